@@ -6,8 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
-struct AIChatStyleItem
-{
+struct AIChatStyleItem {
     qint64 id = 0;
     qint64 type = 0;  // the type of the style's group (cut, pen, print then cut)
     qint64 sort = 0;

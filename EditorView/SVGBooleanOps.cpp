@@ -41,16 +41,15 @@ void countOperation()
 
 // Clipper works on integers. Coordinates are scaled so the largest stays
 // within Clipper's fast range (below 2^30), and no finer than 1e-5 units.
-class Scale
-{
+class Scale {
 public:
     explicit Scale(const QList<QPainterPath>& paths)
     {
         double largest = 1.0;
         for (const QPainterPath& p : paths) {
             const QRectF r = p.controlPointRect();
-            largest = std::max({largest, std::fabs(r.left()), std::fabs(r.right()), std::fabs(r.top()),
-                                std::fabs(r.bottom())});
+            largest = std::max(
+                {largest, std::fabs(r.left()), std::fabs(r.right()), std::fabs(r.top()), std::fabs(r.bottom())});
         }
         m_factor = std::min(1e5, 5e8 / largest);
     }
@@ -129,7 +128,8 @@ std::vector<bool> overlapsAnother(const QList<QPainterPath>& paths)
         boxes.push_back(p.controlPointRect());
     std::vector<int> order(static_cast<size_t>(n));
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](int a, int b) { return boxes[size_t(a)].left() < boxes[size_t(b)].left(); });
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return boxes[size_t(a)].left() < boxes[size_t(b)].left(); });
     std::vector<bool> overlaps(static_cast<size_t>(n), false);
     for (int i = 0; i < n; ++i) {
         const QRectF& a = boxes[size_t(order[size_t(i)])];

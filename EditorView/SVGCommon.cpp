@@ -50,8 +50,8 @@ template <>
 const EnumStrings<NodeMergeType>& EnumStrings<NodeMergeType>::gSingleton()
 {
     static const std::pair<int, const char*> pairs[] = {
-        {0, "Normal"},    {1, "Weld"},      {2, "Unite"},  {3, "Subtract"}, {4, "Intersect"},
-        {5, "Diffrence"}, {6, "Attach"},    {7, "Flatten"}, {8, "Distort"},
+        {0, "Normal"},    {1, "Weld"},   {2, "Unite"},   {3, "Subtract"}, {4, "Intersect"},
+        {5, "Diffrence"}, {6, "Attach"}, {7, "Flatten"}, {8, "Distort"},
     };
     static const EnumStrings table = makeTable<NodeMergeType>(pairs);
     return table;
@@ -61,7 +61,9 @@ template <>
 const EnumStrings<TextNodeAligment>& EnumStrings<TextNodeAligment>::gSingleton()
 {
     static const std::pair<int, const char*> pairs[] = {
-        {0, "Left"}, {1, "Center"}, {2, "Right"},
+        {0, "Left"},
+        {1, "Center"},
+        {2, "Right"},
     };
     static const EnumStrings table = makeTable<TextNodeAligment>(pairs);
     return table;
@@ -82,10 +84,10 @@ template <>
 const EnumStrings<NodeCutType>& EnumStrings<NodeCutType>::gSingleton()
 {
     static const std::pair<int, const char*> pairs[] = {
-        {0, "EmptyCut"},      {1, "Base"},          {2, "Ripple"},           {3, "Hole"},
-        {4, "Pen"},           {5, "Ambossing"},     {6, "Sunken"},           {7, "Sculpture"},
-        {8, "PrintThenCut"},  {9, "FoilTransfer"},  {10, "FoilTransferMid"}, {11, "FoilTransferMin"},
-        {12, "Guide"},        {13, "Scoring"},
+        {0, "EmptyCut"},     {1, "Base"},         {2, "Ripple"},           {3, "Hole"},
+        {4, "Pen"},          {5, "Ambossing"},    {6, "Sunken"},           {7, "Sculpture"},
+        {8, "PrintThenCut"}, {9, "FoilTransfer"}, {10, "FoilTransferMid"}, {11, "FoilTransferMin"},
+        {12, "Guide"},       {13, "Scoring"},
     };
     static const EnumStrings table = makeTable<NodeCutType>(pairs);
     return table;
@@ -108,8 +110,7 @@ QString SVGCommon::pathToString(const QPainterPath& path) const
 namespace {
 
 // Walks a path text the way a text stream reads numbers and characters.
-class PathTextCursor
-{
+class PathTextCursor {
 public:
     explicit PathTextCursor(QString& text) : m_text(text) {}
 
@@ -179,15 +180,9 @@ QString SVGCommon::reparseCmdPath(const QString& text) const
         int points;
         switch (type) {
         case NodePathType::M:
-        case NodePathType::L:
-            points = 1;
-            break;
-        case NodePathType::Q:
-            points = 2;
-            break;
-        case NodePathType::C:
-            points = 3;
-            break;
+        case NodePathType::L: points = 1; break;
+        case NodePathType::Q: points = 2; break;
+        case NodePathType::C: points = 3; break;
         default:
             // Not a command letter: nothing more can be read as a command.
             return result;
@@ -219,8 +214,8 @@ CSVGPathSegLineto* SVGCommon::createSVGPathSegLineto(float x, float y) const
     return seg;
 }
 
-CSVGPathSegCurvetoCubic* SVGCommon::createSVGPathSegCurvetoCubic(float ctrl1X, float ctrl1Y, float ctrl2X,
-                                                                 float ctrl2Y, float x, float y) const
+CSVGPathSegCurvetoCubic* SVGCommon::createSVGPathSegCurvetoCubic(float ctrl1X, float ctrl1Y, float ctrl2X, float ctrl2Y,
+                                                                 float x, float y) const
 {
     CSVGPathSegCurvetoCubic* seg = global.createSVGPathSegCurvetoCubic(ctrl1X, ctrl1Y, ctrl2X, ctrl2Y, x, y);
     seg->setParseType(1);

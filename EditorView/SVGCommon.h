@@ -23,20 +23,46 @@ enum class NodePathType : int { InvalidPath = 0, M = 1, L = 2, Q = 3, C = 4 };
 // Boolean operation of a merge group ("mergeType"). The name "Diffrence" is
 // the file format's spelling.
 enum class NodeMergeType : int {
-    Normal = 0, Weld = 1, Unite = 2, Subtract = 3, Intersect = 4, Diffrence = 5, Attach = 6, Flatten = 7,
+    Normal = 0,
+    Weld = 1,
+    Unite = 2,
+    Subtract = 3,
+    Intersect = 4,
+    Diffrence = 5,
+    Attach = 6,
+    Flatten = 7,
     Distort = 8,
 };
 // Alignment of a text node ("textAligment", the file format's spelling).
 enum class TextNodeAligment : int { Left = 0, Center = 1, Right = 2 };
 // Font style of a text node ("style").
 enum class TextNodeStyle : int {
-    Regular = 0, Italic = 1, Bold = 2, Medium = 3, Black = 4, MediumItalic = 5, BoldItalic = 6, BlackItalic = 7,
+    Regular = 0,
+    Italic = 1,
+    Bold = 2,
+    Medium = 3,
+    Black = 4,
+    MediumItalic = 5,
+    BoldItalic = 6,
+    BlackItalic = 7,
 };
 // Cut type of a node ("cutType", "preCutType"). "Ambossing" is the file
 // format's spelling.
 enum class NodeCutType : int {
-    EmptyCut = 0, Base = 1, Ripple = 2, Hole = 3, Pen = 4, Ambossing = 5, Sunken = 6, Sculpture = 7,
-    PrintThenCut = 8, FoilTransfer = 9, FoilTransferMid = 10, FoilTransferMin = 11, Guide = 12, Scoring = 13,
+    EmptyCut = 0,
+    Base = 1,
+    Ripple = 2,
+    Hole = 3,
+    Pen = 4,
+    Ambossing = 5,
+    Sunken = 6,
+    Sculpture = 7,
+    PrintThenCut = 8,
+    FoilTransfer = 9,
+    FoilTransferMid = 10,
+    FoilTransferMin = 11,
+    Guide = 12,
+    Scoring = 13,
 };
 
 // Binds an enumeration to its names. Each table keeps its (value, name) pairs
@@ -44,8 +70,7 @@ enum class NodeCutType : int {
 // ValueByName. One read-only table per enumeration exists for the process;
 // it may be read from any thread.
 template <typename T>
-class EnumStrings
-{
+class EnumStrings {
 public:
     using Entry = std::pair<int, std::string>;
 
@@ -104,15 +129,20 @@ private:
     std::vector<Entry> m_byName;
 };
 
-template <> const EnumStrings<NodeType>& EnumStrings<NodeType>::gSingleton();
-template <> const EnumStrings<NodePathType>& EnumStrings<NodePathType>::gSingleton();
-template <> const EnumStrings<NodeMergeType>& EnumStrings<NodeMergeType>::gSingleton();
-template <> const EnumStrings<TextNodeAligment>& EnumStrings<TextNodeAligment>::gSingleton();
-template <> const EnumStrings<TextNodeStyle>& EnumStrings<TextNodeStyle>::gSingleton();
-template <> const EnumStrings<NodeCutType>& EnumStrings<NodeCutType>::gSingleton();
+template <>
+const EnumStrings<NodeType>& EnumStrings<NodeType>::gSingleton();
+template <>
+const EnumStrings<NodePathType>& EnumStrings<NodePathType>::gSingleton();
+template <>
+const EnumStrings<NodeMergeType>& EnumStrings<NodeMergeType>::gSingleton();
+template <>
+const EnumStrings<TextNodeAligment>& EnumStrings<TextNodeAligment>::gSingleton();
+template <>
+const EnumStrings<TextNodeStyle>& EnumStrings<TextNodeStyle>::gSingleton();
+template <>
+const EnumStrings<NodeCutType>& EnumStrings<NodeCutType>::gSingleton();
 
-class SVGCommon : public QObject
-{
+class SVGCommon : public QObject {
     Q_OBJECT
 public:
     // The process-wide instance, created on first use (thread-safe). The

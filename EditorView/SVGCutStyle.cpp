@@ -9,9 +9,9 @@ namespace SVGCutStyle {
 
 const std::vector<std::wstring>& names()
 {
-    static const std::vector<std::wstring> list{L"ctype",        L"stroke-dasharray", L"stroke",     L"stroke-width",
-                                                L"stroke-opacity", L"fill",            L"fill-opacity", L"color-name",
-                                                L"style",        L"opacity",          L"class"};
+    static const std::vector<std::wstring> list{
+        L"ctype",        L"stroke-dasharray", L"stroke", L"stroke-width", L"stroke-opacity", L"fill",
+        L"fill-opacity", L"color-name",       L"style",  L"opacity",      L"class"};
     return list;
 }
 

@@ -21,6 +21,7 @@ const std::vector<std::wstring>& attachNames();
 bool isAttachName(const std::wstring& name);
 // The attributes of `names` the element carries, with their values, in
 // attribute-table order.
-std::vector<std::pair<std::wstring, std::wstring>> carried(CSVGElement* element, const std::vector<std::wstring>& names);
+std::vector<std::pair<std::wstring, std::wstring>> carried(CSVGElement* element,
+                                                           const std::vector<std::wstring>& names);
 
 }  // namespace SVGCutStyle

@@ -4,8 +4,7 @@
 
 #include "SVGElementG.h"
 
-class CSVGElementA : public CSVGElementG
-{
+class CSVGElementA : public CSVGElementG {
 public:
     explicit CSVGElementA(CSVGDocument* document) : CSVGElementG(document, L"a", SVGNode::A) {}
     ~CSVGElementA() override = default;

@@ -18,8 +18,7 @@ void CSVGElementCircle::setAttribute(const std::wstring& name, const std::wstrin
 
 bool CSVGElementCircle::addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
-    return svgshape::setNumberAttribute(*this, name, value, notify,
-                                        {{L"cx", &m_cx}, {L"cy", &m_cy}, {L"r", &m_r}});
+    return svgshape::setNumberAttribute(*this, name, value, notify, {{L"cx", &m_cx}, {L"cy", &m_cy}, {L"r", &m_r}});
 }
 
 std::set<std::wstring> CSVGElementCircle::getAttrNames()

@@ -5,8 +5,7 @@
 
 #include "SVGElement/SVGElementShape.h"
 
-class CSVGElementCircle : public CSVGElementShape
-{
+class CSVGElementCircle : public CSVGElementShape {
 public:
     explicit CSVGElementCircle(CSVGDocument* document);
     ~CSVGElementCircle() override;

@@ -5,8 +5,7 @@
 
 #include "SVGElement/SVGElementShape.h"
 
-class CSVGElementClipPath : public CSVGElementShape
-{
+class CSVGElementClipPath : public CSVGElementShape {
 public:
     explicit CSVGElementClipPath(CSVGDocument* document);
     ~CSVGElementClipPath() override = default;

@@ -4,8 +4,7 @@
 
 #include "SVGElement/SVGElement.h"
 
-class CSVGElementComment : public CSVGElement
-{
+class CSVGElementComment : public CSVGElement {
 public:
     explicit CSVGElementComment(CSVGDocument* document) : CSVGElement(document, L"comment", SVGNode::Comment) {}
     ~CSVGElementComment() override = default;

@@ -4,8 +4,7 @@
 
 #include "SVGElement/SVGElement.h"
 
-class CSVGElementDataSection : public CSVGElement
-{
+class CSVGElementDataSection : public CSVGElement {
 public:
     explicit CSVGElementDataSection(CSVGDocument* document) : CSVGElement(document, L"[CDATA[", SVGNode::DataSection) {}
     ~CSVGElementDataSection() override = default;

@@ -3,12 +3,8 @@
 
 #include "SVGElement/SVGElement.h"
 
-class CSVGElementDefs : public CSVGElement
-{
+class CSVGElementDefs : public CSVGElement {
 public:
-    explicit CSVGElementDefs(CSVGDocument* document) : CSVGElement(document, L"defs", SVGNode::Defs)
-    {
-        SetShow(true);
-    }
+    explicit CSVGElementDefs(CSVGDocument* document) : CSVGElement(document, L"defs", SVGNode::Defs) { SetShow(true); }
     ~CSVGElementDefs() override = default;
 };

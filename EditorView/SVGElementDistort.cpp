@@ -144,9 +144,9 @@ void CSVGElement::resetChildDistortPath()
         return;
     auto* shape = static_cast<CSVGElementShape*>(this);
     const unsigned short type = m_nodeType;
-    const bool container = type == SVGNode::G || type == SVGNode::Svg || type == SVGNode::Symbol ||
-                           type == SVGNode::Distort || type == SVGNode::A ||
-                           (type == SVGNode::Merge && (m_mergeType == MERGE_ATTACH || m_mergeType == MERGE_FLATTEN));
+    const bool container = type == SVGNode::G || type == SVGNode::Svg || type == SVGNode::Symbol
+                           || type == SVGNode::Distort || type == SVGNode::A
+                           || (type == SVGNode::Merge && (m_mergeType == MERGE_ATTACH || m_mergeType == MERGE_FLATTEN));
     if (container) {
         for (CSVGElement* child : m_children) {
             if (!child)

@@ -11,8 +11,7 @@
 
 #include <QPainterPath>
 
-class CSVGElementDistort : public CSVGElementG
-{
+class CSVGElementDistort : public CSVGElementG {
 public:
     explicit CSVGElementDistort(CSVGDocument* document);
     ~CSVGElementDistort() override;

@@ -4,8 +4,7 @@
 
 #include "SVGElement/SVGElement.h"
 
-class CSVGElementDoctype : public CSVGElement
-{
+class CSVGElementDoctype : public CSVGElement {
 public:
     explicit CSVGElementDoctype(CSVGDocument* document) : CSVGElement(document, L"DOCTYPE", SVGNode::Doctype) {}
     ~CSVGElementDoctype() override = default;

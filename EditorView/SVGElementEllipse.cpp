@@ -4,7 +4,9 @@
 
 #include <cmath>
 
-CSVGElementEllipse::CSVGElementEllipse(CSVGDocument* document) : CSVGElementShape(document, L"ellipse", SVGNode::Ellipse) {}
+CSVGElementEllipse::CSVGElementEllipse(CSVGDocument* document)
+    : CSVGElementShape(document, L"ellipse", SVGNode::Ellipse)
+{}
 
 CSVGElementEllipse::~CSVGElementEllipse() = default;
 

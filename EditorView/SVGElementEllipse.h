@@ -4,8 +4,7 @@
 
 #include "SVGElement/SVGElementShape.h"
 
-class CSVGElementEllipse : public CSVGElementShape
-{
+class CSVGElementEllipse : public CSVGElementShape {
 public:
     explicit CSVGElementEllipse(CSVGDocument* document);
     ~CSVGElementEllipse() override;

@@ -6,8 +6,7 @@ CSVGElementG::CSVGElementG(CSVGDocument* document) : CSVGElementShape(document, 
 
 CSVGElementG::CSVGElementG(CSVGDocument* document, const std::wstring& tagName, unsigned short nodeType)
     : CSVGElementShape(document, tagName, nodeType)
-{
-}
+{}
 
 CSVGElementG::~CSVGElementG() = default;
 

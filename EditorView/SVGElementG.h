@@ -5,8 +5,7 @@
 
 #include "SVGElement/SVGElementShape.h"
 
-class CSVGElementG : public CSVGElementShape
-{
+class CSVGElementG : public CSVGElementShape {
 public:
     explicit CSVGElementG(CSVGDocument* document);
     CSVGElementG(CSVGDocument* document, const std::wstring& tagName, unsigned short nodeType);

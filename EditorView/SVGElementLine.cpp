@@ -47,8 +47,8 @@ void CSVGElementLine::resetpatternPath(int width, int height)
 
 bool CSVGElementLine::IsPtInShape(float x, int y, std::wstring&, std::wstring& second)
 {
-    const bool hit = svgRotatedRectHit(m_rect, m_center, m_rotate, nullptr,
-                                       QPointF(static_cast<qreal>(x), static_cast<qreal>(y)));
+    const bool hit =
+        svgRotatedRectHit(m_rect, m_center, m_rotate, nullptr, QPointF(static_cast<qreal>(x), static_cast<qreal>(y)));
     if (hit)
         second = getAttributeId();
     return hit;

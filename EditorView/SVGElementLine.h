@@ -4,8 +4,7 @@
 
 #include "SVGElement/SVGElementShape.h"
 
-class CSVGElementLine : public CSVGElementShape
-{
+class CSVGElementLine : public CSVGElementShape {
 public:
     explicit CSVGElementLine(CSVGDocument* document);
     ~CSVGElementLine() override;

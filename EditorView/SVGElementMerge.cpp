@@ -6,9 +6,9 @@ namespace {
 
 bool isPaintAttribute(const std::wstring& name)
 {
-    static const wchar_t* const names[] = {L"ctype",       L"stroke-dasharray", L"stroke", L"stroke-width",
-                                           L"stroke-opacity", L"fill",          L"fill-opacity", L"color-name",
-                                           L"style",       L"opacity",          L"class"};
+    static const wchar_t* const names[] = {
+        L"ctype",        L"stroke-dasharray", L"stroke", L"stroke-width", L"stroke-opacity", L"fill",
+        L"fill-opacity", L"color-name",       L"style",  L"opacity",      L"class"};
     for (const wchar_t* n : names)
         if (name == n)
             return true;
@@ -86,8 +86,7 @@ QPainterPath CSVGElementMerge::combine(int kind, const QList<QPainterPath>& outl
         result.closeSubpath();
         return result;
     }
-    case MERGE_DIFFERENCE:
-        return outlines.size() == 1 ? outlines.first() : svgbool::exclusive(outlines);
+    case MERGE_DIFFERENCE: return outlines.size() == 1 ? outlines.first() : svgbool::exclusive(outlines);
     case MERGE_ATTACH:
     case MERGE_FLATTEN: return appendedOf(outlines);
     default: return QPainterPath();
@@ -119,8 +118,7 @@ void CSVGElementMerge::resetPath()
             continue;
         auto* shape = static_cast<CSVGElementShape*>(e);
         switch (e->getNodeType()) {
-        case SVGNode::Text:
-            break;
+        case SVGNode::Text: break;
         case SVGNode::Line:
             shape->resetPath();
             outlines.append(shape->GetPainterPath());

@@ -17,8 +17,7 @@
 #include <QList>
 #include <QPainterPath>
 
-class CSVGElementMerge : public CSVGElementG
-{
+class CSVGElementMerge : public CSVGElementG {
 public:
     explicit CSVGElementMerge(CSVGDocument* document);
     ~CSVGElementMerge() override;

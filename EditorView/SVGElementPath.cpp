@@ -88,8 +88,8 @@ void walkSegments(const CSVGPathSegList& segments, Visitor& v)
             quadratic = true;
         } else if (type == CSVGPathSeg::PATHSEG_ARC) {
             auto* s = static_cast<CSVGPathSegArc*>(seg);
-            const auto pieces = global.arctobezier(C.x, C.y, s->r1, s->r2, s->angle, s->largeArcFlag, s->sweepFlag,
-                                                   s->x, s->y);
+            const auto pieces =
+                global.arctobezier(C.x, C.y, s->r1, s->r2, s->angle, s->largeArcFlag, s->sweepFlag, s->x, s->y);
             for (const CSVGBezierPiece& p : pieces)
                 v.cubicTo(p[0], p[1], p[2], p[3]);
             C = CSVGPointF(s->x, s->y);
@@ -122,8 +122,7 @@ void walkSegments(const CSVGPathSegList& segments, Visitor& v)
     }
 }
 
-struct PainterPathBuilder
-{
+struct PainterPathBuilder {
     QPainterPath path;
     float sx = 1.0f;
     float sy = 1.0f;
@@ -140,8 +139,7 @@ struct PainterPathBuilder
     void close(const CSVGPointF&) { path.closeSubpath(); }
 };
 
-struct PathPointsBuilder
-{
+struct PathPointsBuilder {
     std::vector<CSVGPointF>& points;
     CSVGPointF start;
     bool open = false;
@@ -339,8 +337,7 @@ void segmentValues(const CSVGPathSeg* seg, Take&& take)
         values({z->x, z->y});
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -629,9 +626,9 @@ std::wstring CSVGElementPath::pathToString() const
             text = svgFormat(L"T%.2f %.2f", svgFinite(s->x), svgFinite(s->y));
         } else if (seg->getType() == CSVGPathSeg::PATHSEG_ARC) {
             auto* s = static_cast<CSVGPathSegArc*>(seg);
-            text = svgFormat(L"A%.2f %.2f %.2f %d %d %.2f %.2f", svgFinite(s->r1), svgFinite(s->r2),
-                             svgFinite(s->angle), int(s->largeArcFlag), int(s->sweepFlag), svgFinite(s->x),
-                             svgFinite(s->y));
+            text =
+                svgFormat(L"A%.2f %.2f %.2f %d %d %.2f %.2f", svgFinite(s->r1), svgFinite(s->r2), svgFinite(s->angle),
+                          int(s->largeArcFlag), int(s->sweepFlag), svgFinite(s->x), svgFinite(s->y));
         }
         if (text.empty())
             continue;
@@ -652,7 +649,7 @@ std::wstring CSVGElementPath::writtenPathData()
     if (m_originalPath.isEmpty())
         return CSVGGlobal::standardPathData(d);
     CSVGPathSegList described = d.find(L'&') == std::wstring::npos ? global.parseSVGFontD(d.c_str())
-                                                                 : global.parseSVGFontD(svgCleanPathData(d).c_str());
+                                                                   : global.parseSVGFontD(svgCleanPathData(d).c_str());
     const bool same = svgSegmentsToPainterPath(described) == m_originalPath;
     deletePathSegList(described);
     return same ? CSVGGlobal::standardPathData(d) : global.pathToSvgData(m_originalPath);

@@ -33,8 +33,7 @@ std::wstring svgCleanPathData(const std::wstring& text);
 bool svgRotatedRectHit(const QRectF& rect, const QPointF& centre, qreal angle, const QPainterPath* outline,
                        const QPointF& point);
 
-class CSVGElementPath : public CSVGElementShape
-{
+class CSVGElementPath : public CSVGElementShape {
 public:
     explicit CSVGElementPath(CSVGDocument* document);
     ~CSVGElementPath() override;
@@ -68,8 +67,8 @@ public:
     std::wstring writtenPathData();
 
     // ---- Curve helpers --------------------------------------------------------
-    static void getBezierpoints(const CSVGPointF& p0, const CSVGPointF& p1, const CSVGPointF& p2,
-                                const CSVGPointF& p3, std::vector<CSVGPointF>& points);
+    static void getBezierpoints(const CSVGPointF& p0, const CSVGPointF& p1, const CSVGPointF& p2, const CSVGPointF& p3,
+                                std::vector<CSVGPointF>& points);
     static CSVGPointF GetPt(const CSVGPointF& p0, const CSVGPointF& p1, const CSVGPointF& p2, const CSVGPointF& p3,
                             float t);
     static CSVGRectF GetBezierBox(const CSVGPointF& p0, const CSVGPointF& p1, const CSVGPointF& p2,

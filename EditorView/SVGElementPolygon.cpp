@@ -2,7 +2,9 @@
 
 #include "SVGGlobal.h"
 
-CSVGElementPolygon::CSVGElementPolygon(CSVGDocument* document) : CSVGElementPolyline(document, L"polygon", SVGNode::Polygon) {}
+CSVGElementPolygon::CSVGElementPolygon(CSVGDocument* document)
+    : CSVGElementPolyline(document, L"polygon", SVGNode::Polygon)
+{}
 
 CSVGElementPolygon::~CSVGElementPolygon() = default;
 

@@ -4,8 +4,7 @@
 
 #include "SVGElementPolyline.h"
 
-class CSVGElementPolygon : public CSVGElementPolyline
-{
+class CSVGElementPolygon : public CSVGElementPolyline {
 public:
     explicit CSVGElementPolygon(CSVGDocument* document);
     ~CSVGElementPolygon() override;

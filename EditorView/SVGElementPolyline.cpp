@@ -8,12 +8,13 @@
 #include <algorithm>
 #include <vector>
 
-CSVGElementPolyline::CSVGElementPolyline(CSVGDocument* document) : CSVGElementShape(document, L"polyline", SVGNode::Polyline) {}
+CSVGElementPolyline::CSVGElementPolyline(CSVGDocument* document)
+    : CSVGElementShape(document, L"polyline", SVGNode::Polyline)
+{}
 
 CSVGElementPolyline::CSVGElementPolyline(CSVGDocument* document, const std::wstring& tagName, unsigned short nodeType)
     : CSVGElementShape(document, tagName, nodeType)
-{
-}
+{}
 
 CSVGElementPolyline::~CSVGElementPolyline()
 {

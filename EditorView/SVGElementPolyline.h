@@ -8,8 +8,7 @@
 
 #include <QList>
 
-class CSVGElementPolyline : public CSVGElementShape
-{
+class CSVGElementPolyline : public CSVGElementShape {
 public:
     explicit CSVGElementPolyline(CSVGDocument* document);
     CSVGElementPolyline(CSVGDocument* document, const std::wstring& tagName, unsigned short nodeType);

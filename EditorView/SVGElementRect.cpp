@@ -19,8 +19,9 @@ void CSVGElementRect::setAttribute(const std::wstring& name, const std::wstring&
 
 bool CSVGElementRect::addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
-    return svgshape::setNumberAttribute(*this, name, value, notify,
-                                        {{L"x", &m_x}, {L"y", &m_y}, {L"rx", &m_rx}, {L"ry", &m_ry}, {L"width", &m_width}, {L"height", &m_height}});
+    return svgshape::setNumberAttribute(
+        *this, name, value, notify,
+        {{L"x", &m_x}, {L"y", &m_y}, {L"rx", &m_rx}, {L"ry", &m_ry}, {L"width", &m_width}, {L"height", &m_height}});
 }
 
 std::set<std::wstring> CSVGElementRect::getAttrNames()
@@ -87,5 +88,6 @@ void CSVGElementRect::calBBox()
 
 CSVGElement* CSVGElementRect::cloneNode(bool deep)
 {
-    return svgshape::reparseClone(this, CSVGElementStyleable::cloneNode(deep), {L"x", L"y", L"rx", L"ry", L"width", L"height"});
+    return svgshape::reparseClone(this, CSVGElementStyleable::cloneNode(deep),
+                                  {L"x", L"y", L"rx", L"ry", L"width", L"height"});
 }

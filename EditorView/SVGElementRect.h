@@ -4,8 +4,7 @@
 
 #include "SVGElement/SVGElementShape.h"
 
-class CSVGElementRect : public CSVGElementShape
-{
+class CSVGElementRect : public CSVGElementShape {
 public:
     explicit CSVGElementRect(CSVGDocument* document);
     ~CSVGElementRect() override;

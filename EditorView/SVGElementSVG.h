@@ -5,8 +5,7 @@
 
 #include "SVGElement/SVGElementShape.h"
 
-class CSVGElementSVG : public CSVGElementShape
-{
+class CSVGElementSVG : public CSVGElementShape {
 public:
     explicit CSVGElementSVG(CSVGDocument* document);
     ~CSVGElementSVG() override = default;

@@ -3,11 +3,8 @@
 
 #include "SVGElement/SVGElement.h"
 
-class CSVGElementScript : public CSVGElement
-{
+class CSVGElementScript : public CSVGElement {
 public:
-    explicit CSVGElementScript(CSVGDocument* document) : CSVGElement(document, L"script", SVGNode::Script)
-    {
-    }
+    explicit CSVGElementScript(CSVGDocument* document) : CSVGElement(document, L"script", SVGNode::Script) {}
     ~CSVGElementScript() override = default;
 };

@@ -37,8 +37,7 @@ QTransform toQTransform(const CSVGMatrix* m)
 }
 
 // Restores the painter on every way out of Draw.
-struct PainterSave
-{
+struct PainterSave {
     explicit PainterSave(QPainter* p) : painter(p) { painter->save(); }
     ~PainterSave() { painter->restore(); }
     QPainter* painter;
@@ -135,9 +134,7 @@ void CSVGElementShape::Draw(QPainter* painter, const CSVGMatrix* matrix)
     case SVGNode::G:
     case SVGNode::Svg:
     case SVGNode::Symbol:
-    case SVGNode::Distort:
-        drawChildren();
-        return;
+    case SVGNode::Distort: drawChildren(); return;
     case SVGNode::Merge:
         if (m_mergeType == MERGE_ATTACH || m_mergeType == MERGE_FLATTEN) {
             drawChildren();
@@ -150,22 +147,19 @@ void CSVGElementShape::Draw(QPainter* painter, const CSVGMatrix* matrix)
         std::wstring href = getAttribute(L"xlink:href");
         if (href.empty())
             href = getAttribute(L"href");
-        CSVGElement* target =
-            m_ownerDocument ? m_ownerDocument->getElementById(global.UrlStringGetId(href)) : nullptr;
+        CSVGElement* target = m_ownerDocument ? m_ownerDocument->getElementById(global.UrlStringGetId(href)) : nullptr;
         // A target that holds this use, or a chain of uses that comes back
         // to it, would draw it again without end.
         thread_local std::set<const CSVGElement*> drawingUses;
-        if (target && target != this && target->IsShape() && !target->containsElement(this) &&
-            drawingUses.insert(this).second) {
+        if (target && target != this && target->IsShape() && !target->containsElement(this)
+            && drawingUses.insert(this).second) {
             static_cast<CSVGElementShape*>(target)->Draw(painter, matrix);
             drawingUses.erase(this);
         }
         return;
     }
-    case SVGNode::TextContent:
-        return;
-    default:
-        break;
+    case SVGNode::TextContent: return;
+    default: break;
     }
 
     if (!getUseStyle(L"clip-path").empty())
@@ -205,9 +199,8 @@ void CSVGElementShape::Draw(QPainter* painter, const CSVGMatrix* matrix)
         if (brush.style() != Qt::NoBrush && !path.isEmpty())
             painter->fillPath(path, brush);
     } else {
-        CSVGElement* server = m_ownerDocument
-                                  ? m_ownerDocument->getElementById(global.UrlStringGetId(getUseStyle(L"fill")))
-                                  : nullptr;
+        CSVGElement* server =
+            m_ownerDocument ? m_ownerDocument->getElementById(global.UrlStringGetId(getUseStyle(L"fill"))) : nullptr;
         if (server) {
             m_pathChange = false;
             painter->setBrush(Qt::NoBrush);
@@ -284,8 +277,7 @@ void CSVGElementShape::DoClipPath(QPainter* painter, const CSVGMatrix& matrix)
         CSVGMatrix m = matrix;
         m.Add(m_usedMatrix);
         painter->setTransform(toQTransform(&m));
-        CSVGElement* found =
-            m_ownerDocument ? m_ownerDocument->getElementById(global.UrlStringGetId(clip)) : nullptr;
+        CSVGElement* found = m_ownerDocument ? m_ownerDocument->getElementById(global.UrlStringGetId(clip)) : nullptr;
         if (found && found->getNodeType() == SVGNode::ClipPath) {
             auto* clipPath = static_cast<CSVGElementShape*>(found);
             clipPath->resetPath();

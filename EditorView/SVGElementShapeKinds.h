@@ -32,8 +32,8 @@ inline float* numberField(const std::wstring& name, NumberFields fields)
 
 // Reads a number attribute into its field and, when notified, marks the
 // element's outline as changed; false when `name` is none of the fields.
-inline bool setNumberAttribute(CSVGElement& element, const std::wstring& name, const std::wstring& value,
-                               bool notify, NumberFields fields)
+inline bool setNumberAttribute(CSVGElement& element, const std::wstring& name, const std::wstring& value, bool notify,
+                               NumberFields fields)
 {
     float* field = numberField(name, fields);
     if (!field)

@@ -12,8 +12,7 @@
 
 class CSVGElementStyleClass;
 
-class CSVGElementStyle : public CSVGElement
-{
+class CSVGElementStyle : public CSVGElement {
 public:
     explicit CSVGElementStyle(CSVGDocument* document);
     ~CSVGElementStyle() override;

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-class CSVGElementStyleClass
-{
+class CSVGElementStyleClass {
 public:
     CSVGElementStyleClass() = default;
 

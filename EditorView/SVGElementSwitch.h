@@ -3,8 +3,7 @@
 
 #include "SVGElementG.h"
 
-class CSVGElementSwitch : public CSVGElementG
-{
+class CSVGElementSwitch : public CSVGElementG {
 public:
     explicit CSVGElementSwitch(CSVGDocument* document) : CSVGElementG(document, L"switch", SVGNode::Switch) {}
     ~CSVGElementSwitch() override = default;

@@ -3,8 +3,7 @@
 
 #include "SVGElementG.h"
 
-class CSVGElementSymbol : public CSVGElementG
-{
+class CSVGElementSymbol : public CSVGElementG {
 public:
     explicit CSVGElementSymbol(CSVGDocument* document) : CSVGElementG(document, L"symbol", SVGNode::Symbol) {}
     ~CSVGElementSymbol() override = default;

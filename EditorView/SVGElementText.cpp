@@ -79,14 +79,14 @@ void CSVGElementText::setAttribute(const std::wstring& name, const std::wstring&
     else
         CSVGElementStyleable::setAttribute(name, value, notify);
     // A tspan keeps the position and length it gives itself.
-    const bool ownToTspans = name == L"x" || name == L"y" || name == L"dx" || name == L"dy" || name == L"rotate" ||
-                             name == L"textLength" || name == L"lengthAdjust";
+    const bool ownToTspans = name == L"x" || name == L"y" || name == L"dx" || name == L"dy" || name == L"rotate"
+                             || name == L"textLength" || name == L"lengthAdjust";
     if (name != L"id")
         for (CSVGElement* child : m_children) {
             if (!child)
                 continue;
-            if (child->getNodeType() == SVGNode::Tspan &&
-                (ownToTspans || static_cast<CSVGElementTspan*>(child)->givesItself(name)))
+            if (child->getNodeType() == SVGNode::Tspan
+                && (ownToTspans || static_cast<CSVGElementTspan*>(child)->givesItself(name)))
                 continue;
             child->setAttribute(name, value, notify);
         }
@@ -224,8 +224,8 @@ void CSVGElementText::collapseWhiteSpace()
     for (CSVGElement* run : runs) {
         QString out;
         for (QChar c : QString::fromStdWString(run->getNodeValue())) {
-            const bool blank = c == QLatin1Char(' ') || c == QLatin1Char('\n') || c == QLatin1Char('\t') ||
-                               c == QLatin1Char('\r');
+            const bool blank =
+                c == QLatin1Char(' ') || c == QLatin1Char('\n') || c == QLatin1Char('\t') || c == QLatin1Char('\r');
             if (blank && afterBlank)
                 continue;
             out += blank ? QChar(QLatin1Char(' ')) : c;

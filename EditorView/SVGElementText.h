@@ -35,8 +35,7 @@
 class CSVGElementTextContent;
 class QPainter;
 
-class CSVGElementText : public CSVGElementShape, public CSVGTextServices, public CSVGTextShapeServices
-{
+class CSVGElementText : public CSVGElementShape, public CSVGTextServices, public CSVGTextShapeServices {
 public:
     explicit CSVGElementText(CSVGDocument* document);
     ~CSVGElementText() override;

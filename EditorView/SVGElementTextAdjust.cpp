@@ -26,10 +26,10 @@ bool isVerticalMode(const std::wstring& mode)
 bool uprightInVerticalText(QChar c)
 {
     const ushort u = c.unicode();
-    return (u >= 0x1100 && u <= 0x11FF) || (u >= 0x2E80 && u <= 0x2FDF) || (u >= 0x3000 && u <= 0x30FF) ||
-           (u >= 0x3100 && u <= 0x9FFF) || (u >= 0xA960 && u <= 0xA97F) || (u >= 0xAC00 && u <= 0xD7AF) ||
-           (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60) ||
-           (u >= 0xFFE0 && u <= 0xFFE6);
+    return (u >= 0x1100 && u <= 0x11FF) || (u >= 0x2E80 && u <= 0x2FDF) || (u >= 0x3000 && u <= 0x30FF)
+           || (u >= 0x3100 && u <= 0x9FFF) || (u >= 0xA960 && u <= 0xA97F) || (u >= 0xAC00 && u <= 0xD7AF)
+           || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60)
+           || (u >= 0xFFE0 && u <= 0xFFE6);
 }
 
 }  // namespace svgtext
@@ -77,8 +77,8 @@ void CSVGElementText::applyTextLength(const std::vector<CSVGElementTextContent*>
                    getAttribute(L"lengthAdjust") == L"spacingAndGlyphs", share, static_cast<double>(textX));
 }
 
-double CSVGElementText::spreadToLength(const std::vector<CSVGElementTextContent*>& runs, double length,
-                                       bool glyphsToo, double share, double anchorX)
+double CSVGElementText::spreadToLength(const std::vector<CSVGElementTextContent*>& runs, double length, bool glyphsToo,
+                                       double share, double anchorX)
 {
     if (!(length > 0.0) || !std::isfinite(length))
         return 0.0;
@@ -141,8 +141,8 @@ void CSVGElementText::applyVerticalMode(const std::vector<CSVGElementTextContent
         // A quarter turn clockwise about where the chunk starts, then to
         // its place: the line runs downwards, the tops of the glyphs face
         // right.
-        const QTransform turn = QTransform::fromTranslate(-from.x(), -from.y()) * QTransform(0, 1, -1, 0, 0, 0) *
-                                QTransform::fromTranslate(to.x(), to.y());
+        const QTransform turn = QTransform::fromTranslate(-from.x(), -from.y()) * QTransform(0, 1, -1, 0, 0, 0)
+                                * QTransform::fromTranslate(to.x(), to.y());
         const QFont font = run->layoutFont();
         const QFontMetricsF metrics(font);
         // The line sits on its central baseline, halfway between its

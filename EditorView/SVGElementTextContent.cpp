@@ -56,9 +56,9 @@ std::wstring faceOfSvg(const std::wstring& fontWeight, const std::wstring& fontS
 {
     const QString style = QString::fromStdWString(fontStyle).trimmed().toLower();
     // A face name of the model (in files this program wrote before) stands.
-    static const QStringList modelFaces = {QStringLiteral("bold"),         QStringLiteral("medium"),
-                                           QStringLiteral("black"),        QStringLiteral("mediumitalic"),
-                                           QStringLiteral("bolditalic"),   QStringLiteral("blackitalic")};
+    static const QStringList modelFaces = {QStringLiteral("bold"),       QStringLiteral("medium"),
+                                           QStringLiteral("black"),      QStringLiteral("mediumitalic"),
+                                           QStringLiteral("bolditalic"), QStringLiteral("blackitalic")};
     if (modelFaces.contains(style))
         return fontStyle;
     const QString weight = QString::fromStdWString(fontWeight).trimmed().toLower();
@@ -143,8 +143,7 @@ CSVGRectF unionOfChildBoxes(const std::vector<CSVGElement*>& children, std::init
 }  // namespace svgtext
 
 CSVGElementTextContent::CSVGElementTextContent(CSVGDocument* document)
-    : CSVGElementShape(document, L"textcontent", SVGNode::TextContent),
-      fontPixelSize(12.0f * global.textScaleFactor)
+    : CSVGElementShape(document, L"textcontent", SVGNode::TextContent), fontPixelSize(12.0f * global.textScaleFactor)
 {
     m_show = true;
 }
@@ -216,10 +215,10 @@ int CSVGElementTextContent::stretchOfFace(const std::wstring& value) const
     QFont font = layoutFont();
     font.setStretch(asked);
     const QString face = QFontInfo(font).styleName().toLower();
-    const bool narrow = face.contains(QLatin1String("condensed")) || face.contains(QLatin1String("narrow")) ||
-                        face.contains(QLatin1String("compressed"));
-    const bool wide = face.contains(QLatin1String("expanded")) || face.contains(QLatin1String("extended")) ||
-                      face.contains(QLatin1String("wide"));
+    const bool narrow = face.contains(QLatin1String("condensed")) || face.contains(QLatin1String("narrow"))
+                        || face.contains(QLatin1String("compressed"));
+    const bool wide = face.contains(QLatin1String("expanded")) || face.contains(QLatin1String("extended"))
+                      || face.contains(QLatin1String("wide"));
     if ((asked < 100 && narrow) || (asked > 100 && wide)) {
         // The face's own width (its OS/2 width class): asked for exactly,
         // Qt takes the face as it is drawn.
@@ -243,8 +242,8 @@ std::wstring CSVGElementTextContent::usedBaseline()
     // baseline is inherited from the text.
     if (m_parent && m_parent->getNodeType() == SVGNode::Tspan) {
         auto* tspan = static_cast<CSVGElementTspan*>(m_parent);
-        const std::wstring own = tspan->givesItself(L"alignment-baseline") ? tspan->getAttribute(L"alignment-baseline")
-                                                                           : std::wstring();
+        const std::wstring own =
+            tspan->givesItself(L"alignment-baseline") ? tspan->getAttribute(L"alignment-baseline") : std::wstring();
         if (!own.empty() && own != L"auto" && own != L"baseline" && own != L"inherit")
             return own;
     }

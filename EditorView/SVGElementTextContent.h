@@ -32,8 +32,7 @@
 
 class CSVGElementText;
 
-class CSVGElementTextContent : public CSVGElementShape
-{
+class CSVGElementTextContent : public CSVGElementShape {
     friend class CSVGElementText;
 
 public:
@@ -227,8 +226,7 @@ std::wstring faceOfSvg(const std::wstring& fontWeight, const std::wstring& fontS
 // attribute overrides of a file (an empty value leaves the attribute out).
 // Under a `parent` that gives a weight or a slant of its own, a regular or
 // upright face writes "normal" so that it reads back as it is.
-std::vector<std::pair<std::wstring, std::wstring>> svgOfFace(const std::wstring& face,
-                                                             CSVGElement* parent = nullptr);
+std::vector<std::pair<std::wstring, std::wstring>> svgOfFace(const std::wstring& face, CSVGElement* parent = nullptr);
 // The union of the non-empty boxes of the children of the given kinds.
 CSVGRectF unionOfChildBoxes(const std::vector<CSVGElement*>& children, std::initializer_list<unsigned short> kinds);
-}
+}  // namespace svgtext

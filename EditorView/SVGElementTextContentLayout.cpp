@@ -97,9 +97,8 @@ void CSVGElementTextContent::resetTextPathAtBaseline(float x, float baseline)
         // alphabetic baseline lies that far below it (not in vertical
         // lines, which sit on their central baseline).
         const QFont font = layoutFont();
-        const qreal offset = svgtext::isVerticalMode(getAttribute(L"writing-mode"))
-                                 ? 0.0
-                                 : svgtext::baselineOffset(baselineName, font);
+        const qreal offset =
+            svgtext::isVerticalMode(getAttribute(L"writing-mode")) ? 0.0 : svgtext::baselineOffset(baselineName, font);
         resetTextPath(x, baseline + static_cast<float>(offset - QFontMetricsF(font).ascent()));
         m_endPen.ry() -= offset;
         return;
@@ -121,18 +120,17 @@ namespace {
 // The font's kerning between two neighbouring characters: how much the
 // pair's shaped advance differs from the two advances on their own (the
 // shaper applies the font's pair adjustments, as renderers do).
-class PairKerning
-{
+class PairKerning {
 public:
     explicit PairKerning(const QFont& font) : m_metrics(withoutSpacing(font)), m_kerning(font.kerning()) {}
 
     qreal after(QChar c, QChar next) const
     {
-        if (!m_kerning || next.isNull() || next == QChar(0x0A) || c == QChar(0x0A) || c.isSurrogate() ||
-            next.isSurrogate())
+        if (!m_kerning || next.isNull() || next == QChar(0x0A) || c == QChar(0x0A) || c.isSurrogate()
+            || next.isSurrogate())
             return 0;
-        return m_metrics.horizontalAdvance(QString(c) + next) - m_metrics.horizontalAdvance(c) -
-               m_metrics.horizontalAdvance(next);
+        return m_metrics.horizontalAdvance(QString(c) + next) - m_metrics.horizontalAdvance(c)
+               - m_metrics.horizontalAdvance(next);
     }
 
 private:
@@ -215,8 +213,8 @@ void CSVGElementTextContent::layoutSystemFont()
             // on top of the ink width fall short of it by up to a pixel.
             // The pair kerning with the next character is added to it.
             const auto next = std::next(it);
-            advance = metrics.horizontalAdvance(c) + spacing +
-                      (next != charValueData.constEnd() ? kerning.after(c, next.value()) : 0);
+            advance = metrics.horizontalAdvance(c) + spacing
+                      + (next != charValueData.constEnd() ? kerning.after(c, next.value()) : 0);
             glyphOrigins.insert(i, pen);
         } else {
             const qreal w = metrics.averageCharWidth();
@@ -261,15 +259,14 @@ void CSVGElementTextContent::layoutSvgFont()
 
     const QList<SVGFontElementAttributes> glyphs = fontData.values(QStringLiteral("glyph"));
     const QString fontAdvance = fontData.value(QStringLiteral("font")).value(QStringLiteral("horiz-adv-x"));
-    const QString missingAdvance =
-        fontData.value(QStringLiteral("missing-glyph")).value(QStringLiteral("horiz-adv-x"));
+    const QString missingAdvance = fontData.value(QStringLiteral("missing-glyph")).value(QStringLiteral("horiz-adv-x"));
 
     float penX = contentX + static_cast<float>(lineAnchorOffsets.value(1, 0));
     float baseline = contentY + A;
     int line = 1;
 
-    baseBoundingRects.insert(0, place(QRectF(static_cast<qreal>(penX), static_cast<qreal>(contentY + A + D), 0,
-                                             static_cast<qreal>(A + D))));
+    baseBoundingRects.insert(
+        0, place(QRectF(static_cast<qreal>(penX), static_cast<qreal>(contentY + A + D), 0, static_cast<qreal>(A + D))));
 
     for (auto it = charValueData.constBegin(); it != charValueData.constEnd(); ++it) {
         const int i = it.key();
@@ -341,8 +338,8 @@ void CSVGElementTextContent::CalculateTextAnchor(const std::wstring& text, QFont
                 continue;
             }
             const bool drawn = doesFontSupportChar(font, c);
-            lineWidth += (drawn ? metrics.horizontalAdvance(c) : metrics.averageCharWidth()) + spacing +
-                         (drawn && i + 1 < value.size() ? kerning.after(c, value.at(i + 1)) : 0);
+            lineWidth += (drawn ? metrics.horizontalAdvance(c) : metrics.averageCharWidth()) + spacing
+                         + (drawn && i + 1 < value.size() ? kerning.after(c, value.at(i + 1)) : 0);
             lineWidths[line] = svgToInt(std::round(lineWidth));
         }
         return;
@@ -352,8 +349,7 @@ void CSVGElementTextContent::CalculateTextAnchor(const std::wstring& text, QFont
     const float U = svgtext::unitsPerEm(fontData.value(QStringLiteral("font-face")));
     const float s = 50.0f / U;
     const QList<SVGFontElementAttributes> glyphs = fontData.values(QStringLiteral("glyph"));
-    const QString missingAdvance =
-        fontData.value(QStringLiteral("missing-glyph")).value(QStringLiteral("horiz-adv-x"));
+    const QString missingAdvance = fontData.value(QStringLiteral("missing-glyph")).value(QStringLiteral("horiz-adv-x"));
     for (const QChar c : value) {
         if (c == QChar(0x0A)) {
             ++line;
@@ -362,8 +358,8 @@ void CSVGElementTextContent::CalculateTextAnchor(const std::wstring& text, QFont
         }
         const SVGFontElementAttributes* glyph = svgtext::findGlyph(glyphs, c);
         const QString advanceText = glyph ? glyph->value(QStringLiteral("horiz-adv-x")) : missingAdvance;
-        const int w = svgToInt(static_cast<double>(global.atof_3(advanceText.toStdWString())) +
-                               static_cast<double>(letterSpacing / s));
+        const int w = svgToInt(static_cast<double>(global.atof_3(advanceText.toStdWString()))
+                               + static_cast<double>(letterSpacing / s));
         width += w;
         lineWidths[line] = width;
     }

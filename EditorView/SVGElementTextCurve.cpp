@@ -94,8 +94,8 @@ void CSVGElementText::applyCurvatureToContent(CSVGElementTextContent* content, f
     std::vector<Glyph> glyphs;
     for (auto it = content->charValueData.constBegin(); it != content->charValueData.constEnd(); ++it) {
         const int i = it.key();
-        if (!content->basePaths.contains(i) || !content->baseBoundingRects.contains(i) ||
-            !content->glyphOrigins.contains(i))
+        if (!content->basePaths.contains(i) || !content->baseBoundingRects.contains(i)
+            || !content->glyphOrigins.contains(i))
             continue;
         const QPainterPath outline = content->basePaths.value(i);
         if (outline.isEmpty())

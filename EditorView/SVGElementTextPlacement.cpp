@@ -144,8 +144,8 @@ void CSVGElementText::flowChildren(const std::vector<float>& shifts, std::vector
                 if (chunks) {
                     const bool givesY = !tspan->getYText().empty();
                     const qreal baseline = givesY ? static_cast<qreal>(global.atof_3(tspan->getYText())) : pen.y();
-                    chunks->push_back({QPointF(static_cast<qreal>(start), baseline), pen,
-                                       !tspan->getXText().empty(), givesY});
+                    chunks->push_back(
+                        {QPointF(static_cast<qreal>(start), baseline), pen, !tspan->getXText().empty(), givesY});
                 }
             }
             pen = tspan->layoutFrom(pen, shiftOf(chunk));
@@ -193,7 +193,8 @@ void CSVGElementText::resetPath(bool curved)
     const double share = anchorShare();
     if (share != 0.0) {
         std::vector<float> widths;
-        flowChildren({}, &widths, nullptr, [](CSVGElementTextContent*, size_t) {}, [](CSVGElementTspan*, size_t) {});
+        flowChildren(
+            {}, &widths, nullptr, [](CSVGElementTextContent*, size_t) {}, [](CSVGElementTspan*, size_t) {});
         for (float w : widths)
             shifts.push_back(static_cast<float>(share * static_cast<double>(w)));
     }

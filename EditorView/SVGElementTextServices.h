@@ -13,8 +13,7 @@
 
 class QPainter;
 
-class CSVGTextServices
-{
+class CSVGTextServices {
 public:
     virtual ~CSVGTextServices() = default;
 

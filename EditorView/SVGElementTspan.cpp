@@ -11,8 +11,7 @@
 #include <algorithm>
 #include <tuple>
 
-CSVGElementTspan::CSVGElementTspan(CSVGDocument* document)
-    : CSVGElementShape(document, L"tspan", SVGNode::Tspan)
+CSVGElementTspan::CSVGElementTspan(CSVGDocument* document) : CSVGElementShape(document, L"tspan", SVGNode::Tspan)
 {
     m_show = true;
 }
@@ -63,8 +62,8 @@ namespace {
 // What the tspan keeps to itself: its position and shifts.
 bool positional(const std::wstring& name)
 {
-    return name == L"x" || name == L"y" || name == L"dx" || name == L"dy" || name == L"rotate" || name == L"id" ||
-           name == L"textLength" || name == L"lengthAdjust";
+    return name == L"x" || name == L"y" || name == L"dx" || name == L"dy" || name == L"rotate" || name == L"id"
+           || name == L"textLength" || name == L"lengthAdjust";
 }
 
 }  // namespace

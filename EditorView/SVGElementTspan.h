@@ -14,8 +14,7 @@
 #include <set>
 #include <string>
 
-class CSVGElementTspan : public CSVGElementShape
-{
+class CSVGElementTspan : public CSVGElementShape {
 public:
     explicit CSVGElementTspan(CSVGDocument* document);
     ~CSVGElementTspan() override;

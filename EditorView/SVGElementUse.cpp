@@ -15,8 +15,7 @@ std::set<const CSVGElementUse*>& activeUses()
     return active;
 }
 
-class ActiveGuard
-{
+class ActiveGuard {
 public:
     explicit ActiveGuard(const CSVGElementUse* use) : m_use(use), m_entered(activeUses().insert(use).second) {}
     ~ActiveGuard()

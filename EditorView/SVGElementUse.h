@@ -15,8 +15,7 @@
 
 #include <string>
 
-class CSVGElementUse : public CSVGElementShape
-{
+class CSVGElementUse : public CSVGElementShape {
 public:
     explicit CSVGElementUse(CSVGDocument* document);
     ~CSVGElementUse() override;

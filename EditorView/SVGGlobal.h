@@ -42,8 +42,7 @@ typedef std::array<CSVGPointF, 4> CSVGBezierPiece;
 // 2 (left and above), 3 (not left, above).
 int quad(const CSVGPointF& a, const CSVGPointF& b);
 
-class CSVGGlobal
-{
+class CSVGGlobal {
 public:
     // Tag-name table size (node types 0 to 98) and the node type of unknown tags.
     static constexpr int kTagCount = 99;
@@ -129,8 +128,7 @@ public:
     // text + ` name="number"` (number written by ftostring).
     std::wstring AddAttrTextValue(const std::wstring& name, float number, const std::wstring& text) const;
     // text + ` name="value"`; the text unchanged when name or value is empty.
-    std::wstring AddAttrTextValue(const std::wstring& name, const std::wstring& value,
-                                  const std::wstring& text) const;
+    std::wstring AddAttrTextValue(const std::wstring& name, const std::wstring& value, const std::wstring& text) const;
     // Decodes Base64 into the caller's buffer; bytes written, 0 on failure.
     int base64_decode(const char* input, int inputLength, unsigned char* output, int outputLength) const;
     // The bytes up to the first zero byte as UTF-8; null for a null array.

@@ -40,8 +40,7 @@ void foldedAngle(float dx, float dy, double& s, double& c)
 
 }  // namespace
 
-CSVGPointF CSVGGlobal::GetParaPostion(const CSVGPointF& p1, const CSVGPointF& p2, double distance,
-                                      bool atFirst) const
+CSVGPointF CSVGGlobal::GetParaPostion(const CSVGPointF& p1, const CSVGPointF& p2, double distance, bool atFirst) const
 {
     const float dx = p2.x - p1.x;
     const float dy = p2.y - p1.y;

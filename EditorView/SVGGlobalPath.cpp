@@ -123,8 +123,7 @@ std::wstring segmentText(CSVGPathSeg* seg)
         return svgFormat(L"A%.2f %.2f %.2f %d %d %.2f %.2f", w(s->r1), w(s->r2), w(s->angle), int(s->largeArcFlag),
                          int(s->sweepFlag), w(s->x), w(s->y));
     }
-    default:
-        return text;
+    default: return text;
     }
 }
 
@@ -197,8 +196,7 @@ namespace {
 
 // Reading one path text: the current point, the start of the subpath, the
 // numbers of the command being read and the segments made so far.
-struct PathReader
-{
+struct PathReader {
     CSVGPathSegList& segments;
     bool standardCubicOrder;
     CSVGPointF P;
@@ -258,8 +256,7 @@ void readNumbers(const CSVGGlobal& vocabulary, std::wstring_view buf, size_t& i,
 // the g-th group of numbers (once, with g 0, for a command without numbers).
 // `whenEmpty` runs instead when the command came without numbers, `prepare`
 // before the segments.
-struct PathCommand
-{
+struct PathCommand {
     wchar_t letter;
     size_t arity;
     void (*segment)(PathReader& r, size_t g);
@@ -333,8 +330,7 @@ const PathCommand kPathCommands[] = {
          smooth->ctrl2Y = control.y;
      },
      nullptr, nullptr},
-    {L'T', 2,
-     [](PathReader& r, size_t g) { addSegmentTo<CSVGPathSegCurvetoQuadraticSmooth>(r, r.point(2 * g, r.P)); },
+    {L'T', 2, [](PathReader& r, size_t g) { addSegmentTo<CSVGPathSegCurvetoQuadraticSmooth>(r, r.point(2 * g, r.P)); },
      nullptr, nullptr},
     {L'A', 7,
      [](PathReader& r, size_t g) {
@@ -394,8 +390,7 @@ CSVGPathSegList CSVGGlobal::readPathData(const wchar_t* text, bool standardCubic
         readNumbers(*this, buf, i, reader.nums);
 
         reader.relative = letter >= L'a' && letter <= L'z';
-        const PathCommand* command =
-            pathCommand(reader.relative ? static_cast<wchar_t>(letter - L'a' + L'A') : letter);
+        const PathCommand* command = pathCommand(reader.relative ? static_cast<wchar_t>(letter - L'a' + L'A') : letter);
         if (!command)
             continue;  // not a path command: its numbers are dropped
         if (command->arity == 0) {
@@ -429,9 +424,9 @@ CSVGPathSegList CSVGGlobal::parseSVGFontD(const wchar_t* text) const
 QPainterPath CSVGGlobal::SegListToPath(const CSVGPathSegList& segments) const
 {
     QPainterPath path;
-    CSVGPointF P;        // current point
-    CSVGPointF start;    // start of the current subpath
-    CSVGPointF R;        // reflection point for smooth curves
+    CSVGPointF P;      // current point
+    CSVGPointF start;  // start of the current subpath
+    CSVGPointF R;      // reflection point for smooth curves
     bool lastCubic = false;
     bool lastQuadratic = false;
     bool firstMove = true;
@@ -506,7 +501,8 @@ QPainterPath CSVGGlobal::SegListToPath(const CSVGPathSegList& segments) const
         }
         case CSVGPathSeg::PATHSEG_ARC: {
             auto* s = static_cast<CSVGPathSegArc*>(seg);
-            const auto pieces = arctobezier(P.x, P.y, s->r1, s->r2, s->angle, s->largeArcFlag, s->sweepFlag, s->x, s->y);
+            const auto pieces =
+                arctobezier(P.x, P.y, s->r1, s->r2, s->angle, s->largeArcFlag, s->sweepFlag, s->x, s->y);
             for (const CSVGBezierPiece& piece : pieces)
                 path.cubicTo(qp(piece[1]), qp(piece[2]), qp(piece[3]));
             P = CSVGPointF(s->x, s->y);
@@ -521,9 +517,7 @@ QPainterPath CSVGGlobal::SegListToPath(const CSVGPathSegList& segments) const
             firstMove = true;
             lastCubic = lastQuadratic = false;
             break;
-        default:
-            lastCubic = lastQuadratic = false;
-            break;
+        default: lastCubic = lastQuadratic = false; break;
         }
     }
     return path;
@@ -550,8 +544,8 @@ QPainterPath CSVGGlobal::SVGFontStringToPath(const std::wstring& text) const
 // ---- Arcs ---------------------------------------------------------------------
 
 std::vector<CSVGBezierPiece> CSVGGlobal::arctobezier(float startX, float startY, float radiusX, float radiusY,
-                                                     float angle, unsigned short largeArcFlag,
-                                                     unsigned short sweepFlag, float endX, float endY) const
+                                                     float angle, unsigned short largeArcFlag, unsigned short sweepFlag,
+                                                     float endX, float endY) const
 {
     // Everything is computed in double precision: differences and sums of
     // single precision coordinates may leave the single precision range.
@@ -578,8 +572,8 @@ std::vector<CSVGBezierPiece> CSVGGlobal::arctobezier(float startX, float startY,
         const double dx = x - x0;
         const double dy = y - y0;
         std::vector<CSVGBezierPiece> line;
-        line.push_back({point(x0, y0), point(x0 + dx / 3, y0 + dy / 3), point(x0 + 2 * dx / 3, y0 + 2 * dy / 3),
-                        point(x, y)});
+        line.push_back(
+            {point(x0, y0), point(x0 + dx / 3, y0 + dy / 3), point(x0 + 2 * dx / 3, y0 + 2 * dy / 3), point(x, y)});
         return line;
     };
     // One zero radius: the arc is a straight line to the end point.

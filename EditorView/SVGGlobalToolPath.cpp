@@ -57,8 +57,7 @@ QPainterPath CSVGGlobal::getPathFromCNCPath(const std::vector<CNCPath>& paths) c
                 }
                 path.cubicTo(toPoint(points[1]), toPoint(points[2]), toPoint(points[3]));
                 break;
-            default:
-                break;
+            default: break;
             }
         }
     }

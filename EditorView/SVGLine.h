@@ -3,13 +3,12 @@
 
 #include "SVGPoint.h"
 
-class CSVGLine
-{
+class CSVGLine {
 public:
     CSVGLine() = default;
     CSVGLine(int sx, int sy, int ex, int ey) : startX(sx), startY(sy), endX(ex), endY(ey) {}
-    CSVGLine(const CSVGPoint& start, const CSVGPoint& end)
-        : startX(start.x), startY(start.y), endX(end.x), endY(end.y) {}
+    CSVGLine(const CSVGPoint& start, const CSVGPoint& end) : startX(start.x), startY(start.y), endX(end.x), endY(end.y)
+    {}
     CSVGLine(const CSVGLine& other) = default;
     CSVGLine& operator=(const CSVGLine& other) = default;
 

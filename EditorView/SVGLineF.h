@@ -5,13 +5,13 @@
 
 class CSVGMatrix;
 
-class CSVGLineF
-{
+class CSVGLineF {
 public:
     CSVGLineF() = default;
     CSVGLineF(float sx, float sy, float ex, float ey) : startX(sx), startY(sy), endX(ex), endY(ey) {}
     CSVGLineF(const CSVGPointF& start, const CSVGPointF& end)
-        : startX(start.x), startY(start.y), endX(end.x), endY(end.y) {}
+        : startX(start.x), startY(start.y), endX(end.x), endY(end.y)
+    {}
     CSVGLineF(const CSVGLineF& other) = default;
     CSVGLineF& operator=(const CSVGLineF& other) = default;
 

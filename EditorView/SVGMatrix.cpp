@@ -254,8 +254,7 @@ namespace {
 QVector<float> transformArguments(const QString& args)
 {
     static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
-    static const QRegularExpression number(
-        QStringLiteral("[+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?"));
+    static const QRegularExpression number(QStringLiteral("[+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?"));
     QVector<float> out;
     for (const QString& piece : args.split(separators, Qt::SkipEmptyParts)) {
         auto it = number.globalMatch(piece);

@@ -11,12 +11,10 @@
 
 #include <string>
 
-class CSVGMatrix
-{
+class CSVGMatrix {
 public:
     CSVGMatrix() = default;
-    CSVGMatrix(float ma, float mb, float mc, float md, float me, float mf)
-        : a(ma), b(mb), c(mc), d(md), e(me), f(mf) {}
+    CSVGMatrix(float ma, float mb, float mc, float md, float me, float mf) : a(ma), b(mb), c(mc), d(md), e(me), f(mf) {}
     // Copies the six entries; the copy's text is empty.
     CSVGMatrix(const CSVGMatrix& other);
     // Copies the six entries and empties the text.

@@ -35,24 +35,18 @@ void deletePathSegList(CSVGPathSegList& list)
 std::wstring CSVGPathSegMoveto::EncodeText()
 {
     switch (getParseType()) {
-    case 0:
-        return svgFormat(L"M%.2f %.2f", w(x), w(y));
-    case 1:
-        return svgFormat(L"M%.0f,%.0f", w(x), w(y));
-    default:
-        return std::wstring();
+    case 0: return svgFormat(L"M%.2f %.2f", w(x), w(y));
+    case 1: return svgFormat(L"M%.0f,%.0f", w(x), w(y));
+    default: return std::wstring();
     }
 }
 
 std::wstring CSVGPathSegLineto::EncodeText()
 {
     switch (getParseType()) {
-    case 0:
-        return svgFormat(L"L%.2f %.2f", w(x), w(y));
-    case 1:
-        return svgFormat(L"L%.0f,%.0f", w(x), w(y));
-    default:
-        return std::wstring();
+    case 0: return svgFormat(L"L%.2f %.2f", w(x), w(y));
+    case 1: return svgFormat(L"L%.0f,%.0f", w(x), w(y));
+    default: return std::wstring();
     }
 }
 
@@ -67,12 +61,9 @@ std::wstring CSVGPathSegCurvetoCubic::EncodeText()
 std::wstring CSVGPathSegCurvetoQuadratic::EncodeText()
 {
     switch (getParseType()) {
-    case 0:
-        return svgFormat(L"Q%.2f %.2f %.2f %.2f", w(ctrl1X), w(ctrl1Y), w(x), w(y));
-    case 1:
-        return svgFormat(L"Q%.2f,%.2f %.2f,%.2f", w(ctrl1X), w(ctrl1Y), w(x), w(y));
-    default:
-        return std::wstring();
+    case 0: return svgFormat(L"Q%.2f %.2f %.2f %.2f", w(ctrl1X), w(ctrl1Y), w(x), w(y));
+    case 1: return svgFormat(L"Q%.2f,%.2f %.2f,%.2f", w(ctrl1X), w(ctrl1Y), w(x), w(y));
+    default: return std::wstring();
     }
 }
 
@@ -87,12 +78,9 @@ std::wstring CSVGPathSegArc::EncodeText()
 std::wstring CSVGPathSegCurvetoCubicSmooth::EncodeText()
 {
     switch (getParseType()) {
-    case 0:
-        return svgFormat(L"S%.2f %.2f %.2f %.2f", w(ctrl2X), w(ctrl2Y), w(x), w(y));
-    case 1:
-        return svgFormat(L"S%.2f,%.2f %.2f,%.2f", w(ctrl2X), w(ctrl2Y), w(x), w(y));
-    default:
-        return std::wstring();
+    case 0: return svgFormat(L"S%.2f %.2f %.2f %.2f", w(ctrl2X), w(ctrl2Y), w(x), w(y));
+    case 1: return svgFormat(L"S%.2f,%.2f %.2f,%.2f", w(ctrl2X), w(ctrl2Y), w(x), w(y));
+    default: return std::wstring();
     }
 }
 

@@ -10,8 +10,7 @@
 #include <list>
 #include <string>
 
-class CSVGPathSeg
-{
+class CSVGPathSeg {
 public:
     enum Type : unsigned short {
         PATHSEG_MOVETO = 0,
@@ -52,8 +51,7 @@ using CSVGPathSegList = std::list<CSVGPathSeg*>;
 // Deletes every segment of the list and empties it.
 void deletePathSegList(CSVGPathSegList& list);
 
-class CSVGPathSegMoveto : public CSVGPathSeg
-{
+class CSVGPathSegMoveto : public CSVGPathSeg {
 public:
     CSVGPathSegMoveto() : CSVGPathSeg(PATHSEG_MOVETO) {}
     CSVGPathSegMoveto(float px, float py) : CSVGPathSeg(PATHSEG_MOVETO), x(px), y(py) {}
@@ -63,8 +61,7 @@ public:
     float y = 0.0f;
 };
 
-class CSVGPathSegLineto : public CSVGPathSeg
-{
+class CSVGPathSegLineto : public CSVGPathSeg {
 public:
     CSVGPathSegLineto() : CSVGPathSeg(PATHSEG_LINETO) {}
     CSVGPathSegLineto(float px, float py) : CSVGPathSeg(PATHSEG_LINETO), x(px), y(py) {}
@@ -76,8 +73,7 @@ public:
 
 // The end point is stored first; the text lists the controls first (SVG order).
 // A parse type other than 0 and 1 is turned into 1 when the text is written.
-class CSVGPathSegCurvetoCubic : public CSVGPathSeg
-{
+class CSVGPathSegCurvetoCubic : public CSVGPathSeg {
 public:
     CSVGPathSegCurvetoCubic() : CSVGPathSeg(PATHSEG_CURVETO_CUBIC) {}
     std::wstring EncodeText() override;
@@ -90,8 +86,7 @@ public:
     float ctrl2Y = 0.0f;
 };
 
-class CSVGPathSegCurvetoQuadratic : public CSVGPathSeg
-{
+class CSVGPathSegCurvetoQuadratic : public CSVGPathSeg {
 public:
     CSVGPathSegCurvetoQuadratic() : CSVGPathSeg(PATHSEG_CURVETO_QUADRATIC) {}
     std::wstring EncodeText() override;
@@ -103,8 +98,7 @@ public:
 };
 
 // Elliptical arc; writes text only with parse type 0.
-class CSVGPathSegArc : public CSVGPathSeg
-{
+class CSVGPathSegArc : public CSVGPathSeg {
 public:
     CSVGPathSegArc() : CSVGPathSeg(PATHSEG_ARC) {}
     std::wstring EncodeText() override;
@@ -118,8 +112,7 @@ public:
     unsigned char sweepFlag = 0;
 };
 
-class CSVGPathSegCurvetoCubicSmooth : public CSVGPathSeg
-{
+class CSVGPathSegCurvetoCubicSmooth : public CSVGPathSeg {
 public:
     CSVGPathSegCurvetoCubicSmooth() : CSVGPathSeg(PATHSEG_CURVETO_CUBIC_SMOOTH) {}
     std::wstring EncodeText() override;
@@ -131,8 +124,7 @@ public:
 };
 
 // Smooth quadratic: has no text of its own (see the path writers).
-class CSVGPathSegCurvetoQuadraticSmooth : public CSVGPathSeg
-{
+class CSVGPathSegCurvetoQuadraticSmooth : public CSVGPathSeg {
 public:
     CSVGPathSegCurvetoQuadraticSmooth() : CSVGPathSeg(PATHSEG_CURVETO_QUADRATIC_SMOOTH) {}
     std::wstring EncodeText() override;
@@ -142,8 +134,7 @@ public:
 };
 
 // Close: writes "Z". Its x and y are -100000 and are never a point.
-class CSVGPathSegClosePath : public CSVGPathSeg
-{
+class CSVGPathSegClosePath : public CSVGPathSeg {
 public:
     CSVGPathSegClosePath() : CSVGPathSeg(PATHSEG_CLOSEPATH) {}
     std::wstring EncodeText() override;

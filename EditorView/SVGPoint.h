@@ -1,8 +1,7 @@
 #pragma once
 // Integer point of the SVG model.
 
-class CSVGPoint
-{
+class CSVGPoint {
 public:
     CSVGPoint() = default;
     CSVGPoint(int px, int py) : x(px), y(py) {}

@@ -3,8 +3,7 @@
 
 class CSVGMatrix;
 
-class CSVGPointF
-{
+class CSVGPointF {
 public:
     CSVGPointF() = default;
     CSVGPointF(float px, float py) : x(px), y(py) {}

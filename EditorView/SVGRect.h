@@ -3,8 +3,7 @@
 
 #include "SVGLine.h"
 
-class CSVGRect
-{
+class CSVGRect {
 public:
     CSVGRect() = default;
     CSVGRect(int px, int py, int w, int h) : x(px), y(py), width(w), height(h) {}

@@ -8,8 +8,7 @@
 
 class CSVGMatrix;
 
-class CSVGRectF
-{
+class CSVGRectF {
 public:
     CSVGRectF() = default;
     CSVGRectF(float px, float py, float w, float h) : x(px), y(py), width(w), height(h) {}

@@ -9,8 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
-class CStringHash
-{
+class CStringHash {
 public:
     CStringHash() = default;
     CStringHash(const CStringHash&) = delete;

@@ -33,8 +33,8 @@ bool isFontStyle(const QString& w)
 bool isFontWeight(const QString& w)
 {
     static const QRegularExpression number(QStringLiteral("^[1-9]00$"));
-    return w == QLatin1String("bold") || w == QLatin1String("bolder") || w == QLatin1String("lighter") ||
-           number.match(w).hasMatch();
+    return w == QLatin1String("bold") || w == QLatin1String("bolder") || w == QLatin1String("lighter")
+           || number.match(w).hasMatch();
 }
 
 bool isFontStretch(const QString& w)
@@ -169,22 +169,24 @@ qreal baselineOffset(const std::wstring& baseline, const QFont& font)
         return 0.8 * metrics.ascent();
     if (baseline == L"mathematical")
         return 0.5 * metrics.ascent();
-    if (baseline == L"text-before-edge" || baseline == L"before-edge" || baseline == L"text-top" ||
-        baseline == L"top")
+    if (baseline == L"text-before-edge" || baseline == L"before-edge" || baseline == L"text-top" || baseline == L"top")
         return metrics.ascent();
-    if (baseline == L"text-after-edge" || baseline == L"after-edge" || baseline == L"text-bottom" ||
-        baseline == L"bottom" || baseline == L"ideographic")
+    if (baseline == L"text-after-edge" || baseline == L"after-edge" || baseline == L"text-bottom"
+        || baseline == L"bottom" || baseline == L"ideographic")
         return -metrics.descent();
     return 0;
 }
 
 int fontStretchOf(const std::wstring& stretch)
 {
-    static const std::pair<const wchar_t*, int> keywords[] = {
-        {L"ultra-condensed", QFont::UltraCondensed}, {L"extra-condensed", QFont::ExtraCondensed},
-        {L"condensed", QFont::Condensed},            {L"semi-condensed", QFont::SemiCondensed},
-        {L"semi-expanded", QFont::SemiExpanded},     {L"expanded", QFont::Expanded},
-        {L"extra-expanded", QFont::ExtraExpanded},   {L"ultra-expanded", QFont::UltraExpanded}};
+    static const std::pair<const wchar_t*, int> keywords[] = {{L"ultra-condensed", QFont::UltraCondensed},
+                                                              {L"extra-condensed", QFont::ExtraCondensed},
+                                                              {L"condensed", QFont::Condensed},
+                                                              {L"semi-condensed", QFont::SemiCondensed},
+                                                              {L"semi-expanded", QFont::SemiExpanded},
+                                                              {L"expanded", QFont::Expanded},
+                                                              {L"extra-expanded", QFont::ExtraExpanded},
+                                                              {L"ultra-expanded", QFont::UltraExpanded}};
     for (const auto& k : keywords)
         if (stretch == k.first)
             return k.second;

@@ -101,10 +101,10 @@ double toUserUnits(const std::wstring& text, Axis axis, const Viewport& viewport
     } else if (unit == L"ex") {
         factor = fontSize / 2.0;
     } else if (unit == L"%") {
-        const double side = axis == Axis::X   ? viewport.width
-                            : axis == Axis::Y ? viewport.height
-                                              : std::sqrt((viewport.width * viewport.width +
-                                                           viewport.height * viewport.height) / 2.0);
+        const double side =
+            axis == Axis::X   ? viewport.width
+            : axis == Axis::Y ? viewport.height
+                              : std::sqrt((viewport.width * viewport.width + viewport.height * viewport.height) / 2.0);
         factor = side / 100.0;
     } else if (unit == L"vw") {
         factor = viewport.rootWidth / 100.0;
@@ -185,11 +185,15 @@ QTransform viewBoxTransform(const QRectF& viewBox, const QRectF& viewport, const
         sx = sy = s;
         const double freeX = viewport.width() - viewBox.width() * s;
         const double freeY = viewport.height() - viewBox.height() * s;
-        const double ax = align.contains(QLatin1String("xMid")) ? 0.5 : align.contains(QLatin1String("xMax")) ? 1.0 : 0.0;
-        const double ay = align.contains(QLatin1String("YMid")) ? 0.5 : align.contains(QLatin1String("YMax")) ? 1.0 : 0.0;
+        const double ax = align.contains(QLatin1String("xMid"))   ? 0.5
+                          : align.contains(QLatin1String("xMax")) ? 1.0
+                                                                  : 0.0;
+        const double ay = align.contains(QLatin1String("YMid"))   ? 0.5
+                          : align.contains(QLatin1String("YMax")) ? 1.0
+                                                                  : 0.0;
         // An unknown alignment word is read as the default, xMidYMid.
-        const bool knownX = align.contains(QLatin1String("xMin")) || align.contains(QLatin1String("xMid")) ||
-                            align.contains(QLatin1String("xMax"));
+        const bool knownX = align.contains(QLatin1String("xMin")) || align.contains(QLatin1String("xMid"))
+                            || align.contains(QLatin1String("xMax"));
         tx = viewport.x() - viewBox.x() * s + freeX * (knownX ? ax : 0.5);
         ty = viewport.y() - viewBox.y() * s + freeY * (knownX ? ay : 0.5);
     }

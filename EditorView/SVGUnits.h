@@ -32,8 +32,7 @@ struct Viewport {
 // refer to; a percentage of the Other axis is taken of the viewport's
 // normalised diagonal. False in `ok` (and 0) when the text does not start
 // with a number or names a unit that is not a length unit.
-double toUserUnits(const std::wstring& text, Axis axis, const Viewport& viewport, double fontSize,
-                   bool* ok = nullptr);
+double toUserUnits(const std::wstring& text, Axis axis, const Viewport& viewport, double fontSize, bool* ok = nullptr);
 // True when the text is a number followed by a unit other than "px" (a
 // plain number or a px length needs no conversion).
 bool hasUnit(const std::wstring& text);

@@ -118,7 +118,8 @@ ClipperLib::Path toClipper(const Polygon& p)
 {
     ClipperLib::Path out;
     for (const QPointF& q : p)
-        out.emplace_back(ClipperLib::cInt(std::llround(q.x() * kScale)), ClipperLib::cInt(std::llround(q.y() * kScale)));
+        out.emplace_back(ClipperLib::cInt(std::llround(q.x() * kScale)),
+                         ClipperLib::cInt(std::llround(q.y() * kScale)));
     if (ClipperLib::Area(out) < 0)
         std::reverse(out.begin(), out.end());
     return out;
@@ -132,8 +133,7 @@ double areaOf(const ClipperLib::Paths& paths)
     return std::fabs(sum) / (kScale * kScale);
 }
 
-struct Run
-{
+struct Run {
     double ms = 0;
     double longestBlockMs = 0;
     double area = 0;
@@ -240,8 +240,7 @@ Run documentCommand(const std::vector<Polygon>& input, MERGE_TYPE kind, bool wit
     return run;
 }
 
-struct PanelRun
-{
+struct PanelRun {
     double longestMs = 0;
     double completeMs = 0;
 };
@@ -279,12 +278,18 @@ void panelSteps(int n)
         std::unique_ptr<LayerCtrlFrame> panel = newPanel();
         listen(*panel, doc);
         reportPanel("list (full report)", n,
-                    panelStep(*panel, [&] { doc.UpdatePropertyInfo(true); }, [] { return true; }));
-        reportPanel("unify", n, panelStep(*panel, [&] {
-                        doc.requestLayerMerge(all, new UndoCommandComposite(&doc), MERGE_UNIFY);
-                    }, [&] { return !doc.isBusy(); }));
-        reportPanel("undo", n, panelStep(*panel, [&] { doc.Undo(); }, [&] { return !doc.isBusy(); }));
-        reportPanel("redo", n, panelStep(*panel, [&] { doc.Redo(); }, [&] { return !doc.isBusy(); }));
+                    panelStep(
+                        *panel, [&] { doc.UpdatePropertyInfo(true); }, [] { return true; }));
+        reportPanel("unify", n,
+                    panelStep(
+                        *panel, [&] { doc.requestLayerMerge(all, new UndoCommandComposite(&doc), MERGE_UNIFY); },
+                        [&] { return !doc.isBusy(); }));
+        reportPanel("undo", n,
+                    panelStep(
+                        *panel, [&] { doc.Undo(); }, [&] { return !doc.isBusy(); }));
+        reportPanel("redo", n,
+                    panelStep(
+                        *panel, [&] { doc.Redo(); }, [&] { return !doc.isBusy(); }));
         // The same undo and redo with nobody listening: what the document
         // itself spends on the GUI thread.
         QObject::disconnect(&doc, nullptr, panel.get(), nullptr);
@@ -295,8 +300,12 @@ void panelSteps(int n)
         settle([&] { return !doc.isBusy(); }, nullptr, threadCpuMs());
         doc.Redo();
         settle([&] { return !doc.isBusy(); }, nullptr, threadCpuMs());
-        reportPanel("undo (document alone)", n, panelStep(*panel, [&] { doc.Undo(); }, [&] { return !doc.isBusy(); }));
-        reportPanel("redo (document alone)", n, panelStep(*panel, [&] { doc.Redo(); }, [&] { return !doc.isBusy(); }));
+        reportPanel("undo (document alone)", n,
+                    panelStep(
+                        *panel, [&] { doc.Undo(); }, [&] { return !doc.isBusy(); }));
+        reportPanel("redo (document alone)", n,
+                    panelStep(
+                        *panel, [&] { doc.Redo(); }, [&] { return !doc.isBusy(); }));
     }
     {
         CSVGDocument doc;
@@ -305,9 +314,11 @@ void panelSteps(int n)
         const QList<STRUCT_ELEMENT_DATA> records = doc.getCanvasELementData();
         std::unique_ptr<LayerCtrlFrame> panel = newPanel();
         listen(*panel, doc);
-        reportPanel("add (project, paste)", n, panelStep(*panel, [&] {
-                        emit doc.sig_addElement(QVector<STRUCT_ELEMENT_DATA>(records.begin(), records.end()));
-                    }, [] { return true; }));
+        reportPanel(
+            "add (project, paste)", n,
+            panelStep(
+                *panel, [&] { emit doc.sig_addElement(QVector<STRUCT_ELEMENT_DATA>(records.begin(), records.end())); },
+                [] { return true; }));
     }
 }
 
@@ -424,10 +435,9 @@ int main(int argc, char** argv)
 
     bool agree = true;
     if (!panelOnly)
-        std::printf("%-12s %6s %12s %12s %8s %14s %12s %8s %14s %10s\n", "command", "N", "document ms",
-                    "Clipper ms", "ratio", "GUI block ms", "with panel", "GUI ops", "area", "area err");
-    const struct
-    {
+        std::printf("%-12s %6s %12s %12s %8s %14s %12s %8s %14s %10s\n", "command", "N", "document ms", "Clipper ms",
+                    "ratio", "GUI block ms", "with panel", "GUI ops", "area", "area err");
+    const struct {
         const char* name;
         MERGE_TYPE kind;
         bool centred;
@@ -444,8 +454,8 @@ int main(int argc, char** argv)
             if (k.kind == MERGE_SUBTRACT) {
                 // A frame around all of them, minus the shapes.
                 const double size = 30.0 * std::sqrt(double(n)) + 300;
-                input.insert(input.begin(), Polygon{{100, 100}, {100 + size, 100}, {100 + size, 100 + size},
-                                                    {100, 100 + size}});
+                input.insert(input.begin(),
+                             Polygon{{100, 100}, {100 + size, 100}, {100 + size, 100 + size}, {100, 100 + size}});
             }
             Run ours = medianOf(runs, [&] { return documentCommand(input, k.kind); });
             ours.panelBlockMs = documentCommand(input, k.kind, true).longestBlockMs;

@@ -39,8 +39,9 @@ QByteArray design(int count)
     for (int i = 0; i < count; ++i) {
         const double x = random.bounded(960.0);
         const double y = random.bounded(960.0);
-        text += QStringLiteral("<path id=\"p%1\" fill=\"#%2\" d=\"M%3 %4 l20 0 l0 20 "
-                               "c-5 5 -15 5 -20 0 a10 10 0 0 1 0 -20 z\"/>\n")
+        text += QStringLiteral(
+                    "<path id=\"p%1\" fill=\"#%2\" d=\"M%3 %4 l20 0 l0 20 "
+                    "c-5 5 -15 5 -20 0 a10 10 0 0 1 0 -20 z\"/>\n")
                     .arg(i)
                     .arg(random.bounded(0x1000000), 6, 16, QLatin1Char('0'))
                     .arg(x, 0, 'f', 1)

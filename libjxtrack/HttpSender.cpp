@@ -31,8 +31,7 @@ const char* errorName(QNetworkReply::NetworkError error)
 
 HttpSender::HttpSender(const std::string& url, const HeaderList& headers, int timeoutMs)
     : m_url(url), m_headers(headers), m_timeoutMs(timeoutMs > 0 ? timeoutMs : kDefaultTimeoutMs)
-{
-}
+{}
 
 bool HttpSender::CompressString(const std::string& data, std::string& out, int level)
 {
@@ -109,15 +108,15 @@ bool HttpSender::Send(const std::string& data, const HeaderList& headers)
     timer.stop();
 
     // Any answer of the collector counts, whatever its status.
-    const bool answered = reply->isFinished()
-        && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    const bool answered = reply->isFinished() && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
     bool received = false;
     if (timedOut)
         qCWarning(lcDorvik) << "send track data failed:" << errorName(QNetworkReply::TimeoutError);
     else if (answered)
         received = true;
     else if (!reply->isFinished())
-        qCWarning(lcDorvik) << "send track data failed:" << "interrupted (the application or the worker ends)";
+        qCWarning(lcDorvik) << "send track data failed:"
+                            << "interrupted (the application or the worker ends)";
     else
         qCWarning(lcDorvik) << "send track data failed:" << errorName(reply->error());
     delete reply;

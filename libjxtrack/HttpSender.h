@@ -19,8 +19,7 @@
 
 namespace sensors_analytics {
 
-class HttpSender : public Sender
-{
+class HttpSender : public Sender {
 public:
     static constexpr int kDefaultTimeoutMs = 3000;
     static constexpr int kOutputChunkBytes = 32768;

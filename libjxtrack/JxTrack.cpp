@@ -39,8 +39,7 @@ PropertiesNode JxTrack::m_superProperties;
 QThread* JxTrack::m_pWorkerThread = nullptr;
 TrackWorker* JxTrack::m_pWorker = nullptr;
 
-const std::vector<std::string> JxTrack::filterEvents = {"PCElementDisplay", "PCElementExposure",
-                                                        "PCResourceExposure"};
+const std::vector<std::string> JxTrack::filterEvents = {"PCElementDisplay", "PCElementExposure", "PCResourceExposure"};
 
 const QHash<QString, QString> JxTrack::toolTypeMap = {
     {QStringLiteral("cut_fine_blade"), QStringLiteral("精细刀头")},
@@ -249,10 +248,9 @@ void JxTrack::registerCommonProperties()
     common.SetBool("is_bluetooth", JxTrackUtils::isBluetoothOn());
     common.SetString("platform", "macOS");
     common.SetString("$os", "macOS");
-    common.SetString("system_version", QStringLiteral("%1(%2)")
-                                           .arg(QSysInfo::prettyProductName(), QSysInfo::kernelVersion())
-                                           .toUtf8()
-                                           .toStdString());
+    common.SetString(
+        "system_version",
+        QStringLiteral("%1(%2)").arg(QSysInfo::prettyProductName(), QSysInfo::kernelVersion()).toUtf8().toStdString());
     common.SetString("make_session_id", newTrackId());
     common.SetString("topic_id", "Test001");
     {
@@ -426,9 +424,8 @@ void JxTrack::trackEvent(const std::string& name, const std::string& json)
     }
     const PropertiesNode properties = jsonToPropertiesNode(json);
     if (std::find(filterEvents.begin(), filterEvents.end(), name) == filterEvents.end())
-        qCDebug(lcDorvik).noquote() << QStringLiteral("Event Name:%1, size:%2")
-                                           .arg(QString::fromStdString(name))
-                                           .arg(properties.size());
+        qCDebug(lcDorvik).noquote()
+            << QStringLiteral("Event Name:%1, size:%2").arg(QString::fromStdString(name)).arg(properties.size());
     recordEvent(name, properties);
 }
 

@@ -42,8 +42,7 @@ namespace Jxen {
 
 class TrackWorker;
 
-class JxTrack : public QObject
-{
+class JxTrack : public QObject {
     Q_OBJECT
 public:
     // Switches the kit's console log and its append-to-disk mode on (the

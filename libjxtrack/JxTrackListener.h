@@ -15,8 +15,7 @@
 
 namespace Jxen {
 
-class JxTrackListener
-{
+class JxTrackListener {
 public:
     virtual ~JxTrackListener() = default;
 
@@ -26,7 +25,8 @@ public:
     virtual void registeredProperties(const sensors_analytics::PropertiesNode& /*properties*/) {}
     virtual void tracked(const std::string& /*name*/) {}
     virtual void trackedJson(const std::string& /*name*/, const std::string& /*json*/) {}
-    virtual void trackedProperties(const std::string& /*name*/, const sensors_analytics::PropertiesNode& /*properties*/) {}
+    virtual void trackedProperties(const std::string& /*name*/, const sensors_analytics::PropertiesNode& /*properties*/)
+    {}
     virtual void makeSessionRefreshed(const std::string& /*key*/, const std::string& /*value*/) {}
     virtual void connectedDeviceUpdated() {}
     virtual void identified(const std::string& /*userId*/, bool /*loggedIn*/) {}

@@ -139,11 +139,26 @@ bool JxTrackUtils::isFirstRecordTimeToday()
     return date != QDate::currentDate();
 }
 
-QString JxTrackUtils::getLastMacAddress() { return lastValue("last_connected_address"); }
-QString JxTrackUtils::getLastFirmwareVer() { return lastValue("last_firmware_ver"); }
-QString JxTrackUtils::getLastModel() { return lastValue("last_model"); }
-QString JxTrackUtils::getLastTypeName() { return lastValue("last_typename"); }
-QString JxTrackUtils::getLastSN() { return lastValue("last_sn"); }
+QString JxTrackUtils::getLastMacAddress()
+{
+    return lastValue("last_connected_address");
+}
+QString JxTrackUtils::getLastFirmwareVer()
+{
+    return lastValue("last_firmware_ver");
+}
+QString JxTrackUtils::getLastModel()
+{
+    return lastValue("last_model");
+}
+QString JxTrackUtils::getLastTypeName()
+{
+    return lastValue("last_typename");
+}
+QString JxTrackUtils::getLastSN()
+{
+    return lastValue("last_sn");
+}
 
 namespace trackdetail {
 

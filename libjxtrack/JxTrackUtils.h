@@ -24,8 +24,7 @@
 
 namespace Jxen {
 
-class JxTrackUtils : public QObject
-{
+class JxTrackUtils : public QObject {
     Q_OBJECT
 public:
     explicit JxTrackUtils(QObject* parent = nullptr);

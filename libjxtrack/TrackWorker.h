@@ -10,8 +10,7 @@
 
 namespace Jxen {
 
-class TrackWorker : public QObject
-{
+class TrackWorker : public QObject {
     Q_OBJECT
 public:
     explicit TrackWorker(QObject* parent = nullptr);

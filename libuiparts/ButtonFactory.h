@@ -19,8 +19,7 @@ struct BtnConfig {
     QString objectName;
 };
 
-class UIPARTS_EXPORT ButtonFactory
-{
+class UIPARTS_EXPORT ButtonFactory {
 public:
     // A button owned by the parent, with the configuration's object name,
     // fixed height, minimum width and cursor.

@@ -24,8 +24,7 @@ bool JxAppGlobalEventFilter::eventFilter(QObject* watched, QEvent* event)
         if (m_toolTip && m_toolTip->isVisible())
             m_toolTip->hide();
         return false;
-    case QEvent::ContextMenu:
-        return qobject_cast<QLineEdit*>(watched) != nullptr;
+    case QEvent::ContextMenu: return qobject_cast<QLineEdit*>(watched) != nullptr;
     case QEvent::ToolTip: {
         auto* widget = qobject_cast<QWidget*>(watched);
         auto* help = dynamic_cast<QHelpEvent*>(event);
@@ -40,8 +39,7 @@ bool JxAppGlobalEventFilter::eventFilter(QObject* watched, QEvent* event)
         showToolTipText(widget, help->globalPos(), text);
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

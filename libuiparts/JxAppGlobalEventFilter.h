@@ -12,8 +12,7 @@
 
 class JxGlobalToolTip;
 
-class UIPARTS_EXPORT JxAppGlobalEventFilter : public QObject
-{
+class UIPARTS_EXPORT JxAppGlobalEventFilter : public QObject {
     Q_OBJECT
 public:
     explicit JxAppGlobalEventFilter(QObject* parent = nullptr);

@@ -32,23 +32,14 @@ const char kNextStyle[] =
 bool marginsFor(int direction, QMargins* margins)
 {
     switch (direction) {
-    case JxBubbleWidget::ArrowRight:
-        *margins = QMargins(44, 30, 30, 30);
-        return true;
+    case JxBubbleWidget::ArrowRight: *margins = QMargins(44, 30, 30, 30); return true;
     case JxBubbleWidget::ArrowBottom:
     case JxBubbleWidget::ArrowBottomCenter:
-    case JxBubbleWidget::ArrowTopRight:
-        *margins = QMargins(30, 44, 30, 30);
-        return true;
+    case JxBubbleWidget::ArrowTopRight: *margins = QMargins(30, 44, 30, 30); return true;
     case JxBubbleWidget::ArrowBottomRight:
-    case JxBubbleWidget::ArrowTop:
-        *margins = QMargins(30, 30, 30, 44);
-        return true;
-    case JxBubbleWidget::ArrowLeft:
-        *margins = QMargins(30, 30, 44, 30);
-        return true;
-    default:
-        return false;
+    case JxBubbleWidget::ArrowTop: *margins = QMargins(30, 30, 30, 44); return true;
+    case JxBubbleWidget::ArrowLeft: *margins = QMargins(30, 30, 44, 30); return true;
+    default: return false;
     }
 }
 
@@ -92,8 +83,8 @@ void JxBubbleWidget::discardContent()
 {
     // The parts may be discarded from the next button's own click (the guide
     // moves on to its next step), so they leave at once but are deleted later.
-    for (QWidget* part : {static_cast<QWidget*>(m_title), static_cast<QWidget*>(m_content),
-                          static_cast<QWidget*>(m_next)}) {
+    for (QWidget* part :
+         {static_cast<QWidget*>(m_title), static_cast<QWidget*>(m_content), static_cast<QWidget*>(m_next)}) {
         if (part) {
             part->hide();
             part->deleteLater();
@@ -207,23 +198,17 @@ void JxBubbleWidget::setNextStep(bool show)
 QPolygon JxBubbleWidget::arrowPolygon(ArrowDirection direction, int w, int h)
 {
     switch (direction) {
-    case ArrowRight:
-        return QPolygon({QPoint(w - 15, h / 2 - 10), QPoint(w, h / 2), QPoint(w - 15, h / 2 + 10)});
+    case ArrowRight: return QPolygon({QPoint(w - 15, h / 2 - 10), QPoint(w, h / 2), QPoint(w - 15, h / 2 + 10)});
     case ArrowBottom:
-    case ArrowBottomCenter:
-        return QPolygon({QPoint(w / 2 - 10, h - 15), QPoint(w / 2, h), QPoint(w / 2 + 10, h - 15)});
+    case ArrowBottomCenter: return QPolygon({QPoint(w / 2 - 10, h - 15), QPoint(w / 2, h), QPoint(w / 2 + 10, h - 15)});
     case ArrowBottomRight:
         if (chineseInterface())
             return QPolygon({QPoint(w - 78, h - 15), QPoint(w - 64, h), QPoint(w - 50, h - 15)});
         return QPolygon({QPoint(w - 98, h - 15), QPoint(w - 84, h), QPoint(w - 70, h - 15)});
-    case ArrowLeft:
-        return QPolygon({QPoint(15, h / 2 - 10), QPoint(15, h / 2 + 10), QPoint(0, h / 2)});
-    case ArrowTop:
-        return QPolygon({QPoint(w / 2 - 14, 15), QPoint(w / 2, 0), QPoint(w / 2 + 14, 15)});
-    case ArrowTopRight:
-        return QPolygon({QPoint(w - 53, 15), QPoint(w - 39, 0), QPoint(w - 25, 15)});
-    default:
-        return QPolygon();
+    case ArrowLeft: return QPolygon({QPoint(15, h / 2 - 10), QPoint(15, h / 2 + 10), QPoint(0, h / 2)});
+    case ArrowTop: return QPolygon({QPoint(w / 2 - 14, 15), QPoint(w / 2, 0), QPoint(w / 2 + 14, 15)});
+    case ArrowTopRight: return QPolygon({QPoint(w - 53, 15), QPoint(w - 39, 0), QPoint(w - 25, 15)});
+    default: return QPolygon();
     }
 }
 

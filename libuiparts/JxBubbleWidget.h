@@ -14,8 +14,7 @@ class QVBoxLayout;
 
 namespace Jxen {
 
-class UIPARTS_EXPORT JxBubbleWidget : public QWidget
-{
+class UIPARTS_EXPORT JxBubbleWidget : public QWidget {
     Q_OBJECT
 public:
     // Based on int: a direction number read from guide data is a valid value

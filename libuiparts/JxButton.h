@@ -8,8 +8,7 @@
 
 namespace Jxen {
 
-class UIPARTS_EXPORT JxButton : public QPushButton
-{
+class UIPARTS_EXPORT JxButton : public QPushButton {
     Q_OBJECT
 public:
     explicit JxButton(QWidget* parent = nullptr);

@@ -29,8 +29,7 @@ class QPushButton;
 
 namespace Jxen {
 
-class UIPARTS_EXPORT JxCarouselImageWindow : public QWidget
-{
+class UIPARTS_EXPORT JxCarouselImageWindow : public QWidget {
     Q_OBJECT
 public:
     enum ImageLoadType {

@@ -11,8 +11,7 @@ class QWidgetAction;
 
 namespace Jxen {
 
-class UIPARTS_EXPORT JxCascadingMenu : public QMenu
-{
+class UIPARTS_EXPORT JxCascadingMenu : public QMenu {
     Q_OBJECT
 public:
     explicit JxCascadingMenu(QWidget* parent = nullptr);

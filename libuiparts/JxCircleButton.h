@@ -9,12 +9,11 @@
 
 namespace Jxen {
 
-class UIPARTS_EXPORT JxCircleButton : public QWidget
-{
+class UIPARTS_EXPORT JxCircleButton : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool enableClick READ isClickEnabled WRITE setClickEnabled NOTIFY clickEnabledChanged)
-    Q_PROPERTY(bool pointingHandCursor READ isPointingHandCursorEnabled WRITE setPointingHandCursorEnabled
-                   NOTIFY pointingHandCursorChanged)
+    Q_PROPERTY(bool pointingHandCursor READ isPointingHandCursorEnabled WRITE setPointingHandCursorEnabled NOTIFY
+                   pointingHandCursorChanged)
 public:
     explicit JxCircleButton(QWidget* parent = nullptr, bool clickEnabled = true, bool pointingHandCursor = true);
 

@@ -9,8 +9,7 @@
 
 namespace Jxen {
 
-class UIPARTS_EXPORT JxCircleProgressBar : public QWidget
-{
+class UIPARTS_EXPORT JxCircleProgressBar : public QWidget {
     Q_OBJECT
 public:
     explicit JxCircleProgressBar(QWidget* parent = nullptr);

@@ -7,8 +7,7 @@
 
 namespace Jxen {
 
-class UIPARTS_EXPORT JxClickWidget : public QWidget
-{
+class UIPARTS_EXPORT JxClickWidget : public QWidget {
     Q_OBJECT
 public:
     explicit JxClickWidget(QWidget* parent = nullptr);

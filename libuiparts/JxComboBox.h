@@ -8,8 +8,7 @@
 
 namespace Jxen {
 
-class UIPARTS_EXPORT JxComboBox : public QComboBox
-{
+class UIPARTS_EXPORT JxComboBox : public QComboBox {
     Q_OBJECT
 public:
     JxComboBox();

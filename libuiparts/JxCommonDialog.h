@@ -16,8 +16,7 @@ class QVBoxLayout;
 
 namespace Jxen {
 
-class UIPARTS_EXPORT JxCommonDialog : public QDialog
-{
+class UIPARTS_EXPORT JxCommonDialog : public QDialog {
     Q_OBJECT
 public:
     explicit JxCommonDialog(QWidget* parent = nullptr);

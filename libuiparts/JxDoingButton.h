@@ -12,8 +12,7 @@ class QMovie;
 
 namespace Jxen {
 
-class UIPARTS_EXPORT JxDoingButton : public QPushButton
-{
+class UIPARTS_EXPORT JxDoingButton : public QPushButton {
     Q_OBJECT
 public:
     explicit JxDoingButton(QWidget* parent = nullptr);

@@ -8,8 +8,7 @@
 
 namespace Jxen {
 
-class UIPARTS_EXPORT JxEventLineEdit : public QLineEdit
-{
+class UIPARTS_EXPORT JxEventLineEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit JxEventLineEdit(QWidget* parent = nullptr);

@@ -7,8 +7,7 @@
 
 namespace Jxen {
 
-class UIPARTS_EXPORT JxEventMenu : public QMenu
-{
+class UIPARTS_EXPORT JxEventMenu : public QMenu {
     Q_OBJECT
 public:
     explicit JxEventMenu(QWidget* parent = nullptr);

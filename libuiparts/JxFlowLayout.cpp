@@ -17,8 +17,7 @@ JxFlowLayout::JxFlowLayout(QWidget* parent, int margin, int hSpacing, int vSpaci
     setContentsMargins(margin, margin, margin, margin);
 }
 
-JxFlowLayout::JxFlowLayout(int margin, int hSpacing, int vSpacing)
-    : m_hSpace(hSpacing), m_vSpace(vSpacing)
+JxFlowLayout::JxFlowLayout(int margin, int hSpacing, int vSpacing) : m_hSpace(hSpacing), m_vSpace(vSpacing)
 {
     setContentsMargins(margin, margin, margin, margin);
 }
@@ -207,8 +206,7 @@ int JxFlowLayout::smartSpacing(QStyle::PixelMetric metric) const
     return static_cast<QLayout*>(owner)->spacing();
 }
 
-int JxFlowLayout::itemGap(QLayoutItem* item, int stored, QStyle::PixelMetric metric,
-                          Qt::Orientation orientation) const
+int JxFlowLayout::itemGap(QLayoutItem* item, int stored, QStyle::PixelMetric metric, Qt::Orientation orientation) const
 {
     if (stored >= 0)
         return stored;

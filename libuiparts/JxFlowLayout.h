@@ -12,8 +12,7 @@
 
 namespace Jxen {
 
-class UIPARTS_EXPORT JxFlowLayout : public QLayout
-{
+class UIPARTS_EXPORT JxFlowLayout : public QLayout {
     Q_OBJECT
 public:
     // A negative margin keeps the style's default margins; a negative spacing

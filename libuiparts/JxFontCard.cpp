@@ -25,21 +25,15 @@ QString gradient(const char* top, const char* bottom)
 QStringList JxFontCard::backgroundStyles()
 {
     return {
-        gradient("#F4FBFD", "rgba(255, 255, 255, 0)"),
-        gradient("#F4EFFC", "rgba(239, 249, 252, 0)"),
-        gradient("#F0EFFC", "rgba(239, 249, 252, 0)"),
-        gradient("#FAEFFC", "rgba(239, 249, 252, 0)"),
-        gradient("#FCEFF5", "rgba(239, 249, 252, 0)"),
-        gradient("#F0FCEF", "rgba(239, 249, 252, 0)"),
-        gradient("#EFFCF9", "rgba(239, 249, 252, 0)"),
-        gradient("#EFF5FC", "rgba(239, 249, 252, 0)"),
-        gradient("#FCF9EF", "rgba(252, 249, 239, 0)"),
-        gradient("#EAFFFE", "rgba(239, 249, 252, 0)"),
+        gradient("#F4FBFD", "rgba(255, 255, 255, 0)"), gradient("#F4EFFC", "rgba(239, 249, 252, 0)"),
+        gradient("#F0EFFC", "rgba(239, 249, 252, 0)"), gradient("#FAEFFC", "rgba(239, 249, 252, 0)"),
+        gradient("#FCEFF5", "rgba(239, 249, 252, 0)"), gradient("#F0FCEF", "rgba(239, 249, 252, 0)"),
+        gradient("#EFFCF9", "rgba(239, 249, 252, 0)"), gradient("#EFF5FC", "rgba(239, 249, 252, 0)"),
+        gradient("#FCF9EF", "rgba(252, 249, 239, 0)"), gradient("#EAFFFE", "rgba(239, 249, 252, 0)"),
     };
 }
 
-JxFontCard::JxFontCard(QWidget* parent)
-    : QWidget(parent), ui(new Ui_JxFontCard), m_backgrounds(backgroundStyles())
+JxFontCard::JxFontCard(QWidget* parent) : QWidget(parent), ui(new Ui_JxFontCard), m_backgrounds(backgroundStyles())
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
@@ -49,8 +43,8 @@ JxFontCard::JxFontCard(QWidget* parent)
     ui->btnChangeCollect->setIcon(QIcon(QStringLiteral(":/images/card/not_collect.png")));
 
     const int pick = int(QRandomGenerator::global()->bounded(m_backgrounds.size()));
-    ui->widgetMain->setStyleSheet(
-        QStringLiteral("QWidget#widgetMain{border: 1px solid #EAEAEA; border-radius:6px; %1}").arg(m_backgrounds.at(pick)));
+    ui->widgetMain->setStyleSheet(QStringLiteral("QWidget#widgetMain{border: 1px solid #EAEAEA; border-radius:6px; %1}")
+                                      .arg(m_backgrounds.at(pick)));
 }
 
 JxFontCard::~JxFontCard()

@@ -15,8 +15,7 @@ class Ui_JxFontCard;
 
 namespace Jxen {
 
-class UIPARTS_EXPORT JxFontCard : public QWidget
-{
+class UIPARTS_EXPORT JxFontCard : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool fontCollected READ isFontCollected WRITE setFontCollected NOTIFY fontCollectedChanged)
     Q_PROPERTY(bool fontSelected READ isFontSelected WRITE setFontSelected NOTIFY fontSelectedChanged)

@@ -11,10 +11,10 @@ JxFontStyleTagButton::JxFontStyleTagButton(QWidget* parent) : JxButton(parent)
     setMaximumWidth(85);
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     setCheckable(true);
-    setStyleSheet(QStringLiteral(
-        "QPushButton{border:1px solid #F4F4F4; color:#171717; font-size:12px; border-radius:12px; "
-        "background:#FFFFFF; padding-left:10px; padding-right:10px; text-align:left;}"
-        "QPushButton:checked{border: 1px solid #23D0D8; color:#23D0D8;}"));
+    setStyleSheet(
+        QStringLiteral("QPushButton{border:1px solid #F4F4F4; color:#171717; font-size:12px; border-radius:12px; "
+                       "background:#FFFFFF; padding-left:10px; padding-right:10px; text-align:left;}"
+                       "QPushButton:checked{border: 1px solid #23D0D8; color:#23D0D8;}"));
 }
 
 void JxFontStyleTagButton::setText(const QString& text)

@@ -6,8 +6,7 @@
 
 namespace Jxen {
 
-class UIPARTS_EXPORT JxFontStyleTagButton : public JxButton
-{
+class UIPARTS_EXPORT JxFontStyleTagButton : public JxButton {
     Q_OBJECT
 public:
     explicit JxFontStyleTagButton(QWidget* parent = nullptr);

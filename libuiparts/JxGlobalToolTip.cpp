@@ -2,8 +2,7 @@
 
 #include "ui_JxGlobalToolTip.h"
 
-JxGlobalToolTip::JxGlobalToolTip(QWidget* parent)
-    : QWidget(parent), ui(new Ui_JxGlobalToolTip)
+JxGlobalToolTip::JxGlobalToolTip(QWidget* parent) : QWidget(parent), ui(new Ui_JxGlobalToolTip)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint | Qt::Tool);

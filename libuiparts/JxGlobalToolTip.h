@@ -7,8 +7,7 @@
 
 class Ui_JxGlobalToolTip;
 
-class UIPARTS_EXPORT JxGlobalToolTip : public QWidget
-{
+class UIPARTS_EXPORT JxGlobalToolTip : public QWidget {
     Q_OBJECT
 public:
     explicit JxGlobalToolTip(QWidget* parent = nullptr);

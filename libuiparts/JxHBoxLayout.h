@@ -7,8 +7,7 @@
 
 namespace Jxen {
 
-class UIPARTS_EXPORT JxHBoxLayout : public QHBoxLayout
-{
+class UIPARTS_EXPORT JxHBoxLayout : public QHBoxLayout {
     Q_OBJECT
 public:
     explicit JxHBoxLayout(QWidget* parent = nullptr);

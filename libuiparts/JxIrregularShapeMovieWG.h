@@ -11,8 +11,7 @@ class QMovie;
 
 namespace Jxen {
 
-class UIPARTS_EXPORT JxIrregularShapeMovieWG : public QWidget
-{
+class UIPARTS_EXPORT JxIrregularShapeMovieWG : public QWidget {
     Q_OBJECT
 public:
     explicit JxIrregularShapeMovieWG(QWidget* parent = nullptr);

@@ -11,8 +11,7 @@ namespace Jxen {
 
 class JxButton;
 
-class UIPARTS_EXPORT JxLineEditInputName : public QLineEdit
-{
+class UIPARTS_EXPORT JxLineEditInputName : public QLineEdit {
     Q_OBJECT
 public:
     explicit JxLineEditInputName(QWidget* parent = nullptr);

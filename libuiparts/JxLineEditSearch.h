@@ -12,8 +12,7 @@ namespace Jxen {
 
 class JxButton;
 
-class UIPARTS_EXPORT JxLineEditSearch : public QLineEdit
-{
+class UIPARTS_EXPORT JxLineEditSearch : public QLineEdit {
     Q_OBJECT
 public:
     explicit JxLineEditSearch(QWidget* parent = nullptr);

@@ -60,10 +60,10 @@ JxLineEditSearch::JxLineEditSearch(QWidget* parent) : QLineEdit(parent)
 {
     setAttribute(Qt::WA_MacShowFocusRect, false);
     setFixedHeight(34);
-    setStyleSheet(QStringLiteral(
-        "QLineEdit{border:1px solid #EAEAEA; background:#FFFFFF; border-radius:17px; padding-left:20px; "
-        "padding-right:60px; font-size:14px; color:#171717;}"
-        "QLineEdit::disabled{border:1px solid #F7F7F7; color:#D8D8D8;}"));
+    setStyleSheet(
+        QStringLiteral("QLineEdit{border:1px solid #EAEAEA; background:#FFFFFF; border-radius:17px; padding-left:20px; "
+                       "padding-right:60px; font-size:14px; color:#171717;}"
+                       "QLineEdit::disabled{border:1px solid #F7F7F7; color:#D8D8D8;}"));
 
     m_clearButton = new JxButton(this);
     m_clearButton->setToolTip(tr("cut_CommClear"));
@@ -133,19 +133,19 @@ JxLineEditInputName::JxLineEditInputName(QWidget* parent) : QLineEdit(parent)
 {
     setAttribute(Qt::WA_MacShowFocusRect, false);
     setFixedHeight(28);
-    setStyleSheet(QStringLiteral(
-        "QLineEdit{font-size:14px;color:#3D3D3D;border:none;background: #F1F1F1;border-radius: 4px;"
-        "padding-left:10px;padding-right:28px;}"));
+    setStyleSheet(
+        QStringLiteral("QLineEdit{font-size:14px;color:#3D3D3D;border:none;background: #F1F1F1;border-radius: 4px;"
+                       "padding-left:10px;padding-right:28px;}"));
 
     m_clearButton = new JxButton(this);
     m_clearButton->setToolTip(tr("cut_CommClear"));
     m_clearButton->setFixedSize(28, 28);
     m_clearButton->setCursor(Qt::PointingHandCursor);
-    m_clearButton->setStyleSheet(QStringLiteral(
-        "QPushButton{border-image: url(:/images/common/clear_normal.png); margin:7px;}"
-        "QPushButton:hover{border-image: url(:/images/common/clear_hover.png);}"
-        "QPushButton:pressed{border-image: url(:/images/common/clear_pressed.png);}"
-        "QPushButton:disabled{border-image: url(:/images/common/clear_disabled.png);}"));
+    m_clearButton->setStyleSheet(
+        QStringLiteral("QPushButton{border-image: url(:/images/common/clear_normal.png); margin:7px;}"
+                       "QPushButton:hover{border-image: url(:/images/common/clear_hover.png);}"
+                       "QPushButton:pressed{border-image: url(:/images/common/clear_pressed.png);}"
+                       "QPushButton:disabled{border-image: url(:/images/common/clear_disabled.png);}"));
     m_clearButton->setEnabled(true);
     m_clearButton->hide();
 
@@ -173,8 +173,8 @@ JxButton* JxLineEditInputName::clearButton() const
 
 void JxLineEditInputName::onInputRejected()
 {
-    JxToolTip::Instance(nullptr)->showToolTip(QString(), tr("cut_CProjectNameLimit").arg(maxLength()), QString(),
-                                              this, JxToolTip::BelowAnchor, 3000, true);
+    JxToolTip::Instance(nullptr)->showToolTip(QString(), tr("cut_CProjectNameLimit").arg(maxLength()), QString(), this,
+                                              JxToolTip::BelowAnchor, 3000, true);
 }
 
 }  // namespace Jxen

@@ -12,8 +12,7 @@ class Ui_JxLoadingWidget;
 
 namespace Jxen {
 
-class UIPARTS_EXPORT JxLoadingWidget : public QWidget
-{
+class UIPARTS_EXPORT JxLoadingWidget : public QWidget {
     Q_OBJECT
 public:
     explicit JxLoadingWidget(QWidget* parent = nullptr);

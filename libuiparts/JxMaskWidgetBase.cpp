@@ -101,8 +101,8 @@ void JxMaskWidgetBase::setFocusArea(const QRect& rect, int radius, bool clickThr
     update();
 }
 
-bool JxMaskWidgetBase::bubblePosition(JxBubbleWidget::ArrowDirection direction, const QRect& rect,
-                                      const QSize& bubble, QPoint* topLeft)
+bool JxMaskWidgetBase::bubblePosition(JxBubbleWidget::ArrowDirection direction, const QRect& rect, const QSize& bubble,
+                                      QPoint* topLeft)
 {
     const int bw = bubble.width();
     const int bh = bubble.height();
@@ -113,30 +113,19 @@ bool JxMaskWidgetBase::bubblePosition(JxBubbleWidget::ArrowDirection direction, 
     const int cx = (left + right) / 2;
     const int cy = (top + bottom) / 2;
     switch (direction) {
-    case JxBubbleWidget::ArrowRight:
-        *topLeft = QPoint(left - bw - 30, cy - bh / 2);
-        return true;
+    case JxBubbleWidget::ArrowRight: *topLeft = QPoint(left - bw - 30, cy - bh / 2); return true;
     case JxBubbleWidget::ArrowBottom:
-    case JxBubbleWidget::ArrowBottomCenter:
-        *topLeft = QPoint(cx - bw / 2, top - bh - 30);
-        return true;
+    case JxBubbleWidget::ArrowBottomCenter: *topLeft = QPoint(cx - bw / 2, top - bh - 30); return true;
     case JxBubbleWidget::ArrowBottomRight:
         if (JxBubbleWidget::chineseInterface())
             *topLeft = QPoint(left - bw / 2 - 40, top - bh - 30);
         else
             *topLeft = QPoint(right - bw + 1, top - bh - 30);
         return true;
-    case JxBubbleWidget::ArrowLeft:
-        *topLeft = QPoint(right + 30, cy - bh / 2);
-        return true;
-    case JxBubbleWidget::ArrowTop:
-        *topLeft = QPoint(cx - bw / 2, bottom + 30);
-        return true;
-    case JxBubbleWidget::ArrowTopRight:
-        *topLeft = QPoint(right - bw + 20, bottom + 30);
-        return true;
-    default:
-        return false;
+    case JxBubbleWidget::ArrowLeft: *topLeft = QPoint(right + 30, cy - bh / 2); return true;
+    case JxBubbleWidget::ArrowTop: *topLeft = QPoint(cx - bw / 2, bottom + 30); return true;
+    case JxBubbleWidget::ArrowTopRight: *topLeft = QPoint(right - bw + 20, bottom + 30); return true;
+    default: return false;
     }
 }
 

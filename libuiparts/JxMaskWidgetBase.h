@@ -20,8 +20,7 @@ class QPushButton;
 
 namespace Jxen {
 
-class UIPARTS_EXPORT JxMaskWidgetBase : public QWidget
-{
+class UIPARTS_EXPORT JxMaskWidgetBase : public QWidget {
     Q_OBJECT
 public:
     explicit JxMaskWidgetBase(QWidget* parent = nullptr);

@@ -15,8 +15,7 @@ class QVBoxLayout;
 
 namespace Jxen {
 
-class UIPARTS_EXPORT JxMessageBox : public QFrame
-{
+class UIPARTS_EXPORT JxMessageBox : public QFrame {
     Q_OBJECT
 public:
     explicit JxMessageBox(QWidget* parent = nullptr);

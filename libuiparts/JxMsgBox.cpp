@@ -187,8 +187,8 @@ void JxMsgBox::paintEvent(QPaintEvent*)
     painter.setBrush(QColor(0, 0, 0, 25));
     for (int i = 0; i < m; ++i) {
         painter.setOpacity((m - i) * m * 0.01);
-        painter.drawRoundedRect(QRect(m - i, m - i, width() - 2 * (m - i), height() - 2 * (m - i)), 26 + i,
-                                26 + i, Qt::AbsoluteSize);
+        painter.drawRoundedRect(QRect(m - i, m - i, width() - 2 * (m - i), height() - 2 * (m - i)), 26 + i, 26 + i,
+                                Qt::AbsoluteSize);
     }
     painter.setOpacity(1);
     painter.setBrush(Qt::white);

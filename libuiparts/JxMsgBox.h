@@ -14,8 +14,7 @@
 namespace Jxen {
 
 // Common part of the two dialogs: texts, close button, dragging, painting.
-class UIPARTS_EXPORT JxMsgBoxBase : public QDialog
-{
+class UIPARTS_EXPORT JxMsgBoxBase : public QDialog {
     Q_OBJECT
     Q_PROPERTY(bool movable READ isMovable WRITE setMovable NOTIFY movableChanged)
 public:
@@ -56,8 +55,7 @@ protected:
     int m_width = 454;
 };
 
-class UIPARTS_EXPORT JxMsgBox : public JxMsgBoxBase
-{
+class UIPARTS_EXPORT JxMsgBox : public JxMsgBoxBase {
     Q_OBJECT
 public:
     explicit JxMsgBox(QWidget* parent = nullptr);
@@ -72,8 +70,7 @@ private:
     QPointer<QPushButton> m_confirmButton;
 };
 
-class UIPARTS_EXPORT JxMaskMsgBox : public JxMsgBoxBase
-{
+class UIPARTS_EXPORT JxMaskMsgBox : public JxMsgBoxBase {
     Q_OBJECT
     Q_PROPERTY(bool showMask READ isShowMask WRITE setShowMask NOTIFY showMaskChanged)
     Q_PROPERTY(bool maskClosable READ isMaskClosable WRITE setMaskClosable NOTIFY maskClosableChanged)

@@ -13,8 +13,7 @@ class QPushButton;
 
 namespace Jxen {
 
-class UIPARTS_EXPORT JxNumberInput : public QWidget
-{
+class UIPARTS_EXPORT JxNumberInput : public QWidget {
     Q_OBJECT
 public:
     explicit JxNumberInput(QWidget* parent = nullptr);

@@ -58,8 +58,7 @@ void JxPicSelectItem::paintEvent(QPaintEvent* event)
         painter.setPen(QPen(QColor(QStringLiteral("#0078D6")), 4, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRect(0, 0, w, h), 16, 16, Qt::AbsoluteSize);
-        const QPixmap icon =
-            QPixmap(m_checkIconPath).scaled(32, 32, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QPixmap icon = QPixmap(m_checkIconPath).scaled(32, 32, Qt::IgnoreAspectRatio, Qt::FastTransformation);
         painter.drawPixmap(w / 2 - icon.width() / 2, h / 2 - icon.height() / 2, icon);
     }
     painter.end();

@@ -9,8 +9,7 @@
 
 namespace Jxen {
 
-class UIPARTS_EXPORT JxPicSelectItem : public QWidget
-{
+class UIPARTS_EXPORT JxPicSelectItem : public QWidget {
     Q_OBJECT
 public:
     explicit JxPicSelectItem(QWidget* parent = nullptr);

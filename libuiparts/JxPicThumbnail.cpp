@@ -4,8 +4,7 @@
 
 namespace Jxen {
 
-JxPicThumbnail::JxPicThumbnail(const QString& picturePath, QWidget* parent)
-    : QWidget(parent), ui(new Ui_JxPicThumbnail)
+JxPicThumbnail::JxPicThumbnail(const QString& picturePath, QWidget* parent) : QWidget(parent), ui(new Ui_JxPicThumbnail)
 {
     setStyleSheet(QStringLiteral("QWidget#widget{border-image: url(%1);margin:8px;}").arg(picturePath));
     ui->setupUi(this);

@@ -10,8 +10,7 @@ class Ui_JxPicThumbnail;
 
 namespace Jxen {
 
-class UIPARTS_EXPORT JxPicThumbnail : public QWidget
-{
+class UIPARTS_EXPORT JxPicThumbnail : public QWidget {
     Q_OBJECT
 public:
     explicit JxPicThumbnail(const QString& picturePath, QWidget* parent = nullptr);

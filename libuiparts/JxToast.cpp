@@ -22,26 +22,20 @@ namespace Jxen {
 QString JxToastEx::iconPathFor(int type)
 {
     switch (type) {
-    case Success:
-        return QStringLiteral(":/images/success.png");
+    case Success: return QStringLiteral(":/images/success.png");
     case Warning:
-    case Error:
-        return QStringLiteral(":/images/error.png");
-    default:
-        return QStringLiteral(":/images/info.png");
+    case Error: return QStringLiteral(":/images/error.png");
+    default: return QStringLiteral(":/images/info.png");
     }
 }
 
 QColor JxToastEx::borderColorFor(int type)
 {
     switch (type) {
-    case Success:
-        return QColor(QStringLiteral("#2CD2DB"));
+    case Success: return QColor(QStringLiteral("#2CD2DB"));
     case Warning:
-    case Error:
-        return QColor(QStringLiteral("#E55149"));
-    default:
-        return QColor(QStringLiteral("#2674F4"));
+    case Error: return QColor(QStringLiteral("#E55149"));
+    default: return QColor(QStringLiteral("#2674F4"));
     }
 }
 
@@ -60,9 +54,9 @@ JxToastEx::JxToastEx(QWidget* parent) : QWidget(parent)
 
     m_linkPart = new QWidget(this);
     m_linkButton = new QPushButton(m_linkPart);
-    m_linkButton->setStyleSheet(QStringLiteral(
-        "QPushButton {font-size: 14px;color: #2CD2DB;background-color: transparent;border: none;}"
-        "QPushButton::hover {color:#992CD2DB; text-decoration:underline;}"));
+    m_linkButton->setStyleSheet(
+        QStringLiteral("QPushButton {font-size: 14px;color: #2CD2DB;background-color: transparent;border: none;}"
+                       "QPushButton::hover {color:#992CD2DB; text-decoration:underline;}"));
     m_linkButton->setCursor(Qt::PointingHandCursor);
     connect(m_linkButton, &QPushButton::clicked, this, &JxToastEx::handleLinkClick);
 
@@ -278,8 +272,7 @@ void JxToast::paintEvent(QPaintEvent*)
 
 // --- statics -------------------------------------------------------------------------
 
-JxToastEx* JxToast::showToastEx(const QString& text, JxToastEx::ToastType type, QWidget* parent, bool wordWrap,
-                                int ms)
+JxToastEx* JxToast::showToastEx(const QString& text, JxToastEx::ToastType type, QWidget* parent, bool wordWrap, int ms)
 {
     if (!parent)
         return nullptr;
@@ -290,8 +283,8 @@ JxToastEx* JxToast::showToastEx(const QString& text, JxToastEx::ToastType type, 
     return toast;
 }
 
-JxToastEx* JxToast::showToastEx2(const QString& text, JxToastEx::ToastType type, const QPoint& point,
-                                 QWidget* parent, bool wordWrap, int ms)
+JxToastEx* JxToast::showToastEx2(const QString& text, JxToastEx::ToastType type, const QPoint& point, QWidget* parent,
+                                 bool wordWrap, int ms)
 {
     auto* toast = new JxToastEx(parent);
     toast->setContent(text, type, wordWrap);
@@ -300,8 +293,8 @@ JxToastEx* JxToast::showToastEx2(const QString& text, JxToastEx::ToastType type,
     return toast;
 }
 
-JxToastEx* JxToast::showToastInCurWidget(const QString& text, JxToastEx::ToastType type, QWidget* widget,
-                                         bool wordWrap, int ms)
+JxToastEx* JxToast::showToastInCurWidget(const QString& text, JxToastEx::ToastType type, QWidget* widget, bool wordWrap,
+                                         int ms)
 {
     auto* toast = new JxToastEx(widget);
     toast->setContent(text, type, wordWrap);

@@ -12,8 +12,7 @@ class QHBoxLayout;
 
 namespace Jxen {
 
-class UIPARTS_EXPORT JxToast : public QWidget
-{
+class UIPARTS_EXPORT JxToast : public QWidget {
     Q_OBJECT
 public:
     JxToast(const QString& text, QWidget* parent, int fontSize, bool showClose, bool showCheck,

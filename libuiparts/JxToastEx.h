@@ -15,14 +15,12 @@ class QPushButton;
 
 namespace Jxen {
 
-class UIPARTS_EXPORT JxToastEx : public QWidget
-{
+class UIPARTS_EXPORT JxToastEx : public QWidget {
     Q_OBJECT
 public:
     // Based on int so that any kind number read from elsewhere is a valid
     // value; kinds other than these look like Info.
-    enum ToastType : int
-    {
+    enum ToastType : int {
         Success = 1,
         Info = 2,
         Warning = 3,

@@ -17,8 +17,7 @@ class QVBoxLayout;
 
 namespace Jxen {
 
-class UIPARTS_EXPORT JxToolMenu : public QWidget
-{
+class UIPARTS_EXPORT JxToolMenu : public QWidget {
     Q_OBJECT
 public:
     explicit JxToolMenu(QWidget* parent = nullptr);

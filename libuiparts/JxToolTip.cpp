@@ -25,8 +25,7 @@ QByteArray queryProcessorBrand()
     return QByteArray();
 }
 
-struct ProcessorAnswer
-{
+struct ProcessorAnswer {
     std::mutex mutex;
     std::function<QByteArray()> query;
     int cached = -1;  // -1 not asked yet, else 0 / 1
@@ -75,8 +74,8 @@ JxToolTipWidget* JxToolTip::currentTip() const
     return m_tip.data();
 }
 
-void JxToolTip::showToolTip(const QString& title, const QString& content, const QString& animationPath,
-                            QWidget* anchor, TooltipPosition position, int displayTimeMs, bool immediate)
+void JxToolTip::showToolTip(const QString& title, const QString& content, const QString& animationPath, QWidget* anchor,
+                            TooltipPosition position, int displayTimeMs, bool immediate)
 {
     if (content == m_content && m_tip && m_tip->isVisible())
         return;

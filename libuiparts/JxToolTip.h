@@ -21,12 +21,10 @@ class JxToolTipWidget;
 
 namespace Jxen {
 
-class UIPARTS_EXPORT JxToolTip : public QObject
-{
+class UIPARTS_EXPORT JxToolTip : public QObject {
     Q_OBJECT
 public:
-    enum TooltipPosition
-    {
+    enum TooltipPosition {
         AtCursor = 0,     // 2 px right of and 5 px below the cursor
         BelowAnchor = 1,  // 8 px left of the anchor's left edge, right below it
     };
@@ -40,8 +38,8 @@ public:
     // Schedules a tip. Nothing happens while the visible tip already shows
     // this content. A display time of 0 or less keeps the tip until it is
     // closed otherwise.
-    void showToolTip(const QString& title, const QString& content, const QString& animationPath,
-                     QWidget* anchor, TooltipPosition position, int displayTimeMs, bool immediate);
+    void showToolTip(const QString& title, const QString& content, const QString& animationPath, QWidget* anchor,
+                     TooltipPosition position, int displayTimeMs, bool immediate);
     // Cancels a pending tip and closes the current one unless the mouse is over it.
     void hideToolTip();
 

@@ -12,8 +12,7 @@ const int kOneLineLimit = 208;
 const QSize kMovieSize(136, 80);
 }  // namespace
 
-JxToolTipWidget::JxToolTipWidget(QWidget* parent)
-    : QWidget(parent), ui(new Ui_JxToolTipWidget)
+JxToolTipWidget::JxToolTipWidget(QWidget* parent) : QWidget(parent), ui(new Ui_JxToolTipWidget)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::FramelessWindowHint | Qt::ToolTip);

@@ -11,8 +11,7 @@
 class Ui_JxToolTipWidget;
 class QLabel;
 
-class UIPARTS_EXPORT JxToolTipWidget : public QWidget
-{
+class UIPARTS_EXPORT JxToolTipWidget : public QWidget {
     Q_OBJECT
 public:
     explicit JxToolTipWidget(QWidget* parent = nullptr);

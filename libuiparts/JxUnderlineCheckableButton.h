@@ -10,8 +10,7 @@ class QLabel;
 
 namespace Jxen {
 
-class UIPARTS_EXPORT JxUnderlineCheckableButton : public JxButton
-{
+class UIPARTS_EXPORT JxUnderlineCheckableButton : public JxButton {
     Q_OBJECT
 public:
     explicit JxUnderlineCheckableButton(QWidget* parent = nullptr);

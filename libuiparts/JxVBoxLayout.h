@@ -7,8 +7,7 @@
 
 namespace Jxen {
 
-class UIPARTS_EXPORT JxVBoxLayout : public QVBoxLayout
-{
+class UIPARTS_EXPORT JxVBoxLayout : public QVBoxLayout {
     Q_OBJECT
 public:
     explicit JxVBoxLayout(QWidget* parent = nullptr);

@@ -15,8 +15,7 @@
 
 namespace Jxen {
 
-class UIPARTS_EXPORT MaskBinder : public QObject
-{
+class UIPARTS_EXPORT MaskBinder : public QObject {
     Q_OBJECT
 public:
     static constexpr const char* kPropertyName = "_mask_binder_";

@@ -10,8 +10,7 @@ namespace Jxen {
 
 class MaskWidget;
 
-class UIPARTS_EXPORT MaskHelper
-{
+class UIPARTS_EXPORT MaskHelper {
 public:
     // The content keeps its own parent and geometry; the caller places it
     // above the veil and gives the veil its geometry. Null when either

@@ -9,8 +9,7 @@
 
 namespace Jxen {
 
-class UIPARTS_EXPORT MaskWidget : public QWidget
-{
+class UIPARTS_EXPORT MaskWidget : public QWidget {
     Q_OBJECT
 public:
     explicit MaskWidget(QWidget* parent = nullptr);

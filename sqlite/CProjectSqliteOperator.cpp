@@ -8,36 +8,37 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-CProjectSqliteOperator::CProjectSqliteOperator(const QString& path, QObject* parent)
-    : CSqliteOperator(path, parent)
-{
-}
+CProjectSqliteOperator::CProjectSqliteOperator(const QString& path, QObject* parent) : CSqliteOperator(path, parent) {}
 
 QString CProjectSqliteOperator::localTableStatement()
 {
-    return QStringLiteral("CREATE TABLE project_local (projectId INTEGER PRIMARY KEY NOT NULL, "
-                          "projectName TEXT NOT NULL, imageFileData TEXT NOT NULL, jsonFilePath TEXT NOT NULL, "
-                          "updateTime TEXT NOT NULL, isEncrypt BOOLEAN NOT NULL)");
+    return QStringLiteral(
+        "CREATE TABLE project_local (projectId INTEGER PRIMARY KEY NOT NULL, "
+        "projectName TEXT NOT NULL, imageFileData TEXT NOT NULL, jsonFilePath TEXT NOT NULL, "
+        "updateTime TEXT NOT NULL, isEncrypt BOOLEAN NOT NULL)");
 }
 
 QString CProjectSqliteOperator::cloudTableStatement()
 {
-    return QStringLiteral("CREATE TABLE project_cloud (id INTEGER PRIMARY KEY NOT NULL, projectId TEXT NOT NULL, "
-                          "projectName TEXT NOT NULL, imageFileData TEXT NOT NULL, jsonFilePath TEXT NOT NULL, "
-                          "updateTime TEXT NOT NULL)");
+    return QStringLiteral(
+        "CREATE TABLE project_cloud (id INTEGER PRIMARY KEY NOT NULL, projectId TEXT NOT NULL, "
+        "projectName TEXT NOT NULL, imageFileData TEXT NOT NULL, jsonFilePath TEXT NOT NULL, "
+        "updateTime TEXT NOT NULL)");
 }
 
 QString CProjectSqliteOperator::localInsertStatement()
 {
-    return QStringLiteral("INSERT INTO %1 (projectName,imageFileData,jsonFilePath,updateTime,isEncrypt) "
-                          "VALUES(:projectName,:imageFileData,:jsonFilePath,:updateTime,:isEncrypt)")
+    return QStringLiteral(
+               "INSERT INTO %1 (projectName,imageFileData,jsonFilePath,updateTime,isEncrypt) "
+               "VALUES(:projectName,:imageFileData,:jsonFilePath,:updateTime,:isEncrypt)")
         .arg(localTable());
 }
 
 QString CProjectSqliteOperator::cloudInsertStatement()
 {
-    return QStringLiteral("INSERT INTO %1 (projectId,projectName,imageFileData,jsonFilePath,updateTime) "
-                          "VALUES(:projectId,:projectName,:imageFileData,:jsonFilePath,:updateTime)")
+    return QStringLiteral(
+               "INSERT INTO %1 (projectId,projectName,imageFileData,jsonFilePath,updateTime) "
+               "VALUES(:projectId,:projectName,:imageFileData,:jsonFilePath,:updateTime)")
         .arg(cloudTable());
 }
 
@@ -170,5 +171,5 @@ QString CProjectSqliteOperator::accountFolderName(const QString& account)
 QString CProjectSqliteOperator::accountFolder(const QString& account)
 {
     return FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("project") + QDir::separator()
-        + QStringLiteral("db") + QDir::separator() + accountFolderName(account);
+           + QStringLiteral("db") + QDir::separator() + accountFolderName(account);
 }

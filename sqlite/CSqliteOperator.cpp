@@ -10,8 +10,7 @@
 
 QString CSqliteOperator::s_dbPath;
 
-CSqliteOperator::CSqliteOperator(const QString& path, QObject* parent)
-    : QObject(parent)
+CSqliteOperator::CSqliteOperator(const QString& path, QObject* parent) : QObject(parent)
 {
     const QString name = QString::fromLatin1(QSqlDatabase::defaultConnection);
     // A file removed behind the open connection (its folder deleted, say) is
@@ -83,15 +82,28 @@ bool run(QSqlQuery& query, bool batch, const char* failure)
 
 }  // namespace
 
-bool CSqliteOperator::singleInsertData(QSqlQuery& query) { return run(query, false, "Error: Fail to insert data. "); }
-bool CSqliteOperator::multiInsertData(QSqlQuery& query) { return run(query, true, "Error: Fail to insert data. "); }
-bool CSqliteOperator::modifyData(QSqlQuery& query) { return run(query, false, "Error: Fail to update data. "); }
-bool CSqliteOperator::deleteData(QSqlQuery& query) { return run(query, false, "Error: Fail to delete data. "); }
+bool CSqliteOperator::singleInsertData(QSqlQuery& query)
+{
+    return run(query, false, "Error: Fail to insert data. ");
+}
+bool CSqliteOperator::multiInsertData(QSqlQuery& query)
+{
+    return run(query, true, "Error: Fail to insert data. ");
+}
+bool CSqliteOperator::modifyData(QSqlQuery& query)
+{
+    return run(query, false, "Error: Fail to update data. ");
+}
+bool CSqliteOperator::deleteData(QSqlQuery& query)
+{
+    return run(query, false, "Error: Fail to delete data. ");
+}
 
 void CSqliteOperator::createTable()
 {
-    createTable(QStringLiteral("CREATE TABLE student (id INTEGER PRIMARY KEY NOT NULL, name TEXT NOT NULL, "
-                               "age INTEGER NOT NULL)"));
+    createTable(
+        QStringLiteral("CREATE TABLE student (id INTEGER PRIMARY KEY NOT NULL, name TEXT NOT NULL, "
+                       "age INTEGER NOT NULL)"));
 }
 
 void CSqliteOperator::queryTable()

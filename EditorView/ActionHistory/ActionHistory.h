@@ -24,8 +24,7 @@
 class CSVGDocument;
 class CSVGElement;
 
-class CActionBase
-{
+class CActionBase {
 public:
     CActionBase() = default;
     CActionBase(int kind, CSVGDocument* document) : m_kind(kind), m_document(document) {}
@@ -54,8 +53,7 @@ protected:
 
 // The actions of one user operation. Undo runs the children last to first,
 // Redo first to last.
-class CActionComposite : public CActionBase
-{
+class CActionComposite : public CActionBase {
 public:
     explicit CActionComposite(CSVGDocument* document = nullptr);
     ~CActionComposite() override;
@@ -77,8 +75,7 @@ private:
 // Snapshots of elements before and after a change as XML nodes. Each node
 // names the changed properties of one element in its "property" attribute:
 // entries separated by ";", name and value within an entry by "|".
-class CActionXMLNode : public CActionBase
-{
+class CActionXMLNode : public CActionBase {
 public:
     CActionXMLNode();
 
@@ -104,8 +101,7 @@ private:
     QVector<CXMLMakerNode> m_undoData;
 };
 
-class CActionHistory
-{
+class CActionHistory {
 public:
     CActionHistory() = default;
     ~CActionHistory();

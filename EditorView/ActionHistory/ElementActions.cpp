@@ -21,7 +21,8 @@ namespace {
 
 void logStep(const char* className, const char* operation)
 {
-    qCDebug(lcDorvik).noquote() << QStringLiteral("====%1::%2()====").arg(QLatin1String(className), QLatin1String(operation));
+    qCDebug(lcDorvik).noquote()
+        << QStringLiteral("====%1::%2()====").arg(QLatin1String(className), QLatin1String(operation));
 }
 
 CSVGElementShape* asShape(CSVGElement* e)
@@ -113,8 +114,7 @@ void CActionOwnedElement::destroy()
 
 CActionAdd::CActionAdd(CSVGDocument* document, CSVGElement* parent, CSVGElement* element)
     : CActionBase(2, document), m_element(element), m_parent(parent)
-{
-}
+{}
 
 std::wstring CActionAdd::Undo()
 {
@@ -212,8 +212,7 @@ void CActionAttr::EndValue()
 // ---------------------------------------------------------------------------
 // Value
 
-CActionValue::CActionValue(CSVGDocument* document, CSVGElement* element)
-    : CActionBase(5, document), m_element(element)
+CActionValue::CActionValue(CSVGDocument* document, CSVGElement* element) : CActionBase(5, document), m_element(element)
 {
     if (element)
         m_old = element->getNodeValue();
@@ -438,8 +437,7 @@ void CActionLayerDown::insertRedo(CSVGElement* parent, CSVGElement*)
 }
 
 // m_ref1: next sibling when made; m_ref2: previous sibling after.
-CActionLayerTop::CActionLayerTop(CSVGDocument* document, CSVGElement* element)
-    : CActionLayerBase(document, element)
+CActionLayerTop::CActionLayerTop(CSVGDocument* document, CSVGElement* element) : CActionLayerBase(document, element)
 {
     if (element)
         m_ref1 = element->getNextSibling();

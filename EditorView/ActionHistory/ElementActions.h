@@ -26,8 +26,7 @@ class CSVGElement;
 // The element an action holds out of the tree, remembered with its
 // liveness serial so a later element at the same address is never taken
 // for it.
-class CActionOwnedElement
-{
+class CActionOwnedElement {
 public:
     CActionOwnedElement() = default;
     ~CActionOwnedElement() { destroy(); }
@@ -46,8 +45,7 @@ private:
 };
 
 // Kind 2. Made after the element was added to `parent`.
-class CActionAdd : public CActionBase
-{
+class CActionAdd : public CActionBase {
 public:
     CActionAdd(CSVGDocument* document, CSVGElement* parent, CSVGElement* element);
     std::wstring Undo() override;
@@ -62,8 +60,7 @@ private:
 };
 
 // Kind 4. Made before the change; EndValue after it.
-class CActionAttr : public CActionBase
-{
+class CActionAttr : public CActionBase {
 public:
     CActionAttr(CSVGDocument* document, CSVGElement* element, const std::wstring& name);
     std::wstring Undo() override;
@@ -84,8 +81,7 @@ private:
 };
 
 // Kind 5: the node value of a text element.
-class CActionValue : public CActionBase
-{
+class CActionValue : public CActionBase {
 public:
     CActionValue(CSVGDocument* document, CSVGElement* element);
     std::wstring Undo() override;
@@ -105,8 +101,7 @@ private:
 
 // Kind 6. Made while the element is still in the tree, just before it is
 // taken out; owns the element from then on.
-class CActionDel : public CActionBase
-{
+class CActionDel : public CActionBase {
 public:
     CActionDel(CSVGDocument* document, CSVGElement* element);
     std::wstring Undo() override;
@@ -126,8 +121,7 @@ private:
 // Layer order (kind 0). Each notes the parent when made; EndValue, called
 // after the move, notes sibling references in it. Undo and Redo put the
 // element back into the noted parent and then note the parent it came from.
-class CActionLayerBase : public CActionBase
-{
+class CActionLayerBase : public CActionBase {
 public:
     CActionLayerBase(CSVGDocument* document, CSVGElement* element);
     std::wstring Undo() override;
@@ -152,8 +146,7 @@ private:
 
 // Moved anywhere within its parent: before = previous sibling when made,
 // after = previous sibling after the move.
-class CActionLayer : public CActionLayerBase
-{
+class CActionLayer : public CActionLayerBase {
 public:
     CActionLayer(CSVGDocument* document, CSVGElement* element);
     void EndValue() override;
@@ -165,8 +158,7 @@ protected:
 };
 
 // One step up: next and previous sibling after the move.
-class CActionLayerUp : public CActionLayerBase
-{
+class CActionLayerUp : public CActionLayerBase {
 public:
     using CActionLayerBase::CActionLayerBase;
     void EndValue() override;
@@ -178,8 +170,7 @@ protected:
 };
 
 // One step down: next and previous sibling after the move.
-class CActionLayerDown : public CActionLayerBase
-{
+class CActionLayerDown : public CActionLayerBase {
 public:
     using CActionLayerBase::CActionLayerBase;
     void EndValue() override;
@@ -191,8 +182,7 @@ protected:
 };
 
 // To the top: the next sibling when made, the previous sibling after.
-class CActionLayerTop : public CActionLayerBase
-{
+class CActionLayerTop : public CActionLayerBase {
 public:
     CActionLayerTop(CSVGDocument* document, CSVGElement* element);
     void EndValue() override;
@@ -204,8 +194,7 @@ protected:
 };
 
 // To the bottom: the previous sibling when made, the next sibling after.
-class CActionLayerBottom : public CActionLayerBase
-{
+class CActionLayerBottom : public CActionLayerBase {
 public:
     CActionLayerBottom(CSVGDocument* document, CSVGElement* element);
     void EndValue() override;
@@ -220,8 +209,7 @@ protected:
 bool CActionSortElementByIndex(CSVGElement* a, CSVGElement* b);
 
 // Kind 0. Made after the group was made.
-class CActionGroup : public CActionBase
-{
+class CActionGroup : public CActionBase {
 public:
     CActionGroup(CSVGDocument* document, CSVGElement* group);
     std::wstring Undo() override;
@@ -237,8 +225,7 @@ private:
 };
 
 // Kind 0. Made before the group is dissolved; owns the group from then on.
-class CActionUnGroup : public CActionBase
-{
+class CActionUnGroup : public CActionBase {
 public:
     CActionUnGroup(CSVGDocument* document, CSVGElement* group);
     std::wstring Undo() override;

@@ -5,8 +5,7 @@
 
 class CSVGElement;
 
-class BuiltElement
-{
+class BuiltElement {
 public:
     explicit BuiltElement(CSVGElement* element) : m_element(element) {}
     ~BuiltElement();

@@ -59,8 +59,7 @@ bool CSVGParse::isCloseedPath(const QPainterPath& path)
             }
             i += 2;
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return points <= 1 || first == last;

@@ -45,8 +45,7 @@
 class CSVGDocument;
 class UndoCommandComposite;
 
-class CSVGParse : public QObject
-{
+class CSVGParse : public QObject {
     Q_OBJECT
 public:
     static constexpr unsigned long kBuildPauseMs = 50;
@@ -91,15 +90,12 @@ public:
     // `transform` (the enclosing groups' transform), and appends it to
     // `parent` when one is given. `rotation` is the inherited rotation in
     // degrees, in [0, 360).
-    CSVGElement* parseShapeJsonObject(ShapeNode_JSON* node, QTransform transform, CSVGElement* parent,
-                                      float rotation);
-    CSVGElement* parseImageJsonObject(ImageNode_JSON* node, QTransform transform, CSVGElement* parent,
-                                      float rotation);
+    CSVGElement* parseShapeJsonObject(ShapeNode_JSON* node, QTransform transform, CSVGElement* parent, float rotation);
+    CSVGElement* parseImageJsonObject(ImageNode_JSON* node, QTransform transform, CSVGElement* parent, float rotation);
     // Null for a text that is empty after trimming white space.
     CSVGElement* parseTextJsonObject(TextNode_JSON* node, QTransform transform, CSVGElement* parent);
     // Null for a group without children or of an unknown merge type.
-    CSVGElement* parseGroupJsonObject(GroupNode_JSON* node, QTransform transform, CSVGElement* parent,
-                                      float rotation);
+    CSVGElement* parseGroupJsonObject(GroupNode_JSON* node, QTransform transform, CSVGElement* parent, float rotation);
 
     // Worker thread: reads SVG markup handed to a paste into a new "g"
     // (its svg children holding the content, prepared as an opened file's:
@@ -131,8 +127,7 @@ signals:
     void sig_layerMergeResult(UndoCommandComposite* pCompositeAction);
     void sig_layerDistortResult(CSVGElement* pDistortElement, UndoCommandComposite* pCompositeAction,
                                 bool bUpdateParent = true, bool bUpdate = false);
-    void sig_layerCurvatureResult(CSVGElement* pElement, UndoCommandComposite* pCompositeAction,
-                                  bool bUpdate = false);
+    void sig_layerCurvatureResult(CSVGElement* pElement, UndoCommandComposite* pCompositeAction, bool bUpdate = false);
     void sig_showWarnContent(QString content);
     // A building request has emitted everything it will: sent before the
     // pause that ends it, so the document need not wait out the pause to
@@ -171,8 +166,7 @@ private:
                  MERGE_TYPE kind);
     void attach(DocumentLink::Lease& lease, const QVector<CSVGElement*>& selection, UndoCommandComposite* composite);
     void flatten(DocumentLink::Lease& lease, const QVector<CSVGElement*>& selection, UndoCommandComposite* composite);
-    void mergeEach(DocumentLink::Lease& lease, const QVector<CSVGElement*>& selection,
-                   UndoCommandComposite* composite);
+    void mergeEach(DocumentLink::Lease& lease, const QVector<CSVGElement*>& selection, UndoCommandComposite* composite);
     // Hands the composite back.
     void finishMergeRequest(CSVGDocument* doc, UndoCommandComposite* composite);
     // The no-result warning; the composite is deleted and nothing returns.

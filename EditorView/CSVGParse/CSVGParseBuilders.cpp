@@ -451,14 +451,38 @@ CSVGElement* CSVGParse::parseGroupJsonObject(GroupNode_JSON* node, QTransform tr
     const char* nameKey = QT_TR_NOOP("cut_group");
     switch (kind) {
     case NodeMergeType::Normal: tag = L"g"; break;
-    case NodeMergeType::Weld: mergeType = MERGE_WELD; nameKey = QT_TR_NOOP("cut_weldResult"); break;
-    case NodeMergeType::Unite: mergeType = MERGE_UNIFY; nameKey = QT_TR_NOOP("cut_Unify"); break;
-    case NodeMergeType::Subtract: mergeType = MERGE_SUBTRACT; nameKey = QT_TR_NOOP("cut_subtract"); break;
-    case NodeMergeType::Intersect: mergeType = MERGE_INTERSECT; nameKey = QT_TR_NOOP("cut_intersect"); break;
-    case NodeMergeType::Diffrence: mergeType = MERGE_DIFFERENCE; nameKey = QT_TR_NOOP("cut_differenceSet"); break;
-    case NodeMergeType::Attach: mergeType = MERGE_ATTACH; nameKey = QT_TR_NOOP("cut_attach"); break;
-    case NodeMergeType::Flatten: mergeType = MERGE_FLATTEN; nameKey = QT_TR_NOOP("cut_Flatten"); break;
-    case NodeMergeType::Distort: tag = L"distort"; nameKey = QT_TR_NOOP("cut_warp"); break;
+    case NodeMergeType::Weld:
+        mergeType = MERGE_WELD;
+        nameKey = QT_TR_NOOP("cut_weldResult");
+        break;
+    case NodeMergeType::Unite:
+        mergeType = MERGE_UNIFY;
+        nameKey = QT_TR_NOOP("cut_Unify");
+        break;
+    case NodeMergeType::Subtract:
+        mergeType = MERGE_SUBTRACT;
+        nameKey = QT_TR_NOOP("cut_subtract");
+        break;
+    case NodeMergeType::Intersect:
+        mergeType = MERGE_INTERSECT;
+        nameKey = QT_TR_NOOP("cut_intersect");
+        break;
+    case NodeMergeType::Diffrence:
+        mergeType = MERGE_DIFFERENCE;
+        nameKey = QT_TR_NOOP("cut_differenceSet");
+        break;
+    case NodeMergeType::Attach:
+        mergeType = MERGE_ATTACH;
+        nameKey = QT_TR_NOOP("cut_attach");
+        break;
+    case NodeMergeType::Flatten:
+        mergeType = MERGE_FLATTEN;
+        nameKey = QT_TR_NOOP("cut_Flatten");
+        break;
+    case NodeMergeType::Distort:
+        tag = L"distort";
+        nameKey = QT_TR_NOOP("cut_warp");
+        break;
     default: return nullptr;
     }
     CSVGElement* e = doc->createElement(tag);
@@ -497,7 +521,8 @@ CSVGElement* CSVGParse::parseGroupJsonObject(GroupNode_JSON* node, QTransform tr
     set(e, L"visibility", node->visable ? L"visible" : L"hidden");
 
     const QPointF c = transform.map(QPointF(node->centerX, node->centerY));
-    const QTransform childTransform = node->angle != 0 ? transform * ProjectJson::rotationAbout(c, node->angle) : transform;
+    const QTransform childTransform =
+        node->angle != 0 ? transform * ProjectJson::rotationAbout(c, node->angle) : transform;
     const float r = turnedBy(rotation, node->angle);
     e->setFloatAttribute(L"angle", r, true);
     group->setRotate(r);

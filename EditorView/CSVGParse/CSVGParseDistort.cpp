@@ -35,7 +35,8 @@ void copyDistortion(CSVGDocument* doc, const QList<CSVGElement*>& copies)
         if (!from || !to)
             continue;
         if (copy->getNodeType() == SVGNode::Text && to->getNodeType() == SVGNode::Text)
-            static_cast<CSVGElementText*>(to)->setDistortPathList(static_cast<CSVGElementText*>(from)->GetDistortPaths());
+            static_cast<CSVGElementText*>(to)->setDistortPathList(
+                static_cast<CSVGElementText*>(from)->GetDistortPaths());
         to->setDistortPath(from->GetDistortPath());
         to->setRect(from->getRect());
         to->setCenter(from->getCenter());
@@ -88,7 +89,8 @@ void CSVGParse::slot_layerDistort(QVector<CSVGElement*> vcSelectShapes, UndoComm
     const QString name = tr("cut_warp") + QString::number(type);
 
     if (selection.size() == 1 && selection.first() && selection.first()->getNodeType() == SVGNode::Distort) {
-        qCDebug(lcDorvik) << "元素操作：" << "刷新元素扭曲";
+        qCDebug(lcDorvik) << "元素操作："
+                          << "刷新元素扭曲";
         auto* group = static_cast<CSVGElementDistort*>(selection.first());
         QList<CSVGElement*> leaves;
         const bool recompute = group->getDistortType() != type || group->getDistortValue() != value;
@@ -120,7 +122,8 @@ void CSVGParse::slot_layerDistort(QVector<CSVGElement*> vcSelectShapes, UndoComm
         return;
     }
 
-    qCDebug(lcDorvik) << "元素操作：" << "元素扭曲";
+    qCDebug(lcDorvik) << "元素操作："
+                      << "元素扭曲";
     if (!composite)
         return;
     auto* group = static_cast<CSVGElementDistort*>(doc->createElement(L"distort"));

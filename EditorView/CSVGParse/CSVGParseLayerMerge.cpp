@@ -69,9 +69,9 @@ QList<CSVGElement*> booleanLeaves(const QVector<CSVGElement*>& selection)
         if (!asShape(e))
             continue;
         const unsigned short type = e->getNodeType();
-        const bool opens = type == SVGNode::G || type == SVGNode::Distort
-                           || (type == SVGNode::Merge
-                               && (e->getMergeType() == MERGE_ATTACH || e->getMergeType() == MERGE_FLATTEN));
+        const bool opens =
+            type == SVGNode::G || type == SVGNode::Distort
+            || (type == SVGNode::Merge && (e->getMergeType() == MERGE_ATTACH || e->getMergeType() == MERGE_FLATTEN));
         if (opens)
             leaves += e->GetAllChildElement();
         else
@@ -327,8 +327,7 @@ void CSVGParse::attach(DocumentLink::Lease& lease, const QVector<CSVGElement*>& 
         baseStyle = SVGCutStyle::carried(leaves.first(), SVGCutStyle::attachNames());
     }
     // Per leaf (hidden ones too): which of the base's attributes it takes.
-    struct LeafStyle
-    {
+    struct LeafStyle {
         CSVGElement* copy;
         std::vector<std::pair<std::wstring, std::wstring>> attributes;
     };
@@ -396,8 +395,7 @@ void CSVGParse::flatten(DocumentLink::Lease& lease, const QVector<CSVGElement*>&
         if (e)
             leaves += e->GetAllChildElementByAttach();
 
-    struct LeafRecord
-    {
+    struct LeafRecord {
         CSVGElement* copy;
         std::wstring previous;
         const wchar_t* strokeOpacity;
@@ -448,8 +446,7 @@ void CSVGParse::mergeEach(DocumentLink::Lease& lease, const QVector<CSVGElement*
                           UndoCommandComposite* composite)
 {
     CSVGDocument* doc = lease.document();
-    struct Replacement
-    {
+    struct Replacement {
         CSVGElement* copy;
         std::shared_ptr<BuiltElement> path;
     };

@@ -33,15 +33,13 @@
 
 class CSVGDocument;
 
-class DocumentLink
-{
+class DocumentLink {
 public:
     explicit DocumentLink(CSVGDocument* document) : m_document(document) {}
     DocumentLink(const DocumentLink&) = delete;
     DocumentLink& operator=(const DocumentLink&) = delete;
 
-    class Lease
-    {
+    class Lease {
     public:
         explicit Lease(DocumentLink* link);
         explicit Lease(const std::shared_ptr<DocumentLink>& link) : Lease(link.get()) {}
@@ -128,6 +126,6 @@ private:
     std::atomic<Qt::HANDLE> m_holder{nullptr};
     int m_depth = 0;  // leases of the holding thread; only it touches this
     std::function<void()> m_checkHook;
-    QMutex m_notifyGuard;             // guards m_whenFree
+    QMutex m_notifyGuard;              // guards m_whenFree
     std::function<void()> m_whenFree;  // set by cutOrNotify, run by the next release
 };

@@ -33,7 +33,7 @@ float number(const STRUCT_ELEMENT_DATA& e, const char* key)
 bool isFoil(NodeCutType type)
 {
     return type == NodeCutType::FoilTransfer || type == NodeCutType::FoilTransferMid
-        || type == NodeCutType::FoilTransferMin;
+           || type == NodeCutType::FoilTransferMin;
 }
 
 NodeCutType cutTypeOf(const QString& code)
@@ -50,8 +50,7 @@ QString penColourText(const STRUCT_ELEMENT_DATA& e)
 
 // Steps shared by shapes, texts and groups once the cut type is known: the
 // foil style, the previous cut type, the pen and foil blocks.
-void readCutStyle(Node_JSON& node, const STRUCT_ELEMENT_DATA& e, const QString& strokeText, bool preCutType,
-                  bool group)
+void readCutStyle(Node_JSON& node, const STRUCT_ELEMENT_DATA& e, const QString& strokeText, bool preCutType, bool group)
 {
     float width = number(e, "stroke-width");
     const QString foilStyle = attr(e, "ft-style");
@@ -255,8 +254,7 @@ void generateGroupObject(GroupNode_JSON* node, const QTransform& received, const
     node->type = NodeType::Group;
     node->name = attr(e, "name");
     node->visable = visibleOf(e);
-    const bool cuttingMerge =
-        e.nodeType == kMergeGroup && e.mergeType != kAttachMerge && e.mergeType != kFlattenMerge;
+    const bool cuttingMerge = e.nodeType == kMergeGroup && e.mergeType != kAttachMerge && e.mergeType != kFlattenMerge;
     node->cutType = cuttingMerge ? cutTypeOf(attr(e, "ctype")) : NodeCutType::EmptyCut;
     readCutStyle(*node, e, attr(e, "stroke"), preCutType, true);
     if (e.nodeType == kDistortGroup) {
@@ -264,7 +262,7 @@ void generateGroupObject(GroupNode_JSON* node, const QTransform& received, const
         node->distortValue = attr(e, "distortValue").toInt();
     }
     const bool noColour = e.nodeType == kGroup || e.nodeType == kDistortGroup
-        || (e.nodeType == kMergeGroup && e.mergeType == kFlattenMerge);
+                          || (e.nodeType == kMergeGroup && e.mergeType == kFlattenMerge);
     if (!noColour && attr(e, "fill-opacity") != QLatin1String("0"))
         node->materialColor = attr(e, "fill").mid(1);
     node->mergeType = mergeTypeStrToEnum(e);

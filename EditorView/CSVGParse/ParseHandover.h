@@ -21,8 +21,7 @@
 class CSVGElement;
 class SVGElementUndoCommand;
 
-class ParseHandover
-{
+class ParseHandover {
 public:
     // GUI thread: `copy` is a detached copy of the live `original`, made for
     // the worker; `pairs` maps each node of the copy to its live original.

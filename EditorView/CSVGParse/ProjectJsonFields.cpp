@@ -88,8 +88,7 @@ QVector<QString> topicList(const QJsonObject& o)
     return out;
 }
 
-void readMatrix(const QJsonObject& info, double& m11, double& m12, double& m21, double& m22, double& dx,
-                double& dy)
+void readMatrix(const QJsonObject& info, double& m11, double& m12, double& m21, double& m22, double& dx, double& dy)
 {
     const QJsonObject m = object(info, "transform");
     m11 = number(m, "m11");

@@ -64,8 +64,7 @@ void readView(const QJsonObject& project, ProjectJsonInfo& info);
 QVector<QString> topicList(const QJsonObject& o);
 
 // The six terms of the "transform" object of `info` (each 0 when absent).
-void readMatrix(const QJsonObject& info, double& m11, double& m12, double& m21, double& m22, double& dx,
-                double& dy);
+void readMatrix(const QJsonObject& info, double& m11, double& m12, double& m21, double& m22, double& dx, double& dy);
 
 // The "center" "x" / "y" and the "angle" of an info object.
 template <typename Record>

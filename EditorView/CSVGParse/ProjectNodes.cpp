@@ -77,11 +77,12 @@ void writePenOrFoil(QJsonObject& o, const Node_JSON& node)
                                                         {QStringLiteral("stroke"), node.penInfo.stroke}});
     } else if (isFoil(node.cutType)) {
         const FoilTransferInfo_JSON& foil = node.foilTransferInfo;
-        o.insert(QStringLiteral("foilTransferInfo"), QJsonObject{{QStringLiteral("foilTransferId"), foil.foilTransferId},
-                                                                 {QStringLiteral("name"), foil.name},
-                                                                 {QStringLiteral("color"), foil.color},
-                                                                 {QStringLiteral("stroke"), foil.stroke},
-                                                                 {QStringLiteral("type"), foil.type}});
+        o.insert(QStringLiteral("foilTransferInfo"),
+                 QJsonObject{{QStringLiteral("foilTransferId"), foil.foilTransferId},
+                             {QStringLiteral("name"), foil.name},
+                             {QStringLiteral("color"), foil.color},
+                             {QStringLiteral("stroke"), foil.stroke},
+                             {QStringLiteral("type"), foil.type}});
     }
 }
 
@@ -106,12 +107,11 @@ QJsonObject ShapeNode_JSON::toJsonObj(bool) const
     writeLeafHead(o, *this, QStringLiteral("Shape"));
     o.insert(QStringLiteral("id"), id);
     writePenOrFoil(o, *this);
-    o.insert(QStringLiteral("shapeInfo"),
-             QJsonObject{{QStringLiteral("center"), point(centerX, centerY)},
-                         {QStringLiteral("goodsInfo"), infoList(goodsInfo)},
-                         {QStringLiteral("parentInfo"), infoList(parentInfo)},
-                         {QStringLiteral("angle"), angle},
-                         {QStringLiteral("path"), ProjectCipher::encipherText(path)}});
+    o.insert(QStringLiteral("shapeInfo"), QJsonObject{{QStringLiteral("center"), point(centerX, centerY)},
+                                                      {QStringLiteral("goodsInfo"), infoList(goodsInfo)},
+                                                      {QStringLiteral("parentInfo"), infoList(parentInfo)},
+                                                      {QStringLiteral("angle"), angle},
+                                                      {QStringLiteral("path"), ProjectCipher::encipherText(path)}});
     o.insert(QStringLiteral("aiStyleInfoList"), aiStyleList(aiStyleInfo));
     return o;
 }
@@ -186,15 +186,10 @@ QJsonObject GroupNode_JSON::toJsonObj() const
             continue;
         switch (child->type) {
         case NodeType::Shape:
-        case NodeType::Group:
-            children.append(ProjectJson::nodeToJson(*child, false));
-            break;
+        case NodeType::Group: children.append(ProjectJson::nodeToJson(*child, false)); break;
         case NodeType::Text:
-        case NodeType::Image:
-            children.append(ProjectJson::nodeToJson(*child, true));
-            break;
-        default:
-            break;
+        case NodeType::Image: children.append(ProjectJson::nodeToJson(*child, true)); break;
+        default: break;
         }
     }
     o.insert(QStringLiteral("groupInfo"), QJsonObject{{QStringLiteral("center"), point(centerX, centerY)},
@@ -206,8 +201,7 @@ QJsonObject GroupNode_JSON::toJsonObj() const
 
 ProjectJsonInfo::ProjectJsonInfo()
     : entryType(ProjectJson::defaultEntryText()), firstEntry(ProjectJson::defaultEntryText())
-{
-}
+{}
 
 ProjectJsonInfo::ProjectJsonInfo(const ProjectJsonInfo& other) = default;
 

@@ -56,8 +56,7 @@ Q_DECLARE_METATYPE(ProjectType)
 
 // Pen data of a node: used by Pen nodes and by PrintThenCut nodes whose
 // previous cut type is Pen.
-struct PenInfo_JSON
-{
+struct PenInfo_JSON {
     QString groupId;
     QString penId;
     QString color;
@@ -66,8 +65,7 @@ struct PenInfo_JSON
 
 // Foil data of a node: used by the three foil cut types. `type` is "FB",
 // "FN" or "FM" once set.
-struct FoilTransferInfo_JSON
-{
+struct FoilTransferInfo_JSON {
     QString groupId;
     QString foilTransferId;
     QString color;
@@ -77,15 +75,13 @@ struct FoilTransferInfo_JSON
 };
 
 // One command of a node's path text: M and L carry one point, Q two, C three.
-struct NodePathCommand
-{
+struct NodePathCommand {
     NodePathType type = NodePathType::InvalidPath;
     QVector<QPointF> points;
 };
 
 // The part every node kind begins with.
-struct Node_JSON
-{
+struct Node_JSON {
     NodeType type = NodeType::InvalidNode;
     QString name;
     bool visable = true;
@@ -98,8 +94,7 @@ struct Node_JSON
     QString materialColor;
 };
 
-struct ShapeNode_JSON : Node_JSON
-{
+struct ShapeNode_JSON : Node_JSON {
     ShapeNode_JSON() { type = NodeType::Shape; }
 
     double centerX = 0;
@@ -117,8 +112,7 @@ struct ShapeNode_JSON : Node_JSON
     QJsonObject toJsonObj(bool inGroup) const;
 };
 
-struct TextNode_JSON : Node_JSON
-{
+struct TextNode_JSON : Node_JSON {
     TextNode_JSON() { type = NodeType::Text; }
 
     QString text;
@@ -141,8 +135,7 @@ struct TextNode_JSON : Node_JSON
     QJsonObject toJsonObj(bool inGroup) const;
 };
 
-struct ImageNode_JSON : Node_JSON
-{
+struct ImageNode_JSON : Node_JSON {
     ImageNode_JSON() { type = NodeType::Image; }
 
     double centerX = 0;
@@ -164,8 +157,7 @@ struct ImageNode_JSON : Node_JSON
     QJsonObject toJsonObj(bool inGroup) const;
 };
 
-struct GroupNode_JSON : Node_JSON
-{
+struct GroupNode_JSON : Node_JSON {
     GroupNode_JSON() { type = NodeType::Group; }
 
     QVector<QSharedPointer<Node_JSON>> contents;
@@ -201,8 +193,7 @@ T* nodeAs(const QSharedPointer<Node_JSON>& node)
 
 // The header of a loaded project, handed with its node list to the canvas,
 // the make page and analytics.
-struct ProjectJsonInfo
-{
+struct ProjectJsonInfo {
     ProjectJsonInfo();
     ProjectJsonInfo(const ProjectJsonInfo& other);
     ProjectJsonInfo& operator=(const ProjectJsonInfo& other) = default;
@@ -275,8 +266,7 @@ QByteArray writePhrase(const QList<QSharedPointer<Node_JSON>>& nodes);
 // The plain path texts of a node outline, split into commands.
 using PathCommandParser = QVector<NodePathCommand> (*)(const QString& plain);
 
-struct ReadOptions
-{
+struct ReadOptions {
     // Every node (at any depth) takes `nodeName` instead of its own "name".
     bool nameFromHeader = false;
     QString nodeName;

@@ -149,7 +149,7 @@ bool readGroupAt(const QJsonObject& o, GroupNode_JSON& node, const ReadOptions& 
         // deeper levels are left out rather than read without bound.
         if (!children.isEmpty() && !warned) {
             qCWarning(lcDorvik) << "project json: groups nested deeper than" << options.maxGroupDepth
-                       << "levels, their contents were skipped";
+                                << "levels, their contents were skipped";
             warned = true;
         }
         return true;
@@ -198,8 +198,8 @@ bool readText(const QJsonObject& o, TextNode_JSON& node, const ReadOptions& opti
 bool readImage(const QJsonObject& o, ImageNode_JSON& node, const ReadOptions& options)
 {
     readName(o, node, options);
-    node.cutType = options.imageCutTypeFromJson ? enumValue(o, "cutType", NodeCutType::EmptyCut)
-                                                : NodeCutType::PrintThenCut;
+    node.cutType =
+        options.imageCutTypeFromJson ? enumValue(o, "cutType", NodeCutType::EmptyCut) : NodeCutType::PrintThenCut;
     const QJsonObject info = object(o, "imageInfo");
     readMatrix(info, node.m11, node.m12, node.m21, node.m22, node.dx, node.dy);
     node.srcImage = info.contains(QLatin1String("srcImage")) ? text(info, "srcImage") : text(info, "href");

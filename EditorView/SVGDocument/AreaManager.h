@@ -25,8 +25,7 @@
 
 class CSVGElementShape;
 
-class AreaManager
-{
+class AreaManager {
 public:
     static constexpr int kCellSize = 284;
     // 64 x 64 cells: more than the whole canvas area, so every shape that
@@ -36,8 +35,7 @@ public:
 
     AreaManager(int64_t key, float left, float top)
         : m_dirty(false), m_key(key), m_rect(left, top, kCellSize, kCellSize)
-    {
-    }
+    {}
     ~AreaManager()
     {
         m_lock.lockForWrite();

@@ -40,8 +40,7 @@ void screenScale(CSVGElement* e, float& sx, float& sy)
 }
 
 // The eight frame points of (x, y, w, h): NW, N, NE, E, SE, S, SW, W.
-struct Frame
-{
+struct Frame {
     CSVGPointF p[8];
     Frame(float x, float y, float w, float h)
     {
@@ -98,8 +97,8 @@ void CFocusForElement::addLine(const CSVGPointF& a, const CSVGPointF& b, const Q
     focusLines.append(info);
 }
 
-void CFocusForElement::addBox(const CSVGPointF& nw, const CSVGPointF& ne, const CSVGPointF& se,
-                              const CSVGPointF& sw, const QColor& lineColor)
+void CFocusForElement::addBox(const CSVGPointF& nw, const CSVGPointF& ne, const CSVGPointF& se, const CSVGPointF& sw,
+                              const QColor& lineColor)
 {
     addLine(nw, ne, lineColor);
     addLine(ne, se, lineColor);
@@ -118,24 +117,14 @@ void CFocusForElement::ResetFocus(int caret)
 
     const unsigned short type = element->getNodeType();
     switch (type) {
-    case SVGNode::Line:
-        buildLine(caret);
-        break;
+    case SVGNode::Line: buildLine(caret); break;
     case SVGNode::Rect:
     case SVGNode::Image:
     case SVGNode::Circle:
-    case SVGNode::Ellipse:
-        buildFramed(type);
-        break;
-    case SVGNode::Polygon:
-        buildPolygon();
-        break;
-    case SVGNode::Polyline:
-        buildPolyline();
-        break;
-    case SVGNode::Path:
-        buildRotatedFrame(false);
-        break;
+    case SVGNode::Ellipse: buildFramed(type); break;
+    case SVGNode::Polygon: buildPolygon(); break;
+    case SVGNode::Polyline: buildPolyline(); break;
+    case SVGNode::Path: buildRotatedFrame(false); break;
     case SVGNode::Text:
         if (element->getEditState())
             buildEditedText(caret);
@@ -145,11 +134,8 @@ void CFocusForElement::ResetFocus(int caret)
     case SVGNode::G:
     case SVGNode::Distort:
     case SVGNode::Use:
-    case SVGNode::Merge:
-        buildRotatedFrame(true);
-        break;
-    default:
-        break;
+    case SVGNode::Merge: buildRotatedFrame(true); break;
+    default: break;
     }
 }
 
@@ -218,8 +204,7 @@ void CFocusForElement::buildFramed(unsigned short type)
     addPoint(CSVGPointF(x + w + 15, y + h + 15).matrixTransform(u), FocusHandle::RotateBottomRight);
     addPoint(CSVGPointF(x - 15, y + h + 15).matrixTransform(u), FocusHandle::RotateBottomLeft);
 
-    const QColor lineColor =
-        (type == SVGNode::Circle || type == SVGNode::Ellipse) ? QColor(Qt::gray) : kFrameColor;
+    const QColor lineColor = (type == SVGNode::Circle || type == SVGNode::Ellipse) ? QColor(Qt::gray) : kFrameColor;
     addBox(f.nw(), f.ne(), f.se(), f.sw(), lineColor);
     const float cx = x + w / 2, cy = y + h / 2;
     addLine(CSVGPointF(cx - 20, cy).matrixTransform(u), CSVGPointF(cx + 20, cy).matrixTransform(u), lineColor);
@@ -442,8 +427,7 @@ namespace {
 
 // Hit areas in widget pixels relative to the handle: outer rectangle and,
 // for a ring, the inner one that does not count.
-struct HitArea
-{
+struct HitArea {
     QRectF outer;
     QRectF inner;
     bool ring = false;
@@ -461,50 +445,27 @@ bool areaFor(int kind, HitArea& area)
     case FocusHandle::ThinTop:
     case FocusHandle::ThinRight:
     case FocusHandle::ThinBottom:
-    case FocusHandle::ThinLeft:
-        area.outer = square;
-        return true;
+    case FocusHandle::ThinLeft: area.outer = square; return true;
     case FocusHandle::ResizeTop:
-    case FocusHandle::ResizeBottom:
-        area.outer = QRectF(-10, -3, 32, 6);
-        return true;
+    case FocusHandle::ResizeBottom: area.outer = QRectF(-10, -3, 32, 6); return true;
     case FocusHandle::ResizeRight:
-    case FocusHandle::ResizeLeft:
-        area.outer = QRectF(-3, -10, 6, 32);
-        return true;
-    case FocusHandle::RotateTopLeft:
-        area = {QRectF(-30, -30, 40, 40), square, true};
-        return true;
-    case FocusHandle::RotateTopRight:
-        area = {QRectF(-10, -30, 40, 40), square, true};
-        return true;
-    case FocusHandle::RotateBottomRight:
-        area = {QRectF(-10, -10, 40, 40), square, true};
-        return true;
-    case FocusHandle::RotateBottomLeft:
-        area = {QRectF(-30, -10, 40, 40), square, true};
-        return true;
-    case FocusHandle::ThinRotateTop:
-        area = {QRectF(-15, -20, 30, 30), smallInner, true};
-        return true;
-    case FocusHandle::ThinRotateRight:
-        area = {QRectF(-10, -15, 30, 30), smallInner, true};
-        return true;
-    case FocusHandle::ThinRotateBottom:
-        area = {QRectF(-15, -10, 30, 30), smallInner, true};
-        return true;
-    case FocusHandle::ThinRotateLeft:
-        area = {QRectF(-20, -15, 30, 30), smallInner, true};
-        return true;
-    default:
-        return false;
+    case FocusHandle::ResizeLeft: area.outer = QRectF(-3, -10, 6, 32); return true;
+    case FocusHandle::RotateTopLeft: area = {QRectF(-30, -30, 40, 40), square, true}; return true;
+    case FocusHandle::RotateTopRight: area = {QRectF(-10, -30, 40, 40), square, true}; return true;
+    case FocusHandle::RotateBottomRight: area = {QRectF(-10, -10, 40, 40), square, true}; return true;
+    case FocusHandle::RotateBottomLeft: area = {QRectF(-30, -10, 40, 40), square, true}; return true;
+    case FocusHandle::ThinRotateTop: area = {QRectF(-15, -20, 30, 30), smallInner, true}; return true;
+    case FocusHandle::ThinRotateRight: area = {QRectF(-10, -15, 30, 30), smallInner, true}; return true;
+    case FocusHandle::ThinRotateBottom: area = {QRectF(-15, -10, 30, 30), smallInner, true}; return true;
+    case FocusHandle::ThinRotateLeft: area = {QRectF(-20, -15, 30, 30), smallInner, true}; return true;
+    default: return false;
     }
 }
 
 bool isEdgeHandle(int kind)
 {
-    return kind == FocusHandle::ResizeTop || kind == FocusHandle::ResizeRight || kind == FocusHandle::ResizeBottom ||
-           kind == FocusHandle::ResizeLeft;
+    return kind == FocusHandle::ResizeTop || kind == FocusHandle::ResizeRight || kind == FocusHandle::ResizeBottom
+           || kind == FocusHandle::ResizeLeft;
 }
 
 bool polygonContains(const QTransform& t, const QRectF& r, const QPointF& point)

@@ -54,8 +54,7 @@ inline bool isRotationZone(int kind)
 }  // namespace FocusHandle
 
 // One handle point.
-struct FOCUS_POINT_INFO
-{
+struct FOCUS_POINT_INFO {
     CSVGPointF point;
     QColor color = QColor(Qt::green);
     int handleKind = FocusHandle::None;
@@ -64,8 +63,7 @@ struct FOCUS_POINT_INFO
 };
 
 // One frame line.
-struct FOCUS_LINE_INFO
-{
+struct FOCUS_LINE_INFO {
     CSVGLineF line;
     int width = 2;
     QColor color;
@@ -73,8 +71,7 @@ struct FOCUS_LINE_INFO
 };
 
 // The caret of a text being edited.
-struct FLASH_FOCUS_INFO
-{
+struct FLASH_FOCUS_INFO {
     CSVGLineF line;
     int width = 4;
     QColor color = QColor(0, 0, 0);
@@ -83,8 +80,7 @@ struct FLASH_FOCUS_INFO
     QColor color2 = QColor(Qt::transparent);
 };
 
-class CFocusForElement
-{
+class CFocusForElement {
 public:
     // The colour has no effect: every handle record carries white.
     CFocusForElement(CSVGElement* element, const QColor& color);
@@ -121,8 +117,7 @@ private:
     FLASH_FOCUS_INFO* flashFocus = nullptr;
 };
 
-class CFocusManager
-{
+class CFocusManager {
 public:
     CFocusManager() = default;
     ~CFocusManager();

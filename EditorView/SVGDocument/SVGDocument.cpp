@@ -176,7 +176,7 @@ void CSVGDocument::endParseThread()
         // The link is cut, so the worker reaches nothing of this document;
         // the thread and the worker delete themselves when the thread ends.
         qCWarning(lcDorvik) << "文档关闭：the parse worker did not end within" << m_workerWaitMs
-                   << "ms; it is left to end on its own";
+                            << "ms; it is left to end on its own";
         m_parseThread->setParent(nullptr);
         m_parseThread = nullptr;
     }
@@ -202,7 +202,8 @@ void CSVGDocument::letGo(CSVGDocument* document)
         // On the worker's thread, right after its lease went: the document is
         // tried again on the GUI thread (never, once the program has ended).
         if (application)
-            QMetaObject::invokeMethod(application.data(), [document] { letGo(document); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                application.data(), [document] { letGo(document); }, Qt::QueuedConnection);
     });
     if (cut)
         delete document;
@@ -225,8 +226,8 @@ void CSVGDocument::NewDocument()
 {
     CSVGElement* root = createElement(L"svg");
     root->setAttribute(L"id", L"svg_root2", true);
-    root->setAttribute(L"viewBox",
-                       L"0 0 " + std::to_wstring(m_canvasWidth) + L" " + std::to_wstring(m_canvasHeight), false);
+    root->setAttribute(L"viewBox", L"0 0 " + std::to_wstring(m_canvasWidth) + L" " + std::to_wstring(m_canvasHeight),
+                       false);
     addChild(root, true, false);
     m_root = root;
 }
@@ -689,8 +690,8 @@ void CSVGDocument::SetScale(double scale)
 }
 
 // Project headers are read against the same zoom range.
-static_assert(ProjectJson::kMinCanvasScale == CSVGDocument::kMinScale &&
-              ProjectJson::kMaxCanvasScale == CSVGDocument::kMaxScale);
+static_assert(ProjectJson::kMinCanvasScale == CSVGDocument::kMinScale
+              && ProjectJson::kMaxCanvasScale == CSVGDocument::kMaxScale);
 
 void CSVGDocument::Resize(float width, float height)
 {

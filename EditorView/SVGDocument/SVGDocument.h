@@ -77,8 +77,7 @@ class QThread;
 // be measured because the series data lack the mat, card or paper sizes it
 // needs (a usable size without a positive width and height); the size is
 // then (0, 0) and callers must warn rather than go on as if it fitted.
-struct SizeCompliance
-{
+struct SizeCompliance {
     double width = 0;
     double height = 0;
     bool cannotCheck = false;
@@ -86,8 +85,7 @@ struct SizeCompliance
 };
 
 // One mark of a ruler or of the grid along one axis.
-struct RulerMark
-{
+struct RulerMark {
     double position = 0;  // canvas pixels
     int major = 0;        // k, the major step the mark belongs to
     int minor = 0;        // i, 0 (major) to 9
@@ -95,14 +93,12 @@ struct RulerMark
 
 // The largest width and height one element may have on the cut area, in the
 // unit of the rectangle passed with it.
-struct CUTSIZE
-{
+struct CUTSIZE {
     double width = 0;
     double height = 0;
 };
 
-class CSVGDocument : public QObject, public CSVGElement
-{
+class CSVGDocument : public QObject, public CSVGElement {
     Q_OBJECT
 public:
     static constexpr int kRulerWidth = 20;
@@ -129,8 +125,7 @@ public:
     // While one lives on the calling thread, elements that thread builds for
     // this document take no ids and register none: GenerateId answers an
     // empty id and setting "id" registers nothing.
-    class IdFreeScope
-    {
+    class IdFreeScope {
     public:
         explicit IdFreeScope(const CSVGDocument* document);
         ~IdFreeScope();
@@ -147,8 +142,7 @@ public:
     // alone, sheets join the scope, and removing or freeing elements there
     // drops only table entries that name those very elements. The design's
     // id table and set, sheets, grid and modified flag stay as they are.
-    class TreeScope
-    {
+    class TreeScope {
     public:
         TreeScope(const CSVGDocument* document, CSVGElement* root);
         ~TreeScope();
@@ -199,8 +193,8 @@ public:
     bool LoadFromFile(const std::wstring& path);
     bool LoadFromBuff(const std::wstring& text, const QString& name);
     void outputTagName(CSVGElement* element);
-    bool LoadSVGBuff(const std::wstring& text, const QString& name, QVector<GoodsInfo> goods,
-                     QVector<QString> topics, MaterialType type, qlonglong id);
+    bool LoadSVGBuff(const std::wstring& text, const QString& name, QVector<GoodsInfo> goods, QVector<QString> topics,
+                     MaterialType type, qlonglong id);
     using CSVGElement::Toxml;
     std::wstring Toxml();
     std::wstring ToFileXml();
@@ -325,8 +319,8 @@ public:
     // design and records the change in the edit's composite: one that comes
     // with the request's result, or one the undo stack holds (a step of its
     // own when the stack no longer holds it).
-    void commitDistortion(CSVGElement* group, UndoCommandComposite* edit, bool editComesWithResult, int type,
-                          int value, const QString& name);
+    void commitDistortion(CSVGElement* group, UndoCommandComposite* edit, bool editComesWithResult, int type, int value,
+                          const QString& name);
     // Detached copies of `elements` for the worker to read (null entries and
     // non-shapes left out): same attributes but no ids, node values,
     // outlines, boxes, transforms, text glyph caches, pictures, merge kinds
@@ -388,9 +382,8 @@ public:
     // once without a request.
     void addPhraseData(QList<QSharedPointer<Node_JSON>> datas, CSVGElement* parent = nullptr,
                        CActionComposite* composite = nullptr);
-    void addProjectData(QList<QSharedPointer<Node_JSON>> datas, const ProjectJsonInfo& projectInfo,
-                        bool bEditProject, bool bDefault, CSVGElement* parent = nullptr,
-                        CActionComposite* composite = nullptr);
+    void addProjectData(QList<QSharedPointer<Node_JSON>> datas, const ProjectJsonInfo& projectInfo, bool bEditProject,
+                        bool bDefault, CSVGElement* parent = nullptr, CActionComposite* composite = nullptr);
     // True when a top-level element not hidden ("visibility" exactly
     // "hidden") is or holds a distortion group.
     bool hasDistortElement();
@@ -791,8 +784,7 @@ public:
     // cut type is kept in "pre-text-ctype" and, with `undo`, it becomes a
     // black pen cut; without, the kept cut type returns), otherwise on every
     // text whose "json-font-id" is the given one.
-    void SetTextAttribute(std::vector<std::wstring> names, std::vector<std::wstring> values, bool& undo,
-                          bool svgFont);
+    void SetTextAttribute(std::vector<std::wstring> names, std::vector<std::wstring> values, bool& undo, bool svgFont);
     // Map form (lists aligned by position): every value on the texts of the
     // selection, or with nothing selected, on each text of the design the
     // values at the position of its "json-font-id".
@@ -1048,8 +1040,7 @@ signals:
 public slots:
     void slot_doChange(QList<QSharedPointer<Node_JSON>>) {}
     // Results of the parse worker (GUI thread).
-    void slot_parseProjectData(QVector<CSVGElement*> elements, const ProjectJsonInfo& info, bool noMake,
-                               bool noUndo);
+    void slot_parseProjectData(QVector<CSVGElement*> elements, const ProjectJsonInfo& info, bool noMake, bool noUndo);
     void slot_parsePhraseData(CSVGElement* group);
     void slot_layerMergeResult(UndoCommandComposite* composite);
     void slot_layerDistortResult(CSVGElement* element, UndoCommandComposite* composite, bool a, bool b);
@@ -1126,16 +1117,14 @@ private:
     void rebuildAfterUndo(bool undoing);
     // Path offset (SVGDocumentOffset.cpp). One outline to offset, read on
     // this thread, and its offset outline computed on the pool.
-    struct OffsetJob
-    {
+    struct OffsetJob {
         QString key;
         CSVGElement* source = nullptr;  // read on this thread only
         std::wstring sourceId;
         bool named = false;
         QList<QPainterPath> outlines;  // united first when more than one
     };
-    struct OffsetPiece
-    {
+    struct OffsetPiece {
         QString key;
         CSVGElement* source = nullptr;
         std::wstring sourceId;
@@ -1173,8 +1162,7 @@ private:
     void onPasteResult(QVector<CSVGElement*> elements);
     // How the copies of one paste request are placed when they arrive.
     enum class PasteKind { Offset, AtPoint, DragDuplicate };
-    struct PendingPaste
-    {
+    struct PendingPaste {
         PasteKind kind = PasteKind::Offset;
         QPointF point;  // document units, for AtPoint
     };
@@ -1214,8 +1202,7 @@ private:
     void finishZoom();
     void destroyGrid();
     void paintCellShapes(AreaManager* cell, QPainter& painter, const CSVGMatrix& matrix);
-    void drawMeasurementTooltip(QPainter& painter, const QPointF& p, const QTransform& turn,
-                                CSVGElementShape* element);
+    void drawMeasurementTooltip(QPainter& painter, const QPointF& p, const QTransform& turn, CSVGElementShape* element);
     void fileShape(CSVGElementShape* shape);
     void removeShapeFromCells(CSVGElementShape* shape);
     // Files a shape too large for the grid in the list of large shapes.

@@ -52,9 +52,7 @@ std::wstring flattenedText(CSVGDocument* doc, CSVGElement* text)
         switch (part->getNodeType()) {
         case SVGNode::TextContent:
         case SVGNode::AltGlyph:
-        case SVGNode::TextPath:
-            value += part->getNodeValue();
-            break;
+        case SVGNode::TextPath: value += part->getNodeValue(); break;
         case SVGNode::Tspan:
             value += part->getNodeValue();
             value += L'\n';
@@ -68,8 +66,7 @@ std::wstring flattenedText(CSVGDocument* doc, CSVGElement* text)
                 value += target->getNodeValue();
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
     return value;
@@ -206,7 +203,8 @@ QVector<ELEMENT_DATA> CSVGDocument::updateSVG(CSVGElement* pParentElement, QStri
 
 void CSVGDocument::addPhraseData(QList<QSharedPointer<Node_JSON>> datas, CSVGElement*, CActionComposite*)
 {
-    qCDebug(lcDorvik) << "元素操作：" << "添加短语";
+    qCDebug(lcDorvik) << "元素操作："
+                      << "添加短语";
     resetTextFocus(false);
     sendToWorker([&]() { emit sig_parsePhrase(datas); });
 }
@@ -214,7 +212,8 @@ void CSVGDocument::addPhraseData(QList<QSharedPointer<Node_JSON>> datas, CSVGEle
 void CSVGDocument::addProjectData(QList<QSharedPointer<Node_JSON>> datas, const ProjectJsonInfo& projectInfo,
                                   bool bEditProject, bool bDefault, CSVGElement*, CActionComposite*)
 {
-    qCDebug(lcDorvik) << "元素操作：" << "添加项目" << projectInfo.projectName;
+    qCDebug(lcDorvik) << "元素操作："
+                      << "添加项目" << projectInfo.projectName;
     if (datas.isEmpty()) {
         emit sig_loadSVGSuccess(true);
         return;

@@ -24,14 +24,10 @@ namespace {
 qreal edgeOf(const QRectF& r, int edge)
 {
     switch (edge) {
-    case 0:
-        return r.x();
-    case 1:
-        return r.y();
-    case 2:
-        return r.x() + r.width();
-    default:
-        return r.y() + r.height();
+    case 0: return r.x();
+    case 1: return r.y();
+    case 2: return r.x() + r.width();
+    default: return r.y() + r.height();
     }
 }
 
@@ -139,8 +135,7 @@ void CSVGDocument::distributeCentres(bool alongX, const char* words)
     std::stable_sort(middle.begin(), middle.end(), alongX ? SortElementByCenterX : SortElementByCenterY);
     if (shape(first) && shape(last)) {
         const float start = static_cast<float>(axis(centreOf(last), alongX));
-        const float step =
-            static_cast<float>((axis(centreOf(first), alongX) - axis(centreOf(last), alongX)) / (n - 1));
+        const float step = static_cast<float>((axis(centreOf(first), alongX) - axis(centreOf(last), alongX)) / (n - 1));
         int k = 1;
         for (CSVGElement* m : middle) {
             const float target = static_cast<float>(k++) * step + start;
@@ -212,8 +207,7 @@ void CSVGDocument::equaliseSizes(bool width, bool height)
         const float sx = width ? ref.width / b.width : 1.0f;
         const float sy = height ? ref.height / b.height : 1.0f;
         // In page axes about the top-left corner of the rotated box.
-        ScaleG(QTransform().translate(b.x, b.y).scale(sx, sy).translate(-b.x, -b.y), s, nullptr,
-               m_recordTransform);
+        ScaleG(QTransform().translate(b.x, b.y).scale(sx, sy).translate(-b.x, -b.y), s, nullptr, m_recordTransform);
         updateParentElementRect(s, true);
         m_focusManager.AddElement(s, QColor(Qt::green));
     }

@@ -64,12 +64,9 @@ bool isContainer(CSVGElement* e)
     case SVGNode::Distort:
     case SVGNode::Svg:
     case SVGNode::Symbol:
-    case SVGNode::A:
-        return true;
-    case SVGNode::Merge:
-        return e->getMergeType() == MERGE_ATTACH || e->getMergeType() == MERGE_FLATTEN;
-    default:
-        return false;
+    case SVGNode::A: return true;
+    case SVGNode::Merge: return e->getMergeType() == MERGE_ATTACH || e->getMergeType() == MERGE_FLATTEN;
+    default: return false;
     }
 }
 
@@ -169,8 +166,8 @@ void CSVGDocument::fileLargeShape(CSVGElementShape* shape, const QRectF& bounds)
             QReadLocker cellLock(&m_largeShapes->m_lock);
             const auto filed = m_largeShapes->m_shapes.find(shape->idText());
             const auto at = m_largeShapes->m_bounds.find(shape);
-            if (filed != m_largeShapes->m_shapes.end() && filed->second == shape &&
-                at != m_largeShapes->m_bounds.end() && at->second == bounds) {
+            if (filed != m_largeShapes->m_shapes.end() && filed->second == shape && at != m_largeShapes->m_bounds.end()
+                && at->second == bounds) {
                 markCellsNear(bounds);
                 return;
             }
@@ -219,19 +216,19 @@ void CSVGDocument::AddElementToArea(CSVGElementShape* shape)
             all.addPath(turn.map(shape->GetOriginalPath()));
             all.addRect(text->getEditBoundingRect());
         }
-        if (global.strtoi(shape->getAttribute(L"text-curvature-circle")) != 0 && text->getCurvature() != 0 &&
-            text->hasCurveGuideCircle())
+        if (global.strtoi(shape->getAttribute(L"text-curvature-circle")) != 0 && text->getCurvature() != 0
+            && text->hasCurveGuideCircle())
             all.addPath(text->getCurveGuideCirclePath());
         bounds = all.boundingRect();
     } else {
         bounds = shape->GetPainterPath().boundingRect();
     }
-    const bool finite = std::isfinite(bounds.x()) && std::isfinite(bounds.y()) && std::isfinite(bounds.width()) &&
-                        std::isfinite(bounds.height());
+    const bool finite = std::isfinite(bounds.x()) && std::isfinite(bounds.y()) && std::isfinite(bounds.width())
+                        && std::isfinite(bounds.height());
     const auto toFloat = [](double v) { return static_cast<float>(svgFinite(v)); };
-    const CSVGRectF rect = finite ? CSVGRectF(toFloat(bounds.x()), toFloat(bounds.y()), toFloat(bounds.width()),
-                                              toFloat(bounds.height()))
-                                  : CSVGRectF(NAN, NAN, NAN, NAN);
+    const CSVGRectF rect =
+        finite ? CSVGRectF(toFloat(bounds.x()), toFloat(bounds.y()), toFloat(bounds.width()), toFloat(bounds.height()))
+               : CSVGRectF(NAN, NAN, NAN, NAN);
     if (cellCount(rect) > AreaManager::kMaxCellsPerShape) {
         fileLargeShape(shape, bounds);
         return;
@@ -393,8 +390,8 @@ void CSVGDocument::resetAreaBelow(CSVGElement* element, bool filedByParent)
     }
     if (element->getNodeType() == SVGNode::Text)
         return;
-    const bool plainMerge = element->getNodeType() == SVGNode::Merge && element->getMergeType() != MERGE_ATTACH &&
-                            element->getMergeType() != MERGE_FLATTEN;
+    const bool plainMerge = element->getNodeType() == SVGNode::Merge && element->getMergeType() != MERGE_ATTACH
+                            && element->getMergeType() != MERGE_FLATTEN;
     // Filing a container filed its shown shape children (and theirs) just
     // now: filing them again on the way down would only find them where
     // they are, once per level of the tree. Nothing on the way changes
@@ -405,8 +402,8 @@ void CSVGDocument::resetAreaBelow(CSVGElement* element, bool filedByParent)
         if (!child)
             continue;
         if (!plainMerge) {
-            resetAreaBelow(child, filesChildren && child->IsShape() && child->IsShow() &&
-                                      child->getNodeType() != SVGNode::Merge);
+            resetAreaBelow(
+                child, filesChildren && child->IsShape() && child->IsShow() && child->getNodeType() != SVGNode::Merge);
             continue;
         }
         const bool drawChildren = element->IsShape() && static_cast<CSVGElementShape*>(element)->getDrawChild();
@@ -450,8 +447,8 @@ std::vector<std::pair<std::wstring, CSVGElementShape*>> CSVGDocument::shapesNear
     QReadLocker lock(&large->m_lock);
     for (const auto& entry : large->m_shapes) {
         const auto at = large->m_bounds.find(entry.second);
-        if (entry.second && at != large->m_bounds.end() && reach(at->second).intersects(area) &&
-            idSetContains(entry.first))
+        if (entry.second && at != large->m_bounds.end() && reach(at->second).intersects(area)
+            && idSetContains(entry.first))
             entries.emplace_back(entry.first, entry.second);
     }
     return entries;

@@ -21,9 +21,9 @@ namespace svgedit {
 // subtract, intersect and difference groups share "ctype" too.
 inline bool isSharedStyle(const std::wstring& name, bool withCutType)
 {
-    static const wchar_t* const names[] = {L"stroke-dasharray", L"stroke",     L"stroke-width", L"stroke-opacity",
-                                           L"fill",             L"fill-opacity", L"color-name", L"style",
-                                           L"opacity",          L"class"};
+    static const wchar_t* const names[] = {
+        L"stroke-dasharray", L"stroke",     L"stroke-width", L"stroke-opacity", L"fill",
+        L"fill-opacity",     L"color-name", L"style",        L"opacity",        L"class"};
     if (withCutType && name == L"ctype")
         return true;
     for (const wchar_t* n : names)
@@ -36,8 +36,8 @@ inline bool isSharedStyle(const std::wstring& name, bool withCutType)
 // attribute written on them on to their members.
 inline bool spreadsPaint(CSVGElement* e)
 {
-    return e->getNodeType() == SVGNode::Merge && e->getMergeType() >= MERGE_UNIFY &&
-           e->getMergeType() <= MERGE_DIFFERENCE;
+    return e->getNodeType() == SVGNode::Merge && e->getMergeType() >= MERGE_UNIFY
+           && e->getMergeType() <= MERGE_DIFFERENCE;
 }
 
 inline int depthOf(CSVGElement* e)
@@ -54,8 +54,7 @@ inline int depthOf(CSVGElement* e)
 // built before the first write (it keeps the value from before the step)
 // and given the value the step left; groups come before what they hold, so
 // undo and redo end with every element's own value.
-class AttributeStep
-{
+class AttributeStep {
 public:
     explicit AttributeStep(CSVGDocument* document) : m_document(document) {}
     ~AttributeStep() { qDeleteAll(m_commands); }

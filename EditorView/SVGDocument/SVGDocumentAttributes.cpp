@@ -67,7 +67,8 @@ void CSVGDocument::UpdateSize(float sx, float sy)
 {
     if (m_selection.isEmpty())
         return;
-    qCDebug(lcDorvik) << "元素操作：" << "修改元素尺寸";
+    qCDebug(lcDorvik) << "元素操作："
+                      << "修改元素尺寸";
     BeginElementTransformAction();
     CSVGElementShape* box = shape(m_focusPointInfo);
     CSVGElementShape* alone = m_selection.size() == 1 ? shape(m_selection.first()) : nullptr;
@@ -96,8 +97,7 @@ void CSVGDocument::UpdateSize(float sx, float sy)
                             QList<STRUCT_ELEMENT_DATA>());
 }
 
-void CSVGDocument::SetAttributes(std::vector<std::wstring> names, std::vector<std::wstring> values,
-                                 bool defaultFlag)
+void CSVGDocument::SetAttributes(std::vector<std::wstring> names, std::vector<std::wstring> values, bool defaultFlag)
 {
     if (names.size() != values.size() || refuseWhileBusy("SetAttributes"))
         return;
@@ -134,7 +134,8 @@ void CSVGDocument::SetAttributes(std::vector<std::wstring> names, std::vector<st
     for (CSVGElement* e : selection) {
         if (!e)
             continue;
-        if (family != names.end() && isText(e) && selection.size() >= 2 && e->getAttribute(L"font-family") != familyValue)
+        if (family != names.end() && isText(e) && selection.size() >= 2
+            && e->getAttribute(L"font-family") != familyValue)
             continue;
         for (size_t i = 0; i < names.size(); ++i) {
             const std::wstring& name = names[i];

@@ -84,8 +84,8 @@ void mergeLeafRule(const QList<CSVGElement*>& leaves, Availability& out)
         if (!leaf)
             continue;
         const unsigned short type = leaf->getNodeType();
-        if (isMergeKind(leaf, MERGE_FLATTEN) || type == SVGNode::Image || type == SVGNode::Polyline ||
-            lineTypeOf(leaf) != 0) {
+        if (isMergeKind(leaf, MERGE_FLATTEN) || type == SVGNode::Image || type == SVGNode::Polyline
+            || lineTypeOf(leaf) != 0) {
             out.insert(QStringLiteral("merge"), false);
             return;
         }

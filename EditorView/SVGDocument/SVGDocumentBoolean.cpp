@@ -71,19 +71,22 @@ void CSVGDocument::layerDifference()
 
 void CSVGDocument::layerAttach()
 {
-    qCDebug(lcDorvik) << "元素操作：" << "元素附上";
+    qCDebug(lcDorvik) << "元素操作："
+                      << "元素附上";
     startMerge(MERGE_ATTACH);
 }
 
 void CSVGDocument::layerFlat()
 {
-    qCDebug(lcDorvik) << "元素操作：" << "元素压平";
+    qCDebug(lcDorvik) << "元素操作："
+                      << "元素压平";
     startMerge(MERGE_FLATTEN);
 }
 
 void CSVGDocument::layerMerge()
 {
-    qCDebug(lcDorvik) << "元素操作：" << "合并元素";
+    qCDebug(lcDorvik) << "元素操作："
+                      << "合并元素";
     startMerge(MERGE_MERGE);
 }
 
@@ -170,7 +173,8 @@ void CSVGDocument::layerUnAttach()
 {
     if (refuseWhileBusy("layerUnAttach"))
         return;
-    qCDebug(lcDorvik) << "元素操作：" << "撤销附上";
+    qCDebug(lcDorvik) << "元素操作："
+                      << "撤销附上";
     dissolveMergeGroups(MERGE_ATTACH);
 }
 
@@ -178,7 +182,8 @@ void CSVGDocument::layerUnFlat()
 {
     if (refuseWhileBusy("layerUnFlat"))
         return;
-    qCDebug(lcDorvik) << "元素操作：" << "撤销压平";
+    qCDebug(lcDorvik) << "元素操作："
+                      << "撤销压平";
     dissolveMergeGroups(MERGE_FLATTEN);
 }
 
@@ -198,8 +203,7 @@ void CSVGDocument::setRecorded(UndoCommandComposite* composite, CSVGElement* tar
     // and restored after the group's on undo.
     std::vector<SVGElementUndoCommand*> leaves;
     const int kind = target->getNodeType() == SVGNode::Merge ? target->getMergeType() : -1;
-    if (kind >= MERGE_UNIFY && kind <= MERGE_DIFFERENCE &&
-        (name == L"ctype" || SVGCutStyle::isAttachName(name))) {
+    if (kind >= MERGE_UNIFY && kind <= MERGE_DIFFERENCE && (name == L"ctype" || SVGCutStyle::isAttachName(name))) {
         for (CSVGElement* child : target->childList())
             if (child)
                 for (CSVGElement* leaf : child->GetAllChildElement())
@@ -298,8 +302,8 @@ CSVGElement* CSVGDocument::getParentDistortElement(CSVGElement* element)
 bool CSVGDocument::IsIntersecting(const QRectF& rect, const QLineF& line)
 {
     const auto inside = [&rect](const QPointF& p) {
-        return rect.x() <= p.x() && p.x() <= rect.x() + rect.width() && rect.y() <= p.y() &&
-               p.y() <= rect.y() + rect.height();
+        return rect.x() <= p.x() && p.x() <= rect.x() + rect.width() && rect.y() <= p.y()
+               && p.y() <= rect.y() + rect.height();
     };
     return inside(line.p1()) || inside(line.p2());
 }

@@ -98,16 +98,16 @@ bool isSvgMarkup(const std::wstring& text, std::wstring& document)
         document = t.toStdWString();
         return true;
     }
-    static const char* const bare[] = {"<image", "<path", "<rect", "<circle", "<ellipse", "<line",
-                                       "<polyline", "<polygon", "<text", "<g"};
+    static const char* const bare[] = {"<image", "<path",     "<rect",    "<circle", "<ellipse",
+                                       "<line",  "<polyline", "<polygon", "<text",   "<g"};
     for (const char* tag : bare) {
         const QString open = QLatin1String(tag);
-        if (t.startsWith(open, Qt::CaseInsensitive) && t.size() > open.size() &&
-            (t.at(open.size()).isSpace() || t.at(open.size()) == QLatin1Char('>') ||
-             t.at(open.size()) == QLatin1Char('/'))) {
+        if (t.startsWith(open, Qt::CaseInsensitive) && t.size() > open.size()
+            && (t.at(open.size()).isSpace() || t.at(open.size()) == QLatin1Char('>')
+                || t.at(open.size()) == QLatin1Char('/'))) {
             document = (QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" "
-                                       "xmlns:xlink=\"http://www.w3.org/1999/xlink\">") +
-                        t + QStringLiteral("</svg>"))
+                                       "xmlns:xlink=\"http://www.w3.org/1999/xlink\">")
+                        + t + QStringLiteral("</svg>"))
                            .toStdWString();
             return true;
         }
@@ -218,7 +218,8 @@ std::wstring CSVGDocument::Cut()
         return result;
     }
 
-    qCDebug(lcDorvik) << "元素操作：" << "剪切元素";
+    qCDebug(lcDorvik) << "元素操作："
+                      << "剪切元素";
     m_pasteOffset = QPointF(20, 20);
     auto* composite = new UndoCommandComposite(this);
     std::stable_sort(m_selection.begin(), m_selection.end(), SortElementByIndex);
@@ -295,8 +296,8 @@ void CSVGDocument::Paste(const std::wstring& text, QPoint point)
 {
     CSVGMatrix inverse = m_screenMatrix;
     inverse.Inverse();
-    const CSVGPointF target = CSVGPointF(static_cast<float>(point.x()), static_cast<float>(point.y()))
-                                  .matrixTransform(inverse);
+    const CSVGPointF target =
+        CSVGPointF(static_cast<float>(point.x()), static_cast<float>(point.y())).matrixTransform(inverse);
     const QPointF at(target.x, target.y);
     // Pasted elements arrive from the worker later: they are centred on the
     // point when they arrive.
@@ -419,11 +420,11 @@ void CSVGDocument::placePastedCopies(const PendingPaste& how)
         // the moved selection.
         CSVGMatrix inverse = m_screenMatrix;
         inverse.Inverse();
-        const CSVGPointF now = CSVGPointF(static_cast<float>(m_currentPoint.x()),
-                                          static_cast<float>(m_currentPoint.y()))
-                                   .matrixTransform(inverse);
-        const CSVGPointF last =
-            CSVGPointF(static_cast<float>(m_lastPoint.x()), static_cast<float>(m_lastPoint.y())).matrixTransform(inverse);
+        const CSVGPointF now =
+            CSVGPointF(static_cast<float>(m_currentPoint.x()), static_cast<float>(m_currentPoint.y()))
+                .matrixTransform(inverse);
+        const CSVGPointF last = CSVGPointF(static_cast<float>(m_lastPoint.x()), static_cast<float>(m_lastPoint.y()))
+                                    .matrixTransform(inverse);
         TranslateG(QTransform::fromTranslate(now.x - last.x, now.y - last.y), box, false);
         m_lastPoint = m_currentPoint;
         if (m_leftButtonDown)
@@ -439,24 +440,28 @@ void CSVGDocument::placePastedCopies(const PendingPaste& how)
 
 void CSVGDocument::pasteMarkup(const std::wstring& text, const PendingPaste& how)
 {
-    qCDebug(lcDorvik) << "元素操作：" << "粘贴SVG";
+    qCDebug(lcDorvik) << "元素操作："
+                      << "粘贴SVG";
     ClearAllSelect();
     CSVGParse* worker = m_svgParse;
     if (!worker || !m_parseThread || !m_parseThread->isRunning())
         return;
     sendToWorker([&]() {
-        QMetaObject::invokeMethod(worker, [worker, text, how]() {
-            // The lease keeps the document until the result is queued to
-            // it; a document that goes later drops the queued result.
-            DocumentLink::Lease doc(worker->documentLink());
-            CSVGElement* parsed = doc ? worker->readSvgForPaste(text) : nullptr;
-            if (!parsed)
-                return;
-            CSVGDocument* document = doc.document();
-            QMetaObject::invokeMethod(
-                document, [document, parsed, how]() { document->onMarkupPasteResult(parsed, how); },
-                Qt::QueuedConnection);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            worker,
+            [worker, text, how]() {
+                // The lease keeps the document until the result is queued to
+                // it; a document that goes later drops the queued result.
+                DocumentLink::Lease doc(worker->documentLink());
+                CSVGElement* parsed = doc ? worker->readSvgForPaste(text) : nullptr;
+                if (!parsed)
+                    return;
+                CSVGDocument* document = doc.document();
+                QMetaObject::invokeMethod(
+                    document, [document, parsed, how]() { document->onMarkupPasteResult(parsed, how); },
+                    Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
     });
 }
 

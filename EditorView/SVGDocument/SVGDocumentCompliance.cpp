@@ -47,8 +47,7 @@ bool isMergeKind(CSVGElement* e, int kind)
     return e && e->getNodeType() == SVGNode::Merge && e->getMergeType() == kind;
 }
 
-struct CmSize
-{
+struct CmSize {
     double width = 0;
     double height = 0;
 };
@@ -66,8 +65,7 @@ QRectF quarterTurned(const QPainterPath& outline)
 }
 
 // A unit's check: passed, or failed against a usable size.
-struct CheckResult
-{
+struct CheckResult {
     bool fits = true;
     CmSize limit;
 };
@@ -336,8 +334,8 @@ SizeCompliance CSVGDocument::IsComplianceSize()
                 const QString fill = QString::fromStdWString(unit->getAttribute(L"fill"));
                 for (const ELEMENT_DATA& r : makeList) {
                     const QString visibility = r.attrs.value(QStringLiteral("visibility"));
-                    if (visibility == QLatin1String("hidden") || visibility == QLatin1String("none") ||
-                        r.attrs.value(QStringLiteral("ctype")) == CTYPE_YD)
+                    if (visibility == QLatin1String("hidden") || visibility == QLatin1String("none")
+                        || r.attrs.value(QStringLiteral("ctype")) == CTYPE_YD)
                         continue;
                     const bool ripple = unit->hasBWCType(r);
                     if (t == CTYPE_JC && ripple && r.attrs.value(QStringLiteral("fill")) == fill) {
@@ -391,7 +389,7 @@ SizeCompliance CSVGDocument::IsComplianceSize()
             continue;
         if (check.limit.width <= 0 || check.limit.height <= 0) {
             qCWarning(lcDorvik) << "size check: no mat, card or paper size to measure against, element"
-                       << QString::fromStdWString(unit->getAttribute(L"id"));
+                                << QString::fromStdWString(unit->getAttribute(L"id"));
             result.cannotCheck = true;
             return result;
         }

@@ -273,7 +273,7 @@ CSVGElement* CSVGDocument::CopyByNode(CSVGElement* element)
         auto* pictureCopy = dynamic_cast<CSVGElementImage*>(copy);
         if (!picture || !pictureCopy) {
             qCCritical(lcDorvik) << (!picture ? "CopyByNode: SVG_IMAGE节点不是CSVGElementImage类型！"
-                                     : "CopyByNode: 拷贝对象不是CSVGElementImage类型！");
+                                              : "CopyByNode: 拷贝对象不是CSVGElementImage类型！");
             delete copy;
             return nullptr;
         }

@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr double kDefaultWidth = 141.75;   // 5 cm
-constexpr double kDefaultHeight = 340.2;   // 12 cm
+constexpr double kDefaultWidth = 141.75;  // 5 cm
+constexpr double kDefaultHeight = 340.2;  // 12 cm
 constexpr double kUnitsPerCm = 28.35;
 
 CSVGElementShape* asShape(CSVGElement* e)
@@ -69,7 +69,7 @@ QList<STRUCT_ELEMENT_DATA> CSVGDocument::loadRecords(const std::wstring& text, b
         if (!child)
             continue;
         qCDebug(lcDorvik) << QString::fromStdWString(child->getAttribute(L"id"))
-                 << QString::fromStdWString(child->getTagName());
+                          << QString::fromStdWString(child->getTagName());
         if (child->getNodeType() == SVGNode::Svg)
             svg = child;
     }
@@ -114,7 +114,7 @@ QList<STRUCT_ELEMENT_DATA> CSVGDocument::loadRecords(const std::wstring& text, b
         }
         rect = shape->getRect();
         qCDebug(lcDorvik) << "make default image size:" << rect.width() / kUnitsPerCm << "cm"
-                 << "x" << rect.height() / kUnitsPerCm << "cm";
+                          << "x" << rect.height() / kUnitsPerCm << "cm";
     }
 
     for (CSVGElement* leaf : svg->GetAllChildElementByGroup()) {
@@ -124,8 +124,8 @@ QList<STRUCT_ELEMENT_DATA> CSVGDocument::loadRecords(const std::wstring& text, b
         STRUCT_ELEMENT_DATA d = shape->getElementInfo();
         shape->setPathHasChanged(false);
         d.path = shape->GetPainterPath();
-        if (shape->getNodeType() == SVGNode::Merge &&
-            (shape->getMergeType() == MERGE_ATTACH || shape->getMergeType() == MERGE_FLATTEN)) {
+        if (shape->getNodeType() == SVGNode::Merge
+            && (shape->getMergeType() == MERGE_ATTACH || shape->getMergeType() == MERGE_FLATTEN)) {
             d.children.clear();
             QList<int> lineTypes;
             for (CSVGElement* k : shape->GetAllChildElementByAttachAndFlat()) {
@@ -134,8 +134,8 @@ QList<STRUCT_ELEMENT_DATA> CSVGDocument::loadRecords(const std::wstring& text, b
                     continue;
                 d.children.append(ks->getElementInfo());
                 const std::wstring vis = ks->getAttribute(L"visibility");
-                if (vis != L"hidden" && vis != L"none" && ks->getAttribute(L"ctype") != L"_ct_yd" &&
-                    !lineTypes.contains(ks->getLineType()))
+                if (vis != L"hidden" && vis != L"none" && ks->getAttribute(L"ctype") != L"_ct_yd"
+                    && !lineTypes.contains(ks->getLineType()))
                     lineTypes.append(ks->getLineType());
             }
             if (!lineTypes.isEmpty() && lineTypes.first() != 0)

@@ -142,7 +142,8 @@ bool CSVGDocument::Delete()
         UpdatePropertyInfo(false);
         return true;
     }
-    qCDebug(lcDorvik) << "元素操作：" << "删除元素:" << m_selection.size();
+    qCDebug(lcDorvik) << "元素操作："
+                      << "删除元素:" << m_selection.size();
     if (m_selection.isEmpty())
         return true;
     auto* composite = new UndoCommandComposite(this);
@@ -182,7 +183,8 @@ void CSVGDocument::DeleteElement()
             ResettoAreaIfChange(m_root);
         return;
     }
-    qCDebug(lcDorvik) << "元素操作：" << "删除元素";
+    qCDebug(lcDorvik) << "元素操作："
+                      << "删除元素";
     if (m_selection.isEmpty())
         return;
     auto* composite = new UndoCommandComposite(this);

@@ -38,7 +38,8 @@ void CSVGDocument::layerUndoDistort()
     auto* composite = new UndoCommandComposite(this);
     for (CSVGElement* group : groups)
         composite->PushBack(new UndoCommanUnDistort(this, group));
-    qCDebug(lcDorvik) << "元素操作：" << "撤销扭曲";
+    qCDebug(lcDorvik) << "元素操作："
+                      << "撤销扭曲";
     pushLayerStep(composite);
 }
 

@@ -109,8 +109,8 @@ void CSVGDocument::Draw(QPainter* painter)
     const std::vector<AreaManager*> cells = GetAreaManagerByRect(visible);
 
     for (AreaManager* cell : cells) {
-        const QRectF onCanvas = screen.mapRect(QRectF(cell->m_rect.x, cell->m_rect.y, cell->m_rect.width,
-                                                      cell->m_rect.height));
+        const QRectF onCanvas =
+            screen.mapRect(QRectF(cell->m_rect.x, cell->m_rect.y, cell->m_rect.width, cell->m_rect.height));
         const qreal x = onCanvas.x(), y = onCanvas.y(), w = onCanvas.width(), h = onCanvas.height();
         const int iw = static_cast<int>(w + 1);
         const int ih = static_cast<int>(h + 1);
@@ -244,11 +244,10 @@ void CSVGDocument::ReDrawForeground()
             const int kind = point.handleKind;
             if (kind == 10012)
                 measurement = [this, &painter, p, turn, element] { drawMeasurementTooltip(painter, p, turn, element); };
-            const bool edge = kind == 10001 || kind == 10003 || kind == 10005 || kind == 10007 ||
-                              (kind >= 20001 && kind <= 20004);
+            const bool edge =
+                kind == 10001 || kind == 10003 || kind == 10005 || kind == 10007 || (kind >= 20001 && kind <= 20004);
             if (edge) {
-                const bool degenerate =
-                    (r.width() < 1 && r.height() > 1) || (r.width() > 1 && r.height() < 1);
+                const bool degenerate = (r.width() < 1 && r.height() > 1) || (r.width() > 1 && r.height() < 1);
                 if (degenerate)
                     handle.addRect(square);
                 if (!element->GetSizeLock()) {
@@ -281,15 +280,15 @@ void CSVGDocument::ReDrawForeground()
 
     const FLASH_FOCUS_INFO* flash = m_focusManager.GetFlashFocus();
     if (flash && m_showFlash) {
-        painter.setPen(QPen(QBrush(flash->color, Qt::SolidPattern), flash->width, Qt::SolidLine, Qt::SquareCap,
-                            Qt::BevelJoin));
+        painter.setPen(
+            QPen(QBrush(flash->color, Qt::SolidPattern), flash->width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter.drawLine(mapPoint(m_screenMatrix, flash->line.startX, flash->line.startY),
                          mapPoint(m_screenMatrix, flash->line.endX, flash->line.endY));
     }
 
     if (std::fabs(m_rubberBand.width) >= 1 && std::fabs(m_rubberBand.height) >= 1) {
-        painter.setPen(QPen(QBrush(QColor(0x4D, 0x4D, 0x4D), Qt::SolidPattern), 1, Qt::SolidLine, Qt::SquareCap,
-                            Qt::BevelJoin));
+        painter.setPen(
+            QPen(QBrush(QColor(0x4D, 0x4D, 0x4D), Qt::SolidPattern), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter.setBrush(QBrush(QColor(188, 188, 188, 100), Qt::SolidPattern));
         painter.drawRect(QRect(static_cast<int>(m_rubberBand.x), static_cast<int>(m_rubberBand.y),
                                static_cast<int>(m_rubberBand.width), static_cast<int>(m_rubberBand.height)));
@@ -345,8 +344,8 @@ QString CSVGDocument::measurementText(CSVGElementShape* element)
     double h = element->getRect().height();
     if (m_selection.size() == 1) {
         CSVGElement* only = m_selection.first();
-        if (only && only->IsShape() &&
-            (only->getNodeType() == SVGNode::Line || static_cast<CSVGElementShape*>(only)->getLineType() != 0)) {
+        if (only && only->IsShape()
+            && (only->getNodeType() == SVGNode::Line || static_cast<CSVGElementShape*>(only)->getLineType() != 0)) {
             const int lineType = static_cast<CSVGElementShape*>(only)->getLineType();
             if (lineType == 1) {
                 w = 0;

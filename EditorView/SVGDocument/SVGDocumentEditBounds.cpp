@@ -15,8 +15,7 @@ namespace {
 // box is refreshed once, when the outermost call finishes.
 thread_local int rectDepth = 0;
 
-struct DepthGuard
-{
+struct DepthGuard {
     DepthGuard() { ++rectDepth; }
     ~DepthGuard() { --rectDepth; }
 };
@@ -263,8 +262,7 @@ void CSVGDocument::ResetSize(CSVGElement* element, QPainterPath& path)
             return;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     for (unsigned int i = 0; i < element->getChildCount(); ++i)
         ResetSize(element->getChild(i), path);

@@ -33,30 +33,25 @@ int handleShape(int kind)
 {
     switch (kind) {
     case FocusHandle::ResizeTopLeft:
-    case FocusHandle::ResizeBottomRight:
-        return 13;
+    case FocusHandle::ResizeBottomRight: return 13;
     case FocusHandle::ResizeTopRight:
-    case FocusHandle::ResizeBottomLeft:
-        return 12;
+    case FocusHandle::ResizeBottomLeft: return 12;
     case FocusHandle::ResizeTop:
     case FocusHandle::ResizeBottom:
     case FocusHandle::ThinTop:
-    case FocusHandle::ThinBottom:
-        return 11;
+    case FocusHandle::ThinBottom: return 11;
     case FocusHandle::ResizeRight:
     case FocusHandle::ResizeLeft:
     case FocusHandle::ThinRight:
-    case FocusHandle::ThinLeft:
-        return 10;
-    default:
-        return FocusHandle::isRotationZone(kind) ? 9 : -1;
+    case FocusHandle::ThinLeft: return 10;
+    default: return FocusHandle::isRotationZone(kind) ? 9 : -1;
     }
 }
 
 bool isResizeHandle(int kind)
 {
-    return (kind >= FocusHandle::ResizeTopLeft && kind <= FocusHandle::ResizeLeft) ||
-           (kind >= FocusHandle::ThinTop && kind <= FocusHandle::ThinLeft);
+    return (kind >= FocusHandle::ResizeTopLeft && kind <= FocusHandle::ResizeLeft)
+           || (kind >= FocusHandle::ThinTop && kind <= FocusHandle::ThinLeft);
 }
 
 QPointF endOf(CSVGPathSeg* s)
@@ -68,8 +63,7 @@ QPointF endOf(CSVGPathSeg* s)
         return QPointF(static_cast<CSVGPathSegLineto*>(s)->x, static_cast<CSVGPathSegLineto*>(s)->y);
     case CSVGPathSeg::PATHSEG_CURVETO_CUBIC:
         return QPointF(static_cast<CSVGPathSegCurvetoCubic*>(s)->x, static_cast<CSVGPathSegCurvetoCubic*>(s)->y);
-    default:
-        return QPointF();
+    default: return QPointF();
     }
 }
 
@@ -89,15 +83,13 @@ void setEnd(CSVGPathSeg* s, const QPointF& p)
         static_cast<CSVGPathSegCurvetoCubic*>(s)->x = x;
         static_cast<CSVGPathSegCurvetoCubic*>(s)->y = y;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
 CSVGPathSegCurvetoCubic* cubic(CSVGPathSeg* s)
 {
-    return s && s->getType() == CSVGPathSeg::PATHSEG_CURVETO_CUBIC ? static_cast<CSVGPathSegCurvetoCubic*>(s)
-                                                                    : nullptr;
+    return s && s->getType() == CSVGPathSeg::PATHSEG_CURVETO_CUBIC ? static_cast<CSVGPathSegCurvetoCubic*>(s) : nullptr;
 }
 
 }  // namespace
@@ -172,8 +164,8 @@ int CSVGDocument::OnMouseMove(QPoint point, bool command, bool alt, bool space)
         const QPoint d = point - m_lastPoint;
         const QTransform moved = global.SVGMatrixToQTransform(m_screenMatrix) * QTransform::fromTranslate(d.x(), d.y());
         const QRectF canvas = moved.mapRect(QRectF(0, 0, kArea, kArea));
-        if (canvas.left() <= m_viewRect.left() && canvas.top() <= m_viewRect.top() &&
-            m_viewRect.right() <= canvas.right() && m_viewRect.bottom() <= canvas.bottom()) {
+        if (canvas.left() <= m_viewRect.left() && canvas.top() <= m_viewRect.top()
+            && m_viewRect.right() <= canvas.right() && m_viewRect.bottom() <= canvas.bottom()) {
             m_screenMatrix.LTranslate(static_cast<float>(d.x()), static_cast<float>(d.y()));
             m_redrawBackground = true;
             m_redrawForeground = true;
@@ -300,8 +292,7 @@ void CSVGDocument::shapePreview(const CSVGPointF& p, const CSVGPointF& s, bool c
         case 1: {
             CSVGPointF end = p;
             if (command)
-                end = GetFormatPoint(
-                    CSVGPointF(first->getFloatAttribute(L"x1"), first->getFloatAttribute(L"y1")), p);
+                end = GetFormatPoint(CSVGPointF(first->getFloatAttribute(L"x1"), first->getFloatAttribute(L"y1")), p);
             first->setFloatAttribute(L"x2", end.x, true);
             first->setFloatAttribute(L"y2", end.y, true);
             break;
@@ -323,8 +314,7 @@ void CSVGDocument::shapePreview(const CSVGPointF& p, const CSVGPointF& s, bool c
             first->setFloatAttribute(L"rx", dx * 0.5f, true);
             first->setFloatAttribute(L"ry", dy * 0.5f, true);
             break;
-        default:
-            break;
+        default: break;
         }
     }
     AddToSelect(first, QColor(Qt::green), true);
@@ -582,8 +572,7 @@ int CSVGDocument::OnMouseRButtonDown(QPoint point)
         return 0;
     for (int i = static_cast<int>(m_root->getChildCount()) - 1; i >= 0; --i) {
         CSVGElementShape* cs = shape(m_root->getChild(static_cast<unsigned int>(i)));
-        if (!cs || !cs->IsPtInShape(p.x, static_cast<int>(p.y), first, second) ||
-            cs->getNodeType() != SVGNode::Text)
+        if (!cs || !cs->IsPtInShape(p.x, static_cast<int>(p.y), first, second) || cs->getNodeType() != SVGNode::Text)
             continue;
         ClearAllSelect();
         AddToSelect(cs, QColor(Qt::green), true);
@@ -673,8 +662,8 @@ int CSVGDocument::OnMouseLDBClick(QPoint point)
             CSVGElementShape* child = shape(GetSelectChildElement(alone, p.x, p.y));
             if (child) {
                 CSVGElement* parent = child->getParentNode();
-                const bool split = (parent && parent != m_root && parent->getChildCount() >= 2) ||
-                                   child->GetAllChildElementByMerge().size() >= 2;
+                const bool split = (parent && parent != m_root && parent->getChildCount() >= 2)
+                                   || child->GetAllChildElementByMerge().size() >= 2;
                 selectAloneAfterDoubleClick(child, !split, split);
             }
         }

@@ -16,8 +16,8 @@ namespace {
 
 bool isAttachOrFlatten(CSVGElement* e)
 {
-    return e->getNodeType() == SVGNode::Merge &&
-           (e->getMergeType() == MERGE_ATTACH || e->getMergeType() == MERGE_FLATTEN);
+    return e->getNodeType() == SVGNode::Merge
+           && (e->getMergeType() == MERGE_ATTACH || e->getMergeType() == MERGE_FLATTEN);
 }
 
 bool isPlainContainer(CSVGElement* e)
@@ -32,8 +32,7 @@ void writeTransformText(CSVGElementShape* s, const CSVGMatrix& m)
 }
 
 // R- . T . R+ as one transform (R- applied first); T alone without a turn.
-struct Sandwich
-{
+struct Sandwich {
     QTransform back, t, forth;
     bool turned = false;
 
@@ -235,9 +234,8 @@ void CSVGDocument::ScaleG(QTransform t, CSVGElement* element, CSVGElement* refer
                 break;
             }
             case SVGNode::Line: {
-                const QLineF line(
-                    sw.map(QPointF(child->getFloatAttribute(L"x1"), child->getFloatAttribute(L"y1"))),
-                    sw.map(QPointF(child->getFloatAttribute(L"x2"), child->getFloatAttribute(L"y2"))));
+                const QLineF line(sw.map(QPointF(child->getFloatAttribute(L"x1"), child->getFloatAttribute(L"y1"))),
+                                  sw.map(QPointF(child->getFloatAttribute(L"x2"), child->getFloatAttribute(L"y2"))));
                 sw.mapOutline(cs);
                 const QRectF b = cs->GetOriginalPath().boundingRect();
                 refreshRect(cs, b.center(), b);
@@ -249,11 +247,8 @@ void CSVGDocument::ScaleG(QTransform t, CSVGElement* element, CSVGElement* refer
             }
             case SVGNode::G:
             case SVGNode::Distort:
-            case SVGNode::Merge:
-                ScaleG(t, child, reference, record);
-                break;
-            default:
-                break;
+            case SVGNode::Merge: ScaleG(t, child, reference, record); break;
+            default: break;
             }
         }
         updateParentElementRect(element, false, nullptr);
@@ -323,7 +318,6 @@ void CSVGDocument::ScaleG(QTransform t, CSVGElement* element, CSVGElement* refer
         element->setFloatAttribute(L"y2", static_cast<float>(p2.y()), true);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }

@@ -38,14 +38,10 @@ int toolCursor(int tool)
     if (tool >= 1 && tool <= 9)
         return ShapeDraw;
     switch (tool) {
-    case 14:
-        return ShapeZoomIn;
-    case 15:
-        return ShapeZoomOut;
-    case 16:
-        return ShapePanDragging;
-    default:
-        return ShapeArrow;
+    case 14: return ShapeZoomIn;
+    case 15: return ShapeZoomOut;
+    case 16: return ShapePanDragging;
+    default: return ShapeArrow;
     }
 }
 
@@ -53,23 +49,18 @@ int handleCursor(int kind)
 {
     switch (kind) {
     case FocusHandle::ResizeTopLeft:
-    case FocusHandle::ResizeBottomRight:
-        return ShapeResizeFalling;
+    case FocusHandle::ResizeBottomRight: return ShapeResizeFalling;
     case FocusHandle::ResizeTop:
     case FocusHandle::ResizeBottom:
     case FocusHandle::ThinTop:
-    case FocusHandle::ThinBottom:
-        return ShapeResizeVertical;
+    case FocusHandle::ThinBottom: return ShapeResizeVertical;
     case FocusHandle::ResizeTopRight:
-    case FocusHandle::ResizeBottomLeft:
-        return ShapeResizeRising;
+    case FocusHandle::ResizeBottomLeft: return ShapeResizeRising;
     case FocusHandle::ResizeRight:
     case FocusHandle::ResizeLeft:
     case FocusHandle::ThinRight:
-    case FocusHandle::ThinLeft:
-        return ShapeResizeHorizontal;
-    default:
-        return FocusHandle::isRotationZone(kind) ? ShapeRotate : ShapePointHandle;
+    case FocusHandle::ThinLeft: return ShapeResizeHorizontal;
+    default: return FocusHandle::isRotationZone(kind) ? ShapeRotate : ShapePointHandle;
     }
 }
 
@@ -105,7 +96,8 @@ int CSVGDocument::OnMouseLButtonDown(QPoint point, bool command, bool alt, bool 
     int result = toolCursor(m_drawTool);
     CSVGMatrix inverse = m_screenMatrix;
     inverse.Inverse();
-    const CSVGPointF p = CSVGPointF(static_cast<float>(point.x()), static_cast<float>(point.y())).matrixTransform(inverse);
+    const CSVGPointF p =
+        CSVGPointF(static_cast<float>(point.x()), static_cast<float>(point.y())).matrixTransform(inverse);
     m_pressPoint = point;
     m_lastPoint = point;
     m_leftButtonDown = true;
@@ -114,25 +106,18 @@ int CSVGDocument::OnMouseLButtonDown(QPoint point, bool command, bool alt, bool 
     endTextEditingAtPress(p, point);
 
     switch (m_drawTool) {
-    case 0:
-        result = selectToolPress(p, point, command, shift);
-        break;
+    case 0: result = selectToolPress(p, point, command, shift); break;
     case 1:
     case 2:
     case 3:
     case 4:
     case 5:
     case 7:
-    case 9:
-        drawToolPress(p);
-        break;
+    case 9: drawToolPress(p); break;
     case 6:
     case 8:
-    case 10:
-        continueShapePress(p, alt);
-        break;
-    default:
-        break;
+    case 10: continueShapePress(p, alt); break;
+    default: break;
     }
     dropCellImages();
     return result;
@@ -252,8 +237,8 @@ int CSVGDocument::selectToolPress(const CSVGPointF& p, const QPoint& point, bool
             m_deselectOnRelease = true;
             return ShapeOverElement;
         }
-        const bool lone = (!parent || parent == m_root || parent->getChildCount() < 2) &&
-                          found->GetAllChildElementByMerge().size() < 2;
+        const bool lone = (!parent || parent == m_root || parent->getChildCount() < 2)
+                          && found->GetAllChildElementByMerge().size() < 2;
         AddToSelect(found, QColor(Qt::red), !lone);
         if (insideOpenGroup)
             m_clampOnRelease = false;
@@ -272,8 +257,8 @@ int CSVGDocument::selectToolPress(const CSVGPointF& p, const QPoint& point, bool
 
 void CSVGDocument::drawToolPress(const CSVGPointF& p)
 {
-    static const wchar_t* const tags[] = {nullptr,    L"line",     L"rect", L"circle",  L"ellipse",
-                                          L"polyline", nullptr,     L"polygon", nullptr, L"path"};
+    static const wchar_t* const tags[] = {nullptr,     L"line", L"rect",    L"circle", L"ellipse",
+                                          L"polyline", nullptr, L"polygon", nullptr,   L"path"};
     const wchar_t* tag = tags[m_drawTool];
     m_redrawAreas = true;
     CSVGElement* created = createElement(tag);
@@ -308,9 +293,7 @@ void CSVGDocument::drawToolPress(const CSVGPointF& p)
         s->setFloatAttribute(L"ry", 0, true);
         break;
     case 5:
-    case 7:
-        s->setAttribute(L"points", pointText(p) + L" " + pointText(p), true);
-        break;
+    case 7: s->setAttribute(L"points", pointText(p) + L" " + pointText(p), true); break;
     case 9: {
         auto* path = static_cast<CSVGElementPath*>(s);
         path->createSVGPathSegMoveto(p.x, p.y);
@@ -322,8 +305,7 @@ void CSVGDocument::drawToolPress(const CSVGPointF& p)
         s->setCenter(b.center());
         break;
     }
-    default:
-        break;
+    default: break;
     }
     if (m_undoManager)
         m_undoManager->addCommand(new UndoCommandAdd(this, m_root, s));
@@ -368,8 +350,8 @@ void CSVGDocument::continueShapePress(const CSVGPointF& p, bool alt)
         auto* cubic = last && last->getType() == CSVGPathSeg::PATHSEG_CURVETO_CUBIC
                           ? static_cast<CSVGPathSegCurvetoCubic*>(last)
                           : nullptr;
-        const bool flat = cubic && std::fabs(cubic->ctrl1X - cubic->ctrl2X) <= 0.001f &&
-                          std::fabs(cubic->ctrl1Y - cubic->ctrl2Y) <= 0.001f;
+        const bool flat = cubic && std::fabs(cubic->ctrl1X - cubic->ctrl2X) <= 0.001f
+                          && std::fabs(cubic->ctrl1Y - cubic->ctrl2Y) <= 0.001f;
         if (!cubic || flat)
             path->createSVGPathSegLineto(q.x, q.y);
         else

@@ -228,14 +228,16 @@ bool SortElementByCenterY(CSVGElement* a, CSVGElement* b)
 
 bool SortElementByX(CSVGElement* a, CSVGElement* b)
 {
-    return bothShapes(a, b) && static_cast<CSVGElementShape*>(a)->getMatrixBBox().x <
-                                   static_cast<CSVGElementShape*>(b)->getMatrixBBox().x;
+    return bothShapes(a, b)
+           && static_cast<CSVGElementShape*>(a)->getMatrixBBox().x
+                  < static_cast<CSVGElementShape*>(b)->getMatrixBBox().x;
 }
 
 bool SortElementByY(CSVGElement* a, CSVGElement* b)
 {
-    return bothShapes(a, b) && static_cast<CSVGElementShape*>(a)->getMatrixBBox().y <
-                                   static_cast<CSVGElementShape*>(b)->getMatrixBBox().y;
+    return bothShapes(a, b)
+           && static_cast<CSVGElementShape*>(a)->getMatrixBBox().y
+                  < static_cast<CSVGElementShape*>(b)->getMatrixBBox().y;
 }
 
 bool SortElementByIndex(CSVGElement* a, CSVGElement* b)

@@ -43,9 +43,8 @@ QString verticalScale(CSVGElementShape* t)
 }
 
 // The attribute keys of the text toolbar compared between several texts.
-const wchar_t* const kTextKeys[] = {L"font-size",     L"letter-spacing", L"leading",
-                                    L"text-anchor",   L"text-curvature", L"font-family",
-                                    L"font-name",     L"font-style",     L"json-font-id"};
+const wchar_t* const kTextKeys[] = {L"font-size",   L"letter-spacing", L"leading",    L"text-anchor", L"text-curvature",
+                                    L"font-family", L"font-name",      L"font-style", L"json-font-id"};
 
 void writeLineSize(Report& report, const QRectF& r, LINE_TYPE t)
 {
@@ -65,8 +64,7 @@ void writeLineSize(Report& report, const QRectF& r, LINE_TYPE t)
 }
 
 // Cut types, pen and brush colours and foil styles of the leaves.
-struct LeafLists
-{
+struct LeafLists {
     QStringList cType, penColor, brushColor, ftStyle;
 
     void collect(const QList<CSVGElement*>& leaves, bool oneElement)
@@ -132,18 +130,16 @@ void plainTextFlags(QMap<int, QString>& map)
 // The tool bar report of UpdatePropertyInfo for each kind of selection: none,
 // one element being edited, one element, several. What every kind reports
 // of the edit history is read once, before the kind's step runs.
-class SelectionReport
-{
+class SelectionReport {
 public:
     SelectionReport(CSVGDocument* doc, Report& report, int shownChildren)
-        : m_doc(doc)
-        , m_report(report)
-        , m_shownChildren(shownChildren)
-        , m_canUndo(doc->undoManager() && doc->undoManager()->canUndo())
-        , m_canRedo(doc->undoManager() && doc->undoManager()->canRedo())
-        , m_copied(!doc->copiedElements().isEmpty())
-    {
-    }
+        : m_doc(doc),
+          m_report(report),
+          m_shownChildren(shownChildren),
+          m_canUndo(doc->undoManager() && doc->undoManager()->canUndo()),
+          m_canRedo(doc->undoManager() && doc->undoManager()->canRedo()),
+          m_copied(!doc->copiedElements().isEmpty())
+    {}
 
     void none();
     void inEdit(CSVGElement* e);
@@ -199,8 +195,8 @@ void SelectionReport::inEdit(CSVGElement* e)
     QMap<int, QString> map;
     plainTextFlags(map);
     emit m_doc->sig_textToolbarChange(map, false);
-    for (const char* key : {"pos", "rotate", "font", "size", "size_lock", "group", "ungroup", "arrange",
-                            "layer_align", "mirror", "cut", "copy", "copyPaste", "delete", "layer_editor", "opt"})
+    for (const char* key : {"pos", "rotate", "font", "size", "size_lock", "group", "ungroup", "arrange", "layer_align",
+                            "mirror", "cut", "copy", "copyPaste", "delete", "layer_editor", "opt"})
         m_report.insert(QLatin1String(key), false);
     m_report.insert(QStringLiteral("pos_x"), 0);
     m_report.insert(QStringLiteral("pos_y"), 0);
@@ -390,9 +386,9 @@ void SelectionReport::several(const QVector<CSVGElement*>& selection)
     for (const char* key : {"up", "top", "down", "bottom", "ungroup", "arrange"})
         m_report.insert(QLatin1String(key), false);
     m_report.insert(QStringLiteral("group"), true);
-    for (const char* key : {"left_align", "hor_line_align", "right_align", "top_align", "ver_line_align",
-                            "bottom_align", "center_align", "layer_align", "cut", "copy", "copyPaste", "delete",
-                            "layer_editor", "opt"})
+    for (const char* key :
+         {"left_align", "hor_line_align", "right_align", "top_align", "ver_line_align", "bottom_align", "center_align",
+          "layer_align", "cut", "copy", "copyPaste", "delete", "layer_editor", "opt"})
         m_report.insert(QLatin1String(key), true);
     const bool distribute = selection.size() >= 3;
     m_report.insert(QStringLiteral("hor_distribution"), distribute);

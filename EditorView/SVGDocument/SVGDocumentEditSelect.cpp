@@ -73,8 +73,8 @@ bool CSVGDocument::enterSelection(CSVGElement* element, bool promote, const std:
     // With Ctrl, a group whose shapes are all selected now takes their place.
     CSVGElement* parent = element->getParentNode();
     CSVGElementShape* ps = promote ? shape(parent) : nullptr;
-    const bool toParent = ps && parent != m_root && ps->IsSelectAll() &&
-                          (QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
+    const bool toParent =
+        ps && parent != m_root && ps->IsSelectAll() && (QGuiApplication::keyboardModifiers() & Qt::ControlModifier);
     if (toParent)
         beforeShrink();
     m_selection.append(element);

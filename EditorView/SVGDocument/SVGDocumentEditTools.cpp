@@ -39,8 +39,8 @@ void setTextToolbarFlags(QMap<int, QString>& map, bool shown, bool enabled, bool
     map.insert(-103, curved ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void CSVGDocument::SetDrawTool(int tool, std::vector<std::wstring> names, std::vector<std::wstring> values,
-                               bool edit, bool usePairs)
+void CSVGDocument::SetDrawTool(int tool, std::vector<std::wstring> names, std::vector<std::wstring> values, bool edit,
+                               bool usePairs)
 {
     if (refuseWhileBusy("SetDrawTool"))
         return;

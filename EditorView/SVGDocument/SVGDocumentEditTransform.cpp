@@ -24,8 +24,7 @@ QPointF toDocument(const CSVGMatrix& screen, const QPoint& p)
 {
     CSVGMatrix inverse = screen;
     inverse.Inverse();
-    const CSVGPointF d =
-        CSVGPointF(static_cast<float>(p.x()), static_cast<float>(p.y())).matrixTransform(inverse);
+    const CSVGPointF d = CSVGPointF(static_cast<float>(p.x()), static_cast<float>(p.y())).matrixTransform(inverse);
     return QPointF(d.x, d.y);
 }
 
@@ -163,8 +162,7 @@ bool CSVGDocument::ElementSizeTo(const CSVGPointF&, bool)
         refused = p.x() > right;
         scaleY = false;
         break;
-    default:
-        return false;
+    default: return false;
     }
     if (refused)
         return false;
@@ -306,31 +304,18 @@ void CSVGDocument::recordSizeAttributes(CSVGElement* element)
         names = {L"x1", L"y1", L"x2", L"y2", L"angle"};
         names.insert(names.end(), frame.begin(), frame.end());
         break;
-    case SVGNode::Rect:
-        names = {L"x", L"y", L"width", L"height"};
-        break;
-    case SVGNode::Image:
-        names = {L"transform"};
-        break;
-    case SVGNode::Circle:
-        names = {L"cx", L"cy", L"r"};
-        break;
-    case SVGNode::Ellipse:
-        names = {L"cx", L"cy", L"rx", L"ry"};
-        break;
+    case SVGNode::Rect: names = {L"x", L"y", L"width", L"height"}; break;
+    case SVGNode::Image: names = {L"transform"}; break;
+    case SVGNode::Circle: names = {L"cx", L"cy", L"r"}; break;
+    case SVGNode::Ellipse: names = {L"cx", L"cy", L"rx", L"ry"}; break;
     case SVGNode::Polyline:
-    case SVGNode::Polygon:
-        names = {L"points"};
-        break;
+    case SVGNode::Polygon: names = {L"points"}; break;
     case SVGNode::Path:
         names = {L"d", L"angle"};
         names.insert(names.end(), frame.begin(), frame.end());
         break;
-    case SVGNode::Text:
-        names = {L"transform", L"angle"};
-        break;
-    default:
-        break;
+    case SVGNode::Text: names = {L"transform", L"angle"}; break;
+    default: break;
     }
     for (const std::wstring& name : names)
         m_elementAction->PushBack(new CActionAttr(this, element, name));
@@ -396,8 +381,7 @@ void CSVGDocument::rotateChild(QTransform transform, CSVGElementShape* c, float 
         c->resetPath();
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -491,8 +475,7 @@ void CSVGDocument::RotateG(QTransform transform, CSVGElement* element, float ang
         s->resetPath();
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -88,7 +88,8 @@ void CSVGDocument::Undo()
     } else {
         ClearAllSelect();
     }
-    qCDebug(lcDorvik) << "元素操作：" << "撤销";
+    qCDebug(lcDorvik) << "元素操作："
+                      << "撤销";
     if (m_undoManager)
         m_undoManager->undo();
     rebuildAfterUndo(true);
@@ -102,7 +103,8 @@ void CSVGDocument::Redo()
     CSVGElement* alone = m_selection.size() == 1 ? m_selection.first() : nullptr;
     if (!alone || !alone->getEditState())
         ClearAllSelect();
-    qCDebug(lcDorvik) << "元素操作：" << "重做";
+    qCDebug(lcDorvik) << "元素操作："
+                      << "重做";
     if (m_undoManager)
         m_undoManager->redo();
     rebuildAfterUndo(false);

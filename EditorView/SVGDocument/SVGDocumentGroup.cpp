@@ -16,7 +16,8 @@ using namespace svgedit;
 
 void CSVGDocument::Group()
 {
-    qCDebug(lcDorvik) << "元素操作：" << "元素组合";
+    qCDebug(lcDorvik) << "元素操作："
+                      << "元素组合";
     if (m_selection.size() < 2 || !m_root)
         return;
     auto* composite = new UndoCommandComposite(this);
@@ -69,7 +70,8 @@ void CSVGDocument::UnGroup()
     const auto isGroup = [](CSVGElement* e) { return e && e->getNodeType() == SVGNode::G; };
     if (std::none_of(m_selection.begin(), m_selection.end(), isGroup))
         return;
-    qCDebug(lcDorvik) << "元素操作：" << "元素撤销组合";
+    qCDebug(lcDorvik) << "元素操作："
+                      << "元素撤销组合";
     auto* composite = new UndoCommandComposite(this);
     const QVector<CSVGElement*> selected = m_selection;
     ClearAllSelect();

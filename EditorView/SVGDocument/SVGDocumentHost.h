@@ -14,8 +14,7 @@
 
 #include <functional>
 
-struct SVGDocumentHost
-{
+struct SVGDocumentHost {
     // Clears the main window's unsaved-changes mark (after a project load).
     std::function<void()> clearDirty;
     // The AI image style with that id (the full 64-bit id), or an empty item.

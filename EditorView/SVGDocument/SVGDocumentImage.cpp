@@ -51,9 +51,8 @@ void penAndBrush(CSVGElementShape* leaf, bool isText, float zoom, QPen& pen, QBr
         pen = start;
     } else if (c == CTYPE_CK || c == CTYPE_YW || c == CTYPE_KH) {
         pen = black(1.0);
-        QVector<qreal> dashes = start.style() == Qt::SolidLine || start.style() == Qt::NoPen
-                                    ? QVector<qreal>()
-                                    : start.dashPattern();
+        QVector<qreal> dashes =
+            start.style() == Qt::SolidLine || start.style() == Qt::NoPen ? QVector<qreal>() : start.dashPattern();
         if (!dashes.isEmpty() && zoom > 0) {
             for (qreal& d : dashes)
                 d /= zoom;
@@ -198,8 +197,7 @@ namespace {
 // SVG text read into a temporary document and normalised there; its
 // top-level svg element. The
 // holder, and with it the read elements, goes before the document.
-class TemporaryDrawing
-{
+class TemporaryDrawing {
 public:
     explicit TemporaryDrawing(const std::wstring& svg) : m_holder(&m_document, L"document", SVGNode::Document)
     {

@@ -39,8 +39,7 @@
 namespace {
 
 // Vocabulary indices of the attributes every imported shape is given.
-struct ImportNames
-{
+struct ImportNames {
     int ctype = global.getIndexByAttrName(L"ctype");
     int layerId = global.getIndexByAttrName(L"layer-id");
     int name = global.getIndexByAttrName(L"name");
@@ -64,8 +63,7 @@ const ImportNames& importNames()
 const wchar_t* const kDefaultFontFamily = L"Source Han Sans";
 const wchar_t* const kDefaultFontName = L"思源黑体";
 
-struct ImportedFont
-{
+struct ImportedFont {
     std::wstring family = kDefaultFontFamily;
     std::wstring name = kDefaultFontName;
 };
@@ -80,8 +78,8 @@ ImportedFont importedFont(const std::wstring& list, const std::wstring& id)
     QStringList asked;
     for (QString name : QString::fromStdWString(list).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         name = name.trimmed();
-        if (name.size() >= 2 && (name.startsWith(QLatin1Char('"')) || name.startsWith(QLatin1Char('\''))) &&
-            name.endsWith(name.at(0)))
+        if (name.size() >= 2 && (name.startsWith(QLatin1Char('"')) || name.startsWith(QLatin1Char('\'')))
+            && name.endsWith(name.at(0)))
             name = name.mid(1, name.size() - 2).trimmed();
         if (!name.isEmpty())
             asked << name;
@@ -94,8 +92,8 @@ ImportedFont importedFont(const std::wstring& list, const std::wstring& id)
         {QStringLiteral("fantasy"), QFont::Fantasy},     {QStringLiteral("system-ui"), QFont::System}};
     const QStringList installed = QFontDatabase().families();
     for (const QString& name : asked) {
-        if (name.compare(QString::fromWCharArray(kDefaultFontFamily), Qt::CaseInsensitive) == 0 ||
-            name == QString::fromWCharArray(kDefaultFontName))
+        if (name.compare(QString::fromWCharArray(kDefaultFontFamily), Qt::CaseInsensitive) == 0
+            || name == QString::fromWCharArray(kDefaultFontName))
             return font;
         const auto hint = generic.constFind(name.toLower());
         if (hint != generic.constEnd()) {
@@ -116,8 +114,8 @@ ImportedFont importedFont(const std::wstring& list, const std::wstring& id)
         }
     }
     qCWarning(lcDorvik).noquote() << "import: none of the fonts" << asked.join(QStringLiteral(", ")) << "of text"
-                         << QString::fromStdWString(id) << "is installed; it is drawn in"
-                         << QString::fromWCharArray(kDefaultFontFamily);
+                                  << QString::fromStdWString(id) << "is installed; it is drawn in"
+                                  << QString::fromWCharArray(kDefaultFontFamily);
     return font;
 }
 
@@ -151,8 +149,7 @@ void applyImportedFonts(CSVGElementText* text)
     }
 }
 
-struct Marker
-{
+struct Marker {
     std::wstring marker;
     bool found = false;
 };
@@ -160,7 +157,7 @@ struct Marker
 // Markers in search order; "_ct_kh" is read as "_ct_yw".
 Marker findMarker(const std::wstring& id)
 {
-    static const wchar_t* const ranks[] = {L"_ct_jc", L"_ct_bw", L"_ct_ck", L"_ct_hb", L"_ct_dk", L"_ct_yw",
+    static const wchar_t* const ranks[] = {L"_ct_jc", L"_ct_bw", L"_ct_ck", L"_ct_hb",  L"_ct_dk", L"_ct_yw",
                                            L"_ct_ax", L"_ct_yd", L"_ct_pc", L"_ct_bzy", L"_ct_kh"};
     for (const wchar_t* m : ranks) {
         if (id.find(m) != std::wstring::npos) {
@@ -337,11 +334,24 @@ bool takeTextClip(CSVGElement* text, const QTransform& toCanvas, const QPainterP
 // Attributes of a text that its clipped outline, made a path, leaves behind.
 const std::vector<std::wstring>& textOnlyAttributes()
 {
-    static const std::vector<std::wstring> names{
-        L"x",           L"y",           L"transform",      L"translate-transform", L"scale-transform",
-        L"rotate-transform", L"font-family", L"font-name", L"font-id",             L"json-font-id",
-        L"font-style",  L"font-size",   L"font-weight",    L"text-anchor",         L"letter-spacing",
-        L"word-spacing", L"writing-mode", L"xml:space"};
+    static const std::vector<std::wstring> names{L"x",
+                                                 L"y",
+                                                 L"transform",
+                                                 L"translate-transform",
+                                                 L"scale-transform",
+                                                 L"rotate-transform",
+                                                 L"font-family",
+                                                 L"font-name",
+                                                 L"font-id",
+                                                 L"json-font-id",
+                                                 L"font-style",
+                                                 L"font-size",
+                                                 L"font-weight",
+                                                 L"text-anchor",
+                                                 L"letter-spacing",
+                                                 L"word-spacing",
+                                                 L"writing-mode",
+                                                 L"xml:space"};
     return names;
 }
 
@@ -376,8 +386,7 @@ UseCopies& useCopies()
     return copies;
 }
 
-class InitScope
-{
+class InitScope {
 public:
     InitScope()
     {
@@ -389,8 +398,7 @@ public:
     InitScope& operator=(const InitScope&) = delete;
 };
 
-class ExpansionGuard
-{
+class ExpansionGuard {
 public:
     explicit ExpansionGuard(const CSVGElement* target) { expandingTargets().push_back(target); }
     ~ExpansionGuard() { expandingTargets().pop_back(); }
@@ -474,10 +482,8 @@ std::wstring attributeOutOfRange(CSVGElement* e)
     }();
     auto fails = [](const Check& c, const std::wstring& value) {
         switch (c.kind) {
-        case Kind::Number:
-            return !value.empty() && !inFloatRange(global.atof_3(value));
-        case Kind::List:
-            return !numberListInRange(value);
+        case Kind::Number: return !value.empty() && !inFloatRange(global.atof_3(value));
+        case Kind::List: return !numberListInRange(value);
         case Kind::Transform: {
             if (value.empty())
                 return false;
@@ -522,9 +528,9 @@ bool outlineInRange(const QPainterPath& path)
 
 const std::vector<std::wstring>& modelAttributes()
 {
-    static const std::vector<std::wstring> names{L"stroke-dasharray", L"stroke", L"stroke-width", L"stroke-opacity",
-                                                 L"fill", L"fill-opacity", L"color-name", L"style", L"opacity",
-                                                 L"class"};
+    static const std::vector<std::wstring> names{
+        L"stroke-dasharray", L"stroke",     L"stroke-width", L"stroke-opacity", L"fill",
+        L"fill-opacity",     L"color-name", L"style",        L"opacity",        L"class"};
     return names;
 }
 
@@ -682,13 +688,11 @@ namespace {
 // One InitElement call: brings one element (and, for groups, its content)
 // into the form the canvas works with, under the file's name. One step per
 // element kind; nested elements go through InitElement again.
-class ElementImport
-{
+class ElementImport {
 public:
     ElementImport(CSVGDocument* doc, const QString& name)
         : m_doc(doc), m_name(name), m_wname(name.toStdWString()), m_names(importNames())
-    {
-    }
+    {}
 
     CSVGElement* run(CSVGElement* element);
 
@@ -729,7 +733,8 @@ CSVGElement* ElementImport::run(CSVGElement* element)
     const QString unrendered = importstyle::unrenderedReason(shape);
     if (!unrendered.isEmpty()) {
         qCDebug(lcDorvik).noquote() << "import:" << QString::fromStdWString(element->getTagName())
-                                    << QString::fromStdWString(element->getAttributeId()) << "is not drawn:" << unrendered;
+                                    << QString::fromStdWString(element->getAttributeId())
+                                    << "is not drawn:" << unrendered;
         if (CSVGElement* parent = element->getParentNode()) {
             parent->removeChildOnly(element);
             m_doc->forgetIdsOf(element);
@@ -757,8 +762,8 @@ CSVGElement* ElementImport::run(CSVGElement* element)
     if (!result)
         return nullptr;
 
-    if (type == SVGNode::G && result == element &&
-        element->getAttribute(L"layer-id").find(L"_ct_fs") != std::wstring::npos)
+    if (type == SVGNode::G && result == element
+        && element->getAttribute(L"layer-id").find(L"_ct_fs") != std::wstring::npos)
         result = makeFoilAttachGroup(element, shape);
     return result;
 }
@@ -767,8 +772,8 @@ CSVGElement* ElementImport::run(CSVGElement* element)
 CSVGElement* ElementImport::refuse(CSVGElement* element, const std::wstring& what)
 {
     qCWarning(lcDorvik).noquote() << "import:" << QString::fromStdWString(element->getTagName())
-                         << QString::fromStdWString(element->getAttributeId()) << "dropped, its"
-                         << QString::fromStdWString(what) << "leaves the number range";
+                                  << QString::fromStdWString(element->getAttributeId()) << "dropped, its"
+                                  << QString::fromStdWString(what) << "leaves the number range";
     if (CSVGElement* parent = element->getParentNode()) {
         parent->removeChildOnly(element);
         m_doc->forgetIdsOf(element);
@@ -834,8 +839,8 @@ CSVGElement* ElementImport::useTarget(CSVGElement* use)
     if (!target || target == use || target->containsElement(use))
         return nullptr;
     if (ExpansionGuard::contains(target)) {
-        qCWarning(lcDorvik) << "import: a use that refers back to itself through" << QString::fromStdWString(u->getHref())
-                   << "is dropped";
+        qCWarning(lcDorvik) << "import: a use that refers back to itself through"
+                            << QString::fromStdWString(u->getHref()) << "is dropped";
         return nullptr;
     }
     // Uses of uses multiply: a few hundred bytes can ask for millions of
@@ -844,7 +849,7 @@ CSVGElement* ElementImport::useTarget(CSVGElement* use)
     target->GetAllElementFlat(parts, true);
     if (useCopies().copied + static_cast<long long>(parts.size()) > CSVGDocument::maxUseCopies()) {
         qCWarning(lcDorvik) << "import: a use of" << QString::fromStdWString(u->getHref()) << "is dropped, more than"
-                   << CSVGDocument::maxUseCopies() << "elements were copied for uses";
+                            << CSVGDocument::maxUseCopies() << "elements were copied for uses";
         return nullptr;
     }
     useCopies().copied += static_cast<long long>(parts.size());

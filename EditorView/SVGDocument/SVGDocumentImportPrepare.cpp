@@ -172,12 +172,23 @@ struct LengthAttribute {
 
 const std::vector<LengthAttribute>& lengthAttributes()
 {
-    static const std::vector<LengthAttribute> names{
-        {L"x", Axis::X},        {L"y", Axis::Y},         {L"width", Axis::X}, {L"height", Axis::Y},
-        {L"rx", Axis::X},       {L"ry", Axis::Y},        {L"cx", Axis::X},    {L"cy", Axis::Y},
-        {L"r", Axis::Other},    {L"x1", Axis::X},        {L"y1", Axis::Y},    {L"x2", Axis::X},
-        {L"y2", Axis::Y},       {L"dx", Axis::X},        {L"dy", Axis::Y},    {L"stroke-width", Axis::Other},
-        {L"letter-spacing", Axis::X}};
+    static const std::vector<LengthAttribute> names{{L"x", Axis::X},
+                                                    {L"y", Axis::Y},
+                                                    {L"width", Axis::X},
+                                                    {L"height", Axis::Y},
+                                                    {L"rx", Axis::X},
+                                                    {L"ry", Axis::Y},
+                                                    {L"cx", Axis::X},
+                                                    {L"cy", Axis::Y},
+                                                    {L"r", Axis::Other},
+                                                    {L"x1", Axis::X},
+                                                    {L"y1", Axis::Y},
+                                                    {L"x2", Axis::X},
+                                                    {L"y2", Axis::Y},
+                                                    {L"dx", Axis::X},
+                                                    {L"dy", Axis::Y},
+                                                    {L"stroke-width", Axis::Other},
+                                                    {L"letter-spacing", Axis::X}};
     return names;
 }
 
@@ -185,8 +196,7 @@ const std::vector<LengthAttribute>& lengthAttributes()
 bool keepsOwnLengths(CSVGElement* e)
 {
     const unsigned short t = e->getNodeType();
-    return t == SVGNode::LinearGradient || t == SVGNode::RadialGradient || t == SVGNode::Pattern ||
-           t == SVGNode::Stop;
+    return t == SVGNode::LinearGradient || t == SVGNode::RadialGradient || t == SVGNode::Pattern || t == SVGNode::Stop;
 }
 
 bool isViewportElement(CSVGElement* e)
@@ -310,8 +320,10 @@ void convertLengths(CSVGDocument* doc, CSVGElement* e, LengthContext context, bo
         }
         for (const auto& length : withUnits) {
             const LengthAttribute* a = lengthAttribute(length.first);
-            if (!a || (root && (length.first == L"x" || length.first == L"y" || length.first == L"width" ||
-                                length.first == L"height")))
+            if (!a
+                || (root
+                    && (length.first == L"x" || length.first == L"y" || length.first == L"width"
+                        || length.first == L"height")))
                 continue;
             bool ok = false;
             const double v = svgunits::toUserUnits(length.second, a->axis, outer, context.fontSize, &ok);
@@ -360,8 +372,8 @@ std::wstring canonicalPaint(CSVGDocument* doc, const std::wstring& value)
     if (close < 0)
         return value;
     QString inner = v.mid(4, close - 4).trimmed();
-    if (inner.size() >= 2 && (inner.front() == QLatin1Char('\'') || inner.front() == QLatin1Char('"')) &&
-        inner.back() == inner.front())
+    if (inner.size() >= 2 && (inner.front() == QLatin1Char('\'') || inner.front() == QLatin1Char('"'))
+        && inner.back() == inner.front())
         inner = inner.mid(1, inner.size() - 2).trimmed();
     const QString fallback = v.mid(close + 1).trimmed();
     const QString id = inner.startsWith(QLatin1Char('#')) ? inner.mid(1) : inner;
@@ -405,10 +417,22 @@ void canonicalPaints(CSVGDocument* doc, CSVGElement* e)
 // Attributes a group made from `from` does not take over.
 bool staysBehind(const std::wstring& name)
 {
-    static const std::set<std::wstring> names{L"x",        L"y",       L"width",  L"height", L"viewBox",
-                                              L"preserveAspectRatio", L"href", L"xlink:href", L"target",
-                                              L"xmlns",    L"xmlns:xlink", L"version", L"overflow",
-                                              L"requiredFeatures", L"requiredExtensions", L"systemLanguage"};
+    static const std::set<std::wstring> names{L"x",
+                                              L"y",
+                                              L"width",
+                                              L"height",
+                                              L"viewBox",
+                                              L"preserveAspectRatio",
+                                              L"href",
+                                              L"xlink:href",
+                                              L"target",
+                                              L"xmlns",
+                                              L"xmlns:xlink",
+                                              L"version",
+                                              L"overflow",
+                                              L"requiredFeatures",
+                                              L"requiredExtensions",
+                                              L"systemLanguage"};
     return names.count(name) > 0;
 }
 
@@ -490,13 +514,12 @@ void markViewport(CSVGElement* g, const QRectF& clip)
 {
     if (clip.isValid())
         g->setAttribute(kViewportClip,
-                        numberText(clip.x()) + L" " + numberText(clip.y()) + L" " + numberText(clip.width()) + L" " +
-                            numberText(clip.height()),
+                        numberText(clip.x()) + L" " + numberText(clip.y()) + L" " + numberText(clip.width()) + L" "
+                            + numberText(clip.height()),
                         false);
 }
 
-class StructureResolver
-{
+class StructureResolver {
 public:
     StructureResolver(CSVGDocument* doc, CSVGElement* root) : m_doc(doc)
     {
@@ -558,7 +581,7 @@ public:
                 const CSVGElement* target = targetOf(node);
                 if (target && std::find(through.begin(), through.end(), target) != through.end()) {
                     qCWarning(lcDorvik).noquote() << "import: a use that refers back to itself through"
-                                         << QString::fromStdWString(hrefOf(node)) << "is dropped";
+                                                  << QString::fromStdWString(hrefOf(node)) << "is dropped";
                     if (CSVGElement* parent = node->getParentNode())
                         parent->deleteChild(node);
                     node = nullptr;
@@ -592,10 +615,7 @@ private:
         return href.empty() ? use->getAttribute(L"href") : href;
     }
 
-    CSVGElement* targetOf(CSVGElement* use) const
-    {
-        return m_doc->getElementById(global.UrlStringGetId(hrefOf(use)));
-    }
+    CSVGElement* targetOf(CSVGElement* use) const { return m_doc->getElementById(global.UrlStringGetId(hrefOf(use))); }
 
     CSVGElement* expandUse(CSVGElement* use, int depth)
     {
@@ -656,8 +676,8 @@ private:
         std::vector<std::pair<std::wstring, std::wstring>> given;
         for (const auto& entry : use->getMapAttrValue()) {
             const std::wstring name = global.getAttrNameByIndex(entry.first);
-            if (name.empty() || name == L"style" || name == L"id" || name == L"transform" || staysBehind(name) ||
-                !global.IsStyleAttr(entry.first))
+            if (name.empty() || name == L"style" || name == L"id" || name == L"transform" || staysBehind(name)
+                || !global.IsStyleAttr(entry.first))
                 continue;
             given.emplace_back(name, entry.second);
         }
@@ -720,8 +740,10 @@ QPainterPath clipTextOutline(CSVGDocument* doc, CSVGElement* e)
     font.setBold(weight == QLatin1String("bold") || weight == QLatin1String("bolder") || weight.toInt() >= 600);
     const QString style = QString::fromStdWString(inheritedValue(doc, e, L"font-style"));
     font.setItalic(style == QLatin1String("italic") || style == QLatin1String("oblique"));
-    const QStringList xs = QString::fromStdWString(e->getAttribute(L"x")).split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
-    const QStringList ys = QString::fromStdWString(e->getAttribute(L"y")).split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+    const QStringList xs = QString::fromStdWString(e->getAttribute(L"x"))
+                               .split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+    const QStringList ys = QString::fromStdWString(e->getAttribute(L"y"))
+                               .split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
     double x = xs.isEmpty() ? 0.0 : xs.first().toDouble();
     const double y = ys.isEmpty() ? 0.0 : ys.first().toDouble();
     const std::wstring anchor = inheritedValue(doc, e, L"text-anchor");
@@ -880,12 +902,11 @@ QPainterPath clipOutline(const QPainterPath& outline, const QPainterPath& region
 bool isBasicShape(CSVGElement* e)
 {
     const unsigned short t = e->getNodeType();
-    return t == SVGNode::Path || t == SVGNode::Rect || t == SVGNode::Circle || t == SVGNode::Ellipse ||
-           t == SVGNode::Line || t == SVGNode::Polyline || t == SVGNode::Polygon;
+    return t == SVGNode::Path || t == SVGNode::Rect || t == SVGNode::Circle || t == SVGNode::Ellipse
+           || t == SVGNode::Line || t == SVGNode::Polyline || t == SVGNode::Polygon;
 }
 
-class Clipper
-{
+class Clipper {
 public:
     explicit Clipper(CSVGDocument* doc) : m_doc(doc) {}
 
@@ -971,9 +992,9 @@ private:
         e->setAttribute(L"clip-path", std::wstring(), false);
         std::vector<Declaration> style = parseStyle(e->getAttribute(L"style"));
         const size_t before = style.size();
-        style.erase(std::remove_if(style.begin(), style.end(),
-                                   [](const Declaration& d) { return d.name == L"clip-path"; }),
-                    style.end());
+        style.erase(
+            std::remove_if(style.begin(), style.end(), [](const Declaration& d) { return d.name == L"clip-path"; }),
+            style.end());
         if (style.size() != before)
             e->setAttribute(L"style", styleText(style), false);
     }
@@ -1029,9 +1050,9 @@ private:
             return;
         for (const auto& entry : s->getMapAttrValue()) {
             const std::wstring name = global.getAttrNameByIndex(entry.first);
-            static const std::set<std::wstring> geometry{L"d",  L"x",  L"y",  L"width", L"height", L"rx",
-                                                         L"ry", L"cx", L"cy", L"r",     L"x1",     L"y1",
-                                                         L"x2", L"y2", L"points"};
+            static const std::set<std::wstring> geometry{L"d",  L"x",  L"y",  L"width", L"height",
+                                                         L"rx", L"ry", L"cx", L"cy",    L"r",
+                                                         L"x1", L"y1", L"x2", L"y2",    L"points"};
             if (!name.empty() && !geometry.count(name))
                 path->setAttribute(name, entry.second, false);
         }
@@ -1091,9 +1112,9 @@ void resolveTextProperties(CSVGDocument* doc, CSVGElement* e)
             if (text && !text->hasFileRuns())
                 text->collapseWhiteSpace();
             foldTextShift(child);
-            for (const wchar_t* name : {L"font-size", L"text-anchor", L"letter-spacing", L"font-family", L"font-weight",
-                                        L"font-style", L"font-stretch", L"text-decoration", L"writing-mode",
-                                        L"dominant-baseline"}) {
+            for (const wchar_t* name :
+                 {L"font-size", L"text-anchor", L"letter-spacing", L"font-family", L"font-weight", L"font-style",
+                  L"font-stretch", L"text-decoration", L"writing-mode", L"dominant-baseline"}) {
                 std::wstring value;
                 for (CSVGElement* at = child; at && value.empty(); at = at->getParentNode())
                     value = specifiedValue(doc, at, name);
@@ -1111,9 +1132,9 @@ void resolveTextProperties(CSVGDocument* doc, CSVGElement* e)
             for (CSVGElement* run : runs) {
                 if (!run || run == child || run->getNodeType() != SVGNode::Tspan)
                     continue;
-                for (const wchar_t* name : {L"font-size", L"letter-spacing", L"font-family", L"font-weight",
-                                            L"font-style", L"font-stretch", L"text-decoration", L"fill",
-                                            L"dominant-baseline", L"alignment-baseline"}) {
+                for (const wchar_t* name :
+                     {L"font-size", L"letter-spacing", L"font-family", L"font-weight", L"font-style", L"font-stretch",
+                      L"text-decoration", L"fill", L"dominant-baseline", L"alignment-baseline"}) {
                     const std::wstring value = specifiedValue(doc, run, name);
                     if (!value.empty() && value != L"inherit" && run->getAttribute(name) != value) {
                         setProperty(run, name, value);
@@ -1171,9 +1192,9 @@ QTransform physicalSizeTransform(CSVGElement* root)
 // Whether a child of the root is drawn (and so placed by the page's size).
 bool drawnOnThePage(CSVGElement* e)
 {
-    static const std::set<std::wstring> drawn{L"g",       L"path",    L"rect",  L"circle", L"ellipse",
-                                              L"line",    L"polyline", L"polygon", L"text",  L"image",
-                                              L"use",     L"a",       L"switch", L"svg"};
+    static const std::set<std::wstring> drawn{L"g",    L"path",     L"rect",    L"circle", L"ellipse",
+                                              L"line", L"polyline", L"polygon", L"text",   L"image",
+                                              L"use",  L"a",        L"switch",  L"svg"};
     return drawn.count(e->getTagName()) > 0;
 }
 

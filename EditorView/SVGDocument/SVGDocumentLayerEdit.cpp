@@ -23,13 +23,15 @@ void CSVGDocument::appendChildToParent(std::wstring oldParentId, std::wstring ne
     CSVGElement* target = m_root->CSVGElement::getElementById(targetId);
     if (!oldParent || !newParent || !element || !target)
         return;
-    qCDebug(lcDorvik) << "图层操作：" << "拖拽图层";
+    qCDebug(lcDorvik) << "图层操作："
+                      << "拖拽图层";
     if (element == target || refuseWhileBusy("appendChildToParent"))
         return;
     // A drop into the moved element's own subtree would cut it off the tree.
     for (CSVGElement* p = newParent; p; p = p->getParentNode())
         if (p == element) {
-            qCDebug(lcDorvik) << "图层操作：" << "refused: the target lies inside the moved element";
+            qCDebug(lcDorvik) << "图层操作："
+                              << "refused: the target lies inside the moved element";
             return;
         }
 

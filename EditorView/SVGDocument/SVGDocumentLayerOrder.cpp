@@ -72,7 +72,8 @@ void CSVGDocument::LayerTop()
 
 void CSVGDocument::LayerBottom()
 {
-    qCDebug(lcDorvik) << "元素操作：" << "元素移至最底层";
+    qCDebug(lcDorvik) << "元素操作："
+                      << "元素移至最底层";
     if (m_selection.size() != 1 || !m_selection.first())
         return;
     CSVGElement* e = m_selection.first();
@@ -173,12 +174,14 @@ void CSVGDocument::mirrorSelection(qreal sx, qreal sy)
 
 void CSVGDocument::MirrorRight()
 {
-    qCDebug(lcDorvik) << "元素操作：" << "元素垂直翻转";
+    qCDebug(lcDorvik) << "元素操作："
+                      << "元素垂直翻转";
     mirrorSelection(-1, 1);
 }
 
 void CSVGDocument::MirrorBottom()
 {
-    qCDebug(lcDorvik) << "元素操作：" << "元素水平翻转";
+    qCDebug(lcDorvik) << "元素操作："
+                      << "元素水平翻转";
     mirrorSelection(1, -1);
 }

@@ -22,7 +22,8 @@ using namespace svgedit;
 
 void CSVGDocument::layerVisible(QList<std::wstring> ids, std::wstring value)
 {
-    qCDebug(lcDorvik) << "图层操作：" << "设置图层显隐";
+    qCDebug(lcDorvik) << "图层操作："
+                      << "设置图层显隐";
     resetTextFocus(false);
     ClearAllSelect();
 
@@ -107,8 +108,8 @@ void moveAttribute(CSVGElement* e, const wchar_t* name, qreal by)
 
 std::wstring movedPoints(const std::wstring& points, const QPointF& offset)
 {
-    const QStringList numbers = QString::fromStdWString(points).split(
-        QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+    const QStringList numbers =
+        QString::fromStdWString(points).split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
     std::wstring out;
     for (int i = 0; i + 1 < numbers.size(); i += 2) {
         if (!out.empty())
@@ -252,19 +253,12 @@ void CSVGDocument::AddGroupActionAttrs(CSVGElement* element)
         if (!child)
             continue;
         switch (child->getNodeType()) {
-        case SVGNode::Path:
-            m_elementAction->PushBack(new CActionAttr(this, child, L"d"));
-            break;
-        case SVGNode::Text:
-            m_elementAction->PushBack(new CActionAttr(this, child, L"transform"));
-            break;
+        case SVGNode::Path: m_elementAction->PushBack(new CActionAttr(this, child, L"d")); break;
+        case SVGNode::Text: m_elementAction->PushBack(new CActionAttr(this, child, L"transform")); break;
         case SVGNode::G:
         case SVGNode::Distort:
-        case SVGNode::Merge:
-            AddGroupActionAttrs(child);
-            break;
-        default:
-            break;
+        case SVGNode::Merge: AddGroupActionAttrs(child); break;
+        default: break;
         }
     }
 }

@@ -43,7 +43,8 @@ void CSVGDocument::UpdatePos(float dx, float dy)
 {
     if (m_selection.isEmpty())
         return;
-    qCDebug(lcDorvik) << "元素操作：" << "修改元素位置";
+    qCDebug(lcDorvik) << "元素操作："
+                      << "修改元素位置";
     const QTransform t = QTransform::fromTranslate(dx, dy);
     CSVGElement* alone = m_selection.size() == 1 ? m_selection.first() : nullptr;
     if (alone && alone->getEditState()) {
@@ -79,7 +80,8 @@ void CSVGDocument::UpdatePos(float dx, float dy)
 
 void CSVGDocument::Rotate(float angle, bool)
 {
-    qCDebug(lcDorvik) << "元素操作：" << "元素旋转";
+    qCDebug(lcDorvik) << "元素操作："
+                      << "元素旋转";
     if (m_selection.isEmpty())
         return;
     m_mouseOperation = 3;
@@ -89,8 +91,7 @@ void CSVGDocument::Rotate(float angle, bool)
         if (CSVGElementShape* s = shape(alone)) {
             const float a = angle - s->getRotate();
             const QPointF c = s->getCenter();
-            RotateG(QTransform().translate(c.x(), c.y()).rotate(a).translate(-c.x(), -c.y()), s, a,
-                    m_recordTransform);
+            RotateG(QTransform().translate(c.x(), c.y()).rotate(a).translate(-c.x(), -c.y()), s, a, m_recordTransform);
             checkedElementPos({alone});
         }
     } else {
@@ -166,7 +167,8 @@ CSVGElement* CSVGDocument::GetTopParentElement(CSVGElement* element)
 
 void CSVGDocument::AutoSize(std::wstring id, QRectF rect, CUTSIZE limit)
 {
-    qCDebug(lcDorvik) << "元素操作：" << "自动调整元素尺寸" << rect;
+    qCDebug(lcDorvik) << "元素操作："
+                      << "自动调整元素尺寸" << rect;
     resetTextFocus(false);
     const qreal w = twoDecimals(rect.width());
     const qreal h = twoDecimals(rect.height());
@@ -198,8 +200,8 @@ void CSVGDocument::AutoSize(std::wstring id, QRectF rect, CUTSIZE limit)
             updateParentElementRect(a, true);
         }
         const QRectF now = a->getRect();
-        const float side = std::min(static_cast<float>(twoDecimals(now.width())),
-                                    static_cast<float>(twoDecimals(now.height())));
+        const float side =
+            std::min(static_cast<float>(twoDecimals(now.width())), static_cast<float>(twoDecimals(now.height())));
         if (side > 0 && side < kMinimumElementSize) {
             ScaleG(scaleAbout(now.topLeft(), kMinimumElementSize / side), a, a, false);
             updateParentElementRect(a, true);

@@ -65,9 +65,9 @@ bool isVisibleValue(CSVGElement* e)
 QList<CSVGElement*> offsetLeaves(CSVGElement* element)
 {
     const unsigned short t = element->getNodeType();
-    const bool opened = t == SVGNode::G || t == SVGNode::Distort ||
-                        (t == SVGNode::Merge &&
-                         (element->getMergeType() == MERGE_ATTACH || element->getMergeType() == MERGE_FLATTEN));
+    const bool opened = t == SVGNode::G || t == SVGNode::Distort
+                        || (t == SVGNode::Merge
+                            && (element->getMergeType() == MERGE_ATTACH || element->getMergeType() == MERGE_FLATTEN));
     if (opened)
         return element->GetAllChildElement();
     return {element};
@@ -199,9 +199,8 @@ CSVGElementPath* CSVGDocument::placeOffsetPreview(const QString& key, const QPai
     return element;
 }
 
-CSVGElementPath* CSVGDocument::getOffestNodes(const std::vector<std::string>& texts, float distance, bool rounded,
-                                              bool, bool preview, CSVGElement* source, bool named,
-                                              const std::wstring& name)
+CSVGElementPath* CSVGDocument::getOffestNodes(const std::vector<std::string>& texts, float distance, bool rounded, bool,
+                                              bool preview, CSVGElement* source, bool named, const std::wstring& name)
 {
     if (!source)
         return nullptr;
@@ -353,7 +352,8 @@ void CSVGDocument::layerOffest()
         cancelOffsetTask();
     if (!m_offsetPlaced && m_offsetFuture.isFinished())
         finishOffsetTask(m_offsetSerial);
-    qCDebug(lcDorvik) << "元素操作：" << "路径偏移" << m_offsetPreviews.size();
+    qCDebug(lcDorvik) << "元素操作："
+                      << "路径偏移" << m_offsetPreviews.size();
     qCDebug(lcDorvik) << "是否是预览：" << (settings.isPreview ? "true" : "false");
     if (!settings.isPreview) {
         applyOffset();
@@ -375,10 +375,13 @@ void CSVGDocument::layerOffest()
     const quint64 serial = ++m_offsetSerial;
     m_offsetPlaced = false;
     auto* watcher = new QFutureWatcher<QVector<OffsetPiece>>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, serial]() {
-        finishOffsetTask(serial);
-        watcher->deleteLater();
-    }, Qt::QueuedConnection);
+    connect(
+        watcher, &QFutureWatcherBase::finished, this,
+        [this, watcher, serial]() {
+            finishOffsetTask(serial);
+            watcher->deleteLater();
+        },
+        Qt::QueuedConnection);
     m_offsetFuture = QtConcurrent::run(&CSVGDocument::runOffsetJobs, offsetJobs(settings), settings, m_offsetCancel);
     watcher->setFuture(m_offsetFuture);
 }

@@ -100,11 +100,15 @@ void CSVGDocument::sendToWorker(const std::function<void()>& emitRequest, std::f
     // it to this thread, ahead of the notice posted from here.
     // The lease keeps the document while the notice is posted to it; a
     // document that goes afterwards drops the notice.
-    QMetaObject::invokeMethod(m_svgParse, [link = m_link]() {
-        DocumentLink::Lease doc(link);
-        if (CSVGDocument* document = doc.document())
-            QMetaObject::invokeMethod(document, [document]() { document->leaveBusy(); }, Qt::QueuedConnection);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_svgParse,
+        [link = m_link]() {
+            DocumentLink::Lease doc(link);
+            if (CSVGDocument* document = doc.document())
+                QMetaObject::invokeMethod(
+                    document, [document]() { document->leaveBusy(); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
 }
 
 // The worker takes the requests in order and answers each one (when it
@@ -188,7 +192,8 @@ void CSVGDocument::commitDistortion(CSVGElement* group, UndoCommandComposite* ed
 void CSVGDocument::resetWorkerDistort()
 {
     if (CSVGParse* worker = m_svgParse)
-        QMetaObject::invokeMethod(worker, [worker]() { worker->resetDistort(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            worker, [worker]() { worker->resetDistort(); }, Qt::QueuedConnection);
 }
 
 void CSVGDocument::compositeDestroyed(UndoCommandComposite* composite)
@@ -198,10 +203,13 @@ void CSVGDocument::compositeDestroyed(UndoCommandComposite* composite)
         return;
     // Queued, so it follows the requests sent before the composite went and
     // precedes every later one (a later composite may reuse the address).
-    QMetaObject::invokeMethod(worker, [worker, composite]() {
-        if (worker->pendingDistort() == composite)
-            worker->resetDistort();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker,
+        [worker, composite]() {
+            if (worker->pendingDistort() == composite)
+                worker->resetDistort();
+        },
+        Qt::QueuedConnection);
 }
 
 bool CSVGDocument::refuseWhileBusy(const char* what) const
@@ -238,8 +246,7 @@ void CSVGDocument::requestLayerDistort(QVector<CSVGElement*> elements, UndoComma
     sendToWorker([&]() { emit sig_layerDistort(lent, composite, options); }, [this, lent]() { freeLent(lent); });
 }
 
-void CSVGDocument::requestLayerCurvature(QVector<CSVGElement*> elements, UndoCommandComposite* composite,
-                                         int curvature)
+void CSVGDocument::requestLayerCurvature(QVector<CSVGElement*> elements, UndoCommandComposite* composite, int curvature)
 {
     // Freed here if the document goes before the worker hands it back.
     m_handover.sendCommand(composite);
@@ -255,7 +262,8 @@ bool CSVGDocument::waitForWorker()
     // worker is done with everything sent before it. The semaphore is shared
     // with the call, which may still run after a wait that gave up.
     auto reached = std::make_shared<QSemaphore>(0);
-    QMetaObject::invokeMethod(m_svgParse, [reached]() { reached->release(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_svgParse, [reached]() { reached->release(); }, Qt::QueuedConnection);
     QDeadlineTimer deadline(m_workerWaitMs);
     bool done = false;
     while (!done) {

@@ -64,8 +64,7 @@ QList<GoodsInfo> CSVGDocument::getElementGoodsInfoDatas()
 {
     QList<GoodsInfo> out;
     collectOnce<GoodsInfo>(
-        m_root, [](CSVGElement* e) { return e->getGoodsInfo(); }, [](const GoodsInfo& r) { return r.id; }, true,
-        out);
+        m_root, [](CSVGElement* e) { return e->getGoodsInfo(); }, [](const GoodsInfo& r) { return r.id; }, true, out);
     return out;
 }
 

@@ -99,7 +99,8 @@ CSVGElement* CSVGDocument::makeSlicePiece(const QPainterPath& outline, CSVGEleme
 
 void CSVGDocument::layerSection()
 {
-    qCDebug(lcDorvik) << "元素操作：" << "元素切片";
+    qCDebug(lcDorvik) << "元素操作："
+                      << "元素切片";
     if (refuseWhileBusy("layerSection") || !m_root)
         return;
     std::sort(m_selection.begin(), m_selection.end(), SortElementByIndex);

@@ -33,7 +33,8 @@ bool CSVGDocument::InputBackSpace()
 {
     if (m_textEditIndex < 0)
         return false;
-    qCDebug(lcDorvik) << "元素操作：" << "删除文本内容";
+    qCDebug(lcDorvik) << "元素操作："
+                      << "删除文本内容";
     CSVGElement* alone = m_selection.size() == 1 ? m_selection.first() : nullptr;
     if (alone && alone->getNodeType() == SVGNode::Text)
         return deleteInText(alone, true);

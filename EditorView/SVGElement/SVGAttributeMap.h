@@ -16,8 +16,7 @@
 #include <utility>
 #include <vector>
 
-class SVGAttributeMap
-{
+class SVGAttributeMap {
 public:
     using value_type = std::pair<int, std::wstring>;
     using iterator = std::vector<value_type>::iterator;

@@ -11,8 +11,7 @@
 #include <QSizeF>
 #include <QString>
 
-class CSVGComplianceSource
-{
+class CSVGComplianceSource {
 public:
     virtual ~CSVGComplianceSource() = default;
 
@@ -51,8 +50,7 @@ QSizeF usablePaperSize(const CSVGComplianceSource& source);
 // each leaf they measure: the report of a group measures every leaf once
 // for the group and once more for the leaf's own record. Only for spans in
 // which no element changes. Nested scopes share the outermost one's memory.
-class SizeVerdictScope
-{
+class SizeVerdictScope {
 public:
     SizeVerdictScope();
     ~SizeVerdictScope();

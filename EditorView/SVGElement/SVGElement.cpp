@@ -35,7 +35,7 @@ CSVGElement::~CSVGElement()
         m_ownerDocument->forgetIdEntry(id, this);
     }
     qCDebug(lcDorvik) << "=========delete===========" << QString::fromStdWString(id) << QString::fromStdWString(m_name)
-             << QString::fromStdWString(m_tagName);
+                      << QString::fromStdWString(m_tagName);
     // Children are released whatever the element's id or tag.
     for (auto& child : m_children) {
         if (child) {
@@ -350,9 +350,10 @@ CSVGElement* CSVGElement::getprenode()
     CSVGElement* prev = getPreviousSibling();
     if (!prev)
         return m_parent;
-    while (prev && (prev->m_nodeType == SVGNode::G || prev->m_nodeType == SVGNode::Svg ||
-                    prev->m_nodeType == SVGNode::Distort) &&
-           !prev->m_children.empty()) {
+    while (
+        prev
+        && (prev->m_nodeType == SVGNode::G || prev->m_nodeType == SVGNode::Svg || prev->m_nodeType == SVGNode::Distort)
+        && !prev->m_children.empty()) {
         CSVGElement* last = prev->m_children.back();
         if (!last)
             return m_parent;
@@ -683,8 +684,9 @@ bool CSVGElement::writeXml(std::wstring& out, int depth, const AttributeOverride
         std::vector<std::pair<int, const std::wstring*>> replaced;
         for (const auto& o : overrides) {
             const int index = global.getIndexByAttrName(o.first);
-            const auto at = std::lower_bound(replaced.begin(), replaced.end(), index,
-                                             [](const std::pair<int, const std::wstring*>& r, int i) { return r.first < i; });
+            const auto at =
+                std::lower_bound(replaced.begin(), replaced.end(), index,
+                                 [](const std::pair<int, const std::wstring*>& r, int i) { return r.first < i; });
             if (at != replaced.end() && at->first == index)
                 at->second = &o.second;
             else
@@ -809,8 +811,7 @@ bool isType(CSVGElement* e, std::initializer_list<unsigned short> types)
 }
 
 template <typename Open, typename Collect>
-void walkShapeChildren(const std::vector<CSVGElement*>& children, QList<CSVGElement*>& out, Open open,
-                       Collect collect)
+void walkShapeChildren(const std::vector<CSVGElement*>& children, QList<CSVGElement*>& out, Open open, Collect collect)
 {
     for (CSVGElement* child : children) {
         if (!child || !child->IsShape())
@@ -831,7 +832,9 @@ QList<CSVGElement*> CSVGElement::GetAllChildElement()
     QList<CSVGElement*> out;
     walkShapeChildren(
         m_children, out,
-        [](CSVGElement* c) { return isType(c, {SVGNode::G, SVGNode::Distort}) || isAttachOrFlatMerge(c); },
+        [](CSVGElement* c) {
+            return isType(c, {SVGNode::G, SVGNode::Distort}) || isAttachOrFlatMerge(c);
+        },
         [](CSVGElement* c) { return c->GetAllChildElement(); });
     return out;
 }
@@ -868,8 +871,8 @@ QList<CSVGElement*> CSVGElement::GetAllChildElementEx()
 
 QList<CSVGElement*> CSVGElement::GetAllChildElementByAttach()
 {
-    const bool walked = isType(this, {SVGNode::G, SVGNode::Svg, SVGNode::Symbol, SVGNode::Distort, SVGNode::A}) ||
-                        isMergeOf(this, MERGE_ATTACH, MERGE_ATTACH);
+    const bool walked = isType(this, {SVGNode::G, SVGNode::Svg, SVGNode::Symbol, SVGNode::Distort, SVGNode::A})
+                        || isMergeOf(this, MERGE_ATTACH, MERGE_ATTACH);
     if (!walked)
         return IsShape() ? QList<CSVGElement*>{this} : QList<CSVGElement*>{};
     QList<CSVGElement*> out;
@@ -885,8 +888,8 @@ QList<CSVGElement*> CSVGElement::GetAllChildElementByAttach()
 
 QList<CSVGElement*> CSVGElement::GetAllChildElementByMerge()
 {
-    const bool walked = isType(this, {SVGNode::G, SVGNode::Svg, SVGNode::Symbol, SVGNode::Merge, SVGNode::Distort,
-                                      SVGNode::A});
+    const bool walked =
+        isType(this, {SVGNode::G, SVGNode::Svg, SVGNode::Symbol, SVGNode::Merge, SVGNode::Distort, SVGNode::A});
     if (!walked)
         return IsShape() ? QList<CSVGElement*>{this} : QList<CSVGElement*>{};
     QList<CSVGElement*> out;
@@ -902,36 +905,40 @@ QList<CSVGElement*> CSVGElement::GetAllChildElementByMerge()
 
 QList<CSVGElement*> CSVGElement::GetAllChildElementByGroup()
 {
-    const bool walked = isType(this, {SVGNode::G, SVGNode::Svg, SVGNode::Switch, SVGNode::Symbol, SVGNode::Distort,
-                                      SVGNode::A});
+    const bool walked =
+        isType(this, {SVGNode::G, SVGNode::Svg, SVGNode::Switch, SVGNode::Symbol, SVGNode::Distort, SVGNode::A});
     if (!walked)
         return IsShape() ? QList<CSVGElement*>{this} : QList<CSVGElement*>{};
     QList<CSVGElement*> out;
     walkShapeChildren(
         m_children, out,
-        [](CSVGElement* c) { return isType(c, {SVGNode::G, SVGNode::Switch, SVGNode::Distort}); },
+        [](CSVGElement* c) {
+            return isType(c, {SVGNode::G, SVGNode::Switch, SVGNode::Distort});
+        },
         [](CSVGElement* c) { return c->GetAllChildElementByGroup(); });
     return out;
 }
 
 QList<CSVGElement*> CSVGElement::GetAllChildElementByAttachAndFlat()
 {
-    const bool walked = isType(this, {SVGNode::G, SVGNode::Svg, SVGNode::Symbol, SVGNode::Distort, SVGNode::A}) ||
-                        isAttachOrFlatMerge(this);
+    const bool walked = isType(this, {SVGNode::G, SVGNode::Svg, SVGNode::Symbol, SVGNode::Distort, SVGNode::A})
+                        || isAttachOrFlatMerge(this);
     if (!walked)
         return {this};
     QList<CSVGElement*> out;
     walkShapeChildren(
         m_children, out,
-        [](CSVGElement* c) { return isType(c, {SVGNode::G, SVGNode::Distort}) || isAttachOrFlatMerge(c); },
+        [](CSVGElement* c) {
+            return isType(c, {SVGNode::G, SVGNode::Distort}) || isAttachOrFlatMerge(c);
+        },
         [](CSVGElement* c) { return c->GetAllChildElementByAttachAndFlat(); });
     return out;
 }
 
 QList<CSVGElement*> CSVGElement::GetAllDistortElement()
 {
-    const bool walked = isType(this, {SVGNode::G, SVGNode::Svg, SVGNode::Symbol, SVGNode::Distort, SVGNode::A}) ||
-                        isAttachOrFlatMerge(this);
+    const bool walked = isType(this, {SVGNode::G, SVGNode::Svg, SVGNode::Symbol, SVGNode::Distort, SVGNode::A})
+                        || isAttachOrFlatMerge(this);
     QList<CSVGElement*> out;
     if (!walked)
         return out;

@@ -83,10 +83,9 @@ enum : unsigned short {
     Rect = 77,
     Stop = 80
 };
-}
+}  // namespace SVGNode
 
-class CSVGElement
-{
+class CSVGElement {
 public:
     CSVGElement(CSVGDocument* document, const std::wstring& tagName, unsigned short nodeType);
     virtual ~CSVGElement();

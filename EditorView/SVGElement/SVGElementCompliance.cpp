@@ -26,9 +26,18 @@
 
 // ---- Where machine, mats and paper come from ---------------------------------------
 
-bool CSVGComplianceSource::currentMachineIsK7() const { return Common::Instance()->currentMachineIsK7(); }
-bool CSVGComplianceSource::currentMachineIsK8() const { return Common::Instance()->currentMachineIsK8(); }
-bool CSVGComplianceSource::currentMachineIsK9() const { return Common::Instance()->currentMachineIsK9(); }
+bool CSVGComplianceSource::currentMachineIsK7() const
+{
+    return Common::Instance()->currentMachineIsK7();
+}
+bool CSVGComplianceSource::currentMachineIsK8() const
+{
+    return Common::Instance()->currentMachineIsK8();
+}
+bool CSVGComplianceSource::currentMachineIsK9() const
+{
+    return Common::Instance()->currentMachineIsK9();
+}
 
 QList<STRUCT_BASE_PLATE_DATA> CSVGComplianceSource::getBasePlateData() const
 {
@@ -89,8 +98,8 @@ double compliance::fix2(double value)
 
 bool compliance::isSpecialToolCutType(const QString& c)
 {
-    return c == CTYPE_BW || c == CTYPE_YW || c == CTYPE_CK || c == CTYPE_WL || c == CTYPE_DK || c == CTYPE_KH ||
-           c == CTYPE_BZY;
+    return c == CTYPE_BW || c == CTYPE_YW || c == CTYPE_CK || c == CTYPE_WL || c == CTYPE_DK || c == CTYPE_KH
+           || c == CTYPE_BZY;
 }
 
 QSizeF compliance::usablePaperSize(const CSVGComplianceSource& source)
@@ -114,10 +123,10 @@ QSizeF compliance::usablePaperSize(const CSVGComplianceSource& source)
             }
         }
     } else {
-        width = paper.width - (paper.border.left + paper.border.right + paper.contentOffset.left +
-                               paper.contentOffset.right);
-        height = paper.height - (paper.border.top + paper.border.bottom + paper.contentOffset.top +
-                                 paper.contentOffset.bottom);
+        width = paper.width
+                - (paper.border.left + paper.border.right + paper.contentOffset.left + paper.contentOffset.right);
+        height = paper.height
+                 - (paper.border.top + paper.border.bottom + paper.contentOffset.top + paper.contentOffset.bottom);
     }
     return QSizeF(fix2(width), fix2(height));
 }
@@ -183,8 +192,7 @@ bool isPlainCutType(const QString& c)
     return c == CTYPE_JC || c == CTYPE_HB || c.isEmpty();
 }
 
-struct SizeCm
-{
+struct SizeCm {
     double width = 0;
     double height = 0;
 };
@@ -235,10 +243,12 @@ SizeCm matLimit(const CSVGComplianceSource& source, const QString& ctype)
         if (candidate && mat.width >= choice.width && mat.height >= choice.height)
             choice = mat;
     }
-    const double w = choice.width - (choice.contentOffset.left + choice.contentOffset.right + choice.border.left +
-                                     choice.border.right);
-    const double h = choice.height - (choice.contentOffset.top + choice.contentOffset.bottom + choice.border.top +
-                                      choice.border.bottom);
+    const double w =
+        choice.width
+        - (choice.contentOffset.left + choice.contentOffset.right + choice.border.left + choice.border.right);
+    const double h =
+        choice.height
+        - (choice.contentOffset.top + choice.contentOffset.bottom + choice.border.top + choice.border.bottom);
     return {fix2(w), fix2(h)};
 }
 
@@ -314,8 +324,7 @@ bool CSVGElement::hasPCType()
 namespace {
 
 // The limits of one size check, read from the source once for each cut type.
-class SizeLimits
-{
+class SizeLimits {
 public:
     explicit SizeLimits(const CSVGComplianceSource& source) : m_source(source) {}
     SizeCm paper()
@@ -342,8 +351,7 @@ private:
 };
 
 // Whether a leaf fails the size check, and the cut type it fails with.
-struct SizeVerdict
-{
+struct SizeVerdict {
     bool fails = false;
     QString text;
 };
@@ -352,8 +360,7 @@ struct SizeVerdict
 
 // The verdicts of the leaves measured while a SizeVerdictScope lives on
 // this thread, by leaf.
-struct compliance::SizeVerdictScope::Memo
-{
+struct compliance::SizeVerdictScope::Memo {
     std::unordered_map<const CSVGElement*, SizeVerdict> verdicts;
 };
 
@@ -430,8 +437,7 @@ SizeVerdict leafSizeVerdict(CSVGElement* leaf, SizeLimits& limits)
 
 }  // namespace
 
-compliance::SizeVerdictScope::SizeVerdictScope()
-    : m_memo(t_verdicts ? nullptr : new Memo)
+compliance::SizeVerdictScope::SizeVerdictScope() : m_memo(t_verdicts ? nullptr : new Memo)
 {
     if (m_memo)
         t_verdicts = m_memo;
@@ -552,8 +558,7 @@ std::vector<std::pair<CSVGElement*, QPainterPath>> CSVGElement::getBezierPaths()
             for (const QPainterPath& glyph : textBasePaths(static_cast<CSVGElementShape*>(this)))
                 out.emplace_back(this, glyph);
         break;
-    default:
-        break;
+    default: break;
     }
     return out;
 }

@@ -17,24 +17,21 @@
 #include <QVector>
 
 // One catalogue item an element was made from.
-struct GoodsInfo
-{
+struct GoodsInfo {
     QString id;
     int type = 0;
     bool operator==(const GoodsInfo& o) const { return id == o.id && type == o.type; }
 };
 
 // The parent material an element belongs to.
-struct ParentInfo
-{
+struct ParentInfo {
     QString id;
     int type = 0;
     bool operator==(const ParentInfo& o) const { return id == o.id && type == o.type; }
 };
 
 // Snapshot of one canvas element and its shape descendants.
-struct STRUCT_ELEMENT_DATA
-{
+struct STRUCT_ELEMENT_DATA {
     int index = 0;
     QPen pen;
     QBrush brush;

@@ -8,8 +8,7 @@
 #include <QRectF>
 
 // What the drawable base and the grid use of a text.
-class CSVGTextShapeServices
-{
+class CSVGTextShapeServices {
 public:
     virtual ~CSVGTextShapeServices() = default;
     // The unbent glyph outlines, one per outline of the content children.

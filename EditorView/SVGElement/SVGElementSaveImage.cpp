@@ -29,15 +29,14 @@ bool isHidden(CSVGElement* e)
 
 bool isAttachOrFlatten(CSVGElement* e)
 {
-    return e->getNodeType() == SVGNode::Merge &&
-           (e->getMergeType() == MERGE_ATTACH || e->getMergeType() == MERGE_FLATTEN);
+    return e->getNodeType() == SVGNode::Merge
+           && (e->getMergeType() == MERGE_ATTACH || e->getMergeType() == MERGE_FLATTEN);
 }
 
 // Which column of the pen table applies.
 enum class PenColumn { Shape, Text, Outline };
 
-struct PenWidths
-{
+struct PenWidths {
     qreal w1 = 1;
     qreal w2 = 2;
     qreal w3 = 3;
@@ -46,8 +45,8 @@ struct PenWidths
 
 bool hasNoFill(const QString& c)
 {
-    static const QStringList kinds = {QStringLiteral("_ct_hb"), QStringLiteral("_ct_yd"), QStringLiteral("_ct_dk"),
-                                      QStringLiteral("_ct_ax"), QStringLiteral("_ct_ck"), QStringLiteral("_ct_yw"),
+    static const QStringList kinds = {QStringLiteral("_ct_hb"),  QStringLiteral("_ct_yd"), QStringLiteral("_ct_dk"),
+                                      QStringLiteral("_ct_ax"),  QStringLiteral("_ct_ck"), QStringLiteral("_ct_yw"),
                                       QStringLiteral("_ct_bzy"), QStringLiteral("_ct_kh")};
     return kinds.contains(c);
 }
@@ -93,23 +92,17 @@ QColor faded(QColor colour)
     return colour;
 }
 
-class LeafPainter
-{
+class LeafPainter {
 public:
     LeafPainter(QPainter& painter, const QTransform& fit, const PenWidths& widths)
         : m_painter(painter), m_fit(fit), m_widths(widths)
-    {
-    }
+    {}
 
     void paintLeaf(CSVGElementShape* leaf)
     {
         switch (leaf->getNodeType()) {
-        case SVGNode::Image:
-            paintPicture(leaf);
-            break;
-        case SVGNode::Line:
-            paintLine(leaf);
-            break;
+        case SVGNode::Image: paintPicture(leaf); break;
+        case SVGNode::Line: paintLine(leaf); break;
         case SVGNode::Merge:
             if (isAttachOrFlatten(leaf)) {
                 for (CSVGElement* part : leaf->GetAllChildElement()) {
@@ -127,12 +120,8 @@ public:
                 paintPath(leaf, mergeOutline(leaf), PenColumn::Outline, true);
             }
             break;
-        case SVGNode::Text:
-            paintPath(leaf, leaf->GetPainterPath(), PenColumn::Text, false);
-            break;
-        default:
-            paintPath(leaf, leaf->GetPainterPath(), PenColumn::Shape, false);
-            break;
+        case SVGNode::Text: paintPath(leaf, leaf->GetPainterPath(), PenColumn::Text, false); break;
+        default: paintPath(leaf, leaf->GetPainterPath(), PenColumn::Shape, false); break;
         }
     }
 

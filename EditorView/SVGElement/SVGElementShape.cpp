@@ -170,8 +170,9 @@ QList<QPainterPath> CSVGElementShape::GetAllPath()
             continue;
         auto* shape = static_cast<CSVGElementShape*>(child);
         const unsigned short type = child->getNodeType();
-        if (type == SVGNode::G || type == SVGNode::Distort ||
-            (type == SVGNode::Merge && (child->getMergeType() == MERGE_ATTACH || child->getMergeType() == MERGE_FLATTEN)))
+        if (type == SVGNode::G || type == SVGNode::Distort
+            || (type == SVGNode::Merge
+                && (child->getMergeType() == MERGE_ATTACH || child->getMergeType() == MERGE_FLATTEN)))
             paths += shape->GetAllPath();
         else if (auto* text = type == SVGNode::Text ? dynamic_cast<CSVGTextShapeServices*>(child) : nullptr)
             paths += text->GetBasePaths();

@@ -43,8 +43,7 @@ enum : int {
 };
 }
 
-class CSVGElementShape : public CSVGElementStyleable
-{
+class CSVGElementShape : public CSVGElementStyleable {
 public:
     CSVGElementShape(CSVGDocument* document, const std::wstring& tagName, unsigned short nodeType);
     ~CSVGElementShape() override;

@@ -37,11 +37,9 @@ QColor colorWithAlpha(unsigned int packed, int alpha)
 
 }  // namespace
 
-CSVGElementStyleable::CSVGElementStyleable(CSVGDocument* document, const std::wstring& tagName,
-                                           unsigned short nodeType)
+CSVGElementStyleable::CSVGElementStyleable(CSVGDocument* document, const std::wstring& tagName, unsigned short nodeType)
     : CSVGElement(document, tagName, nodeType)
-{
-}
+{}
 
 CSVGElementStyleable::~CSVGElementStyleable() = default;
 

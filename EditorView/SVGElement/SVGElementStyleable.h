@@ -20,8 +20,7 @@
 
 class CSVGElementShape;
 
-class CSVGElementStyleable : public CSVGElement
-{
+class CSVGElementStyleable : public CSVGElement {
 public:
     CSVGElementStyleable(CSVGDocument* document, const std::wstring& tagName, unsigned short nodeType);
     ~CSVGElementStyleable() override;

@@ -52,8 +52,7 @@ bool isPaintServerWritten(CSVGElement* e, CSVGDocument* doc)
 
 CSVGElementGradient::CSVGElementGradient(CSVGDocument* document, const std::wstring& tagName, unsigned short nodeType)
     : CSVGElement(document, tagName, nodeType)
-{
-}
+{}
 
 CSVGElementGradient::~CSVGElementGradient() = default;
 
@@ -123,7 +122,8 @@ void CSVGElementGradient::BuildFromStopElement()
         std::wstring opacity = stop->getOpacity();
         if (opacity.empty())
             opacity = L"1";
-        const uint32_t alpha = static_cast<uint32_t>(svgToInt(static_cast<double>(global.atof_3(opacity)) * 255.0)) & 0xFFu;
+        const uint32_t alpha =
+            static_cast<uint32_t>(svgToInt(static_cast<double>(global.atof_3(opacity)) * 255.0)) & 0xFFu;
         const uint32_t rgb = global.StrToColor(stop->getStopColor()) & 0x00FFFFFFu;
         m_colors[i + 1] = (alpha << 24) | rgb;
     }
@@ -158,8 +158,8 @@ QGradientStops CSVGElementGradient::qtStops(float opacity, bool applyOpacity) co
         const qreal offset = std::clamp(static_cast<qreal>(m_offsets[i]), 0.0, 1.0);
         // A later stop at the same position replaces the earlier one, as
         // QGradient::setColorAt does.
-        auto same = std::find_if(stops.begin(), stops.end(),
-                                 [offset](const QGradientStop& s) { return s.first == offset; });
+        auto same =
+            std::find_if(stops.begin(), stops.end(), [offset](const QGradientStop& s) { return s.first == offset; });
         if (same != stops.end())
             same->second = packedToColor(c, alpha);
         else
@@ -174,8 +174,7 @@ QGradientStops CSVGElementGradient::qtStops(float opacity, bool applyOpacity) co
 
 CSVGElementLinearGradient::CSVGElementLinearGradient(CSVGDocument* document)
     : CSVGElementGradient(document, L"linearGradient", kLinearGradient)
-{
-}
+{}
 
 CSVGElementLinearGradient::~CSVGElementLinearGradient() = default;
 
@@ -274,8 +273,7 @@ QBrush CSVGElementLinearGradient::getBrush(const CSVGRectF& box, float opacity)
 
 CSVGElementRadialGradient::CSVGElementRadialGradient(CSVGDocument* document)
     : CSVGElementGradient(document, L"radialGradient", kRadialGradient)
-{
-}
+{}
 
 CSVGElementRadialGradient::~CSVGElementRadialGradient() = default;
 
@@ -361,7 +359,8 @@ QBrush CSVGElementRadialGradient::getBrush(const CSVGRectF& box, float)
             return QBrush();
         QImage picture(w, h, QImage::Format_ARGB32);
         picture.fill(Qt::transparent);
-        QRadialGradient gradient(QPointF((C.x - ox) * f, (C.y - oy) * f), r * f, QPointF((F.x - ox) * f, (F.y - oy) * f));
+        QRadialGradient gradient(QPointF((C.x - ox) * f, (C.y - oy) * f), r * f,
+                                 QPointF((F.x - ox) * f, (F.y - oy) * f));
         gradient.setStops(stops);
         {
             QPainter p(&picture);
@@ -440,8 +439,8 @@ bool CSVGElementPattern::addorsetAttribute(const std::wstring& name, const std::
     if (name == L"patternContentUnits") {
         m_contentUnits = value;
     } else {
-        float* field = svgshape::numberField(name, {{L"x", &m_x}, {L"y", &m_y}, {L"width", &m_width},
-                                                    {L"height", &m_height}});
+        float* field =
+            svgshape::numberField(name, {{L"x", &m_x}, {L"y", &m_y}, {L"width", &m_width}, {L"height", &m_height}});
         if (!field)
             return false;
         *field = global.atof_3(value);
@@ -485,8 +484,7 @@ QBrush CSVGElementPattern::getBrush(const CSVGRectF& box)
     if (tileW <= 0 || tileH <= 0)
         return QBrush();
     const double f = rasterScale(std::max(tileW, tileH));
-    QImage tile(std::max(1, svgToInt(tileW * f)), std::max(1, svgToInt(tileH * f)),
-                QImage::Format_ARGB32);
+    QImage tile(std::max(1, svgToInt(tileW * f)), std::max(1, svgToInt(tileH * f)), QImage::Format_ARGB32);
     tile.fill(0);
     {
         QPainter painter(&tile);

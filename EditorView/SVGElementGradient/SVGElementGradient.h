@@ -19,8 +19,7 @@
 #include <cstdint>
 #include <vector>
 
-class CSVGElementGradient : public CSVGElement
-{
+class CSVGElementGradient : public CSVGElement {
 public:
     CSVGElementGradient(CSVGDocument* document, const std::wstring& tagName, unsigned short nodeType);
     ~CSVGElementGradient() override;
@@ -56,8 +55,7 @@ protected:
     std::wstring m_transform;
 };
 
-class CSVGElementLinearGradient : public CSVGElementGradient
-{
+class CSVGElementLinearGradient : public CSVGElementGradient {
 public:
     explicit CSVGElementLinearGradient(CSVGDocument* document);
     ~CSVGElementLinearGradient() override;
@@ -79,8 +77,7 @@ private:
     float m_y2 = 0.0f;
 };
 
-class CSVGElementRadialGradient : public CSVGElementGradient
-{
+class CSVGElementRadialGradient : public CSVGElementGradient {
 public:
     explicit CSVGElementRadialGradient(CSVGDocument* document);
     ~CSVGElementRadialGradient() override;
@@ -102,8 +99,7 @@ private:
     std::wstring m_fy;
 };
 
-class CSVGElementStop : public CSVGElementStyleable
-{
+class CSVGElementStop : public CSVGElementStyleable {
 public:
     explicit CSVGElementStop(CSVGDocument* document);
     ~CSVGElementStop() override;
@@ -122,8 +118,7 @@ private:
     std::wstring m_offset;
 };
 
-class CSVGElementPattern : public CSVGElementStyleable
-{
+class CSVGElementPattern : public CSVGElementStyleable {
 public:
     explicit CSVGElementPattern(CSVGDocument* document);
     ~CSVGElementPattern() override;

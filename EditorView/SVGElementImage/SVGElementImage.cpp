@@ -20,8 +20,9 @@ namespace {
 
 bool tooManyPixels(const QSize& size)
 {
-    return size.isValid() &&
-           static_cast<qint64>(size.width()) * static_cast<qint64>(size.height()) > CSVGElementImage::kMaxDecodePixels;
+    return size.isValid()
+           && static_cast<qint64>(size.width()) * static_cast<qint64>(size.height())
+                  > CSVGElementImage::kMaxDecodePixels;
 }
 
 // The size a picture of `size` is read at under the 2000-pixel cap on its
@@ -71,7 +72,8 @@ QImage readPicture(QImageReader& reader, bool capSide)
         qCDebug(lcDorvik) << "Image load success!";
         return image;
     }
-    qCDebug(lcDorvik) << QStringLiteral("Image load failed, last error:%1\n").arg(reader.errorString()) << reader.error();
+    qCDebug(lcDorvik) << QStringLiteral("Image load failed, last error:%1\n").arg(reader.errorString())
+                      << reader.error();
     return QImage();
 }
 
@@ -100,8 +102,8 @@ void CSVGElementImage::setAttribute(const std::wstring& name, const std::wstring
 
 bool CSVGElementImage::addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
-    float* field = svgshape::numberField(name, {{L"x", &m_x}, {L"y", &m_y}, {L"width", &m_width},
-                                                {L"height", &m_height}});
+    float* field =
+        svgshape::numberField(name, {{L"x", &m_x}, {L"y", &m_y}, {L"width", &m_width}, {L"height", &m_height}});
     if (field) {
         *field = global.atof_3(value);
     } else if (name == L"xlink:href" || name == L"href") {
@@ -122,8 +124,8 @@ bool CSVGElementImage::addorsetAttribute(const std::wstring& name, const std::ws
 
 bool CSVGElementImage::Toxml(std::wstring& out, int depth)
 {
-    if (!m_ownerDocument || !m_ownerDocument->isWritingFile() || m_source.empty() ||
-        m_source.compare(0, 5, L"data:") == 0)
+    if (!m_ownerDocument || !m_ownerDocument->isWritingFile() || m_source.empty()
+        || m_source.compare(0, 5, L"data:") == 0)
         return CSVGElementShape::Toxml(out, depth);
     QByteArray bytes = base64Bytes(m_source);
     QBuffer buffer(&bytes);
@@ -285,9 +287,8 @@ void CSVGElementImage::resetpatternPath(int width, int height)
     canvas.fill(0);
     {
         QPainter painter(&canvas);
-        painter.drawImage(dx, dy,
-                          m_image.scaled(svgToInt(s * pw), svgToInt(s * ph),
-                                         Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        painter.drawImage(
+            dx, dy, m_image.scaled(svgToInt(s * pw), svgToInt(s * ph), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     }
     m_image = canvas;
 }
@@ -330,8 +331,8 @@ void CSVGElementImage::cropTo(const QRect& area)
 
 bool CSVGElementImage::IsPtInShape(float x, int y, std::wstring&, std::wstring& second)
 {
-    const bool hit = svgRotatedRectHit(m_rect, m_center, m_rotate, nullptr,
-                                       QPointF(static_cast<qreal>(x), static_cast<qreal>(y)));
+    const bool hit =
+        svgRotatedRectHit(m_rect, m_center, m_rotate, nullptr, QPointF(static_cast<qreal>(x), static_cast<qreal>(y)));
     if (hit)
         second = getAttributeId();
     return hit;
@@ -344,8 +345,10 @@ void CSVGElementImage::SizeTo(int handle, int x, int y, const CSVGMatrix& matrix
     const CSVGPointF p = svgshape::handlePoint(&matrix, m_usedMatrix, x, y);
     const int right = svgToInt(static_cast<double>(m_x) + m_width);
     const int bottom = svgToInt(static_cast<double>(m_y) + m_height);
-    const bool moveLeft = handle == SVGHandle::TopLeft || handle == SVGHandle::BottomLeft || handle == SVGHandle::MiddleLeft;
-    const bool moveTop = handle == SVGHandle::TopLeft || handle == SVGHandle::TopMiddle || handle == SVGHandle::TopRight;
+    const bool moveLeft =
+        handle == SVGHandle::TopLeft || handle == SVGHandle::BottomLeft || handle == SVGHandle::MiddleLeft;
+    const bool moveTop =
+        handle == SVGHandle::TopLeft || handle == SVGHandle::TopMiddle || handle == SVGHandle::TopRight;
     const bool moveRight =
         handle == SVGHandle::TopRight || handle == SVGHandle::MiddleRight || handle == SVGHandle::BottomRight;
     const bool moveBottom =
@@ -381,5 +384,6 @@ void CSVGElementImage::SizeTo(int handle, int x, int y, const CSVGMatrix& matrix
 
 CSVGElement* CSVGElementImage::cloneNode(bool deep)
 {
-    return svgshape::reparseClone(this, CSVGElementStyleable::cloneNode(deep), {L"x", L"y", L"width", L"height", L"xlink:href", L"href", L"d"});
+    return svgshape::reparseClone(this, CSVGElementStyleable::cloneNode(deep),
+                                  {L"x", L"y", L"width", L"height", L"xlink:href", L"href", L"d"});
 }

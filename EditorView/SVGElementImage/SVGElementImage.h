@@ -24,8 +24,7 @@ namespace cv {
 class Mat;
 }
 
-class CSVGElementImage : public CSVGElementShape
-{
+class CSVGElementImage : public CSVGElementShape {
 public:
     static constexpr int kMaxSide = 2000;
     static constexpr qint64 kMaxDecodePixels = 100000000;

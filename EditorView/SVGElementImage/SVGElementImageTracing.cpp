@@ -96,8 +96,8 @@ void CSVGElementImage::querySVGLayer(const std::wstring&)
     }
     // The cropped picture as an embedded PNG that the element (and the
     // written document) can decode again.
-    setAttribute(L"href", (QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64())).toStdWString(),
-                 true);
+    setAttribute(L"href",
+                 (QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64())).toStdWString(), true);
 
     const int width = cropped.width();
     const int height = cropped.height();

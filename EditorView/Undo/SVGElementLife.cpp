@@ -7,8 +7,7 @@
 
 namespace {
 
-struct LifeRecord
-{
+struct LifeRecord {
     QMutex mutex;
     // A standard hash map: freeing the thousands of elements of a design
     // one by one must not shrink and rebuild the table over and over.

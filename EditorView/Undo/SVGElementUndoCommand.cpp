@@ -50,8 +50,7 @@ void putBack(CSVGElement* parent, CSVGElement* item, CSVGElement* previous, CSVG
 
 // Puts many elements back as putBack does, registering their ids once per
 // parent at the end instead of the whole parent again at every element.
-class PutBackBatch
-{
+class PutBackBatch {
 public:
     void put(CSVGElement* parent, CSVGElement* item, CSVGElement* previous, CSVGElement* next)
     {
@@ -100,8 +99,7 @@ public:
     }
 
 private:
-    struct Parent
-    {
+    struct Parent {
         CSVGElement* parent;
         // Whether a put-back re-registered the whole parent, and what was
         // registered on its own after the last of those.
@@ -137,9 +135,7 @@ bool isVisibleShape(CSVGElement* e)
 
 SVGElementUndoCommand::SVGElementUndoCommand() = default;
 
-SVGElementUndoCommand::SVGElementUndoCommand(CSVGDocument* document, int kind) : m_kind(kind), m_document(document)
-{
-}
+SVGElementUndoCommand::SVGElementUndoCommand(CSVGDocument* document, int kind) : m_kind(kind), m_document(document) {}
 
 SVGElementUndoCommand::~SVGElementUndoCommand() = default;
 
@@ -160,8 +156,8 @@ void SVGElementUndoCommand::holdDetached(CSVGElement* element)
 
 void SVGElementUndoCommand::releaseDetached(const char* className, bool logFound)
 {
-    qCDebug(lcDorvik).noquote() << QStringLiteral("====~%1()====").arg(QLatin1String(className)) << qs(m_name) << qs(m_tag)
-                       << qs(m_id);
+    qCDebug(lcDorvik).noquote() << QStringLiteral("====~%1()====").arg(QLatin1String(className)) << qs(m_name)
+                                << qs(m_tag) << qs(m_id);
     if (m_document && logFound)
         qCDebug(lcDorvik).noquote() << (m_document->idSetContains(m_id) ? "true" : "false");
     if (!m_detached)
@@ -385,7 +381,10 @@ void UndoCommandDelete::redo()
 
 UndoCommandAttr::UndoCommandAttr(CSVGDocument* document, CSVGElement* element, const std::wstring& attribute,
                                  const std::wstring& value, bool modify)
-    : SVGElementUndoCommand(document, 4), m_element(element), m_attribute(attribute), m_newValue(value),
+    : SVGElementUndoCommand(document, 4),
+      m_element(element),
+      m_attribute(attribute),
+      m_newValue(value),
       m_modify(modify)
 {
     if (element)
@@ -462,8 +461,7 @@ void SVGShapePathState::applyText(CSVGElement* element) const
 // ---------------------------------------------------------------------------
 // Value
 
-UndoCommandValue::UndoCommandValue(CSVGDocument* document, CSVGElement* element, const std::wstring& value,
-                                   int caret)
+UndoCommandValue::UndoCommandValue(CSVGDocument* document, CSVGElement* element, const std::wstring& value, int caret)
     : SVGElementUndoCommand(document, 5), m_element(element), m_newValue(value), m_oldCaret(caret), m_newCaret(caret)
 {
     if (!element)
@@ -549,7 +547,10 @@ void UndoCommandLayer::place(CSVGElement* previous)
 
 UndoCommandLayerMove::UndoCommandLayerMove(CSVGDocument* document, int kind, CSVGElement* newParent,
                                            CSVGElement* element, CSVGElement* target, bool after)
-    : SVGElementUndoCommand(document, kind), m_element(element), m_newParent(newParent), m_target(target),
+    : SVGElementUndoCommand(document, kind),
+      m_element(element),
+      m_newParent(newParent),
+      m_target(target),
       m_after(after)
 {
     if (!element)
@@ -642,8 +643,12 @@ void UndoCommanLayerOffset::redo()
 
 UndoCommandWrap::UndoCommandWrap(Kind kind, CSVGDocument* document, CSVGElement* parent, CSVGElement* container,
                                  const QVector<CSVGElement*>& elements, CSVGElement* anchor)
-    : SVGElementUndoCommand(document, 0), m_wrapKind(kind), m_container(container), m_parent(parent),
-      m_anchor(anchor), m_elements(elements)
+    : SVGElementUndoCommand(document, 0),
+      m_wrapKind(kind),
+      m_container(container),
+      m_parent(parent),
+      m_anchor(anchor),
+      m_elements(elements)
 {
     recordElement(container);
     for (CSVGElement* e : elements) {
@@ -915,8 +920,7 @@ void UndoCommandTransform::read(State& state, bool geometry)
         state.line[2] = m_element->getFloatAttribute(L"x2");
         state.line[3] = m_element->getFloatAttribute(L"y2");
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -961,8 +965,7 @@ void UndoCommandTransform::apply(const State& state, bool undoing)
         m_element->setFloatAttribute(L"x2", state.line[2], true);
         m_element->setFloatAttribute(L"y2", state.line[3], true);
         break;
-    default:
-        break;
+    default: break;
     }
     if (m_document) {
         m_document->updateParentElementRect(m_element->getParentNode(), true, nullptr);

@@ -45,8 +45,7 @@
 class CSVGDocument;
 class QUndoStack;
 
-class SVGElementUndoCommand : public QUndoCommand
-{
+class SVGElementUndoCommand : public QUndoCommand {
 public:
     SVGElementUndoCommand();
     SVGElementUndoCommand(CSVGDocument* document, int kind);
@@ -83,8 +82,7 @@ private:
     quint64 m_detachedSerial = 0;
 };
 
-class UndoCommandComposite : public SVGElementUndoCommand
-{
+class UndoCommandComposite : public SVGElementUndoCommand {
 public:
     explicit UndoCommandComposite(CSVGDocument* document);
     ~UndoCommandComposite() override;
@@ -104,8 +102,7 @@ private:
     QVector<SVGElementUndoCommand*> m_actions;
 };
 
-class SVGElementUndoManager : public QObject
-{
+class SVGElementUndoManager : public QObject {
 public:
     explicit SVGElementUndoManager(QObject* parent);
     ~SVGElementUndoManager() override;
@@ -130,8 +127,7 @@ private:
 
 // ---- Add, delete, attribute, value ---------------------------------------------
 
-class UndoCommandAdd : public SVGElementUndoCommand
-{
+class UndoCommandAdd : public SVGElementUndoCommand {
 public:
     UndoCommandAdd(CSVGDocument* document, CSVGElement* parent, CSVGElement* element);
     ~UndoCommandAdd() override;
@@ -143,8 +139,7 @@ private:
     CSVGElement* m_parent;
 };
 
-class UndoCommandDelete : public SVGElementUndoCommand
-{
+class UndoCommandDelete : public SVGElementUndoCommand {
 public:
     UndoCommandDelete(CSVGDocument* document, CSVGElement* element);
     ~UndoCommandDelete() override;
@@ -158,8 +153,7 @@ private:
     CSVGElement* m_parent = nullptr;
 };
 
-class UndoCommandAttr : public SVGElementUndoCommand
-{
+class UndoCommandAttr : public SVGElementUndoCommand {
 public:
     UndoCommandAttr(CSVGDocument* document, CSVGElement* element, const std::wstring& attribute,
                     const std::wstring& value, bool modify);
@@ -186,8 +180,7 @@ private:
 
 // The path caches of a text (or any shape) that value and transform
 // commands save and restore.
-struct SVGShapePathState
-{
+struct SVGShapePathState {
     QPainterPath original;
     QPainterPath distort;
     QPainterPath curved;
@@ -199,8 +192,7 @@ struct SVGShapePathState
     void applyText(CSVGElement* text) const;
 };
 
-class UndoCommandValue : public SVGElementUndoCommand
-{
+class UndoCommandValue : public SVGElementUndoCommand {
 public:
     UndoCommandValue(CSVGDocument* document, CSVGElement* element, const std::wstring& value, int caret);
     void undo() override { apply(m_oldValue, m_oldCaret, m_old); }
@@ -221,8 +213,7 @@ private:
 
 // ---- Layer order -----------------------------------------------------------------------
 
-class UndoCommandLayer : public SVGElementUndoCommand
-{
+class UndoCommandLayer : public SVGElementUndoCommand {
 public:
     UndoCommandLayer(CSVGDocument* document, CSVGElement* element);
     void undo() override { place(m_oldPrevious); }
@@ -239,8 +230,7 @@ private:
 };
 
 // Shared by the after / before moves; `after` picks the redo placement.
-class UndoCommandLayerMove : public SVGElementUndoCommand
-{
+class UndoCommandLayerMove : public SVGElementUndoCommand {
 public:
     void undo() override;
     void redo() override;
@@ -259,26 +249,21 @@ private:
     bool m_after;
 };
 
-class UndoCommandLayerAfter : public UndoCommandLayerMove
-{
+class UndoCommandLayerAfter : public UndoCommandLayerMove {
 public:
     UndoCommandLayerAfter(CSVGDocument* document, CSVGElement* newParent, CSVGElement* element, CSVGElement* target)
         : UndoCommandLayerMove(document, 9, newParent, element, target, true)
-    {
-    }
+    {}
 };
 
-class UndoCommandLayerBefore : public UndoCommandLayerMove
-{
+class UndoCommandLayerBefore : public UndoCommandLayerMove {
 public:
     UndoCommandLayerBefore(CSVGDocument* document, CSVGElement* newParent, CSVGElement* element, CSVGElement* target)
         : UndoCommandLayerMove(document, 10, newParent, element, target, false)
-    {
-    }
+    {}
 };
 
-class UndoCommanLayerOffset : public SVGElementUndoCommand
-{
+class UndoCommanLayerOffset : public SVGElementUndoCommand {
 public:
     UndoCommanLayerOffset(CSVGDocument* document, CSVGElement* parent, CSVGElement* element, CSVGElement* anchor);
     ~UndoCommanLayerOffset() override;
@@ -294,8 +279,7 @@ private:
 // ---- Group, merge, distort ---------------------------------------------------------------
 
 // Wraps elements into a new container (group, merge group, distort group).
-class UndoCommandWrap : public SVGElementUndoCommand
-{
+class UndoCommandWrap : public SVGElementUndoCommand {
 public:
     enum Kind { Group, Merge, Distort };
     void undo() override;
@@ -316,30 +300,25 @@ protected:
     QVector<CSVGElement*> m_next;
 };
 
-class UndoCommanGroup : public UndoCommandWrap
-{
+class UndoCommanGroup : public UndoCommandWrap {
 public:
     UndoCommanGroup(CSVGDocument* document, CSVGElement* parent, CSVGElement* container,
                     const QVector<CSVGElement*>& elements, CSVGElement* anchor)
         : UndoCommandWrap(Group, document, parent, container, elements, anchor)
-    {
-    }
+    {}
     ~UndoCommanGroup() override { release("UndoCommanGroup"); }
 };
 
-class UndoCommanMerge : public UndoCommandWrap
-{
+class UndoCommanMerge : public UndoCommandWrap {
 public:
     UndoCommanMerge(CSVGDocument* document, CSVGElement* parent, CSVGElement* container,
                     const QVector<CSVGElement*>& elements, CSVGElement* anchor)
         : UndoCommandWrap(Merge, document, parent, container, elements, anchor)
-    {
-    }
+    {}
     ~UndoCommanMerge() override { release("UndoCommanMerge"); }
 };
 
-class UndoCommanDistort : public UndoCommandWrap
-{
+class UndoCommanDistort : public UndoCommandWrap {
 public:
     UndoCommanDistort(CSVGDocument* document, CSVGElement* parent, CSVGElement* container,
                       const QVector<CSVGElement*>& elements, CSVGElement* anchor);
@@ -351,8 +330,7 @@ private:
 };
 
 // Dissolves a container, putting its children in its place.
-class UndoCommandDissolve : public SVGElementUndoCommand
-{
+class UndoCommandDissolve : public SVGElementUndoCommand {
 public:
     enum Kind { Group, Merge, Distort };
     void undo() override;
@@ -370,40 +348,31 @@ protected:
     std::vector<CSVGElement*> m_children;
 };
 
-class UndoCommanUnGroup : public UndoCommandDissolve
-{
+class UndoCommanUnGroup : public UndoCommandDissolve {
 public:
-    UndoCommanUnGroup(CSVGDocument* document, CSVGElement* container)
-        : UndoCommandDissolve(Group, document, container)
-    {
-    }
+    UndoCommanUnGroup(CSVGDocument* document, CSVGElement* container) : UndoCommandDissolve(Group, document, container)
+    {}
     ~UndoCommanUnGroup() override { release("UndoCommanUnGroup"); }
 };
 
-class UndoCommanUnMerge : public UndoCommandDissolve
-{
+class UndoCommanUnMerge : public UndoCommandDissolve {
 public:
-    UndoCommanUnMerge(CSVGDocument* document, CSVGElement* container)
-        : UndoCommandDissolve(Merge, document, container)
-    {
-    }
+    UndoCommanUnMerge(CSVGDocument* document, CSVGElement* container) : UndoCommandDissolve(Merge, document, container)
+    {}
     ~UndoCommanUnMerge() override { release("UndoCommanUnMerge"); }
 };
 
-class UndoCommanUnDistort : public UndoCommandDissolve
-{
+class UndoCommanUnDistort : public UndoCommandDissolve {
 public:
     UndoCommanUnDistort(CSVGDocument* document, CSVGElement* container)
         : UndoCommandDissolve(Distort, document, container)
-    {
-    }
+    {}
     ~UndoCommanUnDistort() override { release("UndoCommanUnDistort"); }
 };
 
 // ---- Transform -----------------------------------------------------------------------------
 
-class UndoCommandTransform : public SVGElementUndoCommand
-{
+class UndoCommandTransform : public SVGElementUndoCommand {
 public:
     UndoCommandTransform(CSVGDocument* document, CSVGElement* element);
     void undo() override { apply(m_old, true); }
@@ -411,8 +380,7 @@ public:
     void EndValue() override;
 
 private:
-    struct State
-    {
+    struct State {
         SVGShapePathState paths;
         QPointF center;
         QRectF rect;

@@ -383,9 +383,8 @@ std::wstring CXMLMakerNode::GetChildMatrix(const CXMLMakerNode* target) const
     return total.getText();
 }
 
-void CXMLMakerNode::CreateRectFocus(bool small, const std::wstring& x, const std::wstring& y,
-                                    const std::wstring& fill, const std::wstring& ownerid, const std::wstring& id,
-                                    const std::wstring& index)
+void CXMLMakerNode::CreateRectFocus(bool small, const std::wstring& x, const std::wstring& y, const std::wstring& fill,
+                                    const std::wstring& ownerid, const std::wstring& id, const std::wstring& index)
 {
     const int h = small ? 3 : 5;
     SetAttribute(L"x", global.ftostring(static_cast<float>(global.strtoi(x) - h)));

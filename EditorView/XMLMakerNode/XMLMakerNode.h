@@ -30,8 +30,7 @@ class CSVGDocument;
 class CSVGElement;
 class QDomElement;
 
-class CXMLMakerNode
-{
+class CXMLMakerNode {
 public:
     CXMLMakerNode() = default;
     explicit CXMLMakerNode(std::wstring tagName);

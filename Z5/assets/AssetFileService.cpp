@@ -52,7 +52,7 @@ QByteArray cacheVector()
 QString cacheFolderPath(const AssetKind& kind)
 {
     const QString path = Jxen::JxPath::getAppDataPath() + QLatin1Char('/') + QLatin1String(kind.kindFolder)
-        + QLatin1Char('/') + QLatin1String(kind.cacheFolder);
+                         + QLatin1Char('/') + QLatin1String(kind.cacheFolder);
     Jxen::JxPath::ensurePrivateFolder(path);
     return path;
 }
@@ -63,7 +63,7 @@ QString localPathForFileKey(const AssetKind& kind, const QString& fileKey)
     // "." and ".." would name the cache folder or its parent.
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) {
         name = QString::fromLatin1(QCryptographicHash::hash(fileKey.toUtf8(), QCryptographicHash::Md5).toHex())
-            + QLatin1String(kind.defaultExtension);
+               + QLatin1String(kind.defaultExtension);
     }
     name.replace(QLatin1Char('/'), QLatin1Char('_'));
     name.replace(QLatin1Char('\\'), QLatin1Char('_'));
@@ -123,7 +123,8 @@ QByteArray tryDecodeApiDataField(const AssetKind& kind, const QByteArray& reply)
 
 int supportDownloadTimeoutMs()
 {
-    const int ms = Jxen::JxConfigManager::instance()->value(QStringLiteral("assets/supportDownloadTimeoutMs"), 60000).toInt();
+    const int ms =
+        Jxen::JxConfigManager::instance()->value(QStringLiteral("assets/supportDownloadTimeoutMs"), 60000).toInt();
     return ms > 0 ? ms : 60000;
 }
 
@@ -156,7 +157,8 @@ SupportDownloadResult downloadViaSupportApiResult(const AssetKind& kind, const Q
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     timer.start(supportDownloadTimeoutMs());
-    http.get(QLatin1String(kind.requestId), Common::Instance()->getHostNoSSL() + QStringLiteral("/support/file/downLoad"),
+    http.get(QLatin1String(kind.requestId),
+             Common::Instance()->getHostNoSSL() + QStringLiteral("/support/file/downLoad"),
              QJsonObject{{QStringLiteral("fileKey"), fileKey}});
     loop.exec();
     if (result.data.isEmpty())
@@ -194,7 +196,8 @@ void clearDirectoryContents(const QString& folder)
     QDir dir(folder);
     if (!dir.exists())
         return;
-    for (const QFileInfo& entry : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::NoSort)) {
+    for (const QFileInfo& entry :
+         dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::NoSort)) {
         if (entry.isDir() && !entry.isSymLink())
             QDir(entry.absoluteFilePath()).removeRecursively();
         else
@@ -271,9 +274,9 @@ void AssetFileService::onRemoteBytes(const QString& fileKey, const QString& disp
         return;
     }
     if (assetfiles::looksLikeJsonObject(bytes)) {
-        qCWarning(lcDorvik).noquote() << tag() << QStringLiteral("COS/HTTP returned JSON, not %1:").arg(QLatin1String(m_kind.kindWord))
-                                      << assetfiles::jsonErrorMessage(m_kind, bytes)
-                                      << "raw=" << QString::fromUtf8(bytes.left(200));
+        qCWarning(lcDorvik).noquote()
+            << tag() << QStringLiteral("COS/HTTP returned JSON, not %1:").arg(QLatin1String(m_kind.kindWord))
+            << assetfiles::jsonErrorMessage(m_kind, bytes) << "raw=" << QString::fromUtf8(bytes.left(200));
     } else {
         const QByteArray head = bytes.left(m_kind.headBytes);
         qCWarning(lcDorvik).noquote() << tag() << "invalid COS payload bytes=" << bytes.size()

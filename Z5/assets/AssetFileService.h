@@ -56,7 +56,7 @@ struct AssetKind {
     const char* jsonNotKindReason;  // "json response is not a font"
     const char* decryptFailed;      // "decrypt font cache failed"
     enum PlainRetry { NoPlainRetry, Latin1Retry, Utf8Retry } plainRetry;
-    int headBytes;                  // bytes of an invalid payload logged
+    int headBytes;  // bytes of an invalid payload logged
     bool headInHex;
     bool (*kindCheck)(const QByteArray& bytes);
 };
@@ -99,10 +99,12 @@ void clearLocalCaches(const AssetKind& kind);
 
 // The static helpers every member offers under its own name.
 template <const AssetKind& Kind>
-class AssetFileStatics
-{
+class AssetFileStatics {
 public:
-    static QString localPathForFileKey(const QString& fileKey) { return assetfiles::localPathForFileKey(Kind, fileKey); }
+    static QString localPathForFileKey(const QString& fileKey)
+    {
+        return assetfiles::localPathForFileKey(Kind, fileKey);
+    }
     static bool looksLikeJsonObject(const QByteArray& bytes) { return assetfiles::looksLikeJsonObject(bytes); }
     static QString jsonErrorMessage(const QByteArray& reply) { return assetfiles::jsonErrorMessage(Kind, reply); }
     static QByteArray tryDecodeApiDataField(const QByteArray& reply)
@@ -125,8 +127,7 @@ public:
     static const AssetKind& assetKind() { return Kind; }
 };
 
-class AssetFileService : public QObject
-{
+class AssetFileService : public QObject {
     Q_OBJECT
 public:
     const AssetKind& kind() const { return m_kind; }
@@ -166,8 +167,7 @@ private:
 // The members that deliver the payload's bytes (shapes, element pictures):
 // a cache file serves when its content passes the payload test; a download
 // is delivered only once its cache file is written.
-class PayloadFileService : public AssetFileService
-{
+class PayloadFileService : public AssetFileService {
     Q_OBJECT
 protected:
     using AssetFileService::AssetFileService;

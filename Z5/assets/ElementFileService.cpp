@@ -11,9 +11,22 @@ bool imageCheck(const QByteArray& bytes)
 }  // namespace
 
 const AssetKind kElementFileKind{
-    "ElementFileService", "element", "Z5_downloadElements", "Z5_runtimeElements", ".png", true, 16,
-    "HTTP_REQUEST_Z5_ELEMENT_FILE_DOWNLOAD", "image", "download failed: not an image", "json response is not an image",
-    "decrypt element cache failed", AssetKind::NoPlainRetry, 32, true, &imageCheck,
+    "ElementFileService",
+    "element",
+    "Z5_downloadElements",
+    "Z5_runtimeElements",
+    ".png",
+    true,
+    16,
+    "HTTP_REQUEST_Z5_ELEMENT_FILE_DOWNLOAD",
+    "image",
+    "download failed: not an image",
+    "json response is not an image",
+    "decrypt element cache failed",
+    AssetKind::NoPlainRetry,
+    32,
+    true,
+    &imageCheck,
 };
 
 ElementFileService::ElementFileService(QObject* parent) : PayloadFileService(kElementFileKind, parent) {}
@@ -23,8 +36,14 @@ void ElementFileService::ensureImage(const QString& fileKey, const QString& disp
     ensure(fileKey, displayName);
 }
 
-void ElementFileService::clearLocalCaches() { assetfiles::clearLocalCaches(kElementFileKind); }
-QString ElementFileService::downloadElementsDir() { return assetfiles::cacheFolderPath(kElementFileKind); }
+void ElementFileService::clearLocalCaches()
+{
+    assetfiles::clearLocalCaches(kElementFileKind);
+}
+QString ElementFileService::downloadElementsDir()
+{
+    return assetfiles::cacheFolderPath(kElementFileKind);
+}
 bool ElementFileService::isValidImagePayload(const QByteArray& bytes)
 {
     return assetfiles::isValidPayload(kElementFileKind, bytes);

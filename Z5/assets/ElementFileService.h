@@ -13,8 +13,7 @@
 
 extern const AssetKind kElementFileKind;
 
-class ElementFileService : public PayloadFileService, public AssetFileStatics<kElementFileKind>
-{
+class ElementFileService : public PayloadFileService, public AssetFileStatics<kElementFileKind> {
     Q_OBJECT
 public:
     explicit ElementFileService(QObject* parent = nullptr);

@@ -52,8 +52,7 @@ void ElementMaterialApi::fetchPage(int pageNum, int pageSize, int categoryType, 
 
 void ElementMaterialApi::fetchPageByType(int pageNum, int pageSize, int categoryType, const QString& name)
 {
-    requestPage(kPageByTypeId,
-                Z5Api::elementPageByTypePath(clampedPage(pageNum), clampedSize(pageSize), categoryType),
+    requestPage(kPageByTypeId, Z5Api::elementPageByTypePath(clampedPage(pageNum), clampedSize(pageSize), categoryType),
                 QStringLiteral("&name="), name);
 }
 
@@ -203,8 +202,8 @@ QVariantMap ElementMaterialApi::materialToMap(const QJsonObject& record)
         {QStringLiteral("originName"), Z5Api::text(record.value(QStringLiteral("originName")))},
         {QStringLiteral("coverImg"), Z5Api::text(record.value(QStringLiteral("coverImg")))},
         {QStringLiteral("vipType"), Z5Api::integer(record.value(QStringLiteral("vipType")))},
-        {QStringLiteral("file"), Z5Api::firstText(record, {QStringLiteral("file"), QStringLiteral("fileKey"),
-                                                           QStringLiteral("shapeFileKey"),
-                                                           QStringLiteral("materialFile")})},
+        {QStringLiteral("file"),
+         Z5Api::firstText(record, {QStringLiteral("file"), QStringLiteral("fileKey"), QStringLiteral("shapeFileKey"),
+                                   QStringLiteral("materialFile")})},
     };
 }

@@ -31,8 +31,7 @@
 
 class JxHttp;
 
-class ElementMaterialApi : public QObject
-{
+class ElementMaterialApi : public QObject {
     Q_OBJECT
 public:
     explicit ElementMaterialApi(QObject* parent = nullptr);

@@ -32,14 +32,30 @@ QString firstFamily(int id, const QString& rejected, const QString& noFamilies, 
 }  // namespace
 
 const AssetKind kFontFileKind{
-    "FontFileService", "font", "Z5_downloadFonts", nullptr, ".ttf", false, 64, "HTTP_REQUEST_Z5_FONT_FILE_DOWNLOAD",
-    "font", "download failed: not a font file", "json response is not a font", "decrypt font cache failed",
-    AssetKind::Latin1Retry, 8, true, &fontOrZip,
+    "FontFileService",
+    "font",
+    "Z5_downloadFonts",
+    nullptr,
+    ".ttf",
+    false,
+    64,
+    "HTTP_REQUEST_Z5_FONT_FILE_DOWNLOAD",
+    "font",
+    "download failed: not a font file",
+    "json response is not a font",
+    "decrypt font cache failed",
+    AssetKind::Latin1Retry,
+    8,
+    true,
+    &fontOrZip,
 };
 
 FontFileService::FontFileService(QObject* parent) : AssetFileService(kFontFileKind, parent) {}
 
-QString FontFileService::downloadFontsDir() { return assetfiles::cacheFolderPath(kFontFileKind); }
+QString FontFileService::downloadFontsDir()
+{
+    return assetfiles::cacheFolderPath(kFontFileKind);
+}
 QByteArray FontFileService::decodeEncryptedFontFile(const QString& path, QString* error)
 {
     return assetfiles::decipherCacheFile(kFontFileKind, path, error);
@@ -65,7 +81,7 @@ bool FontFileService::looksLikeFont(const QByteArray& bytes)
         return false;
     const QByteArray head = bytes.left(4);
     return head == QByteArray("\x00\x01\x00\x00", 4) || head == "OTTO" || head == "true" || head == "typ1"
-        || head == "wOFF" || head == "wOF2";
+           || head == "wOFF" || head == "wOF2";
 }
 
 bool FontFileService::looksLikeZip(const QByteArray& bytes)
@@ -96,7 +112,8 @@ QString FontFileService::registerFontFile(const QString& path, QString* error) c
     QFile file(path);
     const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(4) : QByteArray();
     file.close();
-    const bool signature = looksLikeFont(head) || (path.toLower().endsWith(QLatin1String(".ttc")) && looksLikeCollection(head));
+    const bool signature =
+        looksLikeFont(head) || (path.toLower().endsWith(QLatin1String(".ttc")) && looksLikeCollection(head));
     const int id = signature ? QFontDatabase::addApplicationFont(path) : -1;
     return firstFamily(id, QStringLiteral("addApplicationFont failed: %1").arg(path),
                        QStringLiteral("no font families from file"), error);
@@ -104,8 +121,7 @@ QString FontFileService::registerFontFile(const QString& path, QString* error) c
 
 QString FontFileService::registerFromZip(const QByteArray& bytes, QString* error) const
 {
-    const QString work = downloadFontsDir() + QStringLiteral("/zip_")
-        + QUuid::createUuid().toString(QUuid::Id128);
+    const QString work = downloadFontsDir() + QStringLiteral("/zip_") + QUuid::createUuid().toString(QUuid::Id128);
     if (!FileUtil::createDir(work)) {
         if (error)
             *error = QStringLiteral("create zip work dir failed");
@@ -187,7 +203,8 @@ bool FontFileService::answerFromCache(const QString& fileKey, const QString& dis
     const QString family = plain.isEmpty() ? QString() : registerPayload(plain, reason);
     if (family.isEmpty())
         return false;
-    qCInfo(lcDorvik).noquote() << tag() << "encrypted cache hit" << "family=" << family;
+    qCInfo(lcDorvik).noquote() << tag() << "encrypted cache hit"
+                               << "family=" << family;
     deliver(fileKey, family, displayName);
     return true;
 }

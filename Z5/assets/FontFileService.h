@@ -21,8 +21,7 @@
 
 extern const AssetKind kFontFileKind;
 
-class FontFileService : public AssetFileService, public AssetFileStatics<kFontFileKind>
-{
+class FontFileService : public AssetFileService, public AssetFileStatics<kFontFileKind> {
     Q_OBJECT
 public:
     explicit FontFileService(QObject* parent = nullptr);

@@ -15,8 +15,7 @@
 
 class JxHttp;
 
-class FontMaterialApi : public QObject
-{
+class FontMaterialApi : public QObject {
     Q_OBJECT
 public:
     explicit FontMaterialApi(QObject* parent = nullptr);
@@ -30,8 +29,7 @@ signals:
 private:
     void onHttpFinished(const QString& requestId, const QByteArray& reply);
     void onHttpFailed(const QString& error);
-    bool parseCategoryMaterials(const QByteArray& reply, QVariantList* categories, QVariantList* fonts,
-                                QString* error);
+    bool parseCategoryMaterials(const QByteArray& reply, QVariantList* categories, QVariantList* fonts, QString* error);
 
     JxHttp* m_http = nullptr;
 };

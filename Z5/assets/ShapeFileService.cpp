@@ -8,9 +8,22 @@ bool svgCheck(const QByteArray& bytes)
 }  // namespace
 
 const AssetKind kShapeFileKind{
-    "ShapeFileService", "shape", "Z5_downloadShapes", "Z5_runtimeShapes", ".svg", true, 16,
-    "HTTP_REQUEST_Z5_SHAPE_FILE_DOWNLOAD", "svg", "download failed: not an svg", "json response is not an svg",
-    "decrypt shape cache failed", AssetKind::Utf8Retry, 32, false, &svgCheck,
+    "ShapeFileService",
+    "shape",
+    "Z5_downloadShapes",
+    "Z5_runtimeShapes",
+    ".svg",
+    true,
+    16,
+    "HTTP_REQUEST_Z5_SHAPE_FILE_DOWNLOAD",
+    "svg",
+    "download failed: not an svg",
+    "json response is not an svg",
+    "decrypt shape cache failed",
+    AssetKind::Utf8Retry,
+    32,
+    false,
+    &svgCheck,
 };
 
 ShapeFileService::ShapeFileService(QObject* parent) : PayloadFileService(kShapeFileKind, parent) {}
@@ -20,8 +33,14 @@ void ShapeFileService::ensureShape(const QString& fileKey, const QString& displa
     ensure(fileKey, displayName);
 }
 
-void ShapeFileService::clearLocalCaches() { assetfiles::clearLocalCaches(kShapeFileKind); }
-QString ShapeFileService::downloadShapesDir() { return assetfiles::cacheFolderPath(kShapeFileKind); }
+void ShapeFileService::clearLocalCaches()
+{
+    assetfiles::clearLocalCaches(kShapeFileKind);
+}
+QString ShapeFileService::downloadShapesDir()
+{
+    return assetfiles::cacheFolderPath(kShapeFileKind);
+}
 bool ShapeFileService::isValidShapePayload(const QByteArray& bytes)
 {
     return assetfiles::isValidPayload(kShapeFileKind, bytes);

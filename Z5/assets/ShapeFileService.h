@@ -13,8 +13,7 @@
 
 extern const AssetKind kShapeFileKind;
 
-class ShapeFileService : public PayloadFileService, public AssetFileStatics<kShapeFileKind>
-{
+class ShapeFileService : public PayloadFileService, public AssetFileStatics<kShapeFileKind> {
     Q_OBJECT
 public:
     explicit ShapeFileService(QObject* parent = nullptr);

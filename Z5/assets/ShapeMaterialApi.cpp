@@ -47,8 +47,8 @@ void ShapeMaterialApi::onHttpFailed(const QString& /*error*/)
     emit categoryMaterialsFailed(tr("网络异常，请检查网络设置"));
 }
 
-bool ShapeMaterialApi::parseCategoryMaterials(const QByteArray& reply, QVariantList* categories,
-                                              QVariantList* shapes, QString* error)
+bool ShapeMaterialApi::parseCategoryMaterials(const QByteArray& reply, QVariantList* categories, QVariantList* shapes,
+                                              QString* error)
 {
     if (!categories || !shapes)
         return false;

@@ -18,8 +18,7 @@
 
 class JxHttp;
 
-class ShapeMaterialApi : public QObject
-{
+class ShapeMaterialApi : public QObject {
     Q_OBJECT
 public:
     explicit ShapeMaterialApi(QObject* parent = nullptr);

@@ -6,7 +6,7 @@ namespace {
 
 constexpr double kDefaultPxPerMm = 11.811023622047244;
 
-} // namespace
+}  // namespace
 
 CanvasActionController::CanvasActionController(QObject* parent) : QObject(parent) {}
 
@@ -19,9 +19,9 @@ void CanvasActionController::setCanvas(CanvasPaper* paper)
     m_connections.clear();
     m_canvas = paper;
     if (paper) {
-        for (auto signal : {&CanvasPaper::selectedItemChanged, &CanvasPaper::selectionChanged,
-                            &CanvasPaper::itemCountChanged, &CanvasPaper::canUndoChanged, &CanvasPaper::canRedoChanged,
-                            &CanvasPaper::actionAvailabilityChanged})
+        for (auto signal :
+             {&CanvasPaper::selectedItemChanged, &CanvasPaper::selectionChanged, &CanvasPaper::itemCountChanged,
+              &CanvasPaper::canUndoChanged, &CanvasPaper::canRedoChanged, &CanvasPaper::actionAvailabilityChanged})
             m_connections.append(connect(paper, signal, this, &CanvasActionController::scheduleActionStateUpdate));
         m_connections.append(connect(paper, &QObject::destroyed, this, [this] {
             m_canvas = nullptr;
@@ -44,34 +44,20 @@ bool CanvasActionController::available(int action, bool editingRule) const
     if (editingRule && paper->selectedItem() && paper->selectedItem()->isEditing())
         return false;
     switch (action) {
-    case DeleteSelection:
-        return paper->canDeleteSelection();
-    case Copy:
-        return paper->canCopySelection();
-    case Cut:
-        return paper->canCutSelection();
-    case Paste:
-        return paper->hasClipboardData();
-    case Duplicate:
-        return paper->canDuplicateSelection();
-    case SelectAll:
-        return paper->itemCount() > 0;
-    case Undo:
-        return paper->canUndo();
-    case Redo:
-        return paper->canRedo();
-    case BringToFront:
-        return paper->canBringSelectionToFront();
-    case SendToBack:
-        return paper->canSendSelectionToBack();
-    case BringForward:
-        return paper->canRaiseSelection();
-    case SendBackward:
-        return paper->canLowerSelection();
-    case Group:
-        return paper->canGroupSelection();
-    case Ungroup:
-        return paper->canUngroupSelection();
+    case DeleteSelection: return paper->canDeleteSelection();
+    case Copy: return paper->canCopySelection();
+    case Cut: return paper->canCutSelection();
+    case Paste: return paper->hasClipboardData();
+    case Duplicate: return paper->canDuplicateSelection();
+    case SelectAll: return paper->itemCount() > 0;
+    case Undo: return paper->canUndo();
+    case Redo: return paper->canRedo();
+    case BringToFront: return paper->canBringSelectionToFront();
+    case SendToBack: return paper->canSendSelectionToBack();
+    case BringForward: return paper->canRaiseSelection();
+    case SendBackward: return paper->canLowerSelection();
+    case Group: return paper->canGroupSelection();
+    case Ungroup: return paper->canUngroupSelection();
     default: {
         if (!selected)
             return false;
@@ -104,51 +90,21 @@ bool CanvasActionController::execute(int action, const QVariant& extraData)
     const double big = 2 * mm;
     switch (action) {
     case ClearSelection:
-    case Cancel:
-        paper->clearSelection();
-        break;
-    case DeleteSelection:
-        paper->deleteSelectedItems();
-        break;
-    case Copy:
-        paper->copySelectedItems();
-        break;
-    case Cut:
-        paper->cutSelectedItems();
-        break;
-    case Paste:
-        paper->pasteItems(extraData);
-        break;
-    case Duplicate:
-        paper->duplicateSelectedItems();
-        break;
-    case SelectAll:
-        paper->selectAll();
-        break;
-    case Undo:
-        paper->undo();
-        break;
-    case Redo:
-        paper->redo();
-        break;
-    case BringToFront:
-        paper->bringSelectionToFront();
-        break;
-    case SendToBack:
-        paper->sendSelectionToBack();
-        break;
-    case BringForward:
-        paper->raiseSelection();
-        break;
-    case SendBackward:
-        paper->lowerSelection();
-        break;
-    case Group:
-        paper->groupSelection(extraData);
-        break;
-    case Ungroup:
-        paper->ungroupSelection(extraData);
-        break;
+    case Cancel: paper->clearSelection(); break;
+    case DeleteSelection: paper->deleteSelectedItems(); break;
+    case Copy: paper->copySelectedItems(); break;
+    case Cut: paper->cutSelectedItems(); break;
+    case Paste: paper->pasteItems(extraData); break;
+    case Duplicate: paper->duplicateSelectedItems(); break;
+    case SelectAll: paper->selectAll(); break;
+    case Undo: paper->undo(); break;
+    case Redo: paper->redo(); break;
+    case BringToFront: paper->bringSelectionToFront(); break;
+    case SendToBack: paper->sendSelectionToBack(); break;
+    case BringForward: paper->raiseSelection(); break;
+    case SendBackward: paper->lowerSelection(); break;
+    case Group: paper->groupSelection(extraData); break;
+    case Ungroup: paper->ungroupSelection(extraData); break;
     case MoveLeft:
     case MoveUp:
     case MoveRight:
@@ -164,8 +120,7 @@ bool CanvasActionController::execute(int action, const QVariant& extraData)
         paper->moveSelectionBy(directions[index].x() * step, directions[index].y() * step);
         break;
     }
-    default:
-        return false;
+    default: return false;
     }
     return true;
 }

@@ -35,10 +35,10 @@ const char kClipboardMime[] = "application/x-canvas-demo-items";
 int unitModeFromConfig()
 {
     return Jxen::JxConfigManager::instance()->getUnit().compare(QLatin1String("inch"), Qt::CaseInsensitive) == 0 ? 1
-                                                                                                                : 0;
+                                                                                                                 : 0;
 }
 
-} // namespace
+}  // namespace
 
 TemporarySelectionGroupItem::TemporarySelectionGroupItem(QQuickItem* parent) : QQuickItem(parent)
 {
@@ -213,14 +213,14 @@ void CanvasPaper::setPaperHmm(double mm)
     emit bleedLayoutChanged();
 }
 
-#define DORVIK_PAPER_GUIDE_SETTER(Setter, member)        \
-    void CanvasPaper::Setter(double mm)                  \
-    {                                                    \
-        if (!CanvasItem::differs(mm, member))            \
-            return;                                      \
-        member = mm;                                     \
-        markGuidesDirtyAndUpdate(false, false, true);    \
-        emit bleedLayoutChanged();                       \
+#define DORVIK_PAPER_GUIDE_SETTER(Setter, member)     \
+    void CanvasPaper::Setter(double mm)               \
+    {                                                 \
+        if (!CanvasItem::differs(mm, member))         \
+            return;                                   \
+        member = mm;                                  \
+        markGuidesDirtyAndUpdate(false, false, true); \
+        emit bleedLayoutChanged();                    \
     }
 
 DORVIK_PAPER_GUIDE_SETTER(setSafeWmm, m_safeWmm)
@@ -481,8 +481,8 @@ int CanvasPaper::biggestZ() const
     return z;
 }
 
-CanvasItem* CanvasPaper::finishCreateItem(CanvasItem* item, double x, double y, bool restoring,
-                                          bool useGivenPosition, bool keepSelection)
+CanvasItem* CanvasPaper::finishCreateItem(CanvasItem* item, double x, double y, bool restoring, bool useGivenPosition,
+                                          bool keepSelection)
 {
     if (!item)
         return nullptr;
@@ -554,8 +554,7 @@ CanvasItem* CanvasPaper::createImage(const QUrl& source, double x, double y)
     return finishCreateItem(image, x, y, false, false, false);
 }
 
-CanvasItem* CanvasPaper::createImageFromData(const QByteArray& imageData, double x, double y,
-                                             const QString& cacheKey)
+CanvasItem* CanvasPaper::createImageFromData(const QByteArray& imageData, double x, double y, const QString& cacheKey)
 {
     auto* image = new CanvasImage(this);
     image->setSourceKind(CanvasImage::ElementSource);

@@ -241,10 +241,7 @@ public:
     const QList<CanvasItem*>& selectionList() const { return m_selectedItems; }
     int itemCount() const { return m_items.size(); }
     int selectionKindValue() const { return m_selectionKind; }
-    CanvasSelection::Kind selectionKind() const override
-    {
-        return static_cast<CanvasSelection::Kind>(m_selectionKind);
-    }
+    CanvasSelection::Kind selectionKind() const override { return static_cast<CanvasSelection::Kind>(m_selectionKind); }
     CanvasGroup* contextGroup() const override { return m_contextGroup; }
     CanvasItem* contextGroupItem() const { return m_contextGroup; }
 
@@ -270,8 +267,7 @@ public:
     QList<CanvasItem*> itemsForClipboardExport(const QList<CanvasItem*>& selection) const;
     // Rebuilds membership among freshly read items from the document's ids;
     // answers the nested groups the caller must discard.
-    QList<CanvasItem*> wireGroupStructureFromClipboard(const QList<CanvasItem*>& items,
-                                                       const QJsonArray& array) const;
+    QList<CanvasItem*> wireGroupStructureFromClipboard(const QList<CanvasItem*>& items, const QJsonArray& array) const;
 
     // --- Questions the items ask by name. ---
     Q_INVOKABLE bool hasSelectionChrome() const;
@@ -351,8 +347,7 @@ public:
     Q_INVOKABLE void handlePressAt(double viewX, double viewY);
     Q_INVOKABLE void handleMoveAt(double viewX, double viewY);
     Q_INVOKABLE void takeKeyboardFocus();
-    Q_INVOKABLE void handleContextMenuAt(double viewX, double viewY, double sceneX = qQNaN(),
-                                         double sceneY = qQNaN());
+    Q_INVOKABLE void handleContextMenuAt(double viewX, double viewY, double sceneX = qQNaN(), double sceneY = qQNaN());
     Q_INVOKABLE void handleReleaseAt(double viewX, double viewY, int button);
     Q_INVOKABLE int hitTestOuterHandleAt(double viewX, double viewY);
     Q_INVOKABLE int outerHandleCursorShape(int handleId) const;

@@ -73,12 +73,8 @@ QPainterPath pathOf(const QJsonArray& points)
         const QJsonObject p = points.at(i).toObject();
         const QPointF at(p.value("x").toDouble(), p.value("y").toDouble());
         switch (p.value("t").toInt()) {
-        case 0:
-            path.moveTo(at);
-            break;
-        case 1:
-            path.lineTo(at);
-            break;
+        case 0: path.moveTo(at); break;
+        case 1: path.lineTo(at); break;
         case 2:
             if (i + 2 < points.size()) {
                 const QJsonObject c2 = points.at(i + 1).toObject();
@@ -88,8 +84,7 @@ QPainterPath pathOf(const QJsonArray& points)
                 i += 2;
             }
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return path;
@@ -97,9 +92,15 @@ QPainterPath pathOf(const QJsonArray& points)
 
 QJsonObject elementObject(const SvgElement& e)
 {
-    QJsonObject o{{"path", pathArray(e.path)},      {"fill", argbName(e.fill)}, {"stroke", argbName(e.stroke)},
-                  {"sw", e.strokeWidth},            {"ss", e.strokeStyle},      {"fr", e.fillRule},
-                  {"id", e.id},                     {"dataName", e.dataName},   {"hasImg", e.hasPatternImage}};
+    QJsonObject o{{"path", pathArray(e.path)},
+                  {"fill", argbName(e.fill)},
+                  {"stroke", argbName(e.stroke)},
+                  {"sw", e.strokeWidth},
+                  {"ss", e.strokeStyle},
+                  {"fr", e.fillRule},
+                  {"id", e.id},
+                  {"dataName", e.dataName},
+                  {"hasImg", e.hasPatternImage}};
     if (e.hasPatternImage && !e.patternImage.isNull()) {
         o.insert("imgData", CanvasJson::imageToBase64(e.patternImage));
         o.insert("imgRect", rectObject(e.patternRect));
@@ -136,10 +137,11 @@ QString contentKey(const QImage& image)
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
-    return QStringLiteral("clip_") + QString::fromLatin1(QCryptographicHash::hash(png, QCryptographicHash::Md5).toHex());
+    return QStringLiteral("clip_")
+           + QString::fromLatin1(QCryptographicHash::hash(png, QCryptographicHash::Md5).toHex());
 }
 
-} // namespace
+}  // namespace
 
 void CanvasPaper::finishTextEdit(CanvasItem* item)
 {
@@ -157,11 +159,16 @@ QByteArray CanvasPaper::serializeItems(const QList<CanvasItem*>& items)
     for (CanvasItem* item : items) {
         if (!item)
             continue;
-        QJsonObject o{{"itemId", item->itemId()}, {"parentGroupId", item->parentGroupId()},
-                      {"type", item->itemType()}, {"x", item->ix()},
-                      {"y", item->iy()},          {"w", item->width()},
-                      {"h", item->height()},      {"rotation", item->irot()},
-                      {"locked", item->isLocked()}, {"flip", item->flip()}};
+        QJsonObject o{{"itemId", item->itemId()},
+                      {"parentGroupId", item->parentGroupId()},
+                      {"type", item->itemType()},
+                      {"x", item->ix()},
+                      {"y", item->iy()},
+                      {"w", item->width()},
+                      {"h", item->height()},
+                      {"rotation", item->irot()},
+                      {"locked", item->isLocked()},
+                      {"flip", item->flip()}};
         const QString type = item->itemType();
         if (CanvasText* text = type == QLatin1String("CanvasText") ? asText(item) : nullptr) {
             o.insert("text", text->text());
@@ -245,7 +252,8 @@ QByteArray CanvasPaper::serializeItems(const QList<CanvasItem*>& items)
             o.insert("childIds", children);
             o.insert("groupRotationDeg", group->irot());
             if (group->width() > 0 && group->height() > 0)
-                o.insert("orientedFrame", rectObject(QRectF(group->ix(), group->iy(), group->width(), group->height())));
+                o.insert("orientedFrame",
+                         rectObject(QRectF(group->ix(), group->iy(), group->width(), group->height())));
         }
         array.append(o);
     }

@@ -44,8 +44,7 @@ QString MacroCommand::description() const
 
 AddItemCommand::AddItemCommand(CanvasPaper* paper, CanvasItem* item, int parentGroupId)
     : m_paper(paper), m_item(item), m_parentGroupId(parentGroupId)
-{
-}
+{}
 
 void AddItemCommand::redo()
 {
@@ -123,7 +122,7 @@ void DeleteItemCommand::undo()
         m_paper->attachGroupChild(m_parentGroup, m_item);
         if (m_groupFrame.w != 0 || m_groupFrame.h != 0) {
             m_parentGroup->setOrientedFrame(QRectF(m_groupFrame.x, m_groupFrame.y, m_groupFrame.w, m_groupFrame.h),
-                             m_groupFrame.rotation);
+                                            m_groupFrame.rotation);
             for (int i = 0; i < m_groupMembers.size(); ++i) {
                 CanvasItem* member = m_groupMembers[i];
                 if (!member || !onPaper.contains(member))
@@ -146,8 +145,7 @@ void DeleteItemCommand::undo()
 ZOrderChangeCommand::ZOrderChangeCommand(CanvasPaper* paper, const QList<CanvasItem*>& before,
                                          const QList<CanvasItem*>& after)
     : m_paper(paper), m_before(before), m_after(after)
-{
-}
+{}
 
 void ZOrderChangeCommand::redo()
 {
@@ -170,8 +168,7 @@ QString ZOrderChangeCommand::description() const
 
 FlipChangeCommand::FlipChangeCommand(CanvasItem* item, int before, int after)
     : m_item(item), m_before(before), m_after(after)
-{
-}
+{}
 
 void FlipChangeCommand::redo()
 {
@@ -195,8 +192,7 @@ QString FlipChangeCommand::description() const
 GeometryChangeCommand::GeometryChangeCommand(CanvasItem* item, const CanvasItem::GeomSnapshot& before,
                                              const CanvasItem::GeomSnapshot& after)
     : m_item(item), m_before(before), m_after(after)
-{
-}
+{}
 
 void GeometryChangeCommand::redo()
 {
@@ -220,8 +216,7 @@ GroupFrameChangeCommand::GroupFrameChangeCommand(CanvasPaper* paper, CanvasGroup
       m_beforeRotation(beforeRotation),
       m_afterRect(afterRect),
       m_afterRotation(afterRotation)
-{
-}
+{}
 
 void GroupFrameChangeCommand::redo()
 {
@@ -239,8 +234,7 @@ void GroupFrameChangeCommand::undo()
 
 TextEditCommand::TextEditCommand(CanvasText* text, const QString& before, const QString& after)
     : m_text(text), m_before(before), m_after(after)
-{
-}
+{}
 
 void TextEditCommand::redo()
 {

@@ -23,7 +23,8 @@ constexpr int kPastedTextLimit = 500;
 
 bool isFileUrl(const QUrl& url)
 {
-    return !url.isEmpty() && (url.isLocalFile() || url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0);
+    return !url.isEmpty()
+           && (url.isLocalFile() || url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0);
 }
 
 QList<QUrl> collectClipboardFileUrls(const QMimeData* data)
@@ -74,7 +75,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 CanvasPaper::ImageImporter* CanvasPaper::uploadLibraryImporter()
 {
@@ -223,8 +224,8 @@ bool CanvasPaper::pasteExternalImagesFromClipboard(const QVariant& extraData)
         if (window())
             window()->requestUpdate();
         QTimer::singleShot(kImportDelayMs, this, [this, picture, extraData] {
-            const QUrl stored = m_imageImporter ? m_imageImporter->importImage(picture, QStringLiteral("clipboard"))
-                                                : QUrl();
+            const QUrl stored =
+                m_imageImporter ? m_imageImporter->importImage(picture, QStringLiteral("clipboard")) : QUrl();
             if (stored.isEmpty())
                 emit imageImportFailed();
             else

@@ -24,7 +24,7 @@ QString localPath(const QString& filePath)
     return filePath;
 }
 
-} // namespace
+}  // namespace
 
 bool CanvasPaper::saveToFile(const QString& filePath)
 {

@@ -19,7 +19,7 @@ double paperAngleOf(QQuickItem* item, QQuickItem* paper, const QPointF& from, co
     return std::atan2(b.y() - a.y(), b.x() - a.x()) * kDegreesPerRadian;
 }
 
-} // namespace
+}  // namespace
 
 CanvasGroupBounds::IdLookup CanvasPaper::lookup() const
 {
@@ -160,8 +160,7 @@ QRectF CanvasPaper::multiRootFrameRect() const
 {
     if (!m_multiRootFrame)
         return m_outerRect;
-    return QRectF(m_multiRootFrame->x(), m_multiRootFrame->y(), m_multiRootFrame->width(),
-                  m_multiRootFrame->height());
+    return QRectF(m_multiRootFrame->x(), m_multiRootFrame->y(), m_multiRootFrame->width(), m_multiRootFrame->height());
 }
 
 double CanvasPaper::multiRootFrameRotation() const
@@ -250,8 +249,8 @@ void CanvasPaper::recomputeOuterSelRectFromTargets()
 {
     if (m_selectionKind == CanvasSelection::MultiRoot) {
         syncMultiRootOuterRect(false);
-    } else if (CanvasGroup* group = m_selectionKind == CanvasSelection::SingleGroup ? asGroup(m_selectedItem)
-                                                                                     : nullptr) {
+    } else if (CanvasGroup* group =
+                   m_selectionKind == CanvasSelection::SingleGroup ? asGroup(m_selectedItem) : nullptr) {
         CanvasItem* g = static_cast<CanvasItem*>(group);
         if ((g->width() == 0 && g->height() == 0) || std::abs(g->irot()) <= 1e-12)
             CanvasGroupBounds::syncSelectionFrameKeepAngle(group, this, lookup());
@@ -347,7 +346,8 @@ QRectF CanvasPaper::computeGroupBounds(CanvasGroup* group) const
     if (g->width() > 0 && g->height() > 0)
         return group->orientedFrame().aabb();
     if (group->boundsDirty()) {
-        const QRectF bounds = CanvasGroupBounds::unionItemsInPaper(flattenGroupMembers(group), const_cast<CanvasPaper*>(this));
+        const QRectF bounds =
+            CanvasGroupBounds::unionItemsInPaper(flattenGroupMembers(group), const_cast<CanvasPaper*>(this));
         group->cachePaperBounds(bounds);
         return bounds;
     }
@@ -357,8 +357,8 @@ QRectF CanvasPaper::computeGroupBounds(CanvasGroup* group) const
 QList<CanvasItem*> CanvasPaper::outerTransformTargets() const
 {
     return CanvasGroupLogic::outerTransformTargets(static_cast<CanvasSelection::Kind>(m_selectionKind), m_selectedItem,
-                                            m_selectedItems,
-                                            [this](CanvasGroup* group) { return flattenGroupMembers(group); });
+                                                   m_selectedItems,
+                                                   [this](CanvasGroup* group) { return flattenGroupMembers(group); });
 }
 
 bool CanvasPaper::hasActiveOuterSelectionBox() const
@@ -368,7 +368,7 @@ bool CanvasPaper::hasActiveOuterSelectionBox() const
     const bool offered = m_outerHandleMode != 0 && !m_selectedItems.isEmpty();
     const QRectF frame = outerSelectionFrameRect();
     return CanvasGroupLogic::hasActiveOuterSelectionBox(static_cast<CanvasSelection::Kind>(m_selectionKind), offered,
-                                                 frame.width() > 0 && frame.height() > 0);
+                                                        frame.width() > 0 && frame.height() > 0);
 }
 
 QRectF CanvasPaper::outerSelectionFrameRect() const
@@ -406,8 +406,7 @@ QRectF CanvasPaper::outerSelectionVisualRect() const
         if (CanvasGroup* group = m_selectedItem ? groupById(m_selectedItem->parentGroupId()) : nullptr)
             return group->orientedFrame().aabb();
         return m_outerRect;
-    default:
-        return m_outerRect;
+    default: return m_outerRect;
     }
 }
 
@@ -429,8 +428,7 @@ bool CanvasPaper::hasSelectionRotateTarget() const
         return item && item->isSelected() && !item->isLocked() && !item->highlightOnly()
                && !item->paperDrawsSelectionFrame() && !item->isEditing() && item->supportsRotateHandle();
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

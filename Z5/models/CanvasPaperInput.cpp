@@ -34,7 +34,7 @@ bool shiftOrControl()
     return m & (Qt::ShiftModifier | Qt::ControlModifier);
 }
 
-} // namespace
+}  // namespace
 
 double CanvasPaper::hitZoom() const
 {
@@ -116,28 +116,17 @@ int CanvasPaper::outerHandleCursor(int handle) const
 {
     double base = 0;
     switch (handle) {
-    case Body:
-        return Qt::SizeAllCursor;
-    case Rotate:
-        return Qt::PointingHandCursor;
+    case Body: return Qt::SizeAllCursor;
+    case Rotate: return Qt::PointingHandCursor;
     case TopLeft:
-    case BottomRight:
-        base = 45;
-        break;
+    case BottomRight: base = 45; break;
     case Top:
-    case Bottom:
-        base = 90;
-        break;
+    case Bottom: base = 90; break;
     case TopRight:
-    case BottomLeft:
-        base = 135;
-        break;
+    case BottomLeft: base = 135; break;
     case Left:
-    case Right:
-        base = 0;
-        break;
-    default:
-        return Qt::ArrowCursor;
+    case Right: base = 0; break;
+    default: return Qt::ArrowCursor;
     }
     double angle = base;
     if (m_selectionKind == CanvasSelection::MultiRoot)
@@ -572,9 +561,7 @@ bool CanvasPaper::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::ApplicationDeactivate:
-    case QEvent::WindowDeactivate:
-        cancelChromeInteraction();
-        break;
+    case QEvent::WindowDeactivate: cancelChromeInteraction(); break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         // Keys are taken where they reach this paper's window, and only while
@@ -620,8 +607,7 @@ bool CanvasPaper::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
-    default:
-        break;
+    default: break;
     }
     return QQuickItem::eventFilter(watched, event);
 }

@@ -39,7 +39,7 @@ bool snapshotsDiffer(const CanvasItem::GeomSnapshot& a, const CanvasItem::GeomSn
            || CanvasItem::differs(a.h, b.h) || CanvasItem::differs(a.rotation, b.rotation);
 }
 
-} // namespace
+}  // namespace
 
 // --- Align. ---
 
@@ -132,12 +132,11 @@ void CanvasPaper::alignSingleRootToCanvas(const QString& key)
     CanvasItem* item = m_selectedItem;
     if (!item || item->isLocked() || !validRect(canvasAlignReferenceBounds()))
         return;
-    alignUnitsToReference({item}, canvasAlignReferenceBounds(), key,
-                          [this](CanvasItem* it) { return itemBoundsInPaper(it); },
-                          [](CanvasItem* it, double dx, double dy) {
-                              it->applyLayoutGeometry(it->ix() + dx, it->iy() + dy, it->width(), it->height(),
-                                                      it->irot());
-                          });
+    alignUnitsToReference(
+        {item}, canvasAlignReferenceBounds(), key, [this](CanvasItem* it) { return itemBoundsInPaper(it); },
+        [](CanvasItem* it, double dx, double dy) {
+            it->applyLayoutGeometry(it->ix() + dx, it->iy() + dy, it->width(), it->height(), it->irot());
+        });
 }
 
 void CanvasPaper::alignSingleGroupToCanvas(const QString& key)
@@ -165,17 +164,10 @@ void CanvasPaper::alignSelection(const QString& alignType)
 {
     switch (m_selectionKind) {
     case CanvasSelection::SingleGroup:
-    case CanvasSelection::SingleChild:
-        alignSingleGroupToCanvas(alignType);
-        break;
-    case CanvasSelection::MultiRoot:
-        alignMultiRootUnits(alignType);
-        break;
-    case CanvasSelection::SingleRoot:
-        alignSingleRootToCanvas(alignType);
-        break;
-    default:
-        break;
+    case CanvasSelection::SingleChild: alignSingleGroupToCanvas(alignType); break;
+    case CanvasSelection::MultiRoot: alignMultiRootUnits(alignType); break;
+    case CanvasSelection::SingleRoot: alignSingleRootToCanvas(alignType); break;
+    default: break;
     }
 }
 
@@ -246,16 +238,16 @@ void CanvasPaper::flipSelection(const QString& axis)
                 continue;
             const OrientedFrame& g = it.value();
             const QPointF c = CanvasGroupTransformSession::scalePaperPoint(frame, g.rect().center(), pivot, sx, sy);
-            group->setOrientedFrame(
-                             QRectF(c.x() - g.rect().width() / 2, c.y() - g.rect().height() / 2, g.rect().width(),
-                                    g.rect().height()),
-                             2 * r - g.rotation);
+            group->setOrientedFrame(QRectF(c.x() - g.rect().width() / 2, c.y() - g.rect().height() / 2,
+                                           g.rect().width(), g.rect().height()),
+                                    2 * r - g.rotation);
         }
     }
     for (int i = 0; i < eligible.size(); ++i) {
         CanvasItem* item = eligible[i];
         const CanvasItem::GeomSnapshot& s = before[i];
-        const QPointF c = CanvasGroupTransformSession::scalePaperPoint(frame, QPointF(s.x + s.w / 2, s.y + s.h / 2), pivot, sx, sy);
+        const QPointF c =
+            CanvasGroupTransformSession::scalePaperPoint(frame, QPointF(s.x + s.w / 2, s.y + s.h / 2), pivot, sx, sy);
         item->setGeometryBatched(c.x() - s.w / 2, c.y() - s.h / 2, s.w, s.h, 2 * r - s.rotation);
         emit item->ixChanged();
         emit item->iyChanged();
@@ -340,8 +332,8 @@ void CanvasPaper::setOuterSelectionSize(double width, double height)
     setFrameRect(frame, frameRect);
     frame.rotation = outerSelectionRotation();
     const QPointF corner = frameRect.topLeft();
-    const QPointF newCentre = frame.mapToPaper(QPointF(corner.x() + s * frameRect.width() / 2,
-                                                       corner.y() + s * frameRect.height() / 2));
+    const QPointF newCentre =
+        frame.mapToPaper(QPointF(corner.x() + s * frameRect.width() / 2, corner.y() + s * frameRect.height() / 2));
     const QSizeF newSize(frameRect.width() * s, frameRect.height() * s);
     const QRectF newRect(newCentre.x() - newSize.width() / 2, newCentre.y() - newSize.height() / 2, newSize.width(),
                          newSize.height());
@@ -356,11 +348,12 @@ void CanvasPaper::setOuterSelectionSize(double width, double height)
             CanvasGroup* g = groupById(it.key());
             if (!g)
                 continue;
-            const QPointF c = CanvasGroupTransformSession::scalePaperPoint(frame, it.value().rect().center(), corner, s, s);
+            const QPointF c =
+                CanvasGroupTransformSession::scalePaperPoint(frame, it.value().rect().center(), corner, s, s);
             const QSizeF size = it.value().rect().size() * s;
-            g->setOrientedFrame(QRectF(c.x() - size.width() / 2, c.y() - size.height() / 2, size.width(),
-                                       size.height()),
-                             it.value().rotation);
+            g->setOrientedFrame(
+                QRectF(c.x() - size.width() / 2, c.y() - size.height() / 2, size.width(), size.height()),
+                it.value().rotation);
         }
     } else if (group) {
         group->setOrientedFrame(newRect, frame.rotation);
@@ -370,7 +363,8 @@ void CanvasPaper::setOuterSelectionSize(double width, double height)
         if (!target)
             continue;
         const CanvasItem::GeomSnapshot& g = starts[i];
-        const QPointF c = CanvasGroupTransformSession::scalePaperPoint(frame, QPointF(g.x + g.w / 2, g.y + g.h / 2), corner, s, s);
+        const QPointF c =
+            CanvasGroupTransformSession::scalePaperPoint(frame, QPointF(g.x + g.w / 2, g.y + g.h / 2), corner, s, s);
         if (CanvasText* text = asText(target)) {
             text->applyUniformGroupScaleCentered(s, c, g.rotation);
         } else {
@@ -390,8 +384,8 @@ void CanvasPaper::setOuterSelectionSize(double width, double height)
     commonLayoutEnding();
     if (!m_propertyGesture.active) {
         m_batch = true;
-        commitOuterGeometryMacro(QStringLiteral("Resize selection"), targets, starts, group, frameRect,
-                                 frame.rotation, groupFrames);
+        commitOuterGeometryMacro(QStringLiteral("Resize selection"), targets, starts, group, frameRect, frame.rotation,
+                                 groupFrames);
         m_batch = false;
     }
 }
@@ -434,7 +428,7 @@ void CanvasPaper::setOuterSelectionRotation(double degrees)
         const QPointF c = turned(it.value().rect().center(), pivot, d);
         const QSizeF size = it.value().rect().size();
         g->setOrientedFrame(QRectF(c.x() - size.width() / 2, c.y() - size.height() / 2, size.width(), size.height()),
-                         it.value().rotation + d);
+                            it.value().rotation + d);
     }
     for (int i = 0; i < targets.size(); ++i) {
         CanvasItem* target = targets[i];
@@ -472,8 +466,8 @@ void CanvasPaper::beginOuterPropertyGesture()
     m_propertyGesture.groupFrames = selectedRootGroupFrames();
     if (asGroup(m_selectedItem)) {
         m_propertyGesture.groupId = m_selectedItem->itemId();
-        m_propertyGesture.groupRect = QRectF(m_selectedItem->ix(), m_selectedItem->iy(), m_selectedItem->width(),
-                                             m_selectedItem->height());
+        m_propertyGesture.groupRect =
+            QRectF(m_selectedItem->ix(), m_selectedItem->iy(), m_selectedItem->width(), m_selectedItem->height());
         m_propertyGesture.groupRotation = m_selectedItem->irot();
     }
     m_propertyGesture.active = true;
@@ -497,8 +491,8 @@ void CanvasPaper::endOuterPropertyGesture()
     m_batch = true;
     if (group && !CanvasItem::differs(static_cast<CanvasItem*>(group)->width(), g.groupRect.width())
         && !CanvasItem::differs(static_cast<CanvasItem*>(group)->height(), g.groupRect.height()))
-        commitOuterGeometryMacro(QStringLiteral("Edit selection geometry"), {}, {}, group, g.groupRect,
-                                 g.groupRotation, g.groupFrames);
+        commitOuterGeometryMacro(QStringLiteral("Edit selection geometry"), {}, {}, group, g.groupRect, g.groupRotation,
+                                 g.groupFrames);
     else
         commitOuterGeometryMacro(QStringLiteral("Edit selection geometry"), targets, starts, group, g.groupRect,
                                  g.groupRotation, g.groupFrames);

@@ -131,8 +131,8 @@ void CanvasPaper::applyRubberBandPreviewSelection(const QList<CanvasItem*>& list
     if (m_selectedItems.isEmpty())
         m_selectionKind = CanvasSelection::None;
     else if (m_selectedItems.size() == 1)
-        m_selectionKind = m_selectedItems.first()->isGroup() ? CanvasSelection::SingleGroup
-                                                             : CanvasSelection::SingleRoot;
+        m_selectionKind =
+            m_selectedItems.first()->isGroup() ? CanvasSelection::SingleGroup : CanvasSelection::SingleRoot;
     else
         m_selectionKind = CanvasSelection::MultiRoot;
     m_contextGroup = nullptr;
@@ -191,8 +191,7 @@ QRectF CanvasPaper::sheetRect() const
 {
     if (m_showBleedLines)
         return QRectF(0, 0, width(), height());
-    return QRectF(m_bleedLeftMm * m_pxPerMm, m_bleedTopMm * m_pxPerMm, m_safeWmm * m_pxPerMm,
-                  m_safeHmm * m_pxPerMm);
+    return QRectF(m_bleedLeftMm * m_pxPerMm, m_bleedTopMm * m_pxPerMm, m_safeWmm * m_pxPerMm, m_safeHmm * m_pxPerMm);
 }
 
 void CanvasPaper::appendDashedSegments(QVector<QPointF>* out, const QPointF& a, const QPointF& b, double dash,

@@ -327,7 +327,7 @@ bool CanvasPaper::canGroupSelection() const
 bool CanvasPaper::canUngroupSelection() const
 {
     return CanvasGroupLogic::canUngroupSelection(m_selectedItem, static_cast<CanvasSelection::Kind>(m_selectionKind),
-                                          m_contextGroup);
+                                                 m_contextGroup);
 }
 
 void CanvasPaper::groupSelection(const QVariant& extraData)
@@ -361,12 +361,8 @@ void CanvasPaper::onItemClicked(CanvasItem* item)
     input.drillIntoMember = CanvasGroupLogic::shouldDrillIntoGroupMember(kind, m_selectedItem, m_contextGroup, item);
     input.itemInSelection = m_selectedItems.contains(item);
     switch (static_cast<int>(CanvasGroupLogic::resolveItemClick(input))) {
-    case 1:
-        setSelectedInternal(item, QVariant());
-        break;
-    case 2:
-        selectParentGroupOf(item);
-        break;
+    case 1: setSelectedInternal(item, QVariant()); break;
+    case 2: selectParentGroupOf(item); break;
     case 3:
         if (item->parentGroupId() == 0) {
             toggleItemSelection(item);
@@ -374,8 +370,7 @@ void CanvasPaper::onItemClicked(CanvasItem* item)
             toggleItemSelection(group);
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -401,14 +396,9 @@ void CanvasPaper::handleItemDoubleClicked(CanvasItem* item)
             setSelectedInternal(item, QVariant());
         emit textEditRequested(item);
         break;
-    case 2:
-        emit textEditRequested(item);
-        break;
-    case 1:
-        setSelectedInternal(item, QVariant());
-        break;
-    default:
-        break;
+    case 2: emit textEditRequested(item); break;
+    case 1: setSelectedInternal(item, QVariant()); break;
+    default: break;
     }
 }
 
@@ -500,8 +490,8 @@ CanvasPaper::OrientedFrame CanvasPaper::contextSelectionFrame() const
                     memberDragged = true;
             }
             if (memberDragged) {
-                const OrientedFrame frame = CanvasGroupBounds::groupSelectionFrame(m_contextGroup, const_cast<CanvasPaper*>(this),
-                                                                lookup());
+                const OrientedFrame frame =
+                    CanvasGroupBounds::groupSelectionFrame(m_contextGroup, const_cast<CanvasPaper*>(this), lookup());
                 if (!frame.isDegenerate())
                     return frame;
             }
@@ -570,6 +560,7 @@ bool CanvasPaper::isActiveGroupSelectionMemberItem(CanvasItem* item)
     if (m_selectionKind == CanvasSelection::MultiRoot)
         return isMemberOfSelectedRootGroupInMultiRoot(item);
     if (m_selectionKind == CanvasSelection::SingleGroup)
-        return CanvasGroupLogic::shouldDrillIntoGroupMember(CanvasSelection::SingleGroup, m_selectedItem, m_contextGroup, item);
+        return CanvasGroupLogic::shouldDrillIntoGroupMember(CanvasSelection::SingleGroup, m_selectedItem,
+                                                            m_contextGroup, item);
     return false;
 }

@@ -31,14 +31,10 @@ bool isCorner(int handle)
 int sessionCorner(int handle)
 {
     switch (handle) {
-    case CanvasPaper::TopRight:
-        return 1;
-    case CanvasPaper::BottomLeft:
-        return 2;
-    case CanvasPaper::BottomRight:
-        return 3;
-    default:
-        return 0;
+    case CanvasPaper::TopRight: return 1;
+    case CanvasPaper::BottomLeft: return 2;
+    case CanvasPaper::BottomRight: return 3;
+    default: return 0;
     }
 }
 
@@ -49,7 +45,7 @@ QPointF turned(const QPointF& p, const QPointF& pivot, double degrees)
     return pivot + QPointF(d.x() * std::cos(r) - d.y() * std::sin(r), d.x() * std::sin(r) + d.y() * std::cos(r));
 }
 
-} // namespace
+}  // namespace
 
 bool CanvasPaper::outerResizing() const
 {
@@ -109,7 +105,7 @@ void CanvasPaper::startOuterGesture(int handle)
         if (m_selectedItem->width() == 0 && m_selectedItem->height() == 0)
             CanvasGroupBounds::resetSelectionFrameFromMembers(group, this, lookup());
         setFrameRect(m_outerStartFrame, QRectF(m_selectedItem->ix(), m_selectedItem->iy(), m_selectedItem->width(),
-                                        m_selectedItem->height()));
+                                               m_selectedItem->height()));
         m_outerStartFrame.rotation = m_selectedItem->irot();
     } else {
         setFrameRect(m_outerStartFrame, m_outerRect);
@@ -131,8 +127,8 @@ void CanvasPaper::startOuterGesture(int handle)
 
 using Session = CanvasGroupTransformSession;
 
-static QList<Session::ItemStart> itemStartsOf(const QList<CanvasItem*>& targets, const QList<CanvasItem::GeomSnapshot>& geoms,
-                                     const QList<int>& fonts)
+static QList<Session::ItemStart> itemStartsOf(const QList<CanvasItem*>& targets,
+                                              const QList<CanvasItem::GeomSnapshot>& geoms, const QList<int>& fonts)
 {
     QList<Session::ItemStart> starts;
     for (int i = 0; i < targets.size(); ++i) {
@@ -188,9 +184,8 @@ void CanvasPaper::applySelectedGroupFramesForPreview(const std::function<QPointF
         const QPointF centre = transform(start.rect().center());
         const QSizeF size(start.rect().width() * s, start.rect().height() * s);
         group->setOrientedFrame(
-                         QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(),
-                                size.height()),
-                         start.rotation + rotationDelta);
+            QRectF(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height()),
+            start.rotation + rotationDelta);
     }
 }
 
@@ -211,9 +206,8 @@ void CanvasPaper::beginOuterMoveAt(const QPointF& p)
         }
     }
     m_outerPressPoint = p;
-    m_outerSession = Session::beginMove(m_outerStartFrame, itemStartsOf(m_outerTargets, m_outerStartGeoms,
-                                                                m_outerStartFontSizes),
-                               p);
+    m_outerSession = Session::beginMove(m_outerStartFrame,
+                                        itemStartsOf(m_outerTargets, m_outerStartGeoms, m_outerStartFontSizes), p);
     m_rotateCursorActive = false;
     pushAppCursor(QCursor(Qt::SizeAllCursor));
     recomputeDragging();
@@ -232,8 +226,8 @@ void CanvasPaper::applyOuterMoveAt(const QPointF& p)
         applyPreviewToTargets(preview);
         m_outerRect = preview.frame.rect();
         setMultiRootFrame(m_outerRect, multiRootFrameRotation());
-    } else if (CanvasGroup* group = m_selectionKind == CanvasSelection::SingleGroup ? asGroup(m_selectedItem)
-                                                                                     : nullptr) {
+    } else if (CanvasGroup* group =
+                   m_selectionKind == CanvasSelection::SingleGroup ? asGroup(m_selectedItem) : nullptr) {
         group->setOrientedFrame(preview.frame.rect(), preview.frame.rotation);
         m_outerRect = preview.frame.rect();
         clearMultiRootFrame();
@@ -257,9 +251,9 @@ void CanvasPaper::beginOuterResizeAt(int handle, const QPointF& p)
         recomputeDragging();
         return;
     }
-    m_outerSession = Session::beginResize(m_outerStartFrame,
-                                          itemStartsOf(m_outerTargets, m_outerStartGeoms, m_outerStartFontSizes),
-                                          static_cast<Session::CornerHandle>(sessionCorner(handle)), p);
+    m_outerSession =
+        Session::beginResize(m_outerStartFrame, itemStartsOf(m_outerTargets, m_outerStartGeoms, m_outerStartFontSizes),
+                             static_cast<Session::CornerHandle>(sessionCorner(handle)), p);
     for (CanvasItem* target : qAsConst(m_outerTargets)) {
         if (CanvasText* text = asText(target))
             text->beginGroupScalePreview();
@@ -282,11 +276,12 @@ void CanvasPaper::applyOuterResizeAt(const QPointF& p)
     const OrientedFrame start = m_outerStartFrame;
     const QPointF anchor = preview.anchor;
     if (m_selectionKind == CanvasSelection::MultiRoot) {
-        applySelectedGroupFramesForPreview([&](const QPointF& c) { return CanvasGroupTransformSession::scalePaperPoint(start, c, anchor, s, s); },
-                                           s, 0);
+        applySelectedGroupFramesForPreview(
+            [&](const QPointF& c) { return CanvasGroupTransformSession::scalePaperPoint(start, c, anchor, s, s); }, s,
+            0);
         setMultiRootFrame(preview.frame.rect(), preview.frame.rotation);
-    } else if (CanvasGroup* group = m_selectionKind == CanvasSelection::SingleGroup ? asGroup(m_selectedItem)
-                                                                                     : nullptr) {
+    } else if (CanvasGroup* group =
+                   m_selectionKind == CanvasSelection::SingleGroup ? asGroup(m_selectedItem) : nullptr) {
         group->setOrientedFrame(preview.frame.rect(), preview.frame.rotation);
     }
     for (int i = 0; i < m_outerTargets.size() && i < preview.items.size(); ++i) {
@@ -309,8 +304,8 @@ void CanvasPaper::applyOuterResizeAt(const QPointF& p)
             m_pendingGeomSignals[target] |= target->setGeometryBatched(c.x() - w / 2, c.y() - h / 2, w, h, g.rotation);
         } else {
             const QSizeF min = target->minSize();
-            m_pendingGeomSignals[target] |= target->setGeometryBatched(
-                it.x, it.y, std::max(it.w, min.width()), std::max(it.h, min.height()), it.rotation);
+            m_pendingGeomSignals[target] |= target->setGeometryBatched(it.x, it.y, std::max(it.w, min.width()),
+                                                                       std::max(it.h, min.height()), it.rotation);
         }
     }
     m_outerRect = preview.frame.rect();
@@ -338,9 +333,9 @@ void CanvasPaper::beginOuterRotateAt(const QPointF& p, const QPointF& sceneP)
         m_rotatePivot = !m_outerStartFrame.isDegenerate() ? m_outerStartFrame.rect().center() : p;
     }
     m_rotatePivotScene = mapToScene(m_rotatePivot);
-    m_outerSession = Session::beginRotate(m_outerStartFrame,
-                                          itemStartsOf(m_outerTargets, m_outerStartGeoms, m_outerStartFontSizes),
-                                          m_rotatePivot, p, scene);
+    m_outerSession =
+        Session::beginRotate(m_outerStartFrame, itemStartsOf(m_outerTargets, m_outerStartGeoms, m_outerStartFontSizes),
+                             m_rotatePivot, p, scene);
     m_outerRotateAngle = m_outerStartFrame.rotation;
     applyOuterRotateCursor(m_outerStartFrame.rotation);
     emit outerRotateAngleChanged();
@@ -376,8 +371,8 @@ void CanvasPaper::applyOuterRotateAt(const QPointF& p, const QPointF& sceneP)
         const double d = newRotation - startRotation;
         applySelectedGroupFramesForPreview([&](const QPointF& c) { return turned(c, pivot, d); }, 1, d);
         applyPreviewToTargets(preview);
-    } else if (CanvasGroup* group = m_selectionKind == CanvasSelection::SingleGroup ? asGroup(m_selectedItem)
-                                                                                     : nullptr) {
+    } else if (CanvasGroup* group =
+                   m_selectionKind == CanvasSelection::SingleGroup ? asGroup(m_selectedItem) : nullptr) {
         group->setGroupRotationDeg(newRotation);
     }
     m_outerRect = m_outerStartFrame.rect();
@@ -463,8 +458,8 @@ void CanvasPaper::finishOuterTransform()
     }
     if (sessionKind != 0) {
         if (m_selectionKind == CanvasSelection::SingleGroup && m_selectedItem)
-            m_outerRect = QRectF(m_selectedItem->ix(), m_selectedItem->iy(), m_selectedItem->width(),
-                                 m_selectedItem->height());
+            m_outerRect =
+                QRectF(m_selectedItem->ix(), m_selectedItem->iy(), m_selectedItem->width(), m_selectedItem->height());
         m_outerRectDirty = true;
         if (m_selectionKind == CanvasSelection::MultiRoot)
             setMultiRootFrame(m_outerRect, multiRootFrameRotation());

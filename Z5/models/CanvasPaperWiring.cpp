@@ -16,7 +16,7 @@ bool sameSnapshot(const CanvasItem::GeomSnapshot& a, const CanvasItem::GeomSnaps
            && !CanvasItem::differs(a.h, b.h) && !CanvasItem::differs(a.rotation, b.rotation);
 }
 
-} // namespace
+}  // namespace
 
 bool CanvasPaper::handlersQuiet() const
 {
@@ -32,8 +32,8 @@ void CanvasPaper::connectItemSignals(CanvasItem* item)
     connect(item, &QObject::destroyed, this, [this, item] { m_connected.remove(item); });
     connect(item, &CanvasItem::clicked, this, &CanvasPaper::onItemClicked);
     connect(item, &CanvasItem::geometryCommitted, this, &CanvasPaper::onItemGeometryCommitted);
-    for (auto signal : {&CanvasItem::ixChanged, &CanvasItem::iyChanged, &CanvasItem::iwChanged,
-                        &CanvasItem::ihChanged, &CanvasItem::irotChanged}) {
+    for (auto signal : {&CanvasItem::ixChanged, &CanvasItem::iyChanged, &CanvasItem::iwChanged, &CanvasItem::ihChanged,
+                        &CanvasItem::irotChanged}) {
         connect(item, signal, this, [this, item] {
             onItemGeometryChanged(item);
             onItemStateChanged();
@@ -205,15 +205,13 @@ void CanvasPaper::onMultiDragFinished()
     recomputeDragging();
     if (!moved)
         return;
-    CanvasGroup* draggedGroup =
-        m_selectionKind == CanvasSelection::SingleGroup ? asGroup(m_selectedItem) : nullptr;
+    CanvasGroup* draggedGroup = m_selectionKind == CanvasSelection::SingleGroup ? asGroup(m_selectedItem) : nullptr;
     m_batch = true;
     if (draggedGroup)
         commitOuterGeometryMacro(QStringLiteral("Move selection"), {}, {}, draggedGroup, startRect, startRotation,
                                  groupFrames);
     else
-        commitOuterGeometryMacro(QStringLiteral("Move selection"), targets, starts, nullptr, QRectF(), 0,
-                                 groupFrames);
+        commitOuterGeometryMacro(QStringLiteral("Move selection"), targets, starts, nullptr, QRectF(), 0, groupFrames);
     m_batch = false;
 }
 
@@ -267,8 +265,7 @@ void CanvasPaper::commitOuterGeometryMacro(const QString& description, const QLi
         const OrientedFrame now = g->orientedFrame();
         if (CanvasItem::differs(now.rect().x(), rect.x()) || CanvasItem::differs(now.rect().y(), rect.y())
             || CanvasItem::differs(now.rect().width(), rect.width())
-            || CanvasItem::differs(now.rect().height(), rect.height())
-            || CanvasItem::differs(now.rotation, rotation))
+            || CanvasItem::differs(now.rect().height(), rect.height()) || CanvasItem::differs(now.rotation, rotation))
             macro->append(new GroupFrameChangeCommand(this, g, rect, rotation, now.rect(), now.rotation));
     };
     if (group)

@@ -88,7 +88,7 @@ bool offAxis(double degrees, double tolerance)
     return a > tolerance && a < 90 - tolerance;
 }
 
-} // namespace
+}  // namespace
 
 CanvasSelectionChrome::CanvasSelectionChrome(CanvasPaper* paper) : QQuickItem(paper), m_paper(paper)
 {
@@ -109,10 +109,10 @@ CanvasSelectionChrome::CanvasSelectionChrome(CanvasPaper* paper) : QQuickItem(pa
         if (m_paper)
             setHeight(m_paper->height());
     });
-    for (auto signal : {&CanvasPaper::selectionChanged, &CanvasPaper::selectedItemChanged,
-                        &CanvasPaper::outerSelectionRectChanged, &CanvasPaper::zoomChanged,
-                        &CanvasPaper::draggingChanged, &CanvasPaper::outerRotateAngleChanged,
-                        &CanvasPaper::selectionColorChanged})
+    for (auto signal :
+         {&CanvasPaper::selectionChanged, &CanvasPaper::selectedItemChanged, &CanvasPaper::outerSelectionRectChanged,
+          &CanvasPaper::zoomChanged, &CanvasPaper::draggingChanged, &CanvasPaper::outerRotateAngleChanged,
+          &CanvasPaper::selectionColorChanged})
         connect(paper, signal, this, &CanvasSelectionChrome::syncFromPaper);
 }
 
@@ -282,8 +282,7 @@ void CanvasSelectionChrome::syncFromPaper()
 
 void CanvasSelectionChrome::mousePressEvent(QMouseEvent* event)
 {
-    if (m_paper && event->button() == Qt::LeftButton
-        && beginAtPaperPoint(QPointF(event->pos()), event->windowPos())) {
+    if (m_paper && event->button() == Qt::LeftButton && beginAtPaperPoint(QPointF(event->pos()), event->windowPos())) {
         setKeepMouseGrab(true);
         event->accept();
         return;
@@ -463,8 +462,8 @@ void CanvasSelectionChrome::setDashedGeometry(QSGGeometryNode* node, const QList
     QSGGeometry::Point2D* v = geometry->vertexDataAsPoint2D();
     for (int i = 0; i < points.size(); ++i)
         v[i].set(float(points[i].x()), float(points[i].y()));
-    static_cast<QSGFlatColorMaterial*>(node->material())->setColor(m_paper ? m_paper->selectionColor()
-                                                                           : CanvasSelectionMetrics::BorderColor);
+    static_cast<QSGFlatColorMaterial*>(node->material())
+        ->setColor(m_paper ? m_paper->selectionColor() : CanvasSelectionMetrics::BorderColor);
     node->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
 }
 
@@ -571,7 +570,7 @@ void CanvasSelectionChrome::paintOuterBox()
             }
         }
     }
-    QList<QPointF> positions; // TopLeft, Top, TopRight, Left, Right, BottomLeft, Bottom, BottomRight
+    QList<QPointF> positions;  // TopLeft, Top, TopRight, Left, Right, BottomLeft, Bottom, BottomRight
     QList<bool> shown;
     if (oriented) {
         QList<QPointF> c;

@@ -32,7 +32,7 @@ namespace CanvasSelectionMetrics {
 const QColor BorderColor(0x30, 0xCC, 0xD8);
 const QColor HandleBorderColor(0xB4, 0xB8, 0xC4);
 const QColor HandleFillColor(0xFF, 0xFF, 0xFF);
-} // namespace CanvasSelectionMetrics
+}  // namespace CanvasSelectionMetrics
 
 class CanvasSelectionChrome : public QQuickItem {
     Q_OBJECT
@@ -103,11 +103,11 @@ private:
     QSGGeometryNode* m_contextOutline = nullptr;
     QSGNode* m_groupContainer = nullptr;
     QSGTransformNode* m_itemTransform = nullptr;
-    QList<QSGInternalRectangleNode*> m_itemRects; // frame, 4 corners, 4 edges
+    QList<QSGInternalRectangleNode*> m_itemRects;  // frame, 4 corners, 4 edges
     QSGTransformNode* m_outerTransform = nullptr;
     QSGInternalRectangleNode* m_outerBox = nullptr;
     QSGGeometryNode* m_outerDashed = nullptr;
-    QList<QSGInternalRectangleNode*> m_outerHandles; // TopLeft .. BottomRight
+    QList<QSGInternalRectangleNode*> m_outerHandles;  // TopLeft .. BottomRight
     QSGImageNode* m_icon = nullptr;
     QList<QSGTransformNode*> m_highlightTransforms;
     QList<QSGInternalRectangleNode*> m_highlightRects;

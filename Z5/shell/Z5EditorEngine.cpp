@@ -202,8 +202,8 @@ void Z5EditorEngine::onLoginReply(const QByteArray& reply)
         }
         return;
     }
-    qCDebug(lcDorvik) << "/login: Code = " << object.value(QStringLiteral("code")).toInt(0) << "msg is:"
-                      << object.value(QStringLiteral("msg")).toString();
+    qCDebug(lcDorvik) << "/login: Code = " << object.value(QStringLiteral("code")).toInt(0)
+                      << "msg is:" << object.value(QStringLiteral("msg")).toString();
 }
 
 void Z5EditorEngine::watchLoadFailure(QCoreApplication* application, const QUrl& url, const char* message)
@@ -220,8 +220,8 @@ void Z5EditorEngine::watchLoadFailure(QCoreApplication* application, const QUrl&
         Qt::QueuedConnection);
 }
 
-QList<QObject*> Z5EditorEngine::loadDocument(QCoreApplication* application, const QUrl& url,
-                                             const char* failureMessage, const char* emptyMessage)
+QList<QObject*> Z5EditorEngine::loadDocument(QCoreApplication* application, const QUrl& url, const char* failureMessage,
+                                             const char* emptyMessage)
 {
     watchLoadFailure(application, url, failureMessage);
     m_engine.load(url);
@@ -233,8 +233,9 @@ QList<QObject*> Z5EditorEngine::loadDocument(QCoreApplication* application, cons
 
 bool Z5EditorEngine::loadSplash(QCoreApplication* application)
 {
-    const QList<QObject*> roots = loadDocument(application, splashUrl(), "Failed to load Z5 LaunchLoadingDialog:",
-                                               "Z5 LaunchLoadingDialog rootObjects is empty");
+    const QList<QObject*> roots =
+        loadDocument(application, splashUrl(),
+                     "Failed to load Z5 LaunchLoadingDialog:", "Z5 LaunchLoadingDialog rootObjects is empty");
     if (roots.isEmpty())
         return false;
     m_splashRoot = roots.constFirst();
@@ -243,8 +244,8 @@ bool Z5EditorEngine::loadSplash(QCoreApplication* application)
 
 bool Z5EditorEngine::loadMainWindow(QCoreApplication* application)
 {
-    const QList<QObject*> roots = loadDocument(application, mainWindowUrl(), "Failed to load Z5 MainWindow:",
-                                               "Z5 MainWindow rootObjects is empty");
+    const QList<QObject*> roots = loadDocument(application, mainWindowUrl(),
+                                               "Failed to load Z5 MainWindow:", "Z5 MainWindow rootObjects is empty");
     if (roots.isEmpty())
         return false;
     QQuickWindow* window = nullptr;
@@ -319,9 +320,8 @@ void Z5EditorEngine::applyLaunchGeometry(QQuickWindow* window)
     window->setProperty("_macRestoreH", geometry.size.height());
     window->setPosition(centredPosition(available, window->geometry().size()));
     qCInfo(lcDorvik) << "Z5 window geometry:"
-                     << "dpr=" << screen->devicePixelRatio() << "screen=" << screen->size()
-                     << "avail=" << available << "scale=" << geometry.scale << "min=" << window->minimumSize()
-                     << "size=" << window->size();
+                     << "dpr=" << screen->devicePixelRatio() << "screen=" << screen->size() << "avail=" << available
+                     << "scale=" << geometry.scale << "min=" << window->minimumSize() << "size=" << window->size();
 }
 
 void Z5EditorEngine::revealMainWindow()

@@ -14,8 +14,7 @@
 namespace {
 
 // The first record of the table with the model code, or the table's end.
-QList<Jxen::_Jx_DEVICE_DATA>::const_iterator findMachine(const QList<Jxen::_Jx_DEVICE_DATA>& table,
-                                                          const QString& code)
+QList<Jxen::_Jx_DEVICE_DATA>::const_iterator findMachine(const QList<Jxen::_Jx_DEVICE_DATA>& table, const QString& code)
 {
     return std::find_if(table.cbegin(), table.cend(),
                         [&code](const Jxen::_Jx_DEVICE_DATA& machine) { return machine.type == code; });

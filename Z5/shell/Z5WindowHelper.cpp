@@ -61,8 +61,8 @@ void Z5WindowHelper::rememberGestureOrigin(MoveResizeGesture gesture)
         return;
     m_gesture = gesture;
     m_gestureOrigin = m_window->geometry();
-    m_gestureFromMaximized = gesture == MoveGesture
-        && (m_maximized || m_window->property("maximallyExpanded").toBool());
+    m_gestureFromMaximized =
+        gesture == MoveGesture && (m_maximized || m_window->property("maximallyExpanded").toBool());
 }
 
 int Z5WindowHelper::intProperty(const char* name) const

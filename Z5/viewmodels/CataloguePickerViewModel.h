@@ -12,13 +12,12 @@
 
 #include "Z5CanvasViewModel.h"
 
-class CataloguePickerViewModel : public Z5CanvasViewModel
-{
+class CataloguePickerViewModel : public Z5CanvasViewModel {
     Q_OBJECT
     Q_PROPERTY(QString state READ state NOTIFY stateChanged)
     Q_PROPERTY(QVariantList categories READ categories NOTIFY dataChanged)
-    Q_PROPERTY(QString currentCategoryId READ currentCategoryId WRITE setCurrentCategoryId NOTIFY
-                   currentCategoryIdChanged)
+    Q_PROPERTY(
+        QString currentCategoryId READ currentCategoryId WRITE setCurrentCategoryId NOTIFY currentCategoryIdChanged)
     Q_PROPERTY(bool hasData READ hasData NOTIFY dataChanged)
 
 public:

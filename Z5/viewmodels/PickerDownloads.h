@@ -15,8 +15,7 @@
 
 #include <functional>
 
-class PickerDownloads
-{
+class PickerDownloads {
 public:
     explicit PickerDownloads(std::function<void()> changed);
 

@@ -4,8 +4,7 @@
 
 #include <QObject>
 
-class Z5CanvasViewModel : public QObject
-{
+class Z5CanvasViewModel : public QObject {
     Q_OBJECT
 public:
     explicit Z5CanvasViewModel(QObject* parent = nullptr);

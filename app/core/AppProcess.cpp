@@ -79,9 +79,9 @@ QString buildVersionText(const QString& compilerDate, const QString& compilerTim
 {
     QString date = compilerDate;
     date.replace(QStringLiteral("  "), QStringLiteral(" 0"));
-    const QDateTime built = QLocale(QLocale::English, QLocale::UnitedStates)
-                                .toDateTime(date + QLatin1Char(' ') + compilerTime,
-                                            QStringLiteral("MMM d yyyy hh:mm:ss"));
+    const QDateTime built =
+        QLocale(QLocale::English, QLocale::UnitedStates)
+            .toDateTime(date + QLatin1Char(' ') + compilerTime, QStringLiteral("MMM d yyyy hh:mm:ss"));
     return QStringLiteral("Ver 1.0(%1)").arg(built.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
 }
 

@@ -1,9 +1,6 @@
 #include "CGlobalNotifyCenter.h"
 
-CGlobalNotifyCenter::CGlobalNotifyCenter(QObject* parent)
-    : QObject(parent)
-{
-}
+CGlobalNotifyCenter::CGlobalNotifyCenter(QObject* parent) : QObject(parent) {}
 
 CGlobalNotifyCenter* CGlobalNotifyCenter::instance()
 {

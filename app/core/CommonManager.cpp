@@ -24,10 +24,7 @@ struct BridgeReleaser {
 
 namespace Jxen {
 
-CommonManager::CommonManager(QObject* /*parent*/)
-    : QObject(nullptr)
-{
-}
+CommonManager::CommonManager(QObject* /*parent*/) : QObject(nullptr) {}
 
 JxWebCommon* CommonManager::Instance()
 {

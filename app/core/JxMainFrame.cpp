@@ -73,8 +73,7 @@ JxMainFrame* JxMainFrame::install()
     return &frame;
 }
 
-JxMainFrame::JxMainFrame()
-    : QObject(nullptr)
+JxMainFrame::JxMainFrame() : QObject(nullptr)
 {
     connect(CCosManager::instance(), &CCosManager::getCosTempSecret, this, [this] { getServerTime(); });
     connect(JxHttp::notifyCenter(), &JxHttpNotifyCenter::requireRelogin, this, &JxMainFrame::onRelogin,
@@ -216,9 +215,8 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
     connect(canvas, &JxCanvasMgr::sig_canvasContentReplaced, CGlobalNotifyCenter::instance(),
             &CGlobalNotifyCenter::replaceCanvasContentOccurs);
     // The device front reports a disconnection; the pages learn it here.
-    connect(&Jxen::DeviceManager::instance(), &Jxen::DeviceManager::sig_deviceDisconnected, this, [this] {
-        sendMsg(QStringLiteral("MainPage"), QStringLiteral("DeviceConnect"), QStringLiteral("0"));
-    });
+    connect(&Jxen::DeviceManager::instance(), &Jxen::DeviceManager::sig_deviceDisconnected, this,
+            [this] { sendMsg(QStringLiteral("MainPage"), QStringLiteral("DeviceConnect"), QStringLiteral("0")); });
     connect(device, &JxDeviceMgr::sig_currentDeviceDataChanged, canvas, &JxCanvasMgr::slot_deviceChange);
     connect(device, &JxDeviceMgr::sig_closePadSettingWidget, canvas, &JxCanvasMgr::slot_closePadSettingWidget);
     connect(user, &JxUserInfoViewMgr::sig_showLoading, canvas, &JxCanvasMgr::slot_showLoading);

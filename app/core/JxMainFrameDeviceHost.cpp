@@ -155,8 +155,7 @@ void JxMainFrameDeviceHost::coverMakePageWithGuide()
     Jxen::JxBeginner::destroyInstance();
     window->initBeginner(page, 0, 0, page->width(), page->height());
     if (Jxen::JxBeginner* guide = Jxen::JxBeginner::instance())
-        guide->setFocusArea(QRect(), 0, true, false, Jxen::JxBubbleWidget::ArrowNone, QString(), QString(),
-                            false);
+        guide->setFocusArea(QRect(), 0, true, false, Jxen::JxBubbleWidget::ArrowNone, QString(), QString(), false);
 }
 
 void JxMainFrameDeviceHost::hideTextFilterPopup()
@@ -245,4 +244,3 @@ bool JxMainFrameDeviceHost::makePagePrintData(QImage* image, QPageSize* size, QS
         *centreLine = page->hasCenterCutLine();
     return true;
 }
-

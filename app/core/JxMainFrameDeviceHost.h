@@ -11,8 +11,7 @@
 class JxMainFrame;
 class JxMainWindow;
 
-class JxMainFrameDeviceHost : public JxDeviceWindowHost
-{
+class JxMainFrameDeviceHost : public JxDeviceWindowHost {
 public:
     explicit JxMainFrameDeviceHost(JxMainFrame* frame) : m_frame(frame) {}
 

@@ -28,11 +28,7 @@ const char kFailureSignal[] = "sig_checkUpgradeFailed(QString)";
 class FirmwareFailureRelay : public QObject {
     Q_OBJECT
 public:
-    FirmwareFailureRelay(QObject* model, std::shared_ptr<bool> failed)
-        : QObject(model)
-        , m_failed(std::move(failed))
-    {
-    }
+    FirmwareFailureRelay(QObject* model, std::shared_ptr<bool> failed) : QObject(model), m_failed(std::move(failed)) {}
 
 public slots:
     void onFailed(const QString& text)
@@ -82,9 +78,10 @@ void JxMainFrame::queryLastestFirmwareVersion()
             [this, model, failed](const QString& filePath, bool forced, const QString& newVersion) {
                 const char* force = forced ? "true" : "false";
                 qCInfo(lcDorvik).noquote() << "found the new firmware version available, filepath:" << filePath
-                                  << ", force:" << force << ", new version:" << newVersion;
-                qCInfo(lcDorvik).noquote() << "exist new firmware version:" << newVersion << ", old version:"
-                                  << Common::Instance()->getCurrentDevice().firmwareVer << ", force version:" << force;
+                                           << ", force:" << force << ", new version:" << newVersion;
+                qCInfo(lcDorvik).noquote() << "exist new firmware version:" << newVersion
+                                           << ", old version:" << Common::Instance()->getCurrentDevice().firmwareVer
+                                           << ", force version:" << force;
                 if (!filePath.isEmpty()) {
                     if (m_deviceMgr)
                         m_deviceMgr->showFirmwareUpgradeView(filePath, forced, newVersion, true, false);
@@ -96,7 +93,8 @@ void JxMainFrame::queryLastestFirmwareVersion()
             });
     connect(model, &FirmwareUpgradeViewModel::sig_checkUpgradeFinish, this, [model] { model->deleteLater(); });
     connect(model, &FirmwareUpgradeViewModel::sig_noLocalVersionInfo, this, [] {
-        qCInfo(lcDorvik) << "device is not connected(get state from getCurrentDevice) when check latest firmware version";
+        qCInfo(lcDorvik)
+            << "device is not connected(get state from getCurrentDevice) when check latest firmware version";
     });
     connect(model, &FirmwareUpgradeViewModel::sig_alreadyLatestVersion, this, [this, failed](const QString&) {
         if (*failed) {

@@ -65,7 +65,8 @@ public:
     QWidget* tipParent() override { return m_design; }
     QImage SaveElementImage(int width, int height) override
     {
-        return m_design ? m_design->SaveElementImage(width, height) : JxMakeDesignSource::SaveElementImage(width, height);
+        return m_design ? m_design->SaveElementImage(width, height)
+                        : JxMakeDesignSource::SaveElementImage(width, height);
     }
     void deviceChange(const Jxen::_Jx_DEVICE_DATA& device) override
     {

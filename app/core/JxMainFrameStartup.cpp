@@ -37,10 +37,11 @@ template <typename Handler>
 JxHttp* newClient(JxMainFrame* frame, bool appServer, const char* errorPrefix, Handler onResult)
 {
     auto* http = new JxHttp(frame, appServer);
-    QObject::connect(http, &JxHttp::signalReceiveResults, frame, [http, onResult](const QString&, const QByteArray& body) {
-        onResult(body);
-        http->deleteLater();
-    });
+    QObject::connect(http, &JxHttp::signalReceiveResults, frame,
+                     [http, onResult](const QString&, const QByteArray& body) {
+                         onResult(body);
+                         http->deleteLater();
+                     });
     QObject::connect(http, &JxHttp::signalHttpError, frame, [http, errorPrefix](const QString& text) {
         qCWarning(lcDorvik) << errorPrefix << text;
         http->deleteLater();
@@ -74,24 +75,26 @@ QByteArray cipherIv()
 
 void JxMainFrame::updateIPRegion()
 {
-    JxHttp* http = newClient(this, true, "get ip region:", [this](const QByteArray& body) { updateIPRegionToHelper(body); });
+    JxHttp* http =
+        newClient(this, true, "get ip region:", [this](const QByteArray& body) { updateIPRegionToHelper(body); });
     http->setLoginToken(Jxen::JxAccountManager::Instance()->getAccountToken());
     http->get(kRegionCode, Common::Instance()->getHost() + QStringLiteral("/user/getIPRegion"));
 }
 
 void JxMainFrame::getServerTime()
 {
-    JxHttp* http = newClient(this, false, "get server time:",
-                             [this](const QByteArray& body) { updateTimeDifferenceToHelper(body); });
+    JxHttp* http = newClient(
+        this, false, "get server time:", [this](const QByteArray& body) { updateTimeDifferenceToHelper(body); });
     http->get(kTimeCode, Common::Instance()->getHostNoSSL() + QStringLiteral("/verify/getTime"));
 }
 
 void JxMainFrame::getTopicInfo()
 {
-    JxHttp* http = newClient(this, true, "/specialTopic/app/queryList:",
-                             [this](const QByteArray& body) { praseTopicInfo(body); });
+    JxHttp* http =
+        newClient(this, true, "/specialTopic/app/queryList:", [this](const QByteArray& body) { praseTopicInfo(body); });
     http->setLoginToken(Jxen::JxAccountManager::Instance()->getAccountToken());
-    http->post(kTopicCode, Common::Instance()->getHost() + QStringLiteral("/specialTopic/app/queryList"), QJsonObject());
+    http->post(kTopicCode, Common::Instance()->getHost() + QStringLiteral("/specialTopic/app/queryList"),
+               QJsonObject());
 }
 
 QByteArray JxMainFrame::visitorPayload(const QString& uuid, qint64 serverMs)
@@ -170,8 +173,8 @@ void JxMainFrame::praseTopicInfo(const QByteArray& body)
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        const QString reason = error.error != QJsonParseError::NoError ? error.errorString()
-                                                                       : QStringLiteral("not a JSON object");
+        const QString reason =
+            error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not a JSON object");
         qCWarning(lcDorvik) << "/specialTopic/app/queryList parse:" << body << ", error is:" << reason;
         return;
     }
@@ -184,7 +187,7 @@ void JxMainFrame::praseTopicInfo(const QByteArray& body)
                                                           cipherKey(), cipherIv(), &ok);
         if (!ok) {
             qCWarning(lcDorvik) << "/specialTopic/app/queryList parse:" << body << ", error is:"
-                       << "the data cannot be deciphered";
+                                << "the data cannot be deciphered";
             return;
         }
         QJsonParseError plainError{};
@@ -253,5 +256,5 @@ void JxMainFrame::slotError(QNetworkReply::NetworkError code)
     const QString requestCode = QString::fromUtf8(reply->request().rawHeader("REQUEST_CODE"));
     emit signalHttpError(reply->errorString());
     qCDebug(lcDorvik) << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(code) << requestCode
-             << reply->errorString();
+                      << reply->errorString();
 }

@@ -164,8 +164,7 @@ void JxMainFrame::relayManagersToWindowHost()
     if (m_canvasMgr)
         connect(m_canvasMgr, &JxCanvasMgr::sig_getMakeBtnPosition, host, &JxWindowHost::sig_getMakeBtnPosition);
     if (m_loginMgr)
-        connect(m_loginMgr, &JxLoginMgr::sig_closeVerificationCodeView, host,
-                &JxWindowHost::closeVerificationCodeView);
+        connect(m_loginMgr, &JxLoginMgr::sig_closeVerificationCodeView, host, &JxWindowHost::closeVerificationCodeView);
 }
 
 void JxMainFrame::wireMainWindow()

@@ -13,9 +13,7 @@
 
 const char* const JxStartupPage::kVersionText = "1.10.1";
 
-JxStartupPage::JxStartupPage(QWidget* parent)
-    : QWidget(parent)
-    , ui(nullptr)
+JxStartupPage::JxStartupPage(QWidget* parent) : QWidget(parent), ui(nullptr)
 {
     AppResources::ensureLoaded();
     ui = new Ui::JxStartupPage;
@@ -25,8 +23,9 @@ JxStartupPage::JxStartupPage(QWidget* parent)
     ui->frame->setObjectName(QStringLiteral("LAYER_FRAME_BK"));
 
     setAttribute(Qt::WA_TranslucentBackground, true);
-    setStyleSheet(QStringLiteral("JxStartupPage {  background: transparent;  border: none;}"
-                                 "QFrame#LAYER_FRAME_BK {  background-color: #FFFFFF;  border: 1px solid #CDD0D9;}"));
+    setStyleSheet(
+        QStringLiteral("JxStartupPage {  background: transparent;  border: none;}"
+                       "QFrame#LAYER_FRAME_BK {  background-color: #FFFFFF;  border: 1px solid #CDD0D9;}"));
     ui->gridLayout_2->setContentsMargins(12, 12, 12, 18);
 
     auto* shadow = new QGraphicsDropShadowEffect(ui->frame);
@@ -63,8 +62,7 @@ void JxStartupPage::exec()
     resize(807, 574);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
-        move(available.x() + (available.width() - width()) / 2,
-             available.y() + (available.height() - height()) / 2);
+        move(available.x() + (available.width() - width()) / 2, available.y() + (available.height() - height()) / 2);
     }
     show();
     raise();

@@ -20,9 +20,7 @@
 
 #include <QCoreApplication>
 
-JxWebComFrameHost::JxWebComFrameHost(JxMainFrame* frame)
-    : JxWebComHost(frame)
-    , m_frame(frame)
+JxWebComFrameHost::JxWebComFrameHost(JxMainFrame* frame) : JxWebComHost(frame), m_frame(frame)
 {
     connect(frame, &JxMainFrame::i18nNameChange, this, &JxWebComHost::i18nNameChange);
     connect(frame, &JxMainFrame::sigLogin, this, &JxWebComHost::sigLogin);
@@ -215,8 +213,8 @@ QList<JxWebComLocalProject> JxWebComFrameHost::queryLocalDbLocalProject()
     m_frame->m_canvasMgr->queryLocalDbLocalProject(rows);
     QList<JxWebComLocalProject> out;
     for (const LocalProjectInfo& row : rows)
-        out << JxWebComLocalProject{row.projectId,         row.imageFileData, row.localName, row.projectName,
-                                    row.jsonFilePath, row.updateTime,  row.isEncrypt};
+        out << JxWebComLocalProject{row.projectId,    row.imageFileData, row.localName, row.projectName,
+                                    row.jsonFilePath, row.updateTime,    row.isEncrypt};
     return out;
 }
 

@@ -95,8 +95,8 @@ public:
     void showCanvasView() override;
     void setUpDistort() override;
     void showWebView(int x, int y, int width, int height, const QString& styleSheet, int webWidth, int webHeight,
-                     const QString& url, const QString& id, const QString& data, const QString& rx,
-                     const QString& ry, bool& created, bool isToast, int inset) override;
+                     const QString& url, const QString& id, const QString& data, const QString& rx, const QString& ry,
+                     bool& created, bool isToast, int inset) override;
     void hideWebView(const QString& url) override;
     void setWebView(const QString& url, int width, int height, int webWidth, int webHeight) override;
     void onMakeView(const QString& data, JxWebCommon* sender) override;

@@ -24,10 +24,7 @@ struct ManagerReleaser {
 
 namespace Jxen {
 
-UISignalManager::UISignalManager(QObject* /*parent*/)
-    : QObject(nullptr)
-{
-}
+UISignalManager::UISignalManager(QObject* /*parent*/) : QObject(nullptr) {}
 
 UISignalManager* UISignalManager::Instance()
 {
@@ -48,12 +45,9 @@ QObject* UISignalManager::qobject_singletontype_provider(QQmlEngine* /*engine*/,
 QString UISignalManager::getCategoryName(int type)
 {
     switch (type) {
-    case 1:
-        return QCoreApplication::translate("UISignalManager", "cut_Pen");
-    case 2:
-        return QCoreApplication::translate("UISignalManager", "cut_CutAfterPrint");
-    default:
-        return QCoreApplication::translate("UISignalManager", "cut_Cutting");
+    case 1: return QCoreApplication::translate("UISignalManager", "cut_Pen");
+    case 2: return QCoreApplication::translate("UISignalManager", "cut_CutAfterPrint");
+    default: return QCoreApplication::translate("UISignalManager", "cut_Cutting");
     }
 }
 

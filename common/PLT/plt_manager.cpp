@@ -32,8 +32,7 @@ const TextEntry kTexts[] = {
     {QT_TRANSLATE_NOOP("PLT_Manager", "cut_XaxisError"), "X-axis motor error"},
     {QT_TRANSLATE_NOOP("PLT_Manager", "cut_YaxisError"), "Y-axis motor error"},
     {QT_TRANSLATE_NOOP("PLT_Manager", "cut_centerError"), "The material center cannot be detected."},
-    {QT_TRANSLATE_NOOP("PLT_Manager", "cut_leftRightError"),
-     "The material left or right cannot be detected."},
+    {QT_TRANSLATE_NOOP("PLT_Manager", "cut_leftRightError"), "The material left or right cannot be detected."},
     {QT_TRANSLATE_NOOP("PLT_Manager", "cut_XthanError"),
      "The machine is malfunctioning and cannot operate normally. Please contact customer service. "
      "(Error: Positive blade X-axis has exceeds the limit.)"},
@@ -71,14 +70,12 @@ PLT_Manager* PLT_Manager::createInstance(QObject* parent)
     return manager;
 }
 
-PLT_Manager::PLT_Manager(QObject* parent)
-    : QObject(parent)
+PLT_Manager::PLT_Manager(QObject* parent) : QObject(parent)
 {
     initialise(&Jxen::DeviceManager::instance());
 }
 
-PLT_Manager::PLT_Manager(Jxen::JxDeviceManagerBase* device, QObject* parent)
-    : QObject(parent)
+PLT_Manager::PLT_Manager(Jxen::JxDeviceManagerBase* device, QObject* parent) : QObject(parent)
 {
     initialise(device);
 }
@@ -100,8 +97,8 @@ void PLT_Manager::initialise(Jxen::JxDeviceManagerBase* device)
     const QList<int> empty = PltPacket::emptySecretIndexes(Common::Instance()->getSecrets());
     if (!empty.isEmpty()) {
         qCCritical(lcDorvik) << "PLT_Manager: the packet secrets of these key indexes are empty, packets"
-                       " drawing them will not be built:"
-                    << empty;
+                                " drawing them will not be built:"
+                             << empty;
     }
 }
 
@@ -109,14 +106,12 @@ void PLT_Manager::initialise(Jxen::JxDeviceManagerBase* device)
 
 QByteArray PLT_Manager::getPackageData(const QString& tag, const QString& payload)
 {
-    return PltPacket::build(tag.toLatin1(), payload.toLatin1(), Common::Instance()->getSecrets(),
-                            &StrUtil::calcCRC32);
+    return PltPacket::build(tag.toLatin1(), payload.toLatin1(), Common::Instance()->getSecrets(), &StrUtil::calcCRC32);
 }
 
 QList<QByteArray> PLT_Manager::getPltData(const QString& tag, const QString& text)
 {
-    return PltPacket::buildText(tag.toLatin1(), text, Common::Instance()->getSecrets(),
-                                &StrUtil::calcCRC32);
+    return PltPacket::buildText(tag.toLatin1(), text, Common::Instance()->getSecrets(), &StrUtil::calcCRC32);
 }
 
 // ---------------------------------------------------------------- commands
@@ -291,8 +286,7 @@ void PLT_Manager::slot_readData(const QByteArray& byte)
         return;
     }
     m_replyBuffer += received;
-    qCDebug(lcDorvik).noquote() << "数据包切割状态反馈指令：" << m_replyBuffer
-                       << (m_isRunning ? "true" : "false");
+    qCDebug(lcDorvik).noquote() << "数据包切割状态反馈指令：" << m_replyBuffer << (m_isRunning ? "true" : "false");
 
     // Taken out before handling: a handler may lead to further reads.
     const QStringList parts = m_replyBuffer.split(QLatin1Char(';'), Qt::SkipEmptyParts);
@@ -411,12 +405,11 @@ QString PLT_Manager::matSizeText() const
     const double width = m_plate.width - m_plate.border.left - m_plate.border.right;
     const double length = m_plate.height - m_plate.border.top - m_plate.border.bottom;
     if (Common::Instance()->getMetric()) {
-        return QStringLiteral("%1*%2%3")
-            .arg(Common::formatDouble(width * kInchFactor, 2), Common::formatDouble(length * kInchFactor, 2),
-                 text("cut_inch"));
+        return QStringLiteral("%1*%2%3").arg(Common::formatDouble(width * kInchFactor, 2),
+                                             Common::formatDouble(length * kInchFactor, 2), text("cut_inch"));
     }
-    return QStringLiteral("%1*%2%3")
-        .arg(Common::formatDouble(width, 2), Common::formatDouble(length, 2), text("cut_cm"));
+    return QStringLiteral("%1*%2%3").arg(Common::formatDouble(width, 2), Common::formatDouble(length, 2),
+                                         text("cut_cm"));
 }
 
 QString PLT_Manager::text(const char* key)

@@ -55,8 +55,7 @@ namespace Jxen {
 class JxDeviceManagerBase;
 }
 
-class PLT_Manager : public QObject
-{
+class PLT_Manager : public QObject {
     Q_OBJECT
 public:
     static constexpr int kDefaultWatchdogMs = 3000;

@@ -144,9 +144,9 @@ std::vector<cv::Mat> ImageQuantized::applyColorToMasks(const std::vector<cv::Mat
             color = getMainColorHistogramAdvanced(colorsAt(picture, fresh, false), kMainColorBins);
 
         cv::Mat layer(picture.size(), picture.type(), cv::Scalar(255, 255, 255));
-        layer.setTo(cv::Scalar(static_cast<uchar>(color[0]), static_cast<uchar>(color[1]),
-                               static_cast<uchar>(color[2])),
-                    inverted[i] == 0);
+        layer.setTo(
+            cv::Scalar(static_cast<uchar>(color[0]), static_cast<uchar>(color[1]), static_cast<uchar>(color[2])),
+            inverted[i] == 0);
         cv::morphologyEx(layer, layer, cv::MORPH_OPEN, kernel);
         cv::morphologyEx(layer, layer, cv::MORPH_CLOSE, kernel);
 

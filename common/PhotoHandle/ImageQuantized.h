@@ -24,8 +24,7 @@
 
 namespace RIVadirer {
 
-class ImageQuantized
-{
+class ImageQuantized {
 public:
     ImageQuantized() = delete;
 

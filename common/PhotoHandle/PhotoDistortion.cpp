@@ -225,8 +225,7 @@ uchar PhotoDistortion::cubic_inner(cv::Mat picture, int channel, float x, float 
 ToneBlendParallel::ToneBlendParallel(cv::Mat* scene, const cv::Mat* overlay, const cv::Mat* darkened,
                                      const cv::Mat* brightened, distortion_info info)
     : m_scene(scene), m_overlay(overlay), m_darkened(darkened), m_brightened(brightened), m_info(info)
-{
-}
+{}
 
 ToneBlendParallel::~ToneBlendParallel() = default;
 

@@ -44,20 +44,19 @@ enum stickType {
 };
 
 struct distortion_info {
-    cv::Rect rect;            // place in the scene; rewritten while pasting
-    double angle = 0;         // degrees, counter-clockwise on screen
-    int type = 0;             // 1 barrel, 2 cylinder, else no warp
+    cv::Rect rect;     // place in the scene; rewritten while pasting
+    double angle = 0;  // degrees, counter-clockwise on screen
+    int type = 0;      // 1 barrel, 2 cylinder, else no warp
     double barrel_power = 1;
     double barrel_scale = 1;
-    double cylinder_bend = 1; // 0 strongest, 1 none
-    double cylinder_bow = 0;  // fraction of the height at the sides
-    int blend_mode = 1;       // 0 dodge, 1 burn, else plain
+    double cylinder_bend = 1;  // 0 strongest, 1 none
+    double cylinder_bow = 0;   // fraction of the height at the sides
+    int blend_mode = 1;        // 0 dodge, 1 burn, else plain
     double shade_weight = 1;
     double light_weight = 0.55;
 };
 
-class PhotoDistortion
-{
+class PhotoDistortion {
 public:
     PhotoDistortion() = delete;
 
@@ -75,8 +74,7 @@ public:
 
 // The blend of the overlay into the scene over a range of rows; every image
 // 32-bit float BGRA in 0 … 1 of one size.
-class ToneBlendParallel : public cv::ParallelLoopBody
-{
+class ToneBlendParallel : public cv::ParallelLoopBody {
 public:
     ToneBlendParallel(cv::Mat* scene, const cv::Mat* overlay, const cv::Mat* darkened, const cv::Mat* brightened,
                       distortion_info info);

@@ -14,10 +14,10 @@
 
 // OpenCV's assertion error (code -215) with the condition's own text and the
 // calling function's name.
-#define PHOTOHANDLE_REQUIRE(condition)                                                           \
-    do {                                                                                        \
-        if (!(condition))                                                                       \
-            cv::error(cv::Error::StsAssert, #condition, __func__, __FILE__, __LINE__);          \
+#define PHOTOHANDLE_REQUIRE(condition)                                                 \
+    do {                                                                               \
+        if (!(condition))                                                              \
+            cv::error(cv::Error::StsAssert, #condition, __func__, __FILE__, __LINE__); \
     } while (0)
 
 namespace {
@@ -183,8 +183,7 @@ cv::Mat binaryMat(const cv::Mat& picture, int threshold, bool useOtsu, int smoot
     return result;
 }
 
-cv::Mat createMaskFromContours(int width, int height, const std::vector<std::vector<cv::Point>>& contours,
-                               bool fill)
+cv::Mat createMaskFromContours(int width, int height, const std::vector<std::vector<cv::Point>>& contours, bool fill)
 {
     cv::Mat mask = cv::Mat::zeros(height, width, CV_8UC1);
     cv::drawContours(mask, contours, -1, cv::Scalar(255), fill ? cv::FILLED : 1, cv::LINE_8);
@@ -290,7 +289,8 @@ std::string OCTTree::getImageSVG(cv::Mat& src, bool allOutlines)
     cv::Mat opaque;
     cv::threshold(alpha, opaque, 127, 255, cv::THRESH_BINARY);
     const int side = std::min(opaque.cols, opaque.rows) >= 400 ? 5 : 3;
-    cv::morphologyEx(opaque, opaque, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(side, side)));
+    cv::morphologyEx(opaque, opaque, cv::MORPH_CLOSE,
+                     cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(side, side)));
     cv::Mat inverted3;
     cv::cvtColor(~opaque, inverted3, cv::COLOR_GRAY2BGR);
     return singlePathDocument(inverted3, 2, 3, !allOutlines);

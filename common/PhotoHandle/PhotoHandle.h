@@ -27,8 +27,7 @@
 #include <string>
 #include <vector>
 
-class OCTTree
-{
+class OCTTree {
 public:
     OCTTree() = delete;
 
@@ -54,8 +53,8 @@ public:
     // {document, ""}: one black path over the pixels whose grey value is at
     // most the threshold (or below Otsu's level on the equalised grey
     // picture), after fitting to 2000 × 2000 and whitening transparency.
-    static std::vector<std::string> getSingleLayerSvg(cv::Mat& picture, int threshold, bool useOtsu,
-                                                      int cornerTenths, int smoothingLevel, int speckleLevel);
+    static std::vector<std::string> getSingleLayerSvg(cv::Mat& picture, int threshold, bool useOtsu, int cornerTenths,
+                                                      int smoothingLevel, int speckleLevel);
     // {document, ""}: the outline of the pixels with alpha ≥ 128 (all of a
     // three-channel picture). The picture is not changed.
     static std::vector<std::string> getPrintThenCutSVG(cv::Mat& srcImg);
@@ -96,5 +95,4 @@ std::string BGRToHex(const cv::Vec3b& color);
 cv::Mat binaryMat(const cv::Mat& picture, int threshold, bool useOtsu, int smoothingLevel);
 // A width × height single-channel mask with the contours drawn in 255,
 // filled or as 1-pixel lines.
-cv::Mat createMaskFromContours(int width, int height, const std::vector<std::vector<cv::Point>>& contours,
-                               bool fill);
+cv::Mat createMaskFromContours(int width, int height, const std::vector<std::vector<cv::Point>>& contours, bool fill);

@@ -115,8 +115,7 @@ std::vector<cv::Mat> PhotoQuantized::quantized(cv::Mat picture, int k, int blur)
 
     std::vector<cv::Mat> layers;
     for (size_t i = 0; i < table.size(); ++i) {
-        cv::Mat layer(picture.size(), CV_8UC4,
-                      cv::Scalar(table[i].b, table[i].g, table[i].r, 0));
+        cv::Mat layer(picture.size(), CV_8UC4, cv::Scalar(table[i].b, table[i].g, table[i].r, 0));
         for (int y = 0; y < layer.rows; ++y) {
             const int* r = rank.ptr<int>(y);
             cv::Vec4b* out = layer.ptr<cv::Vec4b>(y);

@@ -15,8 +15,7 @@
 
 #include <vector>
 
-class PhotoQuantized
-{
+class PhotoQuantized {
 public:
     PhotoQuantized() = delete;
 
@@ -25,6 +24,5 @@ public:
     static std::vector<cv::Mat> quantized(cv::Mat picture, int k, int blur);
     // samples: three-channel float picture; centres: k × 3 floats; quantised:
     // every pixel replaced by its cluster's centre.
-    static void DominantColorsKMeansCIELAB(const cv::Mat& samples, const int& k, cv::Mat& centres,
-                                           cv::Mat& quantised);
+    static void DominantColorsKMeansCIELAB(const cv::Mat& samples, const int& k, cv::Mat& centres, cv::Mat& quantised);
 };

@@ -148,8 +148,9 @@ std::string PhotoSkeleton::skeletonToContinuousPaths(const cv::Mat& skeletonImag
         if (!visited.count(p))
             dfsPath(p, neighbours, visited, paths);
 
-    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" viewBox=\"0 0 ";
+    std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" viewBox=\"0 0 ";
     photohandle::appendInteger(text, skeletonImage.cols);
     text += ' ';
     photohandle::appendInteger(text, skeletonImage.rows);
@@ -227,8 +228,8 @@ void PhotoSkeleton::dfsPath(const cv::Point& start, const NeighbourTable& neighb
 bool PhotoSkeleton::shouldRemoveDiagonal(const cv::Point& current, const cv::Point& candidate,
                                          const std::vector<cv::Point>& neighboursOfCurrent)
 {
-    return contains(neighboursOfCurrent, cv::Point(candidate.x, current.y)) ||
-           contains(neighboursOfCurrent, cv::Point(current.x, candidate.y));
+    return contains(neighboursOfCurrent, cv::Point(candidate.x, current.y))
+           || contains(neighboursOfCurrent, cv::Point(current.x, candidate.y));
 }
 
 std::vector<cv::Point2f> PhotoSkeleton::pointsToPoint2f(const Path& path)

@@ -26,17 +26,13 @@
 #include <string>
 #include <vector>
 
-class PhotoSkeleton
-{
+class PhotoSkeleton {
 public:
     PhotoSkeleton() = delete;
 
     // Row-major order of skeleton points: smaller y first, then smaller x.
     struct PointCompare {
-        bool operator()(const cv::Point& a, const cv::Point& b) const
-        {
-            return a.y < b.y || (a.y == b.y && a.x < b.x);
-        }
+        bool operator()(const cv::Point& a, const cv::Point& b) const { return a.y < b.y || (a.y == b.y && a.x < b.x); }
     };
     using PointSet = std::set<cv::Point, PointCompare>;
     // Each skeleton point's 8-connected skeleton neighbours, in the offset

@@ -20,16 +20,13 @@ namespace {
 
 constexpr int kWordBits = 64;
 
-struct BitmapDeleter
-{
+struct BitmapDeleter {
     void operator()(potrace_bitmap_t* bitmap) const { PotraceHandle::bm_free(bitmap); }
 };
-struct ParamDeleter
-{
+struct ParamDeleter {
     void operator()(potrace_param_t* param) const { potrace_param_free(param); }
 };
-struct StateDeleter
-{
+struct StateDeleter {
     void operator()(potrace_state_t* state) const { potrace_state_free(state); }
 };
 
@@ -38,8 +35,7 @@ using ParamHolder = std::unique_ptr<potrace_param_t, ParamDeleter>;
 using StateHolder = std::unique_ptr<potrace_state_t, StateDeleter>;
 
 // A finished trace; the parameters live as long as the paths are read.
-struct Trace
-{
+struct Trace {
     ParamHolder param;
     StateHolder state;
 };
@@ -154,8 +150,8 @@ potrace_bitmap_t* PotraceHandle::bm_new(int width, int height)
     std::size_t words = 0;
     // potrace addresses the words with ptrdiff_t arithmetic: the map's size
     // in bytes must fit it.
-    if (__builtin_mul_overflow(wordsPerRow, static_cast<std::size_t>(height), &words) ||
-        words > static_cast<std::size_t>(PTRDIFF_MAX) / sizeof(potrace_word) || wordsPerRow > INT_MAX) {
+    if (__builtin_mul_overflow(wordsPerRow, static_cast<std::size_t>(height), &words)
+        || words > static_cast<std::size_t>(PTRDIFF_MAX) / sizeof(potrace_word) || wordsPerRow > INT_MAX) {
         errno = ENOMEM;
         return nullptr;
     }
@@ -227,9 +223,8 @@ std::vector<std::vector<cv::Point>> PotraceHandle::extractContoursFromPotrace(in
         for (int i = 0; i < curve.n; ++i) {
             const cv::Point last = points.back();
             if (curve.tag[i] == POTRACE_CURVETO) {
-                const std::vector<cv::Point> sampled =
-                    sampleBezierAdaptive(last, nearestPoint(curve.c[i][0]), nearestPoint(curve.c[i][1]),
-                                         nearestPoint(curve.c[i][2]), 5.0);
+                const std::vector<cv::Point> sampled = sampleBezierAdaptive(
+                    last, nearestPoint(curve.c[i][0]), nearestPoint(curve.c[i][1]), nearestPoint(curve.c[i][2]), 5.0);
                 points.insert(points.end(), sampled.begin() + 1, sampled.end());
             } else {
                 const cv::Point vertex = nearestPoint(curve.c[i][1]);
@@ -270,8 +265,7 @@ double curveLength(cv::Point p0, cv::Point p1, cv::Point p2, cv::Point p3, int n
     return length;
 }
 
-std::vector<cv::Point> sampleBezierAdaptive(cv::Point p0, cv::Point p1, cv::Point p2, cv::Point p3,
-                                            double tolerance)
+std::vector<cv::Point> sampleBezierAdaptive(cv::Point p0, cv::Point p1, cv::Point p2, cv::Point p3, double tolerance)
 {
     std::vector<cv::Point> result{p0};
     // Compared as a double: a tolerance of 0 must not turn into an integer.

@@ -21,8 +21,7 @@
 #include <string>
 #include <vector>
 
-class PotraceHandle
-{
+class PotraceHandle {
 public:
     PotraceHandle() = delete;
 
@@ -55,8 +54,7 @@ public:
 // that consecutive points lie at most `tolerance` apart where possible:
 // between 2 and 50 even steps by the curve's estimated length, repeats
 // dropped, then up to three passes putting midpoints into longer gaps.
-std::vector<cv::Point> sampleBezierAdaptive(cv::Point p0, cv::Point p1, cv::Point p2, cv::Point p3,
-                                            double tolerance);
+std::vector<cv::Point> sampleBezierAdaptive(cv::Point p0, cv::Point p1, cv::Point p2, cv::Point p3, double tolerance);
 
 // The curve's point at t, to the nearest integer (halves away from zero).
 cv::Point bezierPoint(cv::Point p0, cv::Point p1, cv::Point p2, cv::Point p3, double t);

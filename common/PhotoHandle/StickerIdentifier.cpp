@@ -14,8 +14,8 @@ constexpr int kCell = 32;
 cv::Mat morphology(const cv::Mat& mask, int op, int side, int iterations)
 {
     cv::Mat out;
-    cv::morphologyEx(mask, out, op, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(side, side)),
-                     cv::Point(-1, -1), iterations, cv::BORDER_CONSTANT, cv::morphologyDefaultBorderValue());
+    cv::morphologyEx(mask, out, op, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(side, side)), cv::Point(-1, -1),
+                     iterations, cv::BORDER_CONSTANT, cv::morphologyDefaultBorderValue());
     return out;
 }
 

@@ -39,8 +39,7 @@
 
 #include <vector>
 
-class StickerIdentifier
-{
+class StickerIdentifier {
 public:
     StickerIdentifier() = delete;
 
@@ -51,8 +50,8 @@ public:
     };
 
     struct StickerImage {
-        cv::Mat image;      // a view into the sticker picture, or empty
-        cv::Point origin;   // its top-left corner; (0, 0) when empty
+        cv::Mat image;     // a view into the sticker picture, or empty
+        cv::Point origin;  // its top-left corner; (0, 0) when empty
     };
 
     // Contrast and lightness (30, 10), saturation (50), then sharpening (30),

@@ -109,8 +109,8 @@ void StickerIdentifier::preProcessMat(cv::Mat picture)
 bool StickerIdentifier::findOuterContours(const cv::Mat& binary, std::vector<std::vector<cv::Point>>& contours)
 {
     contours.clear();
-    if (binary.empty() || binary.type() != CV_8UC1 || binary.rows < 3 || binary.cols < 3 ||
-        cv::countNonZero(binary) == 0)
+    if (binary.empty() || binary.type() != CV_8UC1 || binary.rows < 3 || binary.cols < 3
+        || cv::countNonZero(binary) == 0)
         return false;
     cv::Mat padded;
     cv::copyMakeBorder(binary, padded, 1, 1, 1, 1, cv::BORDER_CONSTANT, cv::Scalar(0));
@@ -133,7 +133,8 @@ std::vector<cv::Point2f> StickerIdentifier::sortCorners(const std::vector<cv::Po
     std::vector<cv::Point2f> p;
     for (size_t i = 0; i < 4; ++i)
         p.emplace_back(float(points[i].x), float(points[i].y));
-    std::stable_sort(p.begin(), p.end(), [](const cv::Point2f& a, const cv::Point2f& b) { return a.x + a.y < b.x + b.y; });
+    std::stable_sort(p.begin(), p.end(),
+                     [](const cv::Point2f& a, const cv::Point2f& b) { return a.x + a.y < b.x + b.y; });
     const bool firstMiddleIsLeft = p[1].x <= p[2].x;
     const cv::Point2f bottomLeft = firstMiddleIsLeft ? p[1] : p[2];
     const cv::Point2f topRight = firstMiddleIsLeft ? p[2] : p[1];
@@ -259,13 +260,11 @@ bool StickerIdentifier::isGridBorderLinePoints(const cv::Mat& plate, int layout,
         left = 0.03787879f;
         bottom = square ? 0.92957747f : 0.5f;
     }
-    const auto near = [](float value, float expected) {
-        return value > expected - 0.02f && value < expected + 0.02f;
-    };
+    const auto near = [](float value, float expected) { return value > expected - 0.02f && value < expected + 0.02f; };
     const auto fx = [&](int i) { return float(corners[size_t(i)].x) / width; };
     const auto fy = [&](int i) { return float(corners[size_t(i)].y) / height; };
-    return near(fy(0), top) && near(fy(2), top) && near(fx(2), right) && near(fx(3), right) && near(fx(0), left) &&
-           near(fx(1), left) && near(fy(1), bottom) && near(fy(3), bottom);
+    return near(fy(0), top) && near(fy(2), top) && near(fx(2), right) && near(fx(3), right) && near(fx(0), left)
+           && near(fx(1), left) && near(fy(1), bottom) && near(fy(3), bottom);
 }
 
 bool StickerIdentifier::containGridLine(const cv::Mat& plate, int layout)

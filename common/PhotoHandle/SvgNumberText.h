@@ -12,8 +12,7 @@ namespace photohandle {
 inline void appendNumber(std::string& out, double value)
 {
     char buffer[32];
-    const std::to_chars_result r =
-        std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::general, 6);
+    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::general, 6);
     out.append(buffer, r.ptr);
 }
 

@@ -55,7 +55,7 @@ bool longEnough(const QByteArray& reply, int needed, const char* what)
     if (reply.size() >= needed)
         return true;
     qCWarning(lcDorvik) << "K7 reply" << what << "too short:" << reply.size() << "bytes, needs" << needed
-               << "; dropped";
+                        << "; dropped";
     return false;
 }
 
@@ -63,8 +63,7 @@ bool longEnough(const QByteArray& reply, int needed, const char* what)
 
 DeviceAdapterK7::DeviceAdapterK7(JxDeviceManagerBase* manager, QObject* parent)
     : DeviceAdapterK7(manager, linkKeyFromSettings(), parent)
-{
-}
+{}
 
 DeviceAdapterK7::DeviceAdapterK7(JxDeviceManagerBase* manager, const QByteArray& linkKey, QObject* parent)
     : DeviceAdapterBase(manager, parent), m_linkKey(linkKey)
@@ -74,7 +73,7 @@ DeviceAdapterK7::DeviceAdapterK7(JxDeviceManagerBase* manager, const QByteArray&
     static std::atomic<bool> keyNoticeGiven{false};
     if (!hasValidLinkKey() && !keyNoticeGiven.exchange(true))
         qCDebug(lcDorvik) << "K7: machines cannot be reached until the link key setting" << linkKeySettingName()
-                 << "holds 16 bytes";
+                          << "holds 16 bytes";
     m_resendTimer.setInterval(kDefaultResendIntervalMs);
     m_resendTimer.setSingleShot(false);
     connect(&m_resendTimer, &QTimer::timeout, this, &DeviceAdapterK7::onResendTimeout);
@@ -154,7 +153,7 @@ bool DeviceAdapterK7::isFirmwareRequestChunk()
     const bool upgrading = m_requestState == StateUpgradeRequested || m_requestState == StateUpgradeReceiverReady;
     if (upgrading && m_upgradeAccepted) {
         qCWarning(lcDorvik) << "K7: dropping" << m_assembler.buffer().size()
-                   << "bytes of an unfinished frame; the firmware receiver is asking";
+                            << "bytes of an unfinished frame; the firmware receiver is asking";
         m_assembler.clear();
         return true;
     }
@@ -210,12 +209,8 @@ void DeviceAdapterK7::parseDeviceResponseDetailData(const QByteArray& reply)
     qCDebug(lcMachineTraffic) << "response detail data after decryption:" << reply.toHex(' ');
     m_linkProven = true;
     switch (reply.at(0)) {
-    case kTypeQuery:
-        handleQueryReply(reply);
-        break;
-    case kTypeSet:
-        handleSetReply(reply);
-        break;
+    case kTypeQuery: handleQueryReply(reply); break;
+    case kTypeSet: handleSetReply(reply); break;
     case kTypeCutData:
         if (byteAt(reply, 2) == kCutDataId)
             handleCutDataAck(reply);
@@ -446,8 +441,9 @@ bool DeviceAdapterK7::setBladeCode(const QString& code)
 
 bool DeviceAdapterK7::setCuttingToolType(int type)
 {
-    return sendRequest(hexBytes("bb00520100") + QByteArray(1, char(type & 0xff)), StateToolType,
-                       QStringLiteral("设置右刀刀头类型（BB 52） 0: 普通刀，1：旋转刀，2：旋转深切刀----> %1").arg(type));
+    return sendRequest(
+        hexBytes("bb00520100") + QByteArray(1, char(type & 0xff)), StateToolType,
+        QStringLiteral("设置右刀刀头类型（BB 52） 0: 普通刀，1：旋转刀，2：旋转深切刀----> %1").arg(type));
 }
 
 bool DeviceAdapterK7::setCuttingToolPressure(int pressure)
@@ -526,22 +522,14 @@ void DeviceAdapterK7::handleQueryReply(const QByteArray& reply)
         quint8 id;
         Handler handle;
     } kReplies[] = {
-        {0x20, &DeviceAdapterK7::onMachineStateReply},
-        {0x32, &DeviceAdapterK7::onCameraCalibrationStatusReply},
-        {0x39, &DeviceAdapterK7::onFeedPaperSwitchReply},
-        {0x45, &DeviceAdapterK7::onCutProgressReply},
-        {0x46, &DeviceAdapterK7::onCalibrationStatusReply},
-        {0x53, &DeviceAdapterK7::onCuttingHeadReply},
-        {0x56, &DeviceAdapterK7::onToolRadiusReply},
-        {0x60, &DeviceAdapterK7::onReadyFeedPaperReply},
-        {0x62, &DeviceAdapterK7::onStartPressedReply},
-        {0x63, &DeviceAdapterK7::onPausePressedReply},
-        {0x64, &DeviceAdapterK7::onContinuePressedReply},
-        {0x67, &DeviceAdapterK7::onCutFinishedReply},
-        {0x69, &DeviceAdapterK7::onPaperEjectedReply},
-        {0x79, &DeviceAdapterK7::onSerialNumberReply},
-        {0x7a, &DeviceAdapterK7::onFirmwareVersionReply},
-        {0x7c, &DeviceAdapterK7::onFeedPaperStatusReply},
+        {0x20, &DeviceAdapterK7::onMachineStateReply},      {0x32, &DeviceAdapterK7::onCameraCalibrationStatusReply},
+        {0x39, &DeviceAdapterK7::onFeedPaperSwitchReply},   {0x45, &DeviceAdapterK7::onCutProgressReply},
+        {0x46, &DeviceAdapterK7::onCalibrationStatusReply}, {0x53, &DeviceAdapterK7::onCuttingHeadReply},
+        {0x56, &DeviceAdapterK7::onToolRadiusReply},        {0x60, &DeviceAdapterK7::onReadyFeedPaperReply},
+        {0x62, &DeviceAdapterK7::onStartPressedReply},      {0x63, &DeviceAdapterK7::onPausePressedReply},
+        {0x64, &DeviceAdapterK7::onContinuePressedReply},   {0x67, &DeviceAdapterK7::onCutFinishedReply},
+        {0x69, &DeviceAdapterK7::onPaperEjectedReply},      {0x79, &DeviceAdapterK7::onSerialNumberReply},
+        {0x7a, &DeviceAdapterK7::onFirmwareVersionReply},   {0x7c, &DeviceAdapterK7::onFeedPaperStatusReply},
     };
     const quint8 id = byteAt(reply, 2);
     for (const auto& entry : kReplies) {
@@ -619,7 +607,8 @@ void DeviceAdapterK7::onCuttingHeadReply(const QByteArray& reply)
     if (!longEnough(reply, 4, "AA 53"))
         return;
     if (byteAt(reply, 3) == 2) {
-        qCDebug(lcDorvik) << "上报刀具编码（AA 53）:" << "刀具未安装";
+        qCDebug(lcDorvik) << "上报刀具编码（AA 53）:"
+                          << "刀具未安装";
         emit sig_checkCuttingHead(QString());
         return;
     }
@@ -663,20 +652,23 @@ void DeviceAdapterK7::onReadyFeedPaperReply(const QByteArray& reply)
 
 void DeviceAdapterK7::onStartPressedReply(const QByteArray&)
 {
-    qCDebug(lcDorvik) << "上报开始切割（AA 62）:" << "下位机按了开始切割按钮";
+    qCDebug(lcDorvik) << "上报开始切割（AA 62）:"
+                      << "下位机按了开始切割按钮";
     emit sig_responseStartCut();
 }
 
 void DeviceAdapterK7::onPausePressedReply(const QByteArray&)
 {
-    qCDebug(lcDorvik) << "上报暂停切割（AA 63）:" << "下位机按了暂停切割按钮";
+    qCDebug(lcDorvik) << "上报暂停切割（AA 63）:"
+                      << "下位机按了暂停切割按钮";
     m_requestState = StatePause;
     emit sig_pauseCutting();
 }
 
 void DeviceAdapterK7::onContinuePressedReply(const QByteArray&)
 {
-    qCDebug(lcDorvik) << "上报继续切割（AA 64）:" << "下位机按了继续切割按钮";
+    qCDebug(lcDorvik) << "上报继续切割（AA 64）:"
+                      << "下位机按了继续切割按钮";
     m_requestState = StateContinue;
     emit sig_continueCutting();
 }
@@ -757,19 +749,19 @@ void DeviceAdapterK7::handleSetReply(const QByteArray& reply)
     const int id = byteAt(reply, 2);
     // These three do not read the result byte.
     switch (id) {
-    case 0x47:
-        m_upgradeAccepted = true;
-        return;
-    case 0x68:
-        emit sig_cancelFeedPaperSuccess();
-        return;
-    case 0x6a:
-        emit sig_requestPaperEjectionRightNowSuccess();
-        return;
-    case 0x11: case 0x27: case 0x48: case 0x51: case 0x52: case 0x56: case 0x59: case 0x61: case 0x66:
-        break;
-    default:
-        return;
+    case 0x47: m_upgradeAccepted = true; return;
+    case 0x68: emit sig_cancelFeedPaperSuccess(); return;
+    case 0x6a: emit sig_requestPaperEjectionRightNowSuccess(); return;
+    case 0x11:
+    case 0x27:
+    case 0x48:
+    case 0x51:
+    case 0x52:
+    case 0x56:
+    case 0x59:
+    case 0x61:
+    case 0x66: break;
+    default: return;
     }
     if (!longEnough(reply, 7, "BB"))
         return;
@@ -844,8 +836,7 @@ void DeviceAdapterK7::handleSetReply(const QByteArray& reply)
         m_requestState = StateAnswered;
         qCDebug(lcDorvik) << (success ? "设置退纸(BB 66)成功" : "设置退纸(BB 66)失败");
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -929,7 +920,7 @@ bool DeviceAdapterK7::getHeartbeatPacket()
         && (!hasValidLinkKey() || ++m_unansweredHeartbeats > kUnansweredHeartbeats)) {
         m_linkRefusalTold = true;
         qCWarning(lcDorvik) << "K7: the connection cannot be used:"
-                   << (hasValidLinkKey() ? "no reply deciphers with the link key" : "no link key");
+                            << (hasValidLinkKey() ? "no reply deciphers with the link key" : "no link key");
         emit sig_linkKeyRefused(!hasValidLinkKey());
         return false;
     }

@@ -44,8 +44,7 @@ namespace Jxen {
 
 class JxDeviceManagerBase;
 
-class DeviceAdapterK7 : public DeviceAdapterBase
-{
+class DeviceAdapterK7 : public DeviceAdapterBase {
     Q_OBJECT
 public:
     static constexpr int kDefaultResendIntervalMs = 3000;

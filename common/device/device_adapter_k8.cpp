@@ -12,15 +12,14 @@ namespace Jxen {
 
 namespace {
 
-const char* const kScanKeys[] = {"P0-X0Y0-X=", "P0-Y0X0-Y=", "P1-X1Y0-X=", "P1-Y0X1-Y=",
-                                 "P2-X0Y1-X=", "P2-Y1X0-Y=", "P3-X1Y1-X=", "P3-Y1X1-Y="};
+const char* const kScanKeys[] = {
+    "P0-X0Y0-X=", "P0-Y0X0-Y=", "P1-X1Y0-X=", "P1-Y0X1-Y=", "P2-X0Y1-X=", "P2-Y1X0-Y=", "P3-X1Y1-X=", "P3-Y1X1-Y="};
 
 }  // namespace
 
 DeviceAdapterK8::DeviceAdapterK8(JxDeviceManagerBase* manager, QObject* parent)
     : DeviceAdapterText(Family::K8, manager, parent)
-{
-}
+{}
 
 DeviceAdapterK8::~DeviceAdapterK8() = default;
 
@@ -74,15 +73,15 @@ bool DeviceAdapterK8::makstrXYWL(int x, int y, int width, int length)
     m_scanWidth = width;
     m_scanLength = length;
     qCDebug(lcDorvik).noquote() << QStringLiteral("发送巡边扫描");
-    return sendCommand(commandTexts()[T_MAKSTRXYWL] + QByteArray::number(x) + ',' + QByteArray::number(y)
-                       + ',' + QByteArray::number(width) + ',' + QByteArray::number(length) + ';');
+    return sendCommand(commandTexts()[T_MAKSTRXYWL] + QByteArray::number(x) + ',' + QByteArray::number(y) + ','
+                       + QByteArray::number(width) + ',' + QByteArray::number(length) + ';');
 }
 
 bool DeviceAdapterK8::setOffest(int x, int y)
 {
     qCDebug(lcDorvik).noquote() << QStringLiteral("K8 偏移设置") << x << y;
-    return sendCommand(commandTexts()[T_SETXYMRKZEROPOSOFT] + QByteArray::number(x) + ','
-                       + QByteArray::number(y) + ';');
+    return sendCommand(commandTexts()[T_SETXYMRKZEROPOSOFT] + QByteArray::number(x) + ',' + QByteArray::number(y)
+                       + ';');
 }
 
 QByteArray DeviceAdapterK8::getBeginUpdate() const

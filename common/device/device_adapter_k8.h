@@ -24,8 +24,7 @@
 
 namespace Jxen {
 
-class DeviceAdapterK8 : public DeviceAdapterText
-{
+class DeviceAdapterK8 : public DeviceAdapterText {
     Q_OBJECT
 public:
     explicit DeviceAdapterK8(JxDeviceManagerBase* manager, QObject* parent = nullptr);

@@ -10,8 +10,7 @@ namespace Jxen {
 
 DeviceAdapterK9::DeviceAdapterK9(JxDeviceManagerBase* manager, QObject* parent)
     : DeviceAdapterText(Family::K9, manager, parent)
-{
-}
+{}
 
 DeviceAdapterK9::~DeviceAdapterK9() = default;
 
@@ -70,7 +69,8 @@ QString DeviceAdapterK9::firmwareVersionFrom(const QString& field) const
 
 void DeviceAdapterK9::logPlateCheck(float width, float length) const
 {
-    qCDebug(lcDorvik).noquote() << QStringLiteral("检测垫板/材料：宽 - ") << width << QStringLiteral(" 长 - ") << length;
+    qCDebug(lcDorvik).noquote() << QStringLiteral("检测垫板/材料：宽 - ") << width << QStringLiteral(" 长 - ")
+                                << length;
 }
 
 void DeviceAdapterK9::onSingleFallbackFired()

@@ -16,8 +16,7 @@
 
 namespace Jxen {
 
-class DeviceAdapterK9 : public DeviceAdapterText
-{
+class DeviceAdapterK9 : public DeviceAdapterText {
     Q_OBJECT
 public:
     explicit DeviceAdapterK9(JxDeviceManagerBase* manager, QObject* parent = nullptr);

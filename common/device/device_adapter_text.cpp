@@ -20,14 +20,13 @@ namespace {
 // Tags of the reply kinds after the acknowledgements. A reply carrying one of
 // them is that report, never an acknowledgement, whatever numbers it holds.
 const char* const kReportTags[] = {
-    "SSSPAPERERR:", "SSSRATE:", "SSSSTART;", "SSSCANCEL;", "SSSCANCELFINISH;", "SSSUPLOADFINISH;",
-    "SSSUPLOAD;", "SSSCONTINUE;", "SSSPAUSE;", "SCNGRPPST:", "UPGRADE:", "MrkZroPOft",
+    "SSSPAPERERR:", "SSSRATE:",     "SSSSTART;", "SSSCANCEL;", "SSSCANCELFINISH;", "SSSUPLOADFINISH;",
+    "SSSUPLOAD;",   "SSSCONTINUE;", "SSSPAUSE;", "SCNGRPPST:", "UPGRADE:",         "MrkZroPOft",
 };
 
 // Machine errors of the mat check other than the length / width error, in
 // the order they are looked for.
-const QString* const kMachineErrors[] = {&ERR_X_MOTOR, &ERR_Y_MOTOR, &ERR_M_SENSOR, &ERR_L_R_SENSOR,
-                                         &ERR_X_PLIMIT};
+const QString* const kMachineErrors[] = {&ERR_X_MOTOR, &ERR_Y_MOTOR, &ERR_M_SENSOR, &ERR_L_R_SENSOR, &ERR_X_PLIMIT};
 
 void registerTextAdapterTypes()
 {
@@ -214,8 +213,7 @@ bool DeviceAdapterText::checkedPlate(float width, float length)
     const int roundedLength = int(std::ceil(length));
     const int roundedWidth = int(std::ceil(width));
     logPlateCheck(width, length);
-    return sendCommand("SSSSTART:" + QByteArray::number(roundedLength) + ','
-                       + QByteArray::number(roundedWidth) + ';');
+    return sendCommand("SSSSTART:" + QByteArray::number(roundedLength) + ',' + QByteArray::number(roundedWidth) + ';');
 }
 
 bool DeviceAdapterText::setSP(int pressure)
@@ -249,8 +247,7 @@ bool DeviceAdapterText::setCutTYP(int type)
 bool DeviceAdapterText::setCutSpeed(int first, int second)
 {
     qCDebug(lcDorvik).noquote() << QStringLiteral("设置切割速度：") << first << second;
-    return sendCommand("SSSDDDSETXYAZSPDMM:" + QByteArray::number(first) + ','
-                       + QByteArray::number(second) + ';');
+    return sendCommand("SSSDDDSETXYAZSPDMM:" + QByteArray::number(first) + ',' + QByteArray::number(second) + ';');
 }
 
 // ---------------------------------------------------------------- job state
@@ -305,12 +302,13 @@ void DeviceAdapterText::armOverallFallback()
     if (!m_overallTimer) {
         m_overallTimer = new QTimer(this);
         m_overallTimer->setInterval(m_timings.fallbackMs);
-        connect(m_overallTimer, &QTimer::timeout, this, [this] {
-            qCDebug(lcDorvik).noquote() << QStringLiteral("%1 进度返回有偏差，实际已切割完成！")
-                                      .arg(QLatin1String(familyName()));
-            m_overallTimer->stop();
-            emit sig_updateCutCurrRate(100.0f, false);
-        });
+        connect(m_overallTimer, &QTimer::timeout, this,
+                [this] {
+                    qCDebug(lcDorvik).noquote()
+                        << QStringLiteral("%1 进度返回有偏差，实际已切割完成！").arg(QLatin1String(familyName()));
+                    m_overallTimer->stop();
+                    emit sig_updateCutCurrRate(100.0f, false);
+                });
     }
     m_overallTimer->start();
 }
@@ -323,9 +321,9 @@ void DeviceAdapterText::armSingleFallback(const QString& rateText)
         m_singleTimer->setInterval(m_timings.fallbackMs);
         connect(m_singleTimer, &QTimer::timeout, this, [this] {
             const float rate = float(m_progressValue) / float(m_cutCount) * 100.0f;
-            qCDebug(lcDorvik).noquote() << QStringLiteral("%1 单个刀具切割进度返回有偏差，实际已切割完成！")
-                                      .arg(QLatin1String(familyName()))
-                               << m_singleRateText << rate << m_progressValue << m_cutCount;
+            qCDebug(lcDorvik).noquote()
+                << QStringLiteral("%1 单个刀具切割进度返回有偏差，实际已切割完成！").arg(QLatin1String(familyName()))
+                << m_singleRateText << rate << m_progressValue << m_cutCount;
             m_singleTimer->stop();
             emit sig_updateCutCurrRate(rate, true);
             onSingleFallbackFired();
@@ -360,8 +358,7 @@ void DeviceAdapterText::parseData(const QByteArray& bytes)
             break;  // the rest waits for the next block, within the cap
     }
     if (m_buffer.size() > kMaxReceiveBuffer) {
-        qCWarning(lcDorvik) << familyName() << "adapter:" << m_buffer.size()
-                   << "bytes without a reply end dropped";
+        qCWarning(lcDorvik) << familyName() << "adapter:" << m_buffer.size() << "bytes without a reply end dropped";
         m_buffer.clear();
     }
 }

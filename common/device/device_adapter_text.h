@@ -43,50 +43,49 @@
 
 // The fixed commands of execCommand. A family that lacks one sends nothing.
 enum TYPE_COMMAND : int {
-    CMD_GET_SN = 0,                 // "SSSGETSN"
-    CMD_GET_VERSION = 1,            // "SSSGETVER"
-    CMD_GET_BLUE_MAC = 2,           // "SSSGETBLUEMAC"
-    CMD_UNLOAD = 3,                 // "SSSUPLOAD;" ejects the mat
-    CMD_CLEAR_USB_BUFFER = 4,       // "SSSUSBCLRALLBUF"
-    CMD_ADJUST_KNIFE_TIP = 5,       // "SSSAJTKNFTIP;"
-    CMD_GET_ALL = 6,                // K8 "SSSGETALL;"
-    CMD_LCD_RUN = 7,                // K8 "SSSLSHRUN;"
-    CMD_LCD_PAUSE_PRESSED = 8,      // K8 "SSSLSHPASBTNPRS"
-    CMD_LCD_PAUSE_REPLACE_PEN = 9,  // K8 "SSSLSHPASBTNRPCPEN"
-    CMD_LCD_PAUSE_REPLACE_SCORE = 10,  // K8 "SSSLSHPASBTNRPCSCOR"
-    CMD_LCD_PAUSE_REPLACE_CUTTER = 11, // K8 "SSSLSHPASBTNRPCCUT"
-    CMD_LCD_IO_PRESSED = 12,        // K8 "SSSLSHIOBTNPRS"
-    CMD_LCD_IO_UNLOAD = 13,         // K8 "SSSLSHIOBTNUPL"
-    CMD_LCD_IO_MAKE_FINISHED = 14,  // K8 "SSSLSHIOBTNMAKFNS"
+    CMD_GET_SN = 0,                     // "SSSGETSN"
+    CMD_GET_VERSION = 1,                // "SSSGETVER"
+    CMD_GET_BLUE_MAC = 2,               // "SSSGETBLUEMAC"
+    CMD_UNLOAD = 3,                     // "SSSUPLOAD;" ejects the mat
+    CMD_CLEAR_USB_BUFFER = 4,           // "SSSUSBCLRALLBUF"
+    CMD_ADJUST_KNIFE_TIP = 5,           // "SSSAJTKNFTIP;"
+    CMD_GET_ALL = 6,                    // K8 "SSSGETALL;"
+    CMD_LCD_RUN = 7,                    // K8 "SSSLSHRUN;"
+    CMD_LCD_PAUSE_PRESSED = 8,          // K8 "SSSLSHPASBTNPRS"
+    CMD_LCD_PAUSE_REPLACE_PEN = 9,      // K8 "SSSLSHPASBTNRPCPEN"
+    CMD_LCD_PAUSE_REPLACE_SCORE = 10,   // K8 "SSSLSHPASBTNRPCSCOR"
+    CMD_LCD_PAUSE_REPLACE_CUTTER = 11,  // K8 "SSSLSHPASBTNRPCCUT"
+    CMD_LCD_IO_PRESSED = 12,            // K8 "SSSLSHIOBTNPRS"
+    CMD_LCD_IO_UNLOAD = 13,             // K8 "SSSLSHIOBTNUPL"
+    CMD_LCD_IO_MAKE_FINISHED = 14,      // K8 "SSSLSHIOBTNMAKFNS"
     CMD_TOOL_TO_REPLACE_POSITION = 15,  // "SSSCUTGTORPCPOS"
-    CMD_GET_BLUE_VERSION = 16,      // K9 "SSSGETBLUEVER"
-    CMD_GET_MARK_ZERO_OFFSET = 17,  // K8 "SSSGETXYMRKZEROPOSOFT;"
+    CMD_GET_BLUE_VERSION = 16,          // K9 "SSSGETBLUEVER"
+    CMD_GET_MARK_ZERO_OFFSET = 17,      // K8 "SSSGETXYMRKZEROPOSOFT;"
 };
 
 // The items of checkedK8Lcd.
 enum TYPE_MACHINE : int {
-    LCD_GET_INFO = 0,           // K8 "SSSGETLCDSHOIFO;" (value not used)
-    LCD_SET_BRIGHTNESS = 1,     // K8 "SSSDDDLCDSHOBRT:" value ";"
-    LCD_SET_LANGUAGE = 2,       // K8 "SSSDDDLCDSHOLUG:" value ";"
-    LCD_SET_REPLACE_TYPE = 3,   // "SSSDDDCUTRPCTYP:" value ";"
+    LCD_GET_INFO = 0,          // K8 "SSSGETLCDSHOIFO;" (value not used)
+    LCD_SET_BRIGHTNESS = 1,    // K8 "SSSDDDLCDSHOBRT:" value ";"
+    LCD_SET_LANGUAGE = 2,      // K8 "SSSDDDLCDSHOLUG:" value ";"
+    LCD_SET_REPLACE_TYPE = 3,  // "SSSDDDCUTRPCTYP:" value ";"
 };
 
 namespace Jxen {
 
 class JxDeviceManagerBase;
 
-class DeviceAdapterText : public DeviceAdapterBase
-{
+class DeviceAdapterText : public DeviceAdapterBase {
     Q_OBJECT
 public:
     static constexpr int kMaxReceiveBuffer = 64 * 1024;
     static constexpr int kMaxAttempts = 3;
 
     struct Timings {
-        int replyTimeoutMs = 600;      // reply watchdog after a cut-data packet
-        int fallbackMs = 600;          // both progress fallback timers
-        int serialQueryDelayMs = 1200; // getSNNumber(true): serial number query
-        int macQueryDelayMs = 1500;    // getSNNumber(true): MAC address query
+        int replyTimeoutMs = 600;           // reply watchdog after a cut-data packet
+        int fallbackMs = 600;               // both progress fallback timers
+        int serialQueryDelayMs = 1200;      // getSNNumber(true): serial number query
+        int macQueryDelayMs = 1500;         // getSNNumber(true): MAC address query
         int shortSerialQueryDelayMs = 200;  // getSNNumber(false)
     };
 
@@ -207,9 +206,17 @@ protected:
     // Called with every block before it joins the buffer.
     virtual void beforeBuffering() {}
     // The LCD reply kind, tried before the acknowledgements (K8).
-    virtual bool handleEarlyReply(const QString& text) { Q_UNUSED(text) return false; }
+    virtual bool handleEarlyReply(const QString& text)
+    {
+        Q_UNUSED(text)
+        return false;
+    }
     // The reply kinds after progress (K8).
-    virtual Handled handleLateReply(const QString& text) { Q_UNUSED(text) return Handled::No; }
+    virtual Handled handleLateReply(const QString& text)
+    {
+        Q_UNUSED(text)
+        return Handled::No;
+    }
     // A mat-check word no row knows ("Scan_Mrk_Err" on K8, anything else).
     virtual void handleOtherMatCheck(const QString& field) { Q_UNUSED(field) }
     // A machine error of the mat check has been reported.

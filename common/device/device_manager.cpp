@@ -17,8 +17,7 @@ constexpr double kMatUnitsPerMillimetre = 14.109347442680775;
 
 void storeBeginTimestamp()
 {
-    CutReportContext::set(QStringLiteral("begin_timestamp"),
-                          QString::number(QDateTime::currentMSecsSinceEpoch()));
+    CutReportContext::set(QStringLiteral("begin_timestamp"), QString::number(QDateTime::currentMSecsSinceEpoch()));
 }
 
 }  // namespace
@@ -69,8 +68,7 @@ void DeviceManager::initDeviceAdapter()
 void DeviceManager::relayIdentity(DeviceAdapterBase* a)
 {
     connect(a, &DeviceAdapterBase::sig_transportSN, this, &DeviceManager::sig_transportSN);
-    connect(a, &DeviceAdapterBase::sig_transportFirmwareVersion, this,
-            &DeviceManager::sig_transportFirmwareVersion);
+    connect(a, &DeviceAdapterBase::sig_transportFirmwareVersion, this, &DeviceManager::sig_transportFirmwareVersion);
     connect(a, &DeviceAdapterBase::sig_transportMacAddr, this, &DeviceManager::sig_transportMacAddr);
     connect(a, &DeviceAdapterBase::sig_reportMachineError, this, &DeviceManager::sig_reportMachineError);
 }
@@ -106,8 +104,7 @@ void DeviceManager::relayK7(DeviceAdapterK7* a)
     connect(a, &DeviceAdapterK7::sig_requestPaperEjectionRightNowSuccess, this,
             &DeviceManager::sig_requestPaperEjectionRightNowSuccess);
     connect(a, &DeviceAdapterK7::sig_setCuttingHeadSuccess, this, &DeviceManager::sig_setCuttingHeadSuccess);
-    connect(a, &DeviceAdapterK7::sig_setCuttingToolTypeSuccess, this,
-            &DeviceManager::sig_setCuttingToolTypeSuccess);
+    connect(a, &DeviceAdapterK7::sig_setCuttingToolTypeSuccess, this, &DeviceManager::sig_setCuttingToolTypeSuccess);
     connect(a, &DeviceAdapterK7::sig_setCuttingToolPressureSuccess, this,
             &DeviceManager::sig_setCuttingToolPressureSuccess);
     connect(a, &DeviceAdapterK7::sig_requestReadyCutSuccess, this, &DeviceManager::sig_requestReadyCutSuccess);
@@ -121,12 +118,10 @@ void DeviceManager::relayK7(DeviceAdapterK7* a)
     connect(a, &DeviceAdapterK7::sig_eccentricToolRadius, this, &DeviceManager::sig_eccentricToolRadius);
     connect(a, &DeviceAdapterK7::sig_setEccentricToolRadiusSuccess, this,
             &DeviceManager::sig_setEccentricToolRadiusSuccess);
-    connect(a, &DeviceAdapterK7::sig_cameraCalibrationSuccess, this,
-            &DeviceManager::sig_cameraCalibrationSuccess);
+    connect(a, &DeviceAdapterK7::sig_cameraCalibrationSuccess, this, &DeviceManager::sig_cameraCalibrationSuccess);
     connect(a, &DeviceAdapterK7::sig_pauseCutting, this, &DeviceManager::sig_pauseCutting);
     connect(a, &DeviceAdapterK7::sig_continueCutting, this, &DeviceManager::sig_continueCutting);
-    connect(a, &DeviceAdapterK7::sig_continueCutWhenReconnect, this,
-            &DeviceManager::sig_continueCutWhenReconnect);
+    connect(a, &DeviceAdapterK7::sig_continueCutWhenReconnect, this, &DeviceManager::sig_continueCutWhenReconnect);
     connect(a, &DeviceAdapterK7::sig_linkKeyRefused, this, [this](bool missing) {
         // Nothing can be said to the machine: the connection is of no use.
         disconnectDevice();
@@ -166,9 +161,7 @@ void DeviceManager::startHeartbeat()
     connect(m_heartbeatTimer, &QTimer::timeout, this, &DeviceManager::onHeartbeatTick);
     connect(this, &JxDeviceManagerBase::sig_connectFailed, this, &DeviceManager::sig_reportMachineError);
     connect(this, &JxDeviceManagerBase::sig_connectStateChanged, this,
-            [this](const _Jx_DEVICE_DATA&, bool connected, bool, bool, bool) {
-                onConnectStateChanged(connected);
-            });
+            [this](const _Jx_DEVICE_DATA&, bool connected, bool, bool, bool) { onConnectStateChanged(connected); });
     connect(this, &JxDeviceManagerBase::sig_disconnectDevice, this, &DeviceManager::onDisconnectDevice);
 }
 
@@ -411,8 +404,7 @@ void DeviceManager::upgradeLang(const QString& path)
 void DeviceManager::checkedPlate(float width, float length, const QString& matName)
 {
     CutReportContext::set(QStringLiteral("cut_width"), QString::number(width / kMatUnitsPerMillimetre, 'g', 17));
-    CutReportContext::set(QStringLiteral("cut_length"),
-                          QString::number(length / kMatUnitsPerMillimetre, 'g', 17));
+    CutReportContext::set(QStringLiteral("cut_length"), QString::number(length / kMatUnitsPerMillimetre, 'g', 17));
     storeBeginTimestamp();
     const int cutType = matName == QLatin1String("Card") ? 1 : 0;
     DeviceAdapterText* adapter = textAdapter();
@@ -426,25 +418,82 @@ void DeviceManager::checkedPlate(float width, float length, const QString& matNa
 
 #define K7_FORWARD(call) return m_k7Adapter && m_k7Adapter->call
 
-bool DeviceManager::startUpgradeFirmwareRequest(const QString& file) { K7_FORWARD(prepareUpgradeFirmware(file)); }
-bool DeviceManager::readFeedPaperSwitchState() { K7_FORWARD(readFeedPaperSwitchState()); }
-bool DeviceManager::requestReadyFeedPaper(int length) { K7_FORWARD(requestReadyFeedPaper(length)); }
-bool DeviceManager::requestCancelFeedPaper() { K7_FORWARD(requestCancelFeedPaper()); }
-bool DeviceManager::requestPaperEjection() { K7_FORWARD(requestPaperEjection()); }
-bool DeviceManager::requestPaperEjectionRightNow() { K7_FORWARD(requestPaperEjectionRightNow()); }
-bool DeviceManager::setCuttingHead(int head) { K7_FORWARD(setCuttingHead(head)); }
-bool DeviceManager::checkBladeCode() { K7_FORWARD(checkBladeCode()); }
-bool DeviceManager::setBladeCode(const QString& code) { K7_FORWARD(setBladeCode(code)); }
-bool DeviceManager::setCuttingToolType(int type) { K7_FORWARD(setCuttingToolType(type)); }
-bool DeviceManager::setCuttingToolPressure(int pressure) { K7_FORWARD(setCuttingToolPressure(pressure)); }
-bool DeviceManager::requestReadyCut() { K7_FORWARD(requestReadyCut()); }
-bool DeviceManager::requestReadyCutPause() { K7_FORWARD(requestReadyCutPause()); }
-bool DeviceManager::sendCalibraData() { K7_FORWARD(sendCalibraData()); }
-bool DeviceManager::readCalibraStatus() { K7_FORWARD(readCalibraStatus()); }
-bool DeviceManager::readEccentricToolRadius() { K7_FORWARD(readEccentricToolRadius()); }
-bool DeviceManager::setEccentricToolRadius(int radius) { K7_FORWARD(setEccentricToolRadius(radius)); }
-bool DeviceManager::CameraCalibration() { K7_FORWARD(CameraCalibration()); }
-bool DeviceManager::readCameraCalibrationStatus() { K7_FORWARD(readCameraCalibrationStatus()); }
+bool DeviceManager::startUpgradeFirmwareRequest(const QString& file)
+{
+    K7_FORWARD(prepareUpgradeFirmware(file));
+}
+bool DeviceManager::readFeedPaperSwitchState()
+{
+    K7_FORWARD(readFeedPaperSwitchState());
+}
+bool DeviceManager::requestReadyFeedPaper(int length)
+{
+    K7_FORWARD(requestReadyFeedPaper(length));
+}
+bool DeviceManager::requestCancelFeedPaper()
+{
+    K7_FORWARD(requestCancelFeedPaper());
+}
+bool DeviceManager::requestPaperEjection()
+{
+    K7_FORWARD(requestPaperEjection());
+}
+bool DeviceManager::requestPaperEjectionRightNow()
+{
+    K7_FORWARD(requestPaperEjectionRightNow());
+}
+bool DeviceManager::setCuttingHead(int head)
+{
+    K7_FORWARD(setCuttingHead(head));
+}
+bool DeviceManager::checkBladeCode()
+{
+    K7_FORWARD(checkBladeCode());
+}
+bool DeviceManager::setBladeCode(const QString& code)
+{
+    K7_FORWARD(setBladeCode(code));
+}
+bool DeviceManager::setCuttingToolType(int type)
+{
+    K7_FORWARD(setCuttingToolType(type));
+}
+bool DeviceManager::setCuttingToolPressure(int pressure)
+{
+    K7_FORWARD(setCuttingToolPressure(pressure));
+}
+bool DeviceManager::requestReadyCut()
+{
+    K7_FORWARD(requestReadyCut());
+}
+bool DeviceManager::requestReadyCutPause()
+{
+    K7_FORWARD(requestReadyCutPause());
+}
+bool DeviceManager::sendCalibraData()
+{
+    K7_FORWARD(sendCalibraData());
+}
+bool DeviceManager::readCalibraStatus()
+{
+    K7_FORWARD(readCalibraStatus());
+}
+bool DeviceManager::readEccentricToolRadius()
+{
+    K7_FORWARD(readEccentricToolRadius());
+}
+bool DeviceManager::setEccentricToolRadius(int radius)
+{
+    K7_FORWARD(setEccentricToolRadius(radius));
+}
+bool DeviceManager::CameraCalibration()
+{
+    K7_FORWARD(CameraCalibration());
+}
+bool DeviceManager::readCameraCalibrationStatus()
+{
+    K7_FORWARD(readCameraCalibrationStatus());
+}
 
 #undef K7_FORWARD
 

@@ -44,8 +44,7 @@ class QTimer;
 
 namespace Jxen {
 
-class DeviceManager : public JxDeviceManagerBase
-{
+class DeviceManager : public JxDeviceManagerBase {
     Q_OBJECT
 public:
     static constexpr int kHeartbeatIntervalMs = 1000;

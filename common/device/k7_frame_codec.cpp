@@ -172,7 +172,7 @@ QList<QByteArray> FrameAssembler::append(const QByteArray& chunk)
             frames.append(frame);
         else
             qCWarning(lcDorvik) << "complete frame is not end with 0D0A, throw this frame and continue:"
-                       << frame.toHex(' ');
+                                << frame.toHex(' ');
     }
     m_buffer.remove(0, pos);
     if (m_buffer.size() > kMaxBufferSize) {

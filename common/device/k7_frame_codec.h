@@ -73,8 +73,7 @@ QByteArray otherPackagePlain(const QByteArray& chunk, int index);
 // the search goes on behind it. Each append looks at the new bytes only, and
 // the buffer never holds more than kMaxBufferSize bytes (beyond that they
 // are dropped with a warning).
-class FrameAssembler
-{
+class FrameAssembler {
 public:
     static constexpr int kMaxBufferSize = 64 * 1024;
 

@@ -24,8 +24,7 @@
 #include <QObject>
 #include <QString>
 
-class LangUpgradeWorker : public QObject
-{
+class LangUpgradeWorker : public QObject {
     Q_OBJECT
 public:
     static constexpr int kChunkSize = 16384;

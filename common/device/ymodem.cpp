@@ -11,8 +11,7 @@ constexpr uint32_t kStxPacket = Ymodem::kBlockSize + 5;
 
 Ymodem::Ymodem(uint32_t timeDivide, uint32_t timeMax, uint32_t errorMax)
     : m_timeDivide(timeDivide), m_timeMax(timeMax), m_errorMax(errorMax)
-{
-}
+{}
 
 Ymodem::~Ymodem() = default;
 
@@ -169,24 +168,12 @@ Ymodem::Code Ymodem::receivePacket()
 void Ymodem::transmit()
 {
     switch (m_stage) {
-    case StageNone:
-        transmitStageNone();
-        break;
-    case StageEstablishing:
-        transmitStageEstablishing();
-        break;
-    case StageEstablished:
-        transmitStageEstablished();
-        break;
-    case StageTransmitting:
-        transmitStageTransmitting();
-        break;
-    case StageFinishing:
-        transmitStageFinishing();
-        break;
-    default:
-        transmitStageFinished();
-        break;
+    case StageNone: transmitStageNone(); break;
+    case StageEstablishing: transmitStageEstablishing(); break;
+    case StageEstablished: transmitStageEstablished(); break;
+    case StageTransmitting: transmitStageTransmitting(); break;
+    case StageFinishing: transmitStageFinishing(); break;
+    default: transmitStageFinished(); break;
     }
 }
 
@@ -257,9 +244,7 @@ void Ymodem::transmitStageEstablished()
         if (!countError())
             sendBuffer();
         return;
-    default:
-        cancelOrIdle(code, StatusFailed, true);
-        return;
+    default: cancelOrIdle(code, StatusFailed, true); return;
     }
 }
 
@@ -294,9 +279,7 @@ void Ymodem::transmitStageTransmitting()
         if (!countError())
             sendBuffer();
         return;
-    default:
-        cancelOrIdle(code, StatusFailed, true);
-        return;
+    default: cancelOrIdle(code, StatusFailed, true); return;
     }
 }
 
@@ -340,24 +323,12 @@ void Ymodem::transmitStageFinished()
 void Ymodem::receive()
 {
     switch (m_stage) {
-    case StageNone:
-        receiveStageNone();
-        break;
-    case StageEstablishing:
-        receiveStageEstablishing();
-        break;
-    case StageEstablished:
-        receiveStageEstablished();
-        break;
-    case StageTransmitting:
-        receiveStageTransmitting();
-        break;
-    case StageFinishing:
-        receiveStageFinishing();
-        break;
-    default:
-        receiveStageFinished();
-        break;
+    case StageNone: receiveStageNone(); break;
+    case StageEstablishing: receiveStageEstablishing(); break;
+    case StageEstablished: receiveStageEstablished(); break;
+    case StageTransmitting: receiveStageTransmitting(); break;
+    case StageFinishing: receiveStageFinishing(); break;
+    default: receiveStageFinished(); break;
     }
 }
 

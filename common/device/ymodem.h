@@ -34,8 +34,7 @@
 
 #include <cstdint>
 
-class Ymodem
-{
+class Ymodem {
 public:
     enum Code : uint8_t {
         CodeNone = 0x00,

@@ -177,8 +177,8 @@ Ymodem::Code YmodemFileTransmit::fillData(uint8_t* data, uint32_t* length)
     if (got != wanted) {
         // A short read is a read error here (the size was taken at the start):
         // zero padding in place of firmware bytes must never go out.
-        qCWarning(lcDorvik) << "ymodem: reading" << m_file.fileName() << "failed at" << m_readSize << "of"
-                   << m_fileSize << "bytes";
+        qCWarning(lcDorvik) << "ymodem: reading" << m_file.fileName() << "failed at" << m_readSize << "of" << m_fileSize
+                            << "bytes";
         m_file.close();
         finish(StatusFailed);
         return CodeCan;
@@ -195,10 +195,8 @@ Ymodem::Code YmodemFileTransmit::fillData(uint8_t* data, uint32_t* length)
 Ymodem::Code YmodemFileTransmit::callback(Status status, uint8_t* data, uint32_t* length)
 {
     switch (status) {
-    case StatusHeader:
-        return fillHeader(data, length);
-    case StatusData:
-        return fillData(data, length);
+    case StatusHeader: return fillHeader(data, length);
+    case StatusData: return fillData(data, length);
     case StatusDone:
         m_file.close();
         finish(StatusDone);

@@ -39,8 +39,7 @@
 
 class QTimer;
 
-class YmodemFileTransmit : public QObject, public Ymodem
-{
+class YmodemFileTransmit : public QObject, public Ymodem {
     Q_OBJECT
 public:
     static constexpr int kStepIntervalMs = 10;

@@ -108,7 +108,7 @@ QImage ImgLoader::load(const QString& path, int sizeLimit)
         return image;
     }
     qCDebug(lcDorvik).noquote() << QStringLiteral("Image load failed, last error:%1\n").arg(reader.errorString())
-                                   << reader.error();
+                                << reader.error();
     return QImage();
 }
 

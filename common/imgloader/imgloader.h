@@ -19,8 +19,7 @@
 #include <QImage>
 #include <QString>
 
-class ImgLoader
-{
+class ImgLoader {
 public:
     ImgLoader() = delete;
 

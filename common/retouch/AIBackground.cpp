@@ -18,8 +18,7 @@ cv::Mat greyCopy(const cv::Mat& image)
     return grey;
 }
 
-struct Levels
-{
+struct Levels {
     int inBlack;
     float gamma;
     int inWhite;
@@ -27,10 +26,9 @@ struct Levels
     int outWhite;
 };
 
-struct BackgroundPreset
-{
+struct BackgroundPreset {
     Levels levels;
-    float gamma; // 0: none
+    float gamma;  // 0: none
     Curve curve;
     bool closingLevels;
 };
@@ -49,13 +47,33 @@ const BackgroundPreset& backgroundPreset(int mode)
          true},
         {{80, 0.7f, 200, 0, 255},
          4.5f,
-         {{0, 255}, {32, 255}, {64, 255}, {96, 255}, {128, 255}, {145, 255}, {157, 228}, {175, 186}, {199, 130},
-          {225, 69}, {239, 37}, {255, 0}},
+         {{0, 255},
+          {32, 255},
+          {64, 255},
+          {96, 255},
+          {128, 255},
+          {145, 255},
+          {157, 228},
+          {175, 186},
+          {199, 130},
+          {225, 69},
+          {239, 37},
+          {255, 0}},
          true},
         {{80, 0.7f, 210, 0, 255},
          6.5f,
-         {{0, 255}, {32, 255}, {64, 255}, {96, 255}, {128, 255}, {160, 255}, {192, 255}, {215, 255}, {221, 199},
-          {229, 132}, {237, 67}, {255, 0}},
+         {{0, 255},
+          {32, 255},
+          {64, 255},
+          {96, 255},
+          {128, 255},
+          {160, 255},
+          {192, 255},
+          {215, 255},
+          {221, 199},
+          {229, 132},
+          {237, 67},
+          {255, 0}},
          true},
     };
     return presets[mode];
@@ -84,7 +102,7 @@ cv::Mat toMask(const cv::Mat& product)
     return mask;
 }
 
-} // namespace
+}  // namespace
 
 void AIProcess::BackgroundCorrection(cv::Mat& image, int mode)
 {
@@ -137,7 +155,7 @@ void AIProcess::HeatTransferPrint(cv::Mat& image)
 
     const double g = cv::mean(original, darkMask)[0];
     cv::add(dark, cv::Scalar(darkTarget(g) - g), dark);
-    static const Curve darkCurve = {{0, 255},  {17, 227}, {40, 191}, {54, 167},  {71, 142}, {88, 118}, {107, 93},
+    static const Curve darkCurve = {{0, 255},  {17, 227}, {40, 191}, {54, 167}, {71, 142}, {88, 118}, {107, 93},
                                     {128, 69}, {154, 44}, {175, 28}, {201, 15}, {229, 6},  {255, 0}};
     Core::SetImageBspline(darkMask, darkCurve);
     Core::AlphaBlen(grey, dark, darkMask);
@@ -157,4 +175,4 @@ void AIProcess::HeatTransferPrint(cv::Mat& image)
     grey.copyTo(image);
 }
 
-} // namespace RIVadirer
+}  // namespace RIVadirer

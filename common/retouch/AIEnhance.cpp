@@ -14,7 +14,7 @@ using Curve = std::vector<cv::Point_<float>>;
 // Brightening curve shared by the ink alpha.
 const Curve& inkAlphaCurve()
 {
-    static const Curve curve = {{0, 255},  {17, 227}, {40, 191}, {54, 167},  {71, 142}, {88, 118}, {107, 93},
+    static const Curve curve = {{0, 255},  {17, 227}, {40, 191}, {54, 167}, {71, 142}, {88, 118}, {107, 93},
                                 {128, 69}, {154, 44}, {175, 28}, {201, 15}, {229, 6},  {255, 0}};
     return curve;
 }
@@ -82,11 +82,11 @@ float clipCount(const cv::Mat& image)
     return float(double(image.rows) * image.cols * 0.005);
 }
 
-} // namespace
+}  // namespace
 
 void AIProcess::TextEnhance(cv::Mat& image)
 {
-    static const Curve curve = {{0, 255},   {32, 255},  {64, 255},  {96, 255},  {128, 255}, {143, 255}, {153, 218},
+    static const Curve curve = {{0, 255},   {32, 255},  {64, 255}, {96, 255}, {128, 255}, {143, 255}, {153, 218},
                                 {163, 181}, {178, 129}, {195, 78}, {217, 31}, {235, 11},  {255, 0}};
     Core::SetImageBspline(image, curve);
     Core::USMSharpFilter(image, 0, 3, 800, 0);
@@ -107,8 +107,7 @@ void AIProcess::QRBarEnhance(cv::Mat image, cv::Size_<int> size, cv::Mat& output
 
 void AIProcess::QRBarDetect(cv::Mat, std::vector<QRBarObject>&) {}
 
-void AIProcess::ImageEnhance(cv::Mat image, cv::Size_<int> size, cv::Mat& output, bool codeTreatment,
-                             bool dither)
+void AIProcess::ImageEnhance(cv::Mat image, cv::Size_<int> size, cv::Mat& output, bool codeTreatment, bool dither)
 {
     AutoContrast(image);
     if (image.channels() == 1)
@@ -181,4 +180,4 @@ void AIProcess::RGBToRGBA(cv::Mat& image)
     cv::merge(planes, image);
 }
 
-} // namespace RIVadirer
+}  // namespace RIVadirer

@@ -15,12 +15,8 @@ cv::Mat untouchedBgra(const cv::Mat& source)
 {
     cv::Mat out;
     switch (source.channels()) {
-    case 4:
-        out = source.clone();
-        break;
-    case 3:
-        cv::cvtColor(source, out, cv::COLOR_BGR2BGRA);
-        break;
+    case 4: out = source.clone(); break;
+    case 3: cv::cvtColor(source, out, cv::COLOR_BGR2BGRA); break;
     default: {
         cv::Mat first(source.size(), CV_8UC1);
         const int fromTo[] = {0, 0};
@@ -32,10 +28,10 @@ cv::Mat untouchedBgra(const cv::Mat& source)
     return out;
 }
 
-} // namespace
+}  // namespace
 
-void AIProcess::ImageMatting(cv::Mat source, cv::Mat& result, cv::Point seed, int lowerTolerance,
-                             int upperTolerance, bool feather)
+void AIProcess::ImageMatting(cv::Mat source, cv::Mat& result, cv::Point seed, int lowerTolerance, int upperTolerance,
+                             bool feather)
 {
     if (source.depth() != CV_8U || source.channels() > 4)
         detail::refuse("AIProcess::ImageMatting", "needs an 8-bit picture of one to four channels");
@@ -81,4 +77,4 @@ void AIProcess::ImageMatting(cv::Mat source, cv::Mat& result, cv::Point seed, in
     cv::merge(out, result);
 }
 
-} // namespace RIVadirer
+}  // namespace RIVadirer

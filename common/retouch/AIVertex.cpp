@@ -17,8 +17,7 @@ using PointF = cv::Point_<float>;
 constexpr double kPi = 3.141592653589793;
 constexpr std::size_t kMaxCandidates = 500;
 
-struct Frame
-{
+struct Frame {
     int rows;
     int cols;
     double minSide;
@@ -125,8 +124,7 @@ void mergeNearDuplicates(std::vector<Segment>& segments, const Frame& f)
                 const LineCrossing x = Core::LinesIntersection(a, b);
                 double d;
                 if (!f.inside(x.point)) {
-                    d = distance((a[0] + a[2]) / 2.0, (a[1] + a[3]) / 2.0, (b[0] + b[2]) / 2.0,
-                                 (b[1] + b[3]) / 2.0);
+                    d = distance((a[0] + a[2]) / 2.0, (a[1] + a[3]) / 2.0, (b[0] + b[2]) / 2.0, (b[1] + b[3]) / 2.0);
                 } else {
                     const double c = dot4(a, b) / (norm4(a) * norm4(b));
                     d = std::acos(std::min(std::max(c, -1.0), 1.0)) * norm4(a);
@@ -185,8 +183,7 @@ void snapEnds(std::vector<Segment>& segments, const Frame& f)
     }
 }
 
-struct Record
-{
+struct Record {
     Segment segment;
     std::vector<PointF> crossings;
 };
@@ -234,9 +231,8 @@ void turningAngles(const std::vector<PointF>& p, double& smallest, double& large
     }
 }
 
-struct Candidate
-{
-    std::vector<PointF> corners; // top-left, top-right, bottom-right, bottom-left
+struct Candidate {
+    std::vector<PointF> corners;  // top-left, top-right, bottom-right, bottom-left
     double area;
 };
 
@@ -394,7 +390,8 @@ bool confirmCandidate(const cv::Mat& source, const Candidate& candidate)
         boxArea.push_back(double(box.size.width) * box.size.height);
         order[i] = i;
     }
-    std::stable_sort(order.begin(), order.end(), [&boxArea](std::size_t a, std::size_t b) { return boxArea[a] > boxArea[b]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&boxArea](std::size_t a, std::size_t b) { return boxArea[a] > boxArea[b]; });
 
     const cv::RotatedRect r2 = cv::minAreaRect(contours[order[0]]);
     float w2 = r2.size.width, h2 = r2.size.height;
@@ -407,7 +404,7 @@ bool confirmCandidate(const cv::Mat& source, const Candidate& candidate)
            || (ratio > 0.97 && smallest >= 55.0 && largest < 109.0 && contours.size() < 4);
 }
 
-} // namespace
+}  // namespace
 
 void AIProcess::VertexDetect(cv::Mat source, Corners& corners)
 {
@@ -494,8 +491,7 @@ void AIProcess::VertexTransform(cv::Mat source, cv::Mat& result, Corners corners
     const cv::Point2f from[4] = {p0, p1, p2, p3};
     const cv::Point2f to[4] = {{0.f, 0.f}, {float(w), 0.f}, {float(w), float(h)}, {0.f, float(h)}};
     const cv::Mat transform = cv::getPerspectiveTransform(from, to, cv::DECOMP_LU);
-    cv::warpPerspective(source, result, transform, cv::Size(w, h), cv::INTER_CUBIC, cv::BORDER_CONSTANT,
-                        cv::Scalar(0));
+    cv::warpPerspective(source, result, transform, cv::Size(w, h), cv::INTER_CUBIC, cv::BORDER_CONSTANT, cv::Scalar(0));
 }
 
-} // namespace RIVadirer
+}  // namespace RIVadirer

@@ -18,8 +18,7 @@ double basis(int i, int k, double u, const std::vector<double>& t)
         d1 = 1.0;
     if (d2 == 0.0)
         d2 = 1.0;
-    return (u - t[size_t(i)]) / d1 * basis(i, k - 1, u, t)
-           + (t[size_t(i + k)] - u) / d2 * basis(i + 1, k - 1, u, t);
+    return (u - t[size_t(i)]) / d1 * basis(i, k - 1, u, t) + (t[size_t(i + k)] - u) / d2 * basis(i + 1, k - 1, u, t);
 }
 
 void checkBasis(const char* routine, int i, int k, size_t knotCount)
@@ -27,8 +26,8 @@ void checkBasis(const char* routine, int i, int k, size_t knotCount)
     if (k < 1)
         detail::refuse(routine, "order " + std::to_string(k) + " is below 1");
     if (i < 0 || size_t(i) + size_t(k) >= knotCount)
-        detail::refuse(routine, "basis " + std::to_string(i) + " of order " + std::to_string(k)
-                                    + " lies outside " + std::to_string(knotCount) + " knots");
+        detail::refuse(routine, "basis " + std::to_string(i) + " of order " + std::to_string(k) + " lies outside "
+                                    + std::to_string(knotCount) + " knots");
 }
 
 void checkSampling(const char* routine, int k, int steps)
@@ -40,8 +39,7 @@ void checkSampling(const char* routine, int k, int steps)
 }
 
 // One curve point: the sum of N[i] · P[i], products in double, sum in float.
-cv::Point_<float> sample(const BSpline::Points& control, int k, double u,
-                         const std::vector<double>& knots)
+cv::Point_<float> sample(const BSpline::Points& control, int k, double u, const std::vector<double>& knots)
 {
     cv::Point_<float> p(0.f, 0.f);
     for (int i = 0; i < int(control.size()); ++i) {
@@ -60,7 +58,7 @@ void sampleClamped(const BSpline::Points& control, BSpline::Points& curve, int k
         curve.push_back(sample(control, k, u, knots));
 }
 
-} // namespace
+}  // namespace
 
 double BSpline::baseFunction(int i, int k, double u, std::vector<double> knots)
 {
@@ -71,8 +69,7 @@ double BSpline::baseFunction(int i, int k, double u, std::vector<double> knots)
 std::vector<double> BSpline::u_quasi_uniform(int m, int k)
 {
     if (k < 1 || m < 0)
-        detail::refuse("BSpline::u_quasi_uniform",
-                       "needs an order of at least 1 and at least one control point");
+        detail::refuse("BSpline::u_quasi_uniform", "needs an order of at least 1 and at least one control point");
     std::vector<double> knots(size_t(m + k + 1), 0.0);
     if (m >= k) {
         const double step = 1.0 / (m - k + 2);
@@ -90,8 +87,7 @@ std::vector<double> BSpline::u_quasi_uniform(int m, int k)
 std::vector<double> BSpline::u_piecewise_B_Spline(int m, int k)
 {
     if (k < 1 || m < 0)
-        detail::refuse("BSpline::u_piecewise_B_Spline",
-                       "needs an order of at least 1 and at least one control point");
+        detail::refuse("BSpline::u_piecewise_B_Spline", "needs an order of at least 1 and at least one control point");
     std::vector<double> knots(size_t(m + k + 1), 0.0);
     if (k < 2 || m % (k - 1) != 0)
         return knots;
@@ -160,4 +156,4 @@ void BSpline::set_bline_beta(Points& points, double beta)
     }
 }
 
-} // namespace RIVadirer
+}  // namespace RIVadirer

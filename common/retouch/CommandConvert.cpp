@@ -37,7 +37,7 @@ bool isBase64(unsigned char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
 
-} // namespace
+}  // namespace
 
 float Command::hue2rgb(float p, float q, float t)
 {
@@ -78,7 +78,8 @@ void Command::hsl2rgb(float hue, float saturation, float lightness, float& red, 
         red = green = blue = lightness;
         return;
     }
-    const float q = lightness <= 0.5f ? lightness * (1.f + saturation) : lightness + saturation - lightness * saturation;
+    const float q =
+        lightness <= 0.5f ? lightness * (1.f + saturation) : lightness + saturation - lightness * saturation;
     const float p = 2.f * lightness - q;
     red = HueToRGB_float(p, q, hue + 120.f);
     green = HueToRGB_float(p, q, hue);
@@ -249,4 +250,4 @@ std::string Resource::GetModelPath()
 
 void Resource::ReleaseModel() {}
 
-} // namespace RIVadirer
+}  // namespace RIVadirer

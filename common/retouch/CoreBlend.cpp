@@ -62,7 +62,7 @@ void normalisedBlend(const char* routine, cv::Mat src1, cv::Mat src2, cv::Mat& d
         dst.convertTo(dst, type, scale);
 }
 
-} // namespace
+}  // namespace
 
 void Core::PointLightBlend(cv::Mat src1, cv::Mat src2, cv::Mat& dst)
 {
@@ -77,9 +77,8 @@ void Core::DarkBlend(cv::Mat& src1, cv::Mat src2, cv::Mat& dst)
 
 void Core::ColorFadeBlend(cv::Mat& src1, cv::Mat src2, cv::Mat& dst)
 {
-    byteBlend("Core::ColorFadeBlend", src1, src2, dst, [](int a, int b) {
-        return std::min(255u, unsigned(b) + unsigned(a * b) / unsigned(256 - a));
-    });
+    byteBlend("Core::ColorFadeBlend", src1, src2, dst,
+              [](int a, int b) { return std::min(255u, unsigned(b) + unsigned(a * b) / unsigned(256 - a)); });
 }
 
 void Core::Overlay(cv::Mat src1, cv::Mat src2, cv::Mat& dst)
@@ -103,8 +102,7 @@ void Core::AlphaBlen(cv::Mat& src1, cv::Mat src2, cv::Mat alpha)
     if (src1.size() != src2.size() || src1.size() != alpha.size())
         detail::refuse("Core::AlphaBlen", "the three pictures differ in size");
     if (src1.channels() != src2.channels() || alpha.channels() != 1)
-        detail::refuse("Core::AlphaBlen",
-                       "src1 and src2 need the same channel count and alpha one channel");
+        detail::refuse("Core::AlphaBlen", "src1 and src2 need the same channel count and alpha one channel");
     if (src1.depth() != CV_8U || src2.depth() != CV_8U || alpha.depth() != CV_8U)
         detail::refuse("Core::AlphaBlen", "the pictures are not 8-bit");
 
@@ -130,4 +128,4 @@ void Core::AlphaBlen(cv::Mat& src1, cv::Mat src2, cv::Mat alpha)
     src1.convertTo(src1, type, 255.0);
 }
 
-} // namespace RIVadirer
+}  // namespace RIVadirer

@@ -47,7 +47,7 @@ void spread(cv::Mat& padded, const cv::Mat& weights, int y, int x, double error)
         }
 }
 
-} // namespace
+}  // namespace
 
 void Core::ErrorDiffusion(cv::Mat& image)
 {
@@ -129,7 +129,7 @@ void Core::Diff1976(cv::Mat& image, int threshold)
 {
     requireGreyBytes("Core::Diff1976", image);
     const cv::Mat weights = jarvisWeights();
-    const double scale = 0.003921568859368563; // 1/255 in single precision
+    const double scale = 0.003921568859368563;  // 1/255 in single precision
     cv::Mat padded;
     paddedCopy(image).convertTo(padded, CV_32F, scale);
     const double bound = threshold / 255.0;
@@ -194,4 +194,4 @@ void AIProcess::ThinLineBold(cv::Mat& image)
     }
 }
 
-} // namespace RIVadirer
+}  // namespace RIVadirer

@@ -61,7 +61,7 @@ void Core::HighPass(cv::Mat& image, int kernelSize, double sigma)
     cv::Mat blur;
     cv::GaussianBlur(image, blur, cv::Size(kernelSize, kernelSize), sigma, sigma);
     const int channels = image.channels();
-    const double scale = 0.003921568859368563; // 1/255 in single precision
+    const double scale = 0.003921568859368563;  // 1/255 in single precision
     blur.convertTo(blur, CV_MAKETYPE(CV_32F, channels), scale);
     image.convertTo(image, CV_MAKETYPE(CV_32F, channels), scale);
     cv::subtract(image, blur, image);
@@ -92,4 +92,4 @@ cv::Mat KernelSharpen(cv::Mat image, int level)
     return result;
 }
 
-} // namespace RIVadirer
+}  // namespace RIVadirer

@@ -25,10 +25,10 @@ double clampCosine(double c)
     return std::min(std::max(c, -1.0), 1.0);
 }
 
-} // namespace
+}  // namespace
 
-void Core::AmplifyRect(cv::Rect_<int>& rect, float left, float top, float right, float bottom,
-                       int boundWidth, int boundHeight)
+void Core::AmplifyRect(cv::Rect_<int>& rect, float left, float top, float right, float bottom, int boundWidth,
+                       int boundHeight)
 {
     const float x = float(rect.x);
     const float y = float(rect.y);
@@ -118,4 +118,4 @@ void Core::HttpQrbarDetect(cv::Mat, std::vector<QRBarObject>&) {}
 
 void Core::HttpFormulaDetect(cv::Mat, int&) {}
 
-} // namespace RIVadirer
+}  // namespace RIVadirer

@@ -45,10 +45,10 @@ unsigned char toLevel(float v)
     return static_cast<unsigned char>(int(scaled));
 }
 
-} // namespace
+}  // namespace
 
-void Command::RGB2HSL(unsigned char red, unsigned char green, unsigned char blue, double& hue,
-                      double& saturation, double& lightness)
+void Command::RGB2HSL(unsigned char red, unsigned char green, unsigned char blue, double& hue, double& saturation,
+                      double& lightness)
 {
     const double r = red / 255.0;
     const double g = green / 255.0;
@@ -75,8 +75,8 @@ void Command::RGB2HSL(unsigned char red, unsigned char green, unsigned char blue
     hue = h;
 }
 
-void Command::HSL2RGB(float hue, float saturation, float lightness, unsigned char& red,
-                      unsigned char& green, unsigned char& blue)
+void Command::HSL2RGB(float hue, float saturation, float lightness, unsigned char& red, unsigned char& green,
+                      unsigned char& blue)
 {
     if (!std::isfinite(hue))
         hue = 0.f;
@@ -116,4 +116,4 @@ void Core::SetImageSaturation(cv::Mat& image, int amount)
 
 void Core::SetImageVibranceSSE(cv::Mat&, int) {}
 
-} // namespace RIVadirer
+}  // namespace RIVadirer

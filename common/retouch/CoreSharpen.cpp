@@ -17,20 +17,20 @@ namespace {
 // up to the end mark −32. A weight goes to the next target column; a negative
 // entry −k moves one row down and sets the next target column to x − k.
 const signed char kPatterns[9][16] = {
-    {16, 7, -1, 3, 5, 1, -32},                                     // Floyd–Steinberg
-    {48, 7, 5, -2, 3, 5, 7, 5, 3, -2, 1, 3, 5, 3, 1, -32},        // Jarvis–Judice–Ninke
-    {42, 8, 4, -2, 2, 4, 8, 4, 2, -2, 1, 2, 4, 2, 1, -32},        // Stucki
-    {32, 8, 4, -2, 2, 4, 8, 4, 2, -32},                            // Burkes
-    {32, 5, 3, -2, 2, 4, 5, 4, 2, -1, 2, 3, 2, -32},               // Sierra (three rows)
-    {16, 4, 3, -2, 1, 2, 3, 2, 1, -32},                            // two-row Sierra
-    {4, 2, -1, 1, 1, -32},                                         // Sierra Lite
-    {8, 1, 1, -1, 1, 1, 1, -1, 0, 1, -32},                         // Atkinson
+    {16, 7, -1, 3, 5, 1, -32},                              // Floyd–Steinberg
+    {48, 7, 5, -2, 3, 5, 7, 5, 3, -2, 1, 3, 5, 3, 1, -32},  // Jarvis–Judice–Ninke
+    {42, 8, 4, -2, 2, 4, 8, 4, 2, -2, 1, 2, 4, 2, 1, -32},  // Stucki
+    {32, 8, 4, -2, 2, 4, 8, 4, 2, -32},                     // Burkes
+    {32, 5, 3, -2, 2, 4, 5, 4, 2, -1, 2, 3, 2, -32},        // Sierra (three rows)
+    {16, 4, 3, -2, 1, 2, 3, 2, 1, -32},                     // two-row Sierra
+    {4, 2, -1, 1, 1, -32},                                  // Sierra Lite
+    {8, 1, 1, -1, 1, 1, 1, -1, 0, 1, -32},                  // Atkinson
     {8, 1, 1, -1, 0, 1, 1, -32},
 };
 
-constexpr signed char kEndMark = -31; // entries below this end a pattern
+constexpr signed char kEndMark = -31;  // entries below this end a pattern
 
-} // namespace
+}  // namespace
 
 void Core::USMSharpFilter(cv::Mat& image, int radius, int sigma, int amount, int threshold)
 {
@@ -155,4 +155,4 @@ unsigned char Core::_twos_power(unsigned short n)
     return power;
 }
 
-} // namespace RIVadirer
+}  // namespace RIVadirer

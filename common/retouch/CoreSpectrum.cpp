@@ -29,7 +29,7 @@ void swapQuadrants(cv::Mat& m, int cx, int cy)
     swapAreas(m, cv::Rect(cx, 0, cx, cy), cv::Rect(0, cy, cx, cy));
 }
 
-} // namespace
+}  // namespace
 
 void Core::DFTTransformer(cv::Mat image, cv::Mat& magnitude, cv::Mat& spectrum)
 {
@@ -111,4 +111,4 @@ void Core::GammaCorrectionLimite(cv::Mat& image, double gain, double exponent, i
     }
 }
 
-} // namespace RIVadirer
+}  // namespace RIVadirer

@@ -51,10 +51,9 @@ float toneFactor(int a)
     return 1.f / (1.f - float(a) / 255.f) - 1.f;
 }
 
-} // namespace
+}  // namespace
 
-void Core::SetColorLevel(cv::Mat& image, int inBlack, float gamma, int inWhite, int outBlack,
-                         int outWhite)
+void Core::SetColorLevel(cv::Mat& image, int inBlack, float gamma, int inWhite, int outBlack, int outWhite)
 {
     if (isEmptyPicture(image))
         return;
@@ -68,8 +67,7 @@ void Core::SetColorLevel(cv::Mat& image, int inBlack, float gamma, int inWhite, 
     const int range = std::min(inWhite, 255) - black;
     if (range <= 0)
         detail::refuse("Core::SetColorLevel",
-                       "input range " + std::to_string(inBlack) + " … " + std::to_string(inWhite)
-                           + " is empty");
+                       "input range " + std::to_string(inBlack) + " … " + std::to_string(inWhite) + " is empty");
     int outB = std::max(outBlack, 0);
     if (outWhite - 2 < outB)
         outB = outWhite - 2;
@@ -125,7 +123,7 @@ void Core::SetImageBspline(cv::Mat& image, CurvePoints points)
         for (int j = 0; j < count; ++j) {
             float v = row[j];
             if (!(v >= 0.f))
-                v = 0.f; // negative values and NaN
+                v = 0.f;  // negative values and NaN
             else if (v > 1.f)
                 v = 1.f;
             row[j] = table[std::lround(v * 255.f)];
@@ -169,4 +167,4 @@ void Core::SetImageContrastLightness(cv::Mat& image, int contrast, int lightness
     }
 }
 
-} // namespace RIVadirer
+}  // namespace RIVadirer

@@ -12,7 +12,7 @@ int slotOf(unsigned level, unsigned red, unsigned green, unsigned blue)
     return ((red & mask) ? 4 : 0) + ((green & mask) ? 2 : 0) + ((blue & mask) ? 1 : 0);
 }
 
-} // namespace
+}  // namespace
 
 void OCTTree::ColorQuantify(cv::Mat& image, int maxColors)
 {
@@ -141,4 +141,4 @@ void OCTTree::RecursiveReduce(int index, const std::vector<node*>& nodeList)
             RecursiveReduce(child->nodeIndex, nodeList);
 }
 
-} // namespace RIVadirer
+}  // namespace RIVadirer

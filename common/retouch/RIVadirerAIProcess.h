@@ -15,8 +15,7 @@
 
 namespace RIVadirer {
 
-class AIProcess
-{
+class AIProcess {
 public:
     using Corners = std::vector<cv::Point_<float>>;
 
@@ -27,8 +26,8 @@ public:
     // with nothing removed (a grey or two-channel source as its first channel
     // three times, alpha 255). Refuses a source that is not 8-bit or has more
     // than four channels.
-    static void ImageMatting(cv::Mat source, cv::Mat& result, cv::Point seed, int lowerTolerance,
-                             int upperTolerance, bool feather);
+    static void ImageMatting(cv::Mat source, cv::Mat& result, cv::Point seed, int lowerTolerance, int upperTolerance,
+                             bool feather);
 
     // The four corners of the most plausible large quadrilateral, in the
     // order top-left, top-right, bottom-right, bottom-left; the picture's own
@@ -56,8 +55,7 @@ public:
     // code or the text treatment; output is 8-bit grey of the given size.
     // The caller's pixels are auto-contrasted (and, with three channels,
     // lifted) in place.
-    static void ImageEnhance(cv::Mat image, cv::Size_<int> size, cv::Mat& output, bool codeTreatment,
-                             bool dither);
+    static void ImageEnhance(cv::Mat image, cv::Size_<int> size, cv::Mat& output, bool codeTreatment, bool dither);
     // Automatic levels clipping 0.5 % of the pixels at each end: bounds from
     // all channels (AutoContrast) or from the grey picture (AutoColorLevel).
     // Refuse a picture without channels.
@@ -81,4 +79,4 @@ public:
     static void ThinLineBold(cv::Mat& image);
 };
 
-} // namespace RIVadirer
+}  // namespace RIVadirer

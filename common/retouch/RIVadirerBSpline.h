@@ -11,8 +11,7 @@
 
 namespace RIVadirer {
 
-class BSpline
-{
+class BSpline {
 public:
     using Points = std::vector<cv::Point_<float>>;
 
@@ -34,4 +33,4 @@ public:
     static void set_bline_beta(Points& points, double beta);
 };
 
-} // namespace RIVadirer
+}  // namespace RIVadirer

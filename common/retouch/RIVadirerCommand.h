@@ -8,17 +8,16 @@
 
 namespace RIVadirer {
 
-class Command
-{
+class Command {
 public:
     // Levels 0 … 255 to hue (degrees, 0 up to 360), saturation and
     // lightness 0 … 1.
-    static void RGB2HSL(unsigned char red, unsigned char green, unsigned char blue, double& hue,
-                        double& saturation, double& lightness);
+    static void RGB2HSL(unsigned char red, unsigned char green, unsigned char blue, double& hue, double& saturation,
+                        double& lightness);
     // Back to levels; saturation and lightness above 1 count as 1, any hue
     // is wrapped into 0 … 360.
-    static void HSL2RGB(float hue, float saturation, float lightness, unsigned char& red,
-                        unsigned char& green, unsigned char& blue);
+    static void HSL2RGB(float hue, float saturation, float lightness, unsigned char& red, unsigned char& green,
+                        unsigned char& blue);
 
     // Float channels 0 … 1. hue2rgb takes the hue in turns, the others in
     // degrees.
@@ -27,10 +26,8 @@ public:
     static void hsl2rgb(float hue, float saturation, float lightness, float& red, float& green, float& blue);
     static void rgb2hsl(float red, float green, float blue, double& hue, double& saturation, double& lightness);
     // Studio-range BT.601; note the orders Cr, Y, Cb out and Cr, Cb, Y in.
-    static void rgb2ycbcr(unsigned char red, unsigned char green, unsigned char blue, float& cr, float& y,
-                          float& cb);
-    static void ycbcr2rgb(float cr, float cb, float y, unsigned char& red, unsigned char& green,
-                          unsigned char& blue);
+    static void rgb2ycbcr(unsigned char red, unsigned char green, unsigned char blue, float& cr, float& y, float& cb);
+    static void ycbcr2rgb(float cr, float cb, float y, unsigned char& red, unsigned char& green, unsigned char& blue);
 
     // UTF-8 ⇄ wide text; the process locale is not touched.
     static std::string wstring2string(const std::wstring& text);
@@ -55,11 +52,10 @@ public:
 
 // Names of model data: GetModelPath is the working directory (without a
 // trailing separator; "" when it cannot be read); ReleaseModel does nothing.
-class Resource
-{
+class Resource {
 public:
     static std::string GetModelPath();
     static void ReleaseModel();
 };
 
-} // namespace RIVadirer
+}  // namespace RIVadirer

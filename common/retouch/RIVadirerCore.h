@@ -20,22 +20,19 @@
 namespace RIVadirer {
 
 // Crossing of two unbounded lines (LinesIntersection).
-struct LineCrossing
-{
-    int found = 0;            // 1 when the lines cross, 0 when parallel
-    cv::Point_<int> point;    // the crossing, truncated; (0, 0) when not found
-    int angle = 0;            // whole degrees 0 … 180 at the crossing
+struct LineCrossing {
+    int found = 0;          // 1 when the lines cross, 0 when parallel
+    cv::Point_<int> point;  // the crossing, truncated; (0, 0) when not found
+    int angle = 0;          // whole degrees 0 … 180 at the crossing
 };
 
 // One detected code (text and its corners); no detector fills it here.
-struct QRBarObject
-{
+struct QRBarObject {
     std::string text;
     std::vector<cv::Point_<float>> corners;
 };
 
-class Core
-{
+class Core {
 public:
     using CurvePoints = std::vector<cv::Point_<float>>;
 
@@ -43,8 +40,7 @@ public:
     // Levels on every byte, alpha included. Gamma is clamped to 0.01 … 9.99.
     // Refuses a picture that is not 8-bit and an empty or negative input
     // range (input black point of 255 or more with a white point above 256).
-    static void SetColorLevel(cv::Mat& image, int inBlack, float gamma, int inWhite, int outBlack,
-                              int outWhite);
+    static void SetColorLevel(cv::Mat& image, int inBlack, float gamma, int inWhite, int outBlack, int outWhite);
     // Power curve on every byte. Refuses a picture that is not 8-bit.
     static void GammaCorrection(cv::Mat& image, float gamma);
     // Free tone curve: x the input level, y the output counted down from
@@ -76,8 +72,8 @@ public:
     // --- geometry ---------------------------------------------------------
     // Grows the rectangle by fractions of its size on each side, clipped to
     // the bounds.
-    static void AmplifyRect(cv::Rect_<int>& rect, float left, float top, float right, float bottom,
-                            int boundWidth, int boundHeight);
+    static void AmplifyRect(cv::Rect_<int>& rect, float left, float top, float right, float bottom, int boundWidth,
+                            int boundHeight);
     // Fits the picture into size (aspect kept, each fitted side at least one
     // pixel), centred on white (transparent white with four channels).
     // Refuses a size without area and an empty picture unless it already has
@@ -116,8 +112,8 @@ public:
     // sees the values already corrected). With several channels the window
     // averages the same channel of the neighbours. An empty picture is left
     // alone; refuses a picture that is not 8-bit.
-    static void GammaCorrectionLimite(cv::Mat& image, double gain, double exponent, int low, int high,
-                                      int window, int meanLow, int meanHigh);
+    static void GammaCorrectionLimite(cv::Mat& image, double gain, double exponent, int low, int high, int window,
+                                      int meanLow, int meanHigh);
 
     // --- blend modes --------------------------------------------------------
     // Byte blends: dst becomes a fresh copy of src1 blended with src2 (dst
@@ -167,4 +163,4 @@ public:
 // matrix for any other level. The picture passed in is not changed.
 cv::Mat KernelSharpen(cv::Mat image, int level);
 
-} // namespace RIVadirer
+}  // namespace RIVadirer

@@ -12,8 +12,7 @@ namespace RIVadirer {
 
 // One octree node. The sums and the count are 64-bit so that any picture
 // OpenCV can hold fits.
-struct node
-{
+struct node {
     bool isLeaf = false;
     bool isReducible = true;
     std::uint64_t pixelCount = 0;
@@ -26,8 +25,7 @@ struct node
     node* children[8] = {};
 };
 
-class OCTTree
-{
+class OCTTree {
 public:
     ~OCTTree() {}
 
@@ -50,4 +48,4 @@ public:
     static void RecursiveReduce(int index, const std::vector<node*>& nodeList);
 };
 
-} // namespace RIVadirer
+}  // namespace RIVadirer

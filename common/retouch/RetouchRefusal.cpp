@@ -10,5 +10,5 @@ void refuse(const char* routine, const std::string& reason)
     throw std::invalid_argument(std::string("RIVadirer::") + routine + ": " + reason);
 }
 
-} // namespace detail
-} // namespace RIVadirer
+}  // namespace detail
+}  // namespace RIVadirer

@@ -9,5 +9,5 @@ namespace detail {
 // Throws std::invalid_argument "<routine>: <reason>".
 [[noreturn]] void refuse(const char* routine, const std::string& reason);
 
-} // namespace detail
-} // namespace RIVadirer
+}  // namespace detail
+}  // namespace RIVadirer

@@ -101,11 +101,8 @@ bool ColorSVCanvas::eventFilter(QObject* watched, QEvent* event)
             }
             break;
         }
-        case QEvent::MouseButtonRelease:
-            emit sig_colorChanged(color(), true);
-            break;
-        default:
-            break;
+        case QEvent::MouseButtonRelease: emit sig_colorChanged(color(), true); break;
+        default: break;
         }
     }
     return QWidget::eventFilter(watched, event);

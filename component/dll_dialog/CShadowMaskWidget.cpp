@@ -2,8 +2,7 @@
 
 #include "ComponentHost.h"
 
-CShadowMaskWidget::CShadowMaskWidget(QWidget* parent)
-    : QWidget(parent)
+CShadowMaskWidget::CShadowMaskWidget(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
     setWindowFlags(Qt::WindowStaysOnTopHint);

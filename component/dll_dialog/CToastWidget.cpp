@@ -26,15 +26,10 @@ void setTextColor(QLabel* label, int r, int g, int b)
 
 }  // namespace
 
-CToastWidget::CToastWidget(QWidget* parent)
-    : QWidget(parent)
-{
-}
+CToastWidget::CToastWidget(QWidget* parent) : QWidget(parent) {}
 
 CToastWidget::CToastWidget(int kind, const QString& content, QWidget* parent)
-    : QWidget(parent)
-    , m_kind(kind)
-    , m_content(content)
+    : QWidget(parent), m_kind(kind), m_content(content)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
@@ -82,10 +77,10 @@ void CToastWidget::buildTitleRow()
     if (m_kind & CloseButton) {
         m_closeButton = new QPushButton(this);
         m_closeButton->setFixedSize(32, 32);
-        m_closeButton->setStyleSheet(QStringLiteral(
-            "QPushButton{border-image: url(:/images/Toast/close.png);}"
-            "QPushButton:hover{border-image: url(:/images/Toast/close-hover.png);}"
-            "QPushButton:pressed{border-image: url(:/images/Toast/close-click.png);}"));
+        m_closeButton->setStyleSheet(
+            QStringLiteral("QPushButton{border-image: url(:/images/Toast/close.png);}"
+                           "QPushButton:hover{border-image: url(:/images/Toast/close-hover.png);}"
+                           "QPushButton:pressed{border-image: url(:/images/Toast/close-click.png);}"));
         m_titleRow->addStretch();
         m_titleRow->addWidget(m_closeButton);
         connect(m_closeButton, &QPushButton::clicked, this, [this] {

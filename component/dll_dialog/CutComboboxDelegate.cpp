@@ -3,13 +3,9 @@
 #include <QComboBox>
 #include <QPainter>
 
-CutComboboxDelegate::CutComboboxDelegate(QWidget* parent)
-    : QStyledItemDelegate(parent)
-{
-}
+CutComboboxDelegate::CutComboboxDelegate(QWidget* parent) : QStyledItemDelegate(parent) {}
 
-void CutComboboxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                const QModelIndex& index) const
+void CutComboboxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyledItemDelegate::paint(painter, option, index);
     const QRect r = option.rect;

@@ -30,14 +30,14 @@ QFont pixelFont(int pixelSize)
 }  // namespace
 
 CutPushButton::CutPushButton(QWidget* parent)
-    : QPushButton(parent)
-    , m_backColor(255, 255, 255, 0)
-    , m_hoverBackColor(255, 255, 255, 0)
-    , m_checkBackColor(255, 255, 255, 0)
-    , m_borderColor(255, 255, 255, 0)
-    , m_fontColor(36, 36, 33)
-    , m_lefttopColor(255, 203, 194)
-    , m_rightbottomColor(205, 203, 194)
+    : QPushButton(parent),
+      m_backColor(255, 255, 255, 0),
+      m_hoverBackColor(255, 255, 255, 0),
+      m_checkBackColor(255, 255, 255, 0),
+      m_borderColor(255, 255, 255, 0),
+      m_fontColor(36, 36, 33),
+      m_lefttopColor(255, 203, 194),
+      m_rightbottomColor(205, 203, 194)
 {
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);

@@ -10,8 +10,7 @@
 
 const char* const CutSpinBox::kPattern = R"(^-?\d*\.?\d+$)";
 
-CutSpinBox::CutSpinBox(QWidget* parent)
-    : QFrame(parent)
+CutSpinBox::CutSpinBox(QWidget* parent) : QFrame(parent)
 {
     setCursor(Qt::PointingHandCursor);
 
@@ -71,8 +70,7 @@ void CutSpinBox::paintEvent(QPaintEvent* event)
 {
     {
         QPainter painter(this);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                               QPainter::SmoothPixmapTransform);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         painter.setPen(QColor(QStringLiteral("#707070")));
         painter.setBrush(QColor(QStringLiteral("#FFFFFF")));
         painter.drawRect(rect());

@@ -13,9 +13,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-Dll_Dialog::Dll_Dialog(const QString& name, QWidget* parent)
-    : QDialog(parent)
-    , m_name(name)
+Dll_Dialog::Dll_Dialog(const QString& name, QWidget* parent) : QDialog(parent), m_name(name)
 {
     setWindowFlags(Qt::FramelessWindowHint);
     setMouseTracking(true);
@@ -158,8 +156,7 @@ bool Dll_Dialog::event(QEvent* event)
             return true;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return QWidget::event(event);
 }
@@ -212,7 +209,7 @@ void Dll_Dialog::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         qCDebug(lcDorvik) << "Dll_Dialog press: title top" << m_titleTop << "local" << event->localPos() << "global"
-                 << event->globalPos();
+                          << event->globalPos();
         if (m_titleTop >= qRound(event->localPos().y()))
             m_dragging = true;
         m_dragOffset = event->globalPos() - frameGeometry().topLeft();

@@ -25,9 +25,7 @@ const char kTransparentStyle[] = "background: transparent;border: none;";
 
 }  // namespace
 
-JxPushButton::JxPushButton(QWidget* parent, BUTTON_TYPE type)
-    : QPushButton(parent)
-    , m_type(type)
+JxPushButton::JxPushButton(QWidget* parent, BUTTON_TYPE type) : QPushButton(parent), m_type(type)
 {
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
@@ -178,8 +176,8 @@ void JxPushButton::buildChildren()
         break;
     case BTN_UNDERLINE_EDIT:
         setStyleSheet(QStringLiteral("QPushButton{background:transparent;border:none;}"));
-        m_lineEdit = newLineEdit(
-            QStringLiteral("background: transparent;border: none;border-bottom: 2px solid #0078D6;"));
+        m_lineEdit =
+            newLineEdit(QStringLiteral("background: transparent;border: none;border-bottom: 2px solid #0078D6;"));
         m_lineEdit->setTextMargins(5, 0, 0, 0);
         m_iconLabel = newFixedIconLabel(20);
         m_mainLayout->addWidget(m_lineEdit);
@@ -203,8 +201,7 @@ void JxPushButton::buildChildren()
         m_mainLayout->addWidget(m_colorLabel);
         m_mainLayout->addWidget(m_textLabel);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -286,8 +283,7 @@ void JxPushButton::fitToText()
                m_textLabel->height() + margins.top() + margins.bottom());
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -556,8 +552,8 @@ void JxPushButton::showTips()
 {
     if (m_tipContent.isEmpty())
         return;
-    Jxen::JxToolTip::Instance()->showToolTip(m_tipTitle, m_tipContent, m_tipAnimation, this,
-                                             Jxen::JxToolTip::AtCursor, 0, false);
+    Jxen::JxToolTip::Instance()->showToolTip(m_tipTitle, m_tipContent, m_tipAnimation, this, Jxen::JxToolTip::AtCursor,
+                                             0, false);
 }
 
 void JxPushButton::hideTips()

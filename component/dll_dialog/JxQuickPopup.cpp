@@ -3,8 +3,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
-JxQuickPopup::JxQuickPopup(QWidget* parent)
-    : QQuickWidget(parent)
+JxQuickPopup::JxQuickPopup(QWidget* parent) : QQuickWidget(parent)
 {
     setResizeMode(QQuickWidget::SizeViewToRootObject);
     setClearColor(Qt::transparent);

@@ -122,7 +122,10 @@ void JxFramedWarningBox::setWarnContent(const QString& text)
     m_frame->adjustSize();
 }
 
-void JxFramedWarningBox::setOkPbText(const QString& text) { m_first->setText(text); }
+void JxFramedWarningBox::setOkPbText(const QString& text)
+{
+    m_first->setText(text);
+}
 
 void JxFramedWarningBox::setCancelPbText(const QString& text)
 {
@@ -136,8 +139,14 @@ void JxFramedWarningBox::setMessageSize(int width, int height)
     m_frame->setMinimumHeight(height);
 }
 
-QString JxFramedWarningBox::title() const { return m_title->text(); }
-QString JxFramedWarningBox::warnContent() const { return m_content->text(); }
+QString JxFramedWarningBox::title() const
+{
+    return m_title->text();
+}
+QString JxFramedWarningBox::warnContent() const
+{
+    return m_content->text();
+}
 
 void JxFramedWarningBox::placeCloseButton()
 {
@@ -187,8 +196,7 @@ JxWarningWidget::JxWarningWidget(QWidget* parent) : JxFramedWarningBox(parent, f
 }
 
 MakeWarningWidgetK7::MakeWarningWidgetK7(QWidget* parent, bool leaveGuide)
-    : JxFramedWarningBox(parent, true)
-    , m_leaveGuide(leaveGuide)
+    : JxFramedWarningBox(parent, true), m_leaveGuide(leaveGuide)
 {
     m_first->setText(tr("cut_I_know"));
     m_second->setText(tr("cut_I_know"));
@@ -261,5 +269,11 @@ MakeWarningWidget::MakeWarningWidget(QWidget* parent) : QWidget(parent)
     menu->setGraphicsEffect(shadow);
 }
 
-void MakeWarningWidget::setWarnContent(QString text) { m_content->setText(text); }
-QString MakeWarningWidget::warnContent() const { return m_content->text(); }
+void MakeWarningWidget::setWarnContent(QString text)
+{
+    m_content->setText(text);
+}
+QString MakeWarningWidget::warnContent() const
+{
+    return m_content->text();
+}

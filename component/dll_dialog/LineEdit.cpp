@@ -2,10 +2,7 @@
 
 #include <QContextMenuEvent>
 
-LineEdit::LineEdit(QWidget* parent)
-    : QLineEdit(parent)
-{
-}
+LineEdit::LineEdit(QWidget* parent) : QLineEdit(parent) {}
 
 void LineEdit::contextMenuEvent(QContextMenuEvent* event)
 {

@@ -25,18 +25,17 @@ QString buttonStyle()
                .arg(QStringLiteral("#FFFFFF"), QStringLiteral("#0078D6"))
                .arg(22)
                .arg(QStringLiteral("enabled"))
-        + rule.arg(QStringLiteral("SimSun"))
-              .arg(18)
-              .arg(400)
-              .arg(QStringLiteral("#FFFFFF"), QStringLiteral("#CCCCCC"))
-              .arg(22)
-              .arg(QStringLiteral("!enabled"));
+           + rule.arg(QStringLiteral("SimSun"))
+                 .arg(18)
+                 .arg(400)
+                 .arg(QStringLiteral("#FFFFFF"), QStringLiteral("#CCCCCC"))
+                 .arg(22)
+                 .arg(QStringLiteral("!enabled"));
 }
 
-} // namespace
+}  // namespace
 
-CNameSaveDialog::CNameSaveDialog(const char* titleKey, const char* placeholderKey, QWidget* parent)
-    : QWidget(parent)
+CNameSaveDialog::CNameSaveDialog(const char* titleKey, const char* placeholderKey, QWidget* parent) : QWidget(parent)
 {
     setFixedSize(660, 388);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
@@ -66,8 +65,9 @@ CNameSaveDialog::CNameSaveDialog(const char* titleKey, const char* placeholderKe
     m_nameEdit = new QLineEdit(this);
     m_nameEdit->setFixedSize(439, 46);
     m_nameEdit->setPlaceholderText(tr(placeholderKey));
-    m_nameEdit->setStyleSheet(QStringLiteral("QLineEdit{font-size:18px;font-weight:400;color:rgb(37, 42, 51);"
-                                             "border:1px solid rgb(37, 42, 51);border-radius:4px;}"));
+    m_nameEdit->setStyleSheet(
+        QStringLiteral("QLineEdit{font-size:18px;font-weight:400;color:rgb(37, 42, 51);"
+                       "border:1px solid rgb(37, 42, 51);border-radius:4px;}"));
     m_nameEdit->setTextMargins(21, 4, 0, 4);
     mainLayout->addWidget(m_nameEdit, 0, Qt::AlignHCenter);
 
@@ -93,8 +93,7 @@ CNameSaveDialog::CNameSaveDialog(const char* titleKey, const char* placeholderKe
             [this](const QString& text) { m_saveBtn->setEnabled(!text.isEmpty()); });
     connect(m_cancelBtn, &QPushButton::clicked, this, &CNameSaveDialog::onCloseBtnClicked);
     connect(m_saveBtn, &QPushButton::clicked, this, &CNameSaveDialog::onSaveBtnClicked);
-    connect(ComponentHost::instance(), &ComponentHost::mainWindowResized, this,
-            [this](QSize) { centerWidget(); });
+    connect(ComponentHost::instance(), &ComponentHost::mainWindowResized, this, [this](QSize) { centerWidget(); });
 }
 
 void CNameSaveDialog::setName(const QString& name)

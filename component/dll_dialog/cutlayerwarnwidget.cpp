@@ -9,8 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CutLayerWarnWidget::CutLayerWarnWidget(QWidget* parent)
-    : QFrame(parent)
+CutLayerWarnWidget::CutLayerWarnWidget(QWidget* parent) : QFrame(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
 

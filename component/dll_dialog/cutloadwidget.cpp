@@ -6,8 +6,7 @@
 
 #include "ComponentHost.h"
 
-CutLoadWidget::CutLoadWidget(QWidget* parent)
-    : QFrame(parent)
+CutLoadWidget::CutLoadWidget(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("UPLOAD_MASK_FRAME"));
     setAttribute(Qt::WA_DeleteOnClose);

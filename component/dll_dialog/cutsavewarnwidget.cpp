@@ -2,10 +2,7 @@
 
 CutSaveWarnWidget::OPT_TYPE CutSaveWarnWidget::m_optType = CutSaveWarnWidget::OPT_DEFAULT;
 
-CutSaveWarnWidget::CutSaveWarnWidget(QWidget* parent)
-    : QFrame(parent)
-{
-}
+CutSaveWarnWidget::CutSaveWarnWidget(QWidget* parent) : QFrame(parent) {}
 
 void CutSaveWarnWidget::setOptType(OPT_TYPE type)
 {

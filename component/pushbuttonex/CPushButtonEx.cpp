@@ -12,8 +12,7 @@
 #include <QPixmap>
 #include <QStyle>
 
-CPushButtonEx::CPushButtonEx(QWidget* parent)
-    : QPushButton(parent)
+CPushButtonEx::CPushButtonEx(QWidget* parent) : QPushButton(parent)
 {
     initUI();
     initConnections();
@@ -35,8 +34,9 @@ void CPushButtonEx::initUI()
 
     m_textLabel = new QLabel(this);
     m_textLabel->setAlignment(Qt::AlignVCenter);
-    m_textStyle = QStringLiteral("font-family:%2;font-size:14px;font-weight:400;color:%1;background:transparent;"
-                                 "border:none;")
+    m_textStyle = QStringLiteral(
+                      "font-family:%2;font-size:14px;font-weight:400;color:%1;background:transparent;"
+                      "border:none;")
                       .arg(QStringLiteral("#FFFFFF"), SysUtil::getRegularSystemFont());
     m_textLabel->setStyleSheet(m_textStyle);
     m_textLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -283,14 +283,9 @@ bool CPushButtonEx::event(QEvent* event)
         onRelease();
         emit clientSizeChangeByDrag(false);
         break;
-    case QEvent::Enter:
-        onEnter();
-        break;
-    case QEvent::Leave:
-        onLeave();
-        break;
-    default:
-        break;
+    case QEvent::Enter: onEnter(); break;
+    case QEvent::Leave: onLeave(); break;
+    default: break;
     }
     return QPushButton::event(event);
 }

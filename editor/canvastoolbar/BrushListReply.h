@@ -19,8 +19,8 @@ namespace brushlist {
 struct Reply {
     enum Kind { Ok, NotJson, NotObject };
     Kind kind = Ok;
-    QString parseError;               // the parser's text for NotJson
-    QList<STRUCT_BRUSH_DATA> brushes; // in reply order
+    QString parseError;                // the parser's text for NotJson
+    QList<STRUCT_BRUSH_DATA> brushes;  // in reply order
 };
 
 Reply parse(const QByteArray& reply);

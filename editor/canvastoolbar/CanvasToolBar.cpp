@@ -47,8 +47,9 @@ QPushButton* CanvasToolBar::newScrollButton(const QString& iconPath)
     button->setFixedSize(20, 70);
     button->setCursor(Qt::PointingHandCursor);
     button->setIcon(QIcon(iconPath));
-    button->setStyleSheet(QStringLiteral("QPushButton{background: #D0D3D9;border-radius: 4px;}"
-                                         "QPushButton:hover{background: #CCD0D3D9;border-radius: 4px;}"));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton{background: #D0D3D9;border-radius: 4px;}"
+                       "QPushButton:hover{background: #CCD0D3D9;border-radius: 4px;}"));
     button->hide();
     return button;
 }
@@ -100,8 +101,7 @@ void CanvasToolBar::initWin()
     m_warpItem->setMinimumWidth(48);
     m_warpItem->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     connect(m_warpItem, &ToolBarItem::sig_elementDistortion, this, &CanvasToolBar::sig_elementDistortion);
-    connect(m_warpItem, &ToolBarItem::sig_restoreDistortionParam, this,
-            &CanvasToolBar::sig_restoreDistortionParam);
+    connect(m_warpItem, &ToolBarItem::sig_restoreDistortionParam, this, &CanvasToolBar::sig_restoreDistortionParam);
 
     m_offsetItem = addItem(BarItem_Offset, QString(), true);
     m_offsetItem->setMinimumWidth(48);
@@ -143,20 +143,13 @@ void CanvasToolBar::initWin()
 ToolBarItem* CanvasToolBar::item(BarItem_Type type) const
 {
     switch (type) {
-    case BarItem_Operate:
-        return m_operateItem;
-    case BarItem_Text:
-        return m_textItem;
-    case BarItem_Layout:
-        return m_layoutItem;
-    case BarItem_Warp:
-        return m_warpItem;
-    case BarItem_Offset:
-        return m_offsetItem;
-    case BarItem_Size:
-        return m_sizeItem;
-    case BarItem_Position:
-        return m_positionItem;
+    case BarItem_Operate: return m_operateItem;
+    case BarItem_Text: return m_textItem;
+    case BarItem_Layout: return m_layoutItem;
+    case BarItem_Warp: return m_warpItem;
+    case BarItem_Offset: return m_offsetItem;
+    case BarItem_Size: return m_sizeItem;
+    case BarItem_Position: return m_positionItem;
     }
     return nullptr;
 }

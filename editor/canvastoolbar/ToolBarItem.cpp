@@ -150,27 +150,13 @@ void ToolBarItem::initWin()
     frame->addStretch();
 
     switch (m_type) {
-    case BarItem_Operate:
-        buildOperate(content);
-        break;
-    case BarItem_Text:
-        buildText(content);
-        break;
-    case BarItem_Layout:
-        buildLayout(content);
-        break;
-    case BarItem_Warp:
-        buildWarp(content);
-        break;
-    case BarItem_Offset:
-        buildOffset(content);
-        break;
-    case BarItem_Size:
-        buildSize(content);
-        break;
-    case BarItem_Position:
-        buildPosition(content);
-        break;
+    case BarItem_Operate: buildOperate(content); break;
+    case BarItem_Text: buildText(content); break;
+    case BarItem_Layout: buildLayout(content); break;
+    case BarItem_Warp: buildWarp(content); break;
+    case BarItem_Offset: buildOffset(content); break;
+    case BarItem_Size: buildSize(content); break;
+    case BarItem_Position: buildPosition(content); break;
     }
 }
 
@@ -241,8 +227,8 @@ void ToolBarItem::buildText(QVBoxLayout* content)
             m_fontStyleMenu->hide();
         const QPoint position = menuAnchor(m_fontBtn);
         emit sig_menuShow();
-        emit sig_showTextFilterView(m_fontBtn->property(kFontId).toString(),
-                                    m_fontBtn->property(kFontName).toString(), position);
+        emit sig_showTextFilterView(m_fontBtn->property(kFontId).toString(), m_fontBtn->property(kFontName).toString(),
+                                    position);
     });
     fontColumn->addWidget(m_fontBtn);
     auto* anchors = newRow(4);
@@ -250,8 +236,8 @@ void ToolBarItem::buildText(QVBoxLayout* content)
                                    QStringLiteral("text-anchor"));
     m_alignCenterBtn = newIconButton(QStringLiteral(":/images/ToolBar_icon/alignCenter.png"),
                                      tr("cut_canvas_tool_align_center"), QStringLiteral("text-anchor"));
-    m_alignRightBtn = newIconButton(QStringLiteral(":/images/ToolBar_icon/alignRight.png"),
-                                    tr("cut_RightAlign_win"), QStringLiteral("text-anchor"));
+    m_alignRightBtn = newIconButton(QStringLiteral(":/images/ToolBar_icon/alignRight.png"), tr("cut_RightAlign_win"),
+                                    QStringLiteral("text-anchor"));
     m_alignLeftBtn->setProperty(kValue, QStringLiteral("start"));
     m_alignCenterBtn->setProperty(kValue, QStringLiteral("middle"));
     m_alignRightBtn->setProperty(kValue, QStringLiteral("end"));
@@ -292,8 +278,7 @@ void ToolBarItem::buildText(QVBoxLayout* content)
     connect(m_letterSpacingSpin, &JxPushButton::sig_valueChange, this, [this](double value) {
         emit sig_attrChange(QStringLiteral("letter-spacing"), QString::number(value, 'g', 6));
     });
-    spacingRow->addWidget(
-        newIconLabel(QStringLiteral(":/images/ToolBar_icon/fontSpacing.png"), tr("cut_fontKerning")));
+    spacingRow->addWidget(newIconLabel(QStringLiteral(":/images/ToolBar_icon/fontSpacing.png"), tr("cut_fontKerning")));
     spacingRow->addWidget(m_letterSpacingSpin);
     sizeColumn->addLayout(spacingRow);
     row->addLayout(sizeColumn);
@@ -317,9 +302,8 @@ void ToolBarItem::buildText(QVBoxLayout* content)
     m_lineSpacingSpin->setRange(-50, 50);
     m_lineSpacingSpin->setSingleStep(1);
     m_lineSpacingSpin->setValue(50);
-    connect(m_lineSpacingSpin, &JxPushButton::sig_valueChange, this, [this](double value) {
-        emit sig_attrChange(QStringLiteral("leading"), QString::number(value, 'g', 6));
-    });
+    connect(m_lineSpacingSpin, &JxPushButton::sig_valueChange, this,
+            [this](double value) { emit sig_attrChange(QStringLiteral("leading"), QString::number(value, 'g', 6)); });
     leadingRow->addWidget(newIconLabel(QStringLiteral(":/images/ToolBar_icon/lineLeading.png"), tr("cut_lineSpace")));
     leadingRow->addWidget(m_lineSpacingSpin);
     styleColumn->addLayout(leadingRow);
@@ -364,12 +348,12 @@ void ToolBarItem::buildLayout(QVBoxLayout* content)
 
     auto* moveColumn = newColumn(6);
     m_moveUpBtn = dropDown(tr("cut_MoveUp"), 121);
-    moveColumn->addLayout(labelled(QStringLiteral(":/images/ToolBar_icon/moveUp.png"), tr("cut_MoveUpSelectObject"),
-                                   m_moveUpBtn));
+    moveColumn->addLayout(
+        labelled(QStringLiteral(":/images/ToolBar_icon/moveUp.png"), tr("cut_MoveUpSelectObject"), m_moveUpBtn));
     createMoveUpMenu();
     m_moveDownBtn = dropDown(tr("cut_MoveDown"), 121);
-    moveColumn->addLayout(labelled(QStringLiteral(":/images/ToolBar_icon/moveDown.png"),
-                                   tr("cut_MoveDownSelectObject"), m_moveDownBtn));
+    moveColumn->addLayout(
+        labelled(QStringLiteral(":/images/ToolBar_icon/moveDown.png"), tr("cut_MoveDownSelectObject"), m_moveDownBtn));
     createMoveDownMenu();
     row->addLayout(moveColumn);
 
@@ -521,23 +505,14 @@ void ToolBarItem::adjustSize()
         m_titleLabel->adjustSize();
         setFixedWidth(qMax(w(m_titleLabel), w(m_cutTypeBtn) + w(m_colorBtn)) + 7);
         break;
-    case BarItem_Text:
-        setFixedWidth(w(m_fontBtn) + w(m_curveBtn) + w(m_fontSizeSpin) + w(m_fontStyleBtn) + 85);
-        break;
+    case BarItem_Text: setFixedWidth(w(m_fontBtn) + w(m_curveBtn) + w(m_fontSizeSpin) + w(m_fontStyleBtn) + 85); break;
     case BarItem_Layout:
         setFixedWidth(w(m_selectAllBtn) + w(m_moveUpBtn) + w(m_flipBtn) + w(m_rotateSpin) + 122);
         break;
-    case BarItem_Warp:
-        setFixedWidth(w(m_warpBtn));
-        break;
-    case BarItem_Offset:
-        setFixedWidth(w(m_offsetBtn));
-        break;
-    case BarItem_Size:
-        setFixedWidth(w(m_widthSpin) + 54);
-        break;
-    case BarItem_Position:
-        break;
+    case BarItem_Warp: setFixedWidth(w(m_warpBtn)); break;
+    case BarItem_Offset: setFixedWidth(w(m_offsetBtn)); break;
+    case BarItem_Size: setFixedWidth(w(m_widthSpin) + 54); break;
+    case BarItem_Position: break;
     }
 }
 

@@ -284,8 +284,7 @@ private:
     void openFoilStyleMenu(JxPushButton* row);
     void closeFoilStyleMenu();
     void tickFoilStyles();
-    void foilStyleAttributes(const QString& key, std::vector<std::wstring>& names,
-                             std::vector<std::wstring>& values);
+    void foilStyleAttributes(const QString& key, std::vector<std::wstring>& names, std::vector<std::wstring>& values);
     JxPushButton* newCutTypeRow(const QString& key, const QString& code, const QString& text);
 
     // Colour lists.

@@ -60,13 +60,14 @@ void postBrushRequest(ToolBarItem* item, quint64& serial, const QString& request
 bool readable(const brushlist::Reply& parsed, const char* prefix, const QString& requestId, const QByteArray& reply)
 {
     if (parsed.kind == brushlist::Reply::NotJson) {
-        qCWarning(lcDorvik) << prefix << requestId << "parsePenBrushInfo fcst Failed to parse text message as JSON object:"
-                   << reply << "Error is:" << parsed.parseError;
+        qCWarning(lcDorvik) << prefix << requestId
+                            << "parsePenBrushInfo fcst Failed to parse text message as JSON object:" << reply
+                            << "Error is:" << parsed.parseError;
         return false;
     }
     if (parsed.kind == brushlist::Reply::NotObject) {
-        qCWarning(lcDorvik) << prefix << requestId << "parsePenBrushInfo fcst Received JSON message that is not an object: "
-                   << reply;
+        qCWarning(lcDorvik) << prefix << requestId
+                            << "parsePenBrushInfo fcst Received JSON message that is not an object: " << reply;
         return false;
     }
     return true;
@@ -111,8 +112,8 @@ void ToolBarItem::onFoilBrushReply(const QString& requestId, const QByteArray& r
     common->setBZYBrushData(m_foilBrushHash);
 }
 
-void ToolBarItem::slot_penBrushColor(QString const& key, QString color, float width, bool isMChange,
-                                     QString penGroupId, QString penColorId, float alpha)
+void ToolBarItem::slot_penBrushColor(QString const& key, QString color, float width, bool isMChange, QString penGroupId,
+                                     QString penColorId, float alpha)
 {
     Q_UNUSED(alpha)  // no opacity travels through this choice
     if (!m_colorBtn)
@@ -128,9 +129,8 @@ void ToolBarItem::slot_penBrushColor(QString const& key, QString color, float wi
             const float millimetres = width > 0 ? width : 1.0f;
             AttributeList attributes;
             attributes.add(QStringLiteral("stroke"), color);
-            attributes.add(QStringLiteral("stroke-width"),
-                           QString::fromStdWString(global.ftostring(
-                               static_cast<float>(millimetres * toolbarunits::kPointsPerCm / 10))));
+            attributes.add(QStringLiteral("stroke-width"), QString::fromStdWString(global.ftostring(static_cast<float>(
+                                                               millimetres * toolbarunits::kPointsPerCm / 10))));
             attributes.add(QStringLiteral("pen-group-id"), penGroupId);
             attributes.add(QStringLiteral("pen-color-id"), penColorId);
             for (const STRUCT_BRUSH_DATA& brush : qAsConst(m_penBrushList)) {

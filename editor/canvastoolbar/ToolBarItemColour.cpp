@@ -59,10 +59,9 @@ void ToolBarItem::openPenPopup()
         });
     }
     m_penBrushWidget->setPenBrushData(m_penBrushList);
-    m_penBrushWidget->setCurrBrushData(m_colorBtn->property(kPenGroupId).toString(),
-                                       m_colorBtn->property(kPenColorId).toString(),
-                                       m_colorBtn->property(kPenColor).toString(),
-                                       m_colorBtn->property(kStrokeOpacity).toFloat());
+    m_penBrushWidget->setCurrBrushData(
+        m_colorBtn->property(kPenGroupId).toString(), m_colorBtn->property(kPenColorId).toString(),
+        m_colorBtn->property(kPenColor).toString(), m_colorBtn->property(kStrokeOpacity).toFloat());
     placeBelowColorButton(m_penBrushWidget);
 }
 

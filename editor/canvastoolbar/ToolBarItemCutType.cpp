@@ -237,8 +237,8 @@ void ToolBarItem::foilStyleAttributes(const QString& key, std::vector<std::wstri
     QString color = kDefaultFoilColor;
     QString colorName;
     if (!group.colorList.isEmpty()) {
-        const QString current = m_colorBtn ? QColor(m_colorBtn->property(kPenColor).toString()).name().toUpper()
-                                           : QString();
+        const QString current =
+            m_colorBtn ? QColor(m_colorBtn->property(kPenColor).toString()).name().toUpper() : QString();
         const STRUCT_BRUSH_COLOR_DATA* chosen = &group.colorList.first();
         for (const STRUCT_BRUSH_COLOR_DATA& candidate : group.colorList) {
             if (candidate.color.toUpper() == current) {
@@ -339,8 +339,7 @@ void ToolBarItem::closeFoilStyleMenu()
 
 // ---- Generic menus ----------------------------------------------------------------------------------
 
-Jxen::JxEventMenu* ToolBarItem::createMenu(const QStringList& texts, const QStringList& icons,
-                                           const QStringList& keys)
+Jxen::JxEventMenu* ToolBarItem::createMenu(const QStringList& texts, const QStringList& icons, const QStringList& keys)
 {
     auto* menu = new Jxen::JxEventMenu(this);
     menu->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

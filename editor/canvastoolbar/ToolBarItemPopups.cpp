@@ -198,7 +198,7 @@ void ToolBarItem::onDistortionReady(bool secondWay)
         return;
     }
     qCDebug(lcDorvik) << "distortion pop-up for type" << m_warpBtn->getDistortType() << "value"
-             << m_warpBtn->getDistortValue();
+                      << m_warpBtn->getDistortValue();
     root->setProperty("curveValue", m_warpBtn->getDistortValue());
     root->setProperty("originalValue", m_warpBtn->getDistortValue());
     root->setProperty("originalNumber", m_warpBtn->getDistortType());
@@ -222,7 +222,7 @@ void ToolBarItem::commitDistortion()
     const bool preview = root->property("m_bPreview").toBool();
     const bool distorted = root->property("m_bDistort").toBool();
     qCDebug(lcDorvik) << "====sig_elementDistortion====" << originalNumber << selectedNumber << value << originalValue
-             << m_warpBtn->getDistortValue() << m_warpBtn->getDistortType() << (preview ? "true" : "false");
+                      << m_warpBtn->getDistortValue() << m_warpBtn->getDistortType() << (preview ? "true" : "false");
     if (!preview)
         return;
     emit sig_elementDistortion({{QStringLiteral("distortType"), selectedNumber},

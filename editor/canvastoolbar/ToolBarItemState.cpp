@@ -60,14 +60,9 @@ double displayLength(double points)
 void ToolBarItem::setToolBarChange(QHash<QString, QVariant> report)
 {
     switch (m_type) {
-    case BarItem_Operate:
-        applyOperateReport(report);
-        break;
-    case BarItem_Text:
-        return;  // the text report drives this group
-    case BarItem_Layout:
-        applyLayoutReport(report);
-        break;
+    case BarItem_Operate: applyOperateReport(report); break;
+    case BarItem_Text: return;  // the text report drives this group
+    case BarItem_Layout: applyLayoutReport(report); break;
     case BarItem_Warp:
         if (!m_warpBtn)
             return;
@@ -92,9 +87,7 @@ void ToolBarItem::setToolBarChange(QHash<QString, QVariant> report)
         }
         offestoolWidget::instance()->setToolBarChange(report);
         break;
-    case BarItem_Size:
-        applySizeReport(report);
-        break;
+    case BarItem_Size: applySizeReport(report); break;
     case BarItem_Position:
         if (!report.contains(QStringLiteral("pos")))
             return;

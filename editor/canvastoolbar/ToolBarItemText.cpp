@@ -28,10 +28,14 @@ struct FontStyleKey {
 };
 
 const FontStyleKey kFontStyles[] = {
-    {FONT_STYLE_REGULAR, "fontRegular"},           {FONT_STYLE_MEDIUM, "fontMedium"},
-    {FONT_STYLE_BOLD, "fontBold"},                 {FONT_STYLE_BLACK, "fontBlack"},
-    {FONT_STYLE_ITALIC, "fontItalic"},             {FONT_STYLE_MEDIUM_ITALIC, "fontMediumItalic"},
-    {FONT_STYLE_BOLD_ITALIC, "fontBoldItalic"},    {FONT_STYLE_BLACK_ITALIC, "fontBlackItalic"},
+    {FONT_STYLE_REGULAR, "fontRegular"},
+    {FONT_STYLE_MEDIUM, "fontMedium"},
+    {FONT_STYLE_BOLD, "fontBold"},
+    {FONT_STYLE_BLACK, "fontBlack"},
+    {FONT_STYLE_ITALIC, "fontItalic"},
+    {FONT_STYLE_MEDIUM_ITALIC, "fontMediumItalic"},
+    {FONT_STYLE_BOLD_ITALIC, "fontBoldItalic"},
+    {FONT_STYLE_BLACK_ITALIC, "fontBlackItalic"},
 };
 
 QString attribute(const QMap<int, QString>& map, const wchar_t* name)

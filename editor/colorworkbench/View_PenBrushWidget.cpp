@@ -128,8 +128,8 @@ void View_PenBrushWidget::slot_colorChanged(QColor color, float alpha)
     m_combo->setProperty("colorValue", color.name());
     const int row = m_combo->currentIndex();
     const QString brushId = row >= 0 ? QString::number(m_combo->itemData(row, kBrushIdRole).toInt()) : QString();
-    emit sig_penBrushColor(QStringLiteral("pen"), color.name(), m_combo->itemData(row, kThicknessRole).toFloat(),
-                           true, brushId, QString(), alpha);
+    emit sig_penBrushColor(QStringLiteral("pen"), color.name(), m_combo->itemData(row, kThicknessRole).toFloat(), true,
+                           brushId, QString(), alpha);
 }
 
 void View_PenBrushWidget::showEvent(QShowEvent* event)

@@ -29,9 +29,9 @@ std::optional<LibraryItem> parseLibraryItem(const QString& text)
 const QStringList& pictureSuffixes()
 {
     static const QStringList suffixes = {
-        QStringLiteral("jpg"),  QStringLiteral("bmp"), QStringLiteral("png"), QStringLiteral("jpeg"),
+        QStringLiteral("jpg"),  QStringLiteral("bmp"),  QStringLiteral("png"),  QStringLiteral("jpeg"),
         QStringLiteral("gif"),  QStringLiteral("tiff"), QStringLiteral("jfif"), QStringLiteral("tif"),
-        QStringLiteral("pcx"),  QStringLiteral("tga"), QStringLiteral("exif"), QStringLiteral("fpx"),
+        QStringLiteral("pcx"),  QStringLiteral("tga"),  QStringLiteral("exif"), QStringLiteral("fpx"),
         QStringLiteral("avif"),
     };
     return suffixes;
@@ -40,8 +40,7 @@ const QStringList& pictureSuffixes()
 bool isSvgFilePath(const QString& path)
 {
     const QFileInfo info(path);
-    return !info.completeBaseName().isEmpty()
-           && info.suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
+    return !info.completeBaseName().isEmpty() && info.suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
 }
 
 QPoint dropPoint(const QPointF& position)
@@ -64,9 +63,10 @@ QString pictureElement(const QPoint& documentCentre, const QString& suffix, cons
     const int height = picture.isNull() ? 0 : picture.height();
     const double x = documentCentre.x() - width / 2;
     const double y = documentCentre.y() - height / 2;
-    return QStringLiteral("<image x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" xlink:href=\"data:image/%5; base64, %6\"/>")
-        .arg(QString::number(x, 'g', 6), QString::number(y, 'g', 6), QString::number(width),
-             QString::number(height), suffix, QString::fromLatin1(raw.toBase64()));
+    return QStringLiteral(
+               "<image x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" xlink:href=\"data:image/%5; base64, %6\"/>")
+        .arg(QString::number(x, 'g', 6), QString::number(y, 'g', 6), QString::number(width), QString::number(height),
+             suffix, QString::fromLatin1(raw.toBase64()));
 }
 
 QString svgFileText(const QString& svg)

@@ -14,8 +14,8 @@ class QMessageBox;
 class QWidget;
 
 struct EditorFileDialogs {
-    using PickFiles = std::function<QStringList(QWidget* parent, const QString& caption, const QString& dir,
-                                                const QString& filter)>;
+    using PickFiles =
+        std::function<QStringList(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)>;
     using PickFile =
         std::function<QString(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)>;
     // Runs a prepared message box and answers the button pressed

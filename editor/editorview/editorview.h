@@ -245,14 +245,14 @@ public:
     // ==== Content hand-over (editorview_load.cpp) ========================================
     // A project (header isProject set) goes to the document as a project,
     // anything else as a phrase (both flags then ignored).
-    void addProjectData(QList<QSharedPointer<Node_JSON>> datas, const ProjectJsonInfo& projectInfo,
-                        bool bEditProject, bool bNoUndo);
+    void addProjectData(QList<QSharedPointer<Node_JSON>> datas, const ProjectJsonInfo& projectInfo, bool bEditProject,
+                        bool bNoUndo);
     // Adds the nodes as a phrase and refreshes the view.
     void addPhraseData(QList<QSharedPointer<Node_JSON>> datas);
     // Queues an SVG material (UTF-8 up to the first NUL) for parsing; empty
     // bytes or no document report sig_loadElementSuccess(false).
-    void addSVGShapeData(QByteArray svg, QVector<GoodsInfo> goodsInfo, QVector<QString> topicInfo,
-                         MaterialType type, QString name, long long aiStyleId);
+    void addSVGShapeData(QByteArray svg, QVector<GoodsInfo> goodsInfo, QVector<QString> topicInfo, MaterialType type,
+                         QString name, long long aiStyleId);
     // ==== End of content hand-over =======================================================
 
 public slots:
@@ -430,8 +430,8 @@ public slots:
     // Layer panel to document (connected by signature): a layer dragged next
     // to another (above it when toTop, possibly into another parent), and
     // layers shown or hidden.
-    void appendChildToParent(std::wstring fromParentId, std::wstring toParentId, std::wstring fromId,
-                             std::wstring toId, bool toTop);
+    void appendChildToParent(std::wstring fromParentId, std::wstring toParentId, std::wstring fromId, std::wstring toId,
+                             bool toTop);
     void OnSetElementVisible(QList<std::wstring> idList, std::wstring visible);
 
 protected:
@@ -443,8 +443,8 @@ private:
     void pasteDroppedSvg(const QByteArray& bytes, const QPoint& point);
     void pasteDroppedPictures(const QMimeData& data, const QPoint& point);
     void pasteNextDropped();
-    void exportPicture(const QString& caption, const QString& start, const QString& filter,
-                       const std::wstring& type, int width, int height);
+    void exportPicture(const QString& caption, const QString& start, const QString& filter, const std::wstring& type,
+                       int width, int height);
 
     QString m_filePath;
     // Pastes of a drop waiting for the document's worker, in drop order.

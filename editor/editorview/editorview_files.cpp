@@ -215,8 +215,8 @@ bool EditorView::SaveAs(QString& name)
 {
     if (!m_pDoc)
         return false;
-    m_filePath = EditorFileDialogs::saveFile()(this, tr("另存为"), QStringLiteral("/newfile.svg"),
-                                               QStringLiteral("svg(*.svg)"));
+    m_filePath =
+        EditorFileDialogs::saveFile()(this, tr("另存为"), QStringLiteral("/newfile.svg"), QStringLiteral("svg(*.svg)"));
     if (m_filePath.isEmpty() || !Save(name))
         return false;
     name = QFileInfo(m_filePath).fileName();
@@ -232,8 +232,8 @@ void EditorView::exportPicture(const QString& caption, const QString& start, con
     if (path.isEmpty())
         return;
     const std::wstring xml = m_pDoc->ToFileXml();
-    const QImage picture = width < 0 ? CSVGDocument::SVGFileAsImage(xml, type)
-                                     : CSVGDocument::SVGFileAsImage(xml, type, width, height);
+    const QImage picture =
+        width < 0 ? CSVGDocument::SVGFileAsImage(xml, type) : CSVGDocument::SVGFileAsImage(xml, type, width, height);
     const bool saved = type == L"jpg" ? picture.save(path, "JPG", 100) : picture.save(path);
     if (!saved)
         qCWarning(lcDorvik) << "EditorView: the picture could not be written to" << path;
@@ -246,8 +246,7 @@ void EditorView::SaveAsPng()
 
 void EditorView::SaveAsPng(int width, int height)
 {
-    exportPicture(tr("另存为"), tr("新文件"), QStringLiteral("png(*.png)"), L"png", width,
-                  height);
+    exportPicture(tr("另存为"), tr("新文件"), QStringLiteral("png(*.png)"), L"png", width, height);
 }
 
 void EditorView::SaveAsJpg()

@@ -115,20 +115,11 @@ bool EditorView::eventFilter(QObject* watched, QEvent* event)
             OnLButtonDBClick(mouse);
         break;
     }
-    case QEvent::MouseMove:
-        OnMouseMove(static_cast<QMouseEvent*>(event));
-        break;
-    case QEvent::KeyPress:
-        OnKeyEvent(static_cast<QKeyEvent*>(event));
-        break;
-    case QEvent::KeyRelease:
-        onKeyRelease(static_cast<QKeyEvent*>(event));
-        break;
-    case QEvent::InputMethod:
-        onInputMethod(static_cast<QInputMethodEvent*>(event));
-        break;
-    default:
-        break;
+    case QEvent::MouseMove: OnMouseMove(static_cast<QMouseEvent*>(event)); break;
+    case QEvent::KeyPress: OnKeyEvent(static_cast<QKeyEvent*>(event)); break;
+    case QEvent::KeyRelease: onKeyRelease(static_cast<QKeyEvent*>(event)); break;
+    case QEvent::InputMethod: onInputMethod(static_cast<QInputMethodEvent*>(event)); break;
+    default: break;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -218,8 +209,7 @@ void EditorView::wheelEvent(QWheelEvent* event)
 
 // ---- Shortcuts --------------------------------------------------------------------------------
 
-QShortcut* EditorView::addShortcut(const QKeySequence& keys, Qt::ShortcutContext context,
-                                   std::function<void()> action)
+QShortcut* EditorView::addShortcut(const QKeySequence& keys, Qt::ShortcutContext context, std::function<void()> action)
 {
     auto* shortcut = new QShortcut(keys, this);
     shortcut->setContext(context);
@@ -327,24 +317,16 @@ void EditorView::OnKeyEvent(QKeyEvent* event)
             return;
         }
         break;
-    case Qt::Key_Escape:
-        SetDrawTool(kArrowTool, {}, {}, false, false);
-        return;
+    case Qt::Key_Escape: SetDrawTool(kArrowTool, {}, {}, false, false); return;
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
-    case Qt::Key_F5:
-        return;
-    case Qt::Key_Return:
-        typeText(sanitizeTextCurveInput(text));
-        return;
+    case Qt::Key_F5: return;
+    case Qt::Key_Return: typeText(sanitizeTextCurveInput(text)); return;
     case Qt::Key_Left:
     case Qt::Key_Up:
     case Qt::Key_Right:
-    case Qt::Key_Down:
-        arrowKey(key);
-        return;
-    default:
-        break;
+    case Qt::Key_Down: arrowKey(key); return;
+    default: break;
     }
     const bool letterOrDigit = (key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z);
     if (letterOrDigit || text.size() == 1)
@@ -356,9 +338,7 @@ void EditorView::onKeyRelease(QKeyEvent* event)
     if (!m_pDoc && event->key() != Qt::Key_Space)
         return;
     switch (event->key()) {
-    case Qt::Key_Space:
-        m_bSpaceHeld = false;
-        break;
+    case Qt::Key_Space: m_bSpaceHeld = false; break;
     case Qt::Key_V:
         if (!event->isAutoRepeat() && currentModifiers().ctrl)
             m_pDoc->OptOver();
@@ -370,11 +350,8 @@ void EditorView::onKeyRelease(QKeyEvent* event)
         if (!event->isAutoRepeat())
             m_pDoc->MoveOver();
         break;
-    case Qt::Key_Alt:
-        m_pDoc->clearAltElement();
-        break;
-    default:
-        break;
+    case Qt::Key_Alt: m_pDoc->clearAltElement(); break;
+    default: break;
     }
 }
 

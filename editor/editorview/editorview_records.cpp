@@ -26,8 +26,7 @@ void EditorView::appendChildToParent(std::wstring fromParentId, std::wstring toP
     m_pDoc->UpdatePropertyInfo(false);
 }
 
-void EditorView::updateLayerColor(QList<std::wstring> ids, std::wstring attrKey, std::wstring attrValue,
-                                  bool bChanged)
+void EditorView::updateLayerColor(QList<std::wstring> ids, std::wstring attrKey, std::wstring attrValue, bool bChanged)
 {
     if (!m_pDoc)
         return;

@@ -36,20 +36,13 @@ QString cursorImage(int shape)
 {
     switch (shape) {
     case 4:
-    case 6:
-        return QStringLiteral(":/images/ToolBar_icon/select.png");
-    case 9:
-        return QStringLiteral(":/images/ToolBar_icon/rotate_mouse.png");
-    case 10:
-        return QStringLiteral(":/images/ToolBar_icon/left_right.png");
-    case 11:
-        return QStringLiteral(":/images/ToolBar_icon/top_bottom.png");
-    case 12:
-        return QStringLiteral(":/images/ToolBar_icon/right_top.png");
-    case 13:
-        return QStringLiteral(":/images/ToolBar_icon/right_bottom.png");
-    default:
-        return QString();
+    case 6: return QStringLiteral(":/images/ToolBar_icon/select.png");
+    case 9: return QStringLiteral(":/images/ToolBar_icon/rotate_mouse.png");
+    case 10: return QStringLiteral(":/images/ToolBar_icon/left_right.png");
+    case 11: return QStringLiteral(":/images/ToolBar_icon/top_bottom.png");
+    case 12: return QStringLiteral(":/images/ToolBar_icon/right_top.png");
+    case 13: return QStringLiteral(":/images/ToolBar_icon/right_bottom.png");
+    default: return QString();
     }
 }
 
@@ -159,17 +152,10 @@ void EditorView::OnDrawContinue()
     if (!alone)
         return;
     switch (alone->getNodeType()) {
-    case SVGNode::Polyline:
-        m_pDoc->SetDrawTool(ToolContinuePolyline, {}, {}, false, false);
-        break;
-    case SVGNode::Polygon:
-        m_pDoc->SetDrawTool(ToolContinuePolygon, {}, {}, false, false);
-        break;
-    case SVGNode::Path:
-        m_pDoc->SetDrawTool(ToolContinuePath, {}, {}, false, false);
-        break;
-    default:
-        break;
+    case SVGNode::Polyline: m_pDoc->SetDrawTool(ToolContinuePolyline, {}, {}, false, false); break;
+    case SVGNode::Polygon: m_pDoc->SetDrawTool(ToolContinuePolygon, {}, {}, false, false); break;
+    case SVGNode::Path: m_pDoc->SetDrawTool(ToolContinuePath, {}, {}, false, false); break;
+    default: break;
     }
 }
 

@@ -36,7 +36,8 @@ QString textOf(const QJsonObject& object, const char* key)
 const QVector<StyleEntry>& styleTable()
 {
     static const QVector<StyleEntry> table = {
-        {FONT_STYLE_REGULAR, QStringLiteral("fontRegularStyleFileKey"), QStringLiteral("fontRegular"), FONT_STYLE_REGULAR},
+        {FONT_STYLE_REGULAR, QStringLiteral("fontRegularStyleFileKey"), QStringLiteral("fontRegular"),
+         FONT_STYLE_REGULAR},
         {FONT_STYLE_MEDIUM, QStringLiteral("fontMediumStyleFileKey"), QStringLiteral("fontMedium"), FONT_STYLE_MEDIUM},
         {FONT_STYLE_BOLD, QStringLiteral("fontBoldStyleFileKey"), QStringLiteral("fontBold"), FONT_STYLE_BOLD},
         {FONT_STYLE_BLACK, QStringLiteral("fontBlackStyleFileKey"), QStringLiteral("fontBlack"), FONT_STYLE_BLACK},
@@ -188,12 +189,9 @@ CacheCheck runCheck(const QString& fontId, const QString& fontName, const QStrin
 
 }  // namespace
 
-bool checkUpdateInfo(const QString& fontId, const QString& fontName, const QString& updateTime,
-                     QString& fontPath)
+bool checkUpdateInfo(const QString& fontId, const QString& fontName, const QString& updateTime, QString& fontPath)
 {
-    const auto current = [](const QString& stored, const QString& server) {
-        return compareTimes(stored, server) >= 0;
-    };
+    const auto current = [](const QString& stored, const QString& server) { return compareTimes(stored, server) >= 0; };
     return runCheck(fontId, fontName, updateTime, fontPath, current) == CacheCheck::Download;
 }
 

@@ -33,10 +33,10 @@ namespace fontcache {
 
 // One row of the style table, in the table's (search) order.
 struct StyleEntry {
-    QString styleName;  // name given to the stored file ("Medium Italic")
-    QString replyKey;   // key of the server's font record
-    QString iniKey;     // key of "fontList.ini"
-    QString lookupName; // compound name without a space ("MediumItalic")
+    QString styleName;   // name given to the stored file ("Medium Italic")
+    QString replyKey;    // key of the server's font record
+    QString iniKey;      // key of "fontList.ini"
+    QString lookupName;  // compound name without a space ("MediumItalic")
 };
 const QVector<StyleEntry>& styleTable();
 
@@ -85,8 +85,7 @@ int compareTimes(const QString& a, const QString& b);
 // (fontPath = its folder's canonical path), when the cache root cannot be
 // created (fontPath untouched) or when fontName is unsafe. An outdated copy
 // is removed first.
-bool checkUpdateInfo(const QString& fontId, const QString& fontName, const QString& updateTime,
-                     QString& fontPath);
+bool checkUpdateInfo(const QString& fontId, const QString& fontName, const QString& updateTime, QString& fontPath);
 
 // The same cache check with its three outcomes told apart, for callers that
 // report a folder that cannot be made. Current: fontPath = the found copy's

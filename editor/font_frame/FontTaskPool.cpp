@@ -7,11 +7,7 @@ namespace {
 constexpr unsigned long kFinishWaitMs = 10000;
 }  // namespace
 
-FontTaskPool::FontTaskPool(int maxRunning, QObject* parent)
-    : QObject(parent)
-    , m_maxRunning(qMax(1, maxRunning))
-{
-}
+FontTaskPool::FontTaskPool(int maxRunning, QObject* parent) : QObject(parent), m_maxRunning(qMax(1, maxRunning)) {}
 
 FontTaskPool::~FontTaskPool()
 {

@@ -37,12 +37,14 @@ QJsonDocument envelopeData(const QByteArray& reply, bool pageReply, bool* usable
         return QJsonDocument();
     const QJsonObject envelope = doc.object();
     if (!envelope.value(QStringLiteral("ok")).toBool(false)) {
-        qInfo() << "operator()" << "response is not ok:" << envelope.value(QStringLiteral("code")).toInt();
+        qInfo() << "operator()"
+                << "response is not ok:" << envelope.value(QStringLiteral("code")).toInt();
         return QJsonDocument();
     }
     *usable = true;
     if (pageReply)
-        qInfo() << "operator()" << "response is ok.";
+        qInfo() << "operator()"
+                << "response is ok.";
     const QJsonValue data = envelope.value(QStringLiteral("data"));
     if (!envelope.value(QStringLiteral("encrypt")).toBool(false)) {
         if (data.isArray())
@@ -51,8 +53,8 @@ QJsonDocument envelopeData(const QByteArray& reply, bool pageReply, bool* usable
             return QJsonDocument(data.toObject());
         return QJsonDocument();
     }
-    const QByteArray plain = qaes::decipherFromBase64(data.toString().toUtf8(), Key_Req.toUtf8(),
-                                                      IvParameter_Req.toLatin1());
+    const QByteArray plain =
+        qaes::decipherFromBase64(data.toString().toUtf8(), Key_Req.toUtf8(), IvParameter_Req.toLatin1());
     QJsonParseError error;
     const QJsonDocument parsed = QJsonDocument::fromJson(plain, &error);
     if (error.error != QJsonParseError::NoError)
@@ -184,7 +186,8 @@ void JxFontModel::queryCardInfo(QueryFontDataType type, int pageNum, QString sea
                                 const QSet<int>& styleIds, bool loadMore)
 {
     // The search text is what the user typed: it stays out of the log.
-    qDebug() << "queryCardInfo" << ", query type:" << int(type) << ", page num:" << pageNum
+    qDebug() << "queryCardInfo"
+             << ", query type:" << int(type) << ", page num:" << pageNum
              << ", search text:" << (searchText.isEmpty() ? "(none)" : "(given)")
              << ", type size:" << classificationIds.size() << ", language:" << languageIds.size()
              << ", style size:" << styleIds.size();
@@ -216,7 +219,8 @@ void JxFontModel::queryCardInfo(QueryFontDataType type, int pageNum, QString sea
     body.insert(QStringLiteral("pageSize"), m_pageSize);
     if (type == QueryFontCollect)
         body.insert(QStringLiteral("myStuff"), QJsonArray{0});
-    qDebug() << "====/font/app/queryPage====" << "pageNum" << pageNum << "pageSize" << m_pageSize;
+    qDebug() << "====/font/app/queryPage===="
+             << "pageNum" << pageNum << "pageSize" << m_pageSize;
     http->post(kPageId, Common::Instance()->getHost() + kPagePath, body);
 }
 
@@ -225,11 +229,12 @@ void JxFontModel::collectFont(const QString& materialId, bool collect)
     const QString path = collect ? kCollectPath : kRemovePath;
     auto* http = new JxHttp(this, true);
     QPointer<JxHttp> client(http);
-    connect(http, &JxHttp::signalReceiveResults, this, [this, client, materialId, collect](const QString&, const QByteArray&) {
-        emit collectSuccess(materialId, collect);
-        if (client)
-            client->deleteLater();
-    });
+    connect(http, &JxHttp::signalReceiveResults, this,
+            [this, client, materialId, collect](const QString&, const QByteArray&) {
+                emit collectSuccess(materialId, collect);
+                if (client)
+                    client->deleteLater();
+            });
     connect(http, &JxHttp::signalHttpError, this, [this, client, materialId, collect, path](const QString& error) {
         qWarning() << path + QLatin1Char(':') << error;
         emit collectFailed(materialId, collect);
@@ -237,7 +242,7 @@ void JxFontModel::collectFont(const QString& materialId, bool collect)
             client->deleteLater();
     });
     http->setLoginToken(Jxen::JxAccountManager::Instance()->getAccountToken());
-    http->post(collect ? kCollectId : kRemoveId, Common::Instance()->getHost() + path,
-               QJsonObject{{QStringLiteral("materialId"), materialId},
-                           {QStringLiteral("materialType"), kMaterialTypeFont}});
+    http->post(
+        collect ? kCollectId : kRemoveId, Common::Instance()->getHost() + path,
+        QJsonObject{{QStringLiteral("materialId"), materialId}, {QStringLiteral("materialType"), kMaterialTypeFont}});
 }

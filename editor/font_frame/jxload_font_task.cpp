@@ -42,11 +42,7 @@ QRecursiveMutex* fontFolderLock(const QString& fontName)
 
 }  // namespace
 
-JxLoadFontTask::JxLoadFontTask(QObject* parent)
-    : QObject(parent)
-    , m_fontName(QStringLiteral("思源黑体"))
-{
-}
+JxLoadFontTask::JxLoadFontTask(QObject* parent) : QObject(parent), m_fontName(QStringLiteral("思源黑体")) {}
 
 void JxLoadFontTask::setLocalFontFileState(bool local)
 {
@@ -89,8 +85,8 @@ void JxLoadFontTask::runTask()
     });
     QJsonObject body;
     body.insert(QStringLiteral("fontId"), m_loadFontId);
-    http->post(HTTP_REQUEST_FONTFILEBYFONTID_QUERY, Common::Instance()->getHost() + QStringLiteral("/font/app/queryFileByFontId"),
-               body);
+    http->post(HTTP_REQUEST_FONTFILEBYFONTID_QUERY,
+               Common::Instance()->getHost() + QStringLiteral("/font/app/queryFileByFontId"), body);
 }
 
 void JxLoadFontTask::onQueryReply(const QByteArray& reply)
@@ -172,7 +168,7 @@ int JxLoadFontTask::registerFont(const QByteArray& bytes, QStringList& families)
     if (id >= 0) {
         families = QFontDatabase::applicationFontFamilies(id);
         qCDebug(lcDorvik) << "fontId: " << id << "        fontFamilies: size-" << families.size() << " name-"
-                 << families.value(0);
+                          << families.value(0);
     }
     return id;
 }
@@ -240,7 +236,7 @@ bool JxLoadFontTask::encodeFontFile(const QString& folder)
             registerSvgFont(bytes);
         }
         const QString target = info.canonicalPath() + QDir::separator() + m_fontStyleName
-            + (svgSeen ? QStringLiteral("_2") : QStringLiteral("_1"));
+                               + (svgSeen ? QStringLiteral("_2") : QStringLiteral("_1"));
         const QByteArray cipher = fontcache::encipherFontFile(bytes);
         answer = !cipher.isEmpty() && FileUtil::writeToFile(target, cipher);
         QFile::remove(path);

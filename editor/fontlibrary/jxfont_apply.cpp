@@ -180,8 +180,8 @@ void JxFontWidget::onQueryFontFileData(const QString& path, const QString& fontI
     disconnect(this, &JxFontWidget::sig_downloadFontData, worker, &FontFileDownloader::slot_downloadFontData);
 }
 
-void JxFontWidget::onReceivedFontFileData(const QByteArray& fileContent, const QString& fontId,
-                                          const QString& fontName, const QString& fontStyleName)
+void JxFontWidget::onReceivedFontFileData(const QByteArray& fileContent, const QString& fontId, const QString& fontName,
+                                          const QString& fontStyleName)
 {
     // Nothing arrived: there is no font to store, so nothing is reported to
     // the design window either (an empty file would be "loaded" as a font

@@ -163,7 +163,8 @@ void JxFontWidget::requestPreview(Jxen::JxFontCard* card, const QString& url)
     };
     // Preview addresses come from the server: only web addresses are fetched.
     const QUrl address(url);
-    if (!address.isValid() || (address.scheme() != QLatin1String("http") && address.scheme() != QLatin1String("https"))) {
+    if (!address.isValid()
+        || (address.scheme() != QLatin1String("http") && address.scheme() != QLatin1String("https"))) {
         showEmpty();
         return;
     }
@@ -279,7 +280,7 @@ void JxFontWidget::report(const QString& event, const JxFontModel::FontMaterialI
 QString JxFontWidget::recentFolder()
 {
     QString folder = FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("recently used") + QDir::separator()
-        + QStringLiteral("font");
+                     + QStringLiteral("font");
     const QString account = host().loginAccount ? host().loginAccount() : QString();
     if (!account.isEmpty())
         folder += QDir::separator() + FileUtil::safeFileNamePart(account);

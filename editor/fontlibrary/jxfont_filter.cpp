@@ -62,8 +62,8 @@ JxFontFilterWidget::JxFontFilterWidget(QWidget* parent) : QWidget(parent)
     outer->setContentsMargins(9, 9, 9, 9);
     auto* main = new QWidget(this);
     main->setObjectName(QStringLiteral("widgetMain"));
-    main->setStyleSheet(QStringLiteral(
-        "QWidget#widgetMain{background-color:#FFFFFF;border-radius:10px;border:1px solid #EAEAEA;}"));
+    main->setStyleSheet(
+        QStringLiteral("QWidget#widgetMain{background-color:#FFFFFF;border-radius:10px;border:1px solid #EAEAEA;}"));
     outer->addWidget(main);
     auto* mainLayout = new QHBoxLayout(main);
     mainLayout->setSpacing(0);

@@ -40,8 +40,9 @@ const QString kChineseSimplified = QStringLiteral("中文简体");
 
 QString retryLinkHtml(const QString& text, const QString& link)
 {
-    return QStringLiteral("<html><head/><body><p style=\"font-size: 14px; color: #171717;\">%1<a href=\"link1\">"
-                          "<span style=\"color: #23D0D8; text-decoration: none;\">%2</span></a></p></body></html>")
+    return QStringLiteral(
+               "<html><head/><body><p style=\"font-size: 14px; color: #171717;\">%1<a href=\"link1\">"
+               "<span style=\"color: #23D0D8; text-decoration: none;\">%2</span></a></p></body></html>")
         .arg(text.toHtmlEscaped(), link.toHtmlEscaped());
 }
 
@@ -268,13 +269,18 @@ QWidget* JxFontWidget::page(const char* name) const
 
 QGridLayout* JxFontWidget::grid(int tab) const
 {
-    return tab == TabAll ? m_gridAll : tab == TabCollect ? m_gridCollect : tab == TabRecently ? m_gridRecently : nullptr;
+    return tab == TabAll        ? m_gridAll
+           : tab == TabCollect  ? m_gridCollect
+           : tab == TabRecently ? m_gridRecently
+                                : nullptr;
 }
 
 QScrollArea* JxFontWidget::scrollArea(int tab) const
 {
-    return tab == TabAll ? m_scrollAll
-                         : tab == TabCollect ? m_scrollCollect : tab == TabRecently ? m_scrollRecently : nullptr;
+    return tab == TabAll        ? m_scrollAll
+           : tab == TabCollect  ? m_scrollCollect
+           : tab == TabRecently ? m_scrollRecently
+                                : nullptr;
 }
 
 void JxFontWidget::initUI()
@@ -283,11 +289,11 @@ void JxFontWidget::initUI()
     m_closeButton->setFixedSize(22, 22);
     m_closeButton->setToolTip(tr("cut_CommClose"));
     m_closeButton->disableOverallTransparency();
-    m_closeButton->setStyleSheet(QStringLiteral(
-        "QPushButton{border-image: url(:/images/common/close_normal.png);margin:2px;}"
-        "QPushButton::hover{border-image: url(:/images/common/close_hover.png);}"
-        "QPushButton::pressed{border-image: url(:/images/common/close_pressed.png);}"
-        "QPushButton::disabled{border-image: url(:/images/common/close_disabled.png);}"));
+    m_closeButton->setStyleSheet(
+        QStringLiteral("QPushButton{border-image: url(:/images/common/close_normal.png);margin:2px;}"
+                       "QPushButton::hover{border-image: url(:/images/common/close_hover.png);}"
+                       "QPushButton::pressed{border-image: url(:/images/common/close_pressed.png);}"
+                       "QPushButton::disabled{border-image: url(:/images/common/close_disabled.png);}"));
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::hide);
     m_titleRow->insertWidget(3, m_closeButton);
 
@@ -318,8 +324,8 @@ void JxFontWidget::initUI()
     m_searchButton->setFixedSize(26, 26);
     m_searchButton->setIcon(QIcon(QStringLiteral(":/images/search.png")));
     m_searchButton->setIconSize(QSize(26, 26));
-    m_searchButton->setStyleSheet(QStringLiteral(
-        "QPushButton{background-color:#23D0D8; border:none; border-radius:13px; margin:4px;}"));
+    m_searchButton->setStyleSheet(
+        QStringLiteral("QPushButton{background-color:#23D0D8; border:none; border-radius:13px; margin:4px;}"));
     editLayout->addWidget(m_clearButton);
     editLayout->addWidget(m_searchButton);
     connect(m_clearButton, &QPushButton::clicked, m_searchEdit, &QLineEdit::clear);

@@ -68,7 +68,7 @@ class JxFontWidget : public QWidget {
 public:
     // What the panel asks of the application frame.
     struct Host {
-        std::function<QString()> loginAccount;   // empty: nobody signed in
+        std::function<QString()> loginAccount;  // empty: nobody signed in
         std::function<void()> showLoginView;
         std::function<bool()> maskShown;         // the main window's shadow mask
         std::function<int()> interfaceLanguage;  // 0 follow system, 1 English, 7 Chinese ...
@@ -121,8 +121,7 @@ public:
     // Applying a font.
     void loadFontData(Jxen::JxFontCard* card);
     void queryFontFileByFontId(const QString& fontId, const QString& unused = QString());
-    static bool checkUpdateInfo(const QString& fontId, const QString& fontName, QString& updateTime,
-                                QString& fontPath);
+    static bool checkUpdateInfo(const QString& fontId, const QString& fontName, QString& updateTime, QString& fontPath);
     void loadDefaultFont();
     // "<app resources>font/defaultFont".
     static QString defaultFontFolder();

@@ -15,8 +15,7 @@
 class JxPushButton;
 class QLineEdit;
 
-class ItemLabel : public QFrame
-{
+class ItemLabel : public QFrame {
     Q_OBJECT
 public:
     // kind 0: layers page (renamable), 1: colour-sync page.

@@ -69,7 +69,8 @@ ItemWarnFrame::ItemWarnFrame(const QString& title, const QString& content, QWidg
     auto* buttons = new QHBoxLayout();
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addStretch();
-    m_changePageButton = actionButton(this, tr("cut_ChangePage"), "background: #191A1A;color: #FFFFFF; border-radius:10px;");
+    m_changePageButton =
+        actionButton(this, tr("cut_ChangePage"), "background: #191A1A;color: #FFFFFF; border-radius:10px;");
     m_changePageButton->hide();
     m_autoAdjustButton = actionButton(this, tr("cut_AutoAdjust"),
                                       "background: #191A1A;color: #FFFFFF;border-radius: 18px;padding: 8px 16px;");

@@ -17,8 +17,7 @@
 class QLabel;
 class QPushButton;
 
-class ItemWarnFrame : public QFrame
-{
+class ItemWarnFrame : public QFrame {
     Q_OBJECT
 public:
     ItemWarnFrame(const QString& title, const QString& content, QWidget* parent = nullptr);

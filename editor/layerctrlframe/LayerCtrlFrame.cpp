@@ -271,19 +271,19 @@ void LayerCtrlFrame::initLayerWin()
                                  QT_TR_NOOP("cut_Undo"), QString());
     m_redoButton = newToolButton(QStringLiteral("redo"), QStringLiteral("redo.png"), QT_TR_NOOP("cut_RedoUndone"),
                                  QT_TR_NOOP("cut_Redo"), QString());
-    m_sliceButton = newToolButton(QStringLiteral("slice"), QStringLiteral("slice.png"),
-                                  QT_TR_NOOP("cut_PlaceholderSlice"), QT_TR_NOOP("cut_slice"),
-                                  layerIcon(QStringLiteral("layer_slice.gif")));
-    m_mergeButton = newToolButton(QStringLiteral("merge"), QStringLiteral("merge.png"),
-                                  QT_TR_NOOP("cut_PlaceholderMerge"), QT_TR_NOOP("cut_merge"),
-                                  layerIcon(QStringLiteral("layer_merge.gif")));
-    m_attachButton = newToolButton(QStringLiteral("attach"), QStringLiteral("attach.png"),
-                                   QT_TR_NOOP("cut_PlaceholderAttach"), QT_TR_NOOP("cut_attach"),
-                                   layerIcon(QStringLiteral("layer_attach.gif")));
+    m_sliceButton =
+        newToolButton(QStringLiteral("slice"), QStringLiteral("slice.png"), QT_TR_NOOP("cut_PlaceholderSlice"),
+                      QT_TR_NOOP("cut_slice"), layerIcon(QStringLiteral("layer_slice.gif")));
+    m_mergeButton =
+        newToolButton(QStringLiteral("merge"), QStringLiteral("merge.png"), QT_TR_NOOP("cut_PlaceholderMerge"),
+                      QT_TR_NOOP("cut_merge"), layerIcon(QStringLiteral("layer_merge.gif")));
+    m_attachButton =
+        newToolButton(QStringLiteral("attach"), QStringLiteral("attach.png"), QT_TR_NOOP("cut_PlaceholderAttach"),
+                      QT_TR_NOOP("cut_attach"), layerIcon(QStringLiteral("layer_attach.gif")));
     m_attachButton->setProperty("merge_type", QStringLiteral("attach"));
-    m_flatButton = newToolButton(QStringLiteral("flat"), QStringLiteral("flat.png"),
-                                 QT_TR_NOOP("cut_PlaceholderFlatten"), QT_TR_NOOP("cut_flat"),
-                                 layerIcon(QStringLiteral("layer_flat.gif")));
+    m_flatButton =
+        newToolButton(QStringLiteral("flat"), QStringLiteral("flat.png"), QT_TR_NOOP("cut_PlaceholderFlatten"),
+                      QT_TR_NOOP("cut_flat"), layerIcon(QStringLiteral("layer_flat.gif")));
     m_flatButton->setProperty("merge_type", QStringLiteral("flat"));
     m_ungroupButton->hide();
 
@@ -306,11 +306,10 @@ void LayerCtrlFrame::initLayerWin()
     m_ui->layerOptHlay->addStretch();
 
     // Buttons read their word when clicked: updateTool may have changed it.
-    for (JxPushButton* button : {m_deleteButton, m_ungroupButton, m_copyButton, m_undoButton, m_redoButton,
-                                 m_sliceButton}) {
-        connect(button, &JxPushButton::clicked, this, [this, button]() {
-            emitKey(button->property("key").toString());
-        });
+    for (JxPushButton* button :
+         {m_deleteButton, m_ungroupButton, m_copyButton, m_undoButton, m_redoButton, m_sliceButton}) {
+        connect(button, &JxPushButton::clicked, this,
+                [this, button]() { emitKey(button->property("key").toString()); });
     }
     connect(m_groupButton, &JxPushButton::clicked, this, [this]() {
         m_selectItems.clear();
@@ -318,9 +317,8 @@ void LayerCtrlFrame::initLayerWin()
         emitKey(m_groupButton->property("key").toString());
     });
     for (JxPushButton* button : {m_attachButton, m_flatButton}) {
-        connect(button, &JxPushButton::clicked, this, [this, button]() {
-            emitKey(button->property("merge_type").toString());
-        });
+        connect(button, &JxPushButton::clicked, this,
+                [this, button]() { emitKey(button->property("merge_type").toString()); });
     }
     connect(m_mergeButton, &JxPushButton::clicked, this, &LayerCtrlFrame::openMergeMenu);
 
@@ -406,14 +404,14 @@ void LayerCtrlFrame::createMergeMenu()
         const char* icon;
         bool separatorAfter;
     } entries[] = {
-        {"weld", QT_TR_NOOP("cut_weld"), QT_TR_NOOP("cut_weld_explain"), QT_TR_NOOP("cut_weld"),
-         "layer_merge_weld.gif", "weld.png", true},
+        {"weld", QT_TR_NOOP("cut_weld"), QT_TR_NOOP("cut_weld_explain"), QT_TR_NOOP("cut_weld"), "layer_merge_weld.gif",
+         "weld.png", true},
         {"unified", QT_TR_NOOP("cut_unify"), QT_TR_NOOP("cut_unify_explain"), QT_TR_NOOP("cut_unify"),
          "layer_merge_unify.gif", "unify.png", false},
         {"sub", QT_TR_NOOP("cut_subtract"), QT_TR_NOOP("cut_subtract_explain"), QT_TR_NOOP("cut_subtract"),
          "layer_merge_sub.gif", "sub.png", false},
-        {"intersect", QT_TR_NOOP("cut_intersect"), QT_TR_NOOP("cut_intersect_explain"),
-         QT_TR_NOOP("cut_intersect"), "layer_merge_intersect.gif", "intersect.png", false},
+        {"intersect", QT_TR_NOOP("cut_intersect"), QT_TR_NOOP("cut_intersect_explain"), QT_TR_NOOP("cut_intersect"),
+         "layer_merge_intersect.gif", "intersect.png", false},
         {"difference", QT_TR_NOOP("cut_differenceSet"), QT_TR_NOOP("cut_differenceSet_explain"),
          QT_TR_NOOP("cut_differenceSet"), "layer_merge_diffrenceSet.gif", "difference.png", true},
         {"merge_undo", QT_TR_NOOP("cut_UndoDifferrnce"), QT_TR_NOOP("cut_UndoMerge"), nullptr, nullptr, "undo.png",
@@ -572,11 +570,26 @@ void LayerCtrlFrame::updateTool(QHash<QString, QVariant> report)
                     QString text;
                     QString value;
                     switch (report.value(QStringLiteral("merge_undo_type")).toInt()) {
-                    case 2: text = tr("cut_UndoUnification"); value = QStringLiteral("merge_undo_unified"); break;
-                    case 3: text = tr("cut_UndoSub"); value = QStringLiteral("merge_undo_sub"); break;
-                    case 4: text = tr("cut_UndoIntersect"); value = QStringLiteral("merge_undo_intersect"); break;
-                    case 5: text = tr("cut_UndoDifferrnce"); value = QStringLiteral("merge_undo_difference"); break;
-                    default: text = tr("cut_UndoMultiple"); value = QStringLiteral("merge_undo_other"); break;
+                    case 2:
+                        text = tr("cut_UndoUnification");
+                        value = QStringLiteral("merge_undo_unified");
+                        break;
+                    case 3:
+                        text = tr("cut_UndoSub");
+                        value = QStringLiteral("merge_undo_sub");
+                        break;
+                    case 4:
+                        text = tr("cut_UndoIntersect");
+                        value = QStringLiteral("merge_undo_intersect");
+                        break;
+                    case 5:
+                        text = tr("cut_UndoDifferrnce");
+                        value = QStringLiteral("merge_undo_difference");
+                        break;
+                    default:
+                        text = tr("cut_UndoMultiple");
+                        value = QStringLiteral("merge_undo_other");
+                        break;
                     }
                     entry->setText(text);
                     entry->setToolTip(text, QString(), QString());

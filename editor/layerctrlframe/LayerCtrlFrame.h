@@ -84,11 +84,10 @@ class QWidget;
 namespace Jxen {
 class JxFlowLayout;
 class JxToolMenu;
-}
+}  // namespace Jxen
 
 // The widgets and layouts of the panel's form, named as style-sheet hooks.
-struct LayerCtrlFrameForm
-{
+struct LayerCtrlFrameForm {
     QVBoxLayout* verticalLayout_2 = nullptr;
     QFrame* frame_3 = nullptr;
     QGridLayout* gridLayout_2 = nullptr;
@@ -118,8 +117,7 @@ struct LayerCtrlFrameForm
 // True when a's record comes before b's in the document (element index).
 bool SortElementByIndex(LayerCtrlFrameItem* a, LayerCtrlFrameItem* b);
 
-class LayerCtrlFrame : public QFrame
-{
+class LayerCtrlFrame : public QFrame {
     Q_OBJECT
 public:
     static constexpr int kBaseRowWidth = 260;
@@ -286,8 +284,8 @@ private:
     void createMergeMenu();
     void setShortcutkeyOpt();
     void initLayerCtrlFrameNewHand();
-    JxPushButton* newToolButton(const QString& key, const QString& iconName, const char* description,
-                                const char* name, const QString& picture);
+    JxPushButton* newToolButton(const QString& key, const QString& iconName, const char* description, const char* name,
+                                const QString& picture);
     void setToolIcon(JxPushButton* button, const QString& iconName);
     void openMergeMenu();
     void emitKey(const QString& key);
@@ -361,15 +359,13 @@ public:
     // fills (case-folded) of shown elements with a ripple cut, and whether a
     // shown element carries a special tool without a ripple. Made from the
     // element record list when first asked after it changed.
-    struct CutTypeContext
-    {
+    struct CutTypeContext {
         QSet<QString> rippleFills;
         bool specialToolWithoutRipple = false;
     };
     const CutTypeContext& cutTypeContext() const;
 
 private:
-
     LayerCtrlFrameForm* m_ui = nullptr;
     QScrollArea* m_layerArea = nullptr;
     Jxen::JxFlowLayout* m_layerLayout = nullptr;

@@ -26,8 +26,7 @@ constexpr int kEdgeBand = 62;
 
 bool isBooleanMerge(const STRUCT_ELEMENT_DATA& record)
 {
-    return record.nodeType == SVGNode::Merge && record.mergeType >= MERGE_UNIFY &&
-           record.mergeType <= MERGE_DIFFERENCE;
+    return record.nodeType == SVGNode::Merge && record.mergeType >= MERGE_UNIFY && record.mergeType <= MERGE_DIFFERENCE;
 }
 
 }  // namespace
@@ -48,8 +47,7 @@ bool LayerCtrlFrame::IsToMergeItem(LayerCtrlFrameItem* source, LayerCtrlFrameIte
     LayerCtrlFrameItem* merge = target->getParentItem();
     while (merge && !isBooleanMerge(merge->getSVGElementData()))
         merge = merge->getParentItem();
-    return merge && target->getItemLevel() <= target->getMoveItemLevel() &&
-           source->getSVGElementData().lineType != 0;
+    return merge && target->getItemLevel() <= target->getMoveItemLevel() && source->getSVGElementData().lineType != 0;
 }
 
 bool LayerCtrlFrame::IsToMergeFlatItem(LayerCtrlFrameItem* item) const
@@ -64,8 +62,8 @@ bool LayerCtrlFrame::layerDropRefused(LayerCtrlFrameItem* source, LayerCtrlFrame
 
 bool LayerCtrlFrame::colourDropRefused(LayerCtrlFrameItem* source, LayerCtrlFrameItem* target) const
 {
-    return target->getItemLevel() == 0 || IsParentToChildItem(source, target) ||
-           source->getParentItem() == target->getParentItem();
+    return target->getItemLevel() == 0 || IsParentToChildItem(source, target)
+           || source->getParentItem() == target->getParentItem();
 }
 
 // ---- Drag over ------------------------------------------------------------------------------

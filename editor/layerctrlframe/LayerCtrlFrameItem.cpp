@@ -331,9 +331,9 @@ QList<STRUCT_ELEMENT_DATA> LayerCtrlFrameItem::GetAllChildElementData(const STRU
         return {record};
     QList<STRUCT_ELEMENT_DATA> leaves;
     for (const STRUCT_ELEMENT_DATA& child : record.children) {
-        const bool container = child.nodeType == SVGNode::G || child.nodeType == SVGNode::Distort ||
-                               (child.nodeType == SVGNode::Merge &&
-                                (child.mergeType == MERGE_ATTACH || child.mergeType == MERGE_FLATTEN));
+        const bool container = child.nodeType == SVGNode::G || child.nodeType == SVGNode::Distort
+                               || (child.nodeType == SVGNode::Merge
+                                   && (child.mergeType == MERGE_ATTACH || child.mergeType == MERGE_FLATTEN));
         if (container)
             leaves += GetAllChildElementData(child);
         else
@@ -412,8 +412,8 @@ void LayerCtrlFrameItem::setHideButtonVisible(bool visible)
         m_visibleButton->setVisible(!visible);
         applyEyeLook(visible);
         const QString state = checked();
-        const bool marked = property("hover").toString() == QLatin1String("true") ||
-                            state == QLatin1String("true") || state == QLatin1String("child_true");
+        const bool marked = property("hover").toString() == QLatin1String("true") || state == QLatin1String("true")
+                            || state == QLatin1String("child_true");
         if (marked && !m_nameClicked)
             m_visibleButton->show();
         m_nameLabel->setVisibleState(visible);
@@ -579,8 +579,8 @@ void LayerCtrlFrameItem::onNameChanged(const QString& name)
     m_elementData.attrs.insert(QStringLiteral("name"), name);
     emit sig_updateLayer({m_itemId.toStdWString()}, L"name", name.toStdWString(), false);
     emit sig_updateLayerName(m_itemId);
-    if (Jxen::JxConfigManager::instance()->isDesignToolModel() && m_elementData.mergeType == MERGE_NONE &&
-        name.contains(QLatin1Char('-')))
+    if (Jxen::JxConfigManager::instance()->isDesignToolModel() && m_elementData.mergeType == MERGE_NONE
+        && name.contains(QLatin1Char('-')))
         emit sig_changeLayerName(name, m_elementData);
 }
 
@@ -698,9 +698,9 @@ void LayerCtrlFrameItem::updateElementData(const STRUCT_ELEMENT_DATA& record)
         return;
     }
     m_elementData = record;
-    const bool container = m_itemType == SVGNode::G || m_itemType == SVGNode::Distort ||
-                           (m_itemType == SVGNode::Merge &&
-                            (record.mergeType == MERGE_ATTACH || record.mergeType == MERGE_FLATTEN));
+    const bool container =
+        m_itemType == SVGNode::G || m_itemType == SVGNode::Distort
+        || (m_itemType == SVGNode::Merge && (record.mergeType == MERGE_ATTACH || record.mergeType == MERGE_FLATTEN));
     if (container)
         applyContainerIcon();
     else
@@ -736,8 +736,7 @@ void LayerCtrlFrameItem::setWarnSize(const QRectF& rect)
 
 // ---- Tree-view delegate ---------------------------------------------------------------------
 
-void CutLayerItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                 const QModelIndex& index) const
+void CutLayerItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     painter->fillRect(option.rect, Qt::gray);
     QStyledItemDelegate::paint(painter, option, index);

@@ -52,8 +52,7 @@ class QPushButton;
 class QDropEvent;
 class QMimeData;
 
-class LayerCtrlFrameItem : public QFrame
-{
+class LayerCtrlFrameItem : public QFrame {
     Q_OBJECT
 public:
     static constexpr int kRowHeight = 62;
@@ -219,8 +218,7 @@ signals:
     void sig_mouseDragPos(QPoint pos);
     void sig_scrollBarValueChange(bool change);
     void sig_moveOver(int type);
-    void signalOnClickedItem(LayerCtrlFrameItem* item, QString id, QString checked, int type, bool bCtrl,
-                             bool bShift);
+    void signalOnClickedItem(LayerCtrlFrameItem* item, QString id, QString checked, int type, bool bCtrl, bool bShift);
     void sig_itemVisible(QString id, bool visible);
     void sig_updateLayer(QList<std::wstring> ids, std::wstring attrKey, std::wstring attrValue, bool bChange);
     void sig_showWarn(QString itemID, QString title, QString content, int type, std::wstring id, QRectF rect,
@@ -308,14 +306,13 @@ private:
     bool m_restylePending = false;
     // The selection state the look was last restyled for ("" none yet).
     QString m_lookChecked;
-    int m_eyeLook = -1;  // the eye's picture: -1 the initial one, 0 hidden, 1 shown
+    int m_eyeLook = -1;           // the eye's picture: -1 the initial one, 0 hidden, 1 shown
     QByteArray m_openIcon = "-";  // the arrow's picture set last ("" none, "-" not set yet)
 };
 
 // Paints tree-view items over a grey background (used by the panel's
 // optional tree view).
-class CutLayerItemDelegate : public QStyledItemDelegate
-{
+class CutLayerItemDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     explicit CutLayerItemDelegate(QObject* parent = nullptr) : QStyledItemDelegate(parent) {}

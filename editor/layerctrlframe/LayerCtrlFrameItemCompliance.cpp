@@ -34,10 +34,7 @@ constexpr double kInchPerCm = 0.39375;
 constexpr double kCardWidth = 12.1;
 
 
-
-
-struct SizeCm
-{
+struct SizeCm {
     double width = 0;
     double height = 0;
 };
@@ -123,10 +120,10 @@ SizeCm allowedPaperSize(const CSVGComplianceSource& source)
     const STRUCT_PAPER_DATA paper = source.getDefaultPaperData();
     const STRUCT_BASE_PLATE_DATA mat = source.getDefaultPlateData();
     if (!source.currentMachineIsK9())
-        return {paper.width - paper.border.left - paper.border.right - paper.contentOffset.left -
-                    paper.contentOffset.right,
-                paper.height - paper.border.top - paper.border.bottom - paper.contentOffset.top -
-                    paper.contentOffset.bottom};
+        return {
+            paper.width - paper.border.left - paper.border.right - paper.contentOffset.left - paper.contentOffset.right,
+            paper.height - paper.border.top - paper.border.bottom - paper.contentOffset.top
+                - paper.contentOffset.bottom};
     for (const STRUCT_ADAPTER_SIZES_DATA& size : paper.contentSizes) {
         if (mat.type != QLatin1String("General") || size.tag == mat.spec)
             return {size.width, size.height};
@@ -205,7 +202,7 @@ bool LayerCtrlFrameItem::IsComplianceCutType() const
 QString LayerCtrlFrameItem::effectiveCutTypeForSize() const
 {
     QString c = isMerge(m_elementData, MERGE_ATTACH) ? combinedCutType(getCutTypeData(m_elementData))
-                                                      : attr(m_elementData, "ctype");
+                                                     : attr(m_elementData, "ctype");
     if (!m_ownerFrame || (c != CTYPE_JC && c != CTYPE_HB))
         return c;
     // A base cut of a ripple's colour, or a pen next to a special tool
@@ -264,10 +261,10 @@ QString LayerCtrlFrameItem::IsComplianceSize() const
         }
         return exceeded(c);
     }
-    const double w = fix2(mat.width - mat.contentOffset.left - mat.contentOffset.right - mat.border.left -
-                          mat.border.right);
-    const double h = fix2(mat.height - mat.contentOffset.top - mat.contentOffset.bottom - mat.border.top -
-                          mat.border.bottom);
+    const double w =
+        fix2(mat.width - mat.contentOffset.left - mat.contentOffset.right - mat.border.left - mat.border.right);
+    const double h =
+        fix2(mat.height - mat.contentOffset.top - mat.contentOffset.bottom - mat.border.top - mat.border.bottom);
     if (size.width > w && size.height <= w)
         size = turned(outline);
     return size.width <= w && size.height <= h ? QString() : exceeded(c);
@@ -339,13 +336,12 @@ void LayerCtrlFrameItem::slot_warnClicked()
             if (c == CTYPE_DK && defaultMat.type == QLatin1String("None"))
                 mat = largestMat(mats, isCardOrGeneral);
             else if (c == CTYPE_PC)
-                mat = largestMat(mats, [](const STRUCT_BASE_PLATE_DATA& m) {
-                    return m.type == QLatin1String("General");
-                });
-            allowed = {fix2(mat.width - mat.border.left - mat.border.right - defaultMat.contentOffset.left -
-                            defaultMat.contentOffset.right),
-                       fix2(mat.height - mat.border.top - mat.border.bottom - defaultMat.contentOffset.top -
-                            defaultMat.contentOffset.bottom)};
+                mat = largestMat(mats,
+                                 [](const STRUCT_BASE_PLATE_DATA& m) { return m.type == QLatin1String("General"); });
+            allowed = {fix2(mat.width - mat.border.left - mat.border.right - defaultMat.contentOffset.left
+                            - defaultMat.contentOffset.right),
+                       fix2(mat.height - mat.border.top - mat.border.bottom - defaultMat.contentOffset.top
+                            - defaultMat.contentOffset.bottom)};
         }
     }
 
@@ -359,6 +355,5 @@ void LayerCtrlFrameItem::slot_warnClicked()
     CUTSIZE size;
     size.width = fix2(allowed.width * kUnitsPerCm);
     size.height = fix2(allowed.height * kUnitsPerCm);
-    emit sig_showWarn(m_itemId, tr("cut_SizeLarge"), tr("cut_AdjustMaterial").arg(limit), type, id, m_warnSize,
-                      size);
+    emit sig_showWarn(m_itemId, tr("cut_SizeLarge"), tr("cut_AdjustMaterial").arg(limit), type, id, m_warnSize, size);
 }

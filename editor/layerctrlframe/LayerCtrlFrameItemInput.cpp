@@ -63,8 +63,8 @@ void LayerCtrlFrameItem::mouseMoveEvent(QMouseEvent* event)
 {
     if (isFlatCompanion())
         return;
-    if (!m_pressPos.isNull() &&
-        (event->pos() - m_pressPos.toPoint()).manhattanLength() > QApplication::startDragDistance())
+    if (!m_pressPos.isNull()
+        && (event->pos() - m_pressPos.toPoint()).manhattanLength() > QApplication::startDragDistance())
         m_dragging = true;
     if (!(event->buttons() & Qt::LeftButton)) {
         QFrame::mouseMoveEvent(event);

@@ -31,8 +31,6 @@ const QColor kGuideColour(26, 153, 162);
 constexpr qreal kHiddenAlpha = 0.3;
 
 
-
-
 QColor faded(QColor colour, bool faint)
 {
     if (faint)
@@ -43,8 +41,8 @@ QColor faded(QColor colour, bool faint)
 // Cut types drawn as outlines only: no fill.
 bool outlineOnly(const QString& ctype)
 {
-    return ctype == CTYPE_HB || ctype == CTYPE_YD || ctype == CTYPE_DK || ctype == CTYPE_WL || ctype == CTYPE_CK ||
-           ctype == CTYPE_YW || ctype == CTYPE_BZY || ctype == CTYPE_KH;
+    return ctype == CTYPE_HB || ctype == CTYPE_YD || ctype == CTYPE_DK || ctype == CTYPE_WL || ctype == CTYPE_CK
+           || ctype == CTYPE_YW || ctype == CTYPE_BZY || ctype == CTYPE_KH;
 }
 
 // Which table entry of the standard pen rule applies.
@@ -70,9 +68,7 @@ QPen tablePen(const QPen& base, const QString& ctype, PenCase which, qreal scale
 {
     QPen pen = base;
     switch (which) {
-    case PenCase::ScaledStroke:
-        pen.setWidthF(base.widthF() * scale);
-        break;
+    case PenCase::ScaledStroke: pen.setWidthF(base.widthF() * scale); break;
     case PenCase::Dashed:
         pen.setDashPattern(ctype == CTYPE_CK ? QVector<qreal>{5, 2.5} : QVector<qreal>{10, 5});
         pen.setColor(QColor(QStringLiteral("#000000")));
@@ -83,8 +79,7 @@ QPen tablePen(const QPen& base, const QString& ctype, PenCase which, qreal scale
         pen.setWidthF(guideWidth);
         pen.setColor(kGuideColour);
         break;
-    case PenCase::PrintThenCut:
-        break;
+    case PenCase::PrintThenCut: break;
     case PenCase::Recessed:
         pen.setWidthF(2);
         pen.setColor(QColor(QStringLiteral("#000000")));
@@ -108,8 +103,7 @@ QBrush fillBrush(const STRUCT_ELEMENT_DATA& record, const QString& ctype, bool n
     return brush;
 }
 
-struct Fit
-{
+struct Fit {
     QTransform transform;
     qreal scale = 1;
     bool thin = false;
@@ -299,8 +293,8 @@ void LayerCtrlFrameItem::updateImage()
         if (!picture.isNull())
             row->m_thumbnailLabel->setPixmap(QPixmap::fromImage(picture));
     });
-    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), &LayerCtrlFrameItem::renderThumbnail,
-                                         record, id));
+    watcher->setFuture(
+        QtConcurrent::run(QThreadPool::globalInstance(), &LayerCtrlFrameItem::renderThumbnail, record, id));
 }
 
 // ---- Record queries -------------------------------------------------------------------------
@@ -343,16 +337,15 @@ bool LayerCtrlFrameItem::hasBWCType(const STRUCT_ELEMENT_DATA& record)
 
 bool LayerCtrlFrameItem::hasTowCType(const STRUCT_ELEMENT_DATA& record)
 {
-    return attachHas(record, [](const QString& c) {
-        return c == CTYPE_YW || c == CTYPE_CK || c == CTYPE_DK || c == CTYPE_WL;
-    });
+    return attachHas(record,
+                     [](const QString& c) { return c == CTYPE_YW || c == CTYPE_CK || c == CTYPE_DK || c == CTYPE_WL; });
 }
 
 QList<STRUCT_ELEMENT_DATA> LayerCtrlFrameItem::getAllElementData(const STRUCT_ELEMENT_DATA& record)
 {
     const auto descends = [](const STRUCT_ELEMENT_DATA& r) {
-        return r.nodeType == SVGNode::G || r.nodeType == SVGNode::Distort || isMerge(r, MERGE_ATTACH) ||
-               isMerge(r, MERGE_FLATTEN);
+        return r.nodeType == SVGNode::G || r.nodeType == SVGNode::Distort || isMerge(r, MERGE_ATTACH)
+               || isMerge(r, MERGE_FLATTEN);
     };
     QList<STRUCT_ELEMENT_DATA> leaves;
     if (!descends(record))

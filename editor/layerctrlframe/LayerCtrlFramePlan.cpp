@@ -189,10 +189,9 @@ void LayerCtrlFrame::planColourItem(LayerPagePlan& plan, const STRUCT_ELEMENT_DA
         const int index = plan.add(member);
         plan.order.insert(plan.order.indexOf(last), index);
         const int elementIndex = leaf.index;
-        const auto at = std::upper_bound(group.members.begin(), group.members.end(), elementIndex,
-                                         [&plan](int value, int planned) {
-                                             return value < plan.rows.at(planned).record.index;
-                                         });
+        const auto at =
+            std::upper_bound(group.members.begin(), group.members.end(), elementIndex,
+                             [&plan](int value, int planned) { return value < plan.rows.at(planned).record.index; });
         group.members.insert(at, index);
     }
 }
@@ -262,8 +261,8 @@ void LayerCtrlFrame::setUpLayerRow(LayerPagePlan& plan, int index)
     // A rebuild gives every row its final width afterwards; an addition
     // widens the rows as they come.
     if (!planned.rebuild) {
-        m_rowWidth = qMax(m_rowWidth, qMax(level * LayerCtrlFrameItem::kIndentStep + m_baseRowWidth,
-                                           width() - scrollBarWidth()));
+        m_rowWidth = qMax(m_rowWidth,
+                          qMax(level * LayerCtrlFrameItem::kIndentStep + m_baseRowWidth, width() - scrollBarWidth()));
         row->setFixedWidth(m_rowWidth);
     }
     if (planned.kind == PlannedRow::Element) {
@@ -561,8 +560,8 @@ void LayerCtrlFrame::completePages()
 
 bool LayerCtrlFrame::isBuilding() const
 {
-    return (m_layerPlan && !m_layerPlan->done()) || (m_colourPlan && !m_colourPlan->done()) ||
-           !m_waitingSelections.isEmpty() || !m_released.isEmpty();
+    return (m_layerPlan && !m_layerPlan->done()) || (m_colourPlan && !m_colourPlan->done())
+           || !m_waitingSelections.isEmpty() || !m_released.isEmpty();
 }
 
 void LayerCtrlFrame::finishPlans()

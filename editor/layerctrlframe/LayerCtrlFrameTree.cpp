@@ -47,7 +47,7 @@ bool SortElementByIndex(LayerCtrlFrameItem* a, LayerCtrlFrameItem* b)
 // along their fill colour.
 static bool isExcludedCutType(const QString& ctype)
 {
-    static const QList<QString> excluded = {CTYPE_PC, CTYPE_YD, CTYPE_HB, CTYPE_YW, CTYPE_CK,
+    static const QList<QString> excluded = {CTYPE_PC, CTYPE_YD, CTYPE_HB,  CTYPE_YW, CTYPE_CK,
                                             CTYPE_DK, CTYPE_WL, CTYPE_BZY, CTYPE_KH};
     return excluded.contains(ctype);
 }
@@ -425,8 +425,8 @@ void LayerCtrlFrame::updateElementData(QVector<STRUCT_ELEMENT_DATA> elements)
 QList<STRUCT_ELEMENT_DATA> LayerCtrlFrame::getElementDataByAttach(STRUCT_ELEMENT_DATA data) const
 {
     const auto descends = [](const STRUCT_ELEMENT_DATA& r) {
-        return r.nodeType == SVGNode::G || r.nodeType == SVGNode::Distort ||
-               (r.nodeType == SVGNode::Merge && r.mergeType == MERGE_ATTACH);
+        return r.nodeType == SVGNode::G || r.nodeType == SVGNode::Distort
+               || (r.nodeType == SVGNode::Merge && r.mergeType == MERGE_ATTACH);
     };
     if (!descends(data) && data.nodeType != SVGNode::Svg)
         return {data};

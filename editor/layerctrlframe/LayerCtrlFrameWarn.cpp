@@ -61,17 +61,17 @@ bool fitInto28(const QRectF& bounds, QTransform* fit)
         return false;
     const qreal s = qreal(float(kPictureSize / larger));
     const QPointF c = bounds.center();
-    *fit = QTransform::fromTranslate(-c.x(), -c.y()) * QTransform::fromScale(s, s) *
-           QTransform::fromTranslate(kPictureSize / 2, kPictureSize / 2);
+    *fit = QTransform::fromTranslate(-c.x(), -c.y()) * QTransform::fromScale(s, s)
+           * QTransform::fromTranslate(kPictureSize / 2, kPictureSize / 2);
     return true;
 }
 
 void collectLeaves(const STRUCT_ELEMENT_DATA& record, QList<STRUCT_ELEMENT_DATA>* leaves)
 {
     for (const STRUCT_ELEMENT_DATA& child : record.children) {
-        const bool descend = child.nodeType == SVGNode::G || child.nodeType == SVGNode::Text ||
-                             child.nodeType == SVGNode::Distort ||
-                             (child.nodeType == SVGNode::Merge && child.mergeType == MERGE_FLATTEN);
+        const bool descend = child.nodeType == SVGNode::G || child.nodeType == SVGNode::Text
+                             || child.nodeType == SVGNode::Distort
+                             || (child.nodeType == SVGNode::Merge && child.mergeType == MERGE_FLATTEN);
         if (descend)
             collectLeaves(child, leaves);
         else
@@ -121,8 +121,8 @@ const LayerCtrlFrame::CutTypeContext& LayerCtrlFrame::cutTypeContext() const
     m_cutTypeContext = CutTypeContext();
     for (const STRUCT_ELEMENT_DATA& other : m_elementList) {
         const QString visibility = other.attrs.value(QStringLiteral("visibility"));
-        if (other.attrs.value(QStringLiteral("ctype")) == CTYPE_YD || visibility == QLatin1String("hidden") ||
-            visibility == QLatin1String("none"))
+        if (other.attrs.value(QStringLiteral("ctype")) == CTYPE_YD || visibility == QLatin1String("hidden")
+            || visibility == QLatin1String("none"))
             continue;
         if (LayerCtrlFrameItem::hasBWCType(other))
             m_cutTypeContext.rippleFills.insert(other.attrs.value(QStringLiteral("fill")).toCaseFolded());

@@ -18,8 +18,7 @@
 
 class LayerCtrlFrameItem;
 
-struct PlannedRow
-{
+struct PlannedRow {
     enum Kind : quint8 {
         Element,    // layer page: an element
         Companion,  // layer page: the companion row of a flattened merge
@@ -27,11 +26,11 @@ struct PlannedRow
         Member,     // colour page: an element of a colour group
     };
     Kind kind = Element;
-    QString id;        // the row's id (Header: empty; its name is the colour)
-    QString colour;    // Header, Member: the colour group
+    QString id;      // the row's id (Header: empty; its name is the colour)
+    QString colour;  // Header, Member: the colour group
     STRUCT_ELEMENT_DATA record;
     int level = 0;
-    int parent = -1;   // plan index of the parent row (a member's header)
+    int parent = -1;        // plan index of the parent row (a member's header)
     QVector<int> children;  // layer page: child rows in page order; header: members as they came
     LayerCtrlFrameItem* row = nullptr;
     bool placed = false;
@@ -49,16 +48,14 @@ struct PlannedRow
 
 // The members of a colour group in the order of the group's list (by
 // element index; equal indices in the order they came).
-struct PlannedGroup
-{
+struct PlannedGroup {
     int header = -1;
     QList<int> members;
 };
 
-struct LayerPagePlan
-{
-    QVector<PlannedRow> rows;  // by plan index
-    QList<int> order;          // plan indices in page order
+struct LayerPagePlan {
+    QVector<PlannedRow> rows;            // by plan index
+    QList<int> order;                    // plan indices in page order
     QMap<QString, PlannedGroup> groups;  // colour page: by colour
     int maxLevel = 0;
     int unplaced = 0;

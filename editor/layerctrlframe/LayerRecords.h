@@ -43,24 +43,25 @@ inline QString colourKey(const STRUCT_ELEMENT_DATA& record)
 // members below their own row.
 inline bool listsMembers(const STRUCT_ELEMENT_DATA& record)
 {
-    return record.nodeType == SVGNode::G || record.nodeType == SVGNode::Distort ||
-           (record.nodeType == SVGNode::Merge && record.mergeType >= MERGE_UNIFY && record.mergeType <= MERGE_ATTACH);
+    return record.nodeType == SVGNode::G || record.nodeType == SVGNode::Distort
+           || (record.nodeType == SVGNode::Merge && record.mergeType >= MERGE_UNIFY
+               && record.mergeType <= MERGE_ATTACH);
 }
 
 // Rows of these records show a fixed icon rather than a drawn picture.
 inline bool showsKindIcon(const STRUCT_ELEMENT_DATA& record)
 {
-    return record.nodeType == SVGNode::G || record.nodeType == SVGNode::Distort || isMerge(record, MERGE_ATTACH) ||
-           isMerge(record, MERGE_FLATTEN);
+    return record.nodeType == SVGNode::G || record.nodeType == SVGNode::Distort || isMerge(record, MERGE_ATTACH)
+           || isMerge(record, MERGE_FLATTEN);
 }
 
 // Whether two records draw the same picture (everything a picture is made
 // from, children included).
 inline bool samePicture(const STRUCT_ELEMENT_DATA& a, const STRUCT_ELEMENT_DATA& b)
 {
-    if (a.nodeType != b.nodeType || a.mergeType != b.mergeType || a.lineType != b.lineType || a.svgFont != b.svgFont ||
-        a.scale != b.scale || a.rotate != b.rotate || a.text != b.text || a.children.size() != b.children.size() ||
-        a.attrs != b.attrs || a.pen != b.pen || a.brush != b.brush || a.path != b.path)
+    if (a.nodeType != b.nodeType || a.mergeType != b.mergeType || a.lineType != b.lineType || a.svgFont != b.svgFont
+        || a.scale != b.scale || a.rotate != b.rotate || a.text != b.text || a.children.size() != b.children.size()
+        || a.attrs != b.attrs || a.pen != b.pen || a.brush != b.brush || a.path != b.path)
         return false;
     if (a.image.cacheKey() != b.image.cacheKey() && a.image != b.image)
         return false;

@@ -35,9 +35,10 @@ const char kBoxUnchecked[] = ":/images/ToolBar_icon/uncheckedbox.png";
 
 QString sliderStyle(const QString& handleBorder)
 {
-    return QStringLiteral("QSlider::groove:horizontal{height:2px;background:#BEC2C2;border-radius:2px;}"
-                          "QSlider::handle:horizontal{background:white;width:8px;margin:-7px 0px;"
-                          "border-radius:8px;border:4px solid %1;}")
+    return QStringLiteral(
+               "QSlider::groove:horizontal{height:2px;background:#BEC2C2;border-radius:2px;}"
+               "QSlider::handle:horizontal{background:white;width:8px;margin:-7px 0px;"
+               "border-radius:8px;border:4px solid %1;}")
         .arg(handleBorder);
 }
 
@@ -155,9 +156,8 @@ void offestoolWidget::initWin()
         radio->setIconSize(QSize(30, 20));
         radio->setIcon(QIcon(QString::fromLatin1(kBoxUnchecked)));
         radio->setCursor(Qt::PointingHandCursor);
-        connect(radio, &QRadioButton::toggled, radio, [radio](bool on) {
-            radio->setIcon(QIcon(QString::fromLatin1(on ? kBoxChecked : kBoxUnchecked)));
-        });
+        connect(radio, &QRadioButton::toggled, radio,
+                [radio](bool on) { radio->setIcon(QIcon(QString::fromLatin1(on ? kBoxChecked : kBoxUnchecked))); });
         m_cornerGroup->addButton(radio, id);
         return radio;
     };

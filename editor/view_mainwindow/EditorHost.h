@@ -55,8 +55,7 @@ public:
     HostHook<void(const QString& path, const QString& id, const QString& name, int projectType, bool flag)>
         editProjectHook{this, "editProjectHook"};
     // Loads a library item by kind (id, kind, path, name, extra).
-    HostHook<void(const QString& id, MaterialType type, const QString& path, const QString& name,
-                  const QString& extra)>
+    HostHook<void(const QString& id, MaterialType type, const QString& path, const QString& name, const QString& extra)>
         addImageToCanvasHook{this, "addImageToCanvasHook"};
     void editProject(const QString& path, const QString& id, const QString& name, int projectType, bool flag) const;
     void addImageToCanvas(const QString& id, MaterialType type, const QString& path, const QString& name,

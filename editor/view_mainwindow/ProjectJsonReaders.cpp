@@ -97,8 +97,7 @@ QVector<NodePathCommand> parsePathText(const QString& plain)
 
 bool readProjectDocument(const QByteArray& json, const QString& name, ProjectJsonInfo& info, QByteArray& contents)
 {
-    const QJsonDocument doc =
-        ProjectJson::parseTopLevel(json, false, "project json failed to parse as JSON object:");
+    const QJsonDocument doc = ProjectJson::parseTopLevel(json, false, "project json failed to parse as JSON object:");
     if (doc.isNull())
         return false;
     const QJsonObject project = doc.object();

@@ -52,8 +52,7 @@ QVector<NodePathCommand> parsePathText(const QString& plain);
 // prefix of the text, and false). Fills `info` (name, view start, canvas
 // scale, and isProject set) and `contents` with the compact text of the
 // "contents" array (an empty array when absent).
-bool readProjectDocument(const QByteArray& json, const QString& name, ProjectJsonInfo& info,
-                         QByteArray& contents);
+bool readProjectDocument(const QByteArray& json, const QString& name, ProjectJsonInfo& info, QByteArray& contents);
 
 // Phrase level: `json` must be a JSON array (else a warning and false); its
 // objects of a known "type" become records in `nodes`, others are skipped.

@@ -15,8 +15,7 @@ const QString kPlainStyle = QStringLiteral("background-color:transparent;");
 
 }  // namespace
 
-View_Menu_Frame::View_Menu_Frame(QWidget* parent)
-    : QFrame(parent)
+View_Menu_Frame::View_Menu_Frame(QWidget* parent) : QFrame(parent)
 {
     setupForm();
     setMouseTracking(true);
@@ -28,11 +27,9 @@ View_Menu_Frame::View_Menu_Frame(QWidget* parent)
               QStringLiteral("project_black.png;project_black.png;project_unhover.png"));
     addButton(Shape, tr("cut_Shape"), item, QStringLiteral("shape_black.png;shape_black.png;shape_unhover.png"));
     addButton(Image, tr("cut_Image"), item, QStringLiteral("image_black.png;image_black.png;image_unhover.png"));
-    addButton(Phrase, tr("cut_Phrase"), item,
-              QStringLiteral("phrase_black.png;phrase_black.png;phrase_unhover.png"));
+    addButton(Phrase, tr("cut_Phrase"), item, QStringLiteral("phrase_black.png;phrase_black.png;phrase_unhover.png"));
     addButton(Text, tr("cut_Text"), item, QStringLiteral("text_black.png;text_black.png;text_unhover.png"));
-    addButton(Upload, tr("cut_Upload"), QSize(137, 48),
-              QStringLiteral("load_hover.png;load_hover.png;load_hover.png"));
+    addButton(Upload, tr("cut_Upload"), QSize(137, 48), QStringLiteral("load_hover.png;load_hover.png;load_hover.png"));
 
     connect(m_group, &QButtonGroup::idClicked, this, &View_Menu_Frame::onToolItemClicked);
 }

@@ -420,19 +420,19 @@ void View_MainWindow::panByScrollBar(Qt::Orientation orientation, int value)
     const QRectF mapped = mappedCanvas();
     const QRect visible = m_editorView->getCanvasScreenRect();
     if (vertical)
-        m_editorView->moveCanvas(0, barDistance(m_vScrollBar, value, old, mapped.y(), mapped.height(), visible.top(),
-                                                visible.height()),
-                                 true);
+        m_editorView->moveCanvas(
+            0, barDistance(m_vScrollBar, value, old, mapped.y(), mapped.height(), visible.top(), visible.height()),
+            true);
     else
-        m_editorView->moveCanvas(barDistance(m_hScrollBar, value, old, mapped.x(), mapped.width(), visible.left(),
-                                             visible.width()),
-                                 0, true);
+        m_editorView->moveCanvas(
+            barDistance(m_hScrollBar, value, old, mapped.x(), mapped.width(), visible.left(), visible.width()), 0,
+            true);
 }
 
 void View_MainWindow::slot_canvasVBarValueChanged(int value)
 {
     qCDebug(lcDorvik) << "slot_canvasVBarValueChanged:======" << m_vScrollBar->value() << m_vScrollBar->maximum()
-             << m_nLastVValue << value;
+                      << m_nLastVValue << value;
     panByScrollBar(Qt::Vertical, value);
 }
 

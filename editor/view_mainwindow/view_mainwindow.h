@@ -209,8 +209,7 @@ signals:
 public:
     // Parks a project and hands it to the view now (no fonts to load) or
     // once its fonts are in.
-    void addProjectDatas(QList<QSharedPointer<Node_JSON>> datas, const ProjectJsonInfo& projectInfo,
-                         bool bEditProject);
+    void addProjectDatas(QList<QSharedPointer<Node_JSON>> datas, const ProjectJsonInfo& projectInfo, bool bEditProject);
     // The same for a phrase (default header, isProject false).
     void onPhraseDatas(QList<QSharedPointer<Node_JSON>> datas);
     // Font ids of the texts of one node (a group's children in order).
@@ -220,8 +219,8 @@ public:
     static QStringList collectFontIds(const QList<QSharedPointer<Node_JSON>>& nodes);
     // Shows loading and passes an SVG material to the view (the last flag
     // is accepted and ignored).
-    void _addSVGShapeData(QByteArray svg, QVector<GoodsInfo> goodsInfo, QVector<QString> topicInfo,
-                          MaterialType type, QString name, long long aiStyleId, bool flag);
+    void _addSVGShapeData(QByteArray svg, QVector<GoodsInfo> goodsInfo, QVector<QString> topicInfo, MaterialType type,
+                          QString name, long long aiStyleId, bool flag);
 
     // Loads m_loadFontIdList: true = canvas-font mode (each font applied as
     // it arrives), false = project-font mode (rows collected, the parked
@@ -253,8 +252,8 @@ public slots:
     void slot_materialNodeData(QSharedPointer<Node_JSON> node);
     void slot_fontData(int fontId, QString jsonFontId, QString fontName, QStringList families, QString fontStyle,
                        bool bChanged);
-    void slot_SVGFontData(int fontId, QString jsonFontId, QString fontName, const QByteArray& bytes,
-                          QString fontStyle, bool bChanged);
+    void slot_SVGFontData(int fontId, QString jsonFontId, QString fontName, const QByteArray& bytes, QString fontStyle,
+                          bool bChanged);
     void slot_SVGFontDataByAddText(int fontId, QString jsonFontId, QString fontName, const QByteArray& bytes,
                                    QString fontStyle, bool bChanged);
     void OntextFamilyChange(const QString& family);
@@ -306,8 +305,7 @@ private:
     // Font-file query roads (view_mainwindow_fontfiles.cpp).
     void onFontFileReply(const QString& requestedFontId, const QByteArray& reply, quint64 generation);
     void onFontFileDownloaded(const QString& requestedFontId, const QString& folder, const QString& id,
-                              const QString& name, const QString& style, const QByteArray& bytes,
-                              quint64 generation);
+                              const QString& name, const QString& style, const QByteArray& bytes, quint64 generation);
     void startFontFileTask(JxLoadFontTask* task, const QString& folder, quint64 generation);
     void onFontFileFailed(const QString& requestedFontId, const QString& folder, quint64 generation);
     void startStyleTask(JxLoadFontTask* task, bool downloaded);
@@ -389,21 +387,80 @@ public:
     // The canvas view operations that command keys and slots name (each is
     // called on the view; see view_mainwindow_commands.cpp).
     enum class ViewCommand {
-        None, Cut, Copy, Paste, CopyPaste, Delete, Undo, Redo, SelectAll, Group, UnGroup,
-        LayerUp, LayerTop, LayerDown, LayerBottom, MirrorRight, MirrorBottom, TurnRight, TurnLeft,
-        LeftAlign, TopAlign, RightAlign, BottomAlign, VerLineAlign, HorLineAlign, CenterAlign,
-        VerticalAlign, HorizontalAlign, HorSpaceAlign, VerSpaceAlign, SameWidthAlign, SameHeightAlign,
-        SameSizeAlign, LayerWeld, LayerUnified, LayerSub, LayerIntersect, LayerDifference, LayerSection,
-        LayerAttach, LayerUnAttach, LayerFlat, LayerUnFlat, LayerMerge, LayerUndoMerge, InputBackSpace,
-        KeyLeft, KeyRight, InputText, Rotate, DrawImage, DrawContinue, ZoomRestore, Lock, UnLock,
-        ShowRule, ShowGrid,
+        None,
+        Cut,
+        Copy,
+        Paste,
+        CopyPaste,
+        Delete,
+        Undo,
+        Redo,
+        SelectAll,
+        Group,
+        UnGroup,
+        LayerUp,
+        LayerTop,
+        LayerDown,
+        LayerBottom,
+        MirrorRight,
+        MirrorBottom,
+        TurnRight,
+        TurnLeft,
+        LeftAlign,
+        TopAlign,
+        RightAlign,
+        BottomAlign,
+        VerLineAlign,
+        HorLineAlign,
+        CenterAlign,
+        VerticalAlign,
+        HorizontalAlign,
+        HorSpaceAlign,
+        VerSpaceAlign,
+        SameWidthAlign,
+        SameHeightAlign,
+        SameSizeAlign,
+        LayerWeld,
+        LayerUnified,
+        LayerSub,
+        LayerIntersect,
+        LayerDifference,
+        LayerSection,
+        LayerAttach,
+        LayerUnAttach,
+        LayerFlat,
+        LayerUnFlat,
+        LayerMerge,
+        LayerUndoMerge,
+        InputBackSpace,
+        KeyLeft,
+        KeyRight,
+        InputText,
+        Rotate,
+        DrawImage,
+        DrawContinue,
+        ZoomRestore,
+        Lock,
+        UnLock,
+        ShowRule,
+        ShowGrid,
     };
     // The command a key names (None when it names none), per source of keys.
     static ViewCommand canvasOptCommand(const QString& key);
     // Exact keys of the layer panel (tried before the "contains" tests).
     static ViewCommand mergeOptCommand(const QString& key);
     // The layer panel's keys tested by "contains", in their order of testing.
-    enum class TextKeyCommand { None, UndoMerge, ZoomPlus, ZoomMinus, ZoomOne, BackSpace, CaretLeft, CaretRight, InputText };
+    enum class TextKeyCommand {
+        None,
+        UndoMerge,
+        ZoomPlus,
+        ZoomMinus,
+        ZoomOne,
+        BackSpace,
+        CaretLeft,
+        CaretRight,
+        InputText
+    };
     static TextKeyCommand mergeOptTextCommand(const QString& key);
     static ViewCommand toolMenuCommand(const QString& key);
     static ViewCommand layerArrangeCommand(const QString& key);
@@ -643,8 +700,7 @@ public:
 
 private:
     // GUI thread: the pending content becomes the parsed nodes and header.
-    void handOverParsedContent(const QList<QSharedPointer<Node_JSON>>& nodes, const ProjectJsonInfo& info,
-                               bool noUndo);
+    void handOverParsedContent(const QList<QSharedPointer<Node_JSON>>& nodes, const ProjectJsonInfo& info, bool noUndo);
 
     // ---- Font panel pop-up ---------------------------------------------------------------------
     // (view_mainwindow_fontpanel.cpp) The font library panel beside the tool

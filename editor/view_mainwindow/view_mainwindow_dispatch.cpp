@@ -38,7 +38,10 @@ C lookUp(const Row (&table)[N], const QString& key)
 }
 
 const Row kArrangeRows[] = {
-    {"up", C::LayerUp}, {"top", C::LayerTop}, {"down", C::LayerDown}, {"bottom", C::LayerBottom},
+    {"up", C::LayerUp},
+    {"top", C::LayerTop},
+    {"down", C::LayerDown},
+    {"bottom", C::LayerBottom},
 };
 
 const Row kEditorRows[] = {
@@ -46,11 +49,9 @@ const Row kEditorRows[] = {
 };
 
 const Row kAlignRows[] = {
-    {"left_align", C::LeftAlign},       {"hor_line_align", C::HorLineAlign},
-    {"right_align", C::RightAlign},     {"top_align", C::TopAlign},
-    {"ver_line_align", C::VerLineAlign}, {"bottom_align", C::BottomAlign},
-    {"center_align", C::CenterAlign},   {"ver_distribution", C::VerticalAlign},
-    {"hor_distribution", C::HorizontalAlign},
+    {"left_align", C::LeftAlign},     {"hor_line_align", C::HorLineAlign},    {"right_align", C::RightAlign},
+    {"top_align", C::TopAlign},       {"ver_line_align", C::VerLineAlign},    {"bottom_align", C::BottomAlign},
+    {"center_align", C::CenterAlign}, {"ver_distribution", C::VerticalAlign}, {"hor_distribution", C::HorizontalAlign},
 };
 
 const Row kCanvasOptRows[] = {
@@ -202,32 +203,15 @@ void View_MainWindow::slot_mergeOpt(QString key, QString text)
         return;
     }
     switch (mergeOptTextCommand(key)) {
-    case TextKeyCommand::UndoMerge:
-        runViewCommand(ViewCommand::LayerUndoMerge, key);
-        break;
-    case TextKeyCommand::ZoomPlus:
-        m_editorView->zoomPlus();
-        break;
-    case TextKeyCommand::ZoomMinus:
-        m_editorView->zoomMinus();
-        break;
-    case TextKeyCommand::ZoomOne:
-        m_editorView->zoomScale(1.0f);
-        break;
-    case TextKeyCommand::BackSpace:
-        runViewCommand(ViewCommand::InputBackSpace);
-        break;
-    case TextKeyCommand::CaretLeft:
-        runViewCommand(ViewCommand::KeyLeft);
-        break;
-    case TextKeyCommand::CaretRight:
-        runViewCommand(ViewCommand::KeyRight);
-        break;
-    case TextKeyCommand::InputText:
-        runViewCommand(ViewCommand::InputText, text);
-        break;
-    case TextKeyCommand::None:
-        break;
+    case TextKeyCommand::UndoMerge: runViewCommand(ViewCommand::LayerUndoMerge, key); break;
+    case TextKeyCommand::ZoomPlus: m_editorView->zoomPlus(); break;
+    case TextKeyCommand::ZoomMinus: m_editorView->zoomMinus(); break;
+    case TextKeyCommand::ZoomOne: m_editorView->zoomScale(1.0f); break;
+    case TextKeyCommand::BackSpace: runViewCommand(ViewCommand::InputBackSpace); break;
+    case TextKeyCommand::CaretLeft: runViewCommand(ViewCommand::KeyLeft); break;
+    case TextKeyCommand::CaretRight: runViewCommand(ViewCommand::KeyRight); break;
+    case TextKeyCommand::InputText: runViewCommand(ViewCommand::InputText, text); break;
+    case TextKeyCommand::None: break;
     }
 }
 

@@ -26,8 +26,8 @@
 
 void View_MainWindow::fileOpen()
 {
-    const QStringList paths = EditorFileDialogs::openFiles()(this, tr("打开文件..."), QString(),
-                                                             QStringLiteral("svg(*.svg);;All(*.*)"));
+    const QStringList paths =
+        EditorFileDialogs::openFiles()(this, tr("打开文件..."), QString(), QStringLiteral("svg(*.svg);;All(*.*)"));
     for (const QString& path : paths) {
         if (OpenFile(path))
             emit loadSvgFilePath(path);
@@ -116,10 +116,8 @@ bool View_MainWindow::ShowSaveMessage(QWidget* widget)
         QString name;
         return view->Save(name);
     }
-    case QMessageBox::Discard:
-        return true;
-    default:
-        return false;
+    case QMessageBox::Discard: return true;
+    default: return false;
     }
 }
 

@@ -76,11 +76,11 @@ void View_MainWindow::onFontFileReply(const QString& requestedFontId, const QByt
     if (parsed.kind == fontcache::FontReply::NotJson || parsed.kind == fontcache::FontReply::NotObject) {
         if (parsed.kind == fontcache::FontReply::NotJson)
             qCWarning(lcDorvik) << "CutSetting_HTTP:" << kFontFileQueryRequestId
-                       << "parse data Failed to parse text message as JSON object:" << reply.left(200)
-                       << "Error is:" << parsed.parseError;
+                                << "parse data Failed to parse text message as JSON object:" << reply.left(200)
+                                << "Error is:" << parsed.parseError;
         else
             qCWarning(lcDorvik) << "CutSetting_HTTP:" << kFontFileQueryRequestId
-                       << "parse data Received JSON message that is not an object: " << reply.left(200);
+                                << "parse data Received JSON message that is not an object: " << reply.left(200);
         // Such a font counts as failed, so the load still ends.
         onFontFileFailed(requestedFontId, QString(), generation);
         return;
@@ -202,8 +202,8 @@ void View_MainWindow::startFontFileTask(JxLoadFontTask* task, const QString& fol
 
 // ---- Font style change ----------------------------------------------------------------------------
 
-void View_MainWindow::slot_fontStyleChange(const QString& stylePath, const QString& fontName,
-                                           const QString& styleName, const QString& fontId)
+void View_MainWindow::slot_fontStyleChange(const QString& stylePath, const QString& fontName, const QString& styleName,
+                                           const QString& fontId)
 {
     QString matched;
     for (const QString& folder : fontcache::subFolders(fontcache::cacheRoot())) {
@@ -238,22 +238,23 @@ void View_MainWindow::slot_fontStyleChange(const QString& stylePath, const QStri
         startStyleTask(task, false);
         return;
     }
-    CCosManager::instance()->downloadAsync(stylePath, this, [this, fontName, fontId, styleName](const QByteArray& bytes) {
-        if (bytes.isEmpty()) {
-            qCDebug(lcDorvik) << "====slot_fontStyleChange====" << kDownloadFallbackText;
-            slot_fontData(-1, fontId, kDefaultFontName, {kDefaultFontFamily}, QStringLiteral("Regular"), false);
-            emit sig_hideLoading();
-            return;
-        }
-        auto* task = new JxLoadFontTask;
-        task->setRequestCode(fontName);
-        task->setLoadFontId(fontId);
-        task->setZipFileBytes(bytes);
-        task->setFontName(fontName);
-        task->setFontStyleName(styleName);
-        task->m_bChanged = true;
-        startStyleTask(task, true);
-    });
+    CCosManager::instance()->downloadAsync(
+        stylePath, this, [this, fontName, fontId, styleName](const QByteArray& bytes) {
+            if (bytes.isEmpty()) {
+                qCDebug(lcDorvik) << "====slot_fontStyleChange====" << kDownloadFallbackText;
+                slot_fontData(-1, fontId, kDefaultFontName, {kDefaultFontFamily}, QStringLiteral("Regular"), false);
+                emit sig_hideLoading();
+                return;
+            }
+            auto* task = new JxLoadFontTask;
+            task->setRequestCode(fontName);
+            task->setLoadFontId(fontId);
+            task->setZipFileBytes(bytes);
+            task->setFontName(fontName);
+            task->setFontStyleName(styleName);
+            task->m_bChanged = true;
+            startStyleTask(task, true);
+        });
 }
 
 void View_MainWindow::startStyleTask(JxLoadFontTask* task, bool downloaded)

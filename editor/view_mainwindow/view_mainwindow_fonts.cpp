@@ -102,8 +102,8 @@ void View_MainWindow::resetFontBookkeeping()
 
 void View_MainWindow::showAddErrorToast()
 {
-    Jxen::JxToast::showToastEx(tr("cut_AddError"), Jxen::JxToastEx::Error, EditorHost::instance()->mainWindow(),
-                               false, kToastMs);
+    Jxen::JxToast::showToastEx(tr("cut_AddError"), Jxen::JxToastEx::Error, EditorHost::instance()->mainWindow(), false,
+                               kToastMs);
 }
 
 // ---- Shipped default fonts --------------------------------------------------------------------
@@ -140,7 +140,7 @@ void View_MainWindow::loadDefaultFont()
         lastFontId = id;
         families = QFontDatabase::applicationFontFamilies(id);
         qCDebug(lcDorvik) << "fontId: " << id << "        fontFamilies: size-" << families.size() << " name-"
-                 << families.value(0);
+                          << families.value(0);
     }
     if (!svgSeen)
         slot_fontData(lastFontId, kDefaultFontId, kDefaultFontName, families, kRegular, false);
@@ -194,11 +194,11 @@ void View_MainWindow::countProjectFontDone(const char* logText)
         return;
     handParkedContentOver(logText);
     qCDebug(lcDorvik) << "font rows:" << m_fontFamilyList << m_fontIdList << m_jsonFontIdList << m_fontNameList
-             << m_fontStyleList;
+                      << m_fontStyleList;
 }
 
 QThread* View_MainWindow::submitFontTask(JxLoadFontTask* task, std::function<QMetaObject::Connection()> connectRoad,
-                                        quint64 tag)
+                                         quint64 tag)
 {
     if (!m_fontTaskPool)
         m_fontTaskPool = new FontTaskPool(kFontTasksAtOnce, this);
@@ -214,14 +214,14 @@ QThread* View_MainWindow::submitFontTask(JxLoadFontTask* task, std::function<QMe
 
 QThread* View_MainWindow::submitFontTask(JxLoadFontTask* task, bool (JxLoadFontTask::*road)(), quint64 tag)
 {
-    return submitFontTask(task, [this, task, road] { return connect(this, &View_MainWindow::loadFont, task, road); },
-                          tag);
+    return submitFontTask(
+        task, [this, task, road] { return connect(this, &View_MainWindow::loadFont, task, road); }, tag);
 }
 
 QThread* View_MainWindow::submitFontTask(JxLoadFontTask* task, void (JxLoadFontTask::*road)(), quint64 tag)
 {
-    return submitFontTask(task, [this, task, road] { return connect(this, &View_MainWindow::loadFont, task, road); },
-                          tag);
+    return submitFontTask(
+        task, [this, task, road] { return connect(this, &View_MainWindow::loadFont, task, road); }, tag);
 }
 
 void View_MainWindow::startProjectFontTask(const QString& fontId, quint64 generation)
@@ -303,9 +303,8 @@ void View_MainWindow::startProjectFontTask(const QString& fontId, quint64 genera
         fallBack("====loadDefaultProjectFont===3=", "====loadDefaultProjectFont===4=");
     });
     // A reply that was no JSON object: the font counts as failed.
-    connect(task, &JxLoadFontTask::sig_hideLoading, this, [fallBack] {
-        fallBack("====loadDefaultProjectFont===3=", "====loadDefaultProjectFont===4=");
-    });
+    connect(task, &JxLoadFontTask::sig_hideLoading, this,
+            [fallBack] { fallBack("====loadDefaultProjectFont===3=", "====loadDefaultProjectFont===4="); });
     *thread = submitFontTask(task, &JxLoadFontTask::runTask, generation);
 }
 
@@ -317,7 +316,7 @@ void View_MainWindow::slot_fontData(int fontId, QString jsonFontId, QString font
     appendFontRow(fontId, jsonFontId, fontName, families.value(0), fontStyle);
     --m_nLoadFontCount;
     qCDebug(lcDorvik) << "slot_fontData==========" << m_nLoadFontCount << fontId << jsonFontId << fontName << families
-             << fontStyle << (bChanged ? "true" : "false");
+                      << fontStyle << (bChanged ? "true" : "false");
     if (m_nLoadFontCount < 1)
         emit sig_hideLoading();
     if (m_editorView)
@@ -336,7 +335,8 @@ bool svgFontAttributes(int fontId, const QString& jsonFontId, const QString& fon
     qCDebug(lcDorvik) << "==========" << table.keys();
     if (!table.contains(jsonFontId))
         return false;
-    const QString family = table.value(jsonFontId).value(QStringLiteral("font-face")).value(QStringLiteral("font-family"));
+    const QString family =
+        table.value(jsonFontId).value(QStringLiteral("font-face")).value(QStringLiteral("font-family"));
     names = wide({QStringLiteral("font-family"), QStringLiteral("font-name"), QStringLiteral("font-id"),
                   QStringLiteral("json-font-id"), QStringLiteral("font-style")});
     values = wide({family, fontName, QString::number(fontId), jsonFontId, fontStyle});

@@ -64,14 +64,13 @@ bool View_MainWindow::parsePhraseJson(const QByteArray& json, const ProjectJsonI
         handOverParsedContent(nodes, info, noUndo);
     } else {
         QMetaObject::invokeMethod(
-            this, [this, nodes, info, noUndo]() { handOverParsedContent(nodes, info, noUndo); },
-            Qt::QueuedConnection);
+            this, [this, nodes, info, noUndo]() { handOverParsedContent(nodes, info, noUndo); }, Qt::QueuedConnection);
     }
     return true;
 }
 
-void View_MainWindow::handOverParsedContent(const QList<QSharedPointer<Node_JSON>>& nodes,
-                                            const ProjectJsonInfo& info, bool noUndo)
+void View_MainWindow::handOverParsedContent(const QList<QSharedPointer<Node_JSON>>& nodes, const ProjectJsonInfo& info,
+                                            bool noUndo)
 {
     m_projectNodeList = nodes;
     m_projectJsonInfo = info;
@@ -130,8 +129,8 @@ RestoredCanvas readRestoredCanvas()
 {
     RestoredCanvas restored;
     QByteArray contents;
-    if (DesignProjectJson::readProjectDocument(View_MainWindow::readDefaultCanvasProject(), QString(),
-                                               restored.info, contents))
+    if (DesignProjectJson::readProjectDocument(View_MainWindow::readDefaultCanvasProject(), QString(), restored.info,
+                                               contents))
         DesignProjectJson::readPhraseNodes(contents, restored.nodes);
     return restored;
 }

@@ -155,8 +155,8 @@ void View_MainWindow::connectLayerPanel()
     if (!m_editorView)
         return;
     connect(panel, &LayerCtrlFrame::sig_updateLayer, this, &View_MainWindow::slot_updateLayer);
-    connect(panel, SIGNAL(sig_appendChild(std::wstring, std::wstring, std::wstring, std::wstring, bool)),
-            m_editorView, SLOT(appendChildToParent(std::wstring, std::wstring, std::wstring, std::wstring, bool)));
+    connect(panel, SIGNAL(sig_appendChild(std::wstring, std::wstring, std::wstring, std::wstring, bool)), m_editorView,
+            SLOT(appendChildToParent(std::wstring, std::wstring, std::wstring, std::wstring, bool)));
     connect(panel, SIGNAL(sig_elementVisible(QList<std::wstring>, std::wstring)), m_editorView,
             SLOT(OnSetElementVisible(QList<std::wstring>, std::wstring)));
 }
@@ -181,7 +181,8 @@ void View_MainWindow::slot_loadElementSuccess(bool ok)
     if (host->isAboutAdding())
         host->sendMsg(page, QStringLiteral("resLoadstate"), ok ? QStringLiteral("1") : QStringLiteral("0"));
     if (Common::Instance()->isGuide())
-        host->sendMsg(page, QStringLiteral("receiveLoadElementStatue"), ok ? QStringLiteral("0") : QStringLiteral("-1"));
+        host->sendMsg(page, QStringLiteral("receiveLoadElementStatue"),
+                      ok ? QStringLiteral("0") : QStringLiteral("-1"));
     if (ok) {
         m_bGuidePending = true;
         host->loadSvgSuccess(true);

@@ -36,8 +36,7 @@ void check(bool condition, const char* what, const QString& detail = QString());
 bool holdsNonFiniteNumber(const QString& text);
 
 // Takes values off the front of a fuzz input, then hands out the rest.
-class InputReader
-{
+class InputReader {
 public:
     InputReader(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
 

@@ -19,8 +19,7 @@ inline void selectModel(const QString& modelCode)
     Common::Instance()->setCurrentDeviceData(device);
 }
 
-class SilentLink : public Jxen::JxDeviceManagerBase
-{
+class SilentLink : public Jxen::JxDeviceManagerBase {
 public:
     bool isDeviceConnected() const override { return true; }
     bool sendData(const QByteArray&, bool) override { return true; }

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool ok = true;
     const QByteArray plain = qaes::decipherFromBase64(input, key, iv, &ok);
     fuzz::check(ok || plain.isEmpty(), "a failed decipher returned bytes");
-    qaes::decipherText(QString::fromLatin1(input.constData(), input.size()), QString::fromLatin1(key), QString::fromLatin1(iv), &ok);
+    qaes::decipherText(QString::fromLatin1(input.constData(), input.size()), QString::fromLatin1(key),
+                       QString::fromLatin1(iv), &ok);
     // A key or vector of another length is refused, whatever the text.
     qaes::decipherFromBase64(input, input.left(16), iv, &ok);
     fuzz::check(input.size() >= 16 || !ok, "a short key was taken");

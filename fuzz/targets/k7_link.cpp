@@ -18,8 +18,8 @@ const QByteArray kKey("0123456789abcdef");
 
 void checkFrame(const QByteArray& frame)
 {
-    fuzz::check(frame.size() >= 6 && frame.startsWith(QByteArray::fromHex("5aa5")) &&
-                    frame.endsWith(QByteArray::fromHex("0d0a")),
+    fuzz::check(frame.size() >= 6 && frame.startsWith(QByteArray::fromHex("5aa5"))
+                    && frame.endsWith(QByteArray::fromHex("0d0a")),
                 "a frame without its marks", QString::fromLatin1(frame.toHex()));
     const int length = quint8(frame.at(2)) + 256 * quint8(frame.at(3));
     fuzz::check(frame.size() == length + 6, "a frame of another length than declared",

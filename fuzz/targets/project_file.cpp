@@ -84,8 +84,8 @@ void throughWorkerReader(const QByteArray& json, bool phrase, Nodes& nodes, Proj
     const bool read = phrase ? ProjectJson::readPhrase(json, nodes) : ProjectJson::readProject(json, info, nodes);
     if (!read)
         return;
-    fuzz::check(ProjectJson::isShownScale(info.canvasScale) && ProjectJson::isShownViewStart(info.viewStartX) &&
-                    ProjectJson::isShownViewStart(info.viewStartY),
+    fuzz::check(ProjectJson::isShownScale(info.canvasScale) && ProjectJson::isShownViewStart(info.viewStartX)
+                    && ProjectJson::isShownViewStart(info.viewStartY),
                 "a view the canvas cannot show was read");
     const auto write = [phrase](const ProjectJsonInfo& header, const Nodes& list) {
         return phrase ? ProjectJson::writePhrase(list)

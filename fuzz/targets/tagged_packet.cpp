@@ -33,8 +33,8 @@ QByteArray payloadOf(const QByteArray& packet, int tagSize, const PltPacket::Sec
     if (packet.mid(tagSize + 8, 4) != checksum(head + key))
         return {};
     const int at = tagSize + 12;
-    const quint32 length = (quint32(quint8(packet.at(at))) << 24) | (quint32(quint8(packet.at(at + 1))) << 16) |
-                           (quint32(quint8(packet.at(at + 2))) << 8) | quint32(quint8(packet.at(at + 3)));
+    const quint32 length = (quint32(quint8(packet.at(at))) << 24) | (quint32(quint8(packet.at(at + 1))) << 16)
+                           | (quint32(quint8(packet.at(at + 2))) << 8) | quint32(quint8(packet.at(at + 3)));
     QByteArray payload = packet.mid(at + 4);
     if (quint32(payload.size()) != length)
         return {};
@@ -60,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     quint32 draws[5];
     for (quint32& draw : draws)
-        draw = quint32(reader.byte()) << 24 | quint32(reader.byte()) << 16 | quint32(reader.byte()) << 8 |
-               quint32(reader.byte());
+        draw = quint32(reader.byte()) << 24 | quint32(reader.byte()) << 16 | quint32(reader.byte()) << 8
+               | quint32(reader.byte());
     int next = 0;
     const PltPacket::RandomDraw draw = [&draws, &next]() { return draws[next++ % 5]; };
     const QByteArray payload = reader.rest();

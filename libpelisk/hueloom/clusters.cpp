@@ -88,8 +88,7 @@ Result<clusters::Clusters> BinaryImage::to_clusters() const
                 } else {
                     scan.combine_cluster(l, u);
                     // The emptied newest patch gives its label back.
-                    if (scan.next_label != 0 && l == scan.next_label - 1 &&
-                        scan.patches.size() == scan.next_label)
+                    if (scan.next_label != 0 && l == scan.next_label - 1 && scan.patches.size() == scan.next_label)
                         scan.next_label = l;
                     l = u;
                 }

@@ -30,9 +30,9 @@ struct Cluster {
     static Result<std::vector<path::spline::Spline>> image_to_splines(const image::BinaryImage& image,
                                                                       const path::compound::TraceSettings& settings);
     // The picture's outlines moved by the offset, in the settings' form.
-    static Result<path::compound::CompoundPath> image_to_compound_path(
-        const point::PointI32& offset, const image::BinaryImage& image,
-        const path::compound::TraceSettings& settings);
+    static Result<path::compound::CompoundPath> image_to_compound_path(const point::PointI32& offset,
+                                                                       const image::BinaryImage& image,
+                                                                       const path::compound::TraceSettings& settings);
     // The patch's outlines in picture coordinates.
     Result<path::compound::CompoundPath> to_compound_path(const path::compound::TraceSettings& settings) const;
 };

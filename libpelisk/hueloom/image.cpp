@@ -58,8 +58,7 @@ Result<ColorImage> ColorImage::new_w_h(std::size_t width, std::size_t height)
     return from_rgba(std::vector<std::uint8_t>(width * height * 4, 0), width, height);
 }
 
-Result<ColorImage> ColorImage::from_rgba(std::vector<std::uint8_t> pixels, std::size_t width,
-                                         std::size_t height)
+Result<ColorImage> ColorImage::from_rgba(std::vector<std::uint8_t> pixels, std::size_t width, std::size_t height)
 {
     const Status size = check_picture_size(width, height);
     if (!size)

@@ -60,8 +60,7 @@ public:
     // A transparent black picture of that size.
     static Result<ColorImage> new_w_h(std::size_t width, std::size_t height);
     // Takes over 4 × width × height bytes r, g, b, a.
-    static Result<ColorImage> from_rgba(std::vector<std::uint8_t> pixels, std::size_t width,
-                                        std::size_t height);
+    static Result<ColorImage> from_rgba(std::vector<std::uint8_t> pixels, std::size_t width, std::size_t height);
 
     std::size_t width() const { return m_width; }
     std::size_t height() const { return m_height; }

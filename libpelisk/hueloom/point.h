@@ -28,7 +28,10 @@ struct Point2 {
     // Euclidean length, in double precision.
     double norm() const { return std::sqrt(double(x) * double(x) + double(y) * double(y)); }
     template <typename U>
-    Point2<U> to() const { return {U(x), U(y)}; }
+    Point2<U> to() const
+    {
+        return {U(x), U(y)};
+    }
 };
 
 using PointI32 = Point2<std::int32_t>;

@@ -4,8 +4,8 @@ namespace hueloom::shape::geometry {
 
 bool Shape::is_boundary(const image::BinaryImage& image, std::int64_t x, std::int64_t y)
 {
-    return !image.get_pixel(x - 1, y) || !image.get_pixel(x + 1, y) || !image.get_pixel(x, y - 1) ||
-           !image.get_pixel(x, y + 1);
+    return !image.get_pixel(x - 1, y) || !image.get_pixel(x + 1, y) || !image.get_pixel(x, y - 1)
+           || !image.get_pixel(x, y + 1);
 }
 
 std::optional<point::PointI32> Shape::image_boundary_and_position_length(const image::BinaryImage& image)

@@ -13,8 +13,8 @@
 #include <string>
 #include <unistd.h>
 
-using ConvertFn = int32_t (*)(const char*, const char*, const char*, const char*, const char*, int64_t, double,
-                              int64_t, int64_t, int64_t, int64_t, int64_t, int64_t, const char*);
+using ConvertFn = int32_t (*)(const char*, const char*, const char*, const char*, const char*, int64_t, double, int64_t,
+                              int64_t, int64_t, int64_t, int64_t, int64_t, const char*);
 
 namespace {
 
@@ -55,9 +55,9 @@ int main(int argc, char** argv)
     const auto number = [&](int i) { return argc > i ? std::strtoll(argv[i], nullptr, 10) : -1LL; };
     const double segment = argc > 7 ? std::strtod(argv[7], nullptr) : -1.0;
     const auto start = std::chrono::steady_clock::now();
-    const int32_t result = convert(argv[1], argv[2], word(3, "color"), word(4, "stacked"), word(5, "spline"),
-                                   number(6), segment, number(8), number(9), number(10), number(11), number(12),
-                                   number(13), word(14, "#000000"));
+    const int32_t result =
+        convert(argv[1], argv[2], word(3, "color"), word(4, "stacked"), word(5, "spline"), number(6), segment,
+                number(8), number(9), number(10), number(11), number(12), number(13), word(14, "#000000"));
     const auto elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::fprintf(stderr, "result %d in %.3f s\n", int(result), elapsed);
     dlclose(handle);

@@ -32,8 +32,7 @@ QString localPathFromUrl(const QString& text)
     return trimmed;
 }
 
-AIChatController::AIChatController(QObject* parent)
-    : QObject(parent)
+AIChatController::AIChatController(QObject* parent) : QObject(parent)
 {
     m_store = new AIMessageStore(this);
     createImageProcess();

@@ -37,8 +37,7 @@ class QQuickWidget;
 class QThread;
 class QWidget;
 
-struct AIChatStyleGroup
-{
+struct AIChatStyleGroup {
     qint64 type = 0;
     QList<AIChatStyleItem> styleList;
 };

@@ -101,8 +101,7 @@ QString AIChatController::imageCacheFilePath(const QString& userKey, qlonglong r
 {
     const QString hash =
         md5Hex(QStringLiteral("%1|%2|%3|%4|%5").arg(userKey).arg(receiveId).arg(index).arg(imageId, networkUrl));
-    const QString name =
-        QStringLiteral("%1_%2_%3.%4").arg(receiveId).arg(index).arg(hash, extensionOf(networkUrl));
+    const QString name = QStringLiteral("%1_%2_%3.%4").arg(receiveId).arg(index).arg(hash, extensionOf(networkUrl));
     return imageCacheDir(userKey) + QDir::separator() + name;
 }
 

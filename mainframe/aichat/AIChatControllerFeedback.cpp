@@ -23,9 +23,15 @@ constexpr int kFeedbackFunctionRating = 2;
 
 QVariantList AIChatController::dislikeReasons()
 {
-    return {QVariantMap{{QStringLiteral("id"), 8}, {QStringLiteral("label"), QStringLiteral(QT_TRANSLATE_NOOP("AIChatController", "cut_styleMismatch"))}},
-            QVariantMap{{QStringLiteral("id"), 9}, {QStringLiteral("label"), QStringLiteral(QT_TRANSLATE_NOOP("AIChatController", "cut_OutputQuality"))}},
-            QVariantMap{{QStringLiteral("id"), 0}, {QStringLiteral("labelKey"), QStringLiteral(QT_TRANSLATE_NOOP("AIChatController", "cut_others1"))}}};
+    return {QVariantMap{
+                {QStringLiteral("id"), 8},
+                {QStringLiteral("label"), QStringLiteral(QT_TRANSLATE_NOOP("AIChatController", "cut_styleMismatch"))}},
+            QVariantMap{
+                {QStringLiteral("id"), 9},
+                {QStringLiteral("label"), QStringLiteral(QT_TRANSLATE_NOOP("AIChatController", "cut_OutputQuality"))}},
+            QVariantMap{
+                {QStringLiteral("id"), 0},
+                {QStringLiteral("labelKey"), QStringLiteral(QT_TRANSLATE_NOOP("AIChatController", "cut_others1"))}}};
 }
 
 void AIChatController::like(qlonglong receiveId)
@@ -78,8 +84,8 @@ void AIChatController::requestReceiveFeedback(qlonglong receiveId, int feedbackT
                 const QJsonObject reply = doc.object();
                 const QJsonValue codeValue = reply.value(QStringLiteral("code"));
                 const int code = codeValue.isDouble() ? codeValue.toInt() : -1;
-                const bool ok = reply.contains(QStringLiteral("ok")) ? reply.value(QStringLiteral("ok")).toBool()
-                                                                     : code == 0;
+                const bool ok =
+                    reply.contains(QStringLiteral("ok")) ? reply.value(QStringLiteral("ok")).toBool() : code == 0;
                 if (ok || code == 0) {
                     updateReceiveFeedback(receiveId, feedbackType == 1, feedbackType == 2);
                     if (feedbackType == 2 && m_host.showFeedBackView)

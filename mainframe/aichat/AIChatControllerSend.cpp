@@ -167,11 +167,12 @@ void AIChatController::sendMessageInternal(const QString& text, qlonglong styleI
             [this, epoch, userKey, client, transientId, sent](const QString&, const QByteArray& reply) {
                 onGenerateReply(client, epoch, userKey, transientId, sent, reply);
             });
-    connect(client, &JxHttp::signalHttpError, this, [this, epoch, userKey, client, transientId](const QString& message) {
-        client->deleteLater();
-        qCWarning(lcDorvik) << "request AI image failed:" << message;
-        applyGenerateFailure(epoch, userKey, transientId, QT_TR_NOOP("cut_Send_failed"));
-    });
+    connect(client, &JxHttp::signalHttpError, this,
+            [this, epoch, userKey, client, transientId](const QString& message) {
+                client->deleteLater();
+                qCWarning(lcDorvik) << "request AI image failed:" << message;
+                applyGenerateFailure(epoch, userKey, transientId, QT_TR_NOOP("cut_Send_failed"));
+            });
     client->setLoginToken(Jxen::JxAccountManager::Instance()->getAccountToken());
     client->post(QStringLiteral("HTTP_REQUEST_AI_TEXT_TO_IMAGE"),
                  Common::Instance()->getHost() + QStringLiteral("/ai/preset/style/textToImage"), body);

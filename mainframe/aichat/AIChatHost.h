@@ -16,14 +16,12 @@
 class QQuickWidget;
 class QWidget;
 
-struct AIChatPreviewWindow
-{
-    QWidget* frame = nullptr;   // the window itself; deletes itself when closed
+struct AIChatPreviewWindow {
+    QWidget* frame = nullptr;      // the window itself; deletes itself when closed
     QQuickWidget* view = nullptr;  // the QML view inside it
 };
 
-struct AIChatHost
-{
+struct AIChatHost {
     // The main window: parent of the chat's toasts and of its preview.
     std::function<QWidget*()> mainWindow;
     // Whether the widget editor is set up (the frame has its canvas manager).

@@ -15,25 +15,24 @@
 #include <QVariantMap>
 #include <QtGlobal>
 
-struct AIChatMessageData
-{
-    qint64 id = 0;              // row id; 0 until stored
-    QString userKey;            // "account:<id>" or "guest:<device id>"
+struct AIChatMessageData {
+    qint64 id = 0;    // row id; 0 until stored
+    QString userKey;  // "account:<id>" or "guest:<device id>"
     bool byMe = false;
     QDateTime timestamp;
-    QString sendMessage;        // the prompt
+    QString sendMessage;  // the prompt
     bool sendIsSuccess = true;
-    qint64 receiveId = 0;       // the server's task id of the generation
-    QStringList imageUrls;      // what the panel shows per picture
+    qint64 receiveId = 0;   // the server's task id of the generation
+    QStringList imageUrls;  // what the panel shows per picture
     QStringList networkImageUrls;
-    QStringList localImageUrls; // file URLs in the picture cache, or ""
+    QStringList localImageUrls;  // file URLs in the picture cache, or ""
     QStringList imageIds;
     bool isLike = false;
     bool isUnLike = false;
     qint64 styleId = 0;
-    int scale = 0;              // 0 square, 1 two by three, 2 three by two
-    int style = 0;              // 0 cut, 1 pen, 2 print then cut
-    int imageCount = 1;         // never below 1
+    int scale = 0;       // 0 square, 1 two by three, 2 three by two
+    int style = 0;       // 0 cut, 1 pen, 2 print then cut
+    int imageCount = 1;  // never below 1
     bool isTipText = false;
     bool inSendding = false;
     QString transientId;

@@ -71,8 +71,7 @@ QString AIMessageStore::aiFolder()
     return FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("ai");
 }
 
-AIMessageStore::AIMessageStore(QObject* parent)
-    : QObject(parent)
+AIMessageStore::AIMessageStore(QObject* parent) : QObject(parent)
 {
     m_connectionName = QStringLiteral("ai_message_store_%1").arg(quintptr(this));
     m_databasePath = aiFolder() + QDir::separator() + QStringLiteral("AIMessage.db");
@@ -293,8 +292,9 @@ bool AIMessageStore::updateImageCacheUrls(const QString& userKey, qlonglong rece
     if (!ensureTable())
         return false;
     QSqlQuery q(m_db);
-    q.prepare(sql(QStringLiteral("UPDATE %1 SET imageUrls = ?, networkImageUrls = ?, localImageUrls = ? WHERE "
-                                 "userKey = ? AND receiveId = ? AND byMe = 0")));
+    q.prepare(
+        sql(QStringLiteral("UPDATE %1 SET imageUrls = ?, networkImageUrls = ?, localImageUrls = ? WHERE "
+                           "userKey = ? AND receiveId = ? AND byMe = 0")));
     q.addBindValue(encodeStringList(imageUrls));
     q.addBindValue(encodeStringList(networkImageUrls));
     q.addBindValue(encodeStringList(localImageUrls));
@@ -312,7 +312,8 @@ bool AIMessageStore::updateFeedback(const QString& userKey, qlonglong receiveId,
     if (!ensureTable())
         return false;
     QSqlQuery q(m_db);
-    q.prepare(sql(QStringLiteral("UPDATE %1 SET isLike = ?, isUnLike = ? WHERE userKey = ? AND receiveId = ? AND byMe = 0")));
+    q.prepare(
+        sql(QStringLiteral("UPDATE %1 SET isLike = ?, isUnLike = ? WHERE userKey = ? AND receiveId = ? AND byMe = 0")));
     q.addBindValue(isLike ? 1 : 0);
     q.addBindValue(isUnLike ? 1 : 0);
     q.addBindValue(userKey);
@@ -397,8 +398,8 @@ void AIMessageStore::trimExpiredMessages()
 void AIMessageStore::sweepCacheFolder(const QString& folder, const QDateTime& cutoff)
 {
     const QDir dir(folder);
-    const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                                    QDir::DirsFirst | QDir::Name);
+    const QFileInfoList entries = dir.entryInfoList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::DirsFirst | QDir::Name);
     for (const QFileInfo& entry : entries) {
         if (entry.isSymLink()) {
             // A link is swept as a file of the cache (the link itself goes);

@@ -27,10 +27,7 @@ QByteArray latin1Of(const std::string& utf8)
 
 }  // namespace
 
-AiImageProcess::AiImageProcess(QObject* parent)
-    : QObject(parent)
-{
-}
+AiImageProcess::AiImageProcess(QObject* parent) : QObject(parent) {}
 
 cv::Mat AiImageProcess::QImage2Mat(const QImage& image)
 {

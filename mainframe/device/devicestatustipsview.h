@@ -17,8 +17,7 @@ namespace Ui {
 class DeviceStatusTipsView;
 }
 
-class DeviceStatusTipsView : public QWidget
-{
+class DeviceStatusTipsView : public QWidget {
     Q_OBJECT
 public:
     explicit DeviceStatusTipsView(QWidget* parent = nullptr);

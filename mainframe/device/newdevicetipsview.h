@@ -13,8 +13,7 @@ namespace Ui {
 class NewDeviceTipsView;
 }
 
-class NewDeviceTipsView : public QWidget
-{
+class NewDeviceTipsView : public QWidget {
     Q_OBJECT
 public:
     explicit NewDeviceTipsView(QWidget* parent = nullptr);

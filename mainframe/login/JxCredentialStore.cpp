@@ -42,16 +42,15 @@ void JxCredentialStore::setInstance(JxCredentialStore* store)
 }
 
 JxKeyringCredentialStore::JxKeyringCredentialStore(const QString& service, int timeoutMs)
-    : m_service(service)
-    , m_timeoutMs(timeoutMs)
-{
-}
+    : m_service(service), m_timeoutMs(timeoutMs)
+{}
 
 JxKeyringCredentialStore::~JxKeyringCredentialStore()
 {
     if (!m_thread)
         return;
-    QMetaObject::invokeMethod(m_context, [context = m_context] { delete context; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_context, [context = m_context] { delete context; }, Qt::QueuedConnection);
     m_thread->quit();
     // A keyring that hangs keeps its thread: it is left behind rather than
     // destroyed while running.

@@ -42,8 +42,7 @@ QString replyText(const QByteArray& reply)
 }  // namespace
 
 JxLoginMgr::JxLoginMgr(QObject* parent, JxCredentialStore* store)
-    : QObject(parent)
-    , m_store(store ? store : JxCredentialStore::instance())
+    : QObject(parent), m_store(store ? store : JxCredentialStore::instance())
 {
     deserializeRecentLoginInfo();
     connect(CCosManager::instance(), &CCosManager::getCosTempSecret, this, &JxLoginMgr::getCosTempSecretKeyInfo);
@@ -238,10 +237,10 @@ void JxLoginMgr::postLogin(const QString& url, const QJsonObject& body, bool pag
 
 void JxLoginMgr::_onLoginBtnClick(const QString& account, const QString& password, bool bAuto)
 {
-    const QJsonObject body = Jxen::JxConfigManager::instance()->isDesignToolModel()
-                                 ? JxLoginEnvelope::designerAccountBody(account, password)
-                                 : JxLoginEnvelope::sealedBody(JxLoginEnvelope::accountPayload(account, password),
-                                                               m_timeDifference);
+    const QJsonObject body =
+        Jxen::JxConfigManager::instance()->isDesignToolModel()
+            ? JxLoginEnvelope::designerAccountBody(account, password)
+            : JxLoginEnvelope::sealedBody(JxLoginEnvelope::accountPayload(account, password), m_timeDifference);
     m_loginTimer.start(m_loginTimeoutMs);
     postLogin(Common::Instance()->getHost() + QStringLiteral("/login"), body, bAuto, false);
 }
@@ -276,8 +275,8 @@ void JxLoginMgr::onLogin(const QByteArray& reply, bool pageFlag, bool visitor)
             }
         }
     } else {
-        qInfo() << "/login: Code = " << object.value(QStringLiteral("code")).toInt() << "msg is:"
-                << object.value(QStringLiteral("msg")).toString();
+        qInfo() << "/login: Code = " << object.value(QStringLiteral("code")).toInt()
+                << "msg is:" << object.value(QStringLiteral("msg")).toString();
         sendLoginError(pageFlag ? QStringLiteral("MainPage") : loginPage(), replyText(reply));
     }
     getuserInfo();
@@ -323,9 +322,8 @@ void JxLoginMgr::onlogin2(const QString& refreshToken, const QString& token, con
                 return;
             }
             const QJsonObject data = object.value(QStringLiteral("data")).toObject();
-            const QString name = data.contains(QStringLiteral("account"))
-                                     ? data.value(QStringLiteral("account")).toString()
-                                     : account;
+            const QString name =
+                data.contains(QStringLiteral("account")) ? data.value(QStringLiteral("account")).toString() : account;
             applyAccountProfile(data, name);
             setLoginToken(token);
             JxHttp::setVisitor(false);
@@ -356,7 +354,8 @@ void JxLoginMgr::showAutoConnection()
 {
     bool show = false;
     if (!m_autoConnectionAsked) {
-        const QString marker = QDir::toNativeSeparators(FileUtil::getAppdataDir() + QStringLiteral("/recently used/newGuidelines/autoconnection.dat"));
+        const QString marker = QDir::toNativeSeparators(
+            FileUtil::getAppdataDir() + QStringLiteral("/recently used/newGuidelines/autoconnection.dat"));
         show = !QFile::exists(marker);
     }
     emit sig_showAutoConnection(show);

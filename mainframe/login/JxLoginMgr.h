@@ -89,8 +89,7 @@ public:
     void onLoginTimeout();
     void setLoginTimeoutInterval(int ms) { m_loginTimeoutMs = ms; }
     bool isLoginWatchRunning() const { return m_loginTimer.isActive(); }
-    void onlogin2(const QString& refreshToken, const QString& token, const QString& account,
-                  const QString& password);
+    void onlogin2(const QString& refreshToken, const QString& token, const QString& account, const QString& password);
     // The page login errors go to: the main page URL + "?page=LoginPage".
     QString loginPage() const;
 

@@ -75,8 +75,9 @@ bool JxRecentLogin::read(JxRecentLogin* record, JxCredentialStore* store, QStrin
     read.loginType = in.status() == QDataStream::Ok ? type : 0;
     file.close();
 
-    if (store && (read.password.isEmpty() || read.token.isEmpty() || read.refreshToken.isEmpty()
-                  || read.credential.isEmpty())) {
+    if (store
+        && (read.password.isEmpty() || read.token.isEmpty() || read.refreshToken.isEmpty()
+            || read.credential.isEmpty())) {
         const QJsonObject secrets = QJsonDocument::fromJson(store->read(kCredentialEntry)).object();
         auto complete = [&secrets](QString& field, const QString& key) {
             if (field.isEmpty())

@@ -23,20 +23,62 @@ std::shared_ptr<CalibrationDeviceFront>& installedFront()
 
 }  // namespace
 
-void CalibrationDeviceFront::readFeedPaperSwitchState() { manager().readFeedPaperSwitchState(); }
-void CalibrationDeviceFront::requestReadyFeedPaper(int length) { manager().requestReadyFeedPaper(length); }
-void CalibrationDeviceFront::requestPaperEjection() { manager().requestPaperEjection(); }
-void CalibrationDeviceFront::requestPaperEjectionRightNow() { manager().requestPaperEjectionRightNow(); }
-void CalibrationDeviceFront::requestReadyCut() { manager().requestReadyCut(); }
-void CalibrationDeviceFront::setCuttingHead(int head) { manager().setCuttingHead(head); }
-void CalibrationDeviceFront::checkBladeCode() { manager().checkBladeCode(); }
-void CalibrationDeviceFront::setCuttingToolType(int type) { manager().setCuttingToolType(type); }
-void CalibrationDeviceFront::setCuttingToolPressure(int pressure) { manager().setCuttingToolPressure(pressure); }
-void CalibrationDeviceFront::cameraCalibration() { manager().CameraCalibration(); }
-void CalibrationDeviceFront::readCalibraStatus() { manager().readCalibraStatus(); }
-void CalibrationDeviceFront::readEccentricToolRadius() { manager().readEccentricToolRadius(); }
-void CalibrationDeviceFront::setEccentricToolRadius(int radius) { manager().setEccentricToolRadius(radius); }
-void CalibrationDeviceFront::restoreHIDHeartbeat() { manager().restoreHIDHeartbeat(); }
+void CalibrationDeviceFront::readFeedPaperSwitchState()
+{
+    manager().readFeedPaperSwitchState();
+}
+void CalibrationDeviceFront::requestReadyFeedPaper(int length)
+{
+    manager().requestReadyFeedPaper(length);
+}
+void CalibrationDeviceFront::requestPaperEjection()
+{
+    manager().requestPaperEjection();
+}
+void CalibrationDeviceFront::requestPaperEjectionRightNow()
+{
+    manager().requestPaperEjectionRightNow();
+}
+void CalibrationDeviceFront::requestReadyCut()
+{
+    manager().requestReadyCut();
+}
+void CalibrationDeviceFront::setCuttingHead(int head)
+{
+    manager().setCuttingHead(head);
+}
+void CalibrationDeviceFront::checkBladeCode()
+{
+    manager().checkBladeCode();
+}
+void CalibrationDeviceFront::setCuttingToolType(int type)
+{
+    manager().setCuttingToolType(type);
+}
+void CalibrationDeviceFront::setCuttingToolPressure(int pressure)
+{
+    manager().setCuttingToolPressure(pressure);
+}
+void CalibrationDeviceFront::cameraCalibration()
+{
+    manager().CameraCalibration();
+}
+void CalibrationDeviceFront::readCalibraStatus()
+{
+    manager().readCalibraStatus();
+}
+void CalibrationDeviceFront::readEccentricToolRadius()
+{
+    manager().readEccentricToolRadius();
+}
+void CalibrationDeviceFront::setEccentricToolRadius(int radius)
+{
+    manager().setEccentricToolRadius(radius);
+}
+void CalibrationDeviceFront::restoreHIDHeartbeat()
+{
+    manager().restoreHIDHeartbeat();
+}
 
 QByteArray CalibrationDeviceFront::getFirstPackage(const QString& fileName, int totalLength)
 {
@@ -48,10 +90,22 @@ QByteArray CalibrationDeviceFront::getOtherPackage(const QByteArray& chunk, int 
     return manager().getOtherPackage(chunk, index);
 }
 
-int CalibrationDeviceFront::linkKind() const { return manager().getConnectType(); }
-void CalibrationDeviceFront::sendCuttingData(const QByteArray& packet) { manager().sendCuttingData(packet); }
-void CalibrationDeviceFront::execCommand(int command) { manager().execCommand(TYPE_COMMAND(command)); }
-void CalibrationDeviceFront::clearCache() { manager().clearCache(); }
+int CalibrationDeviceFront::linkKind() const
+{
+    return manager().getConnectType();
+}
+void CalibrationDeviceFront::sendCuttingData(const QByteArray& packet)
+{
+    manager().sendCuttingData(packet);
+}
+void CalibrationDeviceFront::execCommand(int command)
+{
+    manager().execCommand(TYPE_COMMAND(command));
+}
+void CalibrationDeviceFront::clearCache()
+{
+    manager().clearCache();
+}
 
 void CalibrationDeviceFront::checkedPlate(float width, float length, const QString& matKind)
 {
@@ -63,11 +117,26 @@ void CalibrationDeviceFront::makstrXYWL(int x, int y, int width, int length)
     manager().makstrXYWL(x, y, width, length);
 }
 
-void CalibrationDeviceFront::setOffest(int x, int y) { manager().setOffest(x, y); }
-void CalibrationDeviceFront::setCutCount(int count) { manager().setCutCount(count); }
-void CalibrationDeviceFront::setSP(int pressure) { manager().setSP(pressure); }
-void CalibrationDeviceFront::setCutSpeed(int speed, int second) { manager().setCutSpeed(speed, second); }
-void CalibrationDeviceFront::transportMachineError() { emit manager().sig_transportMachineError(); }
+void CalibrationDeviceFront::setOffest(int x, int y)
+{
+    manager().setOffest(x, y);
+}
+void CalibrationDeviceFront::setCutCount(int count)
+{
+    manager().setCutCount(count);
+}
+void CalibrationDeviceFront::setSP(int pressure)
+{
+    manager().setSP(pressure);
+}
+void CalibrationDeviceFront::setCutSpeed(int speed, int second)
+{
+    manager().setCutSpeed(speed, second);
+}
+void CalibrationDeviceFront::transportMachineError()
+{
+    emit manager().sig_transportMachineError();
+}
 
 QList<QByteArray> CalibrationDeviceFront::getPltData(const QString& tag, const QString& text)
 {

@@ -70,8 +70,8 @@ void setCalibrationDeviceFront(std::shared_ptr<CalibrationDeviceFront> front);
 // The two tool-path library calls of the calibration sheet (CNCTool by
 // default).
 struct CalibrationToolPath {
-    std::function<std::string(std::string& text, CNCDeviceType, CNCToolType, int radius, int cutTimes,
-                              bool outline, float sharpAngle, float closure, std::vector<CNCPoint> source,
+    std::function<std::string(std::string& text, CNCDeviceType, CNCToolType, int radius, int cutTimes, bool outline,
+                              float sharpAngle, float closure, std::vector<CNCPoint> source,
                               std::vector<CNCPoint> target, bool finalCut)>
         pltString;
     std::function<std::string(int x, int y, int width, int length)> scanString;

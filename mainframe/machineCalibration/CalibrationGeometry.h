@@ -26,10 +26,7 @@ struct ScanRect {
     int y = 0;
     int width = 0;
     int length = 0;
-    bool operator==(const ScanRect& o) const
-    {
-        return x == o.x && y == o.y && width == o.width && length == o.length;
-    }
+    bool operator==(const ScanRect& o) const { return x == o.x && y == o.y && width == o.width && length == o.length; }
 };
 
 // The marks of the sheet on the mat's usable area, in machine units.

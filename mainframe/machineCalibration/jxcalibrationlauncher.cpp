@@ -11,9 +11,7 @@
 JxCalibrationLauncher::Hooks JxCalibrationLauncher::defaultHooks()
 {
     Hooks hooks;
-    hooks.showDeviceConnectionView = [] {
-        JxWindowHost::call(JxWindowHost::instance()->showDeviceConnectionViewHook);
-    };
+    hooks.showDeviceConnectionView = [] { JxWindowHost::call(JxWindowHost::instance()->showDeviceConnectionViewHook); };
     hooks.showPressCalibration = [] {
         jxSubWinManager* manager = jxSubWinManager::instance();
         manager->setMakeIndex(false);
@@ -109,8 +107,8 @@ void JxCalibrationLauncher::showNotSupported(const QString& models)
     box->setFixedSize(frame->size());
     box->setMessageSize(480, 152);
     box->setTitle(JxMachineCalibration::tr("cut_not_supported"));
-    box->setContent(JxMachineCalibration::tr("cut_calibration_supported")
-                        .arg(Common::Instance()->getCurrentDevice().type, models));
+    box->setContent(
+        JxMachineCalibration::tr("cut_calibration_supported").arg(Common::Instance()->getCurrentDevice().type, models));
     box->setCancelPbText(JxMachineCalibration::tr("cut_exit"));
     box->setEnterPbText(JxMachineCalibration::tr("cut_Reconnect"));
     box->setGeometry(0, 0, box->width(), box->height());

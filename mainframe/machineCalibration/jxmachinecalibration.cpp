@@ -377,10 +377,9 @@ void JxMachineCalibration::closeTrackedBox()
         m_warningBox->close();
 }
 
-JxCalibraWarningWidget* JxMachineCalibration::raiseWarning(QWidget* parent, int width, int height,
-                                                           const QString& title, const QString& content,
-                                                           const QString& enter, const QString& cancel,
-                                                           const QString& movie)
+JxCalibraWarningWidget* JxMachineCalibration::raiseWarning(QWidget* parent, int width, int height, const QString& title,
+                                                           const QString& content, const QString& enter,
+                                                           const QString& cancel, const QString& movie)
 {
     auto* box = new JxCalibraWarningWidget(parent);
     box->setFixedSize(parent->size());

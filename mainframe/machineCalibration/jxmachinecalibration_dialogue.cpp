@@ -134,8 +134,8 @@ void JxMachineCalibration::slot_checkCuttingHead(QString code)
         closeTrackedBox();
         calibrationDeviceFront().requestReadyCut();
         qCDebug(lcDorvik) << "刀具未安装!";
-        JxCalibraWarningWidget* box = raiseDeviceWarning(528, 217, tr("cut_unrecognized_title"),
-                                                         tr("cut_unrecognized"), tr("cut_Reposition"), true);
+        JxCalibraWarningWidget* box = raiseDeviceWarning(528, 217, tr("cut_unrecognized_title"), tr("cut_unrecognized"),
+                                                         tr("cut_Reposition"), true);
         auto resume = [this] {
             m_bladeUnrecognized = false;
             m_titleFrame->show();
@@ -147,9 +147,9 @@ void JxMachineCalibration::slot_checkCuttingHead(QString code)
     }
     qCDebug(lcDorvik) << "刀具不匹配！";
     calibrationDeviceFront().requestReadyCut();
-    JxCalibraWarningWidget* box = raiseDeviceWarning(
-        360, 380, tr("cut_blade_seterror"), tr("cut_blade_seterror_guide").arg(tr("cut_KnifeBlade")), tr("cut_I_know"),
-        true, QStringLiteral(":/images/machineCalibration/bladeSetError.gif"));
+    JxCalibraWarningWidget* box =
+        raiseDeviceWarning(360, 380, tr("cut_blade_seterror"), tr("cut_blade_seterror_guide").arg(tr("cut_KnifeBlade")),
+                           tr("cut_I_know"), true, QStringLiteral(":/images/machineCalibration/bladeSetError.gif"));
     auto resume = [this] {
         m_titleFrame->show();
         m_kbStack->setCurrentIndex(3);
@@ -258,9 +258,7 @@ void JxMachineCalibration::slot_cuttingStatus(int status, int detail)
             raiseStatusWarning(480, 192, detail == 2 ? tr("cut_cutError") : tr("cut_bladeobstacles"), false,
                                tr("cut_cutError_title"));
         break;
-    case 5:
-        calibrationDeviceFront().requestReadyFeedPaper(int(m_feedLength));
-        break;
+    case 5: calibrationDeviceFront().requestReadyFeedPaper(int(m_feedLength)); break;
     default:
         if (isVisible())
             raiseStatusWarning(480, 192, tr("cut_bladeobstacles"), false, tr("cut_cutError_title"));
@@ -347,8 +345,7 @@ void JxMachineCalibration::slot_pauseCutting()
 void JxMachineCalibration::slot_continueCutting()
 {
     if (m_statusIconLabel) {
-        auto* movie =
-            new QMovie(QStringLiteral(":/images/calication/loadinggif.gif"), QByteArray(), m_statusIconLabel);
+        auto* movie = new QMovie(QStringLiteral(":/images/calication/loadinggif.gif"), QByteArray(), m_statusIconLabel);
         movie->setScaledSize(m_statusIconLabel->size());
         movie->setSpeed(300);
         if (QMovie* old = m_statusIconLabel->movie())

@@ -78,9 +78,8 @@ void JxMachineCalibration::checkoutPlate()
         const float width = float(size.width());
         const float length = float(size.height());
         // Bound to the window: a closed calibration sends no mat check.
-        QTimer::singleShot(CalibrationTiming::instance().matCheckMs, this, [width, length] {
-            calibrationDeviceFront().checkedPlate(width, length, QString());
-        });
+        QTimer::singleShot(CalibrationTiming::instance().matCheckMs, this,
+                           [width, length] { calibrationDeviceFront().checkedPlate(width, length, QString()); });
     }
 }
 

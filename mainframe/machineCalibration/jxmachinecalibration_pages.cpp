@@ -92,8 +92,8 @@ QWidget* JxMachineCalibration::createKBPrintCalibraWidget()
     contentLayout->addStretch();
     QVBoxLayout* texts = column(8);
     texts->addWidget(titleText(tr("cut_print_calibration"), content));
-    m_printDescLabel = bodyText(
-        m_calibraType == MachCal_PrintCutK8 ? tr("cut_printDesc") : tr("cut_print_send"), content);
+    m_printDescLabel =
+        bodyText(m_calibraType == MachCal_PrintCutK8 ? tr("cut_printDesc") : tr("cut_print_send"), content);
     texts->addWidget(m_printDescLabel);
     contentLayout->addLayout(texts);
     if (m_calibraType == MachCal_CuttingTool) {
@@ -143,15 +143,13 @@ QWidget* JxMachineCalibration::createReadyPage(const char* picture1, const char*
 // The step texts go through tr() in createReadyPage.
 QWidget* JxMachineCalibration::createKBReadyCalibraWidget()
 {
-    return createReadyPage("KB.png", QT_TRANSLATE_NOOP("JxMachineCalibration", "cut_setblader1"),
-                           "calibraView.png", QT_TRANSLATE_NOOP("JxMachineCalibration", "cut_setblader2"),
-                           SLOT(slot_KBNextBtnClicked()));
+    return createReadyPage("KB.png", QT_TRANSLATE_NOOP("JxMachineCalibration", "cut_setblader1"), "calibraView.png",
+                           QT_TRANSLATE_NOOP("JxMachineCalibration", "cut_setblader2"), SLOT(slot_KBNextBtnClicked()));
 }
 
 QWidget* JxMachineCalibration::createKBReadyCalibraWidget_K8()
 {
-    return createReadyPage("KB_blade.png", QT_TRANSLATE_NOOP("JxMachineCalibration", "cut_clamp"),
-                           "K8_calibraView.png",
+    return createReadyPage("KB_blade.png", QT_TRANSLATE_NOOP("JxMachineCalibration", "cut_clamp"), "K8_calibraView.png",
                            QT_TRANSLATE_NOOP("JxMachineCalibration", "cut_upperleft_calibration_table"),
                            SLOT(slot_KBNextBtnClicked()));
 }
@@ -167,8 +165,8 @@ QWidget* JxMachineCalibration::createPushMatPage(const char* picture1)
     QFrame* page = frameWithLayout("CALIBRA_CONTENT_TOP_FRAME", this, QMargins(0, 52, 0, 52), 20);
     auto* layout = static_cast<QVBoxLayout*>(page->layout());
     layout->addWidget(titleText(tr("cut_guide_title3"), page));
-    layout->addLayout(twoStepRow(page, picturePath(picture1), tr("cut_feedslot"), picturePath("paperKey.png"),
-                                 tr("cut_press_load")));
+    layout->addLayout(
+        twoStepRow(page, picturePath(picture1), tr("cut_feedslot"), picturePath("paperKey.png"), tr("cut_press_load")));
     layout->addStretch();
     return page;
 }
@@ -189,8 +187,8 @@ QWidget* JxMachineCalibration::createKBStartCalibraWidget()
     auto* layout = static_cast<QVBoxLayout*>(page->layout());
     QVBoxLayout* texts = column(8);
     texts->addWidget(titleText(tr("cut_StartCal"), page));
-    texts->addWidget(bodyText(
-        m_calibraType == MachCal_PrintCutK8 ? tr("cut_StartCal_K8") : tr("cut_btnclick_start"), page));
+    texts->addWidget(
+        bodyText(m_calibraType == MachCal_PrintCutK8 ? tr("cut_StartCal_K8") : tr("cut_btnclick_start"), page));
     layout->addLayout(texts);
     layout->addWidget(picture(picturePath("startKey.png"), QSize(178, 178), page), 0, Qt::AlignCenter);
     layout->addStretch();
@@ -212,8 +210,8 @@ QWidget* JxMachineCalibration::createKBCalibraStatusWidget()
     top->addWidget(m_statusTitleLabel);
     layout->addLayout(top);
     QVBoxLayout* bottom = column(8);
-    m_statusHintLabel = new QLabel(
-        m_calibraType == MachCal_PrintCutK8 ? tr("cut_PresscontinueK8") : tr("cut_pressbtn_pause"), page);
+    m_statusHintLabel =
+        new QLabel(m_calibraType == MachCal_PrintCutK8 ? tr("cut_PresscontinueK8") : tr("cut_pressbtn_pause"), page);
     m_statusHintLabel->setAlignment(Qt::AlignCenter);
     m_statusHintLabel->setWordWrap(true);
     m_statusHintLabel->setStyleSheet(QStringLiteral("color: #191A1A; font-size: 14px;font-weight: bold;"));
@@ -347,10 +345,9 @@ QFrame* JxMachineCalibration::createKBCalibraFinishWidget()
     const bool blade = m_calibraType == MachCal_CuttingTool;
     QPushButton* close = nullptr;
     QHBoxLayout* row = nullptr;
-    QFrame* page = finishPage(this, blade ? tr("cut_CuttingToolCal") : tr("cut_CutAfterPrintCal"),
-                              tr("cut_calibration_done"),
-                              blade ? tr("cut_calibration_cropblade_done_guide") : tr("cut_Calibrationsave"),
-                              &close, &row);
+    QFrame* page =
+        finishPage(this, blade ? tr("cut_CuttingToolCal") : tr("cut_CutAfterPrintCal"), tr("cut_calibration_done"),
+                   blade ? tr("cut_calibration_cropblade_done_guide") : tr("cut_Calibrationsave"), &close, &row);
     connect(close, &QPushButton::clicked, this, &JxMachineCalibration::showExitWarnView);
     if (blade) {
         m_kbReCalibraBtn = pageButton(tr("cut_calibration_again"), false, page);

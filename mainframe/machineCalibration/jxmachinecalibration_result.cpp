@@ -111,9 +111,7 @@ QWidget* JxMachineCalibration::createKBCalibraResultWidget()
         texts->addWidget(titleText(tr("cut_calibration_cropblade_enterresult"), content));
         texts->addWidget(bodyText(tr("cut_best_line1"), content));
         layout->addLayout(texts);
-        layout->addWidget(picture(picturePath("cutResult_zh.png"),
-                                        QSize(240, 282), content),
-                          0, Qt::AlignCenter);
+        layout->addWidget(picture(picturePath("cutResult_zh.png"), QSize(240, 282), content), 0, Qt::AlignCenter);
         m_resultBox = createCalibraComboBox(font, this, false);
         m_resultBox->clear();
         for (int i = 1; i <= 7; ++i)
@@ -136,9 +134,7 @@ QWidget* JxMachineCalibration::createKBCalibraResultWidget()
         texts->setSpacing(8);
         texts->addWidget(titleText(tr("cut_calibration_cropblade_enterresult"), content));
         layout->addLayout(texts);
-        layout->addWidget(picture(picturePath("cutResult_K8.png"),
-                                        QSize(170, 225), content),
-                          0, Qt::AlignCenter);
+        layout->addWidget(picture(picturePath("cutResult_K8.png"), QSize(170, 225), content), 0, Qt::AlignCenter);
         m_topResultBox = createCalibraComboBox(font, this, false);
         m_resultBox = createCalibraComboBox(font, this, true);
         for (const auto& entry : {qMakePair(tr("cut_top"), m_topResultBox), qMakePair(tr("cut_right"), m_resultBox)}) {

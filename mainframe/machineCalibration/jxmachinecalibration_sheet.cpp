@@ -89,7 +89,7 @@ void JxMachineCalibration::drawPcImage()
         image = QImage(pixelWidth, pixelHeight, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) {
         qCWarning(lcDorvik) << "calibration: the sheet image of" << pixelWidth << "x" << pixelHeight
-                   << "pixels could not be allocated";
+                            << "pixels could not be allocated";
         return;
     }
     image.fill(QColor(100, 100, 100, 0));
@@ -119,7 +119,8 @@ void JxMachineCalibration::drawBladeSheet(QPainter& painter, double wp, double h
     painter.setPen(Qt::black);
     painter.setBrush(Qt::black);
     const double radius = 14.175 / 2;
-    for (const QPointF& centre : {QPointF(lp, tp), QPointF(wp - rp, tp), QPointF(lp, hp - bp), QPointF(wp - rp, hp - bp)})
+    for (const QPointF& centre :
+         {QPointF(lp, tp), QPointF(wp - rp, tp), QPointF(lp, hp - bp), QPointF(wp - rp, hp - bp)})
         painter.drawEllipse(centre, radius, radius);
 
     fillArrow(painter, int(wp / 2 - 34.02), int(tp - 7.0875 - 14.175), 34, 14);
@@ -231,9 +232,7 @@ void JxMachineCalibration::showPrint()
     const CalibrationPrinter::Setup setup = printer.defaultPrinter(m_pageSize);
     qCDebug(lcDorvik) << "用户选择的打印机是" << setup.printerName;
     switch (setup.pageSize.id()) {
-    case QPageSize::A4:
-        qCDebug(lcDorvik) << "用户选择的是 A4 纸张";
-        break;
+    case QPageSize::A4: qCDebug(lcDorvik) << "用户选择的是 A4 纸张"; break;
     case QPageSize::Letter:
         qCDebug(lcDorvik) << "用户选择的是 Letter 纸张";
         for (const STRUCT_PAPER_DATA& paper : Common::Instance()->getLocalPaperData()) {
@@ -244,9 +243,7 @@ void JxMachineCalibration::showPrint()
         }
         drawPcImage();
         break;
-    default:
-        qCDebug(lcDorvik) << "用户选择的是其他纸张:" << setup.pageSize.name();
-        break;
+    default: qCDebug(lcDorvik) << "用户选择的是其他纸张:" << setup.pageSize.name(); break;
     }
     if (m_printPixmap.isNull()) {
         qCWarning(lcDorvik) << "calibration: no sheet image to print";
@@ -340,8 +337,7 @@ void JxMachineCalibration::initK8PcData(QPainterPath path)
     qCDebug(lcDorvik) << "==========================下发给机器的偏移量为: " << offsets.first << offsets.second;
     // The cutter takes a moment to store the offsets; the job follows from
     // the event loop so that nothing re-enters this handler meanwhile.
-    QTimer::singleShot(CalibrationTiming::instance().offsetSettleMs, this,
-                       [this, cutText] { continueK8Job(cutText); });
+    QTimer::singleShot(CalibrationTiming::instance().offsetSettleMs, this, [this, cutText] { continueK8Job(cutText); });
 }
 
 void JxMachineCalibration::continueK8Job(const QString& cutText)

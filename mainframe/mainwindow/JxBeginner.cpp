@@ -28,8 +28,7 @@ void JxBeginner::destroyInstance()
     m_pBeg.clear();
 }
 
-JxBeginner::JxBeginner(QWidget* parent)
-    : JxMaskWidgetBase(parent)
+JxBeginner::JxBeginner(QWidget* parent) : JxMaskWidgetBase(parent)
 {
     init();
 }
@@ -114,9 +113,7 @@ void JxBeginner::skip()
         setBubbleLocation(JxBubbleWidget::ArrowTopRight, m_focusRect);
         update();
         break;
-    case SkipReset:
-        m_step = SkipCanvasEntrance;
-        break;
+    case SkipReset: m_step = SkipCanvasEntrance; break;
     case SkipMakePressed:
         m_step = SkipSelectPlate;
         m_focusRect = QRect();
@@ -150,8 +147,7 @@ void JxBeginner::skip()
         setBubbleLocation(JxBubbleWidget::ArrowBottomRight, m_focusRect);
         update();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

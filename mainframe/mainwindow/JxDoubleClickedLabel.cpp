@@ -2,10 +2,7 @@
 
 #include <QMouseEvent>
 
-JxDoubleClickedLabel::JxDoubleClickedLabel(QWidget* parent)
-    : QLabel(parent)
-{
-}
+JxDoubleClickedLabel::JxDoubleClickedLabel(QWidget* parent) : QLabel(parent) {}
 
 void JxDoubleClickedLabel::mousePressEvent(QMouseEvent* event)
 {

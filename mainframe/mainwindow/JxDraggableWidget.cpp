@@ -4,8 +4,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 
-JxDraggableWidget::JxDraggableWidget(QWidget* parent)
-    : QWidget(parent)
+JxDraggableWidget::JxDraggableWidget(QWidget* parent) : QWidget(parent)
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);

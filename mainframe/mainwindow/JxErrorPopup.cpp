@@ -5,8 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-JxErrorPopup::JxErrorPopup(QWidget* parent)
-    : QWidget(parent)
+JxErrorPopup::JxErrorPopup(QWidget* parent) : QWidget(parent)
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setFixedSize(400, 200);
@@ -23,8 +22,8 @@ JxErrorPopup::JxErrorPopup(QWidget* parent)
     top->setContentsMargins(0, 0, 0, 0);
     top->addStretch();
     m_closeButton = new QPushButton(QStringLiteral("×"), background);
-    m_closeButton->setStyleSheet(QStringLiteral(
-        "QPushButton {  background: transparent;  font-size: 20px;  border: none;  color: black;}"));
+    m_closeButton->setStyleSheet(
+        QStringLiteral("QPushButton {  background: transparent;  font-size: 20px;  border: none;  color: black;}"));
     top->addWidget(m_closeButton);
     layout->addLayout(top);
 
@@ -38,9 +37,9 @@ JxErrorPopup::JxErrorPopup(QWidget* parent)
     m_reloadButton = new QPushButton(tr("cut_FontNetworkRefresh"), background);
     m_reloadButton->setMinimumWidth(100);
     m_reloadButton->setFixedHeight(36);
-    m_reloadButton->setStyleSheet(QStringLiteral(
-        "QPushButton {  background-color: #2d8cf0;  color: white;  border: none;  border-radius: 18px;"
-        "  font-size: 14px;  padding: 0px 12px;}QPushButton:hover { background-color: #409eff; }"));
+    m_reloadButton->setStyleSheet(
+        QStringLiteral("QPushButton {  background-color: #2d8cf0;  color: white;  border: none;  border-radius: 18px;"
+                       "  font-size: 14px;  padding: 0px 12px;}QPushButton:hover { background-color: #409eff; }"));
     layout->addWidget(m_reloadButton, 0, Qt::AlignCenter);
 
     connect(m_closeButton, &QPushButton::clicked, this, &JxErrorPopup::runCallbackAndHide);

@@ -5,9 +5,7 @@
 
 #include <QTimer>
 
-JxMakeToolTips::JxMakeToolTips(QWidget* parent)
-    : QWidget(parent)
-    , ui(new Ui::JxMakeToolTips)
+JxMakeToolTips::JxMakeToolTips(QWidget* parent) : QWidget(parent), ui(new Ui::JxMakeToolTips)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);

@@ -312,8 +312,7 @@ void JxPdfWidget::onWheelStep(int step)
         m_lastVValue = next;
         m_vBar->setValue(next);
     }
-    connect(m_vBar, &QScrollBar::valueChanged, this, &JxPdfWidget::slot_canvasVBarValueChanged,
-            Qt::UniqueConnection);
+    connect(m_vBar, &QScrollBar::valueChanged, this, &JxPdfWidget::slot_canvasVBarValueChanged, Qt::UniqueConnection);
 }
 
 void JxPdfWidget::zoomOut()

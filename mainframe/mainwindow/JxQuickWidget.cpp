@@ -7,8 +7,7 @@
 #include <QQmlContext>
 #include <QVBoxLayout>
 
-JxQuickWidget::JxQuickWidget(QWidget* parent, bool loadingMask, bool transparent)
-    : QFrame(parent)
+JxQuickWidget::JxQuickWidget(QWidget* parent, bool loadingMask, bool transparent) : QFrame(parent)
 {
     if (loadingMask) {
         setObjectName(QStringLiteral("LOADING_MASK_BG"));

@@ -5,10 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-JxTitleMgr::JxTitleMgr(QObject* parent)
-    : QObject(parent)
-{
-}
+JxTitleMgr::JxTitleMgr(QObject* parent) : QObject(parent) {}
 
 void JxTitleMgr::show(const QString& description)
 {

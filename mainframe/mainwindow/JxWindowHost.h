@@ -57,16 +57,19 @@ public:
     HostHook<void()> openLoginHook{this, "openLoginHook"};  // JxLoginMgr::showView
     HostHook<void()> clearFirstLoginOrSkipOccursHook{this, "clearFirstLoginOrSkipOccursHook"};
     HostHook<void(const QString& path)> showCaptchaWindowHook{this, "showCaptchaWindowHook"};
-    HostHook<void(const QString&, const QString&, const QString&, const QString&)> loginHook{this, "loginHook"};  // onlogin2
+    HostHook<void(const QString&, const QString&, const QString&, const QString&)> loginHook{this,
+                                                                                             "loginHook"};  // onlogin2
 
     // --- The device manager ---
     HostHook<void()> showDeviceConnectionViewHook{this, "showDeviceConnectionViewHook"};  // (false, false, false)
-    HostHook<void(QWidget* parent, bool flag)> showDeviceConnectionViewOverHook{this, "showDeviceConnectionViewOverHook"};  // (parent, flag, false)
+    HostHook<void(QWidget* parent, bool flag)> showDeviceConnectionViewOverHook{
+        this, "showDeviceConnectionViewOverHook"};  // (parent, flag, false)
     HostHook<void()> hideDeviceConnectionViewHook{this, "hideDeviceConnectionViewHook"};
 
     // --- The user-information manager ---
     HostHook<void()> queryLatestVersionHook{this, "queryLatestVersionHook"};  // queryLatestVersion(true)
-    HostHook<void()> saveLanguageForRestartHook{this, "saveLanguageForRestartHook"};  // only when a language restart is pending
+    HostHook<void()> saveLanguageForRestartHook{
+        this, "saveLanguageForRestartHook"};  // only when a language restart is pending
     HostHook<void()> openHelpCenterHook{this, "openHelpCenterHook"};
 
     // --- The canvas manager ---

@@ -5,8 +5,7 @@
 #include "WebViewPool.h"
 
 JxWebViewPoolPages::JxWebViewPoolPages(QObject* poolParent, int capacity, QObject* parent)
-    : JxWindowPages(parent)
-    , m_pool(new WebViewPool(poolParent ? poolParent : this, capacity))
+    : JxWindowPages(parent), m_pool(new WebViewPool(poolParent ? poolParent : this, capacity))
 {
     connect(m_pool, &WebViewPool::memoryThresholdExceeded, this, &JxWindowPages::memoryThresholdExceeded);
 }

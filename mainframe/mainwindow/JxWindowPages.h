@@ -91,8 +91,7 @@ public:
     void closeAll() override;
     JxWebCommon* getWebCommon(const QString& key) const override;
     bool getLoadStatue() const override;
-    QMetaObject::Connection onLoadFinished(QWidget* view, QObject* context,
-                                           std::function<void(bool ok)> done) override;
+    QMetaObject::Connection onLoadFinished(QWidget* view, QObject* context, std::function<void(bool ok)> done) override;
     void disconnectLoadFinished(QWidget* view, QObject* receiver) override;
 
 private:

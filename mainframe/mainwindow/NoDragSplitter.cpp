@@ -1,9 +1,6 @@
 #include "NoDragSplitter.h"
 
-NoDragSplitter::NoDragSplitter(Qt::Orientation orientation, QWidget* parent)
-    : QSplitter(orientation, parent)
-{
-}
+NoDragSplitter::NoDragSplitter(Qt::Orientation orientation, QWidget* parent) : QSplitter(orientation, parent) {}
 
 QSplitterHandle* NoDragSplitter::createHandle()
 {

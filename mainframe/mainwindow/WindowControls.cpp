@@ -12,9 +12,7 @@ const char kMaximize[] = ":/images/main_title/maximize_mac.png";
 const char kRestore[] = ":/images/main_title/restore_maximize_mac.png";
 }  // namespace
 
-WindowControls::WindowControls(QWidget* window, QWidget* parent)
-    : QWidget(parent)
-    , m_window(window)
+WindowControls::WindowControls(QWidget* window, QWidget* parent) : QWidget(parent), m_window(window)
 {
     setObjectName(QStringLiteral("windowControls"));
     setupMacStyle();

@@ -9,8 +9,7 @@
 #include <QLabel>
 #include <QPixmap>
 
-WindowTabButton::WindowTabButton(QWidget* parent)
-    : QPushButton(parent)
+WindowTabButton::WindowTabButton(QWidget* parent) : QPushButton(parent)
 {
     setObjectName(QStringLiteral("TAB_BTN"));
     setCheckable(true);

@@ -59,8 +59,7 @@ std::function<void()>& JxMainWindow::quitApplication()
     return quit;
 }
 
-JxMainWindow::JxMainWindow(QWidget* parent, JxWindowPages* pages)
-    : QMainWindow(parent)
+JxMainWindow::JxMainWindow(QWidget* parent, JxWindowPages* pages) : QMainWindow(parent)
 {
     const QString base = host()->mainPageUrl();
     m_mainPageUrl = base + QStringLiteral("?page=MainPage");

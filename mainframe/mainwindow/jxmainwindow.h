@@ -262,10 +262,9 @@ public:
 
     // --- Pooled web views and the page error pop-up ---
     bool _sendMsg(const QString& url, const QString& name, const QByteArray& data);
-    QWidget* showWebView(int x, int y, int width, int height, const QString& styleSheet, int webWidth,
-                         int webHeight, const QString& url, const QString& id, const QString& data,
-                         const QString& xRatio, const QString& yRatio, bool& created, QWidget* updateWindow,
-                         bool isToast, const int& inset);
+    QWidget* showWebView(int x, int y, int width, int height, const QString& styleSheet, int webWidth, int webHeight,
+                         const QString& url, const QString& id, const QString& data, const QString& xRatio,
+                         const QString& yRatio, bool& created, QWidget* updateWindow, bool isToast, const int& inset);
     void hideWebView(const QString& url);
     void closeWebView(const QString& url);
     void closeWebView();

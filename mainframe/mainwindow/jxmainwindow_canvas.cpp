@@ -60,8 +60,7 @@ void JxMainWindow::createViewEidtor()
     // rows are made by the application frame on sig_designWindowCreated.
     connect(design, &View_MainWindow::sig_layerCtrlFramHelp, this, &JxMainWindow::onLayerPanelHelp);
     connect(design, &View_MainWindow::sig_newCanvas, this, [] {
-        JxWindowHost::instance()->sendMsg(QStringLiteral("MainPage"), QStringLiteral("NewCanvas"),
-                                          QStringLiteral("1"));
+        JxWindowHost::instance()->sendMsg(QStringLiteral("MainPage"), QStringLiteral("NewCanvas"), QStringLiteral("1"));
     });
     connect(design, &View_MainWindow::sig_resetProjectName, this,
             [] { JxPageHost::call(JxPageHost::instance()->setProjectNameHook, QString()); });
@@ -153,10 +152,9 @@ void JxMainWindow::ensureAiChatWidget()
             qCWarning(lcDorvik) << "load AI chat qml failed:" << widget->errors();
     });
     disconnect(m_aiAddSvgConnection);
-    m_aiAddSvgConnection = connect(m_aiChatController, &AIChatController::sig_addSvgData, this,
-                                   [this](const QByteArray& svg, const QString& name, qint64 id, bool) {
-                                       onAiSvgData(svg, name, id);
-                                   });
+    m_aiAddSvgConnection =
+        connect(m_aiChatController, &AIChatController::sig_addSvgData, this,
+                [this](const QByteArray& svg, const QString& name, qint64 id, bool) { onAiSvgData(svg, name, id); });
     m_aiChatController->attachWidget(widget);
     widget->setSource(QUrl(QStringLiteral("qrc:/ui/qml/AI/AIChatStack.qml")));
 }
@@ -204,8 +202,8 @@ void JxMainWindow::updateAiChatGeometry()
     QQuickWidget* widget = m_aiChatWidget;
     if (!widget)
         return;
-    const bool wanted = m_aiPanelShown && m_currentPage == PAGE_CANVAS && isVisible()
-        && widget->status() != QQuickWidget::Error;
+    const bool wanted =
+        m_aiPanelShown && m_currentPage == PAGE_CANVAS && isVisible() && widget->status() != QQuickWidget::Error;
     if (!wanted) {
         widget->hide();
         return;

@@ -260,8 +260,8 @@ bool JxMainWindow::eventFilter(QObject* o, QEvent* e)
         if (m_msgBoxContainer && o == m_msgBoxContainer.data())
             JxWindowHost::instance()->sendMsg(QStringLiteral("MsgBox"), QStringLiteral("hideMsgBox"), QString());
     }
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease
-        && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove && type != QEvent::Leave)
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick
+        && type != QEvent::MouseMove && type != QEvent::Leave)
         return false;
     if (!shouldForwardChromeMouseEvents(o) || type == QEvent::Leave)
         return false;
@@ -300,8 +300,7 @@ bool JxMainWindow::eventFilter(QObject* o, QEvent* e)
             m_manualResize = false;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return false;
 }
@@ -425,14 +424,13 @@ void JxMainWindow::onScreenChanged(QScreen* screen)
     if (!screen)
         return;
     qCInfo(lcDorvik) << "Screen changed to:" << screen->name() << "DPI:" << screen->logicalDotsPerInch()
-            << "isMaximized:" << (isMaximized() ? "true" : "false") << "window size:" << geometry()
-            << "screen geometry:" << screen->geometry() << "minimumSize:" << minimumSize();
+                     << "isMaximized:" << (isMaximized() ? "true" : "false") << "window size:" << geometry()
+                     << "screen geometry:" << screen->geometry() << "minimumSize:" << minimumSize();
     if (isMaximizedOrFullScreen()) {
         showNormal();
     } else if (screen->size().width() >= width() && screen->size().height() >= height()) {
-        QTimer::singleShot(0, this, [this] {
-            resize(width() == minimumWidth() ? width() + 1 : width() - 1, height());
-        });
+        QTimer::singleShot(0, this,
+                           [this] { resize(width() == minimumWidth() ? width() + 1 : width() - 1, height()); });
     } else {
         resize(minimumSize());
     }

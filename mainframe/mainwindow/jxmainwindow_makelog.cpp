@@ -124,11 +124,11 @@ void JxMainWindow::makeLog(const QString& canvasImageFileKey, const QString& pro
         const QJsonDocument document = QJsonDocument::fromJson(reply, &error);
         if (error.error != QJsonParseError::NoError) {
             qCWarning(lcDorvik) << "CutSetting_HTTP:" << requestId
-                       << "parse data Failed to parse text message as JSON object:" << reply
-                       << "Error is:" << error.errorString();
+                                << "parse data Failed to parse text message as JSON object:" << reply
+                                << "Error is:" << error.errorString();
         } else if (!document.isObject()) {
             qCWarning(lcDorvik) << "CutSetting_HTTP:" << requestId
-                       << "parse data Received JSON message that is not an object: " << reply;
+                                << "parse data Received JSON message that is not an object: " << reply;
         }
     });
     connect(client, &JxHttp::signalHttpError, this, [](const QString& error) { qCDebug(lcDorvik) << error; });

@@ -213,7 +213,7 @@ bool JxMainWindow::makeViewIsVisible() const
         return false;
     const QString page = tab->property("page").toString();
     return page == QLatin1String("make_view") || page == QLatin1String("make_exe")
-        || page == QLatin1String("make_finish");
+           || page == QLatin1String("make_finish");
 }
 
 void JxMainWindow::hideMakeView()

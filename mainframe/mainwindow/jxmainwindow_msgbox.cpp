@@ -185,8 +185,7 @@ void JxMainWindow::showNotice(const QString& title, const QString& text)
     QJsonObject box;
     box.insert(QStringLiteral("type"), 1);
     box.insert(QStringLiteral("isClickHide"), true);
-    box.insert(QStringLiteral("contentText"),
-               QString::fromUtf8(QJsonDocument(content).toJson(QJsonDocument::Compact)));
+    box.insert(QStringLiteral("contentText"), QString::fromUtf8(QJsonDocument(content).toJson(QJsonDocument::Compact)));
     for (const char* key : {"contentWidth", "webWidth"})
         box.insert(QLatin1String(key), kNoticeWidth);
     for (const char* key : {"contentHeight", "webHeight"})

@@ -97,15 +97,9 @@ void JxMainWindow::titlerbarClick(const int& page)
     qCDebug(lcDorvik) << "====titlerbarClick====" << page;
     QString text;
     switch (page) {
-    case PAGE_HOME:
-        text = QStringLiteral("[0, false]");
-        break;
-    case PAGE_CANVAS:
-        text = QStringLiteral("[1, false, false]");
-        break;
-    case PAGE_MAKE_VIEW:
-        text = QStringLiteral("[1, true]");
-        break;
+    case PAGE_HOME: text = QStringLiteral("[0, false]"); break;
+    case PAGE_CANVAS: text = QStringLiteral("[1, false, false]"); break;
+    case PAGE_MAKE_VIEW: text = QStringLiteral("[1, true]"); break;
     case PAGE_MAKE_EXE:
     case PAGE_MAKE_FINISH:
         text = QStringLiteral("[1, true, true]");
@@ -122,11 +116,8 @@ void JxMainWindow::titlerbarClick(const int& page)
             m_uploadPage->setShowType(m_homeTabActive ? 0 : 1);
         break;
     }
-    case PAGE_MANUAL:
-        text = QStringLiteral("[3, false]");
-        break;
-    default:
-        break;
+    case PAGE_MANUAL: text = QStringLiteral("[3, false]"); break;
+    default: break;
     }
     if (JxWebCommon* bridge = sharedBridge())
         bridge->sendMsgToWeb(QStringLiteral("MainPage"), QStringLiteral("titlerbarClick"), text);
@@ -158,21 +149,12 @@ void JxMainWindow::titlerbarClick(const int& page)
                 m_upperBar->hide();
             break;
         }
-        case PAGE_CANVAS:
-            showCanvasView();
-            break;
+        case PAGE_CANVAS: showCanvasView(); break;
         case PAGE_MAKE_VIEW:
-        case PAGE_MAKE_EXE:
-            showMakeView(requested);
-            break;
-        case PAGE_UPLOAD:
-            showUploadView(-1);
-            break;
-        case PAGE_MANUAL:
-            showManualView();
-            break;
-        default:
-            break;
+        case PAGE_MAKE_EXE: showMakeView(requested); break;
+        case PAGE_UPLOAD: showUploadView(-1); break;
+        case PAGE_MANUAL: showManualView(); break;
+        default: break;
         }
     });
 }
@@ -181,17 +163,11 @@ void JxMainWindow::showTargetPage(int page_type, QString data)
 {
     const JsonPayload payload(data);
     switch (page_type) {
-    case PAGE_HOME:
-        showMainPage();
-        break;
-    case PAGE_CANVAS:
-        showCanvasView();
-        break;
+    case PAGE_HOME: showMainPage(); break;
+    case PAGE_CANVAS: showCanvasView(); break;
     case PAGE_MAKE_VIEW:
     case PAGE_MAKE_EXE:
-    case PAGE_MAKE_FINISH:
-        showMakeView(page_type);
-        break;
+    case PAGE_MAKE_FINISH: showMakeView(page_type); break;
     case PAGE_UPLOAD: {
         showUploadView(payload.object.value(QStringLiteral("preIndex")).toInt());
         int showType = 0;
@@ -203,15 +179,12 @@ void JxMainWindow::showTargetPage(int page_type, QString data)
             m_uploadPage->setShowType(showType);
         break;
     }
-    case PAGE_MANUAL:
-        showManualView();
-        break;
+    case PAGE_MANUAL: showManualView(); break;
     case PAGE_CANVAS_AI:
         showCanvasView();
         showAiChatPanel();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -306,8 +279,8 @@ void JxMainWindow::showCanvasView()
 
 void JxMainWindow::fitWebPanelBesideTheStack()
 {
-    if (!m_splitter || !m_stack || !m_mainPageView || m_splitter->count() < 2
-        || m_splitter->widget(0) != m_mainPageView || !m_stack->isVisibleTo(this))
+    if (!m_splitter || !m_stack || !m_mainPageView || m_splitter->count() < 2 || m_splitter->widget(0) != m_mainPageView
+        || !m_stack->isVisibleTo(this))
         return;
     const int total = m_splitter->width();
     const int wanted = m_webWidth > 0 ? m_webWidth : kWebPanelWidth;

@@ -47,8 +47,8 @@ QString JxMainWindow::windowSizeFilePath()
 
 bool JxMainWindow::saveWindowSize(const QSize& size)
 {
-    const QString folder = FileUtil::getAppdataDir() + QDir::separator() + LastUsedWindowSizeSeralizeDir
-                           + QDir::separator();
+    const QString folder =
+        FileUtil::getAppdataDir() + QDir::separator() + LastUsedWindowSizeSeralizeDir + QDir::separator();
     if (!FileUtil::isDirExist(folder))
         FileUtil::createDir(folder);
     QSaveFile file(windowSizeFilePath());

@@ -109,8 +109,7 @@ bool JxMainWindow::showDeviceSelection()
     m_deviceSelectionShown = true;
     if (!m_deviceSelection) {
         JxWindowHost* host = JxWindowHost::instance();
-        connect(host, &JxWindowHost::showLoadding, this,
-                [host] { JxWindowHost::call(host->showCanvasLoadingHook); });
+        connect(host, &JxWindowHost::showLoadding, this, [host] { JxWindowHost::call(host->showCanvasLoadingHook); });
         auto* chooser = new JxDeviceSelection(m_windowFrame);
         m_deviceSelection = chooser;
         // The confirm button appears once loading is over.

@@ -48,17 +48,10 @@ void JxMainWindow::addTab(int pageType)
 {
     WindowBarItem key;
     switch (pageType) {
-    case PAGE_HOME:
-        key = BAR_HOME_TAB;
-        break;
-    case PAGE_CANVAS:
-        key = BAR_CANVAS_TAB;
-        break;
-    case PAGE_MANUAL:
-        key = BAR_MANUAL_TAB;
-        break;
-    default:
-        return;
+    case PAGE_HOME: key = BAR_HOME_TAB; break;
+    case PAGE_CANVAS: key = BAR_CANVAS_TAB; break;
+    case PAGE_MANUAL: key = BAR_MANUAL_TAB; break;
+    default: return;
     }
     if (WindowTabButton* tab = m_tabButtons.value(key)) {
         if (tab->isHidden())

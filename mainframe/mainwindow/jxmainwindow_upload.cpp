@@ -53,8 +53,8 @@ void JxMainWindow::showUploadView(int preIndex)
                         JxWindowHost::instance()->sendMsg(QStringLiteral("MainPage"), QStringLiteral("JumpPage"),
                                                           QStringLiteral("MainPage/Canvas/Project"));
                     if (m_designWindow)
-                        m_designWindow->_addSVGShapeData(svg, QVector<GoodsInfo>(), QVector<QString>(),
-                                                         MaterialType(5), name, -1, true);
+                        m_designWindow->_addSVGShapeData(svg, QVector<GoodsInfo>(), QVector<QString>(), MaterialType(5),
+                                                         name, -1, true);
                 });
         connect(page, &UploadPageWindow::loginFromInvalidLogin, this,
                 [] { JxPageHost::call(JxPageHost::instance()->loginFromInvalidLoginHook); });
@@ -94,10 +94,8 @@ void JxMainWindow::installUploadPageHost()
         JxWindowHost::instance()->sendMsg(page, method, value);
     };
     auto* windowHost = JxWindowHost::instance();
-    connect(windowHost, &JxWindowHost::exitLoginSuccess, host, &UploadPageHost::exitLoginSuccess,
-            Qt::UniqueConnection);
-    connect(windowHost, &JxWindowHost::accountLoggedIn, host, &UploadPageHost::accountLoggedIn,
-            Qt::UniqueConnection);
+    connect(windowHost, &JxWindowHost::exitLoginSuccess, host, &UploadPageHost::exitLoginSuccess, Qt::UniqueConnection);
+    connect(windowHost, &JxWindowHost::accountLoggedIn, host, &UploadPageHost::accountLoggedIn, Qt::UniqueConnection);
     connect(windowHost, &JxWindowHost::mainWindowResized, host, &UploadPageHost::mainWindowResized,
             Qt::UniqueConnection);
 }

@@ -28,8 +28,8 @@ bool JxMainWindow::_sendMsg(const QString& url, const QString& name, const QByte
 
 QWidget* JxMainWindow::showWebView(int x, int y, int width, int height, const QString& styleSheet, int webWidth,
                                    int webHeight, const QString& url, const QString& id, const QString& data,
-                                   const QString& xRatio, const QString& yRatio, bool& created,
-                                   QWidget* updateWindow, bool isToast, const int& inset)
+                                   const QString& xRatio, const QString& yRatio, bool& created, QWidget* updateWindow,
+                                   bool isToast, const int& inset)
 {
     Q_UNUSED(isToast)
     created = false;
@@ -70,14 +70,14 @@ QWidget* JxMainWindow::showWebView(int x, int y, int width, int height, const QS
                 return;
             disconnect(m_jsInitConnections.take(url));
             m_jsInitConnections.insert(url, connect(bridge, &JxWebCommon::jsInit, this, [this, url, id, first, guard] {
-                _sendMsg(url, id, first);
-                QTimer::singleShot(0, this, [guard] {
-                    if (guard) {
-                        guard->show();
-                        guard->raise();
-                    }
-                });
-            }));
+                                           _sendMsg(url, id, first);
+                                           QTimer::singleShot(0, this, [guard] {
+                                               if (guard) {
+                                                   guard->show();
+                                                   guard->raise();
+                                               }
+                                           });
+                                       }));
         });
     } else {
         _sendMsg(url, id, first);

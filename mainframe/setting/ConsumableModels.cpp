@@ -271,14 +271,10 @@ QVariant MaterialTypeModel::data(const QModelIndex& index, int role) const
         return QVariant();
     const MaterialTypeItem& item = m_rows.at(index.row());
     switch (role) {
-    case IdRole:
-        return item.typeId;
-    case NameRole:
-        return item.typeName;
-    case MaterialsRole:
-        return toVariantList(item.materials);
-    default:
-        return QVariant();
+    case IdRole: return item.typeId;
+    case NameRole: return item.typeName;
+    case MaterialsRole: return toVariantList(item.materials);
+    default: return QVariant();
     }
 }
 

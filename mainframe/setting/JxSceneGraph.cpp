@@ -91,9 +91,10 @@ void JxSceneGraph::getPhotoList(const QString& logo, int operateTypeId, int type
     auto* http = new JxHttp(this, trusted);
     if (trusted)
         http->setLoginToken(Jxen::JxAccountManager::Instance()->getAccountToken());
-    connect(http, &JxHttp::signalReceiveResults, this, [this, operateTypeId, type](const QString&, const QByteArray& reply) {
-        onGetPhotoList(QString::fromLatin1(reply.toBase64()), operateTypeId, type);
-    });
+    connect(http, &JxHttp::signalReceiveResults, this,
+            [this, operateTypeId, type](const QString&, const QByteArray& reply) {
+                onGetPhotoList(QString::fromLatin1(reply.toBase64()), operateTypeId, type);
+            });
     connect(http, &JxHttp::signalHttpError, this, [this](const QString&) {
         qCDebug(lcSceneGraph) << "get img error";
         answer(QString());

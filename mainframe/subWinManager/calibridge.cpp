@@ -101,8 +101,7 @@ void showConnectionOverMainWindow(bool reconnectInMake, bool fromAlign)
 
 }  // namespace
 
-CaliBridge::CaliBridge(QObject* parent)
-    : QObject(parent)
+CaliBridge::CaliBridge(QObject* parent) : QObject(parent)
 {
     JxWindowHost* host = JxWindowHost::instance();
     connect(host, &JxWindowHost::accountLoggedIn, this, [this] {
@@ -214,7 +213,8 @@ void CaliBridge::initPlateData()
     for (const STRUCT_BASE_PLATE_DATA& plate : plates) {
         if (plate.type == QLatin1String("General")) {
             m_plateData = plate;
-            m_plateLength = plate.height
+            m_plateLength =
+                plate.height
                 - (plate.border.top + plate.border.bottom + plate.contentOffset.top + plate.contentOffset.bottom);
             return;
         }
@@ -232,7 +232,9 @@ QString CaliBridge::buildRectML(const QRectF& rect)
     QString text;
     for (int i = 0; i < corners.size(); ++i) {
         text += (i == 0 ? QLatin1Char('M') : QLatin1Char('L'))
-            + QStringLiteral("%1,%2;").arg(qint64(std::trunc(corners[i].first))).arg(qint64(std::trunc(corners[i].second)));
+                + QStringLiteral("%1,%2;")
+                      .arg(qint64(std::trunc(corners[i].first)))
+                      .arg(qint64(std::trunc(corners[i].second)));
     }
     return text;
 }
@@ -283,7 +285,8 @@ void CaliBridge::checkedPlate(bool makeFromAlign)
         double length = m_plateLength;
         if (common->currentMachineIsK9())
             length = m_plateLength * kPointsPerCm * kUnitsPerPoint;
-        qCDebug(lcDorvik) << "进入垫板检测===========" << "常规垫板的长度: " << m_plateLength << length;
+        qCDebug(lcDorvik) << "进入垫板检测==========="
+                          << "常规垫板的长度: " << m_plateLength << length;
         PLT_Manager::Instance(nullptr)->checkedPlate(1.0f, float(length));
         return;
     }
@@ -563,8 +566,8 @@ QString CaliBridge::matSizeText() const
     if (Common::Instance()->getMetric()) {
         width *= kInchFactor;
         height *= kInchFactor;
-        return QStringLiteral("%1*%2%3")
-            .arg(Common::formatDouble(width, 2), Common::formatDouble(height, 2), tr("cut_inch"));
+        return QStringLiteral("%1*%2%3").arg(Common::formatDouble(width, 2), Common::formatDouble(height, 2),
+                                             tr("cut_inch"));
     }
     return QStringLiteral("%1*%2%3").arg(width).arg(height).arg(tr("cut_cm"));
 }
@@ -693,8 +696,8 @@ void CaliBridge::showConnectWarnView()
     if (devices && devices->isDeviceConnectionVisible())
         return;
     bool exitAsked = false;
-    runChoiceDialog(tr("cut_DeviceDisconnect"), tr("cut_calibration_disconnect"), tr("cut_Cancel"),
-                    tr("cut_Reconnect"), [this, &exitAsked](int id) {
+    runChoiceDialog(tr("cut_DeviceDisconnect"), tr("cut_calibration_disconnect"), tr("cut_Cancel"), tr("cut_Reconnect"),
+                    [this, &exitAsked](int id) {
                         if (id == 2) {
                             qCDebug(lcDorvik) << "重新连接";
                             if (m_isAlign)
@@ -803,8 +806,8 @@ void CaliBridge::checkDeviceConnectInAlign(bool makeFromAlign)
 
 void CaliBridge::cutStop()
 {
-    const QList<QByteArray> packets = PLT_Manager::Instance(nullptr)->getPltData(QLatin1String(kPacketTag),
-                                                                                 QStringLiteral("SSSPAUSE"));
+    const QList<QByteArray> packets =
+        PLT_Manager::Instance(nullptr)->getPltData(QLatin1String(kPacketTag), QStringLiteral("SSSPAUSE"));
     if (!packets.isEmpty())
         Jxen::DeviceManager::instance().sendCuttingData(packets.first());
 }
@@ -819,7 +822,8 @@ QVariant CaliBridge::getBundledMaterials()
         if (!material.isEmpty()) {
             QJsonObject group;
             group.insert(QStringLiteral("materialTypeId"), material.value(QStringLiteral("materialTypeId")));
-            group.insert(QStringLiteral("localizedMaterialType"), material.value(QStringLiteral("localizedMaterialType")));
+            group.insert(QStringLiteral("localizedMaterialType"),
+                         material.value(QStringLiteral("localizedMaterialType")));
             group.insert(QStringLiteral("sourceMaterialVOList"), QJsonArray{material});
             groups.append(group);
         }
@@ -833,12 +837,12 @@ QVariant CaliBridge::getLocalCustomMaterials()
 {
     QJsonArray data;
     const QString model = Common::Instance()->getCurrentDevice().type;
-    const bool safeName = !model.contains(QLatin1Char('/')) && !model.contains(QLatin1Char('\\'))
-        && !model.contains(QLatin1String(".."));
+    const bool safeName =
+        !model.contains(QLatin1Char('/')) && !model.contains(QLatin1Char('\\')) && !model.contains(QLatin1String(".."));
     if (!safeName)
         qCWarning(lcDorvik) << "getLocalCustomMaterials: model code refused as file name part";
-    const QString path = FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("material")
-        + QDir::separator() + QStringLiteral("customMater_%1_.json").arg(model);
+    const QString path = FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("material") + QDir::separator()
+                         + QStringLiteral("customMater_%1_.json").arg(model);
     QFile file(path);
     if (safeName && file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         QJsonParseError error{};

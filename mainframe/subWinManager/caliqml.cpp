@@ -14,10 +14,7 @@
 
 #include <memory>
 
-CaliHttp::CaliHttp(QObject* parent)
-    : QObject(parent)
-{
-}
+CaliHttp::CaliHttp(QObject* parent) : QObject(parent) {}
 
 void CaliHttp::post(const QString& path, const QVariant& body, const QJSValue& callback)
 {

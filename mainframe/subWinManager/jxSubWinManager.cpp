@@ -71,8 +71,7 @@ void jxSubWinManager::destroyInstance()
     s_instance = nullptr;
 }
 
-jxSubWinManager::jxSubWinManager()
-    : QObject(nullptr)
+jxSubWinManager::jxSubWinManager() : QObject(nullptr)
 {
     m_subBridge = new SubBridge(this);
     m_caliBridge = new CaliBridge(this);
@@ -249,10 +248,8 @@ void jxSubWinManager::setCurrentLocale(const QString& locale)
 void jxSubWinManager::emitToUserPage(const QString& name, const QVariant& value)
 {
     const QString text = value.toString();
-    const QByteArray signature =
-        QMetaObject::normalizedSignature((name + (text.isEmpty() ? QStringLiteral("()") : QStringLiteral("(QString)")))
-                                             .toUtf8()
-                                             .constData());
+    const QByteArray signature = QMetaObject::normalizedSignature(
+        (name + (text.isEmpty() ? QStringLiteral("()") : QStringLiteral("(QString)"))).toUtf8().constData());
     const QMetaObject* meta = m_subBridge->metaObject();
     const int index = meta->indexOfSignal(signature.constData());
     if (index < 0) {

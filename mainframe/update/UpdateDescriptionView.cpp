@@ -17,12 +17,12 @@ UpdateDescriptionView::UpdateDescriptionView(QWidget* parent) : QWidget(parent),
     centerWidget();
     if (parent)
         parent->installEventFilter(this);
-    ui->textBrowserContent->verticalScrollBar()->setStyleSheet(QStringLiteral(
-        "QScrollBar:vertical{width:0px;background:#E8FFFD;}"
-        "QScrollBar::handle:vertical{background:#DEDCDC;border-radius:4px;min-height:80px;}"
-        "QScrollBar::handle:vertical:hover{background:#AAAAAA;}"
-        "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;}"
-        "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:#E8FFFD;}"));
+    ui->textBrowserContent->verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical{width:0px;background:#E8FFFD;}"
+                       "QScrollBar::handle:vertical{background:#DEDCDC;border-radius:4px;min-height:80px;}"
+                       "QScrollBar::handle:vertical:hover{background:#AAAAAA;}"
+                       "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0px;}"
+                       "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:#E8FFFD;}"));
 }
 
 UpdateDescriptionView::~UpdateDescriptionView()

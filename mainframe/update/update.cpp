@@ -52,8 +52,8 @@ void update::FileDownLoader(QString url)
     // fixed name in the shared temporary folder where another user could
     // have put a link or a file of theirs first.
     m_downloadedFilePath =
-        Jxen::JxPath::ensurePrivateFolder(Jxen::JxPath::getAppCachePath() + QStringLiteral("/update")) +
-        QDir::separator() + m_settings.imageName;
+        Jxen::JxPath::ensurePrivateFolder(Jxen::JxPath::getAppCachePath() + QStringLiteral("/update"))
+        + QDir::separator() + m_settings.imageName;
     m_downloadFile.setFileName(m_downloadedFilePath);
     if (!m_downloadFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         qCDebug(lcUpdate) << m_downloadFile.errorString();
@@ -182,7 +182,8 @@ void update::installUpdate()
               [this, attempt](bool mounted) {
                   if (!mounted) {
                       qCWarning(lcUpdate) << "Failed to mount .dmg file";
-                      qCWarning(lcUpdate) << "安装失败:" << (m_mountProcess ? m_mountProcess->errorString() : QString());
+                      qCWarning(lcUpdate)
+                          << "安装失败:" << (m_mountProcess ? m_mountProcess->errorString() : QString());
                       emit installationCompleted(false);
                       emit installationFinished(false);
                       return;

@@ -6,9 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-JxSwitchLangView::JxSwitchLangView(QWidget* parent)
-    : QWidget(parent)
-    , ui(new Ui::JxSwitchLangView)
+JxSwitchLangView::JxSwitchLangView(QWidget* parent) : QWidget(parent), ui(new Ui::JxSwitchLangView)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);

@@ -45,8 +45,7 @@ JxWindowHost* host()
 
 const QString JxUserInfoViewMgr::kCurrentVersion = QStringLiteral("1.10.1");
 
-JxUserInfoViewMgr::JxUserInfoViewMgr(QObject* parent)
-    : QObject(parent)
+JxUserInfoViewMgr::JxUserInfoViewMgr(QObject* parent) : QObject(parent)
 {
     qRegisterMetaType<Jxen::_Jx_DEVICE_DATA>("Jxen::_Jx_DEVICE_DATA");
     qRegisterMetaType<QVector<QString>>("QVector<QString>");
@@ -191,7 +190,7 @@ void JxUserInfoViewMgr::onLoginBtnMouseLeave()
     // Edges included: the rectangle's right and bottom lines lie at
     // right() + 1 and bottom() + 1 of QRect's inclusive form.
     const bool inside = cursor.x() >= area.left() && cursor.x() <= area.left() + area.width()
-        && cursor.y() >= area.top() && cursor.y() <= area.top() + area.height();
+                        && cursor.y() >= area.top() && cursor.y() <= area.top() + area.height();
     if (inside)
         m_hideTimer.stop();
     else
@@ -297,7 +296,7 @@ void JxUserInfoViewMgr::slot_updateUserinfo(QString avatarPath, QString userName
 QString JxUserInfoViewMgr::stagedAvatarPath() const
 {
     return FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("recently used") + QDir::separator()
-        + QStringLiteral("account") + QDir::separator() + QStringLiteral("1.png");
+           + QStringLiteral("account") + QDir::separator() + QStringLiteral("1.png");
 }
 
 void JxUserInfoViewMgr::uploadAvatar(QString filePath)

@@ -66,7 +66,8 @@ QVariantList JxUserInfoViewMgr::defaultFeedbackTagOptions(FeedbackFunction funct
         {7, QT_TRANSLATE_NOOP("I18n", "cut_printLocNotFull")}, {0, QT_TRANSLATE_NOOP("I18n", "cut_others1")}};
     QVariantList options;
     for (const auto& tag : tags)
-        options << QVariantMap{{QStringLiteral("id"), tag.first}, {QStringLiteral("labelKey"), QString::fromLatin1(tag.second)}};
+        options << QVariantMap{{QStringLiteral("id"), tag.first},
+                               {QStringLiteral("labelKey"), QString::fromLatin1(tag.second)}};
     return options;
 }
 
@@ -113,9 +114,10 @@ void JxUserInfoViewMgr::chooseImages(int remainCount)
 {
     if (remainCount < 1)
         return;
-    const QStringList paths = imageFilePicker ? imageFilePicker()
-                                              : QFileDialog::getOpenFileNames(nullptr, tr("cut_chooseimage"), QString(),
-                                                                              tr("Images (*.png *.jpg *.jpeg *.bmp *.webp)"));
+    const QStringList paths = imageFilePicker
+                                  ? imageFilePicker()
+                                  : QFileDialog::getOpenFileNames(nullptr, tr("cut_chooseimage"), QString(),
+                                                                  tr("Images (*.png *.jpg *.jpeg *.bmp *.webp)"));
     if (paths.isEmpty())
         return;
     emit feedbackShowLoading();
@@ -238,7 +240,8 @@ QString JxUserInfoViewMgr::prepareFeedbackImage(const QString& filePath)
         if (!best.isEmpty()) {
             QFile file(output);
             if (!file.open(QIODevice::WriteOnly)) {
-                qCWarning(lcDorvik) << "compress feedback image failed: open output failed" << output << file.errorString();
+                qCWarning(lcDorvik) << "compress feedback image failed: open output failed" << output
+                                    << file.errorString();
                 return QString();
             }
             if (file.write(best) < best.size()) {
@@ -344,8 +347,8 @@ void JxUserInfoViewMgr::submitFeedbackContent(QStringList fileKeys, const QStrin
         emit feedbackNetworkError();
         http->deleteLater();
     });
-    http->post(QStringLiteral("HTTP_REQUEST_FEEDBACK_REPORT"), Common::Instance()->getHost() + QStringLiteral("/feedback/report"),
-               body);
+    http->post(QStringLiteral("HTTP_REQUEST_FEEDBACK_REPORT"),
+               Common::Instance()->getHost() + QStringLiteral("/feedback/report"), body);
 }
 
 void JxUserInfoViewMgr::submitFeedbackContentResult(const QByteArray& reply)

@@ -36,7 +36,8 @@ void JxUserInfoViewMgr::queryLatestFirmwareVersion()
         sendToUserPages(QStringLiteral("deviceNotConnected"), QString());
         return;
     }
-    FirmwareUpgradeViewModel* model = firmwareModelFactory ? firmwareModelFactory() : new FirmwareUpgradeViewModel(nullptr);
+    FirmwareUpgradeViewModel* model =
+        firmwareModelFactory ? firmwareModelFactory() : new FirmwareUpgradeViewModel(nullptr);
     if (!model)
         return;
     connect(model, &FirmwareUpgradeViewModel::sig_upgradeVersion, this,
@@ -52,7 +53,8 @@ void JxUserInfoViewMgr::queryLatestFirmwareVersion()
             });
     connect(model, &FirmwareUpgradeViewModel::sig_checkUpgradeFinish, this, [model] { model->deleteLater(); });
     connect(model, &FirmwareUpgradeViewModel::sig_noLocalVersionInfo, this, [this] {
-        qCInfo(lcDorvik) << "device is not connected(get state from getCurrentDevice) when check latest firmware version";
+        qCInfo(lcDorvik)
+            << "device is not connected(get state from getCurrentDevice) when check latest firmware version";
         sendToUserPages(QStringLiteral("deviceNotConnected"), QString());
     });
     connect(model, &FirmwareUpgradeViewModel::sig_alreadyLatestVersion, this, [this](const QString& version) {
@@ -88,13 +90,14 @@ void JxUserInfoViewMgr::onFirmwareUpdateClick(const QString& message)
         jxSubWinManager::instance()->checkUpgradeVersion();
         break;
     case 3: {
-        const QJsonObject data = QJsonDocument::fromJson(message.toUtf8()).object().value(QStringLiteral("data")).toObject();
+        const QJsonObject data =
+            QJsonDocument::fromJson(message.toUtf8()).object().value(QStringLiteral("data")).toObject();
         const QString path = data.value(QStringLiteral("firmwareFilePath")).toString();
         const bool force = data.value(QStringLiteral("firmwareForceVersion")).toBool(false);
         const QString version = data.value(QStringLiteral("existNewFirmwareVersion")).toString();
-        qCInfo(lcDorvik) << "exist new firmware version:" << version << ", old version:"
-                         << Common::Instance()->getCurrentDevice().firmwareVer << ", force version:"
-                         << (force ? "true" : "false");
+        qCInfo(lcDorvik) << "exist new firmware version:" << version
+                         << ", old version:" << Common::Instance()->getCurrentDevice().firmwareVer
+                         << ", force version:" << (force ? "true" : "false");
         if (!path.isEmpty()) {
             if (m_deviceMgr)
                 m_deviceMgr->showFirmwareUpgradeView(path, force, version, true, false);
@@ -104,15 +107,14 @@ void JxUserInfoViewMgr::onFirmwareUpdateClick(const QString& message)
         }
         break;
     }
-    default:
-        qCWarning(lcDorvik) << "get error value when click firmware version update";
+    default: qCWarning(lcDorvik) << "get error value when click firmware version update";
     }
 }
 
 QString JxUserInfoViewMgr::helpCenterUrl()
 {
     return QStringLiteral("https://") + Jxen::JxConfigManager::instance()->helpHost()
-        + QStringLiteral("/#/?lang=%1&pl=dorvik").arg(Common::getHelpLang());
+           + QStringLiteral("/#/?lang=%1&pl=dorvik").arg(Common::getHelpLang());
 }
 
 void JxUserInfoViewMgr::openHelpCenter()

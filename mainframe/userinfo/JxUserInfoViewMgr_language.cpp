@@ -117,7 +117,7 @@ JxSwitchLangView* JxUserInfoViewMgr::switchLangView() const
 void JxUserInfoViewMgr::saveLanguageForRestart()
 {
     const QString folder = FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("recently used")
-        + QDir::separator() + QStringLiteral("language");
+                           + QDir::separator() + QStringLiteral("language");
     if (!FileUtil::isDirExist(folder))
         FileUtil::createDir(folder);
     QFile file(recentFile(QStringLiteral("language"), QStringLiteral("last_language_seralize.dat")));
@@ -188,7 +188,7 @@ bool JxUserInfoViewMgr::slot_langChange(int slot)
 QString JxUserInfoViewMgr::languagePackPath(int code)
 {
     return Jxen::JxPath::getAppUserDataPath() + QStringLiteral("M740_FONT_LUG_") + QString::number(code)
-        + QStringLiteral(".bin");
+           + QStringLiteral(".bin");
 }
 
 bool JxUserInfoViewMgr::isAcceptedPackAddress(const QUrl& url)
@@ -197,7 +197,8 @@ bool JxUserInfoViewMgr::isAcceptedPackAddress(const QUrl& url)
         return false;
     if (url.scheme() == QLatin1String("https"))
         return true;
-    const QString testHost = Jxen::JxConfigManager::instance()->value(QStringLiteral("update/allowHttpHost")).toString();
+    const QString testHost =
+        Jxen::JxConfigManager::instance()->value(QStringLiteral("update/allowHttpHost")).toString();
     return url.scheme() == QLatin1String("http") && !testHost.isEmpty() && url.host() == testHost;
 }
 
@@ -302,7 +303,9 @@ void JxUserInfoViewMgr::continueMachineLang(int code, const QString& fileKey, in
         [this, code, fileKey, slot](const PackDownload& result) {
             onLangPackDownloaded(code, fileKey, slot, result.bytes, result.error);
         },
-        [this, code, fileKey, slot](const QString& error) { onLangPackDownloaded(code, fileKey, slot, QByteArray(), error); });
+        [this, code, fileKey, slot](const QString& error) {
+            onLangPackDownloaded(code, fileKey, slot, QByteArray(), error);
+        });
 }
 
 void JxUserInfoViewMgr::onLangPackDownloaded(int code, const QString& fileKey, int slot, const QByteArray& bytes,

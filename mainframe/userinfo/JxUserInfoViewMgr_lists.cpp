@@ -37,7 +37,7 @@ QString kindKey(const STRUCT_BASE_PLATE_DATA& mat)
 QString JxUserInfoViewMgr::recentFile(const QString& folder, const QString& name)
 {
     return FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("recently used") + QDir::separator() + folder
-        + QDir::separator() + name;
+           + QDir::separator() + name;
 }
 
 namespace {
@@ -172,7 +172,8 @@ MatTexts generalTexts(const STRUCT_BASE_PLATE_DATA& mat, bool inch)
         h *= kInchPerCm;
     }
     MatTexts texts;
-    texts.description = (mat.spec.isEmpty() ? QStringLiteral("onMat") : mat.spec)
+    texts.description =
+        (mat.spec.isEmpty() ? QStringLiteral("onMat") : mat.spec)
         + QStringLiteral(" %1x%2 %3").arg(number(w), number(h), inch ? QStringLiteral("Inch") : QStringLiteral("cm"));
     QString prefix;
     if (mat.spec == QLatin1String("long"))
@@ -182,7 +183,7 @@ MatTexts generalTexts(const STRUCT_BASE_PLATE_DATA& mat, bool inch)
     else if (mat.spec.isEmpty())
         prefix = JxUserInfoViewMgr::tr("cut_onMatGeneral");
     texts.display = prefix + QStringLiteral(" %1x%2").arg(number(w), number(h))
-        + (inch ? JxUserInfoViewMgr::tr("cut_Inch") : JxUserInfoViewMgr::tr("cut_cm"));
+                    + (inch ? JxUserInfoViewMgr::tr("cut_Inch") : JxUserInfoViewMgr::tr("cut_cm"));
     return texts;
 }
 
@@ -205,17 +206,20 @@ void JxUserInfoViewMgr::initMaterialLoad()
     none.type = QStringLiteral("Noset");
     m_matTable.insert(0, none);
     m_matDescriptions.append(qMakePair(QStringLiteral("Noset"), QStringLiteral("None")));
-    m_matTexts.append(qMakePair(QStringLiteral("Noset"), QStringLiteral(QT_TRANSLATE_NOOP("JxUserInfoViewMgr", "cut_None"))));
+    m_matTexts.append(
+        qMakePair(QStringLiteral("Noset"), QStringLiteral(QT_TRANSLATE_NOOP("JxUserInfoViewMgr", "cut_None"))));
 
     const bool inch = Common::Instance()->getMetric();
     for (const STRUCT_BASE_PLATE_DATA& mat : mats) {
         MatTexts texts;
         if (mat.type == QLatin1String("None")) {
-            texts = {QStringLiteral("Without Mat"), QStringLiteral(QT_TRANSLATE_NOOP("JxUserInfoViewMgr", "cut_WithoutMat"))};
+            texts = {QStringLiteral("Without Mat"),
+                     QStringLiteral(QT_TRANSLATE_NOOP("JxUserInfoViewMgr", "cut_WithoutMat"))};
         } else if (mat.type == QLatin1String("General")) {
             texts = generalTexts(mat, inch);
         } else if (mat.type == QLatin1String("Card")) {
-            texts = {QStringLiteral("On Card Mat"), QStringLiteral(QT_TRANSLATE_NOOP("JxUserInfoViewMgr", "cut_OnCardMat"))};
+            texts = {QStringLiteral("On Card Mat"),
+                     QStringLiteral(QT_TRANSLATE_NOOP("JxUserInfoViewMgr", "cut_OnCardMat"))};
         } else if (mat.type == QLatin1String("Multiple")) {
             continue;
         }

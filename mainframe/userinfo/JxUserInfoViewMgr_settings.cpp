@@ -200,7 +200,7 @@ void JxUserInfoViewMgr::setCurrentDevice(Jxen::_Jx_DEVICE_DATA device, bool)
     if (common->currentMachineIsK8())
         Jxen::DeviceManager::instance().checkedK8Lcd(TYPE_MACHINE(0), -1);
     const bool keep = m_machineSwitched && !m_currentDevice.series.isEmpty() && m_currentDevice.series == device.series
-        && m_matIndex >= 0 && m_matIndex < m_matDescriptions.size();
+                      && m_matIndex >= 0 && m_matIndex < m_matDescriptions.size();
     initMaterialLoad();
     int position = 0;
     if (m_machineSwitched && keep) {
@@ -394,9 +394,10 @@ void JxUserInfoViewMgr::uploadCustom()
 
 void JxUserInfoViewMgr::deleteLocal(int id)
 {
-    const QString path = QDir(FileUtil::getAppdataDir())
-                             .filePath(QStringLiteral("customMater_%1.json")
-                                           .arg(FileUtil::safeFileNamePart(Jxen::JxAccountManager::Instance()->getAccount())));
+    const QString path =
+        QDir(FileUtil::getAppdataDir())
+            .filePath(QStringLiteral("customMater_%1.json")
+                          .arg(FileUtil::safeFileNamePart(Jxen::JxAccountManager::Instance()->getAccount())));
     QFile file(path);
     if (!file.exists() || !file.open(QIODevice::ReadWrite | QIODevice::Text))
         return;

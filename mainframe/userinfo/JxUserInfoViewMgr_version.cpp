@@ -97,13 +97,14 @@ void JxUserInfoViewMgr::queryLatestVersion(bool launch)
         wait(kLaunchWaitMs, Qt::CoarseTimer, expired);
     }
     auto* http = new JxHttp(this, false);
-    connect(http, &JxHttp::signalReceiveResults, this, [this, http, launch, state](const QString&, const QByteArray& reply) {
-        http->deleteLater();
-        const bool late = launch && state->timedOut;
-        state->replied = true;
-        if (!late)
-            onQueryAppInfo(reply, launch);
-    });
+    connect(http, &JxHttp::signalReceiveResults, this,
+            [this, http, launch, state](const QString&, const QByteArray& reply) {
+                http->deleteLater();
+                const bool late = launch && state->timedOut;
+                state->replied = true;
+                if (!late)
+                    onQueryAppInfo(reply, launch);
+            });
     connect(http, &JxHttp::signalHttpError, this, [this, http, launch, state](const QString& text) {
         http->deleteLater();
         const bool late = launch && state->timedOut;
@@ -114,8 +115,8 @@ void JxUserInfoViewMgr::queryLatestVersion(bool launch)
         else if (!late)
             finishLaunch();
     });
-    http->post(QStringLiteral("HTTP_REQUEST_APP_APPINFO"), Common::Instance()->getHostNoSSL() + QStringLiteral("/app/appInfo"),
-               QJsonObject());
+    http->post(QStringLiteral("HTTP_REQUEST_APP_APPINFO"),
+               Common::Instance()->getHostNoSSL() + QStringLiteral("/app/appInfo"), QJsonObject());
 }
 
 void JxUserInfoViewMgr::onQueryAppInfo(const QByteArray& reply, bool launch)
@@ -125,7 +126,8 @@ void JxUserInfoViewMgr::onQueryAppInfo(const QByteArray& reply, bool launch)
         if (launch)
             finishLaunch();
         else
-            sendToUserPages(QStringLiteral("checkVersion"), m_updateAvailable ? QStringLiteral("1") : QStringLiteral("0"));
+            sendToUserPages(QStringLiteral("checkVersion"),
+                            m_updateAvailable ? QStringLiteral("1") : QStringLiteral("0"));
         return;
     }
     const QJsonObject object = document.object();
@@ -147,8 +149,9 @@ void JxUserInfoViewMgr::onQueryAppInfo(const QByteArray& reply, bool launch)
     if (m_updater)
         m_updater->setExpectedSha256(info.value(QStringLiteral("sha256")).toString());
     m_expectedSha256 = info.value(QStringLiteral("sha256")).toString();
-    qCInfo(lcDorvik) << "current version:" << "1.10.1.12" << ", last version:" << m_latestVersion
-                     << ", force model:" << (forced ? "true" : "false");
+    qCInfo(lcDorvik) << "current version:"
+                     << "1.10.1.12"
+                     << ", last version:" << m_latestVersion << ", force model:" << (forced ? "true" : "false");
     const bool newer = StrUtil::compareVersion(kCurrentVersion, m_latestVersion);
     if (newer) {
         m_updateAvailable = true;
@@ -245,26 +248,27 @@ void JxUserInfoViewMgr::showAboutView(bool forcedMode, bool isAppLaunch)
         view->setFlags(Qt::Window | Qt::FramelessWindowHint);
         view->setColor(Qt::transparent);
         const QString locale = Common::Instance()->getI18nName();
-        view->setInitialProperties({{QStringLiteral("i18nName"), aboutLocale(locale)},
-                                    {QStringLiteral("i18nNameForHelp"), locale},
-                                    {QStringLiteral("currentVersion"), kCurrentVersion},
-                                    {QStringLiteral("latestVersion"), m_latestVersion},
-                                    {QStringLiteral("forcedMode"), forcedMode},
-                                    {QStringLiteral("isAppLaunch"), isAppLaunch},
-                                    {QStringLiteral("showWebVersion"), showWebVersion()},
-                                    {QStringLiteral("i18n"), Common::Instance()->getLanguageCode()},
-                                    {QStringLiteral("downloadUrl"), m_downloadUrl},
-                                    {QStringLiteral("productSite"), productSite()},
-                                    {QStringLiteral("agreementHost"), QStringLiteral("https://") + webcomsettings::agreementHost()},
-                                    {QStringLiteral("supportHost"),
-                                     QStringLiteral("https://") + Jxen::JxConfigManager::instance()->helpHost()}});
+        view->setInitialProperties(
+            {{QStringLiteral("i18nName"), aboutLocale(locale)},
+             {QStringLiteral("i18nNameForHelp"), locale},
+             {QStringLiteral("currentVersion"), kCurrentVersion},
+             {QStringLiteral("latestVersion"), m_latestVersion},
+             {QStringLiteral("forcedMode"), forcedMode},
+             {QStringLiteral("isAppLaunch"), isAppLaunch},
+             {QStringLiteral("showWebVersion"), showWebVersion()},
+             {QStringLiteral("i18n"), Common::Instance()->getLanguageCode()},
+             {QStringLiteral("downloadUrl"), m_downloadUrl},
+             {QStringLiteral("productSite"), productSite()},
+             {QStringLiteral("agreementHost"), QStringLiteral("https://") + webcomsettings::agreementHost()},
+             {QStringLiteral("supportHost"),
+              QStringLiteral("https://") + Jxen::JxConfigManager::instance()->helpHost()}});
         view->rootContext()->setContextProperty(QStringLiteral("OuterWindow"), view);
         view->rootContext()->setContextProperty(QStringLiteral("UpdateInstance"), m_updater);
         view->setSource(QUrl(QStringLiteral("qrc:/ui/qml/About/AboutDialog.qml")));
         if (view->status() == QQuickView::Error) {
             for (const QQmlError& error : view->errors())
-                qCDebug(lcDorvik) << " - " + error.description() + " (行:" + QString::number(error.line()) + ", 列:"
-                                         + QString::number(error.column()) + ")";
+                qCDebug(lcDorvik) << " - " + error.description() + " (行:" + QString::number(error.line())
+                                         + ", 列:" + QString::number(error.column()) + ")";
             qCDebug(lcDorvik) << "update loadind failed";
             return;
         }

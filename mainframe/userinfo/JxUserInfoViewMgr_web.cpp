@@ -93,8 +93,9 @@ void JxUserInfoViewMgr::createView()
         return;
     auto* container = new QWidget(window);
     m_pageContainer = container;
-    container->setStyleSheet(QStringLiteral("background: #FAFAFA;border-radius: 16px;border: 1px solid #EAEAEA;"
-                                            "box-shadow: 0px 8px 15px 5px rgba(0, 0, 0, 0.1);"));
+    container->setStyleSheet(
+        QStringLiteral("background: #FAFAFA;border-radius: 16px;border: 1px solid #EAEAEA;"
+                       "box-shadow: 0px 8px 15px 5px rgba(0, 0, 0, 0.1);"));
     const QString url = pageUrl();
     m_pageView = JxWebEngine::install()->createWebEngineView(QUrl(url), container);
     if (JxWebCommon* bridge = JxWebEngine::install()->getWebCommon(url)) {
@@ -164,7 +165,7 @@ void JxUserInfoViewMgr::onPageImage(JxWebCommon*, const QString& payload)
         return;
     }
     const QString folder = FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("recently used")
-        + QDir::separator() + QStringLiteral("account");
+                           + QDir::separator() + QStringLiteral("account");
     if (!FileUtil::isDirExist(folder))
         FileUtil::createDir(folder);
     const QString path = stagedAvatarPath();
@@ -257,9 +258,10 @@ void JxUserInfoViewMgr::onPagePaper(JxWebCommon*, const QString& payload)
 QJsonObject JxUserInfoViewMgr::materialRecord(const QJsonObject& payload)
 {
     static const QStringList penNumbers{"defaultCutPressure", "maxCutPressure", "minCutPressure", "cutPressureOffset",
-                                        "defaultSpeed", "minSpeed", "maxSpeed", "speedOffset"};
-    static const QStringList knifeNumbers{"defaultCutPressure", "maxCutPressure", "minCutPressure", "defaultCutTimes",
-                                          "cutPressureOffset", "defaultSpeed", "minSpeed", "maxSpeed", "speedOffset"};
+                                        "defaultSpeed",       "minSpeed",       "maxSpeed",       "speedOffset"};
+    static const QStringList knifeNumbers{"defaultCutPressure", "maxCutPressure",    "minCutPressure",
+                                          "defaultCutTimes",    "cutPressureOffset", "defaultSpeed",
+                                          "minSpeed",           "maxSpeed",          "speedOffset"};
     QSet<int> taken;
     QJsonObject record;
     record.insert(QStringLiteral("localizedName"), textOf(payload, "localizedName"));

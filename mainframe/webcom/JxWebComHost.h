@@ -55,8 +55,8 @@ public:
     virtual void closePadSettingWidget() = 0;
     virtual void stopGuideRevertCanvas() = 0;
     // A library item (id, MaterialType, storage key, display name) to the canvas.
-    virtual void addImageToCanvas(const QString& materialId, int materialType, const QString& url,
-                                  const QString& name, const QString& extra) = 0;
+    virtual void addImageToCanvas(const QString& materialId, int materialType, const QString& url, const QString& name,
+                                  const QString& extra) = 0;
 };
 
 // The main window and its design window.
@@ -161,10 +161,7 @@ public:
 class JxWebComHost : public QObject {
     Q_OBJECT
 public:
-    explicit JxWebComHost(QObject* parent = nullptr)
-        : QObject(parent)
-    {
-    }
+    explicit JxWebComHost(QObject* parent = nullptr) : QObject(parent) {}
 
     // Managers and windows; null while missing.
     virtual JxWebComCanvas* canvas() = 0;

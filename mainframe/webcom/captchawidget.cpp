@@ -36,8 +36,7 @@ QString jsString(const QString& text)
 // CCaptchaWebEngineView
 // ---------------------------------------------------------------------------
 
-CCaptchaWebEngineView::CCaptchaWebEngineView(QWidget* parent, QWebEngineProfile* profile)
-    : QWebEngineView(parent)
+CCaptchaWebEngineView::CCaptchaWebEngineView(QWidget* parent, QWebEngineProfile* profile) : QWebEngineView(parent)
 {
     if (profile)
         setPage(new QWebEnginePage(profile, this));
@@ -83,18 +82,13 @@ bool CCaptchaWebEngineView::eventFilter(QObject* object, QEvent* event)
 {
     if (object && object->parent() == this) {
         switch (event->type()) {
-        case QEvent::MouseMove:
-            mouseMoveEvent(static_cast<QMouseEvent*>(event));
-            break;
-        case QEvent::MouseButtonRelease:
-            mouseReleaseEvent(static_cast<QMouseEvent*>(event));
-            break;
+        case QEvent::MouseMove: mouseMoveEvent(static_cast<QMouseEvent*>(event)); break;
+        case QEvent::MouseButtonRelease: mouseReleaseEvent(static_cast<QMouseEvent*>(event)); break;
         case QEvent::MouseButtonPress:
             mousePressEvent(static_cast<QMouseEvent*>(event));
             emit mousePress();
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return false;
@@ -104,10 +98,7 @@ bool CCaptchaWebEngineView::eventFilter(QObject* object, QEvent* event)
 // CWebInteractionContext
 // ---------------------------------------------------------------------------
 
-CWebInteractionContext::CWebInteractionContext(QObject* parent)
-    : QObject(parent)
-{
-}
+CWebInteractionContext::CWebInteractionContext(QObject* parent) : QObject(parent) {}
 
 void CWebInteractionContext::jscallme()
 {
@@ -170,8 +161,8 @@ QString CWebInteractionContext::languageOption(const QString& language)
 QString CWebInteractionContext::loaderScript(const QString& language, const QString& loaderHost,
                                              const QString& captchaId)
 {
-    const QString source = loaderHost + QStringLiteral("/load.min.js?lang=")
-                           + QString::fromLatin1(QUrl::toPercentEncoding(language));
+    const QString source =
+        loaderHost + QStringLiteral("/load.min.js?lang=") + QString::fromLatin1(QUrl::toPercentEncoding(language));
     return QStringLiteral(
                "(function () {\n"
                "  var script = document.createElement('script');\n"
@@ -232,13 +223,9 @@ QWebEngineProfile* CCaptchaWidget::sharedProfile()
     return profile;
 }
 
-CCaptchaWidget::CCaptchaWidget(QWidget* parent)
-    : CCaptchaWidget(QString(), parent)
-{
-}
+CCaptchaWidget::CCaptchaWidget(QWidget* parent) : CCaptchaWidget(QString(), parent) {}
 
-CCaptchaWidget::CCaptchaWidget(const QString& url, QWidget* parent)
-    : QWidget(parent)
+CCaptchaWidget::CCaptchaWidget(const QString& url, QWidget* parent) : QWidget(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);

@@ -109,10 +109,7 @@ JxWebComViews* engineViews()
 
 }  // namespace
 
-JxWebComMgr::JxWebComMgr(QObject* parent, JxWebComHost* host)
-    : QObject(parent)
-    , m_host(host)
-    , m_views(engineViews())
+JxWebComMgr::JxWebComMgr(QObject* parent, JxWebComHost* host) : QObject(parent), m_host(host), m_views(engineViews())
 {
     connect(&m_timer, &QTimer::timeout, this, &JxWebComMgr::_check);
     connect(JxWebEngine::install(), &JxWebEngine::clearChannel, this, &JxWebComMgr::removeWebCommon);
@@ -550,7 +547,7 @@ void JxWebComMgr::onDrawText(const Message& m)
 void JxWebComMgr::onLog(const Message& m)
 {
     qCDebug(lcDorvik).noquote() << webTextForLog(textOf(m.payload, "key"), kMaxLogText) + QStringLiteral(": ")
-                              + webTextForLog(textOf(m.payload, "data"), kMaxLogText);
+                                       + webTextForLog(textOf(m.payload, "data"), kMaxLogText);
 }
 
 void JxWebComMgr::onLoginBtnMouseLeave(const Message&)
@@ -855,7 +852,8 @@ QString JxWebComMgr::encryptRequest(const QString& plain)
 QString JxWebComMgr::decryptResponse(const QString& base64)
 {
     bool ok = false;
-    const QByteArray plain = qaes::decipherFromBase64(base64.toUtf8(), Key_Req.toUtf8(), IvParameter_Req.toLatin1(), &ok);
+    const QByteArray plain =
+        qaes::decipherFromBase64(base64.toUtf8(), Key_Req.toUtf8(), IvParameter_Req.toLatin1(), &ok);
     return ok ? utf8UpToZero(plain) : QString();
 }
 

@@ -12,9 +12,7 @@
 
 #include <cmath>
 
-CanvasView::CanvasView(QWidget* parent, PlateStyle style)
-    : QWidget(parent)
-    , m_plateStyle(style)
+CanvasView::CanvasView(QWidget* parent, PlateStyle style) : QWidget(parent), m_plateStyle(style)
 {
     ensureCanvasViewResources();
     registerElementInfoMetaTypes();
@@ -24,7 +22,8 @@ CanvasView::CanvasView(QWidget* parent, PlateStyle style)
     connect(m_shadowLabel, &ShadowLabel::sig_rotate, this, &CanvasView::slot_rotate);
     connect(m_shadowLabel, &ShadowLabel::sig_move, this, &CanvasView::slot_addMovePlate);
     connect(m_shadowLabel, &ShadowLabel::sig_hide, this, &CanvasView::slot_hideElement);
-    setStyleSheet(QStringLiteral("background-color: #F7F7F7;border: 1px solid #666666;border-right: 1px solid #666666;"));
+    setStyleSheet(
+        QStringLiteral("background-color: #F7F7F7;border: 1px solid #666666;border-right: 1px solid #666666;"));
     setMouseTracking(true);
 }
 

@@ -17,13 +17,13 @@ namespace {
 bool fuzzyEqualRect(const QRectF& a, const QRectF& b)
 {
     return qFuzzyCompare(a.x(), b.x()) && qFuzzyCompare(a.y(), b.y()) && qFuzzyCompare(a.width(), b.width())
-        && qFuzzyCompare(a.height(), b.height());
+           && qFuzzyCompare(a.height(), b.height());
 }
 
 bool insideRect(const QRectF& inner, const QRectF& outer)
 {
     return outer.left() <= inner.left() && inner.right() <= outer.right() && outer.top() <= inner.top()
-        && inner.bottom() <= outer.bottom();
+           && inner.bottom() <= outer.bottom();
 }
 
 }  // namespace
@@ -82,9 +82,7 @@ void CanvasView::mousePressEvent(QMouseEvent* event)
         m_midPressPos = P;
         m_opType = 0;
         break;
-    case Qt::RightButton:
-        m_opType = 0;
-        break;
+    case Qt::RightButton: m_opType = 0; break;
     case Qt::LeftButton: {
         m_pressPos = P;
         int hit = -1;
@@ -113,8 +111,7 @@ void CanvasView::mousePressEvent(QMouseEvent* event)
         emit sig_updateElementData(m_elementInfoMap);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     update();
     QWidget::mousePressEvent(event);

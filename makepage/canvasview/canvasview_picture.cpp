@@ -85,9 +85,7 @@ void CanvasView::drawCanvasImage()
     case PlateStyle_None:
     case PlateStyle_General:
     case PlateStyle_Other:
-    case PlateStyle_Multiple:
-        drawGeneralPlate(painter, lineColor);
-        break;
+    case PlateStyle_Multiple: drawGeneralPlate(painter, lineColor); break;
     }
 }
 
@@ -252,8 +250,8 @@ void CanvasView::drawPrintMarks(QPainter& painter, double ml, double mt, double 
 
     if (k7) {
         const double r = 14.175 / 2;
-        for (const QPointF& c : {QPointF(x0, y0), QPointF(x0 + spanW, y0), QPointF(x0, y0 + spanH),
-                                 QPointF(x0 + spanW, y0 + spanH)})
+        for (const QPointF& c :
+             {QPointF(x0, y0), QPointF(x0 + spanW, y0), QPointF(x0, y0 + spanH), QPointF(x0 + spanW, y0 + spanH)})
             painter.drawEllipse(c, r, r);
     } else if (k8) {
         QPen pen(Qt::black, 5.67, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);

@@ -7,8 +7,9 @@ MakeMirrorTipFrame::MakeMirrorTipFrame(QWidget* parent) : QLabel(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    setStyleSheet(QStringLiteral("QLabel{background-color: #FFFFFF;border:none;border-radius: 14px; padding-left: 12px; "
-                                 "padding-top: 8px; padding-right: 12px; padding-bottom: 8px;}"));
+    setStyleSheet(
+        QStringLiteral("QLabel{background-color: #FFFFFF;border:none;border-radius: 14px; padding-left: 12px; "
+                       "padding-top: 8px; padding-right: 12px; padding-bottom: 8px;}"));
     setFixedWidth(224);
     QFont textFont;
     textFont.setPixelSize(12);

@@ -104,8 +104,7 @@ void MakeExecItem::initWin()
         m_titleLabel->setText(tr("Press the start button"));
         initStartBody();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -237,7 +236,8 @@ void MakeExecItem::initLoadingBody()
 void MakeExecItem::initStartBody()
 {
     const bool silent = Common::Instance()->getCurrentDevice().series == QLatin1String("Velta Lumo");
-    m_hintLabel = new QLabel(silent ? QString() : tr("Automatically set the cutting speed by pressing the flashing start button"), this);
+    m_hintLabel = new QLabel(
+        silent ? QString() : tr("Automatically set the cutting speed by pressing the flashing start button"), this);
     m_hintLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_hintLabel->setFont(pixelFont(font(), 18));
     auto* row = new QHBoxLayout;
@@ -271,9 +271,10 @@ void MakeExecItem::renderSize(bool inch)
     if (!m_sizeLabel)
         return;
     const QString unit = inch ? tr("cut_Inch") : tr("cut_Cm");
-    m_sizeLabel->setText(tr("Size: ") + QStringLiteral("%1 %2 x %3 %4 (%5)")
-                                            .arg(QString::number(m_sizeWidth, 'g', 6), unit,
-                                                 QString::number(m_sizeHeight, 'g', 6), unit, m_sizeName));
+    m_sizeLabel->setText(tr("Size: ")
+                         + QStringLiteral("%1 %2 x %3 %4 (%5)")
+                               .arg(QString::number(m_sizeWidth, 'g', 6), unit, QString::number(m_sizeHeight, 'g', 6),
+                                    unit, m_sizeName));
 }
 
 void MakeExecItem::setSelectState(bool selected)
@@ -372,7 +373,8 @@ void MakeExecItem::sizeTabsFor(int index)
     const int n = buttons.size();
     if (n > 0) {
         const int rows = int(std::ceil(double(n) / kButtonsPerRow));
-        m_tabWidget->setFixedHeight(rows * kMaterButtonHeight + (rows - 1) * layout->verticalSpacing() + barHeight + 20);
+        m_tabWidget->setFixedHeight(rows * kMaterButtonHeight + (rows - 1) * layout->verticalSpacing() + barHeight
+                                    + 20);
     } else {
         m_tabWidget->setFixedHeight(barHeight + 100);
     }
@@ -393,8 +395,9 @@ MakeMaterButton* MakeExecItem::addMaterButton(const MATER_INFO& material, Jxen::
     button->setMaterInfo(material);
     buttons.insert(material.localizedName, button);
     layout->addWidget(button);
-    connect(button, SIGNAL(sig_materChecked(QString,MATER_INFO)), this, SLOT(slot_materPbClicked(QString,MATER_INFO)));
-    connect(button, SIGNAL(sig_materStore(MATER_INFO,bool)), this, SIGNAL(sig_materStore(MATER_INFO,bool)));
+    connect(button, SIGNAL(sig_materChecked(QString, MATER_INFO)), this,
+            SLOT(slot_materPbClicked(QString, MATER_INFO)));
+    connect(button, SIGNAL(sig_materStore(MATER_INFO, bool)), this, SIGNAL(sig_materStore(MATER_INFO, bool)));
     return button;
 }
 

@@ -4,7 +4,10 @@
 #include <QPainterPath>
 #include <QPen>
 
-MakeIndicator::MakeIndicator(QWidget* parent) : QLabel(parent) { setFixedSize(280, 18); }
+MakeIndicator::MakeIndicator(QWidget* parent) : QLabel(parent)
+{
+    setFixedSize(280, 18);
+}
 
 void MakeIndicator::setType(bool vertical)
 {

@@ -18,8 +18,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
-MakePageWindow::MakePageWindow(QWidget* parent)
-    : QWidget(parent), m_deviceFront(MakeDeviceFront::deviceManagerFront())
+MakePageWindow::MakePageWindow(QWidget* parent) : QWidget(parent), m_deviceFront(MakeDeviceFront::deviceManagerFront())
 {
     initWin();
     createHideElementListWidget();

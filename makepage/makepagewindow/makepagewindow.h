@@ -169,8 +169,7 @@ public:
     // "FN" "FoilTransferMid", anything else "FoilTransferBig".
     static QString foilPassOf(const PATH_INFO& record);
     // Area of the mat that holds the design, in mat units (28.35 per cm).
-    static QRectF getContentRectByPlateData(const STRUCT_BASE_PLATE_DATA& plate,
-                                            const STRUCT_ADAPTER_SIZES_DATA& size,
+    static QRectF getContentRectByPlateData(const STRUCT_BASE_PLATE_DATA& plate, const STRUCT_ADAPTER_SIZES_DATA& size,
                                             const STRUCT_PAPER_DATA& paper, bool printThenCut);
     // K7 print-then-cut: the displacement (whole mat units, applied as
     // (x, -y)) from the mat to the machine's scan point, and the scan
@@ -471,8 +470,8 @@ protected:
     Jxen::JxFlowLayout* m_cardLayout = nullptr;
     QButtonGroup* m_cardGroup = nullptr;  // every card, not exclusive
     MakeIndicator* m_dropIndicator = nullptr;
-    QWidget* m_materSetFrame = nullptr;   // left panel holding the card area
-    QWidget* m_plateListView = nullptr;   // the mat strip
+    QWidget* m_materSetFrame = nullptr;  // left panel holding the card area
+    QWidget* m_plateListView = nullptr;  // the mat strip
     QHBoxLayout* m_plateListLayout = nullptr;
     QButtonGroup* m_plateButtonGroup = nullptr;
     QScrollArea* m_plateListArea = nullptr;
@@ -488,14 +487,14 @@ protected:
     QLabel* m_plateCountLabel = nullptr;
     QLineEdit* m_countEdit = nullptr;
     QTimer* m_dragScrollTimer = nullptr;
-    int m_dragScrollDirection = 1;  // 0 up, 1 none, 2 down
+    int m_dragScrollDirection = 1;          // 0 up, 1 none, 2 down
     STRUCT_BASE_PLATE_DATA m_plateData;     // the mat of the make request ("Multiple": chosen per group)
     STRUCT_BASE_PLATE_DATA m_newPlateData;  // the mat of the group being laid out / of the shown card
     QRectF m_contentRect;
     int m_plateCount = 0;
     bool m_makeStarted = false;  // execution step
     bool m_isCutting = false;    // a material is in the machine
-    MATER_INFO m_curMater;  // the material loaded for the job (id -1: none)
+    MATER_INFO m_curMater;       // the material loaded for the job (id -1: none)
     int m_jobPhase = 0;
     QList<ELEMENT_INFO> m_elementInfos;
     QWidget* m_overlay = nullptr;
@@ -549,14 +548,14 @@ protected:
     void addNewPlateForElement(MaterSetWidget* source, const QString& colour);
     QPushButton* m_subCountButton = nullptr;
     QPushButton* m_addCountButton = nullptr;
-    int m_copies = 1;             // copies of the layout now shown
-    bool m_nextPending = false;   // Next waits for the typed copies to be laid out
-    int m_buildPageIndex = 0;     // next page of cards the build makes
+    int m_copies = 1;            // copies of the layout now shown
+    bool m_nextPending = false;  // Next waits for the typed copies to be laid out
+    int m_buildPageIndex = 0;    // next page of cards the build makes
     QTimer* m_buildTimer = nullptr;
     struct CopyBuild;
     std::shared_ptr<CopyBuild> m_copyBuild;
     int m_hideLoadingDelayMs = 500;
-    QPointer<JxWarningWidget> m_applyWarning;  // the open confirmation of a new copy layout
+    QPointer<JxWarningWidget> m_applyWarning;           // the open confirmation of a new copy layout
     QPointer<MoveNewPlateWidget> m_moveNewPlateWidget;  // the open new-mat colour chooser
     // Delay before a new mat becomes the current one.
     int m_newPlateSelectDelayMs = 20;
@@ -911,8 +910,7 @@ public:
     // parameters).
     using ScanPltFunction = std::function<std::string(
         std::string& pathText, CNCDeviceType device, CNCToolType tool, int radius, int cutTimes, bool outline,
-        float sharpAngle, float closure, std::vector<CNCPoint> source, std::vector<CNCPoint> target,
-        bool finalCut)>;
+        float sharpAngle, float closure, std::vector<CNCPoint> source, std::vector<CNCPoint> target, bool finalCut)>;
     // What one scan run produces: the job's path texts, packet queues,
     // command counts, the knife order it leaves and the last tool it took.
     struct ScanCutResult {
@@ -986,4 +984,3 @@ protected:
     ScanPltFunction m_scanPlt;
     quint64 m_lastScanSerial = 0;  // the job serial of the latest scan run
 };
-

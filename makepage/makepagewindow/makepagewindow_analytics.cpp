@@ -17,7 +17,10 @@
 #include <QSet>
 
 namespace {
-std::string utf8(const QString& text) { return text.toStdString(); }
+std::string utf8(const QString& text)
+{
+    return text.toStdString();
+}
 
 }  // namespace
 

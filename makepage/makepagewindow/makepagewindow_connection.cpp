@@ -108,8 +108,9 @@ void MakePageWindow::slot_connectStateChanged(const Jxen::_Jx_DEVICE_DATA& devic
     if (!connected) {
         if (cutStage == 7 || m_jobHost.connectionVisible())
             return;
-        qCDebug(lcDorvik) << "断连机器时所处步骤：" << common->getK7MakeStepType() << (penPacketMap.isEmpty() ? "true" : "false")
-                 << (knifePacketMap.isEmpty() ? "true" : "false");
+        qCDebug(lcDorvik) << "断连机器时所处步骤：" << common->getK7MakeStepType()
+                          << (penPacketMap.isEmpty() ? "true" : "false")
+                          << (knifePacketMap.isEmpty() ? "true" : "false");
         onDisconnectSteps();
         return;
     }
@@ -154,7 +155,7 @@ void MakePageWindow::onDisconnectSteps()
     const int step = common->getK7MakeStepType();
     const bool queued = !penPacketMap.isEmpty() || !knifePacketMap.isEmpty();
     const bool warn = (common->currentMachineIsK9() && step == 2)
-        || (step != 0 && (common->currentMachineIsK8() || (common->currentMachineIsK7() && queued)));
+                      || (step != 0 && (common->currentMachineIsK8() || (common->currentMachineIsK7() && queued)));
     if (warn)
         showDisConnectWare();
     else
@@ -245,9 +246,11 @@ void MakePageWindow::slot_continueCutWhenReconnect(bool status)
         return;
     }
     if (penPacketMap.contains(currentGroupKey))
-        qCDebug(lcDorvik) << "继续发送画笔数据:" << currFileRate << currentGroupKey << "断连重连成功后发送剩余画笔绘制数据！";
+        qCDebug(lcDorvik) << "继续发送画笔数据:" << currFileRate << currentGroupKey
+                          << "断连重连成功后发送剩余画笔绘制数据！";
     else if (knifePacketMap.contains(currentGroupKey))
-        qCDebug(lcDorvik) << "继续发送切割数据:" << currFileRate << currentGroupKey << "断连重连成功后发送剩余刀头切割数据！";
+        qCDebug(lcDorvik) << "继续发送切割数据:" << currFileRate << currentGroupKey
+                          << "断连重连成功后发送剩余刀头切割数据！";
     else
         return;
     if (groupSending)
@@ -256,8 +259,8 @@ void MakePageWindow::slot_continueCutWhenReconnect(bool status)
 
 void MakePageWindow::reSendDataK7()
 {
-    qCDebug(lcDorvik) << "reSendDataK7======" << currFileRate << currentGroupKey << currFileProgress << penPacketMap.keys()
-             << knifePacketMap.keys();
+    qCDebug(lcDorvik) << "reSendDataK7======" << currFileRate << currentGroupKey << currFileProgress
+                      << penPacketMap.keys() << knifePacketMap.keys();
     if (!cutDataReady)
         return;
     collectCutMaterialInfo = true;
@@ -272,7 +275,7 @@ void MakePageWindow::reSendDataK7()
     const bool knife = !pen && knifePacketMap.contains(currentGroupKey);
     if (pen || knife) {
         qCDebug(lcDorvik) << (pen ? "reSendDataK7-1:" : "reSendDataK7-2:") << currFileRate << currentGroupKey
-                 << (pen ? "断连重连成功后发送剩余画笔绘制数据！" : "断连重连成功后发送剩余刀头切割数据！");
+                          << (pen ? "断连重连成功后发送剩余画笔绘制数据！" : "断连重连成功后发送剩余刀头切割数据！");
         if (groupSending) {
             slot_sendCuttingDataSuccess(true);
             return;
@@ -312,7 +315,8 @@ void MakePageWindow::slot_stop(bool state)
         m_deviceFront->requestReadyCutPause();
         return;
     }
-    const QList<QByteArray> packets = Common::Instance()->getPltData(QStringLiteral("TOVA"), QStringLiteral("SSSPAUSE"));
+    const QList<QByteArray> packets =
+        Common::Instance()->getPltData(QStringLiteral("TOVA"), QStringLiteral("SSSPAUSE"));
     if (state) {
         userPaused = false;
     } else {

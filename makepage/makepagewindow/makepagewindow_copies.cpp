@@ -125,7 +125,10 @@ void MakePageWindow::applyData(int& plateCount, QMap<int, QMap<int, ELEMENT_INFO
     openPage.swap(d.openPage);
 }
 
-bool MakePageWindow::isBuildingCopies() const { return m_buildTimer != nullptr; }
+bool MakePageWindow::isBuildingCopies() const
+{
+    return m_buildTimer != nullptr;
+}
 
 void MakePageWindow::stopCopyBuild()
 {

@@ -50,8 +50,8 @@ QString plt(const QString& pathText, CNCDeviceType device, int toolType, int rad
             float sharpAngle, float closure)
 {
     std::string path = pathText.toUtf8().toStdString();
-    return QString::fromStdString(CNCTool::getPLTString(path, device, CNCToolType(toolType), radius, cutTimes,
-                                                        outline, sharpAngle, closure, {}, {}, true));
+    return QString::fromStdString(CNCTool::getPLTString(path, device, CNCToolType(toolType), radius, cutTimes, outline,
+                                                        sharpAngle, closure, {}, {}, true));
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ bool MakePageWindow::CutDataEmIsEmpty()
 {
     QMutexLocker lock(&m_cutShared->cutDataMutex);
     return penPacketMap.isEmpty() && foilBigPacketMap.isEmpty() && foilMidPacketMap.isEmpty()
-        && foilMinPacketMap.isEmpty() && knifePacketMap.isEmpty();
+           && foilMinPacketMap.isEmpty() && knifePacketMap.isEmpty();
 }
 
 void MakePageWindow::ProcessingCuttingData()
@@ -122,9 +122,12 @@ bool MakePageWindow::fetchGeometryFor(MakePageWindow* page, const std::shared_pt
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() == app->thread())
         return jobAlive(shared) && page->fetchCutMaterGeometry(number, plate, paper);
-    return readCardOnGuiThread(shared, [page, number](STRUCT_BASE_PLATE_DATA& p, STRUCT_PAPER_DATA& q) {
-        return page->fetchCutMaterGeometry(number, p, q);
-    }, plate, paper);
+    return readCardOnGuiThread(
+        shared,
+        [page, number](STRUCT_BASE_PLATE_DATA& p, STRUCT_PAPER_DATA& q) {
+            return page->fetchCutMaterGeometry(number, p, q);
+        },
+        plate, paper);
 }
 
 bool MakePageWindow::jobAlive(const std::shared_ptr<CutJobShared>& shared)
@@ -245,8 +248,8 @@ void MakePageWindow::runCutDataGeneration(MakePageWindow* page, const std::share
                 QString text;
                 if (kind < 3) {
                     for (const QString& path : it.value())
-                        text += plt(path, device, toolType, setting.radius, setting.cutTimes, false,
-                                    setting.sharpAngle, setting.closure);
+                        text += plt(path, device, toolType, setting.radius, setting.cutTimes, false, setting.sharpAngle,
+                                    setting.closure);
                 } else {
                     text = plt(it.value().join(QString()), device, CNCToolPen, 0, penTimes, false, 0.0f, 0.0f);
                 }
@@ -320,8 +323,8 @@ void MakePageWindow::runCutDataGeneration(MakePageWindow* page, const std::share
     for (const GeneratedGroup& group : qAsConst(groups)) {
         QList<QByteArray> packets;
         if (k7) {
-            qCDebug(lcMachineTraffic).noquote() << (group.queue == 3 ? "K7 画笔切割数据：" : "K7 刀具切割数据：")
-                                                << group.text;
+            qCDebug(lcMachineTraffic).noquote()
+                << (group.queue == 3 ? "K7 画笔切割数据：" : "K7 刀具切割数据：") << group.text;
             packets = k7CutFileOf(in.front.get(), group.text);
             if (group.queue == 4)
                 qCDebug(lcDorvik).noquote() << "m_cutPathPltDataMap=====================" << group.key;

@@ -382,7 +382,7 @@ void MakePageWindow::writeToolPathTexts(const MATER_INFO& material, MaterSetWidg
     const QTransform shift = (printThenCut && k7) ? k7ScanShift(plate, paper) : QTransform();
     const double border = (k8 && plate.type == QLatin1String("Card")) ? plate.border.right : plate.border.left;
     const QTransform toPlotter = QTransform::fromTranslate(-kMatUnitsPerCm * border, -kMatUnitsPerCm * plate.border.top)
-        * QTransform::fromScale(kPlotterPerMat, kPlotterPerMat);
+                                 * QTransform::fromScale(kPlotterPerMat, kPlotterPerMat);
     QPainterPath collected;
     for (auto it = records.cbegin(); it != records.cend(); ++it) {
         for (const PATH_INFO& record : it.value()) {
@@ -415,8 +415,8 @@ void MakePageWindow::writeToolPathTexts(const MATER_INFO& material, MaterSetWidg
 
     if (k8 || k9) {
         const double length = plate.type == QLatin1String("None")
-            ? plate.height * kMatUnitsPerCm * kPlotterPerMat
-            : MatGeometry::roundTo2(content.height() * kPlotterPerMat);
+                                  ? plate.height * kMatUnitsPerCm * kPlotterPerMat
+                                  : MatGeometry::roundTo2(content.height() * kPlotterPerMat);
         cutLength = float(length);
         cutWidth = float(extentWidth);
         if (k9) {
@@ -506,7 +506,8 @@ void MakePageWindow::ProcessK7CutData()
     const QTransform shift = (printThenCut && k7) ? k7ScanShift(plate, paper) : QTransform();
     const QPointF t = content.topLeft();
     const QTransform scale = QTransform::fromTranslate(-t.x(), -t.y())
-        * QTransform::fromScale(kPlotterPerMat, kPlotterPerMat) * QTransform::fromTranslate(t.x(), t.y());
+                             * QTransform::fromScale(kPlotterPerMat, kPlotterPerMat)
+                             * QTransform::fromTranslate(t.x(), t.y());
     const QTransform borders =
         QTransform::fromTranslate(-kMatUnitsPerCm * plate.border.left, -kMatUnitsPerCm * plate.border.top);
 

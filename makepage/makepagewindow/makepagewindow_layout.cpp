@@ -38,14 +38,26 @@
 
 namespace {
 constexpr double k = kMatUnitsPerCm;
-double dec2(double v) { return MatGeometry::roundTo2(v); }
+double dec2(double v)
+{
+    return MatGeometry::roundTo2(v);
+}
 }  // namespace
 
-QRectF MakePageWindow::updateContentRect(STRUCT_BASE_PLATE_DATA plate) const { return MatLayout::contentRect(plate); }
+QRectF MakePageWindow::updateContentRect(STRUCT_BASE_PLATE_DATA plate) const
+{
+    return MatLayout::contentRect(plate);
+}
 
-bool MakePageWindow::hasPCTypeByElementData(STRUCT_ELEMENT_DATA data) const { return MatLayout::isPrintCutElement(data); }
+bool MakePageWindow::hasPCTypeByElementData(STRUCT_ELEMENT_DATA data) const
+{
+    return MatLayout::isPrintCutElement(data);
+}
 
-bool MakePageWindow::hasJCorBWCType(STRUCT_ELEMENT_DATA data) const { return MatLayout::isBaseOrRippleElement(data); }
+bool MakePageWindow::hasJCorBWCType(STRUCT_ELEMENT_DATA data) const
+{
+    return MatLayout::isBaseOrRippleElement(data);
+}
 
 void MakePageWindow::setPlateType(PlateStyle style)
 {
@@ -309,7 +321,7 @@ void MakePageWindow::setElementDatas(QMap<int, QList<STRUCT_ELEMENT_DATA>> group
     };
     auto logMat = [&](const char* what) {
         qCDebug(lcDorvik).noquote() << what << QStringLiteral("\"%1\"").arg(m_newPlateData.type) << m_newPlateData.width
-                           << m_newPlateData.height;
+                                    << m_newPlateData.height;
     };
 
     if (!printGroup.isEmpty()) {
@@ -532,8 +544,7 @@ void MakePageWindow::updateGridPlate()
         m_plateListLayout->addWidget(thumb);
         if (m_gridPage)
             m_gridPage->addPlate(n, card->getPlateData(), card->getAdapterSizeData(), card->getPaperData(),
-                                        card->getElementInfos(), card->getPlateTyle(),
-                                        card->getCutPadAfterPrinting());
+                                 card->getElementInfos(), card->getPlateTyle(), card->getCutPadAfterPrinting());
     }
     m_plateListView->show();
     updatePlateListSize();

@@ -16,14 +16,16 @@
 void MakePageWindow::slot_pauseCutting()
 {
     groupSending = false;
-    qCDebug(lcDorvik) << "-----------------" << "暂停切割";
+    qCDebug(lcDorvik) << "-----------------"
+                      << "暂停切割";
     postMakeStep(2);
 }
 
 void MakePageWindow::slot_continueCutting()
 {
     groupSending = true;
-    qCDebug(lcDorvik) << "-----------------" << "继续切割";
+    qCDebug(lcDorvik) << "-----------------"
+                      << "继续切割";
     postMakeStep(1);
     const int order[] = {QueueFoilBig, QueueFoilMid, QueueFoilMin, QueuePen, QueueKnife};
     for (int queue : order) {

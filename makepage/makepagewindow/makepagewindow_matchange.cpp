@@ -53,10 +53,13 @@ MaterSetWidget* MakePageWindow::newRelaidCard(const QString& type, std::optional
     return card;
 }
 
-void MakePageWindow::slot_plateChanged(STRUCT_BASE_PLATE_DATA plate) { setPlateData(plate); }
+void MakePageWindow::slot_plateChanged(STRUCT_BASE_PLATE_DATA plate)
+{
+    setPlateData(plate);
+}
 
-void MakePageWindow::showMatOnCanvas(bool printCut, const STRUCT_BASE_PLATE_DATA& plate,
-                                     const STRUCT_PAPER_DATA& paper, const QSizeF& size)
+void MakePageWindow::showMatOnCanvas(bool printCut, const STRUCT_BASE_PLATE_DATA& plate, const STRUCT_PAPER_DATA& paper,
+                                     const QSizeF& size)
 {
     if (!m_canvasView)
         return;
@@ -118,7 +121,7 @@ void MakePageWindow::setPlateData(STRUCT_BASE_PLATE_DATA plate)
     // Elements of other cards only move when the new kind can take them:
     // a kind that lays nothing out would leave them on no mat.
     const bool lays = plate.type == QLatin1String("None") || plate.type == QLatin1String("General")
-        || plate.type == QLatin1String("Card");
+                      || plate.type == QLatin1String("Card");
     if (lays) {
         const QMap<int, MaterSetWidget*> cards = m_cards;
         for (auto it = cards.cbegin(); it != cards.cend(); ++it) {
@@ -254,8 +257,8 @@ void MakePageWindow::slot_plateSizeChanged(int index, STRUCT_ADAPTER_SIZES_DATA 
             }
             continue;
         }
-        MaterSetWidget* extra = newRelaidCard(type, cardSlots ? std::optional<bool>() : printCut, plate,
-                                              previousKey + 1);
+        MaterSetWidget* extra =
+            newRelaidCard(type, cardSlots ? std::optional<bool>() : printCut, plate, previousKey + 1);
         extra->setAdapterSizeData(card->getAdapterSizeData());
         extra->setPaperData(card->getPaperData());
         if (cardSlots) {

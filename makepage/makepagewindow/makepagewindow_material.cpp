@@ -117,13 +117,14 @@ void MakePageWindow::onReceivedHttpResults(const QString& requestCode, const QBy
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
         qCWarning(lcDorvik) << "CWorksSideBar_HTTP:" << requestCode
-                   << "parse SubscribeInfo fcst Failed to parse text message as JSON object:" << replyForLog(bytes)
-                   << "Error is:" << error.errorString();
+                            << "parse SubscribeInfo fcst Failed to parse text message as JSON object:"
+                            << replyForLog(bytes) << "Error is:" << error.errorString();
         return;
     }
     if (!document.isObject()) {
         qCWarning(lcDorvik) << "CWorksSideBar_HTTP:" << requestCode
-                   << "parse SubscribeInfo fcst Received JSON message that is not an object: " << replyForLog(bytes);
+                            << "parse SubscribeInfo fcst Received JSON message that is not an object: "
+                            << replyForLog(bytes);
         return;
     }
     const QJsonObject reply = document.object();

@@ -196,8 +196,8 @@ void MakePageWindow::moveElementToPlate(MaterSetWidget* source, int t)
         qCDebug(lcDorvik) << "move none plate:" << b.y() + b.height() << c.y() + c.height() << b << c;
         if (b.y() + b.height() > c.y() + c.height()) {
             const double needed = std::ceil((b.y() + b.height() - c.y()) / k - 1e-9);
-            double length = needed + plate.border.top + plate.border.bottom + plate.contentOffset.top
-                + plate.contentOffset.bottom;
+            double length =
+                needed + plate.border.top + plate.border.bottom + plate.contentOffset.top + plate.contentOffset.bottom;
             Common* common = Common::Instance();
             const double limit =
                 MatLayout::noMatLengthLimit(common->currentMachineIsK7() || common->currentMachineIsK8());

@@ -67,8 +67,7 @@ void MakePageWindow::announceGroup(int queue, const QString& key, const QString&
     }
 }
 
-MakeWarningWidgetK7* MakePageWindow::showJobWarning(const QString& title, const QString& content, int width,
-                                                     int height)
+MakeWarningWidgetK7* MakePageWindow::showJobWarning(const QString& title, const QString& content, int width, int height)
 {
     if (m_machineWarnBox)
         m_machineWarnBox->close();
@@ -100,8 +99,8 @@ void MakePageWindow::slot_cuttingStatus(int status, int errorCode)
         PCPerformanceCutLog();
         currCutMaterialInfo.clear();
         if (!m_knifeSelectList.isEmpty()) {
-            qCDebug(lcDorvik).noquote() << "slot_cuttingStatus:" << m_knifeSelectList.first().second << ", 刀具编码:"
-                               << m_knifeSelectList.first().first;
+            qCDebug(lcDorvik).noquote() << "slot_cuttingStatus:" << m_knifeSelectList.first().second
+                                        << ", 刀具编码:" << m_knifeSelectList.first().first;
             trimKnifeSelectList();
         }
         collectCutMaterialInfo = true;
@@ -177,8 +176,7 @@ void MakePageWindow::slot_cuttingStatus(int status, int errorCode)
             m_deviceFront->requestReadyFeedPaper(int(feedPaperLength));
         }
         return;
-    default:
-        break;
+    default: break;
     }
 
     // Status 4 and any other value: the job stops with a fault.
@@ -195,11 +193,10 @@ void MakePageWindow::slot_cuttingStatus(int status, int errorCode)
         m_deviceFront->requestPaperEjection();
     else if (k8)
         m_deviceFront->execCommand(3);
-    const QString content = (status == 4 && timedOut)  ? tr("cut_CutFailed")
-        : (status == 4 && errorCode == 2) ? tr("cut_cutError")
-                                          : tr("cut_bladeobstacles");
-    MakeWarningWidgetK7* box =
-        showJobWarning(tr("cut_cutError_title"), content, 480, m_jobHost.chinese() ? 202 : 266);
+    const QString content = (status == 4 && timedOut)         ? tr("cut_CutFailed")
+                            : (status == 4 && errorCode == 2) ? tr("cut_cutError")
+                                                              : tr("cut_bladeobstacles");
+    MakeWarningWidgetK7* box = showJobWarning(tr("cut_cutError_title"), content, 480, m_jobHost.chinese() ? 202 : 266);
     m_machineWarnIsFault = true;
     connect(box, &MakeWarningWidgetK7::sig_I_know, box, &QWidget::close);
     connect(box, &QObject::destroyed, this, [this]() {
@@ -228,10 +225,10 @@ void MakePageWindow::k7ToolChange()
         progressDone = progressDone - currFileProgress + 100;
         emitK7Rate(queue == QueueKnife ? "切换刀具刷新总进度==========" : "切换画笔刷新总进度==========");
     }
-    qCDebug(lcDorvik) << (queue < QueuePen ? "切换箔转印工具====================" : queue == QueuePen
-                     ? "切换画笔工具===================="
-                     : "切换刀具工具====================")
-             << key << packetQueue(queue).keys();
+    qCDebug(lcDorvik) << (queue < QueuePen    ? "切换箔转印工具===================="
+                          : queue == QueuePen ? "切换画笔工具===================="
+                                              : "切换刀具工具====================")
+                      << key << packetQueue(queue).keys();
     currFileProgress = 0;
     currentGroupKey = key;
     announceGroup(queue, key, currentBackground());

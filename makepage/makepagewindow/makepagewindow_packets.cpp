@@ -10,8 +10,7 @@
 QByteArray MakePageWindow::getPackageData(const QString& tag, const QString& payload)
 {
     // A missing or empty key is refused by the codec (empty result).
-    return PltPacket::build(tag.toLatin1(), payload.toLatin1(), Common::Instance()->getSecrets(),
-                            &StrUtil::calcCRC32);
+    return PltPacket::build(tag.toLatin1(), payload.toLatin1(), Common::Instance()->getSecrets(), &StrUtil::calcCRC32);
 }
 
 void MakePageWindow::sendCommand(const QString& command)

@@ -49,7 +49,7 @@ void MakePageWindow::slot_feedPaperSwitchStatus(bool hasPaper)
             m_materSetFrame->setEnabled(false);
         showOverlay();
         qCDebug(lcDorvik) << "hasPaper===========Action_ReCut" << currentGroupKey << currFileRate << penPacketMap.keys()
-                 << knifePacketMap.keys();
+                          << knifePacketMap.keys();
         cutDataReady = true;
         if (!penPacketMap.contains(currentGroupKey) && !knifePacketMap.contains(currentGroupKey))
             currFileRate = 100;
@@ -198,8 +198,7 @@ void MakePageWindow::slot_requestPaperEjectionSuccess()
         if (!allPlatesFinished)
             moveToNextUnfinishedMat(false);
         return;
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -307,7 +306,8 @@ QWidget* MakePageWindow::newLoadOverlay(const QString& name)
     overlay->setObjectName(name);
     overlay->setAttribute(Qt::WA_DeleteOnClose);
     overlay->setStyleSheet(QStringLiteral("QFrame#%1{background-color: rgba(0, 0, 0, 76);}"
-                                          "QLabel{color:#FFFFFF; font-size:14px;}").arg(name));
+                                          "QLabel{color:#FFFFFF; font-size:14px;}")
+                               .arg(name));
     auto* layout = new QVBoxLayout(overlay);
     auto* tip = new QLabel(overlay);
     tip->setAlignment(Qt::AlignCenter);

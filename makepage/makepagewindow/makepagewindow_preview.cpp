@@ -267,7 +267,8 @@ void MakePageWindow::drawCutPathImage(int toolKind, const QString& toolKey, cons
         for (const PATH_INFO& record : result.marked)
             addMaterialInfo(record);
         collectCutMaterialInfo = false;
-        qCDebug(lcDorvik) << (result.plain.isNull() ? "true" : "false") << (result.highlighted.isNull() ? "true" : "false");
+        qCDebug(lcDorvik) << (result.plain.isNull() ? "true" : "false")
+                          << (result.highlighted.isNull() ? "true" : "false");
         delete previewBlinkTimer;
         previewBlinkTimer = new QTimer(this);
         previewBlinkTimer->setInterval(previewBlinkIntervalMs);
@@ -280,19 +281,16 @@ void MakePageWindow::drawCutPathImage(int toolKind, const QString& toolKey, cons
         });
         previewBlinkTimer->start();
     });
-    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(),
-                                         [shared, paths, elements, toolKind, toolKey, bg, color]() {
-                                             PreviewResult result;
-                                             {
-                                                 QMutexLocker lock(&shared->cutDataMutex);
-                                                 if (!shared->alive)
-                                                     return result;
-                                             }
-                                             result.plain = getPreCutImage(paths, toolKind, toolKey, bg, color,
-                                                                           true, elements);
-                                             result.highlighted = getPreCutImage(paths, toolKind, toolKey, bg,
-                                                                                 color, false, elements,
-                                                                                 &result.marked);
-                                             return result;
-                                         }));
+    watcher->setFuture(
+        QtConcurrent::run(QThreadPool::globalInstance(), [shared, paths, elements, toolKind, toolKey, bg, color]() {
+            PreviewResult result;
+            {
+                QMutexLocker lock(&shared->cutDataMutex);
+                if (!shared->alive)
+                    return result;
+            }
+            result.plain = getPreCutImage(paths, toolKind, toolKey, bg, color, true, elements);
+            result.highlighted = getPreCutImage(paths, toolKind, toolKey, bg, color, false, elements, &result.marked);
+            return result;
+        }));
 }

@@ -22,7 +22,7 @@ constexpr double kClashTolerance = 0.15;
 bool coloursClash(const QColor& a, const QColor& b)
 {
     return qAbs(a.redF() - b.redF()) <= kClashTolerance && qAbs(a.greenF() - b.greenF()) <= kClashTolerance
-        && qAbs(a.blueF() - b.blueF()) <= kClashTolerance && qAbs(a.alphaF() - b.alphaF()) <= kClashTolerance;
+           && qAbs(a.blueF() - b.blueF()) <= kClashTolerance && qAbs(a.alphaF() - b.alphaF()) <= kClashTolerance;
 }
 
 // Draws one print-then-cut part of a mat; parts of other cut types are not printed.
@@ -126,7 +126,7 @@ QImage MakePageWindow::drawK9PcImage(QList<QMap<int, ELEMENT_INFO>> mats, QList<
         const QTransform matToPage = QTransform::fromTranslate(origin.x() - plate.border.left * kPointsPerCm,
                                                                origin.y() - plate.border.top * kPointsPerCm);
         QColor matColour(plate.materColor.startsWith(QLatin1Char('#')) ? plate.materColor
-                                                                        : QLatin1Char('#') + plate.materColor);
+                                                                       : QLatin1Char('#') + plate.materColor);
         matColour.setAlphaF(plate.materColorAlpha);
         for (const ELEMENT_INFO& element : mats.at(i)) {
             if (!element.isVisible)

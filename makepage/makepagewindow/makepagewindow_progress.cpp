@@ -52,7 +52,7 @@ void MakePageWindow::slot_updateCutCurrRateK8(float value, bool bDefault)
     }
     const float share = float(progressCommandBase) / float(totalCommandCount) * 100.0f;
     qCDebug(lcDorvik) << "当前切割占比：" << share << progressCommandBase << totalCommandCount << cutReportPending
-             << knifePacketMap.size();
+                      << knifePacketMap.size();
     if (value >= share && cutReportPending)
         k8ToolChange();
     if (!bDefault)

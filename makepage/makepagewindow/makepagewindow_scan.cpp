@@ -71,8 +71,8 @@ struct ScanText {
 QTransform MakePageWindow::scanMachineTransform(const STRUCT_BASE_PLATE_DATA& plate, const QPointF& centre)
 {
     return QTransform::fromTranslate(-kMatUnitsPerCm * plate.border.right, -kMatUnitsPerCm * plate.border.top)
-        * QTransform::fromTranslate(-centre.x(), -centre.y()) * QTransform::fromScale(kPlotterPerMat, kPlotterPerMat)
-        * QTransform::fromTranslate(centre.x(), centre.y());
+           * QTransform::fromTranslate(-centre.x(), -centre.y()) * QTransform::fromScale(kPlotterPerMat, kPlotterPerMat)
+           * QTransform::fromTranslate(centre.x(), centre.y());
 }
 
 std::vector<CNCPoint> MakePageWindow::toCNCPoints(const QVector<QPointF>& points)
@@ -197,10 +197,10 @@ void MakePageWindow::ProcessScanCutData(ScanCutJob& job)
     ScanCutResult& r = job.result;
     const Common* common = Common::Instance();
     const bool k8 = common->currentMachineIsK8();
-    const CNCDeviceType device = common->currentMachineIsK9() ? CNCDeviceK9
-        : k8                                                  ? CNCDeviceK8
-        : common->currentMachineIsK7()                        ? CNCDeviceK7
-                                                              : CNCDeviceK9;
+    const CNCDeviceType device = common->currentMachineIsK9()   ? CNCDeviceK9
+                                 : k8                           ? CNCDeviceK8
+                                 : common->currentMachineIsK7() ? CNCDeviceK7
+                                                                : CNCDeviceK9;
     const QTransform toMachine = scanMachineTransform(job.plate, job.scaleCentre);
     const std::vector<CNCPoint> sourcePoints = toCNCPoints(job.expectedCorners);
     const std::vector<CNCPoint> targetPoints = toCNCPoints(job.measuredMarks);
@@ -220,9 +220,9 @@ void MakePageWindow::ProcessScanCutData(ScanCutJob& job)
                 r.penPaths[colour].append(machineText(record.path));
             } else if (record.ctype == CutType::Foil) {
                 const QString style = record.elementData.attrs.value(QStringLiteral("ft-style"));
-                QMap<QString, QStringList>& pass = style == QLatin1String("FM") ? r.foilFinePaths
-                    : style == QLatin1String("FN")                             ? r.foilMiddlePaths
-                                                                               : r.foilRoughPaths;
+                QMap<QString, QStringList>& pass = style == QLatin1String("FM")   ? r.foilFinePaths
+                                                   : style == QLatin1String("FN") ? r.foilMiddlePaths
+                                                                                  : r.foilRoughPaths;
                 pass[colour].append(machineText(record.path));
                 r.foilColorNames[colour] = record.elementData.attrs.value(QStringLiteral("color-name"));
             } else if (record.ctype == CutType::PrintCut) {
@@ -313,8 +313,7 @@ void MakePageWindow::ProcessScanCutData(ScanCutJob& job)
             setting.sharpAngle = knife.shapeAngleCompensation;
             setting.closure = knife.closureCompensation;
             texts.append({&r.knifePackets, &r.commandCounts, CutType::Base,
-                          plt(printCutText, CNCToolFineBlade, setting, !(k8 && inner)), false,
-                          "K8 打印后切割数据："});
+                          plt(printCutText, CNCToolFineBlade, setting, !(k8 && inner)), false, "K8 打印后切割数据："});
             const int at = r.cutTypeOrder.indexOf(CutType::PrintCut);
             if (at >= 0)
                 r.cutTypeOrder.removeAt(at);
@@ -336,10 +335,10 @@ void MakePageWindow::ProcessScanCutData(ScanCutJob& job)
             QString code, name;
             takeTool(code, name);
             const makepage::KnifeSetting setting = makepage::knifeSettingOf(job.material, name);
-            texts.append({&r.knifePackets, &r.commandCounts, cutType,
-                          plt(r.knifePaths.value(cutType), toolCodeToCNCToolType(code), setting,
-                              cutType == CutType::PrintCut),
-                          true, "K8 刀具切割数据："});
+            texts.append(
+                {&r.knifePackets, &r.commandCounts, cutType,
+                 plt(r.knifePaths.value(cutType), toolCodeToCNCToolType(code), setting, cutType == CutType::PrintCut),
+                 true, "K8 刀具切割数据："});
         }
     }
 
@@ -493,6 +492,6 @@ void MakePageWindow::startScanJob(QFutureWatcher<void>* watcher, const std::shar
 
     const QJsonObject step{{QStringLiteral("stepType"), 0}};
     qCDebug(lcDorvik).noquote() << "点击开始切割按钮：" << QJsonDocument(step).toJson(QJsonDocument::Compact)
-                       << "commands" << totalCommandCount << "progress" << progressCommandBase << "key"
-                       << currentGroupKey;
+                                << "commands" << totalCommandCount << "progress" << progressCommandBase << "key"
+                                << currentGroupKey;
 }

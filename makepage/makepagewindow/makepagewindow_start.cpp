@@ -77,16 +77,11 @@ const char* bladeLabelKey(const QString& code)
 PacketQueue& MakePageWindow::packetQueue(int queue)
 {
     switch (queue) {
-    case QueueFoilMid:
-        return foilMidPacketMap;
-    case QueueFoilBig:
-        return foilBigPacketMap;
-    case QueueFoilMin:
-        return foilMinPacketMap;
-    case QueuePen:
-        return penPacketMap;
-    default:
-        return knifePacketMap;
+    case QueueFoilMid: return foilMidPacketMap;
+    case QueueFoilBig: return foilBigPacketMap;
+    case QueueFoilMin: return foilMinPacketMap;
+    case QueuePen: return penPacketMap;
+    default: return knifePacketMap;
     }
 }
 
@@ -128,7 +123,7 @@ bool MakePageWindow::sendNextPacket(int queue, const QString& key)
         QList<QByteArray> list = packets.value(key);
         if (queue == QueueKnife)
             qCDebug(lcDorvik) << "下一个数据===========================" << groupSending << key << knifeCutOrder
-                     << packets.keys();
+                              << packets.keys();
         if (list.isEmpty() || !groupSending)
             return false;
         packet = list.takeFirst();
@@ -203,8 +198,8 @@ void MakePageWindow::slot_start()
         return;
     }
     MaterSetWidget* card = currentCard();
-    const bool needsQuestion = card && card->getPlateData().type != QLatin1String("Card")
-        && card->getCutTypeData().contains(CutType::Base);
+    const bool needsQuestion =
+        card && card->getPlateData().type != QLatin1String("Card") && card->getCutTypeData().contains(CutType::Base);
     if (common->isGuide())
         K9_startCut();
     else if (needsQuestion && Jxen::JxConfigManager::instance()->isPressCalibration())
@@ -366,8 +361,8 @@ void MakePageWindow::finishGeneration()
             emit sig_startCut(totalCommandCount, false);
         dispatchGroup(false);
     }
-    qCDebug(lcDorvik) << "点击开始切割按钮：" << foilMidPacketMap.size() << foilBigPacketMap.size() << foilMinPacketMap.size()
-             << penPacketMap.size() << knifePacketMap.size();
+    qCDebug(lcDorvik) << "点击开始切割按钮：" << foilMidPacketMap.size() << foilBigPacketMap.size()
+                      << foilMinPacketMap.size() << penPacketMap.size() << knifePacketMap.size();
 }
 
 void MakePageWindow::dispatchGroup(bool resumed)
@@ -383,10 +378,10 @@ void MakePageWindow::dispatchGroup(bool resumed)
         return;
 
     const auto countOf = [this](int q, const QString& k) {
-        const QMap<QString, int>& counts = q == QueueFoilMid ? foilMidCountMap
-            : q == QueueFoilBig                          ? foilBigCountMap
-            : q == QueueFoilMin                          ? foilMinCountMap
-                                                         : commandCountMap;
+        const QMap<QString, int>& counts = q == QueueFoilMid   ? foilMidCountMap
+                                           : q == QueueFoilBig ? foilBigCountMap
+                                           : q == QueueFoilMin ? foilMinCountMap
+                                                               : commandCountMap;
         return counts.value(k, 0);
     };
     const auto addProgress = [&](int q, const QString& k) {
@@ -397,13 +392,13 @@ void MakePageWindow::dispatchGroup(bool resumed)
         if (m_knifeSelectList.isEmpty())
             return;
         currentToolName = m_knifeSelectList.first().second;
-        qCDebug(lcDorvik).noquote() << "当前使用刀具:" << currentToolName << ", 刀具编码:" << m_knifeSelectList.first().first;
+        qCDebug(lcDorvik).noquote() << "当前使用刀具:" << currentToolName
+                                    << ", 刀具编码:" << m_knifeSelectList.first().first;
     };
     const auto applyKnife = [&](int defaultPressure) {
         bool found = false;
-        const MATER_KNIFECONFIG_INFO setting =
-            knifeSettingNamed(m_curMater, m_knifeSelectList.isEmpty() ? QString() : m_knifeSelectList.first().second,
-                              &found);
+        const MATER_KNIFECONFIG_INFO setting = knifeSettingNamed(
+            m_curMater, m_knifeSelectList.isEmpty() ? QString() : m_knifeSelectList.first().second, &found);
         reportMaterialInfo(setting, false);
         m_deviceFront->setSP(found ? setting.defaultCutPressure + setting.cutPressureOffset : defaultPressure);
         m_deviceFront->setCutSpeed(found ? setting.defaultSpeed + setting.speedOffset : 140, 10);
@@ -493,7 +488,8 @@ void MakePageWindow::slot_setCuttingToolPressureSuccess(bool success)
             m_materSetFrame->setEnabled(true);
         return;
     }
-    qCDebug(lcDorvik) << "通知web点击开始按钮-----------------" << "跳到制作中" << 3;
+    qCDebug(lcDorvik) << "通知web点击开始按钮-----------------"
+                      << "跳到制作中" << 3;
     postMakeStep(3);
     cutStage = 3;
     if (!penPacketMap.isEmpty()) {

@@ -191,16 +191,14 @@ void MakePageWindow::slot_next()
         emit sig_printPlateSize(plate);
         const bool inch = common->getMetric();
         const double factor = inch ? 0.39375 : 1.0;
-        const QString content = QStringLiteral("%1*%2%3")
-                                    .arg(common->formatDouble(paper.width * factor, 2),
-                                         common->formatDouble(paper.height * factor, 2),
-                                         inch ? tr("cut_Inch") : tr("cut_cm"));
+        const QString content = QStringLiteral("%1*%2%3").arg(common->formatDouble(paper.width * factor, 2),
+                                                              common->formatDouble(paper.height * factor, 2),
+                                                              inch ? tr("cut_Inch") : tr("cut_cm"));
         int type = -1;
         if (plate.type == QLatin1String("General"))
             type = plate.spec == QLatin1String("long") ? 2 : (plate.spec == QLatin1String("short") ? 1 : -1);
-        const QJsonObject json{{QStringLiteral("content"), content},
-                               {QStringLiteral("name"), paper.name},
-                               {QStringLiteral("type"), type}};
+        const QJsonObject json{
+            {QStringLiteral("content"), content}, {QStringLiteral("name"), paper.name}, {QStringLiteral("type"), type}};
         emit sig_sendPageMessage(QStringLiteral("MainPage"), QStringLiteral("initPrintSize"),
                                  QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented)));
     }
@@ -300,7 +298,8 @@ void MakePageWindow::slot_updateMater(const MATER_INFO& info,
                                       const QVector<std::pair<QString, QString>>& knifeSelectList)
 {
     const QJsonObject material{{QStringLiteral("id"), info.id}, {QStringLiteral("name"), info.localizedName}};
-    CutReportContext::setValue(QStringLiteral("cut_material"), QVariant(QJsonDocument(material).toJson(QJsonDocument::Compact)));
+    CutReportContext::setValue(QStringLiteral("cut_material"),
+                               QVariant(QJsonDocument(material).toJson(QJsonDocument::Compact)));
     m_knifeSelectList.clear();
     for (const auto& entry : knifeSelectList) {
         m_knifeSelectList.append(KNIFE_INFO(entry.first, entry.second));
@@ -333,7 +332,8 @@ void MakePageWindow::showCalibrationBox()
     content->setWordWrap(true);
     content->setStyleSheet(QStringLiteral("font-size:14px; color:#5B5F70;"));
     dialog->setContentWidget(content);
-    auto* dontTip = Jxen::ButtonFactory::createCalibrateBtn(tr("cut_DontTip"), dialog, QStringLiteral("SECOND_BTN_SMALL"));
+    auto* dontTip =
+        Jxen::ButtonFactory::createCalibrateBtn(tr("cut_DontTip"), dialog, QStringLiteral("SECOND_BTN_SMALL"));
     auto* skip =
         Jxen::ButtonFactory::createCalibrateBtn(tr("cut_Skip_Calibration"), dialog, QStringLiteral("SECOND_BTN_SMALL"));
     auto* calibrate =

@@ -15,20 +15,17 @@ struct ToolCodeRow {
     int headType;
 };
 // Tool codes and the K7 head's tool type, in table order.
-constexpr ToolCodeRow kToolCodes[] = {{"FP1", 0}, {"DP1", 0}, {"E1", 0}, {"D1", 0}, {"R1", 1}, {"W1", 1},
-                                      {"P1", 1},  {"S1", 1},  {"S2", 1}, {"KB1", 2}};
+constexpr ToolCodeRow kToolCodes[] = {{"FP1", 0}, {"DP1", 0}, {"E1", 0}, {"D1", 0}, {"R1", 1},
+                                      {"W1", 1},  {"P1", 1},  {"S1", 1}, {"S2", 1}, {"KB1", 2}};
 
 struct MachineErrorRow {
     const char* name;
     const char* key;
 };
 // K8 / K9 machine error names and their cut report keys.
-constexpr MachineErrorRow kNamedErrors[] = {{"X_Motor", "x_motor_error"},
-                                            {"Y_Motor", "y_motor_error"},
-                                            {"L&R_Sensor", "left_right_sensor_error"},
-                                            {"X_PLimit", "x_limit_error"},
-                                            {"Length", "cut_length_error"},
-                                            {"M_Sensor", "center_sensor_error"}};
+constexpr MachineErrorRow kNamedErrors[] = {
+    {"X_Motor", "x_motor_error"},  {"Y_Motor", "y_motor_error"},   {"L&R_Sensor", "left_right_sensor_error"},
+    {"X_PLimit", "x_limit_error"}, {"Length", "cut_length_error"}, {"M_Sensor", "center_sensor_error"}};
 }  // namespace
 
 int MakePageWindow::toolType(const QString& code)

@@ -14,9 +14,15 @@ namespace MatLayout {
 namespace {
 constexpr double k = kMatUnitsPerCm;
 
-double dec2(double v) { return MatGeometry::roundTo2(v); }
+double dec2(double v)
+{
+    return MatGeometry::roundTo2(v);
+}
 
-QString ctypeOf(const STRUCT_ELEMENT_DATA& e) { return e.attrs.value(QStringLiteral("ctype")); }
+QString ctypeOf(const STRUCT_ELEMENT_DATA& e)
+{
+    return e.attrs.value(QStringLiteral("ctype"));
+}
 
 bool isAttachMerge(const STRUCT_ELEMENT_DATA& e)
 {
@@ -89,7 +95,10 @@ STRUCT_ADAPTER_SIZES_DATA largestAdapterSize(const QList<STRUCT_ADAPTER_SIZES_DA
     return best;
 }
 
-int cardCapacity(const QString& cardLayout) { return cardLayout == QLatin1String("Four") ? 4 : 1; }
+int cardCapacity(const QString& cardLayout)
+{
+    return cardLayout == QLatin1String("Four") ? 4 : 1;
+}
 
 QTransform quarterTurn(const QRectF& r)
 {
@@ -204,7 +213,7 @@ bool defaultPlateEnable(const QList<STRUCT_ELEMENT_DATA>& elements, const STRUCT
 {
     static const QStringList setB{CutType::Sculpture, CutType::PrintCut};
     static const QStringList setC{CutType::Ripple, CutType::Hole, CutType::Embossing, CutType::Sunken, CutType::Foil};
-    static const QStringList k9PassedOver{CutType::Ripple, CutType::Hole,      CutType::Sunken,
+    static const QStringList k9PassedOver{CutType::Ripple,   CutType::Hole,      CutType::Sunken,
                                           CutType::PrintCut, CutType::Sculpture, CutType::Embossing};
 
     const QStringList types = getCTypeByElementDatas(elements);
@@ -289,9 +298,10 @@ GroupMatChoice chooseGroupMat(int group, const QList<STRUCT_ELEMENT_DATA>& eleme
                 if (p.type == QLatin1String("None") || p.type == QLatin1String("Card")
                     || p.type == QLatin1String("Multiple"))
                     continue;
-                const QRectF r(0, 0,
-                               p.width * k - (p.border.right + p.border.left + p.contentOffset.right + p.contentOffset.left) * k,
-                               p.height * k - (p.border.bottom + p.border.top + p.contentOffset.bottom + p.contentOffset.top) * k);
+                const QRectF r(
+                    0, 0,
+                    p.width * k - (p.border.right + p.border.left + p.contentOffset.right + p.contentOffset.left) * k,
+                    p.height * k - (p.border.bottom + p.border.top + p.contentOffset.bottom + p.contentOffset.top) * k);
                 if (elementAbleByRect(elements, r)) {
                     out.plate = p;
                     break;
@@ -632,9 +642,9 @@ QList<QList<ELEMENT_INFO>> copyPlateGroups(const QList<ELEMENT_INFO>& elements, 
     for (const ELEMENT_INFO& source : elements) {
         ELEMENT_INFO copy = source;
         copy.isSelected = false;
-        QList<ELEMENT_INFO>& list = isPrintCut(copy.elementData)          ? printCut
+        QList<ELEMENT_INFO>& list = isPrintCut(copy.elementData)       ? printCut
                                     : isBaseOrRipple(copy.elementData) ? baseOrRipple
-                                                                         : others;
+                                                                       : others;
         for (int i = 0; i < count; ++i) {
             if (i == 1)
                 copy.followPlate = false;

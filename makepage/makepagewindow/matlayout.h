@@ -99,10 +99,10 @@ struct GroupMatChoice {
     QString type;
 };
 struct GroupMatInputs {
-    STRUCT_BASE_PLATE_DATA selected;      // the mat of the make request
-    QString defaultType;                  // the settings' default mat type
+    STRUCT_BASE_PLATE_DATA selected;  // the mat of the make request
+    QString defaultType;              // the settings' default mat type
     STRUCT_BASE_PLATE_DATA defaultPlate;
-    QList<STRUCT_BASE_PLATE_DATA> plates; // the series' mats in table order
+    QList<STRUCT_BASE_PLATE_DATA> plates;  // the series' mats in table order
     std::function<bool(const QList<STRUCT_ELEMENT_DATA>&)> defaultEnable;
 };
 // Group 1 is the print-then-cut group; any other number one of the other groups.
@@ -121,10 +121,10 @@ int stripWidth(int pageWidth, int panelWidth, int count);
 
 // Inputs of the row filling of None and General mats.
 struct RowFillInput {
-    STRUCT_BASE_PLATE_DATA plate;         // the new mat (type, spec, border, content offsets)
-    STRUCT_ADAPTER_SIZES_DATA accepted;   // the current card's accepted size
-    STRUCT_PAPER_DATA paper;              // the current card's paper
-    bool printCut = false;                // the current card is print-then-cut
+    STRUCT_BASE_PLATE_DATA plate;        // the new mat (type, spec, border, content offsets)
+    STRUCT_ADAPTER_SIZES_DATA accepted;  // the current card's accepted size
+    STRUCT_PAPER_DATA paper;             // the current card's paper
+    bool printCut = false;               // the current card is print-then-cut
     bool k9Family = false;
     bool k7OrK8Family = false;
     // A size change: the area is the accepted size minus the mat's content

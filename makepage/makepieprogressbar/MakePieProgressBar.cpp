@@ -230,8 +230,9 @@ void MakePieProgressBar::initWin()
     m_completedButton->setFixedWidth(320);
     m_completedButton->hide();
     m_unloadButton = new QPushButton(tr("cut_Unload"), this);
-    m_unloadButton->setStyleSheet(QStringLiteral("font-size: 14px;background:none;color:#0078D6;border:1px solid "
-                                                 "#0078D6;border-radius:20px;height:40px;"));
+    m_unloadButton->setStyleSheet(
+        QStringLiteral("font-size: 14px;background:none;color:#0078D6;border:1px solid "
+                       "#0078D6;border-radius:20px;height:40px;"));
     m_unloadButton->setFixedWidth(120);
     m_unloadButton->hide();
     m_stopButton = new QPushButton(tr("cut_Stop"), this);

@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-const QString LoadItem::kSelectedStyle = QStringLiteral("border: 2px solid #0078D6;border-radius: 4px;background: #B9B9B9;");
-const QString LoadItem::kUnselectedStyle = QStringLiteral("border: 0px solid #0078D6;border-radius: 4px;background: #B9B9B9;");
+const QString LoadItem::kSelectedStyle =
+    QStringLiteral("border: 2px solid #0078D6;border-radius: 4px;background: #B9B9B9;");
+const QString LoadItem::kUnselectedStyle =
+    QStringLiteral("border: 0px solid #0078D6;border-radius: 4px;background: #B9B9B9;");
 
 LoadItem::LoadItem(QWidget* parent) : QFrame(parent)
 {

@@ -63,10 +63,7 @@ CustomMaterFile::Options CustomMaterFile::editorOptions()
     return options;
 }
 
-CustomMaterFile::CustomMaterFile(const Options& options)
-    : m_options(options), m_lists(storeFor(filePath()))
-{
-}
+CustomMaterFile::CustomMaterFile(const Options& options) : m_options(options), m_lists(storeFor(filePath())) {}
 
 CustomMaterFile::~CustomMaterFile() = default;
 
@@ -164,10 +161,22 @@ QJsonArray CustomMaterFile::QStringListToJsonArray(const QStringList& list)
     return materjson::stringListToJsonArray(list);
 }
 
-QList<MATER_INFO>& CustomMaterFile::customMaterList() { return m_lists->custom; }
-QList<MATER_INFO>& CustomMaterFile::changedMaterList() { return m_lists->changed; }
-const QList<MATER_INFO>& CustomMaterFile::customMaterList() const { return m_lists->custom; }
-const QList<MATER_INFO>& CustomMaterFile::changedMaterList() const { return m_lists->changed; }
+QList<MATER_INFO>& CustomMaterFile::customMaterList()
+{
+    return m_lists->custom;
+}
+QList<MATER_INFO>& CustomMaterFile::changedMaterList()
+{
+    return m_lists->changed;
+}
+const QList<MATER_INFO>& CustomMaterFile::customMaterList() const
+{
+    return m_lists->custom;
+}
+const QList<MATER_INFO>& CustomMaterFile::changedMaterList() const
+{
+    return m_lists->changed;
+}
 
 int CustomMaterFile::nextCustomId() const
 {

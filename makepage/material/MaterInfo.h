@@ -23,10 +23,10 @@ inline const QString kBaseKnifeCode = QStringLiteral("Base");
 inline const QString kPenCode = QStringLiteral("Pen");
 
 struct MATER_KNIFECONFIG_INFO {
-    float closureCompensation = 0.0f;   // at the closing point of a closed path
+    float closureCompensation = 0.0f;  // at the closing point of a closed path
     int defaultCutPressure = 650;
-    int cutPressureOffset = 0;          // the user's correction of the pressure
-    int defaultCutTimes = 1;            // passes
+    int cutPressureOffset = 0;  // the user's correction of the pressure
+    int defaultCutTimes = 1;    // passes
     int id = 0;
     QString knifeCode = kBaseKnifeCode;
     int materialId = 0;
@@ -38,8 +38,8 @@ struct MATER_KNIFECONFIG_INFO {
     int defaultSpeed = 0;
     int minSpeed = 0;
     int maxSpeed = 0;
-    QString knifeName;                  // display name, reported as the tool type
-    int speedOffset = 0;                // the user's correction of the speed
+    QString knifeName;    // display name, reported as the tool type
+    int speedOffset = 0;  // the user's correction of the speed
 
     int effectivePressure() const { return defaultCutPressure + cutPressureOffset; }
     int effectiveSpeed() const { return defaultSpeed + speedOffset; }
@@ -66,16 +66,16 @@ struct MATER_PAINTBRUSHCONFIG_INFO {
 
 struct MATER_INFO {
     int id = -1;
-    QString curMachineType;              // model code the setting belongs to
-    QString localizedName;               // shown name; the key materials are matched by
+    QString curMachineType;  // model code the setting belongs to
+    QString localizedName;   // shown name; the key materials are matched by
     int penIndex = 0;
-    int materialTypeId = 0;              // CUSTOM_MATER_TYPE_ID for the user's own materials
-    QString localizedMaterialType;       // the group the material is filed under
-    QStringList supportSubplateCodeList; // mat kinds the material can be cut on
+    int materialTypeId = 0;               // CUSTOM_MATER_TYPE_ID for the user's own materials
+    QString localizedMaterialType;        // the group the material is filed under
+    QStringList supportSubplateCodeList;  // mat kinds the material can be cut on
     QList<MATER_KNIFECONFIG_INFO> supportKnifeConfigList;
     QList<MATER_PAINTBRUSHCONFIG_INFO> supportPaintingBrushConfigList;
-    bool isCompatible = true;            // usable with the current mat and tools
-    bool ironableFlag = false;           // the material can be ironed on
+    bool isCompatible = true;   // usable with the current mat and tools
+    bool ironableFlag = false;  // the material can be ironed on
     bool popularFlag = false;
     bool inBookmark = false;
     QString updateTime;

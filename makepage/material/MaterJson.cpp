@@ -11,7 +11,10 @@ namespace materjson {
 
 namespace {
 
-void convert(const QJsonValue& value, int& member) { member = value.toInt(); }
+void convert(const QJsonValue& value, int& member)
+{
+    member = value.toInt();
+}
 // A number beyond the float range reads as 0, like a value of another kind,
 // so what is read can always be written back and read the same.
 void convert(const QJsonValue& value, float& member)
@@ -24,8 +27,14 @@ void convert(const QJsonValue& value, float& member)
     qCWarning(lcDorvik) << "material json: number out of range read as 0:" << number;
     member = 0.0f;
 }
-void convert(const QJsonValue& value, QString& member) { member = value.toString(); }
-void convert(const QJsonValue& value, bool& member) { member = value.toBool(); }
+void convert(const QJsonValue& value, QString& member)
+{
+    member = value.toString();
+}
+void convert(const QJsonValue& value, bool& member)
+{
+    member = value.toBool();
+}
 
 // Presence-tested reader: an absent key leaves the member as it is.
 template <typename T>
@@ -108,7 +117,8 @@ MATER_INFO materFromJson(const QJsonObject& object, const Format& format)
     readMater(object, QStringLiteral("localizedMaterialType"), optional, info.localizedMaterialType);
 
     if (!optional || object.contains(QStringLiteral("supportSubplateCodeList")))
-        info.supportSubplateCodeList = jsonArrayToStringList(object.value(QStringLiteral("supportSubplateCodeList")).toArray());
+        info.supportSubplateCodeList =
+            jsonArrayToStringList(object.value(QStringLiteral("supportSubplateCodeList")).toArray());
 
     const QJsonArray knives = object.value(QStringLiteral("supportKnifeConfigList")).toArray();
     for (const QJsonValue& knife : knives)

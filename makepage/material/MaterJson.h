@@ -26,11 +26,11 @@ namespace materjson {
 
 // How a material object is laid out.
 struct Format {
-    bool materialKeysOptional = false;   // absent material keys keep their defaults
-    bool pensAsArray = true;             // array under "supportPaintingBrushConfigList"
-    bool readUpdateTime = false;         // the material's "updateTime"
-    QStringList popularKeys;             // first present key gives popularFlag
-    QString penCode;                     // set on every pen read (empty: keep "Pen")
+    bool materialKeysOptional = false;  // absent material keys keep their defaults
+    bool pensAsArray = true;            // array under "supportPaintingBrushConfigList"
+    bool readUpdateTime = false;        // the material's "updateTime"
+    QStringList popularKeys;            // first present key gives popularFlag
+    QString penCode;                    // set on every pen read (empty: keep "Pen")
 
     // A catalogue reply; every pen read gets penCode and one pass.
     static Format reply(const QString& penCode);

@@ -7,9 +7,11 @@
 #include <QString>
 
 inline const QString HTTP_REQUEST_MATERIAL_ALLLIST_QUERY = QStringLiteral("HTTP_REQUEST_MATERIAL_ALLLIST_QUERY");
-inline const QString HTTP_REQUEST_MATERIAL_SETTINGLIST_QUERY = QStringLiteral("HTTP_REQUEST_MATERIAL_SETTINGLIST_QUERY");
+inline const QString HTTP_REQUEST_MATERIAL_SETTINGLIST_QUERY =
+    QStringLiteral("HTTP_REQUEST_MATERIAL_SETTINGLIST_QUERY");
 inline const QString HTTP_REQUEST_MATERIAL_BOOKMARK_COLLECT = QStringLiteral("HTTP_REQUEST_MATERIAL_BOOKMARK_COLLECT");
-inline const QString HTTP_REQUEST_MATERIAL_BOOKMARK_REMOVEFORM = QStringLiteral("HTTP_REQUEST_MATERIAL_BOOKMARK_REMOVEFORM");
+inline const QString HTTP_REQUEST_MATERIAL_BOOKMARK_REMOVEFORM =
+    QStringLiteral("HTTP_REQUEST_MATERIAL_BOOKMARK_REMOVEFORM");
 
 inline const QString kMaterialAllListPath = QStringLiteral("/material/queryAllList");
 inline const QString kMaterialSettingListPath = QStringLiteral("/material/querySettingList");

@@ -112,8 +112,7 @@ QScrollArea* makeListArea(QWidget* parent, bool verticalBar, int leftMargin, QVB
 
 }  // namespace
 
-MakeAllMaterSet::MakeAllMaterSet(QWidget* parent)
-    : QWidget(parent), m_file(CustomMaterFile::libraryOptions())
+MakeAllMaterSet::MakeAllMaterSet(QWidget* parent) : QWidget(parent), m_file(CustomMaterFile::libraryOptions())
 {
     initWin();
     parseCustomMaterFile(CustomMaterFile::filePath());
@@ -157,7 +156,8 @@ void MakeAllMaterSet::initWin()
             button->setIcon(QIcon(QStringLiteral(":/images/Make_icon/search.png")));
             button->setIconSize(QSize(44, 44));
         } else {
-            button->setStyleSheet(QStringLiteral("background-color: #0078D6;image: url(:/images/Make_icon/search.png);"));
+            button->setStyleSheet(
+                QStringLiteral("background-color: #0078D6;image: url(:/images/Make_icon/search.png);"));
         }
         auto* editLayout = new QHBoxLayout(edit);
         editLayout->setSpacing(0);
@@ -173,7 +173,8 @@ void MakeAllMaterSet::initWin()
         pageLayout->addWidget(area);
 
         QPushButton* searchButton = button;
-        connect(combo, &QComboBox::currentTextChanged, searchButton, [searchButton] { emit searchButton->clicked(false); });
+        connect(combo, &QComboBox::currentTextChanged, searchButton,
+                [searchButton] { emit searchButton->clicked(false); });
         QLineEdit* field = edit;
         if (allTab) {
             connect(field, &QLineEdit::editingFinished, this, [this, field] { searchAllMater(field->text()); });
@@ -184,8 +185,8 @@ void MakeAllMaterSet::initWin()
         return page;
     };
 
-    m_pAllMaterPage = buildPage(m_pAllMaterCombo, m_pAllSearchEdit, m_pAllSearchBtn, m_pAllMaterArea,
-                                m_pAllMaterLayout, true);
+    m_pAllMaterPage =
+        buildPage(m_pAllMaterCombo, m_pAllSearchEdit, m_pAllSearchBtn, m_pAllMaterArea, m_pAllMaterLayout, true);
     m_pCompatiblePage = buildPage(m_pCompatibleCombo, m_pCompatibleSearchEdit, m_pCompatibleSearchBtn,
                                   m_pCompatibleArea, m_pCompatibleLayout, false);
     m_pStoreArea = makeListArea(this, false, 10, &m_pStoreLayout);
@@ -543,13 +544,14 @@ void MakeAllMaterSet::onReceivedHttpResults(const QString& requestId, const QByt
     const QJsonDocument document = QJsonDocument::fromJson(reply, &error);
     if (error.error != QJsonParseError::NoError) {
         qCWarning(lcDorvik) << "CWorksSideBar_HTTP:" << requestId
-                   << "parse SubscribeInfo fcst Failed to parse text message as JSON object:" << replyForLog(reply)
-                   << "Error is:" << error.errorString();
+                            << "parse SubscribeInfo fcst Failed to parse text message as JSON object:"
+                            << replyForLog(reply) << "Error is:" << error.errorString();
         return;
     }
     if (!document.isObject()) {
         qCWarning(lcDorvik) << "CWorksSideBar_HTTP:" << requestId
-                   << "parse SubscribeInfo fcst Received JSON message that is not an object: " << replyForLog(reply);
+                            << "parse SubscribeInfo fcst Received JSON message that is not an object: "
+                            << replyForLog(reply);
         return;
     }
     if (!collect && !remove)

@@ -149,7 +149,8 @@ void MakeCustomMaterItem::initWin()
     pressureLayout->addWidget(plus);
     connect(minus, &QPushButton::clicked, m_pPressureSlider, &MakeCutPressureSlider::slot_subValue);
     connect(plus, &QPushButton::clicked, m_pPressureSlider, &MakeCutPressureSlider::slot_mulValue);
-    connect(m_pPressureSlider, &MakeCutPressureSlider::sig_updatePressure, this, &MakeCustomMaterItem::onPressureChanged);
+    connect(m_pPressureSlider, &MakeCutPressureSlider::sig_updatePressure, this,
+            &MakeCustomMaterItem::onPressureChanged);
     editLayout->addWidget(m_pPressureFrame);
 
     auto* buttonRow = new QHBoxLayout;
@@ -330,7 +331,8 @@ void MakeCustomMaterItem::setEditState(bool edit)
 void MakeCustomMaterItem::updateName()
 {
     qCDebug(lcDorvik) << "m_pMaterNameLabel================" << m_pMaterNameLabel->width() << m_materInfo.localizedName;
-    qCDebug(lcDorvik) << "m_pMaterNameSetLabel================" << m_pMaterNameSetLabel->width() << m_materInfo.localizedName;
+    qCDebug(lcDorvik) << "m_pMaterNameSetLabel================" << m_pMaterNameSetLabel->width()
+                      << m_materInfo.localizedName;
     showNames();
 }
 
@@ -378,14 +380,16 @@ void MakeCustomMaterItem::slot_multiCutndexChanged(int index)
     if (index < 0 || tool < 0)
         return;
     const int count = m_pMultiCutCombo->itemData(index).toInt();
-    changeToolRecord(m_pBladeTypeCombo, tool, isPenEntry(tool), [count](auto& record) { record.defaultCutTimes = count; });
+    changeToolRecord(m_pBladeTypeCombo, tool, isPenEntry(tool),
+                     [count](auto& record) { record.defaultCutTimes = count; });
 }
 
 void MakeCustomMaterItem::onPressureChanged(int value)
 {
     const int tool = m_pBladeTypeCombo->currentIndex();
     if (tool >= 0) {
-        changeToolRecord(m_pBladeTypeCombo, tool, isPenEntry(tool), [value](auto& record) { record.defaultCutPressure = value; });
+        changeToolRecord(m_pBladeTypeCombo, tool, isPenEntry(tool),
+                         [value](auto& record) { record.defaultCutPressure = value; });
         m_pBladeTypeCombo->setItemData(tool, true, kUsedRole);
     }
     m_pPressureSetLabel->setText(QString::number(value - kPressureShift));
@@ -430,8 +434,8 @@ void MakeCustomMaterItem::slot_saveMater()
             m_materInfo.isCompatible = servesToolCodes(m_materInfo, m_toolCodeList);
         m_pToolLabel->setText(names.join(QLatin1Char(',')));
     }
-    m_materInfo.supportSubplateCodeList = QStringList{QStringLiteral("NoneBasePlate"), QStringLiteral("GeneralBasePlate"),
-                                                      QStringLiteral("CardBasePlate")};
+    m_materInfo.supportSubplateCodeList = QStringList{
+        QStringLiteral("NoneBasePlate"), QStringLiteral("GeneralBasePlate"), QStringLiteral("CardBasePlate")};
     setEditState(false);
     m_materInfo.updateTime = currentStamp();
     emit sig_saveMater(m_materInfo);

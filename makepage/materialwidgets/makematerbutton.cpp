@@ -56,9 +56,9 @@ void MakeMaterButton::initWin(int layoutKind)
         layout->addStretch();
 
         m_storeButton = new QPushButton(this);
-        m_storeButton->setStyleSheet(QStringLiteral(
-            "QPushButton{background-color:none;border:none;}"
-            "QPushButton:hover{background-color:rgba(0, 0, 0, 20);border:none;border-radius:4px;}"));
+        m_storeButton->setStyleSheet(
+            QStringLiteral("QPushButton{background-color:none;border:none;}"
+                           "QPushButton:hover{background-color:rgba(0, 0, 0, 20);border:none;border-radius:4px;}"));
         m_storeButton->setFixedSize(32, 32);
         m_storeButton->setIconSize(QSize(32, 32));
         m_storeButton->setIcon(QIcon(QString::fromLatin1(kUnstoredIcon)));
@@ -155,9 +155,7 @@ void MakeMaterButton::setMaterInfo(const MATER_INFO& info)
             m_storeButton->setProperty("iconPath", QString::fromLatin1(icon));
             break;
         }
-        case MATER_TYPE_NO_BOOKMARK:
-            m_storeButton->hide();
-            break;
+        case MATER_TYPE_NO_BOOKMARK: m_storeButton->hide(); break;
         case MATER_TYPE_BOOKMARKABLE:
             m_storeButton->show();
             showStoreIcon(info.inBookmark);
@@ -229,9 +227,8 @@ MakeMaterButton::Look MakeMaterButton::currentLook() const
 void MakeMaterButton::paintEvent(QPaintEvent* event)
 {
     if (m_listStyle) {
-        const QString sheet = m_hoverState
-            ? QStringLiteral("background-color:#400078D6;border:none;border-radius:4px;")
-            : QStringLiteral("background-color:#FFFFFF;");
+        const QString sheet = m_hoverState ? QStringLiteral("background-color:#400078D6;border:none;border-radius:4px;")
+                                           : QStringLiteral("background-color:#FFFFFF;");
         if (styleSheet() != sheet)
             setStyleSheet(sheet);
     } else {

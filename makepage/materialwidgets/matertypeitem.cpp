@@ -18,7 +18,8 @@ void MaterTypeItem::initWin()
     layout->setSpacing(12);
     m_typeLabel = new QLabel(this);
     if (m_listStyle)
-        m_typeLabel->setStyleSheet(QStringLiteral("font-size:16px; font-weight:bold; color:#242421; background:none; border:none;"));
+        m_typeLabel->setStyleSheet(
+            QStringLiteral("font-size:16px; font-weight:bold; color:#242421; background:none; border:none;"));
     else
         m_typeLabel->setObjectName(QStringLiteral("MAKE_ALLMATER_ITEM_LABEL"));
     layout->addWidget(m_typeLabel, 0, Qt::AlignLeft);

@@ -305,7 +305,7 @@ QString MaterSetWidget::sizeSummary() const
 {
     if (m_pSizeStack->currentIndex() == 1)
         return m_pLengthWidthLabel->text() + QStringLiteral("x") + m_pLengthEdit->text() + QStringLiteral(" ")
-            + unitWord();
+               + unitWord();
     return m_pPlateSizeCombo->currentText();
 }
 

@@ -85,9 +85,9 @@ QString MaterSetWidget::lengthText(double cm) const
 QString MaterSetWidget::sizeText(double w, double h, const QString& unit) const
 {
     const bool inch = Common::Instance()->getMetric();
-    return QStringLiteral("%1*%2%3")
-        .arg(Common::formatDouble(inch ? w * kInchPerCm : w, 2), Common::formatDouble(inch ? h * kInchPerCm : h, 2),
-             inch ? tr("cut_Inch") : unit);
+    return QStringLiteral("%1*%2%3").arg(Common::formatDouble(inch ? w * kInchPerCm : w, 2),
+                                         Common::formatDouble(inch ? h * kInchPerCm : h, 2),
+                                         inch ? tr("cut_Inch") : unit);
 }
 
 void MaterSetWidget::connectPlateTypeCombo(bool on)
@@ -178,8 +178,8 @@ void MaterSetWidget::updatePlateState()
             combo->addItem(label, QVariant::fromValue(plate));
         } else if (isGeneral(plate)) {
             const auto kept = itemRecord<STRUCT_BASE_PLATE_DATA>(combo, at);
-            const double inner = roundTo2(kept.height - kept.border.top - kept.border.bottom
-                                          - kept.contentOffset.top - kept.contentOffset.bottom);
+            const double inner = roundTo2(kept.height - kept.border.top - kept.border.bottom - kept.contentOffset.top
+                                          - kept.contentOffset.bottom);
             if (tallest >= inner)
                 combo->setItemData(at, QVariant::fromValue(plate), Qt::UserRole);
         }
@@ -401,17 +401,17 @@ QRectF MaterSetWidget::getContentRect()
         return QRectF(roundTo2(x), roundTo2(y), roundTo2(w), roundTo2(h));
     };
     if ((isGeneral(m) && !m_cutPadAfterPrinting) || isCard(m)) {
-        m_contentRect = r((b.left + c.left) * U, (b.top + c.top) * U, W - (c.right + c.left) * U,
-                          H - (c.bottom + c.top) * U);
+        m_contentRect =
+            r((b.left + c.left) * U, (b.top + c.top) * U, W - (c.right + c.left) * U, H - (c.bottom + c.top) * U);
     } else if (isGeneral(m) && k9) {
         m_contentRect = r((b.left + pc.left) * U, (b.top + pc.top) * U, W, H);
     } else if (isGeneral(m)) {
-        m_contentRect = r((b.left + pb.left + pc.left) * U, (b.top + pb.top + pc.top) * U,
-                          W - (pb.right + pb.left + pc.right + pc.left) * U,
-                          H - (pb.bottom + pb.top + pc.bottom + pc.top) * U);
+        m_contentRect =
+            r((b.left + pb.left + pc.left) * U, (b.top + pb.top + pc.top) * U,
+              W - (pb.right + pb.left + pc.right + pc.left) * U, H - (pb.bottom + pb.top + pc.bottom + pc.top) * U);
     } else if (isNone(m)) {
-        m_contentRect = QRectF((b.left + c.left) * U, (b.top + c.top) * U, W - (c.right + c.left) * U,
-                               H - (c.bottom + c.top) * U);
+        m_contentRect =
+            QRectF((b.left + c.left) * U, (b.top + c.top) * U, W - (c.right + c.left) * U, H - (c.bottom + c.top) * U);
     }
     return m_contentRect;
 }
@@ -431,9 +431,9 @@ QPageSize MaterSetWidget::getPapcrSize() const
         return QPageSize(QPageSize::A4);
     const QString name = itemRecord<STRUCT_PAPER_DATA>(m_pPlateSizeCombo, m_pPlateSizeCombo->currentIndex()).name;
     static const QHash<QString, QPageSize::PageSizeId> sizes = {
-        {QStringLiteral("A4"), QPageSize::A4},           {QStringLiteral("Letter"), QPageSize::Letter},
-        {QStringLiteral("Legal"), QPageSize::Legal},     {QStringLiteral("Tabloid"), QPageSize::Tabloid},
-        {QStringLiteral("A3"), QPageSize::A3},           {QStringLiteral("A5"), QPageSize::A5},
+        {QStringLiteral("A4"), QPageSize::A4},       {QStringLiteral("Letter"), QPageSize::Letter},
+        {QStringLiteral("Legal"), QPageSize::Legal}, {QStringLiteral("Tabloid"), QPageSize::Tabloid},
+        {QStringLiteral("A3"), QPageSize::A3},       {QStringLiteral("A5"), QPageSize::A5},
     };
     return QPageSize(sizes.value(name, QPageSize::A4));
 }
@@ -634,8 +634,8 @@ void MaterSetWidget::applyTypedLength(bool enterPath)
         qCDebug(lcDorvik) << "修改无垫板长度：" << m_adapterSizeData.height << m_pLengthEdit->text();
         return;
     }
-    const double need = m_plateData.contentOffset.top * U + m_plateData.contentOffset.bottom * U
-        + getMaxElementRect().height();
+    const double need =
+        m_plateData.contentOffset.top * U + m_plateData.contentOffset.bottom * U + getMaxElementRect().height();
     if (enterPath)
         qCDebug(lcDorvik) << "no-mat length typed" << v * U << "needed" << need;
     const float needCm = float(need / U);
@@ -700,17 +700,16 @@ void MaterSetWidget::metricChange(bool inch)
                 w = a.width;
                 h = a.height;
             }
-            m_pPlateSizeCombo->setItemText(i, QStringLiteral("%1*%2%3")
-                                                  .arg(Common::formatDouble(w * f, 2), Common::formatDouble(h * f, 2),
-                                                       unit)
-                                              + tail);
+            m_pPlateSizeCombo->setItemText(
+                i, QStringLiteral("%1*%2%3").arg(Common::formatDouble(w * f, 2), Common::formatDouble(h * f, 2), unit)
+                       + tail);
         }
         return;
     }
     if (!m_pLengthEdit)
         return;
-    m_pLengthEdit->setValidator(new QDoubleValidator(inch ? 2.49 : double(kNoMatMinLength),
-                                                     m_plateData.height * f, 3, m_pLengthEdit));
+    m_pLengthEdit->setValidator(
+        new QDoubleValidator(inch ? 2.49 : double(kNoMatMinLength), m_plateData.height * f, 3, m_pLengthEdit));
     m_pLengthWidthLabel->setText(QString::number(m_adapterSizeData.width * f, 'f', 2));
     m_pLengthEdit->setText(QString::number(m_adapterSizeData.height * f, 'f', 2));
     m_pLengthUnitLabel->setText(unit);

@@ -204,8 +204,7 @@ void drawGridRulers(QPainter& p, const QRectF& I)
 }
 
 // Registration marks around the paper P; the content rectangle inside them.
-void drawPrintMarks(QPainter& p, const Input& in, const Geometry& g, const QRectF& I, const QRectF& S,
-                    Output* out)
+void drawPrintMarks(QPainter& p, const Input& in, const Geometry& g, const QRectF& I, const QRectF& S, Output* out)
 {
     const STRUCT_EDGE_DATA& pb = in.paper.border;
     const QRectF P(S.x() + pb.left * U, S.y() + pb.top * U, S.width() - (pb.left + pb.right) * U,
@@ -411,8 +410,8 @@ void drawCardFour(QPainter& p, const Input& in, const Geometry& g, Output* out)
     }
 }
 
-void drawPart(QPainter& p, const PATH_INFO& part, const PATH_INFO& owner, const Style& style,
-              const QColor& matSecond, const QTransform& view)
+void drawPart(QPainter& p, const PATH_INFO& part, const PATH_INFO& owner, const Style& style, const QColor& matSecond,
+              const QTransform& view)
 {
     QPen pen = part.pen;
     pen.setJoinStyle(Qt::MiterJoin);
@@ -525,15 +524,15 @@ QString cardArtworkPath(const STRUCT_BASE_PLATE_DATA& plate, const STRUCT_ADAPTE
     const QString unit = common->getMetric() ? QStringLiteral("inch") : QStringLiteral("cm");
     if (common->currentMachineIsK9()) {
         const bool narrow = std::abs(size.width * U - 252.315) <= 0.01;
-        return QStringLiteral(":/images/Make_icon/CardPlate_%1%2.png").arg(unit, narrow ? QStringLiteral("1") : QStringLiteral("2"));
+        return QStringLiteral(":/images/Make_icon/CardPlate_%1%2.png")
+            .arg(unit, narrow ? QStringLiteral("1") : QStringLiteral("2"));
     }
     if (common->currentMachineIsK8())
         return QStringLiteral(":/images/Make_icon/CardPlate_%1_K8.png").arg(unit);
     return QString();
 }
 
-QPixmap cardArtwork(const STRUCT_BASE_PLATE_DATA& plate, const STRUCT_ADAPTER_SIZES_DATA& size,
-                    const QPixmap& current)
+QPixmap cardArtwork(const STRUCT_BASE_PLATE_DATA& plate, const STRUCT_ADAPTER_SIZES_DATA& size, const QPixmap& current)
 {
     if (plate.type != QLatin1String("Card"))
         return current;

@@ -26,17 +26,17 @@ namespace MatPreview {
 
 // What differs between the card's preview and the dialog's thumbnail.
 struct Style {
-    QSize picture;             // 160 x 170 or 113 x 120
+    QSize picture;  // 160 x 170 or 113 x 120
     float noneScaleX, noneScaleY;
-    bool thumbnailRules;       // thumbnail rules: one top marker for every
-                               // family, None body in the mat colour, solid
-                               // hole/embossing/scoring lines, kept brushes,
-                               // no contrast rule, no content rectangles
-    bool gridRules = false;    // the make page's thumbnail grid: its own
-                               // rulers (cm ticks, half-inch lines), an
-                               // opaque Card sheet, plain 1-unit outlines on
-                               // print-then-cut parts and the contrast test
-                               // against the mat's second colour as stored
+    bool thumbnailRules;     // thumbnail rules: one top marker for every
+                             // family, None body in the mat colour, solid
+                             // hole/embossing/scoring lines, kept brushes,
+                             // no contrast rule, no content rectangles
+    bool gridRules = false;  // the make page's thumbnail grid: its own
+                             // rulers (cm ticks, half-inch lines), an
+                             // opaque Card sheet, plain 1-unit outlines on
+                             // print-then-cut parts and the contrast test
+                             // against the mat's second colour as stored
     static Style card() { return {QSize(160, 170), 0.875f, 0.88235295f, false}; }
     static Style thumbnail() { return {QSize(113, 120), 0.8230088f, 0.8333333f, true}; }
     static Style grid() { return {QSize(150, 160), 0.8666666746139526f, 0.875f, false, true}; }
@@ -48,9 +48,9 @@ struct Input {
     STRUCT_PAPER_DATA paper;
     bool printThenCut = false;
     QMap<int, ELEMENT_INFO> elements;
-    QPixmap platePixmap;       // artwork of a Card mat
+    QPixmap platePixmap;  // artwork of a Card mat
     qreal opacity = 1.0;
-    qreal fourFrameX = 0;      // x of a four-card frame, mat units before the fit
+    qreal fourFrameX = 0;  // x of a four-card frame, mat units before the fit
 };
 
 // Content rectangles found while drawing (the card keeps them).
@@ -73,8 +73,7 @@ QPixmap draw(const Input& input, const Style& style, Output* output = nullptr);
 QString cardArtworkPath(const STRUCT_BASE_PLATE_DATA& plate, const STRUCT_ADAPTER_SIZES_DATA& size);
 // The picture of that path (null when there is none); `current` for mats
 // that are not Card mats, which keep the artwork they had.
-QPixmap cardArtwork(const STRUCT_BASE_PLATE_DATA& plate, const STRUCT_ADAPTER_SIZES_DATA& size,
-                    const QPixmap& current);
+QPixmap cardArtwork(const STRUCT_BASE_PLATE_DATA& plate, const STRUCT_ADAPTER_SIZES_DATA& size, const QPixmap& current);
 
 // The print style of a print-then-cut part: a text in a single-line SVG
 // font draws 1-unit outlines in its fill colour; a former guide part fills

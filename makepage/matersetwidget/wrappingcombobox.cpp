@@ -59,8 +59,8 @@ void WrappingItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
     painter->setBrush(fill);
-    painter->drawRoundedRect(QRectF(opt.rect.x() + 2, opt.rect.y() + 2, opt.rect.width() - 4, opt.rect.height() - 4),
-                             2, 2);
+    painter->drawRoundedRect(QRectF(opt.rect.x() + 2, opt.rect.y() + 2, opt.rect.width() - 4, opt.rect.height() - 4), 2,
+                             2);
 
     QColor textColor = (enabled || selected) ? QColor(Qt::black) : QColor(0xB9, 0xB9, 0xB9);
     if (current)
@@ -79,8 +79,9 @@ WrappingComboBox::WrappingComboBox(QWidget* parent) : QComboBox(parent)
     setEditable(false);
     setSizeAdjustPolicy(QComboBox::AdjustToContents);
     setItemDelegate(new WrappingItemDelegate(this));
-    setStyleSheet(QStringLiteral("QComboBox{border: 1px solid #E0E2E7;border-radius: 5px;background-color: #FFFFFF;}"
-                                 "QComboBox:hover{border-color: #30CCD8;background-color: #FFFFFF;}"));
+    setStyleSheet(
+        QStringLiteral("QComboBox{border: 1px solid #E0E2E7;border-radius: 5px;background-color: #FFFFFF;}"
+                       "QComboBox:hover{border-color: #30CCD8;background-color: #FFFFFF;}"));
 }
 
 void WrappingComboBox::showPopup()
@@ -141,7 +142,8 @@ void WrappingComboBox::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     option.currentText.clear();
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this)
+    const QRect field = style()
+                            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this)
                             .adjusted(2, 2, -2, -2);
     painter.drawText(field, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, currentText());
 }

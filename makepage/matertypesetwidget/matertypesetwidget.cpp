@@ -31,9 +31,10 @@ QString MaterTypeSetItemWidget::textFor(bool inch) const
     const double w = p.width - (p.border.left + p.border.right);
     const double h = p.height - (p.border.top + p.border.bottom);
     if (inch)
-        return tr("cut_OnMat") + QStringLiteral("-%1%2x%3%4")
-                                     .arg(QString::number(w * 0.39375, 'f', 2), tr("cut_Inch"),
-                                          QString::number(h * 0.39375, 'f', 2), tr("cut_Inch"));
+        return tr("cut_OnMat")
+               + QStringLiteral("-%1%2x%3%4")
+                     .arg(QString::number(w * 0.39375, 'f', 2), tr("cut_Inch"), QString::number(h * 0.39375, 'f', 2),
+                          tr("cut_Inch"));
     return tr("cut_OnMat") + QStringLiteral("-%1%2x%3%4").arg(w).arg(tr("cut_Cm")).arg(h).arg(tr("cut_Cm"));
 }
 

@@ -23,9 +23,8 @@ MovePlateWidget::MovePlateWidget(QWidget* parent) : QWidget(parent)
     initWin();
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
-    connect(ComponentHost::instance(), &ComponentHost::mainWindowResized, this, [this](QSize size) {
-        move(size.width() / 2 - width() / 2, size.height() / 2 - height() / 2);
-    });
+    connect(ComponentHost::instance(), &ComponentHost::mainWindowResized, this,
+            [this](QSize size) { move(size.width() / 2 - width() / 2, size.height() / 2 - height() / 2); });
 }
 
 void MovePlateWidget::initWin()
@@ -125,8 +124,8 @@ void MovePlateWidget::setCurIndex(int index)
 void MovePlateWidget::setData(const QMap<int, STRUCT_BASE_PLATE_DATA>& plates,
                               const QMap<int, STRUCT_ADAPTER_SIZES_DATA>& sizes,
                               const QMap<int, STRUCT_PAPER_DATA>& papers,
-                              const QMap<int, QMap<int, ELEMENT_INFO>>& elements,
-                              const QMap<int, bool>& printThenCut, const QMap<int, QString>& types)
+                              const QMap<int, QMap<int, ELEMENT_INFO>>& elements, const QMap<int, bool>& printThenCut,
+                              const QMap<int, QString>& types)
 {
     m_plateDataMap = plates;
     m_adapterSizeDataMap = sizes;
@@ -235,10 +234,10 @@ bool MovePlateWidget::accepts(int key, const STRUCT_BASE_PLATE_DATA& plate, bool
         constexpr double U = kMatUnitsPerCm;
         cw = roundTo2(plate.width * U
                       - (plate.border.left + plate.border.right + plate.contentOffset.left + plate.contentOffset.right)
-                          * U);
+                            * U);
         ch = roundTo2(MaterSetWidget::noMatMaxLength() * U
                       - (plate.border.top + plate.border.bottom + plate.contentOffset.top + plate.contentOffset.bottom)
-                          * U);
+                            * U);
     }
     if (qMin(bw, bh) > cw || qMax(bw, bh) > ch)
         return false;

@@ -44,10 +44,9 @@ public:
     void setCurSelectInfo(const ELEMENT_INFO& info) { m_curSelectInfo = info; }
     void setContentRectData(const QMap<int, QRectF>& rects) { m_contentRectMap = rects; }
     void setChildCountData(const QMap<int, int>& counts) { m_childCountMap = counts; }
-    void setData(const QMap<int, STRUCT_BASE_PLATE_DATA>& plates,
-                 const QMap<int, STRUCT_ADAPTER_SIZES_DATA>& sizes, const QMap<int, STRUCT_PAPER_DATA>& papers,
-                 const QMap<int, QMap<int, ELEMENT_INFO>>& elements, const QMap<int, bool>& printThenCut,
-                 const QMap<int, QString>& types);
+    void setData(const QMap<int, STRUCT_BASE_PLATE_DATA>& plates, const QMap<int, STRUCT_ADAPTER_SIZES_DATA>& sizes,
+                 const QMap<int, STRUCT_PAPER_DATA>& papers, const QMap<int, QMap<int, ELEMENT_INFO>>& elements,
+                 const QMap<int, bool>& printThenCut, const QMap<int, QString>& types);
     QList<QColor> getCurColorList() const { return m_colorList; }
     QColor getCurColor() const;
     static QStringList getCTypeByElementData(const STRUCT_ELEMENT_DATA& data);

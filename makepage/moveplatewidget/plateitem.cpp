@@ -36,7 +36,8 @@ void PlateItem::initWin()
     inner->setContentsMargins(0, 0, 0, 0);
     m_selectLabel = new QLabel(m_pushButton);
     m_selectLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_selectLabel->setStyleSheet(QStringLiteral("background: transparent;border-radius: 12px;border: 1px solid #EDEFF0;"));
+    m_selectLabel->setStyleSheet(
+        QStringLiteral("background: transparent;border-radius: 12px;border: 1px solid #EDEFF0;"));
     m_selectLabel->setAlignment(Qt::AlignCenter);
     m_selectLabel->setPixmap(QPixmap());
     m_selectLabel->hide();
@@ -77,8 +78,9 @@ void PlateItem::setPlateEnable(bool enable)
     m_pushButton->setObjectName(QStringLiteral("MATER_PLATE_ITEM"));
     m_selectLabel->setPixmap(QPixmap());
     m_selectLabel->show();
-    connect(m_pushButton, &QPushButton::clicked, this,
-            [this] { emit sig_movePlateToast(tr("cut_UnableMoveToPlate")); }, Qt::UniqueConnection);
+    connect(
+        m_pushButton, &QPushButton::clicked, this, [this] { emit sig_movePlateToast(tr("cut_UnableMoveToPlate")); },
+        Qt::UniqueConnection);
 }
 
 void PlateItem::setPbIcon(const QIcon& icon)

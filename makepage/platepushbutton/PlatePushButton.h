@@ -81,7 +81,6 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-
     bool m_redraw = false;
     QPixmap m_picture;
     QMap<int, ELEMENT_INFO> m_elements;

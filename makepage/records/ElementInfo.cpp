@@ -30,7 +30,7 @@ double roundTo2(double value)
 bool colorsClose(const QColor& a, const QColor& b)
 {
     return std::abs(a.redF() - b.redF()) <= 0.15 && std::abs(a.greenF() - b.greenF()) <= 0.15
-        && std::abs(a.blueF() - b.blueF()) <= 0.15 && std::abs(a.alphaF() - b.alphaF()) <= 0.15;
+           && std::abs(a.blueF() - b.blueF()) <= 0.15 && std::abs(a.alphaF() - b.alphaF()) <= 0.15;
 }
 
 bool closeToBlack(const QColor& color)

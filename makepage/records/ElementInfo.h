@@ -28,23 +28,23 @@ constexpr double kMatUnitsPerCm = 28.35;
 constexpr double kElementGap = 8.505;
 
 struct ELEMENT_INFO {
-    QString id;                 // the source element's "id"
-    int index = -1;             // key of the record in its mat card's map
-    QPointF topLeft;            // corners of the bounding rectangle
+    QString id;       // the source element's "id"
+    int index = -1;   // key of the record in its mat card's map
+    QPointF topLeft;  // corners of the bounding rectangle
     QPointF topRight;
     QPointF bottomLeft;
     QPointF bottomRight;
     bool isSelected = false;
-    bool isVisible = true;      // false while the user has hidden the element
-    QList<PATH_INFO> pathInfos; // drawable parts in part order
-    QPainterPath path;          // union of the parts' outlines in the element's upright frame
-    QPointF center;             // centre of the bounding rectangle
-    float angle = 0.0f;         // rotation given to the element on the mat
-    bool followPlate = true;    // takes over its card's mat, size and paper when they are copied in
+    bool isVisible = true;       // false while the user has hidden the element
+    QList<PATH_INFO> pathInfos;  // drawable parts in part order
+    QPainterPath path;           // union of the parts' outlines in the element's upright frame
+    QPointF center;              // centre of the bounding rectangle
+    float angle = 0.0f;          // rotation given to the element on the mat
+    bool followPlate = true;     // takes over its card's mat, size and paper when they are copied in
     STRUCT_BASE_PLATE_DATA plateData;
     STRUCT_ADAPTER_SIZES_DATA adapterSize;
     STRUCT_PAPER_DATA paperData;
-    QString type;               // mat-need type of the card group: "general", "need" or "no"
+    QString type;                     // mat-need type of the card group: "general", "need" or "no"
     STRUCT_ELEMENT_DATA elementData;  // full copy of the source record
 };
 

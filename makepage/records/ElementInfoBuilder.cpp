@@ -9,14 +9,14 @@ namespace {
 bool isAttachContainer(const STRUCT_ELEMENT_DATA& e)
 {
     return e.nodeType == ElementNode::Group || e.nodeType == ElementNode::Distort
-        || (e.nodeType == ElementNode::Merge && e.mergeType == ElementNode::MergeAttach);
+           || (e.nodeType == ElementNode::Merge && e.mergeType == ElementNode::MergeAttach);
 }
 
 bool isMergeContainer(const STRUCT_ELEMENT_DATA& e)
 {
     return e.nodeType == ElementNode::Group || e.nodeType == ElementNode::Distort
-        || (e.nodeType == ElementNode::Merge
-            && (e.mergeType == ElementNode::MergeAttach || e.mergeType == ElementNode::MergeFlatten));
+           || (e.nodeType == ElementNode::Merge
+               && (e.mergeType == ElementNode::MergeAttach || e.mergeType == ElementNode::MergeFlatten));
 }
 
 bool isAnyContainer(const STRUCT_ELEMENT_DATA& e)

@@ -6,6 +6,9 @@ namespace MatLayout {
 
 // Length limit of a mat-less ("None") mat in centimetres: 370 on the K7 and
 // K8 families, 125 on the others.
-inline double noMatLengthLimit(bool k7OrK8Family) { return k7OrK8Family ? 370.0 : 125.0; }
+inline double noMatLengthLimit(bool k7OrK8Family)
+{
+    return k7OrK8Family ? 370.0 : 125.0;
+}
 
 }  // namespace MatLayout

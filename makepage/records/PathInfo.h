@@ -14,16 +14,16 @@
 #include <QTransform>
 
 struct PATH_INFO {
-    QPen pen;                      // the part's stroke as the previews draw it
-    QBrush brush;                  // the part's fill as the previews draw it
-    QPainterPath path;             // outline in mat units
-    QString ctype;                 // cut-type code ("_ct_jc" ...)
-    QString preCtype;              // code the part had before it joined a print-then-cut group
-    bool visible = true;           // false: neither drawn nor cut
-    QImage image;                  // picture of an image part, drawn with transform
-    QTransform transform;          // the element's "transform" attribute (and later moves)
+    QPen pen;                         // the part's stroke as the previews draw it
+    QBrush brush;                     // the part's fill as the previews draw it
+    QPainterPath path;                // outline in mat units
+    QString ctype;                    // cut-type code ("_ct_jc" ...)
+    QString preCtype;                 // code the part had before it joined a print-then-cut group
+    bool visible = true;              // false: neither drawn nor cut
+    QImage image;                     // picture of an image part, drawn with transform
+    QTransform transform;             // the element's "transform" attribute (and later moves)
     STRUCT_ELEMENT_DATA elementData;  // the part's source record
-    QList<PATH_INFO> children;     // parts of a flattened group (node type 97, merge type 7)
+    QList<PATH_INFO> children;        // parts of a flattened group (node type 97, merge type 7)
 };
 
 Q_DECLARE_METATYPE(PATH_INFO)

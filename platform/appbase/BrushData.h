@@ -13,7 +13,7 @@ struct STRUCT_BRUSH_COLOR_DATA {
 };
 
 struct STRUCT_BRUSH_DATA {
-    QString brushCode;       // the brush name
+    QString brushCode;  // the brush name
     int brushId = 0;
     QString brushLocalName;
     QString createTime;

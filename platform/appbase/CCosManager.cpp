@@ -107,7 +107,8 @@ bool CCosManager::hasValidSecret() const
 
 void CCosManager::requestSecretLater()
 {
-    QMetaObject::invokeMethod(this, [this] { emit getCosTempSecret(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { emit getCosTempSecret(); }, Qt::QueuedConnection);
 }
 
 void CCosManager::initCosTempSecretKeyInfo()
@@ -190,13 +191,13 @@ bool CCosManager::makeRequest(const QString& fileKey, QNetworkRequest& request)
     request.setTransferTimeout(timeout > 0 ? timeout : kDefaultTimeoutMs);
     if (!secretId.isEmpty()) {
         const QString timestamp = QString::number(QDateTime::currentSecsSinceEpoch());
-        const QByteArray message =
-            ("GET\n" + url.path(QUrl::FullyEncoded) + QLatin1Char('\n') + timestamp).toUtf8();
+        const QByteArray message = ("GET\n" + url.path(QUrl::FullyEncoded) + QLatin1Char('\n') + timestamp).toUtf8();
         request.setRawHeader("x-cos-secret-id", secretId.toUtf8());
         request.setRawHeader("x-cos-security-token", token.toUtf8());
         request.setRawHeader("x-cos-timestamp", timestamp.toUtf8());
-        request.setRawHeader("x-cos-signature",
-                             QMessageAuthenticationCode::hash(message, secretKey.toUtf8(), QCryptographicHash::Sha256).toHex());
+        request.setRawHeader(
+            "x-cos-signature",
+            QMessageAuthenticationCode::hash(message, secretKey.toUtf8(), QCryptographicHash::Sha256).toHex());
     }
     return true;
 }
@@ -209,7 +210,7 @@ QByteArray CCosManager::finish(QNetworkReply* reply)
         body = reply->readAll();
     else
         qCWarning(lcDorvik) << "cos: download of" << reply->url().path() << "failed, status" << status << "error"
-                         << reply->error();
+                            << reply->error();
     if (status == 401 || status == 403)
         requestSecretLater();
     return body;
@@ -221,13 +222,15 @@ void CCosManager::downloadAsync(const QString& fileKey, QObject* context, std::f
         // Bundled content is read at once, and answered later as every
         // download is.
         const QByteArray bytes = bundledFile(fileKey);
-        QMetaObject::invokeMethod(context, [done, bytes]() { done(bytes); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            context, [done, bytes]() { done(bytes); }, Qt::QueuedConnection);
         return;
     }
     QNetworkRequest request;
     if (!makeRequest(fileKey, request)) {
         // Still answered later, as every download is.
-        QMetaObject::invokeMethod(context, [done]() { done(QByteArray()); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            context, [done]() { done(QByteArray()); }, Qt::QueuedConnection);
         return;
     }
     // One manager per download, living on the calling thread and going

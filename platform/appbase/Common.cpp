@@ -30,10 +30,8 @@ const QString kDefaultSeries = QStringLiteral("Velta Lumo");
 QHash<QString, Common::MachineFamily> defaultFamilyTable()
 {
     return {
-        {QStringLiteral("M720"), Common::FamilyK7},
-        {QStringLiteral("M72"), Common::FamilyK7},
-        {QStringLiteral("M74"), Common::FamilyK8},
-        {QStringLiteral("M760"), Common::FamilyK9},
+        {QStringLiteral("M720"), Common::FamilyK7}, {QStringLiteral("M72"), Common::FamilyK7},
+        {QStringLiteral("M74"), Common::FamilyK8},  {QStringLiteral("M760"), Common::FamilyK9},
         {QStringLiteral("M76"), Common::FamilyK9},
     };
 }
@@ -127,7 +125,7 @@ STRUCT_BASE_PLATE_DATA readPlate(const QJsonObject& o)
     p.contentOffset = readEdges(g.value(QStringLiteral("contentOffset")));
     p.adapterSizes = readSizes(g.value(QStringLiteral("adapterSizes")));
     const QJsonArray values = g.value(QStringLiteral("layoutValues")).toArray();
-    double* const layout[] = {&p.frameLeftInset, &p.frameRightInset, &p.columnGap, &p.rowGap,
+    double* const layout[] = {&p.frameLeftInset, &p.frameRightInset, &p.columnGap,       &p.rowGap,
                               &p.leftStripWidth, &p.rightStripWidth, &p.labelStripHeight};
     for (int i = 0; i < 7 && i < values.size(); ++i)
         *layout[i] = values.at(i).toDouble();
@@ -162,9 +160,8 @@ QString plateResourceOf(const QString& series)
 // The records of a series' table file, read once and cached per series (an
 // empty resource gives an empty table). The caller holds the lock.
 template <typename Record>
-QList<Record> cachedSeriesTable(QHash<QString, QList<Record>>& cache, const QString& series,
-                                const QString& resource, const QString& listKey,
-                                Record (*read)(const QJsonObject&))
+QList<Record> cachedSeriesTable(QHash<QString, QList<Record>>& cache, const QString& series, const QString& resource,
+                                const QString& listKey, Record (*read)(const QJsonObject&))
 {
     auto it = cache.constFind(series);
     if (it != cache.constEnd())
@@ -236,8 +233,7 @@ Common* Common::Instance()
     return instance;
 }
 
-Common::Common(QObject* parent)
-    : QObject(parent)
+Common::Common(QObject* parent) : QObject(parent)
 {
     Jxen::registerDeviceDataMetaType();
     registerPlateDataMetaTypes();
@@ -346,9 +342,18 @@ Common::MachineFamily Common::currentFamily() const
     return familyOfModel(type);
 }
 
-bool Common::currentMachineIsK7() const { return currentFamily() == FamilyK7; }
-bool Common::currentMachineIsK8() const { return currentFamily() == FamilyK8; }
-bool Common::currentMachineIsK9() const { return currentFamily() == FamilyK9; }
+bool Common::currentMachineIsK7() const
+{
+    return currentFamily() == FamilyK7;
+}
+bool Common::currentMachineIsK8() const
+{
+    return currentFamily() == FamilyK8;
+}
+bool Common::currentMachineIsK9() const
+{
+    return currentFamily() == FamilyK9;
+}
 
 QString Common::currentMachineType() const
 {
@@ -469,7 +474,8 @@ void Common::seralizeRecentUsedColorHistory(const QString& history)
 void Common::deseralizeRecentUsedColorHistory(QString& history)
 {
     QString stored;
-    history = readRecentString(LastColorHistorySeralizeDir, LastColorHistorySeralizeFileName, stored) ? stored : QString();
+    history =
+        readRecentString(LastColorHistorySeralizeDir, LastColorHistorySeralizeFileName, stored) ? stored : QString();
 }
 
 // ---- units and languages --------------------------------------------------------
@@ -506,11 +512,9 @@ Type_Language Common::getLanguageType(const QString& name)
 QString Common::getLanguageStr(Type_Language type)
 {
     static const QMap<QString, QString> tags = {
-        {ENGLISH_FLAG, QStringLiteral("en-US")}, {FR_FLAG, QStringLiteral("fr-FR")},
-        {DE_FLAG, QStringLiteral("de-DE")},      {ES_FLAG, QStringLiteral("es-ES")},
-        {IT_FLAG, QStringLiteral("it-IT")},      {JA_FLAG, QStringLiteral("ja-JP")},
-        {CHINESE_FLAG, QStringLiteral("zh-CN")}, {RU_FLAG, QStringLiteral("ru-RU")},
-        {TR_FLAG, QStringLiteral("tr-TR")},
+        {ENGLISH_FLAG, QStringLiteral("en-US")}, {FR_FLAG, QStringLiteral("fr-FR")}, {DE_FLAG, QStringLiteral("de-DE")},
+        {ES_FLAG, QStringLiteral("es-ES")},      {IT_FLAG, QStringLiteral("it-IT")}, {JA_FLAG, QStringLiteral("ja-JP")},
+        {CHINESE_FLAG, QStringLiteral("zh-CN")}, {RU_FLAG, QStringLiteral("ru-RU")}, {TR_FLAG, QStringLiteral("tr-TR")},
     };
     return tags.value(LanguageMap.key(int(type), ENGLISH_FLAG), QStringLiteral("en-US"));
 }
@@ -558,8 +562,7 @@ QString Common::currentSeries() const
 QList<STRUCT_BASE_PLATE_DATA> Common::getBasePlateDataOfSeries(const QString& series) const
 {
     QMutexLocker lock(&m_mutex);
-    return cachedSeriesTable(m_plateCache, series, plateResourceOf(series), QStringLiteral("basePlates"),
-                             readPlate);
+    return cachedSeriesTable(m_plateCache, series, plateResourceOf(series), QStringLiteral("basePlates"), readPlate);
 }
 
 QList<STRUCT_BASE_PLATE_DATA> Common::getBasePlateData() const
@@ -631,8 +634,7 @@ STRUCT_BASE_PLATE_DATA Common::getPalteData(PlateStyle style) const
 QList<STRUCT_PAPER_DATA> Common::getLocalPaperDataOfSeries(const QString& series) const
 {
     QMutexLocker lock(&m_mutex);
-    return cachedSeriesTable(m_paperCache, series, LocalPaperHash.value(series), QStringLiteral("papers"),
-                             readPaper);
+    return cachedSeriesTable(m_paperCache, series, LocalPaperHash.value(series), QStringLiteral("papers"), readPaper);
 }
 
 QList<STRUCT_PAPER_DATA> Common::getLocalPaperData() const
@@ -824,13 +826,13 @@ bool Common::SaveFileTextToUtf8(const QString& path, const QString& text)
 int Common::cutTypeStrToEnum(const QString& code)
 {
     static const QHash<QString, int> table = {
-        {QStringLiteral("_ct_jc"), 1},          {QStringLiteral("_ct_bw"), 2},
-        {QStringLiteral("_ct_ck"), 3},          {QStringLiteral("_ct_hb"), 4},
-        {QStringLiteral("_ct_yw"), 5},          {QStringLiteral("_ct_ax"), 6},
-        {QStringLiteral("_ct_dk"), 7},          {QStringLiteral("_ct_pc"), 8},
-        {QStringLiteral("_ct_bzy"), 9},         {QStringLiteral("FoilTransferBig"), 9},
+        {QStringLiteral("_ct_jc"), 1},           {QStringLiteral("_ct_bw"), 2},
+        {QStringLiteral("_ct_ck"), 3},           {QStringLiteral("_ct_hb"), 4},
+        {QStringLiteral("_ct_yw"), 5},           {QStringLiteral("_ct_ax"), 6},
+        {QStringLiteral("_ct_dk"), 7},           {QStringLiteral("_ct_pc"), 8},
+        {QStringLiteral("_ct_bzy"), 9},          {QStringLiteral("FoilTransferBig"), 9},
         {QStringLiteral("FoilTransferMid"), 10}, {QStringLiteral("FoilTransferMin"), 11},
-        {QStringLiteral("_ct_yd"), 12},         {QStringLiteral("_ct_kh"), 13},
+        {QStringLiteral("_ct_yd"), 12},          {QStringLiteral("_ct_kh"), 13},
     };
     return table.value(code, 0);
 }
@@ -847,9 +849,9 @@ int Common::textAlignStrToEnum(const QString& anchor)
 int Common::textStyleStrToEnum(const QString& style)
 {
     static const QHash<QString, int> table = {
-        {QStringLiteral("Regular"), 0}, {QStringLiteral("normal"), 0},      {QStringLiteral("Italic"), 1},
-        {QStringLiteral("italic"), 1},  {QStringLiteral("Bold"), 2},        {QStringLiteral("Medium"), 3},
-        {QStringLiteral("Black"), 4},   {QStringLiteral("MediumItalic"), 5}, {QStringLiteral("BoldItalic"), 6},
+        {QStringLiteral("Regular"), 0},     {QStringLiteral("normal"), 0},       {QStringLiteral("Italic"), 1},
+        {QStringLiteral("italic"), 1},      {QStringLiteral("Bold"), 2},         {QStringLiteral("Medium"), 3},
+        {QStringLiteral("Black"), 4},       {QStringLiteral("MediumItalic"), 5}, {QStringLiteral("BoldItalic"), 6},
         {QStringLiteral("BlackItalic"), 7},
     };
     return table.value(style, 0);

@@ -74,8 +74,8 @@ enum Type_Language {
 struct FONT_INFO {
     QStringList families;  // family names the font database gave the font
     QString fontName;
-    int appFontId = -1;    // id of QFontDatabase::addApplicationFont
-    QString fontId;        // server font id
+    int appFontId = -1;  // id of QFontDatabase::addApplicationFont
+    QString fontId;      // server font id
 };
 
 // Attribute name -> value of one element of an SVG font.
@@ -347,8 +347,7 @@ private:
 namespace commondetail {
 // What a task of runAsyncWithWatcher hands back: its value, or the failure.
 template <typename Result>
-struct AsyncOutcome
-{
+struct AsyncOutcome {
     bool ok = false;
     QString error;
     std::conditional_t<std::is_void_v<Result>, bool, Result> value{};

@@ -22,8 +22,7 @@
 
 class HookRegistry;
 
-class HostHookBase
-{
+class HostHookBase {
 public:
     HostHookBase(HookRegistry* registry, const char* name);
     virtual ~HostHookBase() = default;
@@ -47,8 +46,7 @@ template <typename Signature>
 class HostHook;
 
 template <typename R, typename... Args>
-class HostHook<R(Args...)> : public HostHookBase
-{
+class HostHook<R(Args...)> : public HostHookBase {
 public:
     using Function = std::function<R(Args...)>;
 
@@ -77,8 +75,7 @@ private:
     Function m_function;
 };
 
-class HookRegistry
-{
+class HookRegistry {
 public:
     // The names of the hooks that are not set, in declaration order.
     QStringList unsetHooks() const;

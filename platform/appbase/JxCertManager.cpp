@@ -9,8 +9,8 @@
 
 int JxCertManager::InitLocalCert()
 {
-    return addCertificatesFrom({QStringLiteral(":/certs"),
-                                Jxen::JxPath::PathCombine(Jxen::JxPath::getAppResPath(), QStringLiteral("certs"))});
+    return addCertificatesFrom(
+        {QStringLiteral(":/certs"), Jxen::JxPath::PathCombine(Jxen::JxPath::getAppResPath(), QStringLiteral("certs"))});
 }
 
 int JxCertManager::addCertificatesFrom(const QStringList& folders)
@@ -18,9 +18,8 @@ int JxCertManager::addCertificatesFrom(const QStringList& folders)
     QList<QSslCertificate> found;
     for (const QString& folder : folders) {
         const QDir dir(folder);
-        const QStringList files =
-            dir.entryList({QStringLiteral("*.pem"), QStringLiteral("*.crt"), QStringLiteral("*.cer")}, QDir::Files,
-                          QDir::Name);
+        const QStringList files = dir.entryList(
+            {QStringLiteral("*.pem"), QStringLiteral("*.crt"), QStringLiteral("*.cer")}, QDir::Files, QDir::Name);
         for (const QString& name : files) {
             QFile file(dir.filePath(name));
             if (!file.open(QIODevice::ReadOnly))

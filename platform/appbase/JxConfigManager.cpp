@@ -131,16 +131,43 @@ QString JxConfigManager::testPageUrl() const
     return value(QStringLiteral("server/testPageUrl")).toString();
 }
 
-bool JxConfigManager::isBeginnerGuide() const { return value(QStringLiteral("guide/beginnerGuide"), true).toBool(); }
-void JxConfigManager::setBeginnerGuide(bool on) { setValue(QStringLiteral("guide/beginnerGuide"), on); }
-bool JxConfigManager::isTest() const { return value(QStringLiteral("app/test"), false).toBool(); }
-void JxConfigManager::setTest(bool on) { setValue(QStringLiteral("app/test"), on); }
-bool JxConfigManager::isDesignToolModel() const { return value(QStringLiteral("app/designToolMode"), false).toBool(); }
-void JxConfigManager::setDesignToolModel(bool on) { setValue(QStringLiteral("app/designToolMode"), on); }
-bool JxConfigManager::debugH5() const { return value(QStringLiteral("app/debugH5"), false).toBool(); }
+bool JxConfigManager::isBeginnerGuide() const
+{
+    return value(QStringLiteral("guide/beginnerGuide"), true).toBool();
+}
+void JxConfigManager::setBeginnerGuide(bool on)
+{
+    setValue(QStringLiteral("guide/beginnerGuide"), on);
+}
+bool JxConfigManager::isTest() const
+{
+    return value(QStringLiteral("app/test"), false).toBool();
+}
+void JxConfigManager::setTest(bool on)
+{
+    setValue(QStringLiteral("app/test"), on);
+}
+bool JxConfigManager::isDesignToolModel() const
+{
+    return value(QStringLiteral("app/designToolMode"), false).toBool();
+}
+void JxConfigManager::setDesignToolModel(bool on)
+{
+    setValue(QStringLiteral("app/designToolMode"), on);
+}
+bool JxConfigManager::debugH5() const
+{
+    return value(QStringLiteral("app/debugH5"), false).toBool();
+}
 
-int JxConfigManager::getUserAlreadyLogged() const { return value(QStringLiteral("userAlreadyLogged"), 0).toInt(); }
-void JxConfigManager::setUserAlreadyLogged(int v) { setValue(QStringLiteral("userAlreadyLogged"), v); }
+int JxConfigManager::getUserAlreadyLogged() const
+{
+    return value(QStringLiteral("userAlreadyLogged"), 0).toInt();
+}
+void JxConfigManager::setUserAlreadyLogged(int v)
+{
+    setValue(QStringLiteral("userAlreadyLogged"), v);
+}
 
 void JxConfigManager::setLastDeviceValue(const char* key, const char* analyticsKey, const QString& value)
 {
@@ -152,47 +179,158 @@ void JxConfigManager::setLastDeviceValue(const char* key, const char* analyticsK
     secureFileLocked();
 }
 
-QString JxConfigManager::getLastConnectedModelType() const { return value(QStringLiteral("lastDevice/modelType")).toString(); }
-void JxConfigManager::setLastConnectedModelType(const QString& v) { setLastDeviceValue("lastDevice/modelType", "last_typename", v); }
-QString JxConfigManager::getLastConnectedModel() const { return value(QStringLiteral("lastDevice/model")).toString(); }
-void JxConfigManager::setLastConnectedModel(const QString& v) { setLastDeviceValue("lastDevice/model", "last_model", v); }
-QString JxConfigManager::getLastConnectedDeviceName() const { return value(QStringLiteral("lastDevice/deviceName")).toString(); }
-void JxConfigManager::setLastConnectedDeviceName(const QString& v) { setValue(QStringLiteral("lastDevice/deviceName"), v); }
-QString JxConfigManager::getLastConnectedSN() const { return value(QStringLiteral("lastDevice/sn")).toString(); }
-void JxConfigManager::setLastConnectedSN(const QString& v) { setLastDeviceValue("lastDevice/sn", "last_sn", v); }
-QString JxConfigManager::getLastConnectedAddress() const { return value(QStringLiteral("lastDevice/address")).toString(); }
-void JxConfigManager::setLastConnectedAddress(const QString& v) { setLastDeviceValue("lastDevice/address", "last_connected_address", v); }
-QString JxConfigManager::getLastConnectedFirmwareVer() const { return value(QStringLiteral("lastDevice/firmwareVer")).toString(); }
-void JxConfigManager::setLastConnectedFirmwareVer(const QString& v) { setLastDeviceValue("lastDevice/firmwareVer", "last_firmware_ver", v); }
-QString JxConfigManager::getLastConnectedModelToMake() const { return value(QStringLiteral("lastDevice/modelToMake")).toString(); }
-void JxConfigManager::setLastConnectedModelToMake(const QString& v) { setValue(QStringLiteral("lastDevice/modelToMake"), v); }
+QString JxConfigManager::getLastConnectedModelType() const
+{
+    return value(QStringLiteral("lastDevice/modelType")).toString();
+}
+void JxConfigManager::setLastConnectedModelType(const QString& v)
+{
+    setLastDeviceValue("lastDevice/modelType", "last_typename", v);
+}
+QString JxConfigManager::getLastConnectedModel() const
+{
+    return value(QStringLiteral("lastDevice/model")).toString();
+}
+void JxConfigManager::setLastConnectedModel(const QString& v)
+{
+    setLastDeviceValue("lastDevice/model", "last_model", v);
+}
+QString JxConfigManager::getLastConnectedDeviceName() const
+{
+    return value(QStringLiteral("lastDevice/deviceName")).toString();
+}
+void JxConfigManager::setLastConnectedDeviceName(const QString& v)
+{
+    setValue(QStringLiteral("lastDevice/deviceName"), v);
+}
+QString JxConfigManager::getLastConnectedSN() const
+{
+    return value(QStringLiteral("lastDevice/sn")).toString();
+}
+void JxConfigManager::setLastConnectedSN(const QString& v)
+{
+    setLastDeviceValue("lastDevice/sn", "last_sn", v);
+}
+QString JxConfigManager::getLastConnectedAddress() const
+{
+    return value(QStringLiteral("lastDevice/address")).toString();
+}
+void JxConfigManager::setLastConnectedAddress(const QString& v)
+{
+    setLastDeviceValue("lastDevice/address", "last_connected_address", v);
+}
+QString JxConfigManager::getLastConnectedFirmwareVer() const
+{
+    return value(QStringLiteral("lastDevice/firmwareVer")).toString();
+}
+void JxConfigManager::setLastConnectedFirmwareVer(const QString& v)
+{
+    setLastDeviceValue("lastDevice/firmwareVer", "last_firmware_ver", v);
+}
+QString JxConfigManager::getLastConnectedModelToMake() const
+{
+    return value(QStringLiteral("lastDevice/modelToMake")).toString();
+}
+void JxConfigManager::setLastConnectedModelToMake(const QString& v)
+{
+    setValue(QStringLiteral("lastDevice/modelToMake"), v);
+}
 
-bool JxConfigManager::isPrinterThenCut() const { return value(QStringLiteral("make/printerThenCut"), true).toBool(); }
-void JxConfigManager::setPrinterThenCut(bool on) { setValue(QStringLiteral("make/printerThenCut"), on); }
-bool JxConfigManager::isPressCalibration() const { return value(QStringLiteral("make/pressCalibration"), true).toBool(); }
-void JxConfigManager::setPressCalibration(bool on) { setValue(QStringLiteral("make/pressCalibration"), on); }
-bool JxConfigManager::isShowDeviceSection() const { return value(QStringLiteral("guide/showDeviceSection"), true).toBool(); }
-void JxConfigManager::setShowDeviceSection(bool on) { setValue(QStringLiteral("guide/showDeviceSection"), on); }
-void JxConfigManager::setExistenceProject(bool exists) { setValue(QStringLiteral("app/existenceProject"), exists); }
-bool JxConfigManager::isExistenceProject() const { return value(QStringLiteral("app/existenceProject"), false).toBool(); }
+bool JxConfigManager::isPrinterThenCut() const
+{
+    return value(QStringLiteral("make/printerThenCut"), true).toBool();
+}
+void JxConfigManager::setPrinterThenCut(bool on)
+{
+    setValue(QStringLiteral("make/printerThenCut"), on);
+}
+bool JxConfigManager::isPressCalibration() const
+{
+    return value(QStringLiteral("make/pressCalibration"), true).toBool();
+}
+void JxConfigManager::setPressCalibration(bool on)
+{
+    setValue(QStringLiteral("make/pressCalibration"), on);
+}
+bool JxConfigManager::isShowDeviceSection() const
+{
+    return value(QStringLiteral("guide/showDeviceSection"), true).toBool();
+}
+void JxConfigManager::setShowDeviceSection(bool on)
+{
+    setValue(QStringLiteral("guide/showDeviceSection"), on);
+}
+void JxConfigManager::setExistenceProject(bool exists)
+{
+    setValue(QStringLiteral("app/existenceProject"), exists);
+}
+bool JxConfigManager::isExistenceProject() const
+{
+    return value(QStringLiteral("app/existenceProject"), false).toBool();
+}
 
-QString JxConfigManager::getUnit() const { return value(QStringLiteral("editor/unit"), QStringLiteral("mm")).toString(); }
-void JxConfigManager::setUnit(const QString& unit) { setValue(QStringLiteral("editor/unit"), unit); }
-bool JxConfigManager::getShowBleedLines() const { return value(QStringLiteral("editor/showBleedLines"), true).toBool(); }
-void JxConfigManager::setShowBleedLines(bool on) { setValue(QStringLiteral("editor/showBleedLines"), on); }
+QString JxConfigManager::getUnit() const
+{
+    return value(QStringLiteral("editor/unit"), QStringLiteral("mm")).toString();
+}
+void JxConfigManager::setUnit(const QString& unit)
+{
+    setValue(QStringLiteral("editor/unit"), unit);
+}
+bool JxConfigManager::getShowBleedLines() const
+{
+    return value(QStringLiteral("editor/showBleedLines"), true).toBool();
+}
+void JxConfigManager::setShowBleedLines(bool on)
+{
+    setValue(QStringLiteral("editor/showBleedLines"), on);
+}
 
-int JxConfigManager::uploadSetting() const { return value(QStringLiteral("upload/setting"), 0).toInt(); }
-bool JxConfigManager::hasUploadSetting() const { return contains(QStringLiteral("upload/setting")); }
-void JxConfigManager::setUploadSetting(int v) { setValue(QStringLiteral("upload/setting"), v); }
-bool JxConfigManager::isFirstUpload() const { return value(QStringLiteral("upload/first"), true).toBool(); }
-void JxConfigManager::setFirstUpload(bool first) { setValue(QStringLiteral("upload/first"), first); }
+int JxConfigManager::uploadSetting() const
+{
+    return value(QStringLiteral("upload/setting"), 0).toInt();
+}
+bool JxConfigManager::hasUploadSetting() const
+{
+    return contains(QStringLiteral("upload/setting"));
+}
+void JxConfigManager::setUploadSetting(int v)
+{
+    setValue(QStringLiteral("upload/setting"), v);
+}
+bool JxConfigManager::isFirstUpload() const
+{
+    return value(QStringLiteral("upload/first"), true).toBool();
+}
+void JxConfigManager::setFirstUpload(bool first)
+{
+    setValue(QStringLiteral("upload/first"), first);
+}
 
-QString JxConfigManager::getNotUpdateAppVersion() const { return value(QStringLiteral("update/skipAppVersion")).toString(); }
-void JxConfigManager::setNotUpdateAppVersion(const QString& v) { setValue(QStringLiteral("update/skipAppVersion"), v); }
-QString JxConfigManager::getNotUpdateFirmwareVersion() const { return value(QStringLiteral("update/skipFirmwareVersion")).toString(); }
-void JxConfigManager::setNotUpdateFirmwareVersion(const QString& v) { setValue(QStringLiteral("update/skipFirmwareVersion"), v); }
-QString JxConfigManager::getNotUpdateBleVersion() const { return value(QStringLiteral("update/skipBleVersion")).toString(); }
-void JxConfigManager::setNotUpdateBleVersion(const QString& v) { setValue(QStringLiteral("update/skipBleVersion"), v); }
+QString JxConfigManager::getNotUpdateAppVersion() const
+{
+    return value(QStringLiteral("update/skipAppVersion")).toString();
+}
+void JxConfigManager::setNotUpdateAppVersion(const QString& v)
+{
+    setValue(QStringLiteral("update/skipAppVersion"), v);
+}
+QString JxConfigManager::getNotUpdateFirmwareVersion() const
+{
+    return value(QStringLiteral("update/skipFirmwareVersion")).toString();
+}
+void JxConfigManager::setNotUpdateFirmwareVersion(const QString& v)
+{
+    setValue(QStringLiteral("update/skipFirmwareVersion"), v);
+}
+QString JxConfigManager::getNotUpdateBleVersion() const
+{
+    return value(QStringLiteral("update/skipBleVersion")).toString();
+}
+void JxConfigManager::setNotUpdateBleVersion(const QString& v)
+{
+    setValue(QStringLiteral("update/skipBleVersion"), v);
+}
 
 QString JxConfigManager::perSeriesKey(const QString& accountId, const QString& series, const QString& name)
 {

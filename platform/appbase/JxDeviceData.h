@@ -53,12 +53,11 @@ struct _Jx_DEVICE_DATA {
 
     bool operator==(const _Jx_DEVICE_DATA& o) const
     {
-        return id == o.id && snPrefix == o.snPrefix && type == o.type && serieId == o.serieId
-            && series == o.series && maker == o.maker && imgFileUrl == o.imgFileUrl
-            && localImgFile == o.localImgFile && isUsb == o.isUsb && isHid == o.isHid
-            && snNumber == o.snNumber && pid == o.pid && vid == o.vid && name == o.name
-            && rssi == o.rssi && address == o.address && firmwareVer == o.firmwareVer
-            && bleVer == o.bleVer && isConnected == o.isConnected;
+        return id == o.id && snPrefix == o.snPrefix && type == o.type && serieId == o.serieId && series == o.series
+               && maker == o.maker && imgFileUrl == o.imgFileUrl && localImgFile == o.localImgFile && isUsb == o.isUsb
+               && isHid == o.isHid && snNumber == o.snNumber && pid == o.pid && vid == o.vid && name == o.name
+               && rssi == o.rssi && address == o.address && firmwareVer == o.firmwareVer && bleVer == o.bleVer
+               && isConnected == o.isConnected;
     }
     bool operator!=(const _Jx_DEVICE_DATA& o) const { return !(*this == o); }
 };

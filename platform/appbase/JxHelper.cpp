@@ -55,17 +55,47 @@ QString JxHelper::getDeviceUuid()
     return uuid;
 }
 
-qint64 JxHelper::getVisitorUserId() { return g_visitorUserId.load(); }
-void JxHelper::setVisitorUserId(qint64 id) { g_visitorUserId.store(id); }
+qint64 JxHelper::getVisitorUserId()
+{
+    return g_visitorUserId.load();
+}
+void JxHelper::setVisitorUserId(qint64 id)
+{
+    g_visitorUserId.store(id);
+}
 
-QString JxHelper::getIp() { return readText(&RegionTexts::ip); }
-void JxHelper::setIp(const QString& t) { writeText(&RegionTexts::ip, t); }
-QString JxHelper::getCountry() { return readText(&RegionTexts::country); }
-void JxHelper::setCountry(const QString& t) { writeText(&RegionTexts::country, t); }
-QString JxHelper::getCity() { return readText(&RegionTexts::city); }
-void JxHelper::setCity(const QString& t) { writeText(&RegionTexts::city, t); }
-QString JxHelper::getProvince() { return readText(&RegionTexts::province); }
-void JxHelper::setProvince(const QString& t) { writeText(&RegionTexts::province, t); }
+QString JxHelper::getIp()
+{
+    return readText(&RegionTexts::ip);
+}
+void JxHelper::setIp(const QString& t)
+{
+    writeText(&RegionTexts::ip, t);
+}
+QString JxHelper::getCountry()
+{
+    return readText(&RegionTexts::country);
+}
+void JxHelper::setCountry(const QString& t)
+{
+    writeText(&RegionTexts::country, t);
+}
+QString JxHelper::getCity()
+{
+    return readText(&RegionTexts::city);
+}
+void JxHelper::setCity(const QString& t)
+{
+    writeText(&RegionTexts::city, t);
+}
+QString JxHelper::getProvince()
+{
+    return readText(&RegionTexts::province);
+}
+void JxHelper::setProvince(const QString& t)
+{
+    writeText(&RegionTexts::province, t);
+}
 
 qint64 JxHelper::serverNowMs()
 {

@@ -47,8 +47,8 @@ GlobalState& global()
 QSet<int> loadReloginCodes()
 {
     QSet<int> codes;
-    const QString text = Jxen::JxConfigManager::instance()->value(QStringLiteral("http/reloginCodes"),
-                                                                 QStringLiteral("401")).toString();
+    const QString text =
+        Jxen::JxConfigManager::instance()->value(QStringLiteral("http/reloginCodes"), QStringLiteral("401")).toString();
     for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         bool ok = false;
         const int code = part.trimmed().toInt(&ok);
@@ -116,8 +116,8 @@ void addHeaders(QNetworkRequest& request, const QMap<QString, QString>& headers)
     for (auto it = headers.begin(); it != headers.end(); ++it) {
         const QByteArray name = it.key().toUtf8();
         const QByteArray value = it.value().toUtf8();
-        if (name.isEmpty() || name.contains('\r') || name.contains('\n') || name.contains(':')
-            || value.contains('\r') || value.contains('\n'))
+        if (name.isEmpty() || name.contains('\r') || name.contains('\n') || name.contains(':') || value.contains('\r')
+            || value.contains('\n'))
             continue;
         request.setRawHeader(name, value);
     }
@@ -141,11 +141,7 @@ QString jsonText(const QJsonValue& v)
 
 }  // namespace
 
-JxHttp::JxHttp(QObject* parent, bool appServer)
-    : QObject(parent)
-    , m_appServer(appServer)
-{
-}
+JxHttp::JxHttp(QObject* parent, bool appServer) : QObject(parent), m_appServer(appServer) {}
 
 JxHttp::~JxHttp() = default;
 
@@ -270,7 +266,8 @@ QNetworkRequest JxHttp::buildRequest(const QString& requestCode, const QUrl& url
 
 void JxHttp::failLater(const QString& text)
 {
-    QMetaObject::invokeMethod(this, [this, text] { emit signalHttpError(text); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, text] { emit signalHttpError(text); }, Qt::QueuedConnection);
 }
 
 bool JxHttp::checkUrl(const QUrl& url)
@@ -406,7 +403,8 @@ void JxHttp::postImage(const QString& requestCode, const QString& url, const QJs
             part.setBodyDevice(file);
         } else {
             const QString text = jsonText(it.value());
-            part.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"%1\"").arg(name));
+            part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                           QStringLiteral("form-data; name=\"%1\"").arg(name));
             part.setBody(text.toUtf8());
         }
         multi->append(part);

@@ -69,8 +69,8 @@ void JxLogManager::setMaxBytes(qint64 bytes)
 
 QString JxLogManager::formatLine(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    const QString category = context.category && *context.category ? QString::fromLatin1(context.category)
-                                                                    : QStringLiteral("default");
+    const QString category =
+        context.category && *context.category ? QString::fromLatin1(context.category) : QStringLiteral("default");
     QString file = context.file ? QFileInfo(QString::fromUtf8(context.file)).fileName() : QString();
     return QStringLiteral("%1 [%2] [%3] %4:%5 %6 - %7")
         .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")),

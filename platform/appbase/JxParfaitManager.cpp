@@ -28,11 +28,11 @@ void JxParfaitManager::init()
     if (m_previousCrashed)
         qCWarning(lcDorvik) << "the previous run did not end normally";
     const QByteArray content = QByteArray::number(QCoreApplication::applicationPid()) + ' '
-        + QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toLatin1();
+                               + QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toLatin1();
     FileUtil::writeToFile(path, content);
     if (!m_connected && QCoreApplication::instance()) {
-        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
-                         QCoreApplication::instance(), [] { JxParfaitManager::Instance().markCleanExit(); });
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, QCoreApplication::instance(),
+                         [] { JxParfaitManager::Instance().markCleanExit(); });
         m_connected = true;
     }
 }

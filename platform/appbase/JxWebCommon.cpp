@@ -16,10 +16,7 @@ QString jsonText(const QJsonObject& o)
 }
 }  // namespace
 
-JxWebCommon::JxWebCommon(QObject* parent)
-    : QObject(parent)
-{
-}
+JxWebCommon::JxWebCommon(QObject* parent) : QObject(parent) {}
 
 void JxWebCommon::setPageRouter(PageRouter r)
 {

@@ -43,20 +43,20 @@ struct STRUCT_ADAPTER_SIZES_DATA {
 };
 
 struct STRUCT_BASE_PLATE_DATA {
-    QString type;         // "None", "General", "Card", "Multiple"
-    QString name;         // table "name": translation key of the mat name
-    QString title;        // table "title"
-    QString description;  // table "description"
+    QString type;                                    // "None", "General", "Card", "Multiple"
+    QString name;                                    // table "name": translation key of the mat name
+    QString title;                                   // table "title"
+    QString description;                             // table "description"
     QString color = QStringLiteral("#A6A6A6");       // mat body (may lack the "#")
     QString materColor = QStringLiteral("#A6A6A6");  // material laid on the mat
-    float materColorAlpha = 1.0f;                     // kept together with materColor
-    QString code;         // table "code"
+    float materColorAlpha = 1.0f;                    // kept together with materColor
+    QString code;                                    // table "code"
     double width = 0;
     double height = 0;
-    QString spec;         // "short" or "long" for General mats
+    QString spec;                    // "short" or "long" for General mats
     STRUCT_EDGE_DATA border;         // frame of the mat around its sticky area
     STRUCT_EDGE_DATA contentOffset;  // margin to the area the machine may cut
-    QString cardLayout;   // "Single" or "Four"
+    QString cardLayout;              // "Single" or "Four"
     // Four-card layout (table "cardLayoutValues", in this order).
     double frameLeftInset = 0, frameRightInset = 0, columnGap = 0, rowGap = 0;
     double leftStripWidth = 0, rightStripWidth = 0, labelStripHeight = 0;
@@ -65,14 +65,13 @@ struct STRUCT_BASE_PLATE_DATA {
 
     bool operator==(const STRUCT_BASE_PLATE_DATA& o) const
     {
-        return type == o.type && name == o.name && title == o.title && description == o.description
-            && color == o.color && materColor == o.materColor && materColorAlpha == o.materColorAlpha
-            && code == o.code && width == o.width && height == o.height && spec == o.spec
-            && border == o.border && contentOffset == o.contentOffset && cardLayout == o.cardLayout
-            && frameLeftInset == o.frameLeftInset && frameRightInset == o.frameRightInset
-            && columnGap == o.columnGap && rowGap == o.rowGap && leftStripWidth == o.leftStripWidth
-            && rightStripWidth == o.rightStripWidth && labelStripHeight == o.labelStripHeight
-            && adapterSizes == o.adapterSizes && isDefault == o.isDefault;
+        return type == o.type && name == o.name && title == o.title && description == o.description && color == o.color
+               && materColor == o.materColor && materColorAlpha == o.materColorAlpha && code == o.code
+               && width == o.width && height == o.height && spec == o.spec && border == o.border
+               && contentOffset == o.contentOffset && cardLayout == o.cardLayout && frameLeftInset == o.frameLeftInset
+               && frameRightInset == o.frameRightInset && columnGap == o.columnGap && rowGap == o.rowGap
+               && leftStripWidth == o.leftStripWidth && rightStripWidth == o.rightStripWidth
+               && labelStripHeight == o.labelStripHeight && adapterSizes == o.adapterSizes && isDefault == o.isDefault;
     }
     bool operator!=(const STRUCT_BASE_PLATE_DATA& o) const { return !(*this == o); }
 
@@ -92,7 +91,7 @@ struct STRUCT_PAPER_DATA {
     double lineWidth = 0;
     double lineHeight = 0;
     bool isDefault = false;
-    STRUCT_EDGE_DATA border;         // distance of the registration marks from the edges
+    STRUCT_EDGE_DATA border;  // distance of the registration marks from the edges
     STRUCT_EDGE_DATA contentOffset;
     // The two size lists keep this order: "adapterSizes" first, "contentSizes"
     // second. The print-then-cut size check on K9 machines reads the second
@@ -103,8 +102,8 @@ struct STRUCT_PAPER_DATA {
     bool operator==(const STRUCT_PAPER_DATA& o) const
     {
         return name == o.name && width == o.width && height == o.height && lineWidth == o.lineWidth
-            && lineHeight == o.lineHeight && isDefault == o.isDefault && border == o.border
-            && contentOffset == o.contentOffset && adapterSizes == o.adapterSizes && contentSizes == o.contentSizes;
+               && lineHeight == o.lineHeight && isDefault == o.isDefault && border == o.border
+               && contentOffset == o.contentOffset && adapterSizes == o.adapterSizes && contentSizes == o.contentSizes;
     }
     bool operator!=(const STRUCT_PAPER_DATA& o) const { return !(*this == o); }
 };

@@ -7,12 +7,30 @@
 
 namespace appconstants::deployment {
 
-const char* keyReq() { return DORVIK_DEPLOYMENT_KEY_REQ; }
-const char* ivReq() { return DORVIK_DEPLOYMENT_IV_REQ; }
-const char* keyProject() { return DORVIK_DEPLOYMENT_KEY_PROJECT; }
-const char* ivProject() { return DORVIK_DEPLOYMENT_IV_PROJECT; }
-const char* keyFont() { return DORVIK_DEPLOYMENT_KEY_FONT; }
-const char* ivFont() { return DORVIK_DEPLOYMENT_IV_FONT; }
+const char* keyReq()
+{
+    return DORVIK_DEPLOYMENT_KEY_REQ;
+}
+const char* ivReq()
+{
+    return DORVIK_DEPLOYMENT_IV_REQ;
+}
+const char* keyProject()
+{
+    return DORVIK_DEPLOYMENT_KEY_PROJECT;
+}
+const char* ivProject()
+{
+    return DORVIK_DEPLOYMENT_IV_PROJECT;
+}
+const char* keyFont()
+{
+    return DORVIK_DEPLOYMENT_KEY_FONT;
+}
+const char* ivFont()
+{
+    return DORVIK_DEPLOYMENT_IV_FONT;
+}
 
 }  // namespace appconstants::deployment
 

@@ -86,11 +86,8 @@ inline const QMap<DEVICETYPE, DeviceInfo> deviceTable = {
 // Product id to kind, keyed by the product id alone (the vendor is not part
 // of the key).
 inline const QHash<unsigned short, DEVICETYPE> existMachine = {
-    {0x5740, DEVICE_M760_USB},
-    {0x5741, DEVICE_M76_USB},
-    {0x5750, DEVICE_M720_HID},
-    {0x5818, DEVICE_M72_HID},
-    {0x5730, DEVICE_M74_USB},
+    {0x5740, DEVICE_M760_USB}, {0x5741, DEVICE_M76_USB}, {0x5750, DEVICE_M720_HID},
+    {0x5818, DEVICE_M72_HID},  {0x5730, DEVICE_M74_USB},
 };
 
 }  // namespace Jxen
@@ -112,8 +109,7 @@ inline const QString TR_FLAG = QStringLiteral("tr");
 
 // Built from the codes above: "system" and "ar" are not among them.
 inline const QSet<QString> SUPPORTED_LANGUAGES = {
-    ENGLISH_FLAG, CHINESE_FLAG, FR_FLAG, DE_FLAG, ES_FLAG,
-    IT_FLAG, JA_FLAG, RU_FLAG, TR_FLAG,
+    ENGLISH_FLAG, CHINESE_FLAG, FR_FLAG, DE_FLAG, ES_FLAG, IT_FLAG, JA_FLAG, RU_FLAG, TR_FLAG,
 };
 
 inline const QString CM = QStringLiteral("cm");
@@ -186,7 +182,8 @@ inline const QString FontRecentUsedSeralizeFileName = QStringLiteral("font_recen
 inline const QString DefaultFontStorageDir = appconstants::detail::joinFolder("font", "defaultFont");
 inline const QString LastMachineSeralizeDir = appconstants::detail::joinFolder("recently used", "machine");
 inline const QString LastMachineSeralizeFileName = QStringLiteral("last_machine_seralize.dat");
-inline const QString LastDeviceSettingsSeralizeDir = appconstants::detail::joinFolder("recently used", "deviceSettings");
+inline const QString LastDeviceSettingsSeralizeDir =
+    appconstants::detail::joinFolder("recently used", "deviceSettings");
 inline const QString LastDeviceSettingsSeralizeFileName = QStringLiteral("device_settings_seralize.dat");
 inline const QString LastColorHistorySeralizeDir = appconstants::detail::joinFolder("recently used", "colorHistory");
 inline const QString LastColorHistorySeralizeFileName = QStringLiteral("color_history_seralize.dat");
@@ -276,15 +273,9 @@ inline const QMap<std::string, std::string> cutType = {
 // Languages by number (Type_Language); "system" and "ar" have no entry.
 // ---------------------------------------------------------------------------
 inline const QMap<QString, int> LanguageMap = {
-    {QStringLiteral("en"), 1},
-    {QStringLiteral("fr"), 2},
-    {QStringLiteral("de"), 3},
-    {QStringLiteral("es"), 4},
-    {QStringLiteral("it"), 5},
-    {QStringLiteral("ja"), 6},
-    {QStringLiteral("zh"), 7},
-    {QStringLiteral("ru"), 8},
-    {QStringLiteral("tr"), 9},
+    {QStringLiteral("en"), 1}, {QStringLiteral("fr"), 2}, {QStringLiteral("de"), 3},
+    {QStringLiteral("es"), 4}, {QStringLiteral("it"), 5}, {QStringLiteral("ja"), 6},
+    {QStringLiteral("zh"), 7}, {QStringLiteral("ru"), 8}, {QStringLiteral("tr"), 9},
 };
 
 // ---------------------------------------------------------------------------
@@ -323,21 +314,21 @@ inline const QVector<LcdLevel> lcdLevels = {
 // ---------------------------------------------------------------------------
 // Cut-type codes stored in an element's "ctype" attribute
 // ---------------------------------------------------------------------------
-inline const QString CTYPE_JC = QStringLiteral("_ct_jc");    // base cut
-inline const QString CTYPE_BW = QStringLiteral("_ct_bw");    // ripple
-inline const QString CTYPE_CK = QStringLiteral("_ct_ck");    // hole
-inline const QString CTYPE_HB = QStringLiteral("_ct_hb");    // pen
-inline const QString CTYPE_YW = QStringLiteral("_ct_yw");    // embossing
-inline const QString CTYPE_WL = QStringLiteral("_ct_ax");    // sunken texture (name and code differ)
-inline const QString CTYPE_DK = QStringLiteral("_ct_dk");    // sculpture
-inline const QString CTYPE_PC = QStringLiteral("_ct_pc");    // print then cut
-inline const QString CTYPE_YD = QStringLiteral("_ct_yd");    // guide
-inline const QString CTYPE_FS = QStringLiteral("_ct_fs");    // read by the document core only
-inline const QString CTYPE_BZY = QStringLiteral("_ct_bzy");  // foil transfer
+inline const QString CTYPE_JC = QStringLiteral("_ct_jc");                // base cut
+inline const QString CTYPE_BW = QStringLiteral("_ct_bw");                // ripple
+inline const QString CTYPE_CK = QStringLiteral("_ct_ck");                // hole
+inline const QString CTYPE_HB = QStringLiteral("_ct_hb");                // pen
+inline const QString CTYPE_YW = QStringLiteral("_ct_yw");                // embossing
+inline const QString CTYPE_WL = QStringLiteral("_ct_ax");                // sunken texture (name and code differ)
+inline const QString CTYPE_DK = QStringLiteral("_ct_dk");                // sculpture
+inline const QString CTYPE_PC = QStringLiteral("_ct_pc");                // print then cut
+inline const QString CTYPE_YD = QStringLiteral("_ct_yd");                // guide
+inline const QString CTYPE_FS = QStringLiteral("_ct_fs");                // read by the document core only
+inline const QString CTYPE_BZY = QStringLiteral("_ct_bzy");              // foil transfer
 inline const QString CTYPE_BZY_BIG = QStringLiteral("FoilTransferBig");  // coarse foil tool
 inline const QString CTYPE_BZY_MID = QStringLiteral("FoilTransferMid");  // middle foil tool
 inline const QString CTYPE_BZY_MIN = QStringLiteral("FoilTransferMin");  // fine foil tool
-inline const QString CTYPE_KH = QStringLiteral("_ct_kh");    // scoring
+inline const QString CTYPE_KH = QStringLiteral("_ct_kh");                // scoring
 
 // ---------------------------------------------------------------------------
 // Font library keys and texts

@@ -25,8 +25,7 @@ UpdateInstallerSettings UpdateInstallerSettings::load()
     defaults.copyProgram = scripts + QStringLiteral("ditto");
     defaults.unmountProgram = scripts + QStringLiteral("hdiutil");
     defaults.mountPoint = Jxen::JxPath::getAppCachePath() + QStringLiteral("/update/update_install");
-    defaults.installTarget =
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/app");
+    defaults.installTarget = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/app");
     defaults.restartProgram = QCoreApplication::applicationFilePath();
 #endif
     defaults.imageName = QStringLiteral("Dorvik.dmg");
@@ -56,9 +55,14 @@ QStringList UpdateInstallerSettings::mountArguments(const QString& image) const
 
 QStringList UpdateInstallerSettings::copyArguments(const QString& destination) const
 {
-    return {QStringLiteral("--rsrc"),  QStringLiteral("--arch"), QStringLiteral("x86_64"),
-            QStringLiteral("--arch"),  QStringLiteral("arm64"),  QStringLiteral("--preserveHFSCompression"),
-            mountPoint + QLatin1Char('/') + bundleName, destination};
+    return {QStringLiteral("--rsrc"),
+            QStringLiteral("--arch"),
+            QStringLiteral("x86_64"),
+            QStringLiteral("--arch"),
+            QStringLiteral("arm64"),
+            QStringLiteral("--preserveHFSCompression"),
+            mountPoint + QLatin1Char('/') + bundleName,
+            destination};
 }
 
 QStringList UpdateInstallerSettings::unmountArguments() const

@@ -261,8 +261,7 @@ void ParfaitWrapperBase::OpenCloudMessage(int interval)
 
 void ParfaitWrapperBase::UploadCustomFile(const CustomFileUploadRequest& request)
 {
-    receive("UploadCustomFile", {std::to_string(request.kind), request.path,
-                                 request.flag ? "true" : "false"});
+    receive("UploadCustomFile", {std::to_string(request.kind), request.path, request.flag ? "true" : "false"});
     if (request.callback)
         request.callback(request.path.c_str(), readable(request.path));
 }

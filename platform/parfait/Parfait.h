@@ -30,8 +30,7 @@ constexpr int RECORD_INTERVAL = 10000;
 constexpr int LOG_RECORD_LEVEL = 2;
 constexpr int kMaxReceivedCalls = 2000;
 
-class ParfaitGlobalEnvBuilderBase
-{
+class ParfaitGlobalEnvBuilderBase {
 public:
     explicit ParfaitGlobalEnvBuilderBase(std::int64_t appId);
     ParfaitGlobalEnvBuilderBase& SetRootPathName(const char* value);
@@ -53,8 +52,7 @@ private:
     std::string m_host;
 };
 
-class ParfaitEnvBuilderBase
-{
+class ParfaitEnvBuilderBase {
 public:
     ParfaitEnvBuilderBase(std::int64_t appId, const char* kind);
     ParfaitEnvBuilderBase& SetProcessName(const char* value);
@@ -64,8 +62,7 @@ private:
     std::int64_t m_appId;
 };
 
-class ParfaitRecorderBase
-{
+class ParfaitRecorderBase {
 public:
     ParfaitRecorderBase(int interval, const char* name);
     ParfaitRecorderBase& WriteCategory(const char* value);
@@ -79,8 +76,7 @@ private:
     std::vector<std::string> m_fields;
 };
 
-class ParfaitLogRecorderBase
-{
+class ParfaitLogRecorderBase {
 public:
     ParfaitLogRecorderBase(int interval, int level);
     ParfaitLogRecorderBase& WriteCategory(const char* value);
@@ -100,8 +96,7 @@ struct CustomFileUploadRequest {
     bool flag = false;
 };
 
-class ParfaitWrapperBase
-{
+class ParfaitWrapperBase {
 public:
     bool InitGlobalEnv(const ParfaitGlobalEnvBuilderBase& builder);
     bool InitInstanceEnv(const ParfaitEnvBuilderBase& builder);

@@ -23,8 +23,8 @@ QList<int> emptySecretIndexes(const SecretTable& secrets)
     return empty;
 }
 
-QByteArray build(const QByteArray& tag, const QByteArray& payload, const SecretTable& secrets,
-                 const Checksum& checksum, const RandomDraw& draw)
+QByteArray build(const QByteArray& tag, const QByteArray& payload, const SecretTable& secrets, const Checksum& checksum,
+                 const RandomDraw& draw)
 {
     const RandomDraw next = draw ? draw : RandomDraw(&processDraw);
 
@@ -40,8 +40,7 @@ QByteArray build(const QByteArray& tag, const QByteArray& payload, const SecretT
 
     const QByteArray secret = secrets.value(keyIndex).toLatin1();
     if (secret.isEmpty()) {
-        qCCritical(lcDorvik) << "Tagged packet: the secret of key index" << keyIndex
-                    << "is empty; no packet is built";
+        qCCritical(lcDorvik) << "Tagged packet: the secret of key index" << keyIndex << "is empty; no packet is built";
         return QByteArray();
     }
     QByteArray key = secret;
@@ -72,11 +71,12 @@ bool splitText(const QString& text, QList<QByteArray>* pieces, QString* error)
         const ushort code = text.at(i).unicode();
         if (code == 0 || code > 0x7f) {
             if (error) {
-                *error = QStringLiteral("PLT text holds %1 at offset %2")
-                             .arg(code == 0 ? QStringLiteral("a NUL character")
-                                            : QStringLiteral("the non-ASCII character U+%1")
-                                                  .arg(code, 4, 16, QLatin1Char('0')))
-                             .arg(i);
+                *error =
+                    QStringLiteral("PLT text holds %1 at offset %2")
+                        .arg(code == 0
+                                 ? QStringLiteral("a NUL character")
+                                 : QStringLiteral("the non-ASCII character U+%1").arg(code, 4, 16, QLatin1Char('0')))
+                        .arg(i);
             }
             return false;
         }

@@ -49,8 +49,8 @@ QList<int> emptySecretIndexes(const SecretTable& secrets);
 // One packet, or an empty byte array (with a logged error, never the secret)
 // when the secret of the drawn key index is missing or empty: scrambling
 // needs a key. An empty draw uses processDraw().
-QByteArray build(const QByteArray& tag, const QByteArray& payload, const SecretTable& secrets,
-                 const Checksum& checksum, const RandomDraw& draw = RandomDraw());
+QByteArray build(const QByteArray& tag, const QByteArray& payload, const SecretTable& secrets, const Checksum& checksum,
+                 const RandomDraw& draw = RandomDraw());
 
 // Cuts PLT text into pieces of at most kPieceBytes bytes, in order (an empty
 // text gives no pieces). PLT text is plain ASCII: a text holding a NUL or any

@@ -37,8 +37,8 @@ QByteArray encipherToBase64(const QByteArray& plain, const QByteArray& key, cons
 QByteArray decipherFromBase64(const QByteArray& base64, const QByteArray& key, const QByteArray& iv, bool* ok)
 {
     setOk(ok, false);
-    const auto decoded = QByteArray::fromBase64Encoding(withoutWhiteSpace(base64),
-                                                        QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded =
+        QByteArray::fromBase64Encoding(withoutWhiteSpace(base64), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         return QByteArray();
     const QByteArray& cipher = *decoded;

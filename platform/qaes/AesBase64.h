@@ -21,8 +21,7 @@
 namespace qaes {
 
 // Plain bytes -> Base64 text of the ciphertext.
-QByteArray encipherToBase64(const QByteArray& plain, const QByteArray& key, const QByteArray& iv,
-                            bool* ok = nullptr);
+QByteArray encipherToBase64(const QByteArray& plain, const QByteArray& key, const QByteArray& iv, bool* ok = nullptr);
 // Base64 text of a ciphertext -> plain bytes.
 QByteArray decipherFromBase64(const QByteArray& base64, const QByteArray& key, const QByteArray& iv,
                               bool* ok = nullptr);

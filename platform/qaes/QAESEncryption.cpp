@@ -72,8 +72,7 @@ struct CtxDeleter {
 
 QAESEncryption::QAESEncryption(Aes level, Mode mode, Padding padding, QObject* parent)
     : QObject(parent), m_level(level), m_mode(mode), m_padding(padding)
-{
-}
+{}
 
 int QAESEncryption::keyLength(Aes level)
 {
@@ -97,8 +96,8 @@ QByteArray QAESEncryption::decode(const QByteArray& rawText, const QByteArray& k
     return run(rawText, key, iv, false, ok);
 }
 
-QByteArray QAESEncryption::run(const QByteArray& input, const QByteArray& key, const QByteArray& iv,
-                               bool encrypt, bool* ok) const
+QByteArray QAESEncryption::run(const QByteArray& input, const QByteArray& key, const QByteArray& iv, bool encrypt,
+                               bool* ok) const
 {
     setOk(ok, false);
     const EVP_CIPHER* cipher = cipherFor(m_level, m_mode);
@@ -127,7 +126,8 @@ QByteArray QAESEncryption::run(const QByteArray& input, const QByteArray& key, c
     auto* out = reinterpret_cast<unsigned char*>(output.data());
     int written = 0;
     if (EVP_CipherUpdate(ctx.get(), out, &written, reinterpret_cast<const unsigned char*>(input.constData()),
-                         input.size()) != 1)
+                         input.size())
+        != 1)
         return QByteArray();
     int finalWritten = 0;
     if (EVP_CipherFinal_ex(ctx.get(), out + written, &finalWritten) != 1)

@@ -61,8 +61,7 @@ public:
     Padding padding() const { return m_padding; }
 
 private:
-    QByteArray run(const QByteArray& input, const QByteArray& key, const QByteArray& iv, bool encrypt,
-                   bool* ok) const;
+    QByteArray run(const QByteArray& input, const QByteArray& key, const QByteArray& iv, bool encrypt, bool* ok) const;
 
     Aes m_level;
     Mode m_mode;

@@ -142,10 +142,22 @@ bool ObjectNode::SetString(const std::string& key, const std::string& value)
     return true;
 }
 
-void ObjectNode::SetNumber(const std::string& key, std::int64_t value) { set(key, value); }
-void ObjectNode::SetNumber(const std::string& key, double value) { set(key, value); }
-void ObjectNode::SetBool(const std::string& key, bool value) { set(key, value); }
-void ObjectNode::SetList(const std::string& key, const std::vector<std::string>& value) { set(key, value); }
+void ObjectNode::SetNumber(const std::string& key, std::int64_t value)
+{
+    set(key, value);
+}
+void ObjectNode::SetNumber(const std::string& key, double value)
+{
+    set(key, value);
+}
+void ObjectNode::SetBool(const std::string& key, bool value)
+{
+    set(key, value);
+}
+void ObjectNode::SetList(const std::string& key, const std::vector<std::string>& value)
+{
+    set(key, value);
+}
 void ObjectNode::SetDateTime(const std::string& key, std::int64_t msecsSinceEpoch)
 {
     set(key, DateTime{msecsSinceEpoch});

@@ -23,8 +23,7 @@ namespace sensors_analytics {
 
 namespace utils {
 
-class ObjectNode
-{
+class ObjectNode {
 public:
     // A point in time, in milliseconds since the Unix epoch.
     struct DateTime {
@@ -76,8 +75,6 @@ private:
 }  // namespace utils
 
 // The properties of one event, profile record or super-property set.
-class PropertiesNode : public utils::ObjectNode
-{
-};
+class PropertiesNode : public utils::ObjectNode {};
 
 }  // namespace sensors_analytics

@@ -217,7 +217,7 @@ bool addRecord(Instance& instance, const RecordRequest& request)
     json += ",\"lib\":{\"$lib\":\"cpp\",\"$lib_version\":\"1.1.0\",\"$lib_method\":\"code\"}";
     appendIdentities(json, instance);
     json += ",\"_track_id\":"
-        + std::to_string(std::uniform_int_distribution<std::uint32_t>(0, 0x7fffffff)(instance.random));
+            + std::to_string(std::uniform_int_distribution<std::uint32_t>(0, 0x7fffffff)(instance.random));
     if (hasProject) {
         json += ",\"project\":";
         PropertiesNode::appendQuoted(json, project);

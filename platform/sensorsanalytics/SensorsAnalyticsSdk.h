@@ -59,8 +59,7 @@ namespace sensors_analytics {
 using HeaderList = std::vector<std::pair<std::string, std::string>>;
 
 // Carries one batch to the collector; true when the collector received it.
-class Sender
-{
+class Sender {
 public:
     virtual ~Sender();
     virtual bool Send(const std::string& data, const HeaderList& headers) = 0;
@@ -69,8 +68,7 @@ public:
 // Makes the sender for the collector URL given to Init.
 using SenderFactory = std::function<std::unique_ptr<Sender>(const std::string& serverUrl)>;
 
-class Sdk
-{
+class Sdk {
 public:
     static constexpr int kFlushBatchSize = 30;
     static constexpr std::size_t kMaxNameLength = 100;

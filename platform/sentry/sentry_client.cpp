@@ -135,9 +135,10 @@ sentry_uuid_t uuidFromHex(const QString& hex)
 const char* statusText(int status)
 {
     static const char* const names[] = {
-        "ok", "cancelled", "unknown", "invalid_argument", "deadline_exceeded", "not_found",
-        "already_exists", "permission_denied", "resource_exhausted", "failed_precondition", "aborted",
-        "out_of_range", "unimplemented", "internal_error", "unavailable", "data_loss", "unauthenticated"};
+        "ok",        "cancelled",      "unknown",           "invalid_argument",   "deadline_exceeded",
+        "not_found", "already_exists", "permission_denied", "resource_exhausted", "failed_precondition",
+        "aborted",   "out_of_range",   "unimplemented",     "internal_error",     "unavailable",
+        "data_loss", "unauthenticated"};
     if (status < 0 || status >= int(sizeof names / sizeof names[0]))
         return nullptr;
     return names[status];
@@ -174,8 +175,7 @@ void deliverLocked(State& s, const QString& type, const QString& eventId, const 
     if (!s.transport)
         return;
     QJsonObject header{{QStringLiteral("event_id"), eventId},
-                       {QStringLiteral("sent_at"),
-                        QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}};
+                       {QStringLiteral("sent_at"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}};
     QJsonObject itemHeader{{QStringLiteral("type"), type}, {QStringLiteral("length"), body.size()}};
     s.transport->enqueue(QJsonDocument(header).toJson(QJsonDocument::Compact) + '\n'
                          + QJsonDocument(itemHeader).toJson(QJsonDocument::Compact) + '\n' + body + '\n');

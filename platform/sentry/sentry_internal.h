@@ -22,7 +22,7 @@ void countDelivery(bool delivered);
 
 // Where and how envelopes are posted, derived from a DSN.
 struct Endpoint {
-    QUrl url;               // ".../api/<project id>/envelope/"
+    QUrl url;  // ".../api/<project id>/envelope/"
     QByteArray publicKey;
 };
 

@@ -25,8 +25,8 @@ bool parseDsn(const QByteArray& dsn, Endpoint* endpoint)
 {
     const QUrl url(QString::fromUtf8(dsn), QUrl::StrictMode);
     const QString scheme = url.scheme();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        || url.host().isEmpty() || url.userName().isEmpty())
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url.host().isEmpty()
+        || url.userName().isEmpty())
         return false;
     QStringList segments = url.path().split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (segments.isEmpty())
@@ -76,7 +76,8 @@ public:
         if (!m_receiver)
             return;
         ++m_pending;
-        QMetaObject::invokeMethod(m_receiver, [this, envelope] { post(envelope); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            m_receiver, [this, envelope] { post(envelope); }, Qt::QueuedConnection);
     }
 
     bool waitIdle(quint64 timeoutMs)
@@ -109,9 +110,8 @@ private:
     {
         QNetworkRequest request(m_endpoint.url);
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-sentry-envelope"));
-        request.setRawHeader("X-Sentry-Auth",
-                             "Sentry sentry_version=7, sentry_client=dorvik-report/1.0, sentry_key="
-                                 + m_endpoint.publicKey);
+        request.setRawHeader("X-Sentry-Auth", "Sentry sentry_version=7, sentry_client=dorvik-report/1.0, sentry_key="
+                                                  + m_endpoint.publicKey);
         request.setTransferTimeout(kTransferTimeoutMs);
         QNetworkReply* reply = m_manager->post(request, envelope);
         QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply] {
@@ -140,8 +140,7 @@ private:
 
 Transport::Transport(const Endpoint& endpoint, bool debug)
     : m_thread(std::make_unique<TransportThread>(endpoint, debug))
-{
-}
+{}
 
 Transport::~Transport() = default;
 

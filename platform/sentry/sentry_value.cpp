@@ -64,16 +64,11 @@ QJsonValue toJson(sentry_value_t value)
     if (!node)
         return QJsonValue(QJsonValue::Null);
     switch (node->type) {
-    case SENTRY_VALUE_TYPE_NULL:
-        return QJsonValue(QJsonValue::Null);
-    case SENTRY_VALUE_TYPE_BOOL:
-        return QJsonValue(node->boolean);
-    case SENTRY_VALUE_TYPE_INT32:
-        return QJsonValue(node->int32);
-    case SENTRY_VALUE_TYPE_DOUBLE:
-        return QJsonValue(node->number);
-    case SENTRY_VALUE_TYPE_STRING:
-        return QJsonValue(QString::fromStdString(node->text));
+    case SENTRY_VALUE_TYPE_NULL: return QJsonValue(QJsonValue::Null);
+    case SENTRY_VALUE_TYPE_BOOL: return QJsonValue(node->boolean);
+    case SENTRY_VALUE_TYPE_INT32: return QJsonValue(node->int32);
+    case SENTRY_VALUE_TYPE_DOUBLE: return QJsonValue(node->number);
+    case SENTRY_VALUE_TYPE_STRING: return QJsonValue(QString::fromStdString(node->text));
     case SENTRY_VALUE_TYPE_LIST: {
         QJsonArray array;
         for (sentry_value_t item : node->items)

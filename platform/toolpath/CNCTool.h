@@ -84,16 +84,14 @@
 
 class CNCTool {
 public:
-    static std::string getPLTString(std::string& text, CNCDeviceType deviceType, CNCToolType toolType,
-                                    int radius, int cutTimes, bool outline, float sharpAngle,
-                                    float closure, std::vector<CNCPoint> source,
-                                    std::vector<CNCPoint> target, bool finalCut);
+    static std::string getPLTString(std::string& text, CNCDeviceType deviceType, CNCToolType toolType, int radius,
+                                    int cutTimes, bool outline, float sharpAngle, float closure,
+                                    std::vector<CNCPoint> source, std::vector<CNCPoint> target, bool finalCut);
 
     static std::string getScanPLTString(int x, int y, int width, int length);
 
-    static std::vector<CNCContourList> pathOffset(std::vector<std::string> texts, float distance,
-                                                  bool roundCorners, bool outerOnly);
+    static std::vector<CNCContourList> pathOffset(std::vector<std::string> texts, float distance, bool roundCorners,
+                                                  bool outerOnly);
 
-    static std::vector<CNCContourList> distortionPath(std::vector<std::string> texts, float value,
-                                                      int style);
+    static std::vector<CNCContourList> distortionPath(std::vector<std::string> texts, float value, int style);
 };

@@ -31,7 +31,10 @@ ClipperLib::IntPoint toInt(Vec2 p)
                                 static_cast<ClipperLib::cInt>(std::llround(p.y * kScale)));
 }
 
-Vec2 fromInt(const ClipperLib::IntPoint& p) { return {double(p.X) / kScale, double(p.Y) / kScale}; }
+Vec2 fromInt(const ClipperLib::IntPoint& p)
+{
+    return {double(p.X) / kScale, double(p.Y) / kScale};
+}
 
 double spanOf(const ClipperLib::IntPoint& a, const ClipperLib::IntPoint& b)
 {
@@ -114,8 +117,8 @@ CNCContourList offsetOne(const std::string& text, double dist, bool roundCorners
 
 }  // namespace
 
-std::vector<CNCContourList> CNCTool::pathOffset(std::vector<std::string> texts, float distance,
-                                                bool roundCorners, bool outerOnly)
+std::vector<CNCContourList> CNCTool::pathOffset(std::vector<std::string> texts, float distance, bool roundCorners,
+                                                bool outerOnly)
 {
     const double d = std::isfinite(distance) ? std::clamp(double(distance), -kMaxCoordinate, kMaxCoordinate) : 0.0;
     std::vector<CNCContourList> results;

@@ -105,7 +105,10 @@ std::vector<Vec2> withoutRepeats(const std::vector<Vec2>& pts)
     return out;
 }
 
-double signedTurn(Vec2 d1, Vec2 d2) { return std::atan2(cross(d1, d2), dot(d1, d2)); }
+double signedTurn(Vec2 d1, Vec2 d2)
+{
+    return std::atan2(cross(d1, d2), dot(d1, d2));
+}
 
 // Runs on along the start of a closed polyline for `extra` units.
 void addClosureOvercut(std::vector<Vec2>& pts, double extra)
@@ -212,8 +215,8 @@ double sane(float v, double lo, double hi)
 
 }  // namespace
 
-std::string CNCTool::getPLTString(std::string& text, CNCDeviceType /*deviceType*/, CNCToolType toolType,
-                                  int radius, int cutTimes, bool outline, float sharpAngle, float closure,
+std::string CNCTool::getPLTString(std::string& text, CNCDeviceType /*deviceType*/, CNCToolType toolType, int radius,
+                                  int cutTimes, bool outline, float sharpAngle, float closure,
                                   std::vector<CNCPoint> source, std::vector<CNCPoint> target, bool finalCut)
 {
     std::string out;
@@ -272,5 +275,5 @@ std::string CNCTool::getPLTString(std::string& text, CNCDeviceType /*deviceType*
 std::string CNCTool::getScanPLTString(int x, int y, int width, int length)
 {
     return "!MK" + std::to_string(x) + ',' + std::to_string(y) + ',' + std::to_string(width) + ','
-        + std::to_string(length) + ';';
+           + std::to_string(length) + ';';
 }

@@ -8,7 +8,10 @@ namespace {
 constexpr int kMaxDepth = 48;
 constexpr int kReparameterizations = 4;
 
-Vec2 bez(const Vec2 (&c)[4], double t) { return cubicPoint(c[0], c[1], c[2], c[3], t); }
+Vec2 bez(const Vec2 (&c)[4], double t)
+{
+    return cubicPoint(c[0], c[1], c[2], c[3], t);
+}
 
 std::vector<double> chordLengths(const std::vector<Vec2>& pts, size_t first, size_t last)
 {
@@ -22,8 +25,8 @@ std::vector<double> chordLengths(const std::vector<Vec2>& pts, size_t first, siz
     return u;
 }
 
-void generate(const std::vector<Vec2>& pts, size_t first, size_t last, const std::vector<double>& u,
-              Vec2 t1, Vec2 t2, Vec2 (&c)[4])
+void generate(const std::vector<Vec2>& pts, size_t first, size_t last, const std::vector<double>& u, Vec2 t1, Vec2 t2,
+              Vec2 (&c)[4])
 {
     const Vec2 p0 = pts[first], p3 = pts[last];
     double c00 = 0, c01 = 0, c11 = 0, x0 = 0, x1 = 0;
@@ -161,8 +164,8 @@ double turnAngle(Vec2 a, Vec2 b, Vec2 c)
 
 }  // namespace
 
-void fitCubics(const std::vector<Vec2>& points, size_t first, size_t last, Vec2 startTangent,
-               Vec2 endTangent, double tolerance, std::vector<FitCurves::BezierCurve>& out)
+void fitCubics(const std::vector<Vec2>& points, size_t first, size_t last, Vec2 startTangent, Vec2 endTangent,
+               double tolerance, std::vector<FitCurves::BezierCurve>& out)
 {
     if (last <= first || last >= points.size())
         return;

@@ -13,8 +13,8 @@ namespace toolpath {
 // a zero vector asks for a one-sided estimate). The curves are appended to
 // `out`; the first starts exactly at points[first] and the last ends exactly
 // at points[last]. Runs of two points become a straight cubic.
-void fitCubics(const std::vector<Vec2>& points, size_t first, size_t last, Vec2 startTangent,
-               Vec2 endTangent, double tolerance, std::vector<FitCurves::BezierCurve>& out);
+void fitCubics(const std::vector<Vec2>& points, size_t first, size_t last, Vec2 startTangent, Vec2 endTangent,
+               double tolerance, std::vector<FitCurves::BezierCurve>& out);
 
 // Fits a closed polygon (points without a repeated last point) with cubics:
 // corners (turns above 35 degrees) and the ends of straight edges (edges far

@@ -32,8 +32,7 @@ int stepsFor(double secondDifference, double factor, double tolerance)
 
 }  // namespace
 
-void flattenCubic(Vec2 p0, Vec2 c1, Vec2 c2, Vec2 p3, double tolerance, std::vector<Vec2>& out,
-                  PointBudget* budget)
+void flattenCubic(Vec2 p0, Vec2 c1, Vec2 c2, Vec2 p3, double tolerance, std::vector<Vec2>& out, PointBudget* budget)
 {
     const double m = std::max(length(p0 - c1 * 2.0 + c2), length(c1 - c2 * 2.0 + p3));
     int n = stepsFor(m, 0.75, tolerance);
@@ -44,8 +43,7 @@ void flattenCubic(Vec2 p0, Vec2 c1, Vec2 c2, Vec2 p3, double tolerance, std::vec
     out.push_back(p3);
 }
 
-void flattenQuadratic(Vec2 p0, Vec2 c, Vec2 p2, double tolerance, std::vector<Vec2>& out,
-                      PointBudget* budget)
+void flattenQuadratic(Vec2 p0, Vec2 c, Vec2 p2, double tolerance, std::vector<Vec2>& out, PointBudget* budget)
 {
     const double m = length(p0 - c * 2.0 + p2);
     int n = stepsFor(m, 0.25, tolerance);
@@ -63,15 +61,9 @@ std::vector<Vec2> flattenSubPath(const SubPath& sub, double tolerance, bool clos
     Vec2 current = sub.start;
     for (const PathPiece& piece : sub.pieces) {
         switch (piece.kind) {
-        case PathPiece::Line:
-            points.push_back(piece.end);
-            break;
-        case PathPiece::Quadratic:
-            flattenQuadratic(current, piece.c1, piece.end, tolerance, points, budget);
-            break;
-        case PathPiece::Cubic:
-            flattenCubic(current, piece.c1, piece.c2, piece.end, tolerance, points, budget);
-            break;
+        case PathPiece::Line: points.push_back(piece.end); break;
+        case PathPiece::Quadratic: flattenQuadratic(current, piece.c1, piece.end, tolerance, points, budget); break;
+        case PathPiece::Cubic: flattenCubic(current, piece.c1, piece.c2, piece.end, tolerance, points, budget); break;
         }
         current = piece.end;
     }
@@ -94,7 +86,10 @@ void addToBox(const std::vector<SubPath>& subs, Box& box)
     }
 }
 
-FitCurves::Point toFitPoint(Vec2 p) { return {p.x, p.y}; }
+FitCurves::Point toFitPoint(Vec2 p)
+{
+    return {p.x, p.y};
+}
 
 FitCurves::BezierCurve straightCubic(Vec2 a, Vec2 b)
 {

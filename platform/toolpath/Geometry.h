@@ -20,12 +20,27 @@ inline int32_t roundCoordinate(double v)
     return static_cast<int32_t>(std::clamp(r, -2147483647.0, 2147483647.0));
 }
 
-inline CNCPoint toCNCPoint(Vec2 p) { return {roundCoordinate(p.x), roundCoordinate(p.y)}; }
+inline CNCPoint toCNCPoint(Vec2 p)
+{
+    return {roundCoordinate(p.x), roundCoordinate(p.y)};
+}
 
-inline double dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-inline double cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-inline double length(Vec2 a) { return std::hypot(a.x, a.y); }
-inline double distance(Vec2 a, Vec2 b) { return length(a - b); }
+inline double dot(Vec2 a, Vec2 b)
+{
+    return a.x * b.x + a.y * b.y;
+}
+inline double cross(Vec2 a, Vec2 b)
+{
+    return a.x * b.y - a.y * b.x;
+}
+inline double length(Vec2 a)
+{
+    return std::hypot(a.x, a.y);
+}
+inline double distance(Vec2 a, Vec2 b)
+{
+    return length(a - b);
+}
 inline Vec2 normalized(Vec2 a)
 {
     const double l = length(a);

@@ -19,15 +19,12 @@ std::vector<CNCPath> PLTTools::getPath(std::string& text, bool closeRuns)
         for (const PathPiece& piece : sub.pieces) {
             const CNCPoint end = toCNCPoint(piece.end);
             switch (piece.kind) {
-            case PathPiece::Line:
-                run.segments.push_back({CNCSegmentLine, {end}});
-                break;
+            case PathPiece::Line: run.segments.push_back({CNCSegmentLine, {end}}); break;
             case PathPiece::Quadratic:
                 run.segments.push_back({CNCSegmentQuadratic, {current, end, toCNCPoint(piece.c1)}});
                 break;
             case PathPiece::Cubic:
-                run.segments.push_back(
-                    {CNCSegmentCubic, {current, toCNCPoint(piece.c1), toCNCPoint(piece.c2), end}});
+                run.segments.push_back({CNCSegmentCubic, {current, toCNCPoint(piece.c1), toCNCPoint(piece.c2), end}});
                 break;
             }
             current = end;

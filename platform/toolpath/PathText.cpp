@@ -6,8 +6,14 @@
 namespace toolpath {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ','; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ',';
+}
 
 class Reader {
 public:
@@ -213,9 +219,7 @@ ReadResult readPathText(const std::string& text, CubicOrder order)
             }
             break;
         }
-        default:
-            ok = false;
-            break;
+        default: ok = false; break;
         }
         if (!ok) {
             result.complete = false;

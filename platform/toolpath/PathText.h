@@ -25,18 +25,30 @@ struct Vec2 {
     double y = 0.0;
 };
 
-inline Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
-inline Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
-inline Vec2 operator*(Vec2 a, double s) { return {a.x * s, a.y * s}; }
-inline bool operator==(Vec2 a, Vec2 b) { return a.x == b.x && a.y == b.y; }
+inline Vec2 operator+(Vec2 a, Vec2 b)
+{
+    return {a.x + b.x, a.y + b.y};
+}
+inline Vec2 operator-(Vec2 a, Vec2 b)
+{
+    return {a.x - b.x, a.y - b.y};
+}
+inline Vec2 operator*(Vec2 a, double s)
+{
+    return {a.x * s, a.y * s};
+}
+inline bool operator==(Vec2 a, Vec2 b)
+{
+    return a.x == b.x && a.y == b.y;
+}
 
 enum class CubicOrder { EndFirst, ControlsFirst };
 
 struct PathPiece {
     enum Kind { Line, Quadratic, Cubic };
     Kind kind = Line;
-    Vec2 c1;   // quadratic: the control; cubic: first control
-    Vec2 c2;   // cubic: second control
+    Vec2 c1;  // quadratic: the control; cubic: first control
+    Vec2 c2;  // cubic: second control
     Vec2 end;
 };
 

@@ -65,8 +65,7 @@ Vec2 Warp::map(Vec2 p) const
     case 8:  // perspective: the top narrows
         q.x = cx + (p.x - cx) * (1.0 - 0.5 * k * std::clamp(1.0 - v, 0.0, 1.0));
         break;
-    default:
-        break;
+    default: break;
     }
     return q;
 }

@@ -72,11 +72,8 @@ QString describe(const CSVGPathSegList& segments)
                          .arg(int(s->sweepFlag));
             break;
         }
-        case CSVGPathSeg::PATHSEG_CLOSEPATH:
-            parts << "Z";
-            break;
-        default:
-            parts << "?";
+        case CSVGPathSeg::PATHSEG_CLOSEPATH: parts << "Z"; break;
+        default: parts << "?";
         }
     }
     return parts.join(' ');
@@ -90,18 +87,10 @@ QString describe(const QPainterPath& path)
         const QPainterPath::Element e = path.elementAt(i);
         const QString p = QString::number(e.x, 'g', 6) + "," + QString::number(e.y, 'g', 6);
         switch (e.type) {
-        case QPainterPath::MoveToElement:
-            parts << "M" + p;
-            break;
-        case QPainterPath::LineToElement:
-            parts << "L" + p;
-            break;
-        case QPainterPath::CurveToElement:
-            parts << "C" + p;
-            break;
-        case QPainterPath::CurveToDataElement:
-            parts.last() += " " + p;
-            break;
+        case QPainterPath::MoveToElement: parts << "M" + p; break;
+        case QPainterPath::LineToElement: parts << "L" + p; break;
+        case QPainterPath::CurveToElement: parts << "C" + p; break;
+        case QPainterPath::CurveToDataElement: parts.last() += " " + p; break;
         }
     }
     return parts.join(' ');
@@ -133,8 +122,7 @@ using SegmentFactory = std::function<CSVGPathSeg*()>;
 Q_DECLARE_METATYPE(SegmentFactory)
 Q_DECLARE_METATYPE(QPainterPath)
 
-class TestSvgPaths : public QObject
-{
+class TestSvgPaths : public QObject {
     Q_OBJECT
 private slots:
     // ---- Segment texts --------------------------------------------------------
@@ -263,7 +251,8 @@ private slots:
     void hugeCoordinatesWrittenInFull()
     {
         const float big = 3.0e38f;
-        std::unique_ptr<CSVGPathSegCurvetoCubic> cubic(global.createSVGPathSegCurvetoCubic(big, -big, big, big, -big, big));
+        std::unique_ptr<CSVGPathSegCurvetoCubic> cubic(
+            global.createSVGPathSegCurvetoCubic(big, -big, big, big, -big, big));
         const QString text = encode(cubic.get());
         QVERIFY2(text.size() > 256, qPrintable(QString::number(text.size())));
         const QStringList numbers = text.mid(1).split(' ');
@@ -361,38 +350,68 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("segments");
-        QTest::newRow("implicit line after move") << "M10 20 30 40" << "M10,20 L30,40";
-        QTest::newRow("relative move") << "m10 20 30 40" << "M10,20 L40,60";
-        QTest::newRow("commas and semicolons") << "M0,0;L10,0;L10,10" << "M0,0 L10,0 L10,10";
-        QTest::newRow("second point starts a number") << "M1.5.5" << "M1.5,0.5";
-        QTest::newRow("minus starts a number") << "M10-5" << "M10,-5";
-        QTest::newRow("exponent") << "M1e-1 2" << "M0.1,2";
-        QTest::newRow("plus after exponent splits") << "M1e+3" << "M1,0";
-        QTest::newRow("command without numbers") << "M0 0 L" << "M0,0";
-        QTest::newRow("command with only separators") << "M0 0 L M5 5" << "M0,0 L0,0 M5,5";
-        QTest::newRow("H h V") << "M0 0 H10 h5 V3" << "M0,0 L10,0 L15,0 L15,3";
-        QTest::newRow("h v several") << "M1 1 h2 3 v-1" << "M1,1 L3,1 L6,1 L6,0";
-        QTest::newRow("close returns to subpath start") << "M0 0 L10 0 Z l5 5" << "M0,0 L10,0 Z L5,5";
-        QTest::newRow("relative after relative move") << "m5 5 l1 1 z m1 1" << "M5,5 L6,6 Z M6,6";
-        QTest::newRow("cubic, end point first") << "M0 0 C10 0 20 0 30 30" << "M0,0 C10,0|20,0|30,30";
-        QTest::newRow("relative cubic") << "M1 1 c1 1 2 2 3 3" << "M1,1 C2,2|3,3|4,4";
-        QTest::newRow("quadratic") << "M0 0 Q1 2 3 4" << "M0,0 Q3,4|1,2";
-        QTest::newRow("relative quadratic") << "M1 1 q1 2 3 4" << "M1,1 Q4,5|2,3";
-        QTest::newRow("smooth cubic") << "M0 0 S1 2 3 4" << "M0,0 S3,4|1,2";
-        QTest::newRow("smooth quadratic") << "M0 0 T5 6 t1 1" << "M0,0 T5,6 T6,7";
-        QTest::newRow("arc, seven numbers") << "M0 0 A10 10 0 1 1 20 0" << "M0,0 A20,0|10,10|0|1|1";
-        QTest::newRow("arc, six numbers") << "M0 0 A10 10 0 1 0 20" << "M0,0 A0,20|10,10|0|1|0";
-        QTest::newRow("arc flags truncate") << "M0 0 A1 1 0 0.5 2 3 4" << "M0,0 A3,4|1,1|0|0|1";
+        QTest::newRow("implicit line after move") << "M10 20 30 40"
+                                                  << "M10,20 L30,40";
+        QTest::newRow("relative move") << "m10 20 30 40"
+                                       << "M10,20 L40,60";
+        QTest::newRow("commas and semicolons") << "M0,0;L10,0;L10,10"
+                                               << "M0,0 L10,0 L10,10";
+        QTest::newRow("second point starts a number") << "M1.5.5"
+                                                      << "M1.5,0.5";
+        QTest::newRow("minus starts a number") << "M10-5"
+                                               << "M10,-5";
+        QTest::newRow("exponent") << "M1e-1 2"
+                                  << "M0.1,2";
+        QTest::newRow("plus after exponent splits") << "M1e+3"
+                                                    << "M1,0";
+        QTest::newRow("command without numbers") << "M0 0 L"
+                                                 << "M0,0";
+        QTest::newRow("command with only separators") << "M0 0 L M5 5"
+                                                      << "M0,0 L0,0 M5,5";
+        QTest::newRow("H h V") << "M0 0 H10 h5 V3"
+                               << "M0,0 L10,0 L15,0 L15,3";
+        QTest::newRow("h v several") << "M1 1 h2 3 v-1"
+                                     << "M1,1 L3,1 L6,1 L6,0";
+        QTest::newRow("close returns to subpath start") << "M0 0 L10 0 Z l5 5"
+                                                        << "M0,0 L10,0 Z L5,5";
+        QTest::newRow("relative after relative move") << "m5 5 l1 1 z m1 1"
+                                                      << "M5,5 L6,6 Z M6,6";
+        QTest::newRow("cubic, end point first") << "M0 0 C10 0 20 0 30 30"
+                                                << "M0,0 C10,0|20,0|30,30";
+        QTest::newRow("relative cubic") << "M1 1 c1 1 2 2 3 3"
+                                        << "M1,1 C2,2|3,3|4,4";
+        QTest::newRow("quadratic") << "M0 0 Q1 2 3 4"
+                                   << "M0,0 Q3,4|1,2";
+        QTest::newRow("relative quadratic") << "M1 1 q1 2 3 4"
+                                            << "M1,1 Q4,5|2,3";
+        QTest::newRow("smooth cubic") << "M0 0 S1 2 3 4"
+                                      << "M0,0 S3,4|1,2";
+        QTest::newRow("smooth quadratic") << "M0 0 T5 6 t1 1"
+                                          << "M0,0 T5,6 T6,7";
+        QTest::newRow("arc, seven numbers") << "M0 0 A10 10 0 1 1 20 0"
+                                            << "M0,0 A20,0|10,10|0|1|1";
+        QTest::newRow("arc, six numbers") << "M0 0 A10 10 0 1 0 20"
+                                          << "M0,0 A0,20|10,10|0|1|0";
+        QTest::newRow("arc flags truncate") << "M0 0 A1 1 0 0.5 2 3 4"
+                                            << "M0,0 A3,4|1,1|0|0|1";
         QTest::newRow("relative arc moves only the end") << "M5 5 a1 2 3 0 0 1 1"
                                                          << "M5,5 A6,6|1,2|3|0|0";
-        QTest::newRow("arc without numbers") << "M0 0 A" << "M0,0";
-        QTest::newRow("incomplete group padded") << "M0 0 L5" << "M0,0 L5,0";
-        QTest::newRow("unknown letters drop their numbers") << "M0 0 X5 5 L1 1" << "M0,0 L1,1";
-        QTest::newRow("empty move") << "M" << "M0,0";
-        QTest::newRow("empty relative move") << "M3 4 Z m" << "M3,4 Z M3,4";
-        QTest::newRow("no command") << "12 34" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("units are not letters of a number") << "M1 2px 3 4" << "M1,2";
+        QTest::newRow("arc without numbers") << "M0 0 A"
+                                             << "M0,0";
+        QTest::newRow("incomplete group padded") << "M0 0 L5"
+                                                 << "M0,0 L5,0";
+        QTest::newRow("unknown letters drop their numbers") << "M0 0 X5 5 L1 1"
+                                                            << "M0,0 L1,1";
+        QTest::newRow("empty move") << "M"
+                                    << "M0,0";
+        QTest::newRow("empty relative move") << "M3 4 Z m"
+                                             << "M3,4 Z M3,4";
+        QTest::newRow("no command") << "12 34"
+                                    << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("units are not letters of a number") << "M1 2px 3 4"
+                                                           << "M1,2";
     }
 
     void parseD()
@@ -418,16 +437,20 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("elements");
-        QTest::newRow("project cubic") << "M0,0;C5,6 1,2 3,4" << "M0,0 C1,2 3,4 5,6";
-        QTest::newRow("entities removed") << "M0 0&#xD;&#xA;L10,&#x9;0&#20;Z" << "M0,0 L10,0 L0,0";
-        QTest::newRow("quadratic as its exact cubic") << "M0 0 Q30 30 60 0" << "M0,0 C20,20 40,20 60,0";
+        QTest::newRow("project cubic") << "M0,0;C5,6 1,2 3,4"
+                                       << "M0,0 C1,2 3,4 5,6";
+        QTest::newRow("entities removed") << "M0 0&#xD;&#xA;L10,&#x9;0&#20;Z"
+                                          << "M0,0 L10,0 L0,0";
+        QTest::newRow("quadratic as its exact cubic") << "M0 0 Q30 30 60 0"
+                                                      << "M0,0 C20,20 40,20 60,0";
         QTest::newRow("smooth cubic reflects") << "M0 0 C10 0 0 5 5 5 S10 10 10 0"
                                                << "M0,0 C0,5 5,5 10,0 C15,-5 10,10 10,0";
         QTest::newRow("smooth quadratic reflects") << "M0 0 Q30 30 60 0 T120 0"
                                                    << "M0,0 C20,20 40,20 60,0 C80,-20 100,-20 120,0";
-        QTest::newRow("smooth cubic after a line starts at the current point")
-            << "M0 0 C0 0 1 1 2 2 L4 4 S5 5 6 6" << "M0,0 C1,1 2,2 0,0 L4,4 C4,4 5,5 6,6";
-        QTest::newRow("smooth quadratic without quadratic before") << "M3 3 T6 6" << "M3,3 C3,3 4,4 6,6";
+        QTest::newRow("smooth cubic after a line starts at the current point") << "M0 0 C0 0 1 1 2 2 L4 4 S5 5 6 6"
+                                                                               << "M0,0 C1,1 2,2 0,0 L4,4 C4,4 5,5 6,6";
+        QTest::newRow("smooth quadratic without quadratic before") << "M3 3 T6 6"
+                                                                   << "M3,3 C3,3 4,4 6,6";
     }
 
     void stringToPath()
@@ -546,8 +569,7 @@ private slots:
         QTest::addColumn<QSizeF>("radii");
         QTest::addColumn<QPointF>("to");
         QTest::newRow("zero radius across most of the range") << QPointF(-1.8e38, 0) << QSizeF(0, 5) << QPointF(0, 0);
-        QTest::newRow("zero radius corner to corner")
-            << QPointF(-3e38, -3e38) << QSizeF(1, 0) << QPointF(3e38, 3e38);
+        QTest::newRow("zero radius corner to corner") << QPointF(-3e38, -3e38) << QSizeF(1, 0) << QPointF(3e38, 3e38);
         QTest::newRow("huge radii far apart") << QPointF(-3e38, 0) << QSizeF(3e38, 3e38) << QPointF(3e38, 0);
         QTest::newRow("small radii far apart") << QPointF(-1e38, 1e38) << QSizeF(5, 7) << QPointF(1e38, -1e38);
     }
@@ -566,7 +588,8 @@ private slots:
         QCOMPARE(pieces.back()[3].y, y);
         for (const auto& piece : pieces)
             for (const CSVGPointF& p : piece)
-                QVERIFY2(std::isfinite(p.x) && std::isfinite(p.y), qPrintable(QStringLiteral("%1 %2").arg(p.x).arg(p.y)));
+                QVERIFY2(std::isfinite(p.x) && std::isfinite(p.y),
+                         qPrintable(QStringLiteral("%1 %2").arg(p.x).arg(p.y)));
     }
 
     // Geometry beyond the single precision range (a far transform, a huge
@@ -593,10 +616,9 @@ private slots:
     void pathTextsOfFarGeometryStayFinite()
     {
         QFETCH(QPainterPath, path);
-        const QStringList texts{QString::fromStdWString(global.pathToString(path)),
-                                QString::fromStdString(global.pathToString2(path)),
-                                SVGCommon::Instance()->pathToString(path),
-                                CSVGDocument::ConvertPathToStringList(path).join(QString())};
+        const QStringList texts{
+            QString::fromStdWString(global.pathToString(path)), QString::fromStdString(global.pathToString2(path)),
+            SVGCommon::Instance()->pathToString(path), CSVGDocument::ConvertPathToStringList(path).join(QString())};
         for (const QString& text : texts) {
             QVERIFY2(!text.isEmpty(), "empty text");
             QVERIFY2(!text.contains("inf", Qt::CaseInsensitive) && !text.contains("nan", Qt::CaseInsensitive),
@@ -662,7 +684,8 @@ private slots:
         // Reading the node text gives the starting outline back.
         QCOMPARE(describe(global.StringToPath(node.toStdWString())), describe(path));
 
-        QCOMPARE(SVGCommon::Instance()->pathToString(path), QStringLiteral("M0,0;L10,0;C5.00,6.00 1.00,2.00 3.00,4.00"));
+        QCOMPARE(SVGCommon::Instance()->pathToString(path),
+                 QStringLiteral("M0,0;L10,0;C5.00,6.00 1.00,2.00 3.00,4.00"));
         QPainterPath half;
         half.moveTo(2.5, 3.5);
         QCOMPARE(SVGCommon::Instance()->pathToString(half), QStringLiteral("M2,4"));
@@ -706,16 +729,23 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("result");
-        QTest::newRow("moves and lines") << "M12.00 34.00;L5.00 6.00" << "M12.00,34.00;L5.00,6.00";
+        QTest::newRow("moves and lines") << "M12.00 34.00;L5.00 6.00"
+                                         << "M12.00,34.00;L5.00,6.00";
         QTest::newRow("cubic") << "M12.00 34.00;L5.00 6.00;C7.00 8.00 1.00 2.00 3.00 4.00"
                                << "M12.00,34.00;L5.00,6.00;C7.00,8.00 1.00,2.00 3.00,4.00";
-        QTest::newRow("quadratic") << "M0 0;Q1 2 3 4" << "M0,0;Q1,2 3,4";
-        QTest::newRow("negative numbers") << "M-1.50 -2.00;L-3 4" << "M-1.50,-2.00;L-3,4";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("quadratic") << "M0 0;Q1 2 3 4"
+                                   << "M0,0;Q1,2 3,4";
+        QTest::newRow("negative numbers") << "M-1.50 -2.00;L-3 4"
+                                          << "M-1.50,-2.00;L-3,4";
+        QTest::newRow("empty") << ""
+                               << "";
         // Reading stops at a character that is no command; the rest stays.
-        QTest::newRow("unknown command stops") << "M1.00 2.00;X5 6;L7 8" << "M1.00,2.00;X5 6;L7 8";
-        QTest::newRow("lower case stops") << "m1 2;l3 4" << "m1 2;l3 4";
-        QTest::newRow("close letter stops") << "M1 2;Z" << "M1,2;Z";
+        QTest::newRow("unknown command stops") << "M1.00 2.00;X5 6;L7 8"
+                                               << "M1.00,2.00;X5 6;L7 8";
+        QTest::newRow("lower case stops") << "m1 2;l3 4"
+                                          << "m1 2;l3 4";
+        QTest::newRow("close letter stops") << "M1 2;Z"
+                                            << "M1,2;Z";
     }
 
     void reparseCmdPath()
@@ -746,17 +776,16 @@ private slots:
             return s;
         };
         CNCPath first;
-        first.segments = {segment(CNCSegmentMove, {{0, 0}}),
-                          segment(CNCSegmentQuadratic, {{0, 0}, {10, 0}, {5, 5}})};
+        first.segments = {segment(CNCSegmentMove, {{0, 0}}), segment(CNCSegmentQuadratic, {{0, 0}, {10, 0}, {5, 5}})};
         QPainterPath quad = global.getPathFromCNCPath({first});
         QCOMPARE(quad.elementCount(), 4);
         QCOMPARE(quad.currentPosition(), QPointF(10, 0));
         QCOMPARE(quad.pointAtPercent(0.5), QPointF(5, 2.5));  // control (5, 5)
 
         CNCPath second;
-        second.segments = {segment(CNCSegmentLine, {{1, 1}}),          // not started: a move
-                           segment(CNCSegmentLine, {{2, 2}}),          // then a line
-                           segment(CNCSegmentLine, {}),                // no points: skipped
+        second.segments = {segment(CNCSegmentLine, {{1, 1}}),  // not started: a move
+                           segment(CNCSegmentLine, {{2, 2}}),  // then a line
+                           segment(CNCSegmentLine, {}),        // no points: skipped
                            segment(CNCSegmentCubic, {{2, 2}, {3, 3}, {4, 4}, {5, 5}}),
                            segment(CNCSegmentCubic, {{5, 5}, {6, 6}}),  // too few points
                            segment(7, {{9, 9}}),                        // unknown kind
@@ -854,8 +883,8 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const int rc = QProcess::execute(QStringLiteral("localedef"),
-                                         {"-i", "de_DE", "-f", "UTF-8", dir.filePath("de_DE.UTF-8")});
+        const int rc =
+            QProcess::execute(QStringLiteral("localedef"), {"-i", "de_DE", "-f", "UTF-8", dir.filePath("de_DE.UTF-8")});
         if (rc != 0)
             QSKIP("cannot build a German locale here (localedef and its sources are needed)");
         qputenv("LOCPATH", QFile::encodeName(dir.path()));

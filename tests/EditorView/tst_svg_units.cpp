@@ -11,8 +11,7 @@ using namespace svgunits;
 
 Q_DECLARE_METATYPE(svgunits::Axis)
 
-class TestSvgUnits : public QObject
-{
+class TestSvgUnits : public QObject {
     Q_OBJECT
 
 private slots:

@@ -37,8 +37,7 @@ bool sameEntries(const CSVGMatrix& m, const CSVGMatrix& expected, float toleranc
 
 }  // namespace
 
-class TestSvgValues : public QObject
-{
+class TestSvgValues : public QObject {
     Q_OBJECT
 private slots:
     void pointBasics()
@@ -122,7 +121,8 @@ private slots:
         QVERIFY(closeTo(box.x, -7.0711f, 1e-3f) && closeTo(box.y, 0.0f, 1e-3f));
 
         const CSVGRectF moved = CSVGRectF(1, 2, 3, 4).matrixTransform(CSVGMatrix(2, 0, 0, -1, 10, 0));
-        QVERIFY2(moved == CSVGRectF(12, -6, 6, 4), qPrintable(QString("%1 %2 %3 %4").arg(moved.x).arg(moved.y).arg(moved.width).arg(moved.height)));
+        QVERIFY2(moved == CSVGRectF(12, -6, 6, 4),
+                 qPrintable(QString("%1 %2 %3 %4").arg(moved.x).arg(moved.y).arg(moved.width).arg(moved.height)));
 
         const CSVGRectF r(0, 0, 10, 10);
         QVERIFY(r.Inflate(2, 3) == CSVGRectF(-2, -3, 14, 16));
@@ -146,8 +146,7 @@ private slots:
                                          << CSVGRectF(0, 0, 15, 15);
         QTest::newRow("left and above keeps the old far edges")
             << CSVGRectF(0, 0, 10, 10) << CSVGRectF(-5, -5, 2, 2) << CSVGRectF(-5, -5, 15, 15);
-        QTest::newRow("around") << CSVGRectF(0, 0, 10, 10) << CSVGRectF(-1, -1, 20, 20)
-                                << CSVGRectF(-1, -1, 20, 20);
+        QTest::newRow("around") << CSVGRectF(0, 0, 10, 10) << CSVGRectF(-1, -1, 20, 20) << CSVGRectF(-1, -1, 20, 20);
     }
 
     void rectUnion()
@@ -177,7 +176,8 @@ private slots:
         QVERIFY(CSVGLineF(1, 2, 3, 4) == CSVGLineF(1.00005f, 2, 3, 4));
         QVERIFY(!(CSVGLineF(1, 2, 3, 4) == CSVGLineF(1, 2, 3, 4.001f)));
 
-        const CSVGLineF mapped = CSVGLineF(CSVGPointF(1, 1), CSVGPointF(2, 3)).matrixTransform(CSVGMatrix(1, 0, 0, 1, 5, 5));
+        const CSVGLineF mapped =
+            CSVGLineF(CSVGPointF(1, 1), CSVGPointF(2, 3)).matrixTransform(CSVGMatrix(1, 0, 0, 1, 5, 5));
         QVERIFY(mapped == CSVGLineF(6, 6, 7, 8));
     }
 
@@ -212,8 +212,7 @@ private slots:
         QTest::newRow("numbers split by their signs") << "translate(60-5)" << CSVGMatrix(1, 0, 0, 1, 60, -5);
         QTest::newRow("numbers split by a second point") << "scale(.5.25)" << CSVGMatrix(0.5f, 0, 0, 0.25f, 0, 0);
         QTest::newRow("exponents") << "translate(1e2,5E-1)" << CSVGMatrix(1, 0, 0, 1, 100, 0.5f);
-        QTest::newRow("spaces and a comma between numbers")
-            << "translate(7 ,\n 8)" << CSVGMatrix(1, 0, 0, 1, 7, 8);
+        QTest::newRow("spaces and a comma between numbers") << "translate(7 ,\n 8)" << CSVGMatrix(1, 0, 0, 1, 7, 8);
         QTest::newRow("missing close ignored") << "translate(10,20" << CSVGMatrix();
         QTest::newRow("last item without close") << "scale(2) translate(5,5" << CSVGMatrix(2, 0, 0, 2, 0, 0);
         QTest::newRow("unknown item skipped") << "foo(1) translate(5,5)" << CSVGMatrix(1, 0, 0, 1, 5, 5);
@@ -279,8 +278,7 @@ private slots:
         QTest::newRow("identity") << CSVGMatrix() << "matrix(1,0,0,1,0,0)";
         QTest::newRow("fractions") << CSVGMatrix(0.5f, 0, 0, 0.5f, 100.25f, 3)
                                    << "matrix(0.5000,0,0,0.5000,100.2500,3)";
-        QTest::newRow("negative") << CSVGMatrix(-1, 0, 0, -1, -7.125f, 0.00001f)
-                                  << "matrix(-1,0,0,-1,-7.1250,0)";
+        QTest::newRow("negative") << CSVGMatrix(-1, 0, 0, -1, -7.125f, 0.00001f) << "matrix(-1,0,0,-1,-7.1250,0)";
     }
 
     void matrixGetText()

@@ -10,8 +10,7 @@
 #include <set>
 #include <thread>
 
-class TestSvgVocabulary : public QObject
-{
+class TestSvgVocabulary : public QObject {
     Q_OBJECT
 private slots:
     // Must run first: no new attribute name has been looked up yet.
@@ -176,7 +175,8 @@ private slots:
         auto work = [](const QString& prefix, std::vector<int>* indices) {
             for (int i = 0; i < perThread; ++i) {
                 indices->push_back(global.getIndexByAttrName((prefix + QString::number(i)).toStdWString()));
-                indices->push_back(global.getIndexByAttrName((QStringLiteral("shared-") + QString::number(i)).toStdWString()));
+                indices->push_back(
+                    global.getIndexByAttrName((QStringLiteral("shared-") + QString::number(i)).toStdWString()));
                 global.getAttrNameByIndex(indices->back());
             }
         };
@@ -379,15 +379,14 @@ private slots:
         QTest::newRow("two numbers") << "3 5" << 3.0f;
         QTest::newRow("empty") << "" << 0.0f;
         QTest::newRow("zero character ends the text") << QString::fromStdWString(std::wstring(L"5\0cm", 4)) << 5.0f;
-        QTest::newRow("zero character ends the exponent") << QString::fromStdWString(std::wstring(L"1e2\0 7", 6))
-                                                         << 100.0f;
+        QTest::newRow("zero character ends the exponent")
+            << QString::fromStdWString(std::wstring(L"1e2\0 7", 6)) << 100.0f;
         QTest::newRow("letters") << "abc" << 0.0f;
         QTest::newRow("zero with huge exponent") << "0e400" << 0.0f;
         // Beyond the 32-bit range the digits still accumulate correctly.
         QTest::newRow("eleven digits") << "12345678901" << 12345678901.0f;
         QTest::newRow("large with decimals") << "-3000000.125" << -3000000.125f;
-        QTest::newRow("digits beyond 64 bits saturate") << "123456789012345678901234567890"
-                                                        << 9223372036854775807.0f;
+        QTest::newRow("digits beyond 64 bits saturate") << "123456789012345678901234567890" << 9223372036854775807.0f;
     }
 
     void atof3()
@@ -418,13 +417,20 @@ private slots:
         QTest::addColumn<float>("value");
         QTest::addColumn<QString>("two");
         QTest::addColumn<QString>("four");
-        QTest::newRow("near integer") << 2.00005f << "2" << "2";
-        QTest::newRow("half") << 2.5f << "2.50" << "2.5000";
-        QTest::newRow("tiny negative") << -0.00001f << "0" << "0";
-        QTest::newRow("just below 3") << 2.99999f << "3.00" << "3.0000";
-        QTest::newRow("four decimals") << 0.12345f << "0.12" << "0.1235";
-        QTest::newRow("negative integer") << -7.0f << "-7" << "-7";
-        QTest::newRow("beyond int range") << 1e10f << "10000000000" << "10000000000";
+        QTest::newRow("near integer") << 2.00005f << "2"
+                                      << "2";
+        QTest::newRow("half") << 2.5f << "2.50"
+                              << "2.5000";
+        QTest::newRow("tiny negative") << -0.00001f << "0"
+                                       << "0";
+        QTest::newRow("just below 3") << 2.99999f << "3.00"
+                                      << "3.0000";
+        QTest::newRow("four decimals") << 0.12345f << "0.12"
+                                       << "0.1235";
+        QTest::newRow("negative integer") << -7.0f << "-7"
+                                          << "-7";
+        QTest::newRow("beyond int range") << 1e10f << "10000000000"
+                                          << "10000000000";
     }
 
     void numberText()
@@ -449,11 +455,16 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("delimiters");
         QTest::addColumn<QStringList>("tokens");
-        QTest::newRow("empty runs dropped") << ",a,,b," << "," << QStringList{"a", "b"};
-        QTest::newRow("several delimiters") << "a b;c" << " ;" << QStringList{"a", "b", "c"};
-        QTest::newRow("empty text") << "" << "," << QStringList{};
-        QTest::newRow("no delimiters") << "a,b" << "" << QStringList{"a,b"};
-        QTest::newRow("only delimiters") << ",,," << "," << QStringList{};
+        QTest::newRow("empty runs dropped") << ",a,,b,"
+                                            << "," << QStringList{"a", "b"};
+        QTest::newRow("several delimiters") << "a b;c"
+                                            << " ;" << QStringList{"a", "b", "c"};
+        QTest::newRow("empty text") << ""
+                                    << "," << QStringList{};
+        QTest::newRow("no delimiters") << "a,b"
+                                       << "" << QStringList{"a,b"};
+        QTest::newRow("only delimiters") << ",,,"
+                                         << "," << QStringList{};
     }
 
     void tokenize()
@@ -473,11 +484,26 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("result");
-        QTest::newRow("growing replacement not matched again") << "aba" << "a" << "aa" << "aabaa";
-        QTest::newRow("remove") << "a-b-c" << "-" << "" << "abc";
-        QTest::newRow("longer pattern") << "xxabxxab" << "ab" << "!" << "xx!xx!";
-        QTest::newRow("not found") << "abc" << "z" << "y" << "abc";
-        QTest::newRow("empty search text") << "abc" << "" << "x" << "abc";
+        QTest::newRow("growing replacement not matched again") << "aba"
+                                                               << "a"
+                                                               << "aa"
+                                                               << "aabaa";
+        QTest::newRow("remove") << "a-b-c"
+                                << "-"
+                                << ""
+                                << "abc";
+        QTest::newRow("longer pattern") << "xxabxxab"
+                                        << "ab"
+                                        << "!"
+                                        << "xx!xx!";
+        QTest::newRow("not found") << "abc"
+                                   << "z"
+                                   << "y"
+                                   << "abc";
+        QTest::newRow("empty search text") << "abc"
+                                           << ""
+                                           << "x"
+                                           << "abc";
     }
 
     void replaceAll()
@@ -495,11 +521,16 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("id");
-        QTest::newRow("url") << "url(#grad1)" << "grad1";
-        QTest::newRow("hash") << "#a" << "a";
-        QTest::newRow("plain") << "plain" << "plain";
-        QTest::newRow("close without hash") << "abc)def" << "abc";
-        QTest::newRow("two hashes") << "url(#a#b)" << "a#b";
+        QTest::newRow("url") << "url(#grad1)"
+                             << "grad1";
+        QTest::newRow("hash") << "#a"
+                              << "a";
+        QTest::newRow("plain") << "plain"
+                               << "plain";
+        QTest::newRow("close without hash") << "abc)def"
+                                            << "abc";
+        QTest::newRow("two hashes") << "url(#a#b)"
+                                    << "a#b";
     }
 
     void urlId()
@@ -519,7 +550,8 @@ private slots:
         QVERIFY2(m1.hasMatch() && m2.hasMatch(), qPrintable(first + " " + second));
         QVERIFY(first != second);
         const QString rand = QString::fromStdWString(global.MakeRandStr());
-        const auto m3 = QRegularExpression(QStringLiteral("^\\d{4}_\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d_(\\d+)$")).match(rand);
+        const auto m3 =
+            QRegularExpression(QStringLiteral("^\\d{4}_\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d_(\\d+)$")).match(rand);
         QVERIFY2(m3.hasMatch(), qPrintable(rand));
         // One counter for both, counting up by one.
         QCOMPARE(m2.captured(1).toInt(), m1.captured(1).toInt() + 1);
@@ -530,7 +562,8 @@ private slots:
         QCOMPARE(QString::fromStdWString(global.AddAttrTextValue(L"id", std::wstring(L"a1"), L"<g")),
                  QStringLiteral("<g id=\"a1\""));
         QCOMPARE(QString::fromStdWString(global.AddAttrTextValue(L"id", std::wstring(), L"<g")), QStringLiteral("<g"));
-        QCOMPARE(QString::fromStdWString(global.AddAttrTextValue(L"", std::wstring(L"v"), L"<g")), QStringLiteral("<g"));
+        QCOMPARE(QString::fromStdWString(global.AddAttrTextValue(L"", std::wstring(L"v"), L"<g")),
+                 QStringLiteral("<g"));
     }
 
     void base64_data()

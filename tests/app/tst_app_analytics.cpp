@@ -34,8 +34,7 @@ int countOfType(const QJsonArray& records, const QString& type)
 // application server on a fake server. The first run's upload fails, so its
 // records stay on disk; the second run sends them with its own. Both runs
 // quit normally (the analytics worker is stopped at the end).
-class TestAppAnalytics : public QObject
-{
+class TestAppAnalytics : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir m_sandbox;
@@ -115,10 +114,11 @@ private slots:
         // Second run: its first upload holds both runs' start-up records.
         QJsonArray batch;
         // The region lookup runs beside the upload: the run goes on until both arrived.
-        run(true,
+        run(
+            true,
             [this](const QJsonArray& records) {
-                return countOfType(records, QStringLiteral("profile_set")) >= 2 &&
-                       !m_server.requests("GET", QStringLiteral("/user/getIPRegion")).isEmpty();
+                return countOfType(records, QStringLiteral("profile_set")) >= 2
+                       && !m_server.requests("GET", QStringLiteral("/user/getIPRegion")).isEmpty();
             },
             &batch);
         if (QTest::currentTestFailed())

@@ -20,10 +20,14 @@ private slots:
         QTest::addColumn<QString>("glIntegration");
         QTest::addColumn<int>("signalNumber");
         QTest::addColumn<bool>("software");
-        QTest::newRow("offscreen, SIGTERM") << "offscreen" << "" << int(SIGTERM) << true;
-        QTest::newRow("offscreen, SIGINT") << "offscreen" << "" << int(SIGINT) << true;
-        QTest::newRow("X without OpenGL, SIGTERM") << "xcb" << "none" << int(SIGTERM) << true;
-        QTest::newRow("X with software OpenGL, SIGTERM") << "xcb" << "xcb_glx" << int(SIGTERM) << false;
+        QTest::newRow("offscreen, SIGTERM") << "offscreen"
+                                            << "" << int(SIGTERM) << true;
+        QTest::newRow("offscreen, SIGINT") << "offscreen"
+                                           << "" << int(SIGINT) << true;
+        QTest::newRow("X without OpenGL, SIGTERM") << "xcb"
+                                                   << "none" << int(SIGTERM) << true;
+        QTest::newRow("X with software OpenGL, SIGTERM") << "xcb"
+                                                         << "xcb_glx" << int(SIGTERM) << false;
     }
 
     void staysUpAndQuitsOnRequest()

@@ -71,7 +71,8 @@ private slots:
         QCOMPARE(phrase->nameEdit()->placeholderText(), QStringLiteral("cut_PleaseInputPhraseName"));
         QCOMPARE(project->titleLabel()->text(), QStringLiteral("cut_UploadProject"));
         QCOMPARE(project->nameEdit()->placeholderText(), QStringLiteral("cut_PleaseInputProjectName"));
-        for (CNameSaveDialog* dialog : {static_cast<CNameSaveDialog*>(phrase), static_cast<CNameSaveDialog*>(project)}) {
+        for (CNameSaveDialog* dialog :
+             {static_cast<CNameSaveDialog*>(phrase), static_cast<CNameSaveDialog*>(project)}) {
             QCOMPARE(dialog->minimumSize(), QSize(660, 388));
             QCOMPARE(dialog->maximumSize(), QSize(660, 388));
             QVERIFY(dialog->windowFlags() & Qt::FramelessWindowHint);
@@ -272,7 +273,7 @@ private slots:
     }
 };
 
-} // namespace
+}  // namespace
 
 DORVIK_TEST_MAIN(TestAppWidgets)
 #include "tst_app_widgets.moc"

@@ -20,8 +20,8 @@
 
 namespace {
 
-void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& local, const QPoint& global,
-               Qt::MouseButton button, Qt::MouseButtons buttons)
+void sendMouse(QWidget* widget, QEvent::Type type, const QPoint& local, const QPoint& global, Qt::MouseButton button,
+               Qt::MouseButtons buttons)
 {
     QMouseEvent event(type, local, global, button, buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
@@ -42,10 +42,7 @@ class TestComponentDialogs : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        ComponentHost::instance()->draggableWidget = nullptr;
-    }
+    void cleanup() { ComponentHost::instance()->draggableWidget = nullptr; }
 
     // --- Dll_Dialog -------------------------------------------------------------
 
@@ -82,8 +79,8 @@ private slots:
     {
         QWidget parent;
         Dll_Dialog dialog(QStringLiteral("printer"), &parent);
-        QVERIFY(dialog.minButton()->isHidden() && dialog.maxButton()->isHidden()
-                && dialog.closeButton()->isHidden() && dialog.returnButton()->isHidden());
+        QVERIFY(dialog.minButton()->isHidden() && dialog.maxButton()->isHidden() && dialog.closeButton()->isHidden()
+                && dialog.returnButton()->isHidden());
         QCOMPARE(dialog.closeButton()->objectName(), QStringLiteral("LOGIN_ITEM_MAIN"));
         QCOMPARE(dialog.returnButton()->size(), QSize(44, 44));
         QCOMPARE(dialog.contentLayout()->contentsMargins(), QMargins(6, 0, 6, 0));
@@ -264,7 +261,7 @@ private slots:
         QSignalSpy ok(toast.data(), &CToastWidget::okBtnClicked);
         QSignalSpy cancel(toast.data(), &CToastWidget::cancelBtnClicked);
         QSignalSpy closeClicked(toast.data(), &CToastWidget::closeBtnClicked);
-        QPushButton* button = which == "ok" ? toast->okButton()
+        QPushButton* button = which == "ok"       ? toast->okButton()
                               : which == "cancel" ? toast->cancelButton()
                                                   : toast->closeButton();
         // The 42 px toast has no room for its buttons' full height: click()

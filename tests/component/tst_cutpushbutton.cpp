@@ -182,11 +182,16 @@ private slots:
         QTest::addColumn<QString>("pressType");
         QTest::addColumn<QString>("state");
 
-        QTest::newRow("left, unchecked") << int(Qt::LeftButton) << true << false << "1" << "checked";
-        QTest::newRow("left, checked") << int(Qt::LeftButton) << true << true << "1" << "unchecked";
-        QTest::newRow("right leaves the state") << int(Qt::RightButton) << true << false << "2" << "";
-        QTest::newRow("middle") << int(Qt::MiddleButton) << true << true << "3" << "";
-        QTest::newRow("left, not checkable") << int(Qt::LeftButton) << false << false << "1" << "";
+        QTest::newRow("left, unchecked") << int(Qt::LeftButton) << true << false << "1"
+                                         << "checked";
+        QTest::newRow("left, checked") << int(Qt::LeftButton) << true << true << "1"
+                                       << "unchecked";
+        QTest::newRow("right leaves the state") << int(Qt::RightButton) << true << false << "2"
+                                                << "";
+        QTest::newRow("middle") << int(Qt::MiddleButton) << true << true << "3"
+                                << "";
+        QTest::newRow("left, not checkable") << int(Qt::LeftButton) << false << false << "1"
+                                             << "";
     }
 
     void pressAndReleaseProperties()
@@ -258,7 +263,7 @@ private slots:
     {
         CutPushButton button;
         const QMetaObject* meta = button.metaObject();
-        const QStringList names{"backColor", "borderColor", "fontColor", "borderWidth", "borderRadius",
+        const QStringList names{"backColor", "borderColor", "fontColor", "borderWidth",  "borderRadius",
                                 "fontSize",  "pixmapPath",  "hex",       "lefttopColor", "rightbottomColor"};
         QStringList own;
         for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
@@ -287,13 +292,20 @@ private slots:
         QTest::addColumn<QString>("horizontal");
         QTest::addColumn<QString>("vertical");
         QTest::addColumn<int>("alignment");
-        QTest::newRow("left top") << "left" << "top" << int(Qt::AlignLeft | Qt::AlignTop);
-        QTest::newRow("right bottom") << "right" << "bottom" << int(Qt::AlignRight | Qt::AlignBottom);
-        QTest::newRow("center center") << "center" << "center" << int(Qt::AlignCenter);
-        QTest::newRow("left center") << "left" << "center" << int(Qt::AlignLeft | Qt::AlignVCenter);
-        QTest::newRow("center bottom") << "center" << "bottom" << int(Qt::AlignHCenter | Qt::AlignBottom);
-        QTest::newRow("unknown pair") << "middle" << "top" << int(Qt::AlignCenter);
-        QTest::newRow("empty") << "" << "" << int(Qt::AlignCenter);
+        QTest::newRow("left top") << "left"
+                                  << "top" << int(Qt::AlignLeft | Qt::AlignTop);
+        QTest::newRow("right bottom") << "right"
+                                      << "bottom" << int(Qt::AlignRight | Qt::AlignBottom);
+        QTest::newRow("center center") << "center"
+                                       << "center" << int(Qt::AlignCenter);
+        QTest::newRow("left center") << "left"
+                                     << "center" << int(Qt::AlignLeft | Qt::AlignVCenter);
+        QTest::newRow("center bottom") << "center"
+                                       << "bottom" << int(Qt::AlignHCenter | Qt::AlignBottom);
+        QTest::newRow("unknown pair") << "middle"
+                                      << "top" << int(Qt::AlignCenter);
+        QTest::newRow("empty") << ""
+                               << "" << int(Qt::AlignCenter);
     }
 
     void textAlignmentNames()

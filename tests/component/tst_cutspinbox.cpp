@@ -257,7 +257,8 @@ private slots:
         int textPixels = 0;
         for (int y = 6; y < 26; ++y)
             for (int x = 15; x < 60; ++x)
-                textPixels += (near(image.pixelColor(x, y), text, 30) && !near(image.pixelColor(x, y), chip, 30)) ? 1 : 0;
+                textPixels +=
+                    (near(image.pixelColor(x, y), text, 30) && !near(image.pixelColor(x, y), chip, 30)) ? 1 : 0;
         QVERIFY2(textPixels > 3, qPrintable(QString::number(textPixels)));
         QVERIFY(!near(image.pixelColor(14, 16), text, 30) || near(text, chip, 30));
         // The check picture sits 31 px before the right end of the current row.

@@ -24,9 +24,9 @@ namespace {
 QString childrenOf(const JxPushButton& button)
 {
     const QList<QPair<QChar, const QWidget*>> children{
-        {'i', button.iconLabel()}, {'t', button.textLabel()},  {'l', button.leftLabel()},
+        {'i', button.iconLabel()},  {'t', button.textLabel()}, {'l', button.leftLabel()},
         {'r', button.rightLabel()}, {'u', button.unitLabel()}, {'a', button.arrowLabel()},
-        {'c', button.colorLabel()}, {'e', button.lineEdit()},   {'s', button.upButton()}};
+        {'c', button.colorLabel()}, {'e', button.lineEdit()},  {'s', button.upButton()}};
     QString letters;
     for (const auto& child : children) {
         if (child.second)
@@ -174,12 +174,8 @@ private slots:
             QCOMPARE(button.minimumSize(), expected);
             QCOMPARE(button.maximumSize(), expected);
             break;
-        case 9:
-            expected = QSize(fitted.width() + 20 + 2 + 20, fitted.height());
-            break;
-        case 14:
-            expected = adjustSize ? QSize(fitted.width() + 20, fitted.height()) : before;
-            break;
+        case 9: expected = QSize(fitted.width() + 20 + 2 + 20, fitted.height()); break;
+        case 14: expected = adjustSize ? QSize(fitted.width() + 20, fitted.height()) : before; break;
         case 16: {
             const int natural = fittedSize(button.textLabel(), text).width() + 8 + 2 + 8;
             expected = QSize(qMax(natural, minimumWidth), before.height());
@@ -188,16 +184,12 @@ private slots:
             QCOMPARE(button.maximumSize(), expected);
             break;
         }
-        case 24:
-            expected = QSize(fitted.width() + 20 + 20 + 2 * 2 + 20, fitted.height());
-            break;
+        case 24: expected = QSize(fitted.width() + 20 + 20 + 2 * 2 + 20, fitted.height()); break;
         case 25:
             expected = QSize(fitted.width() + 24 + 24 + 2 * 2 + 20, fitted.height());
             QCOMPARE(button.colorLabel()->styleSheet(), QStringLiteral("border-radius: 4px;background: #FF8800;"));
             break;
-        default:
-            expected = before;
-            break;
+        default: expected = before; break;
         }
         QCOMPARE(button.size(), expected);
     }
@@ -334,8 +326,8 @@ private slots:
         QTest::addColumn<bool>("focusKept");
 
         // Range 0 .. 100, one decimal.
-        QTest::newRow("inside stays unrounded") << 19 << false << 5.0 << "12.345" << 12.345 << "12.345" << true
-                                                << false;
+        QTest::newRow("inside stays unrounded")
+            << 19 << false << 5.0 << "12.345" << 12.345 << "12.345" << true << false;
         QTest::newRow("above the maximum") << 19 << false << 5.0 << "150" << 100.0 << "100.0" << true << false;
         QTest::newRow("below the minimum") << 20 << false << 5.0 << "-3" << 0.0 << "0.0" << true << false;
         QTest::newRow("at the maximum") << 20 << false << 5.0 << "100" << 100.0 << "100" << true << false;
@@ -343,8 +335,7 @@ private slots:
         QTest::newRow("no number counts as 0") << 19 << false << 5.0 << "abc" << 0.0 << "0.0" << true << false;
         QTest::newRow("empty while 0") << 20 << false << 0.0 << "" << 0.0 << "0.0" << false << false;
         QTest::newRow("nan is no number") << 20 << false << 5.0 << "nan" << 0.0 << "0.0" << true << false;
-        QTest::newRow("line-edit mode reports text") << 20 << true << 5.0 << "hello" << 5.0 << "hello" << false
-                                                     << true;
+        QTest::newRow("line-edit mode reports text") << 20 << true << 5.0 << "hello" << 5.0 << "hello" << false << true;
     }
 
     void editingFinished()

@@ -114,10 +114,10 @@ private slots:
         QTest::newRow("plain: enter") << false << 0 << false << "enter" << hover << kHoverText << none << false;
         QTest::newRow("plain: click, leave")
             << false << 0 << false << "press release leave" << normal << kNormalText << none << true;
-        QTest::newRow("plain checked: leave") << false << 0 << true << "enter leave" << pressed << kHoverText << none
-                                              << false;
-        QTest::newRow("plain: two presses") << false << 0 << false << "press release press release" << hover
-                                            << kHoverText << none << false;
+        QTest::newRow("plain checked: leave")
+            << false << 0 << true << "enter leave" << pressed << kHoverText << none << false;
+        QTest::newRow("plain: two presses")
+            << false << 0 << false << "press release press release" << hover << kHoverText << none << false;
         QTest::newRow("checkable: press chooses")
             << true << 0 << false << "press" << pressed << kClickText << none << true;
         QTest::newRow("checkable: release keeps it, pressed background")
@@ -126,13 +126,12 @@ private slots:
             << true << 0 << false << "press release press" << hover << kHoverText << bgPressed << false;
         QTest::newRow("checkable: chosen, leave")
             << true << 0 << false << "press release leave" << pressed << kClickText << bgPressed << true;
-        QTest::newRow("checkable: enter unchosen") << true << 0 << false << "enter" << hover << kHoverText << none
-                                                   << false;
+        QTest::newRow("checkable: enter unchosen")
+            << true << 0 << false << "enter" << hover << kHoverText << none << false;
         QTest::newRow("checkable: not chosen, leave")
             << true << 0 << true << "enter leave" << normal << kNormalText << none << false;
         QTest::newRow("custom: enter") << false << 1 << false << "enter" << hover << kHoverText << bgHover << false;
-        QTest::newRow("custom: press") << false << 1 << false << "press" << pressed << kClickText << bgPressed
-                                       << true;
+        QTest::newRow("custom: press") << false << 1 << false << "press" << pressed << kClickText << bgPressed << true;
         QTest::newRow("custom: leave") << false << 1 << false << "enter leave" << normal << kNormalText << bgNormal
                                        << false;
         QTest::newRow("custom checked: leave keeps pressed")
@@ -172,10 +171,10 @@ private slots:
         QCOMPARE(shownPictureColor(button), picture);
         QCOMPARE(button.shownTextColor(), text);
         QCOMPARE(labelTextColor(button.textLabel()), QColor(text));
-        QCOMPARE(button.styleSheet(), background.isEmpty()
-                                          ? initialStyle
-                                          : QStringLiteral("QPushButton{border:none;background-color: %1;}")
-                                                .arg(background));
+        QCOMPARE(button.styleSheet(),
+                 background.isEmpty()
+                     ? initialStyle
+                     : QStringLiteral("QPushButton{border:none;background-color: %1;}").arg(background));
         QCOMPARE(button.getChooseState(), chosen);
         QCOMPARE(button.property("bChoosed").toBool(), chosen);
         QCOMPARE(drags.count(), presses + releases);

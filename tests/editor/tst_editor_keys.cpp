@@ -45,10 +45,7 @@ struct Window {
             ids << QString::fromStdWString(child->getAttribute(L"id"));
         return ids.join(QLatin1Char(' '));
     }
-    CSVGElementText* addText(const std::wstring& curvature)
-    {
-        return editorfx::addText(doc(), L"t", curvature, L"Hi");
-    }
+    CSVGElementText* addText(const std::wstring& curvature) { return editorfx::addText(doc(), L"t", curvature, L"Hi"); }
     // A text in editing; its characters start selected, so the first typed
     // text replaces them.
     CSVGElementText* editedText(const std::wstring& curvature = std::wstring())

@@ -22,8 +22,7 @@ struct View : editorfx::ShownView {
     }
 };
 
-const QString kBreaks = QStringLiteral("a\nb\rc") + QChar(0x0085) + QChar(0x2028) + QStringLiteral("d") +
-                        QChar(0x2029);
+const QString kBreaks = QStringLiteral("a\nb\rc") + QChar(0x0085) + QChar(0x2028) + QStringLiteral("d") + QChar(0x2029);
 
 }  // namespace
 

@@ -68,10 +68,14 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("text");
         QTest::addColumn<float>("docScale");
-        QTest::newRow("zoom-out from 45 stops at 30") << 45.0f << "ZOOMOUT_PB" << "30%" << 0.3f;
-        QTest::newRow("zoom-out from 100") << 100.0f << "ZOOMOUT_PB" << "70%" << 0.7f;
-        QTest::newRow("zoom-in from 590 stops at 600") << 590.0f << "ZOOMIN_PB" << "600%" << 6.0f;
-        QTest::newRow("zoom-in drops the fraction first") << 137.9f << "ZOOMIN_PB" << "167%" << 1.67f;
+        QTest::newRow("zoom-out from 45 stops at 30") << 45.0f << "ZOOMOUT_PB"
+                                                      << "30%" << 0.3f;
+        QTest::newRow("zoom-out from 100") << 100.0f << "ZOOMOUT_PB"
+                                           << "70%" << 0.7f;
+        QTest::newRow("zoom-in from 590 stops at 600") << 590.0f << "ZOOMIN_PB"
+                                                       << "600%" << 6.0f;
+        QTest::newRow("zoom-in drops the fraction first") << 137.9f << "ZOOMIN_PB"
+                                                          << "167%" << 1.67f;
     }
 
     void scaleButtons()
@@ -525,8 +529,8 @@ private slots:
     {
         View v;
         const QList<QPair<void (EditorView::*)(), int>> tools = {
-            {&EditorView::OnDrawLine, 1},     {&EditorView::OnDrawRect, 2},    {&EditorView::OnDrawCircle, 3},
-            {&EditorView::OnDrawEllipse, 4},  {&EditorView::OnDrawPolyline, 5}, {&EditorView::OnDrawPolygon, 7},
+            {&EditorView::OnDrawLine, 1},    {&EditorView::OnDrawRect, 2},     {&EditorView::OnDrawCircle, 3},
+            {&EditorView::OnDrawEllipse, 4}, {&EditorView::OnDrawPolyline, 5}, {&EditorView::OnDrawPolygon, 7},
             {&EditorView::OnDrawText, 11},
         };
         for (const auto& tool : tools) {
@@ -796,7 +800,6 @@ private slots:
         doc.AddToSelects({QStringLiteral("other")});
         QCOMPARE(doc.GetSelectElements(), QVector<CSVGElement*>{other});
         QCOMPARE(panel->layerRow(QStringLiteral("box"))->checked(), QStringLiteral("false"));
-
     }
 };
 

@@ -228,8 +228,8 @@ private slots:
     {
         ShownWindow w;
         Jxen::JxToolMenu* menu = w.window.toolMenu();
-        menu->setGeometry(w.window.mapToGlobal(QPoint(100, 100)).x(), w.window.mapToGlobal(QPoint(100, 100)).y(),
-                          200, 200);
+        menu->setGeometry(w.window.mapToGlobal(QPoint(100, 100)).x(), w.window.mapToGlobal(QPoint(100, 100)).y(), 200,
+                          200);
         // The window takes the focus first (a focus change closes the menu by itself).
         QTest::mouseClick(&w.window, Qt::LeftButton, Qt::NoModifier, QPoint(600, 600));
         menu->show();

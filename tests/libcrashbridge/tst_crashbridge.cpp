@@ -61,8 +61,7 @@ QString joined(const Calls& calls)
 
 }  // namespace
 
-class TestCrashBridge : public QObject
-{
+class TestCrashBridge : public QObject {
     Q_OBJECT
 private slots:
     void refusesIncompleteConfigurations_data()
@@ -206,14 +205,10 @@ private slots:
         });
         QCOMPARE(step.printed, QByteArray("Error: lack of necessary parameters when initialize alog.\n"));
         const Calls expected = {
-            "AddCrashContext:k,v",
-            "RefreshCrashContextInCrashServer",
-            "AddRecordContext:rk,rv",
-            "InitAlog:first,second",
-            "UploadAlogIfCrashed",
-            "WriteAlog:a,b",
-            "UploadAlog:-1,5",
-            "OpenCloudMessage:300000",
+            "AddCrashContext:k,v",    "RefreshCrashContextInCrashServer",
+            "AddRecordContext:rk,rv", "InitAlog:first,second",
+            "UploadAlogIfCrashed",    "WriteAlog:a,b",
+            "UploadAlog:-1,5",        "OpenCloudMessage:300000",
         };
         QCOMPARE(joined(step.calls), joined(expected));
     }
@@ -234,7 +229,8 @@ private slots:
             CreateLogRecorder();
             CreateEventRecorder();
         });
-        QCOMPARE(joined(step.calls), QStringLiteral("CreateLogRecorder:10000,2|DoRecord:log,category,text|DoRecord:log,,"));
+        QCOMPARE(joined(step.calls),
+                 QStringLiteral("CreateLogRecorder:10000,2|DoRecord:log,category,text|DoRecord:log,,"));
         QVERIFY(step.printed.isEmpty());
     }
 
@@ -254,10 +250,10 @@ private slots:
             UploadCustomFile(missingPath.constData());
             UploadCustomFile(nullptr);
         });
-        QCOMPARE(step.printed, "Uploaded custom file: " + presentPath + "\nFailed to upload custom file: "
-                     + missingPath + "\n");
-        QCOMPARE(joined(step.calls), QStringLiteral("UploadCustomFile:32,%1,true|UploadCustomFile:32,%2,true")
-                                         .arg(present, missing));
+        QCOMPARE(step.printed,
+                 "Uploaded custom file: " + presentPath + "\nFailed to upload custom file: " + missingPath + "\n");
+        QCOMPARE(joined(step.calls),
+                 QStringLiteral("UploadCustomFile:32,%1,true|UploadCustomFile:32,%2,true").arg(present, missing));
     }
 
     void debugModeGoesToTheKit()
@@ -291,7 +287,6 @@ private slots:
         QVERIFY2(step.calls.empty(), qPrintable(joined(step.calls)));
         run([] { DestroyParfaitSDK(); });
     }
-
 };
 
 DORVIK_TEST_CORE_MAIN(TestCrashBridge)

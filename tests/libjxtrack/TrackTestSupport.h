@@ -16,8 +16,7 @@ namespace tracktest {
 
 // Collects the messages of the category "dorvik.jxtrack" while it lives
 // (from every thread); other messages go on to the previous handler.
-class MessageCapture
-{
+class MessageCapture {
 public:
     MessageCapture()
     {

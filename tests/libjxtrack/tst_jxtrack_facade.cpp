@@ -70,8 +70,7 @@ bool poolIdle()
 
 }  // namespace
 
-class TestJxTrackFacade : public QObject
-{
+class TestJxTrackFacade : public QObject {
     Q_OBJECT
 private:
     testsupport::FakeHttpServer m_server;
@@ -90,8 +89,9 @@ private:
     }
     void collectorAccepts(bool accepts)
     {
-        m_server.route("POST", QStringLiteral("/sa"),
-                       accepts ? testsupport::FakeResponse::json("{\"code\":0}") : testsupport::FakeResponse::dropped());
+        m_server.route(
+            "POST", QStringLiteral("/sa"),
+            accepts ? testsupport::FakeResponse::json("{\"code\":0}") : testsupport::FakeResponse::dropped());
     }
     // Starts as a visitor and waits for the first upload and the region
     // lookup to end.
@@ -112,8 +112,7 @@ private:
     {
         const int before = messages.count(QtInfoMsg, QStringLiteral("flush state:"));
         JxTrack::flush();
-        if (!testsupport::waitUntil(
-                [&] { return messages.count(QtInfoMsg, QStringLiteral("flush state:")) > before; }))
+        if (!testsupport::waitUntil([&] { return messages.count(QtInfoMsg, QStringLiteral("flush state:")) > before; }))
             return false;
         return messages.lines(QtInfoMsg).last() == QStringLiteral("flush state: true");
     }
@@ -145,11 +144,16 @@ private slots:
     {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("output");
-        QTest::newRow("prefixed") << "dorvik_42" << "42";
-        QTest::newRow("prefix inside") << "xdorvik_42" << "xdorvik_42";
-        QTest::newRow("no prefix") << "42" << "42";
-        QTest::newRow("prefix alone") << "dorvik_" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("prefixed") << "dorvik_42"
+                                  << "42";
+        QTest::newRow("prefix inside") << "xdorvik_42"
+                                       << "xdorvik_42";
+        QTest::newRow("no prefix") << "42"
+                                   << "42";
+        QTest::newRow("prefix alone") << "dorvik_"
+                                      << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void textHelpers()
     {
@@ -180,8 +184,8 @@ private slots:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QByteArray>("properties");
         QTest::addColumn<bool>("invalid");
-        QTest::newRow("keys in order") << QByteArray("{\"b\":\"x\",\"a\":false}") << QByteArray("{\"a\":false,\"b\":\"x\"}")
-                                       << false;
+        QTest::newRow("keys in order") << QByteArray("{\"b\":\"x\",\"a\":false}")
+                                       << QByteArray("{\"a\":false,\"b\":\"x\"}") << false;
         QTest::newRow("number") << QByteArray("{\"n\":1}") << QByteArray("{\"n\":1}") << false;
         QTest::newRow("texts of a list") << QByteArray("{\"l\":[\"a\",2,\"b\"]}") << QByteArray("{\"l\":[\"a\",\"b\"]}")
                                          << false;
@@ -217,8 +221,8 @@ private slots:
         QCOMPARE(super.value("is_vip"), PropertiesNode::Value(false));
         QCOMPARE(text(super, "$app_name"), QStringLiteral("Dorvik"));
         QCOMPARE(text(super, "$app_version"), QStringLiteral("1.10.1"));
-        QCOMPARE(text(super, "$timezone_offset"), QString::fromStdString(JxTrack::timezoneOffsetText(
-                                                      QDateTime::currentDateTime().offsetFromUtc())));
+        QCOMPARE(text(super, "$timezone_offset"),
+                 QString::fromStdString(JxTrack::timezoneOffsetText(QDateTime::currentDateTime().offsetFromUtc())));
         QVERIFY(flag(super, "$is_first_day"));
         const QRegularExpression number(QStringLiteral("^[0-9]{1,9}$"));
         for (const char* key : {"$track_id", "session_id", "make_session_id"})
@@ -252,8 +256,7 @@ private slots:
         QCOMPARE(records.front().value("properties").toObject(),
                  QJsonObject({{"user_identity", 0}, {"register_device", "dorvik_dev-1"}, {"app_name", "Dorvik"}}));
         QVERIFY(Sdk::QueuedRecords().empty());
-        QCOMPARE(messages.lines(QtInfoMsg).filter(QStringLiteral("flush state:")),
-                 QStringList({"flush state: true"}));
+        QCOMPARE(messages.lines(QtInfoMsg).filter(QStringLiteral("flush state:")), QStringList({"flush state: true"}));
 
         // The next start of the day is not the first.
         JxTrack::cleanup();
@@ -339,7 +342,8 @@ private slots:
         QCOMPARE(queuedEvents(), QStringList({"Plain", "Node", "EmptyNode", "PCElementExposure", "PCClick", "Broken"}));
 
         const QStringList debug = messages.lines(QtDebugMsg).filter(QStringLiteral("Event Name:"));
-        QCOMPARE(debug, QStringList({"Event Name:PCClick, size:2", "Event Name:Broken, size:0", "Event Name:Refused, size:1"}));
+        QCOMPARE(debug, QStringList(
+                            {"Event Name:PCClick, size:2", "Event Name:Broken, size:0", "Event Name:Refused, size:1"}));
         QCOMPARE(messages.count(QtWarningMsg, QStringLiteral("Invalid JSON format:")), 1);
         const QList<QJsonObject> events = queuedOfType(QStringLiteral("track"));
         QCOMPARE(events[1].value("properties").toObject().value("page_code").toString(), QStringLiteral("dorpc00023"));
@@ -420,15 +424,16 @@ private slots:
         QTest::addColumn<bool>("invalid");
         QTest::newRow("address only") << QByteArray(R"({"code":0,"data":{"ip":"203.0.113.9"}})") << 200
                                       << QStringList({"203.0.113.9", "", "", ""}) << false;
-        QTest::newRow("all four") << QByteArray(R"({"code":0,"data":{"ip":"a","country":"b","city":"c","province":"d"}})")
+        QTest::newRow("all four") << QByteArray(
+            R"({"code":0,"data":{"ip":"a","country":"b","city":"c","province":"d"}})")
                                   << 200 << QStringList({"a", "b", "c", "d"}) << false;
         QTest::newRow("no code counts as success") << QByteArray(R"({"data":{"ip":"203.0.113.9"}})") << 200
                                                    << QStringList({"203.0.113.9", "", "", ""}) << false;
         QTest::newRow("refused") << QByteArray(R"({"code":3,"data":{"ip":"203.0.113.9"}})") << 200 << QStringList()
                                  << false;
         QTest::newRow("not JSON") << QByteArray("oops") << 200 << QStringList() << true;
-        QTest::newRow("server error") << QByteArray(R"({"code":0,"data":{"ip":"203.0.113.9"}})") << 500
-                                      << QStringList() << false;
+        QTest::newRow("server error") << QByteArray(R"({"code":0,"data":{"ip":"203.0.113.9"}})") << 500 << QStringList()
+                                      << false;
     }
     void regionReplies()
     {

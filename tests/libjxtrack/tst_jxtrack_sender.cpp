@@ -11,8 +11,7 @@
 
 using sensors_analytics::HttpSender;
 
-class TestJxTrackSender : public QObject
-{
+class TestJxTrackSender : public QObject {
     Q_OBJECT
 private slots:
     void base64Vectors_data()

@@ -11,8 +11,7 @@
 
 using Jxen::JxTrackUtils;
 
-class TestJxTrackUtils : public QObject
-{
+class TestJxTrackUtils : public QObject {
     Q_OBJECT
 private slots:
     void cleanup()
@@ -64,7 +63,8 @@ private slots:
         const std::string a = Jxen::trackdetail::generateId(1700000000);
         QCOMPARE(Jxen::trackdetail::generateId(1700000000), a);
         QVERIFY(Jxen::trackdetail::generateId(1700000001) != a);
-        const QRegularExpression shape(QStringLiteral("^[0-9a-f]+-[0-9a-f]+-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]+$"));
+        const QRegularExpression shape(
+            QStringLiteral("^[0-9a-f]+-[0-9a-f]+-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]+$"));
         for (qint64 seconds : {Q_INT64_C(0), Q_INT64_C(1700000000), Q_INT64_C(1999999999)})
             QVERIFY(shape.match(QString::fromStdString(Jxen::trackdetail::generateId(seconds))).hasMatch());
         // The C library's generator is left alone.
@@ -77,7 +77,8 @@ private slots:
 
     void theIdentifierIsMadeOnceAndCached()
     {
-        const QString cache = QFileInfo(JxTrackUtils::getAppDataPath()).absolutePath() + QStringLiteral("/cache_120120");
+        const QString cache =
+            QFileInfo(JxTrackUtils::getAppDataPath()).absolutePath() + QStringLiteral("/cache_120120");
         QFile::remove(cache);
         const QString first = JxTrackUtils::getUUID();
         QVERIFY(!first.isEmpty());

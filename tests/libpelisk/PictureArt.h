@@ -38,8 +38,8 @@ inline hueloom::image::ColorImage colors(const QStringList& rows, const QMap<QCh
 }
 
 // A w × h picture of one colour with a filled rectangle of another.
-inline hueloom::image::ColorImage squareOn(int w, int h, hueloom::color::Color background, int left, int top,
-                                           int right, int bottom, hueloom::color::Color fill)
+inline hueloom::image::ColorImage squareOn(int w, int h, hueloom::color::Color background, int left, int top, int right,
+                                           int bottom, hueloom::color::Color fill)
 {
     auto image = hueloom::image::ColorImage::new_w_h(std::size_t(w), std::size_t(h)).value();
     for (int y = 0; y < h; ++y)

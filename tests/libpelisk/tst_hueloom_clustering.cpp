@@ -194,13 +194,14 @@ private slots:
         QTest::addColumn<Labels>("areas");  // of the output, in order
         // Up and left are white, the pixel between them black: joined only
         // with diagonal joining, whatever the pixel's own colour.
-        QTest::newRow("up and left joined, on") << QStringList{"ww", "wb"} << true << Labels{1, 3, 2} << Labels{1, 1, 2};
-        QTest::newRow("up and left kept, off") << QStringList{"ww", "wb"} << false << Labels{1, 2, 3, 4}
-                                               << Labels{1, 1, 1, 1};
-        QTest::newRow("diagonal line, on") << QStringList{"bww", "wbw", "wwb"} << true << Labels{2, 1, 3}
-                                           << Labels{2, 3, 4};
-        QTest::newRow("diagonal line, off") << QStringList{"bww", "wbw", "wwb"} << false
-                                            << Labels{1, 2, 4, 5, 7, 3, 6} << Labels{1, 1, 1, 1, 1, 2, 2};
+        QTest::newRow("up and left joined, on")
+            << QStringList{"ww", "wb"} << true << Labels{1, 3, 2} << Labels{1, 1, 2};
+        QTest::newRow("up and left kept, off")
+            << QStringList{"ww", "wb"} << false << Labels{1, 2, 3, 4} << Labels{1, 1, 1, 1};
+        QTest::newRow("diagonal line, on")
+            << QStringList{"bww", "wbw", "wwb"} << true << Labels{2, 1, 3} << Labels{2, 3, 4};
+        QTest::newRow("diagonal line, off")
+            << QStringList{"bww", "wbw", "wwb"} << false << Labels{1, 2, 4, 5, 7, 3, 6} << Labels{1, 1, 1, 1, 1, 2, 2};
     }
     void joinDiagonals()
     {
@@ -235,8 +236,8 @@ private slots:
         QFETCH(int, squareWidth);
         QFETCH(int, squareHeight);
         QFETCH(Labels, areas);
-        ClusteringConfig config = stacked(pictureart::squareOn(20, 20, kWhite, 5, 5, 5 + squareWidth,
-                                                               5 + squareHeight, kBlack));
+        ClusteringConfig config =
+            stacked(pictureart::squareOn(20, 20, kWhite, 5, 5, 5 + squareWidth, 5 + squareHeight, kBlack));
         config.merge_limit = 64;
         const Clusters result = run(std::move(config));
         Labels actual;

@@ -94,13 +94,12 @@ private slots:
         // No chord of a unit square reaches the penalty 1: the start twice.
         QTest::newRow("single pixel") << Points{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}} << true
                                       << Points{{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}} << Points{{0, 0}, {0, 0}};
-        QTest::newRow("2 x 2 keeps its corners") << Points{{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}} << true
-                                                 << Points{{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}}
-                                                 << Points{{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}};
+        QTest::newRow("2 x 2 keeps its corners")
+            << Points{{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}} << true << Points{{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}}
+            << Points{{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}};
         const Points stairs{{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 3}};
-        QTest::newRow("staircase clockwise: inward corners go") << stairs << true
-                                                                << Points{{0, 0}, {1, 0}, {2, 1}, {3, 2}, {3, 3}}
-                                                                << Points{{0, 0}, {3, 3}};
+        QTest::newRow("staircase clockwise: inward corners go")
+            << stairs << true << Points{{0, 0}, {1, 0}, {2, 1}, {3, 2}, {3, 3}} << Points{{0, 0}, {3, 3}};
         QTest::newRow("staircase anticlockwise: the other corners go")
             << stairs << false << Points{{0, 0}, {1, 1}, {2, 2}, {3, 3}} << Points{{0, 0}, {3, 3}};
         QTest::newRow("straight unit step dropped either way")
@@ -125,8 +124,7 @@ private slots:
     {
         const auto smoothed = PathI32::smooth(pathOf(kSquare10), kPi / 3, 8.0, 4.0, 10);
         QVERIFY(smoothed.ok());
-        QCOMPARE(realPointsOf(smoothed.value().path),
-                 (RealPoints{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}));
+        QCOMPARE(realPointsOf(smoothed.value().path), (RealPoints{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}));
         const auto corners = SubdivideSmooth::find_corners(pathOf(kSquare10), kPi / 3);
         QCOMPARE(corners, (std::vector<bool>{true, true, true, true}));
         QCOMPARE(SubdivideSmooth::find_corners(pathOf(kSquare10), 2.0), (std::vector<bool>(4, false)));
@@ -140,8 +138,9 @@ private slots:
         for (const QPoint& p : kSquare10)
             square.add({double(p.x()), double(p.y())});
         const auto pass = SubdivideSmooth::subdivide_keep_corners(square, std::vector<bool>(4, false), 8.0, 4.0);
-        QCOMPARE(realPointsOf(pass.path.path), (RealPoints{{0, 0}, {5, -1.25}, {10, 0}, {11.25, 5}, {10, 10},
-                                                           {5, 11.25}, {0, 10}, {-1.25, 5}, {0, 0}}));
+        QCOMPARE(
+            realPointsOf(pass.path.path),
+            (RealPoints{{0, 0}, {5, -1.25}, {10, 0}, {11.25, 5}, {10, 10}, {5, 11.25}, {0, 10}, {-1.25, 5}, {0, 0}}));
         QVERIFY(!pass.can_stop);
         QCOMPARE(pass.corners, (std::vector<bool>(8, false)));
         // Repeated passes go on until the halves are short enough.
@@ -206,8 +205,7 @@ private slots:
         PathF64 three = two;
         three.path[1] = {5, 1};
         three.add({3, 3});
-        QCOMPARE(realPointsOf(Spline::from_path_f64(three, 1.0).points),
-                 (RealPoints{{3, 3}, {5, 1}, {5, 1}, {5, 1}}));
+        QCOMPARE(realPointsOf(Spline::from_path_f64(three, 1.0).points), (RealPoints{{3, 3}, {5, 1}, {5, 1}, {5, 1}}));
         // A spline of a wrong length is refused, not written.
         const Spline broken{{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}}};
         const auto refused = broken.to_svg_string(true, {0, 0}, std::nullopt);

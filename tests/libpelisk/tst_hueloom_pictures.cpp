@@ -64,9 +64,9 @@ private slots:
     {
         BinaryImage image = BinaryImage::new_w_h(7, 5);
         QCOMPARE(image.words().size(), std::size_t(2));  // 35 bits
-        image.set_pixel(3, 4, true);                      // bit 31
-        image.set_pixel(6, 4, true);                      // bit 34
-        image.set_pixel(1, 0, true);                      // bit 1
+        image.set_pixel(3, 4, true);                     // bit 31
+        image.set_pixel(6, 4, true);                     // bit 34
+        image.set_pixel(1, 0, true);                     // bit 1
         QCOMPARE(image.words()[0], 0x80000002u);
         QCOMPARE(image.words()[1], 0x00000004u);
         QVERIFY(image.get_pixel(3, 4));
@@ -97,7 +97,8 @@ private slots:
     void colorToBinary()
     {
         const ColorImage image = pictureart::colors(
-            {"abcd"}, {{'a', rgb(127, 255, 255)}, {'b', rgb(128, 0, 0)}, {'c', rgb(0, 255, 255, 0)}, {'d', rgb(200, 0, 0, 0)}});
+            {"abcd"},
+            {{'a', rgb(127, 255, 255)}, {'b', rgb(128, 0, 0)}, {'c', rgb(0, 255, 255, 0)}, {'d', rgb(200, 0, 0, 0)}});
         const BinaryImage bits = image.to_binary_image();
         QVERIFY(bits.get_pixel(0, 0));
         QVERIFY(!bits.get_pixel(1, 0));
@@ -170,8 +171,8 @@ private slots:
                             {QPoint(2, 2)}}
             << QRect(0, 0, 5, 5);
         QTest::newRow("patches keep label order")
-            << QStringList{"...#", "#...", "..#."}
-            << QList<Patch>{{QPoint(3, 0)}, {QPoint(0, 1)}, {QPoint(2, 2)}} << QRect(0, 0, 4, 3);
+            << QStringList{"...#", "#...", "..#."} << QList<Patch>{{QPoint(3, 0)}, {QPoint(0, 1)}, {QPoint(2, 2)}}
+            << QRect(0, 0, 4, 3);
         QTest::newRow("no set pixel") << QStringList{"...", "..."} << QList<Patch>{} << QRect();
         QTest::newRow("no rows") << QStringList{} << QList<Patch>{} << QRect();
         QTest::newRow("rows without width") << QStringList{"", ""} << QList<Patch>{} << QRect();

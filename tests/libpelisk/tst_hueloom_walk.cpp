@@ -169,18 +169,13 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("label");
         QTest::addColumn<Labels>("neighbours");
-        QTest::newRow("surrounded by one cluster")
-            << Labels{1, 1, 1, 1, 2, 1, 1, 1, 1} << 3 << 2 << Labels{1};
+        QTest::newRow("surrounded by one cluster") << Labels{1, 1, 1, 1, 2, 1, 1, 1, 1} << 3 << 2 << Labels{1};
         // The cluster in the top-left corner: nothing outside the picture,
         // and no wrap from the end of one row to the start of the next.
-        QTest::newRow("at the picture's edge")
-            << Labels{3, 1, 7, 5, 1, 1} << 3 << 3 << Labels{1, 5};
-        QTest::newRow("right column does not wrap")
-            << Labels{4, 4, 9, 6, 4, 2} << 3 << 9 << Labels{2, 4};
-        QTest::newRow("label 0 is never a neighbour")
-            << Labels{3, 1, 0, 5, 1, 1} << 3 << 1 << Labels{3, 5};
-        QTest::newRow("each label once, ascending")
-            << Labels{8, 2, 8, 6, 6, 6, 8, 2, 8} << 3 << 6 << Labels{2, 8};
+        QTest::newRow("at the picture's edge") << Labels{3, 1, 7, 5, 1, 1} << 3 << 3 << Labels{1, 5};
+        QTest::newRow("right column does not wrap") << Labels{4, 4, 9, 6, 4, 2} << 3 << 9 << Labels{2, 4};
+        QTest::newRow("label 0 is never a neighbour") << Labels{3, 1, 0, 5, 1, 1} << 3 << 1 << Labels{3, 5};
+        QTest::newRow("each label once, ascending") << Labels{8, 2, 8, 6, 6, 6, 8, 2, 8} << 3 << 6 << Labels{2, 8};
     }
     void neighbours()
     {

@@ -26,8 +26,8 @@ inline uint qHash(const QPoint& p, uint seed = 0)
 
 namespace {
 
-using ConvertFn = int32_t (*)(const char*, const char*, const char*, const char*, const char*, int64_t, double,
-                              int64_t, int64_t, int64_t, int64_t, int64_t, int64_t, const char*);
+using ConvertFn = int32_t (*)(const char*, const char*, const char*, const char*, const char*, int64_t, double, int64_t,
+                              int64_t, int64_t, int64_t, int64_t, int64_t, const char*);
 
 struct Call {
     QByteArray input;
@@ -161,11 +161,11 @@ class TestPeliskExport : public QObject {
         dup2(outFd, 1);
         dup2(errFd, 2);
         Outcome outcome;
-        outcome.result = m_convert(call.nullInput ? nullptr : call.input.constData(), call.output.constData(),
-                                   call.colorMode.constData(), call.layering.constData(), call.traceMode.constData(),
-                                   call.speckle, call.segmentLength, call.colorBits, call.layerGap, call.cornerAngle,
-                                   call.maxIterations, call.spliceAngle, call.decimals,
-                                   call.nullFill ? nullptr : call.fill.constData());
+        outcome.result =
+            m_convert(call.nullInput ? nullptr : call.input.constData(), call.output.constData(),
+                      call.colorMode.constData(), call.layering.constData(), call.traceMode.constData(), call.speckle,
+                      call.segmentLength, call.colorBits, call.layerGap, call.cornerAngle, call.maxIterations,
+                      call.spliceAngle, call.decimals, call.nullFill ? nullptr : call.fill.constData());
         std::fflush(stdout);
         std::fflush(stderr);
         dup2(savedOut, 1);
@@ -190,7 +190,8 @@ class TestPeliskExport : public QObject {
 
     QByteArray expectedErrors(const QByteArray& input, const QByteArray& output, const QByteArray& failure = {})
     {
-        QByteArray text = "in to convert image to SVG: \"" + input + "\"\nout to convert image to SVG: \"" + output + "\"\n";
+        QByteArray text =
+            "in to convert image to SVG: \"" + input + "\"\nout to convert image to SVG: \"" + output + "\"\n";
         if (!failure.isEmpty())
             text += "Error converting image to SVG: \"" + failure + "\"\n";
         return text;
@@ -226,7 +227,8 @@ private slots:
         pixel[7][5] = '#';
         QTest::newRow("one dark pixel, mode none")
             << pixel << QByteArray("none") << 0
-            << QByteArray("<g>\n<path d=\"M0,0 L1,0 L1,1 L0,1 Z \" fill=\"#000000\" transform=\"translate(5,7)\"/>\n</g>\n");
+            << QByteArray(
+                   "<g>\n<path d=\"M0,0 L1,0 L1,1 L0,1 Z \" fill=\"#000000\" transform=\"translate(5,7)\"/>\n</g>\n");
         QTest::newRow("one dark pixel, polygon: start corner twice")
             << pixel << QByteArray("polygon") << 0
             << QByteArray("<g>\n<path d=\"M0,0 Z \" fill=\"#000000\" transform=\"translate(5,7)\"/>\n</g>\n");
@@ -235,19 +237,22 @@ private slots:
         ring[3][5] = '.';
         QTest::newRow("ring at an offset, speckle 2")
             << ring << QByteArray("none") << 2
-            << QByteArray("<g>\n<path d=\"M0,0 L3,0 L3,3 L0,3 Z M1,1 L1,2 L2,2 L2,1 Z \" fill=\"#000000\" "
-                          "transform=\"translate(4,2)\"/>\n</g>\n");
+            << QByteArray(
+                   "<g>\n<path d=\"M0,0 L3,0 L3,3 L0,3 Z M1,1 L1,2 L2,2 L2,1 Z \" fill=\"#000000\" "
+                   "transform=\"translate(4,2)\"/>\n</g>\n");
         QTest::newRow("all white") << canvas(6, 4) << QByteArray("none") << 0 << QByteArray("<g>\n</g>\n");
         QStringList specks = canvas(12, 8);
         specks[0][0] = '#';
         paint(specks, 5, 2, 9, 6, '#');
         QTest::newRow("speckle 0 keeps single pixels")
             << specks << QByteArray("none") << 0
-            << QByteArray("<g>\n<path d=\"M0,0 L1,0 L1,1 L0,1 Z \" fill=\"#000000\" transform=\"translate(0,0)\"/>\n"
-                          "<path d=\"M0,0 L4,0 L4,4 L0,4 Z \" fill=\"#000000\" transform=\"translate(5,2)\"/>\n</g>\n");
+            << QByteArray(
+                   "<g>\n<path d=\"M0,0 L1,0 L1,1 L0,1 Z \" fill=\"#000000\" transform=\"translate(0,0)\"/>\n"
+                   "<path d=\"M0,0 L4,0 L4,4 L0,4 Z \" fill=\"#000000\" transform=\"translate(5,2)\"/>\n</g>\n");
         QTest::newRow("negative speckle is 4: under 16 pixels dropped")
             << specks << QByteArray("none") << -1
-            << QByteArray("<g>\n<path d=\"M0,0 L4,0 L4,4 L0,4 Z \" fill=\"#000000\" transform=\"translate(5,2)\"/>\n</g>\n");
+            << QByteArray(
+                   "<g>\n<path d=\"M0,0 L4,0 L4,4 L0,4 Z \" fill=\"#000000\" transform=\"translate(5,2)\"/>\n</g>\n");
     }
     void exactDocuments()
     {
@@ -279,8 +284,7 @@ private slots:
         const Outcome outcome = run(call);
         QCOMPARE(outcome.result, -1);
         QCOMPARE(outcome.out, QByteArray("文件没有找到\n"));
-        QCOMPARE(outcome.err,
-                 expectedErrors(call.input, call.output, "No image file found at specified input path"));
+        QCOMPARE(outcome.err, expectedErrors(call.input, call.output, "No image file found at specified input path"));
         QCOMPARE(contents(call.output), QByteArray("earlier work"));
     }
 
@@ -351,7 +355,8 @@ private slots:
         if (read)
             QVERIFY(contents(call.output).contains("transform=\"translate(2,2)\""));
         else
-            QVERIFY(outcome.err.endsWith("Error converting image to SVG: \"No image file found at specified input path\"\n"));
+            QVERIFY(outcome.err.endsWith(
+                "Error converting image to SVG: \"No image file found at specified input path\"\n"));
     }
 
     // Formats read by the library's own readers, written here byte by byte.
@@ -365,19 +370,21 @@ private slots:
         QTest::newRow("farbfeld") << "two.ff" << farbfeld;
         QTest::newRow("farbfeld, long name") << "two.farbfeld" << farbfeld;
         QTest::newRow("pam") << "two.pam"
-                             << QByteArray("P7\nWIDTH 2\nHEIGHT 1\nDEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\nENDHDR\n") +
-                                    QByteArray(3, '\0') + QByteArray(3, '\xff');
+                             << QByteArray("P7\nWIDTH 2\nHEIGHT 1\nDEPTH 3\nMAXVAL 255\nTUPLTYPE RGB\nENDHDR\n")
+                                    + QByteArray(3, '\0') + QByteArray(3, '\xff');
         QByteArray dds(128, '\0');
         dds.replace(0, 4, "DDS ");
         dds[4] = 124;
-        dds[12] = 1;   // height
-        dds[16] = 2;   // width
-        dds[76] = 32;  // pixel format size
+        dds[12] = 1;     // height
+        dds[16] = 2;     // width
+        dds[76] = 32;    // pixel format size
         dds[80] = 0x40;  // RGB
         dds[88] = 32;    // bits
-        dds[92] = '\0'; dds[93] = '\0'; dds[94] = '\xff';  // red mask 0x00ff0000
-        dds[97] = '\xff';                                  // green mask 0x0000ff00
-        dds[100] = '\xff';                                 // blue mask 0x000000ff
+        dds[92] = '\0';
+        dds[93] = '\0';
+        dds[94] = '\xff';   // red mask 0x00ff0000
+        dds[97] = '\xff';   // green mask 0x0000ff00
+        dds[100] = '\xff';  // blue mask 0x000000ff
         dds += QByteArray(4, '\0') + QByteArray(4, '\xff');
         QTest::newRow("dds") << "two.dds" << dds;
     }
@@ -394,8 +401,10 @@ private slots:
         call.output = QFile::encodeName(file(name + ".svg"));
         const Outcome outcome = run(call);
         QCOMPARE(outcome.result, 0);
-        QCOMPARE(contents(call.output),
-                 QByteArray("<g>\n<path d=\"M0,0 L1,0 L1,1 L0,1 Z \" fill=\"#000000\" transform=\"translate(0,0)\"/>\n</g>\n"));
+        QCOMPARE(
+            contents(call.output),
+            QByteArray(
+                "<g>\n<path d=\"M0,0 L1,0 L1,1 L0,1 Z \" fill=\"#000000\" transform=\"translate(0,0)\"/>\n</g>\n"));
         // Cut short, the same bytes are a damaged picture.
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes.left(bytes.size() - 3));
@@ -499,8 +508,8 @@ private slots:
     void fixedKeyCandidatesTaken()
     {
         QImage image = drawn(canvas(12, 6, ' '));
-        const QColor fixed[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255), QColor(255, 255, 0),
-                                QColor(0, 255, 255), QColor(255, 0, 255)};
+        const QColor fixed[] = {QColor(255, 0, 0),   QColor(0, 255, 0),   QColor(0, 0, 255),
+                                QColor(255, 255, 0), QColor(0, 255, 255), QColor(255, 0, 255)};
         for (int k = 0; k < 6; ++k)
             image.setPixelColor(2 * k, 0, fixed[k]);
         Call call;
@@ -522,9 +531,11 @@ private slots:
         QTest::addColumn<bool>("nullFill");
         QTest::addColumn<QByteArray>("failure");
         QTest::newRow("fill too short") << QByteArray("binary") << QByteArray("#12345") << -1 << -1 << false
-                                        << QByteArray("fill colour must be \\\"#\\\" followed by six hexadecimal digits");
-        QTest::newRow("fill not hexadecimal") << QByteArray("binary") << QByteArray("#GG0000") << -1 << -1 << false
-                                              << QByteArray("fill colour must be \\\"#\\\" followed by six hexadecimal digits");
+                                        << QByteArray(
+                                               "fill colour must be \\\"#\\\" followed by six hexadecimal digits");
+        QTest::newRow("fill not hexadecimal")
+            << QByteArray("binary") << QByteArray("#GG0000") << -1 << -1 << false
+            << QByteArray("fill colour must be \\\"#\\\" followed by six hexadecimal digits");
         QTest::newRow("no fill") << QByteArray("binary") << QByteArray() << -1 << -1 << true
                                  << QByteArray("fill colour is required");
         QTest::newRow("colour bits 0") << QByteArray("color") << QByteArray("#000000") << 0 << -1 << false
@@ -583,7 +594,8 @@ private slots:
         const Outcome outcome = run(call);
         QCOMPARE(outcome.result, -1);
         const QByteArray folder = QFile::encodeName(m_dir.path());
-        QVERIFY2(outcome.err.startsWith("in to convert image to SVG: \"" + folder + "/tab\\there \\\"q\\\" \\\\ \\u{1}.png\"\n"),
+        QVERIFY2(outcome.err.startsWith("in to convert image to SVG: \"" + folder
+                                        + "/tab\\there \\\"q\\\" \\\\ \\u{1}.png\"\n"),
                  outcome.err.constData());
     }
 
@@ -615,7 +627,8 @@ private slots:
         QCOMPARE(outcome.result, 0);
         const QStringList lines = pathLines(contents(call.output));
         QCOMPARE(lines.size(), 1);
-        static const QRegularExpression parts("^<path d=\"M0 0 (.*)Z \" fill=\"#000000\" transform=\"translate\\(([^,]+),([^)]+)\\)\"/>$");
+        static const QRegularExpression parts(
+            "^<path d=\"M0 0 (.*)Z \" fill=\"#000000\" transform=\"translate\\(([^,]+),([^)]+)\\)\"/>$");
         const auto match = parts.match(lines[0]);
         QVERIFY2(match.hasMatch(), qPrintable(lines[0]));
         const QRegularExpression number(numberPattern);

@@ -6,8 +6,7 @@
 #include <QPair>
 #include <QTranslator>
 
-class FakeTranslator : public QTranslator
-{
+class FakeTranslator : public QTranslator {
 public:
     void add(const char* context, const char* key, const QString& text)
     {

@@ -56,8 +56,7 @@ QLabel* busyLabelOf(JxDoingButton& button)
 
 }  // namespace
 
-class TestButtons : public QObject
-{
+class TestButtons : public QObject {
     Q_OBJECT
 private slots:
     void buttonFeedback()

@@ -14,8 +14,7 @@
 using namespace Jxen;
 
 // Receives the URLs the carousel hands to the desktop services.
-class UrlCatcher : public QObject
-{
+class UrlCatcher : public QObject {
     Q_OBJECT
 public:
     QList<QUrl> opened;
@@ -26,7 +25,7 @@ public slots:
 namespace {
 
 const QList<QColor> kColours = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
-const QColor kFallback(0xFF, 0x00, 0xFF);   // the test bundle's CarouselImageBack.png
+const QColor kFallback(0xFF, 0x00, 0xFF);  // the test bundle's CarouselImageBack.png
 
 QPixmap solid(const QColor& colour)
 {
@@ -81,8 +80,7 @@ struct Banner {
 
 }  // namespace
 
-class TestCarousel : public QObject
-{
+class TestCarousel : public QObject {
     Q_OBJECT
 
 private slots:
@@ -107,7 +105,7 @@ private slots:
         for (QPushButton* arrow : {carousel.leftArrow(), carousel.rightArrow()}) {
             QCOMPARE(arrow->size(), QSize(66, 66));
             QCOMPARE(arrow->cursor().shape(), Qt::PointingHandCursor);
-            QVERIFY(!arrow->isHidden());   // until the first hover change or image change
+            QVERIFY(!arrow->isHidden());  // until the first hover change or image change
         }
         QVERIFY(carousel.leftArrow()->styleSheet().contains(QStringLiteral(":/images/mainpage/turn_left.png")));
         QVERIFY(carousel.rightArrow()->styleSheet().contains(QStringLiteral(":/images/mainpage/turn_right.png")));
@@ -167,8 +165,8 @@ private slots:
         QVERIFY(testsupport::waitUntil([&] { return banner.carousel->currentIndex() == 1; }, 10000));
         QVERIFY(testsupport::waitUntil([&] { return banner.carousel->currentIndex() == 2; }, 10000));
         QVERIFY(testsupport::waitUntil([&] { return banner.carousel->currentIndex() == 0; }, 10000));
-        QVERIFY(testsupport::waitUntil(
-            [&] { return banner.carousel->property("ImageOpacity").toDouble() < 1.0; }, 10000));
+        QVERIFY(
+            testsupport::waitUntil([&] { return banner.carousel->property("ImageOpacity").toDouble() < 1.0; }, 10000));
     }
 
     void oneImageStandsStill()
@@ -311,7 +309,7 @@ private slots:
         QVERIFY(c->indicatorButtons().isEmpty());
         QVERIFY(c->indicatorGroup()->buttons().isEmpty());
         for (QPushButton* b : old)
-            QVERIFY(!b->isHidden());   // still in the row until the next rebuild
+            QVERIFY(!b->isHidden());  // still in the row until the next rebuild
         QCOMPARE(banner.shown(), kFallback);
 
         // Refill: the new first image shows at once, not the last fade's picture.
@@ -320,7 +318,7 @@ private slots:
         c->startPlay();
         QCOMPARE(c->property("ImageOpacity").toDouble(), 1.0);
         QCOMPARE(colourOf(c->incomingImage()), QColor(Qt::cyan));
-        banner.finishFade();   // even at the end of a fade the first image shows
+        banner.finishFade();  // even at the end of a fade the first image shows
         QCOMPARE(banner.shown(), QColor(Qt::cyan));
         QCOMPARE(c->indicatorButtons().size(), 2);
         QPointer<QPushButton> gone = old.first();
@@ -367,7 +365,7 @@ private slots:
         c->onImageChangeTimeout();
         QVERIFY(c->incomingImage().isNull());
         banner.finishFade();
-        QCOMPARE(banner.shown().alpha(), 0);   // the broken picture draws nothing
+        QCOMPARE(banner.shown().alpha(), 0);  // the broken picture draws nothing
         c->onImageChangeTimeout();
         QCOMPARE(c->currentIndex(), 0);
         banner.finishFade();

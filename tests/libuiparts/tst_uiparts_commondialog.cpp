@@ -38,8 +38,7 @@ QString styleWith(const QString& background, int radius, const QString& border)
 
 }  // namespace
 
-class TestCommonDialog : public QObject
-{
+class TestCommonDialog : public QObject {
     Q_OBJECT
 
 private slots:
@@ -68,7 +67,7 @@ private slots:
         QPushButton* close = dialog.closeButton();
         QCOMPARE(close->size(), QSize(20, 20));
         QCOMPARE(close->iconSize(), QSize(20, 20));
-        QVERIFY(!close->icon().isNull());   // the host's close picture
+        QVERIFY(!close->icon().isNull());  // the host's close picture
         QCOMPARE(close->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(close->styleSheet(), QStringLiteral("background: none;border:none;"));
 
@@ -105,7 +104,7 @@ private slots:
         QCOMPARE(image.pixelColor(150, 100), QColor(Qt::white));
         const QColor edge = image.pixelColor(0, 100);
         QVERIFY2(qAbs(edge.red() - 0xDD) <= 8 && edge.alpha() > 200, qPrintable(edge.name(QColor::HexArgb)));
-        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);   // outside the rounded corner
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);  // outside the rounded corner
 
         dialog.setBackgroundColor(QStringLiteral("#102030"));
         image.fill(Qt::transparent);
@@ -204,8 +203,8 @@ private slots:
     void factoryButtons()
     {
         QWidget parent;
-        QPushButton* calibrate = ButtonFactory::createCalibrateBtn(QStringLiteral("Calibrate"), &parent,
-                                                                   QStringLiteral("btnCalibrate"));
+        QPushButton* calibrate =
+            ButtonFactory::createCalibrateBtn(QStringLiteral("Calibrate"), &parent, QStringLiteral("btnCalibrate"));
         QCOMPARE(calibrate->parent(), &parent);
         QCOMPARE(calibrate->text(), QStringLiteral("Calibrate"));
         QCOMPARE(calibrate->objectName(), QStringLiteral("btnCalibrate"));

@@ -14,8 +14,7 @@
 
 namespace {
 
-class CountingLineEdit : public QLineEdit
-{
+class CountingLineEdit : public QLineEdit {
 public:
     int menus = 0;
 
@@ -23,8 +22,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent*) override { ++menus; }
 };
 
-class CountingObject : public QObject
-{
+class CountingObject : public QObject {
 public:
     int toolTips = 0;
     bool event(QEvent* e) override
@@ -51,8 +49,7 @@ QImage renderOf(QWidget* w)
 
 }  // namespace
 
-class TestFilter : public QObject
-{
+class TestFilter : public QObject {
     Q_OBJECT
 private:
     JxAppGlobalEventFilter* m_filter = nullptr;
@@ -174,10 +171,9 @@ private slots:
         QTest::newRow("past the right edge") << full << QRect(1850, 100, 200, 50) << QPoint(1720, 100);
         QTest::newRow("past the bottom edge") << full << QRect(100, 1060, 200, 50) << QPoint(100, 1030);
         QTest::newRow("before the left edge") << QRect(100, 0, 800, 600) << QRect(40, 10, 50, 20) << QPoint(100, 10);
-        QTest::newRow("area not at the origin") << QRect(100, 50, 800, 600) << QRect(880, 630, 100, 40)
-                                                << QPoint(800, 610);
-        QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << QRect(3100, 500, 150, 30)
-                                       << QPoint(3050, 500);
+        QTest::newRow("area not at the origin")
+            << QRect(100, 50, 800, 600) << QRect(880, 630, 100, 40) << QPoint(800, 610);
+        QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << QRect(3100, 500, 150, 30) << QPoint(3050, 500);
     }
 
     void placementRule()
@@ -244,8 +240,8 @@ private slots:
 
         second->resize(180, 40);
         QImage outlined = renderOf(second);
-        QCOMPARE(outlined.pixelColor(90, 1), QColor(0x17, 0x17, 0x17));   // 2 px border
-        QCOMPARE(outlined.pixelColor(90, 20).red(), 255);                  // white inside
+        QCOMPARE(outlined.pixelColor(90, 1), QColor(0x17, 0x17, 0x17));  // 2 px border
+        QCOMPARE(outlined.pixelColor(90, 20).red(), 255);                // white inside
     }
 };
 

@@ -31,8 +31,7 @@ QImage resourceImage(const QString& path)
 
 }  // namespace
 
-class TestFontCard : public QObject
-{
+class TestFontCard : public QObject {
     Q_OBJECT
 
 private slots:
@@ -58,8 +57,9 @@ private slots:
         const QString style = mainStyle(card);
         int matches = 0;
         for (const QString& background : JxFontCard::backgroundStyles()) {
-            if (style == QStringLiteral("QWidget#widgetMain{border: 1px solid #EAEAEA; border-radius:6px; %1}")
-                             .arg(background))
+            if (style
+                == QStringLiteral("QWidget#widgetMain{border: 1px solid #EAEAEA; border-radius:6px; %1}")
+                       .arg(background))
                 ++matches;
         }
         QCOMPARE(matches, 1);
@@ -287,8 +287,10 @@ private slots:
         auto* card = loading->findChild<QWidget*>(QStringLiteral("widgetMain"));
         QCOMPARE(card->size(), QSize(160, 160));
         const QRect onWidget(card->mapTo(loading, QPoint(0, 0)), card->size());
-        QVERIFY2(qAbs(onWidget.center().x() - loading->rect().center().x()) <= 1, qPrintable(QString::number(onWidget.x())));
-        QVERIFY2(qAbs(onWidget.center().y() - loading->rect().center().y()) <= 1, qPrintable(QString::number(onWidget.y())));
+        QVERIFY2(qAbs(onWidget.center().x() - loading->rect().center().x()) <= 1,
+                 qPrintable(QString::number(onWidget.x())));
+        QVERIFY2(qAbs(onWidget.center().y() - loading->rect().center().y()) <= 1,
+                 qPrintable(QString::number(onWidget.y())));
         auto* spinner = loading->findChild<QLabel*>(QStringLiteral("labLoading"));
         QCOMPARE(spinner->size(), QSize(48, 48));
 

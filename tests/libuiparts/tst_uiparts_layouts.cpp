@@ -38,8 +38,7 @@ QList<int> indexes(const JxFlowLayout& layout)
 
 }  // namespace
 
-class TestLayouts : public QObject
-{
+class TestLayouts : public QObject {
     Q_OBJECT
 private slots:
     void rowsWrapWithMarginsAndGaps()
@@ -138,15 +137,24 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("widget");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("forward to 2") << 2 << "A" << "B,A,C";
-        QTest::newRow("backward to 0") << 0 << "C" << "C,A,B";
-        QTest::newRow("to end") << 3 << "A" << "B,C,A";
-        QTest::newRow("below 0 clamps to front") << -5 << "B" << "B,A,C";
-        QTest::newRow("past count clamps to end") << 99 << "B" << "A,C,B";
-        QTest::newRow("one after itself stays") << 1 << "A" << "A,B,C";
-        QTest::newRow("new widget at 1") << 1 << "N" << "A,N,B,C";
-        QTest::newRow("new widget below 0") << -1 << "N" << "N,A,B,C";
-        QTest::newRow("new widget past end") << 10 << "N" << "A,B,C,N";
+        QTest::newRow("forward to 2") << 2 << "A"
+                                      << "B,A,C";
+        QTest::newRow("backward to 0") << 0 << "C"
+                                       << "C,A,B";
+        QTest::newRow("to end") << 3 << "A"
+                                << "B,C,A";
+        QTest::newRow("below 0 clamps to front") << -5 << "B"
+                                                 << "B,A,C";
+        QTest::newRow("past count clamps to end") << 99 << "B"
+                                                  << "A,C,B";
+        QTest::newRow("one after itself stays") << 1 << "A"
+                                                << "A,B,C";
+        QTest::newRow("new widget at 1") << 1 << "N"
+                                         << "A,N,B,C";
+        QTest::newRow("new widget below 0") << -1 << "N"
+                                            << "N,A,B,C";
+        QTest::newRow("new widget past end") << 10 << "N"
+                                             << "A,B,C,N";
     }
 
     void insertWidgetMoves()

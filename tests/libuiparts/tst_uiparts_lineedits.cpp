@@ -18,8 +18,7 @@ using namespace Jxen;
 namespace {
 
 // Stands in for the application's translation files.
-class KeyTranslator : public QTranslator
-{
+class KeyTranslator : public QTranslator {
 public:
     QString translate(const char* context, const char* sourceText, const char*, int) const override
     {
@@ -34,8 +33,7 @@ public:
 
 }  // namespace
 
-class TestLineEdits : public QObject
-{
+class TestLineEdits : public QObject {
     Q_OBJECT
 private:
     KeyTranslator m_translator;
@@ -185,7 +183,8 @@ private slots:
 
         QTest::keyClick(name, Qt::Key_F);
         QCOMPARE(name->text(), QStringLiteral("abcde"));
-        QVERIFY(testsupport::waitUntil([&] { return tips->currentTip() != nullptr; }, 400));  // at once, not after 500 ms
+        QVERIFY(
+            testsupport::waitUntil([&] { return tips->currentTip() != nullptr; }, 400));  // at once, not after 500 ms
         QPointer<JxToolTipWidget> tip = tips->currentTip();
         QCOMPARE(tip->contentLabel()->text(), QStringLiteral("The project name cannot contain more than 5 character."));
         QCOMPARE(tip->pos(), name->mapToGlobal(QPoint(-8, 28)));

@@ -39,8 +39,7 @@ void oneTurn()
 
 }  // namespace
 
-class TestMasks : public QObject
-{
+class TestMasks : public QObject {
     Q_OBJECT
 
 private slots:
@@ -225,7 +224,7 @@ private slots:
         binder->requestHide();
         QVERIFY(content->isHidden());
         QVERIFY(!mask.isNull());
-        QVERIFY(!mask->isHidden());   // still open until the queued close runs
+        QVERIFY(!mask->isHidden());  // still open until the queued close runs
         QVERIFY(!binder->mask());
         oneTurn();
         QVERIFY(mask.isNull());
@@ -262,7 +261,7 @@ private slots:
         int emitted = 0;
         connect(MaskBinder::from(content), &MaskBinder::sig_activeResize, this, [&] {
             ++emitted;
-            QVERIFY(!mask.isNull());   // emitted just before the close
+            QVERIFY(!mask.isNull());  // emitted just before the close
         });
         delete content;
         QCOMPARE(emitted, 1);

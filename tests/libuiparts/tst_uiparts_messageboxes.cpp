@@ -15,8 +15,7 @@ using namespace Jxen;
 namespace {
 
 // Counts the mask box's filter calls on its parent.
-class WatchedMaskBox : public JxMaskMsgBox
-{
+class WatchedMaskBox : public JxMaskMsgBox {
 public:
     using JxMaskMsgBox::JxMaskMsgBox;
     int parentEvents = 0;
@@ -57,8 +56,7 @@ int runAndClick(JxMsgBoxBase& box, std::function<QPushButton*()> button, bool* s
 }
 
 // Texts per translation context, as the application's files would give them.
-class ContextTranslator : public QTranslator
-{
+class ContextTranslator : public QTranslator {
 public:
     QString translate(const char* context, const char* sourceText, const char*, int) const override
     {
@@ -73,8 +71,7 @@ public:
 
 }  // namespace
 
-class TestMessageBoxes : public QObject
-{
+class TestMessageBoxes : public QObject {
     Q_OBJECT
 private slots:
     void overlayParts()
@@ -199,7 +196,8 @@ private slots:
         QLabel* content = box->contentLabel();
         // Showing sizes the card before laying it out: the text is not squeezed.
         QVERIFY2(content->height() >= content->heightForWidth(content->width()),
-                 qPrintable(QStringLiteral("%1 < %2").arg(content->height()).arg(content->heightForWidth(content->width()))));
+                 qPrintable(
+                     QStringLiteral("%1 < %2").arg(content->height()).arg(content->heightForWidth(content->width()))));
         QVERIFY(box->card()->layout()->minimumSize().height() <= box->card()->height());
     }
 
@@ -251,7 +249,9 @@ private slots:
         QCOMPARE(runAndClick(box, [&] { return box.cancelButton(); }), 0);
 
         bool stillOpen = false;
-        QCOMPARE(runAndClick(box, [&] { return box.cancelButton(); }, &stillOpen, box.confirmButton()), 0);
+        QCOMPARE(runAndClick(
+                     box, [&] { return box.cancelButton(); }, &stillOpen, box.confirmButton()),
+                 0);
         QVERIFY(stillOpen);  // the confirm button does nothing
 
         box.setButtonText(QStringLiteral("No"), QStringLiteral("Yes"), QStringLiteral("Maybe"));
@@ -307,8 +307,8 @@ private slots:
             QMouseEvent press(QEvent::MouseButtonPress, QPointF(30, 30), start, Qt::LeftButton, Qt::LeftButton,
                               Qt::NoModifier);
             QApplication::sendEvent(&box, &press);
-            QMouseEvent move(QEvent::MouseMove, QPointF(80, 70), start + QPoint(50, 40), Qt::NoButton,
-                             Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, QPointF(80, 70), start + QPoint(50, 40), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
             QApplication::sendEvent(&box, &move);
             QMouseEvent release(QEvent::MouseButtonRelease, QPointF(80, 70), start + QPoint(50, 40), Qt::LeftButton,
                                 Qt::NoButton, Qt::NoModifier);

@@ -7,12 +7,10 @@
 
 using Jxen::JxNumberInput;
 
-class TestNumberInput : public QObject
-{
+class TestNumberInput : public QObject {
     Q_OBJECT
 private:
-    struct Parts
-    {
+    struct Parts {
         QLineEdit* edit;
         QPushButton* minus;
         QPushButton* plus;
@@ -53,12 +51,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("reported");
         // reported -1: nothing may be emitted.
-        QTest::newRow("zero resets") << "0" << "1" << 1;
-        QTest::newRow("zero then zero: reset then appended") << "00" << "10" << 10;
-        QTest::newRow("two digits") << "42" << "42" << 42;
-        QTest::newRow("letters refused") << "ab" << "1" << -1;
-        QTest::newRow("third digit refused") << "123" << "12" << 12;
-        QTest::newRow("sign refused") << "-5" << "5" << 5;
+        QTest::newRow("zero resets") << "0"
+                                     << "1" << 1;
+        QTest::newRow("zero then zero: reset then appended") << "00"
+                                                             << "10" << 10;
+        QTest::newRow("two digits") << "42"
+                                    << "42" << 42;
+        QTest::newRow("letters refused") << "ab"
+                                         << "1" << -1;
+        QTest::newRow("third digit refused") << "123"
+                                             << "12" << 12;
+        QTest::newRow("sign refused") << "-5"
+                                      << "5" << 5;
     }
 
     void textRule()

@@ -42,8 +42,8 @@ QStringList visibleLabelTexts(QWidget* bubble)
 
 void sendMove(QObject* receiver, const QPoint& global)
 {
-    QMouseEvent move(QEvent::MouseMove, QPointF(global), QPointF(global), QPointF(global), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(global), QPointF(global), QPointF(global), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QCoreApplication::sendEvent(receiver, &move);
 }
 
@@ -57,8 +57,7 @@ QImage renderAlone(QWidget* widget)
 
 }  // namespace
 
-class TestOnboarding : public QObject
-{
+class TestOnboarding : public QObject {
     Q_OBJECT
 
 private slots:
@@ -251,7 +250,7 @@ private slots:
     {
         QTest::addColumn<int>("direction");
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QPoint>("insideArrow");    // relative to (W, H) when negative
+        QTest::addColumn<QPoint>("insideArrow");  // relative to (W, H) when negative
         QTest::addColumn<QPoint>("outsideArrow");
         QTest::newRow("6 top centre") << 6 << "en" << QPoint(100, 6) << QPoint(20, 6);
         QTest::newRow("2 bottom centre") << 2 << "en" << QPoint(100, -6) << QPoint(20, -6);
@@ -344,8 +343,8 @@ private slots:
         QCOMPARE(skipped.count(), 1);
 
         // A second step reuses the button and hides the bubble when asked.
-        mask.setFocusArea(QRect(300, 300, 40, 40), 4, false, false, JxBubbleWidget::ArrowLeft, QString(),
-                          QString(), false);
+        mask.setFocusArea(QRect(300, 300, 40, 40), 4, false, false, JxBubbleWidget::ArrowLeft, QString(), QString(),
+                          false);
         QCOMPARE(mask.skipButton(), skip);
         QCOMPARE(mask.findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
         QVERIFY(mask.bubble()->isHidden());
@@ -409,16 +408,16 @@ private slots:
         QCOMPARE(plain.pixelColor(200, 150).alpha(), 100);
         QCOMPARE(plain.pixelColor(0, 0).alpha(), 100);
 
-        mask.setFocusArea(QRect(100, 100, 120, 80), 20, true, false, JxBubbleWidget::ArrowNone, QString(),
-                          QString(), false);
+        mask.setFocusArea(QRect(100, 100, 120, 80), 20, true, false, JxBubbleWidget::ArrowNone, QString(), QString(),
+                          false);
         const QImage image = renderAlone(&mask);
         const QColor veil = image.pixelColor(50, 50);
         QCOMPARE(veil.alpha(), 100);
         QCOMPARE(qRed(image.pixel(50, 50)), 0);
-        QCOMPARE(image.pixelColor(160, 140).alpha(), 0);   // centre of the hole
-        QCOMPARE(image.pixelColor(110, 140).alpha(), 0);   // inside, near the left edge
-        QCOMPARE(image.pixelColor(102, 102).alpha(), 100); // cut off by the rounded corner
-        QCOMPARE(image.pixelColor(99, 140).alpha(), 100);  // just outside
+        QCOMPARE(image.pixelColor(160, 140).alpha(), 0);    // centre of the hole
+        QCOMPARE(image.pixelColor(110, 140).alpha(), 0);    // inside, near the left edge
+        QCOMPARE(image.pixelColor(102, 102).alpha(), 100);  // cut off by the rounded corner
+        QCOMPARE(image.pixelColor(99, 140).alpha(), 100);   // just outside
     }
 
     void instanceIsProcessWide()

@@ -24,7 +24,7 @@ QImage renderAlone(QWidget* widget)
 bool near(const QColor& a, const QColor& b, int tolerance = 3)
 {
     return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
-        && qAbs(a.blue() - b.blue()) <= tolerance && qAbs(a.alpha() - b.alpha()) <= tolerance;
+           && qAbs(a.blue() - b.blue()) <= tolerance && qAbs(a.alpha() - b.alpha()) <= tolerance;
 }
 
 const QColor kGrey(0xBC, 0xBC, 0xBC);
@@ -32,8 +32,7 @@ const QColor kFrame(0x00, 0x78, 0xD6);
 
 }  // namespace
 
-class TestPicItems : public QObject
-{
+class TestPicItems : public QObject {
     Q_OBJECT
 
 private slots:
@@ -80,7 +79,7 @@ private slots:
         QImage image = renderAlone(&item);
         QVERIFY(near(image.pixelColor(50, 50), kGrey));
         QVERIFY(near(image.pixelColor(50, 1), kGrey));
-        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);   // rounded corner
+        QCOMPARE(image.pixelColor(0, 0).alpha(), 0);  // rounded corner
 
         item.setItemChecked(true);
         image = renderAlone(&item);
@@ -88,12 +87,12 @@ private slots:
         QVERIFY(near(image.pixelColor(0, 50), kFrame, 10));
         QVERIFY(near(image.pixelColor(50, 4), kGrey));
         // The 32 x 32 icon is centred: its pixels land 34 px in.
-        const QImage icon = QImage(QStringLiteral(":/images/item_slected.png"))
-                                .scaled(32, 32)
-                                .convertToFormat(QImage::Format_ARGB32);
+        const QImage icon =
+            QImage(QStringLiteral(":/images/item_slected.png")).scaled(32, 32).convertToFormat(QImage::Format_ARGB32);
         QVERIFY(!icon.isNull());
         for (const QPoint& p : {QPoint(16, 4), QPoint(4, 16), QPoint(27, 16), QPoint(16, 27)})
-            QVERIFY2(near(image.pixelColor(QPoint(34, 34) + p), icon.pixelColor(p), 6), qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
+            QVERIFY2(near(image.pixelColor(QPoint(34, 34) + p), icon.pixelColor(p), 6),
+                     qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
         QVERIFY(near(image.pixelColor(33, 50), kGrey));
         QVERIFY(near(image.pixelColor(66, 50), kGrey));
     }
@@ -104,7 +103,8 @@ private slots:
         item.resize(20, 20);
         item.setItemChecked(true);
         const QImage image = renderAlone(&item);
-        const QImage icon = QImage(QStringLiteral(":/images/item_slected.png")).scaled(32, 32).convertToFormat(QImage::Format_ARGB32);
+        const QImage icon =
+            QImage(QStringLiteral(":/images/item_slected.png")).scaled(32, 32).convertToFormat(QImage::Format_ARGB32);
         // Icon placed at (10 - 16, 10 - 16): its centre on the tile's centre.
         QVERIFY(near(image.pixelColor(10, 10), icon.pixelColor(16, 16), 6));
     }

@@ -38,8 +38,7 @@ bool isTrack(const QColor& c)
 
 }  // namespace
 
-class TestProgressRing : public QObject
-{
+class TestProgressRing : public QObject {
     Q_OBJECT
 
 private slots:
@@ -109,7 +108,7 @@ private slots:
     void arcRunsClockwiseFromTwelve_data()
     {
         QTest::addColumn<int>("progress");
-        QTest::addColumn<double>("filledTo");   // clock degrees
+        QTest::addColumn<double>("filledTo");  // clock degrees
         QTest::newRow("quarter") << 25 << 90.0;
         QTest::newRow("half") << 50 << 180.0;
         QTest::newRow("three quarters") << 75 << 270.0;

@@ -18,8 +18,7 @@ using namespace Jxen;
 
 namespace {
 
-class UrlCatcher : public QObject
-{
+class UrlCatcher : public QObject {
     Q_OBJECT
 public:
     QList<QUrl> opened;
@@ -27,8 +26,7 @@ public slots:
     void open(const QUrl& url) { opened << url; }
 };
 
-class PaintCounter : public QObject
-{
+class PaintCounter : public QObject {
 public:
     int paints = 0;
     bool eventFilter(QObject*, QEvent* e) override
@@ -61,8 +59,7 @@ QColor borderPixel(QWidget* w)
 
 }  // namespace
 
-class TestToasts : public QObject
-{
+class TestToasts : public QObject {
     Q_OBJECT
 private:
     QWidget* m_parent = nullptr;
@@ -87,12 +84,18 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("icon");
         QTest::addColumn<QString>("colour");
-        QTest::newRow("success") << 1 << ":/images/success.png" << "#2CD2DB";
-        QTest::newRow("info") << 2 << ":/images/info.png" << "#2674F4";
-        QTest::newRow("warning") << 3 << ":/images/error.png" << "#E55149";
-        QTest::newRow("error") << 4 << ":/images/error.png" << "#E55149";
-        QTest::newRow("none") << 0 << ":/images/info.png" << "#2674F4";
-        QTest::newRow("unknown") << 9 << ":/images/info.png" << "#2674F4";
+        QTest::newRow("success") << 1 << ":/images/success.png"
+                                 << "#2CD2DB";
+        QTest::newRow("info") << 2 << ":/images/info.png"
+                              << "#2674F4";
+        QTest::newRow("warning") << 3 << ":/images/error.png"
+                                 << "#E55149";
+        QTest::newRow("error") << 4 << ":/images/error.png"
+                               << "#E55149";
+        QTest::newRow("none") << 0 << ":/images/info.png"
+                              << "#2674F4";
+        QTest::newRow("unknown") << 9 << ":/images/info.png"
+                                 << "#2674F4";
     }
 
     void kinds()
@@ -106,7 +109,8 @@ private slots:
 
         auto* toast = new JxToastEx(m_parent);
         toast->setContent(QStringLiteral("Saved"), JxToastEx::ToastType(type));
-        QCOMPARE(iconImage(icon), toast->iconLabel()->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(iconImage(icon),
+                 toast->iconLabel()->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32));
         toast->resize(300, 70);
         const QColor border = borderPixel(toast);
         const QColor want(colour);
@@ -215,7 +219,8 @@ private slots:
 
     void showToastExPlacement()
     {
-        QPointer<JxToastEx> toast = JxToast::showToastEx(QStringLiteral("Copied"), JxToastEx::Success, m_parent, false, 200);
+        QPointer<JxToastEx> toast =
+            JxToast::showToastEx(QStringLiteral("Copied"), JxToastEx::Success, m_parent, false, 200);
         QVERIFY(toast);
         QVERIFY(toast->isVisible());
         QCOMPARE(toast->parentWidget(), m_parent);
@@ -268,8 +273,7 @@ private slots:
                  QSize(200, 100).scaled(99, 75, Qt::KeepAspectRatio));
         QVERIFY(!withPicture->checkButton()->isHidden());
         QVERIFY(withPicture->closeButton());
-        QCOMPARE(withPicture->closeButton()->geometry(),
-                 QRect(withPicture->width() - 32 - 10, 10, 32, 32));
+        QCOMPARE(withPicture->closeButton()->geometry(), QRect(withPicture->width() - 32 - 10, 10, 32, 32));
     }
 
     void darkToastPlacement_data()

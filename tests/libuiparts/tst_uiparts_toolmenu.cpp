@@ -62,8 +62,7 @@ bool activate(QWidget* window)
 
 }  // namespace
 
-class TestToolMenu : public QObject
-{
+class TestToolMenu : public QObject {
     Q_OBJECT
 
 private slots:
@@ -101,16 +100,26 @@ private slots:
         // (s and x) in column order.
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("hidden group between") << "WswsW" << "10";
-        QTest::newRow("between two groups") << "WsW" << "1";
-        QTest::newRow("first") << "sW" << "0";
-        QTest::newRow("last") << "Ws" << "0";
-        QTest::newRow("two in a row") << "WssW" << "10";
-        QTest::newRow("three groups") << "WsWsW" << "11";
-        QTest::newRow("leading hidden group") << "wsW" << "0";
-        QTest::newRow("only separators") << "ss" << "00";
-        QTest::newRow("trailing hidden group") << "WsWsw" << "10";
-        QTest::newRow("property makes a separator") << "WxsW" << "10";
+        QTest::newRow("hidden group between") << "WswsW"
+                                              << "10";
+        QTest::newRow("between two groups") << "WsW"
+                                            << "1";
+        QTest::newRow("first") << "sW"
+                               << "0";
+        QTest::newRow("last") << "Ws"
+                              << "0";
+        QTest::newRow("two in a row") << "WssW"
+                                      << "10";
+        QTest::newRow("three groups") << "WsWsW"
+                                      << "11";
+        QTest::newRow("leading hidden group") << "wsW"
+                                              << "0";
+        QTest::newRow("only separators") << "ss"
+                                         << "00";
+        QTest::newRow("trailing hidden group") << "WsWsw"
+                                               << "10";
+        QTest::newRow("property makes a separator") << "WxsW"
+                                                    << "10";
     }
 
     void separatorPass()
@@ -158,7 +167,7 @@ private slots:
         JxToolMenu menu;
         menu.resize(200, 100);
         auto* narrow = new QPushButton;
-        narrow->setFixedWidth(156);   // exactly the room: 200 - 10 - 10 - 12 - 12
+        narrow->setFixedWidth(156);  // exactly the room: 200 - 10 - 10 - 12 - 12
         menu.addActionWidget(narrow);
         QCOMPARE(menu.width(), 200);
         QCOMPARE(menu.maximumWidth(), QWIDGETSIZE_MAX);
@@ -191,9 +200,8 @@ private slots:
             << QPoint(area.width() - w + 30, 50) << QPoint(area.width() - w, 50) << QSize(w, h);
         QTest::newRow("off the top by 25") << QPoint(40, -25) << QPoint(40, 0) << QSize(w, h);
         QTest::newRow("off the left by 7") << QPoint(-7, 60) << QPoint(0, 60) << QSize(w, h);
-        QTest::newRow("off the bottom-right")
-            << QPoint(area.width() - w + 5, area.height() - h + 9) << QPoint(area.width() - w, area.height() - h)
-            << QSize(w, h);
+        QTest::newRow("off the bottom-right") << QPoint(area.width() - w + 5, area.height() - h + 9)
+                                              << QPoint(area.width() - w, area.height() - h) << QSize(w, h);
         // Wider than the area by 40, 10 px off the left: both horizontal terms
         // apply, +10 for the left edge and -30 for the right one.
         QTest::newRow("wider than the area") << QPoint(-10, 20) << QPoint(-30, 20) << QSize(area.width() + 40, h);

@@ -53,8 +53,7 @@ QString textOfWidth(int target)
 
 }  // namespace
 
-class TestToolTips : public QObject
-{
+class TestToolTips : public QObject {
     Q_OBJECT
 private:
     QWidget* m_window = nullptr;
@@ -294,17 +293,16 @@ private slots:
     {
         tips()->showToolTip(QString(), QStringLiteral("First"), QString(), m_anchor, JxToolTip::BelowAnchor, 0, true);
         QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() != nullptr; }));
-        tips()->showToolTip(QString(), QStringLiteral("Second"), QString(), m_anchor, JxToolTip::BelowAnchor, 0,
-                            false);
-        delete tips()->currentTip();  // the tip goes on its own while the show is pending
+        tips()->showToolTip(QString(), QStringLiteral("Second"), QString(), m_anchor, JxToolTip::BelowAnchor, 0, false);
+        delete tips()->currentTip();               // the tip goes on its own while the show is pending
         QVERIFY(testsupport::letTimersFire(500));  // past the show delay
         QVERIFY(!tips()->currentTip());
     }
 
     void animatedTipStaysUnderMouse()
     {
-        tips()->showToolTip(QStringLiteral("Title"), QStringLiteral("Moving"), QStringLiteral(":/images/common/doing.gif"),
-                            m_anchor, JxToolTip::BelowAnchor, 150, true);
+        tips()->showToolTip(QStringLiteral("Title"), QStringLiteral("Moving"),
+                            QStringLiteral(":/images/common/doing.gif"), m_anchor, JxToolTip::BelowAnchor, 150, true);
         QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() != nullptr; }));
         QPointer<JxToolTipWidget> tip = tips()->currentTip();
         QCOMPARE(tip->size(), QSize(166, tip->movieLabel()->height() + tip->contentLabel()->height() + 42));
@@ -353,8 +351,8 @@ private slots:
         next->setGeometry(300, 60, 80, 30);
         next->show();
 
-        tips()->showToolTip(QString(), QStringLiteral("First control"), animation, m_anchor,
-                            JxToolTip::BelowAnchor, 0, true);
+        tips()->showToolTip(QString(), QStringLiteral("First control"), animation, m_anchor, JxToolTip::BelowAnchor, 0,
+                            true);
         QVERIFY(testsupport::waitUntil([] { return tips()->currentTip() != nullptr; }));
         QPointer<JxToolTipWidget> first = tips()->currentTip();
         if (byLeave) {

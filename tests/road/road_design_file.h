@@ -29,11 +29,12 @@ inline QString writeDesignFile(const QString& folder, const QString& name, doubl
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QString();
-    const QString svg = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\""
-                                       " viewBox=\"0 0 %1 %2\">\n")
-                                .arg(canvasUnits(widthMm), canvasUnits(heightMm))
-        + elements + QStringLiteral("</svg>\n");
+    const QString svg = QStringLiteral(
+                            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\""
+                            " viewBox=\"0 0 %1 %2\">\n")
+                            .arg(canvasUnits(widthMm), canvasUnits(heightMm))
+                        + elements + QStringLiteral("</svg>\n");
     file.write(svg.toUtf8());
     return path;
 }

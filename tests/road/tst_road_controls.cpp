@@ -141,8 +141,8 @@ private slots:
         QVERIFY(name);
         name->setProperty("text", QStringLiteral("Road felt"));
         QVERIFY(QMetaObject::invokeMethod(dialog, "saveMaterial"));
-        QVERIFY(app.waitMainPage("String(document.getElementById('materialGroups').textContent.indexOf('Road felt') >= 0)",
-                                 "true"));
+        QVERIFY(app.waitMainPage(
+            "String(document.getElementById('materialGroups').textContent.indexOf('Road felt') >= 0)", "true"));
         user->closeSettingDialog();
         app.unplugMachine();
         QVERIFY(app.clickMainPage("#makeBackBtn"));

@@ -43,9 +43,12 @@ private slots:
         // Whether the machine is connected first from the main page, or when
         // Make asks for one (then Make is clicked again).
         QTest::addColumn<bool>("connectFirst");
-        QTest::newRow("K7") << "K7" << "onSwitchTool" << true;
-        QTest::newRow("K8") << "K8" << "materPbClickedCheckSuccess" << true;
-        QTest::newRow("K9, connected when Make asks") << "K9" << "materPbClickedCheckSuccess" << false;
+        QTest::newRow("K7") << "K7"
+                            << "onSwitchTool" << true;
+        QTest::newRow("K8") << "K8"
+                            << "materPbClickedCheckSuccess" << true;
+        QTest::newRow("K9, connected when Make asks") << "K9"
+                                                      << "materPbClickedCheckSuccess" << false;
     }
 
     void designToFinishedCut()

@@ -41,7 +41,8 @@ int successfulCutReports()
 {
     int reports = 0;
     for (const std::string& call : testsupport::TrackRecorder::calls())
-        reports += call.rfind("trackEvent:PCPerformanceCutLog:", 0) == 0 && call.find("\"cut_result\":true") != std::string::npos;
+        reports += call.rfind("trackEvent:PCPerformanceCutLog:", 0) == 0
+                   && call.find("\"cut_result\":true") != std::string::npos;
     return reports;
 }
 
@@ -179,7 +180,8 @@ void TestRoadFaults::droppedLinkIsToldAndTheJobCutWholeAfterReconnecting_data()
     // Besides the main page's machine state: the box a K8 page shows (a K9
     // page goes back to the material at once).
     QTest::addColumn<QString>("warning");
-    QTest::newRow("K8") << "K8" << "Machine disconnected|The machine is disconnected. Reconnect it to go on cutting.";
+    QTest::newRow("K8") << "K8"
+                        << "Machine disconnected|The machine is disconnected. Reconnect it to go on cutting.";
     QTest::newRow("K9") << "K9" << QString();
 }
 
@@ -244,7 +246,8 @@ void TestRoadFaults::droppedLinkOnK7ResumesAfterReconnecting()
     // The user is told and chooses Reconnect; the machine, plugged in again,
     // still holds the job, and the rest of it follows: the job ends, the
     // machine having received the whole design once.
-    const QString told = QStringLiteral("Machine disconnected|The machine is disconnected. Reconnect it to go on cutting.");
+    const QString told =
+        QStringLiteral("Machine disconnected|The machine is disconnected. Reconnect it to go on cutting.");
     JxWarningWidget* box = nullptr;
     QVERIFY(testsupport::waitUntil([&] {
         for (QWidget* widget : QApplication::allWidgets())
@@ -276,13 +279,12 @@ void TestRoadFaults::machineErrorShowsItsMessage_data()
     QTest::addColumn<QString>("family");
     QTest::addColumn<QByteArray>("report");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("K7 fault") << "K7" << QByteArray()
-                              << "Cutting error|The cut stopped because the material could not move. Check the rollers and "
-                                 "the material, then try again.";
-    QTest::newRow("K8 X motor") << "K8" << QByteArray("SSSPAPERERR:X_Motor;")
-                                << "Cutting error|X-axis motor error";
-    QTest::newRow("K9 Y motor") << "K9" << QByteArray("SSSPAPERERR:Y_Motor;")
-                                << "Cutting error|Y-axis motor error";
+    QTest::newRow("K7 fault")
+        << "K7" << QByteArray()
+        << "Cutting error|The cut stopped because the material could not move. Check the rollers and "
+           "the material, then try again.";
+    QTest::newRow("K8 X motor") << "K8" << QByteArray("SSSPAPERERR:X_Motor;") << "Cutting error|X-axis motor error";
+    QTest::newRow("K9 Y motor") << "K9" << QByteArray("SSSPAPERERR:Y_Motor;") << "Cutting error|Y-axis motor error";
 }
 
 void TestRoadFaults::machineErrorShowsItsMessage()

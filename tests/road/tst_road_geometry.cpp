@@ -42,8 +42,9 @@ private slots:
     {
         // Pen-up travel between runs, a run given as several points in one
         // command, framing and settings commands around them.
-        const QByteArray plt = "IN;SP300;VS10;PU0,0;PU400,400;PD1600,400;PD1600,1200;PD400,1200;PD400,400;"
-                               "PU400,1600;PD800,1600,800,1610;PU0,0;!PG;";
+        const QByteArray plt =
+            "IN;SP300;VS10;PU0,0;PU400,400;PD1600,400;PD1600,1200;PD400,1200;PD400,400;"
+            "PU400,1600;PD800,1600,800,1610;PU0,0;!PG;";
         const QList<road::Outline> runs = road::decodePlt(plt);
         QCOMPARE(runs.size(), 2);
         QCOMPARE(runs.at(0).box(), QRectF(400, 400, 1200, 800));
@@ -74,14 +75,15 @@ private slots:
         const QByteArray line = "PU400,1600;PD800,1600;";
         QTest::newRow("as designed") << ("PU400,400;PD1600,400;PD1600,1200;PD400,1200;PD400,400;" + line) << asGiven
                                      << "";
-        QTest::newRow("moved on the mat") << QByteArray("PU2400,400;PD3600,400;PD3600,1200;PD2400,1200;PD2400,400;"
-                                              "PU2400,1600;PD2800,1600;")
-                                          << aligned << "";
+        QTest::newRow("moved on the mat") << QByteArray(
+            "PU2400,400;PD3600,400;PD3600,1200;PD2400,1200;PD2400,400;"
+            "PU2400,1600;PD2800,1600;") << aligned
+                                          << "";
         QTest::newRow("within half a millimetre")
             << ("PU410,390;PD1615,390;PD1615,1210;PD410,1210;PD410,392;" + line) << asGiven << "";
         QTest::newRow("moved, compared as given")
-            << QByteArray("PU2400,400;PD3600,400;PD3600,1200;PD2400,1200;PD2400,400;PU2400,1600;PD2800,1600;") << asGiven
-            << "rectangle";
+            << QByteArray("PU2400,400;PD3600,400;PD3600,1200;PD2400,1200;PD2400,400;PU2400,1600;PD2800,1600;")
+            << asGiven << "rectangle";
         QTest::newRow("one millimetre too wide")
             << ("PU400,400;PD1640,400;PD1640,1200;PD400,1200;PD400,400;" + line) << asGiven << "rectangle";
         QTest::newRow("scaled in inches")
@@ -89,10 +91,11 @@ private slots:
             << "rectangle";
         QTest::newRow("left open") << ("PU400,400;PD1600,400;PD1600,1200;PD400,1200;PD400,600;" + line) << asGiven
                                    << "rectangle: the received path is open";
-        QTest::newRow("cut twice") << ("PU400,400;PD1600,400;PD1600,1200;PD400,1200;PD400,400;"
-                                       "PU400,400;PD1600,400;PD1600,1200;PD400,1200;PD400,400;"
-                                       + line)
-                                   << asGiven << "matches no outline";
+        QTest::newRow("cut twice")
+            << ("PU400,400;PD1600,400;PD1600,1200;PD400,1200;PD400,400;"
+                "PU400,400;PD1600,400;PD1600,1200;PD400,1200;PD400,400;"
+                + line)
+            << asGiven << "matches no outline";
         QTest::newRow("split in two") << ("PU400,400;PD1600,400;PD1600,1200;PU1600,1200;PD400,1200;PD400,400;" + line)
                                       << asGiven << "rectangle";
         QTest::newRow("missing") << line << asGiven << "rectangle";
@@ -117,17 +120,17 @@ private slots:
         QTest::addColumn<QByteArray>("plt");
         QTest::addColumn<QString>("problem");  // empty: the cut matches
         // "ring": 20 x 20 mm outer square at (0, 0) with a 10 x 10 mm hole at (5, 5); "line" 10 mm.
-        QTest::newRow("elements placed apart")
-            << QByteArray("PU2000,400;PD2800,400;PD2800,1200;PD2000,1200;PD2000,400;"
-                          "PU2200,600;PD2600,600;PD2600,1000;PD2200,1000;PD2200,600;PU0,0;PD400,0;")
-            << "";
-        QTest::newRow("hole out of place")
-            << QByteArray("PU2000,400;PD2800,400;PD2800,1200;PD2000,1200;PD2000,400;"
-                          "PU2100,600;PD2500,600;PD2500,1000;PD2100,1000;PD2100,600;PU0,0;PD400,0;")
-            << "ring";
-        QTest::newRow("hole missing") << QByteArray("PU2000,400;PD2800,400;PD2800,1200;PD2000,1200;PD2000,400;"
-                                                    "PU0,0;PD400,0;")
-                                      << "ring";
+        QTest::newRow("elements placed apart") << QByteArray(
+            "PU2000,400;PD2800,400;PD2800,1200;PD2000,1200;PD2000,400;"
+            "PU2200,600;PD2600,600;PD2600,1000;PD2200,1000;PD2200,600;PU0,0;PD400,0;")
+                                               << "";
+        QTest::newRow("hole out of place") << QByteArray(
+            "PU2000,400;PD2800,400;PD2800,1200;PD2000,1200;PD2000,400;"
+            "PU2100,600;PD2500,600;PD2500,1000;PD2100,1000;PD2100,600;PU0,0;PD400,0;")
+                                           << "ring";
+        QTest::newRow("hole missing") << QByteArray(
+            "PU2000,400;PD2800,400;PD2800,1200;PD2000,1200;PD2000,400;"
+            "PU0,0;PD400,0;") << "ring";
     }
 
     void elementsMayMoveOnTheirOwn()

@@ -98,8 +98,8 @@ private slots:
         QWidget* box = app.window()->msgBoxView();
         QVERIFY(road::RoadApp::waitIn(box, road::textScript("boxTitle"), "The machine cannot be used"));
         // (The box may still hold the text of an earlier one for a moment.)
-        road::RoadApp::waitIn(box, QStringLiteral("String(%1.indexOf('%2') >= 0)").arg(road::textScript("boxText"), told),
-                              "true");
+        road::RoadApp::waitIn(
+            box, QStringLiteral("String(%1.indexOf('%2') >= 0)").arg(road::textScript("boxText"), told), "true");
         const QString text = road::RoadApp::evalIn(box, road::textScript("boxText")).toString();
         QVERIFY2(text.contains(told) && text.contains(QLatin1String("device/k7LinkKey")), qPrintable(text));
         QCOMPARE(refused.count(), 1);

@@ -92,7 +92,9 @@ private slots:
         road::RoadApp& app = road::RoadApp::instance();
         testsupport::FakeHttpServer& server = app.server();
         server.route("GET", "/keys/sans.ttf", FakeResponse::bytes(fontBytes()));
-        const QJsonObject record{{"id", "1"}, {"name", "Road Sans"}, {"updateTime", "2024-01-01 00:00:00"},
+        const QJsonObject record{{"id", "1"},
+                                 {"name", "Road Sans"},
+                                 {"updateTime", "2024-01-01 00:00:00"},
                                  {"fontRegularStyleFileKey", "keys/sans.ttf"}};
         server.route("POST", "/font/app/queryFileByFontId",
                      FakeResponse::json(QJsonDocument(QJsonObject{{"ok", true}, {"code", 0}, {"data", record}})
@@ -124,7 +126,8 @@ private slots:
         QVERIFY(before >= 2);
         QVERIFY(!app.pageMessages().join(' ').contains("ProjectLoadingCompleted"));
         // The user agrees in the page's box.
-        QCOMPARE(app.evalMainPage("dorvikBridge.send('replaceCanvas', '0'); 'sent'").toString(), QStringLiteral("sent"));
+        QCOMPARE(app.evalMainPage("dorvikBridge.send('replaceCanvas', '0'); 'sent'").toString(),
+                 QStringLiteral("sent"));
         QVERIFY(app.waitForPageMessage("ProjectLoadingCompleted", "1", 30000));
         QVERIFY(testsupport::waitUntil([&] { return app.canvasElementCount() == 1; }, 30000));
         QCOMPARE(app.designWindow()->getCanvasELementData().value(0).text, QStringLiteral("Cloud"));

@@ -50,8 +50,9 @@ QString writeFourMatDesign(const QString& folder)
     QString shapes;
     const char* fills[] = {"#000000", "#ff0000", "#00aa00", "#0000ff"};
     for (int i = 0; i < 4; ++i)
-        shapes += QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%3\" fill=\"%4\" ctype=\"_ct_jc\"/>\n")
-                      .arg(u(10 + 30 * i), u(10), u(20), QLatin1String(fills[i]));
+        shapes +=
+            QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%3\" fill=\"%4\" ctype=\"_ct_jc\"/>\n")
+                .arg(u(10 + 30 * i), u(10), u(20), QLatin1String(fills[i]));
     return road::writeDesignFile(folder, QStringLiteral("fourmats.svg"), 140, 40, shapes);
 }
 
@@ -59,7 +60,8 @@ QString writeFourMatDesign(const QString& folder)
 // has fed the material and asks for its tool, a K8 / K9 has checked the mat.
 QString readyMessageOf(const QString& family)
 {
-    return family == QLatin1String("K7") ? QStringLiteral("onSwitchTool") : QStringLiteral("materPbClickedCheckSuccess");
+    return family == QLatin1String("K7") ? QStringLiteral("onSwitchTool")
+                                         : QStringLiteral("materPbClickedCheckSuccess");
 }
 
 }  // namespace
@@ -158,15 +160,14 @@ private slots:
         }
         const auto near = [](double mm, double designMm) { return std::abs(mm - designMm) <= 0.5 + 2 * 1.1; };
         const bool rectangleThenCircle = near(sizes.at(0).width(), 30) && near(sizes.at(0).height(), 20)
-            && near(sizes.at(1).width(), 25) && near(sizes.at(1).height(), 25);
+                                         && near(sizes.at(1).width(), 25) && near(sizes.at(1).height(), 25);
         const bool circleThenRectangle = near(sizes.at(1).width(), 30) && near(sizes.at(1).height(), 20)
-            && near(sizes.at(0).width(), 25) && near(sizes.at(0).height(), 25);
-        QVERIFY2(rectangleThenCircle || circleThenRectangle,
-                 qPrintable(QStringLiteral("%1x%2, %3x%4")
-                                .arg(sizes.at(0).width())
-                                .arg(sizes.at(0).height())
-                                .arg(sizes.at(1).width())
-                                .arg(sizes.at(1).height())));
+                                         && near(sizes.at(0).width(), 25) && near(sizes.at(0).height(), 25);
+        QVERIFY2(rectangleThenCircle || circleThenRectangle, qPrintable(QStringLiteral("%1x%2, %3x%4")
+                                                                            .arg(sizes.at(0).width())
+                                                                            .arg(sizes.at(0).height())
+                                                                            .arg(sizes.at(1).width())
+                                                                            .arg(sizes.at(1).height())));
         QVERIFY2(app.scriptProblems().isEmpty(), qPrintable(app.scriptProblems().join('\n')));
         QVERIFY(app.finishJob());
     }

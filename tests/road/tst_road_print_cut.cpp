@@ -39,9 +39,9 @@ QString writePrintDesign(const QString& folder)
 {
     const auto u = road::canvasUnits;
     return road::writeDesignFile(
-            folder, QStringLiteral("sticker.svg"), 80, 60,
-            QStringLiteral("  <rect id=\"card_ct_pc\" x=\"%1\" y=\"%1\" width=\"%2\" height=\"%3\" fill=\"#2050c0\"/>\n")
-                    .arg(u(10), u(40), u(25)));
+        folder, QStringLiteral("sticker.svg"), 80, 60,
+        QStringLiteral("  <rect id=\"card_ct_pc\" x=\"%1\" y=\"%1\" width=\"%2\" height=\"%3\" fill=\"#2050c0\"/>\n")
+            .arg(u(10), u(40), u(25)));
 }
 
 // The system's printers: one, which writes what it is given into a PDF file
@@ -114,18 +114,18 @@ bool clickQuickItem(road::RoadApp& app, const QString& objectName)
     QQuickItem* item = nullptr;
     QQuickWidget* view = nullptr;
     const bool found = testsupport::waitUntil(
-            [&] {
-                for (JxQuickWidget* frame : app.window()->findChildren<JxQuickWidget*>()) {
-                    if (!frame->isVisible() || !frame->rootObject())
-                        continue;
-                    item = quickItemNamed(frame->rootObject(), objectName);
-                    view = frame->view();
-                    if (item && item->isVisible() && item->isEnabled() && item->width() > 0)
-                        return true;
-                }
-                return false;
-            },
-            10000);
+        [&] {
+            for (JxQuickWidget* frame : app.window()->findChildren<JxQuickWidget*>()) {
+                if (!frame->isVisible() || !frame->rootObject())
+                    continue;
+                item = quickItemNamed(frame->rootObject(), objectName);
+                view = frame->view();
+                if (item && item->isVisible() && item->isEnabled() && item->width() > 0)
+                    return true;
+            }
+            return false;
+        },
+        10000);
     if (!found) {
         qWarning() << "road: no QML item" << objectName << "to click";
         return false;
@@ -157,12 +157,12 @@ bool printSheet(road::RoadApp& app)
     QTest::mouseClick(view->printerCombo(), Qt::LeftButton);
     QListWidget* list = nullptr;
     const bool listed = testsupport::waitUntil(
-            [&] {
-                FoundPrinterView* popup = view->printerPopup();
-                list = popup ? popup->listWidget() : nullptr;
-                return list && list->isVisible() && list->count() > 0;
-            },
-            10000);
+        [&] {
+            FoundPrinterView* popup = view->printerPopup();
+            list = popup ? popup->listWidget() : nullptr;
+            return list && list->isVisible() && list->count() > 0;
+        },
+        10000);
     if (!listed) {
         qWarning() << "road: the print page lists no printer";
         return false;
@@ -201,8 +201,8 @@ class TestRoadPrintCut : public QObject {
     {
         QByteArray none;
         [&] {
-            QVERIFY(app.waitMainPage("String(document.querySelectorAll('#materialGroups .material').length > 0)",
-                                     "true"));
+            QVERIFY(
+                app.waitMainPage("String(document.querySelectorAll('#materialGroups .material').length > 0)", "true"));
             QVERIFY(app.clickMainPage("#materialGroups .material"));
             if (first) {
                 QVERIFY(app.waitMainPage(road::shownScript("printStep"), "true"));
@@ -268,7 +268,7 @@ private slots:
         const QImage sheet = printer.images.value(0);
         QVERIFY(!sheet.isNull());
         QVERIFY(hasColour(sheet, QColor("#2050c0")));  // the card is printed
-        QVERIFY(hasColour(sheet, QColor(Qt::black)));    // and so are the marks
+        QVERIFY(hasColour(sheet, QColor(Qt::black)));  // and so are the marks
         printed.unlock();
         const QList<int> area = machine.text->lastScanArea();
         QCOMPARE(area.size(), 4);
@@ -295,11 +295,8 @@ private slots:
         const QRectF a = road::boundsOf(cut);
         const QRectF b = road::boundsOf(road::decodePlt(second, (0.5 + 0.6) * road::kUnitsPerMm));
         QVERIFY2(qAbs(b.left() - a.left() - shift.x()) <= 2 && qAbs(b.top() - a.top() - shift.y()) <= 2,
-                 qPrintable(QStringLiteral("first %1,%2 second %3,%4")
-                                    .arg(a.left())
-                                    .arg(a.top())
-                                    .arg(b.left())
-                                    .arg(b.top())));
+                 qPrintable(
+                     QStringLiteral("first %1,%2 second %3,%4").arg(a.left()).arg(a.top()).arg(b.left()).arg(b.top())));
         QVERIFY(qAbs(b.width() - a.width()) <= 2 && qAbs(b.height() - a.height()) <= 2);
         QVERIFY2(app.scriptProblems().isEmpty(), qPrintable(app.scriptProblems().join('\n')));
         QVERIFY(app.finishJob());

@@ -33,15 +33,15 @@ QString writeToolsDesign(const QString& folder)
 {
     const auto u = road::canvasUnits;
     return road::writeDesignFile(
-            folder, QStringLiteral("tools.svg"), 120, 60,
-            QStringLiteral("  <g id=\"card_ct_fs\">\n"
-                           "    <rect x=\"%1\" y=\"%1\" width=\"%2\" height=\"%3\" fill=\"#000000\"/>\n")
-                            .arg(u(10), u(60), u(40))
-                    + QStringLiteral("    <path id=\"sign_ct_hb\" d=\"M %1 %2 L %3 %2 L %4 %5 Z\" fill=\"#000000\""
-                                     " stroke=\"#ff0000\"/>\n  </g>\n")
-                              .arg(u(25), u(42), u(55), u(40), u(18))
-                    + QStringLiteral("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"#000000\"/>\n")
-                              .arg(u(97.5), u(30), u(12.5)));
+        folder, QStringLiteral("tools.svg"), 120, 60,
+        QStringLiteral("  <g id=\"card_ct_fs\">\n"
+                       "    <rect x=\"%1\" y=\"%1\" width=\"%2\" height=\"%3\" fill=\"#000000\"/>\n")
+                .arg(u(10), u(60), u(40))
+            + QStringLiteral("    <path id=\"sign_ct_hb\" d=\"M %1 %2 L %3 %2 L %4 %5 Z\" fill=\"#000000\""
+                             " stroke=\"#ff0000\"/>\n  </g>\n")
+                  .arg(u(25), u(42), u(55), u(40), u(18))
+            + QStringLiteral("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"#000000\"/>\n")
+                  .arg(u(97.5), u(30), u(12.5)));
 }
 
 // The design's leaves of one cut type, as the canvas has them.
@@ -173,16 +173,16 @@ private slots:
         const QList<road::Outline> knifeDesign = outlinesOfType(design, "_ct_jc");
         QCOMPARE(knifeDesign.size(), 2);
         const road::GeometryReport knife =
-                road::compareOutlines(knifeCut, knifeDesign, road::Placement::PerGroup, 0.5 + bladeMm);
+            road::compareOutlines(knifeCut, knifeDesign, road::Placement::PerGroup, 0.5 + bladeMm);
         QVERIFY2(knife.ok(), qPrintable(knife.text()));
         const road::Outline* card = sameSize(knifeDesign, 60 * road::kUnitsPerMm, 40 * road::kUnitsPerMm, 1);
         QVERIFY(card);
         const road::Outline* cardCut = sameSize(knifeCut, card->box().width(), card->box().height(), 1 + 2 * bladeMm);
         QVERIFY(cardCut);
         const QPointF cardShift = cardCut->box().center() - card->box().center();
-        const road::GeometryReport pen = road::compareOutlines(
-                road::decodePlt(passes.at(0)), shifted(outlinesOfType(design, "_ct_hb"), cardShift),
-                road::Placement::AsGiven);
+        const road::GeometryReport pen =
+            road::compareOutlines(road::decodePlt(passes.at(0)), shifted(outlinesOfType(design, "_ct_hb"), cardShift),
+                                  road::Placement::AsGiven);
         QVERIFY2(pen.ok(), qPrintable(pen.text()));
         QVERIFY(app.finishJob());
         QVERIFY2(app.scriptProblems().isEmpty(), qPrintable(app.scriptProblems().join('\n')));

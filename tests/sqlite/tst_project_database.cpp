@@ -131,8 +131,7 @@ private slots:
         insert.bindValue(":updateTime", "1700000000");
         QVERIFY(db.singleInsertData(insert));
         QVERIFY(db.queryTableByProjectId("project_cloud", "C1", name, image, path, time));
-        QCOMPARE(QStringList({name, image, path, time}),
-                 QStringList({"Cloudy", "cG5n", "/c/1.json", "1700000000"}));
+        QCOMPARE(QStringList({name, image, path, time}), QStringList({"Cloudy", "cG5n", "/c/1.json", "1700000000"}));
         // A missing table is a failure, not an empty answer.
         QVERIFY(!db.queryTableByProjectId("no_table", "C1", name, image, path, time));
     }
@@ -152,7 +151,10 @@ private slots:
         QVERIFY(q.exec("SELECT id, name, age FROM student ORDER BY id"));
         QStringList seen;
         while (q.next())
-            seen << QStringLiteral("%1:%2:%3").arg(q.value(0).toInt()).arg(q.value(1).toString()).arg(q.value(2).toInt());
+            seen << QStringLiteral("%1:%2:%3")
+                        .arg(q.value(0).toInt())
+                        .arg(q.value(1).toString())
+                        .arg(q.value(2).toInt());
         QCOMPARE(seen, QStringList({"2:bb:21", "3:c:30"}));
         QString table = QStringLiteral("student");
         db.deleteTable(table);

@@ -25,9 +25,9 @@ struct FakeResponse {
     QByteArray body;
     QByteArray contentType = "application/json";
     QList<QPair<QByteArray, QByteArray>> headers;
-    int delayMs = 0;        // answer only after this delay
-    bool drop = false;      // close the connection without answering
-    bool hold = false;      // keep the request unanswered until releaseHeld()
+    int delayMs = 0;    // answer only after this delay
+    bool drop = false;  // close the connection without answering
+    bool hold = false;  // keep the request unanswered until releaseHeld()
 
     static FakeResponse json(const QByteArray& body, int status = 200);
     static FakeResponse bytes(const QByteArray& body, const QByteArray& contentType = "application/octet-stream");
@@ -45,11 +45,11 @@ struct RecordedPart {
 
 struct RecordedRequest {
     QByteArray method;
-    QString path;              // without the query
+    QString path;  // without the query
     QUrlQuery query;
     QMap<QByteArray, QByteArray> headers;  // names in lower case
     QByteArray body;
-    QList<RecordedPart> parts; // multipart/form-data bodies, split
+    QList<RecordedPart> parts;  // multipart/form-data bodies, split
 
     QByteArray header(const QByteArray& name) const { return headers.value(name.toLower()); }
 };

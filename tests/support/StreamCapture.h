@@ -12,8 +12,7 @@
 
 namespace testsupport {
 
-class StreamCapture
-{
+class StreamCapture {
 public:
     explicit StreamCapture(int fd) : m_fd(fd)
     {

@@ -94,8 +94,7 @@ inline bool letTimersFire(int longestMs, int timeoutMs = 30000)
 // `release` (which lets the worker go on) runs on a thread of this guard
 // after timeoutMs, so that the test fails (rescued()) instead of hanging.
 // Call back() once the GUI thread has come back.
-class StuckGuiRescue
-{
+class StuckGuiRescue {
 public:
     explicit StuckGuiRescue(std::function<void()> release, int timeoutMs = kDefaultWaitMs)
         : m_thread([this, release = std::move(release), timeoutMs] {
@@ -104,8 +103,7 @@ public:
                   release();
               }
           })
-    {
-    }
+    {}
     ~StuckGuiRescue() { back(); }
     StuckGuiRescue(const StuckGuiRescue&) = delete;
     StuckGuiRescue& operator=(const StuckGuiRescue&) = delete;
@@ -132,7 +130,7 @@ inline bool ownerOnly(const QString& path)
 {
     const QFileDevice::Permissions p = QFile::permissions(path);
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     return (p & QFileDevice::ReadOwner) && (p & QFileDevice::WriteOwner) && !(p & others);
 }
 
@@ -190,28 +188,27 @@ bool registerTest(const char* name, TestEntry entry);
 
 }  // namespace testsupport
 
-#define DORVIK_TEST_ENTRY_BODY(AppClass, TestObject, prepare)   \
-    {                                                             \
-        prepare;                                                  \
-        testsupport::prepareTestEnvironment();                    \
-        AppClass app(argc, argv);                                 \
-        testsupport::nameApplication();                           \
-        TestObject tc;                                            \
-        QTEST_SET_MAIN_SOURCE_PATH                                \
-        const int status = QTest::qExec(&tc, argc, argv);         \
-        /* Pool tasks a test left running end before the */       \
-        /* application's fonts and painting are torn down. */     \
-        QThreadPool::globalInstance()->waitForDone(60000);        \
-        return status;                                            \
+#define DORVIK_TEST_ENTRY_BODY(AppClass, TestObject, prepare) \
+    {                                                         \
+        prepare;                                              \
+        testsupport::prepareTestEnvironment();                \
+        AppClass app(argc, argv);                             \
+        testsupport::nameApplication();                       \
+        TestObject tc;                                        \
+        QTEST_SET_MAIN_SOURCE_PATH                            \
+        const int status = QTest::qExec(&tc, argc, argv);     \
+        /* Pool tasks a test left running end before the */   \
+        /* application's fonts and painting are torn down. */ \
+        QThreadPool::globalInstance()->waitForDone(60000);    \
+        return status;                                        \
     }
 
 #ifdef DORVIK_TEST_NAME
 // Compiled into a shared test executable: the class registers itself.
-#define DORVIK_TEST_DEFINE_ENTRY(AppClass, TestObject, prepare)                             \
-    static int dorvikTestEntry(int argc, char** argv)                                      \
-        DORVIK_TEST_ENTRY_BODY(AppClass, TestObject, prepare)                              \
-    [[maybe_unused]] static const bool dorvikTestRegistered =                               \
-        testsupport::registerTest(DORVIK_TEST_NAME, &dorvikTestEntry);
+#define DORVIK_TEST_DEFINE_ENTRY(AppClass, TestObject, prepare)                                             \
+    static int dorvikTestEntry(int argc, char** argv) DORVIK_TEST_ENTRY_BODY(AppClass, TestObject, prepare) \
+        [[maybe_unused]] static const bool dorvikTestRegistered =                                           \
+            testsupport::registerTest(DORVIK_TEST_NAME, &dorvikTestEntry);
 #else
 // Compiled into an executable of its own: the class's entry is main.
 #define DORVIK_TEST_DEFINE_ENTRY(AppClass, TestObject, prepare) \

@@ -9,8 +9,7 @@ namespace testsupport {
 
 namespace {
 
-class Recorder : public Jxen::JxTrackListener
-{
+class Recorder : public Jxen::JxTrackListener {
 public:
     void languageUpdated(const std::string& label) override { call("updateLanguage:" + label); }
     void registeredJson(const std::string& json) override { call("registerCommonProperties:" + json); }

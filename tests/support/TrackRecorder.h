@@ -17,8 +17,7 @@
 
 namespace testsupport {
 
-class TrackRecorder
-{
+class TrackRecorder {
 public:
     static constexpr int kMaxCalls = 5000;
 

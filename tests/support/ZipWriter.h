@@ -37,18 +37,35 @@ public:
             crc ^= 1;
         const quint32 offset = quint32(m_data.size());
         put32(m_data, 0x04034b50);
-        put16(m_data, 20); put16(m_data, 0); put16(m_data, pack ? 8 : 0);
-        put16(m_data, 0); put16(m_data, 0);
-        put32(m_data, crc); put32(m_data, quint32(packed.size())); put32(m_data, size);
-        put16(m_data, quint16(name.size())); put16(m_data, 0);
+        put16(m_data, 20);
+        put16(m_data, 0);
+        put16(m_data, pack ? 8 : 0);
+        put16(m_data, 0);
+        put16(m_data, 0);
+        put32(m_data, crc);
+        put32(m_data, quint32(packed.size()));
+        put32(m_data, size);
+        put16(m_data, quint16(name.size()));
+        put16(m_data, 0);
         m_data += name + packed;
 
         put32(m_central, 0x02014b50);
-        put16(m_central, 0x0314); put16(m_central, 20); put16(m_central, 0); put16(m_central, pack ? 8 : 0);
-        put16(m_central, 0); put16(m_central, 0);
-        put32(m_central, crc); put32(m_central, quint32(packed.size())); put32(m_central, size);
-        put16(m_central, quint16(name.size())); put16(m_central, 0); put16(m_central, 0);
-        put16(m_central, 0); put16(m_central, 0); put32(m_central, unixMode << 16); put32(m_central, offset);
+        put16(m_central, 0x0314);
+        put16(m_central, 20);
+        put16(m_central, 0);
+        put16(m_central, pack ? 8 : 0);
+        put16(m_central, 0);
+        put16(m_central, 0);
+        put32(m_central, crc);
+        put32(m_central, quint32(packed.size()));
+        put32(m_central, size);
+        put16(m_central, quint16(name.size()));
+        put16(m_central, 0);
+        put16(m_central, 0);
+        put16(m_central, 0);
+        put16(m_central, 0);
+        put32(m_central, unixMode << 16);
+        put32(m_central, offset);
         m_central += name;
         ++m_count;
     }
@@ -60,8 +77,13 @@ public:
         const quint32 centralOffset = quint32(out.size());
         out += m_central;
         put32(out, 0x06054b50);
-        put16(out, 0); put16(out, 0); put16(out, m_count); put16(out, m_count);
-        put32(out, quint32(m_central.size())); put32(out, centralOffset); put16(out, 0);
+        put16(out, 0);
+        put16(out, 0);
+        put16(out, m_count);
+        put16(out, m_count);
+        put32(out, quint32(m_central.size()));
+        put32(out, centralOffset);
+        put16(out, 0);
         return out;
     }
 
@@ -74,7 +96,11 @@ public:
 
 private:
     static void put16(QByteArray& d, quint16 v) { d.append(char(v & 0xFF)).append(char(v >> 8)); }
-    static void put32(QByteArray& d, quint32 v) { put16(d, quint16(v & 0xFFFF)); put16(d, quint16(v >> 16)); }
+    static void put32(QByteArray& d, quint32 v)
+    {
+        put16(d, quint16(v & 0xFFFF));
+        put16(d, quint16(v >> 16));
+    }
 
     QByteArray m_data;
     QByteArray m_central;

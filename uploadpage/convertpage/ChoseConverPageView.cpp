@@ -26,13 +26,11 @@ QFont pixelFont(const QFont& base, int pixels, int weight)
     return font;
 }
 
-} // namespace
+}  // namespace
 
 // ------------------------------------------------------------- ConverItem
 
-ConverItem::ConverItem(QWidget* parent, Conver_Type type)
-    : QPushButton(parent)
-    , m_type(type)
+ConverItem::ConverItem(QWidget* parent, Conver_Type type) : QPushButton(parent), m_type(type)
 {
     setObjectName(QStringLiteral("UPLOAD_CONVER_PB"));
     setCursor(Qt::PointingHandCursor);
@@ -175,8 +173,7 @@ void ConverItem::resizeEvent(QResizeEvent* event)
 
 // ----------------------------------------------------- ChoseConverPageView
 
-ChoseConverPageView::ChoseConverPageView(QWidget* parent)
-    : QWidget(parent)
+ChoseConverPageView::ChoseConverPageView(QWidget* parent) : QWidget(parent)
 {
     qRegisterMetaType<Conver_Type>("Conver_Type");
     registerImageDataMetaTypes();
@@ -319,13 +316,14 @@ void ChoseConverPageView::slot_loginSucceeded()
 
 void ChoseConverPageView::reportNext(bool flat)
 {
-    emit sig_reportEvent(QStringLiteral("PCElementClick"),
-                         QJsonObject{{"page_code", "dorpc00052"},
-                                     {"page_name", "conversion_page"},
-                                     {"page_title", QStringLiteral("图像转化页")}},
-                         QJsonObject{{"element_type", "button"},
-                                     {"element_name", flat ? "flat_graphic" : "single_multiple_layers"},
-                                     {"element_title", flat ? QStringLiteral("平面图像") : QStringLiteral("单/多个图层")}});
+    emit sig_reportEvent(
+        QStringLiteral("PCElementClick"),
+        QJsonObject{{"page_code", "dorpc00052"},
+                    {"page_name", "conversion_page"},
+                    {"page_title", QStringLiteral("图像转化页")}},
+        QJsonObject{{"element_type", "button"},
+                    {"element_name", flat ? "flat_graphic" : "single_multiple_layers"},
+                    {"element_title", flat ? QStringLiteral("平面图像") : QStringLiteral("单/多个图层")}});
 }
 
 // The report goes out before the signal that moves the wizard on: a window
@@ -339,7 +337,7 @@ void ChoseConverPageView::slot_next()
         if (cloud && !Jxen::JxAccountManager::Instance()->getLoginState()) {
             qCInfo(lcDorvik) << "not logged in: the login comes first";
             emit loginFromInvalidLogin();
-            m_retryAfterLogin = true; // one retry however often Next was pressed
+            m_retryAfterLogin = true;  // one retry however often Next was pressed
             return;
         }
         const QImage base = m_data.baseImage;
@@ -389,9 +387,10 @@ void ChoseConverPageView::saveSvgFile(const QString& path, int width, int height
     QTextStream in(&file);
     while (!in.atEnd())
         lines << in.readLine();
-    lines.prepend(QStringLiteral("<svg version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\">")
-                      .arg(width)
-                      .arg(height));
+    lines.prepend(
+        QStringLiteral("<svg version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\">")
+            .arg(width)
+            .arg(height));
     lines.prepend(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
     lines << QStringLiteral("</svg>");
     file.resize(0);

@@ -24,7 +24,7 @@ QString twoDigits(int index)
     return QStringLiteral("%1").arg(index, 2, 10, QLatin1Char('0'));
 }
 
-} // namespace
+}  // namespace
 
 QByteArray layerSvgDocument(const IMAGE_DATA& layer)
 {
@@ -62,7 +62,7 @@ QList<IMAGE_DATA> splitLayers(const IMAGE_DATA& conversion, const QStringList& c
     }
     if (lines.size() < colours.size())
         qCWarning(lcDorvik) << "conversion has" << lines.size() << "path lines for" << colours.size()
-                                  << "colours; the colours without a line get no layer";
+                            << "colours; the colours without a line get no layer";
     QList<IMAGE_DATA> result;
     for (int i = 0; i < colours.size() && i < lines.size(); ++i) {
         IMAGE_DATA layer;
@@ -76,8 +76,7 @@ QList<IMAGE_DATA> splitLayers(const IMAGE_DATA& conversion, const QStringList& c
 
 // ------------------------------------------------------------ LayerButton
 
-LayerButton::LayerButton(QWidget* parent)
-    : QPushButton(parent)
+LayerButton::LayerButton(QWidget* parent) : QPushButton(parent)
 {
     setObjectName(QStringLiteral("UPLOAD_LAYER_PB"));
     setCursor(Qt::PointingHandCursor);
@@ -121,14 +120,13 @@ void LayerButton::setLayerData(IMAGE_DATA layer)
     if (image.isNull())
         m_label->clear();
     else
-        m_label->setPixmap(QPixmap::fromImage(image).scaled(m_label->size(), Qt::KeepAspectRatio,
-                                                            Qt::SmoothTransformation));
+        m_label->setPixmap(
+            QPixmap::fromImage(image).scaled(m_label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 // -------------------------------------------------------- LayerListButton
 
-LayerListButton::LayerListButton(QWidget* parent)
-    : QPushButton(parent)
+LayerListButton::LayerListButton(QWidget* parent) : QPushButton(parent)
 {
     setObjectName(QStringLiteral("UPLOAD_LAYER_LIST_PB"));
     setCursor(Qt::PointingHandCursor);
@@ -194,8 +192,7 @@ void LayerListButton::setLayerData(QList<IMAGE_DATA> layers)
 
 // -------------------------------------------------------------- LayerItem
 
-LayerItem::LayerItem(QWidget* parent)
-    : QPushButton(parent)
+LayerItem::LayerItem(QWidget* parent) : QPushButton(parent)
 {
     setObjectName(QStringLiteral("UPLOAD_LAYER_ITEM_PB"));
     setStyleSheet(QStringLiteral(
@@ -203,8 +200,8 @@ LayerItem::LayerItem(QWidget* parent)
     setFixedSize(240, 240);
     m_badge = new QLabel(this);
     m_badge->setFixedSize(32, 32);
-    m_badge->setStyleSheet(QStringLiteral(
-        "QLabel{background: #FFFFFF; color:#191A1A; border:1px solid #191A1A;border-radius: 16px;}"));
+    m_badge->setStyleSheet(
+        QStringLiteral("QLabel{background: #FFFFFF; color:#191A1A; border:1px solid #191A1A;border-radius: 16px;}"));
     m_badge->setAlignment(Qt::AlignCenter);
     QFont font = m_badge->font();
     font.setPixelSize(18);
@@ -280,8 +277,7 @@ void LayerItem::showEvent(QShowEvent* event)
 
 // ------------------------------------------------------------- TabButtons
 
-TabButtons::TabButtons(QWidget* parent, const QStringList& tabs)
-    : QWidget(parent)
+TabButtons::TabButtons(QWidget* parent, const QStringList& tabs) : QWidget(parent)
 {
     setContentsMargins(0, 0, 0, 0);
     auto* layout = new QHBoxLayout(this);

@@ -5,8 +5,7 @@
 #include <QPainterPath>
 #include <QWheelEvent>
 
-AerialView::AerialView(QWidget* parent)
-    : QFrame(parent)
+AerialView::AerialView(QWidget* parent) : QFrame(parent)
 {
     setFixedSize(132, 88);
     setMouseTracking(true);
@@ -100,5 +99,5 @@ void AerialView::wheelEvent(QWheelEvent* event)
 {
     const int ry = parentWidget() ? parentWidget()->height() / height() : 1;
     emit sig_aerialViewMove(0, event->angleDelta().y() > 0 ? int(-20.0f * ry) : int(20.0f * ry));
-    event->ignore(); // the canvas handles the same turn too
+    event->ignore();  // the canvas handles the same turn too
 }

@@ -29,11 +29,9 @@ const ToolInfo kTools[] = {
     {QT_TRANSLATE_NOOP("ClipItem", "4:3"), ":/images/upload_page/crop4x3.png"},
 };
 
-} // namespace
+}  // namespace
 
-ClipItem::ClipItem(QWidget* parent, Image_Opt_Type type)
-    : QFrame(parent)
-    , m_type(type)
+ClipItem::ClipItem(QWidget* parent, Image_Opt_Type type) : QFrame(parent), m_type(type)
 {
     qRegisterMetaType<Manual_Type>("Manual_Type");
     setMinimumWidth(320);
@@ -172,10 +170,22 @@ void ClipItem::slot_OptBtnClicked()
     bool brush = false;
     bool crop = false;
     switch (type) {
-    case MANUAL_AUTO: m_hint->setText(tr("cut_quickbackground")); hint = true; break;
-    case MANUAL_PICK: m_hint->setText(tr("cut_area_remove")); hint = true; break;
-    case MANUAL_ERASE: m_hint->setText(tr("cut_area_delete")); hint = brush = true; break;
-    case MANUAL_RESTORE: m_hint->setText(tr("cut_area_restore")); hint = brush = true; break;
+    case MANUAL_AUTO:
+        m_hint->setText(tr("cut_quickbackground"));
+        hint = true;
+        break;
+    case MANUAL_PICK:
+        m_hint->setText(tr("cut_area_remove"));
+        hint = true;
+        break;
+    case MANUAL_ERASE:
+        m_hint->setText(tr("cut_area_delete"));
+        hint = brush = true;
+        break;
+    case MANUAL_RESTORE:
+        m_hint->setText(tr("cut_area_restore"));
+        hint = brush = true;
+        break;
     default: crop = type >= MANUAL_CROP_FREE && type <= MANUAL_CROP_4_3; break;
     }
     m_hint->setVisible(hint);

@@ -37,14 +37,13 @@ void endThread(QThread* thread)
     Jxen::endWorkerThread(thread, 10000, "upload edit page: a worker");
 }
 
-} // namespace
+}  // namespace
 
-ImageEditPageView::ImageEditPageView(QWidget* parent, Edit_Opt_Type type)
-    : QWidget(parent)
-    , m_type(type)
+ImageEditPageView::ImageEditPageView(QWidget* parent, Edit_Opt_Type type) : QWidget(parent), m_type(type)
 {
     setMouseTracking(true);
-    m_historyLimit = qMax(1, Jxen::JxConfigManager::instance()->value(QStringLiteral("upload/editHistoryLimit"), 50).toInt());
+    m_historyLimit =
+        qMax(1, Jxen::JxConfigManager::instance()->value(QStringLiteral("upload/editHistoryLimit"), 50).toInt());
     m_fileChooser = [] {
         QFileDialog dialog(nullptr, QString(), QString(), QString());
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -125,7 +124,8 @@ void ImageEditPageView::initWin()
     m_zoomEdit->setStyleSheet(QStringLiteral(
         "QLineEdit{background: transparent;border:none;color: #FFFFFF;}QLineEdit::cursor { color: red; }"));
     m_zoomEdit->setProperty("scale", 100);
-    m_zoomEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9%]*")), m_zoomEdit));
+    m_zoomEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9%]*")), m_zoomEdit));
 
     auto* separator = new QFrame(this);
     separator->setFixedWidth(1);
@@ -236,7 +236,7 @@ void ImageEditPageView::initWin()
     connect(m_clipItem, &ClipItem::sig_valueChange, m_canvas, &UploadCanvasView::setRadius);
     connect(m_clipItem, &ClipItem::sig_acceptCrop, this, [this] {
         if (!m_canvas->applyCropImage())
-            return; // the box does not overlap the picture: keep the tool
+            return;  // the box does not overlap the picture: keep the tool
         m_clipItem->unCheckedAll();
         m_cachedCutOut = QImage();
         pushAndRefresh();
@@ -451,7 +451,8 @@ void ImageEditPageView::openFile()
     connect(loader, &ImageProcess::sig_imageConverResult, this, &ImageEditPageView::onLoadResult);
     connect(loader, &ImageProcess::sig_queryError, this, &ImageEditPageView::onLoadError);
     m_loadThread->start();
-    const auto request = connect(this, &ImageEditPageView::sig_loadLocalImage, loader, &ImageProcess::slot_loadLocalImage);
+    const auto request =
+        connect(this, &ImageEditPageView::sig_loadLocalImage, loader, &ImageProcess::slot_loadLocalImage);
     emit sig_loadLocalImage(path);
     disconnect(request);
 }

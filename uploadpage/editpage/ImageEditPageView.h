@@ -155,7 +155,7 @@ private:
     QFrame* m_toolsFrame = nullptr;
     QFrame* m_spacerFrame = nullptr;
     QPointer<UploadToast> m_toast;
-    QPointer<QWidget> m_warning; // the replace confirmation while shown
+    QPointer<QWidget> m_warning;  // the replace confirmation while shown
     IMAGE_DATA m_data;
     QList<IMAGE_DATA> m_history;
     int m_position = 0;

@@ -38,10 +38,9 @@ bool isCropTool(int tool)
     return tool >= MANUAL_CROP_FREE && tool <= MANUAL_CROP_4_3;
 }
 
-} // namespace
+}  // namespace
 
-UploadCanvasView::UploadCanvasView(QWidget* parent)
-    : QFrame(parent)
+UploadCanvasView::UploadCanvasView(QWidget* parent) : QFrame(parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::WheelFocus);
@@ -83,7 +82,8 @@ UploadCanvasView::UploadCanvasView(QWidget* parent)
     m_zoomEdit->setStyleSheet(QStringLiteral(
         "QLineEdit{background: transparent;border:none;color: #FFFFFF;}QLineEdit::cursor { color: red; }"));
     m_zoomEdit->setProperty("scale", 100);
-    m_zoomEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9%]*")), m_zoomEdit));
+    m_zoomEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9%]*")), m_zoomEdit));
     connect(m_zoomEdit, &QLineEdit::editingFinished, this, &UploadCanvasView::slot_scaleEditingFinished);
 
     auto* zoomLayout = new QHBoxLayout(m_zoomFrame);
@@ -529,8 +529,8 @@ void UploadCanvasView::startCrop(int tool)
     if (tool == MANUAL_CROP_FREE)
         cropRect = QRectF(r.topLeft(), size);
     else
-        cropRect = QRectF(r.center().x() - size.width() / 2, r.center().y() - size.height() / 2, size.width(),
-                          size.height());
+        cropRect =
+            QRectF(r.center().x() - size.width() / 2, r.center().y() - size.height() / 2, size.width(), size.height());
 }
 
 void UploadCanvasView::buildHandles()
@@ -595,14 +595,42 @@ bool UploadCanvasView::resizeCrop(const QPointF& p)
     bool horizontal = true;
     bool vertical = true;
     switch (mouseShape) {
-    case SHAPE_LEFT_EDGE: a = {x + w, y + h / 2}; ignored = p.x() > x + w; vertical = false; break;
-    case SHAPE_RIGHT_EDGE: a = {x, y + h / 2}; ignored = p.x() < x; vertical = false; break;
-    case SHAPE_TOP_EDGE: a = {x + w / 2, y + h}; ignored = p.y() > y + h; horizontal = false; break;
-    case SHAPE_BOTTOM_EDGE: a = {x + w / 2, y}; ignored = p.y() < y; horizontal = false; break;
-    case SHAPE_TOP_LEFT: a = {x + w, y + h}; ignored = p.x() > a.x() || p.y() > a.y(); break;
-    case SHAPE_TOP_RIGHT: a = {x, y + h}; ignored = p.x() < a.x() || p.y() > a.y(); break;
-    case SHAPE_BOTTOM_LEFT: a = {x + w, y}; ignored = p.x() > a.x() || p.y() < a.y(); break;
-    case SHAPE_BOTTOM_RIGHT: a = {x, y}; ignored = p.x() < a.x() || p.y() < a.y(); break;
+    case SHAPE_LEFT_EDGE:
+        a = {x + w, y + h / 2};
+        ignored = p.x() > x + w;
+        vertical = false;
+        break;
+    case SHAPE_RIGHT_EDGE:
+        a = {x, y + h / 2};
+        ignored = p.x() < x;
+        vertical = false;
+        break;
+    case SHAPE_TOP_EDGE:
+        a = {x + w / 2, y + h};
+        ignored = p.y() > y + h;
+        horizontal = false;
+        break;
+    case SHAPE_BOTTOM_EDGE:
+        a = {x + w / 2, y};
+        ignored = p.y() < y;
+        horizontal = false;
+        break;
+    case SHAPE_TOP_LEFT:
+        a = {x + w, y + h};
+        ignored = p.x() > a.x() || p.y() > a.y();
+        break;
+    case SHAPE_TOP_RIGHT:
+        a = {x, y + h};
+        ignored = p.x() < a.x() || p.y() > a.y();
+        break;
+    case SHAPE_BOTTOM_LEFT:
+        a = {x + w, y};
+        ignored = p.x() > a.x() || p.y() < a.y();
+        break;
+    case SHAPE_BOTTOM_RIGHT:
+        a = {x, y};
+        ignored = p.x() < a.x() || p.y() < a.y();
+        break;
     default: return false;
     }
     if (ignored)
@@ -633,9 +661,11 @@ bool UploadCanvasView::resizeCrop(const QPointF& p)
 
     const QRectF r = screenImageRect();
     const bool left = mouseShape == SHAPE_LEFT_EDGE || mouseShape == SHAPE_TOP_LEFT || mouseShape == SHAPE_BOTTOM_LEFT;
-    const bool right = mouseShape == SHAPE_RIGHT_EDGE || mouseShape == SHAPE_TOP_RIGHT || mouseShape == SHAPE_BOTTOM_RIGHT;
+    const bool right =
+        mouseShape == SHAPE_RIGHT_EDGE || mouseShape == SHAPE_TOP_RIGHT || mouseShape == SHAPE_BOTTOM_RIGHT;
     const bool top = mouseShape == SHAPE_TOP_EDGE || mouseShape == SHAPE_TOP_LEFT || mouseShape == SHAPE_TOP_RIGHT;
-    const bool bottom = mouseShape == SHAPE_BOTTOM_EDGE || mouseShape == SHAPE_BOTTOM_LEFT || mouseShape == SHAPE_BOTTOM_RIGHT;
+    const bool bottom =
+        mouseShape == SHAPE_BOTTOM_EDGE || mouseShape == SHAPE_BOTTOM_LEFT || mouseShape == SHAPE_BOTTOM_RIGHT;
     if (left && cropRect.left() < r.left())
         cropRect.setLeft(r.left());
     if (right && cropRect.right() > r.right())
@@ -677,8 +707,8 @@ bool UploadCanvasView::applyCropImage()
     imageData.baseImage = cut;
     imageData.curImage = cut;
     imageData.isEdited = true;
-    imageData.cropType = isCropTool(toolMode) ? QString::fromLatin1(names[toolMode - MANUAL_CROP_FREE])
-                                              : QStringLiteral("original");
+    imageData.cropType =
+        isCropTool(toolMode) ? QString::fromLatin1(names[toolMode - MANUAL_CROP_FREE]) : QStringLiteral("original");
     setImageData(imageData);
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         clipboard->setImage(cut);
@@ -728,7 +758,8 @@ void UploadCanvasView::brush(const QPainterPath& path, bool erase)
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const auto* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y - area.top()));
         auto* line = reinterpret_cast<QRgb*>(displayImage.scanLine(y));
-        const QRgb* src = (!erase && y < source.height()) ? reinterpret_cast<const QRgb*>(source.constScanLine(y)) : nullptr;
+        const QRgb* src =
+            (!erase && y < source.height()) ? reinterpret_cast<const QRgb*>(source.constScanLine(y)) : nullptr;
         for (int x = area.left(); x <= area.right(); ++x) {
             if (qAlpha(m[x - area.left()]) == 0)
                 continue;
@@ -761,8 +792,8 @@ void UploadCanvasView::finishStroke()
     strokePath = QPainterPath();
     const bool erase = toolMode == MANUAL_ERASE;
     if (!imageData.curImagePath.isEmpty()) {
-        const bool saved = erase ? displayImage.save(imageData.curImagePath)
-                                 : displayImage.save(imageData.curImagePath, "PNG");
+        const bool saved =
+            erase ? displayImage.save(imageData.curImagePath) : displayImage.save(imageData.curImagePath, "PNG");
         if (!saved)
             qCWarning(lcUploadCanvas) << "saving the edited picture failed";
     }
@@ -986,9 +1017,9 @@ void UploadCanvasView::drawOriginal(QPainter& painter)
             s = (H - 16) / bh;
         const int hw = (width() - 1) / 2;
         const int hh = (height() - 1) / 2;
-        const QTransform fit = QTransform::fromTranslate(hw - (originalImage.width() - 1) / 2,
-                                                         hh - (originalImage.height() - 1) / 2)
-                               * scaleAbout(hw, hh, s);
+        const QTransform fit =
+            QTransform::fromTranslate(hw - (originalImage.width() - 1) / 2, hh - (originalImage.height() - 1) / 2)
+            * scaleAbout(hw, hh, s);
         painter.setTransform(fit);
         painter.drawImage(QPointF(0, 0), originalImage);
         painter.resetTransform();

@@ -153,7 +153,7 @@ private:
     bool drop = true;
     bool showingOriginal = false;
     bool aerialAllowed = false;
-    bool m_stroking = false; // a brush stroke started with a left press
+    bool m_stroking = false;  // a brush stroke started with a left press
 
     AerialView* m_aerialView = nullptr;
     QPushButton* m_showOriginalButton = nullptr;

@@ -3,9 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-UploadSlider::UploadSlider(QWidget* parent, Edit_Opt_Type type)
-    : QFrame(parent)
-    , m_type(type)
+UploadSlider::UploadSlider(QWidget* parent, Edit_Opt_Type type) : QFrame(parent), m_type(type)
 {
     setFixedHeight(25);
     if (type != EDIT_OPT_UPLOAD) {

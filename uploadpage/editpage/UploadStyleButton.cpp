@@ -3,9 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-UploadStyleButton::UploadStyleButton(QWidget* parent, Manual_Type type)
-    : QPushButton(parent)
-    , m_type(type)
+UploadStyleButton::UploadStyleButton(QWidget* parent, Manual_Type type) : QPushButton(parent), m_type(type)
 {
     setFixedSize(88, 90);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);

@@ -8,9 +8,7 @@
 #include <QVBoxLayout>
 
 UploadToast::UploadToast(QWidget* parent, const QString& text, bool showClose)
-    : QFrame(parent)
-    , m_text(text)
-    , m_showClose(showClose)
+    : QFrame(parent), m_text(text), m_showClose(showClose)
 {
     setObjectName(QStringLiteral("UPLOAD_MASK_BG"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -19,9 +17,10 @@ UploadToast::UploadToast(QWidget* parent, const QString& text, bool showClose)
 
 void UploadToast::initWin()
 {
-    setStyleSheet(QStringLiteral("#UPLOAD_MASK_BG{background: transparent;border:none;}"
-                                 "#UPLOAD_MASK_CONTENT_FRAME{background: rgba(0, 0, 0, 128);border-radius: 16px;"
-                                 "border:none;}"));
+    setStyleSheet(
+        QStringLiteral("#UPLOAD_MASK_BG{background: transparent;border:none;}"
+                       "#UPLOAD_MASK_CONTENT_FRAME{background: rgba(0, 0, 0, 128);border-radius: 16px;"
+                       "border:none;}"));
     auto* outer = new QVBoxLayout(this);
     m_contentFrame = new QFrame(this);
     m_contentFrame->setObjectName(QStringLiteral("UPLOAD_MASK_CONTENT_FRAME"));

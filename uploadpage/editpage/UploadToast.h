@@ -50,7 +50,11 @@ class RadiusLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
-    void setRadiusMovie(QMovie* movie) { m_movie = movie; update(); }
+    void setRadiusMovie(QMovie* movie)
+    {
+        m_movie = movie;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

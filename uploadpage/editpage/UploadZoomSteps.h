@@ -27,4 +27,4 @@ inline int typed(QString text)
     return qBound(kMin, text.toInt(), kMax);
 }
 
-} // namespace UploadZoomSteps
+}  // namespace UploadZoomSteps

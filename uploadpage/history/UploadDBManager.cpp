@@ -27,8 +27,8 @@ QString UploadDBManager::tableName()
 
 QString UploadDBManager::folderPath()
 {
-    return FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("upload") + QDir::separator() +
-           QStringLiteral("db");
+    return FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("upload") + QDir::separator()
+           + QStringLiteral("db");
 }
 
 QString UploadDBManager::filePath()

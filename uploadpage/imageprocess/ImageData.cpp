@@ -45,4 +45,4 @@ QString file(const QString& name)
     return path() + QLatin1Char('/') + name;
 }
 
-} // namespace UploadWorkDir
+}  // namespace UploadWorkDir

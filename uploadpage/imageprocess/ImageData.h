@@ -32,18 +32,18 @@ struct IMAGE_DATA {
     QString svgPath;
     // Layer colour(s) "#rrggbb", several joined by ";".
     QString colors = QStringLiteral("#FFFFFF");
-    bool isSvg = false;          // an SVG upload: no raster editing
-    bool isEdited = false;       // changed since loaded
-    bool aiRemoveBg = false;     // went on with the remote background removal on
-    bool isLayered = false;      // set by the layer page's record getter
-    bool selectRemoveBg = false; // click cut-out applied
-    bool eraseRemoveBg = false;  // eraser used
-    QString fileType;            // suffix of the user's file as written
-    QString cropType;            // "free", "original", "1x1", "2x3", "3x2", "3x4", "4x3"
-    QString convertType;         // "printThenCut", "singleLayer", "multipleLayer"
-    int layers = 9;              // colour count of the conversion
+    bool isSvg = false;           // an SVG upload: no raster editing
+    bool isEdited = false;        // changed since loaded
+    bool aiRemoveBg = false;      // went on with the remote background removal on
+    bool isLayered = false;       // set by the layer page's record getter
+    bool selectRemoveBg = false;  // click cut-out applied
+    bool eraseRemoveBg = false;   // eraser used
+    QString fileType;             // suffix of the user's file as written
+    QString cropType;             // "free", "original", "1x1", "2x3", "3x2", "3x4", "4x3"
+    QString convertType;          // "printThenCut", "singleLayer", "multipleLayer"
+    int layers = 9;               // colour count of the conversion
     QString sourcePath = QStringLiteral("file");
-    QTransform viewTransform;    // edit-canvas zoom and pan kept with the record
+    QTransform viewTransform;  // edit-canvas zoom and pan kept with the record
     float viewScale = 1.0f;
 };
 
@@ -77,4 +77,4 @@ inline const char* const ButtonLayerSvg = "buttonLayer.svg";
 inline const char* const BaseImageJpg = "baseImage.jpg";
 inline const char* const CurImageJpg = "curImage.jpg";
 inline const char* const SvgCache = "svg_cache";
-} // namespace UploadWorkDir
+}  // namespace UploadWorkDir

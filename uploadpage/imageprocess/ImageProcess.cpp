@@ -97,15 +97,14 @@ bool saveImage(const QImage& image, const QString& path, const char* what)
     return false;
 }
 
-} // namespace
+}  // namespace
 
-ImageProcess::ImageProcess()
-    : QObject(nullptr)
+ImageProcess::ImageProcess() : QObject(nullptr)
 {
     auto* config = Jxen::JxConfigManager::instance();
-    m_serviceBase = config->value(QStringLiteral("upload/segmentationHost"),
-                                  QStringLiteral("https://segment.dorvik.example"))
-                        .toString();
+    m_serviceBase =
+        config->value(QStringLiteral("upload/segmentationHost"), QStringLiteral("https://segment.dorvik.example"))
+            .toString();
     m_pollMs = config->value(QStringLiteral("upload/segmentationPollMs"), 500).toInt();
     m_deadlineMs = config->value(QStringLiteral("upload/segmentationDeadlineMs"), 30000).toInt();
 }
@@ -273,8 +272,7 @@ IMAGE_DATA ImageProcess::loadAndResizeImage(const QString& source, int, int)
     return data;
 }
 
-QImage ImageProcess::compressJpegToSize(const QString& source, const QString& output, const QString& probe,
-                                        int limitKb)
+QImage ImageProcess::compressJpegToSize(const QString& source, const QString& output, const QString& probe, int limitKb)
 {
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -297,8 +295,8 @@ QImage ImageProcess::compressJpegToSize(const QString& source, const QString& ou
     }
     qCInfo(lcUploadImage) << "source size KB" << file.size() / 1024;
     if (file.size() >= 2 * limit)
-        picture = picture.scaled(picture.width() / 2, picture.height() / 2, Qt::KeepAspectRatio,
-                                 Qt::SmoothTransformation);
+        picture =
+            picture.scaled(picture.width() / 2, picture.height() / 2, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     int quality = 100;
     for (;;) {
         QImageWriter writer(probe);
@@ -317,9 +315,9 @@ QImage ImageProcess::compressJpegToSize(const QString& source, const QString& ou
         }
         qCInfo(lcUploadImage) << "Could not compress image to desired size.";
         if (picture.width() < 2 || picture.height() < 2)
-            return QImage(); // nothing left to halve
-        picture = picture.scaled(picture.width() / 2, picture.height() / 2, Qt::KeepAspectRatio,
-                                 Qt::SmoothTransformation);
+            return QImage();  // nothing left to halve
+        picture =
+            picture.scaled(picture.width() / 2, picture.height() / 2, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         quality = 100;
     }
     qCInfo(lcUploadImage) << "JPEG image compressed to size successfully.";
@@ -443,8 +441,7 @@ void ImageProcess::slot_imageConverToSVG(const QString& path, int count, bool on
     if (count <= 0) {
         cv::Mat copy = picture.clone();
         std::vector<std::string> result;
-        if (!trace([&] { return OCTTree::getSingleLayerSvg(copy, 128, false, 1, 1, 1); }, result,
-                   "getSingleLayerSvg"))
+        if (!trace([&] { return OCTTree::getSingleLayerSvg(copy, 128, false, 1, 1, 1); }, result, "getSingleLayerSvg"))
             return;
         const IMAGE_DATA layer = parseMatLayerData(result);
         list << layer;
@@ -523,7 +520,7 @@ void ImageProcess::slot_imageMatting(const QPoint& point, IMAGE_DATA data)
         qCWarning(lcUploadImage) << "save curImage failed!";
     }
     if (reloaded.isNull())
-        reloaded = Mat2QImage(result); // the file could not be written: use the result in memory
+        reloaded = Mat2QImage(result);  // the file could not be written: use the result in memory
 
     const QImage removed = subtractImage(base, reloaded);
     saveImage(removed, dir + QLatin1Char('/') + QLatin1String(UploadWorkDir::SubImage), "subImage");
@@ -582,8 +579,8 @@ void ImageProcess::queryAutoCutOutKey(const QString& filePath)
     fields.insert(QStringLiteral("image_file"), filePath);
     fields.insert(QStringLiteral("sync"), QStringLiteral("0"));
     m_awaitingAnswer = true;
-    autoCutHttp->postImage(QLatin1String(kTaskIdQuery), m_serviceBase + QStringLiteral("/api/tasks/visual/segmentation"),
-                           fields);
+    autoCutHttp->postImage(QLatin1String(kTaskIdQuery),
+                           m_serviceBase + QStringLiteral("/api/tasks/visual/segmentation"), fields);
 }
 
 void ImageProcess::queryAutoCutOutData(const QString& taskId)
@@ -705,7 +702,8 @@ void ImageProcess::onAutoCutReply(const QString& requestId, const QByteArray& bo
     }
 
     qCInfo(lcUploadImage) << "segmentation status" << root.value(QStringLiteral("status")).toBool()
-                          << root.value(QStringLiteral("message")).toString() << QJsonDocument(data).toJson(QJsonDocument::Compact);
+                          << root.value(QStringLiteral("message")).toString()
+                          << QJsonDocument(data).toJson(QJsonDocument::Compact);
     const int state = data.value(QStringLiteral("state")).toString().toInt();
     const QString image = data.value(QStringLiteral("image")).toString();
     if (state == 1 || !image.isEmpty()) {

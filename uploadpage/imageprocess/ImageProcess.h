@@ -79,8 +79,7 @@ public:
     // Sizing and compression helpers (not used by the upload flow).
     static cv::Mat loadAndResizeImage(const QString& source, const QString& target, int maxWidth, int maxHeight);
     static IMAGE_DATA loadAndResizeImage(const QString& source, int width, int height);
-    static QImage compressJpegToSize(const QString& source, const QString& output, const QString& probe,
-                                     int limitKb);
+    static QImage compressJpegToSize(const QString& source, const QString& output, const QString& probe, int limitKb);
     static QImage compressPngToSize(const QString& source, const QString& output, int limitKb);
     void getAutoCutOutImageData() {}
     void getChoseCutOutImageData() {}
@@ -120,18 +119,18 @@ private:
     void stopAutoCutTimers();
 
     JxHttp* autoCutHttp = nullptr;
-    QTimer* autoCutTimer = nullptr;     // deadline of the running request
-    QTimer* autoCutPollTimer = nullptr; // pause between status queries
+    QTimer* autoCutTimer = nullptr;      // deadline of the running request
+    QTimer* autoCutPollTimer = nullptr;  // pause between status queries
     bool autoCutTimedOut = false;
     std::atomic_bool converActive{false};
-    std::atomic<quint64> m_converAnnounced{0}; // conversions announced by the GUI thread
-    std::atomic<quint64> m_converBegun{0};     // announced conversions begun by the worker
+    std::atomic<quint64> m_converAnnounced{0};  // conversions announced by the GUI thread
+    std::atomic<quint64> m_converBegun{0};      // announced conversions begun by the worker
     std::atomic<quint64> m_converStoppedUpTo{0};
     qint32 autoCutStage = 0;
     std::atomic_bool autoCutActive{false};
-    bool m_awaitingAnswer = false; // a request of autoCutHttp is in flight
-    std::atomic<quint64> m_announced{0}; // requests announced by the GUI thread
-    std::atomic<quint64> m_begun{0};     // announced requests begun by the worker
+    bool m_awaitingAnswer = false;        // a request of autoCutHttp is in flight
+    std::atomic<quint64> m_announced{0};  // requests announced by the GUI thread
+    std::atomic<quint64> m_begun{0};      // announced requests begun by the worker
     std::atomic<quint64> m_stoppedUpTo{0};
     QString m_pendingTaskId;
     QString m_serviceBase;

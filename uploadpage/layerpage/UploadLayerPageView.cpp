@@ -58,10 +58,9 @@ QScrollArea* makeScrollArea(QWidget* parent, Qt::ScrollBarPolicy vertical)
     return area;
 }
 
-} // namespace
+}  // namespace
 
-UploadLayerPageView::UploadLayerPageView(QWidget* parent)
-    : QWidget(parent)
+UploadLayerPageView::UploadLayerPageView(QWidget* parent) : QWidget(parent)
 {
     registerImageDataMetaTypes();
     initWin();
@@ -150,8 +149,8 @@ void UploadLayerPageView::buildStripPanel()
     m_stripPanel = new QFrame(this);
     m_stripPanel->setObjectName(QStringLiteral("MFRAME"));
     m_stripPanel->setFixedHeight(kStripHeight);
-    m_stripPanel->setStyleSheet(QStringLiteral(
-        "QFrame#MFRAME {background-color: #FFFFFF; border: 1px solid #DEE0E0; border-radius: 16px;}"));
+    m_stripPanel->setStyleSheet(
+        QStringLiteral("QFrame#MFRAME {background-color: #FFFFFF; border: 1px solid #DEE0E0; border-radius: 16px;}"));
     auto* row = new QHBoxLayout(m_stripPanel);
     row->setContentsMargins(16, 16, 16, 16);
     row->setSpacing(12);
@@ -343,9 +342,7 @@ void UploadLayerPageView::querySVGLayer(IMAGE_DATA data)
     m_loading->show();
     m_choices.clear();
     m_choiceGroup = new QButtonGroup(this);
-    QTimer::singleShot(kRequestDelayMs, this, [this, data] {
-        emit sig_imageConverToSVG(data.curImagePath, 9, false);
-    });
+    QTimer::singleShot(kRequestDelayMs, this, [this, data] { emit sig_imageConverToSVG(data.curImagePath, 9, false); });
 }
 
 void UploadLayerPageView::slot_imageConverResult(IMAGE_DATA result)
@@ -468,9 +465,8 @@ void UploadLayerPageView::querySingleLayer(IMAGE_DATA data)
             emit sig_hideLoading();
         endSingleLayer(guard);
     });
-    const QMetaObject::Connection request =
-        connect(this, &UploadLayerPageView::sig_imageConverSingleToSVG, worker, &ImageProcess::slot_imageConverToSVG,
-                Qt::QueuedConnection);
+    const QMetaObject::Connection request = connect(this, &UploadLayerPageView::sig_imageConverSingleToSVG, worker,
+                                                    &ImageProcess::slot_imageConverToSVG, Qt::QueuedConnection);
     thread->start(QThread::InheritPriority);
     emit sig_imageConverSingleToSVG(data.curImagePath, 0, false);
     // Later requests go to workers of their own.

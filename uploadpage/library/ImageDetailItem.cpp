@@ -27,9 +27,9 @@ void downloadThumbnail(QObject* owner, const QString& url, std::function<void(co
     // The account token only travels to the application's own host.
     const QUrl target(url);
     const QUrl appHost(Common::Instance()->getHost());
-    const bool ownHost = target.isValid() && !target.host().isEmpty() &&
-                         target.host().compare(appHost.host(), Qt::CaseInsensitive) == 0 &&
-                         target.port(-1) == appHost.port(-1);
+    const bool ownHost = target.isValid() && !target.host().isEmpty()
+                         && target.host().compare(appHost.host(), Qt::CaseInsensitive) == 0
+                         && target.port(-1) == appHost.port(-1);
     auto* http = new JxHttp(owner, ownHost);
     if (ownHost)
         http->setLoginToken(Jxen::JxAccountManager::Instance()->getAccountToken());
@@ -242,8 +242,8 @@ ImageDetailWidget::ImageDetailWidget(QWidget* parent, int remote) : QFrame(paren
             },
             [this, url](const QString& error) {
                 qDebug() << "getThumbnailFile:" << error << url;
-                m_thumb->setPixmap(uploadlibrary::scaledThumbnail(
-                    QImage(QString::fromLatin1(kFallbackThumbnail)), m_thumb->size()));
+                m_thumb->setPixmap(
+                    uploadlibrary::scaledThumbnail(QImage(QString::fromLatin1(kFallbackThumbnail)), m_thumb->size()));
             });
     });
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);

@@ -35,7 +35,8 @@ SourceImageInfo ImageFilterPageView::readImageObject(const QJsonObject& object)
     info.name = object.value(QStringLiteral("name")).toString();
     info.materialNo = object.value(QStringLiteral("materialNo")).toString();
     info.updateTime = object.value(QStringLiteral("updateTime")).toString();
-    info.thumbnailFileUrl = Common::Instance()->replaceHost(object.value(QStringLiteral("thumbnailFileUrl")).toString());
+    info.thumbnailFileUrl =
+        Common::Instance()->replaceHost(object.value(QStringLiteral("thumbnailFileUrl")).toString());
     info.userId = object.value(QStringLiteral("userId")).toInt(0);
     return info;
 }
@@ -46,8 +47,8 @@ bool ImageFilterPageView::parseReply(const QString& requestId, const QByteArray&
     const QJsonDocument document = QJsonDocument::fromJson(reply, &error);
     if (error.error != QJsonParseError::NoError) {
         qWarning() << "CutSetting_HTTP:" << requestId
-                   << "parse data Failed to parse text message as JSON object:" << reply << "Error is:"
-                   << error.errorString();
+                   << "parse data Failed to parse text message as JSON object:" << reply
+                   << "Error is:" << error.errorString();
         return false;
     }
     if (!document.isObject()) {
@@ -59,8 +60,7 @@ bool ImageFilterPageView::parseReply(const QString& requestId, const QByteArray&
     return true;
 }
 
-void ImageFilterPageView::sendListRequest(ListRequest kind, int pageNum, const QString& name,
-                                          const QString& wantedId)
+void ImageFilterPageView::sendListRequest(ListRequest kind, int pageNum, const QString& name, const QString& wantedId)
 {
     auto* http = new JxHttp(this, true);
     http->setLoginToken(Jxen::JxAccountManager::Instance()->getAccountToken());
@@ -183,12 +183,11 @@ void ImageFilterPageView::sendDeleteRequest(const SourceImageInfo& info)
         if (!parseReply(kDeleteRequest, reply, &object))
             return;
         const bool ok = object.value(QStringLiteral("ok")).toBool(false);
-        qDebug() << "delete image result:" << (ok ? "true" : "false")
-                 << object.value(QStringLiteral("msg")).toString() << reply;
+        qDebug() << "delete image result:" << (ok ? "true" : "false") << object.value(QStringLiteral("msg")).toString()
+                 << reply;
         QWidget* mainWindow = UploadPageHost::instance()->mainWindow();
         if (!ok) {
-            Jxen::JxToast::showToastEx(tr("cut_DeleteFailed"), Jxen::JxToastEx::ToastType(4), mainWindow, false,
-                                       3000);
+            Jxen::JxToast::showToastEx(tr("cut_DeleteFailed"), Jxen::JxToastEx::ToastType(4), mainWindow, false, 3000);
             return;
         }
         Jxen::JxToast::showToastEx(tr("cut_DeleSuccess"), Jxen::JxToastEx::ToastType(1), mainWindow, false, 3000);

@@ -475,8 +475,8 @@ void ImageFilterPageView::deleteImage(const SourceImageInfo& info)
     // The cache files are named after the id: only an id the local save
     // made may name them, so a changed row cannot reach other files.
     if (isLocalCacheId(info.id)) {
-        const QString folder = FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("upload") +
-                               QDir::separator() + QStringLiteral("svg_cache") + QDir::separator();
+        const QString folder = FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("upload")
+                               + QDir::separator() + QStringLiteral("svg_cache") + QDir::separator();
         QFile::remove(folder + info.id + QStringLiteral(".svg"));
         QFile::remove(folder + info.id + QStringLiteral("_thumb.png"));
     }

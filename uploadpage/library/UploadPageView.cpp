@@ -19,8 +19,7 @@
 
 namespace {
 
-const char* const kLink =
-    "<a href='action://blueText' style='color: #23D0D8; text-decoration: underline;'>%1</a>";
+const char* const kLink = "<a href='action://blueText' style='color: #23D0D8; text-decoration: underline;'>%1</a>";
 
 }  // namespace
 
@@ -46,7 +45,7 @@ UploadPageView::UploadPageView(QWidget* parent) : QWidget(parent)
 
 const QStringList& UploadPageView::acceptedSuffixes()
 {
-    static const QStringList suffixes{QStringLiteral("svg"), QStringLiteral("png"),  QStringLiteral("jpg"),
+    static const QStringList suffixes{QStringLiteral("svg"),  QStringLiteral("png"), QStringLiteral("jpg"),
                                       QStringLiteral("jpeg"), QStringLiteral("bmp"), QStringLiteral("gif"),
                                       QStringLiteral("heic")};
     return suffixes;

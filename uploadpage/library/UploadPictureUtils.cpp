@@ -42,13 +42,13 @@ QImage UploadPageView::Mat2QImage(const cv::Mat& mat)
     return image;
 }
 
-cv::Mat UploadPageView::loadAndResizeImage(const QString& source, const QString& pngPath, int maxWidth,
-                                           int maxHeight)
+cv::Mat UploadPageView::loadAndResizeImage(const QString& source, const QString& pngPath, int maxWidth, int maxHeight)
 {
     QImage(source).save(pngPath, "PNG");
     const cv::Mat mat = cv::imread(pngPath.toUtf8().toStdString(), cv::IMREAD_UNCHANGED);
     if (mat.data == nullptr || mat.empty()) {
-        qDebug() << "loadAndResizeImage" << "Failed to load the image.";
+        qDebug() << "loadAndResizeImage"
+                 << "Failed to load the image.";
         return cv::Mat();
     }
     double scale = 1.0;

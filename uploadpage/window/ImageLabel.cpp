@@ -7,8 +7,7 @@ void ImageLabel::paintEvent(QPaintEvent* event)
 {
     {
         QPainter painter(this);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                               QPainter::SmoothPixmapTransform);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         painter.setPen(Qt::NoPen);
         QPainterPath clip;
         clip.addRoundedRect(QRectF(0, 0, width(), height()), 27, 27);

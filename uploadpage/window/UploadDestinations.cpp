@@ -208,8 +208,8 @@ QJsonObject UploadPageWindow::uploadReport(const IMAGE_DATA& data, const UploadR
         report.insert(QStringLiteral("crop_type"), data.cropType);
     if (!data.convertType.isEmpty())
         report.insert(QStringLiteral("convert_type"), data.convertType);
-    if (data.layers != 0 && data.convertType == QLatin1String("multipleLayer") &&
-        data.fileType.compare(QLatin1String("svg"), Qt::CaseInsensitive) != 0)
+    if (data.layers != 0 && data.convertType == QLatin1String("multipleLayer")
+        && data.fileType.compare(QLatin1String("svg"), Qt::CaseInsensitive) != 0)
         report.insert(QStringLiteral("layers"), data.layers);
     report.insert(QStringLiteral("origin_file_path"), reply.fileUrl);
     report.insert(QStringLiteral("upload_file_path"), reply.imageFileKey);
@@ -246,8 +246,7 @@ void UploadPageWindow::onUploadResult(const IMAGE_DATA& data, const QString& fil
             m_filterPage->getImageDataByName(m_curImageName, reply.id);
         backToLibrary();
     } else {
-        Jxen::JxToast::showToastEx(tr("cut_UploadImageFailed"), Jxen::JxToastEx::ToastType(4), mainWindow, false,
-                                   3000);
+        Jxen::JxToast::showToastEx(tr("cut_UploadImageFailed"), Jxen::JxToastEx::ToastType(4), mainWindow, false, 3000);
         trackUploadFail("后台返回失败", reply.reply, data.fileType);
     }
     emit sig_hideLoading();
@@ -259,8 +258,8 @@ void UploadPageWindow::onUploadResult(const IMAGE_DATA& data, const QString& fil
 
 void UploadPageWindow::onUploadError(const IMAGE_DATA& data, QThread* thread, const QString& error)
 {
-    Jxen::JxToast::showToastEx(error, Jxen::JxToastEx::ToastType(4), UploadPageHost::instance()->mainWindow(),
-                               false, 3000);
+    Jxen::JxToast::showToastEx(error, Jxen::JxToastEx::ToastType(4), UploadPageHost::instance()->mainWindow(), false,
+                               3000);
     emit sig_hideLoading();
     trackUploadFail("网络异常", error, data.fileType);
     if (thread && thread->isRunning()) {
@@ -278,8 +277,8 @@ QSize UploadPageWindow::thumbnailSize(const QSize& svgSize)
 
 void UploadPageWindow::slot_uploadLocalSvg(IMAGE_DATA data)
 {
-    const QString folder = FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("upload") +
-                           QDir::separator() + QStringLiteral("svg_cache");
+    const QString folder = FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("upload") + QDir::separator()
+                           + QStringLiteral("svg_cache");
     if (!FileUtil::isDirExist(folder))
         FileUtil::createDir(folder);
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces).remove(QLatin1Char('-'));
@@ -317,8 +316,7 @@ void UploadPageWindow::slot_uploadLocalSvg(IMAGE_DATA data)
     if (!saved) {
         QFile::remove(svgCopy);
         QFile::remove(thumbPath);
-        Jxen::JxToast::showToastEx(tr("cut_UploadImageFailed"), Jxen::JxToastEx::ToastType(4), mainWindow, false,
-                                   3000);
+        Jxen::JxToast::showToastEx(tr("cut_UploadImageFailed"), Jxen::JxToastEx::ToastType(4), mainWindow, false, 3000);
         return;
     }
     Jxen::JxToast::showToastEx(tr("cut_UploadImageSuccess"), Jxen::JxToastEx::ToastType(1), mainWindow, false, 3000);

@@ -80,8 +80,8 @@ void UploadImageServer::readEditedImage()
         return;
     // The byte array's own length must fit the block it came in.
     const QByteArray head = socket->peek(sizeof(quint32));
-    const quint32 length = (quint32(quint8(head[0])) << 24) | (quint32(quint8(head[1])) << 16) |
-                           (quint32(quint8(head[2])) << 8) | quint32(quint8(head[3]));
+    const quint32 length = (quint32(quint8(head[0])) << 24) | (quint32(quint8(head[1])) << 16)
+                           | (quint32(quint8(head[2])) << 8) | quint32(quint8(head[3]));
     if (length != 0xFFFFFFFFu && (length > kMaxBlock || length > blockSize - sizeof(quint32))) {
         qDebug() << "exchange: refused picture length" << length;
         blockSize = 0;

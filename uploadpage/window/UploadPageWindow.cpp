@@ -142,8 +142,9 @@ void UploadPageWindow::createImageProcess()
     ImageProcess* worker = m_converWorker;
     // Announced first (directly, on this thread), so that leaving the page
     // before the worker takes the request up stops it as well.
-    connect(this, &UploadPageWindow::sig_imageConverToSVG, worker, [worker] { worker->announceConversion(); },
-            Qt::DirectConnection);
+    connect(
+        this, &UploadPageWindow::sig_imageConverToSVG, worker, [worker] { worker->announceConversion(); },
+        Qt::DirectConnection);
     connect(this, &UploadPageWindow::sig_imageConverToSVG, worker, &ImageProcess::slot_imageConverToSVG,
             Qt::QueuedConnection);
     connect(worker, &ImageProcess::sig_imageConverResult, this, [this, worker](IMAGE_DATA data) {
@@ -406,8 +407,7 @@ void UploadPageWindow::slot_nextPage(int page)
             m_layerPage->setImageData(m_converPage->getImageData());
         m_back->setText(tr("cut_Pre"));
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -26,27 +26,13 @@ void appendEscaped(std::string* out, const QString& text)
     for (const char ch : utf8) {
         const auto c = static_cast<unsigned char>(ch);
         switch (c) {
-        case '"':
-            out->append("\\\"");
-            break;
-        case '\\':
-            out->append("\\\\");
-            break;
-        case '\n':
-            out->append("\\n");
-            break;
-        case '\r':
-            out->append("\\r");
-            break;
-        case '\t':
-            out->append("\\t");
-            break;
-        case '\b':
-            out->append("\\b");
-            break;
-        case '\f':
-            out->append("\\f");
-            break;
+        case '"': out->append("\\\""); break;
+        case '\\': out->append("\\\\"); break;
+        case '\n': out->append("\\n"); break;
+        case '\r': out->append("\\r"); break;
+        case '\t': out->append("\\t"); break;
+        case '\b': out->append("\\b"); break;
+        case '\f': out->append("\\f"); break;
         default:
             if (c < 0x20) {
                 char escaped[8];
@@ -60,7 +46,7 @@ void appendEscaped(std::string* out, const QString& text)
     out->push_back('"');
 }
 
-} // namespace
+}  // namespace
 
 // --- Writer. ---
 
@@ -227,5 +213,5 @@ void Reader::field(const QJsonObject& o, const char* key, QString& v)
     v = value.toString();
 }
 
-} // namespace detail
-} // namespace CanvasJson
+}  // namespace detail
+}  // namespace CanvasJson

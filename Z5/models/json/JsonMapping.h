@@ -155,8 +155,8 @@ private:
     {
         QJsonValue value;
         double d = 0;
-        if (take(o, key, &value) && integral(value, double(std::numeric_limits<N>::min()),
-                                             double(std::numeric_limits<N>::max()), key, &d))
+        if (take(o, key, &value)
+            && integral(value, double(std::numeric_limits<N>::min()), double(std::numeric_limits<N>::max()), key, &d))
             v = static_cast<N>(d);
     }
 
@@ -173,5 +173,5 @@ private:
     QStringList m_path;
 };
 
-} // namespace detail
-} // namespace CanvasJson
+}  // namespace detail
+}  // namespace CanvasJson

@@ -69,4 +69,4 @@ QImage base64ToImage(const std::string& text)
     return image;
 }
 
-} // namespace CanvasJson
+}  // namespace CanvasJson

@@ -32,4 +32,4 @@ QImage base64ToImage(const std::string& text);
 // The same for PNG bytes.
 QImage decodePng(const QByteArray& bytes);
 
-} // namespace CanvasJson
+}  // namespace CanvasJson

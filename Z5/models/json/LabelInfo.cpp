@@ -417,4 +417,4 @@ std::string LabelInfo::ToJson(const LabelInfo& info)
     return std::string();
 }
 
-} // namespace CanvasJson
+}  // namespace CanvasJson

@@ -43,7 +43,7 @@ namespace CanvasJson {
 namespace detail {
 class Reader;
 class Writer;
-} // namespace detail
+}  // namespace detail
 
 struct ElementLocation {
     double x = 0;
@@ -277,7 +277,6 @@ struct LabelInfo {
 // Rebuilds membership among the created items from the elements' ids; the
 // groups nested in other groups are taken out of `created` and deleted.
 void wireGroupRelationsFromLabelElements(const std::vector<LabelElementInfo>& elements,
-                                         const QHash<QString, CanvasItem*>& byDocumentId,
-                                         QList<CanvasItem*>* created);
+                                         const QHash<QString, CanvasItem*>& byDocumentId, QList<CanvasItem*>* created);
 
-} // namespace CanvasJson
+}  // namespace CanvasJson

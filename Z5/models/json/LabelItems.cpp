@@ -107,8 +107,9 @@ SvgElement elementFrom(const SvgPathElement& in)
 void imageFromCanvasItem(CanvasImage* image, LabelElementInfo* element)
 {
     ImageElementInfo info;
-    qDebug() << "[SAVE] imageFromCanvasItem: loaded=" << image->isLoaded() << "sourceImageNull=" << image->image().isNull()
-             << "srcSize=" << image->image().size() << "imgStr=" << image->source().toString();
+    qDebug() << "[SAVE] imageFromCanvasItem: loaded=" << image->isLoaded()
+             << "sourceImageNull=" << image->image().isNull() << "srcSize=" << image->image().size()
+             << "imgStr=" << image->source().toString();
     if (!image->source().isEmpty())
         info.imgStr = image->source().toString();
     if (!image->image().isNull()) {
@@ -126,8 +127,7 @@ void imageFromCanvasItem(CanvasImage* image, LabelElementInfo* element)
 
 void setGeometry(CanvasItem* item, const ElementLocation& l)
 {
-    item->setGeometrySilent(l.x * kToPixels, l.y * kToPixels, l.width * kToPixels, l.height * kToPixels,
-                            l.rotateAngle);
+    item->setGeometrySilent(l.x * kToPixels, l.y * kToPixels, l.width * kToPixels, l.height * kToPixels, l.rotateAngle);
 }
 
 CanvasItem* imageToCanvasItem(const ImageElementInfo& info, const ElementLocation& location)
@@ -153,13 +153,12 @@ CanvasItem* imageToCanvasItem(const ImageElementInfo& info, const ElementLocatio
         image->setSource(QUrl::fromLocalFile(path));
         setGeometry(image, location);
     } else {
-        qWarning() << "imageToCanvasItem: no usable image source (base64 empty and local path missing):"
-                   << info.imgStr;
+        qWarning() << "imageToCanvasItem: no usable image source (base64 empty and local path missing):" << info.imgStr;
     }
     return image;
 }
 
-} // namespace
+}  // namespace
 
 void LabelInfo::fromCanvasItems(const QList<CanvasItem*>& items, QQuickItem* paper)
 {
@@ -360,7 +359,9 @@ QList<CanvasItem*> LabelInfo::toCanvasItems(QQuickItem* paper) const
             if (t.itemFitType >= 0 && t.itemFitType <= 2)
                 text->setItemFitType(static_cast<CanvasText::ItemFitTextType>(t.itemFitType));
             if (t.aligment)
-                text->setHAlign(*t.aligment == 1 ? Qt::AlignLeft : *t.aligment == 3 ? Qt::AlignRight : Qt::AlignHCenter);
+                text->setHAlign(*t.aligment == 1   ? Qt::AlignLeft
+                                : *t.aligment == 3 ? Qt::AlignRight
+                                                   : Qt::AlignHCenter);
             if (t.aligmentVertical)
                 text->setVAlign(*t.aligmentVertical == 1   ? Qt::AlignTop
                                 : *t.aligmentVertical == 3 ? Qt::AlignBottom
@@ -424,4 +425,4 @@ void wireGroupRelationsFromLabelElements(const std::vector<LabelElementInfo>& el
     }
 }
 
-} // namespace CanvasJson
+}  // namespace CanvasJson

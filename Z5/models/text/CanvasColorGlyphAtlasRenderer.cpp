@@ -35,8 +35,7 @@ int compareTextures(const Material* a, const QSGMaterial* other)
     return a->texture.data() < b->texture.data() ? -1 : 1;
 }
 
-class OutlineMaterial : public QSGMaterial
-{
+class OutlineMaterial : public QSGMaterial {
 public:
     explicit OutlineMaterial(const QSharedPointer<QSGTexture>& t, bool visible) : texture(t), layerVisible(visible)
     {
@@ -57,8 +56,7 @@ public:
     double aaLimit = 1.0;
 };
 
-class ColorMaterial : public QSGMaterial
-{
+class ColorMaterial : public QSGMaterial {
 public:
     explicit ColorMaterial(const QSharedPointer<QSGTexture>& t, bool visible) : texture(t), layerVisible(visible)
     {
@@ -76,8 +74,7 @@ public:
     bool layerVisible = true;
 };
 
-class AtlasShader : public QSGMaterialShader
-{
+class AtlasShader : public QSGMaterialShader {
 public:
     const char* const* attributeNames() const override
     {
@@ -110,8 +107,7 @@ private:
     int m_matrix = -1, m_opacity = -1, m_source = -1, m_visible = -1;
 };
 
-class OutlineShader : public AtlasShader
-{
+class OutlineShader : public AtlasShader {
 public:
     void updateState(const RenderState& state, QSGMaterial* newMaterial, QSGMaterial*) override
     {
@@ -159,8 +155,7 @@ private:
     int m_radius = -1, m_color = -1, m_aaLimit = -1;
 };
 
-class ColorShader : public AtlasShader
-{
+class ColorShader : public AtlasShader {
 public:
     void updateState(const RenderState& state, QSGMaterial* newMaterial, QSGMaterial*) override
     {
@@ -267,8 +262,7 @@ QVector<CanvasColorGlyphAtlasRenderer::PackedTile> CanvasColorGlyphAtlasRenderer
             return sizes.at(a).height() > sizes.at(b).height();
         return sizes.at(a).width() > sizes.at(b).width();
     });
-    struct Cursor
-    {
+    struct Cursor {
         int x = kGap, y = kGap, row = 0;
     };
     QVector<Cursor> pages;
@@ -319,14 +313,13 @@ quint64 CanvasColorGlyphAtlasRenderer::geometryHash(const QVector<Cluster>& glyp
 CanvasColorGlyphAtlasRenderer::Choice CanvasColorGlyphAtlasRenderer::choose(QQuickWindow* window, QQuickItem* item,
                                                                             QSGNode* node,
                                                                             const QVector<Cluster>& glyphs,
-                                                                            qreal outlineWidth,
-                                                                            bool resetSpread) const
+                                                                            qreal outlineWidth, bool resetSpread) const
 {
     Choice c;
     c.sameNode = m_atlasValid && m_parentNode == node;
     const qreal raster = CanvasGlyphAtlasRenderer::chooseRasterScale(window, item, c.sameNode, m_rasterScale);
-    c.spread = CanvasGlyphAtlasRenderer::spreadFor(outlineWidth, raster,
-                                                   CanvasGlyphAtlasRenderer::renderScale(window, item));
+    c.spread =
+        CanvasGlyphAtlasRenderer::spreadFor(outlineWidth, raster, CanvasGlyphAtlasRenderer::renderScale(window, item));
     if (!resetSpread && c.sameNode && m_spread >= c.spread)
         c.spread = m_spread;
     c.scale = usableScale(glyphs, raster, c.spread);
@@ -490,8 +483,8 @@ bool CanvasColorGlyphAtlasRenderer::rebuildAtlas(QQuickWindow* window, QSGNode* 
     GlyphAtlasInternal::Pages pages;
     for (int p = 0; p < pageTotal; ++p) {
         QSGTexture* outline = makeTexture(window, outlineImages.at(p), QQuickWindow::TextureHasAlphaChannel);
-        QSGTexture* color = makeTexture(window, 
-            colorImages.at(p),
+        QSGTexture* color = makeTexture(
+            window, colorImages.at(p),
             QQuickWindow::CreateTextureOptions(QQuickWindow::TextureHasAlphaChannel | QQuickWindow::TextureHasMipmaps));
         if (!outline || !color) {
             delete outline;
@@ -620,8 +613,8 @@ void CanvasColorGlyphAtlasRenderer::applyScale(qreal scale)
         m_previewScale = s;
         origin = m_origin;
     }
-    GlyphAtlasInternal::forEachChunk(
-        m_pages, [&](Chunk& chunk, bool) { GlyphAtlasInternal::previewChunk(chunk, origin, s); });
+    GlyphAtlasInternal::forEachChunk(m_pages,
+                                     [&](Chunk& chunk, bool) { GlyphAtlasInternal::previewChunk(chunk, origin, s); });
 }
 
 void CanvasColorGlyphAtlasRenderer::commitScale(qreal scale)

@@ -42,19 +42,16 @@ class QQuickWindow;
 class QSGNode;
 class QSGTexture;
 
-class CanvasColorGlyphAtlasRenderer
-{
+class CanvasColorGlyphAtlasRenderer {
 public:
-    struct Placement
-    {
+    struct Placement {
         int page = 0;
         QRect rect;
         QPointF offset;
         QSizeF size;
     };
     // Where a tile of a packing goes.
-    struct PackedTile
-    {
+    struct PackedTile {
         int page = 0;
         QPoint at;
     };
@@ -72,8 +69,8 @@ public:
     bool rebuild(QQuickWindow* window, QQuickItem* item, QSGNode* node,
                  const QVector<TextLayoutEngine::ColorGlyphInstance>& glyphs, const QColor& outlineColor,
                  qreal outlineWidth, const QPointF& origin, bool resetSpread = false);
-    bool rebuildAtlas(QQuickWindow* window, QSGNode* node,
-                      const QVector<TextLayoutEngine::ColorGlyphInstance>& glyphs, qreal scale, int spread);
+    bool rebuildAtlas(QQuickWindow* window, QSGNode* node, const QVector<TextLayoutEngine::ColorGlyphInstance>& glyphs,
+                      qreal scale, int spread);
     void updateGeometry(const QVector<TextLayoutEngine::ColorGlyphInstance>& glyphs, const QPointF& origin);
     void updateMaterial(const QColor& outlineColor, qreal radius);
     QVector<QPair<int, QSGNode*>> fillNodes() const;
@@ -116,8 +113,7 @@ public:
 private:
     using Chunk = GlyphAtlasInternal::Chunk;
     using AtlasPage = GlyphAtlasInternal::AtlasPage;
-    struct Choice
-    {
+    struct Choice {
         bool sameNode = false;
         qreal scale = 2;
         int spread = 16;

@@ -27,8 +27,7 @@ namespace {
 
 // --- material ----------------------------------------------------------------
 
-class GlyphMaterial : public QSGMaterial
-{
+class GlyphMaterial : public QSGMaterial {
 public:
     GlyphMaterial(const QSharedPointer<QSGTexture>& tex, bool fill) : texture(tex), fillPass(fill)
     {
@@ -64,8 +63,7 @@ public:
     double aaLimit = 0.75;
 };
 
-class GlyphShader : public QSGMaterialShader
-{
+class GlyphShader : public QSGMaterialShader {
 public:
     void updateState(const RenderState& state, QSGMaterial* newMaterial, QSGMaterial*) override
     {
@@ -154,16 +152,14 @@ QString flag(bool v)
     return v ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-struct AtlasPerfWindow
-{
+struct AtlasPerfWindow {
     QMutex mutex;
     QElapsedTimer timer;
     qint64 sum = 0;
     qint64 count = 0;
 };
 
-struct StepTimes
-{
+struct StepTimes {
     qint64 signature = 0, atlas = 0, geometry = 0, material = 0, bounds = 0;
 };
 
@@ -197,8 +193,7 @@ qreal CanvasGlyphAtlasRenderer::renderScale(QQuickWindow* window, QQuickItem* it
     return std::max(r, qreal(0.01));
 }
 
-qreal CanvasGlyphAtlasRenderer::chooseRasterScale(QQuickWindow* window, QQuickItem* item, bool sameNode,
-                                                  qreal current)
+qreal CanvasGlyphAtlasRenderer::chooseRasterScale(QQuickWindow* window, QQuickItem* item, bool sameNode, qreal current)
 {
     const qreal base = (window && item && renderScale(window, item) > 1.6) ? 4.0 : 2.0;
     if (sameNode && current >= base)
@@ -265,7 +260,8 @@ QImage CanvasGlyphAtlasRenderer::coverageImage(const QImage& image)
 {
     if (image.isNull())
         return QImage();
-    const QImage src = image.format() == QImage::Format_RGBA8888 ? image : image.convertToFormat(QImage::Format_RGBA8888);
+    const QImage src =
+        image.format() == QImage::Format_RGBA8888 ? image : image.convertToFormat(QImage::Format_RGBA8888);
     QImage out(src.size(), QImage::Format_ARGB32_Premultiplied);
     if (out.isNull())
         return out;
@@ -327,8 +323,8 @@ CanvasGlyphAtlasRenderer::~CanvasGlyphAtlasRenderer()
     clear();
 }
 
-CanvasGlyphAtlasRenderer::Choice CanvasGlyphAtlasRenderer::choose(QQuickWindow* window, QQuickItem* item,
-                                                                  QSGNode* node, const QVector<Glyph>& glyphs,
+CanvasGlyphAtlasRenderer::Choice CanvasGlyphAtlasRenderer::choose(QQuickWindow* window, QQuickItem* item, QSGNode* node,
+                                                                  const QVector<Glyph>& glyphs,
                                                                   qreal outlineWidth) const
 {
     Choice c;
@@ -452,9 +448,9 @@ bool CanvasGlyphAtlasRenderer::rebuild(QQuickWindow* window, QQuickItem* item, Q
     times.bounds = step.nsecsElapsed();
     m_atlasValid = true;
     m_prewarmPending = m_prewarmStale = false;
-    const QString op = atlasRebuilt ? QStringLiteral("atlas-build")
-        : geometryRebuilt           ? QStringLiteral("geometry")
-                                    : QStringLiteral("uniform");
+    const QString op = atlasRebuilt      ? QStringLiteral("atlas-build")
+                       : geometryRebuilt ? QStringLiteral("geometry")
+                                         : QStringLiteral("uniform");
     const qint64 ns = total.nsecsElapsed();
     logAtlasPerf(op, ns, glyphs.size());
     if (GlyphDistanceFieldCache::perfDetailEnabled() && (atlasRebuilt || geometryRebuilt || ns >= 2000000))
@@ -523,8 +519,8 @@ bool CanvasGlyphAtlasRenderer::rebuildAtlas(QQuickWindow* window, QSGNode* node,
         step.restart();
         const QImage field = (image.isNull() || image.format() == QImage::Format_ARGB32
                               || image.format() == QImage::Format_ARGB32_Premultiplied)
-            ? image
-            : image.convertToFormat(QImage::Format_ARGB32);
+                                 ? image
+                                 : image.convertToFormat(QImage::Format_ARGB32);
         QSGTexture* fieldTexture = window->createTextureFromImage(field, QQuickWindow::TextureHasAlphaChannel);
         QSGTexture* coverageTexture = window->createTextureFromImage(
             coverageImage(image),
@@ -578,7 +574,8 @@ void CanvasGlyphAtlasRenderer::ensureChunk(AtlasPage& page, Chunk& chunk, bool f
         if (m_parentNode)
             m_parentNode->appendChildNode(node);
         chunk.node = node;
-    } else if (chunk.node->geometry()->vertexCount() != 4 * glyphs || chunk.node->geometry()->indexCount() != 6 * glyphs) {
+    } else if (chunk.node->geometry()->vertexCount() != 4 * glyphs
+               || chunk.node->geometry()->indexCount() != 6 * glyphs) {
         chunk.node->geometry()->allocate(4 * glyphs, 6 * glyphs);
     }
 }
@@ -752,9 +749,8 @@ void CanvasGlyphAtlasRenderer::logAtlasPerf(const QString& op, qint64 ns, int gl
     }
     if (write) {
         qCInfo(lcDorvik).noquote() << QStringLiteral("[TextGlyphAtlasPerf] op=") + op + QStringLiteral(" total=")
-                                          + ms(ns) + QStringLiteral(" avg=")
-                                          + ms(sum / std::max<qint64>(count, 1)) + QStringLiteral(" glyphs=")
-                                          + QString::number(glyphs) + QStringLiteral(" pages=")
-                                          + QString::number(pageCount());
+                                          + ms(ns) + QStringLiteral(" avg=") + ms(sum / std::max<qint64>(count, 1))
+                                          + QStringLiteral(" glyphs=") + QString::number(glyphs)
+                                          + QStringLiteral(" pages=") + QString::number(pageCount());
     }
 }

@@ -50,15 +50,13 @@ class QSGGeometryNode;
 class QSGNode;
 class QSGTexture;
 
-class CanvasGlyphAtlasRenderer
-{
+class CanvasGlyphAtlasRenderer {
 public:
-    struct Placement
-    {
+    struct Placement {
         int page = 0;
-        QRect rect;  // the tile in the page, texels
+        QRect rect;      // the tile in the page, texels
         QPointF offset;  // the field's top-left relative to the pen position, layout units
-        QSizeF size;  // the field's extent, layout units
+        QSizeF size;     // the field's extent, layout units
     };
 
     // Atlas page geometry.
@@ -77,8 +75,8 @@ public:
     bool prepareResources(QQuickWindow* window, QQuickItem* item, QSGNode* node,
                           const QVector<TextLayoutEngine::GlyphInstance>& glyphs, qreal outlineWidth);
     bool rebuild(QQuickWindow* window, QQuickItem* item, QSGNode* node,
-                 const QVector<TextLayoutEngine::GlyphInstance>& glyphs, const QColor& outlineColor,
-                 qreal outlineWidth, const QColor& fillColor, bool fillInnerContour, const QPointF& origin);
+                 const QVector<TextLayoutEngine::GlyphInstance>& glyphs, const QColor& outlineColor, qreal outlineWidth,
+                 const QColor& fillColor, bool fillInnerContour, const QPointF& origin);
     bool rebuildAtlas(QQuickWindow* window, QSGNode* node, const QVector<TextLayoutEngine::GlyphInstance>& glyphs,
                       qreal scale, int spread);
     void updateGeometry(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, const QPointF& origin);
@@ -126,8 +124,7 @@ public:
 private:
     using Chunk = GlyphAtlasInternal::Chunk;
     using AtlasPage = GlyphAtlasInternal::AtlasPage;
-    struct Choice
-    {
+    struct Choice {
         bool sameNode = false;
         qreal scale = 2;
         int spread = 16;

@@ -55,10 +55,10 @@ bool sameRequest(const TextLayoutEngine::LayoutRequest& a, const TextLayoutEngin
 {
     auto same = [](double x, double y) { return !CanvasItem::differs(x, y); };
     return a.text == b.text && a.font == b.font && same(a.layoutWidth, b.layoutWidth)
-        && same(a.layoutHeight, b.layoutHeight) && same(a.lineSpacing, b.lineSpacing)
-        && same(a.letterSpacing, b.letterSpacing) && same(a.curveValue, b.curveValue) && a.underline == b.underline
-        && a.alignment == b.alignment && a.wrapMode == b.wrapMode && a.alignByInkBounds == b.alignByInkBounds
-        && a.resolveOverlaps == b.resolveOverlaps && a.buildPath == b.buildPath;
+           && same(a.layoutHeight, b.layoutHeight) && same(a.lineSpacing, b.lineSpacing)
+           && same(a.letterSpacing, b.letterSpacing) && same(a.curveValue, b.curveValue) && a.underline == b.underline
+           && a.alignment == b.alignment && a.wrapMode == b.wrapMode && a.alignByInkBounds == b.alignByInkBounds
+           && a.resolveOverlaps == b.resolveOverlaps && a.buildPath == b.buildPath;
 }
 
 bool positive(const QRectF& r)
@@ -137,7 +137,7 @@ bool CanvasText::isDefaultCanvasFont(const QString& family)
     if (family.isEmpty())
         return false;
     return (!s_defaultFontFamily.isEmpty() && family == s_defaultFontFamily)
-        || family == QLatin1String("HarmonyOS Sans SC");
+           || family == QLatin1String("HarmonyOS Sans SC");
 }
 
 // --- Construction ----------------------------------------------------------
@@ -150,8 +150,8 @@ CanvasText::CanvasText(QQuickItem* parent) : CanvasItem(parent)
     setFlag(ItemAcceptsInputMethod, false);
     setClip(false);
 
-    for (QTimer* timer : {&m_focusLossTimer, &m_outlineWidthPreviewTimer, &m_stylePreviewRefitTimer,
-                          &m_boxReflowTimer, &m_boxScaleSettleTimer})
+    for (QTimer* timer : {&m_focusLossTimer, &m_outlineWidthPreviewTimer, &m_stylePreviewRefitTimer, &m_boxReflowTimer,
+                          &m_boxScaleSettleTimer})
         timer->setSingleShot(true);
     m_focusLossTimer.setInterval(350);
     m_outlineWidthPreviewTimer.setInterval(16);
@@ -685,8 +685,9 @@ void CanvasText::endStyleGesture()
         if (!m_editing || !m_textAreaRoot)
             return;
         if (start >= 0 && start < end) {
-            QMetaObject::invokeMethod(m_textAreaRoot, "refreshCursorPosition", Q_ARG(QVariant, caret >= 0 ? caret : end),
-                                      Q_ARG(QVariant, start), Q_ARG(QVariant, end));
+            QMetaObject::invokeMethod(m_textAreaRoot, "refreshCursorPosition",
+                                      Q_ARG(QVariant, caret >= 0 ? caret : end), Q_ARG(QVariant, start),
+                                      Q_ARG(QVariant, end));
         } else {
             refreshCursorPosition();
         }
@@ -810,8 +811,8 @@ TextLayoutEngine::LayoutResult CanvasText::layoutResult(int points) const
     QElapsedTimer timer;
     timer.start();
     TextLayoutEngine::LayoutRequest request = makeLayoutRequest(points);
-    request.buildPath = std::abs(request.curveValue) > kCurveThreshold
-        || (request.outlineWidth <= 0 && request.letterSpacing < 0);
+    request.buildPath =
+        std::abs(request.curveValue) > kCurveThreshold || (request.outlineWidth <= 0 && request.letterSpacing < 0);
     bool hit = m_layoutCacheValid && sameRequest(request, m_cachedLayoutRequest);
     if (!hit) {
         m_cachedLayoutRequest = request;
@@ -834,8 +835,8 @@ TextLayoutEngine::LayoutResult CanvasText::layoutResult(int points) const
         colour = (colour.width() == 0 && colour.height() == 0) ? b : (colour | b);
     }
     if (positive(colour))
-        r.outlineBounds = (r.outlineBounds.width() == 0 && r.outlineBounds.height() == 0) ? colour
-                                                                                          : (r.outlineBounds | colour);
+        r.outlineBounds =
+            (r.outlineBounds.width() == 0 && r.outlineBounds.height() == 0) ? colour : (r.outlineBounds | colour);
     CanvasTextPerf::record(hit ? QStringLiteral("layout-cache-hit") : QStringLiteral("layout-cache-miss"),
                            timer.nsecsElapsed());
     return r;
@@ -1160,12 +1161,12 @@ void CanvasText::applyHandleDrag(double dx, double dy)
         const double floor = m_dragMinWidth > 0 ? m_dragMinWidth : std::max(g, 15.0);
         const int s = clampFontSize(int(std::lround(std::max(candidate, floor) / g * f)));
         double t = double(std::max(1L, std::lround(s * kPointsToPixels)))
-            / double(std::max(1L, std::lround(f * kPointsToPixels)));
+                   / double(std::max(1L, std::lround(f * kPointsToPixels)));
         if (!std::isfinite(t) || t <= 0)
             t = 1;
         const double newWidth = std::max(floor, (g - 14) * t + 14);
-        const bool frozen = m_engine.inScalingDrag()
-            && ((m_dragStartOutlineWidth > 0 && isEngineBacked()) || isAtlasBacked());
+        const bool frozen =
+            m_engine.inScalingDrag() && ((m_dragStartOutlineWidth > 0 && isEngineBacked()) || isAtlasBacked());
         const double newHeight = frozen ? std::max(1.0, e) * t
                                         : std::max(contentHeightForFontSizeAndWidth(s, newWidth), std::max(1.0, e) * t);
         const QPointF topLeft = handleResizeParentTopLeft(newWidth, newHeight);
@@ -1313,13 +1314,12 @@ void CanvasText::updateGroupScalePreview(double sx, double)
         emit fontSizeChanged();
     }
     const double t = double(std::max(1L, std::lround(s * kPointsToPixels)))
-        / double(std::max(1L, std::lround(m_dragStartFontSize * kPointsToPixels)));
+                     / double(std::max(1L, std::lround(m_dragStartFontSize * kPointsToPixels)));
     if (m_dragStartOutlineWidth > 0)
         setOutlineWidthScaled(m_dragStartOutlineWidth * t, true);
     m_outlineDragScale = t;
     m_engine.setOutlineDragScale(t);
-    const bool frozen =
-        m_engine.inScalingDrag() && ((m_outlineWidth > 0 && isEngineBacked()) || isAtlasBacked());
+    const bool frozen = m_engine.inScalingDrag() && ((m_outlineWidth > 0 && isEngineBacked()) || isAtlasBacked());
     if (frozen || !sizeChanged) {
         m_selectionDirty = true;
         update();

@@ -43,8 +43,7 @@
 
 class QTextDocument;
 
-class CanvasText : public CanvasItem
-{
+class CanvasText : public CanvasItem {
     Q_OBJECT
     Q_PROPERTY(ItemFitTextType itemFitType READ itemFitType WRITE setItemFitType NOTIFY itemFitTypeChanged)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)

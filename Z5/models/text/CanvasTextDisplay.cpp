@@ -95,18 +95,14 @@ bool CanvasText::qsgOwnsGlyphsForMode(TextDisplayMode mode) const
     const bool held = m_keepPresent || m_glyphStyleTransition;
     const bool content = isAtlasBacked() || isEngineBacked();
     switch (mode) {
-    case CurveFill:
-        return true;
+    case CurveFill: return true;
     case TrackingFill:
     case Outline:
     case CurveOutline:
     case EditTracking:
-    case EditOutline:
-        return (!m_outlineAtlasPreparing || held) && content;
-    case DragScaledOutline:
-        return content;
-    default:
-        return false;
+    case EditOutline: return (!m_outlineAtlasPreparing || held) && content;
+    case DragScaledOutline: return content;
+    default: return false;
     }
 }
 
@@ -255,10 +251,10 @@ void CanvasText::recordRoute(const QString& route, TextDisplayMode mode, int gly
         const int n = ++counts[route];
         if (n == 1) {
             sample = QStringLiteral("[TextRenderRoutePerf] sample route=") + route + QStringLiteral(" mode=")
-                + QString::number(int(mode)) + QStringLiteral(" outline=")
-                + QString::number(effectiveOutlineWidth()) + QStringLiteral(" glyphs=") + QString::number(glyphs)
-                + QStringLiteral(" curve=") + flag(curved) + QStringLiteral(" underline=") + flag(m_underline)
-                + QStringLiteral(" thread=0x") + QString::number(quintptr(QThread::currentThreadId()), 16);
+                     + QString::number(int(mode)) + QStringLiteral(" outline=")
+                     + QString::number(effectiveOutlineWidth()) + QStringLiteral(" glyphs=") + QString::number(glyphs)
+                     + QStringLiteral(" curve=") + flag(curved) + QStringLiteral(" underline=") + flag(m_underline)
+                     + QStringLiteral(" thread=0x") + QString::number(quintptr(QThread::currentThreadId()), 16);
         }
         if (window.elapsed() >= 1000) {
             summary = QStringLiteral("[TextRenderRoutePerf] summary");
@@ -343,7 +339,7 @@ void CanvasText::invalidateContentNode()
 
     TextLayoutEngine::LayoutResult r = layoutResult(-1);
     const bool atlasRoute = !r.curved && (!r.glyphs.isEmpty() || !r.colorGlyphs.isEmpty())
-        && (mode == TrackingFill || mode == Outline || mode == EditTracking || mode == EditOutline);
+                            && (mode == TrackingFill || mode == Outline || mode == EditTracking || mode == EditOutline);
     if (atlasRoute) {
         const QVector<TextLayoutEngine::GlyphInstance>& G = r.glyphs;
         const QVector<TextLayoutEngine::ColorGlyphInstance>& C = r.colorGlyphs;
@@ -367,8 +363,8 @@ void CanvasText::invalidateContentNode()
             }
         }
         const bool okG = G.isEmpty()
-            || m_glyphRenderer.rebuild(win, this, m_contentNode, G, m_outlineColor, w, m_color, m_fillInnerContour,
-                                       origin);
+                         || m_glyphRenderer.rebuild(win, this, m_contentNode, G, m_outlineColor, w, m_color,
+                                                    m_fillInnerContour, origin);
         const bool okC =
             C.isEmpty() || m_colorRenderer.rebuild(win, this, m_contentNode, C, m_outlineColor, w, origin, false);
         if (G.isEmpty())
@@ -378,7 +374,8 @@ void CanvasText::invalidateContentNode()
         const bool pendingG = !G.isEmpty() && m_glyphRenderer.prewarmPending();
         const bool pendingC = !C.isEmpty() && m_colorRenderer.prewarmPending();
         if (pendingG || pendingC) {
-            const bool stale = (pendingG && (m_glyphRenderer.prewarmStale() || (pendingC && m_colorRenderer.prewarmStale())))
+            const bool stale =
+                (pendingG && (m_glyphRenderer.prewarmStale() || (pendingC && m_colorRenderer.prewarmStale())))
                 || (!pendingG && m_colorRenderer.prewarmStale());
             const bool hold = showing && (m_keepPresent || m_glyphStyleTransition || m_editing);
             const bool hide = stale && !hold;
@@ -414,10 +411,9 @@ void CanvasText::invalidateContentNode()
             m_glyphRenderer.setVisible(true);
             m_colorRenderer.setVisible(true);
             QVector<QPair<int, QSGNode*>> fills = m_glyphRenderer.fillNodes() + m_colorRenderer.fillNodes();
-            std::stable_sort(fills.begin(), fills.end(),
-                             [](const QPair<int, QSGNode*>& a, const QPair<int, QSGNode*>& b) {
-                                 return a.first < b.first;
-                             });
+            std::stable_sort(
+                fills.begin(), fills.end(),
+                [](const QPair<int, QSGNode*>& a, const QPair<int, QSGNode*>& b) { return a.first < b.first; });
             for (const auto& fill : qAsConst(fills)) {
                 if (fill.second->parent() == m_contentNode) {
                     m_contentNode->removeChildNode(fill.second);
@@ -513,8 +509,7 @@ void CanvasText::invalidateContentNode()
         updateTextAreaInteraction();
         recordRoute(QStringLiteral("outline-edit-fallback"), mode, r.glyphs.size(), r.curved);
         return;
-    default:
-        break;
+    default: break;
     }
     if (!dirty) {
         if (w <= 0 || isEngineBacked()) {
@@ -592,7 +587,8 @@ QRectF CanvasText::visualBounds() const
         return base.adjusted(-w, -w, w, w);
     if (m_engine.inScalingDrag() && (isEngineBacked() || isAtlasBacked())) {
         QRectF r = base;
-        if (m_glyphRenderer.atlasValid() && m_glyphRenderer.pageCount() > 0 && positive(m_glyphRenderer.visibleBounds()))
+        if (m_glyphRenderer.atlasValid() && m_glyphRenderer.pageCount() > 0
+            && positive(m_glyphRenderer.visibleBounds()))
             r = r | m_glyphRenderer.visibleBounds();
         if (m_colorRenderer.atlasValid() && positive(m_colorRenderer.visibleBounds()))
             r = r | m_colorRenderer.visibleBounds();
@@ -603,7 +599,7 @@ QRectF CanvasText::visualBounds() const
     }
     TextLayoutEngine::LayoutResult r;
     if (m_editing)
-        r = hasLineBreak(m_text) ? layoutResult(-1)
+        r = hasLineBreak(m_text)            ? layoutResult(-1)
             : std::abs(m_curveValue) > 0.01 ? displayLayoutResult(-1)
                                             : layoutResult(-1);
     else
@@ -644,8 +640,7 @@ void CanvasText::paint(QPainter* painter)
                 stroke();
         }
     }
-    struct ColourDraw
-    {
+    struct ColourDraw {
         const TextLayoutEngine::ColorGlyphInstance* instance;
         QSharedPointer<ColorGlyphCache::Entry> entry;
         QRectF target;
@@ -690,8 +685,7 @@ void CanvasText::paint(QPainter* painter)
         painter->restore();
         return;
     }
-    struct Draw
-    {
+    struct Draw {
         int key;
         int seq;
         const TextLayoutEngine::GlyphInstance* glyph;

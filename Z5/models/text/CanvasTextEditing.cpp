@@ -107,7 +107,8 @@ void CanvasText::ensureTextArea()
     if (m_textAreaRoot)
         return;
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this] { ensureTextArea(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { ensureTextArea(); }, Qt::QueuedConnection);
         return;
     }
     QQmlEngine* engine = qmlEngine(this);
@@ -705,8 +706,8 @@ void CanvasText::refreshCursorPosition()
         if (m_gestureSelectionEnd >= 0)
             end = m_gestureSelectionEnd;
     }
-    QMetaObject::invokeMethod(m_textAreaRoot, "refreshCursorPosition", Q_ARG(QVariant, caret),
-                              Q_ARG(QVariant, start), Q_ARG(QVariant, end));
+    QMetaObject::invokeMethod(m_textAreaRoot, "refreshCursorPosition", Q_ARG(QVariant, caret), Q_ARG(QVariant, start),
+                              Q_ARG(QVariant, end));
 }
 
 // --- Creation, restore, mouse and focus --------------------------------------------

@@ -35,15 +35,13 @@ namespace {
 
 // --- timing log ------------------------------------------------------------
 
-struct OutlineOpStats
-{
+struct OutlineOpStats {
     qint64 total = 0, clear = 0, glyph = 0, raster = 0, color = 0, upload = 0;
     qint64 frames = 0, tiles = 0, pixels = 0;
     QElapsedTimer window;
 };
 
-struct OutlineTimes
-{
+struct OutlineTimes {
     qint64 total = 0, clear = 0, glyph = 0, raster = 0, color = 0, upload = 0;
 };
 
@@ -75,20 +73,20 @@ void recordOutlinePerf(const QString& op, const OutlineTimes& t, qint64 tiles, q
         s.pixels += pixels;
         if (first || s.frames == 1) {
             sample = QStringLiteral("[TextOutlinePerf] sample op=") + op + QStringLiteral(" total=") + ms(t.total)
-                + QStringLiteral(" clear=") + ms(t.clear) + QStringLiteral(" glyph=") + ms(t.glyph)
-                + QStringLiteral(" raster=") + ms(t.raster) + QStringLiteral(" color=") + ms(t.color)
-                + QStringLiteral(" upload=") + ms(t.upload) + QStringLiteral(" tiles=") + QString::number(tiles)
-                + QStringLiteral(" mpixels=") + QString::number(double(pixels) / 1e6, 'g', 6);
+                     + QStringLiteral(" clear=") + ms(t.clear) + QStringLiteral(" glyph=") + ms(t.glyph)
+                     + QStringLiteral(" raster=") + ms(t.raster) + QStringLiteral(" color=") + ms(t.color)
+                     + QStringLiteral(" upload=") + ms(t.upload) + QStringLiteral(" tiles=") + QString::number(tiles)
+                     + QStringLiteral(" mpixels=") + QString::number(double(pixels) / 1e6, 'g', 6);
         }
         if (s.window.elapsed() >= 1000) {
             const double n = double(std::max<qint64>(s.frames, 1));
             summary = QStringLiteral("[TextOutlinePerf] op=") + op + QStringLiteral(" frames=")
-                + QString::number(s.frames) + QStringLiteral(" avg.total=") + ms(s.total / n)
-                + QStringLiteral(" clear=") + ms(s.clear / n) + QStringLiteral(" glyph=") + ms(s.glyph / n)
-                + QStringLiteral(" raster=") + ms(s.raster / n) + QStringLiteral(" color=") + ms(s.color / n)
-                + QStringLiteral(" upload=") + ms(s.upload / n) + QStringLiteral(" avg.tiles=")
-                + QString::number(s.tiles / n, 'g', 6) + QStringLiteral(" avg.mpixels=")
-                + QString::number(s.pixels / n / 1e6, 'g', 6);
+                      + QString::number(s.frames) + QStringLiteral(" avg.total=") + ms(s.total / n)
+                      + QStringLiteral(" clear=") + ms(s.clear / n) + QStringLiteral(" glyph=") + ms(s.glyph / n)
+                      + QStringLiteral(" raster=") + ms(s.raster / n) + QStringLiteral(" color=") + ms(s.color / n)
+                      + QStringLiteral(" upload=") + ms(s.upload / n) + QStringLiteral(" avg.tiles=")
+                      + QString::number(s.tiles / n, 'g', 6) + QStringLiteral(" avg.mpixels=")
+                      + QString::number(s.pixels / n / 1e6, 'g', 6);
             s = OutlineOpStats();
         }
     }
@@ -118,8 +116,7 @@ bool opaque(const QColor& c)
 
 // --- distance-field material -----------------------------------------------
 
-class TextDistanceFieldShader : public QSGMaterialShader
-{
+class TextDistanceFieldShader : public QSGMaterialShader {
 public:
     const char* const* attributeNames() const override
     {
@@ -285,9 +282,8 @@ int CanvasTextDistanceFieldJob::mostAtOnce()
     return g_mostAtOnce.load();
 }
 
-void CanvasTextDistanceFieldJob::start(const QSharedPointer<CanvasTextDistanceFieldJob>& job,
-                                       const QPainterPath& path, bool underline,
-                                       const TextOutlinePainter::LayoutInput& input, QQuickItem* item)
+void CanvasTextDistanceFieldJob::start(const QSharedPointer<CanvasTextDistanceFieldJob>& job, const QPainterPath& path,
+                                       bool underline, const TextOutlinePainter::LayoutInput& input, QQuickItem* item)
 {
     QPointer<QQuickItem> guarded(item);
     pool().start(QRunnable::create([job, path, underline, input, guarded] {
@@ -302,8 +298,8 @@ void CanvasTextDistanceFieldJob::start(const QSharedPointer<CanvasTextDistanceFi
             int most = g_mostAtOnce.load();
             while (now > most && !g_mostAtOnce.compare_exchange_weak(most, now)) {
             }
-            success = TextOutlinePainter::renderDistanceFieldTiles(path, underline ? &input : nullptr, 100, 2,
-                                                                   &tiles, 2048);
+            success =
+                TextOutlinePainter::renderDistanceFieldTiles(path, underline ? &input : nullptr, 100, 2, &tiles, 2048);
             --g_rendering;
         }
         {
@@ -648,8 +644,8 @@ QRectF CanvasTextNodeEngine::cachedOutlineBounds() const
 QImage CanvasTextNodeEngine::recolorCoverage(const QImage& coverage, const QColor& outline, const QColor& fill)
 {
     const QImage src = coverage.format() == QImage::Format_ARGB32_Premultiplied
-        ? coverage
-        : coverage.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                           ? coverage
+                           : coverage.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage out(src.size(), QImage::Format_ARGB32_Premultiplied);
     if (out.isNull())
         return out;
@@ -732,11 +728,11 @@ void CanvasTextNodeEngine::appendDistanceFieldNodes(QQuickWindow* window, QSGNod
         const QRectF& rect = m_nodeRects.at(i);
         QSGGeometryNode* recorded = nullptr;
         if (!tile.isNull() && rect.width() > 0 && rect.height() > 0) {
-            QSGTexture* distance =
-                window->createTextureFromImage(tile, QQuickWindow::TextureHasAlphaChannel);
-            QSGTexture* coverage = window->createTextureFromImage(
-                CanvasGlyphAtlasRenderer::coverageImage(tile), QQuickWindow::CreateTextureOptions(QQuickWindow::TextureHasAlphaChannel
-                                                                     | QQuickWindow::TextureHasMipmaps));
+            QSGTexture* distance = window->createTextureFromImage(tile, QQuickWindow::TextureHasAlphaChannel);
+            QSGTexture* coverage =
+                window->createTextureFromImage(CanvasGlyphAtlasRenderer::coverageImage(tile),
+                                               QQuickWindow::CreateTextureOptions(QQuickWindow::TextureHasAlphaChannel
+                                                                                  | QQuickWindow::TextureHasMipmaps));
             if (distance && coverage) {
                 distance->setFiltering(QSGTexture::Linear);
                 distance->setMipmapFiltering(QSGTexture::None);
@@ -912,7 +908,7 @@ void CanvasTextNodeEngine::rebuild(QQuickWindow* window, QSGNode* parent, QQuick
         }
     }
     const QString op = m_widthInteractive ? QStringLiteral("width")
-        : inReflowDrag()                  ? QStringLiteral("box-reflow")
+                       : inReflowDrag()   ? QStringLiteral("box-reflow")
                                           : QStringLiteral("stable");
     finish(op, m_outlineTiles.size(), pixelCount(m_outlineTiles));
 }
@@ -925,8 +921,8 @@ void CanvasTextNodeEngine::rebuildFill(QQuickWindow* window, QSGNode* parent, co
     clear();
     m_parentNode = parent;
     const QRectF b = path.boundingRect();
-    if (!path.isEmpty() && color.isValid() && color.alpha() > 0 && m_boxWidth > 0 && m_boxHeight > 0
-        && b.width() > 0 && b.height() > 0) {
+    if (!path.isEmpty() && color.isValid() && color.alpha() > 0 && m_boxWidth > 0 && m_boxHeight > 0 && b.width() > 0
+        && b.height() > 0) {
         double s = 4;
         int W = std::max(1, int(std::ceil(4 * b.width())));
         int H = std::max(1, int(std::ceil(4 * b.height())));

@@ -47,8 +47,7 @@ class QThreadPool;
 
 // One background distance-field build of a text's glyph outline, shared by
 // the engine and its task.
-struct CanvasTextDistanceFieldJob
-{
+struct CanvasTextDistanceFieldJob {
     QMutex mutex;  // guards tiles, success and elapsedNs
     QVector<TextOutlinePainter::DistanceFieldTile> tiles;
     QAtomicInteger<quint8> done = 0;
@@ -63,15 +62,14 @@ struct CanvasTextDistanceFieldJob
     // stores its result. Spread 100, scale 2, tiles of at most 2048 pixels.
     // When the item still exists, its update() is queued on the GUI thread
     // once the result is stored.
-    static void start(const QSharedPointer<CanvasTextDistanceFieldJob>& job, const QPainterPath& path,
-                      bool underline, const TextOutlinePainter::LayoutInput& input, QQuickItem* item);
+    static void start(const QSharedPointer<CanvasTextDistanceFieldJob>& job, const QPainterPath& path, bool underline,
+                      const TextOutlinePainter::LayoutInput& input, QQuickItem* item);
     static QThreadPool& pool();
     // The most builds that rendered at the same time in this process.
     static int mostAtOnce();
 };
 
-class CanvasTextNodeEngine
-{
+class CanvasTextNodeEngine {
 public:
     CanvasTextNodeEngine();
     ~CanvasTextNodeEngine();

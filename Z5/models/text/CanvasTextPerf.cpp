@@ -11,8 +11,7 @@
 namespace CanvasTextPerf {
 
 namespace {
-struct Entry
-{
+struct Entry {
     qint64 sum = 0;
     qint64 count = 0;
     QElapsedTimer window;
@@ -32,13 +31,13 @@ void record(const QString& name, qint64 ns)
             e.window.start();
         if (e.count == 0)
             sample = QStringLiteral("[TextOutlinePerf] sample op=") + name + QStringLiteral(" total=")
-                + QString::number(double(ns) / 1e6) + QStringLiteral("ms");
+                     + QString::number(double(ns) / 1e6) + QStringLiteral("ms");
         e.sum += ns;
         e.count += 1;
         if (e.window.elapsed() >= 1000) {
             summary = QStringLiteral("[TextOutlinePerf] op=") + name + QStringLiteral(" events=")
-                + QString::number(e.count) + QStringLiteral(" avg.total=")
-                + QString::number(double(e.sum) / double(std::max<qint64>(e.count, 1)) / 1e6);
+                      + QString::number(e.count) + QStringLiteral(" avg.total=")
+                      + QString::number(double(e.sum) / double(std::max<qint64>(e.count, 1)) / 1e6);
             e.sum = 0;
             e.count = 0;
             e.window.restart();

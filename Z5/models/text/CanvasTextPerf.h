@@ -12,8 +12,7 @@ namespace CanvasTextPerf {
 void record(const QString& name, qint64 ns);
 
 // Records the time from its construction to its end under a name.
-class Scope
-{
+class Scope {
 public:
     explicit Scope(QString name) : m_name(std::move(name)) { m_timer.start(); }
     ~Scope() { record(m_name, m_timer.nsecsElapsed()); }

@@ -146,8 +146,7 @@ QSharedPointer<Entry> generateEntry(const TextLayoutEngine::ColorGlyphInstance& 
 
 }  // namespace
 
-struct Cache::PrewarmJob
-{
+struct Cache::PrewarmJob {
     QElapsedTimer timer;
     QAtomicInt pendingWorkers;
     QAtomicInt canceled;
@@ -227,8 +226,7 @@ QSharedPointer<Entry> Cache::get(const TextLayoutEngine::ColorGlyphInstance& ins
     return insertLocked(k, entry, entry->colorImage.sizeInBytes() + entry->distanceField.sizeInBytes());
 }
 
-bool Cache::containsAll(const QVector<TextLayoutEngine::ColorGlyphInstance>& instances, qreal scale,
-                        int spread) const
+bool Cache::containsAll(const QVector<TextLayoutEngine::ColorGlyphInstance>& instances, qreal scale, int spread) const
 {
     if (instances.isEmpty())
         return true;
@@ -284,9 +282,9 @@ void Cache::prewarm(const QVector<TextLayoutEngine::ColorGlyphInstance>& instanc
     job->keys = pendingKeys;
     jobStarted();
     QThreadPool::globalInstance()->start(QRunnable::create([this, pending, scale, spread, requestId, generation, job] {
-        runTask(pending, scale, spread, requestId, generation, job);
-        jobEnded();
-    }),
+                                             runTask(pending, scale, spread, requestId, generation, job);
+                                             jobEnded();
+                                         }),
                                          -1);
 }
 

@@ -34,21 +34,18 @@
 
 namespace ColorGlyphCache {
 
-struct Entry
-{
-    QImage colorImage;  // Format_ARGB32_Premultiplied, W × H
+struct Entry {
+    QImage colorImage;     // Format_ARGB32_Premultiplied, W × H
     QImage distanceField;  // RGBA8888 of the coverage, same size
-    QPointF offset;  // top-left of the images relative to the cluster origin, layout units
-    QSizeF size;  // extent of the images in layout units
-    qreal scale = 1.0;  // pixels per layout unit used (eighths, 0.5 … 8)
+    QPointF offset;        // top-left of the images relative to the cluster origin, layout units
+    QSizeF size;           // extent of the images in layout units
+    qreal scale = 1.0;     // pixels per layout unit used (eighths, 0.5 … 8)
     int spread = 0;
 };
 
-class Cache : public GlyphCacheCore<Entry>
-{
+class Cache : public GlyphCacheCore<Entry> {
 public:
-    struct Stats
-    {
+    struct Stats {
         qint64 hits = 0;
         qint64 misses = 0;
         qint64 inserts = 0;
@@ -78,7 +75,6 @@ private:
     struct PrewarmJob;
     void runTask(const QVector<TextLayoutEngine::ColorGlyphInstance>& pending, qreal scale, int spread,
                  quint64 requestId, quint64 generation, const QSharedPointer<PrewarmJob>& job);
-
 };
 
 }  // namespace ColorGlyphCache

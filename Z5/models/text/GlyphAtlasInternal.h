@@ -23,30 +23,29 @@ class QSGNode;
 namespace GlyphAtlasInternal {
 
 // The vertex stage of the atlas materials (GLSL "#version 150").
-constexpr const char* kVertexShader = "#version 150\n"
-                                      "in vec4 aVertex;\n"
-                                      "in vec2 aTexCoord;\n"
-                                      "uniform mat4 qt_Matrix;\n"
-                                      "out vec2 uv;\n"
-                                      "void main() {\n"
-                                      "    uv = aTexCoord;\n"
-                                      "    gl_Position = qt_Matrix * aVertex;\n"
-                                      "}\n";
+constexpr const char* kVertexShader =
+    "#version 150\n"
+    "in vec4 aVertex;\n"
+    "in vec2 aTexCoord;\n"
+    "uniform mat4 qt_Matrix;\n"
+    "out vec2 uv;\n"
+    "void main() {\n"
+    "    uv = aTexCoord;\n"
+    "    gl_Position = qt_Matrix * aVertex;\n"
+    "}\n";
 
 // Glyph quads one node addresses with 16-bit indices.
 constexpr int kMaxQuads = 16384;
 
 // One geometry node of an atlas page and its vertex positions in item
 // units, kept in double precision for resize previews.
-struct Chunk
-{
+struct Chunk {
     QSGGeometryNode* node = nullptr;
     QVector<QPointF> positions;
 };
 
 // The fill node of one run of text (its first text position).
-struct FillRun
-{
+struct FillRun {
     int start = -1;
     Chunk chunk;
 };
@@ -54,8 +53,7 @@ struct FillRun
 // One atlas page: the texture the outline pass samples (distance fields),
 // the one the fill pass samples (fill coverage or colour images), and its
 // nodes.
-struct AtlasPage
-{
+struct AtlasPage {
     QSharedPointer<QSGTexture> outlineTexture;
     QSharedPointer<QSGTexture> fillTexture;
     QVector<Chunk> outlines;
@@ -67,10 +65,8 @@ using Pages = std::vector<std::unique_ptr<AtlasPage>>;
 // or overlapping ranges share a run; a run splits where its node would
 // exceed kMaxQuads.
 template <typename Entry>
-struct PageGroup
-{
-    struct Run
-    {
+struct PageGroup {
+    struct Run {
         int start = 0;
         int end = 0;
         QVector<Entry> entries;

@@ -25,8 +25,7 @@
 #include <algorithm>
 
 template <typename Value>
-class GlyphCacheCore
-{
+class GlyphCacheCore {
 public:
     // --- The public operations both caches offer (each takes the mutex). ---
 
@@ -86,8 +85,7 @@ public:
     }
 
 protected:
-    struct Record
-    {
+    struct Record {
         QSharedPointer<Value> value;
         quint64 lastUse = 0;
         qint64 cost = 0;
@@ -312,8 +310,7 @@ protected:
     }
 
     // What a finished job reports: the owners to notify and the totals.
-    struct Finish
-    {
+    struct Finish {
         QVector<QPointer<QObject>> owners;
         qint64 bytes = 0;
         qint64 evictions = 0;

@@ -58,8 +58,7 @@ constexpr float kFar = 1e12f;
 constexpr int kMaxFieldSide = 1008;
 
 // Scratch arrays of one thread; they keep their capacity between calls.
-struct Scratch
-{
+struct Scratch {
     std::vector<float> grid;
     std::vector<float> line;
     std::vector<float> result;
@@ -91,8 +90,7 @@ const unsigned char* sqrtTable()
     return table;
 }
 
-struct StepTimes
-{
+struct StepTimes {
     qint64 horizontal = 0;
     qint64 vertical = 0;
     qint64 topology = 0;
@@ -301,16 +299,16 @@ QSharedPointer<Field> generateField(const TextLayoutEngine::GlyphInstance& glyph
 
     const qint64 totalNs = total.nsecsElapsed();
     if (perfDetailEnabled() && totalNs > 1000000) {
-        qCInfo(lcDorvik).noquote()
-            << QStringLiteral("[TextGlyphCacheDetail] op=generate total=") + msText(totalNs)
-                   + QStringLiteral(" mask=") + msText(maskNs) + QStringLiteral(" distance=")
-                   + msText(times.horizontal + times.vertical) + QStringLiteral(" horizontal=")
-                   + msText(times.horizontal) + QStringLiteral(" vertical=") + msText(times.vertical)
-                   + QStringLiteral(" topology=") + msText(times.topology) + QStringLiteral(" encode=")
-                   + msText(times.encode) + QStringLiteral(" glyph=") + QString::number(glyph.glyphIndex)
-                   + QStringLiteral(" size=") + QString::number(w) + QLatin1Char('x') + QString::number(h)
-                   + QStringLiteral(" scale=") + QString::number(c, 'g', 6) + QStringLiteral(" spread=")
-                   + QString::number(spread);
+        qCInfo(lcDorvik).noquote() << QStringLiteral("[TextGlyphCacheDetail] op=generate total=") + msText(totalNs)
+                                          + QStringLiteral(" mask=") + msText(maskNs) + QStringLiteral(" distance=")
+                                          + msText(times.horizontal + times.vertical) + QStringLiteral(" horizontal=")
+                                          + msText(times.horizontal) + QStringLiteral(" vertical=")
+                                          + msText(times.vertical) + QStringLiteral(" topology=")
+                                          + msText(times.topology) + QStringLiteral(" encode=") + msText(times.encode)
+                                          + QStringLiteral(" glyph=") + QString::number(glyph.glyphIndex)
+                                          + QStringLiteral(" size=") + QString::number(w) + QLatin1Char('x')
+                                          + QString::number(h) + QStringLiteral(" scale=") + QString::number(c, 'g', 6)
+                                          + QStringLiteral(" spread=") + QString::number(spread);
     }
     return field;
 }
@@ -386,9 +384,8 @@ QImage encodeCoverageDistanceField(const QImage& coverage, bool withTopology)
 {
     if (coverage.isNull())
         return QImage();
-    const QImage grey = coverage.format() == QImage::Format_Grayscale8
-        ? coverage
-        : coverage.convertToFormat(QImage::Format_Grayscale8);
+    const QImage grey =
+        coverage.format() == QImage::Format_Grayscale8 ? coverage : coverage.convertToFormat(QImage::Format_Grayscale8);
     if (grey.isNull() || grey.width() < 1 || grey.height() < 1)
         return QImage();
     return encodeGrey(grey, withTopology, nullptr);
@@ -400,8 +397,7 @@ bool perfDetailEnabled()
     return enabled;
 }
 
-struct Cache::PrewarmJob
-{
+struct Cache::PrewarmJob {
     QElapsedTimer timer;
     QAtomicInt remaining;
     int workers = 1;
@@ -524,8 +520,8 @@ void Cache::prewarm(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, doub
     }
 }
 
-void Cache::runWorker(const QVector<TextLayoutEngine::GlyphInstance>& slice, double scale, int spread,
-                      quint64 jobId, quint64 generation, const QSharedPointer<PrewarmJob>& job)
+void Cache::runWorker(const QVector<TextLayoutEngine::GlyphInstance>& slice, double scale, int spread, quint64 jobId,
+                      quint64 generation, const QSharedPointer<PrewarmJob>& job)
 {
     for (const auto& glyph : slice) {
         const QString k = key(glyph, scale, spread);

@@ -71,20 +71,17 @@ QImage topologyMask(const QImage& grey);
 // process) is above 0.
 bool perfDetailEnabled();
 
-struct Field
-{
-    QImage image;  // RGBA8888 with the topology channel on
-    QPointF origin;  // glyph-outline coordinates of the image's top-left
-    QSizeF size;  // covered size in glyph-outline coordinates
+struct Field {
+    QImage image;        // RGBA8888 with the topology channel on
+    QPointF origin;      // glyph-outline coordinates of the image's top-left
+    QSizeF size;         // covered size in glyph-outline coordinates
     double scale = 1.0;  // image pixels per glyph-outline unit
     int spread = 0;
 };
 
-class Cache : public GlyphCacheCore<Field>
-{
+class Cache : public GlyphCacheCore<Field> {
 public:
-    struct Stats
-    {
+    struct Stats {
         qint64 hits = 0;
         qint64 misses = 0;
         qint64 inserts = 0;
@@ -112,7 +109,6 @@ private:
 
     void runWorker(const QVector<TextLayoutEngine::GlyphInstance>& slice, double scale, int spread, quint64 jobId,
                    quint64 generation, const QSharedPointer<PrewarmJob>& job);
-
 };
 
 }  // namespace GlyphDistanceFieldCache

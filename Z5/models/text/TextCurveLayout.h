@@ -18,8 +18,7 @@ class QTextLayout;
 namespace TextCurveLayout {
 
 // One bent character at its straight position.
-struct Piece
-{
+struct Piece {
     QPainterPath outline;
     double x = 0.0;  // left edge of its advance
     double baseline = 0.0;
@@ -27,19 +26,17 @@ struct Piece
 };
 
 // Where one piece goes on the circle.
-struct Placement
-{
-    QPointF point;  // the point on the arc its anchor moves to
+struct Placement {
+    QPointF point;       // the point on the arc its anchor moves to
     double angle = 0.0;  // rotation in degrees, within [−180, 180]
-    QPointF anchor;  // advance centre at the ink bottom (arch) or top (bowl)
+    QPointF anchor;      // advance centre at the ink bottom (arch) or top (bowl)
 };
 
-struct Arc
-{
+struct Arc {
     double sweep = 0.0;  // radians
     double radius = 0.0;
     QPointF centre;
-    double width = 0.0;  // straight text width
+    double width = 0.0;             // straight text width
     QVector<Placement> placements;  // one per piece, in order
 };
 

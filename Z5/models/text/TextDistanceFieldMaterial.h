@@ -11,8 +11,7 @@
 
 class QSGTexture;
 
-class TextDistanceFieldMaterial : public QSGMaterial
-{
+class TextDistanceFieldMaterial : public QSGMaterial {
 public:
     TextDistanceFieldMaterial() { setFlag(Blending, true); }
     ~TextDistanceFieldMaterial() override;
@@ -23,7 +22,7 @@ public:
     int compare(const QSGMaterial* other) const override;
 
     QSGTexture* distanceTexture = nullptr;  // owned
-    QSGTexture* fillTexture = nullptr;  // owned
+    QSGTexture* fillTexture = nullptr;      // owned
     double radiusPx = 0.0;
     double aaLimit = 1.0;  // max(201 − radiusPx, 0.75) once set
     QColor outlineColor;

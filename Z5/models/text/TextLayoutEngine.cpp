@@ -51,7 +51,7 @@ void mergeOutline(QPainterPath* target, QPainterPath piece, bool unite)
 bool isColorClusterMark(uint cp)
 {
     return TextLayoutEngine::isEmojiCodePoint(cp) || cp == 0x200D || cp == 0x20E3 || cp == 0xFE0E || cp == 0xFE0F
-        || (cp >= 0xE0020 && cp <= 0xE007F);
+           || (cp >= 0xE0020 && cp <= 0xE007F);
 }
 
 }  // namespace TextLayoutInternal
@@ -63,8 +63,7 @@ namespace {
 thread_local Stats t_lastStats;
 
 // The process-wide log window, shared by every thread that lays out text.
-struct PerfWindow
-{
+struct PerfWindow {
     QMutex mutex;
     QElapsedTimer timer;
     qint64 sumNs = 0;
@@ -119,21 +118,22 @@ void logLayoutPerf(const TextLayoutEngine::LayoutRequest& request, const Stats& 
             window.timer.restart();
         }
     }
-    const QString sample = QStringLiteral("[TextLayoutPerf] sample total=") + ms(totalNs)
-        + QStringLiteral(" qtext=") + ms(stats.qtextNs) + QStringLiteral(" glyphRuns=") + ms(stats.glyphRunsNs)
-        + QStringLiteral(" pathForGlyph=") + ms(stats.pathForGlyphNs) + QStringLiteral(" glyphPath=")
-        + ms(stats.glyphPathNs) + QStringLiteral(" union=") + ms(stats.unionNs) + QStringLiteral(" bounds=")
-        + ms(stats.boundsNs) + QStringLiteral(" curve=") + ms(stats.curveNs) + QStringLiteral(" textLen=")
-        + QString::number(request.text.size()) + QStringLiteral(" paragraphs=") + QString::number(stats.paragraphs)
-        + QStringLiteral(" lines=") + QString::number(lines) + QStringLiteral(" glyphs=") + QString::number(glyphs)
+    const QString sample =
+        QStringLiteral("[TextLayoutPerf] sample total=") + ms(totalNs) + QStringLiteral(" qtext=") + ms(stats.qtextNs)
+        + QStringLiteral(" glyphRuns=") + ms(stats.glyphRunsNs) + QStringLiteral(" pathForGlyph=")
+        + ms(stats.pathForGlyphNs) + QStringLiteral(" glyphPath=") + ms(stats.glyphPathNs) + QStringLiteral(" union=")
+        + ms(stats.unionNs) + QStringLiteral(" bounds=") + ms(stats.boundsNs) + QStringLiteral(" curve=")
+        + ms(stats.curveNs) + QStringLiteral(" textLen=") + QString::number(request.text.size())
+        + QStringLiteral(" paragraphs=") + QString::number(stats.paragraphs) + QStringLiteral(" lines=")
+        + QString::number(lines) + QStringLiteral(" glyphs=") + QString::number(glyphs)
         + QStringLiteral(" glyphRunCalls=") + QString::number(stats.glyphRunCalls) + QStringLiteral(" pathCalls=")
         + QString::number(stats.pathCalls) + QStringLiteral(" fallbackAddText=")
         + QString::number(stats.fallbackAddText) + QStringLiteral(" unionOps=") + QString::number(stats.unionOps)
         + QStringLiteral(" addOps=") + QString::number(stats.addOps) + QStringLiteral(" letter=")
-        + num(request.letterSpacing) + QStringLiteral(" line=") + num(request.lineSpacing)
-        + QStringLiteral(" resolve=") + flag(request.resolveOverlaps) + QStringLiteral(" buildPath=")
-        + flag(request.buildPath) + QStringLiteral(" outline=") + num(request.outlineWidth)
-        + QStringLiteral(" layoutW=") + num(request.layoutWidth) + QStringLiteral(" thread=0x")
+        + num(request.letterSpacing) + QStringLiteral(" line=") + num(request.lineSpacing) + QStringLiteral(" resolve=")
+        + flag(request.resolveOverlaps) + QStringLiteral(" buildPath=") + flag(request.buildPath)
+        + QStringLiteral(" outline=") + num(request.outlineWidth) + QStringLiteral(" layoutW=")
+        + num(request.layoutWidth) + QStringLiteral(" thread=0x")
         + QString::number(quintptr(QThread::currentThreadId()), 16);
     qCInfo(lcDorvik).noquote() << sample;
     if (summary) {
@@ -152,13 +152,13 @@ bool positive(const QRectF& r)
 
 // The font, glyph indexes and positions of a glyph run; count is the number
 // of glyphs that have both.
-struct RunGlyphs
-{
+struct RunGlyphs {
     explicit RunGlyphs(const QGlyphRun& run)
-        : font(run.rawFont()), indexes(run.glyphIndexes()), positions(run.positions()),
+        : font(run.rawFont()),
+          indexes(run.glyphIndexes()),
+          positions(run.positions()),
           count(std::min(indexes.size(), positions.size()))
-    {
-    }
+    {}
     bool usable() const { return font.isValid() && count > 0; }
     QRawFont font;
     QVector<quint32> indexes;
@@ -489,8 +489,8 @@ TextLayoutEngine::LayoutResult TextLayoutEngine::layout(const LayoutRequest& req
                 layout = &fresh;
             }
             layoutParagraph(*layout, request, &y, &bottom);
-            const QPainterPath paragraphPath = buildParagraphGlyphs(
-                *layout, request, font, paragraph, &underline, &result.glyphs, &result.colorGlyphs, offset);
+            const QPainterPath paragraphPath = buildParagraphGlyphs(*layout, request, font, paragraph, &underline,
+                                                                    &result.glyphs, &result.colorGlyphs, offset);
             mergeOutline(&straight, paragraphPath, uniteLines);
             for (int l = 0; l < layout->lineCount(); ++l) {
                 const QTextLine line = layout->lineAt(l);
@@ -514,8 +514,8 @@ TextLayoutEngine::LayoutResult TextLayoutEngine::layout(const LayoutRequest& req
         QPainterPath curvedPath;
         {
             StatTimer timer(&Stats::curveNs);
-            curvedPath = TextCurveLayout::buildCurvedOutline(firstLayout, paragraphs.value(0), font,
-                                                             request.curveValue);
+            curvedPath =
+                TextCurveLayout::buildCurvedOutline(firstLayout, paragraphs.value(0), font, request.curveValue);
         }
         if (!curvedPath.isEmpty()) {
             result.path = curvedPath;
@@ -649,10 +649,8 @@ bool TextLayoutEngine::isEmojiCodePoint(uint cp)
     case 0x3030:
     case 0x303D:
     case 0x3297:
-    case 0x3299:
-        return true;
-    default:
-        return false;
+    case 0x3299: return true;
+    default: return false;
     }
 }
 

@@ -28,56 +28,50 @@
 #include <QString>
 #include <QVector>
 
-class TextLayoutEngine
-{
+class TextLayoutEngine {
 public:
     TextLayoutEngine() = delete;
 
-    struct LayoutRequest
-    {
+    struct LayoutRequest {
         QString text;
         QFont font;
-        double layoutWidth = 1.0;  // wrap and alignment width; ≤ 0: nothing to lay out
-        double layoutHeight = 0.0;  // box height for vertical alignment; ≤ 0: none
-        double lineSpacing = 0.0;  // each line advances (1 + lineSpacing) × its height
+        double layoutWidth = 1.0;    // wrap and alignment width; ≤ 0: nothing to lay out
+        double layoutHeight = 0.0;   // box height for vertical alignment; ≤ 0: none
+        double lineSpacing = 0.0;    // each line advances (1 + lineSpacing) × its height
         double letterSpacing = 0.0;  // read only to decide whether outlines are united
         bool underline = false;
-        int alignment = 1;  // Qt::Alignment flags
-        int wrapMode = 4;  // QTextOption::WrapMode, low 4 bits used
-        double curveValue = 0.0;  // arc curvature −100..100
+        int alignment = 1;          // Qt::Alignment flags
+        int wrapMode = 4;           // QTextOption::WrapMode, low 4 bits used
+        double curveValue = 0.0;    // arc curvature −100..100
         double outlineWidth = 0.0;  // for outlineBounds
         bool alignByInkBounds = true;
         bool resolveOverlaps = true;
         bool buildPath = true;
     };
 
-    struct GlyphInstance
-    {
+    struct GlyphInstance {
         QRawFont rawFont;
         quint32 glyphIndex = 0;
-        QPointF position;  // origin on the baseline, layout coordinates
-        QRectF bounds;  // ink rectangle, layout coordinates
+        QPointF position;    // origin on the baseline, layout coordinates
+        QRectF bounds;       // ink rectangle, layout coordinates
         int textStart = -1;  // source range: the line, or the grapheme cluster on emoji lines
         int textLength = 0;
     };
 
-    struct ColorGlyphRun
-    {
+    struct ColorGlyphRun {
         QRawFont rawFont;
         QVector<quint32> glyphIndexes;
         QVector<QPointF> positions;
     };
 
-    struct ColorGlyphInstance
-    {
+    struct ColorGlyphInstance {
         QVector<ColorGlyphRun> runs;
         int textStart = 0;
         int textLength = 0;
         QRectF bounds;
     };
 
-    struct LayoutResult
-    {
+    struct LayoutResult {
         QPainterPath path;  // straightPath, or the curved outline starting at (0, 0)
         QPainterPath straightPath;
         QPainterPath underlinePath;
@@ -95,8 +89,7 @@ public:
     };
 
     // What one layout() call measured.
-    struct LayoutPerfStats
-    {
+    struct LayoutPerfStats {
         qint64 qtextNs = 0;
         qint64 glyphRunsNs = 0;
         qint64 pathForGlyphNs = 0;

@@ -15,8 +15,7 @@ TextLayoutEngine::LayoutPerfStats*& currentStats();
 
 // Adds the elapsed nanoseconds of a timer to one sum of the current call's
 // statistics (when there is a current call) as it goes out of scope.
-class StatTimer
-{
+class StatTimer {
 public:
     explicit StatTimer(qint64 TextLayoutEngine::LayoutPerfStats::*sum) : m_sum(sum) { m_timer.start(); }
     ~StatTimer()

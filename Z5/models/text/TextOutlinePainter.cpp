@@ -32,8 +32,8 @@ void paintWithSubpaths(QPainter* painter, const QPainterPath& path, const QVecto
     painter->setRenderHint(QPainter::Antialiasing, options.antialias);
     painter->setRenderHint(QPainter::TextAntialiasing, options.antialias);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, options.antialias);
-    painter->setPen(QPen(QBrush(options.outlineColor), 2.0 * options.outlineWidth, Qt::SolidLine, Qt::RoundCap,
-                         Qt::RoundJoin));
+    painter->setPen(
+        QPen(QBrush(options.outlineColor), 2.0 * options.outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter->setBrush(Qt::NoBrush);
     for (const QPainterPath& subpath : subpaths)
         painter->drawPath(subpath);
@@ -176,9 +176,7 @@ QVector<QPainterPath> TextOutlinePainter::splitSubpaths(const QPainterPath& path
             current.moveTo(e.x, e.y);
             open = true;
             break;
-        case QPainterPath::LineToElement:
-            current.lineTo(e.x, e.y);
-            break;
+        case QPainterPath::LineToElement: current.lineTo(e.x, e.y); break;
         case QPainterPath::CurveToElement:
             if (i + 2 < count) {
                 const QPainterPath::Element c2 = path.elementAt(i + 1);
@@ -187,8 +185,7 @@ QVector<QPainterPath> TextOutlinePainter::splitSubpaths(const QPainterPath& path
                 i += 2;
             }
             break;
-        case QPainterPath::CurveToDataElement:
-            break;
+        case QPainterPath::CurveToDataElement: break;
         }
     }
     if (!current.isEmpty())
@@ -253,8 +250,7 @@ bool TextOutlinePainter::renderToTiles(const QPainterPath& path, const PaintOpti
 }
 
 bool TextOutlinePainter::renderDistanceFieldTiles(const QPainterPath& path, const LayoutInput* input, double spread,
-                                                  double scale, QVector<DistanceFieldTile>* tiles,
-                                                  int maxTilePixels)
+                                                  double scale, QVector<DistanceFieldTile>* tiles, int maxTilePixels)
 {
     if (!tiles)
         return false;

@@ -27,46 +27,41 @@
 
 class QPainter;
 
-class TextOutlinePainter
-{
+class TextOutlinePainter {
 public:
     TextOutlinePainter() = delete;
 
     // The text part of an outline request: the layout engine fills it from
     // its own request (TextLayoutEngine::toOutlineLayoutInput) and the
     // painter lays it out again. A plain value.
-    struct LayoutInput
-    {
+    struct LayoutInput {
         QString text;
-        QFont font;  // pixel-sized, letter spacing included
-        double layoutWidth = 1.0;  // line width; below 1 acts as 1
-        double layoutHeight = 0.0;  // box height for vertical alignment of the glyph path
-        double lineSpacing = 0.0;  // extra line advance as a fraction of the line height
-        int alignment = 1;  // Qt::Alignment flags, as in the layout request
-        int wrapMode = 4;  // QTextOption::WrapMode, low 4 bits used
+        QFont font;                    // pixel-sized, letter spacing included
+        double layoutWidth = 1.0;      // line width; below 1 acts as 1
+        double layoutHeight = 0.0;     // box height for vertical alignment of the glyph path
+        double lineSpacing = 0.0;      // extra line advance as a fraction of the line height
+        int alignment = 1;             // Qt::Alignment flags, as in the layout request
+        int wrapMode = 4;              // QTextOption::WrapMode, low 4 bits used
         bool resolveOverlaps = false;  // unite overlapping outlines under negative line spacing
     };
 
-    struct PaintOptions
-    {
+    struct PaintOptions {
         QColor outlineColor = Qt::white;
         double outlineWidth = 0.0;  // band outside the glyph edge; the stroke is twice as wide
-        QColor fillColor;  // invalid or fully transparent: interior cleared
-        bool underline = false;  // underline bars in the fill colour (with a LayoutInput)
-        bool antialias = true;  // antialiasing, text antialiasing and smooth pixmap hints
-        double scale = 1.0;  // device pixels per logical pixel; below 1 acts as 1
+        QColor fillColor;           // invalid or fully transparent: interior cleared
+        bool underline = false;     // underline bars in the fill colour (with a LayoutInput)
+        bool antialias = true;      // antialiasing, text antialiasing and smooth pixmap hints
+        double scale = 1.0;         // device pixels per logical pixel; below 1 acts as 1
     };
 
-    struct RasterTile
-    {
+    struct RasterTile {
         QImage image;  // Format_ARGB32_Premultiplied
-        QRectF rect;  // the tile's area in path coordinates
+        QRectF rect;   // the tile's area in path coordinates
     };
 
-    struct DistanceFieldTile
-    {
+    struct DistanceFieldTile {
         QImage image;  // Format_RGBA8888: R distance, G 0, B coverage, A 255
-        QRectF rect;  // the tile's area in path coordinates, without its halo
+        QRectF rect;   // the tile's area in path coordinates, without its halo
     };
 
     // The area a stroke of the width covers around the path: the bounding
@@ -92,8 +87,8 @@ public:
     // limit). outRect receives the area in path coordinates.
     static bool renderToImage(const QPainterPath& path, const PaintOptions& options, QImage* outImage, QRectF* outRect,
                               int maxDimension = 0, const LayoutInput* input = nullptr);
-    static bool renderToImage(const LayoutInput& input, const PaintOptions& options, QImage* outImage,
-                              QRectF* outRect, int maxDimension = 0);
+    static bool renderToImage(const LayoutInput& input, const PaintOptions& options, QImage* outImage, QRectF* outRect,
+                              int maxDimension = 0);
 
     // Raster tiles of at most maxTilePixels (at least 64) on a side, row
     // major, top row first; false when any tile fails (then none is kept).

@@ -17,15 +17,13 @@
 #include <QPainterPath>
 #include <QRectF>
 
-class TextOutlineUnderlay
-{
+class TextOutlineUnderlay {
 public:
     TextOutlineUnderlay() = delete;
 
-    struct UnderlayMask
-    {
-        QImage mask;  // Format_Alpha8, every byte 0 or 255
-        QRectF rect;  // the area covered, path coordinates
+    struct UnderlayMask {
+        QImage mask;         // Format_Alpha8, every byte 0 or 255
+        QRectF rect;         // the area covered, path coordinates
         double scale = 2.0;  // mask pixels per logical pixel actually used
     };
 
@@ -37,6 +35,5 @@ public:
     static QImage colorizeMask(const QImage& mask, const QColor& color);
     // The coloured mask with the path's fill drawn over it.
     static QImage composeUnderlayAndFill(const QImage& mask, const QRectF& rect, double scale,
-                                         const QColor& outlineColor, const QPainterPath& path,
-                                         const QColor& fillColor);
+                                         const QColor& outlineColor, const QPainterPath& path, const QColor& fillColor);
 };

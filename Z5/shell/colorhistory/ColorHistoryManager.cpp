@@ -52,7 +52,8 @@ void ColorHistoryManager::migrateFromRegistryIfNeeded(QJsonObject& /*root*/)
 {
     QSettings older(QStringLiteral("ZaviruZuvu"), QStringLiteral("ColorHistory"));
     const bool holdsSomething = !older.childGroups().isEmpty()
-        || !older.value(QStringLiteral("colors")).toString().isEmpty() || !older.allKeys().isEmpty();
+                                || !older.value(QStringLiteral("colors")).toString().isEmpty()
+                                || !older.allKeys().isEmpty();
     if (!holdsSomething)
         return;
     older.clear();

@@ -502,8 +502,7 @@ void ElementPickerViewModel::requestSearchPage(int pageNum, bool loadMore)
     }
     m_searchRequestLoadMore = loadMore;
     qCDebug(lcDorvik) << "[ElementPickerViewModel] queryPageByType"
-                      << "page" << pageNum << "name" << m_searchKeyword << "loadMore"
-                      << (loadMore ? "true" : "false");
+                      << "page" << pageNum << "name" << m_searchKeyword << "loadMore" << (loadMore ? "true" : "false");
     m_searchApi->fetchPageByType(pageNum, kPageSize, kElementCatalogueType, m_searchKeyword);
 }
 
@@ -598,8 +597,7 @@ void ElementPickerViewModel::onMaterialClick(const QString& materialId)
     downloadMaterial(fileKey, name, materialId);
 }
 
-void ElementPickerViewModel::downloadMaterial(const QString& fileKey, const QString& name,
-                                              const QString& materialId)
+void ElementPickerViewModel::downloadMaterial(const QString& fileKey, const QString& name, const QString& materialId)
 {
     if (fileKey.isEmpty()) {
         emit downloadFailed(loadFailedText());

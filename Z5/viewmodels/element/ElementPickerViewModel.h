@@ -45,8 +45,7 @@
 class ElementFileService;
 class ElementMaterialApi;
 
-class ElementPickerViewModel : public Z5CanvasViewModel
-{
+class ElementPickerViewModel : public Z5CanvasViewModel {
     Q_OBJECT
     Q_PROPERTY(QString state READ state NOTIFY stateChanged)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
@@ -104,8 +103,7 @@ public:
     Q_INVOKABLE void loadMore();
     Q_INVOKABLE void onMaterialClick(const QString& materialId);
     Q_INVOKABLE bool isDownloading(const QString& idOrFileKey) const { return m_downloads.contains(idOrFileKey); }
-    Q_INVOKABLE bool placeOnCanvas(QObject* canvasPaper, const QString& fileKey,
-                                   const QString& materialId = QString());
+    Q_INVOKABLE bool placeOnCanvas(QObject* canvasPaper, const QString& fileKey, const QString& materialId = QString());
     Q_INVOKABLE QString categoryState(const QString& categoryId) const;
     Q_INVOKABLE QVariantList categoryMaterials(const QString& categoryId) const;
     Q_INVOKABLE QString categoryErrorMessage(const QString& categoryId) const;
@@ -161,11 +159,9 @@ private:
 
     void onCategoriesReady(const QVariantList& categories);
     void onCategoriesFailed(const QString& error);
-    void onBrowsePageReady(const QVariantList& records, int pageNum, int pageSize, qlonglong total,
-                           qlonglong pages);
+    void onBrowsePageReady(const QVariantList& records, int pageNum, int pageSize, qlonglong total, qlonglong pages);
     void onBrowsePageFailed(const QString& error);
-    void onSearchPageReady(const QVariantList& records, int pageNum, int pageSize, qlonglong total,
-                           qlonglong pages);
+    void onSearchPageReady(const QVariantList& records, int pageNum, int pageSize, qlonglong total, qlonglong pages);
     void onSearchPageFailed(const QString& error);
     void onImageReady(const QString& fileKey, const QByteArray& imageData, const QString& displayName);
     void onImageFailed(const QString& fileKey, const QString& error);

@@ -84,8 +84,7 @@ void FontPickerViewModel::onApiFailed(const QString& /*error*/)
     setState(QStringLiteral("error"));
 }
 
-void FontPickerViewModel::onFontReady(const QString& fileKey, const QString& renderFamily,
-                                      const QString& displayName)
+void FontPickerViewModel::onFontReady(const QString& fileKey, const QString& renderFamily, const QString& displayName)
 {
     if (m_pendingFileKey.isEmpty() || fileKey != m_pendingFileKey)
         return;
@@ -145,8 +144,7 @@ CanvasItem* FontPickerViewModel::resolveTextItem(QObject* object)
     return item;
 }
 
-void FontPickerViewModel::applyLoadedFont(CanvasItem* item, const QString& renderFamily,
-                                          const QString& displayName)
+void FontPickerViewModel::applyLoadedFont(CanvasItem* item, const QString& renderFamily, const QString& displayName)
 {
     QMetaObject::invokeMethod(item, "applyLoadedFont", Qt::DirectConnection, Q_ARG(QString, renderFamily),
                               Q_ARG(QString, displayName));

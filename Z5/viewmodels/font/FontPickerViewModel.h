@@ -22,8 +22,7 @@ class CanvasItem;
 class FontFileService;
 class FontMaterialApi;
 
-class FontPickerViewModel : public CataloguePickerViewModel
-{
+class FontPickerViewModel : public CataloguePickerViewModel {
     Q_OBJECT
     Q_PROPERTY(QVariantList fonts READ fonts NOTIFY dataChanged)
     Q_PROPERTY(bool applying READ applying NOTIFY applyingChanged)

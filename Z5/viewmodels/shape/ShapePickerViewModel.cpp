@@ -54,8 +54,7 @@ void ShapePickerViewModel::onShapeClick(const QString& shapeId)
     downloadShape(fileKey, shape.value(QStringLiteral("name")).toString(), shapeId);
 }
 
-void ShapePickerViewModel::downloadShape(const QString& fileKey, const QString& displayName,
-                                         const QString& shapeId)
+void ShapePickerViewModel::downloadShape(const QString& fileKey, const QString& displayName, const QString& shapeId)
 {
     if (fileKey.isEmpty()) {
         emit downloadFailed(loadFailedText());
@@ -92,8 +91,7 @@ void ShapePickerViewModel::onApiFailed(const QString& error)
     setState(QStringLiteral("error"));
 }
 
-void ShapePickerViewModel::onShapeReady(const QString& fileKey, const QByteArray& svgData,
-                                        const QString& displayName)
+void ShapePickerViewModel::onShapeReady(const QString& fileKey, const QByteArray& svgData, const QString& displayName)
 {
     const PickerDownloads::Finished finished = m_downloads.delivered(fileKey, svgData, displayName);
     emit downloadSucceeded(fileKey, finished.displayName, finished.assetId);

@@ -23,8 +23,7 @@
 class ShapeFileService;
 class ShapeMaterialApi;
 
-class ShapePickerViewModel : public CataloguePickerViewModel
-{
+class ShapePickerViewModel : public CataloguePickerViewModel {
     Q_OBJECT
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
     Q_PROPERTY(QVariantList shapes READ shapes NOTIFY dataChanged)

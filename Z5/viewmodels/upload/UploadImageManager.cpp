@@ -285,7 +285,8 @@ QUrl UploadImageManager::importImage(const QUrl& sourceUrl)
         // events posted before that call (the GLib event dispatcher sleeps
         // until a new one comes), and the end of the import in hand may be
         // among them: a queued no-op makes it deliver them first.
-        QMetaObject::invokeMethod(&loop, [] {}, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &loop, [] {}, Qt::QueuedConnection);
         // Returns early (or at once) when the program is ending.
         loop.exec();
         if (!self)
@@ -406,7 +407,8 @@ QUrl UploadImageManager::importImage(const QImage& image, const QString& name)
     if (md5.isEmpty())
         return QUrl();
     const QString fileName = md5 + QLatin1Char('_') + cleaned + QLatin1Char('_')
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")) + QLatin1Char('.') + extension;
+                             + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"))
+                             + QLatin1Char('.') + extension;
     const QString target = Jxen::JxPath::PathCombine(uploadDirPath(), fileName);
     if (!scaled.save(target))
         return QUrl();
@@ -452,5 +454,5 @@ QString UploadImageManager::thumbSource(const QUrl& fileUrl) const
     if (path.isEmpty())
         return QString();
     return QStringLiteral("image://") + kThumbProviderId + QLatin1Char('/')
-        + QString::fromLatin1(QUrl::toPercentEncoding(path));
+           + QString::fromLatin1(QUrl::toPercentEncoding(path));
 }

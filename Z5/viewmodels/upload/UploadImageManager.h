@@ -49,8 +49,7 @@ class QDir;
 class QJSEngine;
 class QQmlEngine;
 
-class UploadImageManager : public QObject
-{
+class UploadImageManager : public QObject {
     Q_OBJECT
     Q_PROPERTY(QUrl uploadFolder READ uploadFolder NOTIFY uploadFolderChanged)
     Q_PROPERTY(QUrl lastBrowseFolder READ lastBrowseFolder NOTIFY lastBrowseFolderChanged)

@@ -18,15 +18,15 @@ QImage UploadThumbImageProvider::requestImage(const QString& id, QSize* size, co
         return QImage();
     }
     const int side = requestedSize.width() > 0 || requestedSize.height() > 0
-        ? qMax(requestedSize.width(), requestedSize.height())
-        : kDefaultSide;
+                         ? qMax(requestedSize.width(), requestedSize.height())
+                         : kDefaultSide;
     QImage image;
     const QString key = CanvasImageCache::md5KeyFromFileName(path);
     const QImage cached = key.isEmpty() ? QImage() : CanvasImageCache::instance().get(key);
     if (!cached.isNull()) {
         image = cached.width() > side || cached.height() > side
-            ? cached.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-            : cached;
+                    ? cached.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                    : cached;
     } else {
         image = ImgLoader::load(path, side);
     }

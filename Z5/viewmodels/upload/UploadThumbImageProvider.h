@@ -9,8 +9,7 @@
 
 #include <QQuickImageProvider>
 
-class UploadThumbImageProvider : public QQuickImageProvider
-{
+class UploadThumbImageProvider : public QQuickImageProvider {
 public:
     UploadThumbImageProvider();
 

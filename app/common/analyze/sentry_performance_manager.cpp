@@ -46,12 +46,9 @@ bool spanStatusFor(const QString& status, sentry_span_status_t* out)
 sentry_value_t toLibraryValue(const QJsonValue& value)
 {
     switch (value.type()) {
-    case QJsonValue::String:
-        return sentry_value_new_string(value.toString().toUtf8().constData());
-    case QJsonValue::Double:
-        return sentry_value_new_double(value.toDouble());
-    case QJsonValue::Bool:
-        return sentry_value_new_bool(value.toBool() ? 1 : 0);
+    case QJsonValue::String: return sentry_value_new_string(value.toString().toUtf8().constData());
+    case QJsonValue::Double: return sentry_value_new_double(value.toDouble());
+    case QJsonValue::Bool: return sentry_value_new_bool(value.toBool() ? 1 : 0);
     case QJsonValue::Object: {
         sentry_value_t object = sentry_value_new_object();
         const QJsonObject members = value.toObject();
@@ -64,8 +61,7 @@ sentry_value_t toLibraryValue(const QJsonValue& value)
     }
     case QJsonValue::Null:
     case QJsonValue::Array:
-    case QJsonValue::Undefined:
-        break;
+    case QJsonValue::Undefined: break;
     }
     return sentry_value_new_null();
 }
@@ -84,10 +80,8 @@ bool isCountedUiEvent(QEvent::Type type)
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Show:
-    case QEvent::Hide:
-        return true;
-    default:
-        return false;
+    case QEvent::Hide: return true;
+    default: return false;
     }
 }
 
@@ -442,8 +436,8 @@ bool SentryPerformanceManager::eventFilter(QObject* watched, QEvent* event)
 
 SentryBase::SentryBase(QObject* parent) : QObject(parent) {}
 
-int SentryBase::initSentryForDump(const QString& dsn, bool debug, const QString& release,
-                                  const QString& databasePath, const QString& handlerPath)
+int SentryBase::initSentryForDump(const QString& dsn, bool debug, const QString& release, const QString& databasePath,
+                                  const QString& handlerPath)
 {
     sentry_options_t* options = sentry_options_new();
     sentry_options_set_dsn(options, dsn.toUtf8().constData());

@@ -28,8 +28,8 @@ struct SentryPerformanceConfig {
     bool enableNetworkMonitoring = true;
     bool enableDatabaseMonitoring = true;
     bool enableFileMonitoring = true;
-    double tracesSampleRate = 0.1;    // only logged
-    double profilesSampleRate = 0.05; // only logged
+    double tracesSampleRate = 0.1;     // only logged
+    double profilesSampleRate = 0.05;  // only logged
     int autoMonitorIntervalMs = 5000;
     int maxMetrics = 1000;
     int flushIntervalMs = 30000;  // flush timer interval and the time-out of every flush
@@ -129,8 +129,8 @@ public:
     // Returns the client's initialisation result (0 on success). The DSN
     // carries the report project's key: it comes from the caller's
     // configuration and is never logged.
-    static int initSentryForDump(const QString& dsn, bool debug, const QString& release,
-                                 const QString& databasePath, const QString& handlerPath);
+    static int initSentryForDump(const QString& dsn, bool debug, const QString& release, const QString& databasePath,
+                                 const QString& handlerPath);
     static void initSentryUser(const QString& userId);
     static bool initSentryPerformance(const SentryPerformanceConfig& config = SentryPerformanceConfig());
     static void startSentryPerformance();

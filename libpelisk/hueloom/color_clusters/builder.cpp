@@ -7,8 +7,8 @@ namespace hueloom::color_clusters::builder {
 
 std::int32_t color_distance(const color::Color& c, const color::Color& d)
 {
-    return std::abs(std::int32_t(c.r) - std::int32_t(d.r)) + std::abs(std::int32_t(c.g) - std::int32_t(d.g)) +
-           std::abs(std::int32_t(c.b) - std::int32_t(d.b));
+    return std::abs(std::int32_t(c.r) - std::int32_t(d.r)) + std::abs(std::int32_t(c.g) - std::int32_t(d.g))
+           + std::abs(std::int32_t(c.b) - std::int32_t(d.b));
 }
 
 Builder Builder::from(image::ColorImage image) &&
@@ -67,8 +67,8 @@ Builder Builder::diff(DiffFn distance) &&
 Builder Builder::deepen(std::size_t min_area, std::size_t max_area, std::int32_t threshold) &&
 {
     return std::move(*this).deepen_fn([min_area, max_area, threshold](const BuilderImpl& impl,
-                                                                     const cluster::Cluster& patch,
-                                                                     const std::vector<NeighbourEntry>& entries) {
+                                                                      const cluster::Cluster& patch,
+                                                                      const std::vector<NeighbourEntry>& entries) {
         const std::size_t area = patch.area();
         if (area <= min_area || area >= max_area)
             return false;
@@ -205,17 +205,14 @@ void BuilderImpl::merge_cluster_into(std::uint32_t from, std::uint32_t to, bool 
 bool BuilderImpl::tick()
 {
     switch (m_stage) {
-    case 1:
-        cluster_pixels();
-        return false;
+    case 1: cluster_pixels(); return false;
     case 2: {
         const std::uint32_t n = std::max<std::uint32_t>(m_cursor / 16, 1);
         for (std::uint32_t k = 0; k < n && m_stage == 2; ++k)
             merge_entry();
         return false;
     }
-    default:
-        return true;
+    default: return true;
     }
 }
 
@@ -235,8 +232,7 @@ void BuilderImpl::cluster_pixels()
         std::uint32_t l = x > 0 ? m_labels[i - 1] : 0;
         std::uint32_t ul = x > 0 && y > 0 ? m_labels[i - m_width - 1] : 0;
 
-        if (l != u && left && up && m_same(*up, *left) &&
-            (m_join_diagonals || (m_same(c, *left) && m_same(c, *up)))) {
+        if (l != u && left && up && m_same(*up, *left) && (m_join_diagonals || (m_same(c, *left) && m_same(c, *up)))) {
             std::uint32_t emptied;
             std::uint32_t absorber;
             if (m_clusters[l].area() > m_clusters[u].area()) {
@@ -309,10 +305,9 @@ void BuilderImpl::finish_clustering()
 
 void BuilderImpl::count_area(std::uint64_t area, std::int64_t change)
 {
-    auto at = std::lower_bound(m_area_counts.begin(), m_area_counts.end(), area,
-                               [](const std::pair<std::uint64_t, std::uint64_t>& entry, std::uint64_t a) {
-                                   return entry.first < a;
-                               });
+    auto at = std::lower_bound(
+        m_area_counts.begin(), m_area_counts.end(), area,
+        [](const std::pair<std::uint64_t, std::uint64_t>& entry, std::uint64_t a) { return entry.first < a; });
     if (at != m_area_counts.end() && at->first == area) {
         if (change < 0 && at->second > 0)
             at->second -= 1;

@@ -45,8 +45,8 @@ std::size_t Cluster::perimeter_internal(std::uint32_t width) const
     return shape::geometry::Shape::image_boundary_list_transpose(to_image_with_hole(width, true)).size();
 }
 
-std::vector<std::uint32_t> Cluster::neighbours_internal(const std::vector<std::uint32_t>& labels,
-                                                        std::uint32_t width, std::uint32_t height) const
+std::vector<std::uint32_t> Cluster::neighbours_internal(const std::vector<std::uint32_t>& labels, std::uint32_t width,
+                                                        std::uint32_t height) const
 {
     std::vector<std::uint32_t> out;
     if (pixels.empty() || width == 0)

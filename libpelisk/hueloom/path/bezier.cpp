@@ -33,10 +33,22 @@ PointF64 tangent(const std::vector<PointF64>& d, std::size_t from, std::size_t f
     return {};
 }
 
-double b0(double u) { return (1 - u) * (1 - u) * (1 - u); }
-double b1(double u) { return 3 * u * (1 - u) * (1 - u); }
-double b2(double u) { return 3 * u * u * (1 - u); }
-double b3(double u) { return u * u * u; }
+double b0(double u)
+{
+    return (1 - u) * (1 - u) * (1 - u);
+}
+double b1(double u)
+{
+    return 3 * u * (1 - u) * (1 - u);
+}
+double b2(double u)
+{
+    return 3 * u * u * (1 - u);
+}
+double b3(double u)
+{
+    return u * u * u;
+}
 
 // Points along the end tangents a third of the chord away.
 Curve straight_guess(const PointF64& start, const PointF64& end, const PointF64& t1, const PointF64& t2)

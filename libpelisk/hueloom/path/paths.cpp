@@ -6,8 +6,7 @@
 namespace hueloom::path::paths {
 
 template <>
-Result<Path<std::int32_t>> Path<std::int32_t>::image_to_path_baseline(const image::BinaryImage& image,
-                                                                       bool clockwise)
+Result<Path<std::int32_t>> Path<std::int32_t>::image_to_path_baseline(const image::BinaryImage& image, bool clockwise)
 {
     PathI32 out;
     const std::optional<point::PointI32> start = shape::geometry::Shape::image_boundary_and_position_length(image);
@@ -33,7 +32,7 @@ namespace hueloom::path::paths {
 
 template <>
 Result<Path<std::int32_t>> Path<std::int32_t>::image_to_path(const image::BinaryImage& image, bool clockwise,
-                                                              TraceMode mode)
+                                                             TraceMode mode)
 {
     Result<PathI32> baseline = image_to_path_baseline(image, clockwise);
     if (!baseline || mode != TraceMode::Polygon)

@@ -56,11 +56,10 @@ struct Path {
 };
 
 template <>
-Result<Path<std::int32_t>> Path<std::int32_t>::image_to_path_baseline(const image::BinaryImage& image,
-                                                                       bool clockwise);
+Result<Path<std::int32_t>> Path<std::int32_t>::image_to_path_baseline(const image::BinaryImage& image, bool clockwise);
 template <>
 Result<Path<std::int32_t>> Path<std::int32_t>::image_to_path(const image::BinaryImage& image, bool clockwise,
-                                                              TraceMode mode);
+                                                             TraceMode mode);
 template <>
 Result<Path<double>> Path<std::int32_t>::smooth(const Path<std::int32_t>& path, double corner_threshold,
                                                 double outset_ratio, double segment_length,

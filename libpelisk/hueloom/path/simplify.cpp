@@ -17,16 +17,18 @@ paths::PathI32 PathSimplify::remove_staircase(const paths::PathI32& input, bool 
         const point::PointI32& prev = p[i - 1];
         const point::PointI32& here = p[i];
         const point::PointI32& next = p[i + 1];
-        const std::int64_t to_prev = std::llabs(std::int64_t(here.x) - prev.x) + std::llabs(std::int64_t(here.y) - prev.y);
-        const std::int64_t to_next = std::llabs(std::int64_t(here.x) - next.x) + std::llabs(std::int64_t(here.y) - next.y);
+        const std::int64_t to_prev =
+            std::llabs(std::int64_t(here.x) - prev.x) + std::llabs(std::int64_t(here.y) - prev.y);
+        const std::int64_t to_next =
+            std::llabs(std::int64_t(here.x) - next.x) + std::llabs(std::int64_t(here.y) - next.y);
         if (to_prev != 1 && to_next != 1) {
             out.add(here);
             continue;
         }
         // Cross product in 64 bits: the pixel coordinates fit 32 bits, their
         // products do not.
-        const std::int64_t k = (std::int64_t(here.x) - prev.x) * (std::int64_t(next.y) - prev.y) -
-                               (std::int64_t(here.y) - prev.y) * (std::int64_t(next.x) - prev.x);
+        const std::int64_t k = (std::int64_t(here.x) - prev.x) * (std::int64_t(next.y) - prev.y)
+                               - (std::int64_t(here.y) - prev.y) * (std::int64_t(next.x) - prev.x);
         const bool drop = k == 0 || (k < 0 && clockwise) || (k > 0 && !clockwise);
         if (!drop)
             out.add(here);

@@ -14,10 +14,13 @@ constexpr std::uint32_t kStepLimit = 1000000;
 }  // namespace
 
 PathWalker::PathWalker(const image::BinaryImage& image, point::PointI32 start, bool clockwise)
-    : m_start(start), m_current(start), m_previous(start), m_before_previous(start), m_image(&image),
+    : m_start(start),
+      m_current(start),
+      m_previous(start),
+      m_before_previous(start),
+      m_image(&image),
       m_clockwise(clockwise)
-{
-}
+{}
 
 bool PathWalker::on_boundary(const point::PointI32& corner, int direction) const
 {

@@ -33,8 +33,7 @@ const QString kLocalProjectTable = QStringLiteral("project_local");
 
 }  // namespace
 
-JxCanvasCommon::JxCanvasCommon(QObject* parent)
-    : QObject(parent)
+JxCanvasCommon::JxCanvasCommon(QObject* parent) : QObject(parent)
 {
     initCanvasParseThread();
 }
@@ -100,8 +99,7 @@ void JxCanvasCommon::initCanvasParseThread()
     connect(this, &JxCanvasCommon::sig_parseFontData, worker, &JxCanvasParseThread::slot_parseFontJson);
     connect(this, &JxCanvasCommon::sig_downloadShapeData, worker, &JxCanvasParseThread::slot_downloadShapeData);
     connect(this, &JxCanvasCommon::sig_downloadImageData, worker, &JxCanvasParseThread::slot_downloadImageData);
-    connect(this, &JxCanvasCommon::sig_saveCurrCanvasProject, worker,
-            &JxCanvasParseThread::slot_saveCurrCanvasProject);
+    connect(this, &JxCanvasCommon::sig_saveCurrCanvasProject, worker, &JxCanvasParseThread::slot_saveCurrCanvasProject);
 
     connect(worker, &JxCanvasParseThread::sig_projectDatas, this, &JxCanvasCommon::slot_projectDatas);
     connect(worker, &JxCanvasParseThread::sig_projectNameModified, this,
@@ -135,9 +133,8 @@ void JxCanvasCommon::initCanvasParseThread()
             });
     connect(worker, &JxCanvasParseThread::sig_SVGFontData, this,
             [this](int fontId, const QString& jsonFontId, const QString& fontName, const QByteArray& bytes,
-                   const QString& fontStyle, bool changed) {
-                emit sigSVGFontData(fontId, jsonFontId, fontName, bytes, fontStyle, changed);
-            });
+                   const QString& fontStyle,
+                   bool changed) { emit sigSVGFontData(fontId, jsonFontId, fontName, bytes, fontStyle, changed); });
     connect(worker, &JxCanvasParseThread::sig_materialNodeData, this,
             [this](const QSharedPointer<Node_JSON>& node) { emit sig_materialNodeData(node); });
 
@@ -220,14 +217,14 @@ bool JxCanvasCommon::isLocalProjectFile(const QString& path)
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile())
         return false;
-    const QString root = QDir(FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("project")).canonicalPath();
+    const QString root =
+        QDir(FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("project")).canonicalPath();
     const QString file = info.canonicalFilePath();
     return !root.isEmpty() && file.startsWith(root + QLatin1Char('/'));
 }
 
-void JxCanvasCommon::onQueryProjectFileData(const QString& path, const QString& materialId,
-                                            const QString& projectName, ProjectType type, const QString& reportInfo,
-                                            bool isEncrypt)
+void JxCanvasCommon::onQueryProjectFileData(const QString& path, const QString& materialId, const QString& projectName,
+                                            ProjectType type, const QString& reportInfo, bool isEncrypt)
 {
     // A page message names the path: only the program's own project files
     // are read from disk, anything else is a storage key.
@@ -371,8 +368,7 @@ void JxCanvasCommon::addImageToCanvas(const QString& materialId, MaterialType ma
         emit sig_showLoading();
         emit sig_downloadShapeData(materialId, MaterialType_Shape, url, name);
         return;
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -490,8 +486,8 @@ void JxCanvasCommon::startFontLoader(JxLoadFontTask* loader, const fontcache::Fo
         fontFailed();
     });
     connect(loader, &JxLoadFontTask::sig_fontData, this,
-            [this, downloaded](int fontId, const QString& jsonFontId, const QString& fontName, const QStringList& families,
-                               const QString& fontStyle, bool changed) {
+            [this, downloaded](int fontId, const QString& jsonFontId, const QString& fontName,
+                               const QStringList& families, const QString& fontStyle, bool changed) {
                 if (downloaded)
                     replyLoadState(true);
                 if (m_host.drawText)
@@ -589,9 +585,18 @@ void JxCanvasCommon::_setMaterData(const QString& text, const QString& kind)
     file.close();
 }
 
-QString JxCanvasCommon::getCustomMaterData() { return _getMaterData(QStringLiteral("customMater")); }
-void JxCanvasCommon::setCustomMaterData(const QString& text) { _setMaterData(text, QStringLiteral("customMater")); }
-QString JxCanvasCommon::getRecentlyMaterData() { return _getMaterData(QStringLiteral("recentlyMater")); }
+QString JxCanvasCommon::getCustomMaterData()
+{
+    return _getMaterData(QStringLiteral("customMater"));
+}
+void JxCanvasCommon::setCustomMaterData(const QString& text)
+{
+    _setMaterData(text, QStringLiteral("customMater"));
+}
+QString JxCanvasCommon::getRecentlyMaterData()
+{
+    return _getMaterData(QStringLiteral("recentlyMater"));
+}
 void JxCanvasCommon::setRecentlyMaterData(const QString& text)
 {
     _setMaterData(text, QStringLiteral("recentlyMater"));

@@ -147,21 +147,20 @@ public:
     bool parseProjectJson(const QByteArray& bytes, const QString& materialId, const QString& projectName,
                           const QString& reportInfo);
     bool parsePhraseJson(const QByteArray& bytes, const QString& materialId);
-    bool parseShapeJsonObject(const QJsonObject& object, const QString& parentId, ShapeNode_JSON* node,
-                              int parentType, bool fillParent);
-    bool parseTextJsonObject(const QJsonObject& object, const QString& parentId, TextNode_JSON* node,
-                             int parentType, bool fillParent);
-    bool parseImageJsonObject(const QJsonObject& object, const QString& parentId, ImageNode_JSON* node,
-                              int parentType, bool fillParent);
-    bool parseGroupJsonObject(const QJsonObject& object, const QString& parentId, GroupNode_JSON* node,
-                              int parentType);
+    bool parseShapeJsonObject(const QJsonObject& object, const QString& parentId, ShapeNode_JSON* node, int parentType,
+                              bool fillParent);
+    bool parseTextJsonObject(const QJsonObject& object, const QString& parentId, TextNode_JSON* node, int parentType,
+                             bool fillParent);
+    bool parseImageJsonObject(const QJsonObject& object, const QString& parentId, ImageNode_JSON* node, int parentType,
+                              bool fillParent);
+    bool parseGroupJsonObject(const QJsonObject& object, const QString& parentId, GroupNode_JSON* node, int parentType);
 
     // ---- library materials
     // By kind: 0 image (a guide picture while the beginner guide runs), 1
     // phrase, 2 font, 3 shape, each behind the loading view; other kinds
     // only mark that content is about to be added.
-    void addImageToCanvas(const QString& materialId, MaterialType materialType, const QString& url,
-                          const QString& name, const QString& extra = QString());
+    void addImageToCanvas(const QString& materialId, MaterialType materialType, const QString& url, const QString& name,
+                          const QString& extra = QString());
 
     // ---- library fonts on the GUI thread (the worker road's variant; the
     // program itself uses the worker's road)
@@ -169,8 +168,7 @@ public:
     void onQueryFileByFontId(const QByteArray& reply, const QString& unused = QString());
     // The cache check; a folder that cannot be made is reported (loading
     // view hidden, "resLoadstate" "0") and answered false, fontPath empty.
-    bool checkUpdateInfo(const QString& fontId, const QString& fontName, const QString& updateTime,
-                         QString& fontPath);
+    bool checkUpdateInfo(const QString& fontId, const QString& fontName, const QString& updateTime, QString& fontPath);
 
     // Waits, at most timeoutMs, until the worker has done every job asked
     // for so far (an auto-save before the program restarts); false on

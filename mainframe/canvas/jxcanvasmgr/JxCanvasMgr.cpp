@@ -36,9 +36,7 @@ namespace {
 const QString kMainPage = QStringLiteral("MainPage");
 }
 
-JxCanvasMgr::JxCanvasMgr(QObject* parent)
-    : QObject(parent)
-    , m_autoSaveTimer(new QTimer(this))
+JxCanvasMgr::JxCanvasMgr(QObject* parent) : QObject(parent), m_autoSaveTimer(new QTimer(this))
 {
     m_autoSaveTimer->setSingleShot(true);
     m_autoSaveTimer->setInterval(500);
@@ -58,9 +56,18 @@ JxCanvasMgr::~JxCanvasMgr()
     disconnect(this, &JxCanvasMgr::saveProjectInfoReady, this, &JxCanvasMgr::onSaveProjectInfoReady);
 }
 
-void JxCanvasMgr::setDeviceMgr(JxDeviceMgr* mgr) { m_deviceMgr = mgr; }
-JxMakeToolTips* JxCanvasMgr::makeTip() const { return m_makeTip; }
-JxWarningWidget* JxCanvasMgr::lastWarning() const { return m_lastWarning; }
+void JxCanvasMgr::setDeviceMgr(JxDeviceMgr* mgr)
+{
+    m_deviceMgr = mgr;
+}
+JxMakeToolTips* JxCanvasMgr::makeTip() const
+{
+    return m_makeTip;
+}
+JxWarningWidget* JxCanvasMgr::lastWarning() const
+{
+    return m_lastWarning;
+}
 
 // ---- make road -----------------------------------------------------------------------
 
@@ -200,8 +207,7 @@ void JxCanvasMgr::JumpProductionPage(QList<STRUCT_ELEMENT_DATA> elements)
     QMap<int, QString> reasons;
     QList<STRUCT_ELEMENT_DATA> printThenCut, otherTools, baseAndRipple;
     QStringList fillColors;
-    MakeChecks::checkedMakeData(env, elements, results, reasons, printThenCut, otherTools, baseAndRipple,
-                                fillColors);
+    MakeChecks::checkedMakeData(env, elements, results, reasons, printThenCut, otherTools, baseAndRipple, fillColors);
     const QString defaultKind = Common::Instance()->getDefultPlateType();
     const int nonEmptyGroups =
         int(!printThenCut.isEmpty()) + int(!otherTools.isEmpty()) + int(!baseAndRipple.isEmpty());
@@ -225,8 +231,8 @@ void JxCanvasMgr::JumpProductionPage(QList<STRUCT_ELEMENT_DATA> elements)
         return;
     }
     MakeChecks::MakeGroups groups{printThenCut, otherTools, baseAndRipple};
-    emit sig_make(Common::Instance()->getDefaultPlateData(), groups.asMap(), projectIdentityText(),
-                  m_projectHeader, m_makeElementList);
+    emit sig_make(Common::Instance()->getDefaultPlateData(), groups.asMap(), projectIdentityText(), m_projectHeader,
+                  m_makeElementList);
 }
 
 JxWarningWidget* JxCanvasMgr::newWarning(const QString& title, const QString& text, int width, int height)
@@ -263,8 +269,8 @@ void JxCanvasMgr::showSizeWarning(const QSizeF& size)
         h *= 0.39375;
         unit = tr("cut_inch");
     }
-    const QString sizeText = QStringLiteral("%1*%2%3")
-                                 .arg(Common::formatDouble(w, 2), Common::formatDouble(h, 2), unit);
+    const QString sizeText =
+        QStringLiteral("%1*%2%3").arg(Common::formatDouble(w, 2), Common::formatDouble(h, 2), unit);
     JxWarningWidget* box = newWarning(tr("cut_SizeLarge"), tr("cut_AdjustMaterial").arg(sizeText), 538, 171);
     box->show();
     box->raise();
@@ -346,7 +352,8 @@ void JxCanvasMgr::make(int index, STRUCT_BASE_PLATE_DATA plate)
 void JxCanvasMgr::slot_make(int, STRUCT_BASE_PLATE_DATA plate)
 {
     const MakeChecks::MakeGroups groups = MakeChecks::groupElements(m_makeElementList);
-    const QString text = m_projectType == 2 ? QStringLiteral("Local") + projectUploadInfo.localProjectId : m_projectHeader.materialId;
+    const QString text =
+        m_projectType == 2 ? QStringLiteral("Local") + projectUploadInfo.localProjectId : m_projectHeader.materialId;
     if (Common::Instance()->currentMachineIsK9() && !groups.printThenCut.isEmpty()
         && Jxen::JxConfigManager::instance()->isPrinterThenCut()) {
         jxSubWinManager::instance()->setPlateData(plate);
@@ -385,8 +392,14 @@ void JxCanvasMgr::checkedMakeData(QList<STRUCT_ELEMENT_DATA> list, QMap<int, boo
                                 baseAndRipple, fillColors);
 }
 
-bool JxCanvasMgr::hasJCorBWCType(STRUCT_ELEMENT_DATA element) const { return MakeChecks::hasJCorBWCType(element); }
-bool JxCanvasMgr::hasPCType(STRUCT_ELEMENT_DATA element) const { return MakeChecks::hasPCType(element); }
+bool JxCanvasMgr::hasJCorBWCType(STRUCT_ELEMENT_DATA element) const
+{
+    return MakeChecks::hasJCorBWCType(element);
+}
+bool JxCanvasMgr::hasPCType(STRUCT_ELEMENT_DATA element) const
+{
+    return MakeChecks::hasPCType(element);
+}
 
 QStringList JxCanvasMgr::getCTypeByElementDatas(QList<STRUCT_ELEMENT_DATA> list) const
 {
@@ -592,7 +605,8 @@ void JxCanvasMgr::newCanvas(const QString& target)
         return;
     if (design->getCanvasELementData().isEmpty() && design->undoStatckEmpty()) {
         window->clearDirty();
-        emit sig_sendMsg(QStringLiteral("MainPage"), QStringLiteral("JumpPage"), QStringLiteral("MainPage/Canvas/Image"));
+        emit sig_sendMsg(QStringLiteral("MainPage"), QStringLiteral("JumpPage"),
+                         QStringLiteral("MainPage/Canvas/Image"));
         return;
     }
     emit sig_sendMsg(QStringLiteral("MainPage"), QStringLiteral("NewCanvas"), target);

@@ -80,13 +80,13 @@ struct UploadedFileInfo {
 // The open project: its ids, names and the state of the save or upload in
 // progress. GUI thread only.
 struct ProjectUploadInfo {
-    QString cloudProjectId;   // server id; empty without a cloud copy
-    QString localProjectId;   // row id in project_local as decimal text; empty when none
-    QString saveName;         // the name the running save or upload writes under
+    QString cloudProjectId;  // server id; empty without a cloud copy
+    QString localProjectId;  // row id in project_local as decimal text; empty when none
+    QString saveName;        // the name the running save or upload writes under
     QString projectName;
-    QString phraseName;       // the phrase on the canvas, as the design window reports it
+    QString phraseName;  // the phrase on the canvas, as the design window reports it
     UploadedFileInfo projectFile;
-    QString jsonFilePath;     // the last JSON document written by a save or an upload
+    QString jsonFilePath;  // the last JSON document written by a save or an upload
     UploadedFileInfo canvasImageFile;
     QByteArray projectImageBytes;  // Base64 text of the last thumbnail PNG
     QString cloudUpdateTime;
@@ -204,7 +204,6 @@ public:
         // User centre: a restart for a language switch no longer waits
         // (the user abandoned closing in the save prompt).
         std::function<void()> clearLanguageRestart;
-
     };
     void setAppServices(const AppServices& services) { m_services = services; }
     // Makes a new name window of the content upload over the parent (phrase

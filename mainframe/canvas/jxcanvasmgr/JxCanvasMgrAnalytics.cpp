@@ -168,7 +168,8 @@ void JxCanvasMgr::toMakeTrack(bool noProjectId)
                 appendOnce(tags, t);
         }
     }
-    node.SetString("first_entry", noProjectId ? std::string("画布") : m_projectHeader.firstEntry.toUtf8().toStdString());
+    node.SetString("first_entry",
+                   noProjectId ? std::string("画布") : m_projectHeader.firstEntry.toUtf8().toStdString());
     node.SetString("cut_process_id", m_cutProcessId.toUtf8().toStdString());
 
     for (auto it = m_featureUsage.constBegin(); it != m_featureUsage.constEnd(); ++it) {

@@ -36,15 +36,14 @@ bool invoke(QQuickItem* root, const char* method, const QVariant& argument)
 // without root is logged and left empty.
 void whenPageReady(JxQuickWidget* widget, QObject* context, std::function<void(QQuickItem*)> handler)
 {
-    QObject::connect(widget, &JxQuickWidget::statusChanged, context,
-                     [widget, handler](QQuickWidget::Status status) {
-                         if (status != QQuickWidget::Ready)
-                             return;
-                         if (QQuickItem* root = widget->rootObject())
-                             handler(root);
-                         else
-                             qCWarning(lcDorvik) << "rootObject null";
-                     });
+    QObject::connect(widget, &JxQuickWidget::statusChanged, context, [widget, handler](QQuickWidget::Status status) {
+        if (status != QQuickWidget::Ready)
+            return;
+        if (QQuickItem* root = widget->rootObject())
+            handler(root);
+        else
+            qCWarning(lcDorvik) << "rootObject null";
+    });
 }
 
 }  // namespace
@@ -61,8 +60,7 @@ void JxCanvasMgr::setCanvasCommon(JxCanvasCommon* common)
     m_canvasCommon = common;
     if (!common)
         return;
-    connect(common, &JxCanvasCommon::sig_showPadSetting, this, &JxCanvasMgr::slot_showPadSetting,
-            Qt::UniqueConnection);
+    connect(common, &JxCanvasCommon::sig_showPadSetting, this, &JxCanvasMgr::slot_showPadSetting, Qt::UniqueConnection);
     // A loaded library font selects the design window's text tool.
     QPointer<JxCanvasMgr> self(this);
     common->host().drawText = [self](bool flag) {
@@ -77,7 +75,10 @@ void JxCanvasMgr::setCanvasCommon(JxCanvasCommon* common)
         });
 }
 
-JxQuickWidget* JxCanvasMgr::padSettingWidget() const { return m_padSettingWidget; }
+JxQuickWidget* JxCanvasMgr::padSettingWidget() const
+{
+    return m_padSettingWidget;
+}
 
 QWidget* JxCanvasMgr::windowFrame() const
 {
@@ -101,9 +102,9 @@ QJsonObject JxCanvasMgr::materialSetJson(const QMap<int, bool>& results, const Q
         QString text;
         if (plate.type != QLatin1String("Card")) {
             const QSizeF size = plate.usableSize(inch);
-            text = QStringLiteral(" %1x%3%4").arg(Common::formatDouble(size.width(), 2),
-                                                 Common::formatDouble(size.height(), 2),
-                                                 inch ? tr("cut_inch") : tr("cut_cm"));
+            text = QStringLiteral(" %1x%3%4")
+                       .arg(Common::formatDouble(size.width(), 2), Common::formatDouble(size.height(), 2),
+                            inch ? tr("cut_inch") : tr("cut_cm"));
         }
         data.append(QJsonObject{{QStringLiteral("index"), i},
                                 {QStringLiteral("loseEfficacy"), !results.value(i, false)},
@@ -205,8 +206,7 @@ void JxCanvasMgr::postGuideRects(int width, int height)
     const int dy = qMax(0, (m_mainWindow->height() - height) / 2);
     auto rectOf = [dx, dy](QQuickItem* item) {
         const QPointF p = item->mapToScene(QPointF(0, 0));
-        return QRect(dx + qRound(p.x()) - 5, dy + qRound(p.y()) - 5, int(item->width() + 10),
-                     int(item->height() + 10));
+        return QRect(dx + qRound(p.x()) - 5, dy + qRound(p.y()) - 5, int(item->width() + 10), int(item->height() + 10));
     };
     if (auto* item = qobject_cast<QQuickItem*>(root->property("currentItem").value<QObject*>()))
         emit sig_getMakeBtnPosition(4, rectOf(item));

@@ -78,9 +78,8 @@ void JxCanvasMgr::onCutAllFinish(QImage image)
     const QByteArray png = pngOf(image);
     if (JxMainWindow* window = mainWindow())
         window->titlerbarClick(5);
-    QTimer::singleShot(100, this, [this, png] {
-        emit sig_sendMsg(kMainPage, QStringLiteral("onCutAllFinish"), pictureValue(png));
-    });
+    QTimer::singleShot(
+        100, this, [this, png] { emit sig_sendMsg(kMainPage, QStringLiteral("onCutAllFinish"), pictureValue(png)); });
 }
 
 void JxCanvasMgr::onMaterialChecking(bool done, bool)

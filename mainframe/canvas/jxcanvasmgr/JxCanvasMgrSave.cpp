@@ -76,8 +76,14 @@ QJsonObject jsonObject(const QByteArray& reply, bool* isObject)
 
 }  // namespace
 
-JxSaveDialog* JxCanvasMgr::saveDialog() const { return m_saveDialog; }
-JxSaveTipDialog* JxCanvasMgr::sameNamePrompt() const { return m_sameNamePrompt; }
+JxSaveDialog* JxCanvasMgr::saveDialog() const
+{
+    return m_saveDialog;
+}
+JxSaveTipDialog* JxCanvasMgr::sameNamePrompt() const
+{
+    return m_sameNamePrompt;
+}
 
 // ---- small services --------------------------------------------------------------------
 
@@ -123,7 +129,7 @@ void JxCanvasMgr::canvasEmbeddingCleanup()
 QString JxCanvasMgr::secondGuideFlagPath()
 {
     return FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("recently used") + QDir::separator()
-        + QStringLiteral("secondGuide") + QDir::separator() + QStringLiteral("guide.dat");
+           + QStringLiteral("secondGuide") + QDir::separator() + QStringLiteral("guide.dat");
 }
 
 void JxCanvasMgr::deseralizeGuide()
@@ -151,9 +157,8 @@ QString JxCanvasMgr::generateProjectJson(bool saveToCloud, const QString& name)
         qDebug() << "JSON文档创建失败";
         return QString();
     }
-    const QByteArray json = ElementNodeConverter::projectDocument(name, design->getCanvasCurPos(),
-                                                                  design->getCanvasScale(),
-                                                                  design->getCanvasELementData());
+    const QByteArray json = ElementNodeConverter::projectDocument(
+        name, design->getCanvasCurPos(), design->getCanvasScale(), design->getCanvasELementData());
     if (json.isEmpty()) {
         qDebug() << "JSON文档创建失败";
         return QString();
@@ -187,7 +192,7 @@ QString JxCanvasMgr::saveProjectJson(const QString& json, bool& ok)
 QString JxCanvasMgr::databasePath(const QString& account)
 {
     return CProjectSqliteOperator::accountFolder(account) + QDir::separator()
-        + CProjectSqliteOperator::databaseFileName();
+           + CProjectSqliteOperator::databaseFileName();
 }
 
 namespace {
@@ -229,8 +234,8 @@ void JxCanvasMgr::saveLocalProject()
     // A project without a row yet, or one saved under a name no row has:
     // a new row, whose id becomes the project's local id.
     if (info.localProjectId.isEmpty()
-        || !database.queryTableByProjectName(CProjectSqliteOperator::localTable(), info.projectName, name, image,
-                                             path, time)) {
+        || !database.queryTableByProjectName(CProjectSqliteOperator::localTable(), info.projectName, name, image, path,
+                                             time)) {
         QSqlQuery insert(db);
         insert.prepare(CProjectSqliteOperator::localInsertStatement());
         insert.bindValue(QStringLiteral(":projectName"), info.projectName);
@@ -248,8 +253,7 @@ void JxCanvasMgr::saveLocalProject()
         row.imageFileData = QString::fromUtf8(info.projectImageBytes);
         row.jsonFilePath = info.jsonFilePath;
         row.updateTime = info.localUpdateTime;
-        ok = database.updateProjectByProjectId(CProjectSqliteOperator::localTable(), info.localProjectId, row,
-                                               false);
+        ok = database.updateProjectByProjectId(CProjectSqliteOperator::localTable(), info.localProjectId, row, false);
     }
     ok = ok && db.commit();
     if (!ok) {
@@ -646,8 +650,8 @@ void JxCanvasMgr::onSaveProjectInfoReady()
             slot_hideLoading();
             showProjectSaveStatus(false, tr("cut_NetworkAbnormality"));
         });
-    http->post(QStringLiteral("HTTP_REQUEST_CANVAS_SAVE"), Common::Instance()->getHost() + QStringLiteral("/canvas/save"),
-               body);
+    http->post(QStringLiteral("HTTP_REQUEST_CANVAS_SAVE"),
+               Common::Instance()->getHost() + QStringLiteral("/canvas/save"), body);
 }
 
 // ---- cloud save requests ---------------------------------------------------------------
@@ -699,8 +703,8 @@ void JxCanvasMgr::detectDuplicateName(bool toCloud, const QString& name)
                 const QString next = data.value(QStringLiteral("nextAvailableName")).toString();
                 qDebug() << "the next available name:" << next;
                 if (data.value(QStringLiteral("duplicateFlag")).toBool()) {
-                    showCloudSameNameWindow(toCloud, name,
-                                            next, data.value(QStringLiteral("duplicateNameCanvasId")).toString());
+                    showCloudSameNameWindow(toCloud, name, next,
+                                            data.value(QStringLiteral("duplicateNameCanvasId")).toString());
                     return;
                 }
                 projectUploadInfo.cloudProjectId.clear();
@@ -755,7 +759,8 @@ void JxCanvasMgr::uploadProjectFiles(const QString& projectFilePath, const QByte
     if (!FileUtil::isDirExist(folder))
         FileUtil::createDir(folder);
     const QString picture = folder + QDir::separator()
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss")) + QStringLiteral(".png");
+                            + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"))
+                            + QStringLiteral(".png");
     FileUtil::writeToFile(picture, png);
     newRequest([this](QByteArray reply) { onUploadCanvasImage(reply); }, onError)
         ->uploadFile(QStringLiteral("HTTP_REQUEST_CANVAS_FILE_UPLOAD"), uploadUrl(2), picture);
@@ -1015,4 +1020,3 @@ void JxCanvasMgr::slot_hideCanvasView()
     if (JxMainWindow* window = mainWindow())
         window->titlerbarClick(0);
 }
-

@@ -72,8 +72,14 @@ QString JxCanvasMgr::safeUploadName(const QString& name)
     return safe.isEmpty() ? QStringLiteral("untitled") : safe;
 }
 
-void JxCanvasMgr::showUploadPhraseWindow() { showUploadWindow(true); }
-void JxCanvasMgr::showUploadProjectWindow() { showUploadWindow(false); }
+void JxCanvasMgr::showUploadPhraseWindow()
+{
+    showUploadWindow(true);
+}
+void JxCanvasMgr::showUploadProjectWindow()
+{
+    showUploadWindow(false);
+}
 
 void JxCanvasMgr::showUploadWindow(bool phrase)
 {
@@ -82,8 +88,8 @@ void JxCanvasMgr::showUploadWindow(bool phrase)
         qWarning() << "no name window for the content upload";
         return;
     }
-    QWidget* nameWindow = nameWindowFactory()(
-        phrase, phrase ? projectUploadInfo.phraseName : m_uploadProjectName, window);
+    QWidget* nameWindow =
+        nameWindowFactory()(phrase, phrase ? projectUploadInfo.phraseName : m_uploadProjectName, window);
     if (!nameWindow)
         return;
     m_uploadWindow = nameWindow;
@@ -139,10 +145,19 @@ void JxCanvasMgr::onUploadProjectBtnClicked(bool toCloud, const QString& name)
     uploadProject();
 }
 
-void JxCanvasMgr::savePhrase() { contentUpload(true); }
-void JxCanvasMgr::uploadProject() { contentUpload(false); }
+void JxCanvasMgr::savePhrase()
+{
+    contentUpload(true);
+}
+void JxCanvasMgr::uploadProject()
+{
+    contentUpload(false);
+}
 
-QString JxCanvasMgr::savePhraseJson(const QString& json, bool& ok) { return uploadProjectJson(json, ok); }
+QString JxCanvasMgr::savePhraseJson(const QString& json, bool& ok)
+{
+    return uploadProjectJson(json, ok);
+}
 
 QString JxCanvasMgr::uploadProjectJson(const QString& json, bool& ok)
 {
@@ -195,7 +210,8 @@ void JxCanvasMgr::contentUpload(bool phrase)
     info.canvasImageFile = UploadedFileInfo();
     newRequest([this, phrase](QByteArray reply) { onContentFileReply(phrase, true, reply); },
                [this, phrase](QString error) { onContentFileError(phrase, true, error); })
-        ->uploadFile(phrase ? QStringLiteral("HTTP_REQUEST_PHRASE_JSON_UPLOAD") : QStringLiteral("HTTP_REQUEST_PROJ_JSON_UPLOAD"),
+        ->uploadFile(phrase ? QStringLiteral("HTTP_REQUEST_PHRASE_JSON_UPLOAD")
+                            : QStringLiteral("HTTP_REQUEST_PROJ_JSON_UPLOAD"),
                      adminUrl(QStringLiteral("/support/file/upload"), 11), info.jsonFilePath);
 
     const QString folder = FileUtil::getTempDirLocation() + QDir::separator() + QStringLiteral("canvas_image");
@@ -205,7 +221,8 @@ void JxCanvasMgr::contentUpload(bool phrase)
     FileUtil::writeToFile(picture, png);
     newRequest([this, phrase](QByteArray reply) { onContentFileReply(phrase, false, reply); },
                [this, phrase](QString error) { onContentFileError(phrase, false, error); })
-        ->uploadFile(phrase ? QStringLiteral("HTTP_REQUEST_PHRASE_IMAGE_UPLOAD") : QStringLiteral("HTTP_REQUEST_PROJ_IMAGE_UPLOAD"),
+        ->uploadFile(phrase ? QStringLiteral("HTTP_REQUEST_PHRASE_IMAGE_UPLOAD")
+                            : QStringLiteral("HTTP_REQUEST_PROJ_IMAGE_UPLOAD"),
                      adminUrl(QStringLiteral("/support/file/upload"), 10), picture);
 }
 
@@ -267,15 +284,22 @@ void JxCanvasMgr::onContentFileError(bool phrase, bool document, const QString& 
     showProjectSaveStatus(false, tr("cut_NetworkAbnormality"));
 }
 
-void JxCanvasMgr::onSavePhraseInfoReady() { postCreation(true); }
-void JxCanvasMgr::onUploadProjectInfoReady() { postCreation(false); }
+void JxCanvasMgr::onSavePhraseInfoReady()
+{
+    postCreation(true);
+}
+void JxCanvasMgr::onUploadProjectInfoReady()
+{
+    postCreation(false);
+}
 
 void JxCanvasMgr::postCreation(bool phrase)
 {
     if (!m_saveToCloud)
         return;
     const ProjectUploadInfo& info = projectUploadInfo;
-    const QString path = phrase ? QStringLiteral("/creation/upload/phrase") : QStringLiteral("/creation/upload/project");
+    const QString path =
+        phrase ? QStringLiteral("/creation/upload/phrase") : QStringLiteral("/creation/upload/project");
     QJsonObject body{{QStringLiteral("thumbnailFileKey"), info.canvasImageFile.fileKey},
                      {QStringLiteral("materialFileKey"), info.projectFile.fileKey}};
     if (!phrase) {
@@ -314,7 +338,8 @@ void JxCanvasMgr::onCreationReply(bool phrase, const QByteArray& bytes)
         qWarning().noquote() << "/creation/upload/project:" << reply.value(QStringLiteral("msg")).toString();
     emit saveFail();
     slot_hideLoading();
-    showProjectSaveStatus(false, phrase ? QStringLiteral("短语上传失败，请重试") : QStringLiteral("项目上传失败，请重试"));
+    showProjectSaveStatus(false,
+                          phrase ? QStringLiteral("短语上传失败，请重试") : QStringLiteral("项目上传失败，请重试"));
     info.projectFile.fileKey.clear();
     info.canvasImageFile.fileKey.clear();
     if (code == kLoginInvalid) {

@@ -91,8 +91,7 @@ QWidget* mainFrame(QDialog* dialog, QVBoxLayout*& inner)
 
 // ---- JxSaveDialog ----------------------------------------------------------------------
 
-JxSaveDialog::JxSaveDialog(QWidget* parent)
-    : QDialog(parent)
+JxSaveDialog::JxSaveDialog(QWidget* parent) : QDialog(parent)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("JxSaveDialog"));
@@ -104,8 +103,8 @@ JxSaveDialog::JxSaveDialog(QWidget* parent)
     m_widgetMain->setMaximumSize(538, 200);
 
     m_titleLayout = row();
-    m_titleLayout->addWidget(label(m_widgetMain, QStringLiteral("label"), tr("cut_Save"),
-                                   "font-size:16px;font-weight:bold;color:#3D3D3D;"));
+    m_titleLayout->addWidget(
+        label(m_widgetMain, QStringLiteral("label"), tr("cut_Save"), "font-size:16px;font-weight:bold;color:#3D3D3D;"));
     m_titleLayout->addItem(new QSpacerItem(20, 23, QSizePolicy::Expanding, QSizePolicy::Minimum));
     inner->addLayout(m_titleLayout);
     inner->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
@@ -228,21 +227,15 @@ void JxSaveDialog::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        on_btnOK_clicked();
-        return;
-    case Qt::Key_Escape:
-        emit closeWindow();
-        return;
-    default:
-        QDialog::keyPressEvent(event);
+    case Qt::Key_Enter: on_btnOK_clicked(); return;
+    case Qt::Key_Escape: emit closeWindow(); return;
+    default: QDialog::keyPressEvent(event);
     }
 }
 
 // ---- JxSaveTipDialog -------------------------------------------------------------------
 
-JxSaveTipDialog::JxSaveTipDialog(QWidget* parent)
-    : QDialog(parent)
+JxSaveTipDialog::JxSaveTipDialog(QWidget* parent) : QDialog(parent)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("JxSaveTipDialog"));
@@ -325,12 +318,8 @@ void JxSaveTipDialog::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return;
-    case Qt::Key_Escape:
-        emit closeWindowWithCancel();
-        return;
-    default:
-        QDialog::keyPressEvent(event);
+    case Qt::Key_Enter: return;
+    case Qt::Key_Escape: emit closeWindowWithCancel(); return;
+    default: QDialog::keyPressEvent(event);
     }
 }

@@ -68,8 +68,7 @@ Measure measure(const QPainterPath& outline, double contentWidthCm)
 {
     QRectF r = outline.boundingRect();
     Measure m;
-    if (r.width() - r.height() > 0
-        && MakeChecks::round2(r.width() / MakeNode::CanvasUnitsPerCm) > contentWidthCm) {
+    if (r.width() - r.height() > 0 && MakeChecks::round2(r.width() / MakeNode::CanvasUnitsPerCm) > contentWidthCm) {
         r = turned90(r);
         m.turned = true;
     }
@@ -188,8 +187,8 @@ bool isAttachMerge(const STRUCT_ELEMENT_DATA& e)
 bool isContainer(const STRUCT_ELEMENT_DATA& e)
 {
     return e.nodeType == MakeNode::Group || e.nodeType == MakeNode::Distort
-        || (e.nodeType == MakeNode::Merge
-            && (e.mergeType == MakeNode::MergeAttach || e.mergeType == MakeNode::MergeFlatten));
+           || (e.nodeType == MakeNode::Merge
+               && (e.mergeType == MakeNode::MergeAttach || e.mergeType == MakeNode::MergeFlatten));
 }
 
 bool isMakeable(const STRUCT_ELEMENT_DATA& e)
@@ -233,8 +232,8 @@ QStringList getCTypeByElementDatas(const QList<STRUCT_ELEMENT_DATA>& list)
 {
     QStringList result;
     for (const STRUCT_ELEMENT_DATA& e : list) {
-        const QStringList codes = isContainer(e) ? getCTypeByElementDatas(e.children)
-                                                 : QStringList{e.attrs.value(kCType)};
+        const QStringList codes =
+            isContainer(e) ? getCTypeByElementDatas(e.children) : QStringList{e.attrs.value(kCType)};
         for (const QString& code : codes)
             if (!result.contains(code))
                 result << code;
@@ -413,9 +412,8 @@ void checkedMakeData(const MakeCheckEnv& env, QList<STRUCT_ELEMENT_DATA> list, Q
 bool isDefaultPalteEnable(const MakeCheckEnv& env, const QList<STRUCT_ELEMENT_DATA>& list)
 {
     static const QStringList cardRefused{QStringLiteral("_ct_dk"), QStringLiteral("_ct_pc")};
-    static const QStringList noneRefused{QStringLiteral("_ct_bw"),  QStringLiteral("_ct_ck"),
-                                         QStringLiteral("_ct_yw"),  QStringLiteral("_ct_ax"),
-                                         QStringLiteral("_ct_bzy"), QStringLiteral("_ct_kh")};
+    static const QStringList noneRefused{QStringLiteral("_ct_bw"), QStringLiteral("_ct_ck"),  QStringLiteral("_ct_yw"),
+                                         QStringLiteral("_ct_ax"), QStringLiteral("_ct_bzy"), QStringLiteral("_ct_kh")};
     static const QStringList k9Skipped{QStringLiteral("_ct_bw"), QStringLiteral("_ct_ck"), QStringLiteral("_ct_ax"),
                                        QStringLiteral("_ct_pc"), QStringLiteral("_ct_dk"), QStringLiteral("_ct_yw")};
     const QStringList types = getCTypeByElementDatas(list);

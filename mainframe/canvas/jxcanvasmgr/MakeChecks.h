@@ -55,11 +55,11 @@ namespace MakeChecks {
 
 double round2(double value);
 
-bool isHiddenRecord(const STRUCT_ELEMENT_DATA& e);   // "hidden" or "none"
+bool isHiddenRecord(const STRUCT_ELEMENT_DATA& e);  // "hidden" or "none"
 bool isCandidate(const STRUCT_ELEMENT_DATA& e);
 bool isMakeable(const STRUCT_ELEMENT_DATA& e);
 bool isAttachMerge(const STRUCT_ELEMENT_DATA& e);
-bool isContainer(const STRUCT_ELEMENT_DATA& e);      // group, distort, attach or flatten merge
+bool isContainer(const STRUCT_ELEMENT_DATA& e);  // group, distort, attach or flatten merge
 
 // Print-then-cut record: a flatten merge always, an attach merge holding one,
 // any other record with "ctype" "_ct_pc" (groups are not looked into).

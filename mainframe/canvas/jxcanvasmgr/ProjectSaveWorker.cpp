@@ -16,7 +16,7 @@ namespace ProjectSave {
 QString jsonFolder(const QString& account)
 {
     return FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("project") + QDir::separator()
-        + QStringLiteral("json") + QDir::separator() + CProjectSqliteOperator::accountFolderName(account);
+           + QStringLiteral("json") + QDir::separator() + CProjectSqliteOperator::accountFolderName(account);
 }
 
 namespace {
@@ -81,8 +81,8 @@ ProjectSaveResult Worker::operator()() const
     try {
         const QByteArray json = ElementNodeConverter::projectDocument(snapshot.saveName, snapshot.viewStart,
                                                                       snapshot.zoom, snapshot.elements);
-        const ProjectSaveResult written = writeProjectFile(jsonFolder(snapshot.account), json,
-                                                           QDateTime::currentDateTime(), interrupt);
+        const ProjectSaveResult written =
+            writeProjectFile(jsonFolder(snapshot.account), json, QDateTime::currentDateTime(), interrupt);
         result.success = written.success;
         result.filePath = written.filePath;
     } catch (...) {

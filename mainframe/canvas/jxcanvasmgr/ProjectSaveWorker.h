@@ -31,12 +31,12 @@ struct ProjectSaveSnapshot {
     QList<STRUCT_ELEMENT_DATA> elements;
     QByteArray thumbnailPng;  // the 450 x 450 canvas picture
     QString saveName;
-    QString account;          // the signed-in account ("" when nobody is)
+    QString account;  // the signed-in account ("" when nobody is)
 };
 
 struct ProjectSaveResult {
     bool success = false;
-    QString filePath;   // set once the file was opened for writing
+    QString filePath;      // set once the file was opened for writing
     QByteArray thumbnail;  // Base64 of the snapshot's PNG, no line breaks
 };
 

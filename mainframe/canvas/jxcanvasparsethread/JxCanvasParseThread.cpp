@@ -18,10 +18,7 @@
 
 #include <new>
 
-JxCanvasParseThread::JxCanvasParseThread(QObject* parent)
-    : QObject(parent)
-{
-}
+JxCanvasParseThread::JxCanvasParseThread(QObject* parent) : QObject(parent) {}
 
 void JxCanvasParseThread::runJob(std::function<void()> job)
 {
@@ -57,9 +54,8 @@ void JxCanvasParseThread::slot_parsePhraseJson(const QString& materialId, const 
     });
 }
 
-bool JxCanvasParseThread::parseProjectJson(const QByteArray& bytes, const QString& materialId,
-                                           ProjectType projecttype, const QString& projectName,
-                                           const QString& reportInfo)
+bool JxCanvasParseThread::parseProjectJson(const QByteArray& bytes, const QString& materialId, ProjectType projecttype,
+                                           const QString& projectName, const QString& reportInfo)
 {
     ProjectJsonInfo header;
     QList<QSharedPointer<Node_JSON>> nodes;
@@ -74,8 +70,8 @@ bool JxCanvasParseThread::parseProjectJson(const QByteArray& bytes, const QStrin
     return true;
 }
 
-bool JxCanvasParseThread::parsePhraseJson(const QByteArray& bytes, const QString& materialId,
-                                          ProjectType projecttype, const QString& name)
+bool JxCanvasParseThread::parsePhraseJson(const QByteArray& bytes, const QString& materialId, ProjectType projecttype,
+                                          const QString& name)
 {
     QList<QSharedPointer<Node_JSON>> nodes;
     const ProjectJson::ReadOptions options =
@@ -102,30 +98,29 @@ ProjectJson::ReadOptions nodeOptions(const QString& parentId, const ProjectJsonI
 
 }  // namespace
 
-bool JxCanvasParseThread::parseShapeJsonObject(const QJsonObject& object, const QString& parentId,
-                                               ShapeNode_JSON* node, ProjectJsonInfo header, ProjectType projecttype,
-                                               int parentType, bool fillParent)
+bool JxCanvasParseThread::parseShapeJsonObject(const QJsonObject& object, const QString& parentId, ShapeNode_JSON* node,
+                                               ProjectJsonInfo header, ProjectType projecttype, int parentType,
+                                               bool fillParent)
 {
     return ProjectJson::readShape(object, *node, nodeOptions(parentId, header, projecttype, parentType, fillParent));
 }
 
-bool JxCanvasParseThread::parseTextJsonObject(const QJsonObject& object, const QString& parentId,
-                                              TextNode_JSON* node, ProjectJsonInfo header, ProjectType projecttype,
-                                              int parentType, bool fillParent)
+bool JxCanvasParseThread::parseTextJsonObject(const QJsonObject& object, const QString& parentId, TextNode_JSON* node,
+                                              ProjectJsonInfo header, ProjectType projecttype, int parentType,
+                                              bool fillParent)
 {
     return ProjectJson::readText(object, *node, nodeOptions(parentId, header, projecttype, parentType, fillParent));
 }
 
-bool JxCanvasParseThread::parseImageJsonObject(const QJsonObject& object, const QString& parentId,
-                                               ImageNode_JSON* node, ProjectJsonInfo header, ProjectType projecttype,
-                                               int parentType, bool fillParent)
+bool JxCanvasParseThread::parseImageJsonObject(const QJsonObject& object, const QString& parentId, ImageNode_JSON* node,
+                                               ProjectJsonInfo header, ProjectType projecttype, int parentType,
+                                               bool fillParent)
 {
     return ProjectJson::readImage(object, *node, nodeOptions(parentId, header, projecttype, parentType, fillParent));
 }
 
-bool JxCanvasParseThread::parseGroupJsonObject(const QJsonObject& object, const QString& parentId,
-                                               GroupNode_JSON* node, ProjectJsonInfo header, ProjectType projecttype,
-                                               int parentType)
+bool JxCanvasParseThread::parseGroupJsonObject(const QJsonObject& object, const QString& parentId, GroupNode_JSON* node,
+                                               ProjectJsonInfo header, ProjectType projecttype, int parentType)
 {
     // Groups hand the reference down to every leaf below them.
     return ProjectJson::readGroup(object, *node, nodeOptions(parentId, header, projecttype, parentType, true));
@@ -169,7 +164,7 @@ void JxCanvasParseThread::slot_parseFontJson(const QString& fontId, const QStrin
 }
 
 bool JxCanvasParseThread::checkUpdateInfo(const QString& fontId, const QString& fontName, const QString& updateTime,
-                                     QString& fontPath)
+                                          QString& fontPath)
 {
     const fontcache::CacheCheck check = libraryfont::checkCache(fontId, fontName, updateTime, fontPath);
     if (check == fontcache::CacheCheck::Failed)
@@ -194,7 +189,8 @@ void JxCanvasParseThread::onQueryFileByFontId(const QByteArray& reply, const QSt
     QString styleName;
     const QByteArray bytes = libraryfont::download(record, styleName);
     if (bytes.isEmpty()) {
-        qCDebug(lcDorvik) << "====JxCanvasParseThread::onQueryFileByFontId====" << "字体下载失败";
+        qCDebug(lcDorvik) << "====JxCanvasParseThread::onQueryFileByFontId===="
+                          << "字体下载失败";
         if (libraryfont::isFontFolder(folder))
             FileUtil::deleteDir(folder);
         emit sig_parseDataErr();
@@ -209,7 +205,8 @@ void JxCanvasParseThread::runLoader(JxLoadFontTask* loader, const QString& fontI
     connect(loader, &JxLoadFontTask::loadFontSuccess, this, &JxCanvasParseThread::loadFontSuccess);
     connect(loader, &JxLoadFontTask::loadFontFail, this, [this, folder, downloaded](const QString&) {
         if (downloaded)
-            qCDebug(lcDorvik) << "====JxCanvasParseThread::onQueryFileByFontId====" << "非默认字体解析失败";
+            qCDebug(lcDorvik) << "====JxCanvasParseThread::onQueryFileByFontId===="
+                              << "非默认字体解析失败";
         if (libraryfont::isFontFolder(folder))
             FileUtil::deleteDir(folder);
         emit sig_parseDataErr();
@@ -265,7 +262,7 @@ void JxCanvasParseThread::generateGroupObject(GroupNode_JSON* node, QTransform t
 QString JxCanvasParseThread::autoSavePath()
 {
     return FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("canvas") + QDir::separator()
-        + QStringLiteral("curProject.json");
+           + QStringLiteral("curProject.json");
 }
 
 
@@ -280,8 +277,7 @@ void JxCanvasParseThread::saveCanvas(QPoint canvasCurPos, float canvasScale,
 {
     const QString path = autoSavePath();
     try {
-        QByteArray json =
-            ElementNodeConverter::projectDocument(QString(), canvasCurPos, canvasScale, elementDataList);
+        QByteArray json = ElementNodeConverter::projectDocument(QString(), canvasCurPos, canvasScale, elementDataList);
         const QString folder = QFileInfo(path).absolutePath();
         if (!FileUtil::isDirExist(folder))
             FileUtil::createDir(folder);

@@ -110,8 +110,7 @@ public:
     // into its folder, false when the copy in fontPath is current. A folder
     // that cannot be made is reported (warning with the path,
     // sig_parseDataErr) and answered false with fontPath left empty.
-    bool checkUpdateInfo(const QString& fontId, const QString& fontName, const QString& updateTime,
-                         QString& fontPath);
+    bool checkUpdateInfo(const QString& fontId, const QString& fontName, const QString& updateTime, QString& fontPath);
 
 public slots:
     void slot_parseProjectJson(const QString& path, const QString& materialId, const QString& projectName,

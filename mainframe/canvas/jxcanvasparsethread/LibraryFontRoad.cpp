@@ -24,11 +24,12 @@ void query(QObject* context, const QString& fontId, const QString& requestId,
 {
     auto* http = new JxHttp(context, true);
     QPointer<JxHttp> guarded(http);
-    QObject::connect(http, &JxHttp::signalReceiveResults, context, [guarded, onReply](const QString&, const QByteArray& reply) {
-        onReply(reply);
-        if (guarded)
-            guarded->deleteLater();
-    });
+    QObject::connect(http, &JxHttp::signalReceiveResults, context,
+                     [guarded, onReply](const QString&, const QByteArray& reply) {
+                         onReply(reply);
+                         if (guarded)
+                             guarded->deleteLater();
+                     });
     QObject::connect(http, &JxHttp::signalHttpError, context, [guarded, onError](const QString& error) {
         onError(error);
         if (guarded)
@@ -66,7 +67,7 @@ bool isFontFolder(const QString& folder)
     const QFileInfo info(folder);
     const QString root = QDir(fontcache::cacheRoot()).canonicalPath();
     return !root.isEmpty() && QFileInfo(info.absolutePath()).canonicalFilePath() == root
-        && fontcache::isSafeFontName(info.fileName());
+           && fontcache::isSafeFontName(info.fileName());
 }
 
 QByteArray download(const fontcache::FontRecord& record, QString& styleName)

@@ -41,9 +41,7 @@ ProjectJson::ReadOptions frontOptions(const QString& parentId, int parentType)
 void readReportInfo(const QString& reportInfo, ProjectJsonInfo& header)
 {
     const JsonPayload payload(reportInfo);
-    const auto entry = [&payload](const char* key) {
-        return payload.object.value(QLatin1String(key)).toString();
-    };
+    const auto entry = [&payload](const char* key) { return payload.object.value(QLatin1String(key)).toString(); };
     header.entryType = entry("entryType");
     header.firstEntry = entry("first_entry");
     header.entrance = entry("entrance");

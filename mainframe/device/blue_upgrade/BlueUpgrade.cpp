@@ -141,7 +141,8 @@ void BlueUpgrade::checkUpgradeVersion()
     }
     if (version.isEmpty() || sn.isEmpty()) {
         emit sig_showMachineLangUpgrade();
-        qCInfo(lcDorvik) << "deviceVer or deviceSN is empty:" << boolText(!version.isEmpty()) << boolText(!sn.isEmpty());
+        qCInfo(lcDorvik) << "deviceVer or deviceSN is empty:" << boolText(!version.isEmpty())
+                         << boolText(!sn.isEmpty());
         return;
     }
     auto* http = new JxHttp(nullptr, true);

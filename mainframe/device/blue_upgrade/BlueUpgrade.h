@@ -28,8 +28,7 @@
 
 class QTimer;
 
-class BlueUpgrade : public QObject
-{
+class BlueUpgrade : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString curVer READ curVer WRITE setCurVer NOTIFY curVerChanged)
     Q_PROPERTY(QString lastVer READ lastVer WRITE setLastVer NOTIFY lastVerChanged)

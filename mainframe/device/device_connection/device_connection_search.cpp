@@ -143,7 +143,8 @@ void DeviceConnectionView::updateDeviceListData(Jxen::_Jx_DEVICE_DATA data)
     // A cable machine is known by its kind and name (its address may differ
     // from search to search).
     const bool wired = m_connectedDevice.isUsb || m_connectedDevice.isHid
-        || m_connectedDevice.name.contains(QStringLiteral("USB")) || m_connectedDevice.name.contains(QStringLiteral("HID"));
+                       || m_connectedDevice.name.contains(QStringLiteral("USB"))
+                       || m_connectedDevice.name.contains(QStringLiteral("HID"));
     if (data.vid == m_connectedDevice.vid && data.pid == m_connectedDevice.pid && data.name == m_connectedDevice.name
         && (wired || data.address == m_connectedDevice.address)) {
         clearSelectedState();

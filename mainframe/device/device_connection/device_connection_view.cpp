@@ -75,8 +75,8 @@ DeviceConnectionView::~DeviceConnectionView()
 
 void DeviceConnectionView::initUI()
 {
-    for (QLabel* value : {ui->labDeviceName, ui->labDeviceMac, ui->labDeviceBleVer, ui->labDeviceFirmwareVer,
-                          ui->labDeviceSN})
+    for (QLabel* value :
+         {ui->labDeviceName, ui->labDeviceMac, ui->labDeviceBleVer, ui->labDeviceFirmwareVer, ui->labDeviceSN})
         value->clear();
 
     m_deviceListView = new DeviceListView();
@@ -100,8 +100,8 @@ void DeviceConnectionView::initUI()
     ui->widgetBleVer->hide();
 
     const QString contact = kContactTemplate.arg(tr("cut_NeedHelp"), tr("cut_ContactUS"));
-    for (QLabel* label : {ui->labSearchFailedContactUS, ui->labConnectUSBFailedContactUS,
-                          ui->labConnectBthFailedContactUS})
+    for (QLabel* label :
+         {ui->labSearchFailedContactUS, ui->labConnectUSBFailedContactUS, ui->labConnectBthFailedContactUS})
         label->setText(contact);
     const QString help = kHelpTemplate.arg(tr("cut_noDeviceConnect"));
     for (QLabel* label : {ui->label_50, ui->label_16, ui->label_48, ui->label_49, ui->label_4})
@@ -207,7 +207,8 @@ void DeviceConnectionView::updateSearchingTips()
 void DeviceConnectionView::initConnectionStats()
 {
     setItemConnectionStatus(m_selectedDevice, m_connectionStatus);
-    qCDebug(lcDorvik).noquote() << "=================================" << m_selectedDevice.name << int(m_connectionStatus);
+    qCDebug(lcDorvik).noquote() << "=================================" << m_selectedDevice.name
+                                << int(m_connectionStatus);
 }
 
 void DeviceConnectionView::setItemConnectionStatus(Jxen::_Jx_DEVICE_DATA data, CONNECTION_STATUS status)
@@ -219,8 +220,8 @@ void DeviceConnectionView::setItemConnectionStatus(Jxen::_Jx_DEVICE_DATA data, C
     if (status != CONNECTION_SUCCESS) {
         ui->widgetBleVer->hide();
         m_connectedDevice = currentDeviceWithoutConnection();
-        for (QLabel* value : {ui->labDeviceName, ui->labDeviceMac, ui->labDeviceBleVer, ui->labDeviceFirmwareVer,
-                              ui->labDeviceSN})
+        for (QLabel* value :
+             {ui->labDeviceName, ui->labDeviceMac, ui->labDeviceBleVer, ui->labDeviceFirmwareVer, ui->labDeviceSN})
             value->clear();
         qCDebug(lcDorvik) << "====CONNECTION_FAI snNumberL====";
         qCDebug(lcDorvik) << "====updateConnectedDeviceFirmwareVerToUI firmwareVer====";

@@ -43,8 +43,7 @@ namespace Ui {
 class DeviceConnectionView;
 }
 
-class DeviceConnectionView : public QWidget
-{
+class DeviceConnectionView : public QWidget {
     Q_OBJECT
     friend struct DeviceConnectionViewTestAccess;
 
@@ -52,10 +51,10 @@ public:
     enum ConnectlType { USB = 0, HID = 1, BLUETOOTH = 2 };
 
     struct Timing {
-        int searchTimeoutMs = 30000;     // a search that found nothing ends
-        int searchingTipsMs = 500;       // step of the searching hint
-        int bluetoothOffPageMs = 1000;   // Bluetooth-off page after the report
-        int changeConnectMs = 200;       // connect after a confirmed change
+        int searchTimeoutMs = 30000;    // a search that found nothing ends
+        int searchingTipsMs = 500;      // step of the searching hint
+        int bluetoothOffPageMs = 1000;  // Bluetooth-off page after the report
+        int changeConnectMs = 200;      // connect after a confirmed change
     };
     static Timing& timing();
 

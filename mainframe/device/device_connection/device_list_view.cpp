@@ -46,8 +46,8 @@ void GradientDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         gradient.setColorAt(0, QColor(255, 252, 235, int(alpha)));
         gradient.setColorAt(1, QColor(QStringLiteral("transparent")));
         QPainterPath path;
-        path.addRoundedRect(QRectF(r.left(), r.top() + 3, r.right() - r.left() - 1, r.bottom() - r.top() - 5), 5,
-                            5, Qt::AbsoluteSize);
+        path.addRoundedRect(QRectF(r.left(), r.top() + 3, r.right() - r.left() - 1, r.bottom() - r.top() - 5), 5, 5,
+                            Qt::AbsoluteSize);
         painter->setRenderHint(QPainter::Antialiasing);
         painter->fillPath(path, gradient);
     }

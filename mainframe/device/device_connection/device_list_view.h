@@ -28,7 +28,7 @@ class QPropertyAnimation;
 namespace Ui {
 class DeviceListView;
 class DeviceListItemView;
-}
+}  // namespace Ui
 
 enum CONNECTION_STATUS : qint32 { CONNECTION_NONE = 0, CONNECTION_DOING = 1, CONNECTION_SUCCESS = 2 };
 
@@ -36,8 +36,7 @@ QString deviceListKey(const Jxen::_Jx_DEVICE_DATA& data);
 
 // Paints a horizontal highlight under every row: from a pale yellow whose
 // opacity is gradientPos to transparent, in a rounded rectangle.
-class GradientDelegate : public QStyledItemDelegate
-{
+class GradientDelegate : public QStyledItemDelegate {
     Q_OBJECT
     Q_PROPERTY(double gradientPos READ gradientPos WRITE setGradientPos NOTIFY gradientPosChanged)
 public:
@@ -58,8 +57,7 @@ private:
 
 // One row: the machine's name and its connection icon (not connected,
 // connecting with a loading movie, connected).
-class DeviceListItemView : public QWidget
-{
+class DeviceListItemView : public QWidget {
     Q_OBJECT
 public:
     explicit DeviceListItemView(QWidget* parent = nullptr);
@@ -92,8 +90,7 @@ private:
     QMovie* m_movie = nullptr;
 };
 
-class DeviceListView : public QWidget
-{
+class DeviceListView : public QWidget {
     Q_OBJECT
 public:
     explicit DeviceListView(QWidget* parent = nullptr);

@@ -6,8 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
-struct FirmwareOffer
-{
+struct FirmwareOffer {
     // Where the newer file is; empty when there is nothing newer.
     QString fileUrl;
     QString version;

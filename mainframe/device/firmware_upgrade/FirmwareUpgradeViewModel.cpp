@@ -85,7 +85,8 @@ void FirmwareUpgradeViewModel::checkUpgradeVersion(bool thenModuleCheck)
     const QString version = versionAfterMarker(device.firmwareVer);
     const QString sn = device.snNumber;
     if (version.isEmpty() || sn.isEmpty()) {
-        qCInfo(lcDorvik) << "deviceVer or deviceSN is empty:" << boolText(!version.isEmpty()) << boolText(!sn.isEmpty());
+        qCInfo(lcDorvik) << "deviceVer or deviceSN is empty:" << boolText(!version.isEmpty())
+                         << boolText(!sn.isEmpty());
         emit sig_checkUpgradeFinish();
         if (version.isEmpty())
             emit sig_noLocalVersionInfo();
@@ -125,19 +126,18 @@ void FirmwareUpgradeViewModel::checkUpgradeVersion(bool thenModuleCheck)
                     emit sig_alreadyLatestVersion(version);
                     download->deleteLater();
                 });
-                connect(download, &JxHttp::signalDownloadFinish, this,
-                        [this, download, path, forced, latest, version] {
-                            download->deleteLater();
-                            if (QFileInfo(path).size() <= 0) {
-                                qCWarning(lcDorvik) << "download file failed: empty file" << path;
-                                QFile::remove(path);
-                                emit sig_checkUpgradeFinish();
-                                emit sig_alreadyLatestVersion(version);
-                                return;
-                            }
-                            qCInfo(lcDorvik) << "download file finished:" << path;
-                            emit sig_upgradeVersion(path, forced, latest);
-                        });
+                connect(download, &JxHttp::signalDownloadFinish, this, [this, download, path, forced, latest, version] {
+                    download->deleteLater();
+                    if (QFileInfo(path).size() <= 0) {
+                        qCWarning(lcDorvik) << "download file failed: empty file" << path;
+                        QFile::remove(path);
+                        emit sig_checkUpgradeFinish();
+                        emit sig_alreadyLatestVersion(version);
+                        return;
+                    }
+                    qCInfo(lcDorvik) << "download file finished:" << path;
+                    emit sig_upgradeVersion(path, forced, latest);
+                });
                 deleteFilesInDirectory(folder);
                 download->downloadFile(url, path);
             });

@@ -31,8 +31,7 @@ class QTimer;
 // The folder the firmware and module downloads are stored in (created).
 QString upgradeDownloadFolder();
 
-class FirmwareUpgradeViewModel : public QObject
-{
+class FirmwareUpgradeViewModel : public QObject {
     Q_OBJECT
 public:
     enum OperatorStatus {

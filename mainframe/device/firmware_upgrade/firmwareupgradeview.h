@@ -17,8 +17,7 @@ namespace Ui {
 class FirmwareUpgradeView;
 }
 
-class FirmwareUpgradeView : public QWidget
-{
+class FirmwareUpgradeView : public QWidget {
     Q_OBJECT
 public:
     explicit FirmwareUpgradeView(QWidget* parent = nullptr);

@@ -165,19 +165,40 @@ QByteArray littleEndian32(quint32 value)
 
 PortData::PortData(QObject* parent) : QObject(parent) {}
 
-QByteArray PortData::getBeginUpdate() const { return bytes({0x1F, 0x11, 0x14}); }
-QByteArray PortData::updateSuccess() const { return bytes({0x1F, 0x11, 0x15}); }
-QByteArray PortData::updateFail() const { return bytes({0x1F, 0x11, 0x16}); }
-QByteArray PortData::bleBeginUpdate() const { return bytes({0x1F, 0x11, 0x0F}); }
-QByteArray PortData::bleBeginUpdateUsb() const { return bytes({0x1F, 0x12, 0x14}); }
+QByteArray PortData::getBeginUpdate() const
+{
+    return bytes({0x1F, 0x11, 0x14});
+}
+QByteArray PortData::updateSuccess() const
+{
+    return bytes({0x1F, 0x11, 0x15});
+}
+QByteArray PortData::updateFail() const
+{
+    return bytes({0x1F, 0x11, 0x16});
+}
+QByteArray PortData::bleBeginUpdate() const
+{
+    return bytes({0x1F, 0x11, 0x0F});
+}
+QByteArray PortData::bleBeginUpdateUsb() const
+{
+    return bytes({0x1F, 0x12, 0x14});
+}
 
 QByteArray PortData::makeAtPacket(const QString& line) const
 {
     return line.toLatin1();
 }
 
-QByteArray PortData::reset() const { return QByteArrayLiteral("SSSRESET;"); }
-QByteArray PortData::setSensor() const { return QByteArrayLiteral("SSSDDDSETPSORLMT:00,00,00;"); }
+QByteArray PortData::reset() const
+{
+    return QByteArrayLiteral("SSSRESET;");
+}
+QByteArray PortData::setSensor() const
+{
+    return QByteArrayLiteral("SSSDDDSETPSORLMT:00,00,00;");
+}
 
 QByteArray PortData::setPressure(int pressure) const
 {
@@ -194,9 +215,18 @@ QByteArray PortData::setXYCompensate(int x, int y) const
     return QStringLiteral("SSSDDDSETXYCPS:%1,%2;").arg(x).arg(y).toUtf8();
 }
 
-QByteArray PortData::getVersion() const { return QByteArrayLiteral("SSSGETVER;"); }
-QByteArray PortData::getAll() const { return QByteArrayLiteral("SSSGETALL;"); }
-QByteArray PortData::getCutData(int) const { return QByteArray(); }
+QByteArray PortData::getVersion() const
+{
+    return QByteArrayLiteral("SSSGETVER;");
+}
+QByteArray PortData::getAll() const
+{
+    return QByteArrayLiteral("SSSGETALL;");
+}
+QByteArray PortData::getCutData(int) const
+{
+    return QByteArray();
+}
 
 QByteArray PortData::checkLengt(int length) const
 {
@@ -208,7 +238,10 @@ QByteArray PortData::setCutPressure(int pressure) const
     return "SP:" + QByteArray::number(pressure) + ";";
 }
 
-QByteArray PortData::normalTool() const { return QByteArrayLiteral("SSSAJTKNFTIP;"); }
+QByteArray PortData::normalTool() const
+{
+    return QByteArrayLiteral("SSSAJTKNFTIP;");
+}
 
 QByteArray PortData::plt() const
 {

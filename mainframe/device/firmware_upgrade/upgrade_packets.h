@@ -21,8 +21,7 @@ QString getCrc32(QByteArray data);
 // The 32-bit little-endian form of a length.
 QByteArray littleEndian32(quint32 value);
 
-class PortData : public QObject
-{
+class PortData : public QObject {
     Q_OBJECT
 public:
     explicit PortData(QObject* parent = nullptr);

@@ -68,8 +68,7 @@ void UpgradeProcessView::startUpgrade()
         m_viewModel = new FirmwareUpgradeViewModel(nullptr);
         connect(m_viewModel, &FirmwareUpgradeViewModel::sig_updateProcess, this,
                 &UpgradeProcessView::setUpgradeProcess);
-        connect(m_viewModel, &FirmwareUpgradeViewModel::sig_upgradeStatus, this,
-                &UpgradeProcessView::onUpgradeStatus);
+        connect(m_viewModel, &FirmwareUpgradeViewModel::sig_upgradeStatus, this, &UpgradeProcessView::onUpgradeStatus);
     }
     m_viewModel->upgradeFirmware(m_filePath);
 }
@@ -167,9 +166,9 @@ void UpgradeProcessView::adjustWindowHeight()
 void UpgradeProcessView::setForcedUpgradeMode()
 {
     m_forced = true;
-    for (QWidget* widget : {static_cast<QWidget*>(ui->btnClose), static_cast<QWidget*>(ui->btnCancel),
-                            ui->widgetBottom, static_cast<QWidget*>(ui->btnCloseSuccess),
-                            static_cast<QWidget*>(ui->btnCloseFailed), static_cast<QWidget*>(ui->btnHelpCenter)})
+    for (QWidget* widget : {static_cast<QWidget*>(ui->btnClose), static_cast<QWidget*>(ui->btnCancel), ui->widgetBottom,
+                            static_cast<QWidget*>(ui->btnCloseSuccess), static_cast<QWidget*>(ui->btnCloseFailed),
+                            static_cast<QWidget*>(ui->btnHelpCenter)})
         widget->hide();
     const int current = ui->stackedWidgetMain->currentIndex();
     ui->stackedWidgetMain->setCurrentIndex(current == 0 ? 1 : 0);

@@ -25,8 +25,7 @@ namespace Ui {
 class UpgradeProcessView;
 }
 
-class UpgradeProcessView : public QWidget
-{
+class UpgradeProcessView : public QWidget {
     Q_OBJECT
 public:
     // Delay of the disconnect after a successful upgrade, in ms.

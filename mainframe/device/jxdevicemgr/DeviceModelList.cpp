@@ -22,8 +22,7 @@ QString userDataFolder()
 
 }  // namespace
 
-std::optional<QList<_Jx_DEVICE_DATA>> parseServerDeviceList(const QByteArray& body, bool withLocalPaths,
-                                                            QString* error)
+std::optional<QList<_Jx_DEVICE_DATA>> parseServerDeviceList(const QByteArray& body, bool withLocalPaths, QString* error)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);

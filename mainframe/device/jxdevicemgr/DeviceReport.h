@@ -19,8 +19,7 @@
 #include "JxDeviceData.h"
 #include "PropertiesNode.h"
 
-class DeviceReport : public QObject
-{
+class DeviceReport : public QObject {
     Q_OBJECT
 public:
     explicit DeviceReport(QObject* parent = nullptr);

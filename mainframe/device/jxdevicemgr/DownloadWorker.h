@@ -17,8 +17,7 @@
 
 #include "JxDeviceData.h"
 
-class DownloadWorker : public QObject
-{
+class DownloadWorker : public QObject {
     Q_OBJECT
 public:
     // folder: the user-data folder the pictures belong in.

@@ -99,8 +99,9 @@ JxDeviceMgr::JxDeviceMgr(QObject* parent) : QObject(parent), m_deviceReport(null
                                missing ? tr("cut_K7LinkKeyMissing") : tr("cut_K7LinkKeyRefused"));
     });
     connect(&device, &Jxen::JxDeviceManagerBase::sig_connectStateChanged, this,
-            [this](const Jxen::_Jx_DEVICE_DATA& record, bool connected, bool passive, bool isAutoConnect,
-                   bool upload) { slot_connectStateChanged(record, connected, passive, isAutoConnect, upload); });
+            [this](const Jxen::_Jx_DEVICE_DATA& record, bool connected, bool passive, bool isAutoConnect, bool upload) {
+                slot_connectStateChanged(record, connected, passive, isAutoConnect, upload);
+            });
     connect(&device, &Jxen::JxDeviceManagerBase::sig_changeToNewDevice, this, &JxDeviceMgr::onChangeToNewDevice);
     connect(&device, &Jxen::JxDeviceManagerBase::sig_changeToUSB, this,
             [this](DEVICETYPE type) { onChangeLink(type, true); });
@@ -208,8 +209,8 @@ void JxDeviceMgr::slot_connectStateChanged(const Jxen::_Jx_DEVICE_DATA& device, 
     qCInfo(lcDorvik) << "curDevice------------" << newSeries;
     m_statusTipsConfirmed = false;
     qCInfo(lcDorvik).noquote() << "connect state changed(mainwindow), connected:" << boolText(connected)
-                      << ", passive:" << boolText(passive) << ", usb:" << boolText(device.isUsb) << device.name
-                      << device.series << device.type;
+                               << ", passive:" << boolText(passive) << ", usb:" << boolText(device.isUsb) << device.name
+                               << device.series << device.type;
     Jxen::_Jx_DEVICE_DATA local = device;
     local.isConnected = connected;
     if (!device.isUsb && connected && !device.address.isEmpty())
@@ -228,7 +229,8 @@ void JxDeviceMgr::slot_connectStateChanged(const Jxen::_Jx_DEVICE_DATA& device, 
         // A dialog hidden by this connection is not closed by the user: a
         // pending cancel of the make page no longer applies.
         m_cancelMake = false;
-        qCInfo(lcDorvik) << "++++++++++++++++++++slot_connectStateChanged" << device.name << device.series << device.type;
+        qCInfo(lcDorvik) << "++++++++++++++++++++slot_connectStateChanged" << device.name << device.series
+                         << device.type;
         _setCurrentConnectDeviceData(local);
         emit sig_sendPageMessage(kMainPage, QStringLiteral("DeviceConnect"), QStringLiteral("1"));
         transport.getSNNumber(device.isUsb || device.isHid);
@@ -280,7 +282,7 @@ void JxDeviceMgr::slot_connectStateChanged(const Jxen::_Jx_DEVICE_DATA& device, 
     // 20
     if (m_connectionView) {
         qCInfo(lcDorvik).noquote() << QStringLiteral("device(usb) connect:%1, for make:").arg(connected ? 1 : 0)
-                          << m_connectionView->m_forMake;
+                                   << m_connectionView->m_forMake;
         if (m_connectionView->isVisible() && m_connectionView->m_forMake && connected
             && !(makePage && makePage->isVisible())) {
             QTimer::singleShot(timing().makeEntryMs, this, [this] {

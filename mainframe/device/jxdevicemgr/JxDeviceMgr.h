@@ -72,22 +72,21 @@ namespace Jxen {
 class JxToastEx;
 }
 
-class JxDeviceMgr : public QObject
-{
+class JxDeviceMgr : public QObject {
     Q_OBJECT
     friend struct JxDeviceMgrTestAccess;
 
 public:
     struct Timing {
-        int connectReportMs = 3000;   // connect report after a connect
-        int makeEntryMs = 6000;       // make view after a connect for making
-        int loopStartMs = 3000;       // first look of the reconnect loop
-        int loopRetryMs = 1000;       // each further wait of the loop
-        int loopFoundReportMs = 2000; // search report after the last Bluetooth machine was found
-        int linkChangeMs = 1000;      // connect on the new link after the disconnect
-        int errorLogWindowMs = 2000;  // at most one error-log upload per window
-        int remakeMs = 300;           // make again after the incompatible-machine tip
-        int makeStepMs = 1000;        // make step after enterMakeView
+        int connectReportMs = 3000;    // connect report after a connect
+        int makeEntryMs = 6000;        // make view after a connect for making
+        int loopStartMs = 3000;        // first look of the reconnect loop
+        int loopRetryMs = 1000;        // each further wait of the loop
+        int loopFoundReportMs = 2000;  // search report after the last Bluetooth machine was found
+        int linkChangeMs = 1000;       // connect on the new link after the disconnect
+        int errorLogWindowMs = 2000;   // at most one error-log upload per window
+        int remakeMs = 300;            // make again after the incompatible-machine tip
+        int makeStepMs = 1000;         // make step after enterMakeView
     };
     static Timing& timing();
     // Milliseconds of a monotonic clock (the error-log throttle).
@@ -139,8 +138,8 @@ public:
     // Once per connection: skips the check (K7 on HID, beginner guide) or asks
     // the server for newer firmware and offers it or goes on to making.
     void doFirmwareUpdate(bool skippable);
-    void showFirmwareUpgradeView(const QString& filePath, bool forced, const QString& latestVersion,
-                                 bool askedByHand, bool skippable);
+    void showFirmwareUpgradeView(const QString& filePath, bool forced, const QString& latestVersion, bool askedByHand,
+                                 bool skippable);
     void hideUpgradeView();
     // Opens the make page 1000 ms later when the connection dialog was opened
     // for making.
@@ -229,8 +228,7 @@ private:
     void switchToUsb();
     void switchToHid();
     void onIncompatibleContinue(const Jxen::_Jx_DEVICE_DATA& device, DeviceStatusTipsView* tip);
-    void onIncompatibleReconnect(const Jxen::_Jx_DEVICE_DATA& device, bool rememberAsLast,
-                                 DeviceStatusTipsView* tip);
+    void onIncompatibleReconnect(const Jxen::_Jx_DEVICE_DATA& device, bool rememberAsLast, DeviceStatusTipsView* tip);
     void rememberAsLastConnected(const QString& deviceName);
     void runMakeStep();
     void onUpgradeNow(bool forced, const QString& path);

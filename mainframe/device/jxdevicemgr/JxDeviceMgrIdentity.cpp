@@ -41,7 +41,7 @@ void JxDeviceMgr::onSerialNumber(const QString& sn)
         // No usable serial number: a substitute made from the machine's
         // address, else from this computer's identifier.
         used = QStringLiteral("E003E552001")
-            + (!device.address.isEmpty() ? device.address : Jxen::JxHelper::getDeviceUuid().right(4));
+               + (!device.address.isEmpty() ? device.address : Jxen::JxHelper::getDeviceUuid().right(4));
         if (!m_substituteSnWritten) {
             m_substituteSnWritten = true;
             qCWarning(lcDorvik) << "the machine reported no usable serial number; writing the substitute" << used;

@@ -36,8 +36,7 @@ void JxDeviceMgr::initLoopForLastConnection()
                                  &JxDeviceMgr::onLoopBluetoothNotOn);
     m_loopConnections << connect(&transport, &Jxen::JxDeviceManagerBase::sig_bluetoothSearchErrorOccurred, this,
                                  &JxDeviceMgr::onLoopBluetoothSearchError);
-    m_rssiConnection = connect(&transport, &Jxen::JxDeviceManagerBase::sig_updateRssi, this,
-                               &JxDeviceMgr::onLoopRssi);
+    m_rssiConnection = connect(&transport, &Jxen::JxDeviceManagerBase::sig_updateRssi, this, &JxDeviceMgr::onLoopRssi);
     m_loopConnections << connect(&transport, &Jxen::JxDeviceManagerBase::sig_updateDeviceData, this,
                                  &JxDeviceMgr::onLoopDeviceData);
     m_loopConnections << connect(&transport, &Jxen::JxDeviceManagerBase::sig_updateUSBDeviceDataFinished, this,

@@ -24,8 +24,8 @@ void JxDeviceMgr::getServerDeviceInfo()
         QString error;
         const std::optional<QList<Jxen::_Jx_DEVICE_DATA>> list = Jxen::parseServerDeviceList(body, true, &error);
         if (!list) {
-            qCWarning(lcDorvik).noquote() << "get server device info error:" << QString::fromUtf8(body) << ", error is:"
-                                 << error;
+            qCWarning(lcDorvik).noquote()
+                << "get server device info error:" << QString::fromUtf8(body) << ", error is:" << error;
             client->deleteLater();
             return;
         }

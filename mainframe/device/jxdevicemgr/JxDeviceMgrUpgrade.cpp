@@ -57,20 +57,21 @@ void JxDeviceMgr::doFirmwareUpdate(bool skippable)
     }
     auto* model = new FirmwareUpgradeViewModel(nullptr);
     m_firmwareCheckModel = model;
-    connect(model, &FirmwareUpgradeViewModel::sig_upgradeVersion, this,
-            [this, model, skippable](const QString& path, bool forced, const QString& latest) {
-                const bool onTheWayToMaking =
-                    makePageVisible() || (m_connectionView && m_connectionView->isVisible() && m_connectionView->m_forMake);
-                const bool show = forced || !onTheWayToMaking;
-                qCDebug(lcDorvik) << "checkUpgradeVersion success needShowUpgrade===========" << (show ? "true" : "false");
-                if (show) {
-                    showFirmwareUpgradeView(path, forced, latest, false, skippable);
-                } else {
-                    qCDebug(lcDorvik) << "sig_upgradeVersion-------";
-                    enterMakeView();
-                }
-                model->deleteLater();
-            });
+    connect(
+        model, &FirmwareUpgradeViewModel::sig_upgradeVersion, this,
+        [this, model, skippable](const QString& path, bool forced, const QString& latest) {
+            const bool onTheWayToMaking =
+                makePageVisible() || (m_connectionView && m_connectionView->isVisible() && m_connectionView->m_forMake);
+            const bool show = forced || !onTheWayToMaking;
+            qCDebug(lcDorvik) << "checkUpgradeVersion success needShowUpgrade===========" << (show ? "true" : "false");
+            if (show) {
+                showFirmwareUpgradeView(path, forced, latest, false, skippable);
+            } else {
+                qCDebug(lcDorvik) << "sig_upgradeVersion-------";
+                enterMakeView();
+            }
+            model->deleteLater();
+        });
     connect(model, &FirmwareUpgradeViewModel::sig_checkUpgradeFinish, this, [this, model] {
         qCDebug(lcDorvik) << "sig_checkUpgradeFinish--------";
         enterMakeView();

@@ -156,11 +156,10 @@ void JxDeviceMgr::showDeviceConnectionView(QWidget* parent, bool calibrationForM
         m_calibrationConnectionView = dialog;
         dialog->setWindowFlags(Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint);
         connect(dialog, &DeviceConnectionView::closeWindow, this, &JxDeviceMgr::onCalibrationConnectionViewClosed);
-        connect(JxDeviceNotifier::instance(), &JxDeviceNotifier::hideDeviceConnect, dialog,
-                [this, dialog] {
-                    if (m_calibrationConnectionView == dialog)
-                        Jxen::deleteLaterAndForget(m_calibrationConnectionView);
-                });
+        connect(JxDeviceNotifier::instance(), &JxDeviceNotifier::hideDeviceConnect, dialog, [this, dialog] {
+            if (m_calibrationConnectionView == dialog)
+                Jxen::deleteLaterAndForget(m_calibrationConnectionView);
+        });
         connect(dialog, &DeviceConnectionView::disconnectCurrentDevice, this, &JxDeviceMgr::disconnectCurrentDevice);
         connect(dialog, &DeviceConnectionView::disconnectConnectingDevice, this,
                 &JxDeviceMgr::disconnectConnectingDevice);
@@ -203,7 +202,7 @@ void JxDeviceMgr::hideDeviceConnectionView()
 bool JxDeviceMgr::isDeviceConnectionVisible() const
 {
     return (m_connectionView && m_connectionView->isVisible())
-        || (m_calibrationConnectionView && m_calibrationConnectionView->isVisible());
+           || (m_calibrationConnectionView && m_calibrationConnectionView->isVisible());
 }
 
 void JxDeviceMgr::showDeviceConnectionFailed(bool)

@@ -6,8 +6,7 @@
 
 #include <QObject>
 
-class JxDeviceNotifier : public QObject
-{
+class JxDeviceNotifier : public QObject {
     Q_OBJECT
 public:
     // Created on first use, lives until the process ends.

@@ -16,8 +16,7 @@
 #include <QString>
 #include <QWidget>
 
-class JxDeviceWindowHost
-{
+class JxDeviceWindowHost {
 public:
     virtual ~JxDeviceWindowHost() = default;
 

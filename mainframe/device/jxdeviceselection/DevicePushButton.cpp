@@ -81,7 +81,8 @@ void DevicePushButton::getThumbnailFile(const QString& url)
     connect(client, &JxHttp::signalHttpError, this, [this](QString) {
         emit sig_pictureRequestEnded();
         const bool lumo = m_device.series == QLatin1String("Velta Lumo");
-        showPicture(QPixmap(lumo ? QStringLiteral(":/images/common/K9.png") : QStringLiteral(":/images/common/K7.png")));
+        showPicture(
+            QPixmap(lumo ? QStringLiteral(":/images/common/K9.png") : QStringLiteral(":/images/common/K7.png")));
     });
     client->get(QStringLiteral("HTTP_REQUEST_IMAGE_THUMBNAIL_QUERY"), url);
 }

@@ -13,8 +13,7 @@
 
 class QLabel;
 
-class DevicePushButton : public QPushButton
-{
+class DevicePushButton : public QPushButton {
     Q_OBJECT
 public:
     explicit DevicePushButton(QWidget* parent = nullptr);

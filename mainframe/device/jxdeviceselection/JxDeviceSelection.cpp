@@ -76,9 +76,9 @@ void JxDeviceSelection::initWin()
     m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollArea->setFrameShape(QFrame::NoFrame);
-    m_scrollArea->setStyleSheet(QStringLiteral(
-        "QScrollArea#DEVICE_SELECT_SCROLL { background: transparent; border: none; }"
-        "QScrollArea#DEVICE_SELECT_SCROLL > QWidget > QWidget { background: transparent; }"));
+    m_scrollArea->setStyleSheet(
+        QStringLiteral("QScrollArea#DEVICE_SELECT_SCROLL { background: transparent; border: none; }"
+                       "QScrollArea#DEVICE_SELECT_SCROLL > QWidget > QWidget { background: transparent; }"));
     m_scrollArea->setFixedHeight(234);
     m_scrollArea->hide();
     body->addWidget(m_scrollArea);
@@ -124,8 +124,8 @@ void JxDeviceSelection::getServerDeviceInfo()
         QString error;
         const std::optional<QList<Jxen::_Jx_DEVICE_DATA>> list = Jxen::parseServerDeviceList(body, false, &error);
         if (!list)
-            qCWarning(lcDorvik).noquote() << "get server device info error:" << QString::fromUtf8(body) << ", error is:"
-                                 << error;
+            qCWarning(lcDorvik).noquote()
+                << "get server device info error:" << QString::fromUtf8(body) << ", error is:" << error;
         addDevicePushButton(list.value_or(QList<Jxen::_Jx_DEVICE_DATA>()));
     });
     connect(client, &JxHttp::signalHttpError, this, [this](QString text) {

@@ -22,8 +22,7 @@ class QButtonGroup;
 class QHBoxLayout;
 class QScrollArea;
 
-class JxDeviceSelection : public QFrame
-{
+class JxDeviceSelection : public QFrame {
     Q_OBJECT
 public:
     explicit JxDeviceSelection(QWidget* parent = nullptr);

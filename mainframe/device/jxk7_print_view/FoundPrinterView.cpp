@@ -223,8 +223,7 @@ void ConnectPrinterTipsView::initUi()
     container->setObjectName(QStringLiteral("tipsContainer"));
     container->setFixedSize(532, 360);
     container->setAttribute(Qt::WA_StyledBackground);
-    container->setStyleSheet(
-        QStringLiteral("#tipsContainer { border-radius: 8px; background: rgba(0, 0, 0, 0.9); }"));
+    container->setStyleSheet(QStringLiteral("#tipsContainer { border-radius: 8px; background: rgba(0, 0, 0, 0.9); }"));
     outer->addWidget(container);
     auto* column = new QVBoxLayout(container);
     column->setContentsMargins(16, 16, 0, 16);

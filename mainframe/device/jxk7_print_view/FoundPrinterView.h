@@ -15,8 +15,7 @@ class QStackedWidget;
 
 // One row of the printer list: the name (elided at 190 px, with the full name
 // as tooltip then) and a check mark for the printer chosen before.
-class PrinterListItemView : public QWidget
-{
+class PrinterListItemView : public QWidget {
     Q_OBJECT
 public:
     explicit PrinterListItemView(QWidget* parent = nullptr);
@@ -36,8 +35,7 @@ private:
     QLabel* m_checkLabel = nullptr;
 };
 
-class FoundPrinterView : public QWidget
-{
+class FoundPrinterView : public QWidget {
     Q_OBJECT
 public:
     enum Page { PageNotFound = 0, PagePrinterList = 1, PageSearching = 2 };
@@ -71,8 +69,7 @@ private:
 
 // The dark panel with three ways of connecting a printer; it closes (and is
 // deleted) as soon as it loses activation.
-class ConnectPrinterTipsView : public QWidget
-{
+class ConnectPrinterTipsView : public QWidget {
     Q_OBJECT
 public:
     explicit ConnectPrinterTipsView(QWidget* parent = nullptr);

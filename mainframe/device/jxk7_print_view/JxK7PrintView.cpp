@@ -140,11 +140,11 @@ void JxK7PrintView::buildForm()
     m_btnClose->setFixedSize(28, 28);
     m_btnClose->setCursor(Qt::PointingHandCursor);
     m_btnClose->setToolTip(tr("cut_Close"));
-    m_btnClose->setStyleSheet(QStringLiteral(
-        "QPushButton { border: none; border-image: url(:/images/common/close_normal.png); } "
-        "QPushButton:hover { border-image: url(:/images/common/close_hover.png); } "
-        "QPushButton:pressed { border-image: url(:/images/common/close_pressed.png); } "
-        "QPushButton:disabled { border-image: url(:/images/common/close_disabled.png); }"));
+    m_btnClose->setStyleSheet(
+        QStringLiteral("QPushButton { border: none; border-image: url(:/images/common/close_normal.png); } "
+                       "QPushButton:hover { border-image: url(:/images/common/close_hover.png); } "
+                       "QPushButton:pressed { border-image: url(:/images/common/close_pressed.png); } "
+                       "QPushButton:disabled { border-image: url(:/images/common/close_disabled.png); }"));
     title->addWidget(m_btnClose);
     column->addLayout(title);
 
@@ -244,16 +244,18 @@ void JxK7PrintView::buildForm()
     auto* reprint = new QPushButton(tr("cut_Reprint"), end);
     reprint->setObjectName(QStringLiteral("btnReprint"));
     reprint->setMinimumSize(128, 36);
-    reprint->setStyleSheet(QStringLiteral("QPushButton { background: white; border: 2px solid #171717; "
-                                          "border-radius: 18px; font-size: 16px; }"));
+    reprint->setStyleSheet(
+        QStringLiteral("QPushButton { background: white; border: 2px solid #171717; "
+                       "border-radius: 18px; font-size: 16px; }"));
     endRow->addWidget(reprint);
     endRow->addSpacing(16);
     auto* finished = new QPushButton(tr("cut_Done"), end);
     finished->setObjectName(QStringLiteral("btnFinished"));
     finished->setMinimumWidth(128);
     finished->setFixedHeight(36);
-    finished->setStyleSheet(QStringLiteral("QPushButton { background: #171717; color: white; border: none; "
-                                           "border-radius: 18px; font-size: 16px; }"));
+    finished->setStyleSheet(
+        QStringLiteral("QPushButton { background: #171717; color: white; border: none; "
+                       "border-radius: 18px; font-size: 16px; }"));
     endRow->addWidget(finished);
     ep->addLayout(endRow);
     m_stack->addWidget(end);
@@ -324,10 +326,10 @@ void JxK7PrintView::setPreviewImages(QImage image)
         m_previewPixmap = QPixmap::fromImage(image);
     if (m_previewPixmap.isNull())
         qCDebug(lcDorvik) << "打印预览图加载失败：" << QDateTime::currentDateTime();
-    m_previewLabel->setPixmap(m_previewPixmap.isNull()
-                                  ? QPixmap()
-                                  : m_previewPixmap.scaled(m_previewLabel->size(), Qt::KeepAspectRatio,
-                                                           Qt::SmoothTransformation));
+    m_previewLabel->setPixmap(
+        m_previewPixmap.isNull()
+            ? QPixmap()
+            : m_previewPixmap.scaled(m_previewLabel->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void JxK7PrintView::setPrinterPageSize(const QPageSize& size, const QString& text)
@@ -386,8 +388,9 @@ void JxK7PrintView::openPrinterPopup()
     });
     popup->setWaitSearching();
 
-    const QString colour = m_printerCombo->currentText() == tr("cut_SelectPrinter") ? QString::fromLatin1(kPlaceholderColour)
-                                                                                    : QString::fromLatin1(kChosenColour);
+    const QString colour = m_printerCombo->currentText() == tr("cut_SelectPrinter")
+                               ? QString::fromLatin1(kPlaceholderColour)
+                               : QString::fromLatin1(kChosenColour);
     styleCombo(colour, "combobox_close.png");
     m_printerCombo->setEnabled(false);
     connect(m_searchTimer, &QTimer::timeout, this, &JxK7PrintView::listPrinters);
@@ -525,8 +528,7 @@ void JxK7PrintView::keyPressEvent(QKeyEvent* event)
             on_btnFinished_clicked();
         event->accept();
         return;
-    default:
-        QWidget::keyPressEvent(event);
+    default: QWidget::keyPressEvent(event);
     }
 }
 

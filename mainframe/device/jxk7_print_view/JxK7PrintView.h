@@ -33,8 +33,7 @@ class JxDoingButton;
 class JxNumberInput;
 }  // namespace Jxen
 
-class JxK7PrintView : public QWidget
-{
+class JxK7PrintView : public QWidget {
     Q_OBJECT
 public:
     // What a print job carries; the job runs on a worker thread with copies only.

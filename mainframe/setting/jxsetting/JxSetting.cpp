@@ -99,7 +99,8 @@ DORVIK_SETTER(const QString&, setMachineName, m_machineName, machineNameChanged)
 DORVIK_SETTER(const QList<ToolConfig*>&, setCurrentToolConfigs, m_currentToolConfigs, currentToolConfigsChanged)
 DORVIK_SETTER(bool, setHaveCustomConsumables, m_haveCustomConsumables, haveCustomConsumablesChanged)
 DORVIK_SETTER(int, setExternalOutlineMarginValue, m_externalOutlineMarginValue, externalOutlineMarginValueChanged)
-DORVIK_SETTER(const QString&, setExternalOutlineMarginUnit, m_externalOutlineMarginUnit, externalOutlineMarginUnitChanged)
+DORVIK_SETTER(const QString&, setExternalOutlineMarginUnit, m_externalOutlineMarginUnit,
+              externalOutlineMarginUnitChanged)
 DORVIK_SETTER(bool, setInternalOutlineCutFlag, m_internalOutlineCutFlag, internalOutlineCutFlagChanged)
 
 #undef DORVIK_SETTER
@@ -160,14 +161,21 @@ void JxSetting::init(const QJsonObject& info)
     takeList("paperData", m_cuttingSize);
     takeList("model", m_machines);
 
-    m_languageList = QStringList{QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_FollowSystem")), QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_English")),
-                                 QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_fr")), QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_de")), QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_es")),
-                                 QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_it")), QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_Japanese")),
-                                 QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_language_Chinese")), QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_ru")),
+    m_languageList = QStringList{QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_FollowSystem")),
+                                 QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_English")),
+                                 QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_fr")),
+                                 QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_de")),
+                                 QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_es")),
+                                 QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_it")),
+                                 QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_Japanese")),
+                                 QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_language_Chinese")),
+                                 QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_ru")),
                                  QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_Turkish"))};
     if (Common::Instance()->currentMachineType() == QLatin1String("K8") && m_connected) {
-        m_screenBrightness = QStringList{QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_brightest")), QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_bright")),
-                                         QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_moderate")), QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_dark")),
+        m_screenBrightness = QStringList{QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_brightest")),
+                                         QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_bright")),
+                                         QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_moderate")),
+                                         QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_dark")),
                                          QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_Darkest"))};
         m_machineIconPath = QStringLiteral("qrc:/images/common/K8.png");
         if (info.contains(QStringLiteral("screenIndex"))) {
@@ -175,7 +183,8 @@ void JxSetting::init(const QJsonObject& info)
             emit screenBrightnessChanged();
         }
     }
-    m_unitList = QStringList{QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_Cm")), QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_Inch"))};
+    m_unitList = QStringList{QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_Cm")),
+                             QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_Inch"))};
 }
 
 void JxSetting::updateLoginStatus(const QByteArray& reply, bool loggedIn)

@@ -50,9 +50,9 @@ class QTimer;
 class QWidget;
 
 struct MachineLanguageEntry {
-    QString name;    // translation key, or the server's own name
-    int code = 0;    // "langMachineCode"
-    QString fileUrl; // language package; empty for the built-in entries
+    QString name;     // translation key, or the server's own name
+    int code = 0;     // "langMachineCode"
+    QString fileUrl;  // language package; empty for the built-in entries
 };
 
 class JxSetting : public QObject {
@@ -66,30 +66,40 @@ class JxSetting : public QObject {
     Q_PROPERTY(int languageIndex READ languageIndex WRITE setLanguageIndex NOTIFY languageIndexChanged)
     Q_PROPERTY(int backingBoardIndex READ backingBoardIndex WRITE setBackingBoardIndex NOTIFY backingBoardIndexChanged)
     Q_PROPERTY(int cuttingSizeIndex READ cuttingSizeIndex WRITE setCuttingSizeIndex NOTIFY cuttingSizeIndexChanged)
-    Q_PROPERTY(int machineLanguageIndex READ machineLanguageIndex WRITE setMachineLanguageIndex NOTIFY machineLanguageIndexChanged)
-    Q_PROPERTY(int screenBrightnessIndex READ screenBrightnessIndex WRITE setScreenBrightnessIndex NOTIFY screenBrightnessIndexChanged)
+    Q_PROPERTY(int machineLanguageIndex READ machineLanguageIndex WRITE setMachineLanguageIndex NOTIFY
+                   machineLanguageIndexChanged)
+    Q_PROPERTY(int screenBrightnessIndex READ screenBrightnessIndex WRITE setScreenBrightnessIndex NOTIFY
+                   screenBrightnessIndexChanged)
     Q_PROPERTY(int uploadIndex READ uploadIndex WRITE setUploadIndex NOTIFY uploadIndexChanged)
     Q_PROPERTY(QStringList machines READ machines WRITE setMachines NOTIFY machinesChanged)
     Q_PROPERTY(QStringList unitList READ unitList WRITE setUnitList NOTIFY unitListChanged)
     Q_PROPERTY(QStringList cuttingSize READ cuttingSize WRITE setCuttingSize NOTIFY cuttingSizeChanged)
     Q_PROPERTY(QStringList languageList READ languageList WRITE setLanguageList NOTIFY languageListChanged)
-    Q_PROPERTY(QStringList backingBoardSize READ backingBoardSize WRITE setBackingBoardSize NOTIFY backingBoardSizeChanged)
-    Q_PROPERTY(QStringList machineLanguageList READ machineLanguageList WRITE setMachineLanguageList NOTIFY machineLanguageListChanged)
-    Q_PROPERTY(QStringList screenBrightness READ screenBrightness WRITE setScreenBrightness NOTIFY screenBrightnessChanged)
+    Q_PROPERTY(
+        QStringList backingBoardSize READ backingBoardSize WRITE setBackingBoardSize NOTIFY backingBoardSizeChanged)
+    Q_PROPERTY(QStringList machineLanguageList READ machineLanguageList WRITE setMachineLanguageList NOTIFY
+                   machineLanguageListChanged)
+    Q_PROPERTY(
+        QStringList screenBrightness READ screenBrightness WRITE setScreenBrightness NOTIFY screenBrightnessChanged)
     Q_PROPERTY(bool connected READ connected WRITE setConnected NOTIFY connectedChanged)
     Q_PROPERTY(QString machineIconPath READ machineIconPath WRITE setMachineIconPath NOTIFY machineIconPathChanged)
     Q_PROPERTY(QString curMachineSeries READ curMachineSeries WRITE setCurMachineSeries NOTIFY curMachineSeriesChanged)
     Q_PROPERTY(QString defaultMachine READ defaultMachine WRITE setDefaultMachine NOTIFY defaultMachineChanged)
     Q_PROPERTY(QString machineName READ machineName WRITE setMachineName NOTIFY machineNameChanged)
-    Q_PROPERTY(QList<ToolConfig*> currentToolConfigs READ currentToolConfigs WRITE setCurrentToolConfigs NOTIFY currentToolConfigsChanged)
+    Q_PROPERTY(QList<ToolConfig*> currentToolConfigs READ currentToolConfigs WRITE setCurrentToolConfigs NOTIFY
+                   currentToolConfigsChanged)
     Q_PROPERTY(MaterialTypeModel* materialTypeModel READ getMaterialTypeModel NOTIFY materialTypeModelChanged)
     Q_PROPERTY(bool consumablesListLoading READ consumablesListLoading NOTIFY consumablesListLoadingChanged)
     Q_PROPERTY(MaterialModel* currentEditingmodelUi READ currentEditingModelUi WRITE setCurrentEditingModelUi)
     Q_PROPERTY(MaterialModel* currentEditingmodel READ currentEditingModel WRITE setCurrentEditingModel)
-    Q_PROPERTY(bool haveCustomConsumables READ haveCustomConsumables WRITE setHaveCustomConsumables NOTIFY haveCustomConsumablesChanged)
-    Q_PROPERTY(int externalOutlineMarginValue READ externalOutlineMarginValue WRITE setExternalOutlineMarginValue NOTIFY externalOutlineMarginValueChanged)
-    Q_PROPERTY(QString externalOutlineMarginUnit READ externalOutlineMarginUnit WRITE setExternalOutlineMarginUnit NOTIFY externalOutlineMarginUnitChanged)
-    Q_PROPERTY(bool internalOutlineCutFlag READ internalOutlineCutFlag WRITE setInternalOutlineCutFlag NOTIFY internalOutlineCutFlagChanged)
+    Q_PROPERTY(bool haveCustomConsumables READ haveCustomConsumables WRITE setHaveCustomConsumables NOTIFY
+                   haveCustomConsumablesChanged)
+    Q_PROPERTY(int externalOutlineMarginValue READ externalOutlineMarginValue WRITE setExternalOutlineMarginValue NOTIFY
+                   externalOutlineMarginValueChanged)
+    Q_PROPERTY(QString externalOutlineMarginUnit READ externalOutlineMarginUnit WRITE setExternalOutlineMarginUnit
+                   NOTIFY externalOutlineMarginUnitChanged)
+    Q_PROPERTY(bool internalOutlineCutFlag READ internalOutlineCutFlag WRITE setInternalOutlineCutFlag NOTIFY
+                   internalOutlineCutFlagChanged)
 
 public:
     // Request ids of the account operations (decimal text of the value).
@@ -286,7 +296,8 @@ public:
     Q_INVOKABLE void setCurrentMachineLanguage(int index);
     Q_INVOKABLE void getCustomByHttp();
     Q_INVOKABLE void getCuttingTools();
-    Q_INVOKABLE void uploadCustomMaterials(QString materialName, QList<QObject*> tools, int type = 0, int penIindex = 0);
+    Q_INVOKABLE void uploadCustomMaterials(QString materialName, QList<QObject*> tools, int type = 0,
+                                           int penIindex = 0);
     Q_INVOKABLE void deleteCustomMaterials();
     Q_INVOKABLE void modifyDefaultMaterials(MaterialModel* model);
     Q_INVOKABLE void getConsumablesList();

@@ -137,12 +137,8 @@ void JxSetting::onAccountReply(const QString& requestId, const QByteArray& reply
         else
             emit updateAvatarResult(false);
         break;
-    case UpdateAvatar:
-        updateAvatarFinished(success);
-        break;
-    case ChangeNickname:
-        changeNicknameFinished(success);
-        break;
+    case UpdateAvatar: updateAvatarFinished(success); break;
+    case ChangeNickname: changeNicknameFinished(success); break;
     case DestroyAccount:
         if (success) {
             if (!qmlEditorRuns())
@@ -152,7 +148,6 @@ void JxSetting::onAccountReply(const QString& requestId, const QByteArray& reply
             qCWarning(lcSetting) << "Account cancellation failed";
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }

@@ -30,10 +30,10 @@ void JxSetting::getAvatarUrl()
     if (avatarFilePicker) {
         path = avatarFilePicker();
     } else {
-        path = QFileDialog::getOpenFileName(
-            nullptr, QCoreApplication::translate("JxSetting", "cut_chooseimage"),
-            QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-            QCoreApplication::translate("JxSetting", "Images (*.png *.jpeg *.jpg *.jpe)"));
+        path =
+            QFileDialog::getOpenFileName(nullptr, QCoreApplication::translate("JxSetting", "cut_chooseimage"),
+                                         QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                                         QCoreApplication::translate("JxSetting", "Images (*.png *.jpeg *.jpg *.jpe)"));
     }
     if (path.isEmpty()) {
         emit startCropAvatar(QString());
@@ -104,7 +104,8 @@ QString JxSetting::prepareAvatarSource(const QString& path)
     const QString folder = FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("avatar");
     QDir().mkpath(folder);
     const bool jpeg = format == QLatin1String("jpg") || format == QLatin1String("jpeg");
-    const QString file = folder + QDir::separator() + (jpeg ? QStringLiteral("crop_source.jpg") : QStringLiteral("crop_source.png"));
+    const QString file =
+        folder + QDir::separator() + (jpeg ? QStringLiteral("crop_source.jpg") : QStringLiteral("crop_source.png"));
     QImageWriter writer(file, jpeg ? "jpg" : "png");
     writer.setOptimizedWrite(true);
     if (jpeg)

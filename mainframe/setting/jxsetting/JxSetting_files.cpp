@@ -105,10 +105,10 @@ QString JxSetting::_getMaterFile(const bool& visitor)
 {
     const QString folder = materialFolder();
     const QString model = FileUtil::safeFileNamePart(Common::Instance()->getCurrentDevice().type);
-    const QString name = visitor ? QStringLiteral("customMater_%1_.json").arg(model)
-                                 : QStringLiteral("customMater_%1_%2.json")
-                                       .arg(model, FileUtil::safeFileNamePart(
-                                                       Jxen::JxAccountManager::Instance()->getAccount()));
+    const QString name =
+        visitor ? QStringLiteral("customMater_%1_.json").arg(model)
+                : QStringLiteral("customMater_%1_%2.json")
+                      .arg(model, FileUtil::safeFileNamePart(Jxen::JxAccountManager::Instance()->getAccount()));
     return folder + QDir::separator() + name;
 }
 
@@ -362,8 +362,7 @@ void JxSetting::getDefaultFromTourist(QJsonArray& out)
 
 QByteArray JxSetting::getLocalCustomMaterials()
 {
-    const QString path = FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("material")
-                         + QDir::separator()
+    const QString path = FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("material") + QDir::separator()
                          + QStringLiteral("customMater_%1_.json")
                                .arg(FileUtil::safeFileNamePart(Common::Instance()->getCurrentDevice().type));
     QFile file(path);

@@ -73,8 +73,10 @@ void JxSetting::setDeviceInformation(const QJsonObject& info)
     if (k8) {
         m_machineIconPath = QStringLiteral("qrc:/images/common/K8.png");
         emit machineIconPathChanged();
-        m_screenBrightness = QStringList{QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_brightest")), QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_bright")),
-                                         QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_moderate")), QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_dark")),
+        m_screenBrightness = QStringList{QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_brightest")),
+                                         QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_bright")),
+                                         QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_moderate")),
+                                         QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_dark")),
                                          QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_Darkest"))};
     } else {
         m_machineIconPath.clear();
@@ -287,8 +289,8 @@ void JxSetting::loadDeviceSettingForCurrentSeries()
     emit externalOutlineMarginUnitChanged();
     emit internalOutlineCutFlagChanged();
     qCInfo(lcSetting) << "loadDeviceSettingForCurrentSeries:" << series << "value:" << m_externalOutlineMarginValue
-                      << "unit:" << m_externalOutlineMarginUnit << "cutFlag:"
-                      << (m_internalOutlineCutFlag ? "true" : "false");
+                      << "unit:" << m_externalOutlineMarginUnit
+                      << "cutFlag:" << (m_internalOutlineCutFlag ? "true" : "false");
 }
 
 // ---- machine display languages ----
@@ -326,10 +328,14 @@ void JxSetting::getMachineLanguageFinished(const QByteArray& reply)
         return;
     }
     static const QHash<int, QString> fixedNames{
-        {0, QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_language_Chinese"))}, {1, QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_English"))},
-        {2, QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_fr"))},               {3, QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_de"))},
-        {5, QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_it"))},               {7, QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_es"))},
-        {8, QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_Japanese"))},         {13, QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_it"))}};
+        {0, QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_language_Chinese"))},
+        {1, QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_English"))},
+        {2, QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_fr"))},
+        {3, QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_de"))},
+        {5, QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_it"))},
+        {7, QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_es"))},
+        {8, QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_Japanese"))},
+        {13, QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_it"))}};
     QList<MachineLanguageEntry> entries{{QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_English")), 1, QString()},
                                         {QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_de")), 3, QString()}};
     for (const QJsonValue& value : dataValue.toArray()) {

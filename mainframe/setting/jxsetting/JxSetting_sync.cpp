@@ -71,43 +71,46 @@ void JxSetting::uploadCustom()
         for (const QJsonValue& text : qAsConst(uploadDataList))
             sent << text.toString();
         JxHttp* http = newRequest();
-        connect(http, &JxHttp::signalReceiveResults, this, [this, http, path, sent](const QString&, const QByteArray& reply) {
-            http->deleteLater();
-            QJsonObject object;
-            if (replyOk(reply, &object)) {
-                // Drop the custom materials the server took; keep the
-                // modified standard materials and anything added since.
-                QFile file(path);
-                if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-                    return;
-                QJsonParseError error{};
-                const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-                file.close();
-                if (error.error != QJsonParseError::NoError)
-                    return;
-                QJsonArray kept;
-                for (const QJsonValue& value : document.array()) {
-                    const QJsonObject element = value.toObject();
-                    const bool uploaded =
-                        element.value(QStringLiteral("materialTypeId")).toInt() == kCustomTypeId
-                        && sent.contains(QString::fromUtf8(
-                            QJsonDocument(settingjson::customUploadObject(element)).toJson(QJsonDocument::Compact)));
-                    if (!uploaded)
-                        kept.append(value);
+        connect(
+            http, &JxHttp::signalReceiveResults, this,
+            [this, http, path, sent](const QString&, const QByteArray& reply) {
+                http->deleteLater();
+                QJsonObject object;
+                if (replyOk(reply, &object)) {
+                    // Drop the custom materials the server took; keep the
+                    // modified standard materials and anything added since.
+                    QFile file(path);
+                    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+                        return;
+                    QJsonParseError error{};
+                    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+                    file.close();
+                    if (error.error != QJsonParseError::NoError)
+                        return;
+                    QJsonArray kept;
+                    for (const QJsonValue& value : document.array()) {
+                        const QJsonObject element = value.toObject();
+                        const bool uploaded =
+                            element.value(QStringLiteral("materialTypeId")).toInt() == kCustomTypeId
+                            && sent.contains(QString::fromUtf8(QJsonDocument(settingjson::customUploadObject(element))
+                                                                   .toJson(QJsonDocument::Compact)));
+                        if (!uploaded)
+                            kept.append(value);
+                    }
+                    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+                        file.write(QJsonDocument(kept).toJson(QJsonDocument::Indented));
+                } else if (!object.isEmpty()) {
+                    qCInfo(lcSetting) << object.value(QStringLiteral("msg")).toString();
                 }
-                if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-                    file.write(QJsonDocument(kept).toJson(QJsonDocument::Indented));
-            } else if (!object.isEmpty()) {
-                qCInfo(lcSetting) << object.value(QStringLiteral("msg")).toString();
-            }
-        });
+            });
         connect(http, &JxHttp::signalHttpError, this, [http](const QString& error) {
             qCWarning(lcSetting) << "/customMaterial/add:" << error;
             http->deleteLater();
         });
-        http->post(QStringLiteral("HTTP_REQUEST_CUSTOM_MATERIAL_ADD"),
-                   Common::Instance()->getHost() + QStringLiteral("/customMaterial/add"),
-                   QJsonObject{{QStringLiteral("deviceTypeName"), model}, {QStringLiteral("dataList"), uploadDataList}});
+        http->post(
+            QStringLiteral("HTTP_REQUEST_CUSTOM_MATERIAL_ADD"),
+            Common::Instance()->getHost() + QStringLiteral("/customMaterial/add"),
+            QJsonObject{{QStringLiteral("deviceTypeName"), model}, {QStringLiteral("dataList"), uploadDataList}});
         uploadDataText.clear();
     }
     QTimer::singleShot(uploadCustomDelayMs, this, &JxSetting::onUploadCustomTimer);
@@ -132,9 +135,9 @@ void JxSetting::overide()
     }
     QJsonArray forms;
     for (const QJsonValue& value : document.array()) {
-        forms.append(QJsonObject{
-            {QStringLiteral("id"), QJsonValue::Null},
-            {QStringLiteral("data"), QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Indented))}});
+        forms.append(QJsonObject{{QStringLiteral("id"), QJsonValue::Null},
+                                 {QStringLiteral("data"),
+                                  QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Indented))}});
     }
     const QJsonObject body{{QStringLiteral("customMaterialFormList"), forms}};
     qCDebug(lcSetting) << "++++++++++++++overider" << body;
@@ -156,7 +159,8 @@ void JxSetting::onOverrideCus(const QByteArray& reply)
 {
     QJsonObject object;
     if (!replyOk(reply, &object) && !object.isEmpty())
-        qCInfo(lcSetting) << "request /customMaterial/override:" << "data is: " << object.value(QStringLiteral("msg"));
+        qCInfo(lcSetting) << "request /customMaterial/override:"
+                          << "data is: " << object.value(QStringLiteral("msg"));
 }
 
 // ---- the account's custom list ----
@@ -189,7 +193,8 @@ void JxSetting::getCustomByHttpFinished(const QByteArray& reply)
         emit haveCustomConsumablesChanged();
         emit materialTypeModelChanged();
     } else if (isObjectReply(reply)) {
-        qCInfo(lcSetting) << "/customMaterial/queryList:" << "data is: error";
+        qCInfo(lcSetting) << "/customMaterial/queryList:"
+                          << "data is: error";
         m_haveCustomConsumables = false;
         emit haveCustomConsumablesChanged();
     }
@@ -205,8 +210,8 @@ void JxSetting::onGetCustom(const QByteArray& reply)
         const QJsonArray data = object.value(QStringLiteral("data")).toArray();
         updateJsonData(QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)));
     } else {
-        qCDebug(lcSetting) << "/customMaterial/queryList" << object.value(QStringLiteral("code")).toInt() << "msg is:"
-                           << object.value(QStringLiteral("msg")).toString();
+        qCDebug(lcSetting) << "/customMaterial/queryList" << object.value(QStringLiteral("code")).toInt()
+                           << "msg is:" << object.value(QStringLiteral("msg")).toString();
     }
 }
 
@@ -239,7 +244,8 @@ void JxSetting::uploadCustomMaterials(QString materialName, QList<QObject*> tool
     material.insert(QStringLiteral("localizedName"), materialName);
     material.insert(QStringLiteral("materialTypeId"), kCustomTypeId);
     material.insert(QStringLiteral("ironableFlag"), false);
-    material.insert(QStringLiteral("localizedMaterialType"), QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_CustomMater")));
+    material.insert(QStringLiteral("localizedMaterialType"),
+                    QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_CustomMater")));
     if (!pen.isEmpty())
         material.insert(QStringLiteral("supportPaintingBrushConfig"), pen);
     material.insert(QStringLiteral("supportKnifeConfigList"), knives);
@@ -263,8 +269,8 @@ void JxSetting::uploadCustomMaterials(QString materialName, QList<QObject*> tool
     slot_saveMater(lastSavedMaterialDoc, type == 0);
     showSavedToast();
     if (m_loggedIn) {
-        QJsonObject body{{QStringLiteral("data"),
-                          QString::fromUtf8(QJsonDocument(material).toJson(QJsonDocument::Compact))}};
+        QJsonObject body{
+            {QStringLiteral("data"), QString::fromUtf8(QJsonDocument(material).toJson(QJsonDocument::Compact))}};
         if (type == 1)
             body.insert(QStringLiteral("id"), m_currentEditingmodelUi->id());
         JxHttp* http = newRequest();
@@ -345,10 +351,10 @@ void JxSetting::getConsumablesList()
 
 void JxSetting::getMaterialList()
 {
-    const QJsonObject body{{QStringLiteral("searchType"), 1},
-                           {QStringLiteral("subplateGroupQueryForm"),
-                            QJsonObject{{QStringLiteral("toolCodeList"), QJsonArray()},
-                                        {QStringLiteral("subplateCode"), QString()}}}};
+    const QJsonObject body{
+        {QStringLiteral("searchType"), 1},
+        {QStringLiteral("subplateGroupQueryForm"),
+         QJsonObject{{QStringLiteral("toolCodeList"), QJsonArray()}, {QStringLiteral("subplateCode"), QString()}}}};
     JxHttp* http = newRequest();
     connect(http, &JxHttp::signalReceiveResults, this, [this, http](const QString&, const QByteArray& reply) {
         onQueryList(reply);
@@ -368,7 +374,8 @@ void JxSetting::onQueryList(const QByteArray& reply)
     QJsonObject object;
     const bool ok = replyOk(reply, &object);
     if (!object.isEmpty() && !ok)
-        qCInfo(lcSetting) << "request /material/queryAllList:" << "data is: error";
+        qCInfo(lcSetting) << "request /material/queryAllList:"
+                          << "data is: error";
     if (ok) {
         const bool token = !Jxen::JxAccountManager::Instance()->getAccountToken().isEmpty();
         QJsonArray groups = object.value(QStringLiteral("data")).toArray();
@@ -411,7 +418,8 @@ void JxSetting::onQueryList(const QByteArray& reply)
                 for (const MATER_PAINTBRUSHCONFIG_INFO& mine : stored->supportPaintingBrushConfigList) {
                     pen.insert(QStringLiteral("knifeCode"), mine.knifeCode);
                     if (token) {
-                        pen.insert(QStringLiteral("speedOffset"), serverPen.value(QStringLiteral("speedOffset")).toInt());
+                        pen.insert(QStringLiteral("speedOffset"),
+                                   serverPen.value(QStringLiteral("speedOffset")).toInt());
                         pen.insert(QStringLiteral("cutPressureOffset"),
                                    serverPen.value(QStringLiteral("cutPressureOffset")).toInt());
                     } else {
@@ -481,11 +489,13 @@ void JxSetting::setMaterialList()
         const QJsonObject material = value.toObject();
         auto add = [&items, k7](const QJsonValue& toolValue, int type) {
             const QJsonObject tool = toolValue.toObject();
-            QJsonObject item{{QStringLiteral("customPressureOffset"), tool.value(QStringLiteral("cutPressureOffset")).toInt()},
-                             {QStringLiteral("materialToolId"), tool.value(QStringLiteral("id")).toInt()},
-                             {QStringLiteral("type"), type}};
+            QJsonObject item{
+                {QStringLiteral("customPressureOffset"), tool.value(QStringLiteral("cutPressureOffset")).toInt()},
+                {QStringLiteral("materialToolId"), tool.value(QStringLiteral("id")).toInt()},
+                {QStringLiteral("type"), type}};
             if (k7)
-                item.insert(QStringLiteral("customSpeedOffset"), tool.value(QStringLiteral("customSpeedOffset")).toInt());
+                item.insert(QStringLiteral("customSpeedOffset"),
+                            tool.value(QStringLiteral("customSpeedOffset")).toInt());
             items.append(item);
         };
         for (const QJsonValue& knife : material.value(QStringLiteral("supportKnifeConfigList")).toArray())
@@ -509,8 +519,7 @@ void JxSetting::postPressureReport(const QString& requestId, const QJsonArray& i
         qCWarning(lcSetting) << "/userPressureConfig/report:" << error;
         http->deleteLater();
     });
-    http->post(requestId,
-               Common::Instance()->getHost() + QStringLiteral("/userPressureConfig/report"),
+    http->post(requestId, Common::Instance()->getHost() + QStringLiteral("/userPressureConfig/report"),
                QJsonObject{{QStringLiteral("configItemList"), items}});
 }
 
@@ -523,7 +532,8 @@ void JxSetting::onReport(const QByteArray& reply)
     if (document.object().value(QStringLiteral("ok")).toBool(false))
         qCInfo(lcSetting) << "Report material list success";
     else
-        qCInfo(lcSetting) << "/userPressureConfig/report:" << "error is: " << error.errorString();
+        qCInfo(lcSetting) << "/userPressureConfig/report:"
+                          << "error is: " << error.errorString();
 }
 
 void JxSetting::uploadMaterialList()

@@ -22,21 +22,46 @@ namespace accountsettings {
 
 inline QString text(const char* key, const char* fallback)
 {
-    return Jxen::JxConfigManager::instance()
-        ->value(QString::fromLatin1(key), QString::fromLatin1(fallback))
-        .toString();
+    return Jxen::JxConfigManager::instance()->value(QString::fromLatin1(key), QString::fromLatin1(fallback)).toString();
 }
 
-inline QString appleAuthHost() { return text("account/appleAuthHost", "https://appleid.apple.com"); }
-inline QString appleServicesId() { return text("account/appleServicesId", "com.dorvik.signin"); }
-inline QString redirectUri() { return text("account/redirectUri", "https://www.dorvik.example/"); }
-inline QString googleAuthHost() { return text("account/googleAuthHost", "https://accounts.google.com"); }
-inline QString googleClientId() { return text("account/googleClientId", "dorvik-desktop"); }
-inline QString googleRedirectUri() { return text("account/googleRedirectUri", "http://127.0.0.1"); }
-inline QString facebookAuthHost() { return text("account/facebookAuthHost", "https://www.facebook.com"); }
-inline QString facebookAppId() { return text("account/facebookAppId", "dorvik-app"); }
+inline QString appleAuthHost()
+{
+    return text("account/appleAuthHost", "https://appleid.apple.com");
+}
+inline QString appleServicesId()
+{
+    return text("account/appleServicesId", "com.dorvik.signin");
+}
+inline QString redirectUri()
+{
+    return text("account/redirectUri", "https://www.dorvik.example/");
+}
+inline QString googleAuthHost()
+{
+    return text("account/googleAuthHost", "https://accounts.google.com");
+}
+inline QString googleClientId()
+{
+    return text("account/googleClientId", "dorvik-desktop");
+}
+inline QString googleRedirectUri()
+{
+    return text("account/googleRedirectUri", "http://127.0.0.1");
+}
+inline QString facebookAuthHost()
+{
+    return text("account/facebookAuthHost", "https://www.facebook.com");
+}
+inline QString facebookAppId()
+{
+    return text("account/facebookAppId", "dorvik-app");
+}
 
 // The provider's fixed domain suffix of Google client identifiers.
-inline QString googleClientSuffix() { return QStringLiteral(".apps.googleusercontent.com"); }
+inline QString googleClientSuffix()
+{
+    return QStringLiteral(".apps.googleusercontent.com");
+}
 
 }  // namespace accountsettings

@@ -75,8 +75,7 @@ Request request(int kind, const QString& state, const QString& nonce)
         query.addQueryItem(QStringLiteral("state"), state);
         query.addQueryItem(QStringLiteral("response_type"), QStringLiteral("token"));
         break;
-    default:
-        return out;
+    default: return out;
     }
     // Spaces and the redirect address's own characters go percent-encoded.
     QString encoded;
@@ -110,8 +109,8 @@ QString nonceOfIdToken(const QString& idToken)
     const QStringList parts = idToken.split(QLatin1Char('.'));
     if (parts.size() < 2)
         return QString();
-    const QByteArray payload = QByteArray::fromBase64(parts.at(1).toLatin1(),
-                                                      QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    const QByteArray payload =
+        QByteArray::fromBase64(parts.at(1).toLatin1(), QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
     return QJsonDocument::fromJson(payload).object().value(QStringLiteral("nonce")).toString();
 }
 
@@ -148,8 +147,7 @@ Result examine(const Request& request, const QUrl& address)
             return result;
         }
         break;
-    default:
-        return result;
+    default: return result;
     }
     if (!result.token.isEmpty())
         result.outcome = Outcome::Token;

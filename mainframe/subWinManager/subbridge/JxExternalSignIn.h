@@ -43,10 +43,10 @@ Request request(int kind, const QString& state, const QString& nonce);
 Request request(int kind);
 
 enum class Outcome {
-    Nothing,   // not (yet) the provider's answer
-    Token,     // the answer carries the token
-    Reload,    // the provider reported an error: start the web view anew
-    Refused,   // an answer that does not belong to this sign-in
+    Nothing,  // not (yet) the provider's answer
+    Token,    // the answer carries the token
+    Reload,   // the provider reported an error: start the web view anew
+    Refused,  // an answer that does not belong to this sign-in
 };
 
 struct Result {

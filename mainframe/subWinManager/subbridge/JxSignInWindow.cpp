@@ -7,8 +7,7 @@
 #include <QWebEngineView>
 
 JxSignInWindow::JxSignInWindow(int kind, QWidget* parent)
-    : QWidget(parent, Qt::Window)
-    , m_request(JxExternalSignIn::request(kind))
+    : QWidget(parent, Qt::Window), m_request(JxExternalSignIn::request(kind))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     resize(800, 600);
@@ -35,8 +34,7 @@ void JxSignInWindow::examine(const QUrl& address)
         return;
     const JxExternalSignIn::Result result = JxExternalSignIn::examine(m_request, address);
     switch (result.outcome) {
-    case JxExternalSignIn::Outcome::Nothing:
-        return;
+    case JxExternalSignIn::Outcome::Nothing: return;
     case JxExternalSignIn::Outcome::Reload:
         qCInfo(lcDorvik) << "external sign-in: the provider reported an error, starting again";
         // Not inside the view's own signal.

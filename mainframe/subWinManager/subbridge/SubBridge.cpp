@@ -62,9 +62,7 @@ QJsonDocument openDataKey(const QJsonObject& reply)
 
 }  // namespace
 
-SubBridge::SubBridge(QObject* parent)
-    : QObject(parent)
-    , m_http(new JxHttp(this, false))
+SubBridge::SubBridge(QObject* parent) : QObject(parent), m_http(new JxHttp(this, false))
 {
     connect(m_http, &JxHttp::signalReceiveResults, this, &SubBridge::onReceivedHttpResults);
     connect(m_http, &JxHttp::signalHttpError, this, &SubBridge::onRequestError);
@@ -227,13 +225,13 @@ void SubBridge::setSmsCode(const QString& code)
 void SubBridge::openUserAgreement()
 {
     QDesktopServices::openUrl(QUrl(webcomsettings::agreementUrl(QStringLiteral("/agreement/user_agreement_"),
-                                                                 QString::fromUtf8(JxHttp::getLang()))));
+                                                                QString::fromUtf8(JxHttp::getLang()))));
 }
 
 void SubBridge::openPrivacyPolicy()
 {
     QDesktopServices::openUrl(QUrl(webcomsettings::agreementUrl(QStringLiteral("/agreement/privacy_policy_"),
-                                                                 QString::fromUtf8(JxHttp::getLang()))));
+                                                                QString::fromUtf8(JxHttp::getLang()))));
 }
 
 void SubBridge::showToast(const QString& content, int type)
@@ -256,9 +254,8 @@ void SubBridge::openExternalSignIn()
         emit sig_showLoading();
         onLoginFromThree(token);
     });
-    connect(window, &JxSignInWindow::refused, this, [this] {
-        emit sig_showToast(tr("cut_ExternalSignInRefused"), Jxen::JxToastEx::Error, false, 3000);
-    });
+    connect(window, &JxSignInWindow::refused, this,
+            [this] { emit sig_showToast(tr("cut_ExternalSignInRefused"), Jxen::JxToastEx::Error, false, 3000); });
     window->show();
     window->raise();
 }
@@ -362,8 +359,8 @@ void SubBridge::requestCountryCodes()
     const bool chinese = JxHttp::getI18nName() == QLatin1String("zh-CN");
     QUrl url(midUrl(QStringLiteral("/logister/api/login/getAreaCode")));
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("type"), QString::fromLatin1(QUrl::toPercentEncoding(
-                                                   Encrypt::aesEncrypt(chinese ? QStringLiteral("0") : QStringLiteral("1")))));
+    query.addQueryItem(QStringLiteral("type"), QString::fromLatin1(QUrl::toPercentEncoding(Encrypt::aesEncrypt(
+                                                   chinese ? QStringLiteral("0") : QStringLiteral("1")))));
     url.setQuery(query);
     m_sentIds.insert(kCountryCodes);
     m_http->getFromThree(kCountryCodes, url.toString(QUrl::FullyEncoded),
@@ -429,7 +426,8 @@ void SubBridge::onReceivedHttpResults(QString requestCode, QByteArray bytes)
         onCountryCodes(reply);
     } else if (requestCode == kVerifyCaptcha) {
         if (isSuccess(reply)) {
-            qCInfo(lcDorvik) << "网易码： " << "(captcha result received)";
+            qCInfo(lcDorvik) << "网易码： "
+                             << "(captcha result received)";
             sendScode(m_account, m_accountKind, m_bizType, m_areaCode, reply.value(QStringLiteral("data")).toString());
         } else {
             qCInfo(lcDorvik) << "网易行为校验失败";
@@ -479,8 +477,8 @@ void SubBridge::onTokenLogin(const QJsonObject& reply)
         m_rememberedRefreshToken = refreshToken;
         if (!m_external)
             m_threeToken.clear();
-        emit sig_saveLoginRecord(m_rememberedAccount, m_rememberedPassword, m_rememberedToken,
-                                 m_rememberedRefreshToken, m_threeToken, m_loginType);
+        emit sig_saveLoginRecord(m_rememberedAccount, m_rememberedPassword, m_rememberedToken, m_rememberedRefreshToken,
+                                 m_threeToken, m_loginType);
     }
     qCInfo(lcDorvik) << "message:" << messageOf(reply);
 }
@@ -499,7 +497,8 @@ void SubBridge::onRegistered(const QJsonObject& reply)
         Jxen::JxAccountManager::Instance()->setAccountRefreshToken(refreshToken);
         emit sig_login(refreshToken, token, m_account, m_password);
     }
-    qCInfo(lcDorvik) << "registers: " << "message:" << messageOf(reply);
+    qCInfo(lcDorvik) << "registers: "
+                     << "message:" << messageOf(reply);
 }
 
 void SubBridge::onCountryCodes(const QJsonObject& reply)

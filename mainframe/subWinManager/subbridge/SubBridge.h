@@ -172,8 +172,8 @@ signals:
     void sig_closeLogin();
     // The remembered sign-in of a successful token login, for the login
     // manager's recent-login record.
-    void sig_saveLoginRecord(QString account, QString password, QString token, QString refreshToken,
-                             QString credential, int loginType);
+    void sig_saveLoginRecord(QString account, QString password, QString token, QString refreshToken, QString credential,
+                             int loginType);
 
 private:
     // POSTs the fields, each enciphered, with the path's headers and "appName".

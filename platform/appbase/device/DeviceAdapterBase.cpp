@@ -63,7 +63,7 @@ void DeviceAdapterBase::reportCutLog()
 {
     const QJsonObject report = CutReportContext::toJson();
     qCInfo(lcDorvik).noquote() << "cut report:"
-                      << QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Compact));
+                               << QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Compact));
     emit sig_cutReport(report);
 }
 

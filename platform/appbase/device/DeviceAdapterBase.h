@@ -26,8 +26,7 @@ namespace Jxen {
 
 class JxDeviceManagerBase;
 
-class DeviceAdapterBase : public QObject
-{
+class DeviceAdapterBase : public QObject {
     Q_OBJECT
 public:
     explicit DeviceAdapterBase(JxDeviceManagerBase* manager, QObject* parent = nullptr);

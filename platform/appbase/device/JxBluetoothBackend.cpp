@@ -9,15 +9,13 @@ namespace Jxen {
 namespace {
 
 // A link that can never open.
-class UnavailableLink : public JxDeviceLink
-{
+class UnavailableLink : public JxDeviceLink {
 public:
     int linkKind() const override { return LinkBluetooth; }
     void open() override
     {
         QMetaObject::invokeMethod(
-            this, [this] { emit openFailed(QStringLiteral("Bluetooth is not available")); },
-            Qt::QueuedConnection);
+            this, [this] { emit openFailed(QStringLiteral("Bluetooth is not available")); }, Qt::QueuedConnection);
     }
     void close() override {}
     bool isOpen() const override { return false; }

@@ -39,8 +39,7 @@ int linkKindOfRecord(const _Jx_DEVICE_DATA& record);
 // Marks a record with the link flags of a link kind (USB and HID flags).
 void applyLinkKindToRecord(_Jx_DEVICE_DATA& record, int linkKind);
 
-class JxDeviceLink : public QObject
-{
+class JxDeviceLink : public QObject {
     Q_OBJECT
 public:
     explicit JxDeviceLink(QObject* parent = nullptr) : QObject(parent) {}
@@ -62,8 +61,7 @@ signals:
 
 // One way of reaching machines (HID, plain USB, Bluetooth, the in-process
 // loopback of the tests). Backends live on the GUI thread.
-class JxDeviceBackend
-{
+class JxDeviceBackend {
 public:
     virtual ~JxDeviceBackend() = default;
 
@@ -73,8 +71,7 @@ public:
     // Lists the machines present now. `knownModels` are the models the
     // program knows (used to fill the model fields of a found machine),
     // `modelCode` the model code of the current machine.
-    virtual QList<_Jx_DEVICE_DATA> search(const QList<_Jx_DEVICE_DATA>& knownModels,
-                                          const QString& modelCode) = 0;
+    virtual QList<_Jx_DEVICE_DATA> search(const QList<_Jx_DEVICE_DATA>& knownModels, const QString& modelCode) = 0;
 
     // Whether this backend opens links of the kind the record asks for.
     virtual bool handles(const _Jx_DEVICE_DATA& record) const = 0;

@@ -248,9 +248,8 @@ void JxDeviceManagerBase::startSearchDeviceList(const QList<Jxen::_Jx_DEVICE_DAT
     Q_UNUSED(timeoutMs)
     ensureBackends();
     const quint64 generation = ++m_searchGeneration;
-    QTimer::singleShot(0, this, [this, generation, knownModels, modelCode] {
-        runSearch(generation, knownModels, modelCode);
-    });
+    QTimer::singleShot(0, this,
+                       [this, generation, knownModels, modelCode] { runSearch(generation, knownModels, modelCode); });
 }
 
 void JxDeviceManagerBase::runSearch(quint64 generation, const QList<_Jx_DEVICE_DATA>& knownModels,
@@ -294,8 +293,7 @@ void JxDeviceManagerBase::runSearch(quint64 generation, const QList<_Jx_DEVICE_D
     if (!current())
         return;
     switch (outcome) {
-    case JxDeviceBackend::BluetoothOutcome::Finished:
-        break;
+    case JxDeviceBackend::BluetoothOutcome::Finished: break;
     case JxDeviceBackend::BluetoothOutcome::NotTurnedOn:
         if (current())
             emit sig_bluetoothNotTurnedOn();
@@ -359,7 +357,7 @@ void JxDeviceManagerBase::connectToDevice(const Jxen::_Jx_DEVICE_DATA& device, b
     const std::shared_ptr<JxDeviceBackend> backend = backendFor(device);
     m_connectMethod = backend ? backend->name() : QString();
     qCInfo(lcDorvik) << "connect to device" << device.name << device.address << "via"
-            << (backend ? backend->name() : QStringLiteral("<none>"));
+                     << (backend ? backend->name() : QStringLiteral("<none>"));
     emit sig_startConnect();
     if (m_state != State::Connecting)
         return;  // a slot of sig_startConnect changed the course
@@ -384,8 +382,7 @@ void JxDeviceManagerBase::connectToDevice(const Jxen::_Jx_DEVICE_DATA& device, b
     connect(link, &JxDeviceLink::opened, this, [this, link] { onLinkOpened(link); });
     connect(link, &JxDeviceLink::openFailed, this,
             [this, link](const QString& reason) { onLinkOpenFailed(link, reason); });
-    connect(link, &JxDeviceLink::lost, this,
-            [this, link](const QString& reason) { onLinkLost(link, reason); });
+    connect(link, &JxDeviceLink::lost, this, [this, link](const QString& reason) { onLinkLost(link, reason); });
     connect(link, &JxDeviceLink::dataReceived, this,
             [this, link](const QByteArray& bytes) { onLinkData(link, bytes); });
     link->open();
@@ -400,8 +397,8 @@ void JxDeviceManagerBase::onLinkOpened(JxDeviceLink* link)
     applyLinkKindToRecord(m_device, m_connectType);
     m_device.isConnected = true;
     setState(State::Connected);
-    qCInfo(lcDorvik) << "device connected:" << m_device.name << "link kind" << m_connectType << "after"
-            << m_connectTime << "ms";
+    qCInfo(lcDorvik) << "device connected:" << m_device.name << "link kind" << m_connectType << "after" << m_connectTime
+                     << "ms";
     emit sig_connectStateChanged(m_device, true, false, m_autoConnect, false);
 }
 
@@ -423,9 +420,7 @@ void JxDeviceManagerBase::failAttempt(const QString& reason)
     // listener may start a new attempt; this one then says no more.
     QPointer<JxDeviceManagerBase> self(this);
     const quint64 attempt = m_attempt;
-    auto stillThisAttempt = [&] {
-        return self && m_attempt == attempt && m_state == State::Connecting;
-    };
+    auto stillThisAttempt = [&] { return self && m_attempt == attempt && m_state == State::Connecting; };
     emit sig_connectFailed();
     if (!stillThisAttempt())
         return;
@@ -485,8 +480,7 @@ void JxDeviceManagerBase::endConnection(bool upload)
 void JxDeviceManagerBase::disconnectDevice()
 {
     switch (m_state) {
-    case State::Idle:
-        return;
+    case State::Idle: return;
     case State::Connecting: {
         qCInfo(lcDorvik) << "connection attempt cancelled:" << m_device.name;
         dropLink();

@@ -91,8 +91,7 @@ class QTimer;
 
 namespace Jxen {
 
-class JxDeviceManagerBase : public QObject
-{
+class JxDeviceManagerBase : public QObject {
     Q_OBJECT
 public:
     explicit JxDeviceManagerBase(QObject* parent = nullptr);
@@ -131,8 +130,8 @@ public:
 
 public slots:
     virtual void slot_comHIDDevicePlug(const QString& devicePath);
-    virtual void startSearchDeviceList(const QList<Jxen::_Jx_DEVICE_DATA>& knownModels,
-                                       const QString& modelCode, int timeoutMs);
+    virtual void startSearchDeviceList(const QList<Jxen::_Jx_DEVICE_DATA>& knownModels, const QString& modelCode,
+                                       int timeoutMs);
     virtual void stopSearchDeviceList(bool clearResults);
     virtual void connectToDevice(const Jxen::_Jx_DEVICE_DATA& device, bool isAutoConnect);
     virtual void disconnectDevice();
@@ -142,8 +141,8 @@ public slots:
 
 signals:
     void sig_readData(const QByteArray& bytes);
-    void sig_connectStateChanged(const Jxen::_Jx_DEVICE_DATA& device, bool connected, bool passive,
-                                 bool isAutoConnect, bool upload);
+    void sig_connectStateChanged(const Jxen::_Jx_DEVICE_DATA& device, bool connected, bool passive, bool isAutoConnect,
+                                 bool upload);
     void sig_disconnectDevice();
     void sig_connectFailed();
     void sig_clientDisconnected();
@@ -168,8 +167,7 @@ private:
 
     void ensureBackends();
     std::shared_ptr<JxDeviceBackend> backendFor(const _Jx_DEVICE_DATA& device) const;
-    void runSearch(quint64 generation, const QList<_Jx_DEVICE_DATA>& knownModels,
-                   const QString& modelCode);
+    void runSearch(quint64 generation, const QList<_Jx_DEVICE_DATA>& knownModels, const QString& modelCode);
     void onLinkOpened(JxDeviceLink* link);
     void onLinkOpenFailed(JxDeviceLink* link, const QString& reason);
     void onLinkLost(JxDeviceLink* link, const QString& reason);

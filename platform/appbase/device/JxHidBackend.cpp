@@ -22,13 +22,11 @@ QString hidErrorText(hid_device* device, const char* what)
                             : QStringLiteral("%1: %2").arg(QString::fromLatin1(what), detail);
 }
 
-class HidIo : public JxRawDeviceIo
-{
+class HidIo : public JxRawDeviceIo {
 public:
     HidIo(QByteArray path, quint16 vid, quint16 pid, int reportSize)
         : m_path(std::move(path)), m_vid(vid), m_pid(pid), m_reportSize(reportSize)
-    {
-    }
+    {}
     ~HidIo() override { close(); }
 
     bool open(QString* error) override
@@ -100,8 +98,7 @@ QString JxHidBackend::name() const
     return QStringLiteral("HID");
 }
 
-QList<_Jx_DEVICE_DATA> JxHidBackend::search(const QList<_Jx_DEVICE_DATA>& knownModels,
-                                            const QString& modelCode)
+QList<_Jx_DEVICE_DATA> JxHidBackend::search(const QList<_Jx_DEVICE_DATA>& knownModels, const QString& modelCode)
 {
     Q_UNUSED(modelCode)
     QList<_Jx_DEVICE_DATA> found;

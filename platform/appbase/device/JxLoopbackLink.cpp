@@ -125,7 +125,8 @@ bool JxLoopbackPeer::sendToHost(const QByteArray& bytes)
     QPointer<JxLoopbackLink> link = m_link;
     const quint64 session = m_session;
     QMetaObject::invokeMethod(
-        link.data(), [link, session, bytes] {
+        link.data(),
+        [link, session, bytes] {
             if (link)
                 link->deliverFromPeer(session, bytes);
         },
@@ -143,7 +144,8 @@ void JxLoopbackPeer::closeLink()
     m_link = nullptr;
     if (link) {
         QMetaObject::invokeMethod(
-            link.data(), [link, session] {
+            link.data(),
+            [link, session] {
                 if (link)
                     link->peerGone(session, QStringLiteral("closed by the machine"));
             },
@@ -181,10 +183,8 @@ void JxLoopbackPeer::endSession(quint64 session)
 
 // ---------------------------------------------------------------- link
 
-JxLoopbackLink::JxLoopbackLink(const _Jx_DEVICE_DATA& record, QObject* parent)
-    : JxDeviceLink(parent), m_record(record)
-{
-}
+JxLoopbackLink::JxLoopbackLink(const _Jx_DEVICE_DATA& record, QObject* parent) : JxDeviceLink(parent), m_record(record)
+{}
 
 JxLoopbackLink::~JxLoopbackLink()
 {
@@ -201,7 +201,8 @@ void JxLoopbackLink::open()
     if (m_open || m_opening)
         return;
     m_opening = true;
-    QMetaObject::invokeMethod(this, [this] { finishOpen(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { finishOpen(); }, Qt::QueuedConnection);
 }
 
 void JxLoopbackLink::finishOpen()
@@ -236,7 +237,8 @@ void JxLoopbackLink::close()
     if (peer) {
         // Queued behind the writes already on their way.
         QMetaObject::invokeMethod(
-            peer.data(), [peer, session] {
+            peer.data(),
+            [peer, session] {
                 if (peer)
                     peer->endSession(session);
             },
@@ -256,7 +258,8 @@ bool JxLoopbackLink::write(const QByteArray& bytes)
     QPointer<JxLoopbackPeer> peer = m_peer;
     const quint64 session = m_session;
     QMetaObject::invokeMethod(
-        peer.data(), [peer, session, bytes] {
+        peer.data(),
+        [peer, session, bytes] {
             if (peer && peer->m_session == session)
                 emit peer->bytesFromHost(bytes);
         },
@@ -288,8 +291,7 @@ QString JxLoopbackBackend::name() const
     return QStringLiteral("Loopback");
 }
 
-QList<_Jx_DEVICE_DATA> JxLoopbackBackend::search(const QList<_Jx_DEVICE_DATA>& knownModels,
-                                                 const QString& modelCode)
+QList<_Jx_DEVICE_DATA> JxLoopbackBackend::search(const QList<_Jx_DEVICE_DATA>& knownModels, const QString& modelCode)
 {
     Q_UNUSED(knownModels)
     Q_UNUSED(modelCode)

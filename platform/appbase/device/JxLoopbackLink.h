@@ -30,8 +30,7 @@ namespace Jxen {
 class JxLoopbackLink;
 class JxLoopbackPeer;
 
-class JxLoopbackBus
-{
+class JxLoopbackBus {
 public:
     static JxLoopbackBus& instance();
 
@@ -46,8 +45,7 @@ private:
     QList<QPointer<JxLoopbackPeer>> m_peers;
 };
 
-class JxLoopbackPeer : public QObject
-{
+class JxLoopbackPeer : public QObject {
     Q_OBJECT
 public:
     explicit JxLoopbackPeer(QObject* parent = nullptr);
@@ -93,8 +91,7 @@ private:
     quint64 m_session = 0;
 };
 
-class JxLoopbackLink : public JxDeviceLink
-{
+class JxLoopbackLink : public JxDeviceLink {
     Q_OBJECT
 public:
     explicit JxLoopbackLink(const _Jx_DEVICE_DATA& record, QObject* parent = nullptr);
@@ -121,12 +118,10 @@ private:
 
 // Searches the bus and opens loopback links, whatever link kind a record
 // asks for.
-class JxLoopbackBackend : public JxDeviceBackend
-{
+class JxLoopbackBackend : public JxDeviceBackend {
 public:
     QString name() const override;
-    QList<_Jx_DEVICE_DATA> search(const QList<_Jx_DEVICE_DATA>& knownModels,
-                                  const QString& modelCode) override;
+    QList<_Jx_DEVICE_DATA> search(const QList<_Jx_DEVICE_DATA>& knownModels, const QString& modelCode) override;
     bool handles(const _Jx_DEVICE_DATA& record) const override;
     std::unique_ptr<JxDeviceLink> createLink(const _Jx_DEVICE_DATA& record) override;
 };

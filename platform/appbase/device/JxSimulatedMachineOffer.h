@@ -12,8 +12,7 @@ namespace Jxen {
 
 class JxDeviceManagerBase;
 
-class JxSimulatedMachineOffer
-{
+class JxSimulatedMachineOffer {
 public:
     virtual ~JxSimulatedMachineOffer() = default;
     // Adds a simulated machine of the family ("K7", "K8" or "K9") to what the

@@ -5,11 +5,9 @@
 
 namespace Jxen {
 
-JxThreadedLink::JxThreadedLink(int linkKind, std::unique_ptr<JxRawDeviceIo> io, int pollMs,
-                               QObject* parent)
+JxThreadedLink::JxThreadedLink(int linkKind, std::unique_ptr<JxRawDeviceIo> io, int pollMs, QObject* parent)
     : JxDeviceLink(parent), m_linkKind(linkKind), m_pollMs(qMax(1, pollMs)), m_io(std::move(io))
-{
-}
+{}
 
 JxThreadedLink::~JxThreadedLink()
 {
@@ -120,7 +118,8 @@ void JxThreadedLink::run()
 void JxThreadedLink::postOpened()
 {
     QMetaObject::invokeMethod(
-        this, [this] {
+        this,
+        [this] {
             if (m_state != State::Opening)
                 return;
             m_state = State::Open;
@@ -132,7 +131,8 @@ void JxThreadedLink::postOpened()
 void JxThreadedLink::postOpenFailed(const QString& reason)
 {
     QMetaObject::invokeMethod(
-        this, [this, reason] {
+        this,
+        [this, reason] {
             if (m_state != State::Opening)
                 return;
             m_state = State::Closed;
@@ -145,7 +145,8 @@ void JxThreadedLink::postOpenFailed(const QString& reason)
 void JxThreadedLink::postData(const QByteArray& bytes)
 {
     QMetaObject::invokeMethod(
-        this, [this, bytes] {
+        this,
+        [this, bytes] {
             if (m_state == State::Open)
                 emit dataReceived(bytes);
         },
@@ -155,7 +156,8 @@ void JxThreadedLink::postData(const QByteArray& bytes)
 void JxThreadedLink::postLost(const QString& reason)
 {
     QMetaObject::invokeMethod(
-        this, [this, reason] {
+        this,
+        [this, reason] {
             if (m_state == State::Closed)
                 return;
             const bool wasOpen = m_state == State::Open;

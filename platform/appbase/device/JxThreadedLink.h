@@ -21,8 +21,7 @@
 namespace Jxen {
 
 // The device operations the link thread calls; all of them on that thread.
-class JxRawDeviceIo
-{
+class JxRawDeviceIo {
 public:
     virtual ~JxRawDeviceIo() = default;
     virtual bool open(QString* error) = 0;
@@ -33,13 +32,11 @@ public:
     virtual void close() = 0;
 };
 
-class JxThreadedLink : public JxDeviceLink
-{
+class JxThreadedLink : public JxDeviceLink {
     Q_OBJECT
 public:
     // pollMs: the longest wait for incoming bytes before queued writes go out.
-    JxThreadedLink(int linkKind, std::unique_ptr<JxRawDeviceIo> io, int pollMs = 10,
-                   QObject* parent = nullptr);
+    JxThreadedLink(int linkKind, std::unique_ptr<JxRawDeviceIo> io, int pollMs = 10, QObject* parent = nullptr);
     ~JxThreadedLink() override;
 
     int linkKind() const override;

@@ -32,24 +32,19 @@ namespace {
 
 QString usbAddress(libusb_device* device)
 {
-    return QStringLiteral("usb:%1:%2")
-        .arg(libusb_get_bus_number(device))
-        .arg(libusb_get_device_address(device));
+    return QStringLiteral("usb:%1:%2").arg(libusb_get_bus_number(device)).arg(libusb_get_device_address(device));
 }
 
 QString usbErrorText(const char* what, int code)
 {
-    return QStringLiteral("%1: %2").arg(QString::fromLatin1(what),
-                                        QString::fromLatin1(libusb_error_name(code)));
+    return QStringLiteral("%1: %2").arg(QString::fromLatin1(what), QString::fromLatin1(libusb_error_name(code)));
 }
 
-class UsbIo : public JxRawDeviceIo
-{
+class UsbIo : public JxRawDeviceIo {
 public:
     UsbIo(std::shared_ptr<JxUsbBackend::Context> context, QString address, quint16 vid, quint16 pid)
         : m_context(std::move(context)), m_address(std::move(address)), m_vid(vid), m_pid(pid)
-    {
-    }
+    {}
     ~UsbIo() override { close(); }
 
     bool open(QString* error) override
@@ -85,8 +80,8 @@ public:
     {
         std::vector<unsigned char> buffer(size_t(qMax(4096, m_inPacket)));
         int transferred = 0;
-        const int rc = libusb_bulk_transfer(m_handle, m_in, buffer.data(), int(buffer.size()),
-                                            &transferred, unsigned(timeoutMs));
+        const int rc =
+            libusb_bulk_transfer(m_handle, m_in, buffer.data(), int(buffer.size()), &transferred, unsigned(timeoutMs));
         if (rc != 0 && rc != LIBUSB_ERROR_TIMEOUT && rc != LIBUSB_ERROR_OVERFLOW) {
             *error = usbErrorText("USB read failed", rc);
             return -1;
@@ -101,8 +96,7 @@ public:
         while (at < bytes.size()) {
             int transferred = 0;
             auto* data = reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.constData() + at));
-            const int rc = libusb_bulk_transfer(m_handle, m_out, data, bytes.size() - at, &transferred,
-                                                2000);
+            const int rc = libusb_bulk_transfer(m_handle, m_out, data, bytes.size() - at, &transferred, 2000);
             if (rc != 0 && !(rc == LIBUSB_ERROR_TIMEOUT && transferred > 0)) {
                 *error = usbErrorText("USB write failed", rc);
                 return false;
@@ -204,8 +198,7 @@ QString JxUsbBackend::name() const
     return QStringLiteral("USB");
 }
 
-QList<_Jx_DEVICE_DATA> JxUsbBackend::search(const QList<_Jx_DEVICE_DATA>& knownModels,
-                                            const QString& modelCode)
+QList<_Jx_DEVICE_DATA> JxUsbBackend::search(const QList<_Jx_DEVICE_DATA>& knownModels, const QString& modelCode)
 {
     Q_UNUSED(modelCode)
     QList<_Jx_DEVICE_DATA> found;

@@ -15,15 +15,13 @@
 
 namespace Jxen {
 
-class JxUsbBackend : public JxDeviceBackend
-{
+class JxUsbBackend : public JxDeviceBackend {
 public:
     JxUsbBackend();
     ~JxUsbBackend() override;
 
     QString name() const override;
-    QList<_Jx_DEVICE_DATA> search(const QList<_Jx_DEVICE_DATA>& knownModels,
-                                  const QString& modelCode) override;
+    QList<_Jx_DEVICE_DATA> search(const QList<_Jx_DEVICE_DATA>& knownModels, const QString& modelCode) override;
     bool handles(const _Jx_DEVICE_DATA& record) const override;
     std::unique_ptr<JxDeviceLink> createLink(const _Jx_DEVICE_DATA& record) override;
 

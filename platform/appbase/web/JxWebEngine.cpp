@@ -94,7 +94,7 @@ JxWebView* JxWebEngine::createWebEngineView(const QUrl& url, QWidget* parent)
         view->load(url);
     else
         qCWarning(lcDorvik) << "web view: refused to load"
-                   << url.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment).toString();
+                            << url.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment).toString();
     return view;
 }
 

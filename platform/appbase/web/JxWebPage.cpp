@@ -5,10 +5,7 @@
 
 #include <QDebug>
 
-JxWebPage::JxWebPage(QObject* parent)
-    : QWebEnginePage(parent)
-{
-}
+JxWebPage::JxWebPage(QObject* parent) : QWebEnginePage(parent) {}
 
 bool JxWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
 {
@@ -16,7 +13,7 @@ bool JxWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bo
         return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
     // No query or user info in the log: they may carry tokens.
     qCWarning(lcDorvik) << "web view: refused to load"
-               << url.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment).toString();
+                        << url.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment).toString();
     emit navigationRefused(url);
     return false;
 }

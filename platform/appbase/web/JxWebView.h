@@ -9,10 +9,7 @@
 class JxWebView : public QWebEngineView {
     Q_OBJECT
 public:
-    explicit JxWebView(QWidget* parent = nullptr)
-        : QWebEngineView(parent)
-    {
-    }
+    explicit JxWebView(QWidget* parent = nullptr) : QWebEngineView(parent) {}
 
     // The page's bridge; null once it is gone.
     QPointer<JxWebCommon> m_webCommon;

@@ -6,11 +6,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-WebViewPool::WebViewPool(QObject* parent, int capacity)
-    : QObject(parent)
-    , m_capacity(capacity > 0 ? capacity : 1)
-{
-}
+WebViewPool::WebViewPool(QObject* parent, int capacity) : QObject(parent), m_capacity(capacity > 0 ? capacity : 1) {}
 
 WebViewPool::~WebViewPool()
 {

@@ -27,8 +27,7 @@ void moveTo(CSVGElement* parent, CSVGElement* element, int index)
         parent->addChild(element, true, false);
 }
 
-struct Row
-{
+struct Row {
     CSVGDocument doc;
     CSVGElement* root = nullptr;
     Row()
@@ -43,8 +42,7 @@ struct Row
 
 }  // namespace
 
-class TestSvgActionsElements : public QObject
-{
+class TestSvgActionsElements : public QObject {
     Q_OBJECT
 
 private slots:
@@ -293,10 +291,14 @@ private slots:
     {
         QTest::addColumn<QString>("children");
         QTest::addColumn<QString>("target");
-        QTest::newRow("only child") << "x" << "x";
-        QTest::newRow("first") << "x a b" << "x";
-        QTest::newRow("middle") << "a x b" << "x";
-        QTest::newRow("last") << "a b x" << "x";
+        QTest::newRow("only child") << "x"
+                                    << "x";
+        QTest::newRow("first") << "x a b"
+                               << "x";
+        QTest::newRow("middle") << "a x b"
+                                << "x";
+        QTest::newRow("last") << "a b x"
+                              << "x";
     }
 
     void deleteReinsertsWhereTheElementWas()
@@ -344,14 +346,22 @@ private slots:
         QTest::addColumn<QString>("element");
         QTest::addColumn<int>("to");
         QTest::addColumn<QString>("after");
-        QTest::newRow("layer a behind c") << "layer" << "a" << 2 << "b c a d";
-        QTest::newRow("layer c first") << "layer" << "c" << 0 << "c a b d";
-        QTest::newRow("up b") << "up" << "b" << 2 << "a c b d";
-        QTest::newRow("up c to the end") << "up" << "c" << 3 << "a b d c";
-        QTest::newRow("down c") << "down" << "c" << 1 << "a c b d";
-        QTest::newRow("down b to the start") << "down" << "b" << 0 << "b a c d";
-        QTest::newRow("top b") << "top" << "b" << 3 << "a c d b";
-        QTest::newRow("bottom c") << "bottom" << "c" << 0 << "c a b d";
+        QTest::newRow("layer a behind c") << "layer"
+                                          << "a" << 2 << "b c a d";
+        QTest::newRow("layer c first") << "layer"
+                                       << "c" << 0 << "c a b d";
+        QTest::newRow("up b") << "up"
+                              << "b" << 2 << "a c b d";
+        QTest::newRow("up c to the end") << "up"
+                                         << "c" << 3 << "a b d c";
+        QTest::newRow("down c") << "down"
+                                << "c" << 1 << "a c b d";
+        QTest::newRow("down b to the start") << "down"
+                                             << "b" << 0 << "b a c d";
+        QTest::newRow("top b") << "top"
+                               << "b" << 3 << "a c d b";
+        QTest::newRow("bottom c") << "bottom"
+                                  << "c" << 0 << "c a b d";
     }
 
     void layerActions()

@@ -14,12 +14,11 @@ using namespace editfx;
 namespace {
 
 // Records what runs and when it is destroyed, in a shared log.
-class LogAction : public CActionBase
-{
+class LogAction : public CActionBase {
 public:
-    LogAction(QStringList* log, const QString& name, int kind = 0) : CActionBase(kind, nullptr), m_log(log), m_name(name)
-    {
-    }
+    LogAction(QStringList* log, const QString& name, int kind = 0)
+        : CActionBase(kind, nullptr), m_log(log), m_name(name)
+    {}
     ~LogAction() override { *m_log << "~" + m_name; }
     std::wstring Undo() override
     {
@@ -48,8 +47,7 @@ CXMLMakerNode snapshot(const std::wstring& id, const std::wstring& property)
 
 }  // namespace
 
-class TestSvgHistoryActions : public QObject
-{
+class TestSvgHistoryActions : public QObject {
     Q_OBJECT
 
 private slots:

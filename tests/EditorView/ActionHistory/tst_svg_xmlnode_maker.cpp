@@ -33,8 +33,7 @@ QStringList attrNames(const CXMLMakerNode& node)
 
 }  // namespace
 
-class TestSvgXmlNodeMaker : public QObject
-{
+class TestSvgXmlNodeMaker : public QObject {
     Q_OBJECT
 
 private slots:
@@ -79,13 +78,16 @@ private slots:
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("plain") << "abc" << "<![CDATA[abc]]>";
+        QTest::newRow("plain") << "abc"
+                               << "<![CDATA[abc]]>";
         QTest::newRow("whole block") << "x<![CDATA[in]]>y"
                                      << "<![CDATA[xRANODATABEGINinRANODATAENDy]]>";
         QTest::newRow("two blocks") << "<![CDATA[1]]><![CDATA[2]]>"
                                     << "<![CDATA[RANODATABEGIN1RANODATAENDRANODATABEGIN2RANODATAEND]]>";
-        QTest::newRow("close only") << "a]]>b" << "<![CDATA[a]]>b]]>";
-        QTest::newRow("empty") << "" << "<![CDATA[]]>";
+        QTest::newRow("close only") << "a]]>b"
+                                    << "<![CDATA[a]]>b]]>";
+        QTest::newRow("empty") << ""
+                               << "<![CDATA[]]>";
     }
 
     void cdataWrapping()
@@ -130,8 +132,7 @@ private slots:
 
         g.AddChild(t);
         g.AddChild(CXMLMakerNode(L"rect"));
-        QCOMPARE(qs(g.GetXML()),
-                 QStringLiteral("<g id=\"a\">\n<text id=\"t\">hi</text>\n<rect>\n</rect>\n</g>\n"));
+        QCOMPARE(qs(g.GetXML()), QStringLiteral("<g id=\"a\">\n<text id=\"t\">hi</text>\n<rect>\n</rect>\n</g>\n"));
         // AddChild took a copy.
         t.SetNodeValue(L"changed");
         QCOMPARE(qs(g.children().at(0).GetNodeValue()), QStringLiteral("hi"));
@@ -157,11 +158,16 @@ private slots:
     {
         QTest::addColumn<QString>("attr");
         QTest::addColumn<QString>("value");
-        QTest::newRow("ampersand") << "a & b" << "x & y";
-        QTest::newRow("angle") << "1<2>0" << "<b>bold</b>";
-        QTest::newRow("quotes") << "say \"hi\" 'x'" << "\"q\"";
-        QTest::newRow("entity text") << "&amp;" << "&lt;";
-        QTest::newRow("line break") << "a\nb\tc" << "l1\nl2";
+        QTest::newRow("ampersand") << "a & b"
+                                   << "x & y";
+        QTest::newRow("angle") << "1<2>0"
+                               << "<b>bold</b>";
+        QTest::newRow("quotes") << "say \"hi\" 'x'"
+                                << "\"q\"";
+        QTest::newRow("entity text") << "&amp;"
+                                     << "&lt;";
+        QTest::newRow("line break") << "a\nb\tc"
+                                    << "l1\nl2";
     }
 
     void markupInValuesRoundTrips()
@@ -183,9 +189,10 @@ private slots:
     void parsingReadsTreeAndValues()
     {
         CXMLMakerNode node;
-        node.LoadFromXml(L"<svg:g xmlns:svg=\"http://www.w3.org/2000/svg\" id=\"root\" transform=\"translate(1,2)\">"
-                         L"text<!--c--><rect id=\"r\"/>tail<?pi x?><text id=\"t\">in<tspan>sub</tspan></text>"
-                         L"</svg:g>");
+        node.LoadFromXml(
+            L"<svg:g xmlns:svg=\"http://www.w3.org/2000/svg\" id=\"root\" transform=\"translate(1,2)\">"
+            L"text<!--c--><rect id=\"r\"/>tail<?pi x?><text id=\"t\">in<tspan>sub</tspan></text>"
+            L"</svg:g>");
         QCOMPARE(qs(node.GetTagName()), QStringLiteral("svg:g"));
         QCOMPARE(qs(node.GetAttribute(L"id")), QStringLiteral("root"));
         QCOMPARE(qs(node.GetAttribute(L"xmlns:svg")), QStringLiteral("http://www.w3.org/2000/svg"));
@@ -204,11 +211,16 @@ private slots:
     {
         QTest::addColumn<QString>("xml");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("cdata first") << "<style><![CDATA[.a{fill:red}]]></style>" << "<![CDATA[.a{fill:red}]]>";
-        QTest::newRow("cdata then text") << "<style><![CDATA[x]]>more</style>" << "<![CDATA[x]]>";
-        QTest::newRow("comment first") << "<text><!--c-->after</text>" << "";
-        QTest::newRow("element first") << "<g><rect/>after</g>" << "";
-        QTest::newRow("empty") << "<g/>" << "";
+        QTest::newRow("cdata first") << "<style><![CDATA[.a{fill:red}]]></style>"
+                                     << "<![CDATA[.a{fill:red}]]>";
+        QTest::newRow("cdata then text") << "<style><![CDATA[x]]>more</style>"
+                                         << "<![CDATA[x]]>";
+        QTest::newRow("comment first") << "<text><!--c-->after</text>"
+                                       << "";
+        QTest::newRow("element first") << "<g><rect/>after</g>"
+                                       << "";
+        QTest::newRow("empty") << "<g/>"
+                               << "";
     }
 
     void firstChildDecidesTheValue()
@@ -225,9 +237,12 @@ private slots:
         QTest::addColumn<QString>("xml");
         QTest::addColumn<QString>("value");
         QTest::addColumn<int>("depth");
-        QTest::newRow("text then a child") << "<a>x<b>y</b></a>" << "x" << 2;
-        QTest::newRow("text around nested children") << "<a>x<b>y<c>z</c></b>w</a>" << "xw" << 3;
-        QTest::newRow("cdata then a child") << "<a><![CDATA[<x>]]><b>y</b></a>" << "<x>" << 2;
+        QTest::newRow("text then a child") << "<a>x<b>y</b></a>"
+                                           << "x" << 2;
+        QTest::newRow("text around nested children") << "<a>x<b>y<c>z</c></b>w</a>"
+                                                     << "xw" << 3;
+        QTest::newRow("cdata then a child") << "<a><![CDATA[<x>]]><b>y</b></a>"
+                                            << "<x>" << 2;
         QString deep;
         for (int i = 0; i < 20000; ++i)
             deep += "<g>";
@@ -359,9 +374,21 @@ private slots:
         QTest::addColumn<QString>("ex");
         QTest::addColumn<QString>("ey");
         QTest::addColumn<QString>("side");
-        QTest::newRow("small") << true << "10" << "20" << "7" << "17" << "6";
-        QTest::newRow("large") << false << "10" << "20" << "5" << "15" << "10";
-        QTest::newRow("fraction truncated") << true << "10.9" << "-2.5" << "7" << "-5" << "6";
+        QTest::newRow("small") << true << "10"
+                               << "20"
+                               << "7"
+                               << "17"
+                               << "6";
+        QTest::newRow("large") << false << "10"
+                               << "20"
+                               << "5"
+                               << "15"
+                               << "10";
+        QTest::newRow("fraction truncated") << true << "10.9"
+                                            << "-2.5"
+                                            << "7"
+                                            << "-5"
+                                            << "6";
     }
 
     void handleRectangle()
@@ -374,9 +401,9 @@ private slots:
         QFETCH(QString, side);
         CXMLMakerNode node(L"rect");
         node.CreateRectFocus(small, w(x), w(y), L"#ff0000", L"owner", L"h1", L"3");
-        QCOMPARE(attrNames(node), QStringList({"x", "y", "width", "height", "stroke", "fill", "stroke-opacity",
-                                               "stroke-width", "fill-opacity", "id", "ownerid", "index", "isfocus",
-                                               "nocheckmodify"}));
+        QCOMPARE(attrNames(node),
+                 QStringList({"x", "y", "width", "height", "stroke", "fill", "stroke-opacity", "stroke-width",
+                              "fill-opacity", "id", "ownerid", "index", "isfocus", "nocheckmodify"}));
         QCOMPARE(qs(node.GetAttribute(L"x")), ex);
         QCOMPARE(qs(node.GetAttribute(L"y")), ey);
         QCOMPARE(qs(node.GetAttribute(L"width")), side);

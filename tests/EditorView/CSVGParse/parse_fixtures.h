@@ -51,8 +51,7 @@ inline QString testFontFamily()
 
 // Elements a worker result handed over, with their life serials, recorded
 // on the worker thread as the result is emitted.
-class ResultRecorder
-{
+class ResultRecorder {
 public:
     void record(CSVGElement* e)
     {

@@ -79,7 +79,8 @@ ClipperLib::Path clipperPath(const QPolygonF& p)
 {
     ClipperLib::Path out;
     for (const QPointF& q : p)
-        out.emplace_back(ClipperLib::cInt(std::llround(q.x() * kScale)), ClipperLib::cInt(std::llround(q.y() * kScale)));
+        out.emplace_back(ClipperLib::cInt(std::llround(q.x() * kScale)),
+                         ClipperLib::cInt(std::llround(q.y() * kScale)));
     if (ClipperLib::Area(out) < 0)
         std::reverse(out.begin(), out.end());
     return out;
@@ -182,8 +183,7 @@ UndoCommandComposite* mergeThroughDocument(CSVGDocument& doc, const QVector<CSVG
 
 }  // namespace
 
-class TestBooleanBatch : public QObject
-{
+class TestBooleanBatch : public QObject {
     Q_OBJECT
 
 private slots:
@@ -218,8 +218,8 @@ private slots:
         for (quint32 seed : {1u, 2u, 3u}) {
             QList<QPolygonF> shapes = randomShapes(seed * 100 + quint32(count), count, spread);
             if (kind == MERGE_SUBTRACT)  // a sheet around them, minus the shapes
-                shapes.prepend(QPolygonF({{150, 150}, {260 + spread, 150}, {260 + spread, 260 + spread},
-                                          {150, 260 + spread}}));
+                shapes.prepend(
+                    QPolygonF({{150, 150}, {260 + spread, 150}, {260 + spread, 260 + spread}, {150, 260 + spread}}));
             QList<QPainterPath> paths;
             for (const QPolygonF& p : shapes)
                 paths << pathOf(p);
@@ -363,10 +363,13 @@ private slots:
             release->tryAcquire(1, 60000);
         });
         bool busyWhenHandled = false;
-        QMetaObject::invokeMethod(&doc, [&]() {
-            busyWhenHandled = doc.isBusy();
-            release->release(1000);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &doc,
+            [&]() {
+                busyWhenHandled = doc.isBusy();
+                release->release(1000);
+            },
+            Qt::QueuedConnection);
         UndoCommandComposite* composite = mergeThroughDocument(doc, selection, MERGE_UNIFY);
         QVERIFY(composite);
         QVERIFY(busyWhenHandled);

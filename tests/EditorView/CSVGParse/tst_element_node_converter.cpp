@@ -17,8 +17,8 @@ namespace {
 
 using Attrs = QMap<QString, QString>;
 
-STRUCT_ELEMENT_DATA element(unsigned short type, const Attrs& attrs = {}, float rotate = 0,
-                            QPointF centre = QPointF(), const QPainterPath& path = QPainterPath())
+STRUCT_ELEMENT_DATA element(unsigned short type, const Attrs& attrs = {}, float rotate = 0, QPointF centre = QPointF(),
+                            const QPainterPath& path = QPainterPath())
 {
     STRUCT_ELEMENT_DATA e;
     e.nodeType = type;
@@ -97,12 +97,26 @@ private slots:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<int>("value");
-        const QList<QPair<QString, int>> table = {
-            {"_ct_jc", 1}, {"_ct_bw", 2}, {"_ct_ck", 3}, {"_ct_hb", 4}, {"_ct_yw", 5}, {"_ct_ax", 6},
-            {"_ct_dk", 7}, {"_ct_pc", 8}, {"_ct_bzy", 9}, {"FoilTransferBig", 9}, {"FoilTransferMid", 10},
-            {"FoilTransferMin", 11}, {"_ct_yd", 12}, {"_ct_kh", 13}, {"", 0}, {"_CT_JC", 0}, {"Base", 0}};
+        const QList<QPair<QString, int>> table = {{"_ct_jc", 1},
+                                                  {"_ct_bw", 2},
+                                                  {"_ct_ck", 3},
+                                                  {"_ct_hb", 4},
+                                                  {"_ct_yw", 5},
+                                                  {"_ct_ax", 6},
+                                                  {"_ct_dk", 7},
+                                                  {"_ct_pc", 8},
+                                                  {"_ct_bzy", 9},
+                                                  {"FoilTransferBig", 9},
+                                                  {"FoilTransferMid", 10},
+                                                  {"FoilTransferMin", 11},
+                                                  {"_ct_yd", 12},
+                                                  {"_ct_kh", 13},
+                                                  {"", 0},
+                                                  {"_CT_JC", 0},
+                                                  {"Base", 0}};
         for (const auto& row : table)
-            QTest::newRow(qPrintable(row.first.isEmpty() ? QStringLiteral("empty") : row.first)) << row.first << row.second;
+            QTest::newRow(qPrintable(row.first.isEmpty() ? QStringLiteral("empty") : row.first))
+                << row.first << row.second;
     }
 
     void cutTypeCodes()
@@ -165,7 +179,8 @@ private slots:
     {
         const QPointF centre(100, 50);
         const QPainterPath outline = square(90, 40, 20);
-        STRUCT_ELEMENT_DATA e = element(72, {{"name", "sq"}, {"layer-id", "L7"}, {"ctype", "_ct_jc"}}, 30, centre, outline);
+        STRUCT_ELEMENT_DATA e =
+            element(72, {{"name", "sq"}, {"layer-id", "L7"}, {"ctype", "_ct_jc"}}, 30, centre, outline);
         e.goodsInfo = {GoodsInfo{"g", 3}};
         e.topicInfo = {"t"};
         e.aiStyleInfo = "[1]";
@@ -232,9 +247,11 @@ private slots:
         QTest::addColumn<bool>("preFlag");
         QTest::addColumn<QString>("expected");
         QTest::newRow("fill opacity 0") << 72 << Attrs{{"fill-opacity", "0"}} << false << false << "material=";
-        QTest::newRow("fill opacity 0.0") << 72 << Attrs{{"fill-opacity", "0.0"}} << false << false << "material=abcdef";
-        QTest::newRow("foil FN") << 72 << Attrs{{"ctype", "_ct_bzy"}, {"ft-style", "FN"}, {"stroke-width", "5"}} << false
-                                 << false << "cut=10;foilWidth=0.65;foilCode=FN;foilColor=112233;foilId=7;foilName=Navy";
+        QTest::newRow("fill opacity 0.0")
+            << 72 << Attrs{{"fill-opacity", "0.0"}} << false << false << "material=abcdef";
+        QTest::newRow("foil FN") << 72 << Attrs{{"ctype", "_ct_bzy"}, {"ft-style", "FN"}, {"stroke-width", "5"}}
+                                 << false << false
+                                 << "cut=10;foilWidth=0.65;foilCode=FN;foilColor=112233;foilId=7;foilName=Navy";
         QTest::newRow("foil FM") << 72 << Attrs{{"ctype", "_ct_bzy"}, {"ft-style", "FM"}} << false << false
                                  << "cut=11;foilWidth=1;foilCode=FM";
         QTest::newRow("foil FB") << 72 << Attrs{{"ctype", "_ct_bzy"}, {"ft-style", "FB"}} << false << false
@@ -244,31 +261,36 @@ private slots:
         QTest::newRow("foil mid keeps its width")
             << 72 << Attrs{{"ctype", "FoilTransferMid"}, {"ft-style", "FN"}, {"stroke-width", "2.5"}} << false << false
             << "cut=10;foilWidth=2.5;foilId=7";
-        QTest::newRow("foil without pen") << 72 << Attrs{{"ctype", "_ct_bzy"}, {"ft-style", "FN"}} << true << false
-                                          << "foilColor=;foilId=;foilName=";
-        QTest::newRow("print then cut without opacity") << 72 << Attrs{{"ctype", "_ct_pc"}} << false << false
-                                                        << "cut=8;penColor=;penWidth=1";
+        QTest::newRow("foil without pen")
+            << 72 << Attrs{{"ctype", "_ct_bzy"}, {"ft-style", "FN"}} << true << false << "foilColor=;foilId=;foilName=";
+        QTest::newRow("print then cut without opacity")
+            << 72 << Attrs{{"ctype", "_ct_pc"}} << false << false << "cut=8;penColor=;penWidth=1";
         QTest::newRow("print then cut with opacity")
-            << 72 << Attrs{{"ctype", "_ct_pc"}, {"stroke-opacity", "1"}, {"stroke-width", "2"}, {"pen-group-id", "g"},
-                           {"pen-color-id", "c"}}
+            << 72
+            << Attrs{{"ctype", "_ct_pc"},
+                     {"stroke-opacity", "1"},
+                     {"stroke-width", "2"},
+                     {"pen-group-id", "g"},
+                     {"pen-color-id", "c"}}
             << false << false << "penColor=112233;penWidth=2;penGroup=g;penId=c";
         QTest::newRow("pen shape without width") << 72 << Attrs{{"ctype", "_ct_hb"}} << false << false << "penWidth=0";
-        QTest::newRow("pen merge group without width")
-            << 97 << Attrs{{"ctype", "_ct_hb"}, {"stroke", "#445566"}} << false << false << "cut=4;penWidth=1;penColor=445566";
+        QTest::newRow("pen merge group without width") << 97 << Attrs{{"ctype", "_ct_hb"}, {"stroke", "#445566"}}
+                                                       << false << false << "cut=4;penWidth=1;penColor=445566";
         // Only the pen's width of 0 becomes 1.0 in a group, not the foil's.
         QTest::newRow("foil mid merge group without width")
             << 97 << Attrs{{"ctype", "FoilTransferMid"}, {"ft-style", "FN"}, {"stroke", "#112233"}} << false << false
             << "cut=10;foilWidth=0;foilColor=112233;foilId=7";
         QTest::newRow("previous cut type only with the flag")
             << 72 << Attrs{{"pre-ctype", "_ct_hb"}} << false << false << "precut=0";
-        QTest::newRow("previous cut type with the flag") << 72 << Attrs{{"pre-ctype", "_ct_hb"}} << false << true
-                                                         << "precut=4";
+        QTest::newRow("previous cut type with the flag")
+            << 72 << Attrs{{"pre-ctype", "_ct_hb"}} << false << true << "precut=4";
         QTest::newRow("hidden") << 72 << Attrs{{"visibility", "hidden"}} << false << false << "visible=0";
-        QTest::newRow("visibility in capitals") << 72 << Attrs{{"visibility", "Visible"}} << false << false << "visible=0";
-        QTest::newRow("plain group keeps no cut") << 60 << Attrs{{"ctype", "_ct_hb"}, {"fill", "#ff0000"}} << false << false
-                                                  << "cut=0;material=";
-        QTest::newRow("attach merge keeps no cut") << 97 << Attrs{{"ctype", "_ct_jc"}, {"fill", "#ff0000"}} << false
-                                                   << false << "cut=0;material=ff0000";
+        QTest::newRow("visibility in capitals")
+            << 72 << Attrs{{"visibility", "Visible"}} << false << false << "visible=0";
+        QTest::newRow("plain group keeps no cut")
+            << 60 << Attrs{{"ctype", "_ct_hb"}, {"fill", "#ff0000"}} << false << false << "cut=0;material=";
+        QTest::newRow("attach merge keeps no cut")
+            << 97 << Attrs{{"ctype", "_ct_jc"}, {"fill", "#ff0000"}} << false << false << "cut=0;material=ff0000";
     }
 
     void styleBlocks()
@@ -342,10 +364,17 @@ private slots:
 
     void texts()
     {
-        STRUCT_ELEMENT_DATA e = element(85, {{"name", "own"}, {"text-curvature", "-12.7"}, {"font-size", "36"},
-                                             {"font-name", "Sans"}, {"json-font-id", "42"}, {"letter-spacing", "1.5"},
-                                             {"leading", "2"}, {"text-anchor", "end"}, {"font-style", "BoldItalic"},
-                                             {"transform", "matrix(2 0 0 2 5 6)"}, {"ctype", "_ct_hb"}});
+        STRUCT_ELEMENT_DATA e = element(85, {{"name", "own"},
+                                             {"text-curvature", "-12.7"},
+                                             {"font-size", "36"},
+                                             {"font-name", "Sans"},
+                                             {"json-font-id", "42"},
+                                             {"letter-spacing", "1.5"},
+                                             {"leading", "2"},
+                                             {"text-anchor", "end"},
+                                             {"font-style", "BoldItalic"},
+                                             {"transform", "matrix(2 0 0 2 5 6)"},
+                                             {"ctype", "_ct_hb"}});
         e.text = "Hi";
         e.editNameEnable = true;
         const QTransform moved = QTransform::fromTranslate(10, 20);
@@ -380,8 +409,12 @@ private slots:
     {
         const QPointF groupCentre(50, 50);
         STRUCT_ELEMENT_DATA group = element(60, {}, 90, groupCentre);
-        STRUCT_ELEMENT_DATA image = element(64, {{"transform", "translate(10,20)"}, {"width", "640"},
-                                                 {"height", "480.5"}, {"name", "pic"}, {"ctype", "_ct_pc"}},
+        STRUCT_ELEMENT_DATA image = element(64,
+                                            {{"transform", "translate(10,20)"},
+                                             {"width", "640"},
+                                             {"height", "480.5"},
+                                             {"name", "pic"},
+                                             {"ctype", "_ct_pc"}},
                                             90, QPointF(70, 50), square(60, 40, 20));
         image.imageData = "data:image/png;base64,AAAA";
         group.children << image;

@@ -59,8 +59,7 @@ CSVGElement* addCircle(CSVGDocument& doc, double cx, double cy, double r, Attrib
     return makePath(doc, ws(global.pathToString(p)), attributes, parent ? parent : doc.GetRootSVGElement());
 }
 
-CSVGElement* addContainer(CSVGDocument& doc, const wchar_t* tag, int mergeType = MERGE_NONE,
-                          Attributes attributes = {})
+CSVGElement* addContainer(CSVGDocument& doc, const wchar_t* tag, int mergeType = MERGE_NONE, Attributes attributes = {})
 {
     CSVGElement* g = doc.createElement(tag);
     g->setAttribute(L"id", doc.GenerateId(tag), true);
@@ -110,8 +109,7 @@ QStringList kinds(UndoCommandComposite* composite)
 }
 
 // One request through the document; the composite it pushed, or null.
-class Requests
-{
+class Requests {
 public:
     explicit Requests(CSVGDocument& doc) : m_doc(doc) {}
 
@@ -144,8 +142,7 @@ private:
             return nullptr;
         if (stack()->count() == before)
             return nullptr;
-        return static_cast<UndoCommandComposite*>(
-            const_cast<QUndoCommand*>(stack()->command(stack()->count() - 1)));
+        return static_cast<UndoCommandComposite*>(const_cast<QUndoCommand*>(stack()->command(stack()->count() - 1)));
     }
 
     CSVGDocument& m_doc;
@@ -158,8 +155,7 @@ bool covers(CSVGElement* e, double x, double y)
 
 // Calls of the distortion library, recorded; each input comes back as a
 // 10 x 10 square at (100 k, 0), k its position.
-struct DistortCalls
-{
+struct DistortCalls {
     static QMutex mutex;
     static int calls;
     static int workerCalls;
@@ -187,8 +183,8 @@ struct DistortCalls
                 c.p3 = {x1, y1};
                 return c;
             };
-            out.push_back({{line(x, 0, x + 10, 0), line(x + 10, 0, x + 10, 10), line(x + 10, 10, x, 10),
-                            line(x, 10, x, 0)}});
+            out.push_back(
+                {{line(x, 0, x + 10, 0), line(x + 10, 0, x + 10, 10), line(x + 10, 10, x, 10), line(x, 10, x, 0)}});
         }
         return out;
     }
@@ -217,8 +213,7 @@ QString translated(const char* key)
 
 }  // namespace
 
-class TestLayerOperations : public QObject
-{
+class TestLayerOperations : public QObject {
     Q_OBJECT
 
 private slots:
@@ -266,19 +261,33 @@ private slots:
         QTest::addColumn<QString>("outside");
         QTest::addColumn<QString>("nameKey");
         QTest::newRow("subtract: circle cuts a hole") << int(MERGE_SUBTRACT) << "square, circle inside"
-                                                      << "5,5" << "50,50;200,200" << "cut_subtract";
+                                                      << "5,5"
+                                                      << "50,50;200,200"
+                                                      << "cut_subtract";
         QTest::newRow("intersect of overlapping squares") << int(MERGE_INTERSECT) << "overlapping squares"
-                                                          << "35,35" << "5,5;65,65" << "cut_intersect";
-        QTest::newRow("difference of three: odd cover only")
-            << int(MERGE_DIFFERENCE) << "three squares" << "5,5;35,35" << "25,25;15,35" << "cut_differenceSet";
+                                                          << "35,35"
+                                                          << "5,5;65,65"
+                                                          << "cut_intersect";
+        QTest::newRow("difference of three: odd cover only") << int(MERGE_DIFFERENCE) << "three squares"
+                                                             << "5,5;35,35"
+                                                             << "25,25;15,35"
+                                                             << "cut_differenceSet";
         QTest::newRow("difference of one visible leaf") << int(MERGE_DIFFERENCE) << "one visible"
-                                                        << "5,5;35,35" << "45,45" << "cut_differenceSet";
+                                                        << "5,5;35,35"
+                                                        << "45,45"
+                                                        << "cut_differenceSet";
         QTest::newRow("unify skips a hidden first child") << int(MERGE_UNIFY) << "group, hidden first"
-                                                          << "65,5" << "5,5" << "cut_Unify";
+                                                          << "65,5"
+                                                          << "5,5"
+                                                          << "cut_Unify";
         QTest::newRow("unify keeps an unusual visibility") << int(MERGE_UNIFY) << "collapse"
-                                                           << "5,5;65,5" << "45,5" << "cut_Unify";
+                                                           << "5,5;65,5"
+                                                           << "45,5"
+                                                           << "cut_Unify";
         QTest::newRow("a subtract group is one leaf") << int(MERGE_UNIFY) << "nested subtract"
-                                                      << "5,5;65,5" << "20,20" << "cut_Unify";
+                                                      << "5,5;65,5"
+                                                      << "20,20"
+                                                      << "cut_Unify";
     }
 
     void booleanOutlines()
@@ -441,8 +450,8 @@ private slots:
     {
         QFETCH(QString, fixture);
         CSVGDocument doc;
-        const Attributes baseStyle = {{L"ctype", L"_ct_jc"}, {L"fill", L"#FF0000"}, {L"stroke", L"#00FF00"},
-                                      {L"fill-opacity", L"0.5"}};
+        const Attributes baseStyle = {
+            {L"ctype", L"_ct_jc"}, {L"fill", L"#FF0000"}, {L"stroke", L"#00FF00"}, {L"fill-opacity", L"0.5"}};
         QVector<CSVGElement*> selection;
         CSVGElement* watched = nullptr;
         CSVGElement* watchedChild = nullptr;
@@ -458,9 +467,9 @@ private slots:
             watched = selection.at(0);
             groupFill = "#456456";
         } else if (fixture == "no base") {
-            selection = {addRect(doc, 0, 0, 20, 20,
-                                 {{L"ctype", L"_ct_yd"}, {L"fill", L"#789789"}, {L"visibility", L"hidden"}}),
-                         addRect(doc, 30, 0, 20, 20, {{L"ctype", L"_ct_ck"}, {L"fill", L"#000000"}})};
+            selection = {
+                addRect(doc, 0, 0, 20, 20, {{L"ctype", L"_ct_yd"}, {L"fill", L"#789789"}, {L"visibility", L"hidden"}}),
+                addRect(doc, 30, 0, 20, 20, {{L"ctype", L"_ct_ck"}, {L"fill", L"#000000"}})};
             watched = selection.at(1);
         } else if (fixture == "keepers") {
             CSVGElement* flat = addContainer(doc, L"merge", MERGE_FLATTEN, {{L"fill", L"#FEFEFE"}});
@@ -535,8 +544,7 @@ private slots:
         QString event;
         QJsonObject common;
         QJsonObject properties;
-        SVGDocumentHost::instance().reportEvent = [&](const QString& name, const QJsonObject& c,
-                                                      const QJsonObject& p) {
+        SVGDocumentHost::instance().reportEvent = [&](const QString& name, const QJsonObject& c, const QJsonObject& p) {
             QVERIFY(QThread::currentThread() == doc.thread());
             ++events;
             event = name;
@@ -548,10 +556,10 @@ private slots:
         refresh(doc, earlier);
         CSVGElement* pen = addRect(doc, 0, 0, 10, 10, {{L"ctype", L"_ct_hb"}});
         CSVGElement* base = addRect(doc, 20, 0, 10, 10, {{L"ctype", L"_ct_jc"}, {L"fill-opacity", L"1"}});
-        CSVGElement* strokeOnly = addRect(doc, 40, 0, 10, 10,
-                                          {{L"ctype", L"_ct_jc"}, {L"stroke-opacity", L"1"}, {L"fill-opacity", L"0"}});
-        CSVGElement* guide = addRect(doc, 60, 0, 10, 10,
-                                     {{L"ctype", L"_ct_yd"}, {L"stroke-opacity", L"1"}, {L"fill-opacity", L"0"}});
+        CSVGElement* strokeOnly =
+            addRect(doc, 40, 0, 10, 10, {{L"ctype", L"_ct_jc"}, {L"stroke-opacity", L"1"}, {L"fill-opacity", L"0"}});
+        CSVGElement* guide =
+            addRect(doc, 60, 0, 10, 10, {{L"ctype", L"_ct_yd"}, {L"stroke-opacity", L"1"}, {L"fill-opacity", L"0"}});
         CSVGElement* tail = addRect(doc, 500, 500, 5, 5);
         Requests requests(doc);
         UndoCommandComposite* composite = requests.merge({earlier, pen, base, strokeOnly, guide}, MERGE_FLATTEN);
@@ -573,8 +581,10 @@ private slots:
             const char* previous;
             const char* stroke;
             const char* fill;
-        } expected[] = {{pen, "_ct_hb", "1", "0"}, {base, "_ct_jc", "0", "1"},
-                        {strokeOnly, "_ct_jc", "1", "0"}, {guide, "_ct_yd", "0", "1"}};
+        } expected[] = {{pen, "_ct_hb", "1", "0"},
+                        {base, "_ct_jc", "0", "1"},
+                        {strokeOnly, "_ct_jc", "1", "0"},
+                        {guide, "_ct_yd", "0", "1"}};
         for (const auto& e : expected) {
             QCOMPARE(attr(e.leaf, L"pre-ctype"), QString::fromLatin1(e.previous));
             QCOMPARE(attr(e.leaf, L"ctype"), QStringLiteral("_ct_pc"));

@@ -31,11 +31,7 @@ ShapeNode_JSON* square(NodePtr& holder, NodeCutType cut = NodeCutType::Base, dou
     s->cutType = cut;
     s->centerX = cx;
     s->centerY = cy;
-    s->path = QStringLiteral("M%1,%2;L%3,%2;L%3,%4;L%1,%4;L%1,%2;Z;")
-                  .arg(cx - 5)
-                  .arg(cy - 5)
-                  .arg(cx + 5)
-                  .arg(cy + 5);
+    s->path = QStringLiteral("M%1,%2;L%3,%2;L%3,%4;L%1,%4;L%1,%2;Z;").arg(cx - 5).arg(cy - 5).arg(cx + 5).arg(cy + 5);
     return s;
 }
 
@@ -72,8 +68,7 @@ bool near(double a, double b, double tolerance = 1e-3)
 
 }  // namespace
 
-class TestNodeBuilders : public QObject
-{
+class TestNodeBuilders : public QObject {
     Q_OBJECT
 
     CSVGElement* shapeOf(ShapeNode_JSON* node, QTransform t = QTransform(), float rotation = 0)
@@ -123,11 +118,12 @@ private slots:
             const char* ctype;
             const char* dash;
             const char* group;
-        } rows[] = {{0, "_ct_jc", "", ""},          {1, "_ct_jc", "", "_ct_jc"},       {2, "_ct_bw", "", "_ct_bw"},
-                    {3, "_ct_ck", "10 5", "_ct_ck"}, {4, "_ct_hb", "", "_ct_hb"},       {5, "_ct_yw", "20 10", "_ct_yw"},
-                    {6, "_ct_ax", "", "_ct_ax"},     {7, "_ct_dk", "", "_ct_dk"},       {8, "_ct_pc", "", "_ct_pc"},
-                    {9, "_ct_bzy", "", "_ct_bzy"},   {10, "_ct_bzy", "", "_ct_bzy"},    {11, "_ct_bzy", "", "_ct_bzy"},
-                    {12, "_ct_yd", "", "_ct_yd"},    {13, "_ct_yw", "20 10", "_ct_yw"}, {99, "_ct_jc", "", ""}};
+        } rows[] = {
+            {0, "_ct_jc", "", ""},           {1, "_ct_jc", "", "_ct_jc"},       {2, "_ct_bw", "", "_ct_bw"},
+            {3, "_ct_ck", "10 5", "_ct_ck"}, {4, "_ct_hb", "", "_ct_hb"},       {5, "_ct_yw", "20 10", "_ct_yw"},
+            {6, "_ct_ax", "", "_ct_ax"},     {7, "_ct_dk", "", "_ct_dk"},       {8, "_ct_pc", "", "_ct_pc"},
+            {9, "_ct_bzy", "", "_ct_bzy"},   {10, "_ct_bzy", "", "_ct_bzy"},    {11, "_ct_bzy", "", "_ct_bzy"},
+            {12, "_ct_yd", "", "_ct_yd"},    {13, "_ct_yw", "20 10", "_ct_yw"}, {99, "_ct_jc", "", ""}};
         for (const auto& r : rows)
             QTest::newRow(qPrintable(QString::number(r.cut))) << r.cut << r.ctype << r.dash << r.group;
     }
@@ -165,19 +161,27 @@ private slots:
         QTest::addColumn<double>("penStroke");
         QTest::addColumn<QString>("attributes");
 
-        QTest::newRow("base, no colours") << 1 << "" << "" << 1.0
-                                          << "fill=#FFFFFF fill-opacity=1 stroke=#000000 stroke-opacity=1 stroke-width=1";
-        QTest::newRow("keyword fill stays") << 1 << "red" << "" << 1.0 << "fill=red fill-opacity=1";
-        QTest::newRow("hex digits get #") << 1 << "FF0000" << "" << 1.0 << "fill=#FF0000";
-        QTest::newRow("# kept") << 1 << "#00ff00" << "" << 1.0 << "fill=#00ff00";
-        QTest::newRow("pen keyword gets #") << 4 << "" << "blue" << 2.0
-                                            << "stroke=#blue stroke-width=2 fill-opacity=0 stroke-opacity=1";
-        QTest::newRow("pen width 0 is 1") << 4 << "" << "#123456" << 0.0 << "stroke-width=1";
-        QTest::newRow("base with a pen ends at width 1") << 1 << "" << "#123456" << 2.0
-                                                         << "stroke=#123456 stroke-width=1 fill-opacity=0";
-        QTest::newRow("ripple without pen") << 2 << "" << "" << 1.0 << "stroke=#000000 stroke-width=1";
-        QTest::newRow("hole keeps its fill") << 3 << "#ABCDEF" << "" << 1.0
-                                             << "fill=#ABCDEF fill-opacity=1 stroke= stroke-width=";
+        QTest::newRow("base, no colours")
+            << 1 << ""
+            << "" << 1.0 << "fill=#FFFFFF fill-opacity=1 stroke=#000000 stroke-opacity=1 stroke-width=1";
+        QTest::newRow("keyword fill stays") << 1 << "red"
+                                            << "" << 1.0 << "fill=red fill-opacity=1";
+        QTest::newRow("hex digits get #") << 1 << "FF0000"
+                                          << "" << 1.0 << "fill=#FF0000";
+        QTest::newRow("# kept") << 1 << "#00ff00"
+                                << "" << 1.0 << "fill=#00ff00";
+        QTest::newRow("pen keyword gets #")
+            << 4 << ""
+            << "blue" << 2.0 << "stroke=#blue stroke-width=2 fill-opacity=0 stroke-opacity=1";
+        QTest::newRow("pen width 0 is 1") << 4 << ""
+                                          << "#123456" << 0.0 << "stroke-width=1";
+        QTest::newRow("base with a pen ends at width 1")
+            << 1 << ""
+            << "#123456" << 2.0 << "stroke=#123456 stroke-width=1 fill-opacity=0";
+        QTest::newRow("ripple without pen") << 2 << ""
+                                            << "" << 1.0 << "stroke=#000000 stroke-width=1";
+        QTest::newRow("hole keeps its fill") << 3 << "#ABCDEF"
+                                             << "" << 1.0 << "fill=#ABCDEF fill-opacity=1 stroke= stroke-width=";
     }
 
     void shapeColours()
@@ -205,9 +209,12 @@ private slots:
         QTest::addColumn<int>("previous");
         QTest::addColumn<QString>("fill");
         QTest::addColumn<QString>("stroke");
-        QTest::newRow("after pen") << 4 << "0" << "1";
-        QTest::newRow("after base") << 1 << "1" << "0";
-        QTest::newRow("none before") << 0 << "1" << "0";
+        QTest::newRow("after pen") << 4 << "0"
+                                   << "1";
+        QTest::newRow("after base") << 1 << "1"
+                                    << "0";
+        QTest::newRow("none before") << 0 << "1"
+                                     << "0";
     }
 
     void printThenCutOpacities()
@@ -444,15 +451,24 @@ private slots:
         QTest::addColumn<int>("mergeType");
         QTest::addColumn<QString>("nameKey");
         QTest::addColumn<QString>("fill");
-        QTest::newRow("normal") << 0 << "g" << int(MERGE_NONE) << "cut_group" << "";
-        QTest::newRow("weld") << 1 << "merge" << 1 << "cut_weldResult" << "#FFFFFF";
-        QTest::newRow("unite") << 2 << "merge" << 2 << "cut_Unify" << "#FFFFFF";
-        QTest::newRow("subtract") << 3 << "merge" << 3 << "cut_subtract" << "#FFFFFF";
-        QTest::newRow("intersect") << 4 << "merge" << 4 << "cut_intersect" << "#FFFFFF";
-        QTest::newRow("difference") << 5 << "merge" << 5 << "cut_differenceSet" << "#FFFFFF";
-        QTest::newRow("attach") << 6 << "merge" << 6 << "cut_attach" << "#FFFFFF";
-        QTest::newRow("flatten") << 7 << "merge" << 7 << "cut_Flatten" << "";
-        QTest::newRow("distort") << 8 << "distort" << int(MERGE_NONE) << "cut_warp" << "";
+        QTest::newRow("normal") << 0 << "g" << int(MERGE_NONE) << "cut_group"
+                                << "";
+        QTest::newRow("weld") << 1 << "merge" << 1 << "cut_weldResult"
+                              << "#FFFFFF";
+        QTest::newRow("unite") << 2 << "merge" << 2 << "cut_Unify"
+                               << "#FFFFFF";
+        QTest::newRow("subtract") << 3 << "merge" << 3 << "cut_subtract"
+                                  << "#FFFFFF";
+        QTest::newRow("intersect") << 4 << "merge" << 4 << "cut_intersect"
+                                   << "#FFFFFF";
+        QTest::newRow("difference") << 5 << "merge" << 5 << "cut_differenceSet"
+                                    << "#FFFFFF";
+        QTest::newRow("attach") << 6 << "merge" << 6 << "cut_attach"
+                                << "#FFFFFF";
+        QTest::newRow("flatten") << 7 << "merge" << 7 << "cut_Flatten"
+                                 << "";
+        QTest::newRow("distort") << 8 << "distort" << int(MERGE_NONE) << "cut_warp"
+                                 << "";
     }
 
     void groupKinds()
@@ -524,11 +540,16 @@ private slots:
         QTest::addColumn<QString>("attributes");
         QTest::newRow("base without pen") << 1 << ""
                                           << "fill-opacity=1;stroke=#000000;stroke-opacity=1;stroke-width=1";
-        QTest::newRow("print-then-cut without pen") << 8 << "" << "fill-opacity=1;stroke=#000000;stroke-opacity=0";
-        QTest::newRow("base with pen width 2") << 1 << "#123456" << "stroke=#123456;stroke-width=1;stroke-opacity=1";
-        QTest::newRow("pen") << 4 << "#123456" << "fill-opacity=0;stroke-width=2";
-        QTest::newRow("empty cut") << 0 << "" << "ctype=;stroke=;stroke-width=";
-        QTest::newRow("scoring") << 13 << "" << "ctype=_ct_yw;stroke-dasharray=20 10";
+        QTest::newRow("print-then-cut without pen") << 8 << ""
+                                                    << "fill-opacity=1;stroke=#000000;stroke-opacity=0";
+        QTest::newRow("base with pen width 2") << 1 << "#123456"
+                                               << "stroke=#123456;stroke-width=1;stroke-opacity=1";
+        QTest::newRow("pen") << 4 << "#123456"
+                             << "fill-opacity=0;stroke-width=2";
+        QTest::newRow("empty cut") << 0 << ""
+                                   << "ctype=;stroke=;stroke-width=";
+        QTest::newRow("scoring") << 13 << ""
+                                 << "ctype=_ct_yw;stroke-dasharray=20 10";
     }
 
     void groupCutTypeRules()

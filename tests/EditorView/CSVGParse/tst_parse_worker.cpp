@@ -59,8 +59,7 @@ QString describe(CSVGElement* e)
 }
 
 // Takes the worker's SVG results for the test instead of the document.
-class SvgResults : public QObject
-{
+class SvgResults : public QObject {
 public:
     explicit SvgResults(CSVGDocument& doc) : m_doc(doc)
     {
@@ -79,7 +78,8 @@ public:
         const size_t before = m_roots.size();
         emit m_doc.sig_parseSvg(text.toStdWString(), name, {}, {}, MaterialType_Shape, 0);
         // Once this runs on the worker, the request before it is done.
-        QMetaObject::invokeMethod(m_doc.svgParse(), [] {}, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            m_doc.svgParse(), [] {}, Qt::BlockingQueuedConnection);
         QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
         return m_roots.size() > before ? m_roots.back().get() : nullptr;
     }
@@ -162,8 +162,7 @@ QStringList leafOutlines(CSVGElement* e)
 
 }  // namespace
 
-class TestParseWorker : public QObject
-{
+class TestParseWorker : public QObject {
     Q_OBJECT
 
 private slots:
@@ -174,42 +173,60 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("tree");
 
-        QTest::newRow("elements and attributes")
-            << "<svg width=\"10\" height='20'><rect x=\"1\"/></svg>" << "g[svg(height=20 width=10)[rect(x=1)]]";
+        QTest::newRow("elements and attributes") << "<svg width=\"10\" height='20'><rect x=\"1\"/></svg>"
+                                                 << "g[svg(height=20 width=10)[rect(x=1)]]";
         QTest::newRow("declaration") << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg/>"
                                      << "g[comment{<?xml version=\"1.0\" encoding=\"UTF-8\"?>} svg]";
         QTest::newRow("document type") << "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\"><svg/>"
                                        << "g[DOCTYPE{<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\">} svg]";
-        QTest::newRow("comment with markup") << "<g><!-- a <b> --></g>" << "g[g[comment{<!-- a <b> -->}]]";
-        QTest::newRow("character data") << "<g><![CDATA[ a>b ]]></g>" << "g[g[[CDATA[{<![CDATA[ a>b ]]>}]]";
-        QTest::newRow("character data without a blank")
-            << "<g><![CDATA[.a{fill:red}]]></g> <rect/>" << "g[g[[CDATA[{<![CDATA[.a{fill:red}]]>}] rect]";
-        QTest::newRow("declaration without any blank") << "<!foo>" << "g[comment{<!foo>}]";
-        QTest::newRow("self-closing leaves the group current")
-            << "<g><rect/><circle r=\"2\"/></g><path/>" << "g[g[rect circle(r=2)] path]";
+        QTest::newRow("comment with markup") << "<g><!-- a <b> --></g>"
+                                             << "g[g[comment{<!-- a <b> -->}]]";
+        QTest::newRow("character data") << "<g><![CDATA[ a>b ]]></g>"
+                                        << "g[g[[CDATA[{<![CDATA[ a>b ]]>}]]";
+        QTest::newRow("character data without a blank") << "<g><![CDATA[.a{fill:red}]]></g> <rect/>"
+                                                        << "g[g[[CDATA[{<![CDATA[.a{fill:red}]]>}] rect]";
+        QTest::newRow("declaration without any blank") << "<!foo>"
+                                                       << "g[comment{<!foo>}]";
+        QTest::newRow("self-closing leaves the group current") << "<g><rect/><circle r=\"2\"/></g><path/>"
+                                                               << "g[g[rect circle(r=2)] path]";
         QTest::newRow("both quotes") << "<rect a='1' b=\"2\" c='say \"hi\"' d=\"it's\"/>"
                                      << "g[rect(a=1 b=2 c=say \"hi\" d=it's)]";
-        QTest::newRow("entities decoded") << "<g title=\"a&amp;b\">x &lt; y</g>" << "g[g(title=a&b){x < y}]";
+        QTest::newRow("entities decoded") << "<g title=\"a&amp;b\">x &lt; y</g>"
+                                          << "g[g(title=a&b){x < y}]";
         QTest::newRow("preserved blanks in the first run")
             << "<text xml:space=\"preserve\"><x>  Hi</x>   <y>  Yo</y></text>"
             << "g[text(font-size=12pt xml:space=preserve)[x{  Hi} y{Yo}]]";
-        QTest::newRow("blanks skipped without preserve") << "<text><x>  Hi</x></text>" << "g[text(font-size=12pt)[x{Hi}]]";
+        QTest::newRow("blanks skipped without preserve") << "<text><x>  Hi</x></text>"
+                                                         << "g[text(font-size=12pt)[x{Hi}]]";
         QTest::newRow("only the first preserving text")
             << "<text xml:space=\"preserve\"><x>a</x></text><text xml:space=\"preserve\"><y>  b</y></text>"
             << "g[text(font-size=12pt xml:space=preserve)[x{a}] text(font-size=12pt xml:space=preserve)[y{b}]]";
-        QTest::newRow("more closing than opening") << "</g></g><rect/>" << "g[rect]";
-        QTest::newRow("text after the last tag") << "<g/>tail" << "g[g]";
-        QTest::newRow("blanks only") << " \t\r\n " << "g";
-        QTest::newRow("unterminated comment") << "<g/><!-- open <rect/>" << "g[g]";
-        QTest::newRow("unterminated start tag") << "<g><rect x=\"1\"" << "g[g[rect(x=1)]]";
-        QTest::newRow("unterminated tag name") << "<g><rect" << "g[g]";
-        QTest::newRow("unterminated quote") << "<rect x=\"1 y=2/>" << "g[rect(x=)]";
-        QTest::newRow("attribute without value") << "<rect x/>" << "g[rect]";
-        QTest::newRow("unterminated character data") << "<g><![CDATA[ x" << "g[g[[CDATA[]]";
-        QTest::newRow("unterminated declaration") << "<?xml version" << "g";
-        QTest::newRow("unterminated end tag") << "<g></g" << "g[g]";
-        QTest::newRow("lone angle bracket") << "<g/><" << "g[g]";
-        QTest::newRow("unterminated document type") << "<!DOCTYPE svg" << "g[DOCTYPE]";
+        QTest::newRow("more closing than opening") << "</g></g><rect/>"
+                                                   << "g[rect]";
+        QTest::newRow("text after the last tag") << "<g/>tail"
+                                                 << "g[g]";
+        QTest::newRow("blanks only") << " \t\r\n "
+                                     << "g";
+        QTest::newRow("unterminated comment") << "<g/><!-- open <rect/>"
+                                              << "g[g]";
+        QTest::newRow("unterminated start tag") << "<g><rect x=\"1\""
+                                                << "g[g[rect(x=1)]]";
+        QTest::newRow("unterminated tag name") << "<g><rect"
+                                               << "g[g]";
+        QTest::newRow("unterminated quote") << "<rect x=\"1 y=2/>"
+                                            << "g[rect(x=)]";
+        QTest::newRow("attribute without value") << "<rect x/>"
+                                                 << "g[rect]";
+        QTest::newRow("unterminated character data") << "<g><![CDATA[ x"
+                                                     << "g[g[[CDATA[]]";
+        QTest::newRow("unterminated declaration") << "<?xml version"
+                                                  << "g";
+        QTest::newRow("unterminated end tag") << "<g></g"
+                                              << "g[g]";
+        QTest::newRow("lone angle bracket") << "<g/><"
+                                            << "g[g]";
+        QTest::newRow("unterminated document type") << "<!DOCTYPE svg"
+                                                    << "g[DOCTYPE]";
     }
 
     void svgTextReader()
@@ -277,15 +294,17 @@ private slots:
         CSVGElement* existing = addLive(doc, QStringLiteral("<rect id=\"shared\" width=\"4\" height=\"4\"/>"));
         // Looked up on the worker thread as it hands the tree over.
         std::atomic<CSVGElement*> entryWhileRead{nullptr};
-        connect(doc.svgParse(), &CSVGParse::sig_parseResult, doc.svgParse(),
-                [&](CSVGElement*, QString, QVector<GoodsInfo>, QVector<QString>, MaterialType, qlonglong) {
-                    entryWhileRead = doc.getElementById(L"shared");
-                },
-                Qt::DirectConnection);
+        connect(
+            doc.svgParse(), &CSVGParse::sig_parseResult, doc.svgParse(),
+            [&](CSVGElement*, QString, QVector<GoodsInfo>, QVector<QString>, MaterialType, qlonglong) {
+                entryWhileRead = doc.getElementById(L"shared");
+            },
+            Qt::DirectConnection);
         QSignalSpy added(&doc, &CSVGDocument::sig_addElement);
-        doc.LoadSVGBuff(L"<svg><style>.c{fill:#00FF00}</style><rect id=\"shared\" class=\"c\" width=\"10\" "
-                        L"height=\"10\"/></svg>",
-                        QStringLiteral("Leaf"), {}, {}, MaterialType_Shape, 0);
+        doc.LoadSVGBuff(
+            L"<svg><style>.c{fill:#00FF00}</style><rect id=\"shared\" class=\"c\" width=\"10\" "
+            L"height=\"10\"/></svg>",
+            QStringLiteral("Leaf"), {}, {}, MaterialType_Shape, 0);
         QVERIFY(testsupport::waitForSignal(added));
         QVERIFY(testsupport::waitUntil([&] { return !doc.isBusy(); }));
         QCOMPARE(doc.GetRootSVGElement()->getChildShapeCount(), 2);
@@ -332,9 +351,8 @@ private slots:
         QVERIFY(testsupport::waitForSignal(added));
         QVERIFY(testsupport::waitUntil([&] { return !doc.isBusy(); }));
         const std::vector<CSVGElement*>& top = doc.GetRootSVGElement()->childList();
-        auto added_ = std::find_if(top.rbegin(), top.rend(), [existing](CSVGElement* e) {
-            return e && e->IsShape() && e != existing;
-        });
+        auto added_ = std::find_if(top.rbegin(), top.rend(),
+                                   [existing](CSVGElement* e) { return e && e->IsShape() && e != existing; });
         QVERIFY(added_ != top.rend());
         QCOMPARE(leafOutlines(*added_), expected);
         QCOMPARE(doc.getElementById(L"star"), existing);
@@ -351,21 +369,25 @@ private slots:
         // What reaches the worker: copies outside the tree, never the live one.
         QVector<CSVGElement*> handed;
         quint64 handedSerial = 0;
-        connect(&doc, &CSVGDocument::sig_pasteElement, this,
-                [&](QVector<CSVGElement*> elements) {
-                    handed = elements;
-                    handedSerial = svgElementLife::serial(elements.value(0));
-                },
-                Qt::DirectConnection);
+        connect(
+            &doc, &CSVGDocument::sig_pasteElement, this,
+            [&](QVector<CSVGElement*> elements) {
+                handed = elements;
+                handedSerial = svgElementLife::serial(elements.value(0));
+            },
+            Qt::DirectConnection);
         QSignalSpy added(&doc, &CSVGDocument::sig_addElement);
         // The worker waits while the copy it is lent is looked at here (it
         // frees the copy once done with it).
         QSemaphore parked;
         QSemaphore goOn;
-        QMetaObject::invokeMethod(doc.svgParse(), [&]() {
-            parked.release();
-            goOn.acquire();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            doc.svgParse(),
+            [&]() {
+                parked.release();
+                goOn.acquire();
+            },
+            Qt::QueuedConnection);
         QVERIFY(parked.tryAcquire(1, testsupport::kDefaultWaitMs));
         doc.requestPaste({live});
         CSVGElement* lent = handed.size() == 1 ? handed.at(0) : nullptr;
@@ -408,8 +430,8 @@ private slots:
         CSVGElement* group = addLive(doc, QStringLiteral("<g><rect x=\"0\" y=\"0\" width=\"10\" height=\"10\"/>"
                                                          "<rect x=\"20\" y=\"0\" width=\"10\" height=\"10\"/></g>"));
         // Texts sit on their baseline: y 40 keeps the whole paste on the canvas, so nothing is pulled back.
-        CSVGElement* text = addLive(doc, QStringLiteral("<text y=\"40\" font-family=\"%1\" font-size=\"20\">Hi</text>")
-                                             .arg(testFontFamily()));
+        CSVGElement* text = addLive(
+            doc, QStringLiteral("<text y=\"40\" font-family=\"%1\" font-size=\"20\">Hi</text>").arg(testFontFamily()));
         QVERIFY(group && text);
         QCOMPARE(group->getChildCount(), 2u);
         QVERIFY(!static_cast<CSVGElementText*>(text)->GetTextPaths().isEmpty());
@@ -445,7 +467,8 @@ private slots:
         QSignalSpy results(doc.svgParse(), &CSVGParse::sig_pasteResult);
         QTest::ignoreMessage(QtWarningMsg, "CSVGParse: paste refused an element the document did not lend");
         emit doc.sig_pasteElement({live});
-        QMetaObject::invokeMethod(doc.svgParse(), [] {}, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            doc.svgParse(), [] {}, Qt::BlockingQueuedConnection);
         QCOMPARE(results.count(), 1);
         QVERIFY(results.at(0).at(0).value<QVector<CSVGElement*>>().isEmpty());
         QVERIFY(svgElementLife::isAlive(live, serial));
@@ -484,8 +507,8 @@ private slots:
     {
         CSVGDocument doc;
         QSignalSpy added(&doc, &CSVGDocument::sig_addElement);
-        doc.addPhraseData({shapeNode("A", "M0,0;L10,0;L10,10;Z;"), makeNode<Node_JSON>(),
-                           shapeNode("B", "M20,0;L30,0;L30,10;Z;")});
+        doc.addPhraseData(
+            {shapeNode("A", "M0,0;L10,0;L10,10;Z;"), makeNode<Node_JSON>(), shapeNode("B", "M20,0;L30,0;L30,10;Z;")});
         QVERIFY(testsupport::waitForSignal(added));
         CSVGElement* root = doc.GetRootSVGElement();
         QCOMPARE(root->getChildShapeCount(), 1);
@@ -502,15 +525,16 @@ private slots:
         auto* doc = new CSVGDocument;
         ResultRecorder recorder;
         QSemaphore emitted;
-        connect(doc->svgParse(), &CSVGParse::sig_parseProjectResult, doc->svgParse(),
-                [&](QVector<CSVGElement*> elements, const ProjectJsonInfo&, bool, bool) {
-                    for (CSVGElement* e : elements)
-                        recorder.record(e);
-                    emitted.release();
-                },
-                Qt::DirectConnection);
-        doc->addProjectData({shapeNode("A", "M0,0;L10,0;L10,10;Z;"), shapeNode("B", "M0,0;L5,5;")},
-                            ProjectJsonInfo(), true, true);
+        connect(
+            doc->svgParse(), &CSVGParse::sig_parseProjectResult, doc->svgParse(),
+            [&](QVector<CSVGElement*> elements, const ProjectJsonInfo&, bool, bool) {
+                for (CSVGElement* e : elements)
+                    recorder.record(e);
+                emitted.release();
+            },
+            Qt::DirectConnection);
+        doc->addProjectData({shapeNode("A", "M0,0;L10,0;L10,10;Z;"), shapeNode("B", "M0,0;L5,5;")}, ProjectJsonInfo(),
+                            true, true);
         // A copy lent to the worker that it never gets to read.
         CSVGElement* live = addLive(*doc, QStringLiteral("<rect width=\"5\" height=\"5\"/>"));
         CSVGElement* lent = doc->lendToWorker({live}).value(0);
@@ -648,7 +672,9 @@ private slots:
                 DocumentLink::Lease outer(&link);
                 holding.release();
                 goOn.acquire();
-                { DocumentLink::Lease inner(&link); }
+                {
+                    DocumentLink::Lease inner(&link);
+                }
                 toldInsideTheOuterLease = told.load() > 0;
             }
             // Told by now; the caller cuts, then a new lease finds nothing.

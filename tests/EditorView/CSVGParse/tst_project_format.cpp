@@ -54,20 +54,18 @@ QString dump(const NodePtr& node)
       << QString::number(n.foilTransferInfo.stroke) << n.foilTransferInfo.type << n.foilTransferInfo.name
       << QString::number(n.distortType) << QString::number(n.distortValue) << n.materialColor;
     if (const ShapeNode_JSON* s = nodeAs<ShapeNode_JSON>(node))
-        f << QString::number(s->centerX) << QString::number(s->centerY) << s->path << QString::number(s->angle)
-          << s->id << infos(s->goodsInfo) << s->aiStyleInfo << infos(s->parentInfo);
+        f << QString::number(s->centerX) << QString::number(s->centerY) << s->path << QString::number(s->angle) << s->id
+          << infos(s->goodsInfo) << s->aiStyleInfo << infos(s->parentInfo);
     if (const TextNode_JSON* t = nodeAs<TextNode_JSON>(node))
         f << t->text << QString::number(t->fontSize) << t->fontId << t->fontName << name(t->textAligment)
           << name(t->style) << t->updateTime << QString::number(t->leading) << QString::number(t->kerning)
-          << QString::number(t->m11) << QString::number(t->m12) << QString::number(t->m21)
-          << QString::number(t->m22) << QString::number(t->dx) << QString::number(t->dy) << infos(t->goodsInfo)
-          << infos(t->parentInfo) << QStringList(t->topicInfo.toList()).join(QLatin1Char('|'))
-          << QString::number(t->curveValue);
+          << QString::number(t->m11) << QString::number(t->m12) << QString::number(t->m21) << QString::number(t->m22)
+          << QString::number(t->dx) << QString::number(t->dy) << infos(t->goodsInfo) << infos(t->parentInfo)
+          << QStringList(t->topicInfo.toList()).join(QLatin1Char('|')) << QString::number(t->curveValue);
     if (const ImageNode_JSON* i = nodeAs<ImageNode_JSON>(node))
         f << QString::number(i->centerX) << QString::number(i->centerY) << i->path << QString::number(i->angle)
-          << i->srcImage << QString::number(i->srcWidth) << QString::number(i->srcHeight)
-          << QString::number(i->m11) << QString::number(i->dx) << infos(i->goodsInfo) << infos(i->parentInfo)
-          << i->aiStyleInfo;
+          << i->srcImage << QString::number(i->srcWidth) << QString::number(i->srcHeight) << QString::number(i->m11)
+          << QString::number(i->dx) << infos(i->goodsInfo) << infos(i->parentInfo) << i->aiStyleInfo;
     if (const GroupNode_JSON* g = nodeAs<GroupNode_JSON>(node)) {
         f << name(g->mergeType) << QString::number(g->centerX) << QString::number(g->centerY)
           << QString::number(g->angle);
@@ -104,8 +102,8 @@ NodePtr withPen(NodePtr node)
 
 NodePtr withFoil(NodePtr node, const QString& storedType)
 {
-    node->foilTransferInfo = {QString(), QStringLiteral("foil9"), QStringLiteral("FFD700"), 1.5, storedType,
-                              QStringLiteral("Gold")};
+    node->foilTransferInfo = {QString(),  QStringLiteral("foil9"), QStringLiteral("FFD700"), 1.5,
+                              storedType, QStringLiteral("Gold")};
     return node;
 }
 
@@ -202,8 +200,7 @@ QJsonValue at(const QJsonObject& o, const QString& path)
 
 Q_DECLARE_METATYPE(NodePtr)
 
-class TestProjectFormat : public QObject
-{
+class TestProjectFormat : public QObject {
     Q_OBJECT
 
 private slots:
@@ -244,13 +241,12 @@ private slots:
             << QStringList{"groupInfo/contents/0/textInfo/parentInfo", "groupInfo/contents/1/imageInfo/parentInfo",
                            "groupInfo/contents/2/shapeInfo/parentInfo"}
             << QStringList{"cutType", "distortInfo", "groupInfo/contents/3"} << QString();
-        const NodeMergeType kinds[] = {NodeMergeType::Weld,      NodeMergeType::Unite,  NodeMergeType::Subtract,
+        const NodeMergeType kinds[] = {NodeMergeType::Weld,      NodeMergeType::Unite,     NodeMergeType::Subtract,
                                        NodeMergeType::Intersect, NodeMergeType::Diffrence, NodeMergeType::Attach,
                                        NodeMergeType::Flatten};
         for (NodeMergeType kind : kinds)
             QTest::newRow(qPrintable(QStringLiteral("group ") + name(kind)))
-                << groupNode(kind, {shapeNode(NodeCutType::Base), shapeNode(NodeCutType::Ripple)},
-                             NodeCutType::Base)
+                << groupNode(kind, {shapeNode(NodeCutType::Base), shapeNode(NodeCutType::Ripple)}, NodeCutType::Base)
                 << QStringList{"cutType", "groupInfo/mergeType"} << QStringList{"distortInfo"} << QString();
         QTest::newRow("distort group") << groupNode(NodeMergeType::Distort, {shapeNode(NodeCutType::Hole)})
                                        << QStringList{"distortInfo/distortType", "distortInfo/distortValue"}
@@ -260,8 +256,8 @@ private slots:
         QTest::newRow("empty-cut group keeps its previous cut type")
             << emptyCut << QStringList{"preCutType", "groupInfo/contents/0/groupInfo/contents/0/textInfo/parentInfo"}
             << QStringList{"cutType", "penInfo", "foilTransferInfo"} << QString();
-        QTest::newRow("pen group") << withPen(groupNode(NodeMergeType::Normal, {shapeNode(NodeCutType::Base)},
-                                                        NodeCutType::Pen))
+        QTest::newRow("pen group") << withPen(
+            groupNode(NodeMergeType::Normal, {shapeNode(NodeCutType::Base)}, NodeCutType::Pen))
                                    << QStringList{"penInfo/groupId"} << QStringList{} << QString();
     }
 
@@ -331,8 +327,8 @@ private slots:
             "{\"type\":\"Shape\",\"visable\":\"true\",\"name\":7,\"cutType\":3,"
             "\"shapeInfo\":{\"center\":{\"x\":\"1\"},\"angle\":\"30\",\"goodsInfo\":{}}}")
                                           << shapeDefaults();
-        QTest::newRow("wrong-case cut type") << QByteArray("{\"type\":\"Shape\",\"cutType\":\"pen\"}")
-                                             << shapeDefaults();
+        QTest::newRow("wrong-case cut type")
+            << QByteArray("{\"type\":\"Shape\",\"cutType\":\"pen\"}") << shapeDefaults();
         QTest::newRow("unknown kind") << QByteArray("{\"type\":\"Circle\"}") << "null";
         QTest::newRow("wrong-case kind") << QByteArray("{\"type\":\"shape\"}") << "null";
         QTest::newRow("no kind") << QByteArray("{\"name\":\"x\"}") << "null";
@@ -343,16 +339,16 @@ private slots:
         t->textAligment = TextNodeAligment::Left;
         t->m11 = t->m22 = 0;
         QTest::newRow("bare text: zero matrix, left aligned") << QByteArray("{\"type\":\"Text\"}") << dump(text);
-        QTest::newRow("fractional curvature") << QByteArray("{\"type\":\"Text\",\"textInfo\":{\"curveValue\":10.5}}")
-                                              << dump(text);
+        QTest::newRow("fractional curvature")
+            << QByteArray("{\"type\":\"Text\",\"textInfo\":{\"curveValue\":10.5}}") << dump(text);
 
         NodePtr image = makeNode<ImageNode_JSON>();
         auto* i = static_cast<ImageNode_JSON*>(image.data());
         i->visable = false;
         i->m11 = i->m22 = 0;
         i->srcImage = QStringLiteral("abc");
-        QTest::newRow("image picture under href") << QByteArray("{\"type\":\"Image\",\"imageInfo\":{\"href\":\"abc\"}}")
-                                                  << dump(image);
+        QTest::newRow("image picture under href")
+            << QByteArray("{\"type\":\"Image\",\"imageInfo\":{\"href\":\"abc\"}}") << dump(image);
 
         NodePtr pen = makeNode<ShapeNode_JSON>();
         pen->visable = false;
@@ -362,8 +358,8 @@ private slots:
             << dump(pen);
         pen->cutType = NodeCutType::Pen;
         pen->penInfo.stroke = 0;
-        QTest::newRow("pen members missing") << QByteArray("{\"type\":\"Shape\",\"cutType\":\"Pen\",\"penInfo\":{}}")
-                                             << dump(pen);
+        QTest::newRow("pen members missing")
+            << QByteArray("{\"type\":\"Shape\",\"cutType\":\"Pen\",\"penInfo\":{}}") << dump(pen);
 
         NodePtr foil = makeNode<ShapeNode_JSON>();
         foil->visable = false;
@@ -371,26 +367,26 @@ private slots:
         foil->foilTransferInfo.stroke = 0;
         foil->foilTransferInfo.groupId = QStringLiteral("grp");
         foil->foilTransferInfo.type = QStringLiteral("FM");
-        QTest::newRow("foil type from the cut type")
-            << QByteArray("{\"type\":\"Shape\",\"cutType\":\"FoilTransferMin\","
-                          "\"foilTransferInfo\":{\"type\":\"FB\",\"groupId\":\"grp\"}}")
-            << dump(foil);
+        QTest::newRow("foil type from the cut type") << QByteArray(
+            "{\"type\":\"Shape\",\"cutType\":\"FoilTransferMin\","
+            "\"foilTransferInfo\":{\"type\":\"FB\",\"groupId\":\"grp\"}}")
+                                                     << dump(foil);
 
         NodePtr weld = makeNode<GroupNode_JSON>();
         weld->visable = false;
         static_cast<GroupNode_JSON*>(weld.data())->mergeType = NodeMergeType::Weld;
-        QTest::newRow("distortion only for distort groups")
-            << QByteArray("{\"type\":\"Group\",\"groupInfo\":{\"mergeType\":\"Weld\"},"
-                          "\"distortInfo\":{\"distortType\":3,\"distortValue\":4}}")
-            << dump(weld);
+        QTest::newRow("distortion only for distort groups") << QByteArray(
+            "{\"type\":\"Group\",\"groupInfo\":{\"mergeType\":\"Weld\"},"
+            "\"distortInfo\":{\"distortType\":3,\"distortValue\":4}}")
+                                                            << dump(weld);
         NodePtr distort = makeNode<GroupNode_JSON>();
         distort->visable = false;
         distort->distortValue = 40;
         static_cast<GroupNode_JSON*>(distort.data())->mergeType = NodeMergeType::Distort;
-        QTest::newRow("fractional distortion kind")
-            << QByteArray("{\"type\":\"Group\",\"groupInfo\":{\"mergeType\":\"Distort\",\"contents\":[1,\"x\","
-                          "{\"type\":\"Circle\"}]},\"distortInfo\":{\"distortType\":2.5,\"distortValue\":40}}")
-            << dump(distort);
+        QTest::newRow("fractional distortion kind") << QByteArray(
+            "{\"type\":\"Group\",\"groupInfo\":{\"mergeType\":\"Distort\",\"contents\":[1,\"x\","
+            "{\"type\":\"Circle\"}]},\"distortInfo\":{\"distortType\":2.5,\"distortValue\":40}}")
+                                                    << dump(distort);
     }
 
     void readerDefaults()
@@ -402,9 +398,9 @@ private slots:
 
     void projectDocumentRoundTrip()
     {
-        const QByteArray text = ProjectJson::writeProject(
-            QStringLiteral("Card"), 10, -20, 1.1f,
-            {shapeNode(NodeCutType::Base), makeNode<Node_JSON>(), NodePtr(), textNode()});
+        const QByteArray text =
+            ProjectJson::writeProject(QStringLiteral("Card"), 10, -20, 1.1f,
+                                      {shapeNode(NodeCutType::Base), makeNode<Node_JSON>(), NodePtr(), textNode()});
         // Compact: no blank or line break between tokens.
         QVERIFY(!text.contains('\n'));
         QVERIFY(!text.contains("\": "));
@@ -464,8 +460,8 @@ private slots:
         ProjectJsonInfo again;
         QList<NodePtr> reread;
         QVERIFY(ProjectJson::readProject(written, again, reread));
-        QCOMPARE(ProjectJson::writeProject(QStringLiteral("p"), again.viewStartX, again.viewStartY,
-                                           again.canvasScale, reread),
+        QCOMPARE(ProjectJson::writeProject(QStringLiteral("p"), again.viewStartX, again.viewStartY, again.canvasScale,
+                                           reread),
                  written);
     }
 
@@ -512,16 +508,14 @@ private slots:
     {
         const QByteArray plain("M0,0;L10,0;C1,1 2,2 3,3;Z;");
         const QByteArray enciphered = ProjectCipher::encipher(plain);
-        QCOMPARE(enciphered,
-                 qaes::encipherToBase64(plain, Key_Project.toLatin1(), IvParameter_Project.toLatin1()));
+        QCOMPARE(enciphered, qaes::encipherToBase64(plain, Key_Project.toLatin1(), IvParameter_Project.toLatin1()));
         bool ok = false;
         QCOMPARE(ProjectCipher::decipher(enciphered, &ok), plain);
         QVERIFY(ok);
         // Another key pair does not read it.
         bool otherOk = true;
-        const QByteArray other =
-            qaes::decipherFromBase64(enciphered, QByteArrayLiteral("0123456789abcdef"),
-                                     IvParameter_Project.toLatin1(), &otherOk);
+        const QByteArray other = qaes::decipherFromBase64(enciphered, QByteArrayLiteral("0123456789abcdef"),
+                                                          IvParameter_Project.toLatin1(), &otherOk);
         QVERIFY(!otherOk || other != plain);
     }
 
@@ -573,12 +567,18 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("commands");
-        QTest::newRow("every kind") << "M1,2;L3,4;Q1,1 2,2;C1,1 2,2 3,3;Z;" << "M1,2 L3,4 Q1,1,2,2 C1,1,2,2,3,3";
-        QTest::newRow("empty pieces") << ";;M5,6;;" << "M5,6";
-        QTest::newRow("unknown letters") << "X1,2;Z;z;" << "";
-        QTest::newRow("too few points") << "C1,1 2,2;Q1,1;" << "";
-        QTest::newRow("unreadable point") << "M1;Lx,y;L7,8;" << "L7,8";
-        QTest::newRow("negative and fractions") << "M-1.5,2e1;" << "M-1.5,20";
+        QTest::newRow("every kind") << "M1,2;L3,4;Q1,1 2,2;C1,1 2,2 3,3;Z;"
+                                    << "M1,2 L3,4 Q1,1,2,2 C1,1,2,2,3,3";
+        QTest::newRow("empty pieces") << ";;M5,6;;"
+                                      << "M5,6";
+        QTest::newRow("unknown letters") << "X1,2;Z;z;"
+                                         << "";
+        QTest::newRow("too few points") << "C1,1 2,2;Q1,1;"
+                                        << "";
+        QTest::newRow("unreadable point") << "M1;Lx,y;L7,8;"
+                                          << "L7,8";
+        QTest::newRow("negative and fractions") << "M-1.5,2e1;"
+                                                << "M-1.5,20";
     }
 
     void pathTextSplitsIntoCommands()

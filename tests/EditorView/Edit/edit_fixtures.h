@@ -78,8 +78,7 @@ inline CSVGElementShape* group(CSVGDocument& doc, const std::wstring& id)
 }
 
 // A path whose destruction is counted.
-class TrackedPath : public CSVGElementPath
-{
+class TrackedPath : public CSVGElementPath {
 public:
     TrackedPath(CSVGDocument* doc, int* destroyed) : CSVGElementPath(doc), m_destroyed(destroyed) {}
     ~TrackedPath() override { ++*m_destroyed; }
@@ -100,13 +99,11 @@ inline TrackedPath* tracked(CSVGDocument& doc, int* destroyed, qreal x, const st
 }
 
 // A group whose destruction is counted.
-class TrackedGroup : public CSVGElementG
-{
+class TrackedGroup : public CSVGElementG {
 public:
     TrackedGroup(CSVGDocument* doc, int* destroyed, const std::wstring& tag = L"g", unsigned short type = 60)
         : CSVGElementG(doc, tag, type), m_destroyed(destroyed)
-    {
-    }
+    {}
     ~TrackedGroup() override { ++*m_destroyed; }
 
 private:
@@ -132,14 +129,13 @@ inline QString selectionIds(CSVGDocument& doc)
 
 inline bool sameRect(const QRectF& a, const QRectF& b, qreal eps = 1e-3)
 {
-    return qAbs(a.x() - b.x()) < eps && qAbs(a.y() - b.y()) < eps && qAbs(a.width() - b.width()) < eps &&
-           qAbs(a.height() - b.height()) < eps;
+    return qAbs(a.x() - b.x()) < eps && qAbs(a.y() - b.y()) < eps && qAbs(a.width() - b.width()) < eps
+           && qAbs(a.height() - b.height()) < eps;
 }
 
 // An 800 x 600 document at scale 1 whose helpers add elements and count the
 // undo steps.
-struct CanvasDoc
-{
+struct CanvasDoc {
     CSVGDocument doc;
     CanvasDoc()
     {
@@ -217,8 +213,8 @@ inline void selectCharacters(CSVGElementText* t, int first, int last)
     QRectF r;
     for (int i = first; i <= last; ++i) {
         const CSVGRectF b = boxes.at(i);
-        r = r.united(QRectF(b.x, b.y, b.width, b.height).adjusted(b.width * 0.3, b.height * 0.3, -b.width * 0.3,
-                                                                   -b.height * 0.3));
+        r = r.united(QRectF(b.x, b.y, b.width, b.height)
+                         .adjusted(b.width * 0.3, b.height * 0.3, -b.width * 0.3, -b.height * 0.3));
     }
     t->updateSelectIndex(CSVGRectF(float(r.x()), float(r.y()), float(r.width()), float(r.height())));
 }

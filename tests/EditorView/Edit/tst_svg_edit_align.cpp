@@ -35,8 +35,7 @@ QString boxes(const QList<CSVGElementShape*>& shapes)
 
 // Three rectangles a (10,10 20x20), b (50,30 30x10), c (20,60 10x30), selected
 // in that order.
-struct Three : CanvasDoc
-{
+struct Three : CanvasDoc {
     CSVGElementShape* a;
     CSVGElementShape* b;
     CSVGElementShape* c;
@@ -78,8 +77,7 @@ void turn(CanvasDoc& d, CSVGElementShape* s, float angle)
 
 Q_DECLARE_METATYPE(Command)
 
-class TestSvgEditAlign : public QObject
-{
+class TestSvgEditAlign : public QObject {
     Q_OBJECT
 
 private slots:

@@ -25,8 +25,7 @@ QString order(CSVGElement* parent)
 }
 
 // A root holding a definitions element first, then shapes a, b, c.
-struct Layers : Doc
-{
+struct Layers : Doc {
     CSVGElementShape* a;
     CSVGElementShape* b;
     CSVGElementShape* c;
@@ -51,8 +50,7 @@ using Command = void (CSVGDocument::*)();
 
 Q_DECLARE_METATYPE(Command)
 
-class TestSvgEditArrange : public QObject
-{
+class TestSvgEditArrange : public QObject {
     Q_OBJECT
 
 private slots:
@@ -61,12 +59,18 @@ private slots:
         QTest::addColumn<Command>("command");
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("after");
-        QTest::newRow("top from the bottom") << &CSVGDocument::LayerTop << "a" << "defs,b,c,a";
-        QTest::newRow("top when already on top") << &CSVGDocument::LayerTop << "c" << "defs,a,b,c";
-        QTest::newRow("bottom goes before a non-shape") << &CSVGDocument::LayerBottom << "c" << "c,defs,a,b";
-        QTest::newRow("up one shape") << &CSVGDocument::LayerUP << "a" << "defs,b,a,c";
-        QTest::newRow("up from the top stays at the end") << &CSVGDocument::LayerUP << "c" << "defs,a,b,c";
-        QTest::newRow("down one shape") << &CSVGDocument::LayerDown << "c" << "defs,a,c,b";
+        QTest::newRow("top from the bottom") << &CSVGDocument::LayerTop << "a"
+                                             << "defs,b,c,a";
+        QTest::newRow("top when already on top") << &CSVGDocument::LayerTop << "c"
+                                                 << "defs,a,b,c";
+        QTest::newRow("bottom goes before a non-shape") << &CSVGDocument::LayerBottom << "c"
+                                                        << "c,defs,a,b";
+        QTest::newRow("up one shape") << &CSVGDocument::LayerUP << "a"
+                                      << "defs,b,a,c";
+        QTest::newRow("up from the top stays at the end") << &CSVGDocument::LayerUP << "c"
+                                                          << "defs,a,b,c";
+        QTest::newRow("down one shape") << &CSVGDocument::LayerDown << "c"
+                                        << "defs,a,c,b";
         QTest::newRow("down from the lowest shape goes first") << &CSVGDocument::LayerDown << "a"
                                                                << "a,defs,b,c";
     }

@@ -24,8 +24,7 @@ QString attr(CSVGElement* e, const wchar_t* name)
 
 }  // namespace
 
-class TestSvgEditAttributes : public QObject
-{
+class TestSvgEditAttributes : public QObject {
     Q_OBJECT
 
 private slots:
@@ -106,8 +105,10 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("onPen");
-        QTest::newRow("fill reaches the other leaves") << "fill" << "#00FF00";
-        QTest::newRow("stroke stays on the group") << "stroke" << "";
+        QTest::newRow("fill reaches the other leaves") << "fill"
+                                                       << "#00FF00";
+        QTest::newRow("stroke stays on the group") << "stroke"
+                                                   << "";
     }
 
     void attachGroupMembers()
@@ -165,7 +166,8 @@ private slots:
         QVERIFY(qAbs(t->getTotalQTransform().m22() - 2) < 1e-4);
         d.doc.AddToSelect(t);
         d.doc.SetAttributes({L"font-size"}, {L"40"}, true);
-        QVERIFY2(qAbs(t->getTotalQTransform().m22() - 1) < 1e-3, qPrintable(QString::number(t->getTotalQTransform().m22())));
+        QVERIFY2(qAbs(t->getTotalQTransform().m22() - 1) < 1e-3,
+                 qPrintable(QString::number(t->getTotalQTransform().m22())));
         QVERIFY(qAbs(t->getTotalQTransform().m11() - 0.5) < 1e-3);
         QCOMPARE(qs(d.doc.GetDefaultFontSize()), QStringLiteral("40"));
 
@@ -201,9 +203,12 @@ private slots:
         QTest::addColumn<bool>("onText");
         QTest::addColumn<QString>("fill");
         QTest::addColumn<QString>("textFill");
-        QTest::newRow("shape, flag") << true << false << "#ABCDEF" << "#000000";
-        QTest::newRow("single text, flag") << true << true << "#242421" << "#ABCDEF";
-        QTest::newRow("no flag") << false << false << "#242421" << "#000000";
+        QTest::newRow("shape, flag") << true << false << "#ABCDEF"
+                                     << "#000000";
+        QTest::newRow("single text, flag") << true << true << "#242421"
+                                           << "#ABCDEF";
+        QTest::newRow("no flag") << false << false << "#242421"
+                                 << "#000000";
     }
 
     void defaultsForNewElements()
@@ -222,8 +227,7 @@ private slots:
         QCOMPARE(qs(d.doc.GetDefaultFontId()), QStringLiteral("SIMSUN"));
         QCOMPARE(qs(d.doc.GetDefaultFontSize()), QStringLiteral("24pt"));
         QCOMPARE(qs(d.doc.GetDefaultDashLine()), QString());
-        CSVGElementShape* e = onText ? text(d, L"A")
-                                     : d.add(path(d.doc, 0, 0, 10, 10, L"p"));
+        CSVGElementShape* e = onText ? text(d, L"A") : d.add(path(d.doc, 0, 0, 10, 10, L"p"));
         d.doc.AddToSelect(e);
         d.doc.SetAttributes({L"fill", L"stroke-dasharray"}, {L"#ABCDEF", L"5,5"}, flag);
         QCOMPARE(attr(e, L"fill"), QStringLiteral("#ABCDEF"));

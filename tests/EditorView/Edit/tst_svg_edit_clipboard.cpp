@@ -17,8 +17,7 @@ using namespace editfx;
 
 namespace {
 
-struct Doc : CanvasDoc
-{
+struct Doc : CanvasDoc {
     CSVGElementShape* lastChild() { return sh(root()->getChild(root()->getChildCount() - 1)); }
     // Runs `paste` and waits for the copies and the end of the busy state.
     bool pasted(const std::function<void()>& paste)
@@ -40,8 +39,7 @@ QString value(CSVGElement* e)
 
 }  // namespace
 
-class TestSvgEditClipboard : public QObject
-{
+class TestSvgEditClipboard : public QObject {
     Q_OBJECT
 
 private slots:
@@ -105,8 +103,8 @@ private slots:
         CSVGElementShape* a = d.add(path(d.doc, 0, 0, 10, 10, L"a"));
         CSVGElementShape* b = d.add(path(d.doc, 20, 0, 10, 10, L"b"));
         CSVGElementShape* c = d.add(path(d.doc, 40, 0, 10, 10, L"c"));
-        for (CSVGElement* e : {static_cast<CSVGElement*>(c), static_cast<CSVGElement*>(a),
-                               static_cast<CSVGElement*>(b)})
+        for (CSVGElement* e :
+             {static_cast<CSVGElement*>(c), static_cast<CSVGElement*>(a), static_cast<CSVGElement*>(b)})
             d.doc.AddToSelect(e);
         QVERIFY(d.doc.Copy().empty());
         const QVector<CSVGElement*> ordered{a, b, c};
@@ -267,9 +265,12 @@ private slots:
         QTest::addColumn<int>("last");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("after");
-        QTest::newRow("selected run doubled") << "ABCD" << 2 << 3 << "BC" << "ABCBCD";
-        QTest::newRow("no characters") << "ABCD" << 0 << 0 << "" << "ABCD";
-        QTest::newRow("blank text removed") << "  " << 0 << 0 << "" << "";
+        QTest::newRow("selected run doubled") << "ABCD" << 2 << 3 << "BC"
+                                              << "ABCBCD";
+        QTest::newRow("no characters") << "ABCD" << 0 << 0 << ""
+                                       << "ABCD";
+        QTest::newRow("blank text removed") << "  " << 0 << 0 << ""
+                                            << "";
     }
 
     void duplicate()
@@ -334,9 +335,10 @@ private slots:
         d.doc.AddToSelect(a);
         d.doc.Copy();
         QVERIFY(d.pasted([&] {
-            d.doc.Paste(L"<svg xmlns=\"http://www.w3.org/2000/svg\"><rect x=\"0\" y=\"0\" width=\"40\" "
-                        L"height=\"20\"/></svg>",
-                        QPoint(500, 400));
+            d.doc.Paste(
+                L"<svg xmlns=\"http://www.w3.org/2000/svg\"><rect x=\"0\" y=\"0\" width=\"40\" "
+                L"height=\"20\"/></svg>",
+                QPoint(500, 400));
         }));
         QCOMPARE(d.root()->getChildCount(), 2u);
         CSVGElementShape* pasted = d.lastChild();

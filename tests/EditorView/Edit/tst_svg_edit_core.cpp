@@ -38,8 +38,7 @@ CSVGElementShape* pathFrom(CSVGDocument& doc, const QPainterPath& outline, const
 
 }  // namespace
 
-class TestSvgEditCore : public QObject
-{
+class TestSvgEditCore : public QObject {
     Q_OBJECT
 
 private slots:
@@ -112,10 +111,10 @@ private slots:
         doc.updateParentElementRect(g, true);
         QCOMPARE(g->getRotate(), 30.0f);
         QVERIFY2(sameRect(g->getRect(), QRectF(50, 40, 20, 10)), qPrintable(QString("%1 %2 %3 %4")
-                                                                              .arg(g->getRect().x())
-                                                                              .arg(g->getRect().y())
-                                                                              .arg(g->getRect().width())
-                                                                              .arg(g->getRect().height())));
+                                                                                .arg(g->getRect().x())
+                                                                                .arg(g->getRect().y())
+                                                                                .arg(g->getRect().width())
+                                                                                .arg(g->getRect().height())));
         QVERIFY(qAbs(g->getCenter().x() - c.x()) < 1e-3 && qAbs(g->getCenter().y() - c.y()) < 1e-3);
     }
 

@@ -48,8 +48,7 @@ CSVGElementShape* merge(CanvasDoc& d, int kind, const std::wstring& id, CSVGElem
 
 }  // namespace
 
-class TestSvgEditCutTypes : public QObject
-{
+class TestSvgEditCutTypes : public QObject {
     Q_OBJECT
 
 private slots:
@@ -99,13 +98,20 @@ private slots:
         QTest::addColumn<bool>("hidden");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("dash");
-        QTest::newRow("pen stays") << "_ct_hb" << false << "_ct_hb" << "2,2";
-        QTest::newRow("guide stays") << "_ct_yd" << false << "_ct_yd" << "2,2";
-        QTest::newRow("ripple becomes base, keeps dash") << "_ct_bw" << false << "_ct_jc" << "2,2";
-        QTest::newRow("hidden ripple stays") << "_ct_bw" << true << "_ct_bw" << "2,2";
-        QTest::newRow("none becomes base") << "" << false << "_ct_jc" << "2,2";
-        QTest::newRow("emboss loses dash") << "_ct_yw" << false << "_ct_jc" << "";
-        QTest::newRow("hole loses dash") << "_ct_ck" << false << "_ct_jc" << "";
+        QTest::newRow("pen stays") << "_ct_hb" << false << "_ct_hb"
+                                   << "2,2";
+        QTest::newRow("guide stays") << "_ct_yd" << false << "_ct_yd"
+                                     << "2,2";
+        QTest::newRow("ripple becomes base, keeps dash") << "_ct_bw" << false << "_ct_jc"
+                                                         << "2,2";
+        QTest::newRow("hidden ripple stays") << "_ct_bw" << true << "_ct_bw"
+                                             << "2,2";
+        QTest::newRow("none becomes base") << "" << false << "_ct_jc"
+                                           << "2,2";
+        QTest::newRow("emboss loses dash") << "_ct_yw" << false << "_ct_jc"
+                                           << "";
+        QTest::newRow("hole loses dash") << "_ct_ck" << false << "_ct_jc"
+                                         << "";
     }
 
     void baseCutRuleByCutType()

@@ -13,8 +13,7 @@
 using namespace editfx;
 
 
-class TestSvgEditDelete : public QObject
-{
+class TestSvgEditDelete : public QObject {
     Q_OBJECT
 
 private slots:
@@ -36,10 +35,14 @@ private slots:
         QTest::addColumn<QString>("rootAfter");
         QTest::addColumn<QString>("groupAfter");
         QTest::addColumn<int>("removedCount");
-        QTest::newRow("top-level element") << QStringList{"z"} << "g" << "a b" << 1;
-        QTest::newRow("one child of two") << QStringList{"a"} << "g z" << "b" << 1;
-        QTest::newRow("all children of the group") << QStringList{"a", "b"} << "z" << "" << 3;
-        QTest::newRow("children and a top-level element") << QStringList{"b", "z", "a"} << "" << "" << 4;
+        QTest::newRow("top-level element") << QStringList{"z"} << "g"
+                                           << "a b" << 1;
+        QTest::newRow("one child of two") << QStringList{"a"} << "g z"
+                                          << "b" << 1;
+        QTest::newRow("all children of the group") << QStringList{"a", "b"} << "z"
+                                                   << "" << 3;
+        QTest::newRow("children and a top-level element") << QStringList{"b", "z", "a"} << ""
+                                                          << "" << 4;
     }
 
     void deletedElementsComeBackWithOneUndo()
@@ -54,8 +57,10 @@ private slots:
         CSVGElementShape* b = d.add(path(d.doc, 20, 0, 10, 10, L"b"), g);
         CSVGElementShape* z = d.add(path(d.doc, 50, 0, 10, 10, L"z"));
         for (const QString& id : selected)
-            d.doc.AddToSelect(id == QLatin1String("a") ? a : id == QLatin1String("b") ? b : z, QColor(Qt::green),
-                              false);
+            d.doc.AddToSelect(id == QLatin1String("a")   ? a
+                              : id == QLatin1String("b") ? b
+                                                         : z,
+                              QColor(Qt::green), false);
         QCOMPARE(d.doc.GetSelectElements().size(), selected.size());
         QSignalSpy updated(&d.doc, &CSVGDocument::sig_updateElement);
         QSignalSpy removed(&d.doc, &CSVGDocument::sig_removeElement);

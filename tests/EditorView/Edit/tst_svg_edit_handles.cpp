@@ -110,8 +110,7 @@ QString family()
 
 }  // namespace
 
-class TestSvgEditHandles : public QObject
-{
+class TestSvgEditHandles : public QObject {
     Q_OBJECT
 
 private slots:
@@ -123,12 +122,13 @@ private slots:
         QTest::addColumn<QString>("lines");
         QTest::addColumn<QColor>("lineColour");
 
-        const QString resize = "10000@0,0;10001@50,0;10002@100,0;10003@100,25;10004@100,50;10005@50,50;"
-                               "10006@0,50;10007@0,25;";
+        const QString resize =
+            "10000@0,0;10001@50,0;10002@100,0;10003@100,25;10004@100,50;10005@50,50;"
+            "10006@0,50;10007@0,25;";
         const QString box = "0,0-100,0;100,0-100,50;100,50-0,50;0,0-0,50;30,25-70,25;50,5-50,45";
         const QColor frame(QStringLiteral("#558EF0"));
-        QTest::newRow("rect") << "rect" << 1.0f
-                              << resize + "10008@-15,-15;10009@115,-15;10010@115,65;10011@-15,65" << box << frame;
+        QTest::newRow("rect") << "rect" << 1.0f << resize + "10008@-15,-15;10009@115,-15;10010@115,65;10011@-15,65"
+                              << box << frame;
         QTest::newRow("ellipse") << "ellipse" << 1.0f
                                  << resize + "10008@-15,-15;10009@115,-15;10010@115,65;10011@-15,65" << box
                                  << QColor(Qt::gray);
@@ -138,8 +138,7 @@ private slots:
                "10008@10,-15;10009@90,-15;10010@90,65;10011@10,65"
             << "25,0-75,0;75,0-75,50;75,50-25,50;25,0-25,50;30,25-70,25;50,5-50,45" << QColor(Qt::gray);
         QTest::newRow("group, screen scale 2")
-            << "group" << 2.0f << resize + "10008@0,0;10009@100,0;10010@100,50;10011@0,50;10012@50,-15" << box
-            << frame;
+            << "group" << 2.0f << resize + "10008@0,0;10009@100,0;10010@100,50;10011@0,50;10012@50,-15" << box << frame;
         QTest::newRow("thin vertical group")
             << "thin vertical group" << 1.0f << "20001@0.25,0;20003@0.25,80;20005@0.25,-10;20007@0.25,90;10012@0.25,-30"
             << "0.25,0-0.25,80;-19.75,40-20.25,40;0.25,20-0.25,60" << frame;
@@ -150,20 +149,22 @@ private slots:
             << "tiny group" << 1.0f
             << "10000@0,0;10001@0.25,0;10002@0.5,0;10003@0.5,0.25;10004@0.5,0.5;10005@0.25,0.5;10006@0,0.5;"
                "10007@0,0.25;10008@0,0;10009@0.5,0;10010@0.5,0.5;10011@0,0.5;10012@0.25,-30"
-            << "0,0-0.5,0;0.5,0-0.5,0.5;0.5,0.5-0,0.5;0,0-0,0.5;-19.75,0.25-20.25,0.25;0.25,-19.75-0.25,20.25"
-            << frame;
-        QTest::newRow("zero-width group") << "zero-width group" << 1.0f << "" << "" << frame;
+            << "0,0-0.5,0;0.5,0-0.5,0.5;0.5,0.5-0,0.5;0,0-0,0.5;-19.75,0.25-20.25,0.25;0.25,-19.75-0.25,20.25" << frame;
+        QTest::newRow("zero-width group") << "zero-width group" << 1.0f << ""
+                                          << "" << frame;
         QTest::newRow("horizontal line") << "line horizontal" << 1.0f
-                                         << "0@10,10;1@110,10;10008@5,10;10009@115,10;10012@60,-10" << "" << frame;
-        QTest::newRow("vertical line kind") << "line vertical" << 1.0f
-                                            << "0@10,10;1@110,10;10008@10,5;10010@110,15;10012@10,-10" << ""
-                                            << frame;
+                                         << "0@10,10;1@110,10;10008@5,10;10009@115,10;10012@60,-10"
+                                         << "" << frame;
+        QTest::newRow("vertical line kind")
+            << "line vertical" << 1.0f << "0@10,10;1@110,10;10008@10,5;10010@110,15;10012@10,-10"
+            << "" << frame;
         QTest::newRow("polygon in a group moved by 100")
             << "polygon in a moved group" << 1.0f
             << "10000@100,0;10001@150,0;10002@200,0;10003@200,25;10004@200,50;10005@150,50;10006@100,50;"
                "10007@100,25;10008@95,-5;10009@205,-5;10010@205,55;10011@95,55;10012@150,-20"
             << "100,0-200,0;200,0-200,50;200,50-100,50;100,0-100,50" << QColor(Qt::gray);
-        QTest::newRow("polyline") << "polyline" << 1.0f << "0@0,0;1@10,5;2@20,0" << "" << frame;
+        QTest::newRow("polyline") << "polyline" << 1.0f << "0@0,0;1@10,5;2@20,0"
+                                  << "" << frame;
     }
 
     void layoutByKind()

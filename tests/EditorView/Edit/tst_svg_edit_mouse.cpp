@@ -14,8 +14,7 @@ using namespace editfx;
 
 namespace {
 
-struct Doc
-{
+struct Doc {
     CSVGDocument doc;
     Doc()
     {
@@ -44,8 +43,7 @@ struct Doc
 
 }  // namespace
 
-class TestSvgEditMouse : public QObject
-{
+class TestSvgEditMouse : public QObject {
     Q_OBJECT
 
 private slots:
@@ -216,12 +214,18 @@ private slots:
         QTest::addColumn<bool>("command");
         QTest::addColumn<QString>("attributes");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("circle") << 3 << false << "cx cy r" << "105 105 5";
-        QTest::newRow("rectangle") << 2 << false << "width height" << "10 4";
-        QTest::newRow("square with command") << 2 << true << "width height" << "10 10";
-        QTest::newRow("ellipse") << 4 << false << "cx cy rx ry" << "105 102 5 2";
-        QTest::newRow("line") << 1 << false << "x2 y2" << "110 104";
-        QTest::newRow("snapped line") << 1 << true << "x2 y2" << "110 100";
+        QTest::newRow("circle") << 3 << false << "cx cy r"
+                                << "105 105 5";
+        QTest::newRow("rectangle") << 2 << false << "width height"
+                                   << "10 4";
+        QTest::newRow("square with command") << 2 << true << "width height"
+                                             << "10 10";
+        QTest::newRow("ellipse") << 4 << false << "cx cy rx ry"
+                                 << "105 102 5 2";
+        QTest::newRow("line") << 1 << false << "x2 y2"
+                              << "110 104";
+        QTest::newRow("snapped line") << 1 << true << "x2 y2"
+                                      << "110 100";
     }
 
     void shapePreview()

@@ -23,8 +23,7 @@ QString rectText(const QRectF& r)
 
 }  // namespace
 
-class TestSvgEditNumeric : public QObject
-{
+class TestSvgEditNumeric : public QObject {
     Q_OBJECT
 
 private slots:

@@ -17,8 +17,7 @@ namespace {
 
 // Two rectangles, a group of two paths and a hidden rectangle, on an
 // identity screen matrix (widget pixels are document units).
-struct Fixture
-{
+struct Fixture {
     CSVGDocument doc;
     CSVGElementShape* r1;
     CSVGElementShape* r2;
@@ -78,8 +77,7 @@ QList<CSVGPointF> pointsOf(const QString& text)
 
 }  // namespace
 
-class TestSvgEditPress : public QObject
-{
+class TestSvgEditPress : public QObject {
     Q_OBJECT
 
 private slots:
@@ -332,11 +330,16 @@ private slots:
     {
         QTest::addColumn<QString>("points");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("two points unchanged") << "0,0 10,0" << "0,0 10,0";
-        QTest::newRow("triangle on the side of C") << "0,0 10,0 5,5" << "0,0 10,0 5,8.66";
-        QTest::newRow("triangle flips with C") << "0,0 10,0 5,-5" << "0,0 5,-8.66 10,0";
-        QTest::newRow("square") << "0,0 10,0 3,4 1,1" << "0,0 10,0 10,10 0,10";
-        QTest::newRow("coinciding first points unchanged") << "3,3 3,3 5,5" << "3,3 3,3 5,5";
+        QTest::newRow("two points unchanged") << "0,0 10,0"
+                                              << "0,0 10,0";
+        QTest::newRow("triangle on the side of C") << "0,0 10,0 5,5"
+                                                   << "0,0 10,0 5,8.66";
+        QTest::newRow("triangle flips with C") << "0,0 10,0 5,-5"
+                                               << "0,0 5,-8.66 10,0";
+        QTest::newRow("square") << "0,0 10,0 3,4 1,1"
+                                << "0,0 10,0 10,10 0,10";
+        QTest::newRow("coinciding first points unchanged") << "3,3 3,3 5,5"
+                                                           << "3,3 3,3 5,5";
     }
 
     void regularPolygon()

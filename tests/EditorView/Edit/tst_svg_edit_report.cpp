@@ -16,8 +16,7 @@ namespace {
 
 using Report = QHash<QString, QVariant>;
 
-struct Doc
-{
+struct Doc {
     const int mapType = qRegisterMetaType<QMap<int, QString>>();
     CSVGDocument doc;
     QSignalSpy toolbar{&doc, &CSVGDocument::sig_toolBarChange};
@@ -58,8 +57,7 @@ QMap<int, QString> flagsOnly(const char* a, const char* b, const char* c)
 
 }  // namespace
 
-class TestSvgEditReport : public QObject
-{
+class TestSvgEditReport : public QObject {
     Q_OBJECT
 
 private slots:
@@ -207,7 +205,7 @@ private slots:
         const Report r = d.report();
         QCOMPARE(r.value("hor_distribution"), QVariant(distribute));
         QCOMPARE(r.value("ver_distribution"), QVariant(distribute));
-        QCOMPARE(r.value("pos_x"), QVariant(-3.0));  // truncated toward zero
+        QCOMPARE(r.value("pos_x"), QVariant(-3.0));                           // truncated toward zero
         QCOMPARE(r.value("brush_color").toStringList(), QStringList{"RED"});  // keyword as written
         for (const char* key : {"group", "left_align", "center_align", "layer_align", "bShowWeld"})
             QCOMPARE(r.value(key), QVariant(true));
@@ -287,8 +285,10 @@ private slots:
     {
         QTest::addColumn<QString>("secondSize");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("sizes differ") << "14" << "-";
-        QTest::newRow("sizes equal") << "12" << "12";
+        QTest::newRow("sizes differ") << "14"
+                                      << "-";
+        QTest::newRow("sizes equal") << "12"
+                                     << "12";
     }
 
     void textMapOfSeveralTexts()

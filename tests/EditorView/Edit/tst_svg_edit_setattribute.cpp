@@ -31,8 +31,7 @@ CSVGElementShape* member(CanvasDoc& d, CSVGElement* group, const std::wstring& i
 
 }  // namespace
 
-class TestSvgEditSetAttribute : public QObject
-{
+class TestSvgEditSetAttribute : public QObject {
     Q_OBJECT
 
 private slots:
@@ -105,8 +104,7 @@ private slots:
         QTest::newRow("base, print-then-cut and pen members")
             << QStringList{"_ct_jc", "_ct_pc", "_ct_hb", ""} << "#0000ff/#00ff00"
             << QStringList{"#0000ff/#00ff00", "#ffffff/#000000", "#0000ff/#000000", "#0000ff/#000000"};
-        QTest::newRow("ripple member") << QStringList{"_ct_bw"} << "#0000ff/#00ff00"
-                                       << QStringList{"#0000ff/#00ff00"};
+        QTest::newRow("ripple member") << QStringList{"_ct_bw"} << "#0000ff/#00ff00" << QStringList{"#0000ff/#00ff00"};
         QTest::newRow("pen members only: the group keeps its style")
             << QStringList{"_ct_hb", "_ct_hb"} << "/" << QStringList{"#0000ff/#000000", "#0000ff/#000000"};
         QTest::newRow("edited member alone") << QStringList{} << "/" << QStringList{};

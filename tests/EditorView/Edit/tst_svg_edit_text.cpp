@@ -44,8 +44,7 @@ QRectF unitedGlyphs(const QMap<int, QPainterPath>& glyphs)
 
 }  // namespace
 
-class TestSvgEditText : public QObject
-{
+class TestSvgEditText : public QObject {
     Q_OBJECT
 
 private slots:
@@ -165,8 +164,10 @@ private slots:
         QTest::addColumn<bool>("pairs");
         QTest::addColumn<QString>("ctype");
         QTest::addColumn<QString>("family");
-        QTest::newRow("defaults") << false << "_ct_jc" << "Source Han Sans";
-        QTest::newRow("given pairs") << true << "_ct_hb" << "Given";
+        QTest::newRow("defaults") << false << "_ct_jc"
+                                  << "Source Han Sans";
+        QTest::newRow("given pairs") << true << "_ct_hb"
+                                     << "Given";
     }
 
     void textTool()
@@ -187,9 +188,9 @@ private slots:
         QCOMPARE(qs(t->getNodeValue()), QStringLiteral("cut_Text"));
         QCOMPARE(qs(t->getAttribute(L"ctype")), ctype);
         QCOMPARE(qs(t->getAttribute(L"font-family")), family);
-        const QList<QPair<QString, QString>> fixed{{"fill", "#4D4D4D"},   {"font-size", "72pt"},
+        const QList<QPair<QString, QString>> fixed{{"fill", "#4D4D4D"},       {"font-size", "72pt"},
                                                    {"text-anchor", "middle"}, {"color-name", "黑色"},
-                                                   {"stroke", "#000000"}, {"letter-spacing", "0"}};
+                                                   {"stroke", "#000000"},     {"letter-spacing", "0"}};
         for (const auto& attr : fixed)
             QCOMPARE(qs(t->getAttribute(attr.first.toStdWString())), attr.second);
         QCOMPARE(t->getAttribute(L"layer-id"), t->getAttribute(L"id"));

@@ -44,8 +44,7 @@ CSVGElementText* fontText(CanvasDoc& d, const std::wstring& id, const std::wstri
 
 }  // namespace
 
-class TestSvgEditTextAttributes : public QObject
-{
+class TestSvgEditTextAttributes : public QObject {
     Q_OBJECT
 
 private slots:

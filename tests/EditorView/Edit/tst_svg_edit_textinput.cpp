@@ -24,8 +24,7 @@ QRectF box(CSVGElementShape* s)
 
 }  // namespace
 
-class TestSvgEditTextInput : public QObject
-{
+class TestSvgEditTextInput : public QObject {
     Q_OBJECT
 
 private slots:
@@ -217,8 +216,8 @@ private slots:
         CanvasDoc d;
         CSVGElementShape* a = d.add(path(d.doc, 100, 100, 10, 10, L"a"));
         d.select(a);
-        bool (CSVGDocument::*const keys[])() = {&CSVGDocument::KeyLeft, &CSVGDocument::KeyRight,
-                                                 &CSVGDocument::KeyUp, &CSVGDocument::KeyDown};
+        bool (CSVGDocument::*const keys[])() = {&CSVGDocument::KeyLeft, &CSVGDocument::KeyRight, &CSVGDocument::KeyUp,
+                                                &CSVGDocument::KeyDown};
         QVERIFY(!(d.doc.*keys[key])());
         d.doc.MoveOver();
         QVERIFY(sameRect(box(a), QRectF(QPointF(100, 100) + shift, QSizeF(10, 10))));

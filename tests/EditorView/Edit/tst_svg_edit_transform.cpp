@@ -16,8 +16,7 @@ QTransform rotationAbout(const QPointF& c, qreal angle)
     return QTransform().translate(c.x(), c.y()).rotate(angle).translate(-c.x(), -c.y());
 }
 
-struct Doc
-{
+struct Doc {
     CSVGDocument doc;
     Doc()
     {
@@ -34,8 +33,7 @@ struct Doc
 
 }  // namespace
 
-class TestSvgEditTransform : public QObject
-{
+class TestSvgEditTransform : public QObject {
     Q_OBJECT
 
 private slots:
@@ -46,10 +44,10 @@ private slots:
         QTest::addColumn<bool>("sizeLock");
         QTest::addColumn<bool>("applied");
         QTest::addColumn<QRectF>("frame");
-        QTest::newRow("bottom-right corner") << QPoint(100, 50) << QPoint(110, 55) << false << true
-                                             << QRectF(0, 0, 110, 55);
-        QTest::newRow("corner with size lock") << QPoint(100, 50) << QPoint(110, 55) << true << true
-                                               << QRectF(0, 0, 110, 55);
+        QTest::newRow("bottom-right corner")
+            << QPoint(100, 50) << QPoint(110, 55) << false << true << QRectF(0, 0, 110, 55);
+        QTest::newRow("corner with size lock")
+            << QPoint(100, 50) << QPoint(110, 55) << true << true << QRectF(0, 0, 110, 55);
         QTest::newRow("top-left corner") << QPoint(0, 0) << QPoint(-10, -5) << false << true
                                          << QRectF(-10, -5, 110, 55);
         QTest::newRow("right edge") << QPoint(100, 25) << QPoint(150, 25) << false << true << QRectF(0, 0, 150, 50);
@@ -58,10 +56,10 @@ private slots:
         QTest::newRow("bottom edge") << QPoint(50, 50) << QPoint(50, 100) << false << true << QRectF(0, 0, 100, 100);
         QTest::newRow("top-left past the far corner")
             << QPoint(0, 0) << QPoint(120, 60) << false << false << QRectF(0, 0, 100, 50);
-        QTest::newRow("narrower than the minimum") << QPoint(100, 25) << QPoint(4, 25) << false << false
-                                                   << QRectF(0, 0, 100, 50);
-        QTest::newRow("wider than the canvas") << QPoint(100, 25) << QPoint(15000, 25) << false << false
-                                               << QRectF(0, 0, 100, 50);
+        QTest::newRow("narrower than the minimum")
+            << QPoint(100, 25) << QPoint(4, 25) << false << false << QRectF(0, 0, 100, 50);
+        QTest::newRow("wider than the canvas")
+            << QPoint(100, 25) << QPoint(15000, 25) << false << false << QRectF(0, 0, 100, 50);
     }
 
     void resizeStep()

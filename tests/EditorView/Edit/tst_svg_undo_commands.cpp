@@ -11,8 +11,7 @@ using namespace editfx;
 namespace {
 
 // Records what runs, in a shared log.
-class LogCommand : public SVGElementUndoCommand
-{
+class LogCommand : public SVGElementUndoCommand {
 public:
     LogCommand(QStringList* log, const QString& name) : m_log(log), m_name(name) {}
     ~LogCommand() override { *m_log << QStringLiteral("~") + m_name; }
@@ -45,8 +44,7 @@ QStringList debugLines(Run run)
 
 }  // namespace
 
-class TestSvgUndoCommands : public QObject
-{
+class TestSvgUndoCommands : public QObject {
     Q_OBJECT
 
 private slots:
@@ -61,8 +59,8 @@ private slots:
         composite->redo();
         composite->undo();
         composite->EndValue();
-        QCOMPARE(log, QStringList({"redo A", "redo B", "redo C", "undo A", "undo B", "undo C", "end C", "end B",
-                                   "end A"}));
+        QCOMPARE(log,
+                 QStringList({"redo A", "redo B", "redo C", "undo A", "undo B", "undo C", "end C", "end B", "end A"}));
         QCOMPARE(composite->id(), -1);
         QCOMPARE(composite->kind(), 0);
         log.clear();
@@ -520,8 +518,8 @@ private slots:
         const QRectF pathBefore = p->GetOriginalPath().boundingRect();
 
         doc.BeginElementTransformAction();
-        for (CSVGElement* e : {static_cast<CSVGElement*>(p), static_cast<CSVGElement*>(l),
-                               static_cast<CSVGElement*>(r)}) {
+        for (CSVGElement* e :
+             {static_cast<CSVGElement*>(p), static_cast<CSVGElement*>(l), static_cast<CSVGElement*>(r)}) {
             doc.transformComposite()->PushBack(new UndoCommandTransform(&doc, e));
             doc.TranslateG(QTransform::fromTranslate(30, 40), e, false);
         }

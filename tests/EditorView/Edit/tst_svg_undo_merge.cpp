@@ -32,8 +32,7 @@ QString testFamily()
 
 }  // namespace
 
-class TestSvgUndoMerge : public QObject
-{
+class TestSvgUndoMerge : public QObject {
     Q_OBJECT
 
 private slots:

@@ -46,8 +46,8 @@ inline CSVGElementShape* rectPath(CSVGDocument& doc, qreal x, qreal y, qreal w, 
 }
 
 // A container ("g", "merge" with a kind, "distort") appended to `parent`.
-inline CSVGElementShape* container(CSVGDocument& doc, const wchar_t* tag, const std::wstring& id,
-                                   CSVGElement* parent, int mergeKind = -1)
+inline CSVGElementShape* container(CSVGDocument& doc, const wchar_t* tag, const std::wstring& id, CSVGElement* parent,
+                                   int mergeKind = -1)
 {
     auto* c = sh(doc.createElement(tag));
     if (mergeKind >= 0)
@@ -65,8 +65,7 @@ inline void selectOnly(CSVGDocument& doc, std::initializer_list<CSVGElement*> el
 }
 
 // Collects the debug lines written while it lives.
-class LogCapture
-{
+class LogCapture {
 public:
     LogCapture()
     {

@@ -47,14 +47,13 @@ QString svg(const QString& body)
 CSVGElementShape* lastAdded(CSVGDocument& doc)
 {
     CSVGElement* root = doc.GetRootSVGElement();
-    return root->getChildCount() ? static_cast<CSVGElementShape*>(root->getChild(root->getChildCount() - 1))
-                                 : nullptr;
+    return root->getChildCount() ? static_cast<CSVGElementShape*>(root->getChild(root->getChildCount() - 1)) : nullptr;
 }
 
 // Adds a material through the worker's result signal, as the worker would.
 void deliverMaterial(CSVGDocument& doc, const QString& text, const QString& name = QString(),
-                     MaterialType type = MaterialType_Shape, qlonglong styleId = 0,
-                     QVector<GoodsInfo> goods = {}, QVector<QString> topics = {})
+                     MaterialType type = MaterialType_Shape, qlonglong styleId = 0, QVector<GoodsInfo> goods = {},
+                     QVector<QString> topics = {})
 {
     emit doc.svgParse()->sig_parseResult(parsedTree(doc, text), name, goods, topics, type, styleId);
 }
@@ -65,16 +64,14 @@ bool fuzzy(double a, double b)
 }
 
 // Restores the process-wide hooks after a test changed them.
-struct HostGuard
-{
+struct HostGuard {
     SVGDocumentHost saved = SVGDocumentHost::instance();
     ~HostGuard() { SVGDocumentHost::instance() = saved; }
 };
 
 }  // namespace
 
-class TestSvgDocumentAddContent : public QObject
-{
+class TestSvgDocumentAddContent : public QObject {
     Q_OBJECT
 
 private slots:
@@ -141,10 +138,9 @@ private slots:
         QFETCH(double, height);
         QFETCH(double, factor);
         CSVGDocument doc;
-        deliverMaterial(doc, svg(QStringLiteral("<rect x=\"40\" y=\"30\" width=\"%1\" height=\"%2\"/>")
-                                     .arg(width)
-                                     .arg(height)),
-                        QStringLiteral("Box"), MaterialType(type));
+        deliverMaterial(
+            doc, svg(QStringLiteral("<rect x=\"40\" y=\"30\" width=\"%1\" height=\"%2\"/>").arg(width).arg(height)),
+            QStringLiteral("Box"), MaterialType(type));
         const QRectF r = lastAdded(doc)->getRect();
         QVERIFY2(fuzzy(r.width(), width * factor) && fuzzy(r.height(), height * factor),
                  qPrintable(QStringLiteral("%1 x %2").arg(r.width()).arg(r.height())));
@@ -168,7 +164,8 @@ private slots:
     {
         QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("value");
-        QTest::newRow("tspans") << "<text><tspan>AB</tspan><tspan>CD</tspan></text>" << "AB\nCD\n";
+        QTest::newRow("tspans") << "<text><tspan>AB</tspan><tspan>CD</tspan></text>"
+                                << "AB\nCD\n";
         QTest::newRow("tref") << "<defs><text id=\"src\">XY</text></defs>"
                                  "<text><tref xlink:href=\"#src\"/><tspan>Z</tspan></text>"
                               << "XYZ\n";
@@ -193,8 +190,9 @@ private slots:
     void singleUseIsReplacedByItsContent()
     {
         CSVGDocument doc;
-        deliverMaterial(doc, svg("<defs><rect id=\"r\" width=\"10\" height=\"8\"/></defs>"
-                                 "<use xlink:href=\"#r\" x=\"5\" y=\"5\"/>"),
+        deliverMaterial(doc,
+                        svg("<defs><rect id=\"r\" width=\"10\" height=\"8\"/></defs>"
+                            "<use xlink:href=\"#r\" x=\"5\" y=\"5\"/>"),
                         QStringLiteral("Used"));
         CSVGElementShape* placed = lastAdded(doc);
         QVERIFY(placed);
@@ -305,8 +303,7 @@ private slots:
             deliverMaterial(doc, svg("<rect width=\"10\" height=\"10\"/>"), QStringLiteral("Cat"),
                             MaterialType_AiPicture, styleId, goods, topics);
             CSVGElementShape* single = lastAdded(doc);
-            const QJsonArray info =
-                QJsonDocument::fromJson(ws(single->getAttribute(L"aiStyleInfo")).toUtf8()).array();
+            const QJsonArray info = QJsonDocument::fromJson(ws(single->getAttribute(L"aiStyleInfo")).toUtf8()).array();
             QCOMPARE(info.size(), 1);
             const QJsonObject o = info.at(0).toObject();
             QCOMPARE(o.value("resource_id").toDouble(), styleId == kWideId ? 4200000000.0 : 0.0);
@@ -396,8 +393,8 @@ private slots:
             {"distort", [&] { doc.requestLayerDistort({}, nullptr, {}); }},
             {"curvature", [&] { doc.requestLayerCurvature({}, nullptr, 30); }},
             {"phrase", [&] { doc.addPhraseData({}); }},
-            {"project", [&] { doc.addProjectData({QSharedPointer<Node_JSON>(new Node_JSON)}, ProjectJsonInfo(),
-                                                 false, false); }},
+            {"project",
+             [&] { doc.addProjectData({QSharedPointer<Node_JSON>(new Node_JSON)}, ProjectJsonInfo(), false, false); }},
         };
         send.value(request)();
         QVERIFY(doc.isBusy());
@@ -430,9 +427,8 @@ private slots:
         QCOMPARE(childrenWhenDone, 1u);  // the handler ran inside the busy state
 
         // A failed merge reports a warning only; that still ends the state.
-        connect(&doc, &CSVGDocument::sig_layerMerge, worker, [worker]() {
-            emit worker->sig_showWarnContent(QStringLiteral("nothing to merge"));
-        });
+        connect(&doc, &CSVGDocument::sig_layerMerge, worker,
+                [worker]() { emit worker->sig_showWarnContent(QStringLiteral("nothing to merge")); });
         QSignalSpy warn(&doc, &CSVGDocument::sig_showWarnContent);
         doc.requestLayerMerge({}, nullptr, MERGE_WELD);
         QVERIFY(doc.isBusy());
@@ -455,8 +451,7 @@ private slots:
 
         doc.requestLayerDistort({a}, nullptr, {});
         QVERIFY(doc.isBusy());
-        struct Edit
-        {
+        struct Edit {
             const char* name;
             std::function<void()> run;
             std::function<bool()> unchanged;
@@ -467,8 +462,7 @@ private slots:
             {"Redo", [&] { doc.Redo(); }, [&] { return root->getChildCount() == 2; }},
             {"SetDrawTool", [&] { doc.SetDrawTool(9, {}, {}, false, false); },
              [&] { return doc.GetDrawTool() == tool; }},
-            {"addShapeElement",
-             [&] { doc.addShapeElement(rect(&doc, 0, 0, 5, 5, L"c")); },
+            {"addShapeElement", [&] { doc.addShapeElement(rect(&doc, 0, 0, 5, 5, L"c")); },
              [&] { return root->getChildCount() == 2; }},
             {"FillUrl", [&] { doc.FillUrl(L"<linearGradient id=\"lg\"/>"); },
              [&] { return root->getChildCount() == 2; }},
@@ -493,11 +487,21 @@ private slots:
         QTest::addColumn<bool>("table");
         QTest::addColumn<QString>("style");
         QTest::addColumn<QString>("colour");
-        QTest::newRow("two decimals match") << "0.5" << "#ff0000" << true << "FT-GOLD" << "Red gold";
-        QTest::newRow("colour not listed") << "0.5" << "#00ff00" << true << "FT-GOLD" << "keep";
-        QTest::newRow("second colour") << "0.5" << "#AbCdEf" << true << "FT-GOLD" << "Pale";
-        QTest::newRow("other width") << "0.49" << "#ff0000" << true << "FM" << "keep";
-        QTest::newRow("empty table") << "0.5" << "#ff0000" << false << "FM" << "keep";
+        QTest::newRow("two decimals match") << "0.5"
+                                            << "#ff0000" << true << "FT-GOLD"
+                                            << "Red gold";
+        QTest::newRow("colour not listed") << "0.5"
+                                           << "#00ff00" << true << "FT-GOLD"
+                                           << "keep";
+        QTest::newRow("second colour") << "0.5"
+                                       << "#AbCdEf" << true << "FT-GOLD"
+                                       << "Pale";
+        QTest::newRow("other width") << "0.49"
+                                     << "#ff0000" << true << "FM"
+                                     << "keep";
+        QTest::newRow("empty table") << "0.5"
+                                     << "#ff0000" << false << "FM"
+                                     << "keep";
     }
 
     void foilPenStyle()
@@ -527,9 +531,9 @@ private slots:
         QCOMPARE(ws(e->getAttribute(L"color-name")), colour);
 
         // Imported foil elements are styled the same way.
-        std::unique_ptr<CSVGElement> holder(parsedTree(
-            doc, QStringLiteral("<path id=\"p_ct_bzy\" d=\"M0 0 L5 5\" stroke=\"%1\" stroke-width=\"%2\"/>")
-                     .arg(stroke, width)));
+        std::unique_ptr<CSVGElement> holder(
+            parsedTree(doc, QStringLiteral("<path id=\"p_ct_bzy\" d=\"M0 0 L5 5\" stroke=\"%1\" stroke-width=\"%2\"/>")
+                                .arg(stroke, width)));
         CSVGElement* imported = doc.InitElement(holder->getChild(0), QString());
         QVERIFY(imported);
         QCOMPARE(ws(imported->getAttribute(L"ctype")), QStringLiteral("_ct_bzy"));

@@ -119,8 +119,7 @@ const char* const kAllKinds =
 
 }  // namespace
 
-class TestSvgDocumentAvailability : public QObject
-{
+class TestSvgDocumentAvailability : public QObject {
     Q_OBJECT
 
 private slots:
@@ -154,20 +153,23 @@ private slots:
     {
         QTest::addColumn<QString>("scene");
         QTest::addColumn<QString>("entries");
-        QTest::newRow("none") << "" << "merge=false";
+        QTest::newRow("none") << ""
+                              << "merge=false";
         QTest::newRow("two rects") << "two rects" << kAllKinds;
         QTest::newRow("one rect") << "one rect"
                                   << "merge=false merge_merge=false merge_undo=false merge_undo_type=-1";
         QTest::newRow("unify group") << "unify group"
                                      << "difference=false intersect=false merge=true merge_merge=true "
                                         "merge_undo=true merge_undo_type=2 sub=false unified=false weld=false";
-        QTest::newRow("distort group") << "distort group" << "merge=false";
+        QTest::newRow("distort group") << "distort group"
+                                       << "merge=false";
         // A disqualifying leaf after qualifying ones turns only "merge" off.
         QTest::newRow("hidden image") << "group, hidden image"
                                       << QString::fromLatin1(kAllKinds).replace("merge=true", "merge=false");
-        QTest::newRow("straight line last") << "rects, straight line last"
-                                            << QString::fromLatin1(kAllKinds).replace("merge=true", "merge=false");
-        QTest::newRow("polyline first") << "polyline and rect" << "merge=false";
+        QTest::newRow("straight line last")
+            << "rects, straight line last" << QString::fromLatin1(kAllKinds).replace("merge=true", "merge=false");
+        QTest::newRow("polyline first") << "polyline and rect"
+                                        << "merge=false";
         QTest::newRow("flatten group") << "flatten group"
                                        << "merge=false merge_merge=false merge_undo=false merge_undo_type=-1";
     }
@@ -253,7 +255,8 @@ private slots:
                                           "group=false ungroup=false";
         QTest::newRow("image") << "image" << refused;
         QTest::newRow("holding an image") << "group with an image" << refused;
-        QTest::newRow("two rects") << "two rects" << "bDistort=true bUnDistort=true distortType=-1 distortValue=-1";
+        QTest::newRow("two rects") << "two rects"
+                                   << "bDistort=true bUnDistort=true distortType=-1 distortValue=-1";
     }
 
     void distort()

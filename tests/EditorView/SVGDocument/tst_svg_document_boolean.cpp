@@ -17,8 +17,7 @@ namespace {
 
 using Command = void (CSVGDocument::*)();
 
-struct StartCase
-{
+struct StartCase {
     Command command;
     MERGE_TYPE type;
     QString log;
@@ -36,8 +35,7 @@ const StartCase kStartCases[] = {
 };
 
 // Two unify groups, a subtract group and a path at the top level.
-struct DissolveFixture
-{
+struct DissolveFixture {
     CSVGDocument doc;
     CSVGElement* root = doc.GetRootSVGElement();
     CSVGElementShape* u1 = container(doc, L"merge", L"u1", root, MERGE_UNIFY);
@@ -61,8 +59,7 @@ struct DissolveFixture
 
 // An attach group of a pen, a base cut, a ripple and a print-then-cut
 // member.
-struct AttachFixture
-{
+struct AttachFixture {
     CSVGDocument doc;
     CSVGElement* root = doc.GetRootSVGElement();
     CSVGElementShape* group = container(doc, L"merge", L"t", root, MERGE_ATTACH);
@@ -85,8 +82,7 @@ struct AttachFixture
 
 }  // namespace
 
-class TestSvgDocumentBoolean : public QObject
-{
+class TestSvgDocumentBoolean : public QObject {
     Q_OBJECT
 
 private slots:
@@ -111,8 +107,7 @@ private slots:
         CSVGElementShape* y = rectPath(doc, 5, 5, 10, 10, L"y", root);
         if (!emptySelection)
             selectOnly(doc, {y, x});
-        struct Request
-        {
+        struct Request {
             int elements;
             bool composite;
             MERGE_TYPE type;

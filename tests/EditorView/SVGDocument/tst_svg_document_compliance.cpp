@@ -19,13 +19,11 @@ namespace {
 constexpr double kCm = 28.35;
 
 // One make unit of a size-check row.
-struct Unit
-{
+struct Unit {
     Unit() = default;
     Unit(double w, double h, const QString& c = QStringLiteral("_ct_jc"), const QString& f = QString())
         : width(w), height(h), ctype(c), flags(f)
-    {
-    }
+    {}
     double width = 0;  // cm
     double height = 0;
     QString ctype = QStringLiteral("_ct_jc");
@@ -41,8 +39,7 @@ namespace {
 
 // A record whose building throws: with an exception carrying a text, or
 // with anything else.
-class ThrowingRect : public TestRect
-{
+class ThrowingRect : public TestRect {
 public:
     ThrowingRect(CSVGDocument* doc, bool standard) : TestRect(doc), m_standard(standard) {}
     std::wstring getNodeValue() override
@@ -151,15 +148,13 @@ void setUpFixture(checks::FixtureSource& source, const QString& fixture)
 }
 
 // Restores the machine family the other tests expect.
-struct FamilyGuard
-{
+struct FamilyGuard {
     ~FamilyGuard() { checks::setFamily(QString()); }
 };
 
 }  // namespace
 
-class TestSvgDocumentCompliance : public QObject
-{
+class TestSvgDocumentCompliance : public QObject {
     Q_OBJECT
 
 private slots:
@@ -175,14 +170,30 @@ private slots:
             for (const char* code : {"_ct_kh", "_ct_bzy", "_ct_jc", "_ct_yw", "_ct_pc"})
                 QTest::addRow("%s %s", family, code) << family << code << "visible" << true;
         }
-        QTest::newRow("K8 hidden ripple") << "K8" << "_ct_bw" << "hidden" << true;
-        QTest::newRow("K8 ripple of another visibility") << "K8" << "_ct_bw" << "collapse" << true;
-        QTest::newRow("K7 scoring") << "K7" << "_ct_kh" << "" << false;
-        QTest::newRow("K7 foil") << "K7" << "_ct_bzy" << "" << false;
-        QTest::newRow("K7 ripple") << "K7" << "_ct_bw" << "" << true;
-        QTest::newRow("K7 sculpture") << "K7" << "_ct_dk" << "" << true;
-        QTest::newRow("no family, ripple") << "" << "_ct_bw" << "" << true;
-        QTest::newRow("no family, foil") << "" << "_ct_bzy" << "" << true;
+        QTest::newRow("K8 hidden ripple") << "K8"
+                                          << "_ct_bw"
+                                          << "hidden" << true;
+        QTest::newRow("K8 ripple of another visibility") << "K8"
+                                                         << "_ct_bw"
+                                                         << "collapse" << true;
+        QTest::newRow("K7 scoring") << "K7"
+                                    << "_ct_kh"
+                                    << "" << false;
+        QTest::newRow("K7 foil") << "K7"
+                                 << "_ct_bzy"
+                                 << "" << false;
+        QTest::newRow("K7 ripple") << "K7"
+                                   << "_ct_bw"
+                                   << "" << true;
+        QTest::newRow("K7 sculpture") << "K7"
+                                      << "_ct_dk"
+                                      << "" << true;
+        QTest::newRow("no family, ripple") << ""
+                                           << "_ct_bw"
+                                           << "" << true;
+        QTest::newRow("no family, foil") << ""
+                                         << "_ct_bzy"
+                                         << "" << true;
     }
 
     void cutTypesPerFamily()
@@ -217,51 +228,65 @@ private slots:
         const QString pc = QStringLiteral("_ct_pc");
         const QString bw = QStringLiteral("_ct_bw");
         const QString yd = QStringLiteral("_ct_yd");
-        QTest::newRow("turned to fit") << "K8" << "general" << QVector<Unit>{{29, 20}} << 0.0 << 0.0 << false;
-        QTest::newRow("strip too long") << "K8" << "general" << QVector<Unit>{{31, 5}} << 29.5 << 29.5 << false;
-        QTest::newRow("29.504 counts as 29.50") << "K8" << "general" << QVector<Unit>{{29.504, 10}} << 0.0 << 0.0
-                                                << false;
-        QTest::newRow("29.506 counts as 29.51") << "K8" << "general" << QVector<Unit>{{29.506, 10}} << 29.5 << 29.5
-                                                << false;
-        QTest::newRow("first failing unit reported") << "K8" << "general" << QVector<Unit>{{10, 10}, {40, 40}}
-                                                     << 29.5 << 29.5 << false;
-        QTest::newRow("hidden unit not measured") << "K8" << "general" << QVector<Unit>{{40, 40, bw, "hidden"}}
-                                                  << 0.0 << 0.0 << false;
-        QTest::newRow("measured unrotated") << "K8" << "general" << QVector<Unit>{{35, 1, "_ct_jc", "turned45"}}
-                                            << 29.5 << 29.5 << false;
-        QTest::newRow("guide path measured") << "K8" << "general" << QVector<Unit>{{31, 5, yd}} << 29.5 << 29.5
-                                             << false;
-        QTest::newRow("guide text not measured") << "K8" << "general" << QVector<Unit>{{31, 5, yd, "text"}} << 0.0
-                                                 << 0.0 << false;
+        QTest::newRow("turned to fit") << "K8"
+                                       << "general" << QVector<Unit>{{29, 20}} << 0.0 << 0.0 << false;
+        QTest::newRow("strip too long") << "K8"
+                                        << "general" << QVector<Unit>{{31, 5}} << 29.5 << 29.5 << false;
+        QTest::newRow("29.504 counts as 29.50") << "K8"
+                                                << "general" << QVector<Unit>{{29.504, 10}} << 0.0 << 0.0 << false;
+        QTest::newRow("29.506 counts as 29.51") << "K8"
+                                                << "general" << QVector<Unit>{{29.506, 10}} << 29.5 << 29.5 << false;
+        QTest::newRow("first failing unit reported")
+            << "K8"
+            << "general" << QVector<Unit>{{10, 10}, {40, 40}} << 29.5 << 29.5 << false;
+        QTest::newRow("hidden unit not measured")
+            << "K8"
+            << "general" << QVector<Unit>{{40, 40, bw, "hidden"}} << 0.0 << 0.0 << false;
+        QTest::newRow("measured unrotated")
+            << "K8"
+            << "general" << QVector<Unit>{{35, 1, "_ct_jc", "turned45"}} << 29.5 << 29.5 << false;
+        QTest::newRow("guide path measured") << "K8"
+                                             << "general" << QVector<Unit>{{31, 5, yd}} << 29.5 << 29.5 << false;
+        QTest::newRow("guide text not measured")
+            << "K8"
+            << "general" << QVector<Unit>{{31, 5, yd, "text"}} << 0.0 << 0.0 << false;
         // With a "None" default mat, ripple goes on the largest General mat
         // (usable 29 x 29), a base cut on the "None" mat (usable 39 x 39).
         QTest::newRow("ripple on the largest general mat")
-            << "K8" << "none-default" << QVector<Unit>{{35, 10, bw}} << 29.0 << 29.0 << false;
+            << "K8"
+            << "none-default" << QVector<Unit>{{35, 10, bw}} << 29.0 << 29.0 << false;
         QTest::newRow("ripple fitting the largest general mat")
-            << "K8" << "none-default" << QVector<Unit>{{25, 10, bw}} << 0.0 << 0.0 << false;
-        QTest::newRow("base cut on the none mat") << "K8" << "none-default" << QVector<Unit>{{35, 10}} << 0.0 << 0.0
-                                                  << false;
+            << "K8"
+            << "none-default" << QVector<Unit>{{25, 10, bw}} << 0.0 << 0.0 << false;
+        QTest::newRow("base cut on the none mat") << "K8"
+                                                  << "none-default" << QVector<Unit>{{35, 10}} << 0.0 << 0.0 << false;
         // Card mats: sizes 11.5 x 11.5, 10.2 x 14.6, 12.1 x 17.2 usable.
-        QTest::newRow("card fits") << "K8" << "card" << QVector<Unit>{{14, 10}} << 0.0 << 0.0 << false;
-        QTest::newRow("card too large both ways") << "K8" << "card" << QVector<Unit>{{13, 20}} << 11.5 << 11.5
-                                                  << false;
-        QTest::newRow("card too long") << "K8" << "card" << QVector<Unit>{{11, 30}} << 12.1 << 17.2 << false;
+        QTest::newRow("card fits") << "K8"
+                                   << "card" << QVector<Unit>{{14, 10}} << 0.0 << 0.0 << false;
+        QTest::newRow("card too large both ways") << "K8"
+                                                  << "card" << QVector<Unit>{{13, 20}} << 11.5 << 11.5 << false;
+        QTest::newRow("card too long") << "K8"
+                                       << "card" << QVector<Unit>{{11, 30}} << 12.1 << 17.2 << false;
         QTest::newRow("card pass goes on to the next unit")
-            << "K8" << "card" << QVector<Unit>{{14, 10}, {13, 20}} << 11.5 << 11.5 << false;
+            << "K8"
+            << "card" << QVector<Unit>{{14, 10}, {13, 20}} << 11.5 << 11.5 << false;
         // Paper: 18 x 26.7 usable on K8; K9 reads the print area of the mat spec.
-        QTest::newRow("paper, turned to fit") << "K8" << "general" << QVector<Unit>{{20, 10, pc}} << 0.0 << 0.0
-                                              << false;
-        QTest::newRow("paper too small") << "K8" << "general" << QVector<Unit>{{20, 20, pc}} << 18.0 << 26.7
-                                         << false;
-        QTest::newRow("K9 long print area") << "K9" << "general-long" << QVector<Unit>{{10, 30, pc}} << 0.0 << 0.0
-                                            << false;
-        QTest::newRow("K9 short print area") << "K9" << "general-short" << QVector<Unit>{{10, 30, pc}} << 18.0
-                                             << 25.0 << false;
+        QTest::newRow("paper, turned to fit") << "K8"
+                                              << "general" << QVector<Unit>{{20, 10, pc}} << 0.0 << 0.0 << false;
+        QTest::newRow("paper too small") << "K8"
+                                         << "general" << QVector<Unit>{{20, 20, pc}} << 18.0 << 26.7 << false;
+        QTest::newRow("K9 long print area") << "K9"
+                                            << "general-long" << QVector<Unit>{{10, 30, pc}} << 0.0 << 0.0 << false;
+        QTest::newRow("K9 short print area") << "K9"
+                                             << "general-short" << QVector<Unit>{{10, 30, pc}} << 18.0 << 25.0 << false;
         // No size to measure against: reported apart from "fits".
         QTest::newRow("K9 no print area for the spec")
-            << "K9" << "general-wide" << QVector<Unit>{{10, 30, pc}} << 0.0 << 0.0 << true;
-        QTest::newRow("no mats") << "K8" << "missing" << QVector<Unit>{{5, 5}} << 0.0 << 0.0 << true;
-        QTest::newRow("no paper") << "K8" << "missing" << QVector<Unit>{{5, 5, pc}} << 0.0 << 0.0 << true;
+            << "K9"
+            << "general-wide" << QVector<Unit>{{10, 30, pc}} << 0.0 << 0.0 << true;
+        QTest::newRow("no mats") << "K8"
+                                 << "missing" << QVector<Unit>{{5, 5}} << 0.0 << 0.0 << true;
+        QTest::newRow("no paper") << "K8"
+                                  << "missing" << QVector<Unit>{{5, 5, pc}} << 0.0 << 0.0 << true;
     }
 
     void sizeCheck()
@@ -282,8 +307,7 @@ private slots:
         for (const Unit& u : units)
             add(doc, unitElement(doc, u));
         if (cannotCheck)
-            QTest::ignoreMessage(QtWarningMsg,
-                                 QRegularExpression(QStringLiteral("no mat, card or paper size")));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no mat, card or paper size")));
         const SizeCompliance result = doc.IsComplianceSize();
         QVERIFY2(qAbs(result.width - width) < 1e-9 && qAbs(result.height - height) < 1e-9,
                  qPrintable(QStringLiteral("%1 x %2").arg(result.width).arg(result.height)));

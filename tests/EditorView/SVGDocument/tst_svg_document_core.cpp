@@ -20,8 +20,7 @@
 
 using namespace fixtures;
 
-class TestSvgDocumentCore : public QObject
-{
+class TestSvgDocumentCore : public QObject {
     Q_OBJECT
 
 private slots:
@@ -60,8 +59,7 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<int>("counter");
         QTest::newRow("fresh") << QStringList{"path", "path", "g"} << QStringList{"path_1", "path_2", "g_2"} << 2;
-        QTest::newRow("shared counter") << QStringList{"g", "rect", "g"} << QStringList{"g_1", "rect_1", "g_2"}
-                                        << 2;
+        QTest::newRow("shared counter") << QStringList{"g", "rect", "g"} << QStringList{"g_1", "rect_1", "g_2"} << 2;
     }
 
     void generateIds()
@@ -220,8 +218,8 @@ private slots:
         QVERIFY(doc.GetIdsSet().empty());
         QVERIFY(doc.areaList().empty());
         QVERIFY(survivor->areaList().empty());  // no pointer to a released cell
-        QCOMPARE(doc.idCounter(), counter);      // never reset
-        QVERIFY(doc.getFocusPointInfo());        // the selection box survives
+        QCOMPARE(doc.idCounter(), counter);     // never reset
+        QVERIFY(doc.getFocusPointInfo());       // the selection box survives
         QCOMPARE(doc.getScreenSVGMat(), CSVGMatrix(1, 0, 0, 1, 20, 20));
         QVERIFY(doc.needRedrawAreas());
         // The survivor can still be filed and released afterwards.
@@ -441,10 +439,14 @@ private slots:
         CSVGDocument doc;
         QThread* gui = QThread::currentThread();
         bool answered = false;
-        QMetaObject::invokeMethod(doc.svgParse(), [&doc, &answered, gui]() {
-            QMetaObject::invokeMethod(&doc, [&answered, gui]() { answered = QThread::currentThread() == gui; },
-                                      Qt::BlockingQueuedConnection);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            doc.svgParse(),
+            [&doc, &answered, gui]() {
+                QMetaObject::invokeMethod(
+                    &doc, [&answered, gui]() { answered = QThread::currentThread() == gui; },
+                    Qt::BlockingQueuedConnection);
+            },
+            Qt::QueuedConnection);
         QVERIFY(doc.waitForWorker());
         QVERIFY(answered);
     }
@@ -457,10 +459,13 @@ private slots:
         auto entered = std::make_shared<QSemaphore>(0);
         auto gate = std::make_shared<QSemaphore>(0);
         auto holdWorker = [&] {
-            QMetaObject::invokeMethod(doc->svgParse(), [entered, gate]() {
-                entered->release();
-                gate->acquire();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                doc->svgParse(),
+                [entered, gate]() {
+                    entered->release();
+                    gate->acquire();
+                },
+                Qt::QueuedConnection);
             return entered->tryAcquire(1, 10000);
         };
 
@@ -487,7 +492,8 @@ private slots:
         // stuck one never runs.
         QVERIFY(holdWorker());
         auto queuedRan = std::make_shared<std::atomic<bool>>(false);
-        QMetaObject::invokeMethod(doc->svgParse(), [queuedRan]() { queuedRan->store(true); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            doc->svgParse(), [queuedRan]() { queuedRan->store(true); }, Qt::QueuedConnection);
         doc->setWorkerWaitBound(4 * testsupport::kDefaultWaitMs);
         QPointer<QThread> thread = doc->parseThread();
         {
@@ -534,7 +540,7 @@ private slots:
         QVERIFY(doc.areaByKey(0)->m_shapes.count(L"offset_1"));
         doc.layerOffestClear();
         QVERIFY(!doc.areaByKey(0)->m_shapes.count(L"offset_1"));
-        QVERIFY(!doc.GetIdsSet().count(L"offset_1"));  // released
+        QVERIFY(!doc.GetIdsSet().count(L"offset_1"));     // released
         QVERIFY(doc.areaByKey(0)->m_shapes.count(L"a"));  // the tree is filed again
     }
 

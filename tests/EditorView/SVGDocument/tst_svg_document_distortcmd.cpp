@@ -33,8 +33,7 @@ CSVGElementText* textOf(CSVGDocument& doc, const std::wstring& id, const std::ws
 }
 
 // Two distort groups of one path each and a free path.
-struct DistortFixture
-{
+struct DistortFixture {
     CSVGDocument doc;
     CSVGElement* root = doc.GetRootSVGElement();
     CSVGElementShape* d1 = container(doc, L"distort", L"d1", root);
@@ -56,8 +55,7 @@ struct DistortFixture
 
 }  // namespace
 
-class TestSvgDocumentDistortCmd : public QObject
-{
+class TestSvgDocumentDistortCmd : public QObject {
     Q_OBJECT
 
 private slots:
@@ -131,8 +129,9 @@ private slots:
         selectOnly(*doc, {p});
         // Released on the worker once its result is queued for the document.
         QSemaphore queued;
-        QObject::connect(doc->svgParse(), &CSVGParse::sig_layerDistortResult, doc->svgParse(),
-                         [&queued]() { queued.release(); }, Qt::DirectConnection);
+        QObject::connect(
+            doc->svgParse(), &CSVGParse::sig_layerDistortResult, doc->svgParse(), [&queued]() { queued.release(); },
+            Qt::DirectConnection);
         doc->layerDistort({{QStringLiteral("distortType"), 1}, {QStringLiteral("distortValue"), 30}});
         QVERIFY(queued.tryAcquire(1, 10000));
         // The queued placement of the new group never runs; the group goes

@@ -53,8 +53,7 @@ TestRect* filled(CSVGDocument& doc, float x, float y, float w, float h, const st
 
 }  // namespace
 
-class TestSvgDocumentDraw : public QObject
-{
+class TestSvgDocumentDraw : public QObject {
     Q_OBJECT
 
 private slots:
@@ -98,10 +97,10 @@ private slots:
             doc.DrawHorizonRuler(painter);
         }
         const double step = 28.35;
-        QVERIFY(isTick(image, 303.5, 1));            // major: across the band
-        QVERIFY(isTick(image, 20 + 5 * step, 16));    // middle: 6 pixels
+        QVERIFY(isTick(image, 303.5, 1));           // major: across the band
+        QVERIFY(isTick(image, 20 + 5 * step, 16));  // middle: 6 pixels
         QVERIFY(!isTick(image, 20 + 5 * step, 12));
-        QVERIFY(isTick(image, 20 + step, 21));        // minor: below the band
+        QVERIFY(isTick(image, 20 + step, 21));  // minor: below the band
         QVERIFY(!isTick(image, 20 + step, 16));
         QCOMPARE(image.pixelColor(100, 10), QColor(0xFA, 0xFA, 0xFA));
 
@@ -395,7 +394,7 @@ private slots:
         QCOMPARE(doc.focusManager().GetFocusElement().size(), 1);
         QImage top = foreground();
         QCOMPARE(top.pixelColor(72, 72), QColor(Qt::white));  // corner handle square
-        QCOMPARE(top.pixelColor(80, 70), frame);               // frame line
+        QCOMPARE(top.pixelColor(80, 70), frame);              // frame line
         // Edge bars only without the aspect lock.
         QCOMPARE(top.pixelColor(185, 70), frame);
         r->SizeLock(false);

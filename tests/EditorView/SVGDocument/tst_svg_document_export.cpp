@@ -41,8 +41,8 @@ bool transparent(const QColor& c)
 
 bool opaque(const QColor& c, const QColor& expected)
 {
-    return c.alpha() == 255 && qAbs(c.red() - expected.red()) <= 2 && qAbs(c.green() - expected.green()) <= 2 &&
-           qAbs(c.blue() - expected.blue()) <= 2;
+    return c.alpha() == 255 && qAbs(c.red() - expected.red()) <= 2 && qAbs(c.green() - expected.green()) <= 2
+           && qAbs(c.blue() - expected.blue()) <= 2;
 }
 
 // Some of the outline's colour, seen through antialiasing.
@@ -50,8 +50,8 @@ bool tinted(const QColor& c, const QColor& expected)
 {
     if (c.alpha() == 0)
         return false;
-    return qAbs(c.red() - expected.red()) <= 12 && qAbs(c.green() - expected.green()) <= 12 &&
-           qAbs(c.blue() - expected.blue()) <= 12;
+    return qAbs(c.red() - expected.red()) <= 12 && qAbs(c.green() - expected.green()) <= 12
+           && qAbs(c.blue() - expected.blue()) <= 12;
 }
 
 QString describe(const QColor& c)
@@ -61,8 +61,7 @@ QString describe(const QColor& c)
 
 }  // namespace
 
-class TestSvgDocumentExport : public QObject
-{
+class TestSvgDocumentExport : public QObject {
     Q_OBJECT
 
 private slots:
@@ -116,16 +115,26 @@ private slots:
         QTest::addColumn<QString>("preCtype");
         QTest::addColumn<bool>("filled");
         QTest::addColumn<QColor>("outline");  // invalid: no outline
-        QTest::newRow("pen keeps its own pen, no fill") << "_ct_hb" << "" << false << QColor(Qt::green);
-        QTest::newRow("foil keeps its own pen, no fill") << "_ct_bzy" << "" << false << QColor(Qt::green);
-        QTest::newRow("guide") << "_ct_yd" << "" << false << QColor(26, 153, 162);
-        QTest::newRow("hole") << "_ct_ck" << "" << false << QColor(Qt::black);
-        QTest::newRow("sunken") << "_ct_ax" << "" << false << QColor(Qt::black);
-        QTest::newRow("sculpture") << "_ct_dk" << "" << false << QColor(Qt::black);
-        QTest::newRow("ripple") << "_ct_bw" << "" << true << QColor(Qt::black);
-        QTest::newRow("no cut type") << "" << "" << true << QColor(Qt::black);
-        QTest::newRow("print then cut, was pen") << "_ct_pc" << "_ct_hb" << true << QColor(Qt::green);
-        QTest::newRow("print then cut") << "_ct_pc" << "_ct_jc" << true << QColor();
+        QTest::newRow("pen keeps its own pen, no fill") << "_ct_hb"
+                                                        << "" << false << QColor(Qt::green);
+        QTest::newRow("foil keeps its own pen, no fill") << "_ct_bzy"
+                                                         << "" << false << QColor(Qt::green);
+        QTest::newRow("guide") << "_ct_yd"
+                               << "" << false << QColor(26, 153, 162);
+        QTest::newRow("hole") << "_ct_ck"
+                              << "" << false << QColor(Qt::black);
+        QTest::newRow("sunken") << "_ct_ax"
+                                << "" << false << QColor(Qt::black);
+        QTest::newRow("sculpture") << "_ct_dk"
+                                   << "" << false << QColor(Qt::black);
+        QTest::newRow("ripple") << "_ct_bw"
+                                << "" << true << QColor(Qt::black);
+        QTest::newRow("no cut type") << ""
+                                     << "" << true << QColor(Qt::black);
+        QTest::newRow("print then cut, was pen") << "_ct_pc"
+                                                 << "_ct_hb" << true << QColor(Qt::green);
+        QTest::newRow("print then cut") << "_ct_pc"
+                                        << "_ct_jc" << true << QColor();
     }
 
     void pensAndFillsByCutType()
@@ -162,8 +171,9 @@ private slots:
 
     void svgTextAsPicture()
     {
-        const std::wstring text = L"<svg width=\"40\" height=\"20\"><rect x=\"10\" y=\"5\" width=\"20\" "
-                                  L"height=\"10\" fill=\"#0000ff\"/></svg>";
+        const std::wstring text =
+            L"<svg width=\"40\" height=\"20\"><rect x=\"10\" y=\"5\" width=\"20\" "
+            L"height=\"10\" fill=\"#0000ff\"/></svg>";
         const QImage own = CSVGDocument::SVGFileAsImage(text, L"png");
         QCOMPARE(own.size(), QSize(40, 20));
         QVERIFY2(opaque(at(own, 20, 10), Qt::blue), qPrintable(describe(at(own, 20, 10))));

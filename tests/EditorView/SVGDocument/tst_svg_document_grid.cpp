@@ -45,8 +45,7 @@ bool filedIn(CSVGDocument& doc, int x, int y, const std::wstring& id)
 
 }  // namespace
 
-class TestSvgDocumentGrid : public QObject
-{
+class TestSvgDocumentGrid : public QObject {
     Q_OBJECT
 
 private slots:
@@ -54,8 +53,7 @@ private slots:
     {
         QCOMPARE(CSVGDocument::MakeWord(0, 0), int64_t(0));
         QCOMPARE(CSVGDocument::MakeWord(284, 568), (int64_t(284) << 32) | 568);
-        QCOMPARE(CSVGDocument::MakeWord(-284, -284),
-                 int64_t((uint64_t(int64_t(-284)) << 32) | uint32_t(-284)));
+        QCOMPARE(CSVGDocument::MakeWord(-284, -284), int64_t((uint64_t(int64_t(-284)) << 32) | uint32_t(-284)));
         QVERIFY(CSVGDocument::MakeWord(0, -284) != CSVGDocument::MakeWord(-1, 0));
         QCOMPARE(CSVGDocument::FormatFloatToAreaInt(CSVGLineF(-1, 0, 5, 284)), CSVGLine(-284, 0, 284, 568));
         QCOMPARE(CSVGDocument::FormatFloatToAreaInt(CSVGLineF(-284, -5, -1, -1)), CSVGLine(-568, -284, 0, 0));
@@ -70,8 +68,8 @@ private slots:
         QTest::newRow("negative start") << CSVGRectF(-1, 0, 6, 10) << CellList{{-284, 0}, {0, 0}};
         QTest::newRow("exact negative") << CSVGRectF(-284, 0, 10, 10) << CellList{{-568, 0}, {-284, 0}};
         QTest::newRow("edge is next cell") << CSVGRectF(0, 0, 284, 1) << CellList{{0, 0}, {284, 0}};
-        QTest::newRow("column by column") << CSVGRectF(0, 0, 300, 300)
-                                          << CellList{{0, 0}, {0, 284}, {284, 0}, {284, 284}};
+        QTest::newRow("column by column")
+            << CSVGRectF(0, 0, 300, 300) << CellList{{0, 0}, {0, 284}, {284, 0}, {284, 284}};
     }
 
     void cellRanges()
@@ -364,8 +362,8 @@ private slots:
         constexpr int kShapes = 200;
         std::vector<std::unique_ptr<TestRect>> previews;
         for (int i = 0; i < kShapes; ++i) {
-            auto* r = rect(&doc, float((i * 37) % 1500), float((i * 53) % 900), 30, 30,
-                           L"offset_" + std::to_wstring(i));
+            auto* r =
+                rect(&doc, float((i * 37) % 1500), float((i * 53) % 900), 30, 30, L"offset_" + std::to_wstring(i));
             r->setAttribute(L"offset-preview", L"1", false);
             // Outlines and styles are built before the job starts; the job
             // only reads them.

@@ -12,8 +12,7 @@ using namespace opsfx;
 namespace {
 
 // a, a hidden group g holding a group "inner" (holding y), and b.
-struct DragFixture
-{
+struct DragFixture {
     CSVGDocument doc;
     CSVGElement* root = doc.GetRootSVGElement();
     std::wstring rootId = root->getAttribute(L"id");
@@ -34,8 +33,7 @@ struct DragFixture
 
 }  // namespace
 
-class TestSvgDocumentLayerEdit : public QObject
-{
+class TestSvgDocumentLayerEdit : public QObject {
     Q_OBJECT
 
 private slots:
@@ -111,11 +109,26 @@ private slots:
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("logged");
-        QTest::newRow("unknown element") << "root" << "root" << "nobody" << "b" << false;
-        QTest::newRow("unknown target") << "root" << "root" << "a" << "nobody" << false;
-        QTest::newRow("unknown parent") << "nobody" << "root" << "a" << "b" << false;
-        QTest::newRow("dropped on itself") << "root" << "root" << "a" << "a" << true;
-        QTest::newRow("into its own subtree") << "root" << "inner" << "g" << "y" << true;
+        QTest::newRow("unknown element") << "root"
+                                         << "root"
+                                         << "nobody"
+                                         << "b" << false;
+        QTest::newRow("unknown target") << "root"
+                                        << "root"
+                                        << "a"
+                                        << "nobody" << false;
+        QTest::newRow("unknown parent") << "nobody"
+                                        << "root"
+                                        << "a"
+                                        << "b" << false;
+        QTest::newRow("dropped on itself") << "root"
+                                           << "root"
+                                           << "a"
+                                           << "a" << true;
+        QTest::newRow("into its own subtree") << "root"
+                                              << "inner"
+                                              << "g"
+                                              << "y" << true;
     }
     void impossibleDropsChangeNothing()
     {

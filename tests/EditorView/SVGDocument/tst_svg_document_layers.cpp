@@ -49,8 +49,7 @@ ParentInfo parentRef(const char* id, int type)
 
 }  // namespace
 
-class TestSvgDocumentLayers : public QObject
-{
+class TestSvgDocumentLayers : public QObject {
     Q_OBJECT
 
 private slots:

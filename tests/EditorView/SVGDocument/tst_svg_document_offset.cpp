@@ -23,8 +23,8 @@ namespace {
 
 bool near(const QRectF& a, const QRectF& b, qreal tolerance = 0.05)
 {
-    return qAbs(a.x() - b.x()) <= tolerance && qAbs(a.y() - b.y()) <= tolerance &&
-           qAbs(a.width() - b.width()) <= tolerance && qAbs(a.height() - b.height()) <= tolerance;
+    return qAbs(a.x() - b.x()) <= tolerance && qAbs(a.y() - b.y()) <= tolerance
+           && qAbs(a.width() - b.width()) <= tolerance && qAbs(a.height() - b.height()) <= tolerance;
 }
 
 QRectF outlineRect(CSVGElementPath* p)
@@ -48,8 +48,7 @@ std::vector<CNCContourList> slowOffset(std::vector<std::string> texts, float dis
 }
 
 // Three squares side by side, styled as cut shapes.
-struct OffsetFixture
-{
+struct OffsetFixture {
     CSVGDocument doc;
     CSVGElement* root = doc.GetRootSVGElement();
     OFFSET_INFO settings;
@@ -96,8 +95,7 @@ struct OffsetFixture
 
 }  // namespace
 
-class TestSvgDocumentOffset : public QObject
-{
+class TestSvgDocumentOffset : public QObject {
     Q_OBJECT
 
 private slots:

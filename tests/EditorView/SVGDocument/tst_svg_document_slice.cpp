@@ -25,13 +25,12 @@ QPainterPath box(qreal x, qreal y, qreal w, qreal h)
 
 bool near(const QRectF& a, const QRectF& b, qreal tolerance = 0.05)
 {
-    return qAbs(a.x() - b.x()) <= tolerance && qAbs(a.y() - b.y()) <= tolerance &&
-           qAbs(a.width() - b.width()) <= tolerance && qAbs(a.height() - b.height()) <= tolerance;
+    return qAbs(a.x() - b.x()) <= tolerance && qAbs(a.y() - b.y()) <= tolerance
+           && qAbs(a.width() - b.width()) <= tolerance && qAbs(a.height() - b.height()) <= tolerance;
 }
 
 // Two styled shapes at the top level, "A" before "B".
-struct SliceFixture
-{
+struct SliceFixture {
     CSVGDocument doc;
     CSVGElement* root = doc.GetRootSVGElement();
     CSVGElementShape* a;
@@ -66,8 +65,7 @@ QString pieceLine(CSVGElement* e)
 
 }  // namespace
 
-class TestSvgDocumentSlice : public QObject
-{
+class TestSvgDocumentSlice : public QObject {
     Q_OBJECT
 
 private slots:
@@ -76,23 +74,20 @@ private slots:
         QTest::addColumn<QPainterPath>("first");
         QTest::addColumn<QPainterPath>("second");
         QTest::addColumn<QStringList>("pieces");  // fill, cut type, rounded box
-        QTest::newRow("overlapping rectangles")
-            << box(0, 0, 10, 10) << box(5, 0, 10, 10)
-            << QStringList{"#FF0000 _ct_jc 0,0,5,10", "#0000FF _ct_hb 10,0,5,10", "#FF0000 _ct_jc 5,0,5,10",
-                           "#0000FF _ct_hb 5,0,5,10"};
+        QTest::newRow("overlapping rectangles") << box(0, 0, 10, 10) << box(5, 0, 10, 10)
+                                                << QStringList{"#FF0000 _ct_jc 0,0,5,10", "#0000FF _ct_hb 10,0,5,10",
+                                                               "#FF0000 _ct_jc 5,0,5,10", "#0000FF _ct_hb 5,0,5,10"};
         QPainterPath circle;
         circle.addEllipse(QRectF(10, 10, 10, 10));
         // The square minus the circle; nothing of the circle lies outside.
         QTest::newRow("circle inside a square")
             << box(0, 0, 40, 40) << circle
             << QStringList{"#FF0000 _ct_jc 0,0,40,40", "#FF0000 _ct_jc 10,10,10,10", "#0000FF _ct_hb 10,10,10,10"};
-        QTest::newRow("copy moved by 1 unit: the same shape")
-            << box(0, 0, 10, 10) << box(1, 0, 10, 10)
-            << QStringList{"#FF0000 _ct_jc 0,0,10,10", "#0000FF _ct_hb 1,0,10,10"};
-        QTest::newRow("copy moved by 3 units")
-            << box(0, 0, 10, 10) << box(3, 0, 10, 10)
-            << QStringList{"#FF0000 _ct_jc 0,0,3,10", "#0000FF _ct_hb 10,0,3,10", "#FF0000 _ct_jc 3,0,7,10",
-                           "#0000FF _ct_hb 3,0,7,10"};
+        QTest::newRow("copy moved by 1 unit: the same shape") << box(
+            0, 0, 10, 10) << box(1, 0, 10, 10) << QStringList{"#FF0000 _ct_jc 0,0,10,10", "#0000FF _ct_hb 1,0,10,10"};
+        QTest::newRow("copy moved by 3 units") << box(0, 0, 10, 10) << box(3, 0, 10, 10)
+                                               << QStringList{"#FF0000 _ct_jc 0,0,3,10", "#0000FF _ct_hb 10,0,3,10",
+                                                              "#FF0000 _ct_jc 3,0,7,10", "#0000FF _ct_hb 3,0,7,10"};
     }
     void pairsAreCutIntoStyledPieces()
     {

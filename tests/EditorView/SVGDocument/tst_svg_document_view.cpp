@@ -41,8 +41,7 @@ CSVGElementShape* square(CSVGDocument& doc, CSVGElement* parent, qreal x, const 
 
 }  // namespace
 
-class TestSvgDocumentView : public QObject
-{
+class TestSvgDocumentView : public QObject {
     Q_OBJECT
 
 private slots:
@@ -64,8 +63,8 @@ private slots:
         // inside the view, so the first case brings it back to (20, 20).
         QTest::newRow("in, corner pulled back") << 0.0 << centre << 2.0 << 2.0 << 20.0 << 20.0 << true;
         // 6 * (20 + 1468) - 1468 lies right of the view: no overlap at all.
-        QTest::newRow("in, canvas apart from the view") << 0.0 << QPoint(1468, 861) << 6.0 << 6.0 << 20.0 << 20.0
-                                                        << true;
+        QTest::newRow("in, canvas apart from the view")
+            << 0.0 << QPoint(1468, 861) << 6.0 << 6.0 << 20.0 << 20.0 << true;
         // 0.3 * 753 - 733 and 0.3 * 450 - 430: the canvas still covers the view.
         QTest::newRow("out, canvas still covers") << 0.0 << centre << 0.3 << 0.3 << -507.1 << -295.0 << true;
     }
@@ -148,8 +147,8 @@ private slots:
         // The placement point follows the visible area.
         CSVGMatrix inverse = m;
         inverse.Inverse();
-        const QPointF corner = QTransform(inverse.a, inverse.b, inverse.c, inverse.d, inverse.e, inverse.f)
-                                   .map(QPointF(311.85, 311.85));
+        const QPointF corner =
+            QTransform(inverse.a, inverse.b, inverse.c, inverse.d, inverse.e, inverse.f).map(QPointF(311.85, 311.85));
         QCOMPARE(doc.getPlacePoint(), QPoint(int(corner.x()) + 10, int(corner.y()) + 3));
     }
 

@@ -14,13 +14,11 @@
 namespace fixtures {
 
 // A rectangle built from "x", "y", "width", "height"; hit inside its path.
-class TestRect : public CSVGElementShape
-{
+class TestRect : public CSVGElementShape {
 public:
     explicit TestRect(CSVGDocument* doc, const std::wstring& tag = L"rect", unsigned short type = 77)
         : CSVGElementShape(doc, tag, type)
-    {
-    }
+    {}
     void resetPath() override
     {
         m_originalPath = QPainterPath();
@@ -75,8 +73,7 @@ inline TestRect* leaf(CSVGDocument* doc, const std::wstring& tag, unsigned short
 }
 
 // A container of a group kind (merge, distort, switch ...).
-class TestGroup : public CSVGElementG
-{
+class TestGroup : public CSVGElementG {
 public:
     TestGroup(CSVGDocument* doc, const std::wstring& tag, unsigned short type, int mergeType = -1)
         : CSVGElementG(doc, tag, type)
@@ -96,8 +93,7 @@ inline TestGroup* distort(CSVGDocument* doc)
 }
 
 // A text with the services the drawable base and the grid ask of a text.
-class TestText : public TestRect, public CSVGTextShapeServices
-{
+class TestText : public TestRect, public CSVGTextShapeServices {
 public:
     explicit TestText(CSVGDocument* doc) : TestRect(doc, L"text", 85) {}
     QList<QPainterPath> GetBasePaths() const override { return basePaths; }

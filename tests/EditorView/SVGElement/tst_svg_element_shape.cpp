@@ -13,8 +13,7 @@
 
 using namespace fixtures;
 
-class TestSvgElementShape : public QObject
-{
+class TestSvgElementShape : public QObject {
     Q_OBJECT
 
 private slots:
@@ -412,8 +411,8 @@ private slots:
     // character or holds characters beyond 16 bits.
     void recordValuesOfEachElement()
     {
-        const std::vector<std::wstring> values{L"#aa0000", L"#aa0000", L"#aa0001", L"\U0001D11Eab", L"xyzab",
-                                               L"xyzab", L"#aa0000"};
+        const std::vector<std::wstring> values{L"#aa0000", L"#aa0000", L"#aa0001", L"\U0001D11Eab",
+                                               L"xyzab",   L"xyzab",   L"#aa0000"};
         QStringList seen;
         for (const std::wstring& value : values) {
             std::unique_ptr<CSVGElement> path(doc->createElement(L"path"));

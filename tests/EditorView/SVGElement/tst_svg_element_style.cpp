@@ -47,8 +47,7 @@ CSVGElementStyle* styleWith(CSVGDocument* doc, const std::wstring& css)
 
 }  // namespace
 
-class TestSvgElementStyle : public QObject
-{
+class TestSvgElementStyle : public QObject {
     Q_OBJECT
 
 private slots:
@@ -63,13 +62,27 @@ private slots:
         // A rect with fill "#FF0000" set as a style property and stroke
         // "#0000FF" read from its style text (the element's own style only),
         // "x" as a plain attribute; a stop with its offset kept apart.
-        QTest::newRow("style property") << "rect" << "fill" << "#FF0000";
-        QTest::newRow("property of the style text") << "rect" << "stroke" << "#0000FF";
-        QTest::newRow("plain attribute") << "rect" << "x" << "5";
-        QTest::newRow("missing") << "rect" << "stroke-dasharray" << "";
-        QTest::newRow("stop offset") << "stop" << "offset" << "40%";
-        QTest::newRow("stop style property") << "stop" << "stop-color" << "#00FF00";
-        QTest::newRow("non-styleable element") << "g" << "x" << "5";
+        QTest::newRow("style property") << "rect"
+                                        << "fill"
+                                        << "#FF0000";
+        QTest::newRow("property of the style text") << "rect"
+                                                    << "stroke"
+                                                    << "#0000FF";
+        QTest::newRow("plain attribute") << "rect"
+                                         << "x"
+                                         << "5";
+        QTest::newRow("missing") << "rect"
+                                 << "stroke-dasharray"
+                                 << "";
+        QTest::newRow("stop offset") << "stop"
+                                     << "offset"
+                                     << "40%";
+        QTest::newRow("stop style property") << "stop"
+                                             << "stop-color"
+                                             << "#00FF00";
+        QTest::newRow("non-styleable element") << "g"
+                                               << "x"
+                                               << "5";
     }
 
     void attributeByIndexAnswersAsByName()
@@ -97,19 +110,45 @@ private slots:
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
-        QTest::newRow("path outline") << "path" << "d" << "M0 0 L10 0 L10 5 Z";
-        QTest::newRow("path style property") << "path" << "fill" << "#00FF00";
-        QTest::newRow("path property its style text names") << "path" << "stroke" << "#00FF00";
-        QTest::newRow("path style text") << "path" << "style" << "fill:#123456";
-        QTest::newRow("path plain attribute") << "path" << "rect-x" << "12.5";
-        QTest::newRow("path id") << "path" << "id" << "by_write";
-        QTest::newRow("path name") << "path" << "name" << "outline";
-        QTest::newRow("path clip") << "path" << "clip-path" << "url(#c)";
-        QTest::newRow("rect geometry") << "rect" << "width" << "30";
-        QTest::newRow("rect style property") << "rect" << "stroke-width" << "3";
-        QTest::newRow("circle geometry") << "circle" << "r" << "7";
-        QTest::newRow("group id") << "g" << "id" << "by_write";
-        QTest::newRow("group style property") << "g" << "fill-opacity" << "0.5";
+        QTest::newRow("path outline") << "path"
+                                      << "d"
+                                      << "M0 0 L10 0 L10 5 Z";
+        QTest::newRow("path style property") << "path"
+                                             << "fill"
+                                             << "#00FF00";
+        QTest::newRow("path property its style text names") << "path"
+                                                            << "stroke"
+                                                            << "#00FF00";
+        QTest::newRow("path style text") << "path"
+                                         << "style"
+                                         << "fill:#123456";
+        QTest::newRow("path plain attribute") << "path"
+                                              << "rect-x"
+                                              << "12.5";
+        QTest::newRow("path id") << "path"
+                                 << "id"
+                                 << "by_write";
+        QTest::newRow("path name") << "path"
+                                   << "name"
+                                   << "outline";
+        QTest::newRow("path clip") << "path"
+                                   << "clip-path"
+                                   << "url(#c)";
+        QTest::newRow("rect geometry") << "rect"
+                                       << "width"
+                                       << "30";
+        QTest::newRow("rect style property") << "rect"
+                                             << "stroke-width"
+                                             << "3";
+        QTest::newRow("circle geometry") << "circle"
+                                         << "r"
+                                         << "7";
+        QTest::newRow("group id") << "g"
+                                  << "id"
+                                  << "by_write";
+        QTest::newRow("group style property") << "g"
+                                              << "fill-opacity"
+                                              << "0.5";
     }
 
     void attributeWriteByIndexAsByName()
@@ -164,7 +203,8 @@ private slots:
         QTest::newRow("semicolon in name") << "a;fill:red" << NameMap{{"a;fill", "red"}};
         QTest::newRow("double colon") << "fill::red" << NameMap{{"fill", "red"}};
         QTest::newRow("blank kept in value") << "fill: red ;" << NameMap{{"fill", "red "}};
-        QTest::newRow("two properties") << "fill:#FF0000;stroke:none" << NameMap{{"fill", "#FF0000"}, {"stroke", "none"}};
+        QTest::newRow("two properties") << "fill:#FF0000;stroke:none"
+                                        << NameMap{{"fill", "#FF0000"}, {"stroke", "none"}};
         QTest::newRow("name without value") << "stroke" << NameMap{{"stroke", ""}};
     }
 
@@ -214,27 +254,40 @@ private slots:
             NameMap expected;  // used values of the child
         };
         const std::vector<Case> cases = {
-            {"own attribute beats style text", {}, {{L"fill", L"blue"}, {L"style", L"fill:red;stroke:green"}},
+            {"own attribute beats style text",
+             {},
+             {{L"fill", L"blue"}, {L"style", L"fill:red;stroke:green"}},
              {{"fill", "blue"}, {"stroke", "green"}, {"fill-opacity", "1"}, {"stroke-opacity", "1"}}},
-            {"style text beats class", {}, {{L"style", L"fill:yellow"}, {L"class", L"a"}},
+            {"style text beats class",
+             {},
+             {{L"style", L"fill:yellow"}, {L"class", L"a"}},
              {{"fill", "yellow"}, {"stroke", "blue"}}},
             {"classes in order", {}, {{L"class", L"a b"}}, {{"fill", "red"}, {"stroke", "blue"}, {"opacity", "0.5"}}},
             {"classes split at semicolons", {}, {{L"class", L"b;a"}}, {{"fill", "green"}, {"stroke", "blue"}}},
             {"leaf fill none", {}, {{L"fill", L"none"}}, {{"fill", "none"}, {"fill-opacity", "0"}}},
             {"defaults", {}, {{L"stroke-width", L"1"}}, {{"fill", "#000000"}, {"fill-opacity", "1"}}},
-            {"opacity caps", {}, {{L"opacity", L"0.5"}, {L"fill-opacity", L"0.8"}, {L"stroke", L"red"}},
+            {"opacity caps",
+             {},
+             {{L"opacity", L"0.5"}, {L"fill-opacity", L"0.8"}, {L"stroke", L"red"}},
              {{"fill-opacity", "0.5"}, {"stroke-opacity", "0.5"}}},
             {"opacity above", {}, {{L"opacity", L"0.5"}, {L"fill-opacity", L"0.3"}}, {{"fill-opacity", "0.3"}}},
             {"display inherited", {{L"display", L"none"}}, {{L"display", L"inline"}}, {{"display", "none"}}},
             {"display kept", {{L"display", L"inline"}}, {{L"display", L"none"}}, {{"display", "none"}}},
-            {"visibility kept", {{L"visibility", L"visible"}}, {{L"visibility", L"hidden"}},
+            {"visibility kept",
+             {{L"visibility", L"visible"}},
+             {{L"visibility", L"hidden"}},
              {{"visibility", "hidden"}}},
-            {"inheritance fills gaps", {{L"stroke", L"#123456"}, {L"stroke-width", L"3"}}, {{L"fill", L"red"}},
+            {"inheritance fills gaps",
+             {{L"stroke", L"#123456"}, {L"stroke-width", L"3"}},
+             {{L"fill", L"red"}},
              {{"stroke", "#123456"}, {"stroke-width", "3"}, {"fill", "red"}}},
-            {"thin stroke opacity rewritten", {}, {{L"stroke", L"red"}, {L"stroke-width", L"0.5"},
-                                                   {L"stroke-opacity", L"0.333"}},
+            {"thin stroke opacity rewritten",
+             {},
+             {{L"stroke", L"red"}, {L"stroke-width", L"0.5"}, {L"stroke-opacity", L"0.333"}},
              {{"stroke-opacity", "0.33"}}},
-            {"no inheritance without own style", {{L"stroke", L"#123456"}}, {{L"x", L"1"}},
+            {"no inheritance without own style",
+             {{L"stroke", L"#123456"}},
+             {{L"x", L"1"}},
              {{"stroke", ""}, {"fill", ""}}},
         };
         for (const Case& c : cases) {
@@ -251,8 +304,8 @@ private slots:
             for (auto it = c.expected.constBegin(); it != c.expected.constEnd(); ++it)
                 QVERIFY2(used(r, it.key().toStdWString()) == it.value(),
                          qPrintable(QStringLiteral("%1: %2 is '%3', expected '%4'")
-                                        .arg(QString::fromLatin1(c.name), it.key(),
-                                             used(r, it.key().toStdWString()), it.value())));
+                                        .arg(QString::fromLatin1(c.name), it.key(), used(r, it.key().toStdWString()),
+                                             it.value())));
         }
     }
 
@@ -294,7 +347,7 @@ private slots:
     void brushAndPen_data()
     {
         QTest::addColumn<QString>("style");
-        QTest::addColumn<int>("brushAlpha");  // -1: no brush
+        QTest::addColumn<int>("brushAlpha");   // -1: no brush
         QTest::addColumn<double>("penWidth");  // -1: no pen
         QTest::addColumn<QVector<double>>("dashes");
         QTest::newRow("opaque") << "fill:#FF0000;stroke:#0000FF;stroke-width:2" << 255 << 2.0 << QVector<double>{};
@@ -382,17 +435,20 @@ private slots:
         const QColor red(255, 0, 0);
         const QColor blue(0, 0, 255);
         const QVector<double> dashes{2, 1};
-        QTest::newRow("fill") << "fill" << "#00FF00" << QColor(0, 255, 0) << blue << 2.0 << dashes << 1.0;
-        QTest::newRow("fill-opacity") << "fill-opacity" << "0.5" << QColor(255, 0, 0, 127) << blue << 2.0 << dashes
-                                      << 1.0;
-        QTest::newRow("stroke") << "stroke" << "#00FF00" << red << QColor(0, 255, 0) << 2.0 << dashes << 1.0;
-        QTest::newRow("stroke-opacity") << "stroke-opacity" << "0.2" << red << QColor(0, 0, 255, 51) << 2.0 << dashes
-                                        << 1.0;
-        QTest::newRow("stroke-width") << "stroke-width" << "4" << red << blue << 4.0 << QVector<double>{1, 0.5}
-                                      << 1.0;
-        QTest::newRow("stroke-dasharray") << "stroke-dasharray" << "8 2" << red << blue << 2.0
-                                          << QVector<double>{4, 1} << 1.0;
-        QTest::newRow("stroke-dashoffset") << "stroke-dashoffset" << "3" << red << blue << 2.0 << dashes << 3.0;
+        QTest::newRow("fill") << "fill"
+                              << "#00FF00" << QColor(0, 255, 0) << blue << 2.0 << dashes << 1.0;
+        QTest::newRow("fill-opacity") << "fill-opacity"
+                                      << "0.5" << QColor(255, 0, 0, 127) << blue << 2.0 << dashes << 1.0;
+        QTest::newRow("stroke") << "stroke"
+                                << "#00FF00" << red << QColor(0, 255, 0) << 2.0 << dashes << 1.0;
+        QTest::newRow("stroke-opacity") << "stroke-opacity"
+                                        << "0.2" << red << QColor(0, 0, 255, 51) << 2.0 << dashes << 1.0;
+        QTest::newRow("stroke-width") << "stroke-width"
+                                      << "4" << red << blue << 4.0 << QVector<double>{1, 0.5} << 1.0;
+        QTest::newRow("stroke-dasharray") << "stroke-dasharray"
+                                          << "8 2" << red << blue << 2.0 << QVector<double>{4, 1} << 1.0;
+        QTest::newRow("stroke-dashoffset") << "stroke-dashoffset"
+                                           << "3" << red << blue << 2.0 << dashes << 3.0;
     }
 
     void brushAndPenFollowEachValue()
@@ -406,8 +462,8 @@ private slots:
         QFETCH(double, dashOffset);
         TestRect* r = rect(doc.get(), 0, 0, 1, 1);
         const std::pair<const wchar_t*, const wchar_t*> first[] = {
-            {L"fill", L"#FF0000"},         {L"fill-opacity", L"1"},     {L"stroke", L"#0000FF"},
-            {L"stroke-opacity", L"1"},     {L"stroke-width", L"2"},     {L"stroke-dasharray", L"4 2"},
+            {L"fill", L"#FF0000"},       {L"fill-opacity", L"1"}, {L"stroke", L"#0000FF"},
+            {L"stroke-opacity", L"1"},   {L"stroke-width", L"2"}, {L"stroke-dasharray", L"4 2"},
             {L"stroke-dashoffset", L"1"}};
         for (const auto& p : first)
             r->setAttribute(p.first, p.second, true);

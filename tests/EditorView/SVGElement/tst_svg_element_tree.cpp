@@ -25,8 +25,7 @@ QStringList tags(const QList<CSVGElement*>& list)
 }
 
 // Counts releases, to see that a parent releases its children.
-class CountedElement : public CSVGElement
-{
+class CountedElement : public CSVGElement {
 public:
     CountedElement(CSVGDocument* doc, int* counter) : CSVGElement(doc, L"counted", 0), m_counter(counter) {}
     ~CountedElement() override { ++*m_counter; }
@@ -37,8 +36,7 @@ private:
 
 }  // namespace
 
-class TestSvgElementTree : public QObject
-{
+class TestSvgElementTree : public QObject {
     Q_OBJECT
 
 private slots:
@@ -155,8 +153,9 @@ private slots:
         QTest::newRow("depth 0") << 0 << QStringLiteral("<g id=\"g1\"> <rect width=\"5\" id=\"r\"/>\n</g>\n");
         QTest::newRow("depth 1") << 1 << QStringLiteral(" <g id=\"g1\">  <rect width=\"5\" id=\"r\"/>\n </g>\n");
         QTest::newRow("depth 7") << 7
-                                 << QStringLiteral("       <g id=\"g1\">        <rect width=\"5\" id=\"r\"/>\n"
-                                                   "       </g>\n");
+                                 << QStringLiteral(
+                                        "       <g id=\"g1\">        <rect width=\"5\" id=\"r\"/>\n"
+                                        "       </g>\n");
     }
 
     void xmlText()
@@ -247,8 +246,7 @@ private slots:
         root->addChild(a, true, false);
         root->addChild(b, true, false);
         root->pushfront(c, true, false);
-        QCOMPARE(tags({root->getChild(0), root->getChild(1), root->getChild(2)}),
-                 QStringList({"c", "a", "b"}));
+        QCOMPARE(tags({root->getChild(0), root->getChild(1), root->getChild(2)}), QStringList({"c", "a", "b"}));
         QCOMPARE(root->getChild(3), static_cast<CSVGElement*>(nullptr));
         QCOMPARE(a->getPreviousSibling(), c);
         QCOMPARE(a->getNextSibling(), b);
@@ -258,14 +256,11 @@ private slots:
 
         // Moving within one parent lands the node right before the reference.
         QVERIFY(root->insertBefore(b, c, true, true));
-        QCOMPARE(tags({root->getChild(0), root->getChild(1), root->getChild(2)}),
-                 QStringList({"b", "c", "a"}));
+        QCOMPARE(tags({root->getChild(0), root->getChild(1), root->getChild(2)}), QStringList({"b", "c", "a"}));
         QVERIFY(root->insertAfter(b, c, true));
-        QCOMPARE(tags({root->getChild(0), root->getChild(1), root->getChild(2)}),
-                 QStringList({"c", "b", "a"}));
+        QCOMPARE(tags({root->getChild(0), root->getChild(1), root->getChild(2)}), QStringList({"c", "b", "a"}));
         QVERIFY(root->insertAfter(c, a, true));  // after the last child: appended
-        QCOMPARE(tags({root->getChild(0), root->getChild(1), root->getChild(2)}),
-                 QStringList({"b", "a", "c"}));
+        QCOMPARE(tags({root->getChild(0), root->getChild(1), root->getChild(2)}), QStringList({"b", "a", "c"}));
 
         // insertBefore with a reference that is not a child leaves the node.
         std::unique_ptr<CSVGElement> stranger(doc->createElement(L"g"));
@@ -471,83 +466,105 @@ private slots:
         };
         auto all = [](CSVGElement* e) { return e->GetAllChildElement(); };
         const std::vector<Case> cases = {
-            {"path alone", [&] { return withKids(id(leaf(d, L"path", 72), L"p"), {rect(d, 0, 0, 1, 1, L"x")}); },
-             all, {"p"}},
-            {"merge 3 whole", [&] { return withKids(id(merge(d, 3), L"m"), {rect(d, 0, 0, 1, 1, L"a")}); }, all,
-             {"m"}},
+            {"path alone",
+             [&] { return withKids(id(leaf(d, L"path", 72), L"p"), {rect(d, 0, 0, 1, 1, L"x")}); },
+             all,
+             {"p"}},
+            {"merge 3 whole", [&] { return withKids(id(merge(d, 3), L"m"), {rect(d, 0, 0, 1, 1, L"a")}); }, all, {"m"}},
             {"weld merge opened at top",
-             [&] { return withKids(merge(d, 1), {rect(d, 0, 0, 1, 1, L"a"), rect(d, 0, 0, 1, 1, L"b")}); }, all,
+             [&] {
+                 return withKids(merge(d, 1), {rect(d, 0, 0, 1, 1, L"a"), rect(d, 0, 0, 1, 1, L"b")});
+             },
+             all,
              {"a", "b"}},
             {"weld merge in g taken",
              [&] {
                  return withKids(d->createElement(L"g"),
                                  {withKids(id(merge(d, 1), L"m"), {rect(d, 0, 0, 1, 1, L"a")})});
              },
-             all, {"m"}},
+             all,
+             {"m"}},
             {"clip path skipped",
              [&] {
-                 return withKids(d->createElement(L"g"),
-                                 {withKids(d->createElement(L"clipPath"), {rect(d, 0, 0, 1, 1, L"c")}),
-                                  rect(d, 0, 0, 1, 1, L"r")});
+                 return withKids(
+                     d->createElement(L"g"),
+                     {withKids(d->createElement(L"clipPath"), {rect(d, 0, 0, 1, 1, L"c")}), rect(d, 0, 0, 1, 1, L"r")});
              },
-             all, {"r"}},
+             all,
+             {"r"}},
             {"child elements",
              [&] {
-                 return withKids(d->createElement(L"g"),
-                                 {withKids(id(d->createElement(L"g"), L"inner"),
-                                           {leaf(d, L"path", 72), leaf(d, L"path", 72)})});
+                 return withKids(d->createElement(L"g"), {withKids(id(d->createElement(L"g"), L"inner"),
+                                                                   {leaf(d, L"path", 72), leaf(d, L"path", 72)})});
              },
-             [](CSVGElement* e) { return e->GetChildElements(); }, {"inner", "path", "path"}},
+             [](CSVGElement* e) { return e->GetChildElements(); },
+             {"inner", "path", "path"}},
             {"ex",
              [&] {
                  return withKids(id(d->createElement(L"g"), L"outer"),
                                  {withKids(id(d->createElement(L"g"), L"inner"), {id(leaf(d, L"path", 72), L"p")})});
              },
-             [](CSVGElement* e) { return e->GetAllChildElementEx(); }, {"outer", "inner", "p"}},
-            {"ex leaf", [&] { return id(leaf(d, L"path", 72), L"p"); },
-             [](CSVGElement* e) { return e->GetAllChildElementEx(); }, {"p"}},
+             [](CSVGElement* e) { return e->GetAllChildElementEx(); },
+             {"outer", "inner", "p"}},
+            {"ex leaf",
+             [&] { return id(leaf(d, L"path", 72), L"p"); },
+             [](CSVGElement* e) { return e->GetAllChildElementEx(); },
+             {"p"}},
             {"by merge symbol",
              [&] {
-                 return withKids(d->createElement(L"symbol"),
-                                 {id(leaf(d, L"path", 72), L"p"),
-                                  withKids(d->createElement(L"g"),
-                                           {rect(d, 0, 0, 1, 1, L"r1"), rect(d, 0, 0, 1, 1, L"r2")})});
+                 return withKids(
+                     d->createElement(L"symbol"),
+                     {id(leaf(d, L"path", 72), L"p"),
+                      withKids(d->createElement(L"g"), {rect(d, 0, 0, 1, 1, L"r1"), rect(d, 0, 0, 1, 1, L"r2")})});
              },
-             [](CSVGElement* e) { return e->GetAllChildElementByMerge(); }, {"p", "r1", "r2"}},
+             [](CSVGElement* e) { return e->GetAllChildElementByMerge(); },
+             {"p", "r1", "r2"}},
             {"by group takes merges",
              [&] {
                  return withKids(d->createElement(L"g"),
                                  {withKids(id(merge(d, 6), L"m"), {rect(d, 0, 0, 1, 1, L"a")})});
              },
-             [](CSVGElement* e) { return e->GetAllChildElementByGroup(); }, {"m"}},
+             [](CSVGElement* e) { return e->GetAllChildElementByGroup(); },
+             {"m"}},
             {"by attach opens attach merge",
              [&] {
                  return withKids(d->createElement(L"g"),
                                  {withKids(merge(d, 6), {rect(d, 0, 0, 1, 1, L"a")}),
                                   withKids(id(merge(d, 7), L"flat"), {rect(d, 0, 0, 1, 1, L"b")})});
              },
-             [](CSVGElement* e) { return e->GetAllChildElementByAttach(); }, {"a", "flat"}},
-            {"defs attach", [&] { return id(d->createElement(L"defs"), L"defs"); },
-             [](CSVGElement* e) { return e->GetAllChildElementByAttach(); }, {}},
-            {"defs merge", [&] { return id(d->createElement(L"defs"), L"defs"); },
-             [](CSVGElement* e) { return e->GetAllChildElementByMerge(); }, {}},
-            {"defs group", [&] { return id(d->createElement(L"defs"), L"defs"); },
-             [](CSVGElement* e) { return e->GetAllChildElementByGroup(); }, {}},
-            {"defs attach and flat", [&] { return id(d->createElement(L"defs"), L"defs"); },
-             [](CSVGElement* e) { return e->GetAllChildElementByAttachAndFlat(); }, {"defs"}},
+             [](CSVGElement* e) { return e->GetAllChildElementByAttach(); },
+             {"a", "flat"}},
+            {"defs attach",
+             [&] { return id(d->createElement(L"defs"), L"defs"); },
+             [](CSVGElement* e) { return e->GetAllChildElementByAttach(); },
+             {}},
+            {"defs merge",
+             [&] { return id(d->createElement(L"defs"), L"defs"); },
+             [](CSVGElement* e) { return e->GetAllChildElementByMerge(); },
+             {}},
+            {"defs group",
+             [&] { return id(d->createElement(L"defs"), L"defs"); },
+             [](CSVGElement* e) { return e->GetAllChildElementByGroup(); },
+             {}},
+            {"defs attach and flat",
+             [&] { return id(d->createElement(L"defs"), L"defs"); },
+             [](CSVGElement* e) { return e->GetAllChildElementByAttachAndFlat(); },
+             {"defs"}},
             {"distorts",
              [&] {
                  return withKids(d->createElement(L"g"),
                                  {withKids(id(distort(d), L"d1"), {id(distort(d), L"d2"), rect(d, 0, 0, 1, 1, L"r")})});
              },
-             [](CSVGElement* e) { return e->GetAllDistortElement(); }, {"d1", "d2"}},
+             [](CSVGElement* e) { return e->GetAllDistortElement(); },
+             {"d1", "d2"}},
             {"before filter skips text content",
              [&] {
                  return withKids(d->createElement(L"g"),
                                  {withKids(id(d->createElement(L"g"), L"g2"), {rect(d, 0, 0, 1, 1, L"r")}),
                                   withKids(id(leaf(d, L"text", 85), L"t"), {rect(d, 0, 0, 1, 1, L"glyph")})});
              },
-             [](CSVGElement* e) { return e->UpdateAllChildElementBeforeFilter(); }, {"g2", "r", "t"}},
+             [](CSVGElement* e) { return e->UpdateAllChildElementBeforeFilter(); },
+             {"g2", "r", "t"}},
         };
         for (const Case& c : cases) {
             std::unique_ptr<CSVGElement> tree(c.build());

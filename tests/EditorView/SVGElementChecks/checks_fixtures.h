@@ -102,8 +102,7 @@ inline STRUCT_BASE_PLATE_DATA mat(const QString& type, double w, double h, const
 }
 
 // Fixture mats and paper; the family stays Common's.
-struct FixtureSource : CSVGComplianceSource
-{
+struct FixtureSource : CSVGComplianceSource {
     QList<STRUCT_BASE_PLATE_DATA> mats;
     STRUCT_BASE_PLATE_DATA defaultMat;
     STRUCT_PAPER_DATA paper;
@@ -114,8 +113,7 @@ struct FixtureSource : CSVGComplianceSource
 };
 
 // Installs a fixture source for the lifetime of the guard.
-struct SourceGuard
-{
+struct SourceGuard {
     explicit SourceGuard(const CSVGComplianceSource* s) { CSVGComplianceSource::install(s); }
     ~SourceGuard() { CSVGComplianceSource::install(nullptr); }
 };

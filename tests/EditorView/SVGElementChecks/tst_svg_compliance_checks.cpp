@@ -61,7 +61,10 @@ CSVGElementShape* turnedRectCm(CSVGDocument& doc, double wCm, double hCm, double
     const QPolygonF corners = turn.map(QPolygonF(r));
     QString d;
     for (int i = 0; i < 4; ++i)
-        d += QStringLiteral("%1%2 %3 ").arg(i == 0 ? "M" : "L").arg(corners.at(i).x(), 0, 'f', 6).arg(corners.at(i).y(), 0, 'f', 6);
+        d += QStringLiteral("%1%2 %3 ")
+                 .arg(i == 0 ? "M" : "L")
+                 .arg(corners.at(i).x(), 0, 'f', 6)
+                 .arg(corners.at(i).y(), 0, 'f', 6);
     d += QStringLiteral("Z");
     CSVGElementShape* p = make(doc, L"path");
     p->setAttribute(L"d", d.toStdWString(), false);
@@ -71,13 +74,11 @@ CSVGElementShape* turnedRectCm(CSVGDocument& doc, double wCm, double hCm, double
 }
 
 // A text whose unbent glyph outlines are given.
-class GlyphText : public CSVGElementShape, public CSVGTextShapeServices
-{
+class GlyphText : public CSVGElementShape, public CSVGTextShapeServices {
 public:
     GlyphText(CSVGDocument* doc, QList<QPainterPath> glyphs)
         : CSVGElementShape(doc, L"text", SVGNode::Text), m_glyphs(glyphs)
-    {
-    }
+    {}
     QList<QPainterPath> GetBasePaths() const override { return m_glyphs; }
     QRectF getEditBoundingRect() override { return QRectF(); }
     float getCurvature() const override { return 0; }
@@ -107,8 +108,7 @@ STRUCT_ELEMENT_DATA attachRecord(QList<STRUCT_ELEMENT_DATA> children)
 
 }  // namespace
 
-class TestSvgComplianceChecks : public QObject
-{
+class TestSvgComplianceChecks : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CSVGDocument> doc;
@@ -138,12 +138,49 @@ private slots:
     void fix2IsTheTwoDecimalTextRoundTrip_data()
     {
         QTest::addColumn<double>("value");
-        const double values[] = {0.0, -0.0, 0.125, 0.375, -0.125, -0.625, 2.5 / 100, 1.005, -1.005, 1.015, 1.025,
-                                 0.015, 0.045, 0.285, 1.255, 2.675, 8.345, 10.005, 1234.565, 0.004999999,
-                                 0.005, -0.005, -0.001, 0.995, 0.9949999, 99.995, -99.995, 1.0 / 3, 28.35,
-                                 210.0 / 28.35, 297.0 / 28.35, 1e-300, 4.9e-324, 1e12 + 0.125, 9999999999999.995,
-                                 1e13, 1e13 + 0.5, 12345678901234.125, 1e20, -1e300, 4503599627370497.0,
-                                 std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity(),
+        const double values[] = {0.0,
+                                 -0.0,
+                                 0.125,
+                                 0.375,
+                                 -0.125,
+                                 -0.625,
+                                 2.5 / 100,
+                                 1.005,
+                                 -1.005,
+                                 1.015,
+                                 1.025,
+                                 0.015,
+                                 0.045,
+                                 0.285,
+                                 1.255,
+                                 2.675,
+                                 8.345,
+                                 10.005,
+                                 1234.565,
+                                 0.004999999,
+                                 0.005,
+                                 -0.005,
+                                 -0.001,
+                                 0.995,
+                                 0.9949999,
+                                 99.995,
+                                 -99.995,
+                                 1.0 / 3,
+                                 28.35,
+                                 210.0 / 28.35,
+                                 297.0 / 28.35,
+                                 1e-300,
+                                 4.9e-324,
+                                 1e12 + 0.125,
+                                 9999999999999.995,
+                                 1e13,
+                                 1e13 + 0.5,
+                                 12345678901234.125,
+                                 1e20,
+                                 -1e300,
+                                 4503599627370497.0,
+                                 std::numeric_limits<double>::max(),
+                                 std::numeric_limits<double>::infinity(),
                                  -std::numeric_limits<double>::infinity(),
                                  std::numeric_limits<double>::quiet_NaN()};
         for (double v : values)
@@ -170,11 +207,10 @@ private slots:
             QVERIFY(std::isnan(got));
             return;
         }
-        QVERIFY2(std::memcmp(&got, &expected, sizeof got) == 0,
-                 qPrintable(QStringLiteral("%1 -> %2, text gives %3")
-                                .arg(value, 0, 'g', 17)
-                                .arg(got, 0, 'g', 17)
-                                .arg(expected, 0, 'g', 17)));
+        QVERIFY2(std::memcmp(&got, &expected, sizeof got) == 0, qPrintable(QStringLiteral("%1 -> %2, text gives %3")
+                                                                               .arg(value, 0, 'g', 17)
+                                                                               .arg(got, 0, 'g', 17)
+                                                                               .arg(expected, 0, 'g', 17)));
     }
 
     // ---- Cut-type compliance -------------------------------------------------------
@@ -197,10 +233,18 @@ private slots:
             QTest::addRow("K7 %s ok", c) << "K7" << c << "" << true;
         for (const char* c : {"_ct_dk", "_ct_kh", "_ct_bw"})
             QTest::addRow("no family %s", c) << "" << c << "" << true;
-        QTest::newRow("visible counts") << "K8" << "_ct_dk" << "visible" << false;
-        QTest::newRow("hidden never reported") << "K8" << "_ct_dk" << "hidden" << true;
-        QTest::newRow("collapse never reported") << "K7" << "_ct_kh" << "collapse" << true;
-        QTest::newRow("case-sensitive code") << "K8" << "_CT_DK" << "" << true;
+        QTest::newRow("visible counts") << "K8"
+                                        << "_ct_dk"
+                                        << "visible" << false;
+        QTest::newRow("hidden never reported") << "K8"
+                                               << "_ct_dk"
+                                               << "hidden" << true;
+        QTest::newRow("collapse never reported") << "K7"
+                                                 << "_ct_kh"
+                                                 << "collapse" << true;
+        QTest::newRow("case-sensitive code") << "K8"
+                                             << "_CT_DK"
+                                             << "" << true;
     }
     void cutTypeByFamily()
     {
@@ -238,9 +282,11 @@ private slots:
         QTest::newRow("default Card mat for plain") << int(CardDefault) << "_ct_hb" << 11.0 << 11.0 << "";
         QTest::newRow("default Card mat too small") << int(CardDefault) << "_ct_jc" << 11.01 << 5.0 << "_ct_jc";
         QTest::newRow("special: largest Card/General") << int(SpecialNoneDefault) << "_ct_yw" << 24.0 << 24.0 << "";
-        QTest::newRow("special: not the tall General") << int(SpecialNoneDefault) << "_ct_yw" << 14.0 << 28.0 << "_ct_yw";
+        QTest::newRow("special: not the tall General")
+            << int(SpecialNoneDefault) << "_ct_yw" << 14.0 << 28.0 << "_ct_yw";
         QTest::newRow("special: default General mat") << int(SpecialGeneralDefault) << "_ct_kh" << 19.0 << 19.0 << "";
-        QTest::newRow("special: default General too small") << int(SpecialGeneralDefault) << "_ct_kh" << 20.0 << 5.0 << "_ct_kh";
+        QTest::newRow("special: default General too small")
+            << int(SpecialGeneralDefault) << "_ct_kh" << 20.0 << 5.0 << "_ct_kh";
         QTest::newRow("guide path: largest General") << int(SpecialNoneDefault) << "_ct_yd" << 19.0 << 19.0 << "";
         QTest::newRow("guide path: too large") << int(SpecialNoneDefault) << "_ct_yd" << 19.0 << 20.0 << "_ct_yd";
         QTest::newRow("no mats: 0 x 0 limit") << int(NoMats) << "_ct_jc" << 0.5 << 0.5 << "_ct_jc";
@@ -269,7 +315,8 @@ private slots:
                    rectCm(*doc, 30, 30, {{L"ctype", L"_ct_hb"}}), rectCm(*doc, 30, 30, {{L"ctype", L"_ct_jc"}})}));
         QCOMPARE(g->IsComplianceSize(), QStringLiteral("_ct_hb"));
 
-        std::unique_ptr<CSVGElementShape> collapsed(rectCm(*doc, 30, 30, {{L"ctype", L"_ct_jc"}, {L"visibility", L"collapse"}}));
+        std::unique_ptr<CSVGElementShape> collapsed(
+            rectCm(*doc, 30, 30, {{L"ctype", L"_ct_jc"}, {L"visibility", L"collapse"}}));
         QCOMPARE(collapsed->IsComplianceSize(), QStringLiteral("_ct_jc"));
         std::unique_ptr<CSVGElementShape> none(rectCm(*doc, 30, 30, {{L"ctype", L"_ct_jc"}, {L"visibility", L"none"}}));
         QCOMPARE(none->IsComplianceSize(), QStringLiteral(""));
@@ -330,10 +377,10 @@ private slots:
     void attachMergeOutlineSkipsGuidesAndHiddenParts()
     {
         fillMats(source, SpecialGeneralDefault);  // None mat: 39 x 39
-        std::unique_ptr<CSVGElementShape> m(merge(
-            *doc, MERGE_ATTACH,
-            {rectCm(*doc, 5, 5, {{L"ctype", L"_ct_jc"}}), rectCm(*doc, 50, 50, {{L"ctype", L"_ct_yd"}}),
-             rectCm(*doc, 50, 50, {{L"ctype", L"_ct_jc"}, {L"visibility", L"hidden"}})}));
+        std::unique_ptr<CSVGElementShape> m(
+            merge(*doc, MERGE_ATTACH,
+                  {rectCm(*doc, 5, 5, {{L"ctype", L"_ct_jc"}}), rectCm(*doc, 50, 50, {{L"ctype", L"_ct_yd"}}),
+                   rectCm(*doc, 50, 50, {{L"ctype", L"_ct_jc"}, {L"visibility", L"hidden"}})}));
         QCOMPARE(m->IsComplianceSize(), QStringLiteral(""));
     }
 
@@ -346,16 +393,32 @@ private slots:
         QTest::addColumn<double>("h");
         QTest::addColumn<QString>("expected");
         // Not K9: 21.59 x 27.94 paper less borders 1 and offsets 0.5: 18.59 x 24.94.
-        QTest::newRow("paper area fits") << "K8" << "General" << "short" << 18.59 << 24.94 << "";
-        QTest::newRow("paper area exceeded") << "K8" << "General" << "short" << 18.6 << 20.0 << "_ct_pc";
-        QTest::newRow("no family uses the paper area") << "" << "Card" << "" << 18.59 << 24.94 << "";
+        QTest::newRow("paper area fits") << "K8"
+                                         << "General"
+                                         << "short" << 18.59 << 24.94 << "";
+        QTest::newRow("paper area exceeded") << "K8"
+                                             << "General"
+                                             << "short" << 18.6 << 20.0 << "_ct_pc";
+        QTest::newRow("no family uses the paper area") << ""
+                                                       << "Card"
+                                                       << "" << 18.59 << 24.94 << "";
         // K9: the size entry tagged with the General mat's spec.
-        QTest::newRow("K9 long entry") << "K9" << "General" << "long" << 18.0 << 30.0 << "";
-        QTest::newRow("K9 short entry") << "K9" << "General" << "short" << 18.0 << 30.0 << "_ct_pc";
-        QTest::newRow("K9 no entry for the spec") << "K9" << "General" << "wide" << 1.0 << 1.0 << "_ct_pc";
+        QTest::newRow("K9 long entry") << "K9"
+                                       << "General"
+                                       << "long" << 18.0 << 30.0 << "";
+        QTest::newRow("K9 short entry") << "K9"
+                                        << "General"
+                                        << "short" << 18.0 << 30.0 << "_ct_pc";
+        QTest::newRow("K9 no entry for the spec") << "K9"
+                                                  << "General"
+                                                  << "wide" << 1.0 << 1.0 << "_ct_pc";
         // K9 with another mat kind: the dominating entry (10 x 50).
-        QTest::newRow("K9 dominating entry") << "K9" << "Card" << "" << 10.0 << 45.0 << "";
-        QTest::newRow("K9 dominating entry too narrow") << "K9" << "Card" << "" << 18.0 << 30.0 << "_ct_pc";
+        QTest::newRow("K9 dominating entry") << "K9"
+                                             << "Card"
+                                             << "" << 10.0 << 45.0 << "";
+        QTest::newRow("K9 dominating entry too narrow") << "K9"
+                                                        << "Card"
+                                                        << "" << 18.0 << 30.0 << "_ct_pc";
     }
     void printThenCutAgainstPaper()
     {
@@ -373,9 +436,8 @@ private slots:
         source.paper.border = {1, 1, 1, 1};
         source.paper.contentOffset = {0.5, 0.5, 0.5, 0.5};
         source.paper.adapterSizes = {{99, 99, QStringLiteral("long")}};  // the first list is not read
-        source.paper.contentSizes = {{10, 50, QStringLiteral("narrow")},
-                                     {18, 20, QStringLiteral("short")},
-                                     {18, 40, QStringLiteral("long")}};
+        source.paper.contentSizes = {
+            {10, 50, QStringLiteral("narrow")}, {18, 20, QStringLiteral("short")}, {18, 40, QStringLiteral("long")}};
         std::unique_ptr<CSVGElementShape> r(rectCm(*doc, w, h, {{L"ctype", L"_ct_pc"}}));
         QCOMPARE(r->IsComplianceSize(), expected);
     }
@@ -387,7 +449,8 @@ private slots:
         source.paper.width = 10;
         source.paper.height = 10;
         std::unique_ptr<CSVGElementShape> m(
-            merge(*doc, MERGE_FLATTEN, {rectCm(*doc, 12, 5, {{L"ctype", L"_ct_jc"}}), rectCm(*doc, 3, 3, {{L"ctype", L"_ct_yw"}})}));
+            merge(*doc, MERGE_FLATTEN,
+                  {rectCm(*doc, 12, 5, {{L"ctype", L"_ct_jc"}}), rectCm(*doc, 3, 3, {{L"ctype", L"_ct_yw"}})}));
         QVERIFY(m->hasPCTypeByElement(m.get()));
         QCOMPARE(m->IsComplianceSize(), QStringLiteral("_ct_pc"));
         source.paper.width = 13;
@@ -396,8 +459,8 @@ private slots:
 
     void printThenCutTests()
     {
-        std::unique_ptr<CSVGElementShape> shown(group(*doc, {make(*doc, L"path", {{L"ctype", L"_ct_jc"}}),
-                                                             make(*doc, L"path", {{L"ctype", L"_ct_pc"}})}));
+        std::unique_ptr<CSVGElementShape> shown(
+            group(*doc, {make(*doc, L"path", {{L"ctype", L"_ct_jc"}}), make(*doc, L"path", {{L"ctype", L"_ct_pc"}})}));
         QVERIFY(shown->hasPCTypeByElement(shown.get()));
         QVERIFY(!shown->hasPCTypeByElement(nullptr));
 
@@ -416,10 +479,11 @@ private slots:
     void cutTypeLists()
     {
         std::unique_ptr<CSVGElementShape> g(group(
-            *doc, {make(*doc, L"path", {{L"ctype", L"_ct_jc"}}), make(*doc, L"path"),
-                   make(*doc, L"path", {{L"ctype", L"_ct_jc"}}),
-                   merge(*doc, MERGE_ATTACH, {make(*doc, L"path", {{L"ctype", L"_ct_yw"}, {L"visibility", L"hidden"}})}),
-                   merge(*doc, MERGE_UNIFY, {make(*doc, L"path", {{L"ctype", L"_ct_kh"}})}, {{L"ctype", L"_ct_hb"}})}));
+            *doc,
+            {make(*doc, L"path", {{L"ctype", L"_ct_jc"}}), make(*doc, L"path"),
+             make(*doc, L"path", {{L"ctype", L"_ct_jc"}}),
+             merge(*doc, MERGE_ATTACH, {make(*doc, L"path", {{L"ctype", L"_ct_yw"}, {L"visibility", L"hidden"}})}),
+             merge(*doc, MERGE_UNIFY, {make(*doc, L"path", {{L"ctype", L"_ct_kh"}})}, {{L"ctype", L"_ct_hb"}})}));
         QCOMPARE(g->getCutTypeData(), (QStringList{"_ct_jc", "", "_ct_yw", "_ct_hb"}));
         QCOMPARE(g->getShowCutTypeData(), (QStringList{"_ct_jc", "", "_ct_hb"}));
 
@@ -473,9 +537,10 @@ private slots:
     void leafAttributes()
     {
         std::unique_ptr<CSVGElementShape> g(group(
-            *doc, {make(*doc, L"rect", {{L"fill", L"#ff0000"}, {L"ctype", L"_ct_jc"}}), doc->createElement(L"linearGradient"),
-                   group(*doc, {make(*doc, L"path", {{L"fill", L"#00ff00"}, {L"ctype", L"_ct_hb"}})}),
-                   merge(*doc, MERGE_ATTACH, {make(*doc, L"path")}, {{L"fill", L"#0000ff"}, {L"ctype", L"_ct_pc"}})}));
+            *doc,
+            {make(*doc, L"rect", {{L"fill", L"#ff0000"}, {L"ctype", L"_ct_jc"}}), doc->createElement(L"linearGradient"),
+             group(*doc, {make(*doc, L"path", {{L"fill", L"#00ff00"}, {L"ctype", L"_ct_hb"}})}),
+             merge(*doc, MERGE_ATTACH, {make(*doc, L"path")}, {{L"fill", L"#0000ff"}, {L"ctype", L"_ct_pc"}})}));
         const QList<QMap<QString, QString>> attrs = g->getChildElementAttr();
         QCOMPARE(attrs.size(), 3);
         for (const auto& m : attrs)

@@ -23,8 +23,7 @@ CSVGElementShape* pathWithGoods(CSVGDocument& doc, QVector<GoodsInfo> goods)
 
 }  // namespace
 
-class TestSvgRefsCatalogue : public QObject
-{
+class TestSvgRefsCatalogue : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CSVGDocument> doc;
@@ -50,8 +49,8 @@ private slots:
         g->setParentInfo(parents);
         g->setTopicInfo(topics);
 
-        for (CSVGElement* e : {static_cast<CSVGElement*>(g.get()), static_cast<CSVGElement*>(path),
-                               static_cast<CSVGElement*>(text)}) {
+        for (CSVGElement* e :
+             {static_cast<CSVGElement*>(g.get()), static_cast<CSVGElement*>(path), static_cast<CSVGElement*>(text)}) {
             QCOMPARE(e->goodsInfo(), goods);
             QCOMPARE(e->parentInfo(), parents);
             QCOMPARE(e->topicIds(), topics);
@@ -87,7 +86,8 @@ private slots:
         CSVGElementShape* b = make(*doc, L"path");
         b->topicIds() = {QStringLiteral("t2"), QStringLiteral("t3")};
         std::unique_ptr<CSVGElementShape> m(merge(*doc, MERGE_ATTACH, {a, b}));
-        QCOMPARE(m->getTopicInfo(), (QVector<QString>{QStringLiteral("t1"), QStringLiteral("t2"), QStringLiteral("t3")}));
+        QCOMPARE(m->getTopicInfo(),
+                 (QVector<QString>{QStringLiteral("t1"), QStringLiteral("t2"), QStringLiteral("t3")}));
     }
 
     void groupWithoutShapesGivesEmptyList()

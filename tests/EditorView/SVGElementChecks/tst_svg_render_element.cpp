@@ -19,8 +19,7 @@ bool isTransparent(const QImage& img, int x, int y)
 
 }  // namespace
 
-class TestSvgRenderElement : public QObject
-{
+class TestSvgRenderElement : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CSVGDocument> doc;
@@ -184,8 +183,11 @@ private slots:
     void attachMergePaintsEachPartByItsCutType()
     {
         // Union 30 x 10 into 90 x 90: scale 3; the merge's own ctype is not used.
-        auto* filled = make(*doc, L"rect", {{L"width", L"10"}, {L"height", L"10"}, {L"fill", L"#ff0000"}, {L"ctype", L"_ct_jc"}});
-        auto* pen = make(*doc, L"rect", {{L"x", L"20"}, {L"width", L"10"}, {L"height", L"10"}, {L"fill", L"#ff0000"}, {L"ctype", L"_ct_hb"}});
+        auto* filled =
+            make(*doc, L"rect", {{L"width", L"10"}, {L"height", L"10"}, {L"fill", L"#ff0000"}, {L"ctype", L"_ct_jc"}});
+        auto* pen =
+            make(*doc, L"rect",
+                 {{L"x", L"20"}, {L"width", L"10"}, {L"height", L"10"}, {L"fill", L"#ff0000"}, {L"ctype", L"_ct_hb"}});
         std::unique_ptr<CSVGElementShape> m(merge(*doc, MERGE_ATTACH, {filled, pen}, {{L"ctype", L"_ct_hb"}}));
         QPainterPath cached;  // the merge's outline as computed earlier
         cached.addRect(0, 0, 10, 10);

@@ -17,8 +17,7 @@
 
 using namespace checks;
 
-class TestSvgReportRecord : public QObject
-{
+class TestSvgReportRecord : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CSVGDocument> doc;
@@ -63,10 +62,14 @@ private slots:
         QTest::addColumn<QString>("ctype");
         QTest::addColumn<QString>("dash");
         QTest::addColumn<QVector<qreal>>("expected");
-        QTest::newRow("embossing, three entries") << "_ct_yw" << "4,2,1" << QVector<qreal>{8, 4};
-        QTest::newRow("hole") << "_ct_ck" << "3 1" << QVector<qreal>{6, 2};
-        QTest::newRow("hole, solid pen unchanged") << "_ct_ck" << "" << QVector<qreal>{};
-        QTest::newRow("other cut types unchanged") << "_ct_jc" << "3 1" << QVector<qreal>{3, 1};
+        QTest::newRow("embossing, three entries") << "_ct_yw"
+                                                  << "4,2,1" << QVector<qreal>{8, 4};
+        QTest::newRow("hole") << "_ct_ck"
+                              << "3 1" << QVector<qreal>{6, 2};
+        QTest::newRow("hole, solid pen unchanged") << "_ct_ck"
+                                                   << "" << QVector<qreal>{};
+        QTest::newRow("other cut types unchanged") << "_ct_jc"
+                                                   << "3 1" << QVector<qreal>{3, 1};
     }
     void holeAndEmbossingDashesFollowTheZoom()
     {
@@ -74,8 +77,8 @@ private slots:
         QFETCH(QString, dash);
         QFETCH(QVector<qreal>, expected);
         doc->SetScale(2.0);
-        std::unique_ptr<CSVGElementShape> r(
-            make(*doc, L"rect", {{L"width", L"10"}, {L"height", L"10"}, {L"stroke", L"#000000"}, {L"stroke-width", L"1"}}));
+        std::unique_ptr<CSVGElementShape> r(make(
+            *doc, L"rect", {{L"width", L"10"}, {L"height", L"10"}, {L"stroke", L"#000000"}, {L"stroke-width", L"1"}}));
         r->setAttribute(L"ctype", ctype.toStdWString(), false);
         if (dash == QLatin1String("4,2,1"))  // odd patterns are completed by QPen
             QTest::ignoreMessage(QtWarningMsg, "QPen::setDashPattern: Pattern not of even length");
@@ -110,12 +113,21 @@ private slots:
     {
         using Attrs = std::vector<std::pair<std::wstring, std::wstring>>;
         const Attrs sets[] = {
-            {{L"d", L"M0 0 L10 0"}, {L"zz-late-name", L"1"}, {L"id", L"p1"}, {L"aa-early-name", L"2"},
+            {{L"d", L"M0 0 L10 0"},
+             {L"zz-late-name", L"1"},
+             {L"id", L"p1"},
+             {L"aa-early-name", L"2"},
              {L"fill", L"#FF0000"}},
             {{L"d", L"M0 0 L5 5"}, {L"href", L"#x"}, {L"id", L"p2"}, {L"mm-middle-name", L"3"}},
-            {{L"d", L"M1 1 L2 2"}, {L"zz-late-name", L"4"}, {L"id", L"p3"}, {L"aa-early-name", L"5"},
+            {{L"d", L"M1 1 L2 2"},
+             {L"zz-late-name", L"4"},
+             {L"id", L"p3"},
+             {L"aa-early-name", L"5"},
              {L"fill", L"#00FF00"}},
-            {{L"d", L"M1 1 L3 3"}, {L"mm-middle-name", L"6"}, {L"id", L"p4"}, {L"stroke", L"#0000FF"},
+            {{L"d", L"M1 1 L3 3"},
+             {L"mm-middle-name", L"6"},
+             {L"id", L"p4"},
+             {L"stroke", L"#0000FF"},
              {L"fill", L"#0000FF"}},
         };
         for (const Attrs& set : sets) {
@@ -132,8 +144,8 @@ private slots:
             QCOMPARE(r.attrs, expected);
             for (const auto& a : set) {
                 const QString name = QString::fromStdWString(a.first);
-                QCOMPARE(r.attrs.value(name), name == QLatin1String("href") ? QString()
-                                                                             : QString::fromStdWString(a.second));
+                QCOMPARE(r.attrs.value(name),
+                         name == QLatin1String("href") ? QString() : QString::fromStdWString(a.second));
             }
             QVERIFY(std::is_sorted(r.attrs.keyBegin(), r.attrs.keyEnd()));
         }
@@ -168,7 +180,8 @@ private slots:
     void pictureReportsImageAndSourceButNotHref()
     {
         QFETCH(QString, attr);
-        std::unique_ptr<CSVGElementImage> img(make<CSVGElementImage>(*doc, L"image", {{L"width", L"4"}, {L"height", L"3"}}));
+        std::unique_ptr<CSVGElementImage> img(
+            make<CSVGElementImage>(*doc, L"image", {{L"width", L"4"}, {L"height", L"3"}}));
         img->setLayerQueried(true);
         img->setAttribute(attr.toStdWString(), L"picture.png", false);
         QImage picture(4, 3, QImage::Format_ARGB32);

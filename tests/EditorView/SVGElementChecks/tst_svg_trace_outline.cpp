@@ -41,8 +41,7 @@ QImage blockPicture(int w, int h, const QRect& block, int alpha = 255)
 
 }  // namespace
 
-class TestSvgTraceOutline : public QObject
-{
+class TestSvgTraceOutline : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CSVGDocument> doc;
@@ -107,7 +106,7 @@ private slots:
     void opaqueAreasBecomeBlack()
     {
         QImage picture(3, 1, QImage::Format_ARGB32);
-        picture.setPixel(0, 0, 0x00123456u);     // fully transparent: kept
+        picture.setPixel(0, 0, 0x00123456u);  // fully transparent: kept
         picture.setPixel(1, 0, qRgba(255, 0, 0, 128));
         picture.setPixel(2, 0, qRgba(1, 2, 3, 255));
         const QImage out = CSVGElementImage::makeOpaqueAreasBlackFast(picture);
@@ -189,8 +188,10 @@ private slots:
         // The outline as the element stores it is written to a few decimals.
         const QTransform shift = img->getTotalQTransform();
         QVERIFY(shift.isTranslating() && !shift.isScaling() && !shift.isRotating());
-        QVERIFY2(std::abs(shift.dx() - outline.x()) < 0.01 && std::abs(shift.dy() - outline.y()) < 0.01,
-                 qPrintable(QStringLiteral("%1 %2 / %3 %4").arg(shift.dx()).arg(shift.dy()).arg(outline.x()).arg(outline.y())));
+        QVERIFY2(
+            std::abs(shift.dx() - outline.x()) < 0.01 && std::abs(shift.dy() - outline.y()) < 0.01,
+            qPrintable(
+                QStringLiteral("%1 %2 / %3 %4").arg(shift.dx()).arg(shift.dy()).arg(outline.x()).arg(outline.y())));
         img->resetPath();
         QCOMPARE(img->getImage().size(), QSize(int(outline.width()), int(outline.height())));
     }

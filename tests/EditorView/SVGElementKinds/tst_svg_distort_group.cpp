@@ -20,8 +20,7 @@ namespace {
 
 // What the distortion call received; the answer is the library's own, or
 // only the first `limit` entries of it.
-struct Recorder
-{
+struct Recorder {
     static inline std::vector<std::string> texts;
     static inline float value = -1;
     static inline int kind = -1;
@@ -50,8 +49,7 @@ struct Recorder
 };
 
 // A text with fixed glyph outlines and the distortion services of a text.
-class GlyphText : public CSVGElementShape, public CSVGTextServices
-{
+class GlyphText : public CSVGElementShape, public CSVGTextServices {
 public:
     explicit GlyphText(CSVGDocument* doc) : CSVGElementShape(doc, L"text", SVGNode::Text)
     {
@@ -83,8 +81,7 @@ public:
 };
 
 // A unify merge whose merged outline is the union of its children's.
-class MergedShape : public CSVGElementG
-{
+class MergedShape : public CSVGElementG {
 public:
     explicit MergedShape(CSVGDocument* doc) : CSVGElementG(doc, L"merge", SVGNode::Merge) { setMergeType(MERGE_UNIFY); }
     void resetPath() override
@@ -108,14 +105,13 @@ QRectF box(const QPainterPath& p)
 
 bool near(const QRectF& a, const QRectF& b, double tolerance = 0.05)
 {
-    return qAbs(a.left() - b.left()) < tolerance && qAbs(a.top() - b.top()) < tolerance &&
-           qAbs(a.width() - b.width()) < tolerance && qAbs(a.height() - b.height()) < tolerance;
+    return qAbs(a.left() - b.left()) < tolerance && qAbs(a.top() - b.top()) < tolerance
+           && qAbs(a.width() - b.width()) < tolerance && qAbs(a.height() - b.height()) < tolerance;
 }
 
 }  // namespace
 
-class TestSvgDistortGroup : public QObject
-{
+class TestSvgDistortGroup : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CSVGDocument> doc;
@@ -235,7 +231,8 @@ private slots:
         back.translate(-c.x(), -c.y());
         const QPainterPath unrotated = back.map(outline);
         d->resetDistortPath(true);
-        QCOMPARE(QString::fromStdString(Recorder::texts.at(0)), QString::fromStdString(global.pathToString2(unrotated)));
+        QCOMPARE(QString::fromStdString(Recorder::texts.at(0)),
+                 QString::fromStdString(global.pathToString2(unrotated)));
         // The result (unchanged at amount 0) is turned back by +30 degrees;
         // the rectangle is the unturned result's box.
         QVERIFY(near(box(p->GetDistortPath()), QRectF(0, 0, 100, 50), 0.1));
@@ -318,7 +315,7 @@ private slots:
         outside->setDistortPath(stale);
         outer->resetChildDistortPath();
         QCOMPARE(Recorder::calls, 1);
-        QVERIFY(outside->GetDistortPath().isEmpty());  // cleared
+        QVERIFY(outside->GetDistortPath().isEmpty());                        // cleared
         QVERIFY(near(box(inside->GetDistortPath()), QRectF(0, 0, 10, 10)));  // recomputed
 
         auto* text = new GlyphText(doc.get());

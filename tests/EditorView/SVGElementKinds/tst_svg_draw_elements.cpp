@@ -23,21 +23,18 @@ Q_DECLARE_METATYPE(Qt::PenStyle)
 namespace {
 
 // A use element as the document will make it.
-class UseElement : public CSVGElementShape
-{
+class UseElement : public CSVGElementShape {
 public:
     explicit UseElement(CSVGDocument* doc) : CSVGElementShape(doc, L"use", SVGNode::Use) {}
 };
 
-class MergeElement : public CSVGElementG
-{
+class MergeElement : public CSVGElementG {
 public:
     MergeElement(CSVGDocument* doc, int kind) : CSVGElementG(doc, L"merge", SVGNode::Merge) { setMergeType(kind); }
 };
 
 // A text with a square outline and the drawing services of a text.
-class TextStub : public CSVGElementShape, public CSVGTextServices
-{
+class TextStub : public CSVGElementShape, public CSVGTextServices {
 public:
     explicit TextStub(CSVGDocument* doc) : CSVGElementShape(doc, L"text", SVGNode::Text)
     {
@@ -46,7 +43,10 @@ public:
     bool isSvgFont() override { return svgFont; }
     float getCurvature() const override { return curvature; }
     void drawEditText(QPainter*) override { ++editDraws; }
-    std::map<int, CSVGRectF> getContentRectData() override { return {{0, CSVGRectF(10, 10, 20, 20)}, {1, CSVGRectF(60, 60, 0.5f, 20)}}; }
+    std::map<int, CSVGRectF> getContentRectData() override
+    {
+        return {{0, CSVGRectF(10, 10, 20, 20)}, {1, CSVGRectF(60, 60, 0.5f, 20)}};
+    }
     QList<int> getSelectTextIndex() override { return {0, 1, 7}; }
     void drawCurveGuideCircle(QPainter*, double scale) override { guideScales.append(scale); }
     QList<QPainterPath> GetPaths() override { return {}; }
@@ -73,8 +73,7 @@ const QColor white(Qt::white);
 
 }  // namespace
 
-class TestSvgDrawElements : public QObject
-{
+class TestSvgDrawElements : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CSVGDocument> doc;
@@ -110,20 +109,36 @@ private slots:
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<QVector<qreal>>("dashes");
         const QColor black(0, 0, 0), own(Qt::red);
-        QTest::newRow("pen divides its width") << "_ct_hb" << "" << 2.0 << true << Qt::SolidLine << 2.0 << own << QVector<qreal>{};
-        QTest::newRow("pen without document") << "_ct_hb" << "" << 2.0 << false << Qt::SolidLine << 4.0 << own << QVector<qreal>{};
-        QTest::newRow("foil") << "_ct_bzy" << "" << 4.0 << true << Qt::SolidLine << 1.0 << own << QVector<qreal>{};
-        QTest::newRow("embossing") << "_ct_yw" << "" << 2.0 << true << Qt::CustomDashLine << 1.0 << black << QVector<qreal>{40, 20};
-        QTest::newRow("hole") << "_ct_ck" << "" << 1.0 << true << Qt::CustomDashLine << 1.0 << black << QVector<qreal>{10, 5};
-        QTest::newRow("guide") << "_ct_yd" << "" << 2.0 << true << Qt::SolidLine << 0.5 << QColor(26, 153, 162) << QVector<qreal>{};
-        QTest::newRow("print then cut") << "_ct_pc" << "" << 1.0 << true << Qt::NoPen << 4.0 << own << QVector<qreal>{};
-        QTest::newRow("print then cut after pen") << "_ct_pc" << "_ct_hb" << 2.0 << true << Qt::SolidLine << 4.0 << own << QVector<qreal>{};
-        QTest::newRow("sunken") << "_ct_ax" << "" << 4.0 << true << Qt::SolidLine << 0.5 << black << QVector<qreal>{};
-        QTest::newRow("sculpture") << "_ct_dk" << "" << 3.0 << true << Qt::SolidLine << 1.0 << black << QVector<qreal>{};
-        QTest::newRow("was a guide") << "" << "_ct_yd" << 1.0 << true << Qt::NoPen << 4.0 << own << QVector<qreal>{};
-        QTest::newRow("base") << "_ct_jc" << "" << 2.0 << true << Qt::SolidLine << 0.5 << black << QVector<qreal>{};
-        QTest::newRow("none") << "" << "" << 1.0 << true << Qt::SolidLine << 1.0 << black << QVector<qreal>{};
-        QTest::newRow("other case is no code") << "_CT_HB" << "" << 2.0 << true << Qt::SolidLine << 0.5 << black << QVector<qreal>{};
+        QTest::newRow("pen divides its width") << "_ct_hb"
+                                               << "" << 2.0 << true << Qt::SolidLine << 2.0 << own << QVector<qreal>{};
+        QTest::newRow("pen without document") << "_ct_hb"
+                                              << "" << 2.0 << false << Qt::SolidLine << 4.0 << own << QVector<qreal>{};
+        QTest::newRow("foil") << "_ct_bzy"
+                              << "" << 4.0 << true << Qt::SolidLine << 1.0 << own << QVector<qreal>{};
+        QTest::newRow("embossing") << "_ct_yw"
+                                   << "" << 2.0 << true << Qt::CustomDashLine << 1.0 << black << QVector<qreal>{40, 20};
+        QTest::newRow("hole") << "_ct_ck"
+                              << "" << 1.0 << true << Qt::CustomDashLine << 1.0 << black << QVector<qreal>{10, 5};
+        QTest::newRow("guide") << "_ct_yd"
+                               << "" << 2.0 << true << Qt::SolidLine << 0.5 << QColor(26, 153, 162) << QVector<qreal>{};
+        QTest::newRow("print then cut") << "_ct_pc"
+                                        << "" << 1.0 << true << Qt::NoPen << 4.0 << own << QVector<qreal>{};
+        QTest::newRow("print then cut after pen")
+            << "_ct_pc"
+            << "_ct_hb" << 2.0 << true << Qt::SolidLine << 4.0 << own << QVector<qreal>{};
+        QTest::newRow("sunken") << "_ct_ax"
+                                << "" << 4.0 << true << Qt::SolidLine << 0.5 << black << QVector<qreal>{};
+        QTest::newRow("sculpture") << "_ct_dk"
+                                   << "" << 3.0 << true << Qt::SolidLine << 1.0 << black << QVector<qreal>{};
+        QTest::newRow("was a guide") << ""
+                                     << "_ct_yd" << 1.0 << true << Qt::NoPen << 4.0 << own << QVector<qreal>{};
+        QTest::newRow("base") << "_ct_jc"
+                              << "" << 2.0 << true << Qt::SolidLine << 0.5 << black << QVector<qreal>{};
+        QTest::newRow("none") << ""
+                              << "" << 1.0 << true << Qt::SolidLine << 1.0 << black << QVector<qreal>{};
+        QTest::newRow("other case is no code")
+            << "_CT_HB"
+            << "" << 2.0 << true << Qt::SolidLine << 0.5 << black << QVector<qreal>{};
     }
     void cutTypePens()
     {
@@ -180,8 +195,9 @@ private slots:
 
     void fillsByCutType()
     {
-        CSVGElementRect* pen = rect(10, 10, 80, 80, {{L"fill", L"#FF0000"}, {L"ctype", L"_ct_hb"}, {L"stroke", L"#0000FF"},
-                                                     {L"stroke-width", L"4"}});
+        CSVGElementRect* pen =
+            rect(10, 10, 80, 80,
+                 {{L"fill", L"#FF0000"}, {L"ctype", L"_ct_hb"}, {L"stroke", L"#0000FF"}, {L"stroke-width", L"4"}});
         QImage img = render(pen);
         QCOMPARE(img.pixelColor(50, 50), white);  // outline only
         QCOMPARE(img.pixelColor(10, 50), QColor(0, 0, 255));
@@ -192,7 +208,8 @@ private slots:
         const QColor edge = img.pixelColor(10, 50);
         QVERIFY(edge.red() < 100 && edge.green() < 100);  // black pen of width 1 / s
 
-        CSVGElementRect* printed = rect(10, 10, 80, 80, {{L"fill", L"#FF0000"}, {L"ctype", L"_ct_pc"}, {L"pre-ctype", L"_ct_yd"}});
+        CSVGElementRect* printed =
+            rect(10, 10, 80, 80, {{L"fill", L"#FF0000"}, {L"ctype", L"_ct_pc"}, {L"pre-ctype", L"_ct_yd"}});
         img = render(printed);
         QCOMPARE(img.pixelColor(50, 50), QColor(0x49, 0x49, 0x49));
         QCOMPARE(img.pixelColor(10, 50), QColor(0x49, 0x49, 0x49));  // no outline
@@ -227,10 +244,14 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("drawn");
-        QTest::newRow("hidden") << "visibility" << "hidden" << false;
-        QTest::newRow("display none") << "display" << "none" << false;
-        QTest::newRow("other case") << "visibility" << "Hidden" << true;
-        QTest::newRow("visible") << "visibility" << "visible" << true;
+        QTest::newRow("hidden") << "visibility"
+                                << "hidden" << false;
+        QTest::newRow("display none") << "display"
+                                      << "none" << false;
+        QTest::newRow("other case") << "visibility"
+                                    << "Hidden" << true;
+        QTest::newRow("visible") << "visibility"
+                                 << "visible" << true;
     }
     void hiding()
     {
@@ -332,8 +353,8 @@ private slots:
 
     void picturesAtTheirPixelSize()
     {
-        auto* image = make<CSVGElementImage>(*doc, L"image",
-                                             {{L"width", L"50"}, {L"height", L"50"}, {L"ctype", L"_ct_jc"}});
+        auto* image =
+            make<CSVGElementImage>(*doc, L"image", {{L"width", L"50"}, {L"height", L"50"}, {L"ctype", L"_ct_jc"}});
         image->setAttribute(L"href", wide(pngBase64(10, 10, Qt::red)), true);
         doc->GetRootSVGElement()->addChild(image, true, false);
         image->resetPath();

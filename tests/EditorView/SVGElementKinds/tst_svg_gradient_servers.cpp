@@ -23,8 +23,8 @@ QVector<T> qv(const std::vector<T>& v)
 
 uint32_t packed(int r, int g, int b, int a = 255)
 {
-    return static_cast<uint32_t>(r) | (static_cast<uint32_t>(g) << 8) | (static_cast<uint32_t>(b) << 16) |
-           (static_cast<uint32_t>(a) << 24);
+    return static_cast<uint32_t>(r) | (static_cast<uint32_t>(g) << 8) | (static_cast<uint32_t>(b) << 16)
+           | (static_cast<uint32_t>(a) << 24);
 }
 
 const QLinearGradient* linear(const QBrush& b)
@@ -34,8 +34,7 @@ const QLinearGradient* linear(const QBrush& b)
 
 }  // namespace
 
-class TestSvgGradientServers : public QObject
-{
+class TestSvgGradientServers : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CSVGDocument> doc;
@@ -71,9 +70,9 @@ private slots:
         QTest::newRow("sorted") << QStringList{"0.8:#FF0000", "0.2:#00FF00", "0.5:#0000FF"}
                                 << QVector<float>{0, 0.2f, 0.5f, 0.8f, 1}
                                 << QVector<uint32_t>{green, green, blue, red, red};
-        QTest::newRow("equal offsets keep order") << QStringList{"0.5:#FF0000", "0.5:#0000FF", "0.1:#00FF00"}
-                                                  << QVector<float>{0, 0.1f, 0.5f, 0.5f, 1}
-                                                  << QVector<uint32_t>{green, green, red, blue, blue};
+        QTest::newRow("equal offsets keep order")
+            << QStringList{"0.5:#FF0000", "0.5:#0000FF", "0.1:#00FF00"} << QVector<float>{0, 0.1f, 0.5f, 0.5f, 1}
+            << QVector<uint32_t>{green, green, red, blue, blue};
         QTest::newRow("no stops") << QStringList{} << QVector<float>{0, 0}
                                   << QVector<uint32_t>{0xFFFFFFFFu, 0xFFFFFFFFu};
         QTest::newRow("one stop") << QStringList{"0.4:#0000FF"} << QVector<float>{0, 0.4f, 1}
@@ -81,8 +80,9 @@ private slots:
         QTest::newRow("opacity") << QStringList{"0:#FF0000:0.5"} << QVector<float>{0, 0, 1}
                                  << QVector<uint32_t>{packed(255, 0, 0, 127), packed(255, 0, 0, 127),
                                                       packed(255, 0, 0, 127)};
-        QTest::newRow("percent and unclamped") << QStringList{"50%:#FF0000", "1.5:#0000FF"}
-                                               << QVector<float>{0, 0.5f, 1.5f, 1} << QVector<uint32_t>{red, red, blue, blue};
+        QTest::newRow("percent and unclamped")
+            << QStringList{"50%:#FF0000", "1.5:#0000FF"} << QVector<float>{0, 0.5f, 1.5f, 1}
+            << QVector<uint32_t>{red, red, blue, blue};
     }
     void stopLists()
     {
@@ -99,7 +99,8 @@ private slots:
     void stopColourFromStyleText()
     {
         auto* g = gradient<CSVGElementLinearGradient>(L"linearGradient", {});
-        auto* stop = make<CSVGElementStop>(*doc, L"stop", {{L"offset", L"0.3"}, {L"style", L"stop-color:#00FF00;stop-opacity:0.2"}});
+        auto* stop = make<CSVGElementStop>(*doc, L"stop",
+                                           {{L"offset", L"0.3"}, {L"style", L"stop-color:#00FF00;stop-opacity:0.2"}});
         g->addChild(stop, false, false);
         g->BuildFromStopElement();
         QCOMPARE(g->getColors()[1], packed(0, 255, 0, 51));
@@ -119,8 +120,9 @@ private slots:
         QCOMPARE(qs(onlyRef->getUnits()), QString("userSpaceOnUse"));
         QCOMPARE(onlyRef->GetGradientMatrix().e, 5.0f);
 
-        auto* merged = gradient<CSVGElementLinearGradient>(L"linearGradient", {"0.1:#00FF00"},
-                                                           {{L"xlink:href", L"url(#g1)"}, {L"gradientUnits", L"objectBoundingBox"}});
+        auto* merged = gradient<CSVGElementLinearGradient>(
+            L"linearGradient", {"0.1:#00FF00"},
+            {{L"xlink:href", L"url(#g1)"}, {L"gradientUnits", L"objectBoundingBox"}});
         merged->BuildFromStopElement();
         QCOMPARE(qv(merged->getOffsets()), (QVector<float>{0, 0.1f, 0.9f, 1}));
         QCOMPARE(merged->getColors()[1], packed(0, 255, 0));
@@ -128,7 +130,8 @@ private slots:
         QCOMPARE(qs(merged->getUnits()), QString("objectBoundingBox"));  // own units kept
 
         // A missing reference leaves the own stops alone.
-        auto* dangling = gradient<CSVGElementLinearGradient>(L"linearGradient", {"0.3:#0000FF"}, {{L"xlink:href", L"#nope"}});
+        auto* dangling =
+            gradient<CSVGElementLinearGradient>(L"linearGradient", {"0.3:#0000FF"}, {{L"xlink:href", L"#nope"}});
         dangling->BuildFromStopElement();
         QCOMPARE(dangling->getEntryCount(), 3);
     }
@@ -147,10 +150,12 @@ private slots:
         QTest::newRow("right edge up") << "1 1 1 0" << box << QPointF(110, 70) << QPointF(110, 20);
         QTest::newRow("same point") << "1 1 1 1" << box << QPointF(10, 20) << QPointF(110, 20);
         QTest::newRow("diagonal square") << "0 0 1 1" << QRectF(0, 0, 100, 100) << QPointF(0, 0) << QPointF(100, 100);
-        QTest::newRow("diagonal reversed square") << "1 1 0 0" << QRectF(0, 0, 100, 100) << QPointF(100, 100) << QPointF(0, 0);
+        QTest::newRow("diagonal reversed square")
+            << "1 1 0 0" << QRectF(0, 0, 100, 100) << QPointF(100, 100) << QPointF(0, 0);
         // Colour lines parallel to the other diagonal, through the box centre's normal.
         QTest::newRow("diagonal wide") << "0 0 1 1" << QRectF(0, 0, 200, 100) << QPointF(60, -30) << QPointF(140, 130);
-        QTest::newRow("anti-diagonal square") << "0 1 1 0" << QRectF(0, 0, 100, 100) << QPointF(0, 100) << QPointF(100, 0);
+        QTest::newRow("anti-diagonal square")
+            << "0 1 1 0" << QRectF(0, 0, 100, 100) << QPointF(0, 100) << QPointF(100, 0);
         // Coordinates other than 0 and 1 are mapped through the box.
         QTest::newRow("half height") << "0 0.5 1 0.5" << box << QPointF(10, 45) << QPointF(110, 45);
         QTest::newRow("quarter span") << "0.25 0 0.75 0" << box << QPointF(35, 20) << QPointF(85, 20);
@@ -220,9 +225,9 @@ private slots:
         QCOMPARE(g->getOutColor(), packed(0, 0, 255));
         QCOMPARE(qs(g->getAttribute(L"cx")), QString());  // defaults live in the fields only
 
-        auto* user = gradient<CSVGElementRadialGradient>(L"radialGradient", {"0:#FF0000", "1:#0000FF"},
-                                                         {{L"gradientUnits", L"userSpaceOnUse"}, {L"cx", L"50"},
-                                                          {L"cy", L"50"}, {L"r", L"20"}});
+        auto* user = gradient<CSVGElementRadialGradient>(
+            L"radialGradient", {"0:#FF0000", "1:#0000FF"},
+            {{L"gradientUnits", L"userSpaceOnUse"}, {L"cx", L"50"}, {L"cy", L"50"}, {L"r", L"20"}});
         const QImage u = user->getBrush(CSVGRectF(0, 0, 100, 100), 1.0f).textureImage();
         QCOMPARE(u.size(), QSize(100, 100));
         QVERIFY(u.pixelColor(50, 50).red() > 200);
@@ -249,11 +254,13 @@ private slots:
 
     void patternTile()
     {
-        auto* p = make<CSVGElementPattern>(*doc, L"pattern",
-                                          {{L"patternContentUnits", L"objectBoundingBox"}, {L"width", L"0.5"}, {L"height", L"0.5"}});
+        auto* p = make<CSVGElementPattern>(
+            *doc, L"pattern",
+            {{L"patternContentUnits", L"objectBoundingBox"}, {L"width", L"0.5"}, {L"height", L"0.5"}});
         std::unique_ptr<CSVGElementPattern> owner(p);
-        auto* r = make<CSVGElementRect>(*doc, L"rect", {{L"width", L"1"}, {L"height", L"1"}, {L"fill", L"#00FF00"},
-                                                        {L"ctype", L"_ct_jc"}, {L"stroke", L"none"}});
+        auto* r = make<CSVGElementRect>(
+            *doc, L"rect",
+            {{L"width", L"1"}, {L"height", L"1"}, {L"fill", L"#00FF00"}, {L"ctype", L"_ct_jc"}, {L"stroke", L"none"}});
         p->addChild(r, false, false);
         const QBrush brush = p->getBrush(CSVGRectF(5, 6, 100, 40));
         const QImage tile = brush.textureImage();
@@ -276,11 +283,16 @@ private slots:
     void patternsFillingThemselves()
     {
         auto pattern = [this](const wchar_t* id, const wchar_t* loopFill) {
-            auto* p = make<CSVGElementPattern>(*doc, L"pattern", {{L"id", id}, {L"patternContentUnits", L"objectBoundingBox"},
-                                                                  {L"width", L"0.5"}, {L"height", L"0.5"}});
+            auto* p = make<CSVGElementPattern>(
+                *doc, L"pattern",
+                {{L"id", id}, {L"patternContentUnits", L"objectBoundingBox"}, {L"width", L"0.5"}, {L"height", L"0.5"}});
             for (const wchar_t* fill : {L"#00FF00", loopFill}) {
-                auto* r = make<CSVGElementRect>(*doc, L"rect", {{L"width", L"1"}, {L"height", L"1"}, {L"fill", fill},
-                                                                {L"ctype", L"_ct_jc"}, {L"stroke", L"none"}});
+                auto* r = make<CSVGElementRect>(*doc, L"rect",
+                                                {{L"width", L"1"},
+                                                 {L"height", L"1"},
+                                                 {L"fill", fill},
+                                                 {L"ctype", L"_ct_jc"},
+                                                 {L"stroke", L"none"}});
                 p->addChild(r, false, false);
             }
             doc->GetRootSVGElement()->addChild(p, true, false);

@@ -42,8 +42,7 @@ QByteArray pngClaiming(quint32 w, quint32 h)
 
 }  // namespace
 
-class TestSvgImageElement : public QObject
-{
+class TestSvgImageElement : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CSVGDocument> doc;
@@ -108,13 +107,20 @@ private slots:
         QTest::addColumn<bool>("embedded");
         QTest::addColumn<QString>("firstPart");
         QTest::addColumn<QString>("lastPart");
-        QTest::newRow("data url") << "data:image/png;base64,AAA" << true << "AAA" << "AAA";
-        QTest::newRow("capitals") << "DATA:IMAGE/PNG;base64,AAA" << false << "" << "AAA";
-        QTest::newRow("anywhere") << "xx data:image/png;base64,AAA" << true << "AAA" << "AAA";
-        QTest::newRow("metafile") << "data:metafile;base64,BB" << true << "BB" << "BB";
-        QTest::newRow("no marker") << "data:image/png,AAA" << true << "" << "data:image/png,AAA";
-        QTest::newRow("two markers") << "data:image/png;base64,AA base64,BB" << true << "AA base64,BB" << "BB";
-        QTest::newRow("bare") << "AAAA" << false << "" << "AAAA";
+        QTest::newRow("data url") << "data:image/png;base64,AAA" << true << "AAA"
+                                  << "AAA";
+        QTest::newRow("capitals") << "DATA:IMAGE/PNG;base64,AAA" << false << ""
+                                  << "AAA";
+        QTest::newRow("anywhere") << "xx data:image/png;base64,AAA" << true << "AAA"
+                                  << "AAA";
+        QTest::newRow("metafile") << "data:metafile;base64,BB" << true << "BB"
+                                  << "BB";
+        QTest::newRow("no marker") << "data:image/png,AAA" << true << ""
+                                   << "data:image/png,AAA";
+        QTest::newRow("two markers") << "data:image/png;base64,AA base64,BB" << true << "AA base64,BB"
+                                     << "BB";
+        QTest::newRow("bare") << "AAAA" << false << ""
+                              << "AAAA";
     }
     void embeddedDataHelpers()
     {
@@ -169,7 +175,9 @@ private slots:
 
     void copiesDecodeTheSamePicture()
     {
-        auto e = image({{L"width", L"30"}, {L"height", L"20"}, {L"href", wide(pngBase64(6, 4)).c_str()},
+        auto e = image({{L"width", L"30"},
+                        {L"height", L"20"},
+                        {L"href", wide(pngBase64(6, 4)).c_str()},
                         {L"d", L"M0 0 L6 0 L6 4 Z"}});
         std::unique_ptr<CSVGElement> copy(e->cloneNode(false));
         auto* c = dynamic_cast<CSVGElementImage*>(copy.get());
@@ -296,11 +304,11 @@ private slots:
             e->resetpatternPath(8, 8);
             return e->getImage();
         };
-        QCOMPARE(fit("tile.png").size(), QSize(8, 8));                      // relative, inside
+        QCOMPARE(fit("tile.png").size(), QSize(8, 8));                     // relative, inside
         QCOMPARE(fit(root.path() + "/doc/tile.png").size(), QSize(8, 8));  // absolute, inside
-        QVERIFY(fit("../private.png").isNull());                            // escapes the folder
-        QVERIFY(fit(root.path() + "/private.png").isNull());                // absolute, outside
-        QVERIFY(fit(QString::fromLatin1(pngBase64(4, 4))).isNull());        // bare Base64 is no file
+        QVERIFY(fit("../private.png").isNull());                           // escapes the folder
+        QVERIFY(fit(root.path() + "/private.png").isNull());               // absolute, outside
+        QVERIFY(fit(QString::fromLatin1(pngBase64(4, 4))).isNull());       // bare Base64 is no file
         doc->setLocalFolder(L"");
         QVERIFY(fit("tile.png").isNull());  // no folder: nothing is resolved
     }

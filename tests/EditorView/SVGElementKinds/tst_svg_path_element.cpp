@@ -12,8 +12,7 @@ using namespace kinds;
 
 Q_DECLARE_METATYPE(std::vector<CSVGPointF>)
 
-class TestSvgPathElement : public QObject
-{
+class TestSvgPathElement : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CSVGDocument> doc;
@@ -57,9 +56,9 @@ private slots:
         p->resetPath();
         p->setPathHasChanged(false);
         p->setAttribute(L"d", L"M0 0 L1 1 L2 2", false);
-        QCOMPARE(p->GetPathSegSize(), 2);                           // outline kept
+        QCOMPARE(p->GetPathSegSize(), 2);                                // outline kept
         QCOMPARE(qs(p->getAttribute(L"d")), QString("M0 0 L1 1 L2 2"));  // attribute stored
-        p->setAttribute(L"d", L"M0 0 L5 5 L6 6 L7 7", true);  // notify sets the flag afterwards
+        p->setAttribute(L"d", L"M0 0 L5 5 L6 6 L7 7", true);             // notify sets the flag afterwards
         QCOMPARE(p->GetPathSegSize(), 2);
         QVERIFY(p->getPathHasChanged());
         p->setAttribute(L"d", L"M0 0 L5 5 L6 6 L7 7", false);
@@ -130,8 +129,8 @@ private slots:
         // walk left the pen, it would leave sideways.
         QTest::newRow("arc") << "M0 0 L20 0 L20 20 Z A10 10 0 0 1 20 0" << QPointF(0, -5.5228);
         QTest::newRow("quadratic") << "M0 0 L20 0 L20 20 Z Q30 30 60 0" << QPointF(20, 20);
-        QTest::newRow("relative move continues from the start") << "M10 10 L30 10 Z m0 0 q30 30 60 0"
-                                                                 << QPointF(30, 30);
+        QTest::newRow("relative move continues from the start")
+            << "M10 10 L30 10 Z m0 0 q30 30 60 0" << QPointF(30, 30);
     }
     void curvesAfterCloseStartAtSubpathStart()
     {
@@ -157,7 +156,8 @@ private slots:
         // After the close the line starts again from the subpath's start.
         auto p = path(L"M0 0 L10 0 L10 10 Z L20 20");
         p->resetPath();
-        const std::vector<CSVGPointF> expected = {{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 0}, {10, 10}, {0, 0}, {20, 20}};
+        const std::vector<CSVGPointF> expected = {{0, 0}, {10, 0},  {10, 0}, {10, 10},
+                                                  {0, 0}, {10, 10}, {0, 0},  {20, 20}};
         QVERIFY(p->getPathpoints() == expected);
         p->calBBox();
         QCOMPARE(p->getBBox(), CSVGRectF(0, 0, 20, 20));
@@ -194,11 +194,15 @@ private slots:
         QTest::newRow("thin band below") << "M0 0 L100 0" << QRectF(0, 0, 100, 0) << 0.f << QPointF(50, 11) << false;
         QTest::newRow("thin band above") << "M0 0 L100 0" << QRectF(0, 0, 100, 0) << 0.f << QPointF(50, -11) << false;
         QTest::newRow("vertical band") << "M0 0 L0 100" << QRectF(0, 0, 0, 100) << 0.f << QPointF(-9, 50) << true;
-        QTest::newRow("box inside") << "M0 0 L100 0 L100 50 Z" << QRectF(0, 0, 100, 50) << 0.f << QPointF(90, 40) << true;
-        QTest::newRow("box outside") << "M0 0 L100 0 L100 50 Z" << QRectF(0, 0, 100, 50) << 0.f << QPointF(90, 60) << false;
+        QTest::newRow("box inside") << "M0 0 L100 0 L100 50 Z" << QRectF(0, 0, 100, 50) << 0.f << QPointF(90, 40)
+                                    << true;
+        QTest::newRow("box outside") << "M0 0 L100 0 L100 50 Z" << QRectF(0, 0, 100, 50) << 0.f << QPointF(90, 60)
+                                     << false;
         // Turned by 90 degrees about (50, 25): the box spans x 25..75, y -25..75.
-        QTest::newRow("rotated inside") << "M0 0 L100 0 L100 50 Z" << QRectF(0, 0, 100, 50) << 90.f << QPointF(30, 70) << true;
-        QTest::newRow("rotated outside") << "M0 0 L100 0 L100 50 Z" << QRectF(0, 0, 100, 50) << 90.f << QPointF(90, 10) << false;
+        QTest::newRow("rotated inside") << "M0 0 L100 0 L100 50 Z" << QRectF(0, 0, 100, 50) << 90.f << QPointF(30, 70)
+                                        << true;
+        QTest::newRow("rotated outside") << "M0 0 L100 0 L100 50 Z" << QRectF(0, 0, 100, 50) << 90.f << QPointF(90, 10)
+                                         << false;
     }
     void hitTest()
     {
@@ -262,8 +266,7 @@ private slots:
         auto closes = path(L"M0 0 Z Z");
         QCOMPARE(qs(closes->pathToString()), QString("M0.00 0.00 Z"));
         auto p = path(L"M0.123 0 L10.456 5 C1 2 3 4 5 6 T8 9");
-        QCOMPARE(qs(p->pathToString()),
-                 QString("M0.12 0.00 L10.46 5.00 C1.00 2.00 3.00 4.00 5.00 6.00 T8.00 9.00"));
+        QCOMPARE(qs(p->pathToString()), QString("M0.12 0.00 L10.46 5.00 C1.00 2.00 3.00 4.00 5.00 6.00 T8.00 9.00"));
         // SetTwoPrecision writes it back into "d" and the outline survives.
         p->SetTwoPrecision();
         QCOMPARE(qs(p->getAttribute(L"d")), qs(p->pathToString()));

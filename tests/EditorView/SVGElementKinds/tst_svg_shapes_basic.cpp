@@ -25,8 +25,7 @@ bool hits(CSVGElementShape* s, float x, float y)
 
 }  // namespace
 
-class TestSvgShapesBasic : public QObject
-{
+class TestSvgShapesBasic : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CSVGDocument> doc;
@@ -69,12 +68,18 @@ private slots:
         QTest::addColumn<QString>("attrs");  // name=value;...
         QTest::addColumn<QRectF>("outline");
         QTest::addColumn<QRectF>("box");
-        QTest::newRow("circle") << "circle" << "cx=10;cy=20;r=5" << QRectF(5, 15, 10, 10) << QRectF(5, 15, 10, 10);
-        QTest::newRow("ellipse") << "ellipse" << "cx=10;cy=20;rx=5;ry=3" << QRectF(5, 17, 10, 6) << QRectF(5, 17, 10, 6);
-        QTest::newRow("line") << "line" << "x1=30;y1=5;x2=10;y2=25" << QRectF(10, 5, 20, 20) << QRectF(10, 5, 20, 20);
-        QTest::newRow("rect") << "rect" << "x=1;y=2;width=30;height=40" << QRectF(1, 2, 30, 40) << QRectF(1, 2, 30, 40);
-        QTest::newRow("polyline") << "polyline" << "points=0,0 10,5 -5,20" << QRectF(-5, 0, 15, 20) << QRectF(-5, 0, 15, 20);
-        QTest::newRow("empty polyline") << "polyline" << "points=" << QRectF() << QRectF(0, 0, 0, 0);
+        QTest::newRow("circle") << "circle"
+                                << "cx=10;cy=20;r=5" << QRectF(5, 15, 10, 10) << QRectF(5, 15, 10, 10);
+        QTest::newRow("ellipse") << "ellipse"
+                                 << "cx=10;cy=20;rx=5;ry=3" << QRectF(5, 17, 10, 6) << QRectF(5, 17, 10, 6);
+        QTest::newRow("line") << "line"
+                              << "x1=30;y1=5;x2=10;y2=25" << QRectF(10, 5, 20, 20) << QRectF(10, 5, 20, 20);
+        QTest::newRow("rect") << "rect"
+                              << "x=1;y=2;width=30;height=40" << QRectF(1, 2, 30, 40) << QRectF(1, 2, 30, 40);
+        QTest::newRow("polyline") << "polyline"
+                                  << "points=0,0 10,5 -5,20" << QRectF(-5, 0, 15, 20) << QRectF(-5, 0, 15, 20);
+        QTest::newRow("empty polyline") << "polyline"
+                                        << "points=" << QRectF() << QRectF(0, 0, 0, 0);
     }
     void outlinesAndBoxes()
     {
@@ -136,13 +141,27 @@ private slots:
         QTest::addColumn<QPointF>("point");
         QTest::addColumn<bool>("hit");
         // The whole stroke width is added to the radius.
-        QTest::newRow("circle on stroke") << "circle" << "10" << "2" << QPointF(12, 0) << true;
-        QTest::newRow("circle past stroke") << "circle" << "10" << "2" << QPointF(12.1, 0) << false;
-        QTest::newRow("circle r 0 centre") << "circle" << "0" << "0" << QPointF(0, 0) << true;
-        QTest::newRow("circle r 0 near") << "circle" << "0" << "0" << QPointF(0.01, 0) << false;
-        QTest::newRow("ellipse inside") << "ellipse" << "20 10" << "0" << QPointF(19, 0) << true;
-        QTest::newRow("ellipse outside y") << "ellipse" << "20 10" << "0" << QPointF(0, 11) << false;
-        QTest::newRow("ellipse stroke grows") << "ellipse" << "20 10" << "1" << QPointF(0, 11) << true;
+        QTest::newRow("circle on stroke") << "circle"
+                                          << "10"
+                                          << "2" << QPointF(12, 0) << true;
+        QTest::newRow("circle past stroke") << "circle"
+                                            << "10"
+                                            << "2" << QPointF(12.1, 0) << false;
+        QTest::newRow("circle r 0 centre") << "circle"
+                                           << "0"
+                                           << "0" << QPointF(0, 0) << true;
+        QTest::newRow("circle r 0 near") << "circle"
+                                         << "0"
+                                         << "0" << QPointF(0.01, 0) << false;
+        QTest::newRow("ellipse inside") << "ellipse"
+                                        << "20 10"
+                                        << "0" << QPointF(19, 0) << true;
+        QTest::newRow("ellipse outside y") << "ellipse"
+                                           << "20 10"
+                                           << "0" << QPointF(0, 11) << false;
+        QTest::newRow("ellipse stroke grows") << "ellipse"
+                                              << "20 10"
+                                              << "1" << QPointF(0, 11) << true;
     }
     void circleAndEllipseHits()
     {
@@ -195,8 +214,8 @@ private slots:
         r->setAttribute(L"stroke-width", L"2", true);
         QVERIFY(hits(r.get(), 11.5f, 5));
 
-        auto rounded = shape<CSVGElementRect>(L"rect",
-                                              {{L"width", L"40"}, {L"height", L"40"}, {L"rx", L"5"}, {L"ry", L"0"}});
+        auto rounded =
+            shape<CSVGElementRect>(L"rect", {{L"width", L"40"}, {L"height", L"40"}, {L"rx", L"5"}, {L"ry", L"0"}});
         rounded->resetPath();
         QCOMPARE(rounded->ry(), 5.0f);
         QCOMPARE(rounded->rx(), 5.0f);
@@ -252,15 +271,23 @@ private slots:
         QTest::addColumn<QPointF>("point");
         QTest::addColumn<bool>("hit");
         // Unfilled: a band of stroke width + 2 on each side.
-        QTest::newRow("band inside") << "0" << "0,0 0,100" << QPointF(2.9, 50) << true;
-        QTest::newRow("band outside") << "0" << "0,0 0,100" << QPointF(3.1, 50) << false;
-        QTest::newRow("band other side") << "0" << "0,0 0,100" << QPointF(-2.9, 50) << true;
-        QTest::newRow("second segment") << "0" << "0,0 0,100 100,100" << QPointF(50, 102) << true;
-        QTest::newRow("single point") << "0" << "0,0" << QPointF(0, 0) << false;
+        QTest::newRow("band inside") << "0"
+                                     << "0,0 0,100" << QPointF(2.9, 50) << true;
+        QTest::newRow("band outside") << "0"
+                                      << "0,0 0,100" << QPointF(3.1, 50) << false;
+        QTest::newRow("band other side") << "0"
+                                         << "0,0 0,100" << QPointF(-2.9, 50) << true;
+        QTest::newRow("second segment") << "0"
+                                        << "0,0 0,100 100,100" << QPointF(50, 102) << true;
+        QTest::newRow("single point") << "0"
+                                      << "0,0" << QPointF(0, 0) << false;
         // Filled: the polygon of the points; a two-point run has no area.
-        QTest::newRow("filled two points") << "1" << "0,0 0,100" << QPointF(2.9, 50) << false;
-        QTest::newRow("filled inside") << "1" << "0,0 100,0 100,100" << QPointF(80, 20) << true;
-        QTest::newRow("filled outside") << "1" << "0,0 100,0 100,100" << QPointF(20, 80) << false;
+        QTest::newRow("filled two points") << "1"
+                                           << "0,0 0,100" << QPointF(2.9, 50) << false;
+        QTest::newRow("filled inside") << "1"
+                                       << "0,0 100,0 100,100" << QPointF(80, 20) << true;
+        QTest::newRow("filled outside") << "1"
+                                        << "0,0 100,0 100,100" << QPointF(20, 80) << false;
     }
     void polylineHits()
     {
@@ -344,7 +371,7 @@ private slots:
         QVERIFY(!l->IsShapeInRectByValue(CSVGRectF(20, 20, 10, 10)));
 
         auto p = shape<CSVGElementPolyline>(L"polyline", {{L"points", L"0,0 100,100"}});
-        QVERIFY(p->IsShapeInRect(CSVGRectF(90, 90, 10, 10)));  // border included
+        QVERIFY(p->IsShapeInRect(CSVGRectF(90, 90, 10, 10)));   // border included
         QVERIFY(!p->IsShapeInRect(CSVGRectF(40, 40, 20, 20)));  // only the run passes
     }
 
@@ -353,12 +380,18 @@ private slots:
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("attrs");
         QTest::addColumn<QRectF>("outline");
-        QTest::newRow("circle") << "circle" << "cx=10;cy=20;r=5" << QRectF(5, 15, 10, 10);
-        QTest::newRow("ellipse") << "ellipse" << "cx=10;cy=20;rx=5;ry=3" << QRectF(5, 17, 10, 6);
-        QTest::newRow("line") << "line" << "x1=30;y1=5;x2=10;y2=25" << QRectF(10, 5, 20, 20);
-        QTest::newRow("rect") << "rect" << "x=1;y=2;width=30;height=40;rx=3" << QRectF(1, 2, 30, 40);
-        QTest::newRow("polygon") << "polygon" << "points=0,0 10,5 -5,20" << QRectF(-5, 0, 15, 20);
-        QTest::newRow("path") << "path" << "d=M0 0 L10 0 L10 30 Z" << QRectF(0, 0, 10, 30);
+        QTest::newRow("circle") << "circle"
+                                << "cx=10;cy=20;r=5" << QRectF(5, 15, 10, 10);
+        QTest::newRow("ellipse") << "ellipse"
+                                 << "cx=10;cy=20;rx=5;ry=3" << QRectF(5, 17, 10, 6);
+        QTest::newRow("line") << "line"
+                              << "x1=30;y1=5;x2=10;y2=25" << QRectF(10, 5, 20, 20);
+        QTest::newRow("rect") << "rect"
+                              << "x=1;y=2;width=30;height=40;rx=3" << QRectF(1, 2, 30, 40);
+        QTest::newRow("polygon") << "polygon"
+                                 << "points=0,0 10,5 -5,20" << QRectF(-5, 0, 15, 20);
+        QTest::newRow("path") << "path"
+                              << "d=M0 0 L10 0 L10 30 Z" << QRectF(0, 0, 10, 30);
     }
     void clonesKeepGeometry()
     {

@@ -30,8 +30,7 @@ Points grid(const QRectF& area, qreal step)
 
 }  // namespace
 
-class TestSvgMergeElement : public QObject
-{
+class TestSvgMergeElement : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CSVGDocument> doc;
@@ -101,10 +100,9 @@ private slots:
         QTest::newRow("subtract: in turn") << 3 << QList<QRectF>{big, QRectF(0, 0, 50, 100), QRectF(50, 0, 50, 50)}
                                            << Points{{75, 75}} << Points{{25, 25}, {25, 75}, {75, 25}};
         QTest::newRow("subtract: one operand") << 3 << QList<QRectF>{inner} << Points{{50, 50}} << Points{{10, 10}};
-        QTest::newRow("intersect") << 4 << QList<QRectF>{left, right} << Points{{50, 20}}
-                                   << Points{{10, 20}, {90, 20}};
-        QTest::newRow("intersect: disjoint") << 4 << QList<QRectF>{QRectF(0, 0, 10, 10), QRectF(20, 0, 10, 10)}
-                                             << Points{} << Points{{5, 5}, {25, 5}};
+        QTest::newRow("intersect") << 4 << QList<QRectF>{left, right} << Points{{50, 20}} << Points{{10, 20}, {90, 20}};
+        QTest::newRow("intersect: disjoint")
+            << 4 << QList<QRectF>{QRectF(0, 0, 10, 10), QRectF(20, 0, 10, 10)} << Points{} << Points{{5, 5}, {25, 5}};
         QTest::newRow("intersect: one operand") << 4 << QList<QRectF>{inner} << Points{{50, 50}} << Points{{10, 10}};
         QTest::newRow("difference") << 5 << QList<QRectF>{left, right} << Points{{10, 20}, {90, 20}}
                                     << Points{{50, 20}, {50, 45}};

@@ -12,8 +12,7 @@
 
 using namespace refs;
 
-class TestSvgRootElements : public QObject
-{
+class TestSvgRootElements : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CSVGDocument> doc;
@@ -62,17 +61,28 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("styled");
-        QTest::newRow("width") << "width" << "300mm" << false;
-        QTest::newRow("height") << "height" << "20cm" << false;
-        QTest::newRow("x") << "x" << "7" << false;
-        QTest::newRow("y") << "y" << "-2" << false;
-        QTest::newRow("xmlns") << "xmlns" << "http://www.w3.org/2000/svg" << false;
-        QTest::newRow("xmlns:xlink") << "xmlns:xlink" << "http://www.w3.org/1999/xlink" << false;
-        QTest::newRow("viewBox numbers") << "viewBox" << "0 0 10 20" << false;
-        QTest::newRow("viewBox text") << "viewBox" << "not four numbers" << false;
-        QTest::newRow("style") << "style" << "fill:#ff0000" << true;
-        QTest::newRow("fill") << "fill" << "#00ff00" << true;
-        QTest::newRow("stroke-width") << "stroke-width" << "3" << true;
+        QTest::newRow("width") << "width"
+                               << "300mm" << false;
+        QTest::newRow("height") << "height"
+                                << "20cm" << false;
+        QTest::newRow("x") << "x"
+                           << "7" << false;
+        QTest::newRow("y") << "y"
+                           << "-2" << false;
+        QTest::newRow("xmlns") << "xmlns"
+                               << "http://www.w3.org/2000/svg" << false;
+        QTest::newRow("xmlns:xlink") << "xmlns:xlink"
+                                     << "http://www.w3.org/1999/xlink" << false;
+        QTest::newRow("viewBox numbers") << "viewBox"
+                                         << "0 0 10 20" << false;
+        QTest::newRow("viewBox text") << "viewBox"
+                                      << "not four numbers" << false;
+        QTest::newRow("style") << "style"
+                               << "fill:#ff0000" << true;
+        QTest::newRow("fill") << "fill"
+                              << "#00ff00" << true;
+        QTest::newRow("stroke-width") << "stroke-width"
+                                      << "3" << true;
     }
     void rootAttributeRouting()
     {

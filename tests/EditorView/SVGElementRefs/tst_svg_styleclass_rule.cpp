@@ -24,8 +24,7 @@ NameMap byName(const QMap<std::wstring, std::wstring>& attrs)
 
 }  // namespace
 
-class TestSvgStyleClassRule : public QObject
-{
+class TestSvgStyleClassRule : public QObject {
     Q_OBJECT
 
 private slots:
@@ -33,7 +32,8 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<NameMap>("expected");
-        QTest::newRow("blanks around") << "fill:#ff0000; stroke : #000" << NameMap{{"fill", "#ff0000"}, {"stroke", "#000"}};
+        QTest::newRow("blanks around") << "fill:#ff0000; stroke : #000"
+                                       << NameMap{{"fill", "#ff0000"}, {"stroke", "#000"}};
         QTest::newRow("leading breaks") << "\n\t  \r\nfill:red" << NameMap{{"fill", "red"}};
         QTest::newRow("inner space kept") << "font-family:Arial Black;" << NameMap{{"font-family", "Arial Black"}};
         QTest::newRow("colon-less reuses name") << "fill:red;stroke" << NameMap{{"fill", ""}};
@@ -41,7 +41,8 @@ private slots:
         QTest::newRow("name passes semicolon") << "a;b:c" << NameMap{{"a;b", "c"}};
         QTest::newRow("value ends at tab") << "fill:red\tstroke:blue" << NameMap{{"fill", "red"}, {"stroke", "blue"}};
         QTest::newRow("value ends at CR") << "fill:red\rstroke:blue" << NameMap{{"fill", "red"}, {"stroke", "blue"}};
-        QTest::newRow("separator runs") << "fill:red ;;\n;stroke:blue;;" << NameMap{{"fill", "red"}, {"stroke", "blue"}};
+        QTest::newRow("separator runs") << "fill:red ;;\n;stroke:blue;;"
+                                        << NameMap{{"fill", "red"}, {"stroke", "blue"}};
         QTest::newRow("empty value") << "fill:;stroke:blue" << NameMap{{"fill", ""}, {"stroke", "blue"}};
         QTest::newRow("colon in value") << "fill:url(#a:b)" << NameMap{{"fill", "url(#a:b)"}};
         QTest::newRow("only blanks") << " \t\n" << NameMap{};

@@ -35,8 +35,7 @@ QString boxText(const CSVGRectF& r)
 
 }  // namespace
 
-class TestSvgUseElement : public QObject
-{
+class TestSvgUseElement : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CSVGDocument> doc;
@@ -74,14 +73,22 @@ private slots:
     {
         QTest::addColumn<QString>("attrs");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("xlink:href") << "xlink:href=#a" << "a";
-        QTest::newRow("href") << "href=#b" << "b";
-        QTest::newRow("url form") << "href=url(#a)" << "a";
-        QTest::newRow("href after xlink:href") << "xlink:href=#a;href=#b" << "b";
-        QTest::newRow("xlink:href after href") << "href=#b;xlink:href=#a" << "a";
-        QTest::newRow("unknown id") << "href=#nothing" << "";
-        QTest::newRow("empty") << "href=" << "";
-        QTest::newRow("none") << "" << "";
+        QTest::newRow("xlink:href") << "xlink:href=#a"
+                                    << "a";
+        QTest::newRow("href") << "href=#b"
+                              << "b";
+        QTest::newRow("url form") << "href=url(#a)"
+                                  << "a";
+        QTest::newRow("href after xlink:href") << "xlink:href=#a;href=#b"
+                                               << "b";
+        QTest::newRow("xlink:href after href") << "href=#b;xlink:href=#a"
+                                               << "a";
+        QTest::newRow("unknown id") << "href=#nothing"
+                                    << "";
+        QTest::newRow("empty") << "href="
+                               << "";
+        QTest::newRow("none") << ""
+                              << "";
     }
     void referenceForms()
     {

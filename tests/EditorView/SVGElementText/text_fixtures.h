@@ -54,8 +54,8 @@ inline bool near(double a, double b, double tolerance = 0.01)
 
 inline bool nearRect(const QRectF& a, const QRectF& b, double tolerance = 0.01)
 {
-    return near(a.x(), b.x(), tolerance) && near(a.y(), b.y(), tolerance) && near(a.width(), b.width(), tolerance) &&
-           near(a.height(), b.height(), tolerance);
+    return near(a.x(), b.x(), tolerance) && near(a.y(), b.y(), tolerance) && near(a.width(), b.width(), tolerance)
+           && near(a.height(), b.height(), tolerance);
 }
 
 using Attributes = std::initializer_list<std::pair<const wchar_t*, const wchar_t*>>;
@@ -102,14 +102,13 @@ inline SVGFontElementAttributes attrs(std::initializer_list<std::pair<const char
 }
 
 // Installs an SVG font under an id in the application's table.
-inline void installSvgFont(const QString& id, const QString& unitsPerEm, const QString& ascent,
-                           const QString& descent, const QString& fontAdvance, const QString& missingAdvance,
-                           const QList<Glyph>& glyphs)
+inline void installSvgFont(const QString& id, const QString& unitsPerEm, const QString& ascent, const QString& descent,
+                           const QString& fontAdvance, const QString& missingAdvance, const QList<Glyph>& glyphs)
 {
     SVGFontElements font;
     font.insert(QStringLiteral("font"), attrs({{"horiz-adv-x", fontAdvance}}));
-    SVGFontElementAttributes face = attrs({{"font-family", QStringLiteral("Fixture")}, {"ascent", ascent},
-                                           {"descent", descent}});
+    SVGFontElementAttributes face =
+        attrs({{"font-family", QStringLiteral("Fixture")}, {"ascent", ascent}, {"descent", descent}});
     if (!unitsPerEm.isNull())
         face.insert(QStringLiteral("units-per-em"), unitsPerEm);
     font.insert(QStringLiteral("font-face"), face);

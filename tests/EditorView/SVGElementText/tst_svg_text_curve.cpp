@@ -18,8 +18,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 // A paint device that records every path drawn with the pen and brush in
 // force at that moment.
-class RecordingEngine : public QPaintEngine
-{
+class RecordingEngine : public QPaintEngine {
 public:
     struct Draw {
         QPainterPath path;
@@ -45,8 +44,7 @@ public:
     QBrush brush;
 };
 
-class RecordingDevice : public QPaintDevice
-{
+class RecordingDevice : public QPaintDevice {
 public:
     QPaintEngine* paintEngine() const override { return &engine; }
     mutable RecordingEngine engine;
@@ -56,24 +54,17 @@ protected:
     {
         switch (m) {
         case PdmWidth:
-        case PdmHeight:
-            return 1000;
+        case PdmHeight: return 1000;
         case PdmWidthMM:
-        case PdmHeightMM:
-            return 264;
+        case PdmHeightMM: return 264;
         case PdmDpiX:
         case PdmDpiY:
         case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDepth:
-            return 32;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
-        default:
-            return 0;
+        case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+        default: return 0;
         }
     }
 };
@@ -95,8 +86,7 @@ double bentWidth(CSVGElementTextContent* c)
 
 }  // namespace
 
-class TestSvgTextCurve : public QObject
-{
+class TestSvgTextCurve : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CSVGDocument> doc;

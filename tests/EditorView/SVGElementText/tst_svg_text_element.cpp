@@ -20,8 +20,7 @@ int subpaths(const QPainterPath& p)
 
 }  // namespace
 
-class TestSvgTextElement : public QObject
-{
+class TestSvgTextElement : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CSVGDocument> doc;
@@ -41,8 +40,8 @@ private slots:
     {
         QVERIFY(!family().isEmpty());
         // Glyphs 400 units wide advancing by 200: neighbours overlap.
-        installSvgFont(QStringLiteral("overlap"), QStringLiteral("1000"), QStringLiteral("800"),
-                       QStringLiteral("200"), QStringLiteral("200"), QStringLiteral("200"),
+        installSvgFont(QStringLiteral("overlap"), QStringLiteral("1000"), QStringLiteral("800"), QStringLiteral("200"),
+                       QStringLiteral("200"), QStringLiteral("200"),
                        {{QStringLiteral("a"), QStringLiteral("200"), kWide}});
     }
     void init()
@@ -495,7 +494,8 @@ private slots:
     void placementByTranslation()
     {
         CSVGElementText* t =
-            text(doc.get(), L"ab", {{L"font-size", L"20px"}, {L"x", L"40"}, {L"y", L"60"}, {L"transform", L"translate(5,7)"}});
+            text(doc.get(), L"ab",
+                 {{L"font-size", L"20px"}, {L"x", L"40"}, {L"y", L"60"}, {L"transform", L"translate(5,7)"}});
         t->resetPath(true);
         const QRectF laid = t->GetOriginalPath().boundingRect();
         t->resetMatrix(true);
@@ -508,8 +508,8 @@ private slots:
 
     void placementWithRotation()
     {
-        CSVGElementText* t = text(doc.get(), L"abc",
-                                  {{L"font-size", L"20px"}, {L"transform", L"translate(5,7) rotate(90)"}});
+        CSVGElementText* t =
+            text(doc.get(), L"abc", {{L"font-size", L"20px"}, {L"transform", L"translate(5,7) rotate(90)"}});
         t->setRotate(90);
         t->resetPath(false);
         const QRectF laid = t->GetOriginalPath().boundingRect();

@@ -11,8 +11,7 @@
 
 using namespace textfx;
 
-class TestSvgTextLayout : public QObject
-{
+class TestSvgTextLayout : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CSVGDocument> doc;
@@ -21,14 +20,22 @@ class TestSvgTextLayout : public QObject
     static QString flagsOf(CSVGElementTextContent* c)
     {
         QStringList set;
-        if (c->isRegular()) set << "regular";
-        if (c->isBold()) set << "bold";
-        if (c->isItalic()) set << "italic";
-        if (c->isMedium()) set << "medium";
-        if (c->isBlack()) set << "black";
-        if (c->isMediumItalic()) set << "mediumItalic";
-        if (c->isBoldItalic()) set << "boldItalic";
-        if (c->isBlackItalic()) set << "blackItalic";
+        if (c->isRegular())
+            set << "regular";
+        if (c->isBold())
+            set << "bold";
+        if (c->isItalic())
+            set << "italic";
+        if (c->isMedium())
+            set << "medium";
+        if (c->isBlack())
+            set << "black";
+        if (c->isMediumItalic())
+            set << "mediumItalic";
+        if (c->isBoldItalic())
+            set << "boldItalic";
+        if (c->isBlackItalic())
+            set << "blackItalic";
         return set.join(',');
     }
 
@@ -39,8 +46,7 @@ class TestSvgTextLayout : public QObject
     // A run of the test family at 20 pixels laid out at (x, y).
     CSVGElementTextContent* laidOut(const std::wstring& value, float x, float y, Attributes extra = {})
     {
-        CSVGElementTextContent* c =
-            run(doc.get(), value, {{L"font-size", L"20px"}});
+        CSVGElementTextContent* c = run(doc.get(), value, {{L"font-size", L"20px"}});
         c->setAttribute(L"font-family", family().toStdWString(), false);
         for (const auto& a : extra)
             c->setAttribute(a.first, a.second, false);
@@ -121,16 +127,26 @@ private slots:
     {
         QTest::addColumn<QString>("style");
         QTest::addColumn<QString>("flags");
-        QTest::newRow("italic") << "italic" << "italic";
-        QTest::newRow("Bold") << "Bold" << "bold";
-        QTest::newRow("regular") << "regular" << "regular";
-        QTest::newRow("MEDIUM") << "MEDIUM" << "medium";
-        QTest::newRow("black") << "black" << "black";
-        QTest::newRow("MediumItalic") << "MediumItalic" << "mediumItalic";
-        QTest::newRow("BoldItalic") << "BoldItalic" << "boldItalic";
-        QTest::newRow("blackitalic") << "blackitalic" << "blackItalic";
-        QTest::newRow("Bold Italic with a space") << "Bold Italic" << "";
-        QTest::newRow("unknown") << "oblique" << "";
+        QTest::newRow("italic") << "italic"
+                                << "italic";
+        QTest::newRow("Bold") << "Bold"
+                              << "bold";
+        QTest::newRow("regular") << "regular"
+                                 << "regular";
+        QTest::newRow("MEDIUM") << "MEDIUM"
+                                << "medium";
+        QTest::newRow("black") << "black"
+                               << "black";
+        QTest::newRow("MediumItalic") << "MediumItalic"
+                                      << "mediumItalic";
+        QTest::newRow("BoldItalic") << "BoldItalic"
+                                    << "boldItalic";
+        QTest::newRow("blackitalic") << "blackitalic"
+                                     << "blackItalic";
+        QTest::newRow("Bold Italic with a space") << "Bold Italic"
+                                                  << "";
+        QTest::newRow("unknown") << "oblique"
+                                 << "";
     }
     void fontStyle()
     {
@@ -147,8 +163,10 @@ private slots:
     void familyDecorationAndSpacing()
     {
         CSVGElementTextContent* c = run(doc.get(), L"a",
-                                        {{L"text-decoration", L"underline"}, {L"letter-spacing", L"2.5"},
-                                         {L"leading", L"4"}, {L"json-font-id", L"f-7"}});
+                                        {{L"text-decoration", L"underline"},
+                                         {L"letter-spacing", L"2.5"},
+                                         {L"leading", L"4"},
+                                         {L"json-font-id", L"f-7"}});
         c->ResetTextFont(L"", 0, 0);
         QVERIFY(c->isUnderline());
         QCOMPARE(c->getFontFamily(), std::wstring());  // no fallback family here
@@ -314,8 +332,8 @@ private slots:
         bool diagonal = false;
         for (int i = 1; i < crossed.elementCount(); ++i) {
             const QPainterPath::Element from = crossed.elementAt(i - 1), to = crossed.elementAt(i);
-            if (to.isLineTo() && near(from.x, box.left()) && near(from.y, box.top()) && near(to.x, box.right()) &&
-                near(to.y, box.bottom()))
+            if (to.isLineTo() && near(from.x, box.left()) && near(from.y, box.top()) && near(to.x, box.right())
+                && near(to.y, box.bottom()))
                 diagonal = true;
         }
         QVERIFY(diagonal);
@@ -331,8 +349,8 @@ private slots:
         CSVGElementTextContent* plain = laidOut(L"ab\nc", 0, 0);
         CSVGElementTextContent* spaced = laidOut(L"ab\nc", 0, 0, {{L"letter-spacing", L"2"}});
         for (int i : {1, 2, 4})
-            QVERIFY(near(spaced->getBaseBoundingRects().value(i).width, plain->getBaseBoundingRects().value(i).width + 2,
-                         1e-3));
+            QVERIFY(near(spaced->getBaseBoundingRects().value(i).width,
+                         plain->getBaseBoundingRects().value(i).width + 2, 1e-3));
         QVERIFY(near(spaced->getGlyphOrigins().value(2).x(), plain->getGlyphOrigins().value(2).x() + 2, 1e-3));
         QCOMPARE(spaced->getLineWidths().value(1), plain->getLineWidths().value(1) + 4);
     }
@@ -424,8 +442,8 @@ private slots:
         QVERIFY(near(part.x, p.boundingRect().x() - whole.boundingRect().width(), 1e-3));
         QVERIFY(near(part.width, p.boundingRect().width(), 1e-3));
         c->setAttribute(L"text-anchor", L"middle", true);
-        QVERIFY(near(c->GetTextBox(L"abcd", 5, 30).x, whole.boundingRect().x() - whole.boundingRect().width() / 2,
-                     1e-3));
+        QVERIFY(
+            near(c->GetTextBox(L"abcd", 5, 30).x, whole.boundingRect().x() - whole.boundingRect().width() / 2, 1e-3));
     }
 
     void selectionTouchingACaretBox()
@@ -494,8 +512,8 @@ private slots:
         const QRectF B = all.boundingRect();
         c->updateMatForRect(QTransform::fromScale(2, 2));
         for (int k : c->getBaseBoundingRects().keys()) {
-            const CSVGRectF expected =
-                CSVGElementTextContent::transformTextEditRect(c->getBaseBoundingRects().value(k), QTransform::fromScale(2, 2));
+            const CSVGRectF expected = CSVGElementTextContent::transformTextEditRect(c->getBaseBoundingRects().value(k),
+                                                                                     QTransform::fromScale(2, 2));
             QVERIFY(nearRect(qr(c->getBoundingRects().value(k)), qr(expected).translated(-B.x(), -B.y()), 1e-4));
         }
         QVERIFY(nearRect(c->GetPaths().value(1).boundingRect(), outlines.value(1).boundingRect().translated(5, 0),

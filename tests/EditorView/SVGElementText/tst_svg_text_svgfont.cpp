@@ -18,8 +18,7 @@ const QString kLowC = QStringLiteral("M0 -100 L200 -100 L200 300 L0 300 Z");
 
 }  // namespace
 
-class TestSvgTextSvgFont : public QObject
-{
+class TestSvgTextSvgFont : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CSVGDocument> doc;
@@ -50,7 +49,8 @@ private slots:
                         {QStringLiteral("x"), QStringLiteral("300"), kTallB}});
         // A face without units per em.
         installSvgFont(QStringLiteral("no-upem"), QString(), QStringLiteral("800"), QStringLiteral("200"),
-                       QStringLiteral("600"), QStringLiteral("700"), {{QStringLiteral("a"), QStringLiteral("500"), kSquareA}});
+                       QStringLiteral("600"), QStringLiteral("700"),
+                       {{QStringLiteral("a"), QStringLiteral("500"), kSquareA}});
     }
     void init() { doc.reset(new CSVGDocument); }
     void cleanup() { doc.reset(); }
@@ -100,7 +100,7 @@ private slots:
     void mostRecentGlyphEntryWins()
     {
         CSVGElementTextContent* c = svgRun(L"xa");
-        QVERIFY(near(c->getGlyphOrigins().value(2).x(), 15, 1e-4));  // advance 300
+        QVERIFY(near(c->getGlyphOrigins().value(2).x(), 15, 1e-4));                  // advance 300
         QVERIFY(near(c->getBasePaths().value(1).boundingRect().width(), 15, 1e-4));  // the tall outline
     }
 

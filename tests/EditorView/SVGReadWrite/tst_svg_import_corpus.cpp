@@ -102,9 +102,10 @@ QImage reference(const QByteArray& svg, Mode mode, QString& error)
     }
     QProcess rsvg;
     // English is the language the program chooses switch children by.
-    rsvg.start(referenceRenderer(), {QStringLiteral("-l"), QStringLiteral("en"), QStringLiteral("-s"), css, QStringLiteral("-z"), QString::number(kZoom),
-                                     QStringLiteral("-b"), QStringLiteral("white"), QStringLiteral("-f"),
-                                     QStringLiteral("png"), QStringLiteral("-o"), out, in});
+    rsvg.start(referenceRenderer(),
+               {QStringLiteral("-l"), QStringLiteral("en"), QStringLiteral("-s"), css, QStringLiteral("-z"),
+                QString::number(kZoom), QStringLiteral("-b"), QStringLiteral("white"), QStringLiteral("-f"),
+                QStringLiteral("png"), QStringLiteral("-o"), out, in});
     if (!rsvg.waitForFinished(60000) || rsvg.exitCode() != 0) {
         error = QString::fromUtf8(rsvg.readAllStandardError());
         return QImage();
@@ -115,8 +116,8 @@ QImage reference(const QByteArray& svg, Mode mode, QString& error)
 bool isContainer(CSVGElement* e)
 {
     const unsigned short t = e->getNodeType();
-    return t == SVGNode::G || t == SVGNode::Distort ||
-           (t == SVGNode::Merge && (e->getMergeType() == MERGE_ATTACH || e->getMergeType() == MERGE_FLATTEN));
+    return t == SVGNode::G || t == SVGNode::Distort
+           || (t == SVGNode::Merge && (e->getMergeType() == MERGE_ATTACH || e->getMergeType() == MERGE_FLATTEN));
 }
 
 void collectLeaves(CSVGElement* e, std::vector<CSVGElementShape*>& out)
@@ -188,8 +189,8 @@ std::vector<bool> inked(const QImage& image, Mode mode)
             if (!dark[size_t(y) * w + x])
                 continue;
             const bool border = x == 0 || y == 0 || x == w - 1 || y == h - 1;
-            edge[size_t(y) * w + x] = border || !dark[size_t(y) * w + x - 1] || !dark[size_t(y) * w + x + 1] ||
-                                      !dark[size_t(y - 1) * w + x] || !dark[size_t(y + 1) * w + x];
+            edge[size_t(y) * w + x] = border || !dark[size_t(y) * w + x - 1] || !dark[size_t(y) * w + x + 1]
+                                      || !dark[size_t(y - 1) * w + x] || !dark[size_t(y + 1) * w + x];
         }
     }
     return edge;
@@ -251,7 +252,10 @@ bool sameOutlines(const QImage& a, const QImage& b, Mode mode, const QString& na
 {
     if (a.size() != b.size()) {
         message = QStringLiteral("sizes differ: %1x%2 and %3x%4")
-                      .arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
+                      .arg(a.width())
+                      .arg(a.height())
+                      .arg(b.width())
+                      .arg(b.height());
         return false;
     }
     const int w = a.width(), h = a.height();
@@ -264,9 +268,16 @@ bool sameOutlines(const QImage& a, const QImage& b, Mode mode, const QString& na
     const QString base = QDir::temp().filePath(QStringLiteral("dorvik-svg-%1").arg(name));
     a.save(base + QStringLiteral("-reference.png"));
     b.save(base + QStringLiteral("-program.png"));
-    message = QStringLiteral("%1 reference pixels without program ink near them (first at %2,%3), %4 program pixels "
-                             "without reference ink near them (first at %5,%6); drawings kept as %7-*.png")
-                  .arg(strayA).arg(firstA.x()).arg(firstA.y()).arg(strayB).arg(firstB.x()).arg(firstB.y()).arg(base);
+    message = QStringLiteral(
+                  "%1 reference pixels without program ink near them (first at %2,%3), %4 program pixels "
+                  "without reference ink near them (first at %5,%6); drawings kept as %7-*.png")
+                  .arg(strayA)
+                  .arg(firstA.x())
+                  .arg(firstA.y())
+                  .arg(strayB)
+                  .arg(firstB.x())
+                  .arg(firstB.y())
+                  .arg(base);
     return false;
 }
 
@@ -285,8 +296,8 @@ QVector<QRectF> leafBoxes(CSVGDocument& doc)
 
 bool nearRect(const QRectF& a, const QRectF& b, double tolerance)
 {
-    return qAbs(a.x() - b.x()) <= tolerance && qAbs(a.y() - b.y()) <= tolerance &&
-           qAbs(a.width() - b.width()) <= tolerance && qAbs(a.height() - b.height()) <= tolerance;
+    return qAbs(a.x() - b.x()) <= tolerance && qAbs(a.y() - b.y()) <= tolerance
+           && qAbs(a.width() - b.width()) <= tolerance && qAbs(a.height() - b.height()) <= tolerance;
 }
 
 int elementCount(CSVGDocument& doc)
@@ -349,8 +360,8 @@ QByteArray textPage(const QString& content)
 {
     return (QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\" "
                            "font-family=\"DejaVu Sans\" font-size=\"20\"><rect class=\"frame\" x=\"0\" y=\"0\" "
-                           "width=\"200\" height=\"200\" fill=\"none\" stroke=\"black\" stroke-width=\"2\"/>") +
-            content + QStringLiteral("</svg>"))
+                           "width=\"200\" height=\"200\" fill=\"none\" stroke=\"black\" stroke-width=\"2\"/>")
+            + content + QStringLiteral("</svg>"))
         .toUtf8();
 }
 
@@ -385,37 +396,33 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("svg namespace prefix") << "svg-prefix.svg" << int(Outline) << true;
     QTest::newRow("transform grammar: spaces, commas, signs") << "transform-syntax.svg" << int(Outline) << true;
     QTest::newRow("transform in a style text") << "transform-in-style.svg" << int(Area) << true;
-    QTest::newRow("nested svg sized by its parent, inherited clip-rule") << "nested-svg-sizes.svg" << int(Area)
-                                                                           << true;
+    QTest::newRow("nested svg sized by its parent, inherited clip-rule") << "nested-svg-sizes.svg" << int(Area) << true;
     QTest::newRow("hidden content, a visible child of a hidden group") << "hidden-content.svg" << int(Area) << true;
     QTest::newRow("invalid shapes are not drawn") << "invalid-shapes.svg" << int(Outline) << true;
     QTest::newRow("texts from drawing programs: tspans, links, named sizes, shifts")
         << "text-wild.svg" << int(Area) << true;
     QTest::newRow("kerned pairs, anchored at the end") << "text-kerning.svg" << int(Area) << true;
-    QTest::newRow("nested tspans, tspan lines, shifts, sizes, families, spacing") << "text-tspans.svg" << int(Area)
-                                                                                  << true;
+    QTest::newRow("nested tspans, tspan lines, shifts, sizes, families, spacing")
+        << "text-tspans.svg" << int(Area) << true;
     QTest::newRow("anchors: own, in style, inherited, over tspans") << "text-anchors.svg" << int(Area) << true;
     QTest::newRow("decorations: under, over, through, on a tspan") << "text-decoration.svg" << int(Area) << true;
-    QTest::newRow("weights, relative sizes, em spacing, baseline shifts") << "text-baselines.svg" << int(Area)
-                                                                         << true;
+    QTest::newRow("weights, relative sizes, em spacing, baseline shifts") << "text-baselines.svg" << int(Area) << true;
     if (withUnrendered) {
         QTest::newRow("textLength: spacing, spacing and glyphs, squeezed") << "text-length.svg" << int(Area) << true;
         QTest::newRow("dominant and alignment baselines") << "text-dominant-baseline.svg" << int(Area) << true;
     }
     QTest::newRow("writing modes: tb, vertical-rl, upright ideographs") << "text-vertical.svg" << int(Area) << true;
-    QTest::newRow("vertical columns: tspans with a position of their own") << "text-vertical-columns.svg" << int(Area)
-                                                                           << true;
+    QTest::newRow("vertical columns: tspans with a position of their own")
+        << "text-vertical-columns.svg" << int(Area) << true;
     QTest::newRow("font shorthand in style texts, font-stretch") << "text-font-shorthand.svg" << int(Area) << true;
     QTest::newRow("written before: ; path data") << "old-semicolon-paths.svg" << int(Outline) << true;
     QTest::newRow("written before: text with its runs") << "old-text-runs.svg" << int(Area) << false;
-    QTest::newRow("written before: picture placed by its transform") << "old-image-box.svg" << int(Outline)
-                                                                      << false;
+    QTest::newRow("written before: picture placed by its transform") << "old-image-box.svg" << int(Outline) << false;
 }
 
 }  // namespace
 
-class TestSvgImportCorpus : public QObject
-{
+class TestSvgImportCorpus : public QObject {
     Q_OBJECT
 
 private slots:
@@ -465,9 +472,15 @@ private slots:
         for (int i = 0; i < boxes.size(); ++i)
             QVERIFY2(nearRect(again[i], boxes[i], 0.01),
                      qPrintable(QStringLiteral("leaf %1: %2,%3 %4x%5 became %6,%7 %8x%9")
-                                    .arg(i).arg(boxes[i].x()).arg(boxes[i].y()).arg(boxes[i].width())
-                                    .arg(boxes[i].height()).arg(again[i].x()).arg(again[i].y())
-                                    .arg(again[i].width()).arg(again[i].height())));
+                                    .arg(i)
+                                    .arg(boxes[i].x())
+                                    .arg(boxes[i].y())
+                                    .arg(boxes[i].width())
+                                    .arg(boxes[i].height())
+                                    .arg(again[i].x())
+                                    .arg(again[i].y())
+                                    .arg(again[i].width())
+                                    .arg(again[i].height())));
         // Saving what was reopened writes the same geometry again.
         CSVGDocument third;
         third.LoadFromBuff(second.ToFileXml(), QString());
@@ -484,9 +497,9 @@ private slots:
         const QImage written = reference(QString::fromStdWString(saved).toUtf8(), Mode(mode), error);
         QVERIFY2(!original.isNull() && !written.isNull(), qPrintable(error));
         QString message;
-        QVERIFY2(sameOutlines(original, written, Mode(mode), QFileInfo(file).baseName() + QStringLiteral("-saved"),
-                              message),
-                 qPrintable(message));
+        QVERIFY2(
+            sameOutlines(original, written, Mode(mode), QFileInfo(file).baseName() + QStringLiteral("-saved"), message),
+            qPrintable(message));
     }
 
     // What the program writes reads back to the same document: a second
@@ -504,8 +517,8 @@ private slots:
         const QStringList a = canonical(saved);
         const QStringList b = canonical(again);
         if (a != b)
-            qInfo().noquote() << "first save:" << QString::fromStdWString(saved) << "\nsecond save:"
-                              << QString::fromStdWString(again);
+            qInfo().noquote() << "first save:" << QString::fromStdWString(saved)
+                              << "\nsecond save:" << QString::fromStdWString(again);
         QCOMPARE(b, a);
         QCOMPARE(textCharacters(again), textCharacters(saved));
     }
@@ -514,8 +527,9 @@ private slots:
     // of saves (the end tag's indent is no part of them).
     void titleAndDescriptionKeepTheirCharacters()
     {
-        const QByteArray page = textPage(QStringLiteral("<title>My drawing</title><desc>Two words</desc>"
-                                                        "<rect x=\"10\" y=\"10\" width=\"20\" height=\"20\"/>"));
+        const QByteArray page =
+            textPage(QStringLiteral("<title>My drawing</title><desc>Two words</desc>"
+                                    "<rect x=\"10\" y=\"10\" width=\"20\" height=\"20\"/>"));
         CSVGDocument first;
         load(first, page);
         const std::wstring saved = first.ToFileXml();
@@ -549,8 +563,8 @@ private slots:
                                       << QStringList{"Abc"};
         QTest::newRow("anchor middle") << "<text x=\"100\" y=\"50\" text-anchor=\"middle\">Mid</text>"
                                        << QStringList{"Mid"};
-        QTest::newRow("anchor end in style") << "<text x=\"190\" y=\"50\" style=\"text-anchor:end\">End</text>"
-                                             << QStringList{"End"};
+        QTest::newRow("anchor end in style")
+            << "<text x=\"190\" y=\"50\" style=\"text-anchor:end\">End</text>" << QStringList{"End"};
         QTest::newRow("anchor with tspans") << "<text x=\"100\" y=\"50\" text-anchor=\"end\"><tspan>ab</tspan>"
                                                "<tspan x=\"100\" y=\"80\">cd</tspan></text>"
                                             << QStringList{"abcd"};
@@ -578,11 +592,10 @@ private slots:
             << "<text x=\"10\" y=\"40\">a<tspan textLength=\"80\">bc</tspan>d</text>" << QStringList{"abcd"};
         QTest::newRow("font-stretch") << "<text x=\"10\" y=\"40\" font-stretch=\"condensed\">Narrow</text>"
                                       << QStringList{"Narrow"};
-        QTest::newRow("dominant-baseline") << "<text x=\"10\" y=\"40\" dominant-baseline=\"central\">Mid</text>"
-                                           << QStringList{"Mid"};
+        QTest::newRow("dominant-baseline")
+            << "<text x=\"10\" y=\"40\" dominant-baseline=\"central\">Mid</text>" << QStringList{"Mid"};
         QTest::newRow("alignment-baseline of a tspan")
-            << "<text x=\"10\" y=\"40\">a<tspan alignment-baseline=\"hanging\">b</tspan></text>"
-            << QStringList{"ab"};
+            << "<text x=\"10\" y=\"40\">a<tspan alignment-baseline=\"hanging\">b</tspan></text>" << QStringList{"ab"};
     }
 
     void textFeaturesReachAFixedPoint()
@@ -601,15 +614,15 @@ private slots:
         const QRegularExpression slant(QStringLiteral("font-style:\\s*([^;\"]*)"));
         for (auto it = slant.globalMatch(QString::fromStdWString(saved)); it.hasNext();) {
             const QString value = it.next().captured(1).trimmed();
-            QVERIFY2(value == QLatin1String("normal") || value == QLatin1String("italic") ||
-                         value == QLatin1String("oblique"),
+            QVERIFY2(value == QLatin1String("normal") || value == QLatin1String("italic")
+                         || value == QLatin1String("oblique"),
                      qPrintable(value));
         }
         const QStringList a = canonical(saved);
         const QStringList b = canonical(again);
         if (a != b)
-            qInfo().noquote() << "first save:" << QString::fromStdWString(saved) << "\nsecond save:"
-                              << QString::fromStdWString(again);
+            qInfo().noquote() << "first save:" << QString::fromStdWString(saved)
+                              << "\nsecond save:" << QString::fromStdWString(again);
         QCOMPARE(b, a);
         // What was written draws in the reference renderer as the page did.
         QString error;
@@ -636,19 +649,33 @@ private slots:
         QTest::addColumn<QString>("baseline");
         QTest::addColumn<bool>("tspanMoves");
         QTest::addColumn<bool>("restMoves");
-        QTest::newRow("middle") << "dominant-baseline=\"middle\"" << "" << "middle" << true << true;
-        QTest::newRow("central in a style text") << "style=\"dominant-baseline:central\"" << "" << "central" << true
-                                                 << true;
-        QTest::newRow("hanging") << "dominant-baseline=\"hanging\"" << "" << "hanging" << true << true;
-        QTest::newRow("text-before-edge") << "dominant-baseline=\"text-before-edge\"" << "" << "top" << true << true;
-        QTest::newRow("ideographic") << "dominant-baseline=\"ideographic\"" << "" << "bottom" << true << true;
-        QTest::newRow("alignment-baseline of a tspan") << "" << "alignment-baseline=\"middle\"" << "middle" << true
-                                                       << false;
-        QTest::newRow("alignment-baseline on the text does nothing")
-            << "alignment-baseline=\"middle\"" << "" << "alphabetic" << false << false;
-        QTest::newRow("a tspan back on the alphabetic baseline")
-            << "dominant-baseline=\"central\"" << "dominant-baseline=\"alphabetic\"" << "central" << false << true;
-        QTest::newRow("inherited from a group") << "group" << "" << "central" << true << true;
+        QTest::newRow("middle") << "dominant-baseline=\"middle\""
+                                << ""
+                                << "middle" << true << true;
+        QTest::newRow("central in a style text") << "style=\"dominant-baseline:central\""
+                                                 << ""
+                                                 << "central" << true << true;
+        QTest::newRow("hanging") << "dominant-baseline=\"hanging\""
+                                 << ""
+                                 << "hanging" << true << true;
+        QTest::newRow("text-before-edge") << "dominant-baseline=\"text-before-edge\""
+                                          << ""
+                                          << "top" << true << true;
+        QTest::newRow("ideographic") << "dominant-baseline=\"ideographic\""
+                                     << ""
+                                     << "bottom" << true << true;
+        QTest::newRow("alignment-baseline of a tspan") << ""
+                                                       << "alignment-baseline=\"middle\""
+                                                       << "middle" << true << false;
+        QTest::newRow("alignment-baseline on the text does nothing") << "alignment-baseline=\"middle\""
+                                                                     << ""
+                                                                     << "alphabetic" << false << false;
+        QTest::newRow("a tspan back on the alphabetic baseline") << "dominant-baseline=\"central\""
+                                                                 << "dominant-baseline=\"alphabetic\""
+                                                                 << "central" << false << true;
+        QTest::newRow("inherited from a group") << "group"
+                                                << ""
+                                                << "central" << true << true;
     }
     void baselinesPlaceTheGlyphs()
     {
@@ -705,7 +732,10 @@ private slots:
             const qreal dy = moved[i].top() - plain[i].top();
             QVERIFY2(qAbs(dy - expected) < 0.05 && qAbs(moved[i].left() - plain[i].left()) < 0.05,
                      qPrintable(QStringLiteral("glyph %1 moved by %2,%3 instead of 0,%4")
-                                    .arg(i).arg(moved[i].left() - plain[i].left()).arg(dy).arg(expected)));
+                                    .arg(i)
+                                    .arg(moved[i].left() - plain[i].left())
+                                    .arg(dy)
+                                    .arg(expected)));
         }
     }
 
@@ -718,12 +748,18 @@ private slots:
         QTest::addColumn<QString>("anchor");
         QTest::addColumn<QString>("adjust");
         QTest::addColumn<double>("length");
-        QTest::newRow("spacing, wider") << "start" << "spacing" << 150.0;
-        QTest::newRow("spacing, narrower") << "start" << "spacing" << 40.0;
-        QTest::newRow("spacing, middle") << "middle" << "spacing" << 150.0;
-        QTest::newRow("spacing, end") << "end" << "spacing" << 90.0;
-        QTest::newRow("glyphs, wider") << "start" << "spacingAndGlyphs" << 150.0;
-        QTest::newRow("glyphs, end") << "end" << "spacingAndGlyphs" << 40.0;
+        QTest::newRow("spacing, wider") << "start"
+                                        << "spacing" << 150.0;
+        QTest::newRow("spacing, narrower") << "start"
+                                           << "spacing" << 40.0;
+        QTest::newRow("spacing, middle") << "middle"
+                                         << "spacing" << 150.0;
+        QTest::newRow("spacing, end") << "end"
+                                      << "spacing" << 90.0;
+        QTest::newRow("glyphs, wider") << "start"
+                                       << "spacingAndGlyphs" << 150.0;
+        QTest::newRow("glyphs, end") << "end"
+                                     << "spacingAndGlyphs" << 40.0;
     }
     void setLengthsAreApplied()
     {
@@ -733,8 +769,9 @@ private slots:
         const double x = 100;
         auto laidOut = [&](const QString& extra) {
             auto doc = std::make_unique<CSVGDocument>();
-            load(*doc, textPage(QStringLiteral("<text x=\"100\" y=\"100\" text-anchor=\"%1\" %2>Wave</text>")
-                                    .arg(anchor, extra)));
+            load(*doc,
+                 textPage(
+                     QStringLiteral("<text x=\"100\" y=\"100\" text-anchor=\"%1\" %2>Wave</text>").arg(anchor, extra)));
             return doc;
         };
         auto textOf = [](CSVGDocument& doc) {
@@ -784,9 +821,12 @@ private slots:
         QTest::addColumn<QString>("anchor");
         QTest::addColumn<QString>("adjust");
         QTest::addColumn<double>("length");
-        QTest::newRow("spacing, wider") << "start" << "spacing" << 90.0;
-        QTest::newRow("spacing, narrower, middle") << "middle" << "spacing" << 20.0;
-        QTest::newRow("glyphs, end") << "end" << "spacingAndGlyphs" << 80.0;
+        QTest::newRow("spacing, wider") << "start"
+                                        << "spacing" << 90.0;
+        QTest::newRow("spacing, narrower, middle") << "middle"
+                                                   << "spacing" << 20.0;
+        QTest::newRow("glyphs, end") << "end"
+                                     << "spacingAndGlyphs" << 80.0;
     }
     void tspanLengthsSpreadTheirCharacters()
     {
@@ -812,7 +852,8 @@ private slots:
             return out;
         };
         const QList<QRectF> plain = spans(QString());
-        const QList<QRectF> set = spans(QStringLiteral("textLength=\"%1\" lengthAdjust=\"%2\"").arg(length).arg(adjust));
+        const QList<QRectF> set =
+            spans(QStringLiteral("textLength=\"%1\" lengthAdjust=\"%2\"").arg(length).arg(adjust));
         QCOMPARE(plain.size(), 3);
         QCOMPARE(set.size(), 3);
         QVERIFY2(qAbs(set[1].width() - length) < 0.05, qPrintable(QString::number(set[1].width())));
@@ -835,10 +876,14 @@ private slots:
     {
         QTest::addColumn<QString>("anchor");
         QTest::addColumn<QString>("mode");
-        QTest::newRow("start, tb") << "start" << "tb";
-        QTest::newRow("middle, vertical-rl") << "middle" << "vertical-rl";
-        QTest::newRow("end, vertical-lr") << "end" << "vertical-lr";
-        QTest::newRow("end, tb-rl in a style text") << "end" << "style";
+        QTest::newRow("start, tb") << "start"
+                                   << "tb";
+        QTest::newRow("middle, vertical-rl") << "middle"
+                                             << "vertical-rl";
+        QTest::newRow("end, vertical-lr") << "end"
+                                          << "vertical-lr";
+        QTest::newRow("end, tb-rl in a style text") << "end"
+                                                    << "style";
     }
     void verticalLinesAreTheHorizontalOnesTurned()
     {
@@ -848,8 +893,9 @@ private slots:
                                                                 : QStringLiteral("writing-mode=\"%1\"").arg(mode);
         auto inkOf = [&](const QString& extra) {
             CSVGDocument doc;
-            load(doc, textPage(QStringLiteral("<text x=\"100\" y=\"100\" text-anchor=\"%1\" %2>Turn</text>")
-                                   .arg(anchor, extra)));
+            load(doc,
+                 textPage(
+                     QStringLiteral("<text x=\"100\" y=\"100\" text-anchor=\"%1\" %2>Turn</text>").arg(anchor, extra)));
             QRectF ink;
             for (CSVGElementShape* leaf : leaves(doc))
                 if (leaf->getNodeType() == SVGNode::Text)
@@ -860,10 +906,13 @@ private slots:
         const QRectF down = inkOf(vertical);
         QVERIFY(!across.isEmpty() && !down.isEmpty());
         // Along the line: the same extents from the position.
-        QVERIFY2(qAbs((down.top() - 100) - (across.left() - 100)) < 0.05 &&
-                     qAbs((down.bottom() - 100) - (across.right() - 100)) < 0.05,
+        QVERIFY2(qAbs((down.top() - 100) - (across.left() - 100)) < 0.05
+                     && qAbs((down.bottom() - 100) - (across.right() - 100)) < 0.05,
                  qPrintable(QStringLiteral("down %1..%2, across %3..%4")
-                                .arg(down.top()).arg(down.bottom()).arg(across.left()).arg(across.right())));
+                                .arg(down.top())
+                                .arg(down.bottom())
+                                .arg(across.left())
+                                .arg(across.right())));
         // Across the line: the height of the glyphs becomes their width.
         QVERIFY(qAbs(down.width() - across.height()) < 0.05);
     }
@@ -957,8 +1006,9 @@ private slots:
             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\" font-size=\"30\">"
             "<rect class=\"frame\" x=\"0\" y=\"0\" width=\"200\" height=\"200\" fill=\"none\" stroke=\"black\"/>"
             "<text id=\"nowhere\" x=\"20\" y=\"60\" font-family=\"No Such Font, Nor This One\">Gone</text></svg>";
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-                                               "none of the fonts No Such Font, Nor This One of text nowhere is installed")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral(
+                                 "none of the fonts No Such Font, Nor This One of text nowhere is installed")));
         CSVGDocument doc;
         load(doc, svg);
         CSVGElementText* text = nullptr;
@@ -979,8 +1029,9 @@ private slots:
     // class as one in their style text would.
     void fontShorthandOfAClassRule()
     {
-        const QByteArray page = textPage(QStringLiteral("<style>.sized { font: italic bold 26px DejaVu Serif }</style>"
-                                                        "<text x=\"10\" y=\"60\" class=\"sized\">Classy</text>"));
+        const QByteArray page =
+            textPage(QStringLiteral("<style>.sized { font: italic bold 26px DejaVu Serif }</style>"
+                                    "<text x=\"10\" y=\"60\" class=\"sized\">Classy</text>"));
         CSVGDocument doc;
         load(doc, page);
         CSVGElementText* text = nullptr;
@@ -1006,11 +1057,13 @@ private slots:
         QTest::addColumn<QString>("gone");
         QTest::newRow("a font shorthand without a size")
             << "<text x=\"10\" y=\"60\" style=\"font: bold DejaVu Serif\">Plain</text>"
-            << "the font shorthand bold DejaVu Serif gives no size and family" << "font:";
+            << "the font shorthand bold DejaVu Serif gives no size and family"
+            << "font:";
         QTest::newRow("textLength of a tspan holding tspans")
             << "<text x=\"10\" y=\"60\"><tspan textLength=\"150\">ab<tspan font-weight=\"bold\">cd</tspan>ef"
                "</tspan></text>"
-            << "the textLength of a tspan that holds tspans is not kept" << "textLength";
+            << "the textLength of a tspan that holds tspans is not kept"
+            << "textLength";
     }
     void unkeptTextFeaturesAreSaidInTheLog()
     {

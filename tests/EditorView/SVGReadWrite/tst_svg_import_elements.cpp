@@ -58,8 +58,7 @@ STRUCT_BRUSH_DATA pen(int id, float thickness, const QList<QPair<QString, int>>&
 
 }  // namespace
 
-class TestSvgImportElements : public QObject
-{
+class TestSvgImportElements : public QObject {
     Q_OBJECT
 
 private slots:
@@ -148,13 +147,48 @@ private slots:
         QTest::addColumn<QString>("strokeOpacity");
         QTest::addColumn<QString>("strokeWidth");
         QTest::addColumn<QString>("dash");
-        QTest::newRow("no marker") << "p1" << "_ct_jc" << "1" << "1" << "1" << "";
-        QTest::newRow("earlier rank wins") << "a_ct_bw_ct_jc" << "_ct_jc" << "1" << "1" << "1" << "";
-        QTest::newRow("ripple") << "a_ct_bw" << "_ct_bw" << "1" << "1" << "1" << "";
-        QTest::newRow("kh reads as yw") << "a_ct_kh" << "_ct_yw" << "0" << "1" << "1" << "20 10";
-        QTest::newRow("print then cut") << "a_ct_pc" << "_ct_pc" << "1" << "0" << "1" << "";
-        QTest::newRow("pen") << "a_ct_hb" << "_ct_hb" << "0" << "1" << "1" << "";
-        QTest::newRow("markers are case-sensitive") << "a_CT_BW" << "_ct_jc" << "1" << "1" << "1" << "";
+        QTest::newRow("no marker") << "p1"
+                                   << "_ct_jc"
+                                   << "1"
+                                   << "1"
+                                   << "1"
+                                   << "";
+        QTest::newRow("earlier rank wins") << "a_ct_bw_ct_jc"
+                                           << "_ct_jc"
+                                           << "1"
+                                           << "1"
+                                           << "1"
+                                           << "";
+        QTest::newRow("ripple") << "a_ct_bw"
+                                << "_ct_bw"
+                                << "1"
+                                << "1"
+                                << "1"
+                                << "";
+        QTest::newRow("kh reads as yw") << "a_ct_kh"
+                                        << "_ct_yw"
+                                        << "0"
+                                        << "1"
+                                        << "1"
+                                        << "20 10";
+        QTest::newRow("print then cut") << "a_ct_pc"
+                                        << "_ct_pc"
+                                        << "1"
+                                        << "0"
+                                        << "1"
+                                        << "";
+        QTest::newRow("pen") << "a_ct_hb"
+                             << "_ct_hb"
+                             << "0"
+                             << "1"
+                             << "1"
+                             << "";
+        QTest::newRow("markers are case-sensitive") << "a_CT_BW"
+                                                    << "_ct_jc"
+                                                    << "1"
+                                                    << "1"
+                                                    << "1"
+                                                    << "";
     }
 
     void markersAndStyles()
@@ -191,14 +225,17 @@ private slots:
         QTest::addColumn<QList<STRUCT_BRUSH_DATA>>("pens");
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("colour");
-        QTest::newRow("first of the width") << QList<STRUCT_BRUSH_DATA>{pen(5, 1.0f, {{"#FF0000", 1}}),
-                                                                        pen(7, 0.5f, {{"#00FF00", 2}, {"#FF0000", 3}})}
-                                            << "7" << "3";
+        QTest::newRow("first of the width")
+            << QList<STRUCT_BRUSH_DATA>{pen(5, 1.0f, {{"#FF0000", 1}}), pen(7, 0.5f, {{"#00FF00", 2}, {"#FF0000", 3}})}
+            << "7"
+            << "3";
         QTest::newRow("only the first of the width is consulted")
             << QList<STRUCT_BRUSH_DATA>{pen(7, 0.5f, {{"#00FF00", 2}}), pen(8, 0.5f, {{"#FF0000", 3}})} << ""
             << "";
-        QTest::newRow("no pen of the width") << QList<STRUCT_BRUSH_DATA>{pen(7, 1.0f, {{"#FF0000", 3}})} << "" << "";
-        QTest::newRow("empty table") << QList<STRUCT_BRUSH_DATA>{} << "" << "";
+        QTest::newRow("no pen of the width") << QList<STRUCT_BRUSH_DATA>{pen(7, 1.0f, {{"#FF0000", 3}})} << ""
+                                             << "";
+        QTest::newRow("empty table") << QList<STRUCT_BRUSH_DATA>{} << ""
+                                     << "";
     }
 
     void penIdentification()
@@ -207,8 +244,9 @@ private slots:
         QFETCH(QString, group);
         QFETCH(QString, colour);
         Common::Instance()->setBrushData(pens);
-        for (const QString& kind : {QStringLiteral("<path d=\"M0 0 L5 5\" stroke=\"#FF0000\" stroke-width=\"0.5\"/>"),
-                                    QStringLiteral("<line x2=\"5\" y2=\"5\" stroke=\"#FF0000\" stroke-width=\"0.5\"/>")}) {
+        for (const QString& kind :
+             {QStringLiteral("<path d=\"M0 0 L5 5\" stroke=\"#FF0000\" stroke-width=\"0.5\"/>"),
+              QStringLiteral("<line x2=\"5\" y2=\"5\" stroke=\"#FF0000\" stroke-width=\"0.5\"/>")}) {
             CSVGDocument doc;
             CSVGElementShape* p = shape(importOne(doc, kind));
             QVERIFY(p);
@@ -220,8 +258,9 @@ private slots:
     void groups()
     {
         CSVGDocument doc;
-        CSVGElement* g = importOne(doc, "<g><rect id=\"a_ct_bw\" width=\"5\" height=\"5\"/><rect x=\"10\" width=\"5\" "
-                                        "height=\"5\"/></g>");
+        CSVGElement* g = importOne(doc,
+                                   "<g><rect id=\"a_ct_bw\" width=\"5\" height=\"5\"/><rect x=\"10\" width=\"5\" "
+                                   "height=\"5\"/></g>");
         QVERIFY(g);
         QCOMPARE(ws(g->getAttribute(L"name")), QStringLiteral("cut_group"));
         QVERIFY(g->getAttribute(L"id").rfind(L"g_", 0) == 0);
@@ -236,7 +275,8 @@ private slots:
         // A marker on the group passes to every descendant.
         QCOMPARE(ws(foil->getChild(0)->getAttribute(L"ctype")), QStringLiteral("_ct_bzy"));
 
-        CSVGElement* moved = importOne(doc, "<g id=\"m\" transform=\"translate(100,0)\"><rect width=\"5\" height=\"5\"/></g>");
+        CSVGElement* moved =
+            importOne(doc, "<g id=\"m\" transform=\"translate(100,0)\"><rect width=\"5\" height=\"5\"/></g>");
         QVERIFY(moved);
         QVERIFY(moved->getAttribute(L"transform").empty());
         QCOMPARE(shape(moved)->getRect(), QRectF(100, 0, 5, 5));
@@ -246,9 +286,10 @@ private slots:
     void foilAttachGroup()
     {
         CSVGDocument doc;
-        CSVGElement* m = importOne(doc, "<g id=\"f_ct_fs\"><path id=\"h\" visibility=\"hidden\" fill=\"#111111\" "
-                                        "d=\"M0 0 L5 0 L5 5 Z\"/><path id=\"v\" fill=\"#222222\" d=\"M0 0 L9 0 L9 "
-                                        "9 Z\"/><path id=\"c_ct_pc\" fill=\"#333333\" d=\"M0 0 L2 0 L2 2 Z\"/></g>");
+        CSVGElement* m = importOne(doc,
+                                   "<g id=\"f_ct_fs\"><path id=\"h\" visibility=\"hidden\" fill=\"#111111\" "
+                                   "d=\"M0 0 L5 0 L5 5 Z\"/><path id=\"v\" fill=\"#222222\" d=\"M0 0 L9 0 L9 "
+                                   "9 Z\"/><path id=\"c_ct_pc\" fill=\"#333333\" d=\"M0 0 L2 0 L2 2 Z\"/></g>");
         QVERIFY(m);
         QCOMPARE(int(m->getNodeType()), int(SVGNode::Merge));
         QCOMPARE(m->getMergeType(), int(MERGE_ATTACH));
@@ -270,8 +311,7 @@ private slots:
         CSVGDocument doc;
         CSVGElement* root = doc.GetRootSVGElement();
         importOne(doc, "<defs><path id=\"src\" d=\"M0 0 L4 0 L4 4 Z\" fill=\"#000000\"/></defs>");
-        CSVGElementShape* copy =
-            shape(importOne(doc, "<use xlink:href=\"#src\" x=\"10\" y=\"20\" fill=\"#FF0000\"/>"));
+        CSVGElementShape* copy = shape(importOne(doc, "<use xlink:href=\"#src\" x=\"10\" y=\"20\" fill=\"#FF0000\"/>"));
         QVERIFY(copy);
         QCOMPARE(ws(copy->getTagName()), QStringLiteral("path"));
         QCOMPARE(ws(copy->getAttribute(L"fill")), QStringLiteral("#FF0000"));
@@ -283,8 +323,9 @@ private slots:
         QCOMPARE(ws(source->getAttribute(L"fill")), QStringLiteral("#000000"));
 
         // Inside a group, a use of a group gets a copy too; two uses, two copies.
-        CSVGElement* g = importOne(doc, "<g id=\"outer\"><use xlink:href=\"#src\" x=\"1\"/>"
-                                        "<use xlink:href=\"#src\" x=\"2\"/></g>");
+        CSVGElement* g = importOne(doc,
+                                   "<g id=\"outer\"><use xlink:href=\"#src\" x=\"1\"/>"
+                                   "<use xlink:href=\"#src\" x=\"2\"/></g>");
         QVERIFY(g);
         QCOMPARE(int(g->getChildCount()), 2);
         QVERIFY(g->getChild(0) != g->getChild(1));
@@ -297,7 +338,8 @@ private slots:
         // Missing target, a use of itself, a use of its own container.
         QVERIFY(!importOne(doc, "<use xlink:href=\"#missing\"/>"));
         QVERIFY(!importOne(doc, "<use id=\"self\" xlink:href=\"#self\"/>"));
-        CSVGElement* g = importOne(doc, "<g id=\"loop\"><rect width=\"2\" height=\"2\"/><use xlink:href=\"#loop\"/></g>");
+        CSVGElement* g =
+            importOne(doc, "<g id=\"loop\"><rect width=\"2\" height=\"2\"/><use xlink:href=\"#loop\"/></g>");
         QVERIFY(g);
         QCOMPARE(int(g->getChildCount()), 1);
         QCOMPARE(doc.GetRootSVGElement()->getChildCount(), 1u);
@@ -318,8 +360,8 @@ private slots:
         QTest::newRow("scaled circle") << "<circle r=\"3e38\" transform=\"scale(2)\"/>" << false << 1;
         QTest::newRow("polygon point") << "<polygon points=\"0,0 1e40,0 0,1\"/>" << false << 1;
         QTest::newRow("text position") << "<text x=\"-1e39\" y=\"5\">a</text>" << false << 1;
-        QTest::newRow("group transform")
-            << "<g transform=\"translate(1e39)\"><rect width=\"1\" height=\"1\"/></g>" << false << 1;
+        QTest::newRow("group transform") << "<g transform=\"translate(1e39)\"><rect width=\"1\" height=\"1\"/></g>"
+                                         << false << 1;
         QTest::newRow("scaled path inside the range")
             << "<path d=\"M3e37 0L0 1\" transform=\"scale(2)\"/>" << true << 0;
         QTest::newRow("group holding one far child")
@@ -351,13 +393,16 @@ private slots:
         // the file gives.
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("named");
-        QTest::newRow("height before x in the file") << "<rect height=\"1e39\" x=\"1e39\" width=\"1\"/>" << "x";
-        QTest::newRow("number before point list") << "<path d=\"M1e39 0 L0 1\" y=\"1e39\"/>" << "y";
-        QTest::newRow("point list before transform")
-            << "<path transform=\"scale(1e39)\" d=\"M1e39 0 L0 1\"/>" << "d";
-        QTest::newRow("stroke width attribute") << "<path stroke-width=\"1e39\" d=\"M0 0 L1 1\"/>" << "stroke-width";
-        QTest::newRow("font size before the transform")
-            << "<text font-size=\"1e39\" transform=\"scale(1e39)\">a</text>" << "font-size";
+        QTest::newRow("height before x in the file") << "<rect height=\"1e39\" x=\"1e39\" width=\"1\"/>"
+                                                     << "x";
+        QTest::newRow("number before point list") << "<path d=\"M1e39 0 L0 1\" y=\"1e39\"/>"
+                                                  << "y";
+        QTest::newRow("point list before transform") << "<path transform=\"scale(1e39)\" d=\"M1e39 0 L0 1\"/>"
+                                                     << "d";
+        QTest::newRow("stroke width attribute") << "<path stroke-width=\"1e39\" d=\"M0 0 L1 1\"/>"
+                                                << "stroke-width";
+        QTest::newRow("font size before the transform") << "<text font-size=\"1e39\" transform=\"scale(1e39)\">a</text>"
+                                                        << "font-size";
     }
 
     void refusalNamesTheFirstAttributeOutOfRange()
@@ -385,10 +430,11 @@ private slots:
     {
         QFETCH(QString, line);
         QFETCH(QRectF, kept);
-        const QString svg = QString("<svg width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">"
-                                    "<clipPath id=\"c\"><rect width=\"10\" height=\"10\"/></clipPath>"
-                                    "<path clip-path=\"url(#c)\" fill=\"none\" stroke=\"black\" d=\"%1\"/>"
-                                    "<rect x=\"90\" y=\"90\" width=\"10\" height=\"10\"/></svg>")
+        const QString svg = QString(
+                                "<svg width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">"
+                                "<clipPath id=\"c\"><rect width=\"10\" height=\"10\"/></clipPath>"
+                                "<path clip-path=\"url(#c)\" fill=\"none\" stroke=\"black\" d=\"%1\"/>"
+                                "<rect x=\"90\" y=\"90\" width=\"10\" height=\"10\"/></svg>")
                                 .arg(line);
         CSVGDocument doc;
         QVERIFY(doc.LoadFromBuff(svg.toStdWString(), QStringLiteral("Design")));
@@ -411,8 +457,10 @@ private slots:
         const double unit = frame.width() / 10;
         const QPointF origin = frame.topLeft() - QPointF(90, 90) * unit;
         const QRectF box = boxes.first();
-        QVERIFY2(std::abs(box.left() - (origin.x() + kept.left() * unit)) <= 0.5 * unit, qPrintable(QString::number(box.left())));
-        QVERIFY2(std::abs(box.right() - (origin.x() + kept.right() * unit)) <= 0.5 * unit, qPrintable(QString::number(box.right())));
+        QVERIFY2(std::abs(box.left() - (origin.x() + kept.left() * unit)) <= 0.5 * unit,
+                 qPrintable(QString::number(box.left())));
+        QVERIFY2(std::abs(box.right() - (origin.x() + kept.right() * unit)) <= 0.5 * unit,
+                 qPrintable(QString::number(box.right())));
         QVERIFY(std::abs(box.top() - (origin.y() + kept.top() * unit)) <= 0.5 * unit);
     }
 
@@ -451,7 +499,8 @@ private slots:
         // hundred bytes, unless the copies stop at the limit.
         QString chain = "<svg><defs><rect id=\"l0\" width=\"1\" height=\"1\"/>";
         for (int level = 1; level <= 20; ++level)
-            chain += QString("<g id=\"l%1\"><use href=\"#l%2\"/><use href=\"#l%2\" x=\"1\"/></g>").arg(level).arg(level - 1);
+            chain +=
+                QString("<g id=\"l%1\"><use href=\"#l%2\"/><use href=\"#l%2\" x=\"1\"/></g>").arg(level).arg(level - 1);
         chain += "</defs><use href=\"#l20\"/></svg>";
         QTest::newRow("a chain doubling at every level stops at the copy limit") << chain << 100 << false << 100;
     }
@@ -501,7 +550,8 @@ private slots:
         QFETCH(QString, tag);
         CSVGDocument doc;
         CSVGElement* g = importOne(doc, QString("<%1 id=\"old\"><rect width=\"3\" height=\"3\"/><rect x=\"5\" "
-                                                "width=\"3\" height=\"3\"/></%1>").arg(tag));
+                                                "width=\"3\" height=\"3\"/></%1>")
+                                            .arg(tag));
         QVERIFY(g);
         QCOMPARE(ws(g->getTagName()), QStringLiteral("g"));
         // The new group is normalised as a container, which renames it once more.
@@ -555,20 +605,20 @@ private slots:
             << "width=\"100mm\" height=\"50mm\" viewBox=\"0 0 100 50\""
             << "<rect x=\"10\" y=\"10\" width=\"20\" height=\"10\"/>" << QSizeF(20 * mm, 10 * mm);
         QTest::newRow("one side in centimetres")
-            << "width=\"10cm\" viewBox=\"0 0 100 50\"" << "<rect x=\"10\" y=\"10\" width=\"20\" height=\"10\"/>"
-            << QSizeF(20 * mm, 10 * mm);
-        QTest::newRow("points with a viewBox")
-            << "width=\"144pt\" height=\"72pt\" viewBox=\"0 0 72 36\""
-            << "<path d=\"M0 0 L36 0 L36 18 Z\"/>" << QSizeF(72, 36);
+            << "width=\"10cm\" viewBox=\"0 0 100 50\""
+            << "<rect x=\"10\" y=\"10\" width=\"20\" height=\"10\"/>" << QSizeF(20 * mm, 10 * mm);
+        QTest::newRow("points with a viewBox") << "width=\"144pt\" height=\"72pt\" viewBox=\"0 0 72 36\""
+                                               << "<path d=\"M0 0 L36 0 L36 18 Z\"/>" << QSizeF(72, 36);
         QTest::newRow("inches without a viewBox: px at 96 per inch")
-            << "width=\"4in\" height=\"2in\"" << "<circle cx=\"50\" cy=\"50\" r=\"48\"/>" << QSizeF(72, 72);
+            << "width=\"4in\" height=\"2in\""
+            << "<circle cx=\"50\" cy=\"50\" r=\"48\"/>" << QSizeF(72, 72);
         QTest::newRow("moved and scaled content keeps its own transform")
             << "width=\"100mm\" height=\"100mm\" viewBox=\"0 0 100 100\""
             << "<rect transform=\"translate(5 5) scale(2)\" width=\"10\" height=\"5\"/>" << QSizeF(20 * mm, 10 * mm);
         QTest::newRow("plain numbers") << "width=\"200\" height=\"100\" viewBox=\"0 0 100 50\""
                                        << "<rect width=\"20\" height=\"10\"/>" << QSizeF(20, 10);
-        QTest::newRow("px") << "width=\"200px\" height=\"100px\"" << "<rect width=\"20\" height=\"10\"/>"
-                            << QSizeF(20, 10);
+        QTest::newRow("px") << "width=\"200px\" height=\"100px\""
+                            << "<rect width=\"20\" height=\"10\"/>" << QSizeF(20, 10);
     }
 
     void physicalPageSizesHold()
@@ -577,14 +627,16 @@ private slots:
         QFETCH(QString, shape);
         QFETCH(QSizeF, size);
         CSVGDocument doc;
-        QVERIFY(doc.LoadFromBuff(QString("<svg %1>%2</svg>").arg(page, shape).toStdWString(), QStringLiteral("Design")));
+        QVERIFY(
+            doc.LoadFromBuff(QString("<svg %1>%2</svg>").arg(page, shape).toStdWString(), QStringLiteral("Design")));
         QList<QRectF> boxes;
         for (CSVGElement* top : doc.GetRootSVGElement()->childList())
             if (CSVGElementShape* s = ::shape(top))
                 boxes.append(s->GetPainterPath().boundingRect());
         QCOMPARE(boxes.size(), 1);
-        QVERIFY2(qAbs(boxes.first().width() - size.width()) < 0.05 && qAbs(boxes.first().height() - size.height()) < 0.05,
-                 qPrintable(QString("%1 x %2").arg(boxes.first().width()).arg(boxes.first().height())));
+        QVERIFY2(
+            qAbs(boxes.first().width() - size.width()) < 0.05 && qAbs(boxes.first().height() - size.height()) < 0.05,
+            qPrintable(QString("%1 x %2").arg(boxes.first().width()).arg(boxes.first().height())));
     }
 
     void strokeWidthsWithUnitsBecomeUserUnits_data()
@@ -593,8 +645,7 @@ private slots:
         QTest::addColumn<double>("width");
         QTest::newRow("attribute in mm") << "stroke-width=\"2mm\"" << 2 * 96 / 25.4;
         QTest::newRow("style in mm") << "style=\"stroke-width:2mm\"" << 2 * 96 / 25.4;
-        QTest::newRow("style in em of the own font size") << "font-size=\"20\" style=\"stroke-width:0.5em\""
-                                                          << 10.0;
+        QTest::newRow("style in em of the own font size") << "font-size=\"20\" style=\"stroke-width:0.5em\"" << 10.0;
         QTest::newRow("style in pt beside other properties")
             << "style=\"fill:red;stroke-width:3pt;stroke:blue\"" << 4.0;
         QTest::newRow("plain number") << "stroke-width=\"3\"" << 3.0;
@@ -624,10 +675,9 @@ private slots:
         // large as on a page in plain numbers.
         auto glyphBox = [](const QString& page) {
             CSVGDocument doc;
-            doc.LoadFromBuff(QString("<svg %1><text x=\"5\" y=\"20\" font-size=\"10\">Hi</text></svg>")
-                                 .arg(page)
-                                 .toStdWString(),
-                             QStringLiteral("Design"));
+            doc.LoadFromBuff(
+                QString("<svg %1><text x=\"5\" y=\"20\" font-size=\"10\">Hi</text></svg>").arg(page).toStdWString(),
+                QStringLiteral("Design"));
             for (CSVGElement* top : doc.GetRootSVGElement()->childList())
                 if (CSVGElementShape* s = ::shape(top))
                     return s->GetPainterPath().boundingRect();
@@ -652,9 +702,11 @@ private slots:
     {
         QTest::addColumn<QString>("content");
         QTest::addColumn<QSizeF>("size");
-        QTest::newRow("tall rectangle") << "<rect x=\"7\" y=\"9\" width=\"10\" height=\"20\"/>" << QSizeF(141.75, 283.5);
-        QTest::newRow("wide group") << "<g><rect width=\"100\" height=\"20\"/><rect y=\"30\" width=\"50\" height=\"20\"/></g>"
-                                    << QSizeF(141.75, 70.875);
+        QTest::newRow("tall rectangle") << "<rect x=\"7\" y=\"9\" width=\"10\" height=\"20\"/>"
+                                        << QSizeF(141.75, 283.5);
+        QTest::newRow("wide group")
+            << "<g><rect width=\"100\" height=\"20\"/><rect y=\"30\" width=\"50\" height=\"20\"/></g>"
+            << QSizeF(141.75, 70.875);
     }
 
     void defaultDocuments()
@@ -662,7 +714,8 @@ private slots:
         QFETCH(QString, content);
         QFETCH(QSizeF, size);
         CSVGDocument doc;
-        const QList<STRUCT_ELEMENT_DATA> records = doc.LoadDefaultBuff(QString("<svg>%1</svg>").arg(content).toStdWString());
+        const QList<STRUCT_ELEMENT_DATA> records =
+            doc.LoadDefaultBuff(QString("<svg>%1</svg>").arg(content).toStdWString());
         // One record per drawable leaf; together they span the scaled element.
         QVERIFY(!records.isEmpty());
         QRectF all;
@@ -682,8 +735,9 @@ private slots:
         QVERIFY(doc.LoadDefaultFile(QStringLiteral("/nonexistent/default.svg")).isEmpty());
         QVERIFY(doc.LoadDefaultBuff(L"<g><rect width=\"2\" height=\"2\"/></g>").isEmpty());
         // Only the last svg is read.
-        const auto two = doc.LoadDefaultBuff(L"<svg><rect width=\"2\" height=\"2\"/><rect x=\"5\" width=\"2\" height=\"2\"/></svg>"
-                                             L"<svg><rect width=\"4\" height=\"2\"/></svg>");
+        const auto two = doc.LoadDefaultBuff(
+            L"<svg><rect width=\"2\" height=\"2\"/><rect x=\"5\" width=\"2\" height=\"2\"/></svg>"
+            L"<svg><rect width=\"4\" height=\"2\"/></svg>");
         QCOMPARE(two.size(), 1);
         QCOMPARE(two[0].rect.height(), 70.875);
         // An element without width is listed unscaled instead of scaled by infinity.

@@ -76,8 +76,7 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
 
 }  // namespace
 
-class TestSvgReadText : public QObject
-{
+class TestSvgReadText : public QObject {
     Q_OBJECT
 
 private slots:
@@ -85,36 +84,49 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("tree");
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("blank") << " \t\r\n  " << "";
-        QTest::newRow("end tag closes the innermost; outer stays open")
-            << "<a><b></a>tail<c/>" << "a=tail(b,c)";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("blank") << " \t\r\n  "
+                               << "";
+        QTest::newRow("end tag closes the innermost; outer stays open") << "<a><b></a>tail<c/>"
+                                                                        << "a=tail(b,c)";
         QTest::newRow("declaration then svg") << "<?xml version=\"1.0\"?><svg>"
                                               << "comment=<?xml version=\"1.0\"?>,svg";
         QTest::newRow("doctype keeps its whole text")
             << "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" \"x.dtd\"><svg/>"
             << "DOCTYPE=<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" \"x.dtd\">,svg";
-        QTest::newRow("cdata runs to its end marker")
-            << "<style><![CDATA[ a > b {} ]]></style>" << "style([CDATA[=<![CDATA[ a > b {} ]]>)";
-        QTest::newRow("comment") << "<a/><!-- x <b/> --><c/>" << "a,comment=<!-- x <b/> -->,c";
-        QTest::newRow("shortest comment and instruction") << "<!--><?><a/>" << "comment=<!-->,comment=<?>,a";
-        QTest::newRow("unterminated comment keeps what came before")
-            << "<a/><b/><!-- never ends <c/>" << "a,b";
-        QTest::newRow("unterminated instruction") << "<a/><? x" << "a";
-        QTest::newRow("preserve keeps both blank runs")
-            << "<text xml:space=\"preserve\">  A  </text>" << "text=  A  (textcontent=  A  )";
-        QTest::newRow("without preserve leading blanks go") << "<text>  A  </text>" << "text=A  (textcontent=A  )";
-        QTest::newRow("last run wins") << "<g>one<a/>two</g>" << "g=two(a)";
-        QTest::newRow("run without a following tag is dropped") << "<g/>trailing" << "g";
-        QTest::newRow("slash with a blank is not self-closing")
-            << "<rect x=\"1\" / ><circle r=\"2\"/>" << "rect";
-        QTest::newRow("self-closing") << "<rect x=\"1\" /><circle r=\"2\"/>" << "rect,circle";
-        QTest::newRow("stray end tags") << "</x></y><a/>" << "a";
-        QTest::newRow("tag name to the end") << "<a/><abc" << "a";
-        QTest::newRow("empty tag name") << "<><a/>" << "a";
+        QTest::newRow("cdata runs to its end marker") << "<style><![CDATA[ a > b {} ]]></style>"
+                                                      << "style([CDATA[=<![CDATA[ a > b {} ]]>)";
+        QTest::newRow("comment") << "<a/><!-- x <b/> --><c/>"
+                                 << "a,comment=<!-- x <b/> -->,c";
+        QTest::newRow("shortest comment and instruction") << "<!--><?><a/>"
+                                                          << "comment=<!-->,comment=<?>,a";
+        QTest::newRow("unterminated comment keeps what came before") << "<a/><b/><!-- never ends <c/>"
+                                                                     << "a,b";
+        QTest::newRow("unterminated instruction") << "<a/><? x"
+                                                  << "a";
+        QTest::newRow("preserve keeps both blank runs") << "<text xml:space=\"preserve\">  A  </text>"
+                                                        << "text=  A  (textcontent=  A  )";
+        QTest::newRow("without preserve leading blanks go") << "<text>  A  </text>"
+                                                            << "text=A  (textcontent=A  )";
+        QTest::newRow("last run wins") << "<g>one<a/>two</g>"
+                                       << "g=two(a)";
+        QTest::newRow("run without a following tag is dropped") << "<g/>trailing"
+                                                                << "g";
+        QTest::newRow("slash with a blank is not self-closing") << "<rect x=\"1\" / ><circle r=\"2\"/>"
+                                                                << "rect";
+        QTest::newRow("self-closing") << "<rect x=\"1\" /><circle r=\"2\"/>"
+                                      << "rect,circle";
+        QTest::newRow("stray end tags") << "</x></y><a/>"
+                                        << "a";
+        QTest::newRow("tag name to the end") << "<a/><abc"
+                                             << "a";
+        QTest::newRow("empty tag name") << "<><a/>"
+                                        << "a";
         QTest::newRow("entities in runs are decoded") << "<t>1 &lt; 2 &amp;&amp; &quot;q&quot; &#65;&#x42;</t>"
                                                       << "t=1 < 2 && \"q\" AB";
-        QTest::newRow("raw markup stays raw") << "<!-- &amp; -->" << "comment=<!-- &amp; -->";
+        QTest::newRow("raw markup stays raw") << "<!-- &amp; -->"
+                                              << "comment=<!-- &amp; -->";
     }
 
     void tokenizerTree()
@@ -225,9 +237,10 @@ private slots:
     void loadGroupsTopLevelShapes()
     {
         CSVGDocument doc;
-        QVERIFY(doc.LoadFromBuff(L"<svg><defs/><rect id=\"r1\" x=\"100\" y=\"100\" width=\"10\" height=\"10\"/>"
-                                 L"<rect id=\"r2\" x=\"300\" y=\"120\" width=\"10\" height=\"10\"/></svg>",
-                                 QStringLiteral("Star")));
+        QVERIFY(
+            doc.LoadFromBuff(L"<svg><defs/><rect id=\"r1\" x=\"100\" y=\"100\" width=\"10\" height=\"10\"/>"
+                             L"<rect id=\"r2\" x=\"300\" y=\"120\" width=\"10\" height=\"10\"/></svg>",
+                             QStringLiteral("Star")));
         CSVGElement* root = doc.GetRootSVGElement();
         QCOMPARE(int(root->getChildCount()), 2);
         QCOMPARE(ws(root->getChild(0)->getTagName()), QStringLiteral("defs"));
@@ -252,8 +265,8 @@ private slots:
         const int count = 2000;
         std::wstring text = L"<svg>";
         for (int i = 0; i < count; ++i)
-            text += L"<path id=\"p" + std::to_wstring(i) + L"\" d=\"M" + std::to_wstring(i % 50 * 10) + L" " +
-                    std::to_wstring(i / 50 * 10) + L" l5 0 l0 5 z\"/>";
+            text += L"<path id=\"p" + std::to_wstring(i) + L"\" d=\"M" + std::to_wstring(i % 50 * 10) + L" "
+                    + std::to_wstring(i / 50 * 10) + L" l5 0 l0 5 z\"/>";
         text += L"</svg>";
         CSVGDocument doc;
         QSignalSpy spy(&doc, &CSVGDocument::sig_svgRootElement);
@@ -315,8 +328,7 @@ private slots:
     void loadFromFileUtf8()
     {
         QTemporaryDir dir;
-        const QString path =
-            writeFile(dir, "plain.svg", QStringLiteral("<svg><t>思源 &amp; ü</t></svg>").toUtf8());
+        const QString path = writeFile(dir, "plain.svg", QStringLiteral("<svg><t>思源 &amp; ü</t></svg>").toUtf8());
         CSVGDocument doc;
         QVERIFY(doc.LoadFromFile(path.toStdWString()));
         QCOMPARE(ws(doc.GetRootSVGElement()->getChild(0)->getNodeValue()), QStringLiteral("思源 & ü"));
@@ -346,9 +358,12 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("name");
-        QTest::newRow("bracket and dash") << "【Set】Star-01.svg" << "Star";
-        QTest::newRow("dash only") << "my-design.svg" << "/my";
-        QTest::newRow("neither") << "plain.svg" << "/plain.svg";
+        QTest::newRow("bracket and dash") << "【Set】Star-01.svg"
+                                          << "Star";
+        QTest::newRow("dash only") << "my-design.svg"
+                                   << "/my";
+        QTest::newRow("neither") << "plain.svg"
+                                 << "/plain.svg";
     }
 
     void displayName()
@@ -356,8 +371,8 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, name);
         QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/svgnameXXXXXX"));
-        const QString path = writeFile(dir, file,
-                                       "<svg><rect width=\"2\" height=\"2\"/><rect x=\"4\" width=\"2\" height=\"2\"/></svg>");
+        const QString path =
+            writeFile(dir, file, "<svg><rect width=\"2\" height=\"2\"/><rect x=\"4\" width=\"2\" height=\"2\"/></svg>");
         CSVGDocument doc;
         QVERIFY(doc.LoadFromFile(path.toStdWString()));
         const QString got = ws(doc.GetRootSVGElement()->getChild(0)->getAttribute(L"name"));

@@ -27,8 +27,9 @@ QVector<CSVGElement*> build(CSVGDocument& doc, const QString& text)
     return svgfx::detachedShapes(doc, text);
 }
 
-const QString kTwoRects = QStringLiteral("<rect x=\"10\" y=\"10\" width=\"5\" height=\"5\"/>"
-                                         "<rect x=\"30\" y=\"10\" width=\"5\" height=\"5\"/>");
+const QString kTwoRects = QStringLiteral(
+    "<rect x=\"10\" y=\"10\" width=\"5\" height=\"5\"/>"
+    "<rect x=\"30\" y=\"10\" width=\"5\" height=\"5\"/>");
 
 CSVGElementShape* shape(CSVGElement* e)
 {
@@ -37,17 +38,16 @@ CSVGElementShape* shape(CSVGElement* e)
 
 }  // namespace
 
-class TestSvgWorkerResults : public QObject
-{
+class TestSvgWorkerResults : public QObject {
     Q_OBJECT
 
 private slots:
     void wiring()
     {
         CSVGDocument doc;
-        for (const char* name : {"std::wstring", "QVector<GoodsInfo>", "MaterialType", "QVector<CSVGElement*>",
-                                 "QList<QSharedPointer<Node_JSON> >", "ProjectJsonInfo", "MERGE_TYPE",
-                                 "QVector<QString>"})
+        for (const char* name :
+             {"std::wstring", "QVector<GoodsInfo>", "MaterialType", "QVector<CSVGElement*>",
+              "QList<QSharedPointer<Node_JSON> >", "ProjectJsonInfo", "MERGE_TYPE", "QVector<QString>"})
             QVERIFY2(QMetaType::type(name) != QMetaType::UnknownType, name);
         QVERIFY(doc.svgParse());
         QCOMPARE(doc.svgParse()->thread(), doc.parseThread());
@@ -83,7 +83,8 @@ private slots:
         QVERIFY(doc.LoadSVGBuff(L"<svg><rect width=\"1\" height=\"1\"/></svg>", QStringLiteral("Star"), {goods},
                                 {QStringLiteral("t1")}, MaterialType_Shape, 42));
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(ws(spy.at(0).at(0).value<std::wstring>()), QStringLiteral("<svg><rect width=\"1\" height=\"1\"/></svg>"));
+        QCOMPARE(ws(spy.at(0).at(0).value<std::wstring>()),
+                 QStringLiteral("<svg><rect width=\"1\" height=\"1\"/></svg>"));
         QCOMPARE(spy.at(0).at(1).toString(), QStringLiteral("Star"));
         QCOMPARE(spy.at(0).at(2).value<QVector<GoodsInfo>>().value(0).id, QStringLiteral("g1"));
         QCOMPARE(spy.at(0).at(5).toLongLong(), 42LL);
@@ -127,8 +128,8 @@ private slots:
         QTest::newRow("scale 0.5") << 0.5f << 40 << 0 << QList<double>{0.5, 0, 0, 0.5, 60, 0};
         // A header from any source that the canvas cannot show reads as the
         // format's defaults.
-        QTest::newRow("scale not a number") << std::numeric_limits<float>::infinity() << 20 << 20
-                                            << QList<double>{1, 0, 0, 1, 20, 20};
+        QTest::newRow("scale not a number")
+            << std::numeric_limits<float>::infinity() << 20 << 20 << QList<double>{1, 0, 0, 1, 20, 20};
         QTest::newRow("scale beyond the zoom range") << 1e30f << 20 << 0 << QList<double>{1, 0, 0, 1, 20, 0};
         QTest::newRow("view start beyond the canvas")
             << 2.0f << std::numeric_limits<int>::max() << std::numeric_limits<int>::min()

@@ -36,8 +36,7 @@ CSVGElement* findByTag(CSVGElement* root, const std::wstring& tag)
 
 }  // namespace
 
-class TestSvgWriteText : public QObject
-{
+class TestSvgWriteText : public QObject {
     Q_OBJECT
 
 private slots:
@@ -70,9 +69,10 @@ private slots:
     {
         CSVGDocument doc;
         CSVGDocument::setFallbackNamespace(L"urn:test:fallback");
-        QVERIFY(doc.LoadFromBuff(L"<svg><rect width=\"5\" height=\"5\" inkscape:label=\"a\" sodipodi:role=\"b\" "
-                                 L"xml:space=\"preserve\" foo:bar=\"c\"/></svg>",
-                                 QString()));
+        QVERIFY(
+            doc.LoadFromBuff(L"<svg><rect width=\"5\" height=\"5\" inkscape:label=\"a\" sodipodi:role=\"b\" "
+                             L"xml:space=\"preserve\" foo:bar=\"c\"/></svg>",
+                             QString()));
         doc.RepairNameSpace();
         CSVGElement* root = doc.GetRootSVGElement();
         QCOMPARE(ws(root->getAttribute(L"xmlns:inkscape")),
@@ -157,9 +157,10 @@ private slots:
 
         // A text element's run, written and read back twice.
         CSVGDocument design;
-        QVERIFY(design.LoadFromBuff(L"<svg><text x=\"1\" y=\"20\" font-size=\"20\">a &lt; b &amp; &quot;c&quot;</text>"
-                                    L"<rect width=\"5\" height=\"5\"/></svg>",
-                                    QString()));
+        QVERIFY(
+            design.LoadFromBuff(L"<svg><text x=\"1\" y=\"20\" font-size=\"20\">a &lt; b &amp; &quot;c&quot;</text>"
+                                L"<rect width=\"5\" height=\"5\"/></svg>",
+                                QString()));
         std::wstring saved = design.ToFileXml();
         for (int round = 0; round < 2; ++round) {
             CSVGDocument again;

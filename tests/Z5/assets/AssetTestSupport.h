@@ -23,8 +23,7 @@ inline void useServer(const testsupport::FakeHttpServer& server)
 }
 
 // The lines the asset library logs ("dorvik.z5assets"), from every thread.
-class LogLines
-{
+class LogLines {
 public:
     LogLines()
     {
@@ -79,8 +78,9 @@ inline QByteArray pngBytes(int side = 4)
 
 inline QByteArray svgBytes()
 {
-    return QByteArrayLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\"><rect width=\"10\" "
-                             "height=\"10\"/></svg>");
+    return QByteArrayLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\"><rect width=\"10\" "
+        "height=\"10\"/></svg>");
 }
 
 // The load and network texts of the asset library (source texts: no

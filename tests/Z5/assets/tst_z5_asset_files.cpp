@@ -44,8 +44,7 @@ QByteArray fontBytes()
 
 }  // namespace
 
-class TestZ5AssetFiles : public QObject
-{
+class TestZ5AssetFiles : public QObject {
     Q_OBJECT
 private:
     testsupport::FakeHttpServer m_server;
@@ -55,10 +54,11 @@ private:
     int supportRequests() const { return m_server.requests("GET", QStringLiteral("/support/file/downLoad")).size(); }
     void supportAnswers(const FakeResponse& response)
     {
-        m_server.route("GET", QStringLiteral("/support/file/downLoad"), [this, response](const testsupport::RecordedRequest& request) {
-            m_supportKey = request.query.queryItemValue(QStringLiteral("fileKey"), QUrl::FullyDecoded);
-            return response;
-        });
+        m_server.route("GET", QStringLiteral("/support/file/downLoad"),
+                       [this, response](const testsupport::RecordedRequest& request) {
+                           m_supportKey = request.query.queryItemValue(QStringLiteral("fileKey"), QUrl::FullyDecoded);
+                           return response;
+                       });
     }
 
     // Asks for a shape that cannot be delivered: the failure's user text
@@ -95,15 +95,29 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("name");
-        QTest::newRow("last segment") << "shape" << "a/b/c.svg" << "c.svg";
-        QTest::newRow("shape without dot") << "shape" << "a/b/noext" << "noext.svg";
-        QTest::newRow("element without dot") << "element" << "noext" << "noext.png";
-        QTest::newRow("font without dot") << "font" << "a/noext" << "noext";
-        QTest::newRow("empty segment") << "shape" << "a/b/" << md5("a/b/") + ".svg";
-        QTest::newRow("font, empty segment") << "font" << "fonts/" << md5("fonts/") + ".ttf";
-        QTest::newRow("dot dot") << "element" << "x/.." << md5("x/..") + ".png";
-        QTest::newRow("dot") << "font" << "x/." << md5("x/.") + ".ttf";
-        QTest::newRow("backslashes") << "element" << "a\\..\\b.png" << "a_.._b.png";
+        QTest::newRow("last segment") << "shape"
+                                      << "a/b/c.svg"
+                                      << "c.svg";
+        QTest::newRow("shape without dot") << "shape"
+                                           << "a/b/noext"
+                                           << "noext.svg";
+        QTest::newRow("element without dot") << "element"
+                                             << "noext"
+                                             << "noext.png";
+        QTest::newRow("font without dot") << "font"
+                                          << "a/noext"
+                                          << "noext";
+        QTest::newRow("empty segment") << "shape"
+                                       << "a/b/" << md5("a/b/") + ".svg";
+        QTest::newRow("font, empty segment") << "font"
+                                             << "fonts/" << md5("fonts/") + ".ttf";
+        QTest::newRow("dot dot") << "element"
+                                 << "x/.." << md5("x/..") + ".png";
+        QTest::newRow("dot") << "font"
+                             << "x/." << md5("x/.") + ".ttf";
+        QTest::newRow("backslashes") << "element"
+                                     << "a\\..\\b.png"
+                                     << "a_.._b.png";
     }
     void cacheNames()
     {
@@ -137,8 +151,10 @@ private slots:
         QTest::newRow("svg") << "shape" << svg << true;
         QTest::newRow("svg after blanks, upper case") << "shape" << QByteArray("\n\t  <SVG width='1'></SVG>") << true;
         QTest::newRow("xml prolog") << "shape" << QByteArray("<?xml version=\"1.0\"?><svg/>") << true;
-        QTest::newRow("svg behind a byte-order mark") << "shape" << "\xef\xbb\xbf" + svg << true;
-        QTest::newRow("svg too far in") << "shape" << "\xef\xbb\xbf" + QByteArray(300, 'x') + svg << false;
+        QTest::newRow("svg behind a byte-order mark") << "shape"
+                                                      << "\xef\xbb\xbf" + svg << true;
+        QTest::newRow("svg too far in") << "shape"
+                                        << "\xef\xbb\xbf" + QByteArray(300, 'x') + svg << false;
         QTest::newRow("svg, too short") << "shape" << QByteArray("<svg/>") << false;
         QTest::newRow("json object") << "shape" << QByteArray("  {\"svg\":\"<svg></svg>\"}") << false;
         QTest::newRow("blank") << "shape" << QByteArray(40, ' ') << false;
@@ -149,15 +165,20 @@ private slots:
         QTest::newRow("webp") << "element" << QByteArray("RIFF\x10\0\0\0WEBPVP8 ", 16) + QByteArray(8, 'x') << true;
         QTest::newRow("read by the image reader") << "element" << QByteArray("P1\n2 2\n0 1\n1 0\n   ") << true;
         QTest::newRow("no picture") << "element" << QByteArray(40, 'x') << false;
-        QTest::newRow("font, 63 bytes") << "font" << "OTTO" + QByteArray(59, 'x') << false;
-        QTest::newRow("font, 64 bytes") << "font" << "OTTO" + QByteArray(60, 'x') << true;
+        QTest::newRow("font, 63 bytes") << "font"
+                                        << "OTTO" + QByteArray(59, 'x') << false;
+        QTest::newRow("font, 64 bytes") << "font"
+                                        << "OTTO" + QByteArray(60, 'x') << true;
         QTest::newRow("truetype") << "font" << QByteArray("\0\1\0\0", 4) + QByteArray(60, 'x') << true;
-        QTest::newRow("woff2") << "font" << "wOF2" + QByteArray(60, 'x') << true;
-        QTest::newRow("collection alone") << "font" << "ttcf" + QByteArray(60, 'x') << false;
+        QTest::newRow("woff2") << "font"
+                               << "wOF2" + QByteArray(60, 'x') << true;
+        QTest::newRow("collection alone") << "font"
+                                          << "ttcf" + QByteArray(60, 'x') << false;
         QTest::newRow("zip") << "font" << QByteArray("PK\x03\x04", 4) + QByteArray(60, 'x') << true;
         QTest::newRow("zip end record") << "font" << QByteArray("PK\x05\x06", 4) + QByteArray(60, 'x') << true;
         QTest::newRow("not a zip") << "font" << QByteArray("PK\x01\x02", 4) + QByteArray(60, 'x') << false;
-        QTest::newRow("font behind json") << "font" << " {" + QByteArray("OTTO") + QByteArray(60, 'x') << false;
+        QTest::newRow("font behind json") << "font"
+                                          << " {" + QByteArray("OTTO") + QByteArray(60, 'x') << false;
     }
     void payloadTests()
     {
@@ -185,8 +206,10 @@ private slots:
         QVERIFY(!ShapeFileService::looksLikeJsonObject("  "));
 
         const QByteArray png = assettest::pngBytes();
-        const QByteArray wrappedPng = QJsonDocument(QJsonObject{{"ok", true}, {"data", QString::fromLatin1(png.toBase64())}}).toJson();
-        const QByteArray wrappedSvg = QJsonDocument(QJsonObject{{"ok", true}, {"data", QString::fromUtf8(assettest::svgBytes())}}).toJson();
+        const QByteArray wrappedPng =
+            QJsonDocument(QJsonObject{{"ok", true}, {"data", QString::fromLatin1(png.toBase64())}}).toJson();
+        const QByteArray wrappedSvg =
+            QJsonDocument(QJsonObject{{"ok", true}, {"data", QString::fromUtf8(assettest::svgBytes())}}).toJson();
         QCOMPARE(ElementFileService::tryDecodeApiDataField(wrappedPng), png);
         QCOMPARE(ShapeFileService::tryDecodeApiDataField(wrappedSvg), assettest::svgBytes());
         QVERIFY(ElementFileService::tryDecodeApiDataField(wrappedSvg).isEmpty());
@@ -259,13 +282,16 @@ private slots:
         const QByteArray svg = assettest::svgBytes();
         const QByteArray png = assettest::pngBytes();
         QTest::newRow("raw svg") << QByteArray("garbage from storage") << svg << true << true;
-        QTest::newRow("svg text in data") << QByteArray()
-            << QJsonDocument(QJsonObject{{"ok", true}, {"data", QString::fromUtf8(svg)}}).toJson() << true << true;
-        QTest::newRow("base64 png in data") << QByteArray(R"({"code":500,"msg":"no such key"})")
-            << QJsonDocument(QJsonObject{{"ok", true}, {"data", QString::fromLatin1(png.toBase64())}}).toJson()
-            << false << true;
-        QTest::newRow("svg text in data is no element") << QByteArray()
-            << QJsonDocument(QJsonObject{{"ok", true}, {"data", QString::fromUtf8(svg)}}).toJson() << false << false;
+        QTest::newRow("svg text in data")
+            << QByteArray() << QJsonDocument(QJsonObject{{"ok", true}, {"data", QString::fromUtf8(svg)}}).toJson()
+            << true << true;
+        QTest::newRow("base64 png in data")
+            << QByteArray(R"({"code":500,"msg":"no such key"})")
+            << QJsonDocument(QJsonObject{{"ok", true}, {"data", QString::fromLatin1(png.toBase64())}}).toJson() << false
+            << true;
+        QTest::newRow("svg text in data is no element")
+            << QByteArray() << QJsonDocument(QJsonObject{{"ok", true}, {"data", QString::fromUtf8(svg)}}).toJson()
+            << false << false;
     }
     void theSupportApiIsTheSecondRoad()
     {
@@ -303,8 +329,8 @@ private slots:
         QCOMPARE(m_supportKey, key);
         QCOMPARE(m_server.requests("GET", QStringLiteral("/support/file/downLoad")).last().header("token"),
                  QByteArray("token-1"));
-        const QString path = shape ? ShapeFileService::localPathForFileKey(key)
-                                   : ElementFileService::localPathForFileKey(key);
+        const QString path =
+            shape ? ShapeFileService::localPathForFileKey(key) : ElementFileService::localPathForFileKey(key);
         if (delivered) {
             QVERIFY(!bytes.isEmpty());
             QCOMPARE(decipheredFile(path), bytes);
@@ -396,14 +422,17 @@ private slots:
         m_server.route("GET", "/cos/" + key, FakeResponse::bytes(assettest::svgBytes()));
         assettest::LogLines log;
         QCOMPARE(failedShape(key), assettest::loadText());
-        QVERIFY(log.containing(QStringLiteral("fail fileKey=")).front().endsWith(QStringLiteral("write encrypted cache failed")));
+        QVERIFY(log.containing(QStringLiteral("fail fileKey="))
+                    .front()
+                    .endsWith(QStringLiteral("write encrypted cache failed")));
     }
 
     void clearingKeepsHiddenEntriesAndTheFolders()
     {
         const QString base = Jxen::JxPath::getAppDataPath() + QStringLiteral("/shape");
-        for (const QString& file : {QStringLiteral("/Z5_downloadShapes/a.svg"), QStringLiteral("/Z5_downloadShapes/.keep"),
-                                    QStringLiteral("/Z5_runtimeShapes/deep/b.svg")})
+        for (const QString& file :
+             {QStringLiteral("/Z5_downloadShapes/a.svg"), QStringLiteral("/Z5_downloadShapes/.keep"),
+              QStringLiteral("/Z5_runtimeShapes/deep/b.svg")})
             QVERIFY(FileUtil::writeToFile(base + file, "x"));
         QTemporaryDir outside;
         QFile target(outside.filePath(QStringLiteral("precious.txt")));

@@ -32,8 +32,7 @@ QByteArray normalized(const QByteArray& text)
 
 }  // namespace
 
-class TestZ5Catalogues : public QObject
-{
+class TestZ5Catalogues : public QObject {
     Q_OBJECT
 private:
     testsupport::FakeHttpServer m_server;
@@ -63,16 +62,26 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("integer");
-        QTest::newRow("string id") << QByteArray("\"123\"") << "123" << "123" << 0;
-        QTest::newRow("fraction") << QByteArray("12.6") << "13" << "" << 0;
-        QTest::newRow("half") << QByteArray("2.5") << "3" << "" << 0;
-        QTest::newRow("whole number") << QByteArray("1") << "1" << "" << 1;
-        QTest::newRow("one and a half") << QByteArray("1.5") << "2" << "" << 0;
-        QTest::newRow("not an integer string") << QByteArray("\"12x\"") << "0" << "12x" << 0;
-        QTest::newRow("true") << QByteArray("true") << "1" << "" << 0;
-        QTest::newRow("null") << QByteArray("null") << "0" << "" << 0;
-        QTest::newRow("array") << QByteArray("[1]") << "0" << "" << 0;
-        QTest::newRow("beyond 32 bits") << QByteArray("5000000000") << "5000000000" << "" << 0;
+        QTest::newRow("string id") << QByteArray("\"123\"") << "123"
+                                   << "123" << 0;
+        QTest::newRow("fraction") << QByteArray("12.6") << "13"
+                                  << "" << 0;
+        QTest::newRow("half") << QByteArray("2.5") << "3"
+                              << "" << 0;
+        QTest::newRow("whole number") << QByteArray("1") << "1"
+                                      << "" << 1;
+        QTest::newRow("one and a half") << QByteArray("1.5") << "2"
+                                        << "" << 0;
+        QTest::newRow("not an integer string") << QByteArray("\"12x\"") << "0"
+                                               << "12x" << 0;
+        QTest::newRow("true") << QByteArray("true") << "1"
+                              << "" << 0;
+        QTest::newRow("null") << QByteArray("null") << "0"
+                              << "" << 0;
+        QTest::newRow("array") << QByteArray("[1]") << "0"
+                               << "" << 0;
+        QTest::newRow("beyond 32 bits") << QByteArray("5000000000") << "5000000000"
+                                        << "" << 0;
     }
     void valueConversions()
     {
@@ -99,22 +108,24 @@ private slots:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QByteArray>("categories");
         QTest::addColumn<QByteArray>("fonts");  // empty: the request fails
-        QTest::newRow("a font in two categories") << QByteArray(R"({"ok":true,"data":[
+        QTest::newRow("a font in two categories")
+            << QByteArray(R"({"ok":true,"data":[
               {"id":"7","name":"Serif","materials":[{"name":"Alpha","coverImg":"c.png","vipType":1,"file":"f/a.ttf"}]},
               {"id":12.6,"name":"All","materials":[{"name":"Alpha","vipType":1.5,"file":"f/a.ttf"}]}]})")
             << QByteArray(R"([{"id":"7","name":"Serif"},{"id":"13","name":"All"}])")
             << QByteArray(R"([{"family":"Alpha","coverImg":"c.png","vipType":1,"categoryId":"7","file":"f/a.ttf"},
                               {"family":"Alpha","coverImg":"","vipType":0,"categoryId":"13","file":"f/a.ttf"}])");
         QTest::newRow("categories without fonts, wrong types")
-            << QByteArray(R"({"ok":true,"data":[{"id":"x1","materials":[]},5,{"name":"N","materials":[7,{"name":3,"vipType":"1"}]}]})")
+            << QByteArray(
+                   R"({"ok":true,"data":[{"id":"x1","materials":[]},5,{"name":"N","materials":[7,{"name":3,"vipType":"1"}]}]})")
             << QByteArray(R"([{"id":"0","name":"N"}])")
             << QByteArray(R"([{"family":"","coverImg":"","vipType":0,"categoryId":"0","file":""},
                               {"family":"","coverImg":"","vipType":0,"categoryId":"0","file":""}])");
         QTest::newRow("no data") << QByteArray(R"({"ok":true})") << QByteArray("[]") << QByteArray("[]");
-        QTest::newRow("data not an array") << QByteArray(R"({"ok":true,"data":{"a":1}})") << QByteArray("[]")
-                                           << QByteArray("[]");
-        QTest::newRow("refused with a message") << QByteArray(R"({"ok":false,"msg":"server says no"})")
-                                                << QByteArray() << QByteArray();
+        QTest::newRow("data not an array")
+            << QByteArray(R"({"ok":true,"data":{"a":1}})") << QByteArray("[]") << QByteArray("[]");
+        QTest::newRow("refused with a message")
+            << QByteArray(R"({"ok":false,"msg":"server says no"})") << QByteArray() << QByteArray();
         QTest::newRow("ok missing") << QByteArray(R"({"data":[]})") << QByteArray() << QByteArray();
         QTest::newRow("not an object") << QByteArray(R"([{"ok":true}])") << QByteArray() << QByteArray();
     }
@@ -222,7 +233,8 @@ private slots:
         QFETCH(QString, query);
         const QString path = byType ? QStringLiteral("/zfive/material/app/queryPageByType")
                                     : QStringLiteral("/zfive/material/app/queryPage");
-        m_server.route("GET", path, FakeResponse::json(R"({"ok":true,"data":{"current":0,"total":5000000000,"pages":5000000001,
+        m_server.route("GET", path,
+                       FakeResponse::json(R"({"ok":true,"data":{"current":0,"total":5000000000,"pages":5000000001,
             "records":[{"id":"9","name":"e","file":"","fileKey":"","shapeFileKey":"","materialFile":"e/9.png","vipType":2}]}})"));
         ElementMaterialApi api;
         QSignalSpy ready(&api, &ElementMaterialApi::pageReady);
@@ -247,14 +259,17 @@ private slots:
     {
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<QByteArray>("tree");  // ids and children only
-        QTest::newRow("flat list becomes two levels") << QByteArray(R"([
+        QTest::newRow("flat list becomes two levels")
+            << QByteArray(R"([
             {"id":1,"level":1},{"id":11,"level":2,"parentId":1},{"id":2,"level":1},
             {"id":21,"level":2,"parentId":"2"},{"id":12,"level":2,"parentId":1},{"id":99,"level":2,"parentId":7},
             {"id":13,"level":3,"parentId":1}])")
             << QByteArray(R"([{"id":"1","children":["11","12","13"]},{"id":"2","children":["21"]}])");
-        QTest::newRow("only level 2") << QByteArray(R"([{"id":11,"level":2,"parentId":1},{"id":12,"level":2,"parentId":1}])")
+        QTest::newRow("only level 2") << QByteArray(
+            R"([{"id":11,"level":2,"parentId":1},{"id":12,"level":2,"parentId":1}])")
                                       << QByteArray(R"([{"id":"11","children":[]},{"id":"12","children":[]}])");
-        QTest::newRow("a tree as sent") << QByteArray(R"([{"id":1,"level":1,"children":[{"id":11,"level":2,"parentId":1}]},
+        QTest::newRow("a tree as sent") << QByteArray(
+            R"([{"id":1,"level":1,"children":[{"id":11,"level":2,"parentId":1}]},
             {"id":12,"level":2,"parentId":1}])")
                                         << QByteArray(R"([{"id":"1","children":["11"]},{"id":"12","children":[]}])");
         QTest::newRow("empty") << QByteArray("[]") << QByteArray("[]");
@@ -281,8 +296,8 @@ private slots:
         QCOMPARE(QJsonDocument(shown).toJson(QJsonDocument::Compact), normalized(tree));
         const QVariantMap first = ready.front().at(0).toList().value(0).toMap();
         if (!first.isEmpty())
-            QCOMPARE(first.keys(), QStringList({"children", "id", "level", "name", "no", "originName", "parentId",
-                                                "sort", "type"}));
+            QCOMPARE(first.keys(),
+                     QStringList({"children", "id", "level", "name", "no", "originName", "parentId", "sort", "type"}));
     }
 
     void elementRepliesThatAreNotUsable()
@@ -302,7 +317,8 @@ private slots:
         QVERIFY(answered(pages, pagesFailed));
         QCOMPARE(pagesFailed.front().at(0).toString(), assettest::loadText());
         // "data" of the wrong type: an empty page.
-        m_server.route("GET", QStringLiteral("/zfive/material/app/queryPage"), FakeResponse::json(R"({"ok":true,"data":[]})"));
+        m_server.route("GET", QStringLiteral("/zfive/material/app/queryPage"),
+                       FakeResponse::json(R"({"ok":true,"data":[]})"));
         pagesFailed.clear();
         api.fetchPage(1, 30, 3, QString());
         QVERIFY(answered(pages, pagesFailed));

@@ -34,8 +34,7 @@ QByteArray brokenFont()
 
 }  // namespace
 
-class TestZ5FontRegistration : public QObject
-{
+class TestZ5FontRegistration : public QObject {
     Q_OBJECT
 private:
     FontFileService m_service;
@@ -141,7 +140,8 @@ private slots:
         }
         QCOMPARE(workFolders(), before);
         QVERIFY(!QFile::exists(FontFileService::downloadFontsDir() + QStringLiteral("/escaped.ttf")));
-        QVERIFY(!QFile::exists(QFileInfo(FontFileService::downloadFontsDir()).absolutePath() + QStringLiteral("/escaped.ttf")));
+        QVERIFY(!QFile::exists(QFileInfo(FontFileService::downloadFontsDir()).absolutePath()
+                               + QStringLiteral("/escaped.ttf")));
         QVERIFY(!QFile::exists(QStringLiteral("/tmp/dorvik-absolute.ttf")));
     }
 

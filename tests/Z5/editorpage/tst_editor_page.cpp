@@ -89,8 +89,8 @@ QByteArray elementPage(int page, int pages, int count)
     QJsonArray records;
     for (int i = 0; i < count; ++i) {
         const int id = 300 + (page - 1) * 30 + i + 1;
-        records.append(QJsonObject{{"id", id}, {"name", QStringLiteral("E%1").arg(id)},
-                                   {"file", QStringLiteral("el/%1.png").arg(id)}});
+        records.append(QJsonObject{
+            {"id", id}, {"name", QStringLiteral("E%1").arg(id)}, {"file", QStringLiteral("el/%1.png").arg(id)}});
     }
     return okReply(QJsonObject{{"current", page}, {"size", 30}, {"pages", pages}, {"records", records}});
 }
@@ -114,8 +114,7 @@ QByteArray fontBytes()
 
 }  // namespace
 
-class TestEditorPage : public QObject
-{
+class TestEditorPage : public QObject {
     Q_OBJECT
 private:
     testsupport::FakeHttpServer m_server;
@@ -222,10 +221,7 @@ private:
         }
         return shape;
     }
-    QObject* colorHistory() const
-    {
-        return qvariant_cast<QObject*>(find("propertyPanel")->property("colorHistory"));
-    }
+    QObject* colorHistory() const { return qvariant_cast<QObject*>(find("propertyPanel")->property("colorHistory")); }
     QColor recentColor(int index) const
     {
         const QVariantList colors = colorHistory()->property("colors").toList();
@@ -255,11 +251,10 @@ private:
         QQuickItem* bar = topBar();
         if (!bar)
             return false;
-        m_picker = qmlEngine(bar)->evaluate(
-            QStringLiteral("(function() { var calls = 0; return {"
-                           " pick: function(done) { calls += 1; done(\"%1\") },"
-                           " calls: function() { return calls } } })()")
-                .arg(url));
+        m_picker = qmlEngine(bar)->evaluate(QStringLiteral("(function() { var calls = 0; return {"
+                                                           " pick: function(done) { calls += 1; done(\"%1\") },"
+                                                           " calls: function() { return calls } } })()")
+                                                .arg(url));
         return bar->setProperty(picker, QVariant::fromValue(m_picker.property("pick")));
     }
     int pickerCalls() { return m_picker.property("calls").call().toInt(); }
@@ -276,9 +271,8 @@ private:
     bool toastSays(const QString& message, const QString& type)
     {
         QObject* t = toast();
-        const bool ok = testsupport::waitUntil([&] {
-            return t->property("opened").toBool() && t->property("message").toString() == message;
-        });
+        const bool ok = testsupport::waitUntil(
+            [&] { return t->property("opened").toBool() && t->property("message").toString() == message; });
         const bool typed = t->property("type").toString() == type;
         QMetaObject::invokeMethod(t, "close");
         return ok && typed;
@@ -337,7 +331,8 @@ private slots:
         m_server.route("GET", "/support/file/downLoad", FakeResponse::json("{\"ok\":false,\"msg\":\"gone\"}"));
         m_server.route("GET", "/cos/fonts/mono.ttf", FakeResponse::bytes(fontBytes()));
         for (int id = 301; id <= 400; ++id)
-            m_server.route("GET", QStringLiteral("/cos/el/%1.png").arg(id), FakeResponse::bytes(pngBytes(Qt::blue, 8), "image/png"));
+            m_server.route("GET", QStringLiteral("/cos/el/%1.png").arg(id),
+                           FakeResponse::bytes(pngBytes(Qt::blue, 8), "image/png"));
 
         // A fresh tab: its page, paper and panels are new.
         const int tabs = m_titleBar->property("tabModel").value<QObject*>()->property("count").toInt();
@@ -467,7 +462,8 @@ private slots:
         QCOMPARE(elements.at(1).toObject().value("type").toString(), QStringLiteral("photo"));
         QVERIFY(!elements.at(1).toObject().value("photoInfo").toObject().isEmpty());
         QCOMPARE(elements.at(2).toObject().value("type").toString(), QStringLiteral("text"));
-        QCOMPARE(elements.at(2).toObject().value("textInfo").toObject().value("fontName").toString(), text->fontFamily());
+        QCOMPARE(elements.at(2).toObject().value("textInfo").toObject().value("fontName").toString(),
+                 text->fontFamily());
     }
 
     // The canvas shortcuts run on the paper of the selected tab: deleting,
@@ -844,9 +840,8 @@ private slots:
         QVERIFY(upload);
         QQmlEngine* engine = qmlEngine(upload);
         // The file dialog answers with the picture.
-        const QJSValue chooser = engine->evaluate(
-            QStringLiteral("(function(start, done) { done([\"%1\"], \"\") })")
-                .arg(QUrl::fromLocalFile(source).toString()));
+        const QJSValue chooser = engine->evaluate(QStringLiteral("(function(start, done) { done([\"%1\"], \"\") })")
+                                                      .arg(QUrl::fromLocalFile(source).toString()));
         QVERIFY(upload->setProperty("chooseFiles", QVariant::fromValue(chooser)));
         QVERIFY(click(shown("uploadButton")));
         QTRY_COMPARE_WITH_TIMEOUT(paper()->itemCount(), 1, 30000);
@@ -1237,8 +1232,8 @@ private slots:
     {
         CanvasPaper* canvas = paper();
         QVERIFY(clickNav("shape"));
-        const QList<int> types{CanvasShape::Rect, CanvasShape::RoundedRect, CanvasShape::Ellipse,
-                               CanvasShape::Triangle, CanvasShape::Line};
+        const QList<int> types{CanvasShape::Rect, CanvasShape::RoundedRect, CanvasShape::Ellipse, CanvasShape::Triangle,
+                               CanvasShape::Line};
         for (int type : types) {
             const int before = canvas->itemCount();
             QVERIFY2(click(shown(QStringLiteral("basicShape_%1").arg(type))), qPrintable(QString::number(type)));

@@ -198,9 +198,10 @@ private slots:
         CanvasRegister::registerQmlTypes();
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData("import QtQml 2.15\nimport Canvas 1.0\n"
-                          "ColorHistoryManager { scopeId: 'app'; Component.onCompleted: addColor('#80112233') }",
-                          QUrl(QStringLiteral("qrc:/test/History.qml")));
+        component.setData(
+            "import QtQml 2.15\nimport Canvas 1.0\n"
+            "ColorHistoryManager { scopeId: 'app'; Component.onCompleted: addColor('#80112233') }",
+            QUrl(QStringLiteral("qrc:/test/History.qml")));
         std::unique_ptr<QObject> history(component.create());
         QVERIFY2(history, qPrintable(component.errorString()));
         QCOMPARE(history->property("maxCount").toInt(), 9);

@@ -73,7 +73,8 @@ private:
         const int before = loginRequests().size();
         QMetaObject::invokeMethod(&engine, "_onLoginVisitor");
         return testsupport::waitUntil([&] {
-            return loginRequests().size() > before && engine.findChildren<JxHttp*>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
+            return loginRequests().size() > before
+                   && engine.findChildren<JxHttp*>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
         });
     }
 
@@ -122,7 +123,8 @@ private slots:
         m_server.route("POST", kLogin, FakeResponse::held());
         // Shape and element downloads serve one run; fonts are kept.
         const QDir data(Jxen::JxPath::getAppDataPath());
-        const QStringList cached{QStringLiteral("shape/Z5_downloadShapes/a"), QStringLiteral("element/Z5_runtimeElements/b"),
+        const QStringList cached{QStringLiteral("shape/Z5_downloadShapes/a"),
+                                 QStringLiteral("element/Z5_runtimeElements/b"),
                                  QStringLiteral("font/Z5_downloadFonts/c")};
         for (const QString& file : cached) {
             QVERIFY(data.mkpath(QFileInfo(data.filePath(file)).path()));
@@ -196,12 +198,18 @@ private slots:
         QTest::addColumn<QString>("token");
         QTest::addColumn<QString>("accountId");
         QTest::newRow("token") << QByteArray("{\"ok\":true,\"code\":0,\"data\":{\"token\":\"visitor-token\"}}") << false
-                               << "visitor-token" << "Visitor";
-        QTest::newRow("no token") << QByteArray("{\"ok\":true,\"data\":{}}") << false << "" << "";
-        QTest::newRow("ok false") << QByteArray("{\"ok\":false,\"code\":500,\"msg\":\"busy\",\"data\":{\"token\":\"x\"}}")
-                                  << false << "" << "";
-        QTest::newRow("not an object") << QByteArray("[1,2]") << false << "" << "";
-        QTest::newRow("transport error") << QByteArray() << true << "" << "";
+                               << "visitor-token"
+                               << "Visitor";
+        QTest::newRow("no token") << QByteArray("{\"ok\":true,\"data\":{}}") << false << ""
+                                  << "";
+        QTest::newRow("ok false") << QByteArray(
+            "{\"ok\":false,\"code\":500,\"msg\":\"busy\",\"data\":{\"token\":\"x\"}}")
+                                  << false << ""
+                                  << "";
+        QTest::newRow("not an object") << QByteArray("[1,2]") << false << ""
+                                       << "";
+        QTest::newRow("transport error") << QByteArray() << true << ""
+                                         << "";
     }
 
     void loginReplies()
@@ -213,7 +221,8 @@ private slots:
         m_server.route("POST", kLogin, FakeResponse::json("{\"ok\":false}"));
         auto engine = started();
         QVERIFY(engine);
-        QVERIFY(testsupport::waitUntil([&] { return engine->findChildren<JxHttp*>(QString(), Qt::FindDirectChildrenOnly).isEmpty(); }));
+        QVERIFY(testsupport::waitUntil(
+            [&] { return engine->findChildren<JxHttp*>(QString(), Qt::FindDirectChildrenOnly).isEmpty(); }));
         m_server.route("POST", kLogin, drop ? FakeResponse::dropped() : FakeResponse::json(reply));
         if (drop)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^/login:"));
@@ -229,7 +238,8 @@ private slots:
         m_server.route("POST", QStringLiteral("/design/login"), FakeResponse::json("{\"ok\":true,\"data\":{}}"));
         auto engine = started();
         QVERIFY(engine);
-        QVERIFY(testsupport::waitUntil([&] { return engine->findChildren<JxHttp*>(QString(), Qt::FindDirectChildrenOnly).isEmpty(); }));
+        QVERIFY(testsupport::waitUntil(
+            [&] { return engine->findChildren<JxHttp*>(QString(), Qt::FindDirectChildrenOnly).isEmpty(); }));
         QList<RecordedRequest> design;
         for (const RecordedRequest& request : m_server.requests()) {
             if (request.path == QLatin1String("/design/login"))
@@ -306,12 +316,12 @@ private slots:
         QTest::addColumn<QPoint>("position");
         QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QRect(0, 25, 1920, 1055) << QSize(900, 600)
                                      << QSize(1280, 720) << QPoint(320, 192);
-        QTest::newRow("1440 x 900") << QSize(1440, 900) << QRect(0, 25, 1440, 875) << QSize(675, 450)
-                                    << QSize(960, 540) << QPoint(240, 192);
+        QTest::newRow("1440 x 900") << QSize(1440, 900) << QRect(0, 25, 1440, 875) << QSize(675, 450) << QSize(960, 540)
+                                    << QPoint(240, 192);
         QTest::newRow("small work area") << QSize(1920, 1080) << QRect(0, 0, 800, 500) << QSize(800, 500)
                                          << QSize(800, 500) << QPoint(0, 0);
-        QTest::newRow("4K") << QSize(3840, 2160) << QRect(0, 0, 3840, 2120) << QSize(1800, 1200)
-                            << QSize(2560, 1440) << QPoint(640, 340);
+        QTest::newRow("4K") << QSize(3840, 2160) << QRect(0, 0, 3840, 2120) << QSize(1800, 1200) << QSize(2560, 1440)
+                            << QPoint(640, 340);
     }
 
     void launchGeometry()

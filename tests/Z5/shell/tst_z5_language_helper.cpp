@@ -59,20 +59,34 @@ private slots:
     {
         QTest::addColumn<QString>("raw");
         QTest::addColumn<QString>("code");
-        QTest::newRow("zh-TW") << "zh-TW" << "zh_CN";
-        QTest::newRow("ZH") << "ZH" << "zh_CN";
-        QTest::newRow("blanks") << " zh_CN " << "zh_CN";
-        QTest::newRow("en-GB") << "en-GB" << "en_US";
-        QTest::newRow("EN") << "EN" << "en_US";
-        QTest::newRow("empty") << "" << "en_US";
-        QTest::newRow("widget prefix") << "Mervo_de" << "de";
-        QTest::newRow("de-DE") << "de-DE" << "de";
-        QTest::newRow("pt-BR") << "pt-BR" << "pt";
-        QTest::newRow("unknown") << "xx" << "en_US";
-        QTest::newRow("unknown with prefix") << "Mervo_xx" << "en_US";
-        QTest::newRow("prefix is case-sensitive") << "mervo_de" << "en_US";
-        QTest::newRow("fr_FR") << "fr_FR" << "fr";
-        QTest::newRow("ar-SA") << "ar-SA" << "ar";
+        QTest::newRow("zh-TW") << "zh-TW"
+                               << "zh_CN";
+        QTest::newRow("ZH") << "ZH"
+                            << "zh_CN";
+        QTest::newRow("blanks") << " zh_CN "
+                                << "zh_CN";
+        QTest::newRow("en-GB") << "en-GB"
+                               << "en_US";
+        QTest::newRow("EN") << "EN"
+                            << "en_US";
+        QTest::newRow("empty") << ""
+                               << "en_US";
+        QTest::newRow("widget prefix") << "Mervo_de"
+                                       << "de";
+        QTest::newRow("de-DE") << "de-DE"
+                               << "de";
+        QTest::newRow("pt-BR") << "pt-BR"
+                               << "pt";
+        QTest::newRow("unknown") << "xx"
+                                 << "en_US";
+        QTest::newRow("unknown with prefix") << "Mervo_xx"
+                                             << "en_US";
+        QTest::newRow("prefix is case-sensitive") << "mervo_de"
+                                                  << "en_US";
+        QTest::newRow("fr_FR") << "fr_FR"
+                               << "fr";
+        QTest::newRow("ar-SA") << "ar-SA"
+                               << "ar";
     }
 
     void normalizeLocale()
@@ -88,13 +102,27 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("httpTag");
         QTest::addColumn<QString>("trackLabel");
-        QTest::newRow("fr") << "fr" << "fr-FR" << "英文";
-        QTest::newRow("fr_FR is no code") << "fr_FR" << "en-US" << "英文";
-        QTest::newRow("zh is no code") << "zh" << "en-US" << "中文";
-        QTest::newRow("zh_CN") << "zh_CN" << "zh-CN" << "中文";
-        QTest::newRow("pt") << "pt" << "pt-PT" << "英文";
-        QTest::newRow("ar") << "ar" << "ar-SA" << "英文";
-        QTest::newRow("upper-case ZH") << "ZH" << "en-US" << "英文";
+        QTest::newRow("fr") << "fr"
+                            << "fr-FR"
+                            << "英文";
+        QTest::newRow("fr_FR is no code") << "fr_FR"
+                                          << "en-US"
+                                          << "英文";
+        QTest::newRow("zh is no code") << "zh"
+                                       << "en-US"
+                                       << "中文";
+        QTest::newRow("zh_CN") << "zh_CN"
+                               << "zh-CN"
+                               << "中文";
+        QTest::newRow("pt") << "pt"
+                            << "pt-PT"
+                            << "英文";
+        QTest::newRow("ar") << "ar"
+                            << "ar-SA"
+                            << "英文";
+        QTest::newRow("upper-case ZH") << "ZH"
+                                       << "en-US"
+                                       << "英文";
     }
 
     void tagsAndLabels()
@@ -145,9 +173,10 @@ private slots:
         EvaluationCounter counter;
         engine.rootContext()->setContextProperty(QStringLiteral("counter"), &counter);
         QQmlComponent component(&engine);
-        component.setData("import QtQml 2.15\n"
-                          "QtObject { property string home: qsTranslate(\"Z5TitleBar\", \"首页\") + counter.bump() }",
-                          QUrl(QStringLiteral("qrc:/test/Probe.qml")));
+        component.setData(
+            "import QtQml 2.15\n"
+            "QtObject { property string home: qsTranslate(\"Z5TitleBar\", \"首页\") + counter.bump() }",
+            QUrl(QStringLiteral("qrc:/test/Probe.qml")));
         std::unique_ptr<QObject> probe(component.create());
         QVERIFY2(probe, qPrintable(component.errorString()));
         const int evaluationsBefore = counter.count;

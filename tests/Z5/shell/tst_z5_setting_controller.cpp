@@ -58,9 +58,8 @@ private:
         // request's client is released then.
         const bool handled = testsupport::waitUntil([&] {
             const QList<testsupport::RecordedRequest> seen = m_server.requests();
-            const bool asked = std::any_of(seen.cbegin() + before, seen.cend(), [](const testsupport::RecordedRequest& r) {
-                return r.path == kListPath;
-            });
+            const bool asked = std::any_of(seen.cbegin() + before, seen.cend(),
+                                           [](const testsupport::RecordedRequest& r) { return r.path == kListPath; });
             return asked && controller->findChildren<JxHttp*>(QString(), Qt::FindDirectChildrenOnly).isEmpty();
         });
         if (!handled)
@@ -94,9 +93,8 @@ private slots:
         // The settings model may ask for its own data alongside; pick the
         // machine-list request out of what the server saw.
         const QList<testsupport::RecordedRequest> seen = m_server.requests();
-        const auto found = std::find_if(seen.crbegin(), seen.crend(), [](const testsupport::RecordedRequest& r) {
-            return r.path == kListPath;
-        });
+        const auto found = std::find_if(seen.crbegin(), seen.crend(),
+                                        [](const testsupport::RecordedRequest& r) { return r.path == kListPath; });
         QVERIFY(found != seen.crend());
         const testsupport::RecordedRequest request = *found;
         QCOMPARE(request.method, QByteArray("POST"));

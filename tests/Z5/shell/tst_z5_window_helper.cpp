@@ -122,8 +122,8 @@ private slots:
         // The visible top (window top + shadow 12) 30 px above the work area.
         const QRect above(420, work.top() - 42, 800, 600);
         QTest::newRow("move pulled down") << false << origin << above << above.translated(0, 30);
-        QTest::newRow("resize pulled down") << true << origin << QRect(420, work.top() - 42, 700, 500)
-                                            << QRect(420, work.top() - 12, 700, 500);
+        QTest::newRow("resize pulled down")
+            << true << origin << QRect(420, work.top() - 42, 700, 500) << QRect(420, work.top() - 12, 700, 500);
         QTest::newRow("move inside stays") << false << origin << QRect(500, 300, 800, 600) << QRect(500, 300, 800, 600);
         // The title bar entirely off the work area.
         const QRect off(work.right() + 200, 300, 800, 600);
@@ -150,8 +150,10 @@ private slots:
         QVERIFY(settledAt(*window, released));
         helper.endMoveResizeGesture();
         QVERIFY2(settledAt(*window, settled), qPrintable(QStringLiteral("at %1,%2 %3x%4")
-                                                             .arg(window->x()).arg(window->y())
-                                                             .arg(window->width()).arg(window->height())));
+                                                             .arg(window->x())
+                                                             .arg(window->y())
+                                                             .arg(window->width())
+                                                             .arg(window->height())));
         // The gesture is over: a second end does nothing.
         window->setGeometry(released);
         QVERIFY(settledAt(*window, released));

@@ -49,8 +49,9 @@ inline QByteArray pngBytes(const QColor& color = Qt::red, int side = 4)
 
 inline QByteArray svgBytes(int width = 10)
 {
-    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 %1 10\"><rect width=\"%1\" "
-                          "height=\"10\"/></svg>")
+    return QStringLiteral(
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 %1 10\"><rect width=\"%1\" "
+               "height=\"10\"/></svg>")
         .arg(width)
         .toUtf8();
 }
@@ -79,8 +80,7 @@ inline QString networkText()
 
 // A text item of the canvas as the font picker sees it: a CanvasItem of the
 // kind "CanvasText" with applyLoadedFont.
-class RecordingText : public CanvasItem
-{
+class RecordingText : public CanvasItem {
     Q_OBJECT
 public:
     QString itemType() const override { return QStringLiteral("CanvasText"); }

@@ -30,10 +30,10 @@ QJsonObject categoryNode(int id, const QString& name, const QJsonArray& children
 // Food without children.
 QByteArray categoryTree()
 {
-    return pickertest::okReply(QJsonArray{
-        categoryNode(1, "Animals", {categoryNode(11, "Cats"), categoryNode(12, "Dogs")}),
-        QJsonObject{{"id", 2}, {"name", "Plants"}, {"level", 1}, {"children", QJsonArray()}},
-        QJsonObject{{"id", 3}, {"name", "Food"}, {"level", 1}}});
+    return pickertest::okReply(
+        QJsonArray{categoryNode(1, "Animals", {categoryNode(11, "Cats"), categoryNode(12, "Dogs")}),
+                   QJsonObject{{"id", 2}, {"name", "Plants"}, {"level", 1}, {"children", QJsonArray()}},
+                   QJsonObject{{"id", 3}, {"name", "Food"}, {"level", 1}}});
 }
 
 // A page of `count` records with the ids "<prefix>0<n>" (numbered on from
@@ -49,8 +49,8 @@ QByteArray pageReply(const QString& prefix, int current, qint64 pages, int count
     QJsonArray records;
     for (int i = 0; i < count; ++i) {
         const QString id = recordId(prefix, (current - 1) * 30 + i + 1);
-        records.append(QJsonObject{{"id", id}, {"name", "N" + id}, {"coverImg", "http://img/" + id},
-                                   {"file", "el/" + id + ".png"}});
+        records.append(QJsonObject{
+            {"id", id}, {"name", "N" + id}, {"coverImg", "http://img/" + id}, {"file", "el/" + id + ".png"}});
     }
     return pickertest::okReply(
         QJsonObject{{"current", current}, {"size", 30}, {"total", count}, {"pages", pages}, {"records", records}});
@@ -70,8 +70,7 @@ QStringList recordIds(const QString& prefix, int first, int count)
 
 using pickertest::ids;
 
-class TestElementPicker : public QObject
-{
+class TestElementPicker : public QObject {
     Q_OBJECT
 private:
     testsupport::FakeHttpServer m_server;
@@ -167,8 +166,7 @@ private slots:
         QCOMPARE(ids(picker.level2Categories()), (QStringList{"11", "12"}));
         QCOMPARE(picker.state(), QStringLiteral("ready"));
         QCOMPARE(ids(picker.materials()), recordIds("11", 1, 5));
-        QCOMPARE(picker.openedCategoryTabs(),
-                 (QVariantList{QVariantMap{{"id", "11"}, {"name", "Cats"}}}));
+        QCOMPARE(picker.openedCategoryTabs(), (QVariantList{QVariantMap{{"id", "11"}, {"name", "Cats"}}}));
         QVERIFY(picker.isCategoryTabOpened("11"));
         QVERIFY(!picker.isCategoryTabOpened("12"));
         QCOMPARE(pageCategories(), QStringList{"11"});

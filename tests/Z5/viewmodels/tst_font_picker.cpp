@@ -39,8 +39,7 @@ QByteArray fontBytes()
 
 using pickertest::ids;
 
-class TestFontPicker : public QObject
-{
+class TestFontPicker : public QObject {
     Q_OBJECT
 private:
     testsupport::FakeHttpServer m_server;
@@ -72,11 +71,16 @@ private slots:
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("currentId");
         QTest::addColumn<int>("categories");
-        const QJsonArray two = {category("7", "Hand", {font("A", "a.ttf")}), category("8", "Serif", {font("B", "b.ttf")})};
-        QTest::newRow("two categories") << QVariant(pickertest::okReply(two)) << "ready" << "7" << 2;
-        QTest::newRow("no categories") << QVariant(pickertest::okReply(QJsonArray())) << "empty" << "" << 0;
-        QTest::newRow("refused") << QVariant(pickertest::refusedReply()) << "error" << "" << 0;
-        QTest::newRow("connection dropped") << QVariant(false) << "error" << "" << 0;
+        const QJsonArray two = {category("7", "Hand", {font("A", "a.ttf")}),
+                                category("8", "Serif", {font("B", "b.ttf")})};
+        QTest::newRow("two categories") << QVariant(pickertest::okReply(two)) << "ready"
+                                        << "7" << 2;
+        QTest::newRow("no categories") << QVariant(pickertest::okReply(QJsonArray())) << "empty"
+                                       << "" << 0;
+        QTest::newRow("refused") << QVariant(pickertest::refusedReply()) << "error"
+                                 << "" << 0;
+        QTest::newRow("connection dropped") << QVariant(false) << "error"
+                                            << "" << 0;
     }
     void catalogueStates()
     {
@@ -84,9 +88,9 @@ private slots:
         QFETCH(QString, state);
         QFETCH(QString, currentId);
         QFETCH(int, categories);
-        m_server.route("GET", kCatalogue,
-                       answer.type() == QVariant::Bool ? FakeResponse::dropped()
-                                                       : FakeResponse::json(answer.toByteArray()));
+        m_server.route(
+            "GET", kCatalogue,
+            answer.type() == QVariant::Bool ? FakeResponse::dropped() : FakeResponse::json(answer.toByteArray()));
         FontPickerViewModel picker;
         QCOMPARE(picker.state(), QStringLiteral("idle"));
         QSignalSpy states(&picker, &FontPickerViewModel::stateChanged);

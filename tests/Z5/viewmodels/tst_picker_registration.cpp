@@ -23,8 +23,7 @@
 
 #include <memory>
 
-class TestPickerRegistration : public QObject
-{
+class TestPickerRegistration : public QObject {
     Q_OBJECT
 
 private slots:
@@ -90,7 +89,10 @@ private slots:
 
         auto* thumb = qvariant_cast<QObject*>(root->property("thumb"));
         QVERIFY(thumb);
-        QVERIFY(testsupport::waitUntil([&] { const int s = thumb->property("status").toInt(); return s == 1 || s == 3; }));
+        QVERIFY(testsupport::waitUntil([&] {
+            const int s = thumb->property("status").toInt();
+            return s == 1 || s == 3;
+        }));
         QCOMPARE(thumb->property("status").toInt(), 1);  // Image.Ready
         QCOMPARE(thumb->property("implicitWidth").toInt(), 60);
         QCOMPARE(thumb->property("implicitHeight").toInt(), 20);

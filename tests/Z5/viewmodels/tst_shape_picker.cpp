@@ -25,11 +25,11 @@ QJsonObject shape(const QString& id, const QString& name, const QString& file)
 QByteArray catalogue(const QString& prefix = QStringLiteral("shapes"))
 {
     const QJsonObject child{{"id", 11}, {"name", "Stars"}, {"materials", QJsonArray{shape("3", "Star", "")}}};
-    const QJsonObject root{{"id", 10},
-                           {"name", "Basic"},
-                           {"materials", QJsonArray{shape("1", "Heart", prefix + "/heart.svg"),
-                                                    shape("2", "Moon", prefix + "/moon.svg")}},
-                           {"children", QJsonArray{child}}};
+    const QJsonObject root{
+        {"id", 10},
+        {"name", "Basic"},
+        {"materials", QJsonArray{shape("1", "Heart", prefix + "/heart.svg"), shape("2", "Moon", prefix + "/moon.svg")}},
+        {"children", QJsonArray{child}}};
     return pickertest::okReply(QJsonArray{root});
 }
 
@@ -38,8 +38,7 @@ QByteArray catalogue(const QString& prefix = QStringLiteral("shapes"))
 
 using pickertest::ids;
 
-class TestShapePicker : public QObject
-{
+class TestShapePicker : public QObject {
     Q_OBJECT
 private:
     testsupport::FakeHttpServer m_server;
@@ -73,8 +72,12 @@ private slots:
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("currentId");
-        QTest::newRow("categories") << QVariant(catalogue()) << "ready" << "" << "10";
-        QTest::newRow("no categories") << QVariant(pickertest::okReply(QJsonArray())) << "empty" << "" << "";
+        QTest::newRow("categories") << QVariant(catalogue()) << "ready"
+                                    << ""
+                                    << "10";
+        QTest::newRow("no categories") << QVariant(pickertest::okReply(QJsonArray())) << "empty"
+                                       << ""
+                                       << "";
         QTest::newRow("refused") << QVariant(pickertest::refusedReply()) << "error" << pickertest::loadText() << "";
         QTest::newRow("connection dropped") << QVariant(false) << "error" << pickertest::networkText() << "";
     }
@@ -84,9 +87,9 @@ private slots:
         QFETCH(QString, state);
         QFETCH(QString, error);
         QFETCH(QString, currentId);
-        m_server.route("GET", kCatalogue,
-                       answer.type() == QVariant::Bool ? FakeResponse::dropped()
-                                                       : FakeResponse::json(answer.toByteArray()));
+        m_server.route(
+            "GET", kCatalogue,
+            answer.type() == QVariant::Bool ? FakeResponse::dropped() : FakeResponse::json(answer.toByteArray()));
         ShapePickerViewModel picker;
         QCOMPARE(picker.state(), QStringLiteral("idle"));
         picker.load();
@@ -174,7 +177,8 @@ private slots:
         QVERIFY(picker.isDownloading(key));
         QCOMPARE(picker.downloadingIds(), (QStringList{"1", key}));
         QVERIFY(testsupport::waitUntil([&] { return m_server.heldCount("GET", "/cos/" + key) == 1; }));
-        QVERIFY(m_server.releaseHeld("GET", "/cos/" + key, FakeResponse::bytes(pickertest::svgBytes(), "image/svg+xml")));
+        QVERIFY(
+            m_server.releaseHeld("GET", "/cos/" + key, FakeResponse::bytes(pickertest::svgBytes(), "image/svg+xml")));
         QVERIFY(testsupport::waitForSignal(succeeded));
         QCOMPARE(succeeded.first(), (QList<QVariant>{key, "Heart", "1"}));
         QVERIFY(picker.downloadingIds().isEmpty());

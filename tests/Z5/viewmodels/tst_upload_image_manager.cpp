@@ -53,8 +53,7 @@ QStringList uploadFolderFiles()
 
 }  // namespace
 
-class TestUploadImageManager : public QObject
-{
+class TestUploadImageManager : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir m_sources;
@@ -103,7 +102,8 @@ private slots:
         const QUrl url = manager.importImage(QUrl::fromLocalFile(path));
         QVERIFY(url.isLocalFile());
         QCOMPARE(QFileInfo(url.toLocalFile()).fileName(), md5 + "_" + stored);
-        QCOMPARE(QFileInfo(url.toLocalFile()).absolutePath(), QFileInfo(UploadImageManager::uploadDirPath()).absoluteFilePath());
+        QCOMPARE(QFileInfo(url.toLocalFile()).absolutePath(),
+                 QFileInfo(UploadImageManager::uploadDirPath()).absoluteFilePath());
         QCOMPARE(QImage(url.toLocalFile()).size(), QSize(64, 32));
         // The decoded picture waits in the image cache under its content key.
         QCOMPARE(CanvasImageCache::md5KeyFromFileName(url.toLocalFile()), md5);
@@ -225,7 +225,8 @@ private slots:
         rescue.setSingleShot(true);
         connect(&rescue, &QTimer::timeout, &manager, [&] {
             rescued = true;
-            QMetaObject::invokeMethod(&manager, [] {}, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &manager, [] {}, Qt::QueuedConnection);
         });
         rescue.start(testsupport::kDefaultWaitMs);
         QVERIFY(testsupport::waitUntil([&] { return !inner.isEmpty(); }, 2 * testsupport::kDefaultWaitMs));
@@ -262,10 +263,14 @@ private slots:
         QTest::addColumn<QSize>("stored");
         QTest::addColumn<QString>("storedName");
         QTest::addColumn<QString>("extension");
-        QTest::newRow("wide") << QSize(4000, 1000) << false << "clipboard" << QSize(2000, 500) << "clipboard" << "jpg";
-        QTest::newRow("tall") << QSize(1000, 3000) << false << " shot " << QSize(667, 2000) << "shot" << "jpg";
-        QTest::newRow("alpha") << QSize(50, 40) << true << "a/b\\c:d" << QSize(50, 40) << "a_b_c_d" << "png";
-        QTest::newRow("no name") << QSize(50, 40) << false << "  " << QSize(50, 40) << "clipboard" << "jpg";
+        QTest::newRow("wide") << QSize(4000, 1000) << false << "clipboard" << QSize(2000, 500) << "clipboard"
+                              << "jpg";
+        QTest::newRow("tall") << QSize(1000, 3000) << false << " shot " << QSize(667, 2000) << "shot"
+                              << "jpg";
+        QTest::newRow("alpha") << QSize(50, 40) << true << "a/b\\c:d" << QSize(50, 40) << "a_b_c_d"
+                               << "png";
+        QTest::newRow("no name") << QSize(50, 40) << false << "  " << QSize(50, 40) << "clipboard"
+                                 << "jpg";
     }
     void pastedPictures()
     {
@@ -275,8 +280,8 @@ private slots:
         QFETCH(QSize, stored);
         QFETCH(QString, storedName);
         QFETCH(QString, extension);
-        const QImage image = picture(size.width(), size.height(),
-                                     alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32, QColor(0, 0, 0, alpha ? 0 : 255));
+        const QImage image = picture(size.width(), size.height(), alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32,
+                                     QColor(0, 0, 0, alpha ? 0 : 255));
         UploadImageManager manager;
         const QUrl url = manager.importImage(image, name);
         QVERIFY(url.isLocalFile());
@@ -363,8 +368,8 @@ private slots:
         const QString traversal = folder + "/../" + QFileInfo(folder).fileName() + "/../outside-of-it.png";
         QVERIFY(QFile::copy(outside, QFileInfo(traversal).absoluteFilePath()));
 
-        for (const QString& path : {outside, symlink, QDir(folder).filePath("sub"), traversal,
-                                    QDir(folder).filePath("missing.png")}) {
+        for (const QString& path :
+             {outside, symlink, QDir(folder).filePath("sub"), traversal, QDir(folder).filePath("missing.png")}) {
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^remove refused"));
             QVERIFY2(!manager.removeImage(QUrl::fromLocalFile(path)), qPrintable(path));
         }

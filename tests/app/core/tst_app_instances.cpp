@@ -70,8 +70,7 @@ public:
     // When they have not, what the last copy said is printed.
     bool waitForStarts(int count, QProcess& last, int timeoutMs = kProcessWaitMs) const
     {
-        if (testsupport::waitUntil([&] { return log().count(QLatin1String("Application start")) >= count; },
-                                   timeoutMs))
+        if (testsupport::waitUntil([&] { return log().count(QLatin1String("Application start")) >= count; }, timeoutMs))
             return true;
         qWarning().noquote() << "the copy did not start: state" << last.state() << "exit code" << last.exitCode()
                              << "\nits error output:\n"
@@ -87,8 +86,7 @@ public:
     {
         const bool up = testsupport::waitUntil(
             [&] {
-                return log().count(QLatin1String("Main window is up")) >= count
-                    || running.state() != QProcess::Running;
+                return log().count(QLatin1String("Main window is up")) >= count || running.state() != QProcess::Running;
             },
             timeoutMs);
         if (up && running.state() == QProcess::Running)

@@ -34,21 +34,28 @@ private slots:
         QCOMPARE(QDir::tempPath(), QDir(m_tmp.path()).canonicalPath());
     }
 
-    void cleanup()
-    {
-        AppProcess::releaseSingleInstance();
-    }
+    void cleanup() { AppProcess::releaseSingleInstance(); }
 
     void versionText_data()
     {
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("version");
-        QTest::newRow("one-digit day") << "Nov  5 2026" << "09:03:01" << "Ver 1.0(2026-11-05 09:03:01)";
-        QTest::newRow("two-digit day") << "Nov 12 2026" << "23:59:59" << "Ver 1.0(2026-11-12 23:59:59)";
-        QTest::newRow("new year") << "Jan  1 2027" << "00:00:00" << "Ver 1.0(2027-01-01 00:00:00)";
-        QTest::newRow("leap day") << "Feb 29 2028" << "12:30:45" << "Ver 1.0(2028-02-29 12:30:45)";
-        QTest::newRow("september") << "Sep 30 2026" << "18:07:09" << "Ver 1.0(2026-09-30 18:07:09)";
+        QTest::newRow("one-digit day") << "Nov  5 2026"
+                                       << "09:03:01"
+                                       << "Ver 1.0(2026-11-05 09:03:01)";
+        QTest::newRow("two-digit day") << "Nov 12 2026"
+                                       << "23:59:59"
+                                       << "Ver 1.0(2026-11-12 23:59:59)";
+        QTest::newRow("new year") << "Jan  1 2027"
+                                  << "00:00:00"
+                                  << "Ver 1.0(2027-01-01 00:00:00)";
+        QTest::newRow("leap day") << "Feb 29 2028"
+                                  << "12:30:45"
+                                  << "Ver 1.0(2028-02-29 12:30:45)";
+        QTest::newRow("september") << "Sep 30 2026"
+                                   << "18:07:09"
+                                   << "Ver 1.0(2026-09-30 18:07:09)";
     }
 
     void versionText()

@@ -14,8 +14,7 @@
 // The widget library names some pictures that the program itself must ship
 // (close buttons, carousel arrows and indicators): every picture the library
 // names is found either in the library's own bundle or in the program's.
-class TestAppResources : public QObject
-{
+class TestAppResources : public QObject {
     Q_OBJECT
 
 private:
@@ -69,9 +68,10 @@ private slots:
             return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
         };
         QSet<QString> shipped;
-        QHash<QString, QString> named; // picture -> first source naming it
-        static const QRegularExpression resource(QStringLiteral("<qresource(?: prefix=\"([^\"]*)\")?>(.*?)</qresource>"),
-                                                 QRegularExpression::DotMatchesEverythingOption);
+        QHash<QString, QString> named;  // picture -> first source naming it
+        static const QRegularExpression resource(
+            QStringLiteral("<qresource(?: prefix=\"([^\"]*)\")?>(.*?)</qresource>"),
+            QRegularExpression::DotMatchesEverythingOption);
         static const QRegularExpression entry(QStringLiteral("<file(?: alias=\"([^\"]*)\")?>([^<]*)</file>"));
         static const QRegularExpression picture(
             QStringLiteral(R"(:(//?images/[A-Za-z0-9_./@-]+\.(?:png|gif|svg|jpg)))"));
@@ -87,8 +87,8 @@ private slots:
                             prefix += QLatin1Char('/');
                         for (auto e = entry.globalMatch(block.captured(2)); e.hasNext();) {
                             const auto file = e.next();
-                            shipped.insert(QDir::cleanPath(prefix + (file.captured(1).isEmpty() ? file.captured(2)
-                                                                                                 : file.captured(1))));
+                            shipped.insert(QDir::cleanPath(
+                                prefix + (file.captured(1).isEmpty() ? file.captured(2) : file.captured(1))));
                         }
                     }
                 } else if (path.endsWith(QLatin1String("/CMakeLists.txt"))
@@ -118,8 +118,8 @@ private slots:
                 missing << QStringLiteral(":%1 (%2)").arg(it.key(), it.value());
         }
         missing.sort();
-        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("pictures no bundle ships:\n  ")
-                                               + missing.join(QLatin1String("\n  "))));
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("pictures no bundle ships:\n  ") + missing.join(QLatin1String("\n  "))));
     }
 
     void closePicturesHaveTheButtonsSize_data()

@@ -88,12 +88,29 @@ private slots:
         content->setMinimumSize(2000, 2000);
         area->setWidget(content);
         layout->addWidget(area);
-        const QStringList names = {"FIRST_BTN", "FIRST_BTN_MEDIUM", "FIRST_BTN_SMALL", "SECOND_BTN",
-                                   "SECOND_BTN_MEDIUM", "SECOND_BTN_SMALL", "CALIBRA_FIRST_BTN",
-                                   "CALIBRA_SECOND_BTN", "UPLOAD_SECOND_BTN", "DEVICE_SELECT_OK_BTN", "TAB_BTN",
-                                   "TAB_BTN_2", "TAB_CLOSE_BTN", "ICON_BTN", "TOOL_OPT_BTN", "JX_MENU_BTN",
-                                   "SPINBOX_INDICATOR_BTN", "UNDER_BTN", "CHOUSE_BTN", "MAKE_OK_PB",
-                                   "MAKE_SCALE_PB", "DEVICE_SELECT_PB", "MATER_PLATE_ITEM_PB"};
+        const QStringList names = {"FIRST_BTN",
+                                   "FIRST_BTN_MEDIUM",
+                                   "FIRST_BTN_SMALL",
+                                   "SECOND_BTN",
+                                   "SECOND_BTN_MEDIUM",
+                                   "SECOND_BTN_SMALL",
+                                   "CALIBRA_FIRST_BTN",
+                                   "CALIBRA_SECOND_BTN",
+                                   "UPLOAD_SECOND_BTN",
+                                   "DEVICE_SELECT_OK_BTN",
+                                   "TAB_BTN",
+                                   "TAB_BTN_2",
+                                   "TAB_CLOSE_BTN",
+                                   "ICON_BTN",
+                                   "TOOL_OPT_BTN",
+                                   "JX_MENU_BTN",
+                                   "SPINBOX_INDICATOR_BTN",
+                                   "UNDER_BTN",
+                                   "CHOUSE_BTN",
+                                   "MAKE_OK_PB",
+                                   "MAKE_SCALE_PB",
+                                   "DEVICE_SELECT_PB",
+                                   "MATER_PLATE_ITEM_PB"};
         for (const QString& name : names) {
             auto* button = new QPushButton(name, &window);
             button->setObjectName(name);
@@ -126,10 +143,10 @@ private slots:
         const QColor white(Qt::white);
         QTest::newRow("FIRST_BTN normal") << "FIRST_BTN" << true << false << false << QColor(0x17, 0x17, 0x17);
         QTest::newRow("FIRST_BTN disabled") << "FIRST_BTN" << false << false << false << QColor(0xB2, 0xB2, 0xB2);
-        QTest::newRow("FIRST_BTN hovered") << "FIRST_BTN" << true << true << false
-                                           << blend(QColor(0x17, 0x17, 0x17, 0xCC), white);
-        QTest::newRow("FIRST_BTN held down") << "FIRST_BTN" << true << true << true
-                                             << blend(QColor(0x17, 0x17, 0x17, 0x7F), white);
+        QTest::newRow("FIRST_BTN hovered")
+            << "FIRST_BTN" << true << true << false << blend(QColor(0x17, 0x17, 0x17, 0xCC), white);
+        QTest::newRow("FIRST_BTN held down")
+            << "FIRST_BTN" << true << true << true << blend(QColor(0x17, 0x17, 0x17, 0x7F), white);
         QTest::newRow("SECOND_BTN held down") << "SECOND_BTN" << true << true << true << QColor(0x17, 0x17, 0x17);
         QTest::newRow("SECOND_BTN_SMALL held down keeps hover")
             << "SECOND_BTN_SMALL" << true << true << true << blend(QColor(0xE7, 0xE7, 0xE7, 0xCC), white);
@@ -137,8 +154,10 @@ private slots:
             << "SECOND_BTN_SMALL" << true << false << true << QColor(0x17, 0x17, 0x17);
         QTest::newRow("CALIBRA_SECOND_BTN held down keeps hover")
             << "CALIBRA_SECOND_BTN" << true << true << true << blend(QColor(0xE7, 0xE7, 0xE7, 0xCC), white);
-        QTest::newRow("ICON_BTN held down keeps hover") << "ICON_BTN" << true << true << true << QColor(0xF3, 0xF3, 0xF3);
-        QTest::newRow("ICON_BTN pressed without hover") << "ICON_BTN" << true << false << true << QColor(0xE1, 0xE1, 0xE1);
+        QTest::newRow("ICON_BTN held down keeps hover")
+            << "ICON_BTN" << true << true << true << QColor(0xF3, 0xF3, 0xF3);
+        QTest::newRow("ICON_BTN pressed without hover")
+            << "ICON_BTN" << true << false << true << QColor(0xE1, 0xE1, 0xE1);
         QTest::newRow("MAKE_OK_PB disabled") << "MAKE_OK_PB" << false << false << false << QColor(0xBF, 0xF7, 0xF3);
     }
 

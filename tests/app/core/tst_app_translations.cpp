@@ -15,10 +15,7 @@ class TestAppTranslations : public QObject {
 private slots:
     void initTestCase() { AppResources::ensureLoaded(); }
 
-    void bundleHoldsTheEnglishTranslation()
-    {
-        QVERIFY(QFile::exists(QStringLiteral(":/i18n/Mervo_en_US.qm")));
-    }
+    void bundleHoldsTheEnglishTranslation() { QVERIFY(QFile::exists(QStringLiteral(":/i18n/Mervo_en_US.qm"))); }
 
     void textsOfTheLanguages_data()
     {
@@ -32,16 +29,24 @@ private slots:
             const QString name = language == QByteArray("de")   ? QStringLiteral("Mervo_de")
                                  : language == QByteArray("zh") ? QStringLiteral("Mervo_zh_CN")
                                                                 : QString();
-            QTest::addRow("%s start page", language) << language << name << "JxStartupPage" << "cut_Checkingupdate"
+            QTest::addRow("%s start page", language) << language << name << "JxStartupPage"
+                                                     << "cut_Checkingupdate"
                                                      << "Checking for updates...";
-            QTest::addRow("%s latest firmware", language) << language << name << "JxMainFrame" << "cut_LatestVer"
+            QTest::addRow("%s latest firmware", language) << language << name << "JxMainFrame"
+                                                          << "cut_LatestVer"
                                                           << "The current version is the latest one.";
-            QTest::addRow("%s category", language) << language << name << "UISignalManager" << "cut_CutAfterPrint"
+            QTest::addRow("%s category", language) << language << name << "UISignalManager"
+                                                   << "cut_CutAfterPrint"
                                                    << "Cut after printing";
-            QTest::addRow("%s prompt box", language) << language << name << "CToastWidget" << "cut_Ok" << "OK";
-            QTest::addRow("%s dialog", language) << language << name << "Dll_Dialog" << "关闭" << "Close";
+            QTest::addRow("%s prompt box", language) << language << name << "CToastWidget"
+                                                     << "cut_Ok"
+                                                     << "OK";
+            QTest::addRow("%s dialog", language) << language << name << "Dll_Dialog"
+                                                 << "关闭"
+                                                 << "Close";
             // A key in another class's context is not that class's text.
-            QTest::addRow("%s other context", language) << language << name << "JxStartupPage" << "cut_LatestVer"
+            QTest::addRow("%s other context", language) << language << name << "JxStartupPage"
+                                                        << "cut_LatestVer"
                                                         << "";
         }
     }
@@ -58,8 +63,8 @@ private slots:
         manager.initWithLanguage(QCoreApplication::instance(), language);
         if (!translationName.isEmpty())
             QCOMPARE(manager.currentTranslationName(), translationName);
-        const QString translated = QCoreApplication::translate(context.toLatin1().constData(),
-                                                               key.toUtf8().constData());
+        const QString translated =
+            QCoreApplication::translate(context.toLatin1().constData(), key.toUtf8().constData());
         QCOMPARE(translated, text.isEmpty() ? key : text);
     }
 };

@@ -90,10 +90,8 @@ private slots:
         QList<QSize> gone;
         QObject keptListener;
         auto* goneListener = new QObject;
-        connect(hub, &CGlobalNotifyCenter::sig_mainWindowResize, &keptListener,
-                [&kept](QSize size) { kept << size; });
-        connect(hub, &CGlobalNotifyCenter::sig_mainWindowResize, goneListener,
-                [&gone](QSize size) { gone << size; });
+        connect(hub, &CGlobalNotifyCenter::sig_mainWindowResize, &keptListener, [&kept](QSize size) { kept << size; });
+        connect(hub, &CGlobalNotifyCenter::sig_mainWindowResize, goneListener, [&gone](QSize size) { gone << size; });
 
         emit hub->sig_mainWindowResize(QSize(1280, 800));
         delete goneListener;

@@ -43,10 +43,8 @@ public:
 class FailingTableAccess : public QNetworkAccessManager {
 public:
     FailingTableAccess(std::atomic<int>& requests, QObject* parent)
-        : QNetworkAccessManager(parent)
-        , m_requests(requests)
-    {
-    }
+        : QNetworkAccessManager(parent), m_requests(requests)
+    {}
 
 protected:
     QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* data) override
@@ -100,9 +98,10 @@ private slots:
         manager->setLocale(QStringLiteral("zh"));
         QSignalSpy spy(manager, &Jxen::UISignalManager::localeChanged);
         QQmlEngine engine;
-        auto probe = create(engine, "import QtQml 2.15\nimport NuvoCore 1.0\n"
-                                    "QtObject { function write(v) { UISignalManager.locale = v }\n"
-                                    "           function read() { return UISignalManager.locale } }");
+        auto probe = create(engine,
+                            "import QtQml 2.15\nimport NuvoCore 1.0\n"
+                            "QtObject { function write(v) { UISignalManager.locale = v }\n"
+                            "           function read() { return UISignalManager.locale } }");
         QVERIFY(probe);
 
         QMetaObject::invokeMethod(probe.get(), "write", Q_ARG(QVariant, QStringLiteral("zh")));
@@ -143,9 +142,10 @@ private slots:
     void categoryNamesAndHelpLanguageFromQml()
     {
         QQmlEngine engine;
-        auto probe = create(engine, "import QtQml 2.15\nimport NuvoCore 1.0\n"
-                                    "QtObject { property string name: UISignalManager.getCategoryName(1)\n"
-                                    "           property string help: UISignalManager.getHelpLang() }");
+        auto probe = create(engine,
+                            "import QtQml 2.15\nimport NuvoCore 1.0\n"
+                            "QtObject { property string name: UISignalManager.getCategoryName(1)\n"
+                            "           property string help: UISignalManager.getHelpLang() }");
         QVERIFY(probe);
         QCOMPARE(probe->property("name").toString(), QStringLiteral("cut_Pen"));  // no translation loaded
         QCOMPARE(probe->property("help").toString(), Common::getHelpLang());
@@ -164,9 +164,10 @@ private slots:
         QCOMPARE(Jxen::CommonManager::Instance(), bridge);
         QPointer<JxWebCommon> guard(bridge);
         QSignalSpy sent(bridge, &JxWebCommon::qtToJs);
-        const QByteArray qml = "import QtQml 2.15\nimport JxenCore 1.0\n"
-                               "QtObject { property QtObject bridge: CommonManager\n"
-                               "           Component.onCompleted: CommonManager.sendToJs(\"setTitle\", \"x\") }";
+        const QByteArray qml =
+            "import QtQml 2.15\nimport JxenCore 1.0\n"
+            "QtObject { property QtObject bridge: CommonManager\n"
+            "           Component.onCompleted: CommonManager.sendToJs(\"setTitle\", \"x\") }";
         {
             auto first = std::make_unique<QQmlEngine>();
             auto second = std::make_unique<QQmlEngine>();
@@ -190,8 +191,9 @@ private slots:
     void webCommonElementsAreTheirOwnBridges()
     {
         QQmlEngine engine;
-        auto probe = create(engine, "import QtQml 2.15\nimport JxWebCommon 1.0\n"
-                                    "QtObject { property var a: WebCommon {}\n property var b: WebCommon {} }");
+        auto probe = create(engine,
+                            "import QtQml 2.15\nimport JxWebCommon 1.0\n"
+                            "QtObject { property var a: WebCommon {}\n property var b: WebCommon {} }");
         QVERIFY(probe);
         auto* a = qobject_cast<JxWebCommon*>(probe->property("a").value<QObject*>());
         auto* b = qobject_cast<JxWebCommon*>(probe->property("b").value<QObject*>());
@@ -306,8 +308,9 @@ private slots:
 
     void eachEngineHasItsOwnTranslator()
     {
-        const QByteArray qml = "import QtQml 2.15\nimport TransLator 1.0\n"
-                               "QtObject { property QtObject t: Translator }";
+        const QByteArray qml =
+            "import QtQml 2.15\nimport TransLator 1.0\n"
+            "QtObject { property QtObject t: Translator }";
         QQmlEngine first;
         QQmlEngine second;
         auto a = create(first, qml);

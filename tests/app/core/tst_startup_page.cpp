@@ -113,8 +113,8 @@ private slots:
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         // Integer halves truncating toward zero (the card may be wider than
         // a small screen).
-        QCOMPARE(page.pos(), QPoint(available.x() + (available.width() - 807) / 2,
-                                    available.y() + (available.height() - 574) / 2));
+        QCOMPARE(page.pos(),
+                 QPoint(available.x() + (available.width() - 807) / 2, available.y() + (available.height() - 574) / 2));
         page.close();
         QVERIFY(!page.isVisible());
     }
@@ -179,9 +179,9 @@ private slots:
             },
             10000));
         QVERIFY2(firstDotStep >= 2000, qPrintable(QString::number(firstDotStep)));
-        QCOMPARE(seen.mid(0, 6), (QStringList{"Checking for updates...", "Checking for updates",
-                                               "Checking for updates.", "Checking for updates..",
-                                               "Checking for updates...", "Checking for updates"}));
+        QCOMPARE(seen.mid(0, 6),
+                 (QStringList{"Checking for updates...", "Checking for updates", "Checking for updates.",
+                              "Checking for updates..", "Checking for updates...", "Checking for updates"}));
 
         // Hiding stops them.
         page.hide();

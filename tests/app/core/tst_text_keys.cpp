@@ -20,7 +20,7 @@
 // entries with QT_TRANSLATE_NOOP so the extraction sees them.
 namespace {
 
-using Messages = QHash<QString, QString>; // "context\nsource" -> translation
+using Messages = QHash<QString, QString>;  // "context\nsource" -> translation
 
 QString entry(const QString& context, const QString& source)
 {
@@ -122,9 +122,9 @@ QHash<QString, QSet<QString>> extractedKeysByFile(const QString& path, QString* 
 // prefix ('plate_' + kind): an English text counts as used when a script
 // quotes its key or a prefix of it that is joined to a value.
 struct WebKeys {
-    QSet<QString> named;     // keys that must have a text
-    QSet<QString> quoted;    // literals of the scripts
-    QStringList prefixes;    // literals ending in "_" joined with +
+    QSet<QString> named;   // keys that must have a text
+    QSet<QString> quoted;  // literals of the scripts
+    QStringList prefixes;  // literals ending in "_" joined with +
 };
 
 WebKeys webPageKeys()
@@ -155,7 +155,7 @@ WebKeys webPageKeys()
     return keys;
 }
 
-} // namespace
+}  // namespace
 
 class TestTextKeys : public QObject {
     Q_OBJECT
@@ -164,7 +164,7 @@ private:
     Messages m_used;
     Messages m_english;
     WebKeys m_web;
-    QHash<QString, QSet<QString>> m_extractedIn; // source file -> keys extracted there
+    QHash<QString, QSet<QString>> m_extractedIn;  // source file -> keys extracted there
 
     // An English text of the web pages is used when a page names its key or
     // a script quotes the key or a prefix joined to a value.
@@ -189,11 +189,11 @@ private slots:
         const QString extracted = dir.filePath(QStringLiteral("extracted.ts"));
         QProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(lupdate, QStringList{QStringLiteral("-silent"), QStringLiteral("-no-obsolete"),
-                                           QStringLiteral("-locations"), QStringLiteral("absolute"),
-                                           QStringLiteral("-extensions"), QStringLiteral("cpp,h,ui,qml,js")}
-                                   + testsupport::programSourceFolders()
-                                   + QStringList{QStringLiteral("-ts"), extracted});
+        process.start(
+            lupdate,
+            QStringList{QStringLiteral("-silent"), QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
+                        QStringLiteral("absolute"), QStringLiteral("-extensions"), QStringLiteral("cpp,h,ui,qml,js")}
+                + testsupport::programSourceFolders() + QStringList{QStringLiteral("-ts"), extracted});
         QVERIFY2(process.waitForFinished(120000), "lupdate did not finish");
         const QString output = QString::fromLocal8Bit(process.readAll());
         QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(output));
@@ -223,9 +223,8 @@ private slots:
                 missing << readable(it.key());
         }
         missing.sort();
-        QVERIFY2(missing.isEmpty(),
-                 qPrintable(QStringLiteral("keys without an English text (context / key):\n  ")
-                            + missing.join(QLatin1String("\n  "))));
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("keys without an English text (context / key):\n  ")
+                                               + missing.join(QLatin1String("\n  "))));
     }
 
     void everyEnglishTextIsUsed()
@@ -240,9 +239,8 @@ private slots:
             unused << readable(it.key());
         }
         unused.sort();
-        QVERIFY2(unused.isEmpty(),
-                 qPrintable(QStringLiteral("English texts no source uses (context / key):\n  ")
-                            + unused.join(QLatin1String("\n  "))));
+        QVERIFY2(unused.isEmpty(), qPrintable(QStringLiteral("English texts no source uses (context / key):\n  ")
+                                              + unused.join(QLatin1String("\n  "))));
     }
 
     // A key written in a source file reaches the translators only through a
@@ -269,14 +267,14 @@ private slots:
         static const QRegularExpression literal(QStringLiteral("[\"'](cut_[^\"'\\s]+)[\"']"));
         QStringList unmarked;
         for (const QString& folder : testsupport::programSourceFolders()) {
-            QDirIterator files(folder,
-                               {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.qml"),
-                                QStringLiteral("*.js")},
-                               QDir::Files, QDirIterator::Subdirectories);
+            QDirIterator files(
+                folder,
+                {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.qml"), QStringLiteral("*.js")},
+                QDir::Files, QDirIterator::Subdirectories);
             while (files.hasNext()) {
                 const QString path = QFileInfo(files.next()).canonicalFilePath();
                 if (path.contains(QLatin1String("/resources/web/")))
-                    continue; // the web pages' keys are checked above
+                    continue;  // the web pages' keys are checked above
                 QFile file(path);
                 QVERIFY(file.open(QIODevice::ReadOnly));
                 const QSet<QString> extracted = m_extractedIn.value(path);
@@ -289,8 +287,8 @@ private slots:
                     for (auto match = literal.globalMatch(code); match.hasNext();) {
                         const QString key = unescaped(match.next().captured(1));
                         if (!notTexts.contains(key) && !extracted.contains(key))
-                            unmarked << QStringLiteral("%1:%2 %3").arg(
-                                QDir(testsupport::sourcePath(QString())).relativeFilePath(path))
+                            unmarked << QStringLiteral("%1:%2 %3")
+                                            .arg(QDir(testsupport::sourcePath(QString())).relativeFilePath(path))
                                             .arg(number)
                                             .arg(key);
                     }
@@ -306,8 +304,7 @@ private slots:
     // "%1" in English, or the value would never show.
     void textsKeepTheirArguments()
     {
-        static const QRegularExpression filled(
-            QStringLiteral("\\btr\\(\\s*\"([^\"]+)\"\\s*\\)\\s*\\.arg\\("));
+        static const QRegularExpression filled(QStringLiteral("\\btr\\(\\s*\"([^\"]+)\"\\s*\\)\\s*\\.arg\\("));
         QStringList broken;
         for (const QString& folder : testsupport::programSourceFolders()) {
             QDirIterator files(folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
@@ -327,9 +324,8 @@ private slots:
             }
         }
         broken.removeDuplicates();
-        QVERIFY2(broken.isEmpty(),
-                 qPrintable(QStringLiteral("texts filled in by their callers without %1:\n  ")
-                            + broken.join(QLatin1String("\n  "))));
+        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("texts filled in by their callers without %1:\n  ")
+                                              + broken.join(QLatin1String("\n  "))));
     }
 };
 

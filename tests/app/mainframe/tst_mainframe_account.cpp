@@ -90,8 +90,8 @@ class TestMainFrameAccount : public QObject {
     bool signedInAs(const QString& account)
     {
         return testsupport::waitUntil([this, account] {
-            return Jxen::JxAccountManager::Instance()->getLoginState() && frame->m_loginMgr->getLoginAccount() == account
-                && !accountWindow()->isVisible();
+            return Jxen::JxAccountManager::Instance()->getLoginState()
+                   && frame->m_loginMgr->getLoginAccount() == account && !accountWindow()->isVisible();
         });
     }
 
@@ -219,7 +219,7 @@ private:
     void openOnPage(const QString& page)
     {
         emit Jxen::CommonManager::Instance()->jsToQt(QStringLiteral("showViewByType"),
-                                                      QStringLiteral("{\"id\":\"%1\",\"isEmail\":true}").arg(page));
+                                                     QStringLiteral("{\"id\":\"%1\",\"isEmail\":true}").arg(page));
         QVERIFY(testsupport::waitUntil([this] { return accountWindow()->isVisible(); }));
         QCOMPARE(accountWindow()->property("currentIndex").toInt(), page.toInt());
     }
@@ -308,8 +308,8 @@ private slots:
         button->setProperty("status", 2);
         QVERIFY(QMetaObject::invokeMethod(button, "press"));
         QVERIFY(button->property("loading").toBool());
-        QVERIFY(testsupport::waitUntil([button] { return button->property("status").toInt() == 3
-                                                           && !button->property("loading").toBool(); }));
+        QVERIFY(testsupport::waitUntil(
+            [button] { return button->property("status").toInt() == 3 && !button->property("loading").toBool(); }));
         QCOMPARE(server.requests("POST", "/app/appInfo").size(), 1);
         // The page's close button closes the window.
         QVERIFY(QMetaObject::invokeMethod(root, "closeWindow"));
@@ -376,7 +376,8 @@ private slots:
         root->property("emailField").value<QObject*>()->setProperty("text", QStringLiteral("ann@example.com"));
         QVERIFY(QMetaObject::invokeMethod(root, "submit"));
         QVERIFY(testsupport::waitUntil([this] { return !server.requests("POST", "/feedback/report").isEmpty(); }));
-        const QJsonObject body = QJsonDocument::fromJson(server.requests("POST", "/feedback/report").first().body).object();
+        const QJsonObject body =
+            QJsonDocument::fromJson(server.requests("POST", "/feedback/report").first().body).object();
         QCOMPARE(body.value("content").toString(), QStringLiteral("The blade missed the corner."));
         QCOMPARE(body.value("contact").toString(), QStringLiteral("ann@example.com"));
         QCOMPARE(body.value("feedbackFunction").toInt(), 1);

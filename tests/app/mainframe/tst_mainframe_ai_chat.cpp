@@ -57,11 +57,14 @@ private slots:
         Jxen::qmlregisteralltype();
         const QJsonArray styles{QJsonObject{{"id", 10}, {"sort", 1}, {"name", "Line"}, {"previewUrl", ""}}};
         const QJsonArray penStyles{QJsonObject{{"id", 20}, {"sort", 1}, {"name", "Pen"}, {"previewUrl", ""}}};
-        server.route("GET", "/ai/preset/style/queryTypeGroupList",
-                     FakeResponse::json(QJsonDocument(QJsonObject{{"ok", true}, {"code", 0},
-                                                                  {"data", QJsonArray{QJsonObject{{"type", 0}, {"styleList", styles}},
-                                                                                      QJsonObject{{"type", 1}, {"styleList", penStyles}}}}})
-                                            .toJson(QJsonDocument::Compact)));
+        server.route(
+            "GET", "/ai/preset/style/queryTypeGroupList",
+            FakeResponse::json(
+                QJsonDocument(QJsonObject{{"ok", true},
+                                          {"code", 0},
+                                          {"data", QJsonArray{QJsonObject{{"type", 0}, {"styleList", styles}},
+                                                              QJsonObject{{"type", 1}, {"styleList", penStyles}}}}})
+                    .toJson(QJsonDocument::Compact)));
         frame = testsupport::startEnglishFrame(server, QStringLiteral("Dorvik-tst_mainframe_ai_chat"));
         QVERIFY(frame);
         window = frame->getMainWindow();
@@ -92,14 +95,17 @@ private slots:
     void generatedPictureGoesOnTheCanvas()
     {
         AIChatController* chat = window->aiChatController();
-        server.route("POST", "/ai/preset/style/textToImage",
-                     FakeResponse::json(QJsonDocument(QJsonObject{
-                                            {"ok", true}, {"code", 0},
-                                            {"data", QJsonObject{{"taskId", 321},
-                                                                 {"imageList", QJsonArray{QJsonObject{
-                                                                                   {"imageUrl", server.baseUrl() + "/pic/square.png"},
-                                                                                   {"imageId", "p1"}}}}}}})
-                                            .toJson(QJsonDocument::Compact)));
+        server.route(
+            "POST", "/ai/preset/style/textToImage",
+            FakeResponse::json(
+                QJsonDocument(QJsonObject{{"ok", true},
+                                          {"code", 0},
+                                          {"data", QJsonObject{{"taskId", 321},
+                                                               {"imageList",
+                                                                QJsonArray{QJsonObject{
+                                                                    {"imageUrl", server.baseUrl() + "/pic/square.png"},
+                                                                    {"imageId", "p1"}}}}}}})
+                    .toJson(QJsonDocument::Compact)));
         server.route("GET", "/pic/square.png", FakeResponse::bytes(blackSquarePng(), "image/png"));
         window->showCanvasView();
         View_MainWindow* design = window->designWindow();

@@ -50,8 +50,9 @@ private slots:
         server.route("POST", QStringLiteral("/paintingBrush/queryList"), [](const testsupport::RecordedRequest& r) {
             const bool foil = r.query.hasQueryItem(QStringLiteral("brushType"));
             return testsupport::FakeResponse::json(
-                foil ? R"({"ok":true,"data":[{"brushCode":"FN","colorList":[{"color":"#D4AF37","colorLocalName":"Gold"}]}]})"
-                     : R"({"ok":true,"data":[{"brushId":3,"thickness":0.5,"brushLocalName":"Fine","colorList":[]}]})");
+                foil
+                    ? R"({"ok":true,"data":[{"brushCode":"FN","colorList":[{"color":"#D4AF37","colorLocalName":"Gold"}]}]})"
+                    : R"({"ok":true,"data":[{"brushId":3,"thickness":0.5,"brushLocalName":"Fine","colorList":[]}]})");
         });
         // The QML modules the program registers at start (the pop-ups import them).
         Jxen::qmlregisteralltype();

@@ -52,7 +52,8 @@ private slots:
         host()->showWithMask(panel, false);
         QVERIFY(panel->isVisible());
         QVERIFY(Jxen::MaskBinder::from(panel));
-        const QList<Jxen::MaskWidget*> masks = windowFrame->findChildren<Jxen::MaskWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        const QList<Jxen::MaskWidget*> masks =
+            windowFrame->findChildren<Jxen::MaskWidget*>(QString(), Qt::FindDirectChildrenOnly);
         QCOMPARE(masks.size(), 1);
         QVERIFY(masks.first()->isVisible());
         QCOMPARE(masks.first()->geometry(), QRect(QPoint(0, 0), windowFrame->size()));

@@ -147,19 +147,19 @@ private slots:
         QTest::addColumn<int>("toastKind");
         QTest::addColumn<QVariantList>("upgradeView");  // empty: not opened
 
-        QTest::newRow("latest after the lookup") << "finish,latest" << false << true << int(Jxen::JxToastEx::Info)
-                                                 << QVariantList();
+        QTest::newRow("latest after the lookup")
+            << "finish,latest" << false << true << int(Jxen::JxToastEx::Info) << QVariantList();
         QTest::newRow("no version on the machine") << "finish,nolocal" << false << false << 0 << QVariantList();
         QTest::newRow("downloaded, forced") << "upgrade:/data/fw_v2.bin:1:2.0" << false << false << 0
                                             << QVariantList{"/data/fw_v2.bin", true, "2.0", true, false};
         QTest::newRow("downloaded, optional") << "upgrade:/data/fw_v3.bin:0:3.0" << false << false << 0
                                               << QVariantList{"/data/fw_v3.bin", false, "3.0", true, false};
-        QTest::newRow("new version without file") << "upgrade::0:2.0" << false << true << int(Jxen::JxToastEx::Info)
-                                                  << QVariantList();
-        QTest::newRow("failure told apart") << "failed,finish,latest" << true << true
-                                            << int(Jxen::JxToastEx::Error) << QVariantList();
-        QTest::newRow("failure signal never sent") << "finish,latest" << true << true
-                                                   << int(Jxen::JxToastEx::Info) << QVariantList();
+        QTest::newRow("new version without file")
+            << "upgrade::0:2.0" << false << true << int(Jxen::JxToastEx::Info) << QVariantList();
+        QTest::newRow("failure told apart")
+            << "failed,finish,latest" << true << true << int(Jxen::JxToastEx::Error) << QVariantList();
+        QTest::newRow("failure signal never sent")
+            << "finish,latest" << true << true << int(Jxen::JxToastEx::Info) << QVariantList();
     }
 
     void answers()
@@ -228,9 +228,7 @@ private slots:
     {
         connectMachine();
         QList<QPointer<FirmwareUpgradeViewModel>> models;
-        ScriptedViewModel::script() = [&](FirmwareUpgradeViewModel* model, bool) {
-            models << model;
-        };
+        ScriptedViewModel::script() = [&](FirmwareUpgradeViewModel* model, bool) { models << model; };
         frame->queryLastestFirmwareVersion();
         frame->queryLastestFirmwareVersion();
         QCOMPARE(created, 2);

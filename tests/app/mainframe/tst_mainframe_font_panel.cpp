@@ -55,10 +55,11 @@ private slots:
         QVERIFY(font.open(QIODevice::ReadOnly));
         const QByteArray fontBytes = font.readAll();
         server.route("POST", "/materialGroup/queryList", FakeResponse::json(ok(QJsonArray{})));
-        server.route("POST", "/font/app/queryPage",
-                     FakeResponse::json(ok(QJsonObject{
-                         {"list", QJsonArray{QJsonObject{{"id", "501"}, {"name", "Mono Library"},
-                                                         {"updateTime", "2024-05-01 10:00:00"}}}}})));
+        server.route(
+            "POST", "/font/app/queryPage",
+            FakeResponse::json(ok(QJsonObject{
+                {"list", QJsonArray{QJsonObject{
+                             {"id", "501"}, {"name", "Mono Library"}, {"updateTime", "2024-05-01 10:00:00"}}}}})));
         server.route("POST", "/font/app/queryFileByFontId",
                      FakeResponse::json(ok(QJsonObject{{"id", "501"},
                                                        {"name", "Mono Library"},

@@ -19,10 +19,7 @@ class TestMainFrameRules : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QCoreApplication::setApplicationName(QStringLiteral("Dorvik-tst_mainframe_rules"));
-    }
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Dorvik-tst_mainframe_rules")); }
 
     void windowSize_data()
     {
@@ -32,27 +29,26 @@ private slots:
         QTest::addColumn<QSize>("expected");
 
         // Nothing saved: the 900 x 600 default, raised to the minimum.
-        QTest::newRow("2560x1440 nothing saved") << QSize(2560, 1440) << QSize(900, 600) << QSize(1200, 800)
-                                                 << QSize(1200, 800);
-        QTest::newRow("1440x900 saved as wide as screen") << QSize(1440, 900) << QSize(1500, 900)
-                                                          << QSize(900, 600) << QSize(900, 600);
-        QTest::newRow("1920x1080 saved width equals screen") << QSize(1920, 1080) << QSize(1920, 1040)
-                                                             << QSize(900, 600) << QSize(900, 600);
-        QTest::newRow("1366x768 small saved size raised") << QSize(1366, 768) << QSize(800, 500) << QSize(900, 600)
-                                                          << QSize(900, 600);
-        QTest::newRow("1920x1080 saved size kept") << QSize(1920, 1080) << QSize(1200, 750) << QSize(900, 600)
-                                                   << QSize(1200, 750);
-        QTest::newRow("3840x2160 saved below minimum") << QSize(3840, 2160) << QSize(1000, 700)
-                                                       << QSize(1800, 1200) << QSize(1800, 1200);
-        QTest::newRow("height reaches screen") << QSize(2560, 1440) << QSize(1300, 1440) << QSize(1200, 800)
-                                               << QSize(1200, 800);
+        QTest::newRow("2560x1440 nothing saved")
+            << QSize(2560, 1440) << QSize(900, 600) << QSize(1200, 800) << QSize(1200, 800);
+        QTest::newRow("1440x900 saved as wide as screen")
+            << QSize(1440, 900) << QSize(1500, 900) << QSize(900, 600) << QSize(900, 600);
+        QTest::newRow("1920x1080 saved width equals screen")
+            << QSize(1920, 1080) << QSize(1920, 1040) << QSize(900, 600) << QSize(900, 600);
+        QTest::newRow("1366x768 small saved size raised")
+            << QSize(1366, 768) << QSize(800, 500) << QSize(900, 600) << QSize(900, 600);
+        QTest::newRow("1920x1080 saved size kept")
+            << QSize(1920, 1080) << QSize(1200, 750) << QSize(900, 600) << QSize(1200, 750);
+        QTest::newRow("3840x2160 saved below minimum")
+            << QSize(3840, 2160) << QSize(1000, 700) << QSize(1800, 1200) << QSize(1800, 1200);
+        QTest::newRow("height reaches screen")
+            << QSize(2560, 1440) << QSize(1300, 1440) << QSize(1200, 800) << QSize(1200, 800);
         // Scale factors differ: each side rounds on its own.
-        QTest::newRow("2560x1600 short file") << QSize(2560, 1600) << QSize(0, 0) << QSize(1200, 889)
-                                              << QSize(1200, 889);
-        QTest::newRow("1280x720 screen smaller than default") << QSize(1280, 720) << QSize(1250, 700)
-                                                              << QSize(900, 600) << QSize(1250, 700);
-        QTest::newRow("800x600 screen") << QSize(800, 600) << QSize(900, 600) << QSize(900, 600)
-                                        << QSize(900, 600);
+        QTest::newRow("2560x1600 short file")
+            << QSize(2560, 1600) << QSize(0, 0) << QSize(1200, 889) << QSize(1200, 889);
+        QTest::newRow("1280x720 screen smaller than default")
+            << QSize(1280, 720) << QSize(1250, 700) << QSize(900, 600) << QSize(1250, 700);
+        QTest::newRow("800x600 screen") << QSize(800, 600) << QSize(900, 600) << QSize(900, 600) << QSize(900, 600);
     }
 
     void windowSize()
@@ -74,24 +70,60 @@ private slots:
 
         const QString zh = QStringLiteral("中文");
         const QString en = QStringLiteral("英文");
-        QTest::newRow("Mervo_en_US") << "Mervo_en_US" << "en_US" << "en-US" << en;
-        QTest::newRow("Mervo_zh_CN") << "Mervo_zh_CN" << "zh_CN" << "zh-CN" << zh;
-        QTest::newRow("Mervo_de") << "Mervo_de" << "de" << "de-DE" << en;
-        QTest::newRow("Mervo_fr") << "Mervo_fr" << "fr" << "fr-FR" << en;
-        QTest::newRow("Mervo_es") << "Mervo_es" << "es" << "es-ES" << en;
-        QTest::newRow("Mervo_it") << "Mervo_it" << "it" << "it-IT" << en;
-        QTest::newRow("Mervo_ja") << "Mervo_ja" << "ja" << "ja-JP" << en;
-        QTest::newRow("Mervo_ru") << "Mervo_ru" << "ru" << "ru-RU" << en;
-        QTest::newRow("Mervo_tr") << "Mervo_tr" << "tr" << "tr-TR" << en;
-        QTest::newRow("Mervo_ar") << "Mervo_ar" << "ar" << "en-US" << en;
-        QTest::newRow("bare zh_CN") << "zh_CN" << "zh_CN" << "zh-CN" << zh;
-        QTest::newRow("Chinese of another region") << "Mervo_zh_TW" << "zh_TW" << "zh-CN" << en;
-        QTest::newRow("Portuguese") << "pt_BR" << "pt_BR" << "en-US" << en;
-        QTest::newRow("two codes: table order wins") << "es_de" << "es_de" << "de-DE" << en;
-        QTest::newRow("tr before nothing, ru before tr") << "tr_ru" << "tr_ru" << "ru-RU" << en;
-        QTest::newRow("codes are case-sensitive") << "Mervo_DE" << "DE" << "en-US" << en;
-        QTest::newRow("prefix not at the start kept") << "xMervo_de" << "xMervo_de" << "de-DE" << en;
-        QTest::newRow("prefix case-sensitive") << "mervo_fr" << "mervo_fr" << "fr-FR" << en;
+        QTest::newRow("Mervo_en_US") << "Mervo_en_US"
+                                     << "en_US"
+                                     << "en-US" << en;
+        QTest::newRow("Mervo_zh_CN") << "Mervo_zh_CN"
+                                     << "zh_CN"
+                                     << "zh-CN" << zh;
+        QTest::newRow("Mervo_de") << "Mervo_de"
+                                  << "de"
+                                  << "de-DE" << en;
+        QTest::newRow("Mervo_fr") << "Mervo_fr"
+                                  << "fr"
+                                  << "fr-FR" << en;
+        QTest::newRow("Mervo_es") << "Mervo_es"
+                                  << "es"
+                                  << "es-ES" << en;
+        QTest::newRow("Mervo_it") << "Mervo_it"
+                                  << "it"
+                                  << "it-IT" << en;
+        QTest::newRow("Mervo_ja") << "Mervo_ja"
+                                  << "ja"
+                                  << "ja-JP" << en;
+        QTest::newRow("Mervo_ru") << "Mervo_ru"
+                                  << "ru"
+                                  << "ru-RU" << en;
+        QTest::newRow("Mervo_tr") << "Mervo_tr"
+                                  << "tr"
+                                  << "tr-TR" << en;
+        QTest::newRow("Mervo_ar") << "Mervo_ar"
+                                  << "ar"
+                                  << "en-US" << en;
+        QTest::newRow("bare zh_CN") << "zh_CN"
+                                    << "zh_CN"
+                                    << "zh-CN" << zh;
+        QTest::newRow("Chinese of another region") << "Mervo_zh_TW"
+                                                   << "zh_TW"
+                                                   << "zh-CN" << en;
+        QTest::newRow("Portuguese") << "pt_BR"
+                                    << "pt_BR"
+                                    << "en-US" << en;
+        QTest::newRow("two codes: table order wins") << "es_de"
+                                                     << "es_de"
+                                                     << "de-DE" << en;
+        QTest::newRow("tr before nothing, ru before tr") << "tr_ru"
+                                                         << "tr_ru"
+                                                         << "ru-RU" << en;
+        QTest::newRow("codes are case-sensitive") << "Mervo_DE"
+                                                  << "DE"
+                                                  << "en-US" << en;
+        QTest::newRow("prefix not at the start kept") << "xMervo_de"
+                                                      << "xMervo_de"
+                                                      << "de-DE" << en;
+        QTest::newRow("prefix case-sensitive") << "mervo_fr"
+                                               << "mervo_fr"
+                                               << "fr-FR" << en;
     }
 
     void languages()
@@ -122,12 +154,18 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("language");
-        QTest::newRow("Mervo_zh_CN") << "Mervo_zh_CN" << "zh-CN";
-        QTest::newRow("Mervo_en_US") << "Mervo_en_US" << "en-US";
-        QTest::newRow("Mervo_de") << "Mervo_de" << "de-DE";
-        QTest::newRow("Mervo_ja") << "Mervo_ja" << "ja-JP";
-        QTest::newRow("Mervo_ar: no language of its own") << "Mervo_ar" << "en-US";
-        QTest::newRow("empty") << "" << "en-US";
+        QTest::newRow("Mervo_zh_CN") << "Mervo_zh_CN"
+                                     << "zh-CN";
+        QTest::newRow("Mervo_en_US") << "Mervo_en_US"
+                                     << "en-US";
+        QTest::newRow("Mervo_de") << "Mervo_de"
+                                  << "de-DE";
+        QTest::newRow("Mervo_ja") << "Mervo_ja"
+                                  << "ja-JP";
+        QTest::newRow("Mervo_ar: no language of its own") << "Mervo_ar"
+                                                          << "en-US";
+        QTest::newRow("empty") << ""
+                               << "en-US";
     }
 
     void languageText()
@@ -147,7 +185,8 @@ private slots:
         QTest::addColumn<qint64>("serverMs");
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("typical") << "0f1e2d3c4b5a69788796a5b4c3d2e1f0" << qint64(1765950000123)
-                                 << QByteArray("{\"type\":7,\"udid\":\"0f1e2d3c4b5a69788796a5b4c3d2e1f0\"}*1765950000123");
+                                 << QByteArray(
+                                        "{\"type\":7,\"udid\":\"0f1e2d3c4b5a69788796a5b4c3d2e1f0\"}*1765950000123");
         QTest::newRow("small time") << "abc" << qint64(1000) << QByteArray("{\"type\":7,\"udid\":\"abc\"}*1000");
         QTest::newRow("quote escaped") << "a\"b" << qint64(5) << QByteArray("{\"type\":7,\"udid\":\"a\\\"b\"}*5");
     }
@@ -168,12 +207,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");  // compact JSON of step -> object
 
-        QTest::newRow("number and word keys") << "{\"2\":{\"a\":1},\"x\":{\"b\":2}}" << "{\"0\":{\"b\":2},\"2\":{\"a\":1}}";
-        QTest::newRow("member not an object") << "{\"3\":5}" << "{\"3\":{}}";
-        QTest::newRow("array") << "[{\"a\":1}]" << "{}";
-        QTest::newRow("broken") << "{\"2\":" << "{}";
-        QTest::newRow("empty text") << "" << "{}";
-        QTest::newRow("hex key is not a number") << "{\"0x4\":{\"c\":3}}" << "{\"0\":{\"c\":3}}";
+        QTest::newRow("number and word keys") << "{\"2\":{\"a\":1},\"x\":{\"b\":2}}"
+                                              << "{\"0\":{\"b\":2},\"2\":{\"a\":1}}";
+        QTest::newRow("member not an object") << "{\"3\":5}"
+                                              << "{\"3\":{}}";
+        QTest::newRow("array") << "[{\"a\":1}]"
+                               << "{}";
+        QTest::newRow("broken") << "{\"2\":"
+                                << "{}";
+        QTest::newRow("empty text") << ""
+                                    << "{}";
+        QTest::newRow("hex key is not a number") << "{\"0x4\":{\"c\":3}}"
+                                                 << "{\"0\":{\"c\":3}}";
     }
 
     void subGuide()
@@ -226,8 +271,8 @@ private slots:
         const QJsonObject object = QJsonDocument::fromJson(text.toUtf8()).object();
         QStringList keys = object.keys();
         keys.sort();
-        QStringList expectedKeys{"id", "localName", "maker", "name", "serieId", "series",
-                                 "type", "pid", "vid", "address", "deviceName", "firmwareVer"};
+        QStringList expectedKeys{"id",   "localName", "maker", "name",    "serieId",    "series",
+                                 "type", "pid",       "vid",   "address", "deviceName", "firmwareVer"};
         expectedKeys.sort();
         QCOMPARE(keys, expectedKeys);
         QCOMPARE(object.value("id").toInt(), 42);

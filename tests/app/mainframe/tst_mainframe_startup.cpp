@@ -94,12 +94,13 @@ private slots:
         QTest::addColumn<QString>("warning");
 
         const QStringList untouched{"old", "old", "old", "old"};
-        QTest::newRow("code 0") << QByteArray(R"({"code":0,"data":{"ip":"1.2.3.4","country":"DE","city":"Köln","province":"NRW"}})")
+        QTest::newRow("code 0") << QByteArray(
+            R"({"code":0,"data":{"ip":"1.2.3.4","country":"DE","city":"Köln","province":"NRW"}})")
                                 << QStringList{"1.2.3.4", "DE", "Köln", "NRW"} << QString();
         QTest::newRow("code missing counts as 0, texts missing are empty")
             << QByteArray(R"({"data":{"ip":"5.6.7.8"}})") << QStringList{"5.6.7.8", "", "", ""} << QString();
-        QTest::newRow("code 1 stores nothing") << QByteArray(R"({"code":1,"data":{"ip":"9.9.9.9"}})")
-                                               << untouched << QString();
+        QTest::newRow("code 1 stores nothing")
+            << QByteArray(R"({"code":1,"data":{"ip":"9.9.9.9"}})") << untouched << QString();
         QTest::newRow("not JSON") << QByteArray("<html>") << untouched << "get ip region, invalid JSON!";
         QTest::newRow("JSON array") << QByteArray("[1]") << untouched << "get ip region, invalid JSON!";
     }
@@ -158,7 +159,8 @@ private slots:
         Jxen::JxHelper::m_serverTimeDifference.store(77);
         Encrypt::timeGap.store(77);
         server.route("GET", "/verify/getTime", FakeResponse::json(body));
-        server.route("POST", "/login", FakeResponse::json(R"({"ok":true,"data":{"account":"visitor-123456","userId":31}})"));
+        server.route("POST", "/login",
+                     FakeResponse::json(R"({"ok":true,"data":{"account":"visitor-123456","userId":31}})"));
 
         frame->getServerTime();
         QVERIFY(waitForClients());
@@ -180,7 +182,8 @@ private slots:
     void visitorLoginRequest()
     {
         server.route("GET", "/verify/getTime", FakeResponse::json(R"({"data":1000})"));
-        server.route("POST", "/login", FakeResponse::json(R"({"ok":true,"data":{"account":"visitor-123456","userId":31}})"));
+        server.route("POST", "/login",
+                     FakeResponse::json(R"({"ok":true,"data":{"account":"visitor-123456","userId":31}})"));
         frame->getServerTime();
         QVERIFY(waitForClients());
 
@@ -192,8 +195,8 @@ private slots:
         const QJsonObject body = QJsonDocument::fromJson(login.body).object();
         QCOMPARE(body.keys(), QStringList{"data"});
         bool ok = false;
-        const QByteArray plain = qaes::decipherFromBase64(body.value("data").toString().toLatin1(),
-                                                          Key_Req.toLatin1(), IvParameter_Req.toLatin1(), &ok);
+        const QByteArray plain = qaes::decipherFromBase64(body.value("data").toString().toLatin1(), Key_Req.toLatin1(),
+                                                          IvParameter_Req.toLatin1(), &ok);
         QVERIFY(ok);
         // Local 400 ms plus the difference 600 just learnt.
         QCOMPARE(plain, JxMainFrame::visitorPayload(Jxen::JxHelper::getDeviceUuid(), 1000));
@@ -264,7 +267,8 @@ private slots:
     {
         frame->m_topicMap.clear();
         server.route("POST", "/specialTopic/app/queryList",
-                     FakeResponse::json(topicAnswer(R"([{"id":3,"libraryId":12},{"id":"5","libraryId":7},{"id":4,"libraryId":1.5}])", false)));
+                     FakeResponse::json(topicAnswer(
+                         R"([{"id":3,"libraryId":12},{"id":"5","libraryId":7},{"id":4,"libraryId":1.5}])", false)));
         frame->getTopicInfo();
         QVERIFY(waitForClients());
 

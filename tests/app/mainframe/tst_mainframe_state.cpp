@@ -29,13 +29,13 @@ QString recentlyUsed()
 QString windowSizeFilePath()
 {
     return FileUtil::getAppdataDir() + QDir::separator() + LastUsedWindowSizeSeralizeDir + QDir::separator()
-        + LastUsedWindowSizeSeralizeFileName;
+           + LastUsedWindowSizeSeralizeFileName;
 }
 
 QString urlFile()
 {
     return recentlyUsed() + QDir::separator() + QStringLiteral("pre_url") + QDir::separator()
-        + QStringLiteral("last_used_pre_url_seralize.dat");
+           + QStringLiteral("last_used_pre_url_seralize.dat");
 }
 
 bool writeBytes(const QString& path, const QByteArray& bytes)
@@ -117,7 +117,11 @@ private slots:
     {
         QTest::addColumn<QString>("url");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("text") << QStringLiteral("a?") << QByteArray::fromHex("00000004" "0061" "003F");
+        QTest::newRow("text") << QStringLiteral("a?")
+                              << QByteArray::fromHex(
+                                     "00000004"
+                                     "0061"
+                                     "003F");
         QTest::newRow("empty") << QString("") << QByteArray::fromHex("00000000");
         QTest::newRow("null") << QString() << QByteArray::fromHex("FFFFFFFF");
     }

@@ -156,8 +156,9 @@ private slots:
         server.route("GET", "/user/getIPRegion", testsupport::FakeResponse::json("{\"code\":1}"));
         server.route("GET", "/verify/getTime", testsupport::FakeResponse::json("{\"data\":1}"));
         server.route("POST", "/specialTopic/app/queryList", testsupport::FakeResponse::json("{\"data\":[]}"));
-        server.route("POST", "/login", testsupport::FakeResponse::json(
-            "{\"ok\":true,\"data\":{\"account\":\"v\",\"userId\":5,\"token\":\"VISITOR-TOKEN\"}}"));
+        server.route("POST", "/login",
+                     testsupport::FakeResponse::json(
+                         "{\"ok\":true,\"data\":{\"account\":\"v\",\"userId\":5,\"token\":\"VISITOR-TOKEN\"}}"));
         Jxen::JxHelper::setVisitorUserId(-1);
         JxLoginEnvelope::clientClock() = [] { return clientMs(); };
         frame = JxMainFrame::install();
@@ -205,7 +206,7 @@ private slots:
         QVERIFY2(url.startsWith(QStringLiteral("file://")), qPrintable(url));
         QVERIFY(url.endsWith(QStringLiteral("/mainpage/index.html")));
         Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/testPageUrl"),
-                                                     QStringLiteral("http://127.0.0.1:3999/index.html"));
+                                                    QStringLiteral("http://127.0.0.1:3999/index.html"));
         Jxen::JxConfigManager::instance()->setTest(true);
         QCOMPARE(frame->getMainPageUrl(), QStringLiteral("http://127.0.0.1:3999/index.html"));
         Jxen::JxConfigManager::instance()->setTest(false);
@@ -243,8 +244,8 @@ private slots:
         QCOMPARE(language.count(), 1);
         QCOMPARE(frame->i18nName(), QStringLiteral("Mervo_zh_CN"));
 
-        const QList<QObject*> managers{frame->m_deviceMgr, frame->m_canvasMgr, frame->m_webComMgr,
-                                       frame->m_userInfoViewMgr, frame->m_titleMgr, frame->m_loginMgr};
+        const QList<QObject*> managers{frame->m_deviceMgr,       frame->m_canvasMgr, frame->m_webComMgr,
+                                       frame->m_userInfoViewMgr, frame->m_titleMgr,  frame->m_loginMgr};
         for (QObject* manager : managers) {
             QVERIFY(manager);
             QCOMPARE(manager->parent(), frame);
@@ -264,12 +265,14 @@ private slots:
         QVERIFY(!frame->getMainWindow()->parent());
 
         // The three start-up requests go out (answers come in any order).
-        QVERIFY(testsupport::waitUntil([&] {
-            return server.requests("GET", "/user/getIPRegion").size() == 1
-                && server.requests("GET", "/verify/getTime").size() == 1
-                && server.requests("POST", "/specialTopic/app/queryList").size() == 1
-                && server.requests("POST", "/device/snprefix/list").size() == 1;
-        }, 10000));
+        QVERIFY(testsupport::waitUntil(
+            [&] {
+                return server.requests("GET", "/user/getIPRegion").size() == 1
+                       && server.requests("GET", "/verify/getTime").size() == 1
+                       && server.requests("POST", "/specialTopic/app/queryList").size() == 1
+                       && server.requests("POST", "/device/snprefix/list").size() == 1;
+            },
+            10000));
 
         // A second init only shows or hides.
         JxDeviceMgr* device = frame->m_deviceMgr;
@@ -290,7 +293,8 @@ private slots:
         auto* strip = new JxDraggableWidget(frame->getMainWindow());
         frame->getMainWindow()->setDraggableWidget(strip);
         frame->getMainWindow()->resize(1280, 800);
-        shared->jsToQt(QStringLiteral("setMainWindowDraggable"), QStringLiteral("{\"x\":0,\"y\":0,\"width\":300,\"height\":40}"));
+        shared->jsToQt(QStringLiteral("setMainWindowDraggable"),
+                       QStringLiteral("{\"x\":0,\"y\":0,\"width\":300,\"height\":40}"));
         // The save dialog opens over the main window's central frame.
         QVERIFY(frame->m_canvasMgr->saveDialog());
         QVERIFY(!frame->m_canvasMgr->saveDialog()->isHidden());
@@ -375,13 +379,15 @@ private slots:
         frame->m_webComMgr->connectWebcom(&page);
         QSignalSpy toShared(Jxen::CommonManager::Instance(), &JxWebCommon::qtToJs);
         page.getPhotoList(server.url("/mockup-logo.png").toString(), 40, 0);
-        QVERIFY(testsupport::waitUntil([&] {
-            for (const QList<QVariant>& call : toShared) {
-                if (call.at(0).toString() == QLatin1String("getPhotoList"))
-                    return true;
-            }
-            return false;
-        }, 60000));
+        QVERIFY(testsupport::waitUntil(
+            [&] {
+                for (const QList<QVariant>& call : toShared) {
+                    if (call.at(0).toString() == QLatin1String("getPhotoList"))
+                        return true;
+                }
+                return false;
+            },
+            60000));
         for (const QList<QVariant>& call : toShared) {
             if (call.at(0).toString() != QLatin1String("getPhotoList"))
                 continue;
@@ -417,8 +423,8 @@ private slots:
         QTest::newRow("13") << 13 << "user" << none << QStringList{"slot_updateDeviceList"};
         QTest::newRow("14") << 14 << "canvas" << QStringList{"slot_hideCanvasView"} << none;
         QTest::newRow("16") << 16 << "canvas" << QStringList{"slot_hideCanvasView"} << none;
-        QTest::newRow("main window select") << 101 << "canvas" << QStringList{"deviceChange:M760"}
-                                            << QStringList{"setCurrentDevice:M760"};
+        QTest::newRow("main window select")
+            << 101 << "canvas" << QStringList{"deviceChange:M760"} << QStringList{"setCurrentDevice:M760"};
     }
 
     void connectionTable()
@@ -447,8 +453,9 @@ private slots:
         // What the user centre did, told by its effects.
         QStringList userSeen;
         QObject watcher;
-        connect(user, &JxUserInfoViewMgr::sig_deviceChange, &watcher,
-                [&](const Jxen::_Jx_DEVICE_DATA& d) { userSeen << QStringLiteral("slot_machineCbIndexChanged:") + d.type; });
+        connect(user, &JxUserInfoViewMgr::sig_deviceChange, &watcher, [&](const Jxen::_Jx_DEVICE_DATA& d) {
+            userSeen << QStringLiteral("slot_machineCbIndexChanged:") + d.type;
+        });
         connect(user->setting(), &JxSetting::defaultMachineChanged, &watcher,
                 [&] { userSeen << QStringLiteral("setCurrentDevice:") + user->setting()->defaultMachine(); });
         connect(user, &JxUserInfoViewMgr::sig_updateDeviceListFinished, &watcher,
@@ -535,10 +542,14 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QPoint>("position");
-        QTest::newRow("Mervo_zh_CN") << "Mervo_zh_CN" << "zh-CN" << QPoint(113, 130);
-        QTest::newRow("zh_CN") << "zh_CN" << "zh-CN" << QPoint(113, 130);
-        QTest::newRow("Mervo_en_US") << "Mervo_en_US" << "en-US" << QPoint(193, 130);
-        QTest::newRow("Mervo_de") << "Mervo_de" << "de-DE" << QPoint(193, 130);
+        QTest::newRow("Mervo_zh_CN") << "Mervo_zh_CN"
+                                     << "zh-CN" << QPoint(113, 130);
+        QTest::newRow("zh_CN") << "zh_CN"
+                               << "zh-CN" << QPoint(113, 130);
+        QTest::newRow("Mervo_en_US") << "Mervo_en_US"
+                                     << "en-US" << QPoint(193, 130);
+        QTest::newRow("Mervo_de") << "Mervo_de"
+                                  << "de-DE" << QPoint(193, 130);
     }
 
     void printerTipsFollowTheInterfaceLanguage()
@@ -551,9 +562,8 @@ private slots:
         JxMainWindow* window = frame->getMainWindow();
         JxWebCommon sender;
         const QJsonObject payload{{"visable", true}, {"x", 500}, {"y", 100}};
-        const QJsonObject message{
-            {"id", "showConnectPrinterTips"},
-            {"data", QString::fromUtf8(QJsonDocument(payload).toJson(QJsonDocument::Compact))}};
+        const QJsonObject message{{"id", "showConnectPrinterTips"},
+                                  {"data", QString::fromUtf8(QJsonDocument(payload).toJson(QJsonDocument::Compact))}};
         window->onMakeView(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)), &sender);
         QPointer<QWidget> tips = window->connectPrinterTips();
         QVERIFY(tips);
@@ -725,8 +735,8 @@ private slots:
         QStringList verbs;
         for (const auto& message : pageMessages)
             verbs << message.at(0).toString() + QLatin1Char('=') + message.at(1).toString();
-        QCOMPARE(verbs, (QStringList{"onStartCut=3", "onUpdateCutCurrRate=40", "onMaterialCheckComplete=",
-                                     "onInitCut="}));
+        QCOMPARE(verbs,
+                 (QStringList{"onStartCut=3", "onUpdateCutCurrRate=40", "onMaterialCheckComplete=", "onInitCut="}));
 
         // The page's analytics take the run id of the last Make press.
         frame->m_canvasMgr->makeBtnClicked(ProjectJsonInfo());
@@ -1040,9 +1050,8 @@ private slots:
     void reportEvent()
     {
         testsupport::TrackRecorder::clear();
-        emit Jxen::CommonManager::Instance()->sig_reportEvent(QStringLiteral("click"),
-                                                              QJsonObject{{"page", "main"}, {"n", 2}},
-                                                              QJsonObject{{"button", "make"}});
+        emit Jxen::CommonManager::Instance()->sig_reportEvent(
+            QStringLiteral("click"), QJsonObject{{"page", "main"}, {"n", 2}}, QJsonObject{{"button", "make"}});
         QCOMPARE(trackCalls(), (QStringList{"registerCommonProperties:{\"n\":2,\"page\":\"main\"}",
                                             "trackEvent:click:{\"button\":\"make\"}", "flush"}));
         testsupport::TrackRecorder::clear();
@@ -1173,7 +1182,7 @@ private slots:
         QVERIFY(!tokenAtRelogin);
         QVERIFY(testsupport::waitUntil([&] {
             return server.requests("POST", "/login").size() > visitorLogins && Common::Instance()->hasToken()
-                && Jxen::JxAccountManager::Instance()->getAccountToken() == QLatin1String("VISITOR-TOKEN");
+                   && Jxen::JxAccountManager::Instance()->getAccountToken() == QLatin1String("VISITOR-TOKEN");
         }));
         // (Listeners of the logout on the notify hub may send more afterwards.)
         QVERIFY2(order.mid(0, 4) == (QStringList{"logout", "shared:relogin:", "main:relogin:", "bridge"}),

@@ -45,9 +45,9 @@ QString plain(const QString& text)
 // look like keys, as "class objectName.property: text".
 QStringList rawKeysShown(QWidget* root)
 {
-    static const QSet<QByteArray> notTexts = {"objectName", "styleSheet", "inputMask", "windowFilePath",
-                                              "accessibleName", "accessibleDescription", "whatsThis",
-                                              "windowIconText", "family", "fontFamily"};
+    static const QSet<QByteArray> notTexts = {
+        "objectName", "styleSheet",     "inputMask", "windowFilePath", "accessibleName", "accessibleDescription",
+        "whatsThis",  "windowIconText", "family",    "fontFamily"};
     QStringList found;
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
@@ -60,7 +60,8 @@ QStringList rawKeysShown(QWidget* root)
             const QMetaProperty property = meta->property(i);
             if (property.userType() != QMetaType::QString || notTexts.contains(property.name()))
                 continue;
-            texts << QString::fromLatin1(property.name()) + QLatin1String(": ") + plain(property.read(widget).toString());
+            texts << QString::fromLatin1(property.name()) + QLatin1String(": ")
+                         + plain(property.read(widget).toString());
         }
         if (auto* combo = qobject_cast<QComboBox*>(widget)) {
             for (int i = 0; i < combo->count(); ++i)
@@ -68,8 +69,8 @@ QStringList rawKeysShown(QWidget* root)
         }
         for (const QString& text : qAsConst(texts)) {
             if (keyPattern().match(text).hasMatch())
-                found << QStringLiteral("%1 %2.%3").arg(QString::fromLatin1(meta->className()), widget->objectName(),
-                                                       text);
+                found << QStringLiteral("%1 %2.%3")
+                             .arg(QString::fromLatin1(meta->className()), widget->objectName(), text);
         }
     }
     found.removeDuplicates();

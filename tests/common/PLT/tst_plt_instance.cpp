@@ -18,8 +18,7 @@
 #include <thread>
 #include <vector>
 
-class TestPltInstance : public QObject
-{
+class TestPltInstance : public QObject {
     Q_OBJECT
 private slots:
     void concurrentFirstCallsShareOneManager();

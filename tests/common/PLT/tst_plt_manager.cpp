@@ -56,8 +56,7 @@ STRUCT_BASE_PLATE_DATA mat30x30()
 
 }  // namespace
 
-class TestPltManager : public QObject
-{
+class TestPltManager : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -133,7 +132,8 @@ void TestPltManager::init()
             [this](bool state, bool) { record(QStringLiteral("pauseChanged:%1").arg(state)); });
     connect(plt, &PLT_Manager::sig_materialChecking, this,
             [this](bool state, bool) { record(QStringLiteral("checking:%1").arg(state)); });
-    connect(plt, &PLT_Manager::sig_cutRate, this, [this](int value, bool) { record(QStringLiteral("rate:%1").arg(value)); });
+    connect(plt, &PLT_Manager::sig_cutRate, this,
+            [this](int value, bool) { record(QStringLiteral("rate:%1").arg(value)); });
     connect(plt, &PLT_Manager::sig_cutFinish, this,
             [this](bool state, bool) { record(QStringLiteral("finish:%1").arg(state)); });
     connect(plt, &PLT_Manager::sig_cutFailed, this, [this](bool) { record(QStringLiteral("failed")); });
@@ -187,9 +187,9 @@ void TestPltManager::commandsOnTheLink_data()
                                     << QByteArray("SSSSTART:0,0;");
     QTest::newRow("alarm information") << ManagerCall([](PLT_Manager& m) { m.requestMachineErrorLog(); })
                                        << QByteArray("SSSGETALARMIFO;");
-    QTest::newRow("raw bytes unchanged")
-        << ManagerCall([](PLT_Manager& m) { m.sendData(QByteArray::fromHex("544f5641000000ff00800d0a")); })
-        << QByteArray::fromHex("544f5641000000ff00800d0a");
+    QTest::newRow("raw bytes unchanged") << ManagerCall([](PLT_Manager& m) {
+        m.sendData(QByteArray::fromHex("544f5641000000ff00800d0a"));
+    }) << QByteArray::fromHex("544f5641000000ff00800d0a");
 }
 
 void TestPltManager::commandsOnTheLink()
@@ -240,7 +240,11 @@ void TestPltManager::replies_data()
     QTest::newRow("three pieces keep the last") << "" << B{"08", "01", "00;"} << QStringList{"next"};
     QTest::newRow("two acknowledgements in one read") << "" << B{"0100;0100;"} << QStringList{"next", "next"};
     QTest::newRow("unterminated read waits") << "" << B{"0100"} << QStringList{};
-    QTest::newRow("NUL ends the read") << "" << B{QByteArray("0100;\0" "0100;", 11)} << QStringList{"next"};
+    QTest::newRow("NUL ends the read") << ""
+                                       << B{QByteArray("0100;\0"
+                                                       "0100;",
+                                                       11)}
+                                       << QStringList{"next"};
     QTest::newRow("other four characters") << "" << B{"0200;1000;"} << QStringList{};
     QTest::newRow("longer text with 0100") << "" << B{"X0100;"} << QStringList{};
 
@@ -265,24 +269,28 @@ void TestPltManager::replies_data()
     QTest::newRow("side sensors") << "" << B{"SSSPAPERERR:L&R_Sensor;"}
                                   << machineError("The material left or right cannot be detected.");
     QTest::newRow("X limit") << "" << B{"SSSPAPERERR:X_PLimit;"}
-                             << machineError("The machine is malfunctioning and cannot operate normally. Please "
-                                             "contact customer service. (Error: Positive blade X-axis has exceeds "
-                                             "the limit.)");
+                             << machineError(
+                                    "The machine is malfunctioning and cannot operate normally. Please "
+                                    "contact customer service. (Error: Positive blade X-axis has exceeds "
+                                    "the limit.)");
     QTest::newRow("unknown word") << "" << B{"SSSPAPERERR:Jam;"} << machineError("Unknow Error");
     QTest::newRow("empty value") << "" << B{"SSSPAPERERR:;"} << machineError("Unknow Error");
     QTest::newRow("no colon is no mat check") << "" << B{"SSSPAPERERR;"} << QStringList{};
     QTest::newRow("mat length in cm") << "plate" << B{"SSSPAPERERR:Length;"}
-                                      << machineError("The mat size is unsuitable. Please replace it with a "
-                                                      "28.00*28.00cm mat.");
+                                      << machineError(
+                                             "The mat size is unsuitable. Please replace it with a "
+                                             "28.00*28.00cm mat.");
     QTest::newRow("mat width in inch") << "plate inch" << B{"SSSPAPERERR:Width_Err;"}
-                                       << machineError("The mat size is unsuitable. Please replace it with a "
-                                                       "11.03*11.03Inch mat.");
+                                       << machineError(
+                                              "The mat size is unsuitable. Please replace it with a "
+                                              "11.03*11.03Inch mat.");
     QTest::newRow("mat size without a mat") << "" << B{"SSSPAPERERR:Length;"} << machineError("Unknow Error");
     QTest::newRow("first matching word wins") << "plate" << B{"SSSPAPERERR:X_Motor,Length;"}
-                                              << machineError("The mat size is unsuitable. Please replace it "
-                                                              "with a 28.00*28.00cm mat.");
-    QTest::newRow("error word before Checking") << "" << B{"SSSPAPERERR:Checking,Y_Motor;"}
-                                                << machineError("Y-axis motor error");
+                                              << machineError(
+                                                     "The mat size is unsuitable. Please replace it "
+                                                     "with a 28.00*28.00cm mat.");
+    QTest::newRow("error word before Checking")
+        << "" << B{"SSSPAPERERR:Checking,Y_Motor;"} << machineError("Y-axis motor error");
     QTest::newRow("second machine error: no second pause packet")
         << "" << B{"SSSPAPERERR:X_Motor;SSSPAPERERR:Y_Motor;"}
         << machineError("X-axis motor error") + QStringList{paused, "warn:Y-axis motor error", alarm};
@@ -294,10 +302,9 @@ void TestPltManager::replies_data()
     QTest::newRow("merged replies in order")
         << "" << B{"SSSPAPERERR:OK;0100;SSSRATE:100;"} << QStringList{"checking:1", "next", "rate:0", "finish:1"};
 
-    QTest::newRow("calibration flag clear") << "noflag" << B{"0100;", "SSSRATE:100;", "SSSPAPERERR:OK;"}
-                                            << QStringList{};
-    QTest::newRow("machine not K9") << "k8" << B{"0100;", "SSSRATE:100;", "SSSPAPERERR:X_Motor;"}
-                                    << QStringList{};
+    QTest::newRow("calibration flag clear")
+        << "noflag" << B{"0100;", "SSSRATE:100;", "SSSPAPERERR:OK;"} << QStringList{};
+    QTest::newRow("machine not K9") << "k8" << B{"0100;", "SSSRATE:100;", "SSSPAPERERR:X_Motor;"} << QStringList{};
 }
 
 void TestPltManager::replies()
@@ -341,8 +348,8 @@ void TestPltManager::newJobStartsAfresh()
     m_plt->sendData("B");
     feed({"00;"});  // the rest of the old reply is no acknowledgement
     feed({"0800;", "0800;", "0800;"});
-    QCOMPARE(m_events, (QStringList{"send:B", "send:B", "send:B", "pauseChanged:0", "packet:SSSPAUSE", kCutFailed,
-                                    "failed"}));
+    QCOMPARE(m_events,
+             (QStringList{"send:B", "send:B", "send:B", "pauseChanged:0", "packet:SSSPAUSE", kCutFailed, "failed"}));
 }
 
 void TestPltManager::pauseAndResume()

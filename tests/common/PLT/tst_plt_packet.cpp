@@ -62,8 +62,7 @@ void captureLog(QtMsgType type, const QMessageLogContext& context, const QString
 
 }  // namespace
 
-class TestPltPacket : public QObject
-{
+class TestPltPacket : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -161,9 +160,9 @@ void TestPltPacket::layoutWithScriptedDraws()
     const QMap<int, QString> secrets = plttest::secretTable();
     // Only the top byte of each random draw counts.
     const QByteArray randomBlock = QByteArray::fromHex("a100ff7f");
-    const QByteArray packet = PltPacket::build(tag, payload, secrets, &StrUtil::calcCRC32,
-                                               scripted({indexDraw, 0xa1ffffffu, 0x00abcdefu, 0xff000000u,
-                                                         0x7f123456u}));
+    const QByteArray packet =
+        PltPacket::build(tag, payload, secrets, &StrUtil::calcCRC32,
+                         scripted({indexDraw, 0xa1ffffffu, 0x00abcdefu, 0xff000000u, 0x7f123456u}));
     const int k = int(indexDraw >> 28);
     const int t = tag.size();
     QCOMPARE(packet.size(), t + 16 + payload.size());
@@ -200,9 +199,9 @@ void TestPltPacket::everyKeyIndexReadsBack()
     const QMap<int, QString> secrets = plttest::secretTable();
     const QByteArray payload = pltText(37).toLatin1();
     for (int k = 0; k < 16; ++k) {
-        const QByteArray packet = PltPacket::build("TOVA", payload, secrets, &StrUtil::calcCRC32,
-                                                   scripted({quint32(k) << 28 | 0x0abcdefu, 0x11000000u, 0x22000000u,
-                                                             0x33000000u, 0x44000000u}));
+        const QByteArray packet = PltPacket::build(
+            "TOVA", payload, secrets, &StrUtil::calcCRC32,
+            scripted({quint32(k) << 28 | 0x0abcdefu, 0x11000000u, 0x22000000u, 0x33000000u, 0x44000000u}));
         const auto read = decodeTaggedPacket(packet, secrets);
         QVERIFY2(read.valid, qPrintable(QStringLiteral("key %1: %2").arg(k).arg(read.error)));
         QCOMPARE(read.keyIndex, k);
@@ -310,20 +309,18 @@ void TestPltPacket::emptySecretRefused()
     QMap<int, QString> secrets = plttest::secretTable();
     secrets[3].clear();
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("key index 3 is empty")));
-    QVERIFY(PltPacket::build("TOVA", "SSSPAUSE", secrets, &StrUtil::calcCRC32,
-                             scripted({0x30000000u, 1u, 2u, 3u, 4u}))
+    QVERIFY(PltPacket::build("TOVA", "SSSPAUSE", secrets, &StrUtil::calcCRC32, scripted({0x30000000u, 1u, 2u, 3u, 4u}))
                 .isEmpty());
     // An empty payload is refused as well: the packet would carry no key.
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("key index 3 is empty")));
-    QVERIFY(PltPacket::build("TOVA", QByteArray(), secrets, &StrUtil::calcCRC32,
-                             scripted({0x30000000u, 1u, 2u, 3u, 4u}))
-                .isEmpty());
+    QVERIFY(
+        PltPacket::build("TOVA", QByteArray(), secrets, &StrUtil::calcCRC32, scripted({0x30000000u, 1u, 2u, 3u, 4u}))
+            .isEmpty());
     // A text is all or nothing: the second piece draws index 3.
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("key index 3 is empty")));
     QVERIFY(PltPacket::buildText("TOVA", pltText(300), secrets, &StrUtil::calcCRC32,
                                  scripted({0x00000000u, 1u, 2u, 3u, 4u, 0x30000000u, 1u, 2u, 3u, 4u}))
                 .isEmpty());
-
 }
 
 void TestPltPacket::secretsNeverLogged()

@@ -9,8 +9,7 @@
 #include <iostream>
 #include <unistd.h>
 
-class StderrCapture
-{
+class StderrCapture {
 public:
     StderrCapture()
     {

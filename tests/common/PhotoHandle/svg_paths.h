@@ -14,8 +14,7 @@
 
 namespace svgpaths {
 
-struct PathElement
-{
+struct PathElement {
     QString d;
     QString fill;
     QString fillRule;  // empty when the element has none
@@ -99,15 +98,14 @@ inline bool hasPoint(const QString& d, double x, double y)
 // frame every outline routine writes.
 inline std::string documentOf(int width, int height, const std::string& pathElement)
 {
-    return "<svg id=\"svg\" version=\"1.1\" width=\"" + std::to_string(width) + "\" height=\"" +
-           std::to_string(height) + "\" xmlns=\"http://www.w3.org/2000/svg\">\n" + pathElement + "</svg>";
+    return "<svg id=\"svg\" version=\"1.1\" width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height)
+           + "\" xmlns=\"http://www.w3.org/2000/svg\">\n" + pathElement + "</svg>";
 }
 
 inline std::string transparentRectangle(int width, int height)
 {
-    return "<path d=\"M 0 0 L " + std::to_string(width) + " 0 L " + std::to_string(width) + " " +
-           std::to_string(height) + " L 0 " + std::to_string(height) +
-           " Z\" stroke=\"none\" fill=\"#00000000\"/>\n";
+    return "<path d=\"M 0 0 L " + std::to_string(width) + " 0 L " + std::to_string(width) + " " + std::to_string(height)
+           + " L 0 " + std::to_string(height) + " Z\" stroke=\"none\" fill=\"#00000000\"/>\n";
 }
 
 }  // namespace svgpaths

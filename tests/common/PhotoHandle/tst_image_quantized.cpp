@@ -62,8 +62,7 @@ bool paintedExactly(const cv::Mat& layer, const cv::Mat& inside, const cv::Vec3b
 Q_DECLARE_METATYPE(Colors)
 Q_DECLARE_METATYPE(Color)
 
-class TestImageQuantized : public QObject
-{
+class TestImageQuantized : public QObject {
     Q_OBJECT
 
 private slots:
@@ -85,8 +84,7 @@ private slots:
         QTest::newRow("peak inside") << std::vector<int>{0, 60, 40, 0, 0, 0, 0, 0} << (60 * 48 + 40 * 80) / 100.0;
         QTest::newRow("both neighbours") << std::vector<int>{0, 10, 30, 20, 0, 5, 0, 0}
                                          << (10 * 48 + 30 * 80 + 20 * 112) / 60.0;
-        QTest::newRow("peak first: two bins") << std::vector<int>{10, 5, 0, 0, 0, 0, 0, 9}
-                                              << (10 * 16 + 5 * 48) / 15.0;
+        QTest::newRow("peak first: two bins") << std::vector<int>{10, 5, 0, 0, 0, 0, 0, 9} << (10 * 16 + 5 * 48) / 15.0;
         QTest::newRow("peak last: two bins") << std::vector<int>{8, 0, 0, 0, 0, 0, 3, 9} << (3 * 208 + 9 * 240) / 12.0;
         QTest::newRow("tie: lowest index") << std::vector<int>{0, 0, 7, 0, 0, 7, 0, 0} << 80.0;
         QTest::newRow("empty: first bin's centre") << std::vector<int>(8, 0) << 16.0;

@@ -35,8 +35,7 @@ cv::Rect darkBox(const cv::Mat& scene)
 
 }  // namespace
 
-class TestPhotoDistortion : public QObject
-{
+class TestPhotoDistortion : public QObject {
     Q_OBJECT
 
 private slots:
@@ -115,8 +114,8 @@ private slots:
         const cv::Mat square = logo(200, 200);
         PhotoDistortion::stick(scene, square, Distortion::stickType(kind));
         const cv::Rect box = darkBox(scene);
-        QVERIFY2(std::abs(box.x + box.width / 2.0 - centre.x()) <= 1.5 &&
-                     std::abs(box.y + box.height / 2.0 - centre.y()) <= 1.5,
+        QVERIFY2(std::abs(box.x + box.width / 2.0 - centre.x()) <= 1.5
+                     && std::abs(box.y + box.height / 2.0 - centre.y()) <= 1.5,
                  qPrintable(QStringLiteral("%1 %2 %3 %4").arg(box.x).arg(box.y).arg(box.width).arg(box.height)));
         // Turned: the box around the dark square holds much more than it.
         std::vector<cv::Mat> planes;

@@ -44,8 +44,7 @@ bool sameLayers(const std::vector<cv::Mat>& a, const std::vector<cv::Mat>& b)
 
 }  // namespace
 
-class TestPhotoQuantized : public QObject
-{
+class TestPhotoQuantized : public QObject {
     Q_OBJECT
 
 private slots:

@@ -69,8 +69,7 @@ struct CommaDecimal : std::numpunct<char> {
 
 }  // namespace
 
-class TestPhotoSkeleton : public QObject
-{
+class TestPhotoSkeleton : public QObject {
     Q_OBJECT
 
 private slots:
@@ -125,10 +124,14 @@ private slots:
         QTest::addColumn<QPoint>("to");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
-        QTest::newRow("horizontal, drawn right to left") << QPoint(40, 20) << QPoint(10, 20) << "10,20" << "40,20";
-        QTest::newRow("vertical") << QPoint(30, 5) << QPoint(30, 60) << "30,5" << "30,60";
-        QTest::newRow("45 degrees") << QPoint(10, 10) << QPoint(40, 40) << "10,10" << "40,40";
-        QTest::newRow("rising 45 degrees") << QPoint(10, 40) << QPoint(40, 10) << "40,10" << "10,40";
+        QTest::newRow("horizontal, drawn right to left") << QPoint(40, 20) << QPoint(10, 20) << "10,20"
+                                                         << "40,20";
+        QTest::newRow("vertical") << QPoint(30, 5) << QPoint(30, 60) << "30,5"
+                                  << "30,60";
+        QTest::newRow("45 degrees") << QPoint(10, 10) << QPoint(40, 40) << "10,10"
+                                    << "40,40";
+        QTest::newRow("rising 45 degrees") << QPoint(10, 40) << QPoint(40, 10) << "40,10"
+                                           << "10,40";
     }
     void straightLinesAreOneCurveFromTheirFirstEnd()
     {
@@ -202,8 +205,8 @@ private slots:
     void thinningLeavesTheBorderAlone()
     {
         cv::Mat binary = cv::Mat::zeros(10, 10, CV_8UC1);
-        binary.row(0).setTo(255);      // border row: never examined
-        binary.col(9).setTo(255);      // border column
+        binary.row(0).setTo(255);                 // border row: never examined
+        binary.col(9).setTo(255);                 // border column
         binary(cv::Rect(4, 4, 2, 2)).setTo(255);  // inside: vanishes
         const cv::Mat thin = PhotoSkeleton::skeletonize(binary);
         cv::Mat expected = cv::Mat::zeros(10, 10, CV_8UC1);
@@ -285,8 +288,8 @@ private slots:
 
         // Short paths are one piece; a vertical run has the direction 0.
         QVERIFY((PhotoSkeleton::findSegmentPointsImproved(std::vector<cv::Point2f>(9), 10) == std::vector<int>{0, 8}));
-        QVERIFY((PhotoSkeleton::findSegmentPointsImproved(std::vector<cv::Point2f>(20), 10) ==
-                 std::vector<int>{0, 19}));
+        QVERIFY(
+            (PhotoSkeleton::findSegmentPointsImproved(std::vector<cv::Point2f>(20), 10) == std::vector<int>{0, 19}));
         const std::vector<cv::Point2f> vertical{{3, 0}, {3, 1}, {3, 2}, {3, 3}};
         QCOMPARE(PhotoSkeleton::computeSegmentDirection(vertical, 0, 3), 0.0f);
         const std::vector<cv::Point2f> diagonal{{0, 0}, {1, 1}, {2, 2}};

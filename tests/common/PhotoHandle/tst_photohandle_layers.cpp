@@ -36,8 +36,7 @@ QStringList colorList(const std::vector<std::string>& result)
 Q_DECLARE_METATYPE(cv::Scalar)
 Q_DECLARE_METATYPE(cv::Rect2d)
 
-class TestPhotoHandleLayers : public QObject
-{
+class TestPhotoHandleLayers : public QObject {
     Q_OBJECT
 
 private slots:
@@ -76,7 +75,7 @@ private slots:
         QVERIFY(!hasTransparentBackground(opaque));
         QVERIFY(!hasTransparentBackground(cv::Mat(2, 2, CV_8UC3, cv::Scalar(0, 0, 0))));
         cv::Mat picture = opaque.clone();
-        picture.at<cv::Vec4b>(0, 1) = cv::Vec4b(0, 0, 0, 0);      // fully transparent
+        picture.at<cv::Vec4b>(0, 1) = cv::Vec4b(0, 0, 0, 0);        // fully transparent
         picture.at<cv::Vec4b>(1, 0) = cv::Vec4b(0, 100, 255, 128);  // half
         QVERIFY(hasTransparentBackground(picture));
 
@@ -133,7 +132,7 @@ private slots:
     {
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("kernel");
-        const int table[][2] = {{-3, 1}, {0, 1}, {1, 1}, {2, 7}, {3, 11}, {4, 15}, {5, 19},
+        const int table[][2] = {{-3, 1}, {0, 1},  {1, 1},  {2, 7},  {3, 11},  {4, 15}, {5, 19},
                                 {6, 23}, {7, 27}, {8, 31}, {9, 35}, {10, 35}, {12, 35}};
         for (const auto& row : table)
             QTest::addRow("level %d", row[0]) << row[0] << row[1];

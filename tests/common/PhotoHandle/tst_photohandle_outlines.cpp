@@ -47,8 +47,7 @@ bool samePixels(const cv::Mat& a, const cv::Mat& b)
 }
 
 // Runs the call and gives the OpenCV assertion it raises ("" when none).
-struct Raised
-{
+struct Raised {
     int code = 0;
     QString text;
     QString function;
@@ -70,8 +69,7 @@ Raised raisedBy(const std::function<void()>& call)
 
 Q_DECLARE_METATYPE(std::function<void()>)
 
-class TestPhotoHandleOutlines : public QObject
-{
+class TestPhotoHandleOutlines : public QObject {
     Q_OBJECT
 
 private slots:
@@ -174,23 +172,25 @@ private slots:
         static cv::Mat grey(8, 8, CV_8UC1, cv::Scalar(0));
         static cv::Mat rgba(8, 8, CV_8UC4, cv::Scalar(0, 0, 0, 255));
         static cv::Mat bgr(8, 8, CV_8UC3, cv::Scalar(0, 0, 0));
-        QTest::newRow("print-then-cut, one channel")
-            << std::function<void()>([] { OCTTree::getPrintThenCutSVG(grey); })
-            << "srcImg.channels() == 3 || srcImg.channels() == 4" << "getPrintThenCutSVG";
-        QTest::newRow("image outline, one channel")
-            << std::function<void()>([] { OCTTree::getImageSVG(grey, true); })
-            << "src.channels() == 3 || src.channels() == 4" << "getImageSVG";
+        QTest::newRow("print-then-cut, one channel") << std::function<void()>([] { OCTTree::getPrintThenCutSVG(grey); })
+                                                     << "srcImg.channels() == 3 || srcImg.channels() == 4"
+                                                     << "getPrintThenCutSVG";
+        QTest::newRow("image outline, one channel") << std::function<void()>([] { OCTTree::getImageSVG(grey, true); })
+                                                    << "src.channels() == 3 || src.channels() == 4"
+                                                    << "getImageSVG";
         QTest::newRow("sticker, one channel") << std::function<void()>([] { OCTTree::getStickerSVG(grey); })
-                                              << "src.channels() == 3 || src.channels() == 4" << "getImageSVG";
+                                              << "src.channels() == 3 || src.channels() == 4"
+                                              << "getImageSVG";
         QTest::newRow("alpha mask, three channels")
             << std::function<void()>([] { OCTTree::alphaToWhiteBlack(bgr, 10); }) << "rgba.type() == CV_8UC4"
             << "alphaToWhiteBlack";
         QTest::newRow("alpha mask, threshold 256")
             << std::function<void()>([] { OCTTree::alphaToWhiteBlack(rgba, 256); })
-            << "alphaThreshold >= 0 && alphaThreshold <= 255" << "alphaToWhiteBlack";
-        QTest::newRow("alpha mask, threshold -1")
-            << std::function<void()>([] { OCTTree::alphaToWhiteBlack(rgba, -1); })
-            << "alphaThreshold >= 0 && alphaThreshold <= 255" << "alphaToWhiteBlack";
+            << "alphaThreshold >= 0 && alphaThreshold <= 255"
+            << "alphaToWhiteBlack";
+        QTest::newRow("alpha mask, threshold -1") << std::function<void()>([] { OCTTree::alphaToWhiteBlack(rgba, -1); })
+                                                  << "alphaThreshold >= 0 && alphaThreshold <= 255"
+                                                  << "alphaToWhiteBlack";
     }
     void wrongChannelCountsRaiseAssertions()
     {
@@ -329,7 +329,7 @@ private slots:
         QCOMPARE(result.at<cv::Vec4b>(7, 7), cv::Vec4b(0, 0, 0, 255));
         QCOMPARE(result.at<cv::Vec4b>(40, 60), cv::Vec4b(255, 255, 255, 255));  // hole kept as it was
         QCOMPARE(result.at<cv::Vec4b>(25, 45), cv::Vec4b(10, 20, 30, 255));
-        QCOMPARE(result.at<cv::Vec4b>(70, 20), cv::Vec4b(0, 0, 0, 0));          // ground: zero, transparent
+        QCOMPARE(result.at<cv::Vec4b>(70, 20), cv::Vec4b(0, 0, 0, 0));  // ground: zero, transparent
         QCOMPARE(result.at<cv::Vec4b>(40, 90), cv::Vec4b(0, 0, 0, 0));
     }
 

@@ -43,8 +43,7 @@ std::vector<int> bitmapWith(int width, int height, const std::vector<cv::Rect>& 
 using Points = std::vector<cv::Point>;
 
 // A decimal point that is a comma, as under a German locale.
-struct CommaDecimal : std::numpunct<char>
-{
+struct CommaDecimal : std::numpunct<char> {
     char do_decimal_point() const override { return ','; }
 };
 
@@ -53,8 +52,7 @@ struct CommaDecimal : std::numpunct<char>
 Q_DECLARE_METATYPE(std::vector<int>)
 Q_DECLARE_METATYPE(Points)
 
-class TestPotraceHandle : public QObject
-{
+class TestPotraceHandle : public QObject {
     Q_OBJECT
 
 private slots:
@@ -103,8 +101,7 @@ private slots:
         QTest::newRow("one pixel, area 1") << 10 << 10 << pixel << 1 << false << 0 << 0;
         // An area at or above the picture's drops everything, even the
         // whole picture set.
-        QTest::newRow("full picture, area above it")
-            << 8 << 8 << std::vector<int>(64, 1) << 1000 << false << 0 << 0;
+        QTest::newRow("full picture, area above it") << 8 << 8 << std::vector<int>(64, 1) << 1000 << false << 0 << 0;
     }
     void bitmaps()
     {
@@ -167,8 +164,7 @@ private slots:
         const auto paths = pathElements(PotraceHandle::vector(10, 10, bitmap, "#000000", 0, 10, false));
         QCOMPARE(paths.size(), std::size_t(1));
         const cv::Rect2d box = dataBox(paths[0].d);
-        QVERIFY2(box.x >= 3 && box.y >= 5 && box.x + box.width <= 4 && box.y + box.height <= 6,
-                 qPrintable(paths[0].d));
+        QVERIFY2(box.x >= 3 && box.y >= 5 && box.x + box.width <= 4 && box.y + box.height <= 6, qPrintable(paths[0].d));
         QVERIFY(box.width > 0.5 && box.height > 0.5);
     }
 
@@ -263,8 +259,8 @@ private slots:
         QTest::newRow("length 12") << Points{{0, 0}, {4, 0}, {8, 0}, {12, 0}}
                                    << Points{{0, 0}, {3, 0}, {6, 0}, {9, 0}, {12, 0}};
         // Midpoints truncate toward zero: (0 + -7) / 2 = -3, (-7 + -14) / 2 = -10.
-        QTest::newRow("negative midpoints") << Points{{0, 0}, {0, 0}, {-14, 0}, {-14, 0}}
-                                            << Points{{0, 0}, {-3, 0}, {-7, 0}, {-10, 0}, {-14, 0}};
+        QTest::newRow("negative midpoints")
+            << Points{{0, 0}, {0, 0}, {-14, 0}, {-14, 0}} << Points{{0, 0}, {-3, 0}, {-7, 0}, {-10, 0}, {-14, 0}};
         // Length 195 with evenly spaced controls: 39 steps of exactly 5,
         // nothing to refine.
         Points steps195;
@@ -309,7 +305,7 @@ private slots:
         QCOMPARE(short200.back(), cv::Point(200, 0));
         QCOMPARE(long400.back(), cv::Point(400, 0));
         QVERIFY(short200.size() >= 41 && short200.size() < 51);  // 40 steps, few (if any) midpoints
-        QCOMPARE(long400.size(), std::size_t(101));               // 50 steps, a midpoint in each
+        QCOMPARE(long400.size(), std::size_t(101));              // 50 steps, a midpoint in each
     }
 
     void contoursOfCurvesAreSampledAndClosed()

@@ -28,8 +28,7 @@ cv::Mat ringedSticker(int ringAlpha)
 
 }  // namespace
 
-class TestStickerIdentifier : public QObject
-{
+class TestStickerIdentifier : public QObject {
     Q_OBJECT
 
 private slots:
@@ -49,8 +48,7 @@ private slots:
         QCOMPARE(sticker.at<cv::Vec4b>(3, 7), cv::Vec4b(1, 2, 3, 4));
 
         QVERIFY(StickerIdentifier::getStickerImage(cv::Mat(), cv::Mat()).image.empty());
-        QVERIFY_EXCEPTION_THROWN(StickerIdentifier::getStickerImage(cv::Mat(), cv::Mat(4, 4, CV_8UC1)),
-                                 cv::Exception);
+        QVERIFY_EXCEPTION_THROWN(StickerIdentifier::getStickerImage(cv::Mat(), cv::Mat(4, 4, CV_8UC1)), cv::Exception);
     }
 
     void threeChannelsSeeGreyAboveOne_data()

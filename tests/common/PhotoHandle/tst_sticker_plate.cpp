@@ -71,8 +71,7 @@ QString text(const Points& points)
 
 }  // namespace
 
-class TestStickerPlate : public QObject
-{
+class TestStickerPlate : public QObject {
     Q_OBJECT
 
 private slots:
@@ -108,8 +107,8 @@ private slots:
         QVERIFY(StickerIdentifier::containGridLine(plate, 0));
         QVERIFY(!StickerIdentifier::containGridLine(plate, 1));
         const cv::Mat inside = StickerIdentifier::getGridBorderImage(plate, border);
-        QVERIFY2(std::abs(inside.cols - (border[2].x - border[0].x)) <= 3 &&
-                     std::abs(inside.rows - (border[1].y - border[0].y)) <= 3,
+        QVERIFY2(std::abs(inside.cols - (border[2].x - border[0].x)) <= 3
+                     && std::abs(inside.rows - (border[1].y - border[0].y)) <= 3,
                  qPrintable(QStringLiteral("%1 x %2").arg(inside.cols).arg(inside.rows)));
     }
 
@@ -152,8 +151,8 @@ private slots:
         QTest::addColumn<bool>("expected");
         // Layout 0, standard ratio 0.65: top 0.1134, right 0.9379, left 0.1214, bottom 0.8810.
         QTest::newRow("0 standard") << QSize(650, 1000) << 0 << QRect(79, 113, 609 - 79, 881 - 113) << true;
-        QTest::newRow("0 standard, top 0.03 off") << QSize(650, 1000) << 0 << QRect(79, 143, 609 - 79, 881 - 143)
-                                                 << false;
+        QTest::newRow("0 standard, top 0.03 off")
+            << QSize(650, 1000) << 0 << QRect(79, 143, 609 - 79, 881 - 143) << false;
         // Other ratio: top 5/71, bottom 66/71.
         QTest::newRow("0 square") << QSize(710, 710) << 0 << QRect(86, 50, 666 - 86, 660 - 50) << true;
         QTest::newRow("1") << QSize(1000, 1400) << 1 << QRect(52, 100, 948 - 52, 1300 - 100) << true;
@@ -175,7 +174,8 @@ private slots:
         const int l = border.x(), t = border.y(), r = border.x() + border.width(), b = border.y() + border.height();
         const Points corners{{l, t}, {l, b}, {r, t}, {r, b}};
         QCOMPARE(StickerIdentifier::isGridBorderLinePoints(plate, layout, corners), expected);
-        QVERIFY(!StickerIdentifier::isGridBorderLinePoints(plate, layout, Points(corners.begin(), corners.begin() + 3)));
+        QVERIFY(
+            !StickerIdentifier::isGridBorderLinePoints(plate, layout, Points(corners.begin(), corners.begin() + 3)));
     }
 
     void picturesWithoutAPlate()

@@ -30,8 +30,7 @@ QByteArray hex(const char* text)
 }
 
 // Records every write instead of sending it; reports an open link.
-class RecordingTransport : public JxDeviceManagerBase
-{
+class RecordingTransport : public JxDeviceManagerBase {
 public:
     struct Write {
         QByteArray bytes;
@@ -68,8 +67,7 @@ QByteArray replyFrame(const QByteArray& plain)
 
 // Records every signal of the adapter (its own and the base's) as
 // "name(arg,arg)" texts.
-class SignalRecorder
-{
+class SignalRecorder {
 public:
     explicit SignalRecorder(QObject* object)
     {
@@ -78,8 +76,8 @@ public:
             const QMetaMethod method = meta->method(i);
             if (method.methodType() != QMetaMethod::Signal || (method.attributes() & QMetaMethod::Cloned))
                 continue;
-            m_spies.push_back({method.name(),
-                               std::make_unique<QSignalSpy>(object, (QByteArray("2") + method.methodSignature()).constData())});
+            m_spies.push_back({method.name(), std::make_unique<QSignalSpy>(
+                                                  object, (QByteArray("2") + method.methodSignature()).constData())});
         }
     }
     QStringList emitted() const
@@ -121,43 +119,39 @@ const std::vector<CommandCase>& commandCases()
 {
     static const std::vector<CommandCase> cases = {
         {"getSNNumber", [](DeviceAdapterK7& a) { return a.getSNNumber(true); }, hex("aa00790000"), 4},
-        {"setSNNumber cuts 20 bytes to 15",
-         [](DeviceAdapterK7& a) { return a.setSNNumber("ABCDEFGHIJKLMNOPQRST"); },
+        {"setSNNumber cuts 20 bytes to 15", [](DeviceAdapterK7& a) { return a.setSNNumber("ABCDEFGHIJKLMNOPQRST"); },
          hex("bb00790f00") + QByteArray("ABCDEFGHIJKLMNO"), 5},
         {"setSNNumber pads 3 bytes", [](DeviceAdapterK7& a) { return a.setSNNumber("K71"); },
          hex("bb00790f00") + QByteArray("K71") + QByteArray(12, '\0'), 5},
         {"getFirmwareVersion", [](DeviceAdapterK7& a) { return a.getFirmwareVersion(); }, hex("aa007a0000"), 6},
         {"prepareUpgradeFirmware", [](DeviceAdapterK7& a) { return a.prepareUpgradeFirmware("/nowhere.bin"); },
          hex("bb00470000"), 9},
-        {"readFeedPaperSwitchState", [](DeviceAdapterK7& a) { return a.readFeedPaperSwitchState(); },
-         hex("aa00390000"), 12},
-        {"requestReadyFeedPaper 300 high byte first",
-         [](DeviceAdapterK7& a) { return a.requestReadyFeedPaper(300); }, hex("bb00590200012c"), 13},
-        {"requestCancelFeedPaper", [](DeviceAdapterK7& a) { return a.requestCancelFeedPaper(); },
-         hex("bb00680000"), 15},
-        {"requestPaperEjection", [](DeviceAdapterK7& a) { return a.requestPaperEjection(); }, hex("bb00660002"),
-         16},
+        {"readFeedPaperSwitchState", [](DeviceAdapterK7& a) { return a.readFeedPaperSwitchState(); }, hex("aa00390000"),
+         12},
+        {"requestReadyFeedPaper 300 high byte first", [](DeviceAdapterK7& a) { return a.requestReadyFeedPaper(300); },
+         hex("bb00590200012c"), 13},
+        {"requestCancelFeedPaper", [](DeviceAdapterK7& a) { return a.requestCancelFeedPaper(); }, hex("bb00680000"),
+         15},
+        {"requestPaperEjection", [](DeviceAdapterK7& a) { return a.requestPaperEjection(); }, hex("bb00660002"), 16},
         {"requestPaperEjectionRightNow", [](DeviceAdapterK7& a) { return a.requestPaperEjectionRightNow(); },
          hex("bb006a0000"), 17},
-        {"requestReadyCutPause declares 2, sends none",
-         [](DeviceAdapterK7& a) { return a.requestReadyCutPause(); }, hex("bb00630200"), 25},
+        {"requestReadyCutPause declares 2, sends none", [](DeviceAdapterK7& a) { return a.requestReadyCutPause(); },
+         hex("bb00630200"), 25},
         {"setCuttingHead", [](DeviceAdapterK7& a) { return a.setCuttingHead(2); }, hex("bb0048010002"), 18},
         {"checkBladeCode", [](DeviceAdapterK7& a) { return a.checkBladeCode(); }, hex("aa00530000"), 21},
-        {"setBladeCode AB", [](DeviceAdapterK7& a) { return a.setBladeCode("AB"); }, hex("bb0053040000004142"),
-         22},
+        {"setBladeCode AB", [](DeviceAdapterK7& a) { return a.setBladeCode("AB"); }, hex("bb0053040000004142"), 22},
         {"setBladeCode 4 characters", [](DeviceAdapterK7& a) { return a.setBladeCode("K7b1"); },
          hex("bb00530400") + QByteArray("K7b1"), 22},
-        {"setCuttingToolType", [](DeviceAdapterK7& a) { return a.setCuttingToolType(1); }, hex("bb0052010001"),
-         19},
-        {"setCuttingToolPressure 300 low byte first",
-         [](DeviceAdapterK7& a) { return a.setCuttingToolPressure(300); }, hex("bb001102002c01"), 20},
+        {"setCuttingToolType", [](DeviceAdapterK7& a) { return a.setCuttingToolType(1); }, hex("bb0052010001"), 19},
+        {"setCuttingToolPressure 300 low byte first", [](DeviceAdapterK7& a) { return a.setCuttingToolPressure(300); },
+         hex("bb001102002c01"), 20},
         {"requestReadyCut", [](DeviceAdapterK7& a) { return a.requestReadyCut(); }, hex("bb00610000"), 23},
         {"sendCalibraData", [](DeviceAdapterK7& a) { return a.sendCalibraData(); }, hex("bb00510000"), -1},
         {"readCalibraStatus", [](DeviceAdapterK7& a) { return a.readCalibraStatus(); }, hex("aa00460000"), -1},
-        {"readEccentricToolRadius", [](DeviceAdapterK7& a) { return a.readEccentricToolRadius(); },
-         hex("aa00560000"), -1},
-        {"setEccentricToolRadius 300 high byte first",
-         [](DeviceAdapterK7& a) { return a.setEccentricToolRadius(300); }, hex("bb00560200012c"), -1},
+        {"readEccentricToolRadius", [](DeviceAdapterK7& a) { return a.readEccentricToolRadius(); }, hex("aa00560000"),
+         -1},
+        {"setEccentricToolRadius 300 high byte first", [](DeviceAdapterK7& a) { return a.setEccentricToolRadius(300); },
+         hex("bb00560200012c"), -1},
         {"CameraCalibration", [](DeviceAdapterK7& a) { return a.CameraCalibration(); }, hex("bb00270000"), -1},
         {"readCameraCalibrationStatus", [](DeviceAdapterK7& a) { return a.readCameraCalibrationStatus(); },
          hex("aa00320000"), -1},
@@ -167,8 +161,7 @@ const std::vector<CommandCase>& commandCases()
 
 }  // namespace
 
-class TestDeviceK7Adapter : public QObject
-{
+class TestDeviceK7Adapter : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -344,7 +337,8 @@ void TestDeviceK7Adapter::replies_data()
     // Plain replies: type, 00, id, length (2), status, result, data...
     // sig_cutReport is the base's cut report (reportCutLog).
     QTest::newRow("AA 20 unfinished job") << hex("aa0020010001") << QStringList{"sig_continueCutWhenReconnect(true)"};
-    QTest::newRow("AA 20 nothing to continue") << hex("aa0020010000") << QStringList{"sig_continueCutWhenReconnect(false)"};
+    QTest::newRow("AA 20 nothing to continue")
+        << hex("aa0020010000") << QStringList{"sig_continueCutWhenReconnect(false)"};
     QTest::newRow("AA 32 raises nothing") << hex("aa00320100000001") << QStringList{};
     QTest::newRow("AA 39 paper") << hex("aa00390100000001") << QStringList{"sig_feedPaperSwitchStatus(true)"};
     QTest::newRow("AA 39 no paper") << hex("aa00390100000002") << QStringList{"sig_feedPaperSwitchStatus(false)"};
@@ -353,47 +347,90 @@ void TestDeviceK7Adapter::replies_data()
     QTest::newRow("AA 46 calibrated") << hex("aa00460100000001") << QStringList{"sig_readCalibraStatus(true)"};
     QTest::newRow("AA 46 not calibrated") << hex("aa00460100000000") << QStringList{"sig_readCalibraStatus(false)"};
     QTest::newRow("AA 53 no blade") << hex("aa00530200000000") << QStringList{"sig_checkCuttingHead()"};
-    QTest::newRow("AA 53 blade AB") << hex("aa005304000000" "00004142") << QStringList{"sig_checkCuttingHead(AB)"};
-    QTest::newRow("AA 56 radius") << hex("aa00560200000001" "2c") << QStringList{"sig_eccentricToolRadius(300)"};
+    QTest::newRow("AA 53 blade AB") << hex(
+        "aa005304000000"
+        "00004142") << QStringList{"sig_checkCuttingHead(AB)"};
+    QTest::newRow("AA 56 radius") << hex(
+        "aa00560200000001"
+        "2c") << QStringList{"sig_eccentricToolRadius(300)"};
     QTest::newRow("AA 60 ready") << hex("aa00600100000001") << QStringList{"sig_readyPaperSuccess(true)"};
-    QTest::newRow("AA 60 paper too short") << hex("aa00600100000002") << QStringList{"sig_cutReport()", "sig_readyPaperSuccess(false)"};
+    QTest::newRow("AA 60 paper too short")
+        << hex("aa00600100000002") << QStringList{"sig_cutReport()", "sig_readyPaperSuccess(false)"};
     QTest::newRow("AA 60 result 3") << hex("aa00600100000003") << QStringList{"sig_cuttingStatus(5,0)"};
     QTest::newRow("AA 60 other") << hex("aa00600100000009") << QStringList{};
     QTest::newRow("AA 62 start key") << hex("aa00620000") << QStringList{"sig_responseStartCut()"};
     QTest::newRow("AA 63 pause key") << hex("aa00630000") << QStringList{"sig_pauseCutting()"};
     QTest::newRow("AA 64 continue key") << hex("aa00640000") << QStringList{"sig_continueCutting()"};
     QTest::newRow("AA 67 finished") << hex("aa00670100000001") << QStringList{"sig_cuttingStatus(1,0)"};
-    QTest::newRow("AA 67 scan failed") << hex("aa00670100000002") << QStringList{"sig_cutReport()", "sig_cuttingStatus(2,0)"};
-    QTest::newRow("AA 67 cancelled") << hex("aa00670100000003") << QStringList{"sig_cutReport()", "sig_cuttingStatus(3,0)"};
-    QTest::newRow("AA 67 fault limit switch") << hex("aa0067020000000406") << QStringList{"sig_cutReport()", "sig_cuttingStatus(4,6)"};
-    QTest::newRow("AA 67 unknown fault") << hex("aa0067020000000409") << QStringList{"sig_cutReport()", "sig_cuttingStatus(4,9)"};
+    QTest::newRow("AA 67 scan failed") << hex("aa00670100000002")
+                                       << QStringList{"sig_cutReport()", "sig_cuttingStatus(2,0)"};
+    QTest::newRow("AA 67 cancelled") << hex("aa00670100000003")
+                                     << QStringList{"sig_cutReport()", "sig_cuttingStatus(3,0)"};
+    QTest::newRow("AA 67 fault limit switch")
+        << hex("aa0067020000000406") << QStringList{"sig_cutReport()", "sig_cuttingStatus(4,6)"};
+    QTest::newRow("AA 67 unknown fault") << hex("aa0067020000000409")
+                                         << QStringList{"sig_cutReport()", "sig_cuttingStatus(4,9)"};
     QTest::newRow("AA 67 other result") << hex("aa00670100000007") << QStringList{};
     QTest::newRow("AA 69 ejected") << hex("aa00690000") << QStringList{"sig_requestPaperEjectionSuccess()"};
     QTest::newRow("AA 79 serial cut at 15")
         << hex("aa00790f000000") + QByteArray("SN0123456789ABCDEF") << QStringList{"sig_transportSN(SN0123456789ABC)"};
     QTest::newRow("AA 79 serial up to zero")
         << hex("aa00790f000000") + QByteArray("K7SN01") + QByteArray(9, '\0') << QStringList{"sig_transportSN(K7SN01)"};
-    QTest::newRow("AA 7A drops every v")
-        << hex("aa007a06000000") + QByteArray("V1.2v3") << QStringList{"sig_transportFirmwareVersion(1.23)"};
+    QTest::newRow("AA 7A drops every v") << hex("aa007a06000000") + QByteArray("V1.2v3")
+                                         << QStringList{"sig_transportFirmwareVersion(1.23)"};
     QTest::newRow("AA 7C feeding") << hex("aa007c0100000001") << QStringList{"sig_feedPaperStatus(true)"};
     QTest::newRow("AA 7C ejecting") << hex("aa007c0100000000") << QStringList{"sig_feedPaperStatus(false)"};
     QTest::newRow("AA 49 heartbeat answer") << hex("aa00490000") << QStringList{};
     QTest::newRow("AA unknown id") << hex("aa00990100000001") << QStringList{};
-    QTest::newRow("BB 11 ok") << hex("bb0011000000" "00") << QStringList{"sig_setCuttingToolPressureSuccess(true)"};
-    QTest::newRow("BB 11 refused") << hex("bb0011000000" "01") << QStringList{"sig_setCuttingToolPressureSuccess(false)"};
-    QTest::newRow("BB 27 ok") << hex("bb0027000000" "00") << QStringList{"sig_cameraCalibrationSuccess(true)"};
-    QTest::newRow("BB 48 refused") << hex("bb0048000000" "02") << QStringList{"sig_setCuttingHeadSuccess(false)"};
-    QTest::newRow("BB 51 ok") << hex("bb0051000000" "00") << QStringList{"sig_setRBCalibraSuccess(true)"};
-    QTest::newRow("BB 52 ok") << hex("bb0052000000" "00") << QStringList{"sig_setCuttingToolTypeSuccess(true)"};
-    QTest::newRow("BB 56 refused") << hex("bb0056000000" "01") << QStringList{"sig_setEccentricToolRadiusSuccess(false)"};
-    QTest::newRow("BB 61 ok") << hex("bb0061000000" "00") << QStringList{"sig_requestReadyCutSuccess(true)"};
-    QTest::newRow("BB 61 refused") << hex("bb0061000000" "01") << QStringList{"sig_requestReadyCutSuccess(false)"};
-    QTest::newRow("BB 66 raises nothing") << hex("bb0066000000" "00") << QStringList{};
-    QTest::newRow("BB 68 result not read") << hex("bb0068000000" "07") << QStringList{"sig_cancelFeedPaperSuccess()"};
-    QTest::newRow("BB 6A result not read") << hex("bb006a000000" "07") << QStringList{"sig_requestPaperEjectionRightNowSuccess()"};
-    QTest::newRow("BB 47 raises nothing") << hex("bb0047000000" "00") << QStringList{};
-    QTest::newRow("BB unknown id") << hex("bb0099000000" "00") << QStringList{};
-    QTest::newRow("CC other id") << hex("cc0231000000" "00") << QStringList{};
+    QTest::newRow("BB 11 ok") << hex(
+        "bb0011000000"
+        "00") << QStringList{"sig_setCuttingToolPressureSuccess(true)"};
+    QTest::newRow("BB 11 refused") << hex(
+        "bb0011000000"
+        "01") << QStringList{"sig_setCuttingToolPressureSuccess(false)"};
+    QTest::newRow("BB 27 ok") << hex(
+        "bb0027000000"
+        "00") << QStringList{"sig_cameraCalibrationSuccess(true)"};
+    QTest::newRow("BB 48 refused") << hex(
+        "bb0048000000"
+        "02") << QStringList{"sig_setCuttingHeadSuccess(false)"};
+    QTest::newRow("BB 51 ok") << hex(
+        "bb0051000000"
+        "00") << QStringList{"sig_setRBCalibraSuccess(true)"};
+    QTest::newRow("BB 52 ok") << hex(
+        "bb0052000000"
+        "00") << QStringList{"sig_setCuttingToolTypeSuccess(true)"};
+    QTest::newRow("BB 56 refused") << hex(
+        "bb0056000000"
+        "01") << QStringList{"sig_setEccentricToolRadiusSuccess(false)"};
+    QTest::newRow("BB 61 ok") << hex(
+        "bb0061000000"
+        "00") << QStringList{"sig_requestReadyCutSuccess(true)"};
+    QTest::newRow("BB 61 refused") << hex(
+        "bb0061000000"
+        "01") << QStringList{"sig_requestReadyCutSuccess(false)"};
+    QTest::newRow("BB 66 raises nothing")
+        << hex("bb0066000000"
+               "00")
+        << QStringList{};
+    QTest::newRow("BB 68 result not read")
+        << hex("bb0068000000"
+               "07")
+        << QStringList{"sig_cancelFeedPaperSuccess()"};
+    QTest::newRow("BB 6A result not read")
+        << hex("bb006a000000"
+               "07")
+        << QStringList{"sig_requestPaperEjectionRightNowSuccess()"};
+    QTest::newRow("BB 47 raises nothing")
+        << hex("bb0047000000"
+               "00")
+        << QStringList{};
+    QTest::newRow("BB unknown id") << hex(
+        "bb0099000000"
+        "00") << QStringList{};
+    QTest::newRow("CC other id") << hex(
+        "cc0231000000"
+        "00") << QStringList{};
 }
 
 void TestDeviceK7Adapter::replies()
@@ -411,13 +448,14 @@ void TestDeviceK7Adapter::shortRepliesAreDropped_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QStringList>("signals_");
-    for (const char* text : {"aa", "aa0045", "aa0046000000", "aa005600000000", "aa00560000000001",
-                             "aa0067000000", "aa00670100000004", "aa0053", "aa00530400000000", "aa00790f00",
-                             "aa007a0600", "aa007c", "aa0032", "aa0039000000", "aa00600000", "bb0011000000",
-                             "bb0061", "bb0048", "cc0130000000", "dd"}) {
+    for (const char* text : {"aa",           "aa0045",           "aa0046000000", "aa005600000000",   "aa00560000000001",
+                             "aa0067000000", "aa00670100000004", "aa0053",       "aa00530400000000", "aa00790f00",
+                             "aa007a0600",   "aa007c",           "aa0032",       "aa0039000000",     "aa00600000",
+                             "bb0011000000", "bb0061",           "bb0048",       "cc0130000000",     "dd"}) {
         QTest::newRow(text) << hex(text) << QStringList{};
     }
-    QTest::newRow("AA 20 too short says nothing to continue") << hex("aa0020") << QStringList{"sig_continueCutWhenReconnect(false)"};
+    QTest::newRow("AA 20 too short says nothing to continue")
+        << hex("aa0020") << QStringList{"sig_continueCutWhenReconnect(false)"};
 }
 
 void TestDeviceK7Adapter::shortRepliesAreDropped()
@@ -440,8 +478,7 @@ void TestDeviceK7Adapter::malformedFramesAreDroppedAndTheNextDecodes_data()
     // Cipher text of 17 bytes (not whole blocks) and a frame that deciphers to
     // garbage padding.
     QTest::newRow("not whole blocks") << K7::envelope(QByteArray(17, 'x')) << "not a whole number of blocks";
-    QTest::newRow("bad padding") << K7::envelope(K7::encryptECB(QByteArray(16, '\0'), kKey).left(16))
-                                 << "well padded";
+    QTest::newRow("bad padding") << K7::envelope(K7::encryptECB(QByteArray(16, '\0'), kKey).left(16)) << "well padded";
     QTest::newRow("encrypted under another key")
         << K7::envelope(K7::encryptECB(QByteArray(3, 'x'), QByteArray("fedcba9876543210"))) << "well padded";
 }
@@ -556,8 +593,7 @@ void TestDeviceK7Adapter::resendsThenGivesUp()
     QSignalSpy status(m_adapter.get(), &DeviceAdapterK7::sig_cuttingStatus);
     const QByteArray packet = m_adapter->getOtherPackage("IN;", 2);
     // The caller sends the same packet again on every resend request.
-    connect(m_adapter.get(), &DeviceAdapterK7::sig_reSendCuttData, this,
-            [&] { m_adapter->sendCuttingData(packet); });
+    connect(m_adapter.get(), &DeviceAdapterK7::sig_reSendCuttData, this, [&] { m_adapter->sendCuttingData(packet); });
     QVERIFY(m_adapter->sendCuttingData(packet));
     QVERIFY(testsupport::waitForSignal(status, 1, 10000));
     QCOMPARE(resend.count(), 3);
@@ -587,7 +623,9 @@ void TestDeviceK7Adapter::lateAcknowledgementClearsTheCount()
         m_adapter->sendCuttingData(packet);
         countBeforeAnswer = m_adapter->resendCount();
         // ... an acknowledgement does, and stops the timer.
-        m_adapter->parseData(replyFrame(hex("cc0230020000" "00")));
+        m_adapter->parseData(
+            replyFrame(hex("cc0230020000"
+                           "00")));
     });
     QVERIFY(m_adapter->sendCuttingData(packet));
     QVERIFY(testsupport::waitForSignal(success));
@@ -625,7 +663,8 @@ void TestDeviceK7Adapter::packagesLeaveTheReceiveBufferAlone()
     QCOMPARE(first.size(), 38);
     QCOMPARE(plainOf(first), K7::firstPackagePlain("Dorvik_CUT_FILE_", 1000));
     QCOMPARE(m_adapter->getOtherPackage(QByteArray(200, 'a'), 2).size(), 214);
-    QCOMPARE(plainOf(m_adapter->getOtherPackage(QByteArray(41, 'a'), 258)), K7::otherPackagePlain(QByteArray(41, 'a'), 2));
+    QCOMPARE(plainOf(m_adapter->getOtherPackage(QByteArray(41, 'a'), 258)),
+             K7::otherPackagePlain(QByteArray(41, 'a'), 2));
 }
 
 void TestDeviceK7Adapter::heartbeat()

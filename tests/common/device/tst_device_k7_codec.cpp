@@ -28,8 +28,7 @@ QList<QByteArray> feed(K7::FrameAssembler& assembler, const QList<QByteArray>& c
 }
 }  // namespace
 
-class TestDeviceK7Codec : public QObject
-{
+class TestDeviceK7Codec : public QObject {
     Q_OBJECT
 private slots:
     void statusQueryFrameIsByteExact();
@@ -54,8 +53,7 @@ void TestDeviceK7Codec::statusQueryFrameIsByteExact()
 {
     const QByteArray command = hex("aa00200000");
     QCOMPARE(K7::checkCode(command, kKey), hex("0bbf"));
-    QCOMPARE(K7::commandFrame(command, kKey),
-             hex("5aa5100095db19a0904e58ea05efa5edf3c11e680d0a"));
+    QCOMPARE(K7::commandFrame(command, kKey), hex("5aa5100095db19a0904e58ea05efa5edf3c11e680d0a"));
 }
 
 void TestDeviceK7Codec::checkBytes_data()
@@ -89,12 +87,9 @@ void TestDeviceK7Codec::frameSizes_data()
         << K7::commandFrame(hex("bb00000800") + QByteArray(8, 'x'), kKey) << 16;
     QTest::newRow("9 payload bytes need a padding block")
         << K7::commandFrame(hex("bb00000900") + QByteArray(9, 'x'), kKey) << 32;
-    QTest::newRow("first package") << K7::packageFrame(K7::firstPackagePlain("Dorvik_CUT_FILE_", 1000), kKey)
-                                   << 32;
-    QTest::newRow("200-byte chunk") << K7::packageFrame(K7::otherPackagePlain(QByteArray(200, 'a'), 2), kKey)
-                                    << 208;
-    QTest::newRow("41-byte chunk") << K7::packageFrame(K7::otherPackagePlain(QByteArray(41, 'a'), 2), kKey)
-                                   << 48;
+    QTest::newRow("first package") << K7::packageFrame(K7::firstPackagePlain("Dorvik_CUT_FILE_", 1000), kKey) << 32;
+    QTest::newRow("200-byte chunk") << K7::packageFrame(K7::otherPackagePlain(QByteArray(200, 'a'), 2), kKey) << 208;
+    QTest::newRow("41-byte chunk") << K7::packageFrame(K7::otherPackagePlain(QByteArray(41, 'a'), 2), kKey) << 48;
 }
 
 void TestDeviceK7Codec::frameSizes()
@@ -196,8 +191,8 @@ void TestDeviceK7Codec::reassembly_data()
         << QList<QByteArray>{a.left(3), a.mid(3)} << QList<QByteArray>{a} << QByteArray() << false;
     QTest::newRow("two frames in one chunk keep their order")
         << QList<QByteArray>{a + b} << QList<QByteArray>{a, b} << QByteArray() << false;
-    QTest::newRow("frame and a half")
-        << QList<QByteArray>{a + b.left(10)} << QList<QByteArray>{a} << b.left(10) << false;
+    QTest::newRow("frame and a half") << QList<QByteArray>{a + b.left(10)} << QList<QByteArray>{a} << b.left(10)
+                                      << false;
     QTest::newRow("bad end mark dropped, next frame decoded")
         << QList<QByteArray>{badEnd + b} << QList<QByteArray>{b} << QByteArray() << true;
     QTest::newRow("start mark split over two chunks")
@@ -205,8 +200,8 @@ void TestDeviceK7Codec::reassembly_data()
     QTest::newRow("declared length without an end mark is dropped")
         << QList<QByteArray>{hex("5aa51000") + QByteArray(30, 'x')} << QList<QByteArray>{} << QByteArray() << true;
     QTest::newRow("frame without an end mark over three chunks, next frame decoded")
-        << QList<QByteArray>{hex("5aa51000") + QByteArray(10, 'x'), QByteArray(12, 'x'), a}
-        << QList<QByteArray>{a} << QByteArray() << true;
+        << QList<QByteArray>{hex("5aa51000") + QByteArray(10, 'x'), QByteArray(12, 'x'), a} << QList<QByteArray>{a}
+        << QByteArray() << true;
     QTest::newRow("lone 5a followed by noise is dropped")
         << QList<QByteArray>{hex("5a"), hex("0102")} << QList<QByteArray>{} << QByteArray() << false;
 }

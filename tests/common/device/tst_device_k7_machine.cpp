@@ -33,8 +33,7 @@ const QByteArray kKey("0123456789abcdef");
 // Sends a job the way the cutting job does: all packages built first, the
 // next one on each success, the same one again on a resend request, the
 // heartbeat restored once the last one is out.
-class JobRunner : public QObject
-{
+class JobRunner : public QObject {
 public:
     JobRunner(DeviceAdapterK7& adapter, int chunkSize) : m_adapter(adapter), m_chunkSize(chunkSize)
     {
@@ -89,16 +88,15 @@ QByteArray jobText(int size)
 {
     QByteArray text = "IN;";
     for (int i = 0; text.size() < size; ++i)
-        text += "PU" + QByteArray::number(i * 10) + "," + QByteArray::number(i * 7) + ";PD" + QByteArray::number(i)
-                + ",0;";
+        text +=
+            "PU" + QByteArray::number(i * 10) + "," + QByteArray::number(i * 7) + ";PD" + QByteArray::number(i) + ",0;";
     text.truncate(size - 4);
     return text + "!PG;";
 }
 
 }  // namespace
 
-class TestDeviceK7Machine : public QObject
-{
+class TestDeviceK7Machine : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -433,8 +431,8 @@ void TestDeviceK7Machine::markScanInFrontOfTheCutData()
     m_k7->setMarksFound(marksFound);
 
     std::string path = "M0,0;L4000,0;L4000,4000;L0,4000;L0,0";
-    const std::string plt = CNCTool::getPLTString(path, CNCDeviceK7, CNCToolFineBlade, 0, 1, true, 0.0f, 0.0f,
-                                                  {}, {}, true);
+    const std::string plt =
+        CNCTool::getPLTString(path, CNCDeviceK7, CNCToolFineBlade, 0, 1, true, 0.0f, 0.0f, {}, {}, true);
     QVERIFY(!plt.empty());
     const QByteArray cut = "IN;" + QByteArray::fromStdString(plt) + "!PG;";
     const QByteArray data = QByteArray::fromStdString(CNCTool::getScanPLTString(400, 800, 8000, 12000)) + cut;

@@ -57,8 +57,7 @@ const QMap<QString, Operation>& operations()
 
 }  // namespace
 
-class TestDeviceK8Commands : public QObject
-{
+class TestDeviceK8Commands : public QObject {
     Q_OBJECT
 private slots:
     void cleanupTestCase() { fixture::setCurrentMachine(fixture::kModelNone, false); }
@@ -105,8 +104,7 @@ void TestDeviceK8Commands::commandTexts_data()
     };
     for (int family : {int(K8), int(K9)}) {
         for (const auto& row : shared)
-            QTest::newRow(qPrintable((family == K8 ? "K8 " : "K9 ") + row.first)) << family << row.first
-                                                                                 << row.second;
+            QTest::newRow(qPrintable((family == K8 ? "K8 " : "K9 ") + row.first)) << family << row.first << row.second;
     }
     QTest::newRow("K8 makstrXYWL") << int(K8) << "makstrXYWL(100,200,3000,4000)"
                                    << QByteArray("SSSDDDMAKSTRXYWL:100,200,3000,4000;");
@@ -132,14 +130,42 @@ void TestDeviceK8Commands::execCommandTable_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<QByteArray>("wire");
 
-    const QList<QByteArray> k8 = {
-        "SSSGETSN", "SSSGETVER", "SSSGETBLUEMAC", "SSSUPLOAD;", "SSSUSBCLRALLBUF", "SSSAJTKNFTIP;",
-        "SSSGETALL;", "SSSLSHRUN;", "SSSLSHPASBTNPRS", "SSSLSHPASBTNRPCPEN", "SSSLSHPASBTNRPCSCOR",
-        "SSSLSHPASBTNRPCCUT", "SSSLSHIOBTNPRS", "SSSLSHIOBTNUPL", "SSSLSHIOBTNMAKFNS", "SSSCUTGTORPCPOS",
-        "", "SSSGETXYMRKZEROPOSOFT;"};
-    const QList<QByteArray> k9 = {
-        "SSSGETSN", "SSSGETVER", "SSSGETBLUEMAC", "SSSUPLOAD;", "SSSUSBCLRALLBUF", "SSSAJTKNFTIP;",
-        "", "", "", "", "", "", "", "", "", "SSSCUTGTORPCPOS", "SSSGETBLUEVER", ""};
+    const QList<QByteArray> k8 = {"SSSGETSN",
+                                  "SSSGETVER",
+                                  "SSSGETBLUEMAC",
+                                  "SSSUPLOAD;",
+                                  "SSSUSBCLRALLBUF",
+                                  "SSSAJTKNFTIP;",
+                                  "SSSGETALL;",
+                                  "SSSLSHRUN;",
+                                  "SSSLSHPASBTNPRS",
+                                  "SSSLSHPASBTNRPCPEN",
+                                  "SSSLSHPASBTNRPCSCOR",
+                                  "SSSLSHPASBTNRPCCUT",
+                                  "SSSLSHIOBTNPRS",
+                                  "SSSLSHIOBTNUPL",
+                                  "SSSLSHIOBTNMAKFNS",
+                                  "SSSCUTGTORPCPOS",
+                                  "",
+                                  "SSSGETXYMRKZEROPOSOFT;"};
+    const QList<QByteArray> k9 = {"SSSGETSN",
+                                  "SSSGETVER",
+                                  "SSSGETBLUEMAC",
+                                  "SSSUPLOAD;",
+                                  "SSSUSBCLRALLBUF",
+                                  "SSSAJTKNFTIP;",
+                                  "",
+                                  "",
+                                  "",
+                                  "",
+                                  "",
+                                  "",
+                                  "",
+                                  "",
+                                  "",
+                                  "SSSCUTGTORPCPOS",
+                                  "SSSGETBLUEVER",
+                                  ""};
     for (int value = 0; value < 18; ++value) {
         QTest::newRow(qPrintable(QStringLiteral("K8 %1").arg(value))) << int(K8) << value << k8[value];
         QTest::newRow(qPrintable(QStringLiteral("K9 %1").arg(value))) << int(K9) << value << k9[value];
@@ -357,11 +383,9 @@ void TestDeviceK8Commands::whatStopsTheWatchdog()
         bool stops;
     };
     const QList<Case> cases = {
-        {K8, "SSSRA", true},       // any bytes at all
-        {K8, "SSSRATE:10;", true},
-        {K9, "SSSRATE:10;", false},  // only an answer to the packet
-        {K9, "0100;", true},
-        {K9, "0800;", true},
+        {K8, "SSSRA", true},                                    // any bytes at all
+        {K8, "SSSRATE:10;", true}, {K9, "SSSRATE:10;", false},  // only an answer to the packet
+        {K9, "0100;", true},       {K9, "0800;", true},
     };
     for (const Case& c : cases) {
         RecordingTransport transport;

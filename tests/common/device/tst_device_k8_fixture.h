@@ -34,8 +34,7 @@ inline void setCurrentMachine(const QString& modelCode, bool connected = true)
 }
 
 // A transport that writes nothing anywhere and keeps every write.
-class RecordingTransport : public Jxen::JxDeviceManagerBase
-{
+class RecordingTransport : public Jxen::JxDeviceManagerBase {
 public:
     bool linkOpen = true;
     QList<QByteArray> writes;  // empty writes included
@@ -73,8 +72,7 @@ inline QString mapText(const QMap<QString, int>& map)
 
 // Every signal of a text adapter (and the writes of its recording transport)
 // as lines of one log.
-class EventLog : public QObject
-{
+class EventLog : public QObject {
 public:
     QStringList lines;
 
@@ -91,8 +89,7 @@ public:
         connect(a, &DeviceAdapterText::sig_error, this, [this](const QString& v) { add("error:" + v); });
         connect(a, &DeviceAdapterText::sig_updateCutCurrRate, this,
                 [this](float v, bool single) { add(QStringLiteral("rate:%1,%2").arg(double(v)).arg(int(single))); });
-        connect(a, &DeviceAdapterText::sig_sendCuttingDataSuccess, this,
-                [this](bool ok) { add(ok ? "ok" : "fail"); });
+        connect(a, &DeviceAdapterText::sig_sendCuttingDataSuccess, this, [this](bool ok) { add(ok ? "ok" : "fail"); });
         connect(a, &DeviceAdapterText::sig_cuttingStatus, this,
                 [this](int s, int e) { add(QStringLiteral("status:%1,%2").arg(s).arg(e)); });
         connect(a, &DeviceAdapterText::sig_pauseCutting, this, [this] { add("pause"); });

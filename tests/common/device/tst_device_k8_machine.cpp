@@ -19,8 +19,7 @@ namespace {
 
 // Sends packets the way the cutting job does: the next one on each
 // acceptance, the same one again on a resend request.
-class JobRunner : public QObject
-{
+class JobRunner : public QObject {
 public:
     JobRunner(DeviceManager& manager, const QList<QByteArray>& packets) : m_manager(manager), m_packets(packets)
     {
@@ -54,8 +53,7 @@ private:
 
 }  // namespace
 
-class TestDeviceK8Machine : public QObject
-{
+class TestDeviceK8Machine : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -192,8 +190,8 @@ void TestDeviceK8Machine::matCheckAndJob()
     QVERIFY(testsupport::waitUntil([&] { return job.done || job.failed; }));
     QVERIFY(job.done);
     QCOMPARE(job.resends, 3);
-    QCOMPARE(m_cutter->packets(), QList<QByteArray>({packets[0], packets[0], packets[1], packets[1], packets[1],
-                                                     packets[2]}));
+    QCOMPARE(m_cutter->packets(),
+             QList<QByteArray>({packets[0], packets[0], packets[1], packets[1], packets[1], packets[2]}));
     QVERIFY(testsupport::waitForSignal(rates, 3));
     QCOMPARE(rates.at(0), QVariantList({30.0f, false}));
     QCOMPARE(rates.at(2), QVariantList({100.0f, false}));
@@ -327,8 +325,8 @@ void TestDeviceK8Machine::jobReportsFromTheMachine()
     connect(m_manager.get(), &DeviceManager::sig_updateCutCurrRateK8, this,
             [&](float v, bool) { events << QStringLiteral("rate:%1").arg(double(v)); });
 
-    for (const char* report : {"SSSSTART;", "SSSPAUSE;", "SSSPAUSE;", "SSSCANCEL;", "SSSCANCELFINISH;",
-                               "SSSUPLOADFINISH;", "SSSRATE:12;"})
+    for (const char* report :
+         {"SSSSTART;", "SSSPAUSE;", "SSSPAUSE;", "SSSCANCEL;", "SSSCANCELFINISH;", "SSSUPLOADFINISH;", "SSSRATE:12;"})
         m_cutter->report(*m_machine, report);
     QVERIFY(testsupport::waitUntil([&] { return events.contains("rate:12"); }));
     if (family == SimulatedTextCutter::K8)

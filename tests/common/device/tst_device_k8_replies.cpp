@@ -50,8 +50,7 @@ struct Rig {
 
 }  // namespace
 
-class TestDeviceK8Replies : public QObject
-{
+class TestDeviceK8Replies : public QObject {
     Q_OBJECT
 private slots:
     void init() { CutReportContext::clear(); }
@@ -111,8 +110,7 @@ void TestDeviceK8Replies::replyTable_data()
     // Blocks: merged, split, left over.
     both("two replies in one block", {"SSSGETVER:FW_V1.0.0;0100;"}, {"ver:1.0.0", "ok", "|"});
     both("reply split over two blocks", {"SSSRA", "TE:40;"}, {"|", "rate:40,0", "|"});
-    both("reply in three pieces", {"SSSGET", "SN:K", "9X;SSSGETBLUEMAC:0A0B;"},
-         {"|", "|", "sn:K9X", "mac:0A:0B", "|"});
+    both("reply in three pieces", {"SSSGET", "SN:K", "9X;SSSGETBLUEMAC:0A0B;"}, {"|", "|", "sn:K9X", "mac:0A:0B", "|"});
     both("unknown reply dropped", {"HELLO;SSSRATE:5;"}, {"rate:5,0", "|"});
 
     // Mat check.
@@ -252,8 +250,7 @@ void TestDeviceK8Replies::resendFromInsideTheSignalKeepsItsWatchdog()
         QVERIFY2(adapter->isReplyWatchdogActive(), "the resent packet must be watched");
         adapter->parseData("0100;");
         QVERIFY2(adapter->isReplyWatchdogActive(), "the next packet must be watched");
-        QCOMPARE(rig.transport.writes,
-                 QList<QByteArray>({"TOVA-first", "TOVA-again", "TOVA-next"}));
+        QCOMPARE(rig.transport.writes, QList<QByteArray>({"TOVA-first", "TOVA-again", "TOVA-next"}));
     }
 }
 
@@ -384,16 +381,17 @@ void TestDeviceK8Replies::scanPoints()
     Rig rig(K8);
     rig.k8()->makstrXYWL(100, 200, 3000, 4000);
     rig.log.lines.clear();
-    rig.feed({"SCNGRPPST:P0-X0Y0-X=101.5,P0-Y0X0-Y=202,P1-X1Y0-X=3101,P1-Y0X1-Y=199,"
-              "P2-X0Y1-X=98,P2-Y1X0-Y=4203,P3-X1Y1-X=3099,P3-Y1X1-Y=4198;",
-              "SCNGRPPST: P0-X0Y0-X=1, P0-Y0X0-Y=2, P1-X1Y0-X=3, P1-Y0X1-Y=4, P2-X0Y1-X=5,"
-              " P2-Y1X0-Y=6, P3-X1Y1-X=7, P3-Y1X1-Y=8;",
-              "SCNGRPPST:1,,2,3,4,5,6,7,8,9;", "SCNGRPPST:x,2,3,4,5,6,7,8;"});
+    rig.feed(
+        {"SCNGRPPST:P0-X0Y0-X=101.5,P0-Y0X0-Y=202,P1-X1Y0-X=3101,P1-Y0X1-Y=199,"
+         "P2-X0Y1-X=98,P2-Y1X0-Y=4203,P3-X1Y1-X=3099,P3-Y1X1-Y=4198;",
+         "SCNGRPPST: P0-X0Y0-X=1, P0-Y0X0-Y=2, P1-X1Y0-X=3, P1-Y0X1-Y=4, P2-X0Y1-X=5,"
+         " P2-Y1X0-Y=6, P3-X1Y1-X=7, P3-Y1X1-Y=8;",
+         "SCNGRPPST:1,,2,3,4,5,6,7,8,9;", "SCNGRPPST:x,2,3,4,5,6,7,8;"});
     const QString source = "<-(100,200)(3100,200)(100,4200)(3100,4200)";
-    QCOMPARE(rig.log.lines, QStringList({"scan:(101.5,202)(3101,199)(98,4203)(3099,4198)" + source, "|",
-                                         "scan:(1,2)(3,4)(5,6)(7,8)" + source, "|",
-                                         "scan:(1,2)(3,4)(5,6)(7,8)" + source, "|",
-                                         "scan:(0,2)(3,4)(5,6)(7,8)" + source, "|"}));
+    QCOMPARE(rig.log.lines,
+             QStringList({"scan:(101.5,202)(3101,199)(98,4203)(3099,4198)" + source, "|",
+                          "scan:(1,2)(3,4)(5,6)(7,8)" + source, "|", "scan:(1,2)(3,4)(5,6)(7,8)" + source, "|",
+                          "scan:(0,2)(3,4)(5,6)(7,8)" + source, "|"}));
     QCOMPARE(rig.k8()->getDestinationPoints("SCNGRPPST:P0-X0Y0-X=1, 2;"), QStringList({"1", "2"}));
 }
 

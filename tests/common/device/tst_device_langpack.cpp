@@ -26,8 +26,7 @@ using testsupport::SimulatedTextCutter;
 namespace {
 
 // The device manager, recording each write's flag and the thread it came on.
-class RecordingManager : public DeviceManager
-{
+class RecordingManager : public DeviceManager {
 public:
     QList<bool> flags;
     QList<QByteArray> writes;
@@ -58,8 +57,7 @@ QByteArray chunkPacket(const QByteArray& data)
 
 }  // namespace
 
-class TestDeviceLangPack : public QObject
-{
+class TestDeviceLangPack : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();

@@ -20,8 +20,7 @@ namespace {
 const QByteArray kK7Key("0123456789abcdef");
 
 // The manager with its writes kept instead of going to a link.
-class RecordingManager : public DeviceManager
-{
+class RecordingManager : public DeviceManager {
 public:
     bool linkOpen = true;
     QList<QByteArray> writes;
@@ -61,8 +60,7 @@ const QMap<QString, Operation>& operations()
 
 }  // namespace
 
-class TestDeviceManagerFront : public QObject
-{
+class TestDeviceManagerFront : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -134,16 +132,16 @@ void TestDeviceManagerFront::forwarding_data()
     QTest::newRow("execCommand 16 on K9") << kModelK9 << "execCommand(16)" << true << QByteArray("SSSGETBLUEVER");
     QTest::newRow("execCommand 16 on K8") << kModelK8 << "execCommand(16)" << false << QByteArray();
     QTest::newRow("execCommand 17 on K9") << kModelK9 << "execCommand(17)" << false << QByteArray();
-    QTest::newRow("execCommand 17 on K8") << kModelK8 << "execCommand(17)" << true
-                                          << QByteArray("SSSGETXYMRKZEROPOSOFT;");
+    QTest::newRow("execCommand 17 on K8")
+        << kModelK8 << "execCommand(17)" << true << QByteArray("SSSGETXYMRKZEROPOSOFT;");
     QTest::newRow("checkedK8Lcd on K8") << kModelK8 << "checkedK8Lcd(1,5)" << true << QByteArray("SSSDDDLCDSHOBRT:5;");
     QTest::newRow("checkedK8Lcd on K9") << kModelK9 << "checkedK8Lcd(1,5)" << false << QByteArray();
-    QTest::newRow("makstrXYWL on K9 goes to K8") << kModelK9 << "makstrXYWL" << true
-                                                 << QByteArray("SSSDDDMAKSTRXYWL:100,200,3000,4000;");
-    QTest::newRow("stopUpgradeFirmware on K8") << kModelK8 << "stopUpgradeFirmware" << true
-                                               << QByteArray::fromHex("1f1116");
-    QTest::newRow("stopUpgradeFirmware on K7") << kModelK7 << "stopUpgradeFirmware" << true
-                                               << QByteArray::fromHex("04");
+    QTest::newRow("makstrXYWL on K9 goes to K8")
+        << kModelK9 << "makstrXYWL" << true << QByteArray("SSSDDDMAKSTRXYWL:100,200,3000,4000;");
+    QTest::newRow("stopUpgradeFirmware on K8")
+        << kModelK8 << "stopUpgradeFirmware" << true << QByteArray::fromHex("1f1116");
+    QTest::newRow("stopUpgradeFirmware on K7")
+        << kModelK7 << "stopUpgradeFirmware" << true << QByteArray::fromHex("04");
 }
 
 void TestDeviceManagerFront::forwarding()
@@ -201,10 +199,10 @@ void TestDeviceManagerFront::jobStateGoesToTheServingAdapter()
     for (const QString& model : {fixture::kModelK8, fixture::kModelK9}) {
         fixture::setCurrentMachine(model);
         RecordingManager manager;
-        DeviceAdapterText* serving = model == fixture::kModelK9 ? static_cast<DeviceAdapterText*>(manager.k9Adapter())
-                                                                : manager.k8Adapter();
-        DeviceAdapterText* other = serving == manager.k8Adapter() ? static_cast<DeviceAdapterText*>(manager.k9Adapter())
-                                                                  : manager.k8Adapter();
+        DeviceAdapterText* serving =
+            model == fixture::kModelK9 ? static_cast<DeviceAdapterText*>(manager.k9Adapter()) : manager.k8Adapter();
+        DeviceAdapterText* other =
+            serving == manager.k8Adapter() ? static_cast<DeviceAdapterText*>(manager.k9Adapter()) : manager.k8Adapter();
         for (DeviceAdapterText* a : {serving, other}) {
             DeviceAdapterText::Timings t;
             t.fallbackMs = 5000;
@@ -244,8 +242,8 @@ void TestDeviceManagerFront::matCheck_data()
     QTest::addColumn<QList<QByteArray>>("wire");
     QTest::newRow("K9 card") << fixture::kModelK9 << "Card"
                              << QList<QByteArray>{"SSSDDDSETPPRTYP:1;", "SSSSTART:31,31;"};
-    QTest::newRow("K9 card in lower case") << fixture::kModelK9 << "card"
-                                           << QList<QByteArray>{"SSSDDDSETPPRTYP:0;", "SSSSTART:31,31;"};
+    QTest::newRow("K9 card in lower case")
+        << fixture::kModelK9 << "card" << QList<QByteArray>{"SSSDDDSETPPRTYP:0;", "SSSSTART:31,31;"};
     QTest::newRow("K8 other mat") << fixture::kModelK8 << "Standard"
                                   << QList<QByteArray>{"SSSDDDSETPPRTYP:0;", "SSSSTART:31,31;"};
     QTest::newRow("K7 speaks K8") << fixture::kModelK7 << "Card"
@@ -328,10 +326,9 @@ void TestDeviceManagerFront::relayedSignals()
     emit manager.sig_readData("SSSGETSN:K8A;SSSSTART;SSSPAUSE;SSSPAUSE;SSSRATE:40;SSSPAPERERR:OK;");
     emit manager.sig_readData("SSSPAPERERR:Y_Motor;0100;0800;LCD:Brightness=2;SSSCANCEL;SSSCANCELFINISH;");
     emit manager.sig_readData("SCNGRPPST:1,2,3,4,5,6,7,8;MrkZroPOft:X=1;SSSUPLOAD;Num04.AlarmInfo:E;UPGRADE:OK;");
-    QCOMPARE(log.lines, QStringList({"sn:K8A", "start", "pause", "continue", "rateK8:40,0", "mat:1,0",
-                                     "error:Y_Motor", "ok", "resend", "lcd:Brightness=2", "status:3,0",
-                                     "cancelFinish", "scan:(1,2)(3,4)(5,6)(7,8)", "offset:X=1", "unload",
-                                     "alarm", "lang:1"}));
+    QCOMPARE(log.lines, QStringList({"sn:K8A", "start", "pause", "continue", "rateK8:40,0", "mat:1,0", "error:Y_Motor",
+                                     "ok", "resend", "lcd:Brightness=2", "status:3,0", "cancelFinish",
+                                     "scan:(1,2)(3,4)(5,6)(7,8)", "offset:X=1", "unload", "alarm", "lang:1"}));
     // The K8 adapter asked for the alarm log after the unload.
     QVERIFY(manager.writes.contains("SSSGETALARMIFO;"));
 
@@ -381,20 +378,52 @@ void TestDeviceManagerFront::managerSignalsInOrder()
 {
     // Callers connect to these by name; they come in this order after the
     // base's own signals.
-    const QStringList expected = {
-        "clearBuffer", "sig_sendDataTimeout", "sig_transportSN", "sig_transportFirmwareVersion",
-        "sig_transportMacAddr", "sig_transportBlueVer", "sig_transportMachineError", "sig_reportMachineError",
-        "sig_updateFirmwareProgress", "sig_updateFirmwareFinished", "sig_feedPaperSwitchStatus",
-        "sig_readyPaperSuccess", "sig_cancelFeedPaperSuccess", "sig_requestPaperEjectionSuccess",
-        "sig_requestPaperEjectionRightNowSuccess", "sig_setCuttingHeadSuccess", "sig_setCuttingToolTypeSuccess",
-        "sig_setCuttingToolPressureSuccess", "sig_requestReadyCutSuccess", "sig_responseStartCut",
-        "sig_checkCuttingHead", "sig_sendCuttingDataSuccess", "sig_feedPaperStatus", "sig_updateCutCurrRate",
-        "sig_updateCutCurrRateK8", "sig_cuttingStatus", "sig_readCalibraStatus", "sig_eccentricToolRadius",
-        "sig_setEccentricToolRadiusSuccess", "sig_cameraCalibrationSuccess", "sig_pauseCutting",
-        "sig_continueCutting", "sig_reSendCuttData", "sig_materialChecking", "sig_transportLcd",
-        "sig_scanSuccess", "sig_error", "sig_upgradeLangStatu", "sig_continueCutWhenReconnect", "sig_linkKeyRefused",
-        "sig_closeLangUpdate", "sig_closeFromDisconnect", "sig_cancelFinish", "sig_unloadFinish",
-        "sig_machineOffest", "sig_deviceDisconnected"};
+    const QStringList expected = {"clearBuffer",
+                                  "sig_sendDataTimeout",
+                                  "sig_transportSN",
+                                  "sig_transportFirmwareVersion",
+                                  "sig_transportMacAddr",
+                                  "sig_transportBlueVer",
+                                  "sig_transportMachineError",
+                                  "sig_reportMachineError",
+                                  "sig_updateFirmwareProgress",
+                                  "sig_updateFirmwareFinished",
+                                  "sig_feedPaperSwitchStatus",
+                                  "sig_readyPaperSuccess",
+                                  "sig_cancelFeedPaperSuccess",
+                                  "sig_requestPaperEjectionSuccess",
+                                  "sig_requestPaperEjectionRightNowSuccess",
+                                  "sig_setCuttingHeadSuccess",
+                                  "sig_setCuttingToolTypeSuccess",
+                                  "sig_setCuttingToolPressureSuccess",
+                                  "sig_requestReadyCutSuccess",
+                                  "sig_responseStartCut",
+                                  "sig_checkCuttingHead",
+                                  "sig_sendCuttingDataSuccess",
+                                  "sig_feedPaperStatus",
+                                  "sig_updateCutCurrRate",
+                                  "sig_updateCutCurrRateK8",
+                                  "sig_cuttingStatus",
+                                  "sig_readCalibraStatus",
+                                  "sig_eccentricToolRadius",
+                                  "sig_setEccentricToolRadiusSuccess",
+                                  "sig_cameraCalibrationSuccess",
+                                  "sig_pauseCutting",
+                                  "sig_continueCutting",
+                                  "sig_reSendCuttData",
+                                  "sig_materialChecking",
+                                  "sig_transportLcd",
+                                  "sig_scanSuccess",
+                                  "sig_error",
+                                  "sig_upgradeLangStatu",
+                                  "sig_continueCutWhenReconnect",
+                                  "sig_linkKeyRefused",
+                                  "sig_closeLangUpdate",
+                                  "sig_closeFromDisconnect",
+                                  "sig_cancelFinish",
+                                  "sig_unloadFinish",
+                                  "sig_machineOffest",
+                                  "sig_deviceDisconnected"};
     const QMetaObject& meta = DeviceManager::staticMetaObject;
     QStringList own;
     for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {

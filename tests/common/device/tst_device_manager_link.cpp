@@ -22,8 +22,7 @@ constexpr int kBeatMs = 40;
 
 }  // namespace
 
-class TestDeviceManagerLink : public QObject
-{
+class TestDeviceManagerLink : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();

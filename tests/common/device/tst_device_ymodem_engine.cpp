@@ -13,8 +13,7 @@
 namespace {
 
 // One side of the pipe: an engine whose read / write use byte queues.
-class PipeEnd : public Ymodem
-{
+class PipeEnd : public Ymodem {
 public:
     PipeEnd() : Ymodem(499, 5, 999) {}
 
@@ -45,8 +44,7 @@ protected:
     }
 };
 
-class Sender : public PipeEnd
-{
+class Sender : public PipeEnd {
 public:
     QByteArray file;
     QByteArray name = "fw.bin";
@@ -80,8 +78,7 @@ protected:
     }
 };
 
-class Receiver : public PipeEnd
-{
+class Receiver : public PipeEnd {
 public:
     QByteArray header;
     QByteArray data;
@@ -162,8 +159,7 @@ QByteArray block(char head, quint8 number, const QByteArray& data)
 
 }  // namespace
 
-class TestDeviceYmodemEngine : public QObject
-{
+class TestDeviceYmodemEngine : public QObject {
     Q_OBJECT
 private slots:
     void crc16_data();
@@ -387,8 +383,8 @@ void TestDeviceYmodemEngine::requestAgainWhileABlockWaits_data()
     QTest::addColumn<QByteArray>("head");
     QTest::newRow("C after a short first block") << 100 << QByteArray("C") << QByteArray::fromHex("0101fe");
     QTest::newRow("C after a long first block") << 3000 << QByteArray("C") << QByteArray::fromHex("0201fe");
-    QTest::newRow("NAK after the first block") << 3000 << QByteArray(1, Ymodem::CodeNak)
-                                               << QByteArray::fromHex("0201fe");
+    QTest::newRow("NAK after the first block")
+        << 3000 << QByteArray(1, Ymodem::CodeNak) << QByteArray::fromHex("0201fe");
 }
 
 void TestDeviceYmodemEngine::requestAgainWhileABlockWaits()
@@ -429,7 +425,9 @@ void TestDeviceYmodemEngine::emptyFileEndsWhenAsked()
     tx.inbox = "C";
     tx.transmit();
     QCOMPARE(tx.writes.size(), 1);
-    QCOMPARE(tx.writes.first().mid(3, 9), QByteArray("fw.bin\0" "0\0", 9));
+    QCOMPARE(tx.writes.first().mid(3, 9), QByteArray("fw.bin\0"
+                                                     "0\0",
+                                                     9));
     tx.inbox = QByteArray(1, Ymodem::CodeAck);
     tx.transmit();
     QCOMPARE(tx.writes.size(), 1);

@@ -61,8 +61,7 @@ struct Watch {
 
 }  // namespace
 
-class TestDeviceYmodemTransmit : public QObject
-{
+class TestDeviceYmodemTransmit : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -507,8 +506,8 @@ void TestDeviceYmodemTransmit::standardReceiverWritesTheFile()
         return QStringLiteral("rb %1 (exit code %2), sender statuses %3; rb wrote %4; rb said: %5")
             .arg(receiver->isFinished() ? QStringLiteral("ended") : QStringLiteral("still runs"))
             .arg(receiver->exitCode())
-            .arg(QString::number(watch.statuses.size()) + QStringLiteral(" last ") +
-                 QString::number(watch.statuses.value(watch.statuses.size() - 1, -1)))
+            .arg(QString::number(watch.statuses.size()) + QStringLiteral(" last ")
+                 + QString::number(watch.statuses.value(watch.statuses.size() - 1, -1)))
             .arg(QString::fromLatin1(receiver->fromProgram().toHex(' ')))
             .arg(QString::fromLocal8Bit(receiver->diagnostics()));
     };

@@ -35,8 +35,7 @@ void collect(QtMsgType type, const QMessageLogContext& context, const QString& t
 
 }  // namespace
 
-class TestImgLoader : public QObject
-{
+class TestImgLoader : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
@@ -79,10 +78,10 @@ private slots:
                                    << QSize(1500, 2000);
         QTest::newRow("fits") << "fits.jpg" << QSize(1500, 1000) << QByteArray("jpg") << 2000 << QSize(1500, 1000);
         QTest::newRow("square") << "square.png" << QSize(3000, 3000) << QByteArray("png") << 512 << QSize(512, 512);
-        QTest::newRow("limit 0: full size") << "full.png" << QSize(3000, 2000) << QByteArray("png") << 0
-                                            << QSize(3000, 2000);
-        QTest::newRow("upper-case suffix") << "Photo.PNG" << QSize(300, 200) << QByteArray("png") << 2000
-                                           << QSize(300, 200);
+        QTest::newRow("limit 0: full size")
+            << "full.png" << QSize(3000, 2000) << QByteArray("png") << 0 << QSize(3000, 2000);
+        QTest::newRow("upper-case suffix")
+            << "Photo.PNG" << QSize(300, 200) << QByteArray("png") << 2000 << QSize(300, 200);
         // The suffix only admits the file; its content decides the format.
         QTest::newRow("PNG named .jpg") << "image.jpg" << QSize(640, 480) << QByteArray("png") << 320
                                         << QSize(320, 240);

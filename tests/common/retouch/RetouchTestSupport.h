@@ -72,4 +72,4 @@ inline QString describe(const cv::Mat& m)
     return QStringLiteral("%1x%2 type %3").arg(m.cols).arg(m.rows).arg(m.type());
 }
 
-} // namespace retouchtest
+}  // namespace retouchtest

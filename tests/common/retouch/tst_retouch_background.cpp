@@ -7,15 +7,14 @@
 
 #include <opencv2/imgproc.hpp>
 
-using RIVadirer::AIProcess;
-using RIVadirer::Core;
 using retouchtest::refuses;
 using retouchtest::sameBytes;
 using retouchtest::uniform;
 using retouchtest::valuesOf;
+using RIVadirer::AIProcess;
+using RIVadirer::Core;
 
-class TstRetouchBackground : public QObject
-{
+class TstRetouchBackground : public QObject {
     Q_OBJECT
 
 private slots:

@@ -6,10 +6,10 @@
 
 #include <opencv2/imgproc.hpp>
 
-using RIVadirer::Core;
 using retouchtest::refuses;
 using retouchtest::sameBytes;
 using retouchtest::uniform;
+using RIVadirer::Core;
 
 namespace {
 
@@ -18,16 +18,15 @@ cv::Mat byte(int v)
     return cv::Mat(1, 1, CV_8UC1, cv::Scalar(v));
 }
 
-} // namespace
+}  // namespace
 
-class TstRetouchBlends : public QObject
-{
+class TstRetouchBlends : public QObject {
     Q_OBJECT
 
 private slots:
     void byteBlends_data()
     {
-        QTest::addColumn<int>("mode"); // 0 point light, 1 dark, 2 colour fade
+        QTest::addColumn<int>("mode");  // 0 point light, 1 dark, 2 colour fade
         QTest::addColumn<int>("a");
         QTest::addColumn<int>("b");
         QTest::addColumn<int>("expected");
@@ -161,7 +160,7 @@ private slots:
         Core::LinearLightBlen(big, big, fresh);
         QCOMPARE(fresh.size(), big.size());
         QCOMPARE(fresh.type(), CV_8UC1);
-        QVERIFY(uniform(fresh, cv::Scalar(0))); // 9/255·3 − 1 < 0
+        QVERIFY(uniform(fresh, cv::Scalar(0)));  // 9/255·3 − 1 < 0
     }
 
     // --- filters -------------------------------------------------------------
@@ -181,7 +180,7 @@ private slots:
         cv::Mat wide = source.clone();
         Core::MinFilter(wide, 2);
         QVERIFY(uniform(wide(cv::Rect(1, 1, 2, 2)), cv::Scalar(10)));
-        QCOMPARE(int(wide.at<uchar>(0, 0)), 30); // rows 0 … 1, columns 0 … 1
+        QCOMPARE(int(wide.at<uchar>(0, 0)), 30);  // rows 0 … 1, columns 0 … 1
         cv::Mat floats(2, 2, CV_32FC1);
         QVERIFY(refuses([&] { Core::MinFilter(floats, 1); }));
     }

@@ -10,8 +10,7 @@ using Points = BSpline::Points;
 
 Q_DECLARE_METATYPE(std::vector<double>)
 
-class TstRetouchBSpline : public QObject
-{
+class TstRetouchBSpline : public QObject {
     Q_OBJECT
 
 private slots:
@@ -27,8 +26,7 @@ private slots:
             << false << 5 << 3 << std::vector<double>{0, 0, 0, 0.25, 0.5, 0.75, 1, 1, 1};
         QTest::newRow("piecewise 5 points order 3")
             << true << 4 << 3 << std::vector<double>{0, 0, 0, 0.5, 0.5, 1, 1, 1};
-        QTest::newRow("piecewise 4 points order 3 (not a multiple)")
-            << true << 3 << 3 << std::vector<double>(7, 0.0);
+        QTest::newRow("piecewise 4 points order 3 (not a multiple)") << true << 3 << 3 << std::vector<double>(7, 0.0);
         QTest::newRow("piecewise order 1") << true << 3 << 1 << std::vector<double>(5, 0.0);
         QTest::newRow("piecewise 7 points order 4")
             << true << 6 << 4 << std::vector<double>{0, 0, 0, 0, 0.5, 0.5, 0.5, 1, 1, 1, 1};
@@ -39,7 +37,8 @@ private slots:
         QFETCH(int, m);
         QFETCH(int, k);
         QFETCH(std::vector<double>, expected);
-        const std::vector<double> knots = piecewise ? BSpline::u_piecewise_B_Spline(m, k) : BSpline::u_quasi_uniform(m, k);
+        const std::vector<double> knots =
+            piecewise ? BSpline::u_piecewise_B_Spline(m, k) : BSpline::u_quasi_uniform(m, k);
         QCOMPARE(knots.size(), expected.size());
         for (std::size_t i = 0; i < knots.size(); ++i)
             QVERIFY2(qAbs(knots[i] - expected[i]) < 1e-12, qPrintable(QString::number(i)));
@@ -75,7 +74,7 @@ private slots:
             QVERIFY2(qAbs(curve[std::size_t(s)].x - bx) < 1e-3 && qAbs(curve[std::size_t(s)].y - by) < 1e-3,
                      qPrintable(QString::number(s)));
         }
-        QVERIFY(curve.back().x < 255.f); // u = 1 is never sampled
+        QVERIFY(curve.back().x < 255.f);  // u = 1 is never sampled
     }
 
     void piecewiseAndUniformCurves()
@@ -90,7 +89,7 @@ private slots:
         BSpline::piecewise_spline({{0, 0}, {10, 20}, {20, 0}, {30, 20}, {40, 0}}, curve, 3, 4);
         QCOMPARE(int(curve.size()), 4);
         QCOMPARE(curve[0], cv::Point_<float>(0, 0));
-        QCOMPARE(curve[2], cv::Point_<float>(20, 0)); // u = 0.5 starts the second piece
+        QCOMPARE(curve[2], cv::Point_<float>(20, 0));  // u = 0.5 starts the second piece
 
         // Uniform knots: about steps · (n − k + 2) / (n + 1) samples.
         BSpline::uniform_spline({{0, 0}, {10, 0}, {20, 0}, {30, 0}, {40, 0}}, curve, 3, 60);
@@ -137,7 +136,7 @@ private slots:
         QVERIFY(refuses([&] { BSpline::piecewise_spline(control, curve, 3, -5); }));
         QVERIFY(refuses([&] { BSpline::uniform_spline(control, curve, 3, 0); }));
         QVERIFY(refuses([&] { BSpline::quasi_uniform_spline(control, curve, 0, 10); }));
-        QCOMPARE(int(curve.size()), 1); // untouched by the refusals
+        QCOMPARE(int(curve.size()), 1);  // untouched by the refusals
         QVERIFY(refuses([] { BSpline::baseFunction(4, 3, 0.5, {0, 0, 0, 1, 1, 1}); }));
         QVERIFY(refuses([] { BSpline::baseFunction(-1, 1, 0.5, {0, 1}); }));
         QVERIFY(refuses([] { BSpline::u_quasi_uniform(-1, 3); }));

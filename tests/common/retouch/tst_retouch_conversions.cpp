@@ -13,23 +13,22 @@
 #include <cstring>
 #include <string>
 
+using retouchtest::sameBytes;
 using RIVadirer::Command;
 using RIVadirer::Resource;
-using retouchtest::sameBytes;
 
-class TstRetouchConversions : public QObject
-{
+class TstRetouchConversions : public QObject {
     Q_OBJECT
 
 private slots:
     void hueChannels()
     {
-        QCOMPARE(Command::hue2rgb(0.2f, 0.8f, -0.25f), 0.2f); // as 0.75: p
+        QCOMPARE(Command::hue2rgb(0.2f, 0.8f, -0.25f), 0.2f);  // as 0.75: p
         QCOMPARE(Command::hue2rgb(0.2f, 0.8f, 0.3f), 0.8f);
         QVERIFY(qAbs(Command::hue2rgb(0.f, 1.f, 0.1f) - 0.6f) < 1e-6f);
-        QCOMPARE(Command::HueToRGB_float(0.2f, 0.8f, 420.f), 0.8f); // as 60: q
-        QCOMPARE(Command::HueToRGB_float(0.2f, 0.8f, -60.f), 0.2f); // as 300: p
-        QCOMPARE(Command::HueToRGB_float(-0.5f, 2.f, 100.f), 1.f); // limited
+        QCOMPARE(Command::HueToRGB_float(0.2f, 0.8f, 420.f), 0.8f);  // as 60: q
+        QCOMPARE(Command::HueToRGB_float(0.2f, 0.8f, -60.f), 0.2f);  // as 300: p
+        QCOMPARE(Command::HueToRGB_float(-0.5f, 2.f, 100.f), 1.f);   // limited
     }
 
     void floatHsl_data()
@@ -67,7 +66,7 @@ private slots:
         float r = 0, g = 0, b = 0;
         Command::hsl2rgb(200.f, 0.f, 0.3f, r, g, b);
         QVERIFY(r == 0.3f && g == 0.3f && b == 0.3f);
-        Command::hsl2rgb(0.f, 3.f, 0.5f, r, g, b); // saturation above 1 counts as 1
+        Command::hsl2rgb(0.f, 3.f, 0.5f, r, g, b);  // saturation above 1 counts as 1
         QVERIFY(r == 1.f && g == 0.f && b == 0.f);
     }
 
@@ -127,7 +126,7 @@ private slots:
         const std::wstring wide = L"Mat \u00e9t\u00e9 \u4e2d\u6587 \U0001F600";
         const std::string narrow = Command::wstring2string(wide);
         QCOMPARE(QString::fromStdString(narrow), QString::fromStdWString(wide));
-        QCOMPARE(narrow.size(), size_t(4 + 6 + 7 + 4)); // nothing cut off
+        QCOMPARE(narrow.size(), size_t(4 + 6 + 7 + 4));  // nothing cut off
         QVERIFY(Command::string2wstring(narrow) == wide);
         QVERIFY(Command::string2wstring(std::string()).empty());
         QVERIFY(Command::wstring2string(std::wstring()).empty());
@@ -221,8 +220,8 @@ private slots:
         QTemporaryDir deep;
         QVERIFY(deep.isValid());
         // Longer than the 99 characters an old fixed buffer held.
-        const QString path = deep.path() + QStringLiteral("/") + QString(60, QLatin1Char('d')) + QStringLiteral("/") +
-                             QString(60, QLatin1Char('e'));
+        const QString path = deep.path() + QStringLiteral("/") + QString(60, QLatin1Char('d')) + QStringLiteral("/")
+                             + QString(60, QLatin1Char('e'));
         QVERIFY(QDir().mkpath(path));
         QVERIFY(QDir::setCurrent(path));
         const std::string model = Resource::GetModelPath();

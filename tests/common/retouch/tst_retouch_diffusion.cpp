@@ -9,12 +9,12 @@
 
 #include <set>
 
-using RIVadirer::AIProcess;
-using RIVadirer::Core;
 using retouchtest::refuses;
 using retouchtest::sameBytes;
 using retouchtest::uniform;
 using retouchtest::valuesOf;
+using RIVadirer::AIProcess;
+using RIVadirer::Core;
 
 namespace {
 
@@ -23,10 +23,9 @@ cv::Mat twoRows()
     return (cv::Mat_<uchar>(2, 3) << 0, 127, 0, 0, 110, 120);
 }
 
-} // namespace
+}  // namespace
 
-class TstRetouchDiffusion : public QObject
-{
+class TstRetouchDiffusion : public QObject {
     Q_OBJECT
 
 private slots:
@@ -44,7 +43,7 @@ private slots:
 
     void thresholds_data()
     {
-        QTest::addColumn<int>("routine"); // 0 ErrorDiffusion, 1 FloydSteinberg
+        QTest::addColumn<int>("routine");  // 0 ErrorDiffusion, 1 FloydSteinberg
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("topLeft");

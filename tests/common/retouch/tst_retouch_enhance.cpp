@@ -6,11 +6,11 @@
 
 #include <opencv2/imgproc.hpp>
 
-using RIVadirer::AIProcess;
 using retouchtest::refuses;
 using retouchtest::sameBytes;
 using retouchtest::uniform;
 using retouchtest::valuesOf;
+using RIVadirer::AIProcess;
 
 namespace {
 
@@ -26,10 +26,9 @@ cv::Mat ramp(int rows, int cols, bool dark)
     return picture;
 }
 
-} // namespace
+}  // namespace
 
-class TstRetouchEnhance : public QObject
-{
+class TstRetouchEnhance : public QObject {
     Q_OBJECT
 
 private slots:
@@ -57,10 +56,10 @@ private slots:
         QCOMPARE(output.type(), CV_8UC1);
         QCOMPARE(output.size(), cv::Size(40, 40));
         QCOMPARE(valuesOf(output), (std::set<int>{0, 255}));
-        QVERIFY(sameBytes(picture, before)); // resized first: new pixels
+        QVERIFY(sameBytes(picture, before));  // resized first: new pixels
 
         AIProcess::QRBarEnhance(picture, cv::Size(40, 40), output, false);
-        QCOMPARE(int(output.at<uchar>(0, 0)), 255); // the white frame above the picture
+        QCOMPARE(int(output.at<uchar>(0, 0)), 255);  // the white frame above the picture
         QVERIFY(valuesOf(output).size() > 2);
 
         std::vector<RIVadirer::QRBarObject> codes(1);

@@ -4,16 +4,15 @@
 #include "RIVadirerCore.h"
 #include "RetouchTestSupport.h"
 
+using retouchtest::refuses;
 using RIVadirer::Core;
 using RIVadirer::LineCrossing;
-using retouchtest::refuses;
 
 Q_DECLARE_METATYPE(cv::Rect)
 Q_DECLARE_METATYPE(cv::Vec4i)
 Q_DECLARE_METATYPE(cv::Size)
 
-class TstRetouchGeometry : public QObject
-{
+class TstRetouchGeometry : public QObject {
     Q_OBJECT
 
 private slots:
@@ -91,17 +90,18 @@ private slots:
         QTest::newRow("verticals") << cv::Vec4i(3, 0, 3, 9) << cv::Vec4i(7, 1, 7, 2) << 0 << QPoint(0, 0) << 0;
         QTest::newRow("same slope") << cv::Vec4i(0, 0, 2, 1) << cv::Vec4i(0, 3, 4, 5) << 0 << QPoint(0, 0) << 0;
         // Rays from (5, 0) to the end points (10, 0) and (8, 4): cos 0.6.
-        QTest::newRow("rays to the ends") << cv::Vec4i(0, 0, 10, 0) << cv::Vec4i(2, -4, 8, 4) << 1 << QPoint(5, 0) << 53;
-        QTest::newRow("rays, reversed second") << cv::Vec4i(0, 0, 10, 0) << cv::Vec4i(8, 4, 2, -4) << 1 << QPoint(5, 0)
-                                               << 126;
+        QTest::newRow("rays to the ends")
+            << cv::Vec4i(0, 0, 10, 0) << cv::Vec4i(2, -4, 8, 4) << 1 << QPoint(5, 0) << 53;
+        QTest::newRow("rays, reversed second")
+            << cv::Vec4i(0, 0, 10, 0) << cv::Vec4i(8, 4, 2, -4) << 1 << QPoint(5, 0) << 126;
         // Both end at the crossing (10, 0): the directions count, cos −0.6.
-        QTest::newRow("end on the crossing") << cv::Vec4i(0, 0, 10, 0) << cv::Vec4i(13, 4, 10, 0) << 1 << QPoint(10, 0)
-                                             << 126;
-        QTest::newRow("crossing truncated") << cv::Vec4i(0, 0, 3, 1) << cv::Vec4i(0, 2, 3, 0) << 1 << QPoint(2, 0)
-                                            << 52;
+        QTest::newRow("end on the crossing")
+            << cv::Vec4i(0, 0, 10, 0) << cv::Vec4i(13, 4, 10, 0) << 1 << QPoint(10, 0) << 126;
+        QTest::newRow("crossing truncated")
+            << cv::Vec4i(0, 0, 3, 1) << cv::Vec4i(0, 2, 3, 0) << 1 << QPoint(2, 0) << 52;
         // A segment whose two ends coincide has no direction.
-        QTest::newRow("point against a line") << cv::Vec4i(4, 4, 4, 4) << cv::Vec4i(0, 0, 10, 3) << 0 << QPoint(0, 0)
-                                              << 0;
+        QTest::newRow("point against a line")
+            << cv::Vec4i(4, 4, 4, 4) << cv::Vec4i(0, 0, 10, 3) << 0 << QPoint(0, 0) << 0;
     }
     void linesIntersection()
     {

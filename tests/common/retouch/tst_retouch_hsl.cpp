@@ -5,14 +5,13 @@
 #include "RIVadirerCore.h"
 #include "RetouchTestSupport.h"
 
-using RIVadirer::Command;
-using RIVadirer::Core;
 using retouchtest::refuses;
 using retouchtest::sameBytes;
 using retouchtest::uniform;
+using RIVadirer::Command;
+using RIVadirer::Core;
 
-class TstRetouchHsl : public QObject
-{
+class TstRetouchHsl : public QObject {
     Q_OBJECT
 
 private slots:

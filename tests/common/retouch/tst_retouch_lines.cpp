@@ -8,11 +8,11 @@
 
 #include <opencv2/imgproc.hpp>
 
-using RIVadirer::AIProcess;
-using RIVadirer::Core;
 using retouchtest::refuses;
 using retouchtest::sameBytes;
 using retouchtest::uniform;
+using RIVadirer::AIProcess;
+using RIVadirer::Core;
 
 namespace {
 
@@ -30,10 +30,9 @@ cv::Mat drafted(cv::Mat picture, int level)
     return picture;
 }
 
-} // namespace
+}  // namespace
 
-class TstRetouchLines : public QObject
-{
+class TstRetouchLines : public QObject {
     Q_OBJECT
 
 private slots:
@@ -110,7 +109,8 @@ private slots:
         QCOMPARE(ruled.size(), cv::Size(40, 40));
         int black = 0;
         for (int x = 5; x < 35; ++x)
-            black += ruled.at<cv::Vec3b>(19, x) == cv::Vec3b(0, 0, 0) || ruled.at<cv::Vec3b>(21, x) == cv::Vec3b(0, 0, 0);
+            black +=
+                ruled.at<cv::Vec3b>(19, x) == cv::Vec3b(0, 0, 0) || ruled.at<cv::Vec3b>(21, x) == cv::Vec3b(0, 0, 0);
         QVERIFY2(black > 20, qPrintable(QString::number(black)));
     }
 
@@ -220,7 +220,7 @@ private slots:
         cv::Mat row = (cv::Mat_<uchar>(1, 2) << 200, 200);
         Core::GammaCorrectionLimite(row, 1.0, 2.0, 150, 255, 3, 180, 255);
         QCOMPARE(int(row.at<uchar>(0, 0)), 157);
-        QCOMPARE(int(row.at<uchar>(0, 1)), 200); // (157 + 200) / 2 < 180
+        QCOMPARE(int(row.at<uchar>(0, 1)), 200);  // (157 + 200) / 2 < 180
     }
 
     // With several channels the window averages the same channel of the

@@ -8,9 +8,9 @@
 
 #include <opencv2/imgproc.hpp>
 
-using RIVadirer::AIProcess;
 using retouchtest::refuses;
 using retouchtest::sameBytes;
+using RIVadirer::AIProcess;
 
 namespace {
 
@@ -39,10 +39,9 @@ int softColumns(const cv::Mat& alpha, int row)
     return count;
 }
 
-} // namespace
+}  // namespace
 
-class TstRetouchMatting : public QObject
-{
+class TstRetouchMatting : public QObject {
     Q_OBJECT
 
 private slots:
@@ -70,7 +69,7 @@ private slots:
     {
         cv::Mat picture(20, 20, CV_8UC4, cv::Scalar(0, 0, 0, 255));
         picture.colRange(10, 20).setTo(cv::Scalar(0, 0, 255, 255));
-        picture.at<cv::Vec4b>(3, 15)[3] = 0; // already transparent, outside the region
+        picture.at<cv::Vec4b>(3, 15)[3] = 0;  // already transparent, outside the region
         const cv::Mat before = picture.clone();
         cv::Mat result;
         AIProcess::ImageMatting(picture, result, cv::Point(2, 10), 20, 20, false);

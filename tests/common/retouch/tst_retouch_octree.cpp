@@ -8,10 +8,10 @@
 #include <tuple>
 #include <vector>
 
-using RIVadirer::node;
-using RIVadirer::OCTTree;
 using retouchtest::refuses;
 using retouchtest::sameBytes;
+using RIVadirer::node;
+using RIVadirer::OCTTree;
 
 namespace {
 
@@ -22,8 +22,9 @@ cv::Mat rowOf(const std::vector<Rgb>& colours)
 {
     cv::Mat row(1, int(colours.size()), CV_8UC3);
     for (int i = 0; i < row.cols; ++i)
-        row.at<cv::Vec3b>(0, i) = cv::Vec3b(uchar(std::get<2>(colours[size_t(i)])), uchar(std::get<1>(colours[size_t(i)])),
-                                            uchar(std::get<0>(colours[size_t(i)])));
+        row.at<cv::Vec3b>(0, i) =
+            cv::Vec3b(uchar(std::get<2>(colours[size_t(i)])), uchar(std::get<1>(colours[size_t(i)])),
+                      uchar(std::get<0>(colours[size_t(i)])));
     return row;
 }
 
@@ -38,12 +39,11 @@ int distinctColours(const cv::Mat& image)
     return int(seen.size());
 }
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(std::vector<Rgb>)
 
-class TstRetouchOctree : public QObject
-{
+class TstRetouchOctree : public QObject {
     Q_OBJECT
 
 private slots:
@@ -52,26 +52,21 @@ private slots:
         QTest::addColumn<std::vector<Rgb>>("pixels");
         QTest::addColumn<int>("maxColors");
         QTest::addColumn<std::vector<Rgb>>("expected");
-        QTest::newRow("black, white, blue 1 with 2")
-            << std::vector<Rgb>{{0, 0, 0}, {255, 255, 255}, {0, 0, 1}} << 2
-            << std::vector<Rgb>{{0, 0, 0}, {255, 255, 255}, {0, 0, 0}};
-        QTest::newRow("red, green, blue with 2 collapse the root")
-            << std::vector<Rgb>{{255, 0, 0}, {0, 255, 0}, {0, 0, 255}} << 2
-            << std::vector<Rgb>{{85, 85, 85}, {85, 85, 85}, {85, 85, 85}};
+        QTest::newRow("black, white, blue 1 with 2") << std::vector<Rgb>{{0, 0, 0}, {255, 255, 255}, {0, 0, 1}} << 2
+                                                     << std::vector<Rgb>{{0, 0, 0}, {255, 255, 255}, {0, 0, 0}};
+        QTest::newRow("red, green, blue with 2 collapse the root") << std::vector<Rgb>{
+            {255, 0, 0}, {0, 255, 0}, {0, 0, 255}} << 2 << std::vector<Rgb>{{85, 85, 85}, {85, 85, 85}, {85, 85, 85}};
         QTest::newRow("three blues with 3")
             << std::vector<Rgb>{{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {0, 0, 255}, {0, 0, 254}} << 3
             << std::vector<Rgb>{{255, 0, 0}, {0, 255, 0}, {0, 0, 254}, {0, 0, 254}, {0, 0, 254}};
-        QTest::newRow("max 1 gives the mean")
-            << std::vector<Rgb>{{10, 20, 30}, {11, 200, 31}, {40, 20, 100}} << 1
-            << std::vector<Rgb>{{20, 80, 53}, {20, 80, 53}, {20, 80, 53}};
-        QTest::newRow("max 0 behaves as 1")
-            << std::vector<Rgb>{{10, 20, 30}, {11, 200, 31}, {40, 20, 100}} << 0
-            << std::vector<Rgb>{{20, 80, 53}, {20, 80, 53}, {20, 80, 53}};
-        QTest::newRow("few colours unchanged")
-            << std::vector<Rgb>{{1, 2, 3}, {200, 100, 50}, {1, 2, 3}} << 2
-            << std::vector<Rgb>{{1, 2, 3}, {200, 100, 50}, {1, 2, 3}};
-        QTest::newRow("one colour unchanged at 1") << std::vector<Rgb>{{7, 8, 9}, {7, 8, 9}} << 1
-                                                   << std::vector<Rgb>{{7, 8, 9}, {7, 8, 9}};
+        QTest::newRow("max 1 gives the mean") << std::vector<Rgb>{{10, 20, 30}, {11, 200, 31}, {40, 20, 100}} << 1
+                                              << std::vector<Rgb>{{20, 80, 53}, {20, 80, 53}, {20, 80, 53}};
+        QTest::newRow("max 0 behaves as 1") << std::vector<Rgb>{{10, 20, 30}, {11, 200, 31}, {40, 20, 100}} << 0
+                                            << std::vector<Rgb>{{20, 80, 53}, {20, 80, 53}, {20, 80, 53}};
+        QTest::newRow("few colours unchanged") << std::vector<Rgb>{{1, 2, 3}, {200, 100, 50}, {1, 2, 3}} << 2
+                                               << std::vector<Rgb>{{1, 2, 3}, {200, 100, 50}, {1, 2, 3}};
+        QTest::newRow("one colour unchanged at 1")
+            << std::vector<Rgb>{{7, 8, 9}, {7, 8, 9}} << 1 << std::vector<Rgb>{{7, 8, 9}, {7, 8, 9}};
     }
     void pixelOrders()
     {
@@ -117,9 +112,9 @@ private slots:
         OCTTree::addColor(root, 4, 255, 0, 0, false, nodes, levels, leaves);
         OCTTree::addColor(root, 4, 0, 0, 255, false, nodes, levels, leaves);
         QCOMPARE(leaves, 2);
-        QCOMPARE(int(nodes.size()), 17); // the root and two paths of 8
-        QCOMPARE(root->children[4]->nodeIndex, 1); // red at bit 7: slot 4
-        QCOMPARE(root->children[1]->nodeIndex, 9); // blue: slot 1
+        QCOMPARE(int(nodes.size()), 17);            // the root and two paths of 8
+        QCOMPARE(root->children[4]->nodeIndex, 1);  // red at bit 7: slot 4
+        QCOMPARE(root->children[1]->nodeIndex, 9);  // blue: slot 1
         QCOMPARE(OCTTree::QueryColor(root, 255, 0, 0), 8);
         QCOMPARE(OCTTree::QueryColor(root, 0, 0, 255), 16);
         // A colour never added meets a missing child.

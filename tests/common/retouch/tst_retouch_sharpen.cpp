@@ -6,10 +6,10 @@
 #include "RIVadirerCore.h"
 #include "RetouchTestSupport.h"
 
-using RIVadirer::Core;
 using retouchtest::refuses;
 using retouchtest::sameBytes;
 using retouchtest::valuesOf;
+using RIVadirer::Core;
 
 namespace {
 
@@ -34,10 +34,9 @@ cv::Mat grey(std::initializer_list<std::initializer_list<int>> rows)
     return image;
 }
 
-} // namespace
+}  // namespace
 
-class TstRetouchSharpen : public QObject
-{
+class TstRetouchSharpen : public QObject {
     Q_OBJECT
 
 private slots:
@@ -53,7 +52,8 @@ private slots:
         QTest::newRow("amount 50 truncates") << 50 << 0 << QVector<int>{50, 50, 50, 30, 220, 200, 200, 200};
         QTest::newRow("threshold 40 lets 41 through") << 100 << 40 << QVector<int>{50, 50, 50, 9, 241, 200, 200, 200};
         QTest::newRow("threshold 41 is strict") << 100 << 41 << QVector<int>{50, 50, 50, 50, 200, 200, 200, 200};
-        QTest::newRow("threshold 255 changes nothing") << 300 << 255 << QVector<int>{50, 50, 50, 50, 200, 200, 200, 200};
+        QTest::newRow("threshold 255 changes nothing")
+            << 300 << 255 << QVector<int>{50, 50, 50, 50, 200, 200, 200, 200};
         QTest::newRow("amount 0 writes the source back") << 0 << 0 << QVector<int>{50, 50, 50, 50, 200, 200, 200, 200};
     }
     void unsharpStepEdge()

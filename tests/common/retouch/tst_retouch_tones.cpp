@@ -7,9 +7,9 @@
 
 #include <cmath>
 
-using RIVadirer::Core;
 using retouchtest::allLevels;
 using retouchtest::refuses;
+using RIVadirer::Core;
 using LevelPairs = QVector<QPair<int, int>>;
 Q_DECLARE_METATYPE(LevelPairs)
 
@@ -25,17 +25,15 @@ template <typename Pairs>
 void checkLevels(const cv::Mat& mapped, const Pairs& levels)
 {
     for (const auto& level : levels)
-        QVERIFY2(levelAfter(mapped, level.first) == level.second,
-                 qPrintable(QStringLiteral("%1 → %2, expected %3")
-                                .arg(level.first)
-                                .arg(levelAfter(mapped, level.first))
-                                .arg(level.second)));
+        QVERIFY2(levelAfter(mapped, level.first) == level.second, qPrintable(QStringLiteral("%1 → %2, expected %3")
+                                                                                 .arg(level.first)
+                                                                                 .arg(levelAfter(mapped, level.first))
+                                                                                 .arg(level.second)));
 }
 
-} // namespace
+}  // namespace
 
-class TstRetouchTones : public QObject
-{
+class TstRetouchTones : public QObject {
     Q_OBJECT
 
 private slots:
@@ -46,10 +44,11 @@ private slots:
         QTest::addColumn<int>("white");
         QTest::addColumn<LevelPairs>("levels");
         using L = LevelPairs;
-        QTest::newRow("identity") << 0 << 1.0f << 255 << L{{0, 0}, {1, 1}, {77, 77}, {128, 128}, {254, 254}, {255, 255}};
+        QTest::newRow("identity") << 0 << 1.0f << 255
+                                  << L{{0, 0}, {1, 1}, {77, 77}, {128, 128}, {254, 254}, {255, 255}};
         // 255 × (v − 80) / 175, each division truncated.
-        QTest::newRow("black point 80")
-            << 80 << 1.0f << 255 << L{{0, 0}, {50, 0}, {80, 0}, {81, 1}, {167, 126}, {254, 253}, {255, 255}};
+        QTest::newRow("black point 80") << 80 << 1.0f << 255
+                                        << L{{0, 0}, {50, 0}, {80, 0}, {81, 1}, {167, 126}, {254, 253}, {255, 255}};
         // Black point 200 above white 150 becomes 148: range 2.
         QTest::newRow("black point clamped below white")
             << 200 << 1.0f << 150 << L{{0, 0}, {148, 0}, {149, 127}, {150, 255}, {255, 255}};
@@ -80,7 +79,7 @@ private slots:
 
         cv::Mat bgra(2, 2, CV_8UC4, cv::Scalar(10, 60, 200, 40));
         Core::SetColorLevel(bgra, 50, 1.0f, 255, 0, 255);
-        QCOMPARE(bgra.at<cv::Vec4b>(1, 1), cv::Vec4b(0, 12, 186, 0)); // the alpha is levelled as well
+        QCOMPARE(bgra.at<cv::Vec4b>(1, 1), cv::Vec4b(0, 12, 186, 0));  // the alpha is levelled as well
     }
 
     void gammaCorrection()
@@ -104,8 +103,8 @@ private slots:
         cv::Mat image = allLevels();
         Core::SetImageBspline(image, diagonal);
         QCOMPARE(image.type(), CV_8UC1);
-        QCOMPARE(levelAfter(image, 0), 1);   // y 255 gives 1/256 of white
-        QCOMPARE(levelAfter(image, 255), 254); // the curve stops short of its last point
+        QCOMPARE(levelAfter(image, 0), 1);      // y 255 gives 1/256 of white
+        QCOMPARE(levelAfter(image, 255), 254);  // the curve stops short of its last point
         for (int v = 1; v < 256; ++v)
             QVERIFY(levelAfter(image, v) >= levelAfter(image, v - 1));
 
@@ -128,10 +127,10 @@ private slots:
             image.at<float>(0, i) = values[i];
         Core::SetImageBspline(image, {{0, 0}, {128, 128}, {255, 255}});
         QCOMPARE(image.type(), CV_32FC1);
-        QCOMPARE(image.at<float>(0, 0), 1.f);             // y 0 is white
-        QCOMPARE(image.at<float>(0, 2), image.at<float>(0, 1)); // 2 → 1
-        QCOMPARE(image.at<float>(0, 3), image.at<float>(0, 0)); // −1 → 0
-        QCOMPARE(image.at<float>(0, 4), image.at<float>(0, 0)); // NaN → 0
+        QCOMPARE(image.at<float>(0, 0), 1.f);                    // y 0 is white
+        QCOMPARE(image.at<float>(0, 2), image.at<float>(0, 1));  // 2 → 1
+        QCOMPARE(image.at<float>(0, 3), image.at<float>(0, 0));  // −1 → 0
+        QCOMPARE(image.at<float>(0, 4), image.at<float>(0, 0));  // NaN → 0
     }
 
     void contrastLightness_data()

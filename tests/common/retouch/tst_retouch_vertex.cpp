@@ -8,8 +8,8 @@
 
 #include <opencv2/imgproc.hpp>
 
-using RIVadirer::AIProcess;
 using retouchtest::refuses;
+using RIVadirer::AIProcess;
 using Corners = AIProcess::Corners;
 
 namespace {
@@ -40,10 +40,9 @@ bool near(const Corners& found, const std::vector<cv::Point>& expected, float to
     return true;
 }
 
-} // namespace
+}  // namespace
 
-class TstRetouchVertex : public QObject
-{
+class TstRetouchVertex : public QObject {
     Q_OBJECT
 
 private slots:

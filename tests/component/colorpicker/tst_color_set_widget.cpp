@@ -103,11 +103,16 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QColor>("reported");
-        QTest::newRow("six digits") << "ff0000" << "#FF0000" << QColor(Qt::red);
-        QTest::newRow("with a hash") << "#00ff00" << "#00FF00" << QColor(Qt::green);
-        QTest::newRow("keyword") << "red" << "#FF0000" << QColor(Qt::red);
-        QTest::newRow("five digits") << "12345" << "12345" << QColor();
-        QTest::newRow("not hex") << "#GG0000" << "#GG0000" << QColor();
+        QTest::newRow("six digits") << "ff0000"
+                                    << "#FF0000" << QColor(Qt::red);
+        QTest::newRow("with a hash") << "#00ff00"
+                                     << "#00FF00" << QColor(Qt::green);
+        QTest::newRow("keyword") << "red"
+                                 << "#FF0000" << QColor(Qt::red);
+        QTest::newRow("five digits") << "12345"
+                                     << "12345" << QColor();
+        QTest::newRow("not hex") << "#GG0000"
+                                 << "#GG0000" << QColor();
     }
 
     void hexEntry()
@@ -181,10 +186,14 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<float>("reported");
-        QTest::newRow("half") << "50" << "50" << 0.5f;
-        QTest::newRow("with percent") << "25%" << "25%" << 0.25f;
-        QTest::newRow("too much") << "150%" << "100%" << 1.0f;
-        QTest::newRow("empty") << "" << "" << 0.0f;
+        QTest::newRow("half") << "50"
+                              << "50" << 0.5f;
+        QTest::newRow("with percent") << "25%"
+                                      << "25%" << 0.25f;
+        QTest::newRow("too much") << "150%"
+                                  << "100%" << 1.0f;
+        QTest::newRow("empty") << ""
+                               << "" << 0.0f;
     }
 
     void opacityEntry()

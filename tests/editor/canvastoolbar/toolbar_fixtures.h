@@ -89,8 +89,8 @@ public:
     {
         server.route("POST", QStringLiteral("/paintingBrush/queryList"),
                      [this](const testsupport::RecordedRequest& request) {
-                         const bool foil = request.query.queryItemValue(QStringLiteral("brushType"))
-                             == QLatin1String("FoilTransfer");
+                         const bool foil =
+                             request.query.queryItemValue(QStringLiteral("brushType")) == QLatin1String("FoilTransfer");
                          return testsupport::FakeResponse::json(foil ? foilReply : penReply);
                      });
     }

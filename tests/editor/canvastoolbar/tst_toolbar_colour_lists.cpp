@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(partial.colorList.first().color, QString());
 
         const QHash<QString, STRUCT_BRUSH_DATA> table = brushlist::foilTable(parsed.brushes);
-        QCOMPARE(table.size(), 2);  // "FN" and the empty code
+        QCOMPARE(table.size(), 2);               // "FN" and the empty code
         QCOMPARE(table.value("FN").brushId, 2);  // the later one wins
         QCOMPARE(table.value("FN").thickness, 1.5f);
         QVERIFY(table.contains(QString()));
@@ -207,8 +207,8 @@ private slots:
         CanvasToolBar bar;
         bar.initWin();
         ToolBarItem* item = bar.item(BarItem_Operate);
-        testsupport::FakeResponse slow = testsupport::FakeResponse::json(
-            R"({"data":[{"brushCode":"OLD","brushId":1}]})");
+        testsupport::FakeResponse slow =
+            testsupport::FakeResponse::json(R"({"data":[{"brushCode":"OLD","brushId":1}]})");
         slow.delayMs = 2000;
         brushes.server.enqueue("POST", QStringLiteral("/paintingBrush/queryList"), slow);
         item->getPainterBrush();

@@ -49,14 +49,38 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("style");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("mixed operations") << "multi" << "_ct_hb" << "pen" << "nothing";
-        QTest::newRow("pen with a pen") << "pen" << "_ct_hb" << "pen" << "pen";
-        QTest::newRow("pen, several colours") << "pen" << "_ct_hb" << "other" << "pen";
-        QTest::newRow("pen cut type, fill style") << "pen" << "_ct_hb" << "brush" << "workbench";
-        QTest::newRow("foil without style") << "foilTransfer" << "_ct_bzy" << "none" << "foil";
-        QTest::newRow("base cut, fill") << "base" << "_ct_jc" << "brush" << "workbench";
-        QTest::newRow("base cut, several fills") << "base" << "_ct_jc" << "other" << "workbench";
-        QTest::newRow("nothing to set") << "base" << "_ct_jc" << "none" << "nothing";
+        QTest::newRow("mixed operations") << "multi"
+                                          << "_ct_hb"
+                                          << "pen"
+                                          << "nothing";
+        QTest::newRow("pen with a pen") << "pen"
+                                        << "_ct_hb"
+                                        << "pen"
+                                        << "pen";
+        QTest::newRow("pen, several colours") << "pen"
+                                              << "_ct_hb"
+                                              << "other"
+                                              << "pen";
+        QTest::newRow("pen cut type, fill style") << "pen"
+                                                  << "_ct_hb"
+                                                  << "brush"
+                                                  << "workbench";
+        QTest::newRow("foil without style") << "foilTransfer"
+                                            << "_ct_bzy"
+                                            << "none"
+                                            << "foil";
+        QTest::newRow("base cut, fill") << "base"
+                                        << "_ct_jc"
+                                        << "brush"
+                                        << "workbench";
+        QTest::newRow("base cut, several fills") << "base"
+                                                 << "_ct_jc"
+                                                 << "other"
+                                                 << "workbench";
+        QTest::newRow("nothing to set") << "base"
+                                        << "_ct_jc"
+                                        << "none"
+                                        << "nothing";
     }
 
     void decision()
@@ -110,9 +134,8 @@ private slots:
         AttributeRecorder recorder(b.item);
         popup->styleCombo()->setCurrentIndex(0);
         QCOMPARE(recorder.requests.size(), 1);
-        QCOMPARE(recorder.requests.first(),
-                 QStringList({"stroke=#FF0000", "stroke-width=1.42", "pen-group-id=3", "pen-color-id=",
-                              "color-name=Red", "color-name=Signal red"}));
+        QCOMPARE(recorder.requests.first(), QStringList({"stroke=#FF0000", "stroke-width=1.42", "pen-group-id=3",
+                                                         "pen-color-id=", "color-name=Red", "color-name=Signal red"}));
         QCOMPARE(b.swatch()->property("style").toString(), QStringLiteral("pen"));
 
         // Showing the pen pop-up hides the workbench and the cut-type menu.

@@ -44,10 +44,8 @@ private slots:
         QTest::newRow("unlocked") << false << true << 10.0 << 5.0 << "20" << 2.0f << 1.0f << 20.0 << 5.0;
         QTest::newRow("locked") << true << true << 10.0 << 5.0 << "20" << 2.0f << 2.0f << 20.0 << 10.0;
         // The height would pass 500: it stops there and the width follows.
-        QTest::newRow("locked above 500")
-            << true << true << 10.0 << 100.0 << "80" << 5.0f << 5.0f << 50.0 << 500.0;
-        QTest::newRow("locked below 0.15")
-            << true << true << 10.0 << 1.0 << "1" << 0.15f << 0.15f << 1.5 << 0.15;
+        QTest::newRow("locked above 500") << true << true << 10.0 << 100.0 << "80" << 5.0f << 5.0f << 50.0 << 500.0;
+        QTest::newRow("locked below 0.15") << true << true << 10.0 << 1.0 << "1" << 0.15f << 0.15f << 1.5 << 0.15;
         // A height that may not be edited turns the lock off.
         QTest::newRow("locked, height not editable")
             << true << false << 10.0 << 5.0 << "20" << 2.0f << 1.0f << 20.0 << 5.0;

@@ -62,8 +62,8 @@ private slots:
             }
         }
         QCOMPARE(kinds, QStringList({"0", "|", "1", "|", "2", "|", "3", "|", "4", "|", "5", "|", "6", "end"}));
-        QCOMPARE(titles, QStringList({"cut_Operate", "cut_Text", "cut_Layout", "", "", "cut_fontSize",
-                                      "cut_Position"}));
+        QCOMPARE(titles,
+                 QStringList({"cut_Operate", "cut_Text", "cut_Layout", "", "", "cut_fontSize", "cut_Position"}));
         auto* row = bar.scrollArea()->widget()->layout();
         QCOMPARE(row->contentsMargins(), QMargins(21, 9, 10, 10));
         QCOMPARE(row->spacing(), 20);
@@ -87,8 +87,7 @@ private slots:
         bar.setToolBarChange({{"copy", true}});
         QVERIFY(item->width() >= item->titleLabel()->width() + 7);
         QCOMPARE(item->width(),
-                 qMax(item->titleLabel()->width(), item->cutTypeButton()->width() + item->colorButton()->width())
-                     + 7);
+                 qMax(item->titleLabel()->width(), item->cutTypeButton()->width() + item->colorButton()->width()) + 7);
         QCOMPARE(item->copyButton()->tipContent(), QStringLiteral("cut_Copy (Cmd+C)"));
         QCOMPARE(item->deleteButton()->tipContent(), QStringLiteral("cut_Delete (Del)"));
         QCOMPARE(item->cutTypeButton()->property("cType").toString(), QStringLiteral("_ct_jc"));
@@ -151,35 +150,50 @@ private slots:
         auto row = [](const char* name, BarItem_Type, const char* signal, Emitter emitter, bool relayed) {
             QTest::newRow(name) << QByteArray(signal) << emitter << relayed;
         };
-        row("size command", BarItem_Size, SIGNAL(sig_canvasOpt(QString)),
+        row(
+            "size command", BarItem_Size, SIGNAL(sig_canvasOpt(QString)),
             [](CanvasToolBar& b) { emit b.item(BarItem_Size)->sig_canvasOpt("x"); }, true);
-        row("position command", BarItem_Position, SIGNAL(sig_canvasOpt(QString)),
+        row(
+            "position command", BarItem_Position, SIGNAL(sig_canvasOpt(QString)),
             [](CanvasToolBar& b) { emit b.item(BarItem_Position)->sig_canvasOpt("x"); }, true);
-        row("offset command", BarItem_Offset, SIGNAL(sig_canvasOpt(QString)),
+        row(
+            "offset command", BarItem_Offset, SIGNAL(sig_canvasOpt(QString)),
             [](CanvasToolBar& b) { emit b.item(BarItem_Offset)->sig_canvasOpt("x"); }, false);
-        row("layout rotation", BarItem_Layout, SIGNAL(sig_optValueChange(QString, double, bool)),
+        row(
+            "layout rotation", BarItem_Layout, SIGNAL(sig_optValueChange(QString, double, bool)),
             [](CanvasToolBar& b) { emit b.item(BarItem_Layout)->sig_optValueChange("rotate", 3, true); }, true);
-        row("size value", BarItem_Size, SIGNAL(sig_optValueChange(QString, double, bool)),
+        row(
+            "size value", BarItem_Size, SIGNAL(sig_optValueChange(QString, double, bool)),
             [](CanvasToolBar& b) { emit b.item(BarItem_Size)->sig_optValueChange("rotate", 3, true); }, false);
-        row("text font", BarItem_Text, SIGNAL(sig_fontStyleChange(QString, QString, QString, QString)),
+        row(
+            "text font", BarItem_Text, SIGNAL(sig_fontStyleChange(QString, QString, QString, QString)),
             [](CanvasToolBar& b) { emit b.item(BarItem_Text)->sig_fontStyleChange("p", "f", "s", "i"); }, true);
-        row("text curve", BarItem_Text, SIGNAL(sig_elementCurvature(int, bool)),
+        row(
+            "text curve", BarItem_Text, SIGNAL(sig_elementCurvature(int, bool)),
             [](CanvasToolBar& b) { emit b.item(BarItem_Text)->sig_elementCurvature(5, true); }, true);
-        row("text curve on", BarItem_Text, SIGNAL(sig_activeCurvature(bool)),
+        row(
+            "text curve on", BarItem_Text, SIGNAL(sig_activeCurvature(bool)),
             [](CanvasToolBar& b) { emit b.item(BarItem_Text)->sig_activeCurvature(true); }, true);
-        row("warp distortion", BarItem_Warp, SIGNAL(sig_elementDistortion(QVariantMap)),
+        row(
+            "warp distortion", BarItem_Warp, SIGNAL(sig_elementDistortion(QVariantMap)),
             [](CanvasToolBar& b) { emit b.item(BarItem_Warp)->sig_elementDistortion({}); }, true);
-        row("warp restore", BarItem_Warp, SIGNAL(sig_restoreDistortionParam()),
+        row(
+            "warp restore", BarItem_Warp, SIGNAL(sig_restoreDistortionParam()),
             [](CanvasToolBar& b) { emit b.item(BarItem_Warp)->sig_restoreDistortionParam(); }, true);
-        row("layout select", BarItem_Layout, SIGNAL(sig_selectAll(bool)),
+        row(
+            "layout select", BarItem_Layout, SIGNAL(sig_selectAll(bool)),
             [](CanvasToolBar& b) { emit b.item(BarItem_Layout)->sig_selectAll(true); }, true);
-        row("size lock", BarItem_Size, SIGNAL(sig_sizeLock(bool)),
+        row(
+            "size lock", BarItem_Size, SIGNAL(sig_sizeLock(bool)),
             [](CanvasToolBar& b) { emit b.item(BarItem_Size)->sig_sizeLock(false); }, true);
-        row("position move", BarItem_Position, SIGNAL(sig_posChange(float, float)),
+        row(
+            "position move", BarItem_Position, SIGNAL(sig_posChange(float, float)),
             [](CanvasToolBar& b) { emit b.item(BarItem_Position)->sig_posChange(1, 2); }, true);
-        row("layout menu shown", BarItem_Layout, SIGNAL(sig_menuShow()),
+        row(
+            "layout menu shown", BarItem_Layout, SIGNAL(sig_menuShow()),
             [](CanvasToolBar& b) { emit b.item(BarItem_Layout)->sig_menuShow(); }, true);
-        row("size menu shown", BarItem_Size, SIGNAL(sig_menuShow()),
+        row(
+            "size menu shown", BarItem_Size, SIGNAL(sig_menuShow()),
             [](CanvasToolBar& b) { emit b.item(BarItem_Size)->sig_menuShow(); }, false);
     }
 

@@ -34,25 +34,19 @@ private slots:
         QTest::addColumn<int>("menu");
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QStringList>("keys");
-        QTest::newRow("move up") << 0 << QStringList{"cut_MoveUpOne", "cut_MoveToFront"}
-                                 << QStringList{"up", "top"};
+        QTest::newRow("move up") << 0 << QStringList{"cut_MoveUpOne", "cut_MoveToFront"} << QStringList{"up", "top"};
         QTest::newRow("move down") << 1 << QStringList{"cut_MoveDownOne", "cut_SendToBack"}
                                    << QStringList{"down", "bottom"};
         QTest::newRow("flip") << 2 << QStringList{"cut_FlipHorizontally", "cut_FlipVertically"}
                               << QStringList{"horFlip", "verFlip"};
         // The distribution keys are crossed.
-        QTest::newRow("align") << 3
-                               << QStringList{"cut_LeftAlign",
-                                              "cut_HorizontalCenter",
-                                              "cut_RightAlign",
-                                              "cut_alignVerTop",
-                                              "cut_VerticallyCenter",
-                                              "cut_AlignVerticalBottom",
-                                              "cut_LeftCenter",
-                                              "cut_HorizontalDistribution",
-                                              "cut_VerticalDistribution"}
-                               << QStringList{"left_align",   "hor_line_align", "right_align",
-                                              "top_align",    "ver_line_align", "bottom_align",
+        QTest::newRow("align") << 3 << QStringList{"cut_LeftAlign",           "cut_HorizontalCenter",
+                                                   "cut_RightAlign",          "cut_alignVerTop",
+                                                   "cut_VerticallyCenter",    "cut_AlignVerticalBottom",
+                                                   "cut_LeftCenter",          "cut_HorizontalDistribution",
+                                                   "cut_VerticalDistribution"}
+                               << QStringList{"left_align",   "hor_line_align",   "right_align",
+                                              "top_align",    "ver_line_align",   "bottom_align",
                                               "center_align", "ver_distribution", "hor_distribution"};
         QTest::newRow("group") << 4 << QStringList{"cut_Combo", "cut_Ungroup"} << QStringList{"group", "ungroup"};
     }
@@ -119,8 +113,7 @@ private slots:
         QVERIFY(shown.wait());
         QVERIFY(operate->optMenu()->isVisible());
         JxPushButton* button = operate->cutTypeButton();
-        QCOMPARE(operate->optMenu()->geometry().topLeft(),
-                 button->mapToGlobal(QPoint(-10, button->height() - 10)));
+        QCOMPARE(operate->optMenu()->geometry().topLeft(), button->mapToGlobal(QPoint(-10, button->height() - 10)));
         operate->optMenu()->hide();
     }
 
@@ -166,8 +159,8 @@ private slots:
         QTest::addColumn<QString>("machine");
         QTest::addColumn<QStringList>("keys");
         QTest::newRow("K7") << "M720"
-                            << QStringList{"base",   "corrugation",     "bore",    "pen",      "emboss",
-                                           "concave_texture", "engrave", "cut_print", "guide"};
+                            << QStringList{"base",    "corrugation", "bore", "pen", "emboss", "concave_texture",
+                                           "engrave", "cut_print",   "guide"};
         QTest::newRow("K8") << "M74" << QStringList{"base", "pen", "foilTransfer", "emboss", "cut_print", "guide"};
         QTest::newRow("K9") << "M760" << QStringList{"base", "pen", "foilTransfer", "emboss", "cut_print", "guide"};
         QTest::newRow("no family") << "Z5" << QStringList{"base", "pen", "cut_print", "guide"};
@@ -201,33 +194,41 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QStringList>("pairs");
         const QString e;
-        QTest::newRow("base") << "M720" << "base"
+        QTest::newRow("base") << "M720"
+                              << "base"
                               << QStringList{"ctype=_ct_jc", "stroke-dasharray=", "stroke-opacity=1", "fill-opacity=1"};
-        QTest::newRow("ripple") << "M720" << "corrugation"
+        QTest::newRow("ripple") << "M720"
+                                << "corrugation"
                                 << QStringList{"ctype=_ct_bw", "stroke-dasharray=", "stroke-opacity=1",
                                                "fill-opacity=1"};
-        QTest::newRow("perforate") << "M720" << "bore"
+        QTest::newRow("perforate") << "M720"
+                                   << "bore"
                                    << QStringList{"ctype=_ct_ck", "stroke-dasharray=10 5", "stroke-opacity=1",
                                                   "fill-opacity=0"};
-        QTest::newRow("emboss") << "M720" << "emboss"
+        QTest::newRow("emboss") << "M720"
+                                << "emboss"
                                 << QStringList{"ctype=_ct_yw", "stroke-dasharray=20 10", "stroke-opacity=1",
                                                "fill-opacity=0"};
-        QTest::newRow("recessed texture") << "M720" << "concave_texture"
-                                          << QStringList{"ctype=_ct_ax", "stroke-dasharray=", "stroke-opacity=1",
-                                                         "fill-opacity=0"};
-        QTest::newRow("engrave") << "M720" << "engrave"
+        QTest::newRow("recessed texture")
+            << "M720"
+            << "concave_texture"
+            << QStringList{"ctype=_ct_ax", "stroke-dasharray=", "stroke-opacity=1", "fill-opacity=0"};
+        QTest::newRow("engrave") << "M720"
+                                 << "engrave"
                                  << QStringList{"ctype=_ct_dk", "stroke-dasharray=", "stroke-opacity=1",
                                                 "fill-opacity=0"};
-        QTest::newRow("print then cut") << "M74" << "cut_print"
+        QTest::newRow("print then cut") << "M74"
+                                        << "cut_print"
                                         << QStringList{"ctype=_ct_pc", "stroke-dasharray=", "stroke-opacity=0",
                                                        "fill-opacity=1"};
-        QTest::newRow("reference") << "M74" << "guide"
+        QTest::newRow("reference") << "M74"
+                                   << "guide"
                                    << QStringList{"ctype=_ct_yd", "stroke-dasharray=", "stroke-width=1",
                                                   "fill-opacity=0", "stroke-opacity=1"};
         // No pen list yet: only the four basic attributes.
-        QTest::newRow("pen without a pen list") << "M74" << "pen"
-                                                << QStringList{"ctype=_ct_hb", "stroke-dasharray=",
-                                                               "stroke-opacity=1", "fill-opacity=0"};
+        QTest::newRow("pen without a pen list")
+            << "M74"
+            << "pen" << QStringList{"ctype=_ct_hb", "stroke-dasharray=", "stroke-opacity=1", "fill-opacity=0"};
     }
 
     void cutTypeAttributes()
@@ -258,9 +259,12 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("style");
-        QTest::newRow("recessed texture") << "concave_texture" << "none";
-        QTest::newRow("engrave") << "engrave" << "none";
-        QTest::newRow("emboss") << "emboss" << "pen";
+        QTest::newRow("recessed texture") << "concave_texture"
+                                          << "none";
+        QTest::newRow("engrave") << "engrave"
+                                 << "none";
+        QTest::newRow("emboss") << "emboss"
+                                << "pen";
     }
 
     void swatchResetAfterTheRequest()
@@ -297,9 +301,8 @@ private slots:
         AttributeRecorder recorder(item);
         JxPushButton* pen = rowOfKey(item->optMenu(), "pen");
         emit pen->clicked(true);
-        QCOMPARE(recorder.requests.last(),
-                 QStringList({"ctype=_ct_hb", "stroke-dasharray=", "stroke-opacity=1", "fill-opacity=0",
-                              "pen-group-id=3", "stroke-width=1.4175"}));
+        QCOMPARE(recorder.requests.last(), QStringList({"ctype=_ct_hb", "stroke-dasharray=", "stroke-opacity=1",
+                                                        "fill-opacity=0", "pen-group-id=3", "stroke-width=1.4175"}));
         bar.setToolBarChange({{"pen_group_id", "4"}});
         emit pen->clicked(true);
         QCOMPARE(recorder.requests.last(),
@@ -317,23 +320,21 @@ private slots:
         QTest::newRow("thick, current colour in the group")
             << "thick"
             << "#c0c0c0"
-            << QStringList{"ctype=_ct_bzy", "stroke-dasharray=", "stroke=#C0C0C0", "color-name=Silver",
-                           "stroke-width=3.6855", "ft-style=FB", "fill-opacity=0", "stroke-opacity=1"};
+            << QStringList{"ctype=_ct_bzy",       "stroke-dasharray=", "stroke=#C0C0C0", "color-name=Silver",
+                           "stroke-width=3.6855", "ft-style=FB",       "fill-opacity=0", "stroke-opacity=1"};
         QTest::newRow("thick, other colour")
             << "thick"
             << "#123456"
-            << QStringList{"ctype=_ct_bzy", "stroke-dasharray=", "stroke=#D4AF37", "color-name=Gold",
-                           "stroke-width=3.6855", "ft-style=FB", "fill-opacity=0", "stroke-opacity=1"};
+            << QStringList{"ctype=_ct_bzy",       "stroke-dasharray=", "stroke=#D4AF37", "color-name=Gold",
+                           "stroke-width=3.6855", "ft-style=FB",       "fill-opacity=0", "stroke-opacity=1"};
         QTest::newRow("slim, empty group")
             << "slim"
-            << "#123456"
-            << QStringList{"ctype=_ct_bzy", "stroke-dasharray=", "stroke=#EEDB5F", "stroke-width=1.84275",
-                           "ft-style=FM", "fill-opacity=0", "stroke-opacity=1"};
+            << "#123456" << QStringList{"ctype=_ct_bzy", "stroke-dasharray=", "stroke=#EEDB5F",  "stroke-width=1.84275",
+                                        "ft-style=FM",   "fill-opacity=0",    "stroke-opacity=1"};
         QTest::newRow("common, group not listed")
             << "common"
-            << "#123456"
-            << QStringList{"ctype=_ct_bzy", "stroke-dasharray=", "stroke=#EEDB5F", "stroke-width=2.835",
-                           "ft-style=FN", "fill-opacity=0", "stroke-opacity=1"};
+            << "#123456" << QStringList{"ctype=_ct_bzy", "stroke-dasharray=", "stroke=#EEDB5F",  "stroke-width=2.835",
+                                        "ft-style=FN",   "fill-opacity=0",    "stroke-opacity=1"};
     }
 
     void foilStyleChoice()
@@ -444,7 +445,8 @@ private slots:
         QCOMPARE(menu->actions().size(), 3);
         auto* spacer = qobject_cast<QWidgetAction*>(menu->actions().at(1));
         QVERIFY(qobject_cast<QLabel*>(spacer->defaultWidget()));
-        auto* second = qobject_cast<JxPushButton*>(qobject_cast<QWidgetAction*>(menu->actions().at(2))->defaultWidget());
+        auto* second =
+            qobject_cast<JxPushButton*>(qobject_cast<QWidgetAction*>(menu->actions().at(2))->defaultWidget());
         QCOMPARE(second->property("key").toString(), QStringLiteral("k2"));
         QCOMPARE(second->iconPath(), QString());
         QSignalSpy commands(item, &ToolBarItem::sig_canvasOpt);

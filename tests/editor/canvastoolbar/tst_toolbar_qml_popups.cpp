@@ -126,16 +126,15 @@ class TestToolBarQmlPopups : public QObject {
 private slots:
     void initTestCase()
     {
-        qmlRegisterSingletonType<AnalyticsRecorder>("JxenCore", 1, 0, "CommonManager",
-                                                    [](QQmlEngine*, QJSEngine*) -> QObject* {
-                                                        QQmlEngine::setObjectOwnership(qmlAnalytics(),
-                                                                                       QQmlEngine::CppOwnership);
-                                                        return qmlAnalytics();
-                                                    });
+        qmlRegisterSingletonType<AnalyticsRecorder>(
+            "JxenCore", 1, 0, "CommonManager", [](QQmlEngine*, QJSEngine*) -> QObject* {
+                QQmlEngine::setObjectOwnership(qmlAnalytics(), QQmlEngine::CppOwnership);
+                return qmlAnalytics();
+            });
         EditorHost::instance()->reportEventHook = [this](const QString& name, const QJsonObject& common,
                                                          const QJsonObject& properties) {
             m_nativeEvents << name + QLatin1Char(':') + properties.value("element_name").toString() + QLatin1Char(':')
-                    + common.value("page_code").toString();
+                                  + common.value("page_code").toString();
         };
         m_elsewhere = new QWidget;
         m_elsewhere->setGeometry(700, 500, 50, 50);

@@ -41,69 +41,65 @@ private slots:
         QTest::addColumn<QStringList>("ticked");
 
         const QStringList none;
-        QTest::newRow("nothing selected")
-            << "M74" << Report{{"cType", QStringList()}} << "cut_base"
-            << "base"
-            << "none"
-            << "none"
-            << "cut_NoSetProperties" << none;
-        QTest::newRow("two operations")
-            << "M74" << Report{{"cType", QStringList{"_ct_jc", "_ct_hb"}}} << "cut_MultiOperation"
-            << "multi"
-            << "multi"
-            << "other"
-            << "cut_NoSetMultiObjectProperties" << none;
+        QTest::newRow("nothing selected") << "M74" << Report{{"cType", QStringList()}} << "cut_base"
+                                          << "base"
+                                          << "none"
+                                          << "none"
+                                          << "cut_NoSetProperties" << none;
+        QTest::newRow("two operations") << "M74" << Report{{"cType", QStringList{"_ct_jc", "_ct_hb"}}}
+                                        << "cut_MultiOperation"
+                                        << "multi"
+                                        << "multi"
+                                        << "other"
+                                        << "cut_NoSetMultiObjectProperties" << none;
         QTest::newRow("base cut, one fill colour")
-            << "M74" << Report{{"cType", QStringList{"_ct_jc"}}, {"brush_color", QStringList{"#112233"}}}
-            << "cut_base"
+            << "M74" << Report{{"cType", QStringList{"_ct_jc"}}, {"brush_color", QStringList{"#112233"}}} << "cut_base"
             << "base"
             << "_ct_jc"
             << "brush"
             << "cut_ModifyMaterialColor" << QStringList{"base"};
-        QTest::newRow("base cut, forced style")
-            << "M74"
-            << Report{{"cType", QStringList{"_ct_jc"}}, {"brush_color", QStringList{"#112233"}},
-                      {"ctype_stype", "locked"}}
-            << "cut_base"
-            << "base"
-            << "_ct_jc"
-            << "locked"
-            << "cut_NoSetProperties" << QStringList{"base"};
+        QTest::newRow("base cut, forced style") << "M74"
+                                                << Report{{"cType", QStringList{"_ct_jc"}},
+                                                          {"brush_color", QStringList{"#112233"}},
+                                                          {"ctype_stype", "locked"}}
+                                                << "cut_base"
+                                                << "base"
+                                                << "_ct_jc"
+                                                << "locked"
+                                                << "cut_NoSetProperties" << QStringList{"base"};
         QTest::newRow("print then cut, two fill colours")
-            << "M74"
-            << Report{{"cType", QStringList{"_ct_pc"}}, {"brush_color", QStringList{"#112233", "#445566"}}}
+            << "M74" << Report{{"cType", QStringList{"_ct_pc"}}, {"brush_color", QStringList{"#112233", "#445566"}}}
             << "cut_PrintThenCut"
             << "cut_print"
             << "_ct_pc"
             << "other"
             << "cut_MaterialColor" << QStringList{"cut_print"};
-        QTest::newRow("pen, one pen colour")
-            << "M74"
-            << Report{{"cType", QStringList{"_ct_hb"}}, {"pen_color", QStringList{"#FF0000"}},
-                      {"brush_color", QStringList{"#00FF00"}}}
-            << "cut_pen"
-            << "pen"
-            << "_ct_hb"
-            << "pen"
-            << "cut_ModifyPenProperties" << QStringList{"pen"};
+        QTest::newRow("pen, one pen colour") << "M74"
+                                             << Report{{"cType", QStringList{"_ct_hb"}},
+                                                       {"pen_color", QStringList{"#FF0000"}},
+                                                       {"brush_color", QStringList{"#00FF00"}}}
+                                             << "cut_pen"
+                                             << "pen"
+                                             << "_ct_hb"
+                                             << "pen"
+                                             << "cut_ModifyPenProperties" << QStringList{"pen"};
         QTest::newRow("pen, two pen colours")
-            << "M74"
-            << Report{{"cType", QStringList{"_ct_hb"}}, {"pen_color", QStringList{"#FF0000", "#0000FF"}}}
+            << "M74" << Report{{"cType", QStringList{"_ct_hb"}}, {"pen_color", QStringList{"#FF0000", "#0000FF"}}}
             << "cut_pen"
             << "pen"
             << "_ct_hb"
             << "other"
             << "cut_ModifyPenProperties" << QStringList{"pen"};
         // The foil row gives its text and key but is never ticked itself.
-        QTest::newRow("foil on a K8")
-            << "M74"
-            << Report{{"cType", QStringList{"_ct_bzy"}}, {"pen_color", QStringList{"#EEDB5F"}},
-                      {"ft_style", QStringList{"FN"}}}
-            << "cut_Foil"
-            << "foilTransfer"
-            << "_ct_bzy"
-            << "pen"
-            << "cut_ModifyPenProperties" << none;
+        QTest::newRow("foil on a K8") << "M74"
+                                      << Report{{"cType", QStringList{"_ct_bzy"}},
+                                                {"pen_color", QStringList{"#EEDB5F"}},
+                                                {"ft_style", QStringList{"FN"}}}
+                                      << "cut_Foil"
+                                      << "foilTransfer"
+                                      << "_ct_bzy"
+                                      << "pen"
+                                      << "cut_ModifyPenProperties" << none;
         QTest::newRow("ripple on a K8 without a ripple row")
             << "M74" << Report{{"cType", QStringList{"_ct_bw"}}, {"brush_color", QStringList{"#112233"}}}
             << "cut_ripple"
@@ -265,8 +261,13 @@ private slots:
         CanvasToolBar bar;
         bar.initWin();
         ToolBarItem* layout = bar.item(BarItem_Layout);
-        bar.setToolBarChange({{"select_all", true}, {"select_state", false}, {"up", true}, {"mirror", true},
-                              {"layer_align", true}, {"left_align", true}, {"hor_distribution", false},
+        bar.setToolBarChange({{"select_all", true},
+                              {"select_state", false},
+                              {"up", true},
+                              {"mirror", true},
+                              {"layer_align", true},
+                              {"left_align", true},
+                              {"hor_distribution", false},
                               {"ungroup", true}});
         QVERIFY(layout->selectAllButton()->isEnabled());
         QCOMPARE(layout->selectAllButton()->getText(), QStringLiteral("cut_DeselectAll"));

@@ -53,8 +53,8 @@ private slots:
     {
         m_fonts = QDir::cleanPath(Jxen::JxPath::getAppDataPath() + QLatin1Char('/') + FontDownloadStorageDir);
         QVERIFY(QDir().mkpath(m_fonts));
-        writeFont(QStringLiteral("Lato"), {{"fontRegular", "lato/regular.ttf"}, {"fontBold", "lato/bold.ttf"},
-                                           {"fontItalic", ""}});
+        writeFont(QStringLiteral("Lato"),
+                  {{"fontRegular", "lato/regular.ttf"}, {"fontBold", "lato/bold.ttf"}, {"fontItalic", ""}});
         writeFont(QStringLiteral("lato"), {{"fontBlack", "other/black.ttf"}});
         writeFont(QStringLiteral("Empty"), {});
     }
@@ -179,14 +179,24 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("checked");
-        QTest::newRow("style in other case") << "Lato" << "bold" << QStringList{"Regular", "Bold"} << "Bold"
+        QTest::newRow("style in other case") << "Lato"
+                                             << "bold" << QStringList{"Regular", "Bold"} << "Bold"
                                              << "Bold";
-        QTest::newRow("style not offered") << "Lato" << "Italic" << QStringList{"Regular", "Bold"} << "Italic"
+        QTest::newRow("style not offered") << "Lato"
+                                           << "Italic" << QStringList{"Regular", "Bold"} << "Italic"
                                            << "";
-        QTest::newRow("folder of another case") << "lato" << "Black" << QStringList{"Black"} << "Black" << "Black";
-        QTest::newRow("no style values") << "Empty" << "Regular" << QStringList{} << "Regular" << "";
-        QTest::newRow("no folder") << "Missing" << "Bold" << QStringList{"Regular"} << "Bold" << "";
-        QTest::newRow("a path as name") << "../Lato" << "Bold" << QStringList{"Regular"} << "Bold" << "";
+        QTest::newRow("folder of another case") << "lato"
+                                                << "Black" << QStringList{"Black"} << "Black"
+                                                << "Black";
+        QTest::newRow("no style values") << "Empty"
+                                         << "Regular" << QStringList{} << "Regular"
+                                         << "";
+        QTest::newRow("no folder") << "Missing"
+                                   << "Bold" << QStringList{"Regular"} << "Bold"
+                                   << "";
+        QTest::newRow("a path as name") << "../Lato"
+                                        << "Bold" << QStringList{"Regular"} << "Bold"
+                                        << "";
     }
 
     void styleMenuFromTheFontFolder()

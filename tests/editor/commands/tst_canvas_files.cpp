@@ -114,8 +114,8 @@ private slots:
         host->editProjectHook = [this](const QString& p, const QString& id, const QString& name, int type, bool f) {
             m_calls << QStringLiteral("editProject:%1,%2,%3,%4,%5").arg(p, id, name).arg(type).arg(f);
         };
-        host->addImageToCanvasHook = [this](const QString& id, MaterialType type, const QString& p,
-                                            const QString& name, const QString& extra) {
+        host->addImageToCanvasHook = [this](const QString& id, MaterialType type, const QString& p, const QString& name,
+                                            const QString& extra) {
             m_calls << QStringLiteral("addImageToCanvas:%1,%2,%3,%4,%5").arg(id).arg(int(type)).arg(p, name, extra);
         };
         EditorFileDialogs::reset();
@@ -195,8 +195,8 @@ private slots:
     void everyPictureFormatOfADragIsPasted_data()
     {
         QTest::addColumn<QString>("suffix");
-        for (const char* suffix : {"jpg", "bmp", "png", "jpeg", "gif", "tiff", "jfif", "tif", "pcx", "tga", "exif",
-                                   "fpx", "avif"})
+        for (const char* suffix :
+             {"jpg", "bmp", "png", "jpeg", "gif", "tiff", "jfif", "tif", "pcx", "tga", "exif", "fpx", "avif"})
             QTest::newRow(suffix) << QString::fromLatin1(suffix);
     }
 
@@ -213,8 +213,8 @@ private slots:
         QTRY_COMPARE(window.document()->getCanvasELementData().size(), 1);
         // Read whatever its label; kept, once traced, as a PNG of its size.
         const QString text = documentText(window.document());
-        QVERIFY2(text.contains(QLatin1String("data:image/png;base64,")) &&
-                     text.contains(QLatin1String("width=\"6\" height=\"4\"")),
+        QVERIFY2(text.contains(QLatin1String("data:image/png;base64,"))
+                     && text.contains(QLatin1String("width=\"6\" height=\"4\"")),
                  qPrintable(text));
     }
 
@@ -308,8 +308,8 @@ private slots:
         QCOMPARE(view->filePath(), path("a.svg"));
         QVERIFY(!view->IsModify());
         const QString written = readFile(path("a.svg"));
-        QVERIFY(written.startsWith(
-            QLatin1String("<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?>\n<svg")));
+        QVERIFY(
+            written.startsWith(QLatin1String("<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?>\n<svg")));
         QCOMPARE(written.mid(written.indexOf(QLatin1Char('\n')) + 1), documentText(window.document()));
 
         // A second save writes to the same file without asking.
@@ -579,11 +579,12 @@ private slots:
         };
         View_MainWindow window(nullptr, nullptr);
         CSVGDocument* doc = window.document();
-        const QString svg = QStringLiteral(
-            "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"100\" "
-            "height=\"100\"><image x=\"0\" y=\"0\" width=\"4\" height=\"4\" xlink:href=\"data:image/png;base64,%1\"/>"
-            "<rect x=\"50\" y=\"50\" width=\"5\" height=\"5\"/></svg>")
-                                .arg(QString::fromLatin1(pictureBase64(4, 4, "PNG")));
+        const QString svg =
+            QStringLiteral(
+                "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"100\" "
+                "height=\"100\"><image x=\"0\" y=\"0\" width=\"4\" height=\"4\" xlink:href=\"data:image/png;base64,%1\"/>"
+                "<rect x=\"50\" y=\"50\" width=\"5\" height=\"5\"/></svg>")
+                .arg(QString::fromLatin1(pictureBase64(4, 4, "PNG")));
         QVERIFY(doc->LoadFromBuff(svg.toStdWString(), QString()));
         // The loaded picture may sit inside a group of its own.
         CSVGElement* image = doc->GetRootSVGElement()->getChild(0);

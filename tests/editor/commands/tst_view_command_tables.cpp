@@ -38,13 +38,17 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("unify") << 2 << "cut_UndoUnification" << "merge_undo_unified";
-        QTest::newRow("subtract") << 3 << "cut_UndoSub" << "merge_undo_sub";
-        QTest::newRow("intersect") << 4 << "cut_UndoIntersect" << "merge_undo_intersect";
-        QTest::newRow("difference") << 5 << "cut_UndoDifferrnce" << "merge_undo_difference";
+        QTest::newRow("unify") << 2 << "cut_UndoUnification"
+                               << "merge_undo_unified";
+        QTest::newRow("subtract") << 3 << "cut_UndoSub"
+                                  << "merge_undo_sub";
+        QTest::newRow("intersect") << 4 << "cut_UndoIntersect"
+                                   << "merge_undo_intersect";
+        QTest::newRow("difference") << 5 << "cut_UndoDifferrnce"
+                                    << "merge_undo_difference";
         for (int other : {-1, 0, 1, 6})
-            QTest::newRow(qPrintable(QStringLiteral("other %1").arg(other)))
-                << other << "cut_UndoMultiple" << "merge_undo_other";
+            QTest::newRow(qPrintable(QStringLiteral("other %1").arg(other))) << other << "cut_UndoMultiple"
+                                                                             << "merge_undo_other";
     }
 
     void mergeUndoLabels()

@@ -37,9 +37,9 @@ JxPushButton* entry(Jxen::JxToolMenu* menu, const QString& key)
     return nullptr;
 }
 
-const QStringList kToolKeys = {"rename", "editText", "group",  "ungroup", "cut",   "copy",     "paste",
-                               "copyPaste", "delete", "top",   "up",      "down",  "bottom",   "slice",
-                               "merge",  "attach",   "unattach", "flat",  "unflat"};
+const QStringList kToolKeys = {"rename",    "editText", "group",    "ungroup", "cut",   "copy",   "paste",
+                               "copyPaste", "delete",   "top",      "up",      "down",  "bottom", "slice",
+                               "merge",     "attach",   "unattach", "flat",    "unflat"};
 
 // A report with every tool-menu key set to `value`, then `extra` on top.
 Report fullReport(bool single, bool value, const Report& extra = {})
@@ -405,12 +405,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("value");
         // Without a translator installed the entry shows the translation key.
-        QTest::newRow("unify") << 2 << "cut_UndoUnification" << "merge_undo_unified";
-        QTest::newRow("subtract") << 3 << "cut_UndoSub" << "merge_undo_sub";
-        QTest::newRow("intersect") << 4 << "cut_UndoIntersect" << "merge_undo_intersect";
-        QTest::newRow("difference") << 5 << "cut_UndoDifferrnce" << "merge_undo_difference";
-        QTest::newRow("weld") << 1 << "cut_UndoMultiple" << "merge_undo_other";
-        QTest::newRow("none") << -1 << "cut_UndoMultiple" << "merge_undo_other";
+        QTest::newRow("unify") << 2 << "cut_UndoUnification"
+                               << "merge_undo_unified";
+        QTest::newRow("subtract") << 3 << "cut_UndoSub"
+                                  << "merge_undo_sub";
+        QTest::newRow("intersect") << 4 << "cut_UndoIntersect"
+                                   << "merge_undo_intersect";
+        QTest::newRow("difference") << 5 << "cut_UndoDifferrnce"
+                                    << "merge_undo_difference";
+        QTest::newRow("weld") << 1 << "cut_UndoMultiple"
+                              << "merge_undo_other";
+        QTest::newRow("none") << -1 << "cut_UndoMultiple"
+                              << "merge_undo_other";
     }
 
     void mergeUndoEntryLabel()

@@ -40,8 +40,8 @@ private slots:
         View_Menu_Frame menu;
         QCOMPARE(menu.objectName(), QStringLiteral("View_Menu_Frame"));
         QCOMPARE(menu.buttonGroup()->buttons().size(), 7);
-        const QStringList texts = {"cut_New", "cut_Project", "cut_Shape", "cut_Image",
-                                   "cut_Phrase", "cut_Text", "cut_Upload"};
+        const QStringList texts = {"cut_New",    "cut_Project", "cut_Shape", "cut_Image",
+                                   "cut_Phrase", "cut_Text",    "cut_Upload"};
         for (int id = 0; id < 7; ++id) {
             CPushButtonEx* b = menu.button(id);
             QVERIFY(b);

@@ -69,13 +69,12 @@ private slots:
     {
         View_MainWindow window(nullptr, nullptr);
         Jxen::JxToolMenu* tool = window.toolMenu();
-        QCOMPARE(keys(tool), QStringList({"rename", "editText", "group", "ungroup", "cut", "copy", "paste",
-                                          "copyPaste", "delete", "top", "up", "down", "bottom", "slice", "merge",
-                                          "attach", "unattach", "flat", "unflat"}));
-        const QHash<QString, QString> shortcuts = {{"group", "Cmd+G"}, {"ungroup", "Cmd+Shift+G"},
-                                                   {"cut", "Cmd+X"},   {"copy", "Cmd+C"},
-                                                   {"paste", "Cmd+V"}, {"copyPaste", "Cmd+D"},
-                                                   {"delete", "Del"},  {"top", ""}};
+        QCOMPARE(keys(tool), QStringList({"rename", "editText", "group", "ungroup", "cut", "copy", "paste", "copyPaste",
+                                          "delete", "top", "up", "down", "bottom", "slice", "merge", "attach",
+                                          "unattach", "flat", "unflat"}));
+        const QHash<QString, QString> shortcuts = {
+            {"group", "Cmd+G"}, {"ungroup", "Cmd+Shift+G"}, {"cut", "Cmd+X"},  {"copy", "Cmd+C"},
+            {"paste", "Cmd+V"}, {"copyPaste", "Cmd+D"},     {"delete", "Del"}, {"top", ""}};
         for (auto it = shortcuts.begin(); it != shortcuts.end(); ++it)
             QCOMPARE(entry(tool, it.key())->rightLabel()->text(), it.value());
         QCOMPARE(entry(tool, QStringLiteral("copyPaste"))->leftLabel()->text(), QStringLiteral("cut_CopyAndPaste"));
@@ -109,8 +108,7 @@ private slots:
             {"weld", {"cut_weld_explain", "cut_weld", ":/images/Layer_icon/layer_merge_weld.gif"}},
             {"unified", {"cut_unify_explain", "cut_unify", ":/images/Layer_icon/layer_merge_unify.gif"}},
             {"sub", {"cut_subtract_explain", "cut_subtract", ":/images/Layer_icon/layer_merge_sub.gif"}},
-            {"intersect",
-             {"cut_intersect_explain", "cut_intersect", ":/images/Layer_icon/layer_merge_intersect.gif"}},
+            {"intersect", {"cut_intersect_explain", "cut_intersect", ":/images/Layer_icon/layer_merge_intersect.gif"}},
             {"difference",
              {"cut_differenceSet_explain", "cut_differenceSet", ":/images/Layer_icon/layer_merge_diffrenceSet.gif"}},
             {"merge_undo", {"cut_UndoMerge", "", ""}},
@@ -176,8 +174,8 @@ private slots:
         View_MainWindow window(nullptr, nullptr);
         window.toolMenu()->adjustSize();
         const QSize toolSize = window.toolMenu()->size();
-        JxPushButton* merge = hoverMerge(window, QPoint(screen.right() - toolSize.width() + 1,
-                                                        screen.bottom() - toolSize.height() + 1));
+        JxPushButton* merge =
+            hoverMerge(window, QPoint(screen.right() - toolSize.width() + 1, screen.bottom() - toolSize.height() + 1));
         Jxen::JxToolMenu* menu = window.mergeMenu();
         const QPoint entryTopLeft = merge->mapToGlobal(QPoint(0, 0));
         // Left of the entry: the menu's right edge ends before the entry starts.

@@ -165,10 +165,11 @@ private slots:
         View_MainWindow window(nullptr, nullptr);
         window.resize(800, 600);
         CSVGDocument* doc = window.document();
-        QVERIFY(doc->LoadFromBuff(L"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
-                                  L"<rect id=\"a\" x=\"1\" y=\"1\" width=\"5\" height=\"5\"/>"
-                                  L"<rect id=\"b\" x=\"20\" y=\"20\" width=\"5\" height=\"5\"/></svg>",
-                                  QString()));
+        QVERIFY(
+            doc->LoadFromBuff(L"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+                              L"<rect id=\"a\" x=\"1\" y=\"1\" width=\"5\" height=\"5\"/>"
+                              L"<rect id=\"b\" x=\"20\" y=\"20\" width=\"5\" height=\"5\"/></svg>",
+                              QString()));
         const QString id = QString::fromStdWString(doc->GetRootSVGElement()->getChild(0)->getAttribute(L"id"));
         QVERIFY(!id.isEmpty());
         LayerCtrlFrame* panel = window.layerCtrlFrame();

@@ -31,8 +31,8 @@ inline void clearCache()
 
 // A cache folder named name holding "fontList.ini" with id and time and,
 // per style, an enciphered copy of bytes named "<style>_1".
-inline QString storeCopy(const QString& name, const QString& id, const QString& time,
-                         const QStringList& styles = {}, const QByteArray& bytes = QByteArray())
+inline QString storeCopy(const QString& name, const QString& id, const QString& time, const QStringList& styles = {},
+                         const QByteArray& bytes = QByteArray())
 {
     const QString folder = fontcache::cacheRoot() + QDir::separator() + name;
     FileUtil::createDir(folder);
@@ -64,8 +64,8 @@ inline QByteArray envelope(const QJsonObject& data, bool encrypt = false)
     QJsonObject reply{{"ok", true}, {"code", 0}, {"msg", "success"}, {"encrypt", encrypt}};
     if (encrypt) {
         const QByteArray plain = QJsonDocument(data).toJson(QJsonDocument::Compact);
-        reply.insert("data", QString::fromLatin1(
-                                 qaes::encipherToBase64(plain, Key_Req.toUtf8(), IvParameter_Req.toLatin1())));
+        reply.insert("data",
+                     QString::fromLatin1(qaes::encipherToBase64(plain, Key_Req.toUtf8(), IvParameter_Req.toLatin1())));
     } else {
         reply.insert("data", data);
     }

@@ -29,7 +29,8 @@ private slots:
         QTest::newRow("later") << "2024-06-01 00:00:00" << kTime << 1;
         QTest::newRow("colon form stored") << "2024:05:01 10:00:00" << kTime << -1;
         QTest::newRow("server unparsable") << kTime << "" << 1;
-        QTest::newRow("both unparsable") << "" << "garbage" << 0;
+        QTest::newRow("both unparsable") << ""
+                                         << "garbage" << 0;
     }
     void timesCompareWithUnparsableOnesEarliest()
     {
@@ -79,7 +80,8 @@ private slots:
         const QStringList order = fontcache::subFolders(fontcache::cacheRoot());
         QCOMPARE(order.size(), 2);
         // Make the second one outdated: it must stay untouched.
-        QSettings(order.at(1) + "/fontList.ini", QSettings::IniFormat).setValue("fontUpdateTime", "2000-01-01 00:00:00");
+        QSettings(order.at(1) + "/fontList.ini", QSettings::IniFormat)
+            .setValue("fontUpdateTime", "2000-01-01 00:00:00");
         QString path;
         QVERIFY(!fontcache::checkUpdateInfo("42", "A", kTime, path));
         QCOMPARE(QFileInfo(path).fileName(), QFileInfo(order.at(0)).fileName());
@@ -116,12 +118,16 @@ private slots:
         QTest::addColumn<QStringList>("keys");  // eight file keys
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("style");
-        QTest::newRow("regular first") << QStringList{"r", "m", "", "", "", "", "", ""} << "r" << "Regular";
-        QTest::newRow("bold only") << QStringList{"", "", "b", "", "", "", "", ""} << "b" << "Bold";
-        QTest::newRow("medium italic keeps its space")
-            << QStringList{"", "", "", "", "", "mi", "", ""} << "mi" << "Medium Italic";
-        QTest::newRow("shared key takes later style") << QStringList{"k", "", "k", "", "", "", "", ""} << "k" << "Bold";
-        QTest::newRow("none") << QStringList{"", "", "", "", "", "", "", ""} << "" << "";
+        QTest::newRow("regular first") << QStringList{"r", "m", "", "", "", "", "", ""} << "r"
+                                       << "Regular";
+        QTest::newRow("bold only") << QStringList{"", "", "b", "", "", "", "", ""} << "b"
+                                   << "Bold";
+        QTest::newRow("medium italic keeps its space") << QStringList{"", "", "", "", "", "mi", "", ""} << "mi"
+                                                       << "Medium Italic";
+        QTest::newRow("shared key takes later style") << QStringList{"k", "", "k", "", "", "", "", ""} << "k"
+                                                      << "Bold";
+        QTest::newRow("none") << QStringList{"", "", "", "", "", "", "", ""} << ""
+                              << "";
     }
     void recordChoosesFirstStyleInTableOrder()
     {
@@ -140,8 +146,8 @@ private slots:
     {
         const QString folder = fontcache::cacheRoot() + "/F";
         FileUtil::createDir(folder);
-        fontcache::FontRecord record = fontcache::FontRecord::fromJson(
-            fonttest::fontRecord("9", "F", kTime, {{"fontBoldStyleFileKey", "b.ttf"}, {"fontBlackItalicStyleFileKey", "bi"}}));
+        fontcache::FontRecord record = fontcache::FontRecord::fromJson(fonttest::fontRecord(
+            "9", "F", kTime, {{"fontBoldStyleFileKey", "b.ttf"}, {"fontBlackItalicStyleFileKey", "bi"}}));
         QVERIFY(fontcache::writeFontListIni(folder, record));
         QCOMPARE(fonttest::iniValue(folder, "fontId"), QStringLiteral("9"));
         QCOMPARE(fonttest::iniValue(folder, "fontName"), QStringLiteral("F"));

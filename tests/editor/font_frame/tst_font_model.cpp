@@ -178,13 +178,15 @@ private slots:
             {"groupType", "supportLangList"},
             {"groupLocalName", "Language"},
             {"mutualExclusiveFlag", true},
-            {"childList", QJsonArray{QJsonObject{{"id", 11}, {"groupId", 4}, {"localClassificationName", "English"}},
-                                     QJsonObject{{"id", 12}, {"groupId", 5}, {"localClassificationName", "Other"}},
-                                     QJsonObject{{"id", 13}, {"groupId", 4}, {"localClassificationName", "中文简体"}}}}}};
-        QJsonObject enciphered{{"ok", true}, {"encrypt", true},
-                               {"data", QString::fromLatin1(qaes::encipherToBase64(
-                                            QJsonDocument(groups).toJson(QJsonDocument::Compact), Key_Req.toUtf8(),
-                                            IvParameter_Req.toLatin1()))}};
+            {"childList",
+             QJsonArray{QJsonObject{{"id", 11}, {"groupId", 4}, {"localClassificationName", "English"}},
+                        QJsonObject{{"id", 12}, {"groupId", 5}, {"localClassificationName", "Other"}},
+                        QJsonObject{{"id", 13}, {"groupId", 4}, {"localClassificationName", "中文简体"}}}}}};
+        QJsonObject enciphered{
+            {"ok", true},
+            {"encrypt", true},
+            {"data", QString::fromLatin1(qaes::encipherToBase64(QJsonDocument(groups).toJson(QJsonDocument::Compact),
+                                                                Key_Req.toUtf8(), IvParameter_Req.toLatin1()))}};
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<int>("groupCount");
         QTest::newRow("plain") << plainEnvelope(groups) << 1;
@@ -226,7 +228,8 @@ private slots:
         // No "groupId" reads 0 (children with 0 kept), a numeric flag reads
         // false, a missing option list gives no options.
         const QJsonArray groups{
-            QJsonObject{{"groupType", "classificationIdList"}, {"mutualExclusiveFlag", 1},
+            QJsonObject{{"groupType", "classificationIdList"},
+                        {"mutualExclusiveFlag", 1},
                         {"childList", QJsonArray{QJsonObject{{"id", 1}}, QJsonObject{{"id", 2}, {"groupId", 3}}}}},
             QJsonObject{{"groupId", 8}, {"groupType", "fontStyleIdList"}}};
         const auto list = JxFontModel::parseFilterReply(plainEnvelope(groups));
@@ -256,17 +259,22 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("inBookmark");
         QTest::addColumn<bool>("defaultFlag");
-        QTest::newRow("full") << QJsonObject{{"id", "17"}, {"name", "Serif"}, {"inBookmark", 2}, {"defaultFlag", 1},
+        QTest::newRow("full") << QJsonObject{{"id", "17"},          {"name", "Serif"},
+                                             {"inBookmark", 2},     {"defaultFlag", 1},
                                              {"localName", "衬线"}, {"updateTime", "2024-05-01 10:00:00"}}
-                              << "17" << "Serif" << true << true;
-        QTest::newRow("numeric id") << QJsonObject{{"id", 17}, {"name", "N"}} << "" << "N" << false << false;
-        QTest::newRow("empty name") << QJsonObject{{"id", "3"}, {"name", ""}} << "3" << "Zuvoz-Ovid" << false << false;
-        QTest::newRow("missing name") << QJsonObject{{"id", "4"}} << "4" << "Zuvoz-Ovid" << false << false;
-        QTest::newRow("boolean flags") << QJsonObject{{"id", "5"}, {"name", "B"}, {"inBookmark", true},
-                                                      {"defaultFlag", true}}
-                                       << "5" << "B" << false << false;
-        QTest::newRow("zero flags") << QJsonObject{{"id", "6"}, {"name", "Z"}, {"inBookmark", 0}} << "6" << "Z"
-                                    << false << false;
+                              << "17"
+                              << "Serif" << true << true;
+        QTest::newRow("numeric id") << QJsonObject{{"id", 17}, {"name", "N"}} << ""
+                                    << "N" << false << false;
+        QTest::newRow("empty name") << QJsonObject{{"id", "3"}, {"name", ""}} << "3"
+                                    << "Zuvoz-Ovid" << false << false;
+        QTest::newRow("missing name") << QJsonObject{{"id", "4"}} << "4"
+                                      << "Zuvoz-Ovid" << false << false;
+        QTest::newRow("boolean flags")
+            << QJsonObject{{"id", "5"}, {"name", "B"}, {"inBookmark", true}, {"defaultFlag", true}} << "5"
+            << "B" << false << false;
+        QTest::newRow("zero flags") << QJsonObject{{"id", "6"}, {"name", "Z"}, {"inBookmark", 0}} << "6"
+                                    << "Z" << false << false;
     }
 
     void pageRecordsParsed()
@@ -292,14 +300,16 @@ private slots:
         const QJsonArray list{QJsonObject{{"id", "1"}, {"name", "A"}}, QJsonObject{{"id", "2"}, {"name", "B"}}};
         const QByteArray plain = QJsonDocument(QJsonObject{{"list", list}}).toJson(QJsonDocument::Compact);
         const QJsonObject enciphered{
-            {"ok", true}, {"encrypt", true},
+            {"ok", true},
+            {"encrypt", true},
             {"data", QString::fromLatin1(qaes::encipherToBase64(plain, Key_Req.toUtf8(), IvParameter_Req.toLatin1()))}};
         const auto fromCipher = JxFontModel::parsePageReply(QJsonDocument(enciphered).toJson());
         QCOMPARE(fromCipher.size(), 2);
         QCOMPARE(fromCipher.at(1).id, QString("2"));
 
         const QJsonObject arrayCipher{
-            {"ok", true}, {"encrypt", true},
+            {"ok", true},
+            {"encrypt", true},
             {"data", QString::fromLatin1(qaes::encipherToBase64("[1]", Key_Req.toUtf8(), IvParameter_Req.toLatin1()))}};
         QTest::ignoreMessage(QtWarningMsg, "Decoded data is not a JSON object.");
         QVERIFY(JxFontModel::parsePageReply(QJsonDocument(arrayCipher).toJson()).isEmpty());
@@ -314,8 +324,8 @@ private slots:
     void thumbnailsFollowTheFileHost()
     {
         const QString url = QStringLiteral("https://files.example.test/a/b.png");
-        const auto list = JxFontModel::parsePageReply(
-            pageEnvelope({QJsonObject{{"id", "1"}, {"wrapLineThumbnailFileUrl", url}}}));
+        const auto list =
+            JxFontModel::parsePageReply(pageEnvelope({QJsonObject{{"id", "1"}, {"wrapLineThumbnailFileUrl", url}}}));
         QCOMPARE(list.at(0).wrapLineThumbnailFileUrl, Common::Instance()->replaceHost(url));
     }
 
@@ -355,8 +365,8 @@ private slots:
         QCOMPARE(QJsonDocument::fromJson(recorded.at(0).body).object(),
                  (QJsonObject{{"materialId", "42"}, {"materialType", 2}}));
         QCOMPARE(recorded.at(0).header("token"), QByteArray("account-token"));
-        QCOMPARE(recorded.at(0).header("request_code"),
-                 collect ? QByteArray("HTTP_REQUEST_MATERIAL_COLLECT") : QByteArray("HTTP_REQUEST_MATERIAL_REMOVEFROM"));
+        QCOMPARE(recorded.at(0).header("request_code"), collect ? QByteArray("HTTP_REQUEST_MATERIAL_COLLECT")
+                                                                : QByteArray("HTTP_REQUEST_MATERIAL_REMOVEFROM"));
     }
 
 private:

@@ -46,13 +46,16 @@ private slots:
     {
         FontTaskPool pool(1);
         QStringList launched;
-        QThread* first = pool.submit(new QObject, [&launched] { launched << "first"; }, 1);
+        QThread* first = pool.submit(
+            new QObject, [&launched] { launched << "first"; }, 1);
         QPointer<QObject> olderLoad = new QObject;
-        pool.submit(olderLoad, [&launched] { launched << "older"; }, 1);
+        pool.submit(
+            olderLoad, [&launched] { launched << "older"; }, 1);
         QPointer<QObject> untagged = new QObject;
         QThread* kept = pool.submit(untagged, [&launched] { launched << "untagged"; });
         QPointer<QObject> currentLoad = new QObject;
-        QThread* current = pool.submit(currentLoad, [&launched] { launched << "current"; }, 2);
+        QThread* current = pool.submit(
+            currentLoad, [&launched] { launched << "current"; }, 2);
         pool.dropPendingBefore(2);
         QVERIFY(olderLoad.isNull());
         QVERIFY(!untagged.isNull());

@@ -39,15 +39,14 @@ struct Report {
     bool ended() const
     {
         return events.contains("loadFontSuccess") || events.contains("loadFontFail")
-            || events.contains("sig_fontRequestError") || events.contains("sig_hideLoading");
+               || events.contains("sig_fontRequestError") || events.contains("sig_hideLoading");
     }
 };
 
 // Moves the task to a new thread, records its signals and starts the slot.
 class TaskRunner : public QObject {
 public:
-    explicit TaskRunner(JxLoadFontTask* task)
-        : m_task(task)
+    explicit TaskRunner(JxLoadFontTask* task) : m_task(task)
     {
         connect(task, &JxLoadFontTask::sig_fontData, this,
                 [this](int id, QString json, QString name, QStringList families, QString style, bool changed) {
@@ -132,8 +131,8 @@ private slots:
     void queryRoadDownloadsStoresEnciphersAndRegisters()
     {
         m_server.route("POST", kQueryPath,
-                       FakeResponse::json(fonttest::envelope(
-                           fonttest::fontRecord("101", "Mono One", kTime, {{"fontBoldStyleFileKey", "fonts/bold.ttf"}}))));
+                       FakeResponse::json(fonttest::envelope(fonttest::fontRecord(
+                           "101", "Mono One", kTime, {{"fontBoldStyleFileKey", "fonts/bold.ttf"}}))));
         m_server.route("GET", "/cos/fonts/bold.ttf", FakeResponse::bytes(m_font));
         auto* task = new JxLoadFontTask;
         task->setLoadFontId("101");
@@ -150,7 +149,8 @@ private slots:
 
         const auto query = m_server.requests("POST", kQueryPath);
         QCOMPARE(query.size(), 1);
-        QCOMPARE(QJsonDocument::fromJson(query.first().body).object().value("fontId").toString(), QStringLiteral("101"));
+        QCOMPARE(QJsonDocument::fromJson(query.first().body).object().value("fontId").toString(),
+                 QStringLiteral("101"));
         QCOMPARE(query.first().header("token"), QByteArray("account-token"));
 
         const QString folder = fontcache::cacheRoot() + "/Mono One";
@@ -166,9 +166,10 @@ private slots:
     {
         Jxen::JxConfigManager::instance()->setDesignToolModel(true);
         fonttest::storeCopy("Mono Two", "102", kTime, {"Regular"}, m_font);
-        m_server.route("POST", kQueryPath,
-                       FakeResponse::json(fonttest::envelope(
-                           fonttest::fontRecord("102", "Mono Two", kTime, {{"fontRegularStyleFileKey", "r.ttf"}}), true)));
+        m_server.route(
+            "POST", kQueryPath,
+            FakeResponse::json(fonttest::envelope(
+                fonttest::fontRecord("102", "Mono Two", kTime, {{"fontRegularStyleFileKey", "r.ttf"}}), true)));
         auto* task = new JxLoadFontTask;
         task->setLoadFontId("102");
         TaskRunner runner(task);
@@ -337,9 +338,10 @@ private slots:
 
     void svgFontIsStoredAsSecondKindAndRegistered()
     {
-        const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\"><defs><font id=\"f\" horiz-adv-x=\"500\">"
-                               "<font-face font-family=\"Fixture Svg\" units-per-em=\"1000\"/>"
-                               "<glyph unicode=\"A\" d=\"M0 0L500 0L250 700Z\"/></font></defs></svg>";
+        const QByteArray svg =
+            "<svg xmlns=\"http://www.w3.org/2000/svg\"><defs><font id=\"f\" horiz-adv-x=\"500\">"
+            "<font-face font-family=\"Fixture Svg\" units-per-em=\"1000\"/>"
+            "<glyph unicode=\"A\" d=\"M0 0L500 0L250 700Z\"/></font></defs></svg>";
         m_server.route("POST", kQueryPath,
                        FakeResponse::json(fonttest::envelope(fonttest::fontRecord(
                            "130", "Svg Kind", kTime, {{"fontRegularStyleFileKey", "fonts/kind.svg"}}))));

@@ -95,8 +95,8 @@ private slots:
     void singleStyleOptionHasNoAllBoxAndCollapses()
     {
         JxFontFilterWidget popup(nullptr);
-        popup.setFilterData({group(KEY_FONT_STYLE_ID_LIST, {{31, "Bold"}}),
-                             group(KEY_CLASSIFICATION_ID_LIST, {{11, "Serif"}})});
+        popup.setFilterData(
+            {group(KEY_FONT_STYLE_ID_LIST, {{31, "Bold"}}), group(KEY_CLASSIFICATION_ID_LIST, {{11, "Serif"}})});
         popup.show();
         QCOMPARE(popup.allBoxOf(popup.styleBoxes().at(0)), nullptr);
         popup.setOnlyExpandStyles();

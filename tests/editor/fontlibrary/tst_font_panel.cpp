@@ -68,7 +68,10 @@ QByteArray pageOf(int first, int count)
     return envelopeOf(QJsonObject{{"list", list}});
 }
 
-QByteArray groupsReply(const QJsonArray& groups) { return envelopeOf(groups); }
+QByteArray groupsReply(const QJsonArray& groups)
+{
+    return envelopeOf(groups);
+}
 
 QJsonArray languageGroup()
 {
@@ -79,9 +82,15 @@ QJsonArray languageGroup()
                                  QJsonObject{{"id", 22}, {"groupId", 2}, {"localClassificationName", "中文简体"}}}}}};
 }
 
-QJsonObject bodyOf(const RecordedRequest& request) { return QJsonDocument::fromJson(request.body).object(); }
+QJsonObject bodyOf(const RecordedRequest& request)
+{
+    return QJsonDocument::fromJson(request.body).object();
+}
 
-QString pageName(JxFontWidget& panel) { return panel.cardStack()->currentWidget()->objectName(); }
+QString pageName(JxFontWidget& panel)
+{
+    return panel.cardStack()->currentWidget()->objectName();
+}
 
 QList<Jxen::JxFontCard*> cardsOf(QGridLayout* grid)
 {
@@ -261,8 +270,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("names");
         QTest::newRow("short") << QStringList{"A", "B", "C"};
-        QTest::newRow("many") << QStringList{"Regular", "Bold", "Italic", "Light", "Medium", "Condensed", "Black",
-                                             "Thin", "Wide", "Heavy"};
+        QTest::newRow("many") << QStringList{"Regular",   "Bold",  "Italic", "Light", "Medium",
+                                             "Condensed", "Black", "Thin",   "Wide",  "Heavy"};
         QTest::newRow("long names") << QStringList{"Extra condensed", "Semi expanded", "Ultra expanded", "Hairline"};
     }
 
@@ -322,8 +331,7 @@ private slots:
         panel.styleTagButtons().at(1)->click();
         QCOMPARE(JxFontWidget::m_styleIds, QSet<int>{8});
         QTRY_COMPARE(m_server.requests("POST", kPagePath).size(), 1);
-        QCOMPARE(bodyOf(m_server.requests("POST", kPagePath).at(0)).value("fontStyleIdList").toArray(),
-                 QJsonArray{8});
+        QCOMPARE(bodyOf(m_server.requests("POST", kPagePath).at(0)).value("fontStyleIdList").toArray(), QJsonArray{8});
         QCOMPARE(bodyOf(m_server.requests("POST", kPagePath).at(0)).value("pageNum").toInt(), 1);
         QTRY_VERIFY(!panel.loadingOverlay());
         panel.styleTagButtons().at(1)->click();
@@ -474,7 +482,8 @@ private slots:
         QVERIFY(!m_server.requests("POST", "/materialBookmark/collect").isEmpty());
         QCOMPARE(card->isFontSelectedReal(), !fail);
         QCOMPARE(card->isFontCollected(), !fail);
-        QCOMPARE(panel.toast()->textLabel()->text(), fail ? QString("cut_FavoritesFailed") : QString("cut_FavoritesSuccess"));
+        QCOMPARE(panel.toast()->textLabel()->text(),
+                 fail ? QString("cut_FavoritesFailed") : QString("cut_FavoritesSuccess"));
         // All tab: the mark event went out before the request.
         QCOMPARE(trackedEvents().size(), 1);
         QVERIFY(trackedEvents().at(0).startsWith("PCResourceMark:"));
@@ -614,13 +623,13 @@ private slots:
         QCOMPARE(events.size(), 2);
         QVERIFY(events.at(0).startsWith("PCAddToCanvas:"));
         QVERIFY(events.at(1).startsWith("PCResourceClick:"));
-        const QJsonObject properties =
-            QJsonDocument::fromJson(events.at(1).section(':', 1).toUtf8()).object();
+        const QJsonObject properties = QJsonDocument::fromJson(events.at(1).section(':', 1).toUtf8()).object();
         bool registered = false;
         for (const std::string& call : testsupport::TrackRecorder::calls())
-            registered = registered || (call.rfind("registerCommonProperties:", 0) == 0
-                                        && call.find("dorpc00003") != std::string::npos
-                                        && call.find("canvas") != std::string::npos);
+            registered =
+                registered
+                || (call.rfind("registerCommonProperties:", 0) == 0 && call.find("dorpc00003") != std::string::npos
+                    && call.find("canvas") != std::string::npos);
         QVERIFY(registered);
         QCOMPARE(properties.value("position").toInt(), 11);
         QCOMPARE(properties.value("resource_id").toString(), QString("11"));
@@ -695,7 +704,7 @@ private slots:
         QTest::qWait(0);
         QVERIFY(picture(cards.at(2)).isNull());
         QVERIFY(!picture(cards.at(1)).isNull());  // the empty-preview picture
-        QCOMPARE(m_server.requestCount(), 2);  // nothing asked for the file address
+        QCOMPARE(m_server.requestCount(), 2);     // nothing asked for the file address
         delete &panel;
     }
 
@@ -714,8 +723,7 @@ private slots:
         const QDate today = QDate::currentDate();
         QList<JxFontModel::FontMaterialInfo> list{recent("a", today.addDays(-90).toString("yyyy-MM-dd")),
                                                   recent("b", today.addDays(-91).toString("yyyy-MM-dd")),
-                                                  recent("c", ""),
-                                                  recent("d", "2024-13-45"),
+                                                  recent("c", ""), recent("d", "2024-13-45"),
                                                   recent("e", today.addDays(5).toString("yyyy-MM-dd"))};
         JxFontWidget::removeOldEntries(list, today);
         QStringList ids;
@@ -784,11 +792,16 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("cardTime");
         QTest::addColumn<bool>("asksServer");
-        QTest::newRow("equal") << "2024-05-01 10-00-00" << "2024-05-01 10:00:00" << false;
-        QTest::newRow("stored later") << "2024-05-01 10-00-05" << "2024-05-01 10:00:00" << false;
-        QTest::newRow("stored earlier") << "2024-05-01 09-59-59" << "2024-05-01 10:00:00" << true;
-        QTest::newRow("card time empty") << "2024-05-01 10-00-00" << "" << false;
-        QTest::newRow("stored with colons") << "2024-05-01 10:00:00" << "2024-05-01 10:00:00" << true;
+        QTest::newRow("equal") << "2024-05-01 10-00-00"
+                               << "2024-05-01 10:00:00" << false;
+        QTest::newRow("stored later") << "2024-05-01 10-00-05"
+                                      << "2024-05-01 10:00:00" << false;
+        QTest::newRow("stored earlier") << "2024-05-01 09-59-59"
+                                        << "2024-05-01 10:00:00" << true;
+        QTest::newRow("card time empty") << "2024-05-01 10-00-00"
+                                         << "" << false;
+        QTest::newRow("stored with colons") << "2024-05-01 10:00:00"
+                                            << "2024-05-01 10:00:00" << true;
     }
 
     void cardDecisionUsesACurrentCacheWithoutRequest()
@@ -826,9 +839,11 @@ private slots:
         QTest::newRow("ok false") << envelopeOf(fonttest::fontRecord("9", "Nine", "2024-05-01 10:00:00", {}), false)
                                   << "Nine";
         QTest::newRow("not an object") << QByteArray("[1]") << "Nine";
-        QTest::newRow("empty name") << envelopeOf(fonttest::fontRecord("9", "", "t", {{"fontRegularStyleFileKey", "k"}}))
+        QTest::newRow("empty name") << envelopeOf(
+            fonttest::fontRecord("9", "", "t", {{"fontRegularStyleFileKey", "k"}}))
                                     << "";
-        QTest::newRow("separator") << envelopeOf(fonttest::fontRecord("9", "../evil", "t", {{"fontRegularStyleFileKey", "k"}}))
+        QTest::newRow("separator") << envelopeOf(
+            fonttest::fontRecord("9", "../evil", "t", {{"fontRegularStyleFileKey", "k"}}))
                                    << "../evil";
         QTest::newRow("dot dot") << envelopeOf(fonttest::fontRecord("9", "..", "t", {{"fontRegularStyleFileKey", "k"}}))
                                  << "..";
@@ -843,7 +858,8 @@ private slots:
         QSignalSpy finished(&panel, &JxFontWidget::finishRequest);
         QSignalSpy fonts(&panel, &JxFontWidget::sig_fontData);
         QSignalSpy network(&panel, &JxFontWidget::networkError);
-        const QStringList before = QDir(fontcache::cacheRoot() + "/..").entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QStringList before =
+            QDir(fontcache::cacheRoot() + "/..").entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         panel.queryFontFileByFontId("9");
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(fonts.count(), 0);
@@ -865,13 +881,13 @@ private slots:
         QTest::addColumn<bool>("encrypt");
         QTest::addColumn<bool>("bytes");
         QTest::addColumn<QString>("style");
-        QTest::newRow("bold only, enciphered") << KeyMap{{"fontBoldStyleFileKey", "fonts/b.ttf"}}
-                                               << true << true << "Bold";
+        QTest::newRow("bold only, enciphered")
+            << KeyMap{{"fontBoldStyleFileKey", "fonts/b.ttf"}} << true << true << "Bold";
         QTest::newRow("one key for regular and bold")
-            << KeyMap{{"fontRegularStyleFileKey", "fonts/r.ttf"}, {"fontBoldStyleFileKey", "fonts/r.ttf"}}
-            << false << true << "Bold";
-        QTest::newRow("download gives nothing") << KeyMap{{"fontRegularStyleFileKey", "fonts/gone.ttf"}}
-                                                << false << false << "Regular";
+            << KeyMap{{"fontRegularStyleFileKey", "fonts/r.ttf"}, {"fontBoldStyleFileKey", "fonts/r.ttf"}} << false
+            << true << "Bold";
+        QTest::newRow("download gives nothing")
+            << KeyMap{{"fontRegularStyleFileKey", "fonts/gone.ttf"}} << false << false << "Regular";
         QTest::newRow("no key at all") << KeyMap{} << false << false << "";
     }
 
@@ -918,13 +934,16 @@ private slots:
         QTest::addColumn<QString>("server");
         QTest::addColumn<bool>("download");
         QTest::addColumn<QString>("writtenBack");
-        QTest::newRow("equal") << "2024-05-01 10:00:00" << "2024-05-01 10:00:00" << false << "2024:05:01 10:00:00";
-        QTest::newRow("dashes equal colons") << "2024-05-01 10-00-00" << "2024-05-01 10:00:00" << false
-                                             << "2024:05:01 10:00:00";
-        QTest::newRow("one second later") << "2024-05-01 10:00:00" << "2024-05-01 10:00:01" << true
-                                          << "2024:05:01 10:00:01";
-        QTest::newRow("server unparsable") << "2024-05-01 10:00:00" << "soon" << false << "soon";
-        QTest::newRow("stored unparsable") << "never" << "2024-05-01 10:00:00" << false << "2024:05:01 10:00:00";
+        QTest::newRow("equal") << "2024-05-01 10:00:00"
+                               << "2024-05-01 10:00:00" << false << "2024:05:01 10:00:00";
+        QTest::newRow("dashes equal colons") << "2024-05-01 10-00-00"
+                                             << "2024-05-01 10:00:00" << false << "2024:05:01 10:00:00";
+        QTest::newRow("one second later") << "2024-05-01 10:00:00"
+                                          << "2024-05-01 10:00:01" << true << "2024:05:01 10:00:01";
+        QTest::newRow("server unparsable") << "2024-05-01 10:00:00"
+                                           << "soon" << false << "soon";
+        QTest::newRow("stored unparsable") << "never"
+                                           << "2024-05-01 10:00:00" << false << "2024:05:01 10:00:00";
     }
 
     void cacheCheckTimes()

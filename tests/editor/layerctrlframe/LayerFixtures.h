@@ -17,7 +17,8 @@
 
 namespace layerfixtures {
 
-inline STRUCT_ELEMENT_DATA rectRecord(const QString& id, const QRectF& r, const QString& fill = QStringLiteral("#FF0000"),
+inline STRUCT_ELEMENT_DATA rectRecord(const QString& id, const QRectF& r,
+                                      const QString& fill = QStringLiteral("#FF0000"),
                                       const QString& ctype = QStringLiteral("_ct_jc"), int index = 0)
 {
     STRUCT_ELEMENT_DATA d;
@@ -117,8 +118,7 @@ inline STRUCT_BASE_PLATE_DATA mat(const QString& type, double w, double h, const
 }
 
 // Machine family, mats and paper of a test (installed while it lives).
-class FixtureSource : public CSVGComplianceSource
-{
+class FixtureSource : public CSVGComplianceSource {
 public:
     int family = 0;  // 7, 8, 9 or 0
     QList<STRUCT_BASE_PLATE_DATA> mats;

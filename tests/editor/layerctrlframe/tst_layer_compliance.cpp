@@ -22,8 +22,7 @@ namespace {
 constexpr double kCm = 28.35;
 
 // The English texts of the row's context, read from the translation source.
-class EnglishRowTexts : public QTranslator
-{
+class EnglishRowTexts : public QTranslator {
 public:
     EnglishRowTexts()
     {
@@ -64,8 +63,7 @@ STRUCT_ELEMENT_DATA cmRect(const QString& id, double w, double h, const QString&
 
 // A row holding a record, with or without a panel (the fill and pen rules
 // read the panel's element list).
-struct RowOf
-{
+struct RowOf {
     QWidget page;
     LayerCtrlFrameItem row{&page, nullptr, 0};
     explicit RowOf(const STRUCT_ELEMENT_DATA& record, LayerCtrlFrame* owner = nullptr)
@@ -78,8 +76,7 @@ struct RowOf
 
 }  // namespace
 
-class tst_layer_compliance : public QObject
-{
+class tst_layer_compliance : public QObject {
     Q_OBJECT
 
 private:
@@ -117,18 +114,30 @@ private slots:
         QTest::addColumn<QString>("visibility");
         QTest::addColumn<int>("mergeType");
         QTest::addColumn<bool>("compliant");
-        QTest::newRow("K8 ripple") << 8 << "_ct_bw" << "" << -1 << false;
-        QTest::newRow("K9 perforate") << 9 << "_ct_ck" << "" << -1 << false;
-        QTest::newRow("K9 recessed") << 9 << "_ct_ax" << "" << -1 << false;
-        QTest::newRow("K9 engrave") << 9 << "_ct_dk" << "" << -1 << false;
-        QTest::newRow("K9 scoring") << 9 << "_ct_kh" << "" << -1 << true;
-        QTest::newRow("K9 base cut") << 9 << "_ct_jc" << "" << -1 << true;
-        QTest::newRow("K7 scoring") << 7 << "_ct_kh" << "" << -1 << false;
-        QTest::newRow("K7 foil") << 7 << "_ct_bzy" << "" << -1 << false;
-        QTest::newRow("K7 ripple") << 7 << "_ct_bw" << "" << -1 << true;
-        QTest::newRow("no family") << 0 << "_ct_bw" << "" << -1 << true;
-        QTest::newRow("hidden ripple on K9") << 9 << "_ct_bw" << "hidden" << -1 << true;
-        QTest::newRow("flattened merge on K9") << 9 << "_ct_bw" << "" << int(MERGE_FLATTEN) << true;
+        QTest::newRow("K8 ripple") << 8 << "_ct_bw"
+                                   << "" << -1 << false;
+        QTest::newRow("K9 perforate") << 9 << "_ct_ck"
+                                      << "" << -1 << false;
+        QTest::newRow("K9 recessed") << 9 << "_ct_ax"
+                                     << "" << -1 << false;
+        QTest::newRow("K9 engrave") << 9 << "_ct_dk"
+                                    << "" << -1 << false;
+        QTest::newRow("K9 scoring") << 9 << "_ct_kh"
+                                    << "" << -1 << true;
+        QTest::newRow("K9 base cut") << 9 << "_ct_jc"
+                                     << "" << -1 << true;
+        QTest::newRow("K7 scoring") << 7 << "_ct_kh"
+                                    << "" << -1 << false;
+        QTest::newRow("K7 foil") << 7 << "_ct_bzy"
+                                 << "" << -1 << false;
+        QTest::newRow("K7 ripple") << 7 << "_ct_bw"
+                                   << "" << -1 << true;
+        QTest::newRow("no family") << 0 << "_ct_bw"
+                                   << "" << -1 << true;
+        QTest::newRow("hidden ripple on K9") << 9 << "_ct_bw"
+                                             << "hidden" << -1 << true;
+        QTest::newRow("flattened merge on K9") << 9 << "_ct_bw"
+                                               << "" << int(MERGE_FLATTEN) << true;
     }
 
     void cutTypes()
@@ -201,8 +210,7 @@ private slots:
         // either mat side, upright it fits after the quarter turn.
         STRUCT_ELEMENT_DATA slim = cmRect("s", 45, 10);
         QTransform diagonal;
-        diagonal.translate(slim.center.x(), slim.center.y()).rotate(45).translate(-slim.center.x(),
-                                                                                  -slim.center.y());
+        diagonal.translate(slim.center.x(), slim.center.y()).rotate(45).translate(-slim.center.x(), -slim.center.y());
         slim.path = diagonal.map(slim.path);
         slim.rotate = 45;
         QCOMPARE(RowOf(slim).row.IsComplianceSize(), QStringLiteral("_ct_jc"));  // 45 long, upright
@@ -244,7 +252,8 @@ private slots:
         const STRUCT_ELEMENT_DATA pen = cmRect("p", 25, 25, "_ct_hb");
         panel.addSvgRootElement({pen, cmRect("e", 1, 1, "_ct_yw")}, L"root", {});
         QCOMPARE(RowOf(pen, &panel).row.IsComplianceSize(), QString());
-        STRUCT_ELEMENT_DATA both = mergeRecord("b", MERGE_ATTACH, {cmRect("x", 1, 1, "_ct_yw"), cmRect("y", 1, 1, "_ct_bw")});
+        STRUCT_ELEMENT_DATA both =
+            mergeRecord("b", MERGE_ATTACH, {cmRect("x", 1, 1, "_ct_yw"), cmRect("y", 1, 1, "_ct_bw")});
         panel.addSvgRootElement({pen, both}, L"root", {});
         QCOMPARE(RowOf(pen, &panel).row.IsComplianceSize(), QStringLiteral("_ct_hb"));
     }
@@ -324,10 +333,10 @@ private slots:
         Common::Instance()->setMetric(false);
         QCOMPARE(warn.count(), 1);
         const double factor = inch ? 0.39375 : 1.0;
-        const QString limit = QStringLiteral("%1 * %2 %3")
-                                  .arg(Common::formatDouble(allowedWidth * factor, 2),
-                                       Common::formatDouble(allowedHeight * factor, 2),
-                                       inch ? QStringLiteral("Inch") : QStringLiteral("cm"));
+        const QString limit =
+            QStringLiteral("%1 * %2 %3")
+                .arg(Common::formatDouble(allowedWidth * factor, 2), Common::formatDouble(allowedHeight * factor, 2),
+                     inch ? QStringLiteral("Inch") : QStringLiteral("cm"));
         QCOMPARE(warn.first().at(1).toString(), QStringLiteral("Oversize"));
         QCOMPARE(warn.first().at(2).toString(), QStringLiteral("Please adjust the graphic(s) to ") + limit);
         QCOMPARE(warn.first().at(3).toInt(), type);

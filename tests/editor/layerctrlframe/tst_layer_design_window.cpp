@@ -28,8 +28,7 @@ QString attrOf(CSVGDocument* doc, const wchar_t* id, const wchar_t* name)
     return e ? QString::fromStdWString(e->getAttribute(name)) : QStringLiteral("<none>");
 }
 
-struct Window
-{
+struct Window {
     View_MainWindow window{nullptr, nullptr};
     LayerCtrlFrame* panel = nullptr;
     CSVGDocument* doc = nullptr;
@@ -61,8 +60,7 @@ struct Window
 
 }  // namespace
 
-class tst_layer_design_window : public QObject
-{
+class tst_layer_design_window : public QObject {
     Q_OBJECT
 
 private slots:
@@ -90,8 +88,7 @@ private slots:
         QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         QCOMPARE(w.doc->GetSelectElements().size(), 1);
-        QCOMPARE(QString::fromStdWString(w.doc->GetSelectElements().first()->getAttribute(L"id")),
-                 QStringLiteral("b"));
+        QCOMPARE(QString::fromStdWString(w.doc->GetSelectElements().first()->getAttribute(L"id")), QStringLiteral("b"));
 
         // The eye hides it.
         w.panel->layerRow(QStringLiteral("a"))->slot_visibleClicked();

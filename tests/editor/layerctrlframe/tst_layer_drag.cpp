@@ -27,8 +27,7 @@ STRUCT_ELEMENT_DATA r(const QString& id, const QString& fill = QStringLiteral("#
 
 // Layer page [F, F_child, G, g1, U, u2, u1, R, L]: a flatten merge, a group,
 // a unify merge, a closed rectangle and an open line.
-struct LayerDesign
-{
+struct LayerDesign {
     LayerCtrlFrame panel;
     LayerDesign()
     {
@@ -49,8 +48,7 @@ QString markOf(LayerCtrlFrameItem* row)
 
 }  // namespace
 
-class tst_layer_drag : public QObject
-{
+class tst_layer_drag : public QObject {
     Q_OBJECT
 
 private slots:
@@ -66,13 +64,34 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("mark");
         QTest::addColumn<QString>("appended");  // "fromParent,toParent,from,to" or empty
-        QTest::newRow("group onto its own child") << "G" << "g1" << "red" << "";
-        QTest::newRow("line into a unify merge") << "L" << "u1" << "red" << "";
-        QTest::newRow("closed shape into a unify merge") << "R" << "u1" << "black" << "root,U,R,u1";
-        QTest::newRow("line beside the unify merge itself") << "L" << "U" << "black" << "root,root,L,U";
-        QTest::newRow("onto the companion row") << "R" << "F_child" << "red" << "";
-        QTest::newRow("onto itself") << "R" << "R" << "black" << "root,root,R,R";
-        QTest::newRow("child out to the top") << "g1" << "R" << "black" << "G,root,g1,R";
+        QTest::newRow("group onto its own child") << "G"
+                                                  << "g1"
+                                                  << "red"
+                                                  << "";
+        QTest::newRow("line into a unify merge") << "L"
+                                                 << "u1"
+                                                 << "red"
+                                                 << "";
+        QTest::newRow("closed shape into a unify merge") << "R"
+                                                         << "u1"
+                                                         << "black"
+                                                         << "root,U,R,u1";
+        QTest::newRow("line beside the unify merge itself") << "L"
+                                                            << "U"
+                                                            << "black"
+                                                            << "root,root,L,U";
+        QTest::newRow("onto the companion row") << "R"
+                                                << "F_child"
+                                                << "red"
+                                                << "";
+        QTest::newRow("onto itself") << "R"
+                                     << "R"
+                                     << "black"
+                                     << "root,root,R,R";
+        QTest::newRow("child out to the top") << "g1"
+                                              << "R"
+                                              << "black"
+                                              << "G,root,g1,R";
     }
 
     void layerDrops()
@@ -122,8 +141,8 @@ private slots:
         move(130, 10);
         move(130, 50);  // below the middle, no sideways move: refused
         QCOMPARE(markOf(last), QStringLiteral("red"));
-        move(82, 50);   // the previous x was 130: no outdent yet
-        move(82, 50);   // 48 to the left of the start: one level out
+        move(82, 50);  // the previous x was 130: no outdent yet
+        move(82, 50);  // 48 to the left of the start: one level out
         QCOMPARE(last->getMoveItemLevel(), 0);
         QCOMPARE(markOf(last), QStringLiteral("black"));
         QDropEvent drop(QPoint(82, 50), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -140,13 +159,20 @@ private slots:
         QTest::addColumn<QString>("mark");
         QTest::addColumn<QString>("update");  // "ids=colour" or empty
         // Colour page: [red header 0, b 1, a 2, green header 3, c 4].
-        QTest::newRow("onto a header") << 2 << 3 << "red" << "";
-        QTest::newRow("within its group") << 2 << 1 << "black" << "";
-        QTest::newRow("header onto its own element") << 0 << 1 << "black" << "";
-        QTest::newRow("onto another group") << 2 << 4 << "black" << "a=#00FF00";
-        QTest::newRow("a header onto another group") << 0 << 4 << "black" << "a,b=#00FF00";
-        QTest::newRow("past the end uses the last row") << 1 << 5 << "none" << "b=#00FF00";
-        QTest::newRow("before the start uses the first row") << 4 << -1 << "none" << "";
+        QTest::newRow("onto a header") << 2 << 3 << "red"
+                                       << "";
+        QTest::newRow("within its group") << 2 << 1 << "black"
+                                          << "";
+        QTest::newRow("header onto its own element") << 0 << 1 << "black"
+                                                     << "";
+        QTest::newRow("onto another group") << 2 << 4 << "black"
+                                            << "a=#00FF00";
+        QTest::newRow("a header onto another group") << 0 << 4 << "black"
+                                                     << "a,b=#00FF00";
+        QTest::newRow("past the end uses the last row") << 1 << 5 << "none"
+                                                        << "b=#00FF00";
+        QTest::newRow("before the start uses the first row") << 4 << -1 << "none"
+                                                             << "";
     }
 
     void colourDrops()
@@ -173,8 +199,8 @@ private slots:
         QStringList ids;
         for (const std::wstring& id : layer.first().at(0).value<QList<std::wstring>>())
             ids << QString::fromStdWString(id);
-        QCOMPARE(ids.join(QLatin1Char(',')) + QLatin1Char('=') +
-                     QString::fromStdWString(layer.first().at(2).value<std::wstring>()),
+        QCOMPARE(ids.join(QLatin1Char(',')) + QLatin1Char('=')
+                     + QString::fromStdWString(layer.first().at(2).value<std::wstring>()),
                  update);
         QCOMPARE(layer.first().at(1).value<std::wstring>(), std::wstring(L"fill"));
         QCOMPARE(layer.first().at(3).toBool(), true);

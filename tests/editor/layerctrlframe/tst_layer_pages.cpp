@@ -38,8 +38,7 @@ QStringList colourPage(const LayerCtrlFrame& panel)
 
 }  // namespace
 
-class tst_layer_pages : public QObject
-{
+class tst_layer_pages : public QObject {
     Q_OBJECT
 
 private slots:
@@ -88,8 +87,8 @@ private slots:
         LayerCtrlFrame panel;
         STRUCT_ELEMENT_DATA weld = mergeRecord("w", MERGE_WELD, {r("w1"), r("w2")});
         weld.attrs.insert(QStringLiteral("fill"), QStringLiteral("#00FF00"));
-        panel.addSvgRootElement({textRecord("t", QString()), groupRecord("empty", {}), weld, r("d"), r("d")},
-                                L"root", {});
+        panel.addSvgRootElement({textRecord("t", QString()), groupRecord("empty", {}), weld, r("d"), r("d")}, L"root",
+                                {});
         QCOMPARE(pageIds(panel, 0), (QStringList{"d", "d", "w", "empty"}));
         QCOMPARE(panel.layerRows(QStringLiteral("d")).size(), 2);
         QCOMPARE(panel.layerRow(QStringLiteral("empty"))->getChildNodeCount(), 0);
@@ -121,11 +120,11 @@ private slots:
         LayerCtrlFrame panel;
         STRUCT_ELEMENT_DATA svgText = textRecord("svgtext", QStringLiteral("s"));
         svgText.svgFont = true;
-        panel.addSvgRootElement({r("a", "#ff0000", 1), r("b", "#FF0000", 2), r("c", "#ff0000", 3),
-                                 r("n", "none", 4), r("pen", "#00FF00", 5, "_ct_hb"), r("pc", "#00FF00", 6, "_ct_pc"),
-                                 r("ck", "#00FF00", 7, "_ct_ck"), r("bw", "#00FF00", 8, "_ct_bw"), svgText,
-                                 textRecord("plain", QStringLiteral("p"))},
-                                L"root", {});
+        panel.addSvgRootElement(
+            {r("a", "#ff0000", 1), r("b", "#FF0000", 2), r("c", "#ff0000", 3), r("n", "none", 4),
+             r("pen", "#00FF00", 5, "_ct_hb"), r("pc", "#00FF00", 6, "_ct_pc"), r("ck", "#00FF00", 7, "_ct_ck"),
+             r("bw", "#00FF00", 8, "_ct_bw"), svgText, textRecord("plain", QStringLiteral("p"))},
+            L"root", {});
         QCOMPARE(colourPage(panel), (QStringList{"#FF0000: plain c b a", "#FFFFFF: n", "#00FF00: bw"}));
         const QList<LayerCtrlFrameItem*> red = panel.colourGroups().value(QStringLiteral("#FF0000"));
         QStringList listOrder;

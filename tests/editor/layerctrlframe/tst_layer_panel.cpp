@@ -41,8 +41,7 @@ QString words(const QSignalSpy& spy)
 
 }  // namespace
 
-class tst_layer_panel : public QObject
-{
+class tst_layer_panel : public QObject {
     Q_OBJECT
 
 private slots:
@@ -57,8 +56,8 @@ private slots:
         QCOMPARE(form.colorSyncPb->text(), QStringLiteral("cut_colorSync"));
         QCOMPARE(form.label->text(), QStringLiteral("cut_LongPressAndDrag"));
         QCOMPARE(form.frame_3->height(), 50);
-        for (const char* key : {"undo", "redo", "group", "ungroup", "copyPaste", "delete", "slice", "merge",
-                                "attach", "flat"}) {
+        for (const char* key :
+             {"undo", "redo", "group", "ungroup", "copyPaste", "delete", "slice", "merge", "attach", "flat"}) {
             JxPushButton* button = panel.toolButton(QLatin1String(key));
             QVERIFY2(button, key);
             QVERIFY2(!button->isEnabled(), key);
@@ -79,8 +78,16 @@ private slots:
     void buttonsSendTheirWords()
     {
         LayerCtrlFrame panel;
-        panel.updateTool({{"undo", true}, {"redo", true}, {"copy", true}, {"delete", true}, {"slice", true},
-                          {"group", true}, {"attach", false}, {"unattach", true}, {"flat", true}, {"unflat", false}});
+        panel.updateTool({{"undo", true},
+                          {"redo", true},
+                          {"copy", true},
+                          {"delete", true},
+                          {"slice", true},
+                          {"group", true},
+                          {"attach", false},
+                          {"unattach", true},
+                          {"flat", true},
+                          {"unflat", false}});
         QSignalSpy spy(&panel, &LayerCtrlFrame::sig_mergeType);
         for (const char* key : {"delete", "copyPaste", "undo", "redo", "slice", "attach", "flat"})
             emit panel.toolButton(QLatin1String(key))->clicked(false);
@@ -152,12 +159,14 @@ private slots:
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("icon");
-        QTest::newRow("attach") << Report{{"attach", true}, {"unattach", false}} << true << "attach" << "attach.png";
+        QTest::newRow("attach") << Report{{"attach", true}, {"unattach", false}} << true << "attach"
+                                << "attach.png";
         QTest::newRow("separate") << Report{{"attach", false}, {"unattach", true}} << true << "unattach"
                                   << "unattach.png";
         QTest::newRow("neither") << Report{{"attach", false}, {"unattach", false}} << false << "attach"
                                  << "attach_disable.png";
-        QTest::newRow("one key only leaves it") << Report{{"attach", true}} << false << "attach" << "attach.png";
+        QTest::newRow("one key only leaves it") << Report{{"attach", true}} << false << "attach"
+                                                << "attach.png";
     }
 
     void updateToolAttachFlatten()
@@ -192,23 +201,29 @@ private slots:
         QTest::addColumn<bool>("undoShown");
         QTest::addColumn<bool>("weldEnabled");
         QTest::addColumn<bool>("subEnabled");
-        QTest::newRow("before any report") << Report() << "cut_UndoDifferrnce" << "merge_undo" << true << true
-                                           << true;
-        QTest::newRow("unify") << Report{{"merge", true}, {"merge_undo", true}, {"merge_undo_type", 2},
-                                         {"weld", true}, {"sub", false}}
-                               << "cut_UndoUnification" << "merge_undo_unified" << true << true << false;
+        QTest::newRow("before any report") << Report() << "cut_UndoDifferrnce"
+                                           << "merge_undo" << true << true << true;
+        QTest::newRow("unify")
+            << Report{{"merge", true}, {"merge_undo", true}, {"merge_undo_type", 2}, {"weld", true}, {"sub", false}}
+            << "cut_UndoUnification"
+            << "merge_undo_unified" << true << true << false;
         QTest::newRow("subtract") << Report{{"merge", true}, {"merge_undo", true}, {"merge_undo_type", 3}}
-                                  << "cut_UndoSub" << "merge_undo_sub" << true << false << false;
+                                  << "cut_UndoSub"
+                                  << "merge_undo_sub" << true << false << false;
         QTest::newRow("intersect") << Report{{"merge", true}, {"merge_undo", true}, {"merge_undo_type", 4}}
-                                   << "cut_UndoIntersect" << "merge_undo_intersect" << true << false << false;
+                                   << "cut_UndoIntersect"
+                                   << "merge_undo_intersect" << true << false << false;
         QTest::newRow("difference") << Report{{"merge", true}, {"merge_undo", true}, {"merge_undo_type", 5}}
-                                    << "cut_UndoDifferrnce" << "merge_undo_difference" << true << false << false;
+                                    << "cut_UndoDifferrnce"
+                                    << "merge_undo_difference" << true << false << false;
         QTest::newRow("other type") << Report{{"merge", true}, {"merge_undo", true}, {"merge_undo_type", 1}}
-                                    << "cut_UndoMultiple" << "merge_undo_other" << true << false << false;
+                                    << "cut_UndoMultiple"
+                                    << "merge_undo_other" << true << false << false;
         QTest::newRow("no type") << Report{{"merge", true}, {"merge_undo", true}} << "cut_UndoMultiple"
                                  << "merge_undo_other" << true << false << false;
         QTest::newRow("undo hidden") << Report{{"merge", true}, {"merge_undo", false}, {"weld", true}}
-                                     << "cut_UndoDifferrnce" << "merge_undo" << false << true << false;
+                                     << "cut_UndoDifferrnce"
+                                     << "merge_undo" << false << true << false;
     }
 
     void updateToolMergeEntries()
@@ -273,8 +288,8 @@ private slots:
             if (shortcut->parent() == &panel)
                 byKeys.insert(shortcut->key().toString(QKeySequence::PortableText), shortcut);
         }
-        QCOMPARE(byKeys.keys(), (QStringList{"Ctrl++", "Ctrl+-", "Ctrl+0", "Ctrl+Shift+G", "Ctrl+Shift+[",
-                                             "Ctrl+Shift+]"}));
+        QCOMPARE(byKeys.keys(),
+                 (QStringList{"Ctrl++", "Ctrl+-", "Ctrl+0", "Ctrl+Shift+G", "Ctrl+Shift+[", "Ctrl+Shift+]"}));
         for (const char* keys : {"Ctrl++", "Ctrl+-", "Ctrl+Shift+]", "Ctrl+Shift+[", "Ctrl+0", "Ctrl+Shift+G"})
             emit byKeys.value(QLatin1String(keys))->activated();
         // Ungroup says nothing while its button is disabled.

@@ -24,8 +24,7 @@ using namespace layerfixtures;
 namespace {
 
 // A layers-page row tree under one page widget: g(a, inner(b)).
-struct Tree
-{
+struct Tree {
     QWidget page;
     LayerCtrlFrameItem* g = nullptr;
     LayerCtrlFrameItem* a = nullptr;
@@ -73,8 +72,7 @@ QMimeData* layerMime(int index, int startX)
 
 }  // namespace
 
-class tst_layer_rows : public QObject
-{
+class tst_layer_rows : public QObject {
     Q_OBJECT
 
 private slots:
@@ -109,9 +107,15 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("reported");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("unchanged") << "Heart" << "" << "Heart";
-        QTest::newRow("renamed") << "Star" << "Star" << "Star";
-        QTest::newRow("emptied") << "" << "" << "";
+        QTest::newRow("unchanged") << "Heart"
+                                   << ""
+                                   << "Heart";
+        QTest::newRow("renamed") << "Star"
+                                 << "Star"
+                                 << "Star";
+        QTest::newRow("emptied") << ""
+                                 << ""
+                                 << "";
     }
 
     void label_renameRows()
@@ -382,27 +386,67 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("value");
         const int ctrl = int(Qt::ControlModifier);
-        QTest::newRow("space") << int(Qt::Key_Space) << 0 << " " << "inputText" << " ";
-        QTest::newRow("space without text") << int(Qt::Key_Space) << 0 << "" << "" << "";
-        QTest::newRow("ctrl d") << int(Qt::Key_D) << ctrl << "" << "copyPaste" << "";
-        QTest::newRow("ctrl g") << int(Qt::Key_G) << ctrl << "" << "group" << "";
-        QTest::newRow("g") << int(Qt::Key_G) << 0 << "g" << "inputText" << "g";
-        QTest::newRow("backspace") << int(Qt::Key_Backspace) << 0 << "" << "backspace" << "";
-        QTest::newRow("delete") << int(Qt::Key_Delete) << 0 << "" << "delete" << "";
-        QTest::newRow("undo") << int(Qt::Key_Z) << ctrl << "" << "undo" << "";
-        QTest::newRow("select all") << int(Qt::Key_A) << ctrl << "" << "selectAll" << "";
-        QTest::newRow("copy") << int(Qt::Key_C) << ctrl << "" << "copy" << "";
-        QTest::newRow("paste") << int(Qt::Key_V) << ctrl << "" << "paste" << "";
-        QTest::newRow("cut") << int(Qt::Key_X) << ctrl << "" << "cut" << "";
-        QTest::newRow("ctrl ]") << int(Qt::Key_BracketRight) << ctrl << "" << "layerUp" << "";
-        QTest::newRow("ctrl [") << int(Qt::Key_BracketLeft) << ctrl << "" << "layerDown" << "";
-        QTest::newRow("ctrl alt ] types") << int(Qt::Key_BracketRight) << int(Qt::ControlModifier | Qt::AltModifier)
-                                          << "]" << "inputText" << "]";
-        QTest::newRow("right") << int(Qt::Key_Right) << 0 << "" << "right" << "";
-        QTest::newRow("left") << int(Qt::Key_Left) << 0 << "" << "left" << "";
-        QTest::newRow("digit") << int(Qt::Key_7) << 0 << "7" << "inputText" << "7";
-        QTest::newRow("tab") << int(Qt::Key_Tab) << 0 << "\t" << "inputText" << "\t";
-        QTest::newRow("function key") << int(Qt::Key_F2) << 0 << "" << "" << "";
+        QTest::newRow("space") << int(Qt::Key_Space) << 0 << " "
+                               << "inputText"
+                               << " ";
+        QTest::newRow("space without text") << int(Qt::Key_Space) << 0 << ""
+                                            << ""
+                                            << "";
+        QTest::newRow("ctrl d") << int(Qt::Key_D) << ctrl << ""
+                                << "copyPaste"
+                                << "";
+        QTest::newRow("ctrl g") << int(Qt::Key_G) << ctrl << ""
+                                << "group"
+                                << "";
+        QTest::newRow("g") << int(Qt::Key_G) << 0 << "g"
+                           << "inputText"
+                           << "g";
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << 0 << ""
+                                   << "backspace"
+                                   << "";
+        QTest::newRow("delete") << int(Qt::Key_Delete) << 0 << ""
+                                << "delete"
+                                << "";
+        QTest::newRow("undo") << int(Qt::Key_Z) << ctrl << ""
+                              << "undo"
+                              << "";
+        QTest::newRow("select all") << int(Qt::Key_A) << ctrl << ""
+                                    << "selectAll"
+                                    << "";
+        QTest::newRow("copy") << int(Qt::Key_C) << ctrl << ""
+                              << "copy"
+                              << "";
+        QTest::newRow("paste") << int(Qt::Key_V) << ctrl << ""
+                               << "paste"
+                               << "";
+        QTest::newRow("cut") << int(Qt::Key_X) << ctrl << ""
+                             << "cut"
+                             << "";
+        QTest::newRow("ctrl ]") << int(Qt::Key_BracketRight) << ctrl << ""
+                                << "layerUp"
+                                << "";
+        QTest::newRow("ctrl [") << int(Qt::Key_BracketLeft) << ctrl << ""
+                                << "layerDown"
+                                << "";
+        QTest::newRow("ctrl alt ] types")
+            << int(Qt::Key_BracketRight) << int(Qt::ControlModifier | Qt::AltModifier) << "]"
+            << "inputText"
+            << "]";
+        QTest::newRow("right") << int(Qt::Key_Right) << 0 << ""
+                               << "right"
+                               << "";
+        QTest::newRow("left") << int(Qt::Key_Left) << 0 << ""
+                              << "left"
+                              << "";
+        QTest::newRow("digit") << int(Qt::Key_7) << 0 << "7"
+                               << "inputText"
+                               << "7";
+        QTest::newRow("tab") << int(Qt::Key_Tab) << 0 << "\t"
+                             << "inputText"
+                             << "\t";
+        QTest::newRow("function key") << int(Qt::Key_F2) << 0 << ""
+                                      << ""
+                                      << "";
     }
 
     void row_keys()
@@ -450,12 +494,14 @@ private slots:
         QTest::addColumn<QString>("child");
         QTest::addColumn<bool>("ctrl");
         QTest::addColumn<bool>("shift");
-        QTest::newRow("plain") << 0 << "false" << 0 << "true" << "child_true" << false << false;
-        QTest::newRow("ctrl on unselected") << 0 << "false" << int(Qt::ControlModifier) << "true" << "child_true"
-                                            << true << false;
-        QTest::newRow("ctrl on selected") << 0 << "true" << int(Qt::ControlModifier) << "false" << "child_false"
-                                          << true << false;
-        QTest::newRow("shift") << 0 << "false" << int(Qt::ShiftModifier) << "true" << "child_true" << false << true;
+        QTest::newRow("plain") << 0 << "false" << 0 << "true"
+                               << "child_true" << false << false;
+        QTest::newRow("ctrl on unselected") << 0 << "false" << int(Qt::ControlModifier) << "true"
+                                            << "child_true" << true << false;
+        QTest::newRow("ctrl on selected") << 0 << "true" << int(Qt::ControlModifier) << "false"
+                                          << "child_false" << true << false;
+        QTest::newRow("shift") << 0 << "false" << int(Qt::ShiftModifier) << "true"
+                               << "child_true" << false << true;
         QTest::newRow("colour ctrl on selected") << 1 << "true" << int(Qt::ControlModifier) << "true"
                                                  << "child_true" << true << false;
     }

@@ -26,8 +26,7 @@ STRUCT_ELEMENT_DATA r(const QString& id, const QString& fill = QStringLiteral("#
 }
 
 // A panel holding g(c1, c2), x and y.
-struct Design
-{
+struct Design {
     LayerCtrlFrame panel;
     Design() { panel.addSvgRootElement({groupRecord("g", {r("c1"), r("c2")}), r("x"), r("y")}, L"root", {}); }
     LayerCtrlFrameItem* row(const char* id) const { return panel.layerRow(QLatin1String(id)); }
@@ -53,8 +52,7 @@ QStringList lastIds(const QSignalSpy& spy)
 
 }  // namespace
 
-class tst_layer_select : public QObject
-{
+class tst_layer_select : public QObject {
     Q_OBJECT
 
 private slots:
@@ -242,8 +240,8 @@ private slots:
         // A row's wheel while pressed reaches the same step.
         LayerCtrlFrameItem* row = panel.layerRow(QStringLiteral("e0"));
         QTest::mousePress(row, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
-        QWheelEvent up(QPointF(5, 5), QPointF(row->mapToGlobal(QPoint(5, 5))), QPoint(), QPoint(0, -120), Qt::LeftButton,
-                       Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent up(QPointF(5, 5), QPointF(row->mapToGlobal(QPoint(5, 5))), QPoint(), QPoint(0, -120),
+                       Qt::LeftButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(row, &up);
         QCOMPARE(bar->value(), bar->maximum() - bar->singleStep());
         QTest::mouseRelease(row, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
@@ -286,8 +284,8 @@ private slots:
         QFETCH(bool, buttonsEnabled);
         QFETCH(QString, expected);
         LayerCtrlFrame panel;
-        panel.updateTool({{"group", buttonsEnabled}, {"copy", buttonsEnabled}, {"undo", buttonsEnabled},
-                          {"redo", buttonsEnabled}});
+        panel.updateTool(
+            {{"group", buttonsEnabled}, {"copy", buttonsEnabled}, {"undo", buttonsEnabled}, {"redo", buttonsEnabled}});
         QSignalSpy words(&panel, &LayerCtrlFrame::sig_mergeType);
         QTest::sendKeyEvent(QTest::Press, &panel, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
         QTest::sendKeyEvent(QTest::Release, &panel, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));

@@ -15,8 +15,8 @@ namespace {
 
 STRUCT_ELEMENT_DATA r(int i, const QString& fill = QStringLiteral("#FF0000"))
 {
-    STRUCT_ELEMENT_DATA d = rectRecord(QStringLiteral("p%1").arg(i), QRectF(i * 3, 0, 20, 10), fill,
-                                       QStringLiteral("_ct_jc"), i);
+    STRUCT_ELEMENT_DATA d =
+        rectRecord(QStringLiteral("p%1").arg(i), QRectF(i * 3, 0, 20, 10), fill, QStringLiteral("_ct_jc"), i);
     return d;
 }
 
@@ -56,8 +56,7 @@ QStringList describe(const LayerCtrlFrame& panel, int page)
 }
 
 // A shown panel of the design window's width.
-struct Panel
-{
+struct Panel {
     explicit Panel(int rowsPerSlice)
     {
         panel.resize(260, 400);
@@ -78,8 +77,7 @@ struct Panel
 
 }  // namespace
 
-class tst_layer_slices : public QObject
-{
+class tst_layer_slices : public QObject {
     Q_OBJECT
 
 private slots:

@@ -34,14 +34,13 @@ QRect paintedBounds(const QImage& image, int floor = 40)
 
 bool near(const QColor& a, const QColor& b, int tolerance = 12)
 {
-    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
-           qAbs(a.blue() - b.blue()) <= tolerance;
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
+           && qAbs(a.blue() - b.blue()) <= tolerance;
 }
 
 }  // namespace
 
-class tst_layer_thumbnails : public QObject
-{
+class tst_layer_thumbnails : public QObject {
     Q_OBJECT
 
 private slots:
@@ -68,9 +67,12 @@ private slots:
         QCOMPARE(picture.size(), QSize(28, 28));
         const QRect bounds = paintedBounds(picture);
         // Antialiased edges may add one pixel on a side.
-        QVERIFY2(qAbs(bounds.left() - painted.left()) <= 1 && qAbs(bounds.right() - painted.right()) <= 1 &&
-                     qAbs(bounds.top() - painted.top()) <= 1 && qAbs(bounds.bottom() - painted.bottom()) <= 1,
-                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(bounds.x()).arg(bounds.y()).arg(bounds.width())
+        QVERIFY2(qAbs(bounds.left() - painted.left()) <= 1 && qAbs(bounds.right() - painted.right()) <= 1
+                     && qAbs(bounds.top() - painted.top()) <= 1 && qAbs(bounds.bottom() - painted.bottom()) <= 1,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(bounds.x())
+                                .arg(bounds.y())
+                                .arg(bounds.width())
                                 .arg(bounds.height())));
         QVERIFY(near(picture.pixelColor(14, 14), QColor(255, 0, 0)));
     }
@@ -142,11 +144,16 @@ private slots:
         QTest::addColumn<int>("mergeType");
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("icon");
-        QTest::newRow("group") << int(SVGNode::G) << -1 << "g" << "group.png";
-        QTest::newRow("distortion") << int(SVGNode::Distort) << -1 << "d" << "distort.svg";
-        QTest::newRow("attach") << int(SVGNode::Merge) << 6 << "m" << "attach.png";
-        QTest::newRow("flatten row") << int(SVGNode::Merge) << 7 << "m" << "flat.png";
-        QTest::newRow("flatten companion") << int(SVGNode::Merge) << 7 << "m_child" << "";
+        QTest::newRow("group") << int(SVGNode::G) << -1 << "g"
+                               << "group.png";
+        QTest::newRow("distortion") << int(SVGNode::Distort) << -1 << "d"
+                                    << "distort.svg";
+        QTest::newRow("attach") << int(SVGNode::Merge) << 6 << "m"
+                                << "attach.png";
+        QTest::newRow("flatten row") << int(SVGNode::Merge) << 7 << "m"
+                                     << "flat.png";
+        QTest::newRow("flatten companion") << int(SVGNode::Merge) << 7 << "m_child"
+                                           << "";
     }
 
     void kindIcons()
@@ -155,9 +162,8 @@ private slots:
         QFETCH(int, mergeType);
         QFETCH(QString, id);
         QFETCH(QString, icon);
-        const STRUCT_ELEMENT_DATA record =
-            groupRecord("m", {rectRecord("a", QRectF(0, 0, 10, 10)), rectRecord("b", QRectF(20, 0, 10, 10))},
-                        nodeType, mergeType);
+        const STRUCT_ELEMENT_DATA record = groupRecord(
+            "m", {rectRecord("a", QRectF(0, 0, 10, 10)), rectRecord("b", QRectF(20, 0, 10, 10))}, nodeType, mergeType);
         const QImage picture = LayerCtrlFrameItem::renderThumbnail(record, id);
         if (icon.isEmpty()) {
             // The companion draws the flattened leaves, side by side.
@@ -179,8 +185,9 @@ private slots:
         row.setItemID(QStringLiteral("r"));
         row.setSVGElementData(record);
         settleThumbnails();
-        QCOMPARE(row.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
-                 LayerCtrlFrameItem::renderThumbnail(record, QStringLiteral("r")).convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(
+            row.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+            LayerCtrlFrameItem::renderThumbnail(record, QStringLiteral("r")).convertToFormat(QImage::Format_ARGB32));
     }
 
     void staleRendersAreDropped()

@@ -27,8 +27,7 @@ STRUCT_ELEMENT_DATA cm(const QString& id, double w, double h, const QString& cty
 }
 
 // A K9 machine with a plain mat of 20 x 30 and a 28 x 28 default mat.
-struct K9
-{
+struct K9 {
     FixtureSource source;
     K9()
     {
@@ -52,8 +51,7 @@ QRect paintedBounds(const QImage& image)
 
 }  // namespace
 
-class tst_layer_warn : public QObject
-{
+class tst_layer_warn : public QObject {
     Q_OBJECT
 
 private slots:
@@ -67,8 +65,7 @@ private slots:
         const STRUCT_ELEMENT_DATA big = cm("big", 25, 35);
         panel.addSvgRootElement({groupRecord("both", {big, cm("ripple", 1, 1, "_ct_bw"), bigger}),
                                  groupRecord("holes", {cm("h1", 1, 1, "_ct_ck"), cm("h2", 1, 1, "_ct_ck")}),
-                                 groupRecord("outer", {groupRecord("inner", {cm("deep", 40, 40)})}),
-                                 cm("fine", 1, 1)},
+                                 groupRecord("outer", {groupRecord("inner", {cm("deep", 40, 40)})}), cm("fine", 1, 1)},
                                 L"root", {});
         // Size beats cut type; the rectangle is the record with the larger greatest side.
         LayerCtrlFrameItem* both = panel.layerRow(QStringLiteral("both"));
@@ -134,8 +131,8 @@ private slots:
         CUTSIZE size;
         size.width = 100;
         size.height = 200;
-        panel.slot_showWarn(QStringLiteral("b"), QStringLiteral("Oversize"), QStringLiteral("Please adjust"), 1,
-                            L"b", QRectF(1, 2, 3, 4), size);
+        panel.slot_showWarn(QStringLiteral("b"), QStringLiteral("Oversize"), QStringLiteral("Please adjust"), 1, L"b",
+                            QRectF(1, 2, 3, 4), size);
         Dll_Dialog* dialog = panel.warnDialog();
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->objectName(), QStringLiteral("layerItemWarn"));
@@ -144,8 +141,8 @@ private slots:
         QVERIFY(!panel.warnFrame()->autoAdjustButton()->isHidden());
         QVERIFY(panel.warnFrame()->changePageButton()->isHidden());
         QCOMPARE(dialog->x(), row->x() + (panel.width() - 1) / 2 - dialog->width() / 2);
-        const int expectedY = row->y() - panel.layerArea()->verticalScrollBar()->value() + row->height() / 2 +
-                              dialog->height();
+        const int expectedY =
+            row->y() - panel.layerArea()->verticalScrollBar()->value() + row->height() / 2 + dialog->height();
         QCOMPARE(dialog->y(), qMin(expectedY, panel.height() - dialog->height()));
 
         QSignalSpy autoSize(&panel, &LayerCtrlFrame::sig_autoSize);
@@ -259,7 +256,7 @@ private slots:
         for (STRUCT_ELEMENT_DATA* leaf : {&solid, &dashed})
             leaf->brush = QBrush(Qt::NoBrush);
         const STRUCT_ELEMENT_DATA flat =
-            mergeRecord("f", MERGE_FLATTEN, {solid, groupRecord("g", {textRecord("t", "x", QRectF()) , dashed})});
+            mergeRecord("f", MERGE_FLATTEN, {solid, groupRecord("g", {textRecord("t", "x", QRectF()), dashed})});
         QPixmap picture(28, 28);
         picture.fill(QColor(255, 255, 255, 0));
         QPainter painter(&picture);

@@ -39,10 +39,7 @@ inline QByteArray testFontBytes()
 
 class WindowProbe : public View_MainWindow {
 public:
-    WindowProbe()
-        : View_MainWindow(nullptr, nullptr)
-    {
-    }
+    WindowProbe() : View_MainWindow(nullptr, nullptr) {}
     using View_MainWindow::m_bCanvasFontMode;
     using View_MainWindow::m_bEditProject;
     using View_MainWindow::m_fontFamilyList;

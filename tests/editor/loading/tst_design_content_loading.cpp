@@ -66,7 +66,8 @@ private slots:
     void initTestCase()
     {
         // Fonts of these tests are never found: no server answers.
-        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"), QStringLiteral("http://127.0.0.1:9"));
+        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"),
+                                                    QStringLiteral("http://127.0.0.1:9"));
     }
 
     void fontIdsOfNodeLists_data()
@@ -77,8 +78,8 @@ private slots:
         QTest::newRow("default only") << Nodes{text("-1"), group({text("-1")})} << QStringList{"-1"};
         QTest::newRow("default moves to the front")
             << Nodes{text("7"), group({text("-1"), group({text("7"), text("9")})})} << QStringList{"-1", "7", "9"};
-        QTest::newRow("case-sensitive, empty kept") << Nodes{text("a"), text("A"), text("")}
-                                                    << QStringList{"a", "A", ""};
+        QTest::newRow("case-sensitive, empty kept")
+            << Nodes{text("a"), text("A"), text("")} << QStringList{"a", "A", ""};
     }
     void fontIdsOfNodeLists()
     {
@@ -151,8 +152,8 @@ private slots:
         window.m_bEditProject = false;
         window.onPhraseDatas({text("-1"), text("")});
         // Both are default ids: the phrase goes over right after the queue walk.
-        QCOMPARE(window.rows(), (QStringList{"-1|-1|思源黑体|Source Han Sans|Regular",
-                                             "-1|-1|思源黑体|Source Han Sans|Regular"}));
+        QCOMPARE(window.rows(),
+                 (QStringList{"-1|-1|思源黑体|Source Han Sans|Regular", "-1|-1|思源黑体|Source Han Sans|Regular"}));
         QCOMPARE(doc.requests, QStringList{"phrase:2"});
         QVERIFY(!window.m_bEditProject);
         QCOMPARE(recorder.events.value(0), QStringLiteral("show"));
@@ -227,8 +228,9 @@ private slots:
     {
         WindowProbe window;
         CSVGDocument* doc = window.document();
-        doc->LoadFromBuff(L"<svg xmlns=\"http://www.w3.org/2000/svg\"><rect x=\"0\" y=\"0\" width=\"10\" height=\"10\"/></svg>",
-                          QStringLiteral("t"));
+        doc->LoadFromBuff(
+            L"<svg xmlns=\"http://www.w3.org/2000/svg\"><rect x=\"0\" y=\"0\" width=\"10\" height=\"10\"/></svg>",
+            QStringLiteral("t"));
         doc->SelectAll();
         QCOMPARE(doc->GetSelectElements().size(), 1);
         CSVGElement* selected = doc->GetSelectElements().first();

@@ -38,8 +38,8 @@ QByteArray recordReply(const QString& id, const QString& name, const QString& ke
     const QJsonObject data{{"id", id}, {"name", name}, {"updateTime", kTime}, {"fontBoldStyleFileKey", key}};
     QJsonObject reply{{"ok", true}, {"code", 0}, {"msg", "ok"}, {"encrypt", encrypt}};
     if (encrypt)
-        reply.insert("data", QString::fromLatin1(qaes::encipherToBase64(QJsonDocument(data).toJson(),
-                                                                        Key_Req.toUtf8(), IvParameter_Req.toLatin1())));
+        reply.insert("data", QString::fromLatin1(qaes::encipherToBase64(QJsonDocument(data).toJson(), Key_Req.toUtf8(),
+                                                                        IvParameter_Req.toLatin1())));
     else
         reply.insert("data", data);
     return QJsonDocument(reply).toJson(QJsonDocument::Compact);

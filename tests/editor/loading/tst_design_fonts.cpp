@@ -175,8 +175,7 @@ private slots:
         Recorder recorder(&window);
         // How many projects the document had been asked to build at each hide.
         QList<int> builtAtHide;
-        connect(&window, &View_MainWindow::sig_hideLoading, &recorder,
-                [&] { builtAtHide << projects.sizes.size(); });
+        connect(&window, &View_MainWindow::sig_hideLoading, &recorder, [&] { builtAtHide << projects.sizes.size(); });
         window.addProjectDatas({text("301"), text("302")}, ProjectJsonInfo(), true);
         QTRY_COMPARE_WITH_TIMEOUT(projects.sizes, QList<int>{2}, 20000);
         const QStringList rows = projects.rows.value(0);
@@ -364,8 +363,9 @@ private slots:
     void svgFontDataTurnsTheSelectedTextIntoAPenText()
     {
         QVERIFY(Common::Instance()->loadSVGFontFamily(
-            "svg-10", "<svg xmlns=\"http://www.w3.org/2000/svg\"><defs><font id=\"s\" horiz-adv-x=\"500\">"
-                      "<font-face font-family=\"Single Line\" units-per-em=\"1000\"/></font></defs></svg>"));
+            "svg-10",
+            "<svg xmlns=\"http://www.w3.org/2000/svg\"><defs><font id=\"s\" horiz-adv-x=\"500\">"
+            "<font-face font-family=\"Single Line\" units-per-em=\"1000\"/></font></defs></svg>"));
         WindowProbe window;
         Recorder recorder(&window);
         window.document()->SetDrawTool(12, {}, {}, false, false);
@@ -393,8 +393,9 @@ private slots:
     void svgFontForANewTextCreatesItInThatFont()
     {
         QVERIFY(Common::Instance()->loadSVGFontFamily(
-            "svg-9", "<svg xmlns=\"http://www.w3.org/2000/svg\"><defs><font id=\"h\" horiz-adv-x=\"500\">"
-                     "<font-face font-family=\"Hershey Line\" units-per-em=\"1000\"/></font></defs></svg>"));
+            "svg-9",
+            "<svg xmlns=\"http://www.w3.org/2000/svg\"><defs><font id=\"h\" horiz-adv-x=\"500\">"
+            "<font-face font-family=\"Hershey Line\" units-per-em=\"1000\"/></font></defs></svg>"));
         WindowProbe window;
         Recorder recorder(&window);
         window.m_nLoadFontCount = 1;

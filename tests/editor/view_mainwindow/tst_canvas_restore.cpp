@@ -107,14 +107,16 @@ struct LoadingRecord {
 
     void watch(View_MainWindow& window)
     {
-        QObject::connect(&window, &View_MainWindow::sig_showLoading, &window,
-                         [this]() { events << QStringLiteral("show"); }, Qt::DirectConnection);
-        QObject::connect(&window, &View_MainWindow::sig_hideLoading, &window,
-                         [this]() {
-                             events << QStringLiteral("hide");
-                             hideThreads << QThread::currentThread();
-                         },
-                         Qt::DirectConnection);
+        QObject::connect(
+            &window, &View_MainWindow::sig_showLoading, &window, [this]() { events << QStringLiteral("show"); },
+            Qt::DirectConnection);
+        QObject::connect(
+            &window, &View_MainWindow::sig_hideLoading, &window,
+            [this]() {
+                events << QStringLiteral("hide");
+                hideThreads << QThread::currentThread();
+            },
+            Qt::DirectConnection);
     }
 };
 
@@ -140,8 +142,7 @@ private slots:
         QTest::newRow("empty bytes") << QByteArray() << false << project;
         QTest::newRow("array") << QByteArray(R"([{"type":"Shape"}])") << false << project;
         QTest::newRow("no contents") << QByteArray(R"({"name":"n","canvasScale":"2"})") << true << QString();
-        QTest::newRow("only unknown nodes") << QByteArray(R"({"contents":[3,{"type":"Circle"}]})") << true
-                                            << QString();
+        QTest::newRow("only unknown nodes") << QByteArray(R"({"contents":[3,{"type":"Circle"}]})") << true << QString();
     }
 
     void documentLevel()

@@ -35,7 +35,7 @@ QString commandsText(const QVector<NodePathCommand>& commands)
         for (const QPointF& p : c.points)
             points << QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
         out << QString::fromUtf8(EnumStrings<NodePathType>::ToString(c.type)) + QLatin1Char('(')
-                + points.join(QLatin1Char(' ')) + QLatin1Char(')');
+                   + points.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     return out.join(QLatin1Char(' '));
 }
@@ -87,14 +87,15 @@ private slots:
             {QStringLiteral("preCutType"), QStringLiteral("Pen")},
             {QStringLiteral("materialColor"), QStringLiteral("#ff0000")},
             {QStringLiteral("shapeInfo"),
-             QJsonObject{{QStringLiteral("center"), QJsonObject{{QStringLiteral("x"), 1.5}, {QStringLiteral("y"), -2}}},
-                         {QStringLiteral("angle"), 30},
-                         {QStringLiteral("path"), enciphered("M1,2;L3,4;Z;")},
-                         {QStringLiteral("goodsInfo"),
-                          QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("g1")}, {QStringLiteral("type"), 3}}}},
-                         {QStringLiteral("topicInfo"), QJsonArray{QStringLiteral("t1"), 5, QStringLiteral("t2")}},
-                         {QStringLiteral("parentInfo"),
-                          QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("p1")}, {QStringLiteral("type"), 1}}}}}},
+             QJsonObject{
+                 {QStringLiteral("center"), QJsonObject{{QStringLiteral("x"), 1.5}, {QStringLiteral("y"), -2}}},
+                 {QStringLiteral("angle"), 30},
+                 {QStringLiteral("path"), enciphered("M1,2;L3,4;Z;")},
+                 {QStringLiteral("goodsInfo"),
+                  QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("g1")}, {QStringLiteral("type"), 3}}}},
+                 {QStringLiteral("topicInfo"), QJsonArray{QStringLiteral("t1"), 5, QStringLiteral("t2")}},
+                 {QStringLiteral("parentInfo"),
+                  QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("p1")}, {QStringLiteral("type"), 1}}}}}},
             {QStringLiteral("aiStyleInfoList"), QJsonArray{QJsonObject{{QStringLiteral("id"), 1}}}},
         };
         ShapeNode_JSON shape;
@@ -129,14 +130,13 @@ private slots:
         QTest::addColumn<int>("cutType");
 
         QTest::newRow("visable as text counts as absent")
-            << QByteArray(R"({"type":"Text","visable":"true","textInfo":{"fontId":"5"}})") << false << 0
-            << "5" << 0;
+            << QByteArray(R"({"type":"Text","visable":"true","textInfo":{"fontId":"5"}})") << false << 0 << "5" << 0;
         QTest::newRow("curve with a fraction gives 0")
-            << QByteArray(R"({"type":"Text","visable":true,"textInfo":{"curveValue":12.5,"fontId":"1024"}})")
-            << true << 0 << "1024" << 0;
+            << QByteArray(R"({"type":"Text","visable":true,"textInfo":{"curveValue":12.5,"fontId":"1024"}})") << true
+            << 0 << "1024" << 0;
         QTest::newRow("whole curve as real is kept")
-            << QByteArray(R"({"type":"Text","textInfo":{"curveValue":12.0,"fontId":"-1"}})") << false << 12
-            << "-1" << 0;
+            << QByteArray(R"({"type":"Text","textInfo":{"curveValue":12.0,"fontId":"-1"}})") << false << 12 << "-1"
+            << 0;
         QTest::newRow("curve as text gives 0")
             << QByteArray(R"({"type":"Text","textInfo":{"curveValue":"12"}})") << false << 0 << "-1" << 0;
         QTest::newRow("empty font id becomes default")
@@ -146,11 +146,10 @@ private slots:
         QTest::newRow("font id as number counts as absent")
             << QByteArray(R"({"type":"Text","textInfo":{"fontId":77}})") << false << 0 << "-1" << 0;
         QTest::newRow("cut type in other case is EmptyCut")
-            << QByteArray(R"({"type":"Text","cutType":"pen","textInfo":{"fontId":"3"}})") << false << 0 << "3"
-            << 0;
-        QTest::newRow("known cut type")
-            << QByteArray(R"({"type":"Text","cutType":"Scoring","textInfo":{"fontId":"3"}})") << false << 0
-            << "3" << 13;
+            << QByteArray(R"({"type":"Text","cutType":"pen","textInfo":{"fontId":"3"}})") << false << 0 << "3" << 0;
+        QTest::newRow("known cut type") << QByteArray(
+            R"({"type":"Text","cutType":"Scoring","textInfo":{"fontId":"3"}})")
+                                        << false << 0 << "3" << 13;
     }
 
     void lenientConversions()
@@ -213,20 +212,29 @@ private slots:
         auto node = [](const char* cut, const char* rest) {
             return QByteArray(R"({"type":"Shape","cutType":")") + cut + "\"," + rest + "}";
         };
-        QTest::newRow("pen reads pen block") << node("Pen", both) << "blue" << "p1" << 0.5 << "" << "" << 1.0;
+        QTest::newRow("pen reads pen block") << node("Pen", both) << "blue"
+                                             << "p1" << 0.5 << ""
+                                             << "" << 1.0;
         QTest::newRow("print then cut with colour reads pen, absent stroke 0")
-            << node("PrintThenCut", R"("penInfo":{"penId":"p2","color":"black"})") << "black" << "p2" << 0.0 << ""
+            << node("PrintThenCut", R"("penInfo":{"penId":"p2","color":"black"})") << "black"
+            << "p2" << 0.0 << ""
             << "" << 1.0;
         QTest::newRow("print then cut without colour keeps defaults")
-            << node("PrintThenCut", R"("penInfo":{"penId":"p2","color":"","stroke":3})") << "" << "" << 1.0 << ""
+            << node("PrintThenCut", R"("penInfo":{"penId":"p2","color":"","stroke":3})") << ""
+            << "" << 1.0 << ""
             << "" << 1.0;
-        QTest::newRow("foil style from cut type FB") << node("FoilTransfer", both) << "" << "" << 1.0 << "FB"
+        QTest::newRow("foil style from cut type FB") << node("FoilTransfer", both) << ""
+                                                     << "" << 1.0 << "FB"
                                                      << "f1" << 2.0;
-        QTest::newRow("foil style from cut type FN") << node("FoilTransferMid", both) << "" << "" << 1.0 << "FN"
+        QTest::newRow("foil style from cut type FN") << node("FoilTransferMid", both) << ""
+                                                     << "" << 1.0 << "FN"
                                                      << "f1" << 2.0;
-        QTest::newRow("foil style from cut type FM") << node("FoilTransferMin", both) << "" << "" << 1.0 << "FM"
+        QTest::newRow("foil style from cut type FM") << node("FoilTransferMin", both) << ""
+                                                     << "" << 1.0 << "FM"
                                                      << "f1" << 2.0;
-        QTest::newRow("other cut types read neither") << node("Base", both) << "" << "" << 1.0 << "" << "" << 1.0;
+        QTest::newRow("other cut types read neither") << node("Base", both) << ""
+                                                      << "" << 1.0 << ""
+                                                      << "" << 1.0;
     }
 
     void penAndFoilBlocks()
@@ -257,8 +265,7 @@ private slots:
             << QByteArray(R"({"type":"Image","imageInfo":{"srcImage":"","href":"http:\/\/x"}})") << "";
         QTest::newRow("href without srcImage")
             << QByteArray(R"({"type":"Image","imageInfo":{"href":"http:\/\/x"}})") << "http://x";
-        QTest::newRow("srcImage") << QByteArray(R"({"type":"Image","imageInfo":{"srcImage":"data:1"}})")
-                                  << "data:1";
+        QTest::newRow("srcImage") << QByteArray(R"({"type":"Image","imageInfo":{"srcImage":"data:1"}})") << "data:1";
     }
 
     void imageReadsItsOwnKeys()
@@ -357,19 +364,26 @@ private slots:
         QTest::addColumn<QByteArray>("plain");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("commands");
-        QTest::newRow("moves, lines, close and trailing part")
-            << QByteArray("M10,20;L30,40;Z;") << "M10,20;L30,40;Z;" << "M(10,20) L(30,40)";
-        QTest::newRow("cubic") << QByteArray("C1,2 3,4 5,6;") << "C1,2 3,4 5,6;" << "C(1,2 3,4 5,6)";
-        QTest::newRow("quadratic") << QByteArray("Q1,2 3,4;") << "Q1,2 3,4;" << "Q(1,2 3,4)";
-        QTest::newRow("blank before the comma") << QByteArray("M10 ,20;") << "M10 ,20;" << "M(10,0)";
-        QTest::newRow("lower-case letter") << QByteArray("m10,20;") << "m10,20;" << "";
-        QTest::newRow("signs and exponents")
-            << QByteArray("M-1.5,2e2;L+3,-4.25E-1;") << "M-1.5,2e2;L+3,-4.25E-1;" << "M(-1.5,200) L(3,-0.425)";
-        QTest::newRow("unreadable number is zero") << QByteArray("L,5;") << "L,5;" << "L(0,5)";
-        QTest::newRow("zero byte ends the text")
-            << QByteArray("M1,2;\0L3,4;", 11) << "M1,2;" << "M(1,2)";
-        QTest::newRow("no separator at the end") << QByteArray("L7,8") << "L7,8" << "L(7,8)";
-        QTest::newRow("empty") << QByteArray() << "" << "";
+        QTest::newRow("moves, lines, close and trailing part") << QByteArray("M10,20;L30,40;Z;") << "M10,20;L30,40;Z;"
+                                                               << "M(10,20) L(30,40)";
+        QTest::newRow("cubic") << QByteArray("C1,2 3,4 5,6;") << "C1,2 3,4 5,6;"
+                               << "C(1,2 3,4 5,6)";
+        QTest::newRow("quadratic") << QByteArray("Q1,2 3,4;") << "Q1,2 3,4;"
+                                   << "Q(1,2 3,4)";
+        QTest::newRow("blank before the comma") << QByteArray("M10 ,20;") << "M10 ,20;"
+                                                << "M(10,0)";
+        QTest::newRow("lower-case letter") << QByteArray("m10,20;") << "m10,20;"
+                                           << "";
+        QTest::newRow("signs and exponents") << QByteArray("M-1.5,2e2;L+3,-4.25E-1;") << "M-1.5,2e2;L+3,-4.25E-1;"
+                                             << "M(-1.5,200) L(3,-0.425)";
+        QTest::newRow("unreadable number is zero") << QByteArray("L,5;") << "L,5;"
+                                                   << "L(0,5)";
+        QTest::newRow("zero byte ends the text") << QByteArray("M1,2;\0L3,4;", 11) << "M1,2;"
+                                                 << "M(1,2)";
+        QTest::newRow("no separator at the end") << QByteArray("L7,8") << "L7,8"
+                                                 << "L(7,8)";
+        QTest::newRow("empty") << QByteArray() << ""
+                               << "";
     }
 
     void pathTextCommands()
@@ -398,8 +412,8 @@ private slots:
         QTest::newRow("not Base64") << "@@@@!!!!";
         QTest::newRow("not whole blocks") << QString::fromLatin1(QByteArray::fromBase64(good).left(20).toBase64());
         QTest::newRow("truncated Base64") << QString::fromLatin1(good.left(good.size() - 8));
-        QTest::newRow("other key")
-            << QString::fromLatin1(qaes::encipherToBase64("M1,2;", "0123456789abcdef", "0000000000000000"));
+        QTest::newRow("other key") << QString::fromLatin1(
+            qaes::encipherToBase64("M1,2;", "0123456789abcdef", "0000000000000000"));
         QByteArray flipped = QByteArray::fromBase64(good);
         flipped[flipped.size() - 1] = char(flipped.at(flipped.size() - 1) ^ 0x5a);
         QTest::newRow("bad padding") << QString::fromLatin1(flipped.toBase64());
@@ -424,26 +438,25 @@ private slots:
         QTest::addColumn<QByteArray>("contents");
         QTest::newRow("empty file") << QByteArray() << false << 0 << 0 << 1.0f << QByteArray();
         QTest::newRow("array is not a project") << QByteArray("[]") << false << 0 << 0 << 1.0f << QByteArray();
-        QTest::newRow("no contents") << QByteArray(R"({"name":"n","viewStartX":4,"viewStartY":-3})") << true << 4
-                                     << -3 << 1.0f << QByteArray("[]");
+        QTest::newRow("no contents") << QByteArray(R"({"name":"n","viewStartX":4,"viewStartY":-3})") << true << 4 << -3
+                                     << 1.0f << QByteArray("[]");
         QTest::newRow("fractional view start, scale as text")
             << QByteArray(R"({"viewStartX":10.5,"viewStartY":2,"canvasScale":"2","contents":[{"type":"Shape"}]})")
             << true << 0 << 2 << 1.0f << QByteArray(R"([{"type":"Shape"}])");
-        QTest::newRow("scale") << QByteArray(R"({"canvasScale":0.75,"contents":{"a":1}})") << true << 0 << 0
-                               << 0.75f << QByteArray("[]");
+        QTest::newRow("scale") << QByteArray(R"({"canvasScale":0.75,"contents":{"a":1}})") << true << 0 << 0 << 0.75f
+                               << QByteArray("[]");
         // Views the canvas cannot show read as the format's defaults.
         QTest::newRow("view start at the edge of what shows")
-            << QByteArray(R"({"viewStartX":141750,"viewStartY":-141750,"canvasScale":10})") << true << 141750
-            << -141750 << 10.0f << QByteArray("[]");
+            << QByteArray(R"({"viewStartX":141750,"viewStartY":-141750,"canvasScale":10})") << true << 141750 << -141750
+            << 10.0f << QByteArray("[]");
         QTest::newRow("view start beyond the canvas")
             << QByteArray(R"({"viewStartX":2147483647,"viewStartY":-141751,"canvasScale":0.02})") << true << 0 << 0
             << 0.02f << QByteArray("[]");
-        QTest::newRow("scale beyond the zoom range") << QByteArray(R"({"canvasScale":1e30})") << true << 0 << 0
-                                                     << 1.0f << QByteArray("[]");
-        QTest::newRow("scale beyond the float range") << QByteArray(R"({"canvasScale":1e39})") << true << 0 << 0
-                                                      << 1.0f << QByteArray("[]");
-        QTest::newRow("scale zero") << QByteArray(R"({"canvasScale":0})") << true << 0 << 0 << 1.0f
-                                    << QByteArray("[]");
+        QTest::newRow("scale beyond the zoom range")
+            << QByteArray(R"({"canvasScale":1e30})") << true << 0 << 0 << 1.0f << QByteArray("[]");
+        QTest::newRow("scale beyond the float range")
+            << QByteArray(R"({"canvasScale":1e39})") << true << 0 << 0 << 1.0f << QByteArray("[]");
+        QTest::newRow("scale zero") << QByteArray(R"({"canvasScale":0})") << true << 0 << 0 << 1.0f << QByteArray("[]");
         QTest::newRow("negative scale") << QByteArray(R"({"canvasScale":-2})") << true << 0 << 0 << 1.0f
                                         << QByteArray("[]");
     }
@@ -453,8 +466,9 @@ private slots:
         QFETCH(QByteArray, json);
         QFETCH(bool, ok);
         if (!ok)
-            QTest::ignoreMessage(QtWarningMsg,
-                                 QRegularExpression(QStringLiteral("^project json failed to parse as JSON object:.*Error is:")));
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                QRegularExpression(QStringLiteral("^project json failed to parse as JSON object:.*Error is:")));
         ProjectJsonInfo info;
         QByteArray contents;
         QCOMPARE(readProjectDocument(json, QStringLiteral("restored"), info, contents), ok);

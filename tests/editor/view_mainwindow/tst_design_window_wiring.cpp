@@ -92,10 +92,7 @@ JxPushButton* renameEntry(View_MainWindow& window)
 // The window with its font rows in reach.
 class RowWindow : public View_MainWindow {
 public:
-    RowWindow()
-        : View_MainWindow(nullptr, nullptr)
-    {
-    }
+    RowWindow() : View_MainWindow(nullptr, nullptr) {}
     using View_MainWindow::m_fontFamilyList;
     using View_MainWindow::m_fontIdList;
     using View_MainWindow::m_fontNameList;
@@ -195,11 +192,10 @@ private slots:
         QTest::newRow("layer panel help")
             << Emitter([](View_MainWindow& w) { emit w.layerCtrlFrame()->sig_LayerCtrlFramHelp(); })
             << QByteArray(SIGNAL(sig_layerCtrlFramHelp())) << QString();
-        QTest::newRow("layer panel rename request")
-            << Emitter([](View_MainWindow& w) {
-                   emit w.layerCtrlFrame()->sig_changeLayerName(QStringLiteral("n"), STRUCT_ELEMENT_DATA());
-               })
-            << QByteArray(SIGNAL(sig_changeLayerName(QString, STRUCT_ELEMENT_DATA))) << QString();
+        QTest::newRow("layer panel rename request") << Emitter([](View_MainWindow& w) {
+            emit w.layerCtrlFrame()->sig_changeLayerName(QStringLiteral("n"), STRUCT_ELEMENT_DATA());
+        }) << QByteArray(SIGNAL(sig_changeLayerName(QString, STRUCT_ELEMENT_DATA)))
+                                                    << QString();
         QTest::newRow("view auto cut type")
             << Emitter([](View_MainWindow& w) { emit w.editorView()->sig_autoCTypeSuccess(); })
             << QByteArray(SIGNAL(sig_autoCTypeSuccess())) << QString();
@@ -209,21 +205,17 @@ private slots:
         QTest::newRow("view hides loading")
             << Emitter([](View_MainWindow& w) { emit w.editorView()->sig_hideLoading(); })
             << QByteArray(SIGNAL(sig_hideLoading())) << QString();
-        QTest::newRow("view file path")
-            << Emitter([](View_MainWindow& w) { emit w.editorView()->loadSvgFilePath(QStringLiteral("/a.svg")); })
-            << QByteArray(SIGNAL(loadSvgFilePath(QString))) << QString();
-        QTest::newRow("view project to make")
-            << Emitter([](View_MainWindow& w) {
-                   ProjectJsonInfo info;
-                   info.projectName = QStringLiteral("cards");
-                   emit w.editorView()->sig_makeProject(info);
-               })
-            << QByteArray() << QStringLiteral("makeBtnClicked:cards");
-        QTest::newRow("tool bar font box")
-            << Emitter([](View_MainWindow& w) {
-                   emit w.canvasToolBar()->sig_showTextFilterView(QStringLiteral("8"), QString(), QPoint(40, 40));
-               })
-            << QByteArray() << QStringLiteral("closePadSetting");
+        QTest::newRow("view file path") << Emitter(
+            [](View_MainWindow& w) { emit w.editorView()->loadSvgFilePath(QStringLiteral("/a.svg")); })
+                                        << QByteArray(SIGNAL(loadSvgFilePath(QString))) << QString();
+        QTest::newRow("view project to make") << Emitter([](View_MainWindow& w) {
+            ProjectJsonInfo info;
+            info.projectName = QStringLiteral("cards");
+            emit w.editorView()->sig_makeProject(info);
+        }) << QByteArray() << QStringLiteral("makeBtnClicked:cards");
+        QTest::newRow("tool bar font box") << Emitter([](View_MainWindow& w) {
+            emit w.canvasToolBar()->sig_showTextFilterView(QStringLiteral("8"), QString(), QPoint(40, 40));
+        }) << QByteArray() << QStringLiteral("closePadSetting");
     }
 
     void signalsReachTheirTargets()
@@ -250,90 +242,74 @@ private slots:
         QTest::addColumn<Probe>("probe");
         QTest::addColumn<QString>("expected");
 
-        const Probe selected = [](View_MainWindow& w) { return QString::number(w.document()->GetSelectElements().size()); };
+        const Probe selected = [](View_MainWindow& w) {
+            return QString::number(w.document()->GetSelectElements().size());
+        };
         const Probe fill = [](View_MainWindow& w) {
             return QString::fromStdWString(w.document()->GetSelectElements().value(0)->getAttribute(L"fill"));
         };
         QTest::newRow("select all") << false
                                     << Emitter([](View_MainWindow& w) { emit w.canvasToolBar()->sig_selectAll(true); })
                                     << selected << "2";
-        QTest::newRow("clear selection")
-            << true << Emitter([](View_MainWindow& w) { emit w.canvasToolBar()->sig_selectAll(false); }) << selected
-            << "0";
-        QTest::newRow("size lock") << true
-                                   << Emitter([](View_MainWindow& w) { emit w.canvasToolBar()->sig_sizeLock(true); })
-                                   << Probe([](View_MainWindow& w) { return QString::number(w.document()->GetSizeLock()); })
+        QTest::newRow("clear selection") << true << Emitter([](View_MainWindow& w) {
+            emit w.canvasToolBar()->sig_selectAll(false);
+        }) << selected << "0";
+        QTest::newRow("size lock") << true << Emitter([](View_MainWindow& w) {
+            emit w.canvasToolBar()->sig_sizeLock(true);
+        }) << Probe([](View_MainWindow& w) { return QString::number(w.document()->GetSizeLock()); })
                                    << "1";
-        QTest::newRow("one attribute")
-            << true
-            << Emitter([](View_MainWindow& w) {
-                   emit w.canvasToolBar()->sig_attrChange(QStringLiteral("fill"), QStringLiteral("#ff0000"));
-               })
-            << fill << "#ff0000";
-        QTest::newRow("attribute lists")
-            << true
-            << Emitter([](View_MainWindow& w) { emit w.canvasToolBar()->sig_attributesChanged({L"fill"}, {L"#00ff00"}); })
-            << fill << "#00ff00";
+        QTest::newRow("one attribute") << true << Emitter([](View_MainWindow& w) {
+            emit w.canvasToolBar()->sig_attrChange(QStringLiteral("fill"), QStringLiteral("#ff0000"));
+        }) << fill << "#ff0000";
+        QTest::newRow("attribute lists") << true << Emitter([](View_MainWindow& w) {
+            emit w.canvasToolBar()->sig_attributesChanged({L"fill"}, {L"#00ff00"});
+        }) << fill << "#00ff00";
         const Probe undo = [](View_MainWindow& w) { return QString::number(w.editorView()->CanUndo()); };
-        QTest::newRow("rotate")
-            << true
-            << Emitter([](View_MainWindow& w) { emit w.canvasToolBar()->sig_optValueChange(QStringLiteral("rotate"), 30.0, false); })
-            << undo << "1";
-        QTest::newRow("other value keys change nothing")
-            << true
-            << Emitter([](View_MainWindow& w) { emit w.canvasToolBar()->sig_optValueChange(QStringLiteral("size"), 30.0, false); })
-            << undo << "0";
-        QTest::newRow("position")
-            << true << Emitter([](View_MainWindow& w) { emit w.canvasToolBar()->sig_posChange(40.0f, 50.0f); })
-            << undo << "1";
-        QTest::newRow("size")
-            << true << Emitter([](View_MainWindow& w) { emit w.canvasToolBar()->sig_sizeChange(2.0f, 1.0f); })
-            << Probe([](View_MainWindow& w) { return QString::number(w.editorView()->CanUndo()); }) << "1";
-        QTest::newRow("tool bar command key")
-            << true << Emitter([](View_MainWindow& w) { emit w.canvasToolBar()->sig_canvasOpt(QStringLiteral("delete")); })
-            << Probe(rootOrder) << "";
-        QTest::newRow("layer panel command key")
-            << false
-            << Emitter([](View_MainWindow& w) {
-                   emit w.layerCtrlFrame()->sig_mergeType(QStringLiteral("selectAll"), QString());
-               })
-            << selected << "2";
+        QTest::newRow("rotate") << true << Emitter([](View_MainWindow& w) {
+            emit w.canvasToolBar()->sig_optValueChange(QStringLiteral("rotate"), 30.0, false);
+        }) << undo << "1";
+        QTest::newRow("other value keys change nothing") << true << Emitter([](View_MainWindow& w) {
+            emit w.canvasToolBar()->sig_optValueChange(QStringLiteral("size"), 30.0, false);
+        }) << undo << "0";
+        QTest::newRow("position") << true << Emitter([](View_MainWindow& w) {
+            emit w.canvasToolBar()->sig_posChange(40.0f, 50.0f);
+        }) << undo << "1";
+        QTest::newRow("size") << true
+                              << Emitter([](View_MainWindow& w) { emit w.canvasToolBar()->sig_sizeChange(2.0f, 1.0f); })
+                              << Probe([](View_MainWindow& w) { return QString::number(w.editorView()->CanUndo()); })
+                              << "1";
+        QTest::newRow("tool bar command key") << true << Emitter([](View_MainWindow& w) {
+            emit w.canvasToolBar()->sig_canvasOpt(QStringLiteral("delete"));
+        }) << Probe(rootOrder) << "";
+        QTest::newRow("layer panel command key") << false << Emitter([](View_MainWindow& w) {
+            emit w.layerCtrlFrame()->sig_mergeType(QStringLiteral("selectAll"), QString());
+        }) << selected << "2";
         QTest::newRow("layer panel selection")
             << false << Emitter([](View_MainWindow& w) { emit w.layerCtrlFrame()->sig_selectElement({"b"}); })
             << Probe(selectedIds) << "b";
-        QTest::newRow("layer hidden")
-            << false
-            << Emitter([](View_MainWindow& w) { emit w.layerCtrlFrame()->sig_elementVisible({L"a"}, L"hidden"); })
-            << Probe([](View_MainWindow& w) { return attrOf(w, L"a", L"visibility") + attrOf(w, L"b", L"visibility"); })
-            << "hidden";
-        QTest::newRow("layer colour")
-            << false
-            << Emitter([](View_MainWindow& w) { emit w.layerCtrlFrame()->sig_updateLayer({L"b"}, L"fill", L"#123456", true); })
-            << Probe([](View_MainWindow& w) {
-                   return attrOf(w, L"b", L"fill") + QStringLiteral(" undo=%1").arg(w.editorView()->CanUndo());
-               })
-            << "#123456 undo=1";
-        QTest::newRow("layer dragged above another")
-            << false
-            << Emitter([](View_MainWindow& w) {
-                   const std::wstring root = w.document()->GetRootSVGElement()->getAttribute(L"id");
-                   emit w.layerCtrlFrame()->sig_appendChild(root, root, L"a", L"b", true);
-               })
-            << Probe(rootOrder) << "b a";
-        QTest::newRow("layer fitted to the cut area")
-            << false
-            << Emitter([](View_MainWindow& w) {
-                   CUTSIZE limit;
-                   limit.width = 20;
-                   limit.height = 20;
-                   editorfx::addShape(*w.document(), L"path", QRectF(10, 50, 40, 20), L"c");
-                   emit w.layerCtrlFrame()->sig_autoSize(L"c", QRectF(10, 50, 40, 20), limit);
-               })
-            << Probe([](View_MainWindow& w) {
-                   const QRectF r = static_cast<CSVGElementShape*>(w.document()->getElementById(L"c"))->getRect();
-                   return QStringLiteral("%1x%2").arg(r.width()).arg(r.height());
-               })
-            << "20x10";
+        QTest::newRow("layer hidden") << false << Emitter([](View_MainWindow& w) {
+            emit w.layerCtrlFrame()->sig_elementVisible({L"a"}, L"hidden");
+        }) << Probe([](View_MainWindow& w) { return attrOf(w, L"a", L"visibility") + attrOf(w, L"b", L"visibility"); })
+                                      << "hidden";
+        QTest::newRow("layer colour") << false << Emitter([](View_MainWindow& w) {
+            emit w.layerCtrlFrame()->sig_updateLayer({L"b"}, L"fill", L"#123456", true);
+        }) << Probe([](View_MainWindow& w) {
+            return attrOf(w, L"b", L"fill") + QStringLiteral(" undo=%1").arg(w.editorView()->CanUndo());
+        }) << "#123456 undo=1";
+        QTest::newRow("layer dragged above another") << false << Emitter([](View_MainWindow& w) {
+            const std::wstring root = w.document()->GetRootSVGElement()->getAttribute(L"id");
+            emit w.layerCtrlFrame()->sig_appendChild(root, root, L"a", L"b", true);
+        }) << Probe(rootOrder) << "b a";
+        QTest::newRow("layer fitted to the cut area") << false << Emitter([](View_MainWindow& w) {
+            CUTSIZE limit;
+            limit.width = 20;
+            limit.height = 20;
+            editorfx::addShape(*w.document(), L"path", QRectF(10, 50, 40, 20), L"c");
+            emit w.layerCtrlFrame()->sig_autoSize(L"c", QRectF(10, 50, 40, 20), limit);
+        }) << Probe([](View_MainWindow& w) {
+            const QRectF r = static_cast<CSVGElementShape*>(w.document()->getElementById(L"c"))->getRect();
+            return QStringLiteral("%1x%2").arg(r.width()).arg(r.height());
+        }) << "20x10";
     }
 
     void toolBarAndLayerPanelEditsReachTheCanvas()
@@ -414,7 +390,7 @@ private slots:
         editorfx::addText(*window.document(), L"t", std::wstring());
         window.document()->SelectAll();
         emit window.canvasToolBar()->sig_fontStyleChange(QStringLiteral("font.ttf"), family, styles.first(),
-                                                          QStringLiteral("9"));
+                                                         QStringLiteral("9"));
         QCOMPARE(attrOf(window, L"t", L"font-style"), styles.first());
     }
 
@@ -432,7 +408,8 @@ private slots:
     void menuNoticesHideTheToolMenu_data()
     {
         QTest::addColumn<Emitter>("trigger");
-        QTest::newRow("layer panel menu") << Emitter([](View_MainWindow& w) { emit w.layerCtrlFrame()->sig_menuShow(); });
+        QTest::newRow("layer panel menu")
+            << Emitter([](View_MainWindow& w) { emit w.layerCtrlFrame()->sig_menuShow(); });
         QTest::newRow("tool bar menu") << Emitter([](View_MainWindow& w) { emit w.canvasToolBar()->sig_menuShow(); });
         QTest::newRow("main window moved")
             << Emitter([](View_MainWindow&) { emit EditorHost::instance()->mainWindowMoved(5, 6); });
@@ -465,8 +442,7 @@ private slots:
         QTest::newRow("ok during the guide") << true << false << true << QStringList{guideOk} << false;
         QTest::newRow("ok, announced, guide") << true << true << true << QStringList{loaded, guideOk} << false;
         QTest::newRow("failed") << false << false << false << QStringList() << true;
-        QTest::newRow("failed, announced, guide") << false << true << true << QStringList{failed, guideFail}
-                                                  << true;
+        QTest::newRow("failed, announced, guide") << false << true << true << QStringList{failed, guideFail} << true;
     }
 
     void elementLoadedNotifies()
@@ -503,7 +479,8 @@ private slots:
         QTest::addColumn<QString>("fontName");
 
         const QString shipped = testsupport::fontFamily(QStringLiteral("tests/EditorView/fonts/DejaVuSansMono.ttf"));
-        QTest::newRow("loaded with rows") << true << true << "Seven Sans" << "Seven";
+        QTest::newRow("loaded with rows") << true << true << "Seven Sans"
+                                          << "Seven";
         QTest::newRow("loaded without rows") << true << false << shipped << "";
         QTest::newRow("failed with rows") << false << true << shipped << "";
     }
@@ -660,8 +637,7 @@ private slots:
         // Opened at the bottom-right corner: moved left and up until it fits
         // (the menu may shrink once its separators are settled, so only the
         // bottom's containment is exact).
-        emit window.customContextMenuRequested(
-            window.mapFromGlobal(QPoint(screen.right() - 3, screen.bottom() - 3)));
+        emit window.customContextMenuRequested(window.mapFromGlobal(QPoint(screen.right() - 3, screen.bottom() - 3)));
         const QRect menu = window.toolMenu()->geometry();
         QVERIFY(window.toolMenu()->isVisible());
         QVERIFY(menu.width() > 3 && menu.height() > 3 && menu.height() < screen.height());
@@ -817,8 +793,7 @@ private slots:
         m_hostCalls.clear();
 
         emit panel->loadFont();
-        QCOMPARE(m_hostCalls,
-                 QStringList{QStringLiteral("showShadowMask:1:background-color: rgba(0, 0, 0, 76);")});
+        QCOMPARE(m_hostCalls, QStringList{QStringLiteral("showShadowMask:1:background-color: rgba(0, 0, 0, 76);")});
         QCOMPARE(panel->isFontWidgetEnabled(), false);
 
         // Any end of loading undims, once, however many panels were made.

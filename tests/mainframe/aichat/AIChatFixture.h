@@ -17,8 +17,7 @@ constexpr const char* kStylesPath = "/ai/preset/style/queryTypeGroupList";
 constexpr const char* kGeneratePath = "/ai/preset/style/textToImage";
 constexpr const char* kFeedbackPath = "/ai/preset/style/generate/feedback";
 
-struct ChatFixture
-{
+struct ChatFixture {
     testsupport::FakeHttpServer server;
     QWidget window;
     std::unique_ptr<AIChatController> chat;

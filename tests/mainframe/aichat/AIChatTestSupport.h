@@ -68,7 +68,9 @@ inline QByteArray styleReply(const QList<QPair<int, QList<qint64>>>& groups)
         QJsonArray styles;
         int sort = 0;
         for (qint64 id : group.second) {
-            styles.append(QJsonObject{{"id", id}, {"type", 99}, {"sort", sort++},
+            styles.append(QJsonObject{{"id", id},
+                                      {"type", 99},
+                                      {"sort", sort++},
                                       {"name", QStringLiteral("style %1").arg(id)},
                                       {"previewUrl", QStringLiteral("/p/%1.png").arg(id)}});
         }
@@ -84,8 +86,8 @@ inline QByteArray generateReply(qint64 taskId, const QStringList& urls)
     int n = 0;
     for (const QString& url : urls)
         list.append(QJsonObject{{"imageUrl", url}, {"imageId", QStringLiteral("img%1").arg(++n)}, {"imageType", 1}});
-    return json(QJsonObject{{"ok", true}, {"code", 0}, {"msg", ""},
-                            {"data", QJsonObject{{"taskId", taskId}, {"imageList", list}}}});
+    return json(QJsonObject{
+        {"ok", true}, {"code", 0}, {"msg", ""}, {"data", QJsonObject{{"taskId", taskId}, {"imageList", list}}}});
 }
 
 // A one-channel grey PNG (written by OpenCV, so it reads back grey).

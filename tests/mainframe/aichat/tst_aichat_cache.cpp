@@ -57,24 +57,33 @@ private slots:
     {
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("extension");
-        QTest::newRow("upper case with query") << "http://h/a/b/PIC.JPG?x=1.exe" << "jpg";
-        QTest::newRow("no suffix") << "http://h/a/picture" << "png";
-        QTest::newRow("long suffix") << "http://h/a/p.abcdef" << "png";
-        QTest::newRow("five") << "http://h/a/p.abcde" << "abcde";
-        QTest::newRow("encoded slash") << "http://h/a/p.x%2F..%2Fy" << "png";
-        QTest::newRow("unsafe characters") << "http://h/a/p.p%20g" << "png";
-        QTest::newRow("two dots") << "http://h/a/p.tar.gz" << "gz";
+        QTest::newRow("upper case with query") << "http://h/a/b/PIC.JPG?x=1.exe"
+                                               << "jpg";
+        QTest::newRow("no suffix") << "http://h/a/picture"
+                                   << "png";
+        QTest::newRow("long suffix") << "http://h/a/p.abcdef"
+                                     << "png";
+        QTest::newRow("five") << "http://h/a/p.abcde"
+                              << "abcde";
+        QTest::newRow("encoded slash") << "http://h/a/p.x%2F..%2Fy"
+                                       << "png";
+        QTest::newRow("unsafe characters") << "http://h/a/p.p%20g"
+                                           << "png";
+        QTest::newRow("two dots") << "http://h/a/p.tar.gz"
+                                  << "gz";
     }
 
     void fileNames()
     {
         QFETCH(QString, url);
         QFETCH(QString, extension);
-        const QString path = f->chat->imageCacheFilePath(QStringLiteral("account:1"), 12, QStringLiteral("id9"), url, 3);
+        const QString path =
+            f->chat->imageCacheFilePath(QStringLiteral("account:1"), 12, QStringLiteral("id9"), url, 3);
         const QString hash = md5(QStringLiteral("account:1|12|3|id9|") + url);
         QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("12_3_%1.%2").arg(hash, extension));
         QCOMPARE(QFileInfo(path).absolutePath(),
-                 QFileInfo(aiFolder() + QStringLiteral("/image_cache/") + md5(QStringLiteral("account:1"))).absoluteFilePath());
+                 QFileInfo(aiFolder() + QStringLiteral("/image_cache/") + md5(QStringLiteral("account:1")))
+                     .absoluteFilePath());
     }
 
     void userFolders()
@@ -163,7 +172,9 @@ private slots:
         QVERIFY(list.count() >= 3);
         // The history holds the same answer and follows.
         QCOMPARE(f->chat->findReceiveMessage(f->chat->historyMessages(), 70, f->chat->shownUserKey())
-                     .value("imageUrls").toStringList(), shown);
+                     .value("imageUrls")
+                     .toStringList(),
+                 shown);
         AIMessageStore store;
         const QVariantMap stored = store.loadMessages(f->chat->shownUserKey()).last().toMap();
         QCOMPARE(stored.value("localImageUrls").toStringList(), shown);
@@ -178,13 +189,14 @@ private slots:
         f->server.route("GET", "/pic/2.png", FakeResponse::held());
         QVERIFY(generate(71, {picUrl("1.png"), picUrl("2.png"), picUrl("3.png")}));
         QTRY_COMPARE_WITH_TIMEOUT(f->chat->activeImageCacheDownloads(), 2, 30000);
-        const QString third = f->chat->imageCacheFilePath(f->chat->shownUserKey(), 71, QStringLiteral("img3"),
-                                                          picUrl("3.png"), 2);
+        const QString third =
+            f->chat->imageCacheFilePath(f->chat->shownUserKey(), 71, QStringLiteral("img3"), picUrl("3.png"), 2);
         QVERIFY(FileUtil::writeToFile(third, png()));
         QTRY_COMPARE_WITH_TIMEOUT(f->server.heldCount("GET", "/pic/1.png"), 1, 30000);
         QVERIFY(f->server.releaseHeld("GET", "/pic/1.png", FakeResponse::bytes(png(), "image/png")));
         QTRY_VERIFY_WITH_TIMEOUT(!f->chat->imageCacheDownloadKeys().contains(
-                                     AIChatController::imageDownloadKey(f->chat->shownUserKey(), 71, 2)), 30000);
+                                     AIChatController::imageDownloadKey(f->chat->shownUserKey(), 71, 2)),
+                                 30000);
         QCOMPARE(f->server.requests("GET", "/pic/3.png").size(), 0);
         QCOMPARE(shownAnswer(71).value("imageUrls").toStringList().at(2), QUrl::fromLocalFile(third).toString());
         QTRY_COMPARE_WITH_TIMEOUT(f->server.heldCount("GET", "/pic/2.png"), 1, 30000);
@@ -206,9 +218,9 @@ private slots:
     void failedDownloadsAreRetriedTwice()
     {
         QFETCH(int, kind);
-        const FakeResponse bad = kind == 0 ? FakeResponse::bytes(QByteArray(), "image/png")
-            : kind == 1                    ? FakeResponse::bytes("<html>error</html>", "text/html")
-                                           : FakeResponse::bytes("oops", "text/plain");
+        const FakeResponse bad = kind == 0   ? FakeResponse::bytes(QByteArray(), "image/png")
+                                 : kind == 1 ? FakeResponse::bytes("<html>error</html>", "text/html")
+                                             : FakeResponse::bytes("oops", "text/plain");
         FakeResponse response = bad;
         if (kind == 2)
             response.status = 500;

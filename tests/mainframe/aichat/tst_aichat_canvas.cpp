@@ -87,8 +87,7 @@ private slots:
         f->chat->addToCanvas(1, 10, picture);
         f->chat->addToCanvas(1, 10, picture);
         QCOMPARE(converting.count(), 1);
-        QCOMPARE(f->chat->convertingImageKeys(),
-                 QSet<QString>{QStringLiteral("%1|0|10").arg(picture)});
+        QCOMPARE(f->chat->convertingImageKeys(), QSet<QString>{QStringLiteral("%1|0|10").arg(picture)});
         QVERIFY(testsupport::waitForSignal(added));
         f->chat->addToCanvas(1, 10, picture);
         QVERIFY(testsupport::waitForSignal(added, 2));
@@ -164,8 +163,9 @@ private slots:
         f->chat->addToCanvas(999, 10, QStringLiteral("http://h/none.png"));  // no such message
         // A gone local file of a message without a network address.
         f->chat->ensureCurrentUser();
-        f->server.route("POST", kGeneratePath,
-                        FakeResponse::json(generateReply(83, {QUrl::fromLocalFile(folder.filePath("gone.png")).toString()})));
+        f->server.route(
+            "POST", kGeneratePath,
+            FakeResponse::json(generateReply(83, {QUrl::fromLocalFile(folder.filePath("gone.png")).toString()})));
         f->chat->sendMessage(QStringLiteral("x"));
         QTRY_VERIFY_WITH_TIMEOUT(!f->chat->generationInFlight(), 30000);
         f->chat->addToCanvas(83, 10, QUrl::fromLocalFile(folder.filePath("gone.png")).toString());
@@ -190,8 +190,8 @@ private slots:
         host.hasCanvasManager = [] { return true; };
         host.reportEvent = [this](const QString& event, const QJsonObject&, const QJsonObject& element) {
             f->reported << event + QLatin1Char(':') + element.value("element_name").toString() + QLatin1Char(':')
-                    + element.value("resource_id").toString() + QLatin1Char(':')
-                    + element.value("tag_name").toString();
+                               + element.value("resource_id").toString() + QLatin1Char(':')
+                               + element.value("tag_name").toString();
         };
         host.createPreviewWindow = [&made](QWidget* parent) {
             auto* frame = new QWidget(parent);

@@ -182,7 +182,9 @@ private slots:
         const QJsonArray sorted{QJsonObject{{"id", 1}, {"sort", 3}, {"name", "a"}},
                                 QJsonObject{{"id", 2}, {"sort", 1}, {"name", "b"}},
                                 QJsonObject{{"id", 3}, {"sort", "3"}, {"name", "c"}},
-                                QJsonObject{{"id", 4}, {"sort", 2}, {"name", 17}}, 7, QJsonValue()};
+                                QJsonObject{{"id", 4}, {"sort", 2}, {"name", 17}},
+                                7,
+                                QJsonValue()};
         const QJsonArray data{QJsonObject{{"type", 0}, {"styleList", sorted}},
                               QJsonObject{{"type", 2}, {"styleList", QJsonArray{1, "x"}}}, "not a group"};
         QVERIFY(f->loadStyles(json(QJsonObject{{"data", data}})));
@@ -351,20 +353,25 @@ private slots:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("drop");
         QTest::addColumn<QString>("toast");
-        const QByteArray pictures = "{\"taskId\": 5, \"imageList\": [{\"imageUrl\": \"http://h/a.png\", \"imageId\": \"1\"}]}";
+        const QByteArray pictures =
+            "{\"taskId\": 5, \"imageList\": [{\"imageUrl\": \"http://h/a.png\", \"imageId\": \"1\"}]}";
         QTest::newRow("success without ok and code") << QByteArray("{\"data\": " + pictures + "}") << false << "";
-        QTest::newRow("task id as text") << QByteArray("{\"ok\": true, \"data\": {\"taskId\": \"6\", \"imageList\": [{\"imageUrl\": \"http://h/a.png\"}]}}")
+        QTest::newRow("task id as text") << QByteArray(
+            "{\"ok\": true, \"data\": {\"taskId\": \"6\", \"imageList\": [{\"imageUrl\": \"http://h/a.png\"}]}}")
                                          << false << "";
-        QTest::newRow("ok false") << QByteArray("{\"ok\": false, \"data\": " + pictures + "}") << false << "cut_Send_failed2";
+        QTest::newRow("ok false") << QByteArray("{\"ok\": false, \"data\": " + pictures + "}") << false
+                                  << "cut_Send_failed2";
         QTest::newRow("code 200") << QByteArray("{\"ok\": true, \"code\": 200, \"data\": " + pictures + "}") << false
                                   << "cut_Send_failed2";
         QTest::newRow("invalid json") << QByteArray("<html>") << false << "cut_Send_failed";
         QTest::newRow("array") << QByteArray("[1]") << false << "cut_Send_failed";
-        QTest::newRow("empty image list") << QByteArray("{\"ok\": true, \"data\": {\"taskId\": 5, \"imageList\": []}}") << false
-                                          << "cut_Send_failed2";
-        QTest::newRow("no object pictures") << QByteArray("{\"ok\": true, \"data\": {\"taskId\": 5, \"imageList\": [1, \"x\"]}}")
-                                            << false << "cut_Send_failed2";
-        QTest::newRow("task id 0") << QByteArray("{\"ok\": true, \"data\": {\"taskId\": 0, \"imageList\": [{\"imageUrl\": \"u\"}]}}")
+        QTest::newRow("empty image list") << QByteArray("{\"ok\": true, \"data\": {\"taskId\": 5, \"imageList\": []}}")
+                                          << false << "cut_Send_failed2";
+        QTest::newRow("no object pictures")
+            << QByteArray("{\"ok\": true, \"data\": {\"taskId\": 5, \"imageList\": [1, \"x\"]}}") << false
+            << "cut_Send_failed2";
+        QTest::newRow("task id 0") << QByteArray(
+            "{\"ok\": true, \"data\": {\"taskId\": 0, \"imageList\": [{\"imageUrl\": \"u\"}]}}")
                                    << false << "cut_Send_failed2";
         QTest::newRow("transport error") << QByteArray() << true << "cut_Send_failed";
     }
@@ -555,11 +562,16 @@ private slots:
             const int index = order.size();
             Q_UNUSED(index)
             connect(f->chat.get(), signal, this, [&order, signal] {
-                if (signal == &AIChatController::messageListChanged) order << "list";
-                else if (signal == &AIChatController::historyGalleryRowsChanged) order << "rows";
-                else if (signal == &AIChatController::historyHasMoreChanged) order << "more";
-                else if (signal == &AIChatController::historyLoadingMoreChanged) order << "loading";
-                else order << "flag";
+                if (signal == &AIChatController::messageListChanged)
+                    order << "list";
+                else if (signal == &AIChatController::historyGalleryRowsChanged)
+                    order << "rows";
+                else if (signal == &AIChatController::historyHasMoreChanged)
+                    order << "more";
+                else if (signal == &AIChatController::historyLoadingMoreChanged)
+                    order << "loading";
+                else
+                    order << "flag";
             });
         }
         f->chat->ensureCurrentUser();  // same user: nothing
@@ -647,13 +659,15 @@ private slots:
         for (int i = 0; i < 7; ++i)
             seven << answerMap(i + 1, may1, {"u"});
         QTest::newRow("seven of one day") << seven << QStringList{"2024/05/01", "3", "3", "1"};
-        QTest::newRow("two days") << QVariantList{answerMap(1, may1, {"a", "b"}), answerMap(2, apr30, {"c", "d", "e", "f"})}
+        QTest::newRow("two days") << QVariantList{answerMap(1, may1, {"a", "b"}),
+                                                  answerMap(2, apr30, {"c", "d", "e", "f"})}
                                   << QStringList{"2024/05/01", "2", "2024/04/30", "3", "1"};
         QTest::newRow("blank entry") << QVariantList{answerMap(1, may1, {" ", "x"})} << QStringList{"2024/05/01", "1"};
         QTest::newRow("only blank") << QVariantList{answerMap(1, may1, {"  "})} << QStringList{};
         QTest::newRow("undated first") << QVariantList{answerMap(1, QDateTime(), {"x"})} << QStringList{"1"};
-        QTest::newRow("undated after dated") << QVariantList{answerMap(1, may1, {"x"}), answerMap(2, QDateTime(), {"y"})}
-                                             << QStringList{"2024/05/01", "1", "--/--/--", "1"};
+        QTest::newRow("undated after dated")
+            << QVariantList{answerMap(1, may1, {"x"}), answerMap(2, QDateTime(), {"y"})}
+            << QStringList{"2024/05/01", "1", "--/--/--", "1"};
         QVariantMap prompt = answerMap(1, may1, {"x"});
         prompt.insert("byMe", true);
         QTest::newRow("prompt ignored") << QVariantList{prompt} << QStringList{};

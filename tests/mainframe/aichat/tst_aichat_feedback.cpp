@@ -59,10 +59,10 @@ private slots:
         QTest::newRow("ok true") << QByteArray("{\"ok\": true}") << false << true << "";
         QTest::newRow("code 0 only") << QByteArray("{\"code\": 0}") << false << true << "";
         QTest::newRow("ok false code 0") << QByteArray("{\"ok\": false, \"code\": 0}") << false << true << "";
-        QTest::newRow("refused without msg") << QByteArray("{\"ok\": false, \"code\": 500, \"msg\": \" \"}") << false
-                                             << false << "cut_Send_failed";
-        QTest::newRow("refused with msg") << QByteArray("{\"ok\": false, \"code\": 500, \"msg\": \"no\"}") << false
-                                          << false << "";
+        QTest::newRow("refused without msg")
+            << QByteArray("{\"ok\": false, \"code\": 500, \"msg\": \" \"}") << false << false << "cut_Send_failed";
+        QTest::newRow("refused with msg")
+            << QByteArray("{\"ok\": false, \"code\": 500, \"msg\": \"no\"}") << false << false << "";
         QTest::newRow("empty object") << QByteArray("{}") << false << false << "cut_Send_failed";
         QTest::newRow("ok as text") << QByteArray("{\"ok\": \"true\", \"code\": 3}") << false << false
                                     << "cut_Send_failed";
@@ -107,7 +107,8 @@ private slots:
         QCOMPARE(changed.last(), (QList<QVariant>{60LL, true, false}));
         QVERIFY(rows.count() >= 1);  // the history held the answer
         QVERIFY(f->chat->findReceiveMessage(f->chat->historyMessages(), 60, f->chat->shownUserKey())
-                    .value("isLike").toBool());
+                    .value("isLike")
+                    .toBool());
         // A dislike of a liked answer turns the like off and asks why.
         f->chat->unlike(60);
         QVERIFY(settled(60));
@@ -143,7 +144,8 @@ private slots:
         f->chat->unlike(60);
         QTRY_COMPARE_WITH_TIMEOUT(f->server.heldCount("POST", kFeedbackPath), 1, 30000);
         QCOMPARE(f->chat->feedbackInFlight(), QSet<qlonglong>{60});
-        QVERIFY(f->server.releaseHeld("POST", kFeedbackPath, FakeResponse::json("{\"ok\": false, \"code\": 1, \"msg\": \"x\"}")));
+        QVERIFY(f->server.releaseHeld("POST", kFeedbackPath,
+                                      FakeResponse::json("{\"ok\": false, \"code\": 1, \"msg\": \"x\"}")));
         QVERIFY(settled(60));
         QCOMPARE(feedbackBodies().size(), 1);
         f->chat->like(60);

@@ -59,14 +59,15 @@ private slots:
     void initTestCase()
     {
         bridge() = new JxWebCommon(this);
-        qmlRegisterSingletonType<JxWebCommon>("JxenCore", 1, 0, "CommonManager", [](QQmlEngine*, QJSEngine*) -> QObject* {
-            QQmlEngine::setObjectOwnership(bridge(), QQmlEngine::CppOwnership);
-            return bridge();
-        });
+        qmlRegisterSingletonType<JxWebCommon>("JxenCore", 1, 0, "CommonManager",
+                                              [](QQmlEngine*, QJSEngine*) -> QObject* {
+                                                  QQmlEngine::setObjectOwnership(bridge(), QQmlEngine::CppOwnership);
+                                                  return bridge();
+                                              });
         connect(bridge(), &JxWebCommon::sig_reportEvent, this,
                 [this](const QString& name, const QJsonObject& page, const QJsonObject& element) {
                     clicks << name + QLatin1Char(':') + page.value("page_code").toString() + QLatin1Char(':')
-                            + element.value("element_name").toString();
+                                  + element.value("element_name").toString();
                 });
     }
 

@@ -170,7 +170,8 @@ private slots:
     {
         AIMessageStore store;
         // Quotes and SQL in the values are stored as text.
-        AIChatMessageData m = prompt(QStringLiteral("guest:x' OR '1'='1"), 9, QStringLiteral("a'); DROP TABLE ai_messages;--"));
+        AIChatMessageData m =
+            prompt(QStringLiteral("guest:x' OR '1'='1"), 9, QStringLiteral("a'); DROP TABLE ai_messages;--"));
         QCOMPARE(m.id, qint64(0));
         QVERIFY(store.insertMessage(m));
         QVERIFY(m.id > 0);
@@ -314,7 +315,8 @@ private slots:
         const QStringList columns = columnsOf(path);
         QVERIFY(columns.contains(QStringLiteral("networkImageUrls")));
         QVERIFY(columns.contains(QStringLiteral("localImageUrls")));
-        QVERIFY(columns.indexOf(QStringLiteral("networkImageUrls")) < columns.indexOf(QStringLiteral("localImageUrls")));
+        QVERIFY(columns.indexOf(QStringLiteral("networkImageUrls"))
+                < columns.indexOf(QStringLiteral("localImageUrls")));
         const QVariantMap row = store.loadMessages(QStringLiteral("u")).first().toMap();
         QCOMPARE(row.value("imageUrls").toStringList(), QStringList{"http://h/a.png"});
         QVERIFY(row.value("networkImageUrls").toStringList().isEmpty());
@@ -337,8 +339,8 @@ private slots:
         QVERIFY(QSqlDatabase::contains(mine.connectionName()));
         QCOMPARE(mine.loadMessages(QStringLiteral("u")).size(), 1);
         // A store made on a pool thread reads the same file.
-        const int seen = QtConcurrent::run([] { return AIMessageStore().loadMessages(QStringLiteral("u")).size(); })
-                             .result();
+        const int seen =
+            QtConcurrent::run([] { return AIMessageStore().loadMessages(QStringLiteral("u")).size(); }).result();
         QCOMPARE(seen, 1);
     }
 
@@ -367,7 +369,7 @@ private slots:
             AIMessageStore store;
             AIChatMessageData old = answer(QStringLiteral("u"), 1, QDateTime::currentDateTime().addDays(-61), {"a"});
             old.localImageUrls = QStringList{QUrl::fromLocalFile(inside).toString(), outsideFile, otherCase,
-                                  QUrl::fromLocalFile(link).toString(), QStringLiteral("  ")};
+                                             QUrl::fromLocalFile(link).toString(), QStringLiteral("  ")};
             AIChatMessageData fresh = answer(QStringLiteral("v"), 2, QDateTime::currentDateTime().addDays(-59), {"b"});
             QVERIFY(store.insertMessage(old) && store.insertMessage(fresh));
         }
@@ -409,16 +411,22 @@ private slots:
 
     void expiryRunsOncePerSixHours()
     {
-        { AIMessageStore first; }  // trims now
+        {
+            AIMessageStore first;
+        }  // trims now
         AIMessageStore store;
         AIChatMessageData old = answer(QStringLiteral("u"), 1, QDateTime::currentDateTime().addDays(-61), {"a"});
         QVERIFY(store.insertMessage(old));
-        { AIMessageStore second; }
+        {
+            AIMessageStore second;
+        }
         // Another thread's store does not trim again either.
         QtConcurrent::run([] { AIMessageStore third; }).waitForFinished();
         QCOMPARE(store.loadMessages(QStringLiteral("u")).size(), 1);
         AIMessageStore::resetExpiryThrottle();
-        { AIMessageStore fourth; }
+        {
+            AIMessageStore fourth;
+        }
         QVERIFY(store.loadMessages(QStringLiteral("u")).isEmpty());
     }
 };

@@ -55,8 +55,7 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("status");
         QTest::addColumn<QStringList>("contains");
-        QTest::newRow("cut") << 0 << "square.png" << true
-                             << QStringList{"<svg id=\"svg\"", "fill=\"#000000\""};
+        QTest::newRow("cut") << 0 << "square.png" << true << QStringList{"<svg id=\"svg\"", "fill=\"#000000\""};
         QTest::newRow("pen") << 1 << "cross.png" << true << QStringList{"id=\"pen_ct_hb\"", "stroke=\"black\""};
         QTest::newRow("print then cut") << 2 << "square.png" << true << QStringList{"<svg", "<image", "base64,"};
         QTest::newRow("cut as file URL") << 0 << "file:square.png" << true << QStringList{"fill=\"#000000\""};

@@ -83,13 +83,13 @@ inline MakeCheckEnv env(bool k9 = false)
     MakeCheckEnv env;
     env.k8 = !k9;
     env.k9 = k9;
-    STRUCT_BASE_PLATE_DATA card = mat(QStringLiteral("Card"), 20, 20, QString(), STRUCT_EDGE_DATA(),
-                                      edges(0.5, 0.5, 0.5, 0.5));
+    STRUCT_BASE_PLATE_DATA card =
+        mat(QStringLiteral("Card"), 20, 20, QString(), STRUCT_EDGE_DATA(), edges(0.5, 0.5, 0.5, 0.5));
     card.adapterSizes << size(10, 15);
     env.plates << mat(QStringLiteral("None"), 30.5, 30.5)
                << mat(QStringLiteral("General"), 33, 35.5, QStringLiteral("short"), edges(1.25, 2.5, 1.25, 2.5))
-               << mat(QStringLiteral("General"), 33, 66, QStringLiteral("long"), edges(1.25, 2.5, 1.25, 2.5))
-               << card << mat(QStringLiteral("Multiple"), 0, 0);
+               << mat(QStringLiteral("General"), 33, 66, QStringLiteral("long"), edges(1.25, 2.5, 1.25, 2.5)) << card
+               << mat(QStringLiteral("Multiple"), 0, 0);
     env.defaultPlate = env.plates.at(1);
     STRUCT_PAPER_DATA paper;
     paper.width = 21;

@@ -31,7 +31,7 @@ class TestCanvasPages : public QObject {
         QStringList out;
         for (const QList<QVariant>& call : spy)
             out << call.at(0).toString() + QLatin1Char(':') + call.at(1).toString() + QLatin1Char(':')
-                    + call.at(2).toString();
+                       + call.at(2).toString();
         return out;
     }
 

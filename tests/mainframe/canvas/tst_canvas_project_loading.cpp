@@ -42,8 +42,7 @@ QString squareText(QPointF at, double side)
 {
     const auto pt = [](double x, double y) { return QStringLiteral("%1,%2").arg(x, 0, 'f', 2).arg(y, 0, 'f', 2); };
     const double x = at.x() - side / 2, y = at.y() - side / 2;
-    return QStringLiteral("M%1;L%2;L%3;L%4;Z")
-        .arg(pt(x, y), pt(x + side, y), pt(x + side, y + side), pt(x, y + side));
+    return QStringLiteral("M%1;L%2;L%3;L%4;Z").arg(pt(x, y), pt(x + side, y), pt(x + side, y + side), pt(x, y + side));
 }
 
 QSharedPointer<Node_JSON> shapeNode(const QString& name, QPointF centre, double side, double angle, NodeCutType cut)
@@ -69,10 +68,18 @@ QStringList describe(const QList<STRUCT_ELEMENT_DATA>& elements, const QString& 
     for (const STRUCT_ELEMENT_DATA& e : elements) {
         const QRectF r = e.path.boundingRect();
         out << indent
-                + QStringList{QString::number(e.nodeType), e.attrs.value("name"), e.attrs.value("ctype"), e.text,
-                              n(e.rotate), n(e.center.x()), n(e.center.y()), n(r.x()), n(r.y()), n(r.width()),
-                              n(r.height())}
-                      .join(' ');
+                   + QStringList{QString::number(e.nodeType),
+                                 e.attrs.value("name"),
+                                 e.attrs.value("ctype"),
+                                 e.text,
+                                 n(e.rotate),
+                                 n(e.center.x()),
+                                 n(e.center.y()),
+                                 n(r.x()),
+                                 n(r.y()),
+                                 n(r.width()),
+                                 n(r.height())}
+                         .join(' ');
         out += describe(e.children, indent + "  ");
     }
     return out;
@@ -161,9 +168,12 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("cloudId");
         QTest::addColumn<QString>("localId");
-        QTest::newRow("content") << 0 << "" << "";
-        QTest::newRow("cloud") << 1 << "P9" << "";
-        QTest::newRow("local") << 2 << "" << "P9";
+        QTest::newRow("content") << 0 << ""
+                                 << "";
+        QTest::newRow("cloud") << 1 << "P9"
+                               << "";
+        QTest::newRow("local") << 2 << ""
+                               << "P9";
     }
 
     void namesAndIds()
@@ -252,8 +262,8 @@ private slots:
         QCOMPARE(int(CutSaveWarnWidget::getOptType()), 0);
         QCOMPARE(elements(), 0);
         QCOMPARE(requests.count(), 1);
-        QCOMPARE(requests.first(), (QVariantList{"cloud/p.json", "P1", "One", QVariant::fromValue(ProjectType_Cloud),
-                                                 "{}", true}));
+        QCOMPARE(requests.first(),
+                 (QVariantList{"cloud/p.json", "P1", "One", QVariant::fromValue(ProjectType_Cloud), "{}", true}));
     }
 
     // The auto-save snapshot goes through the front to its worker, and
@@ -279,8 +289,8 @@ private slots:
 
         // Wired as the main frame wires it.
         JxCanvasCommon* front = fixture.window->canvasCommon();
-        const QMetaObject::Connection chain =
-            connect(mgr.get(), &JxCanvasMgr::sig_saveCurrCanvasProject, front, &JxCanvasCommon::sig_saveCurrCanvasProject);
+        const QMetaObject::Connection chain = connect(mgr.get(), &JxCanvasMgr::sig_saveCurrCanvasProject, front,
+                                                      &JxCanvasCommon::sig_saveCurrCanvasProject);
         const QString path = JxCanvasParseThread::autoSavePath();
         QFile::remove(path);
         mgr->saveCurrCanvasProject();

@@ -92,10 +92,7 @@ class TestJobRelays : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        fixture.start();
-    }
+    void initTestCase() { fixture.start(); }
     void cleanupTestCase()
     {
         mgr.reset();
@@ -146,8 +143,10 @@ private slots:
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("last");
-        QTest::newRow("widget editor model") << "M760" << "notify";
-        QTest::newRow("Z5 restarts into the QML editor") << "Z5" << "restart";
+        QTest::newRow("widget editor model") << "M760"
+                                             << "notify";
+        QTest::newRow("Z5 restarts into the QML editor") << "Z5"
+                                                         << "restart";
     }
     void machineChangeUpdatesStateAndNotifiesOrRestarts()
     {
@@ -208,8 +207,8 @@ private slots:
         QFETCH(bool, connected);
         QFETCH(QString, current);
         QFETCH(bool, sends);
-        Common::Instance()->setServerDeviceData(
-            {machine(QStringLiteral("M760"), QStringLiteral("A")), machine(QStringLiteral("M74"), QStringLiteral("B"))});
+        Common::Instance()->setServerDeviceData({machine(QStringLiteral("M760"), QStringLiteral("A")),
+                                                 machine(QStringLiteral("M74"), QStringLiteral("B"))});
         Common::Instance()->setCurrentDeviceData(machine(QStringLiteral("M760"), QStringLiteral("A"), connected));
         QSignalSpy web(mgr.get(), &JxCanvasMgr::sig_sendMsg);
         Jxen::_Jx_DEVICE_DATA picked = machine(model, QStringLiteral("Picked series"));
@@ -219,7 +218,8 @@ private slots:
         if (sends) {
             QCOMPARE(web.at(0).at(1).toString(), QStringLiteral("machineSelection"));
             const QJsonObject o = objectOf(web.at(0).at(2).toString());
-            QCOMPARE(o, (QJsonObject{{"deviceName", model + " name"}, {"series", "Picked series"}, {"localName", model}}));
+            QCOMPARE(o,
+                     (QJsonObject{{"deviceName", model + " name"}, {"series", "Picked series"}, {"localName", model}}));
         }
         const bool switched = current == model;
         QCOMPARE(services, switched ? QStringList{QStringLiteral("setCurrentDevice:M74,1")} : QStringList());
@@ -249,22 +249,21 @@ private slots:
                                << "3" << QString();
         QTest::newRow("progress") << Relay([](JxCanvasMgr& m) { m.onUpdateCutCurrRate(100, false); })
                                   << QStringList{"onUpdateCutCurrRate"} << "100" << QString();
-        QTest::newRow("reset") << Relay([](JxCanvasMgr& m) { m.onInitCut(); }) << QStringList{"onInitCut"}
-                               << QString() << QString();
-        const QString tool = QString::fromUtf8(QJsonDocument(QJsonObject{{"type", 1},
-                                                                         {"colorName", "Red"},
-                                                                         {"colorCode", "#FF0000"},
-                                                                         {"curKnife", "_ct_pc"}})
-                                                   .toJson(QJsonDocument::Indented));
+        QTest::newRow("reset") << Relay([](JxCanvasMgr& m) { m.onInitCut(); }) << QStringList{"onInitCut"} << QString()
+                               << QString();
+        const QString tool = QString::fromUtf8(
+            QJsonDocument(
+                QJsonObject{{"type", 1}, {"colorName", "Red"}, {"colorCode", "#FF0000"}, {"curKnife", "_ct_pc"}})
+                .toJson(QJsonDocument::Indented));
         QTest::newRow("tool change, known code")
             << Relay([](JxCanvasMgr& m) { m.onSwitchTool(1, "#FF0000", "_ct_pc", "Red"); })
             << QStringList{"onSwitchTool"} << tool << "PrintThenCut";
         QTest::newRow("tool change, unknown code")
             << Relay([](JxCanvasMgr& m) { m.onSwitchTool(0, QString(), "_ct_zz", QString()); })
             << QStringList{"onSwitchTool"}
-            << QString::fromUtf8(QJsonDocument(QJsonObject{{"type", 0}, {"colorName", ""}, {"colorCode", ""},
-                                                           {"curKnife", "_ct_zz"}})
-                                     .toJson(QJsonDocument::Indented))
+            << QString::fromUtf8(
+                   QJsonDocument(QJsonObject{{"type", 0}, {"colorName", ""}, {"colorCode", ""}, {"curKnife", "_ct_zz"}})
+                       .toJson(QJsonDocument::Indented))
             << "";
         QImage picture(4, 3, QImage::Format_ARGB32);
         picture.fill(Qt::blue);
@@ -311,10 +310,10 @@ private slots:
         const QString text = web.at(0).at(2).toString();
         QVERIFY(text.contains(QLatin1Char('\n')));
         const QJsonObject want{{"makeInfo", QJsonObject{{"id", 42},
-                                                       {"localizedName", "Vinyl"},
-                                                       {"materialTypeId", 99999},
-                                                       {"localizedMaterialType", "Custom"},
-                                                       {"print", true}}},
+                                                        {"localizedName", "Vinyl"},
+                                                        {"materialTypeId", 99999},
+                                                        {"localizedMaterialType", "Custom"},
+                                                        {"print", true}}},
                                {"typeList", QJsonArray{"_ct_jc", "_ct_hb"}},
                                {"plateType", "CardBasePlate"}};
         QCOMPARE(objectOf(text), want);

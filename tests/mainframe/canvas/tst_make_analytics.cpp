@@ -43,8 +43,14 @@ STRUCT_ELEMENT_DATA flattened(const QList<STRUCT_ELEMENT_DATA>& children)
     return e;
 }
 
-GoodsInfo goods(const QString& id, int type) { return GoodsInfo{id, type}; }
-ParentInfo parentRef(const QString& id, int type) { return ParentInfo{id, type}; }
+GoodsInfo goods(const QString& id, int type)
+{
+    return GoodsInfo{id, type};
+}
+ParentInfo parentRef(const QString& id, int type)
+{
+    return ParentInfo{id, type};
+}
 
 QJsonObject lastToMake()
 {
@@ -64,8 +70,8 @@ QStringList texts(const QJsonValue& list)
     return out;
 }
 
-const QStringList kFlags{"is_AImake",  "is_flatten", "is_print_cut", "is_text_curve_confirmed",
-                         "is_warp",    "is_with_guide_frame"};
+const QStringList kFlags{"is_AImake", "is_flatten",         "is_print_cut", "is_text_curve_confirmed",
+                         "is_warp",   "is_with_guide_frame"};
 
 }  // namespace
 
@@ -108,9 +114,9 @@ private slots:
             << QList<STRUCT_ELEMENT_DATA>{element(A{{"text-curvature", "0"}}), element(A{{"distortType", "0"}}),
                                           element(A{{"distortType", "-1"}}), element(A{{"distortType", "abc"}})}
             << QStringList() << QStringList() << QStringList() << QString();
-        QTest::newRow("curved text")
-            << QList<STRUCT_ELEMENT_DATA>{element(A{{"text-curvature", "15"}})}
-            << QStringList{"is_text_curve_confirmed"} << QStringList() << QStringList() << QString();
+        QTest::newRow("curved text") << QList<STRUCT_ELEMENT_DATA>{element(A{{"text-curvature", "15"}})}
+                                     << QStringList{"is_text_curve_confirmed"} << QStringList() << QStringList()
+                                     << QString();
         QTest::newRow("two distortions, ids in set order, one type")
             << QList<STRUCT_ELEMENT_DATA>{element(A{{"distortType", "2"}}), element(A{{"distortType", "10"}}),
                                           element(A{{"distortType", "2"}})}
@@ -118,13 +124,13 @@ private slots:
         QTest::newRow("print then cut by type and by flattening")
             << QList<STRUCT_ELEMENT_DATA>{element(A{{"ctype", "_ct_pc"}})} << QStringList{"is_print_cut"}
             << QStringList() << QStringList() << QString();
-        QTest::newRow("flattened merge")
-            << QList<STRUCT_ELEMENT_DATA>{flattened({element(A())})} << QStringList{"is_flatten", "is_print_cut"}
-            << QStringList() << QStringList() << QString();
+        QTest::newRow("flattened merge") << QList<STRUCT_ELEMENT_DATA>{flattened({element(A())})}
+                                         << QStringList{"is_flatten", "is_print_cut"} << QStringList() << QStringList()
+                                         << QString();
         QTest::newRow("AI styles: first of one resource id stays, others in id order")
-            << QList<STRUCT_ELEMENT_DATA>{element(
-                   A(), "[{\"resource_id\":8,\"tag_id\":9},{\"resource_id\":8,\"tag_id\":7},"
-                        "{\"resource_id\":3,\"tag_id\":4},{\"tag_id\":1},\"text\"]")}
+            << QList<STRUCT_ELEMENT_DATA>{element(A(),
+                                                  "[{\"resource_id\":8,\"tag_id\":9},{\"resource_id\":8,\"tag_id\":7},"
+                                                  "{\"resource_id\":3,\"tag_id\":4},{\"tag_id\":1},\"text\"]")}
             << QStringList{"is_AImake"} << QStringList() << QStringList() << QString("topic,1,4,9");
         QTest::newRow("AI text that is no array still counts")
             << QList<STRUCT_ELEMENT_DATA>{element(A(), "{\"resource_id\":8}")} << QStringList{"is_AImake"}
@@ -132,10 +138,10 @@ private slots:
         // Once the four flags are set, later elements are not examined: the
         // second element's distortion, AI style and print-then-cut type are
         // not collected.
-        STRUCT_ELEMENT_DATA all = flattened({element(A{{"text-curvature", "3"}, {"distortType", "5"}},
-                                                     "[{\"resource_id\":1,\"tag_id\":11}]")});
-        STRUCT_ELEMENT_DATA later = element(A{{"distortType", "6"}, {"ctype", "_ct_pc"}},
-                                            "[{\"resource_id\":2,\"tag_id\":22}]");
+        STRUCT_ELEMENT_DATA all = flattened(
+            {element(A{{"text-curvature", "3"}, {"distortType", "5"}}, "[{\"resource_id\":1,\"tag_id\":11}]")});
+        STRUCT_ELEMENT_DATA later =
+            element(A{{"distortType", "6"}, {"ctype", "_ct_pc"}}, "[{\"resource_id\":2,\"tag_id\":22}]");
         QTest::newRow("walk stops once all four are set")
             << QList<STRUCT_ELEMENT_DATA>{all, later}
             << QStringList{"is_AImake", "is_flatten", "is_print_cut", "is_text_curve_confirmed", "is_warp"}

@@ -51,41 +51,83 @@ QList<CheckCase> checkCases()
     QList<CheckCase> cases;
     cases << CheckCase{"empty list", nonK9, {}, allTrue(), {}, 0, 0, 0, {}};
     cases << CheckCase{"empty list on K9", k9, {}, allTrue(true), {}, 0, 0, 0, {}};
-    cases << CheckCase{"hidden and guide elements belong nowhere",
-                       nonK9,
-                       {shape(JC, 50, 50, QStringLiteral("hidden")), shape(CK, 5, 5, QStringLiteral("none")),
-                        shape(YD, 50, 50)},
-                       allTrue(), {}, 0, 0, 0, {}};
+    cases << CheckCase{
+        "hidden and guide elements belong nowhere",
+        nonK9,
+        {shape(JC, 50, 50, QStringLiteral("hidden")), shape(CK, 5, 5, QStringLiteral("none")), shape(YD, 50, 50)},
+        allTrue(),
+        {},
+        0,
+        0,
+        0,
+        {}};
     cases << CheckCase{"a capital Hidden is a candidate",
-                       nonK9, {withFill(shape(JC, 5, 5, QStringLiteral("Hidden")), QStringLiteral("#00ff00"))},
-                       allTrue(), {}, 0, 0, 1, {QStringLiteral("#00FF00")}};
-    cases << CheckCase{"attach merge with a hidden base child: grouped, never measured",
                        nonK9,
-                       {withFill(container(97, 6, {shape(JC, 50, 50, QStringLiteral("hidden"))}),
-                                 QStringLiteral("#123456"))},
-                       allTrue(), {}, 0, 0, 1, {}};
+                       {withFill(shape(JC, 5, 5, QStringLiteral("Hidden")), QStringLiteral("#00ff00"))},
+                       allTrue(),
+                       {},
+                       0,
+                       0,
+                       1,
+                       {QStringLiteral("#00FF00")}};
+    cases << CheckCase{
+        "attach merge with a hidden base child: grouped, never measured",
+        nonK9,
+        {withFill(container(97, 6, {shape(JC, 50, 50, QStringLiteral("hidden"))}), QStringLiteral("#123456"))},
+        allTrue(),
+        {},
+        0,
+        0,
+        1,
+        {}};
     cases << CheckCase{"pen-only group on None is size checked",
-                       nonK9, {shape(HB, 40, 5)},
+                       nonK9,
+                       {shape(HB, 40, 5)},
                        {{0, false}, {1, false}, {2, true}, {3, false}},
-                       {{0, QStringLiteral("cut_WidthExceeds")}, {1, QStringLiteral("cut_WidthExceeds")},
+                       {{0, QStringLiteral("cut_WidthExceeds")},
+                        {1, QStringLiteral("cut_WidthExceeds")},
                         {3, QStringLiteral("cut_WidthExceeds")}},
-                       0, 1, 0, {}};
+                       0,
+                       1,
+                       0,
+                       {}};
     cases << CheckCase{"a hole refuses None with its label",
-                       nonK9, {shape(JC, 5, 5), shape(CK, 5, 5)},
+                       nonK9,
+                       {shape(JC, 5, 5), shape(CK, 5, 5)},
                        {{0, false}, {1, true}, {2, true}},
-                       {{0, QStringLiteral("ErrOperType(cut_hole)")}}, 0, 1, 1, {QString()}};
+                       {{0, QStringLiteral("ErrOperType(cut_hole)")}},
+                       0,
+                       1,
+                       1,
+                       {QString()}};
     cases << CheckCase{"a code without label gives an empty label",
-                       nonK9, {shape(QStringLiteral("_ct_fs"), 5, 5)},
-                       {{0, false}, {1, true}, {2, true}}, {{0, QStringLiteral("ErrOperType()")}}, 0, 1, 0, {}};
+                       nonK9,
+                       {shape(QStringLiteral("_ct_fs"), 5, 5)},
+                       {{0, false}, {1, true}, {2, true}},
+                       {{0, QStringLiteral("ErrOperType()")}},
+                       0,
+                       1,
+                       0,
+                       {}};
     cases << CheckCase{"print then cut within the paper content passes turned",
-                       nonK9, {shape(PC, 17, 10)},
-                       {{0, false}, {1, true}, {2, true}, {3, false}}, {{0, pcLabel}, {3, pcLabel}}, 1, 0, 0, {}};
-    cases << CheckCase{"print then cut wider than the paper content",
-                       nonK9, {shape(PC, 26, 5)},
-                       {{0, false}, {1, false}, {2, false}, {3, false}},
-                       {{0, pcLabel}, {1, QStringLiteral("cut_WidthExceeds")},
-                        {2, QStringLiteral("cut_WidthExceeds")}, {3, pcLabel}},
-                       1, 0, 0, {}};
+                       nonK9,
+                       {shape(PC, 17, 10)},
+                       {{0, false}, {1, true}, {2, true}, {3, false}},
+                       {{0, pcLabel}, {3, pcLabel}},
+                       1,
+                       0,
+                       0,
+                       {}};
+    cases << CheckCase{
+        "print then cut wider than the paper content",
+        nonK9,
+        {shape(PC, 26, 5)},
+        {{0, false}, {1, false}, {2, false}, {3, false}},
+        {{0, pcLabel}, {1, QStringLiteral("cut_WidthExceeds")}, {2, QStringLiteral("cut_WidthExceeds")}, {3, pcLabel}},
+        1,
+        0,
+        0,
+        {}};
     cases << CheckCase{"a paper larger than the mat",
                        [] {
                            MakeCheckEnv e = env(false);
@@ -95,7 +137,11 @@ QList<CheckCase> checkCases()
                        },
                        {shape(PC, 5, 5)},
                        {{0, false}, {1, false}, {2, true}, {3, false}},
-                       {{0, pcLabel}, {1, QStringLiteral("cut_print_mat_size")}, {3, pcLabel}}, 1, 0, 0, {}};
+                       {{0, pcLabel}, {1, QStringLiteral("cut_print_mat_size")}, {3, pcLabel}},
+                       1,
+                       0,
+                       0,
+                       {}};
     cases << CheckCase{"usable 29.7 against a 29.7 paper passes",
                        [] {
                            MakeCheckEnv e = env(false);
@@ -103,7 +149,12 @@ QList<CheckCase> checkCases()
                            return e;
                        },
                        {shape(PC, 5, 5)},
-                       {{0, false}, {1, true}, {2, true}, {3, false}}, {{0, pcLabel}, {3, pcLabel}}, 1, 0, 0, {}};
+                       {{0, false}, {1, true}, {2, true}, {3, false}},
+                       {{0, pcLabel}, {3, pcLabel}},
+                       1,
+                       0,
+                       0,
+                       {}};
     cases << CheckCase{"usable 27.9 against a 27.9 paper fails",
                        [] {
                            MakeCheckEnv e = env(false);
@@ -113,29 +164,53 @@ QList<CheckCase> checkCases()
                        },
                        {shape(PC, 5, 5)},
                        {{0, false}, {1, false}, {2, true}, {3, false}},
-                       {{0, pcLabel}, {1, QStringLiteral("cut_print_mat_size")}, {3, pcLabel}}, 1, 0, 0, {}};
+                       {{0, pcLabel}, {1, QStringLiteral("cut_print_mat_size")}, {3, pcLabel}},
+                       1,
+                       0,
+                       0,
+                       {}};
     cases << CheckCase{"K9 mat spec without a paper tag has no content",
-                       k9, {shape(PC, 5, 5)},
+                       k9,
+                       {shape(PC, 5, 5)},
                        {{0, false}, {1, false}, {2, true}, {3, false}},
-                       {{0, pcLabel}, {1, QStringLiteral("cut_LengthExceeds")}, {3, pcLabel}}, 1, 0, 0, {}};
+                       {{0, pcLabel}, {1, QStringLiteral("cut_LengthExceeds")}, {3, pcLabel}},
+                       1,
+                       0,
+                       0,
+                       {}};
     cases << CheckCase{"a failed mat keeps its first reason",
-                       nonK9, {shape(JC, 5, 40), shape(JC, 40, 5)},
-                       {{0, false}, {1, false}, {2, true}, {3, false}},
-                       {{0, QStringLiteral("cut_LengthExceeds")}, {1, QStringLiteral("cut_LengthExceeds")},
-                        {3, QStringLiteral("cut_LengthExceeds")}},
-                       0, 0, 2, {QString()}};
-    cases << CheckCase{"fill colours upper-cased once, only with an outline",
                        nonK9,
-                       {withFill(shape(JC, 5, 5), QStringLiteral("#ff0000")),
-                        withFill(shape(JC, 5, 5), QStringLiteral("#FF0000")),
-                        withFill(container(97, 6, {shape(JC, 5, 5, QStringLiteral("none"))}), QStringLiteral("#00ff00"))},
-                       allTrue(), {}, 0, 0, 3, {QStringLiteral("#FF0000")}};
-    cases << CheckCase{"a rotated element is measured unrotated",
-                       nonK9, {rotated(shape(JC, 5, 40), 90)},
+                       {shape(JC, 5, 40), shape(JC, 40, 5)},
                        {{0, false}, {1, false}, {2, true}, {3, false}},
-                       {{0, QStringLiteral("cut_WidthExceeds")}, {1, QStringLiteral("cut_WidthExceeds")},
+                       {{0, QStringLiteral("cut_LengthExceeds")},
+                        {1, QStringLiteral("cut_LengthExceeds")},
+                        {3, QStringLiteral("cut_LengthExceeds")}},
+                       0,
+                       0,
+                       2,
+                       {QString()}};
+    cases << CheckCase{
+        "fill colours upper-cased once, only with an outline",
+        nonK9,
+        {withFill(shape(JC, 5, 5), QStringLiteral("#ff0000")), withFill(shape(JC, 5, 5), QStringLiteral("#FF0000")),
+         withFill(container(97, 6, {shape(JC, 5, 5, QStringLiteral("none"))}), QStringLiteral("#00ff00"))},
+        allTrue(),
+        {},
+        0,
+        0,
+        3,
+        {QStringLiteral("#FF0000")}};
+    cases << CheckCase{"a rotated element is measured unrotated",
+                       nonK9,
+                       {rotated(shape(JC, 5, 40), 90)},
+                       {{0, false}, {1, false}, {2, true}, {3, false}},
+                       {{0, QStringLiteral("cut_WidthExceeds")},
+                        {1, QStringLiteral("cut_WidthExceeds")},
                         {3, QStringLiteral("cut_WidthExceeds")}},
-                       0, 0, 1, {QString()}};
+                       0,
+                       0,
+                       1,
+                       {QString()}};
     cases << CheckCase{"a landscape element that fits unturned is not turned",
                        [] {
                            MakeCheckEnv e = env(false);
@@ -144,21 +219,36 @@ QList<CheckCase> checkCases()
                        },
                        {shape(JC, 29, 5)},
                        {{0, true}, {1, true}, {2, true}, {3, false}},
-                       {{3, QStringLiteral("cut_WidthExceeds")}}, 0, 0, 1, {QString()}};
+                       {{3, QStringLiteral("cut_WidthExceeds")}},
+                       0,
+                       0,
+                       1,
+                       {QString()}};
     cases << CheckCase{"a card's height is less its top and bottom offsets",
                        [] {
                            MakeCheckEnv e = env(false);
                            e.plates[3].contentOffset = edges(2, 0, 2, 0);
                            return e;
                        },
-                       {shape(JC, 5, 14)}, allTrue(), {}, 0, 0, 1, {QString()}};
+                       {shape(JC, 5, 14)},
+                       allTrue(),
+                       {},
+                       0,
+                       0,
+                       1,
+                       {QString()}};
     cases << CheckCase{"a card mat without sizes refuses with an empty reason",
                        [] {
                            MakeCheckEnv e = env(false);
                            e.plates[3].adapterSizes.clear();
                            return e;
                        },
-                       {shape(JC, 5, 5)}, {{0, true}, {1, true}, {2, true}, {3, false}}, {{3, QString()}}, 0, 0, 1,
+                       {shape(JC, 5, 5)},
+                       {{0, true}, {1, true}, {2, true}, {3, false}},
+                       {{3, QString()}},
+                       0,
+                       0,
+                       1,
                        {QString()}};
     return cases;
 }
@@ -201,8 +291,9 @@ private slots:
         QMap<int, QString> reasons;
         QList<STRUCT_ELEMENT_DATA> pc, other, base{shape(JC, 1, 1)};
         QStringList fills{QStringLiteral("#FF0000")};
-        checkedMakeData(env(), {withFill(shape(JC, 5, 5), QStringLiteral("#ff0000")),
-                                withFill(shape(JC, 5, 5), QStringLiteral("#0000ff"))},
+        checkedMakeData(env(),
+                        {withFill(shape(JC, 5, 5), QStringLiteral("#ff0000")),
+                         withFill(shape(JC, 5, 5), QStringLiteral("#0000ff"))},
                         results, reasons, pc, other, base, fills);
         QCOMPARE(results.value(7, true), false);
         QCOMPARE(base.size(), 3);
@@ -219,8 +310,8 @@ private slots:
         for (const char* kind : {"None", "General", "Card", "Multiple"})
             QTest::addRow("empty on %s", kind) << kind << false << none << true;
         QTest::newRow("hidden sculpture on Card")
-            << "Card" << false << QList<STRUCT_ELEMENT_DATA>{shape(QStringLiteral("_ct_dk"), 1, 1, QStringLiteral("hidden"))}
-            << false;
+            << "Card" << false
+            << QList<STRUCT_ELEMENT_DATA>{shape(QStringLiteral("_ct_dk"), 1, 1, QStringLiteral("hidden"))} << false;
         QTest::newRow("only hidden and guide elements")
             << "General" << false
             << QList<STRUCT_ELEMENT_DATA>{shape(JC, 90, 90, QStringLiteral("none")), shape(YD, 90, 90)} << true;
@@ -238,8 +329,7 @@ private slots:
             << "General" << true << QList<STRUCT_ELEMENT_DATA>{shape(PC, 80, 80)} << true;
         QTest::newRow("card fits a card turned")
             << "Card" << false << QList<STRUCT_ELEMENT_DATA>{shape(JC, 14, 9)} << true;
-        QTest::newRow("card too small")
-            << "Card" << false << QList<STRUCT_ELEMENT_DATA>{shape(JC, 14, 10)} << false;
+        QTest::newRow("card too small") << "Card" << false << QList<STRUCT_ELEMENT_DATA>{shape(JC, 14, 10)} << false;
         QTest::newRow("attach merge of guides fits")
             << "General" << false << QList<STRUCT_ELEMENT_DATA>{container(97, 6, {shape(YD, 90, 90)})} << true;
         QTest::newRow("any element on another kind")
@@ -293,8 +383,9 @@ private slots:
             container(60, -1, {shape(JC, 1, 1), container(98, -1, {shape(PC, 1, 1, QStringLiteral("hidden"))})}),
             container(97, 7, {shape(HB, 1, 1), shape(JC, 1, 1)}), shape(YD, 1, 1)};
         QCOMPARE(MakeChecks::getCTypeByElementDatas(design), (QStringList{JC, PC, HB, YD}));
-        QCOMPARE(MakeChecks::getCTypeByElementData(container(60, -1, {shape(JC, 1, 1), shape(JC, 1, 1), shape(YD, 1, 1)})),
-                 (QStringList{JC, JC}));
+        QCOMPARE(
+            MakeChecks::getCTypeByElementData(container(60, -1, {shape(JC, 1, 1), shape(JC, 1, 1), shape(YD, 1, 1)})),
+            (QStringList{JC, JC}));
         QVERIFY(MakeChecks::getCTypeByElementData(container(60, -1, {shape(JC, 1, 1)})).size() == 1);
         QVERIFY(MakeChecks::getCTypeByElementData(shape(JC, 1, 1, QStringLiteral("hidden"))).isEmpty());
         // flatten merges are leaves for this walk
@@ -371,9 +462,10 @@ private slots:
 
     void containersTakeTheirFillForSomeCutTypes()
     {
-        STRUCT_ELEMENT_DATA group = withFill(
-            container(60, -1, {shape(QStringLiteral("_ct_bw"), 1, 1), shape(PC, 1, 1), shape(CK, 1, 1, QStringLiteral("none"))}),
-            QStringLiteral("#FF0000"));
+        STRUCT_ELEMENT_DATA group = withFill(container(60, -1,
+                                                       {shape(QStringLiteral("_ct_bw"), 1, 1), shape(PC, 1, 1),
+                                                        shape(CK, 1, 1, QStringLiteral("none"))}),
+                                             QStringLiteral("#FF0000"));
         const STRUCT_ELEMENT_DATA out = MakeChecks::AutoCType(familyEnv(QStringLiteral("K9")), group);
         QCOMPARE(out.children.at(0).attrs.value(QStringLiteral("ctype")), JC);
         QCOMPARE(out.children.at(0).attrs.value(QStringLiteral("fill")), QStringLiteral("#FF0000"));
@@ -383,8 +475,11 @@ private slots:
         QCOMPARE(group.children.at(0).attrs.value(QStringLiteral("ctype")), QStringLiteral("_ct_bw"));
 
         // On K7 scoring and foil take the container's fill.
-        STRUCT_ELEMENT_DATA merge = withFill(container(97, 6, {shape(QStringLiteral("_ct_kh"), 1, 1)}), QStringLiteral("#00FF00"));
-        QCOMPARE(MakeChecks::AutoCType(familyEnv(QStringLiteral("K7")), merge).children.at(0).attrs.value(QStringLiteral("fill")),
+        STRUCT_ELEMENT_DATA merge =
+            withFill(container(97, 6, {shape(QStringLiteral("_ct_kh"), 1, 1)}), QStringLiteral("#00FF00"));
+        QCOMPARE(MakeChecks::AutoCType(familyEnv(QStringLiteral("K7")), merge)
+                     .children.at(0)
+                     .attrs.value(QStringLiteral("fill")),
                  QStringLiteral("#00FF00"));
 
         // A hidden container comes back unchanged.

@@ -104,8 +104,7 @@ QStringList messages(const QSignalSpy& spy)
 // The mat list the chooser was last opened with.
 QJsonObject lastMatList(const QSignalSpy& spy)
 {
-    return spy.isEmpty() ? QJsonObject()
-                         : QJsonDocument::fromJson(spy.last().at(0).toString().toUtf8()).object();
+    return spy.isEmpty() ? QJsonObject() : QJsonDocument::fromJson(spy.last().at(0).toString().toUtf8()).object();
 }
 
 // Properties of the last tracked event of that name.
@@ -128,7 +127,8 @@ private slots:
     {
         QCoreApplication::installTranslator(&m_translator);
         // The material-use upload of the make road stays on this machine.
-        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"), QStringLiteral("http://127.0.0.1:1"));
+        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"),
+                                                    QStringLiteral("http://127.0.0.1:1"));
         qRegisterMetaType<STRUCT_BASE_PLATE_DATA>();
         qRegisterMetaType<ProjectJsonInfo>();
         qRegisterMetaType<QList<STRUCT_ELEMENT_DATA>>();
@@ -222,8 +222,8 @@ private slots:
     void nothingMakeableShowsTheCheckProjectBox_data()
     {
         QTest::addColumn<QList<STRUCT_ELEMENT_DATA>>("elements");
-        QTest::newRow("hidden and guide") << QList<STRUCT_ELEMENT_DATA>{
-            shape(JC, 5, 5, QStringLiteral("hidden")), shape(QStringLiteral("_ct_yd"), 5, 5)};
+        QTest::newRow("hidden and guide") << QList<STRUCT_ELEMENT_DATA>{shape(JC, 5, 5, QStringLiteral("hidden")),
+                                                                        shape(QStringLiteral("_ct_yd"), 5, 5)};
         QTest::newRow("capital Hidden is not makeable")
             << QList<STRUCT_ELEMENT_DATA>{shape(JC, 5, 5, QStringLiteral("Hidden"))};
         QTest::newRow("attach merge of hidden children")
@@ -327,8 +327,9 @@ private slots:
         QCOMPARE(element.value(QStringLiteral("element_name")).toString(), QStringLiteral("make"));
         const QJsonArray list =
             QJsonDocument::fromJson(element.value(QStringLiteral("tag_resource_list")).toString().toUtf8()).array();
-        QCOMPARE(list, (QJsonArray{QJsonObject{{"resource_id", 8}, {"resource_type", QStringLiteral("AI创作")},
-                                               {"tag_id", 9}}}));
+        QCOMPARE(
+            list,
+            (QJsonArray{QJsonObject{{"resource_id", 8}, {"resource_type", QStringLiteral("AI创作")}, {"tag_id", 9}}}));
     }
 
     void sizeWarningNeedsBothAxes_data()

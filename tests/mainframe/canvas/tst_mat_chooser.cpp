@@ -40,8 +40,7 @@ QList<STRUCT_BASE_PLATE_DATA> plates()
     return {mat(QStringLiteral("None"), 30.5, 30.5),
             mat(QStringLiteral("General"), 30, 30, QStringLiteral("short"), edges(1, 1, 1, 1)),
             mat(QStringLiteral("General"), 30, 61, QStringLiteral("long"), edges(1, 1, 1, 1)),
-            mat(QStringLiteral("Card"), 30, 30, QString(), edges(1, 1, 1, 1)),
-            mat(QStringLiteral("Multiple"), 0, 0)};
+            mat(QStringLiteral("Card"), 30, 30, QString(), edges(1, 1, 1, 1)), mat(QStringLiteral("Multiple"), 0, 0)};
 }
 
 void useMachine(const QString& model, bool inch = false)
@@ -105,7 +104,8 @@ private slots:
     {
         fixture.start();
         // The material-use upload of the make road stays on this machine.
-        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"), QStringLiteral("http://127.0.0.1:1"));
+        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"),
+                                                    QStringLiteral("http://127.0.0.1:1"));
         window->setMinimumSize(200, 150);
         window->setGeometry(50, 40, 900, 700);
         window->show();
@@ -167,8 +167,8 @@ private slots:
         Common::Instance()->setI18nName(QStringLiteral("en_US"));
         QSignalSpy shown(common(), &JxCanvasCommon::sig_showPadSetting);
         // No fit entry for the long mat (2).
-        mgr->showMaterialSetView({{0, true}, {1, false}, {3, true}, {4, false}},
-                                 {{1, QStringLiteral("cut_tooSmall")}}, true);
+        mgr->showMaterialSetView({{0, true}, {1, false}, {3, true}, {4, false}}, {{1, QStringLiteral("cut_tooSmall")}},
+                                 true);
         QCOMPARE(shown.size(), 1);
         const QString text = shown.at(0).at(0).toString();
         QVERIFY(text.contains(QLatin1Char('\n')));
@@ -182,8 +182,11 @@ private slots:
             QCOMPARE(s59, QStringLiteral("59.00"));
         }
         const QJsonArray want{
-            QJsonObject{{"index", 0}, {"loseEfficacy", false}, {"content", ""}, {"text", " " + s285 + "x" + s285 + unit}},
-            QJsonObject{{"index", 1}, {"loseEfficacy", true}, {"content", "cut_tooSmall"},
+            QJsonObject{
+                {"index", 0}, {"loseEfficacy", false}, {"content", ""}, {"text", " " + s285 + "x" + s285 + unit}},
+            QJsonObject{{"index", 1},
+                        {"loseEfficacy", true},
+                        {"content", "cut_tooSmall"},
                         {"text", " " + s28 + "x" + s28 + unit}},
             QJsonObject{{"index", 2}, {"loseEfficacy", true}, {"content", ""}, {"text", " " + s28 + "x" + s59 + unit}},
             QJsonObject{{"index", 3}, {"loseEfficacy", false}, {"content", ""}, {"text", ""}},
@@ -280,8 +283,10 @@ private slots:
     {
         QTest::addColumn<QString>("account");
         QTest::addColumn<QString>("customFile");
-        QTest::newRow("no account") << "" << "customMater_M760_.json";
-        QTest::newRow("account with separators") << "a/../b\\c:d" << "customMater_M760_a_.._b_c_d.json";
+        QTest::newRow("no account") << ""
+                                    << "customMater_M760_.json";
+        QTest::newRow("account with separators") << "a/../b\\c:d"
+                                                 << "customMater_M760_a_.._b_c_d.json";
     }
     void textStoresLiveInTheMaterialFolder()
     {

@@ -32,9 +32,10 @@ QString matJson(const QString& family, const QList<Entry>& entries, bool guide =
 {
     QJsonArray data;
     for (const Entry& e : entries)
-        data.append(QJsonObject{{"index", e.index}, {"loseEfficacy", e.lose}, {"content", e.content}, {"text", e.text}});
-    QJsonObject o{{"data", data}, {"hasprint", false}, {"isGuide", guide}, {"width", 450}, {"height", 520},
-                  {"I18nName", "en_US"}};
+        data.append(
+            QJsonObject{{"index", e.index}, {"loseEfficacy", e.lose}, {"content", e.content}, {"text", e.text}});
+    QJsonObject o{{"data", data}, {"hasprint", false}, {"isGuide", guide},
+                  {"width", 450}, {"height", 520},     {"I18nName", "en_US"}};
     if (!family.isEmpty())
         o.insert("curMachine", family);
     return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Indented));
@@ -137,10 +138,11 @@ private slots:
                             << QStringList{"0:0:cut_NoCushionPlate", "1:1:" + s, "2:2:" + l, "3:3:cut_OnCardMat",
                                            "4:4:cut_MultipleStyles"};
         QTest::newRow("missing family reads as K9") << "" << 5
-                            << QStringList{"0:0:cut_NoCushionPlate", "1:1:" + s, "2:2:" + l, "3:3:cut_OnCardMat",
-                                           "4:4:cut_MultipleStyles"};
+                                                    << QStringList{"0:0:cut_NoCushionPlate", "1:1:" + s, "2:2:" + l,
+                                                                   "3:3:cut_OnCardMat", "4:4:cut_MultipleStyles"};
         QTest::newRow("other family") << "Z5" << 4
-                            << QStringList{"0:0:cut_NoCushionPlate", "1:1:" + s, "2:2:" + l, "3:4:cut_MultipleStyles"};
+                                      << QStringList{"0:0:cut_NoCushionPlate", "1:1:" + s, "2:2:" + l,
+                                                     "3:4:cut_MultipleStyles"};
     }
     void rowsFollowTheFamily()
     {
@@ -176,7 +178,7 @@ private slots:
     void unusableMultipleMatShowsNoReason()
     {
         call("onReload", matJson("K9", {Entry{4, true, QStringLiteral("cut_mixed"), QString()},
-                                         Entry{1, false, QString(), QStringLiteral("0")}}));
+                                        Entry{1, false, QString(), QStringLiteral("0")}}));
         QCOMPARE(rowsOf(page()), (QStringList{"4:4:cut_MultipleStyles!", "1:1:cut_OnShortPad"}));
         QQuickItem* multiple = child(page(), "plateItem_4");
         QVERIFY(!multiple->isEnabled());
@@ -247,8 +249,8 @@ private slots:
         // Create the aid frame: the alignment list holds the short and long mats only.
         QVERIFY(click(child(page(), "createButton")));
         QTRY_COMPARE(pageName(page()), QStringLiteral("PlateSetting"));
-        QCOMPARE(rowsOf(page()), (QStringList{"1:1:cut_OnShortPad( 28.00x28.00cm)",
-                                              "2:2:cut_OnLongPad( 28.00x28.00cm)"}));
+        QCOMPARE(rowsOf(page()),
+                 (QStringList{"1:1:cut_OnShortPad( 28.00x28.00cm)", "2:2:cut_OnLongPad( 28.00x28.00cm)"}));
         // Cancel goes back to the alignment page.
         QVERIFY(click(child(page(), "cancelButton")));
         QTRY_COMPARE(pageName(page()), QStringLiteral("AlignSetting"));
@@ -270,8 +272,8 @@ private slots:
             QCOMPARE(events.at(i).at(0).toString(), QStringLiteral("PCElementClick"));
             QCOMPARE(events.at(i).at(1).value<QJsonObject>(), common);
             QCOMPARE(events.at(i).at(2).value<QJsonObject>(),
-                     (QJsonObject{{"element_type", "button"}, {"element_name", names.at(i)},
-                                  {"element_title", titles.at(i)}}));
+                     (QJsonObject{
+                         {"element_type", "button"}, {"element_name", names.at(i)}, {"element_title", titles.at(i)}}));
         }
     }
 

@@ -70,9 +70,16 @@ private slots:
         QCOMPARE(contents.at(0).toObject().value("type").toString(), QStringLiteral("Text"));
         QCOMPARE(contents.at(1).toObject().value("type").toString(), QStringLiteral("Group"));
         QVERIFY(!contents.at(0).toObject().value("textInfo").toObject().contains("parentInfo"));
-        const QJsonObject nested =
-            contents.at(1).toObject().value("groupInfo").toObject().value("contents").toArray().at(0).toObject().value(
-                "textInfo").toObject();
+        const QJsonObject nested = contents.at(1)
+                                       .toObject()
+                                       .value("groupInfo")
+                                       .toObject()
+                                       .value("contents")
+                                       .toArray()
+                                       .at(0)
+                                       .toObject()
+                                       .value("textInfo")
+                                       .toObject();
         QVERIFY(nested.contains("parentInfo"));
         // Compact text, keys as Qt sorts them.
         QVERIFY(json.startsWith("{\"canvasScale\":1.5,\"contents\":["));
@@ -90,8 +97,10 @@ private slots:
         QTest::addColumn<QString>("account");
         QTest::addColumn<QString>("folder");
         QTest::newRow("signed out") << QString() << "public";
-        QTest::newRow("account") << "ann@example.com" << "ann@example.com";
-        QTest::newRow("unsafe account") << "../../evil" << "";
+        QTest::newRow("account") << "ann@example.com"
+                                 << "ann@example.com";
+        QTest::newRow("unsafe account") << "../../evil"
+                                        << "";
     }
 
     void workerWritesTheEncipheredDocument()

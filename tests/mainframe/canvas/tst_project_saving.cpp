@@ -84,11 +84,7 @@ QJsonObject bodyOf(const RecordedRequest& r)
 class NameWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit NameWindow(QWidget* parent)
-        : QWidget(parent)
-    {
-        setAttribute(Qt::WA_DeleteOnClose);
-    }
+    explicit NameWindow(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_DeleteOnClose); }
     QString proposed;
     int resets = 0;
 public slots:
@@ -242,8 +238,8 @@ private slots:
         QTest::keyClick(&dialog, Qt::Key_Return);
         QCOMPARE(save.count(), 1);
         QCOMPARE(save.first(), (QVariantList{false, QStringLiteral("P")}));
-        for (QWidget* w : QList<QWidget*>{dialog.nameEdit(), dialog.cloudBox(), dialog.localBox(),
-                                          dialog.okButton(), dialog.cancelButton(), dialog.closeButton()})
+        for (QWidget* w : QList<QWidget*>{dialog.nameEdit(), dialog.cloudBox(), dialog.localBox(), dialog.okButton(),
+                                          dialog.cancelButton(), dialog.closeButton()})
             QVERIFY(!w->isEnabled());
         QTest::keyClick(&dialog, Qt::Key_Return);
         QCOMPARE(save.count(), 1);
@@ -603,10 +599,9 @@ private slots:
         QTest::newRow("picture refused") << QByteArray(R"({"ok":false,"code":1})") << QByteArray() << false;
         QTest::newRow("picture reply not json") << QByteArray("<html>") << QByteArray() << false;
         QTest::newRow("login gone on upload") << QByteArray(R"({"ok":false,"code":30007})") << QByteArray() << true;
-        QTest::newRow("record refused, login gone") << QByteArray() << QByteArray(R"({"ok":false,"code":30007})")
-                                                    << true;
-        QTest::newRow("record id a number") << QByteArray() << QByteArray(R"({"ok":true,"data":{"id":5}})")
-                                            << false;
+        QTest::newRow("record refused, login gone")
+            << QByteArray() << QByteArray(R"({"ok":false,"code":30007})") << true;
+        QTest::newRow("record id a number") << QByteArray() << QByteArray(R"({"ok":true,"data":{"id":5}})") << false;
     }
 
     void cloudFailures()

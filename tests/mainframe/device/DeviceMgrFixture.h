@@ -66,8 +66,7 @@ inline QByteArray pngBytes()
 
 // A main window with a central frame and a make page; records what the
 // manager and its panels ask of it.
-class RecordingHost : public JxDeviceWindowHost
-{
+class RecordingHost : public JxDeviceWindowHost {
 public:
     RecordingHost()
     {

@@ -25,8 +25,7 @@
 // The Bluetooth-module upgrade: version check and offer rule against the fake
 // server, the USB and Bluetooth transfers against a simulated module, and the
 // window's pages.
-class TestBlueUpgrade : public QObject
-{
+class TestBlueUpgrade : public QObject {
     Q_OBJECT
 
     testsupport::FakeHttpServer server;
@@ -56,10 +55,10 @@ class TestBlueUpgrade : public QObject
     // A model whose module file was downloaded (through the check).
     void download(BlueUpgrade& model)
     {
-        server.route("POST", "/firmware/version/latestWithType",
-                     testsupport::FakeResponse::json(QByteArray("{\"data\":{\"firmWareFileUrl\":\"")
-                                                     + server.baseUrl().toUtf8()
-                                                     + "/files/ble_1.1.bin\",\"version\":\"1.1\"}}"));
+        server.route(
+            "POST", "/firmware/version/latestWithType",
+            testsupport::FakeResponse::json(QByteArray("{\"data\":{\"firmWareFileUrl\":\"") + server.baseUrl().toUtf8()
+                                            + "/files/ble_1.1.bin\",\"version\":\"1.1\"}}"));
         server.route("GET", "/files/ble_1.1.bin", testsupport::FakeResponse::bytes(moduleFile));
         QSignalSpy offered(&model, &BlueUpgrade::sig_showBleUpgrade);
         model.setCurrentBlueVer(QStringLiteral("1.0"));
@@ -108,13 +107,20 @@ private slots:
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("module");
         QTest::addColumn<bool>("offer");
-        QTest::newRow("newer") << "" << true << false << "1.3" << "1.2" << true;
-        QTest::newRow("older counts too") << "" << true << false << "1.1" << "1.2" << true;
-        QTest::newRow("equal") << "" << true << false << "1.2" << "1.2" << false;
-        QTest::newRow("prefix differs") << "" << true << false << "1.2.0" << "1.2" << true;
-        QTest::newRow("put off") << "1.3" << true << false << "1.3" << "1.2" << false;
-        QTest::newRow("put off, forced") << "1.3" << true << true << "1.3" << "1.2" << true;
-        QTest::newRow("put off, flag clear") << "1.3" << false << false << "1.3" << "1.2" << true;
+        QTest::newRow("newer") << "" << true << false << "1.3"
+                               << "1.2" << true;
+        QTest::newRow("older counts too") << "" << true << false << "1.1"
+                                          << "1.2" << true;
+        QTest::newRow("equal") << "" << true << false << "1.2"
+                               << "1.2" << false;
+        QTest::newRow("prefix differs") << "" << true << false << "1.2.0"
+                                        << "1.2" << true;
+        QTest::newRow("put off") << "1.3" << true << false << "1.3"
+                                 << "1.2" << false;
+        QTest::newRow("put off, forced") << "1.3" << true << true << "1.3"
+                                         << "1.2" << true;
+        QTest::newRow("put off, flag clear") << "1.3" << false << false << "1.3"
+                                             << "1.2" << true;
     }
 
     void offerRule()
@@ -148,8 +154,8 @@ private slots:
         QCOMPARE(curVer.size(), 1);
         QCOMPARE(Common::Instance()->getCurrentDevice().bleVer, QStringLiteral("1.0"));
         download(model);
-        const QJsonObject body = QJsonDocument::fromJson(server.requests("POST", "/firmware/version/latestWithType")
-                                                             .first().body).object();
+        const QJsonObject body =
+            QJsonDocument::fromJson(server.requests("POST", "/firmware/version/latestWithType").first().body).object();
         QCOMPARE(body.value("version").toString(), QStringLiteral("1.0"));
         QCOMPARE(body.value("sn").toString(), QStringLiteral("SN1"));
         QCOMPARE(body.value("firmWareType").toInt(), 1);

@@ -32,8 +32,7 @@ using Access = DeviceConnectionViewTestAccess;
 namespace {
 
 // Records the addresses handed to the desktop browser.
-class UrlSink : public QObject
-{
+class UrlSink : public QObject {
     Q_OBJECT
 public:
     QList<QUrl> opened;
@@ -42,8 +41,7 @@ public slots:
 };
 
 // A translator giving the serial-number caption a text of the test's choice.
-class CaptionTranslator : public QTranslator
-{
+class CaptionTranslator : public QTranslator {
 public:
     QString caption;
     QString translate(const char* context, const char* source, const char*, int) const override
@@ -71,8 +69,7 @@ Jxen::_Jx_DEVICE_DATA record(const QString& name, const QString& address, int li
 // the details panel, the searching hint, the help and contact links, the
 // search, connect and disconnect flows with their questions, and its
 // analytics.
-class TestDeviceConnectionDialog : public QObject
-{
+class TestDeviceConnectionDialog : public QObject {
     Q_OBJECT
 
     testsupport::FakeHttpServer server;
@@ -186,10 +183,14 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<bool>("macRow");
         QTest::addColumn<QString>("macShown");
-        QTest::newRow("HID hides the address") << "M720-HID" << "hid-1" << false << "hid-1";
-        QTest::newRow("USB shows it") << "M760-USB" << "usb-1" << true << "usb-1";
-        QTest::newRow("Bluetooth shows it") << "Lumo" << "AA:01" << true << "AA:01";
-        QTest::newRow("empty address: the current machine's") << "Lumo" << "" << true << "CU:RR";
+        QTest::newRow("HID hides the address") << "M720-HID"
+                                               << "hid-1" << false << "hid-1";
+        QTest::newRow("USB shows it") << "M760-USB"
+                                      << "usb-1" << true << "usb-1";
+        QTest::newRow("Bluetooth shows it") << "Lumo"
+                                            << "AA:01" << true << "AA:01";
+        QTest::newRow("empty address: the current machine's") << "Lumo"
+                                                              << "" << true << "CU:RR";
     }
 
     void connectedDetails()
@@ -225,7 +226,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QCOMPARE(ui()->label_7->text(), english.caption);
         QTRY_VERIFY2(ui()->label_7->height() >= ui()->label_7->heightForWidth(ui()->label_7->width()),
-                     qPrintable(QStringLiteral("%1 high for %2").arg(ui()->label_7->height())
+                     qPrintable(QStringLiteral("%1 high for %2")
+                                    .arg(ui()->label_7->height())
                                     .arg(ui()->label_7->heightForWidth(ui()->label_7->width()))));
         dialog->hide();
 
@@ -275,9 +277,8 @@ private slots:
             return;
         }
         const QString source = expected == "local" ? current.localImgFile : expected;
-        const QImage wanted = QPixmap(source)
-                                  .scaled(ui()->labDevicePic->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                                  .toImage();
+        const QImage wanted =
+            QPixmap(source).scaled(ui()->labDevicePic->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage();
         QVERIFY(!wanted.isNull());
         QCOMPARE(shown.toImage(), wanted);
     }
@@ -344,8 +345,7 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QStringList>("steps");
         QTest::newRow("plain text") << "base" << QStringList{"base.", "base..", "base...", "base", "base."};
-        QTest::newRow("a dot of its own is lost at the wrap") << "a.b"
-                                                             << QStringList{"a.b.", "a.b..", "a.b...", "ab"};
+        QTest::newRow("a dot of its own is lost at the wrap") << "a.b" << QStringList{"a.b.", "a.b..", "a.b...", "ab"};
     }
 
     void searchingHintCycles()
@@ -453,8 +453,8 @@ private slots:
     void helpLinkOpensTheHelpCentre()
     {
         makeDialog();
-        for (QLabel* link : {ui()->label_50, ui()->label_16, ui()->label_48, ui()->label_49, ui()->label_4,
-                             ui()->noDeviceCanConect})
+        for (QLabel* link :
+             {ui()->label_50, ui()->label_16, ui()->label_48, ui()->label_49, ui()->label_4, ui()->noDeviceCanConect})
             emit link->linkActivated("link1");
         QCOMPARE(urls.opened.size(), 6);
         const QUrl url = urls.opened.first();
@@ -516,16 +516,20 @@ private slots:
         QTest::addColumn<bool>("withMachine");
         QTest::addColumn<QString>("right");
         QTest::addColumn<QString>("status");  // sig_updateSearchStatus, empty: none
-        QTest::newRow("machine found") << int(Outcome::Finished) << true << "pageDevicesList" << "1:poweredOn";
-        QTest::newRow("nothing found") << int(Outcome::Finished) << false << "pageSearchFailed" << "1:poweredOn";
-        QTest::newRow("set-up error") << int(Outcome::SetUpError) << false << "pageSearchFailed" << "0:resetting";
+        QTest::newRow("machine found") << int(Outcome::Finished) << true << "pageDevicesList"
+                                       << "1:poweredOn";
+        QTest::newRow("nothing found") << int(Outcome::Finished) << false << "pageSearchFailed"
+                                       << "1:poweredOn";
+        QTest::newRow("set-up error") << int(Outcome::SetUpError) << false << "pageSearchFailed"
+                                      << "0:resetting";
         QTest::newRow("set-up error with machines") << int(Outcome::SetUpError) << true << "pageDevicesList"
                                                     << "0:resetting";
         QTest::newRow("Bluetooth off") << int(Outcome::NotTurnedOn) << false << "pageBthNotOpenMac"
                                        << "0:poweredOff";
         QTest::newRow("Bluetooth off with machines") << int(Outcome::NotTurnedOn) << true << "pageDevicesList"
                                                      << "0:poweredOff";
-        QTest::newRow("search error keeps the page") << int(Outcome::SearchError) << false << "pageSearching" << "";
+        QTest::newRow("search error keeps the page") << int(Outcome::SearchError) << false << "pageSearching"
+                                                     << "";
     }
 
     void searchOutcomes()
@@ -651,8 +655,9 @@ private slots:
     {
         QFETCH(int, link);
         QFETCH(QString, page);
-        testsupport::SimulatedMachine* machine = link == 2 ? registry->addUsb("M760-USB")
-            : link == 4 ? registry->addHid("M720-HID") : registry->addBluetooth("Lumo", "AA:01", -50);
+        testsupport::SimulatedMachine* machine = link == 2   ? registry->addUsb("M760-USB")
+                                                 : link == 4 ? registry->addHid("M720-HID")
+                                                             : registry->addBluetooth("Lumo", "AA:01", -50);
         machine->setRefuseConnections(true);
         makeDialog();
         dialog->searchDeviceAgain(0);
@@ -795,8 +800,8 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QStringList>("emitted");
         QTest::newRow("no make page") << false << "" << QStringList{"disconnect:0"};
-        QTest::newRow("making, confirmed") << true << "confirm"
-                                           << QStringList{"confirmInMake", "disconnect:0", "close"};
+        QTest::newRow("making, confirmed")
+            << true << "confirm" << QStringList{"confirmInMake", "disconnect:0", "close"};
         QTest::newRow("making, keep making") << true << "continue" << QStringList{"close"};
     }
 
@@ -812,7 +817,8 @@ private slots:
         host->makePageWidget->setVisible(making);
         dialog->show();
         QStringList seen;
-        connect(dialog, &DeviceConnectionView::sig_confirmDisconnectDeviceInMake, this, [&] { seen << "confirmInMake"; });
+        connect(dialog, &DeviceConnectionView::sig_confirmDisconnectDeviceInMake, this,
+                [&] { seen << "confirmInMake"; });
         connect(dialog, &DeviceConnectionView::disconnectCurrentDevice, this,
                 [&](bool flag) { seen << QStringLiteral("disconnect:%1").arg(flag); });
         connect(dialog, &DeviceConnectionView::closeWindow, this, [&] { seen << "close"; });
@@ -874,15 +880,16 @@ private slots:
         dialog->searchDeviceAgain(0);
         QTRY_COMPARE(dialogReports().size(), 1);
         const sensors_analytics::PropertiesNode report = dialogReports().first();
-        QCOMPARE(devicetest::keysOf(report), (QStringList{"$is_first_time", "device_logType", "begin_timestamp",
-                                                          "end_timestamp", "search_devices", "search_status",
-                                                          "ble_status", "log"}));
+        QCOMPARE(devicetest::keysOf(report),
+                 (QStringList{"$is_first_time", "device_logType", "begin_timestamp", "end_timestamp", "search_devices",
+                              "search_status", "ble_status", "log"}));
         QCOMPARE(devicetest::text(report, "device_logType"), QStringLiteral("search"));
         QCOMPARE(devicetest::text(report, "ble_status"), QStringLiteral("poweredOn"));
         QVERIFY(devicetest::flag(report, "search_status"));
         const auto devices = std::get<std::vector<std::string>>(report.value("search_devices"));
         QCOMPARE(devices.size(), std::size_t(2));
-        QCOMPARE(QString::fromStdString(devices.at(0)), QStringLiteral("{\"mac\":\"AA:01\",\"name\":\"Lumo\",\"rssi\":-48}"));
+        QCOMPARE(QString::fromStdString(devices.at(0)),
+                 QStringLiteral("{\"mac\":\"AA:01\",\"name\":\"Lumo\",\"rssi\":-48}"));
         QVERIFY(std::get<std::int64_t>(report.value("begin_timestamp"))
                 <= std::get<std::int64_t>(report.value("end_timestamp")));
 

@@ -16,15 +16,14 @@
 
 using devicetest::RecordingHost;
 
-class TestDeviceConnectionState : public QObject
-{
+class TestDeviceConnectionState : public QObject {
     Q_OBJECT
 
     testsupport::FakeHttpServer server;
     std::unique_ptr<testsupport::SimulatedMachineRegistry> registry;
     std::unique_ptr<RecordingHost> host;
     std::unique_ptr<JxDeviceMgr> mgr;
-    QStringList order;   // the manager's signals, in order
+    QStringList order;  // the manager's signals, in order
     QStringList pageMessages;
 
     Jxen::DeviceManager& transport() { return Jxen::DeviceManager::instance(); }
@@ -37,7 +36,9 @@ class TestDeviceConnectionState : public QObject
         connect(mgr.get(), &JxDeviceMgr::sig_updateDeviceConnectionStatus, this,
                 [this](bool connected, const QString&) { order << QStringLiteral("status:%1").arg(connected); });
         connect(mgr.get(), &JxDeviceMgr::sig_connectStateChanged, this,
-                [this](const Jxen::_Jx_DEVICE_DATA&, bool connected) { order << QStringLiteral("state:%1").arg(connected); });
+                [this](const Jxen::_Jx_DEVICE_DATA&, bool connected) {
+                    order << QStringLiteral("state:%1").arg(connected);
+                });
         connect(mgr.get(), &JxDeviceMgr::sig_sendPageMessage, this,
                 [this](const QString& page, const QString& method, const QString& value) {
                     pageMessages << page + '|' + method + '|' + value;
@@ -112,10 +113,14 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("storedAddress");
         QTest::addColumn<bool>("wiredQuery");
-        QTest::newRow("USB keeps the stored address") << 2 << "usb-9" << "old-address" << true;
-        QTest::newRow("HID stores its address") << 4 << "hid-9" << "hid-9" << true;
-        QTest::newRow("Bluetooth stores its address") << 1 << "AA:BB:CC:00:00:01" << "AA:BB:CC:00:00:01" << false;
-        QTest::newRow("Bluetooth without an address") << 1 << "" << "old-address" << false;
+        QTest::newRow("USB keeps the stored address") << 2 << "usb-9"
+                                                      << "old-address" << true;
+        QTest::newRow("HID stores its address") << 4 << "hid-9"
+                                                << "hid-9" << true;
+        QTest::newRow("Bluetooth stores its address") << 1 << "AA:BB:CC:00:00:01"
+                                                      << "AA:BB:CC:00:00:01" << false;
+        QTest::newRow("Bluetooth without an address") << 1 << ""
+                                                      << "old-address" << false;
     }
 
     void connectOverEachLink()
@@ -223,8 +228,10 @@ private slots:
     {
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("reported");
-        QTest::newRow("no failure text") << "" << "none";
-        QTest::newRow("failure text") << "refused" << "refused";
+        QTest::newRow("no failure text") << ""
+                                         << "none";
+        QTest::newRow("failure text") << "refused"
+                                      << "refused";
     }
 
     void failedAttempt()
@@ -253,10 +260,14 @@ private slots:
         QTest::addColumn<QString>("series");
         QTest::addColumn<QString>("preparedFor");
         QTest::addColumn<bool>("incompatible");
-        QTest::newRow("other series") << "Velta Lumo" << "Velta Orna" << true;
-        QTest::newRow("same series") << "Velta Orna" << "Velta Orna" << false;
-        QTest::newRow("empty series counts as Velta Lumo") << "" << "Velta Lumo" << false;
-        QTest::newRow("empty series against another") << "" << "Velta Pivo" << true;
+        QTest::newRow("other series") << "Velta Lumo"
+                                      << "Velta Orna" << true;
+        QTest::newRow("same series") << "Velta Orna"
+                                     << "Velta Orna" << false;
+        QTest::newRow("empty series counts as Velta Lumo") << ""
+                                                           << "Velta Lumo" << false;
+        QTest::newRow("empty series against another") << ""
+                                                      << "Velta Pivo" << true;
     }
 
     void seriesAgainstTheMakeStep()
@@ -278,7 +289,8 @@ private slots:
         const QList<DeviceStatusTipsView*> tips = host->window.findChildren<DeviceStatusTipsView*>();
         QCOMPARE(tips.size(), incompatible ? 1 : 0);
         if (incompatible) {
-            QCOMPARE(tips.first()->form()->stackedWidget->currentWidget(), tips.first()->form()->pageIncompatibleDevice);
+            QCOMPARE(tips.first()->form()->stackedWidget->currentWidget(),
+                     tips.first()->form()->pageIncompatibleDevice);
             QVERIFY(!tips.first()->isHidden());
             delete tips.first();
         }
@@ -357,9 +369,8 @@ private slots:
         // up, before the delayed entry is due however slow this machine.
         QMetaObject::Connection answer;
         if (firmwareCheckStarts)
-            answer = connect(mgr.get(), &JxDeviceMgr::sig_connectStateChanged, this, [this] {
-                emit transport().sig_transportFirmwareVersion(QStringLiteral("2.0.1"));
-            });
+            answer = connect(mgr.get(), &JxDeviceMgr::sig_connectStateChanged, this,
+                             [this] { emit transport().sig_transportFirmwareVersion(QStringLiteral("2.0.1")); });
         QVERIFY(connectTo(machine));
         disconnect(answer);
         QTRY_COMPARE(devicetest::events("PCPerformanceDeviceLog").size(), 1);
@@ -376,7 +387,8 @@ private slots:
         host->window.show();
         Common::Instance()->setGuide(true);
         QVERIFY(connectTo(machine));
-        QCOMPARE(host->calls, (QStringList{"focusBeginnerGuide:10,20,30,40:cut_confirmmat_click", "initMachineConnect"}));
+        QCOMPARE(host->calls,
+                 (QStringList{"focusBeginnerGuide:10,20,30,40:cut_confirmmat_click", "initMachineConnect"}));
     }
 
     void withoutAMainWindow()

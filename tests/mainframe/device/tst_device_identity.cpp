@@ -32,8 +32,7 @@ Jxen::_Jx_DEVICE_DATA connectedModel(const QString& code, const QString& address
 
 }  // namespace
 
-class TestDeviceIdentity : public QObject
-{
+class TestDeviceIdentity : public QObject {
     Q_OBJECT
 
     testsupport::FakeHttpServer server;
@@ -85,11 +84,20 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("used");
         const QString uuidTail = Jxen::JxHelper::getDeviceUuid().right(4);
-        QTest::newRow("printable") << "E001A7" << "AA:01" << "E001A7";
+        QTest::newRow("printable") << "E001A7"
+                                   << "AA:01"
+                                   << "E001A7";
         QTest::newRow("control characters only, address") << QString("\x01\x02\x7f") << "AA:01"
-                                                           << "E003E552001AA:01";
-        QTest::newRow("empty, no address") << "" << "" << "E003E552001" + uuidTail;
-        QTest::newRow("mixed is kept as received") << QString("E0\x01" "01") << "AA:01" << QString("E0\x01" "01");
+                                                          << "E003E552001AA:01";
+        QTest::newRow("empty, no address") << ""
+                                           << ""
+                                           << "E003E552001" + uuidTail;
+        QTest::newRow("mixed is kept as received") << QString(
+            "E0\x01"
+            "01") << "AA:01"
+                                                   << QString(
+                                                          "E0\x01"
+                                                          "01");
     }
 
     void serialNumbers()
@@ -160,7 +168,9 @@ private slots:
         emit transport().sig_transportFirmwareVersion(QStringLiteral("1.0.3"));
         QTRY_COMPARE(checks(), 3);
         QCOMPARE(QJsonDocument::fromJson(server.requests("POST", "/firmware/version/latest").last().body)
-                     .object().value("version").toString(),
+                     .object()
+                     .value("version")
+                     .toString(),
                  QStringLiteral("1.0.3"));
     }
 
@@ -251,16 +261,18 @@ private slots:
         QCOMPARE(report.getTargetDevice("BB").value("rssi").toInt(), -40);
         QVERIFY(report.getTargetDevice("CC").isEmpty());
 
-        const QStringList common{"device_logType", "search_devices", "begin_timestamp", "end_timestamp",
-                                 "ble_status", "search_status"};
+        const QStringList common{"device_logType", "search_devices", "begin_timestamp",
+                                 "end_timestamp",  "ble_status",     "search_status"};
         report.m_logType = "search";
         QCOMPARE(devicetest::keysOf(report.properties()), common + QStringList{"log"});
         const auto devices = std::get<std::vector<std::string>>(report.properties().value("search_devices"));
-        QCOMPARE(QString::fromStdString(devices.front()), QStringLiteral("{\"mac\":\"AA\",\"name\":\"two\",\"rssi\":-70}"));
+        QCOMPARE(QString::fromStdString(devices.front()),
+                 QStringLiteral("{\"mac\":\"AA\",\"name\":\"two\",\"rssi\":-70}"));
 
         report.m_logType = "connect";
-        const QStringList connectKeys{"connected_type", "connected_status", "device_mac", "device_sn", "device_rssi",
-                                      "device_type", "device_name", "device_version", "log"};
+        const QStringList connectKeys{"connected_type", "connected_status", "device_mac",
+                                      "device_sn",      "device_rssi",      "device_type",
+                                      "device_name",    "device_version",   "log"};
         QCOMPARE(devicetest::keysOf(report.properties()), common + connectKeys);
 
         // Sending clears only the log type, the machine and the log.

@@ -22,8 +22,7 @@ namespace {
 enum Link { Bluetooth, Usb, Hid };
 
 Jxen::_Jx_DEVICE_DATA machine(const QString& name, const QString& address, Link link = Usb,
-                              const QString& type = QStringLiteral("M760"), quint16 pid = 0x5740,
-                              quint16 vid = 0x2E3C)
+                              const QString& type = QStringLiteral("M760"), quint16 pid = 0x5740, quint16 vid = 0x2E3C)
 {
     Jxen::_Jx_DEVICE_DATA record;
     record.name = name;
@@ -66,8 +65,7 @@ DeviceListItemView* rowAt(DeviceListView& view, int row)
 // The list of found machines: one row per key in report order, the listing
 // rules, clicks that ask for a connection, the connection states and the
 // guide highlight.
-class TestDeviceList : public QObject
-{
+class TestDeviceList : public QObject {
     Q_OBJECT
 
 private slots:
@@ -81,9 +79,12 @@ private slots:
         QTest::addColumn<int>("vid");
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("key");
-        QTest::newRow("decimal ids") << "AB" << 0x5740 << 0x2E3C << "X" << "AB2233611836X";
-        QTest::newRow("zero ids") << "M720-HID" << 0 << 0 << "" << "M720-HID00";
-        QTest::newRow("largest ids, no sign") << "" << 0xFFFF << 0xFFFF << "a:b" << "6553565535a:b";
+        QTest::newRow("decimal ids") << "AB" << 0x5740 << 0x2E3C << "X"
+                                     << "AB2233611836X";
+        QTest::newRow("zero ids") << "M720-HID" << 0 << 0 << ""
+                                  << "M720-HID00";
+        QTest::newRow("largest ids, no sign") << "" << 0xFFFF << 0xFFFF << "a:b"
+                                              << "6553565535a:b";
     }
 
     void keyJoinsNameIdsAndAddress()
@@ -103,14 +104,22 @@ private slots:
         QTest::addColumn<int>("link");
         QTest::addColumn<QString>("type");
         QTest::addColumn<bool>("listed");
-        QTest::newRow("USB machine") << "M760-USB" << "" << int(Usb) << "M760" << true;
-        QTest::newRow("empty name") << "" << "AA:BB" << int(Bluetooth) << "M760" << false;
-        QTest::newRow("USB without model code") << "M760-USB" << "" << int(Usb) << "" << false;
-        QTest::newRow("HID without model code") << "M720-HID" << "" << int(Hid) << "" << true;
-        QTest::newRow("Bluetooth without address") << "Lumo" << "" << int(Bluetooth) << "M760" << false;
-        QTest::newRow("Bluetooth address without colon") << "Lumo" << "AABB" << int(Bluetooth) << "M760" << false;
-        QTest::newRow("Bluetooth address ending in colon") << "Lumo" << "AA:" << int(Bluetooth) << "M760" << true;
-        QTest::newRow("Bluetooth address") << "Lumo" << "AA:BB:CC" << int(Bluetooth) << "M760" << true;
+        QTest::newRow("USB machine") << "M760-USB"
+                                     << "" << int(Usb) << "M760" << true;
+        QTest::newRow("empty name") << ""
+                                    << "AA:BB" << int(Bluetooth) << "M760" << false;
+        QTest::newRow("USB without model code") << "M760-USB"
+                                                << "" << int(Usb) << "" << false;
+        QTest::newRow("HID without model code") << "M720-HID"
+                                                << "" << int(Hid) << "" << true;
+        QTest::newRow("Bluetooth without address") << "Lumo"
+                                                   << "" << int(Bluetooth) << "M760" << false;
+        QTest::newRow("Bluetooth address without colon") << "Lumo"
+                                                         << "AABB" << int(Bluetooth) << "M760" << false;
+        QTest::newRow("Bluetooth address ending in colon") << "Lumo"
+                                                           << "AA:" << int(Bluetooth) << "M760" << true;
+        QTest::newRow("Bluetooth address") << "Lumo"
+                                           << "AA:BB:CC" << int(Bluetooth) << "M760" << true;
     }
 
     void listingRules()
@@ -348,9 +357,9 @@ private slots:
         const QColor left = image.pixelColor(2, 20);
         QCOMPARE(left != QColor(Qt::white), tinted);
         if (tinted) {
-            QVERIFY(left.blue() < 245);  // the pale yellow
-            QCOMPARE(image.pixelColor(2, 1), QColor(Qt::white));   // above the rounded band
-            QCOMPARE(image.pixelColor(97, 20).blue(), 255);         // faded out on the right
+            QVERIFY(left.blue() < 245);                           // the pale yellow
+            QCOMPARE(image.pixelColor(2, 1), QColor(Qt::white));  // above the rounded band
+            QCOMPARE(image.pixelColor(97, 20).blue(), 255);       // faded out on the right
         }
     }
 

@@ -33,8 +33,7 @@ QString userFolder()
 
 }  // namespace
 
-class TestDeviceModelList : public QObject
-{
+class TestDeviceModelList : public QObject {
     Q_OBJECT
 
     testsupport::FakeHttpServer server;
@@ -77,8 +76,8 @@ private slots:
         QStringList rows;
         for (const Jxen::_Jx_DEVICE_DATA& d : Common::Instance()->getDevicesData())
             rows << QStringList{d.series, d.type, d.maker, d.snPrefix, d.imgFileUrl}.join('|');
-        QCOMPARE(rows, (QStringList{"Velta Lumo|M760|Vn|E001|", "Velta Orna|M720|Zf|E003|",
-                                    "Velta Orna|M72|Zf|E006|", "Velta Pivo|M74|Vn|E004|"}));
+        QCOMPARE(rows, (QStringList{"Velta Lumo|M760|Vn|E001|", "Velta Orna|M720|Zf|E003|", "Velta Orna|M72|Zf|E006|",
+                                    "Velta Pivo|M74|Vn|E004|"}));
     }
 
     void parseReplies_data()
@@ -87,18 +86,17 @@ private slots:
         QTest::addColumn<bool>("parsed");
         QTest::addColumn<QStringList>("records");  // type|id|series|snPrefix|maker
 
-        QTest::newRow("first of a model code wins")
-            << q("{'data':[{'id':3,'typeName':'M760','series':'Velta Lumo','snPrefix':'E001','maker':'Vn'}, {'id':4,'typeName':'M72','series':'Velta Orna'}, {'id':9,'typeName':'M760','series':'Other'}]}")
-            << true << QStringList{"M760|3|Velta Lumo|E001|Vn", "M72|4|Velta Orna||"};
+        QTest::newRow("first of a model code wins") << q(
+            "{'data':[{'id':3,'typeName':'M760','series':'Velta Lumo','snPrefix':'E001','maker':'Vn'}, {'id':4,'typeName':'M72','series':'Velta Orna'}, {'id':9,'typeName':'M760','series':'Other'}]}")
+                                                    << true
+                                                    << QStringList{"M760|3|Velta Lumo|E001|Vn", "M72|4|Velta Orna||"};
         QTest::newRow("missing keys: id 0, empty series")
             << q("{'data':[{'typeName':'M74'}]}") << true << QStringList{"M74|0|||"};
         QTest::newRow("no text typeName dropped")
-            << q("{'data':[{'id':1},{'typeName':5},{'typeName':'M720','id':'7'}]}") << true
-            << QStringList{"M720|0|||"};
+            << q("{'data':[{'id':1},{'typeName':5},{'typeName':'M720','id':'7'}]}") << true << QStringList{"M720|0|||"};
         QTest::newRow("empty object") << QByteArray("{}") << true << QStringList();
         QTest::newRow("empty data") << q("{'data':[]}") << true << QStringList();
-        QTest::newRow("data not an array") << q("{'data':{'typeName':'M760'}}") << true
-                                           << QStringList();
+        QTest::newRow("data not an array") << q("{'data':{'typeName':'M760'}}") << true << QStringList();
         QTest::newRow("not JSON") << QByteArray("<html>") << false << QStringList();
         QTest::newRow("JSON array") << q("[{'typeName':'M760'}]") << false << QStringList();
     }
@@ -127,10 +125,14 @@ private slots:
     {
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("file");  // after the user-data folder
-        QTest::newRow("file name") << "https://cdn.example/models/m760.png" << "m760.png";
-        QTest::newRow("empty address") << "" << "";
-        QTest::newRow("ends in a slash") << "https://cdn.example/models/" << "";
-        QTest::newRow("relative") << "models/k7.jpg" << "k7.jpg";
+        QTest::newRow("file name") << "https://cdn.example/models/m760.png"
+                                   << "m760.png";
+        QTest::newRow("empty address") << ""
+                                       << "";
+        QTest::newRow("ends in a slash") << "https://cdn.example/models/"
+                                         << "";
+        QTest::newRow("relative") << "models/k7.jpg"
+                                  << "k7.jpg";
     }
 
     void localPicturePaths()
@@ -175,12 +177,11 @@ private slots:
     {
         server.route("GET", "/img/good.png", testsupport::FakeResponse::bytes(pngBytes(), "image/png"));
         server.route("GET", "/img/junk.png", testsupport::FakeResponse::bytes("not a picture", "image/png"));
-        server.route("GET", "/img/slow.png",
-                     [](const testsupport::RecordedRequest&) {
-                         testsupport::FakeResponse r = testsupport::FakeResponse::bytes(pngBytes(), "image/png");
-                         r.delayMs = 150;
-                         return r;
-                     });
+        server.route("GET", "/img/slow.png", [](const testsupport::RecordedRequest&) {
+            testsupport::FakeResponse r = testsupport::FakeResponse::bytes(pngBytes(), "image/png");
+            r.delayMs = 150;
+            return r;
+        });
         QTemporaryDir dir;
         const QString folder = dir.path() + '/';
         auto record = [&](const QString& path, const QString& file) {
@@ -191,8 +192,7 @@ private slots:
         };
         const QList<Jxen::_Jx_DEVICE_DATA> list{record("/img/good.png", "good.png"),
                                                 record("/img/missing.png", "missing.png"),
-                                                record("/img/junk.png", "junk.png"),
-                                                record("/img/slow.png", "..")};
+                                                record("/img/junk.png", "junk.png"), record("/img/slow.png", "..")};
         DownloadWorker worker(list, folder);
         QSignalSpy finished(&worker, &DownloadWorker::finished);
         QSignalSpy saved(&worker, &DownloadWorker::pictureSaved);
@@ -215,8 +215,10 @@ private slots:
     void managerStoresTheListAndFetchesPictures()
     {
         server.route("GET", "/img/m760.png", testsupport::FakeResponse::bytes(pngBytes(), "image/png"));
-        server.route("POST", "/device/snprefix/list",
-                     testsupport::FakeResponse::json(q("{'data':[{'id':11,'typeName':'M760','series':'Velta Lumo', 'imgFileUrl':'https://files.example/img/m760.png'},{'id':12,'typeName':'M720', 'series':'Velta Orna','imgFileUrl':'https://files.example/img/..'}]}")));
+        server.route(
+            "POST", "/device/snprefix/list",
+            testsupport::FakeResponse::json(q(
+                "{'data':[{'id':11,'typeName':'M760','series':'Velta Lumo', 'imgFileUrl':'https://files.example/img/m760.png'},{'id':12,'typeName':'M720', 'series':'Velta Orna','imgFileUrl':'https://files.example/img/..'}]}")));
         QFile::remove(userFolder() + "m760.png");
         JxDeviceMgr manager;
         QSignalSpy updated(&manager, &JxDeviceMgr::sig_updateDeviceList);
@@ -286,7 +288,8 @@ private slots:
         Common::Instance()->setCurrentDeviceData(device);
         manager.uploadDeviceData();
         QTRY_COMPARE(server.requests("POST", "/device/upload").size(), 1);
-        const QJsonObject body = QJsonDocument::fromJson(server.requests("POST", "/device/upload").first().body).object();
+        const QJsonObject body =
+            QJsonDocument::fromJson(server.requests("POST", "/device/upload").first().body).object();
         QCOMPARE(body.contains("bluetoothAddress"), hasAddress);
         if (hasAddress)
             QCOMPARE(body.value("bluetoothAddress").toString(), QStringLiteral("AA:BB"));

@@ -9,8 +9,7 @@
 
 using Outcome = testsupport::SimulatedMachineRegistry::Outcome;
 
-class TestDeviceReconnectLoop : public QObject
-{
+class TestDeviceReconnectLoop : public QObject {
     Q_OBJECT
 
     testsupport::FakeHttpServer server;
@@ -71,18 +70,32 @@ private slots:
     {
         QTest::addColumn<QStringList>("machines");  // kind:name[:address]
         QTest::addColumn<QString>("currentModel");
-        QTest::addColumn<QString>("connected");    // name, or empty for none
-        QTest::addColumn<QString>("bleStatus");    // search report expected, or empty for none
-        QTest::newRow("last Bluetooth machine")
-            << QStringList{"bt:Other:AA:02", "bt:Mine:AA:01"} << "M760" << "Mine" << "poweredOn";
-        QTest::newRow("another Bluetooth machine only")
-            << QStringList{"bt:Other:AA:02"} << "M760" << "" << "poweredOn";
-        QTest::newRow("USB only") << QStringList{"usb:M760-USB"} << "M720" << "M760-USB" << "";
-        QTest::newRow("HID only") << QStringList{"hid:M720-HID"} << "M760" << "M720-HID" << "";
-        QTest::newRow("both, K9") << QStringList{"hid:M720-HID", "usb:M760-USB"} << "M760" << "M760-USB" << "";
-        QTest::newRow("both, K7") << QStringList{"hid:M720-HID", "usb:M760-USB"} << "M720" << "M720-HID" << "";
-        QTest::newRow("both, K8") << QStringList{"hid:M720-HID", "usb:M760-USB"} << "M74" << "" << "poweredOn";
-        QTest::newRow("nothing") << QStringList() << "M760" << "" << "poweredOn";
+        QTest::addColumn<QString>("connected");  // name, or empty for none
+        QTest::addColumn<QString>("bleStatus");  // search report expected, or empty for none
+        QTest::newRow("last Bluetooth machine") << QStringList{"bt:Other:AA:02", "bt:Mine:AA:01"} << "M760"
+                                                << "Mine"
+                                                << "poweredOn";
+        QTest::newRow("another Bluetooth machine only") << QStringList{"bt:Other:AA:02"} << "M760"
+                                                        << ""
+                                                        << "poweredOn";
+        QTest::newRow("USB only") << QStringList{"usb:M760-USB"} << "M720"
+                                  << "M760-USB"
+                                  << "";
+        QTest::newRow("HID only") << QStringList{"hid:M720-HID"} << "M760"
+                                  << "M720-HID"
+                                  << "";
+        QTest::newRow("both, K9") << QStringList{"hid:M720-HID", "usb:M760-USB"} << "M760"
+                                  << "M760-USB"
+                                  << "";
+        QTest::newRow("both, K7") << QStringList{"hid:M720-HID", "usb:M760-USB"} << "M720"
+                                  << "M720-HID"
+                                  << "";
+        QTest::newRow("both, K8") << QStringList{"hid:M720-HID", "usb:M760-USB"} << "M74"
+                                  << ""
+                                  << "poweredOn";
+        QTest::newRow("nothing") << QStringList() << "M760"
+                                 << ""
+                                 << "poweredOn";
     }
 
     void choice()

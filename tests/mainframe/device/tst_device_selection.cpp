@@ -48,8 +48,7 @@ QStringList names(const JxDeviceSelection& chooser)
 
 }  // namespace
 
-class TestDeviceSelection : public QObject
-{
+class TestDeviceSelection : public QObject {
     Q_OBJECT
 
     testsupport::FakeHttpServer server;
@@ -81,7 +80,10 @@ private slots:
 
     void serverModelsMakeOneButtonEach()
     {
-        server.route("POST", "/device/snprefix/list", testsupport::FakeResponse::json(q("{'data':[ {'id':11,'typeName':'M760','series':'Velta Lumo','imgFileUrl':'/img/m760.png'}, {'id':12,'typeName':'M72','series':'Velta Orna','imgFileUrl':'/img/missing.png'}, {'id':13,'typeName':'M760','series':'Velta Lumo'}]}")));
+        server.route(
+            "POST", "/device/snprefix/list",
+            testsupport::FakeResponse::json(q(
+                "{'data':[ {'id':11,'typeName':'M760','series':'Velta Lumo','imgFileUrl':'/img/m760.png'}, {'id':12,'typeName':'M72','series':'Velta Orna','imgFileUrl':'/img/missing.png'}, {'id':13,'typeName':'M760','series':'Velta Lumo'}]}")));
         QSignalSpy showing(JxDeviceNotifier::instance(), &JxDeviceNotifier::showLoading);
         QSignalSpy hiding(JxDeviceNotifier::instance(), &JxDeviceNotifier::hideLoading);
         auto chooser = answeredChooser();
@@ -119,7 +121,10 @@ private slots:
 
     void confirmUsesTheServerRecordOfAnUnknownCode()
     {
-        server.route("POST", "/device/snprefix/list", testsupport::FakeResponse::json(q("{'data':[ {'id':11,'typeName':'M760','series':'Velta Lumo'},{'id':21,'typeName':'Z9','series':'Velta Nova'}]}")));
+        server.route(
+            "POST", "/device/snprefix/list",
+            testsupport::FakeResponse::json(q(
+                "{'data':[ {'id':11,'typeName':'M760','series':'Velta Lumo'},{'id':21,'typeName':'Z9','series':'Velta Nova'}]}")));
         auto chooser = answeredChooser();
         QVERIFY(chooser);
         buttons(*chooser).last()->click();

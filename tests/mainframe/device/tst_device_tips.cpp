@@ -14,8 +14,7 @@ namespace {
 
 // Gives the incompatible-machine messages placeholders, as the real
 // translations have.
-class MessageTranslator : public QTranslator
-{
+class MessageTranslator : public QTranslator {
 public:
     QString translate(const char* context, const char* source, const char*, int) const override
     {
@@ -41,8 +40,7 @@ void setCurrentModel(const QString& code)
 
 // The status tips (four pages, their buttons and Escape) and the new-machine
 // tip (which link a switch goes to, equal button widths).
-class TestDeviceTips : public QObject
-{
+class TestDeviceTips : public QObject {
     Q_OBJECT
 
     MessageTranslator translator;
@@ -59,11 +57,16 @@ private slots:
     {
         QTest::addColumn<QString>("call");
         QTest::addColumn<QString>("page");
-        QTest::newRow("built") << "" << "pageDisconnectDevice";
-        QTest::newRow("disconnect") << "disconnect" << "pageDisconnectDevice";
-        QTest::newRow("print") << "print" << "pageDisconnectDevicePrint";
-        QTest::newRow("change") << "change" << "pageChangeDevice";
-        QTest::newRow("incompatible") << "incompatible" << "pageIncompatibleDevice";
+        QTest::newRow("built") << ""
+                               << "pageDisconnectDevice";
+        QTest::newRow("disconnect") << "disconnect"
+                                    << "pageDisconnectDevice";
+        QTest::newRow("print") << "print"
+                               << "pageDisconnectDevicePrint";
+        QTest::newRow("change") << "change"
+                                << "pageChangeDevice";
+        QTest::newRow("incompatible") << "incompatible"
+                                      << "pageIncompatibleDevice";
     }
 
     void pagePerCall()
@@ -94,23 +97,51 @@ private slots:
         QTest::addColumn<QString>("action");  // a button's name or "Escape"
         QTest::addColumn<QString>("signal");  // empty: none
         QTest::addColumn<bool>("closes");
-        QTest::newRow("disconnect: close") << "disconnect" << "btnClose" << "" << true;
-        QTest::newRow("disconnect: confirm") << "disconnect" << "btnConfirm" << "confirmDisconnect" << false;
-        QTest::newRow("disconnect: continue") << "disconnect" << "btnContinue" << "continueMake" << false;
-        QTest::newRow("disconnect: Escape") << "disconnect" << "Escape" << "" << true;
-        QTest::newRow("print: close") << "print" << "btnClosePrint" << "" << true;
-        QTest::newRow("print: cancel") << "print" << "btnCancel" << "" << true;
-        QTest::newRow("print: reconnect") << "print" << "btnReconnect" << "reconnect" << false;
-        QTest::newRow("print: Escape") << "print" << "Escape" << "" << true;
-        QTest::newRow("change: close asks") << "change" << "btnCloseChange" << "closeForChange" << false;
-        QTest::newRow("change: confirm") << "change" << "btnConfirmChange" << "confirmChange" << false;
-        QTest::newRow("change: continue") << "change" << "btnContinueChange" << "continueMake" << false;
-        QTest::newRow("change: Escape asks") << "change" << "Escape" << "closeForChange" << false;
-        QTest::newRow("incompatible: reconnect") << "incompatible" << "btnReconnectIncompatible" << "reconnect"
-                                                 << false;
-        QTest::newRow("incompatible: continue") << "incompatible" << "btnOKIncompatible" << "incompatibleOK"
-                                                << false;
-        QTest::newRow("incompatible: Escape does nothing") << "incompatible" << "Escape" << "" << false;
+        QTest::newRow("disconnect: close") << "disconnect"
+                                           << "btnClose"
+                                           << "" << true;
+        QTest::newRow("disconnect: confirm") << "disconnect"
+                                             << "btnConfirm"
+                                             << "confirmDisconnect" << false;
+        QTest::newRow("disconnect: continue") << "disconnect"
+                                              << "btnContinue"
+                                              << "continueMake" << false;
+        QTest::newRow("disconnect: Escape") << "disconnect"
+                                            << "Escape"
+                                            << "" << true;
+        QTest::newRow("print: close") << "print"
+                                      << "btnClosePrint"
+                                      << "" << true;
+        QTest::newRow("print: cancel") << "print"
+                                       << "btnCancel"
+                                       << "" << true;
+        QTest::newRow("print: reconnect") << "print"
+                                          << "btnReconnect"
+                                          << "reconnect" << false;
+        QTest::newRow("print: Escape") << "print"
+                                       << "Escape"
+                                       << "" << true;
+        QTest::newRow("change: close asks") << "change"
+                                            << "btnCloseChange"
+                                            << "closeForChange" << false;
+        QTest::newRow("change: confirm") << "change"
+                                         << "btnConfirmChange"
+                                         << "confirmChange" << false;
+        QTest::newRow("change: continue") << "change"
+                                          << "btnContinueChange"
+                                          << "continueMake" << false;
+        QTest::newRow("change: Escape asks") << "change"
+                                             << "Escape"
+                                             << "closeForChange" << false;
+        QTest::newRow("incompatible: reconnect") << "incompatible"
+                                                 << "btnReconnectIncompatible"
+                                                 << "reconnect" << false;
+        QTest::newRow("incompatible: continue") << "incompatible"
+                                                << "btnOKIncompatible"
+                                                << "incompatibleOK" << false;
+        QTest::newRow("incompatible: Escape does nothing") << "incompatible"
+                                                           << "Escape"
+                                                           << "" << false;
     }
 
     void buttonsAndEscape()
@@ -130,10 +161,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(tips));
 
         QStringList emitted;
-        connect(tips, &DeviceStatusTipsView::sig_confirmDisconnectDevice, this, [&] { emitted << "confirmDisconnect"; });
+        connect(tips, &DeviceStatusTipsView::sig_confirmDisconnectDevice, this,
+                [&] { emitted << "confirmDisconnect"; });
         connect(tips, &DeviceStatusTipsView::sig_continueMake, this, [&] { emitted << "continueMake"; });
         connect(tips, &DeviceStatusTipsView::sig_confirmChangeDevice, this, [&] { emitted << "confirmChange"; });
-        connect(tips, &DeviceStatusTipsView::sig_closeForChangeDeviceWidget, this, [&] { emitted << "closeForChange"; });
+        connect(tips, &DeviceStatusTipsView::sig_closeForChangeDeviceWidget, this,
+                [&] { emitted << "closeForChange"; });
         connect(tips, &DeviceStatusTipsView::sig_reconnectDevice, this, [&] { emitted << "reconnect"; });
         connect(tips, &DeviceStatusTipsView::sig_deviceIncompatibleOK, this, [&] { emitted << "incompatibleOK"; });
 
@@ -162,11 +195,18 @@ private slots:
         QTest::addColumn<QString>("connected");
         QTest::addColumn<QString>("last");
         QTest::addColumn<QString>("message");
-        QTest::newRow("short names") << "M760" << "M760-USB" << "M720-HID"
+        QTest::newRow("short names") << "M760"
+                                     << "M760-USB"
+                                     << "M720-HID"
                                      << "M760 is connected, M720 was connected last.";
-        QTest::newRow("names without dash and empty") << "M760" << "Lumo" << ""
+        QTest::newRow("names without dash and empty") << "M760"
+                                                      << "Lumo"
+                                                      << ""
                                                       << "Lumo is connected,  was connected last.";
-        QTest::newRow("K7 machine") << "M720" << "M720-HID" << "M760-USB" << "K7: M720 now, M760 before.";
+        QTest::newRow("K7 machine") << "M720"
+                                    << "M720-HID"
+                                    << "M760-USB"
+                                    << "K7: M720 now, M760 before.";
     }
 
     void incompatibleMessage()
@@ -207,10 +247,14 @@ private slots:
     {
         QTest::addColumn<QString>("newName");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("USB") << "M760-USB" << "usb,close";
-        QTest::newRow("usb in lower case") << "m760-usb" << "usb,close";
-        QTest::newRow("HID") << "M720-HID" << "hid,close";
-        QTest::newRow("any other name") << "Lumo" << "hid,close";
+        QTest::newRow("USB") << "M760-USB"
+                             << "usb,close";
+        QTest::newRow("usb in lower case") << "m760-usb"
+                                           << "usb,close";
+        QTest::newRow("HID") << "M720-HID"
+                             << "hid,close";
+        QTest::newRow("any other name") << "Lumo"
+                                        << "hid,close";
     }
 
     void newDeviceSwitchGoesByName()

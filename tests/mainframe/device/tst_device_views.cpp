@@ -19,8 +19,7 @@ using devicetest::RecordingHost;
 // connection dialog with their close handlers, disconnecting, the new-machine
 // tip and its link switches, the incompatible-machine tip and the
 // disconnect-during-printing tip.
-class TestDeviceViews : public QObject
-{
+class TestDeviceViews : public QObject {
     Q_OBJECT
 
     testsupport::FakeHttpServer server;
@@ -41,8 +40,8 @@ class TestDeviceViews : public QObject
 
     DeviceStatusTipsView* onlyTip(QWidget* parent)
     {
-        const QList<DeviceStatusTipsView*> tips = parent->findChildren<DeviceStatusTipsView*>(QString(),
-                                                                                             Qt::FindDirectChildrenOnly);
+        const QList<DeviceStatusTipsView*> tips =
+            parent->findChildren<DeviceStatusTipsView*>(QString(), Qt::FindDirectChildrenOnly);
         return tips.size() == 1 ? tips.first() : nullptr;
     }
 
@@ -156,11 +155,12 @@ private slots:
         QTest::newRow("plain") << false << false << false << QStringList{"hideWithMask"};
         QTest::newRow("after a reconnect from the incompatible tip")
             << true << false << false << QStringList{"cancelMakePage", "hideWithMask"};
-        QTest::newRow("reconnect during a cut") << false << true << false
-                                                << QStringList{"hideWithMask", "returnLastStepInMakeCut"};
+        QTest::newRow("reconnect during a cut")
+            << false << true << false << QStringList{"hideWithMask", "returnLastStepInMakeCut"};
         QTest::newRow("guide moves on to the next step")
             << true << false << true
-            << QStringList{"hideWithMask", "destroyBeginnerGuide", "focusBeginnerGuide:10,20,30,40:cut_confirmmat_click"};
+            << QStringList{"hideWithMask", "destroyBeginnerGuide",
+                           "focusBeginnerGuide:10,20,30,40:cut_confirmmat_click"};
     }
 
     void closingTheMainDialog()
@@ -354,12 +354,10 @@ private slots:
     {
         QTest::addColumn<bool>("guide");
         QTest::addColumn<QStringList>("calls");
-        QTest::newRow("outside the guide") << false
-                                           << QStringList{"hideShadowMask2", "cancelMakePage", "canvasMake"};
+        QTest::newRow("outside the guide") << false << QStringList{"hideShadowMask2", "cancelMakePage", "canvasMake"};
         QTest::newRow("during the guide")
-            << true
-            << QStringList{"hideShadowMask2", "setMainPageGuide:0,0", "closePadSettingWidget", "stopGuideRevertCanvas",
-                           "destroyBeginnerGuide", "resetResizable:1"};
+            << true << QStringList{"hideShadowMask2",       "setMainPageGuide:0,0", "closePadSettingWidget",
+                                   "stopGuideRevertCanvas", "destroyBeginnerGuide", "resetResizable:1"};
     }
 
     void incompatibleTipContinue()

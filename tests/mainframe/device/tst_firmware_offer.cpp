@@ -27,8 +27,7 @@ using devicetest::RecordingHost;
 
 // The firmware offer after a connection (check, prompt, progress view), the
 // make entry and the print view of the connection manager.
-class TestFirmwareOffer : public QObject
-{
+class TestFirmwareOffer : public QObject {
     Q_OBJECT
 
     testsupport::FakeHttpServer server;
@@ -52,10 +51,11 @@ class TestFirmwareOffer : public QObject
 
     void offerFile(bool forced)
     {
-        server.route("POST", "/firmware/version/latest",
-                     testsupport::FakeResponse::json(QByteArray("{\"data\":{\"firmWareFileUrl\":\"")
-                                                     + server.baseUrl().toUtf8() + "/files/fw_2.0.bin\",\"version\":\"2.0\","
-                                                     + "\"forcedFlag\":" + (forced ? "true" : "false") + "}}"));
+        server.route(
+            "POST", "/firmware/version/latest",
+            testsupport::FakeResponse::json(QByteArray("{\"data\":{\"firmWareFileUrl\":\"") + server.baseUrl().toUtf8()
+                                            + "/files/fw_2.0.bin\",\"version\":\"2.0\","
+                                            + "\"forcedFlag\":" + (forced ? "true" : "false") + "}}"));
         server.route("GET", "/files/fw_2.0.bin", testsupport::FakeResponse::bytes("IMAGE"));
     }
 
@@ -143,8 +143,9 @@ private slots:
         QCOMPARE(prompt->height(), height);
         QCOMPARE(prompt->form()->btnClose->isHidden(), mode == "forced");
         QCOMPARE(prompt->form()->btnCancel->isHidden(), mode != "full");
-        QCOMPARE(prompt->form()->labDescription->toPlainText(),
-                 mode == "forced" ? QStringLiteral("cut_FoundFirmwareForce") : QStringLiteral("cut_FoundFirmwareOptional"));
+        QCOMPARE(prompt->form()->labDescription->toPlainText(), mode == "forced"
+                                                                    ? QStringLiteral("cut_FoundFirmwareForce")
+                                                                    : QStringLiteral("cut_FoundFirmwareOptional"));
         delete prompt;
     }
 
@@ -523,7 +524,8 @@ private slots:
         Jxen::JxConfigManager::instance()->setNotUpdateFirmwareVersion(putOff);
         // The first row's put-off offer is the only one skipped.
         const bool skipped = putOff == "2.0" && !askedByHand && !forced && skippable;
-        mgr->showFirmwareUpgradeView(QStringLiteral("/x/fw.bin"), forced, QStringLiteral("2.0"), askedByHand, skippable);
+        mgr->showFirmwareUpgradeView(QStringLiteral("/x/fw.bin"), forced, QStringLiteral("2.0"), askedByHand,
+                                     skippable);
         QCOMPARE(mgr->firmwareUpgradeView() != nullptr, shown && !skipped);
     }
 

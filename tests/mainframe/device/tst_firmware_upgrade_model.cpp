@@ -53,8 +53,7 @@ QList<int> progress(const QSignalSpy& spy)
 
 // The firmware check against the fake server and the transfer to a simulated
 // machine, with the exact bytes seen on the link.
-class TestFirmwareUpgradeModel : public QObject
-{
+class TestFirmwareUpgradeModel : public QObject {
     Q_OBJECT
 
     testsupport::FakeHttpServer server;
@@ -119,9 +118,12 @@ private slots:
         QTest::addColumn<QString>("firmware");
         QTest::addColumn<QString>("sn");
         QTest::addColumn<bool>("noLocal");
-        QTest::newRow("no version") << "" << "SN1" << true;
-        QTest::newRow("marker only") << "XY_V" << "SN1" << true;
-        QTest::newRow("no serial") << "XY_V2.1.0" << "" << false;
+        QTest::newRow("no version") << ""
+                                    << "SN1" << true;
+        QTest::newRow("marker only") << "XY_V"
+                                     << "SN1" << true;
+        QTest::newRow("no serial") << "XY_V2.1.0"
+                                   << "" << false;
     }
 
     void checkWithoutRequest()
@@ -187,10 +189,10 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.close();
 
-        server.route("POST", "/firmware/version/latest",
-                     testsupport::FakeResponse::json(QByteArray("{\"data\":{\"firmWareFileUrl\":\"")
-                                                     + server.baseUrl().toUtf8()
-                                                     + "/files/fw_2.1.0.bin\",\"version\":\"2.1.0\",\"forcedFlag\":true}}"));
+        server.route(
+            "POST", "/firmware/version/latest",
+            testsupport::FakeResponse::json(QByteArray("{\"data\":{\"firmWareFileUrl\":\"") + server.baseUrl().toUtf8()
+                                            + "/files/fw_2.1.0.bin\",\"version\":\"2.1.0\",\"forcedFlag\":true}}"));
         server.route("GET", "/files/fw_2.1.0.bin", testsupport::FakeResponse::bytes("FIRMWARE"));
         FirmwareUpgradeViewModel model;
         QSignalSpy offered(&model, &FirmwareUpgradeViewModel::sig_upgradeVersion);
@@ -223,10 +225,10 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(int, status);
         Common::Instance()->setCurrentDeviceData(machineWith(QStringLiteral("XY_V2.0.0"), QStringLiteral("SN1")));
-        server.route("POST", "/firmware/version/latest",
-                     testsupport::FakeResponse::json(QByteArray("{\"data\":{\"firmWareFileUrl\":\"")
-                                                     + server.baseUrl().toUtf8()
-                                                     + "/files/a%2F..%2Fevil.bin\",\"version\":\"2.1.0\"}}"));
+        server.route(
+            "POST", "/firmware/version/latest",
+            testsupport::FakeResponse::json(QByteArray("{\"data\":{\"firmWareFileUrl\":\"") + server.baseUrl().toUtf8()
+                                            + "/files/a%2F..%2Fevil.bin\",\"version\":\"2.1.0\"}}"));
         testsupport::FakeResponse answer = testsupport::FakeResponse::bytes(file);
         answer.status = status;
         answer.contentType = "text/plain";
@@ -247,11 +249,16 @@ private slots:
     {
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << "https://h/x/fw_2.1.0.bin" << "fw_2.1.0.bin";
-        QTest::newRow("query dropped") << "https://h/fw.bin?sig=1/2" << "fw.bin";
-        QTest::newRow("unsafe characters") << "https://h/f w%2F..bin" << "f_20w_2F..bin";
-        QTest::newRow("dots only") << "https://h/.." << "firmware.bin";
-        QTest::newRow("empty") << "https://h/" << "firmware.bin";
+        QTest::newRow("plain") << "https://h/x/fw_2.1.0.bin"
+                               << "fw_2.1.0.bin";
+        QTest::newRow("query dropped") << "https://h/fw.bin?sig=1/2"
+                                       << "fw.bin";
+        QTest::newRow("unsafe characters") << "https://h/f w%2F..bin"
+                                           << "f_20w_2F..bin";
+        QTest::newRow("dots only") << "https://h/.."
+                                   << "firmware.bin";
+        QTest::newRow("empty") << "https://h/"
+                               << "firmware.bin";
     }
 
     void fileNamesFromAddresses()
@@ -263,7 +270,7 @@ private slots:
 
     void transfer_data()
     {
-        QTest::addColumn<QByteArray>("verdict");   // blocks the machine sends, "|" between them
+        QTest::addColumn<QByteArray>("verdict");  // blocks the machine sends, "|" between them
         QTest::addColumn<int>("outcome");
         const QByteArray file("firmware image bytes");
         const QByteArray crc = QByteArray::fromHex(getCrc32(file).toLatin1());
@@ -341,8 +348,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, create);
-        const QString path = create ? writeFile(name, name == "empty.bin" ? QByteArray() : QByteArray("data"))
-                                    : files.filePath(name);
+        const QString path =
+            create ? writeFile(name, name == "empty.bin" ? QByteArray() : QByteArray("data")) : files.filePath(name);
         FirmwareUpgradeViewModel model;
         QSignalSpy status(&model, &FirmwareUpgradeViewModel::sig_upgradeStatus);
         QSignalSpy steps(&model, &FirmwareUpgradeViewModel::sig_updateProcess);

@@ -60,8 +60,7 @@ PrinterListItemView* row(FoundPrinterView* popup, int index)
 
 }  // namespace
 
-class TestK7PrintView : public QObject
-{
+class TestK7PrintView : public QObject {
     Q_OBJECT
 
     std::shared_ptr<FakePrinters> printers;
@@ -407,11 +406,17 @@ private slots:
         QTest::addColumn<QString>("check");
         QTest::addColumn<QString>("checkText");
         QTest::addColumn<QString>("startText");
-        QTest::newRow("K7") << "M72" << true << "cut_PrintCheck" << "cut_PrintCheckDescK7" << "cut_TagAddedDesc";
-        QTest::newRow("K8") << "M74" << false << "cut_PrintCheck" << "cut_PrintCheckDescK8" << "cut_TagAddedDesc";
-        QTest::newRow("K9, centre line") << "M760" << true << "cut_printedDesc3" << "cut_printedDesc1"
+        QTest::newRow("K7") << "M72" << true << "cut_PrintCheck"
+                            << "cut_PrintCheckDescK7"
+                            << "cut_TagAddedDesc";
+        QTest::newRow("K8") << "M74" << false << "cut_PrintCheck"
+                            << "cut_PrintCheckDescK8"
+                            << "cut_TagAddedDesc";
+        QTest::newRow("K9, centre line") << "M760" << true << "cut_printedDesc3"
+                                         << "cut_printedDesc1"
                                          << "cut_printedTips";
-        QTest::newRow("K9, no centre line") << "M760" << false << "cut_printedDesc3" << "cut_printedDesc2"
+        QTest::newRow("K9, no centre line") << "M760" << false << "cut_printedDesc3"
+                                            << "cut_printedDesc2"
                                             << "cut_printedTips1";
     }
 

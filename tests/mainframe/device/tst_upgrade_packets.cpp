@@ -8,8 +8,7 @@
 #include <QTemporaryDir>
 
 // Checksums, control packets and service texts of the upgrades.
-class TestUpgradePackets : public QObject
-{
+class TestUpgradePackets : public QObject {
     Q_OBJECT
 
 private slots:
@@ -18,11 +17,15 @@ private slots:
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<QString>("crc16");
         QTest::addColumn<QString>("crc32");
-        QTest::newRow("check string") << QByteArray("123456789") << "c331" << "2639f4cb";
-        QTest::newRow("crc16 below 0x1000 keeps four digits") << QByteArray("cr") << "ac00" << "8b3a02b1";
-        QTest::newRow("empty") << QByteArray() << "0000" << "00000000";
+        QTest::newRow("check string") << QByteArray("123456789") << "c331"
+                                      << "2639f4cb";
+        QTest::newRow("crc16 below 0x1000 keeps four digits") << QByteArray("cr") << "ac00"
+                                                              << "8b3a02b1";
+        QTest::newRow("empty") << QByteArray() << "0000"
+                               << "00000000";
         // CRC-32 0xD202EF8D: the high digits must not be dropped or swapped.
-        QTest::newRow("one zero byte") << QByteArray(1, '\0') << "0000" << "8def02d2";
+        QTest::newRow("one zero byte") << QByteArray(1, '\0') << "0000"
+                                       << "8def02d2";
     }
 
     void checksums()
@@ -43,7 +46,8 @@ private slots:
         QCOMPARE(port.updateFail(), QByteArray::fromHex("1f1116"));
         QCOMPARE(port.bleBeginUpdate(), QByteArray::fromHex("1f110f"));
         QCOMPARE(port.bleBeginUpdateUsb(), QByteArray::fromHex("1f1214"));
-        QCOMPARE(port.getBeginUpdate() + littleEndian32(70000), QByteArray::fromHex("1f1114701101" "00"));
+        QCOMPARE(port.getBeginUpdate() + littleEndian32(70000), QByteArray::fromHex("1f1114701101"
+                                                                                    "00"));
         QCOMPARE(port.makeAtPacket(QStringLiteral("AT+MODE=1\r")), QByteArray::fromHex("41542b4d4f44453d310d"));
         QCOMPARE(port.makeAtPacket(QStringLiteral("AT+\u4e2d")), QByteArray("AT+?"));
     }

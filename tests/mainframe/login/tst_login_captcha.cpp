@@ -19,7 +19,8 @@ class TestLoginCaptcha : public QObject {
 private slots:
     void initTestCase()
     {
-        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"), QStringLiteral("http://127.0.0.1:9"));
+        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"),
+                                                    QStringLiteral("http://127.0.0.1:9"));
     }
 
     void openReuseAndResult()

@@ -49,8 +49,8 @@ qint64& clientMs()
 QString open(const QString& base64)
 {
     bool ok = false;
-    const QByteArray plain = qaes::decipherFromBase64(base64.toLatin1(), Key_Req.toLatin1(),
-                                                      IvParameter_Req.toLatin1(), &ok);
+    const QByteArray plain =
+        qaes::decipherFromBase64(base64.toLatin1(), Key_Req.toLatin1(), IvParameter_Req.toLatin1(), &ok);
     return ok ? QString::fromLatin1(plain) : QStringLiteral("<undecipherable>");
 }
 
@@ -157,7 +157,8 @@ private slots:
         }
         // The account bridge's requests too.
         JxHttp* bridgeClient = jxSubWinManager::instance()->getSubBridge()->client();
-        QVERIFY(testsupport::waitUntil([bridgeClient] { return bridgeClient->findChildren<QNetworkReply*>().isEmpty(); }));
+        QVERIFY(
+            testsupport::waitUntil([bridgeClient] { return bridgeClient->findChildren<QNetworkReply*>().isEmpty(); }));
     }
 
     // --- envelopes ---
@@ -173,7 +174,8 @@ private slots:
                                << qint64(-200)
                                << QStringLiteral("{\"account\":\"13800000000\",\"password\":\"pw\",\"type\":1}*800");
         QTest::newRow("mail") << JxLoginEnvelope::accountPayload(QStringLiteral("a@b.co"), QStringLiteral("p\"w"))
-                              << qint64(0) << QStringLiteral("{\"account\":\"a@b.co\",\"password\":\"p\\\"w\",\"type\":2}*1000");
+                              << qint64(0)
+                              << QStringLiteral("{\"account\":\"a@b.co\",\"password\":\"p\\\"w\",\"type\":2}*1000");
         QTest::newRow("not latin-1") << QStringLiteral("\u5f20x") << qint64(1) << QStringLiteral("?x*1001");
     }
 
@@ -286,8 +288,8 @@ private slots:
         QTest::newRow("remembered password")
             << 1 << 1 << false << false << 1
             << QStringList{"account=ann@example.com", "authType=1", "device=web", "password=pw"};
-        QTest::newRow("remembered credential") << 1 << 2 << false << false << 1
-                                               << QStringList{"accessToken=CRED", "authType=3", "device=web"};
+        QTest::newRow("remembered credential")
+            << 1 << 2 << false << false << 1 << QStringList{"accessToken=CRED", "authType=3", "device=web"};
         QTest::newRow("remembered, never logged")
             << 0 << 1 << false << false << 0
             << QStringList{"account=ann@example.com", "authType=1", "device=web", "password=pw"};
@@ -324,7 +326,8 @@ private slots:
         if (!bridgeLogin.isEmpty()) {
             QVERIFY(testsupport::waitUntil([this] { return !accounts->requests("/logister/api/login").isEmpty(); }));
             QStringList fields;
-            const QMap<QString, QString> sent = testsupport::FakeAccountService::fields(accounts->requests("/logister/api/login").first());
+            const QMap<QString, QString> sent =
+                testsupport::FakeAccountService::fields(accounts->requests("/logister/api/login").first());
             for (auto it = sent.cbegin(); it != sent.cend(); ++it)
                 fields << it.key() + "=" + it.value();
             QCOMPARE(fields, bridgeLogin);
@@ -367,14 +370,17 @@ private slots:
         QTest::addColumn<bool>("userInfoAsked");
         const QByteArray okToken = "{\"ok\":true,\"data\":{\"token\":\"T1\"}}";
         const QByteArray failed = "{\"ok\":false,\"code\":5,\"msg\":\"bad\"}";
-        QTest::newRow("visitor token") << okToken << false << true << QStringList{"T1"} << "Visitor" << "" << true;
+        QTest::newRow("visitor token") << okToken << false << true << QStringList{"T1"} << "Visitor"
+                                       << "" << true;
         QTest::newRow("no token") << QByteArray("{\"ok\":true,\"data\":{}}") << false << true << QStringList() << ""
                                   << "" << true;
-        QTest::newRow("form login token") << okToken << false << false << QStringList{"T1"} << "" << "" << true;
-        QTest::newRow("failed, main page") << failed << true << false << QStringList() << "" << "MainPage" << true;
+        QTest::newRow("form login token") << okToken << false << false << QStringList{"T1"} << ""
+                                          << "" << true;
+        QTest::newRow("failed, main page") << failed << true << false << QStringList() << ""
+                                           << "MainPage" << true;
         QTest::newRow("failed, login page") << failed << false << true << QStringList() << "" << kLoginPage << true;
-        QTest::newRow("not an object") << QByteArray("nonsense") << false << true << QStringList() << "" << ""
-                                       << false;
+        QTest::newRow("not an object") << QByteArray("nonsense") << false << true << QStringList() << ""
+                                       << "" << false;
     }
 
     void loginReplies()
@@ -410,7 +416,8 @@ private slots:
     {
         JxLoginMgr* manager = newManager();
         // A server that cannot be reached: "LoginError" with an empty text.
-        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"), QStringLiteral("http://127.0.0.1:9"));
+        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"),
+                                                    QStringLiteral("http://127.0.0.1:9"));
         manager->_onLoginBtnClick(QStringLiteral("a"), QStringLiteral("b"), true);
         Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"), server.baseUrl());
         QVERIFY(manager->isLoginWatchRunning());
@@ -441,9 +448,11 @@ private slots:
                                           "\"name\":\"Ann\"}}"));
         JxLoginMgr* manager = newManager();
         QStringList order;
-        connect(manager, &JxLoginMgr::sig_installLoginToken, this, [&order](const QString& t) { order << "token:" + t; });
+        connect(manager, &JxLoginMgr::sig_installLoginToken, this,
+                [&order](const QString& t) { order << "token:" + t; });
         connect(manager, &JxLoginMgr::seralizeRecentUsedFont, this, [&order] { order << "fonts"; });
-        connect(manager, &JxLoginMgr::sig_showAutoConnection, this, [&order](bool s) { order << (s ? "auto:true" : "auto:false"); });
+        connect(manager, &JxLoginMgr::sig_showAutoConnection, this,
+                [&order](bool s) { order << (s ? "auto:true" : "auto:false"); });
         connect(manager, &JxLoginMgr::loginOrSkipLoginOccurs, this, [&order] { order << "loginOrSkip"; });
         connect(manager, &JxLoginMgr::sig_hideLoginView, this, [&order] { order << "hide"; });
         QSignalSpy loggedIn(manager, &JxLoginMgr::sig_accountLoggedIn);
@@ -498,16 +507,17 @@ private slots:
 
     void storageCredentials()
     {
-        const QByteArray plain = "{\"credentials\":{\"sessionToken\":\"SESSION-SECRET\",\"tmpSecretId\":\"ID-SECRET\","
-                                 "\"tmpSecretKey\":\"KEY-SECRET\"}}*1700000000000";
+        const QByteArray plain =
+            "{\"credentials\":{\"sessionToken\":\"SESSION-SECRET\",\"tmpSecretId\":\"ID-SECRET\","
+            "\"tmpSecretKey\":\"KEY-SECRET\"}}*1700000000000";
         server.enqueue("GET", "/app/cos/tempCredentials",
                        FakeResponse::json("{\"ok\":true,\"data\":\"" + seal(plain).toLatin1() + "\"}"));
         logLines().clear();
         const QtMessageHandler previous = qInstallMessageHandler(captureLog);
         JxLoginMgr* manager = newManager();
         CCosManager* cos = CCosManager::instance();
-        const bool held = testsupport::waitUntil(
-            [cos] { return cos->holdsSecret("ID-SECRET", "KEY-SECRET", "SESSION-SECRET"); });
+        const bool held =
+            testsupport::waitUntil([cos] { return cos->holdsSecret("ID-SECRET", "KEY-SECRET", "SESSION-SECRET"); });
         qInstallMessageHandler(previous);
         QVERIFY(held);
         for (const QString& line : logLines())
@@ -516,9 +526,11 @@ private slots:
         // Every request of the storage client is answered; the last reply
         // decides. A text without "*" is read whole.
         server.clearRequests();
-        server.enqueue("GET", "/app/cos/tempCredentials",
-                       FakeResponse::json("{\"ok\":true,\"data\":\"" + seal("{\"credentials\":{}}").toLatin1() + "\"}"));
-        const QByteArray second = "{\"credentials\":{\"sessionToken\":\"s2\",\"tmpSecretId\":\"i2\",\"tmpSecretKey\":\"k2\"}}";
+        server.enqueue(
+            "GET", "/app/cos/tempCredentials",
+            FakeResponse::json("{\"ok\":true,\"data\":\"" + seal("{\"credentials\":{}}").toLatin1() + "\"}"));
+        const QByteArray second =
+            "{\"credentials\":{\"sessionToken\":\"s2\",\"tmpSecretId\":\"i2\",\"tmpSecretKey\":\"k2\"}}";
         server.enqueue("GET", "/app/cos/tempCredentials",
                        FakeResponse::json("{\"ok\":true,\"data\":\"" + seal(second).toLatin1() + "\"}"));
         emit cos->getCosTempSecret();
@@ -535,7 +547,8 @@ private slots:
 
     void visitorIdentityKeepsTheIdAsReceived()
     {
-        server.enqueue("GET", "/user/getInfo", FakeResponse::json("{\"ok\":true,\"data\":{\"bizUniqUserId\":\" 7 \"}}"));
+        server.enqueue("GET", "/user/getInfo",
+                       FakeResponse::json("{\"ok\":true,\"data\":{\"bizUniqUserId\":\" 7 \"}}"));
         JxLoginMgr* manager = newManager();
         manager->getuserInfo();
         QVERIFY(testsupport::waitUntil([] { return trackCalls().contains(QStringLiteral("Identify:dorvik_ 7 ,0")); }));
@@ -545,13 +558,20 @@ private slots:
     {
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << "https://h.test/a/face.png" << "face.png";
-        QTest::newRow("trailing slash") << "https://h.test/a/" << "avatar.png";
-        QTest::newRow("encoded space") << "https://h.test/a/my%20face.png" << "my face.png";
-        QTest::newRow("encoded traversal") << "https://h.test/a/..%2F..%2Fevil.png" << "evil.png";
-        QTest::newRow("encoded dots only") << "https://h.test/a/%2E%2E" << "avatar.png";
-        QTest::newRow("backslash") << "https://h.test/a/x%5C..%5Cy.png" << "y.png";
-        QTest::newRow("control") << "https://h.test/a/b%0Ac.png" << "bc.png";
+        QTest::newRow("plain") << "https://h.test/a/face.png"
+                               << "face.png";
+        QTest::newRow("trailing slash") << "https://h.test/a/"
+                                        << "avatar.png";
+        QTest::newRow("encoded space") << "https://h.test/a/my%20face.png"
+                                       << "my face.png";
+        QTest::newRow("encoded traversal") << "https://h.test/a/..%2F..%2Fevil.png"
+                                           << "evil.png";
+        QTest::newRow("encoded dots only") << "https://h.test/a/%2E%2E"
+                                           << "avatar.png";
+        QTest::newRow("backslash") << "https://h.test/a/x%5C..%5Cy.png"
+                                   << "y.png";
+        QTest::newRow("control") << "https://h.test/a/b%0Ac.png"
+                                 << "bc.png";
     }
 
     void avatarNames()
@@ -581,8 +601,8 @@ private slots:
         logLines().clear();
         const QtMessageHandler previous = qInstallMessageHandler(captureLog);
         manager->downloadAvatarResources(server.baseUrl() + "/files/missing.png");
-        const bool failed = testsupport::waitUntil(
-            [] { return logLines().join("\n").contains(QStringLiteral("Download failed:")); });
+        const bool failed =
+            testsupport::waitUntil([] { return logLines().join("\n").contains(QStringLiteral("Download failed:")); });
         qInstallMessageHandler(previous);
         QVERIFY(failed);
         QVERIFY(!QFile::exists(folder + "missing.png"));

@@ -68,7 +68,8 @@ private slots:
     void initTestCase()
     {
         // Requests the manager sends at construction go nowhere.
-        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"), QStringLiteral("http://127.0.0.1:9"));
+        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/host"),
+                                                    QStringLiteral("http://127.0.0.1:9"));
     }
 
     void init()
@@ -88,8 +89,8 @@ private slots:
 
         JxRecentLogin read = sample();
         QVERIFY(JxRecentLogin::read(&read, store));
-        QVERIFY(read.account.isEmpty() && read.password.isEmpty() && read.token.isEmpty()
-                && read.refreshToken.isEmpty() && read.credential.isEmpty());
+        QVERIFY(read.account.isEmpty() && read.password.isEmpty() && read.token.isEmpty() && read.refreshToken.isEmpty()
+                && read.credential.isEmpty());
         QCOMPARE(read.loginType, 0);
     }
 
@@ -175,8 +176,8 @@ private slots:
         const QString log = logLines().join(QLatin1Char('\n'));
         QVERIFY(log.contains(QStringLiteral("====deserializeRecentLoginInfo====")));
         QVERIFY(log.contains(JxLoginMgr::maskAccount(sample().account)));
-        for (const QString& secret : {sample().account, sample().password, sample().token, sample().refreshToken,
-                                      sample().credential})
+        for (const QString& secret :
+             {sample().account, sample().password, sample().token, sample().refreshToken, sample().credential})
             QVERIFY2(!log.contains(secret), qPrintable(secret));
 
         // Logout writes the cleared form.

@@ -211,8 +211,8 @@ private slots:
         Fixture f(MachCal_CuttingTool, k7());
         QComboBox* box = f.window->resultBox();
         box->setCurrentIndex(3);
-        QWheelEvent wheel(QPointF(10, 10), QPointF(box->mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(0, -120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(10, 10), QPointF(box->mapToGlobal(QPoint(10, 10))), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(box, &wheel);
         QVERIFY(!wheel.isAccepted());
         QCOMPARE(box->currentIndex(), 3);

@@ -267,14 +267,17 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("tracked");
         QTest::addColumn<QStringList>("calls");
-        QTest::newRow("no mat") << 2 << 0 << "cut_not_detected" << "cut_press_load2" << QSize(480, 198) << true
-                                << QStringList{"requestPaperEjection"};
-        QTest::newRow("fault 4, detail 2") << 4 << 2 << "cut_cutError_title" << "cut_cutError" << QSize(480, 192)
-                                           << false << QStringList{"transportMachineError", "requestPaperEjection"};
-        QTest::newRow("fault 4") << 4 << 0 << "cut_cutError_title" << "cut_bladeobstacles" << QSize(480, 192) << false
+        QTest::newRow("no mat") << 2 << 0 << "cut_not_detected"
+                                << "cut_press_load2" << QSize(480, 198) << true << QStringList{"requestPaperEjection"};
+        QTest::newRow("fault 4, detail 2") << 4 << 2 << "cut_cutError_title"
+                                           << "cut_cutError" << QSize(480, 192) << false
+                                           << QStringList{"transportMachineError", "requestPaperEjection"};
+        QTest::newRow("fault 4") << 4 << 0 << "cut_cutError_title"
+                                 << "cut_bladeobstacles" << QSize(480, 192) << false
                                  << QStringList{"transportMachineError", "requestPaperEjection"};
-        QTest::newRow("status 0") << 0 << 0 << "cut_cutError_title" << "cut_bladeobstacles" << QSize(480, 192)
-                                  << false << QStringList{"requestPaperEjection"};
+        QTest::newRow("status 0") << 0 << 0 << "cut_cutError_title"
+                                  << "cut_bladeobstacles" << QSize(480, 192) << false
+                                  << QStringList{"requestPaperEjection"};
     }
     void faultStatuses()
     {

@@ -33,7 +33,9 @@ QList<QByteArray> packets(int length, int link)
     const QByteArray job(length, 'x');
     return k7JobPackets(
         job, link, [](const QString& name, int size) { return name.toLatin1() + ':' + QByteArray::number(size); },
-        [](const QByteArray& chunk, int index) { return QByteArray::number(index) + '/' + QByteArray::number(chunk.size()); });
+        [](const QByteArray& chunk, int index) {
+            return QByteArray::number(index) + '/' + QByteArray::number(chunk.size());
+        });
 }
 
 }  // namespace
@@ -47,8 +49,8 @@ private slots:
         QCOMPARE(scanRect(mat(24.13, 35.56, 1.265, 1.0), paper(21, 29.7, 1.25)), (ScanRect{739, 500, 7400, 10880}));
         STRUCT_PAPER_DATA letter = paper(21.6, 27.9, 1.0);
         letter.border.right = 1.5;
-        QCOMPARE(scanRect(mat(30.48, 30.48, 1.0, 1.0), letter), (ScanRect{int((30.48 - 2 - 21.6 + 1.5) * 400), 400,
-                                                                          int((21.6 - 2.5) * 400), int(25.9 * 400)}));
+        QCOMPARE(scanRect(mat(30.48, 30.48, 1.0, 1.0), letter),
+                 (ScanRect{int((30.48 - 2 - 21.6 + 1.5) * 400), 400, int((21.6 - 2.5) * 400), int(25.9 * 400)}));
     }
 
     void matCheckUsesTheUsableRectangleInMachineUnits()
@@ -133,7 +135,8 @@ private slots:
             << 300 << 0 << QList<QByteArray>{"Dorvik_CUT_FILE_:300", "2/200", "0/100"};
         QTest::newRow("300 bytes over the HID link")
             << 300 << 4
-            << QList<QByteArray>{"Dorvik_CUT_FILE_:300", "2/41", "3/41", "4/41", "5/41", "6/41", "7/41", "8/41", "0/13"};
+            << QList<QByteArray>{
+                   "Dorvik_CUT_FILE_:300", "2/41", "3/41", "4/41", "5/41", "6/41", "7/41", "8/41", "0/13"};
         QTest::newRow("one chunk") << 50 << 0 << QList<QByteArray>{"Dorvik_CUT_FILE_:50", "0/50"};
     }
     void k7Packages()
@@ -162,9 +165,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("closed");
         QTest::addColumn<int>("count");
-        QTest::newRow("ends cutting") << "PU0,0;PD100,200;" << "PU0,0;PD100,200;PU100,200;" << 2;
-        QTest::newRow("ends with pen up") << "PD1,1;PU5,5;" << "PD1,1;PU5,5;" << 2;
-        QTest::newRow("empty") << "" << "" << 0;
+        QTest::newRow("ends cutting") << "PU0,0;PD100,200;"
+                                      << "PU0,0;PD100,200;PU100,200;" << 2;
+        QTest::newRow("ends with pen up") << "PD1,1;PU5,5;"
+                                          << "PD1,1;PU5,5;" << 2;
+        QTest::newRow("empty") << ""
+                               << "" << 0;
     }
     void closingPenUp()
     {

@@ -83,8 +83,12 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("series");
         QTest::addColumn<QString>("content");
-        QTest::newRow("pressure on a K8") << 2 << "M74" << "Velta Pivo" << "M74 | M760";
-        QTest::newRow("blade on a K9") << 0 << "M760" << "Velta Lumo" << "M760 | M720/M72/M74";
+        QTest::newRow("pressure on a K8") << 2 << "M74"
+                                          << "Velta Pivo"
+                                          << "M74 | M760";
+        QTest::newRow("blade on a K9") << 0 << "M760"
+                                       << "Velta Lumo"
+                                       << "M760 | M720/M72/M74";
     }
     void unsupportedCutterIsNamed()
     {

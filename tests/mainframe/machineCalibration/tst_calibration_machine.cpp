@@ -84,7 +84,7 @@ private slots:
     void initTestCase()
     {
         Jxen::JxConfigManager::instance()->setValue(Jxen::DeviceAdapterK7::linkKeySettingName(),
-                                                   QString::fromLatin1(kK7Key));
+                                                    QString::fromLatin1(kK7Key));
     }
 
     void bladeCalibrationOnTheK7Cutter()

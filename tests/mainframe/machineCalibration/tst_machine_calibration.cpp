@@ -76,7 +76,7 @@ struct FakeToolPath {
                          .arg(int(source.size()))
                          .arg(int(target.size()))
                          .arg(finalCut)
-                << QStringLiteral("text:") + QString::fromStdString(text).left(1);
+                  << QStringLiteral("text:") + QString::fromStdString(text).left(1);
             return answer;
         };
         toolPath.scanString = [this](int x, int y, int w, int l) {
@@ -460,8 +460,8 @@ private slots:
         f.window->showPrint();
         QTRY_COMPARE(printer.count(), 1);
         QCOMPARE(f.window->paperData().name, QStringLiteral("Letter"));
-        QCOMPARE(printer.jobs.first().image.size(), QSize(int(f.window->paperData().width * 28.35 * 4),
-                                                          int(f.window->paperData().height * 28.35 * 4)));
+        QCOMPARE(printer.jobs.first().image.size(),
+                 QSize(int(f.window->paperData().width * 28.35 * 4), int(f.window->paperData().height * 28.35 * 4)));
     }
 
     void k8SheetPathsInMachineUnits()
@@ -648,8 +648,7 @@ private slots:
         QTest::newRow("same Bluetooth cutter with a choice")
             << false << "BT-1" << 2 << 5 << QStringList{"readEccentricToolRadius"};
         QTest::newRow("same Bluetooth cutter without a choice") << false << "BT-1" << -1 << 5 << QStringList();
-        QTest::newRow("other Bluetooth cutter")
-            << false << "BT-2" << 2 << 2 << QStringList{"readFeedPaperSwitchState"};
+        QTest::newRow("other Bluetooth cutter") << false << "BT-2" << 2 << 2 << QStringList{"readFeedPaperSwitchState"};
         QTest::newRow("USB link") << true << "BT-1" << 2 << 2 << QStringList{"readFeedPaperSwitchState"};
     }
     void bladeResultPageReconnect()

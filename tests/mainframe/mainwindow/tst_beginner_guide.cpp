@@ -82,8 +82,8 @@ private slots:
         const QRect e4(300, 100, 120, 60);
         const QRect e5(500, 400, 90, 30);
         const QRect none;
-        QTest::newRow("0: tutorial entrance") << 0 << true << 1 << e0 << true << "cut_viewtutorials_entrance"
-                                              << QPoint();
+        QTest::newRow("0: tutorial entrance")
+            << 0 << true << 1 << e0 << true << "cut_viewtutorials_entrance" << QPoint();
         QTest::newRow("0 without its target") << 0 << false << 1 << none << true << "" << QPoint();
         QTest::newRow("1: Make button") << 1 << true << 3 << e1 << true << "cut_finishdesign_clickmake"
                                         << QPoint(-10, 169);

@@ -127,9 +127,8 @@ private slots:
         // handed to the router.
         QVERIFY(window->msgBoxContainer() && window->msgBoxContainer()->isHidden());
         QVERIFY(window->msgBoxContent() && window->msgBoxView());
-        QCOMPARE(host.connected,
-                 (QList<JxWebCommon*>{pages->viewBridge(pages->getWebViewFromUrl(kMsgBox)),
-                                      pages->viewBridge(window->mainPageView())}));
+        QCOMPARE(host.connected, (QList<JxWebCommon*>{pages->viewBridge(pages->getWebViewFromUrl(kMsgBox)),
+                                                      pages->viewBridge(window->mainPageView())}));
         QCOMPARE(window->shadowMargin(), 0);
 
         // The first show asks for the application update check, later ones not.
@@ -216,10 +215,19 @@ private slots:
         QTest::addColumn<QString>("icon");
         QTest::addColumn<int>("radius");
         const QString head = QStringLiteral(":/images/main_title/head.png");
-        QTest::newRow("signed in") << true << "/tmp/a b/ava.png" << "Ada" << "Ada" << "/tmp/a b/ava.png" << 8;
-        QTest::newRow("signed in, no name") << true << "/tmp/ava.png" << "" << "cut_LoginNow" << head << 0;
-        QTest::newRow("signed out, a name") << false << "" << "Ada" << "cut_LoginNow" << head << 0;
-        QTest::newRow("signed out, nothing") << false << "" << "" << "cut_LoginNow" << head << 0;
+        QTest::newRow("signed in") << true << "/tmp/a b/ava.png"
+                                   << "Ada"
+                                   << "Ada"
+                                   << "/tmp/a b/ava.png" << 8;
+        QTest::newRow("signed in, no name") << true << "/tmp/ava.png"
+                                            << ""
+                                            << "cut_LoginNow" << head << 0;
+        QTest::newRow("signed out, a name") << false << ""
+                                            << "Ada"
+                                            << "cut_LoginNow" << head << 0;
+        QTest::newRow("signed out, nothing") << false << ""
+                                             << ""
+                                             << "cut_LoginNow" << head << 0;
     }
 
     void loginStatus()
@@ -256,9 +264,12 @@ private slots:
         QTest::addColumn<bool>("connected");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::newRow("connected") << true << "M760" << "M760";
-        QTest::newRow("disconnected with a name") << false << "M760" << "cut_ConnectedDevice";
-        QTest::newRow("disconnected") << false << "" << "cut_ConnectedDevice";
+        QTest::newRow("connected") << true << "M760"
+                                   << "M760";
+        QTest::newRow("disconnected with a name") << false << "M760"
+                                                  << "cut_ConnectedDevice";
+        QTest::newRow("disconnected") << false << ""
+                                      << "cut_ConnectedDevice";
     }
 
     void deviceStatus()
@@ -365,10 +376,13 @@ private slots:
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("kind");  // msgbox, main, none
         QTest::newRow("message box") << kMsgBox << "msgbox";
-        QTest::newRow("both names") << kBase + "?page=MsgBox&from=MainPage" << "msgbox";
+        QTest::newRow("both names") << kBase + "?page=MsgBox&from=MainPage"
+                                    << "msgbox";
         QTest::newRow("main page") << kMain << "main";
-        QTest::newRow("user-centre page") << kBase + "?page=UserInfoPage" << "none";
-        QTest::newRow("lower case") << kBase + "?page=msgbox" << "none";
+        QTest::newRow("user-centre page") << kBase + "?page=UserInfoPage"
+                                          << "none";
+        QTest::newRow("lower case") << kBase + "?page=msgbox"
+                                    << "none";
     }
 
     void reloadHandler()
@@ -400,8 +414,7 @@ private slots:
             QCOMPARE(host.calls.first(), QStringLiteral("clearFirstLoginOrSkipOccurs"));
             QVERIFY(!host.calls.contains(QStringLiteral("restartHeartbeat")));
             QTRY_VERIFY(host.calls.contains(QStringLiteral("showLoginView")));
-            QCOMPARE(host.calls.mid(host.calls.size() - 2),
-                     (QStringList{"restartHeartbeat", "showLoginView"}));
+            QCOMPARE(host.calls.mid(host.calls.size() - 2), (QStringList{"restartHeartbeat", "showLoginView"}));
         } else {
             QVERIFY(testsupport::letTimersFire(30));  // both delays have passed: nothing may happen
             QVERIFY(host.calls.isEmpty());

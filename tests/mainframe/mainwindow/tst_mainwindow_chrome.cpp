@@ -112,30 +112,49 @@ private slots:
         QTest::addColumn<QString>("edges");
         QTest::addColumn<int>("cursor");  // -1: unset
         const QSize s(900, 600);
-        QTest::newRow("left band") << s << QPoint(3, 300) << "normal" << "left" << int(Qt::SizeHorCursor);
-        QTest::newRow("left band's last pixel") << s << QPoint(6, 300) << "normal" << "left" << int(Qt::SizeHorCursor);
-        QTest::newRow("first pixel right of left band") << s << QPoint(7, 300) << "normal" << "" << -1;
-        QTest::newRow("right band w-4") << s << QPoint(896, 300) << "normal" << "right" << int(Qt::SizeHorCursor);
-        QTest::newRow("right band w-1") << s << QPoint(899, 300) << "normal" << "right" << int(Qt::SizeHorCursor);
-        QTest::newRow("w-5 is inside") << s << QPoint(895, 300) << "normal" << "" << -1;
-        QTest::newRow("top band") << s << QPoint(450, 6) << "normal" << "top" << int(Qt::SizeVerCursor);
-        QTest::newRow("below top band") << s << QPoint(450, 7) << "normal" << "" << -1;
-        QTest::newRow("bottom band h-7") << s << QPoint(450, 593) << "normal" << "bottom" << int(Qt::SizeVerCursor);
-        QTest::newRow("bottom band h-1") << s << QPoint(450, 599) << "normal" << "bottom" << int(Qt::SizeVerCursor);
-        QTest::newRow("above bottom band") << s << QPoint(450, 592) << "normal" << "" << -1;
-        QTest::newRow("top-left") << s << QPoint(0, 0) << "normal" << "left+top" << int(Qt::SizeFDiagCursor);
-        QTest::newRow("bottom-right") << s << QPoint(899, 599) << "normal" << "right+bottom"
-                                      << int(Qt::SizeFDiagCursor);
-        QTest::newRow("bottom-left") << s << QPoint(2, 598) << "normal" << "left+bottom" << int(Qt::SizeBDiagCursor);
-        QTest::newRow("top-right") << s << QPoint(898, 2) << "normal" << "top+right" << int(Qt::SizeBDiagCursor);
-        QTest::newRow("on the window controls") << s << QPoint(20, 3) << "normal" << "" << -1;
-        QTest::newRow("maximized") << s << QPoint(3, 300) << "maximized" << "" << -1;
-        QTest::newRow("full screen") << s << QPoint(3, 300) << "fullscreen" << "" << -1;
-        QTest::newRow("blocked") << s << QPoint(3, 300) << "blocked" << "" << -1;
-        QTest::newRow("switch off") << s << QPoint(3, 300) << "off" << "" << -1;
+        QTest::newRow("left band") << s << QPoint(3, 300) << "normal"
+                                   << "left" << int(Qt::SizeHorCursor);
+        QTest::newRow("left band's last pixel") << s << QPoint(6, 300) << "normal"
+                                                << "left" << int(Qt::SizeHorCursor);
+        QTest::newRow("first pixel right of left band") << s << QPoint(7, 300) << "normal"
+                                                        << "" << -1;
+        QTest::newRow("right band w-4") << s << QPoint(896, 300) << "normal"
+                                        << "right" << int(Qt::SizeHorCursor);
+        QTest::newRow("right band w-1") << s << QPoint(899, 300) << "normal"
+                                        << "right" << int(Qt::SizeHorCursor);
+        QTest::newRow("w-5 is inside") << s << QPoint(895, 300) << "normal"
+                                       << "" << -1;
+        QTest::newRow("top band") << s << QPoint(450, 6) << "normal"
+                                  << "top" << int(Qt::SizeVerCursor);
+        QTest::newRow("below top band") << s << QPoint(450, 7) << "normal"
+                                        << "" << -1;
+        QTest::newRow("bottom band h-7") << s << QPoint(450, 593) << "normal"
+                                         << "bottom" << int(Qt::SizeVerCursor);
+        QTest::newRow("bottom band h-1") << s << QPoint(450, 599) << "normal"
+                                         << "bottom" << int(Qt::SizeVerCursor);
+        QTest::newRow("above bottom band") << s << QPoint(450, 592) << "normal"
+                                           << "" << -1;
+        QTest::newRow("top-left") << s << QPoint(0, 0) << "normal"
+                                  << "left+top" << int(Qt::SizeFDiagCursor);
+        QTest::newRow("bottom-right") << s << QPoint(899, 599) << "normal"
+                                      << "right+bottom" << int(Qt::SizeFDiagCursor);
+        QTest::newRow("bottom-left") << s << QPoint(2, 598) << "normal"
+                                     << "left+bottom" << int(Qt::SizeBDiagCursor);
+        QTest::newRow("top-right") << s << QPoint(898, 2) << "normal"
+                                   << "top+right" << int(Qt::SizeBDiagCursor);
+        QTest::newRow("on the window controls") << s << QPoint(20, 3) << "normal"
+                                                << "" << -1;
+        QTest::newRow("maximized") << s << QPoint(3, 300) << "maximized"
+                                   << "" << -1;
+        QTest::newRow("full screen") << s << QPoint(3, 300) << "fullscreen"
+                                     << "" << -1;
+        QTest::newRow("blocked") << s << QPoint(3, 300) << "blocked"
+                                 << "" << -1;
+        QTest::newRow("switch off") << s << QPoint(3, 300) << "off"
+                                    << "" << -1;
         // Narrower than both bands: left and right at once, the left decides.
-        QTest::newRow("narrow: both sides") << QSize(8, 600) << QPoint(5, 300) << "normal" << "left+right"
-                                            << int(Qt::SizeHorCursor);
+        QTest::newRow("narrow: both sides") << QSize(8, 600) << QPoint(5, 300) << "normal"
+                                            << "left+right" << int(Qt::SizeHorCursor);
         QTest::newRow("narrow: both sides at the top") << QSize(8, 600) << QPoint(5, 2) << "normal"
                                                        << "left+top+right" << int(Qt::SizeFDiagCursor);
         QTest::newRow("narrow: both sides at the bottom") << QSize(8, 600) << QPoint(5, 597) << "normal"
@@ -190,8 +209,8 @@ private slots:
     void titleBarArea()
     {
         QVERIFY(window->isInTitleBarArea(titlePoint()));
-        QVERIFY(!window->isInTitleBarArea(QPoint(450, 45)));   // below the 40 px bar
-        QVERIFY(!window->isInTitleBarArea(QPoint(20, 20)));    // the window controls
+        QVERIFY(!window->isInTitleBarArea(QPoint(450, 45)));  // below the 40 px bar
+        QVERIFY(!window->isInTitleBarArea(QPoint(20, 20)));   // the window controls
         QVERIFY(window->isOnWindowControls(QPoint(20, 20)));
         window->resetResizableWidget(false);
         QVERIFY(!window->isInTitleBarArea(titlePoint()));
@@ -325,7 +344,9 @@ private slots:
     {
         const QSize minimum(200, 150);
         const QSize maximum(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        auto locked = [&] { return window->minimumSize() == window->size() && window->maximumSize() == window->size(); };
+        auto locked = [&] {
+            return window->minimumSize() == window->size() && window->maximumSize() == window->size();
+        };
         auto free = [&] { return window->minimumSize() == minimum && window->maximumSize() == maximum; };
 
         window->popFrameResizeBlock();  // below zero: stays 0
@@ -411,8 +432,8 @@ private slots:
         window->resize(300, 200);
         window->centerWidget(a, b);
         const QRect area = window->screen()->availableGeometry();
-        QCOMPARE(window->pos(), QPoint(a / 2 + area.x() + (area.width() - 300) / 2,
-                                       b / 2 + area.y() + (area.height() - 200) / 2));
+        QCOMPARE(window->pos(),
+                 QPoint(a / 2 + area.x() + (area.width() - 300) / 2, b / 2 + area.y() + (area.height() - 200) / 2));
     }
 
     void dragStripSizing()

@@ -75,11 +75,12 @@ class TestMainWindowMakeFlow : public QObject {
     QStringList emittedBy(const QString& value, JxWebCommon* bridge)
     {
         static const char* const signalNames[] = {
-            SIGNAL(sig_cancel()),         SIGNAL(sig_start()),          SIGNAL(sig_stop(bool)),
-            SIGNAL(sig_restart()),        SIGNAL(sig_cutNext()),        SIGNAL(sig_resetMaterial()),
-            SIGNAL(sig_makeUnload()),     SIGNAL(sig_makeUnloadPlate()), SIGNAL(sig_hadprinted()),
-            SIGNAL(sig_disconnetFromK7MakeStart()), SIGNAL(sig_showBigImg()),
-            SIGNAL(sig_guideFeedPaperRead()),
+            SIGNAL(sig_cancel()),     SIGNAL(sig_start()),
+            SIGNAL(sig_stop(bool)),   SIGNAL(sig_restart()),
+            SIGNAL(sig_cutNext()),    SIGNAL(sig_resetMaterial()),
+            SIGNAL(sig_makeUnload()), SIGNAL(sig_makeUnloadPlate()),
+            SIGNAL(sig_hadprinted()), SIGNAL(sig_disconnetFromK7MakeStart()),
+            SIGNAL(sig_showBigImg()), SIGNAL(sig_guideFeedPaperRead()),
         };
         std::vector<std::unique_ptr<QSignalSpy>> spies;
         for (const char* name : signalNames)
@@ -122,7 +123,8 @@ private slots:
         pageHost->savedPressHook = [](int materialTypeId, int id) { return materialTypeId == 3 && id == 8 ? 25 : 0; };
         pageHost->setSelectIndexHook = [this](const QVariant& index) {
             const QVariantMap map = index.toMap();
-            pageCalls << QStringLiteral("setSelectIndex:%1,%2").arg(map.value("materialTypeId").toInt())
+            pageCalls << QStringLiteral("setSelectIndex:%1,%2")
+                             .arg(map.value("materialTypeId").toInt())
                              .arg(map.value("id").toInt());
         };
         QVERIFY(server.listen());
@@ -163,18 +165,18 @@ private slots:
         QTest::newRow("unload") << verb("makeUnload") << QStringList{"sig_makeUnload"} << none;
         QTest::newRow("unload mat") << verb("makeUnloadPlate") << QStringList{"sig_makeUnloadPlate"} << none;
         QTest::newRow("printed") << verb("hadprinted") << QStringList{"sig_hadprinted"} << none;
-        QTest::newRow("K7 disconnect")
-            << verb("disconnetFromK7MakeStart") << QStringList{"sig_disconnetFromK7MakeStart"} << none;
+        QTest::newRow("K7 disconnect") << verb("disconnetFromK7MakeStart")
+                                       << QStringList{"sig_disconnetFromK7MakeStart"} << none;
         QTest::newRow("big image") << verb("openBigImg") << QStringList{"sig_showBigImg"} << none;
         QTest::newRow("guide material") << verb("getOfflineGuideMaterial") << none
                                         << QStringList{"getOfflineGuideMaterial"};
         QTest::newRow("go print") << verb("goPrint") << none << QStringList{"showGoPrint"};
         QTest::newRow("align") << verb("makeToAlign") << none << QStringList{"showCail"};
-        QTest::newRow("press calibration") << verb("showPressCalibration") << none
-                                           << QStringList{"showPressCalibration"};
+        QTest::newRow("press calibration")
+            << verb("showPressCalibration") << none << QStringList{"showPressCalibration"};
         QTest::newRow("feedback") << verb("showUnsatisfactoryWin") << none << QStringList{"showFeedBackView:1:0"};
-        QTest::newRow("machine calibration") << verb("showMachineCal", {{"type", 3}}) << none
-                                             << QStringList{"showMachineCalibraView:3"};
+        QTest::newRow("machine calibration")
+            << verb("showMachineCal", {{"type", 3}}) << none << QStringList{"showMachineCalibraView:3"};
         QTest::newRow("case differs") << verb("CutStrat") << none << none;
         QTest::newRow("unknown verb") << verb("cutFaster") << none << none;
         QTest::newRow("empty verb") << verb("") << none << none;
@@ -208,14 +210,24 @@ private slots:
         QTest::addColumn<QString>("tabPage");
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("text");
-        QTest::newRow("making") << verb("isMake") << "make_exe" << "onIsMake" << "1";
-        QTest::newRow("finished") << verb("isMake") << "make_finish" << "onIsMake" << "1";
-        QTest::newRow("on the canvas") << verb("isMake") << "canvas" << "onIsMake" << "0";
-        QTest::newRow("no save needed") << verb("isSave") << "" << "onIsSave" << "0";
-        QTest::newRow("pressure kept")
-            << dataVerb("adjustPressure", {{"materialTypeId", 3}, {"id", 8}}) << "" << "onAdjustPressure" << "25";
-        QTest::newRow("pressure never saved")
-            << dataVerb("adjustPressure", {{"materialTypeId", 3}, {"id", 9}}) << "" << "onAdjustPressure" << "0";
+        QTest::newRow("making") << verb("isMake") << "make_exe"
+                                << "onIsMake"
+                                << "1";
+        QTest::newRow("finished") << verb("isMake") << "make_finish"
+                                  << "onIsMake"
+                                  << "1";
+        QTest::newRow("on the canvas") << verb("isMake") << "canvas"
+                                       << "onIsMake"
+                                       << "0";
+        QTest::newRow("no save needed") << verb("isSave") << ""
+                                        << "onIsSave"
+                                        << "0";
+        QTest::newRow("pressure kept") << dataVerb("adjustPressure", {{"materialTypeId", 3}, {"id", 8}}) << ""
+                                       << "onAdjustPressure"
+                                       << "25";
+        QTest::newRow("pressure never saved") << dataVerb("adjustPressure", {{"materialTypeId", 3}, {"id", 9}}) << ""
+                                              << "onAdjustPressure"
+                                              << "0";
     }
 
     void repliesGoToTheSenderWhileItLives()
@@ -259,12 +271,18 @@ private slots:
         QTest::addColumn<QString>("settings");
         QTest::addColumn<QString>("blades");  // "code/pressure/min/max/radius" each
         QTest::addColumn<QString>("pens");    // "code/pressure/times" each
-        QTest::newRow("blade and pen")
-            << "[{\"knifeCode\":\"R1\",\"defaultCutPressure\":300},{\"knifeCode\":\"Pen\"}]"
-            << "Base/300/0/0/20" << "Pen/0/1";
-        QTest::newRow("entry not an object") << "[7]" << "Base/0/0/0/20" << "";
-        QTest::newRow("pen spelled otherwise") << "[{\"knifeCode\":\"pen\"}]" << "Base/0/0/0/20" << "";
-        QTest::newRow("no settings") << "[]" << "" << "";
+        QTest::newRow("blade and pen") << "[{\"knifeCode\":\"R1\",\"defaultCutPressure\":300},{\"knifeCode\":\"Pen\"}]"
+                                       << "Base/300/0/0/20"
+                                       << "Pen/0/1";
+        QTest::newRow("entry not an object") << "[7]"
+                                             << "Base/0/0/0/20"
+                                             << "";
+        QTest::newRow("pen spelled otherwise") << "[{\"knifeCode\":\"pen\"}]"
+                                               << "Base/0/0/0/20"
+                                               << "";
+        QTest::newRow("no settings") << "[]"
+                                     << ""
+                                     << "";
     }
 
     void materialPayloads()
@@ -272,13 +290,14 @@ private slots:
         QFETCH(QString, settings);
         QFETCH(QString, blades);
         QFETCH(QString, pens);
-        const QJsonObject data{{"id", 8},
-                               {"materialTypeId", 3},
-                               {"localizedName", "Vinyl"},
-                               {"localizedMaterialType", "Film"},
-                               {"ironableFlag", true},
-                               {"supportKnifeConfigList", QJsonDocument::fromJson(settings.toUtf8()).array()},
-                               {"knifeSelectList", QJsonArray{QJsonObject{{"knifeCode", "R1"}, {"knifeName", "Fine"}}}}};
+        const QJsonObject data{
+            {"id", 8},
+            {"materialTypeId", 3},
+            {"localizedName", "Vinyl"},
+            {"localizedMaterialType", "Film"},
+            {"ironableFlag", true},
+            {"supportKnifeConfigList", QJsonDocument::fromJson(settings.toUtf8()).array()},
+            {"knifeSelectList", QJsonArray{QJsonObject{{"knifeCode", "R1"}, {"knifeName", "Fine"}}}}};
         QVector<std::pair<QString, QString>> choices;
         const MATER_INFO info = JxMainWindow::materialFromPayload(data, &choices);
         QCOMPARE(info.id, 8);
@@ -296,7 +315,8 @@ private slots:
                               .arg(blade.toolRadius);
         QStringList penTexts;
         for (const MATER_PAINTBRUSHCONFIG_INFO& pen : info.supportPaintingBrushConfigList)
-            penTexts << QStringLiteral("%1/%2/%3").arg(pen.knifeCode).arg(pen.defaultCutPressure).arg(pen.defaultCutTimes);
+            penTexts
+                << QStringLiteral("%1/%2/%3").arg(pen.knifeCode).arg(pen.defaultCutPressure).arg(pen.defaultCutTimes);
         QCOMPARE(bladeTexts.join(QLatin1Char(' ')), blades);
         QCOMPARE(penTexts.join(QLatin1Char(' ')), pens);
         QCOMPARE(choices.size(), 1);
@@ -451,8 +471,9 @@ private slots:
                                 << "proj-1";
         QTest::newRow("picture refused") << QByteArray("{\"ok\":false}") << QByteArray("{\"ok\":true}") << 1 << ""
                                          << "";
-        QTest::newRow("picture reply without ok") << QByteArray("{\"data\":{\"fileKey\":\"pic\"}}")
-                                                  << QByteArray("{\"ok\":true}") << 1 << "" << "";
+        QTest::newRow("picture reply without ok")
+            << QByteArray("{\"data\":{\"fileKey\":\"pic\"}}") << QByteArray("{\"ok\":true}") << 1 << ""
+            << "";
         QTest::newRow("project refused") << QByteArray("{\"ok\":true,\"data\":{\"fileKey\":\"pic-2\"}}")
                                          << QByteArray("{\"ok\":false,\"msg\":\"full\",\"code\":7}") << 2 << ""
                                          << "";
@@ -494,7 +515,8 @@ private slots:
             QCOMPARE(sent.at(1).parts.value(0).body, QByteArray("{\"contents\":[]}"));
         }
         if (logged) {
-            const QJsonObject body = QJsonDocument::fromJson(server.requests("POST", "/makeLog/add").at(0).body).object();
+            const QJsonObject body =
+                QJsonDocument::fromJson(server.requests("POST", "/makeLog/add").at(0).body).object();
             QCOMPARE(body.value("canvasImageFileKey").toString(), pictureKey == "-" ? QString() : pictureKey);
             QCOMPARE(body.value("projectFileKey").toString(), projectKey);
             QCOMPARE(body.value("makeTimes").toInt(), 3);

@@ -42,13 +42,18 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<bool>("isK8");
         QTest::addColumn<QString>("path");
-        QTest::newRow("English K7") << "Mervo_en_US" << "K7" << false << ":/images/Manual/manualK7_en_US.png";
-        QTest::newRow("German K8 falls back") << "Mervo_de" << "K8" << true << ":/images/Manual/manualK8_en_US.png";
-        QTest::newRow("German K9") << "Mervo_de" << "K9" << false << ":/images/Manual/manualK9_de.png";
-        QTest::newRow("Chinese falls back") << "Mervo_zh_CN" << "K9" << false << ":/images/Manual/manualK9_en_US.png";
-        QTest::newRow("name without prefix") << "de" << "K7" << false << ":/images/Manual/manualK7_de.png";
-        QTest::newRow("prefix is case-sensitive") << "mervo_de" << "K7" << false
-                                                  << ":/images/Manual/manualK7_mervo_de.png";
+        QTest::newRow("English K7") << "Mervo_en_US"
+                                    << "K7" << false << ":/images/Manual/manualK7_en_US.png";
+        QTest::newRow("German K8 falls back") << "Mervo_de"
+                                              << "K8" << true << ":/images/Manual/manualK8_en_US.png";
+        QTest::newRow("German K9") << "Mervo_de"
+                                   << "K9" << false << ":/images/Manual/manualK9_de.png";
+        QTest::newRow("Chinese falls back") << "Mervo_zh_CN"
+                                            << "K9" << false << ":/images/Manual/manualK9_en_US.png";
+        QTest::newRow("name without prefix") << "de"
+                                             << "K7" << false << ":/images/Manual/manualK7_de.png";
+        QTest::newRow("prefix is case-sensitive") << "mervo_de"
+                                                  << "K7" << false << ":/images/Manual/manualK7_mervo_de.png";
     }
     void pictureFollowsLanguageAndMachine()
     {
@@ -84,9 +89,15 @@ private slots:
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("last");
         QTest::addColumn<QString>("family");
-        QTest::newRow("machine in use") << "M760" << "M72" << "K9";
-        QTest::newRow("machine used last") << "" << "M72" << "K7";
-        QTest::newRow("no machine ever") << "" << "" << "K8";
+        QTest::newRow("machine in use") << "M760"
+                                        << "M72"
+                                        << "K9";
+        QTest::newRow("machine used last") << ""
+                                           << "M72"
+                                           << "K7";
+        QTest::newRow("no machine ever") << ""
+                                         << ""
+                                         << "K8";
     }
     void manualWithoutAMachine()
     {

@@ -32,10 +32,7 @@ class TestMainWindowOverlays : public QObject {
     FakeWindowPages* pages = nullptr;
     std::unique_ptr<JxMainWindow> window;
 
-    bool locked() const
-    {
-        return window->minimumSize() == window->size() && window->maximumSize() == window->size();
-    }
+    bool locked() const { return window->minimumSize() == window->size() && window->maximumSize() == window->size(); }
 
 private slots:
     void initTestCase()
@@ -211,8 +208,9 @@ private slots:
     {
         JxWebCommon* bridge = pages->getWebCommon(kMsgBox);
         QSignalSpy sent(bridge, &JxWebCommon::qtToJs);
-        window->showMsgBox(QStringLiteral("{\"contentText\":\"Sure?\",\"isClickHide\":true,"
-                                          "\"contentStyleSheet\":\"color: red;\"}"));
+        window->showMsgBox(
+            QStringLiteral("{\"contentText\":\"Sure?\",\"isClickHide\":true,"
+                           "\"contentStyleSheet\":\"color: red;\"}"));
         QCOMPARE(sentTo(sent), QStringList{"MsgBoxInfo:Sure?"});
         QVERIFY(window->msgBoxContainer()->isVisible());
         QCOMPARE(window->msgBoxContainer()->styleSheet(), QString::fromLatin1(kDim));
@@ -249,8 +247,8 @@ private slots:
             window->hideMsgBox();
 
         pages->pageReady(kMsgBox);
-        QCOMPARE(sentTo(sent), hiddenFirst ? QStringList{"MsgBoxInfo:Early"}
-                                           : (QStringList{"MsgBoxInfo:Early", "MsgBoxInfo:Early"}));
+        QCOMPARE(sentTo(sent),
+                 hiddenFirst ? QStringList{"MsgBoxInfo:Early"} : (QStringList{"MsgBoxInfo:Early", "MsgBoxInfo:Early"}));
         const int before = sent.count();
         window->showMsgBox(QStringLiteral("{\"contentText\":\"Later\"}"));
         pages->pageReady(kMsgBox);
@@ -337,16 +335,16 @@ private slots:
         QTest::addColumn<QRect>("container");
         QTest::addColumn<QRect>("view");
         // Window 1000 x 700 at (50, 40); container 300 x 200 asked at (10, 20); view 250 x 150.
-        QTest::newRow("given position") << "" << "" << 0 << false << QRect(10, 20, 300, 200)
-                                        << QRect(25, 25, 250, 150);
-        QTest::newRow("x ratio 0.5") << "0.5" << "" << 0 << false << QRect(350, 20, 300, 200)
-                                     << QRect(25, 25, 250, 150);
-        QTest::newRow("both ratios") << "0.25" << "0.1" << 0 << false << QRect(100, -30, 300, 200)
-                                     << QRect(25, 25, 250, 150);
-        QTest::newRow("left inset") << "" << "" << 40 << false << QRect(10, 20, 300, 200)
-                                    << QRect(40, 25, 210, 150);
-        QTest::newRow("update window") << "0.5" << "0.5" << 0 << true << QRect(400, 290, 300, 200)
-                                       << QRect(25, 25, 250, 150);
+        QTest::newRow("given position") << ""
+                                        << "" << 0 << false << QRect(10, 20, 300, 200) << QRect(25, 25, 250, 150);
+        QTest::newRow("x ratio 0.5") << "0.5"
+                                     << "" << 0 << false << QRect(350, 20, 300, 200) << QRect(25, 25, 250, 150);
+        QTest::newRow("both ratios") << "0.25"
+                                     << "0.1" << 0 << false << QRect(100, -30, 300, 200) << QRect(25, 25, 250, 150);
+        QTest::newRow("left inset") << ""
+                                    << "" << 40 << false << QRect(10, 20, 300, 200) << QRect(40, 25, 210, 150);
+        QTest::newRow("update window") << "0.5"
+                                       << "0.5" << 0 << true << QRect(400, 290, 300, 200) << QRect(25, 25, 250, 150);
     }
 
     void showWebViewGeometry()
@@ -380,9 +378,9 @@ private slots:
     {
         QSignalSpy loaded(window.get(), &JxMainWindow::sig_loadFinished);
         bool created = false;
-        QWidget* container = window->showWebView(0, 0, 300, 200, QString(), 300, 200, kPage, QStringLiteral("hello"),
-                                                 QStringLiteral("{\"a\":1}"), QString(), QString(), created,
-                                                 nullptr, false, 0);
+        QWidget* container =
+            window->showWebView(0, 0, 300, 200, QString(), 300, 200, kPage, QStringLiteral("hello"),
+                                QStringLiteral("{\"a\":1}"), QString(), QString(), created, nullptr, false, 0);
         QVERIFY(created);
         JxWebCommon* bridge = pages->getWebCommon(kPage);
         QVERIFY(host.connected.contains(bridge));

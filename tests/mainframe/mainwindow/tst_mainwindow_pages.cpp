@@ -121,7 +121,7 @@ private slots:
         JxPageHost::instance()->reportEventHook = [this](const QString& name, const QJsonObject& page,
                                                          const QJsonObject& element) {
             reported << name + QLatin1Char(':') + page.value("page_code").toString() + QLatin1Char(':')
-                    + element.value("element_name").toString();
+                            + element.value("element_name").toString();
         };
     }
 
@@ -287,11 +287,16 @@ private slots:
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("text");
-        QTest::newRow("execution") << "make_exe" << "[1, true, true]";
-        QTest::newRow("preview") << "make_view" << "[1, true]";
-        QTest::newRow("finished") << "make_finish" << "[1, true, true]";
-        QTest::newRow("canvas") << "canvas" << "[1, false, false]";
-        QTest::newRow("no tab") << "" << "[1, false, false]";
+        QTest::newRow("execution") << "make_exe"
+                                   << "[1, true, true]";
+        QTest::newRow("preview") << "make_view"
+                                 << "[1, true]";
+        QTest::newRow("finished") << "make_finish"
+                                  << "[1, true, true]";
+        QTest::newRow("canvas") << "canvas"
+                                << "[1, false, false]";
+        QTest::newRow("no tab") << ""
+                                << "[1, false, false]";
     }
 
     void canvasTabReopensItsStep()
@@ -456,8 +461,8 @@ private slots:
         QCOMPARE(materialOnPage.count(), 1);
         QVERIFY(QObject::disconnect(window.get(), &JxMainWindow::sig_guideFeedPaperRead, page,
                                     &MakePageWindow::slot_guideFeedPaperRead));
-        QVERIFY(QObject::disconnect(window.get(), &JxMainWindow::sig_updateMater, page,
-                                    &MakePageWindow::slot_updateMater));
+        QVERIFY(
+            QObject::disconnect(window.get(), &JxMainWindow::sig_updateMater, page, &MakePageWindow::slot_updateMater));
     }
 
     // The job's make step (kept in the shared state) reaches the web title:
@@ -873,9 +878,12 @@ private slots:
         QTest::addColumn<bool>("dirty");
         QTest::addColumn<QString>("payload");
         QTest::newRow("canvas") << "canvas" << false << "{\n    \"canvasChange\": false,\n    \"inMake\": false\n}\n";
-        QTest::newRow("changed canvas") << "canvas" << true << "{\n    \"canvasChange\": true,\n    \"inMake\": false\n}\n";
-        QTest::newRow("make step") << "make_exe" << false << "{\n    \"canvasChange\": false,\n    \"inMake\": true\n}\n";
-        QTest::newRow("changed upload") << "upload" << true << "{\n    \"canvasChange\": true,\n    \"inMake\": false\n}\n";
+        QTest::newRow("changed canvas") << "canvas" << true
+                                        << "{\n    \"canvasChange\": true,\n    \"inMake\": false\n}\n";
+        QTest::newRow("make step") << "make_exe" << false
+                                   << "{\n    \"canvasChange\": false,\n    \"inMake\": true\n}\n";
+        QTest::newRow("changed upload") << "upload" << true
+                                        << "{\n    \"canvasChange\": true,\n    \"inMake\": false\n}\n";
         QTest::newRow("clean upload") << "upload" << false << "";
     }
 
@@ -1054,8 +1062,8 @@ private slots:
         QCOMPARE(controller->attachedWidget(), panel);
         QCOMPARE(window->aiChatWidget(), panel);
         QSignalSpy loading(window->designWindow(), &View_MainWindow::sig_showLoading);
-        emit controller->sig_addSvgData(QByteArray("<svg xmlns='http://www.w3.org/2000/svg'/>"),
-                                        QStringLiteral("cat"), 42, false);
+        emit controller->sig_addSvgData(QByteArray("<svg xmlns='http://www.w3.org/2000/svg'/>"), QStringLiteral("cat"),
+                                        42, false);
         QCOMPARE(loading.count(), 1);
     }
 };

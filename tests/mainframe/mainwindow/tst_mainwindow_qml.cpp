@@ -71,13 +71,13 @@ private slots:
         QTest::addColumn<bool>("value");
         QTest::newRow("make object") << "make" << QVariant(QVariantMap{{"make", true}}) << "makeVislable" << true;
         QTest::newRow("save object") << "save" << QVariant(QVariantMap{{"save", true}}) << "saveVisable" << true;
-        QTest::newRow("make check: 0 enables") << "MakeEnableCheck" << QVariant("{\"isVilable\":\"0\"}")
-                                               << "makeVislable" << true;
-        QTest::newRow("make check: 1 disables") << "MakeEnableCheck" << QVariant("{\"isVilable\":\"1\"}")
-                                                << "makeVislable" << false;
+        QTest::newRow("make check: 0 enables")
+            << "MakeEnableCheck" << QVariant("{\"isVilable\":\"0\"}") << "makeVislable" << true;
+        QTest::newRow("make check: 1 disables")
+            << "MakeEnableCheck" << QVariant("{\"isVilable\":\"1\"}") << "makeVislable" << false;
         QTest::newRow("make check without the key") << "MakeEnableCheck" << QVariant("{}") << "" << false;
-        QTest::newRow("canvas change: not empty") << "CanvasItemChange" << QVariant("{\"isEmpty\":\"0\"}")
-                                                  << "saveVisable" << true;
+        QTest::newRow("canvas change: not empty")
+            << "CanvasItemChange" << QVariant("{\"isEmpty\":\"0\"}") << "saveVisable" << true;
         QTest::newRow("designer mode") << "onGetConfigValue" << QVariant("{\"designTool\":\"1\"}") << "designTool"
                                        << true;
         QTest::newRow("designer mode number") << "onGetConfigValue" << QVariant("{\"designTool\":1}") << "" << false;
@@ -201,7 +201,8 @@ private slots:
         auto* make = window.upperBar()->rootObject()->property("makeButton").value<QQuickItem*>();
         QVERIFY(make);
         const QPointF scene = make->mapToScene(QPointF(0, 0));
-        const QPoint origin = window.upperBar()->mapTo(window.windowFrame(), QPoint(qRound(scene.x()), qRound(scene.y())));
+        const QPoint origin =
+            window.upperBar()->mapTo(window.windowFrame(), QPoint(qRound(scene.x()), qRound(scene.y())));
         QCOMPARE(rect, QRect(origin - QPoint(5, 5), QSize(int(make->width()) + 10, int(make->height()) + 10)));
         shared.changeUpperBarIndex(0);
         host.window = nullptr;

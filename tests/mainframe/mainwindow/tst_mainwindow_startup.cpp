@@ -27,10 +27,7 @@ class TestMainWindowStartup : public QObject {
     std::unique_ptr<JxMainWindow> window;
     QTemporaryDir dir;
 
-    QString configPath() const
-    {
-        return QDir(Jxen::JxPath::getAppDataPath()).filePath(QStringLiteral("config.ini"));
-    }
+    QString configPath() const { return QDir(Jxen::JxPath::getAppDataPath()).filePath(QStringLiteral("config.ini")); }
     QString markerPath() const { return dir.filePath(QStringLiteral("install.ini")); }
 
     void writeConfig()
@@ -190,8 +187,10 @@ private slots:
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("next");
-        QTest::newRow("widget editor machine") << "K8" << "startFirstGuide";
-        QTest::newRow("QML editor family") << "Z5" << "restartForMachineSwitch";
+        QTest::newRow("widget editor machine") << "K8"
+                                               << "startFirstGuide";
+        QTest::newRow("QML editor family") << "Z5"
+                                           << "restartForMachineSwitch";
     }
     void choosingAMachineStoresItAndMovesOn()
     {
@@ -217,8 +216,8 @@ private slots:
         const std::vector<std::string> track = testsupport::TrackRecorder::calls();
         QVERIFY(std::find(track.begin(), track.end(), "refreshMakeSessionId:model=" + model.toStdString())
                 != track.end());
-        QCOMPARE(QString::fromStdString(testsupport::TrackRecorder::superProperties().toJson()).contains(
-                     QStringLiteral("\"model\":\"%1\"").arg(model)),
+        QCOMPARE(QString::fromStdString(testsupport::TrackRecorder::superProperties().toJson())
+                     .contains(QStringLiteral("\"model\":\"%1\"").arg(model)),
                  true);
     }
 

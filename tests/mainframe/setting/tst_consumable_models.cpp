@@ -21,8 +21,11 @@ private slots:
         QTest::addColumn<double>("closure");
         QTest::addColumn<double>("angle");
         QTest::addColumn<int>("cutTimes");
-        QTest::newRow("table keys are not read") << QByteArray(R"({"closureCompensation":0.6,"shapeAngleCompensation":0.6})") << 0.0 << 0.0 << 1;
-        QTest::newRow("json keys") << QByteArray(R"({"closeCompensation":0.6,"sharpAngleCompensation":0.25,"defaultCutTimes":3})") << 0.6 << 0.25 << 3;
+        QTest::newRow("table keys are not read")
+            << QByteArray(R"({"closureCompensation":0.6,"shapeAngleCompensation":0.6})") << 0.0 << 0.0 << 1;
+        QTest::newRow("json keys") << QByteArray(
+            R"({"closeCompensation":0.6,"sharpAngleCompensation":0.25,"defaultCutTimes":3})")
+                                   << 0.6 << 0.25 << 3;
         QTest::newRow("empty") << QByteArray("{}") << 0.0 << 0.0 << 1;
     }
     void bladeJson()
@@ -91,9 +94,11 @@ private slots:
         QTest::addColumn<int>("pens");
         QTest::addColumn<int>("firstPenPressure");
         QTest::newRow("empty object, list of two") << QByteArray(R"({"supportPaintingBrushConfig":{},
-            "supportPaintingBrushConfigList":[{"defaultCutPressure":11},{"defaultCutPressure":22}]})") << 2 << 11;
+            "supportPaintingBrushConfigList":[{"defaultCutPressure":11},{"defaultCutPressure":22}]})")
+                                                   << 2 << 11;
         QTest::newRow("object wins over list") << QByteArray(R"({"supportPaintingBrushConfig":{"defaultCutPressure":33},
-            "supportPaintingBrushConfigList":[{"defaultCutPressure":11},{"defaultCutPressure":22}]})") << 1 << 33;
+            "supportPaintingBrushConfigList":[{"defaultCutPressure":11},{"defaultCutPressure":22}]})")
+                                               << 1 << 33;
         QTest::newRow("no pen") << QByteArray("{}") << 0 << 0;
     }
     void materialPens()
@@ -113,7 +118,8 @@ private slots:
         QVERIFY(!out.contains("supportPaintingBrushConfigList"));
         QCOMPARE(out.contains("supportPaintingBrushConfig"), pens > 0);
         if (pens > 0)
-            QCOMPARE(out.value("supportPaintingBrushConfig").toObject().value("defaultCutPressure").toInt(), firstPenPressure);
+            QCOMPARE(out.value("supportPaintingBrushConfig").toObject().value("defaultCutPressure").toInt(),
+                     firstPenPressure);
         QCOMPARE(out.value("supportKnifeConfigList").toArray().size(), 2);
         for (QObject* tool : tools)
             QCOMPARE(tool->parent(), material.data());
@@ -137,15 +143,19 @@ private slots:
         QCOMPARE(reset.count(), 0);
         QCOMPARE(total.count(), 0);
 
-        model.loadFromJson(R"([{"materialTypeId":4,"localizedMaterialType":"Paper","sourceMaterialVOList":[{"id":1},{"id":2},3]},
-                               7, {"materialTypeId":5,"localizedMaterialType":"Vinyl"}])", 1);
+        model.loadFromJson(
+            R"([{"materialTypeId":4,"localizedMaterialType":"Paper","sourceMaterialVOList":[{"id":1},{"id":2},3]},
+                               7, {"materialTypeId":5,"localizedMaterialType":"Vinyl"}])",
+            1);
         QCOMPARE(model.rowCount(), 2);
         QCOMPARE(model.totalMaterialCount(), 2);
         QCOMPARE(model.data(model.index(1), MaterialTypeModel::NameRole).toString(), QStringLiteral("Vinyl"));
 
         MaterialModel first;
-        QScopedPointer<MaterialModel> a(MaterialModel::fromJson(QJsonObject{{"id", 10}, {"localizedName", "A"}}, nullptr));
-        QScopedPointer<MaterialModel> b(MaterialModel::fromJson(QJsonObject{{"id", 11}, {"localizedName", "B"}}, nullptr));
+        QScopedPointer<MaterialModel> a(
+            MaterialModel::fromJson(QJsonObject{{"id", 10}, {"localizedName", "A"}}, nullptr));
+        QScopedPointer<MaterialModel> b(
+            MaterialModel::fromJson(QJsonObject{{"id", 11}, {"localizedName", "B"}}, nullptr));
         model.addCustomMaterial(a.data());
         model.addCustomMaterial(b.data());
         QCOMPARE(model.rowCount(), 3);
@@ -172,13 +182,16 @@ private slots:
     void typeModelUpdateInPlace()
     {
         MaterialTypeModel model;
-        model.loadFromJson(R"([{"id":1,"materialTypeId":-29,"localizedMaterialType":"cut_CustomMater","localizedName":"Mine"}])", 0);
+        model.loadFromJson(
+            R"([{"id":1,"materialTypeId":-29,"localizedMaterialType":"cut_CustomMater","localizedName":"Mine"}])", 0);
         model.loadFromJson(R"([{"materialTypeId":4,"sourceMaterialVOList":[{"id":5}]},
-                               {"materialTypeId":6,"sourceMaterialVOList":[{"id":7,"localizedName":"old"}]}])", 1);
+                               {"materialTypeId":6,"sourceMaterialVOList":[{"id":7,"localizedName":"old"}]}])",
+                           1);
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
         QSignalSpy total(&model, &MaterialTypeModel::totalMaterialCountChanged);
-        QScopedPointer<MaterialModel> edited(MaterialModel::fromJson(QJsonObject{{"id", 7}, {"localizedName", "new"}}, nullptr));
+        QScopedPointer<MaterialModel> edited(
+            MaterialModel::fromJson(QJsonObject{{"id", 7}, {"localizedName", "new"}}, nullptr));
         model.updateModel(edited.data(), 1);
         QCOMPARE(reset.count(), 0);
         QCOMPARE(total.count(), 0);

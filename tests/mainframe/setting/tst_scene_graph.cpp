@@ -92,7 +92,8 @@ private slots:
         // The token went to the application server's address.
         QCOMPARE(server.http.requests("GET", "/logo.png").last().header("token"), QByteArray("tok-ann"));
 
-        const QJsonArray five = QJsonDocument::fromJson(answerFor(server.http.url("/logo.png").toString(), 38, 0).toUtf8()).array();
+        const QJsonArray five =
+            QJsonDocument::fromJson(answerFor(server.http.url("/logo.png").toString(), 38, 0).toUtf8()).array();
         QCOMPARE(five.size(), 5);
     }
 

@@ -38,16 +38,21 @@ private slots:
         QTest::addColumn<QByteArray>("uploadReply");
         QTest::addColumn<QByteArray>("updateReply");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("success") << QByteArray("{\"ok\":true,\"data\":{\"fileKey\":\"k1\",\"fileUrl\":\"https:\\/\\/files.example/a.png\"}}")
+        QTest::newRow("success") << QByteArray(
+            "{\"ok\":true,\"data\":{\"fileKey\":\"k1\",\"fileUrl\":\"https:\\/\\/files.example/a.png\"}}")
                                  << QByteArray(R"({"ok":true})")
-                                 << QStringList{"avatarFileUrlChanged", "synchronizeUserInfo", "updateAvatarResult:true"};
-        QTest::newRow("no file key") << QByteArray("{\"ok\":true,\"data\":{\"fileUrl\":\"https:\\/\\/files.example/a.png\"}}")
+                                 << QStringList{"avatarFileUrlChanged", "synchronizeUserInfo",
+                                                "updateAvatarResult:true"};
+        QTest::newRow("no file key") << QByteArray(
+            "{\"ok\":true,\"data\":{\"fileUrl\":\"https:\\/\\/files.example/a.png\"}}")
                                      << QByteArray(R"({"ok":true})")
-                                     << QStringList{"avatarFileUrlChanged", "synchronizeUserInfo", "updateAvatarResult:true"};
+                                     << QStringList{"avatarFileUrlChanged", "synchronizeUserInfo",
+                                                    "updateAvatarResult:true"};
         QTest::newRow("update refused") << QByteArray(R"({"ok":true,"data":{"fileKey":"k1"}})")
                                         << QByteArray(R"({"ok":false,"msg":"no"})")
                                         << QStringList{"updateAvatarResult:false"};
-        QTest::newRow("upload not json") << QByteArray("<html>") << QByteArray() << QStringList{"updateAvatarResult:false"};
+        QTest::newRow("upload not json") << QByteArray("<html>") << QByteArray()
+                                         << QStringList{"updateAvatarResult:false"};
     }
     void avatarChain()
     {
@@ -93,7 +98,8 @@ private slots:
     {
         JxSetting setting;
         QSignalSpy result(&setting, &JxSetting::updateAvatarResult);
-        setting.uploadAvatar(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(QByteArray("text").toBase64()));
+        setting.uploadAvatar(QStringLiteral("data:image/png;base64,")
+                             + QString::fromLatin1(QByteArray("text").toBase64()));
         QCOMPARE(result.count(), 1);
         QCOMPARE(result.first().first().toBool(), false);
         QVERIFY(testsupport::letTimersFire(50));
@@ -105,7 +111,8 @@ private slots:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("ok") << QByteArray(R"({"ok":true})") << "Neo" << QStringList{"nameChanged", "synchronizeUserInfo", "result:true"};
+        QTest::newRow("ok") << QByteArray(R"({"ok":true})") << "Neo"
+                            << QStringList{"nameChanged", "synchronizeUserInfo", "result:true"};
         QTest::newRow("refused") << QByteArray(R"({"ok":false,"msg":"taken"})") << "Old" << QStringList{"result:false"};
     }
     void nickname()

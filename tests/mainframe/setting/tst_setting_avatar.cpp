@@ -30,9 +30,12 @@ private slots:
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("expectedFile");
         QTest::addColumn<QSize>("expectedSize");
-        QTest::newRow("small jpeg handed on") << "small.jpg" << QSize(3000, 2000) << "JPG" << "small.jpg" << QSize(3000, 2000);
-        QTest::newRow("large png reduced") << "large.png" << QSize(6000, 4000) << "PNG" << "crop_source.png" << QSize(4096, 2730);
-        QTest::newRow("tall jpeg reduced") << "tall.jpeg" << QSize(2000, 5000) << "JPG" << "crop_source.jpg" << QSize(1638, 4096);
+        QTest::newRow("small jpeg handed on") << "small.jpg" << QSize(3000, 2000) << "JPG"
+                                              << "small.jpg" << QSize(3000, 2000);
+        QTest::newRow("large png reduced") << "large.png" << QSize(6000, 4000) << "PNG"
+                                           << "crop_source.png" << QSize(4096, 2730);
+        QTest::newRow("tall jpeg reduced") << "tall.jpeg" << QSize(2000, 5000) << "JPG"
+                                           << "crop_source.jpg" << QSize(1638, 4096);
     }
     void cases()
     {
@@ -53,7 +56,8 @@ private slots:
         const QString file = QUrl(crop.first().first().toString()).toLocalFile();
         QCOMPARE(QFileInfo(file).fileName(), expectedFile);
         if (expectedFile.startsWith("crop_source"))
-            QCOMPARE(QFileInfo(file).absolutePath(), QFileInfo(FileUtil::getAppdataDir() + "/avatar").absoluteFilePath());
+            QCOMPARE(QFileInfo(file).absolutePath(),
+                     QFileInfo(FileUtil::getAppdataDir() + "/avatar").absoluteFilePath());
         QCOMPARE(QImageReader(file).size(), expectedSize);
     }
 

@@ -109,7 +109,8 @@ private slots:
     {
         writeJson(kAccountFile, {material(1, "Old custom"), material(5, "Paper", 12)});
         JxSetting setting;
-        setting.updateJsonData(R"([{"id":30,"localizedName":"New","materialTypeId":-29,"supportPaintingBrushConfig":{"id":1},"extra":1}, 4])");
+        setting.updateJsonData(
+            R"([{"id":30,"localizedName":"New","materialTypeId":-29,"supportPaintingBrushConfig":{"id":1},"extra":1}, 4])");
         QJsonArray file = readJson(kAccountFile);
         QCOMPARE(file.size(), 2);
         QCOMPARE(idOf(file.at(0)), 30);
@@ -257,7 +258,8 @@ private slots:
         setting.setLoggedIn(signedIn);
         setting.openSetDialog(QJsonDocument(material(321, "Felt")).toJson(), 0);
         QScopedPointer<KnifeConfig> blade(KnifeConfig::fromJson(
-            QJsonObject{{"knifeName", "cut_fine_blade"}, {"closeCompensation", 0.6}, {"sharpAngleCompensation", 0.5}}, nullptr));
+            QJsonObject{{"knifeName", "cut_fine_blade"}, {"closeCompensation", 0.6}, {"sharpAngleCompensation", 0.5}},
+            nullptr));
         QScopedPointer<BrushConfig> pen1(BrushConfig::fromJson(QJsonObject{{"defaultCutPressure", 10}}, nullptr));
         QScopedPointer<BrushConfig> pen2(BrushConfig::fromJson(QJsonObject{{"defaultCutPressure", 20}}, nullptr));
         QObject foreign;
@@ -292,8 +294,9 @@ private slots:
         QTRY_COMPARE(server.http.requests("POST", "/customMaterial/save").size(), 1);
         const QJsonObject body = bodyOf(server.http.requests("POST", "/customMaterial/save").first());
         QCOMPARE(body.contains("id"), type == 1);
-        QCOMPARE(QJsonDocument::fromJson(body.value("data").toString().toUtf8()).object().value("localizedName").toString(),
-                 QStringLiteral("Felt 2"));
+        QCOMPARE(
+            QJsonDocument::fromJson(body.value("data").toString().toUtf8()).object().value("localizedName").toString(),
+            QStringLiteral("Felt 2"));
     }
 
     void uploadEditWithoutMaterialFails()
@@ -361,7 +364,8 @@ private slots:
             return testsupport::FakeResponse::json(refuse ? R"({"ok":false,"msg":"later"})" : R"({"ok":true})");
         });
         server.http.route("POST", "/customMaterial/queryList",
-                          testsupport::FakeResponse::json(R"({"ok":true,"data":[{"id":70,"localizedName":"Felt","materialTypeId":-29}]})"));
+                          testsupport::FakeResponse::json(
+                              R"({"ok":true,"data":[{"id":70,"localizedName":"Felt","materialTypeId":-29}]})"));
         JxSetting setting;
         setting.uploadCustomDelayMs = 100000;
         const QStringList order = setting._getLocalMaterFiles();
@@ -375,7 +379,8 @@ private slots:
         QSet<QString> models;
         for (const auto& add : adds)
             models << bodyOf(add).value("deviceTypeName").toString();
-        QCOMPARE(models, (QSet<QString>{JxSetting::extractMachineName(order.at(0)), JxSetting::extractMachineName(order.at(1))}));
+        QCOMPARE(models, (QSet<QString>{JxSetting::extractMachineName(order.at(0)),
+                                        JxSetting::extractMachineName(order.at(1))}));
         QCOMPARE(models, (QSet<QString>{"M740", "M760"}));
         for (const auto& add : adds) {
             const QJsonObject body = bodyOf(add);
@@ -395,7 +400,8 @@ private slots:
         writeJson("customMater_M760_.json", {material(9, "Paper", 12)});
         server.http.route("POST", "/customMaterial/add", testsupport::FakeResponse::json(R"({"ok":true})"));
         server.http.route("POST", "/customMaterial/queryList",
-                          testsupport::FakeResponse::json(R"({"ok":true,"data":[{"id":70,"localizedName":"Felt","materialTypeId":-29}]})"));
+                          testsupport::FakeResponse::json(
+                              R"({"ok":true,"data":[{"id":70,"localizedName":"Felt","materialTypeId":-29}]})"));
         JxSetting setting;
         setting.uploadCustomDelayMs = 10;
         QSignalSpy have(&setting, &JxSetting::haveCustomConsumablesChanged);
@@ -403,7 +409,8 @@ private slots:
         QVERIFY(testsupport::waitForSignal(have));
         QVERIFY(!setting.customSyncBusy);
         // Empty list still sent; the file keeps its standard entry.
-        QCOMPARE(bodyOf(server.http.requests("POST", "/customMaterial/add").first()).value("dataList").toArray().size(), 0);
+        QCOMPARE(bodyOf(server.http.requests("POST", "/customMaterial/add").first()).value("dataList").toArray().size(),
+                 0);
         QVERIFY(setting.haveCustomConsumables());
         QTRY_COMPARE(readJson(kAccountFile).size(), 1);
         QCOMPARE(idOf(readJson(kAccountFile).first()), 70);
@@ -420,13 +427,16 @@ private slots:
         setting.getMaterialList();
         QTRY_COMPARE(server.http.requests("POST", "/customMaterial/override").size(), 1);
         const QJsonArray forms = bodyOf(server.http.requests("POST", "/customMaterial/override").first())
-                                     .value("customMaterialFormList").toArray();
+                                     .value("customMaterialFormList")
+                                     .toArray();
         QCOMPARE(forms.size(), 2);
         QVERIFY(forms.first().toObject().value("id").isNull());
         QVERIFY(forms.first().toObject().value("data").toString().contains('\n'));
         QTRY_COMPARE(server.http.requests("POST", "/material/queryAllList").size(), 1);
         QCOMPARE(bodyOf(server.http.requests("POST", "/material/queryAllList").first()),
-                 (QJsonObject{{"searchType", 1}, {"subplateGroupQueryForm", QJsonObject{{"toolCodeList", QJsonArray()}, {"subplateCode", ""}}}}));
+                 (QJsonObject{
+                     {"searchType", 1},
+                     {"subplateGroupQueryForm", QJsonObject{{"toolCodeList", QJsonArray()}, {"subplateCode", ""}}}}));
     }
 
     void consumablesListSteps()
@@ -462,8 +472,9 @@ private slots:
         QFETCH(int, pressure);
         QFETCH(int, cutTimes);
         QJsonObject stored = material(100, "Paper", 12);
-        stored.insert("supportKnifeConfigList", QJsonArray{QJsonObject{{"cutPressureOffset", 40}, {"defaultCutTimes", 3}},
-                                                           QJsonObject{{"cutPressureOffset", 41}}});
+        stored.insert("supportKnifeConfigList",
+                      QJsonArray{QJsonObject{{"cutPressureOffset", 40}, {"defaultCutTimes", 3}},
+                                 QJsonObject{{"cutPressureOffset", 41}}});
         stored.insert("supportPaintingBrushConfigList", QJsonArray{QJsonObject{{"cutPressureOffset", 9}, {"id", 1}}});
         writeJson("customMater_M760_.json", {stored});
         signIn(QString(), token);
@@ -477,7 +488,9 @@ private slots:
         setting.onQueryList(reply);
         QVERIFY(!setting.consumablesListLoading());
         const QVariantList materials =
-            setting.getMaterialTypeModel()->data(setting.getMaterialTypeModel()->index(0), MaterialTypeModel::MaterialsRole).toList();
+            setting.getMaterialTypeModel()
+                ->data(setting.getMaterialTypeModel()->index(0), MaterialTypeModel::MaterialsRole)
+                .toList();
         auto* merged = qobject_cast<MaterialModel*>(materials.at(0).value<QObject*>());
         auto* untouched = qobject_cast<MaterialModel*>(materials.at(1).value<QObject*>());
         const QList<QObject*> tools = merged->tools();
@@ -495,10 +508,13 @@ private slots:
         QTest::addColumn<int>("bladeTimes");
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("unchanged") << 0 << 1 << QByteArray();
-        QTest::newRow("pen only") << 6 << 1
-                                  << QByteArray(R"([{"materialToolId":2,"type":0,"customPressureOffset":6,"customSpeedOffset":0}])");
-        QTest::newRow("blade cut times") << 0 << 4
-                                         << QByteArray(R"([{"materialToolId":1,"type":1,"customPressureOffset":0,"customSpeedOffset":0,"customCutTimes":4}])");
+        QTest::newRow("pen only")
+            << 6 << 1
+            << QByteArray(R"([{"materialToolId":2,"type":0,"customPressureOffset":6,"customSpeedOffset":0}])");
+        QTest::newRow("blade cut times")
+            << 0 << 4
+            << QByteArray(
+                   R"([{"materialToolId":1,"type":1,"customPressureOffset":0,"customSpeedOffset":0,"customCutTimes":4}])");
     }
     void modifyDefaultMaterials()
     {
@@ -507,7 +523,9 @@ private slots:
         QFETCH(QByteArray, expected);
         server.http.route("POST", "/userPressureConfig/report", testsupport::FakeResponse::json(R"({"ok":true})"));
         JxSetting setting;
-        const QJsonObject standard{{"id", 55}, {"localizedName", "Paper"}, {"materialTypeId", 12},
+        const QJsonObject standard{{"id", 55},
+                                   {"localizedName", "Paper"},
+                                   {"materialTypeId", 12},
                                    {"supportKnifeConfigList", QJsonArray{QJsonObject{{"id", 1}, {"knifeName", "b"}}}},
                                    {"supportPaintingBrushConfig", QJsonObject{{"id", 2}}}};
         setting.openSetDialog(QJsonDocument(standard).toJson(), 1);
@@ -551,8 +569,9 @@ private slots:
         setting.setMaterialList();  // nothing kept: nothing sent
         setting.keptVisitorDefaults = QJsonArray{QJsonObject{
             {"id", 55},
-            {"supportKnifeConfigList", QJsonArray{QJsonObject{{"id", 3}, {"cutPressureOffset", 12}, {"customSpeedOffset", 4}},
-                                                  QJsonObject{{"id", 4}, {"cutPressureOffset", -5}}}},
+            {"supportKnifeConfigList",
+             QJsonArray{QJsonObject{{"id", 3}, {"cutPressureOffset", 12}, {"customSpeedOffset", 4}},
+                        QJsonObject{{"id", 4}, {"cutPressureOffset", -5}}}},
             {"supportPaintingBrushConfigList", QJsonArray{QJsonObject{{"id", 9}, {"cutPressureOffset", 7}}}}}};
         setting.setMaterialList();
         QTRY_COMPARE(server.http.requests("POST", "/userPressureConfig/report").size(), 1);

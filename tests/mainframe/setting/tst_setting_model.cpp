@@ -32,7 +32,8 @@ class TestSettingModel : public QObject {
 private slots:
     void initTestCase()
     {
-        Common::setModelFamilyTable({{"M720", Common::FamilyK7}, {"M740", Common::FamilyK8}, {"M760", Common::FamilyK9}});
+        Common::setModelFamilyTable(
+            {{"M720", Common::FamilyK7}, {"M740", Common::FamilyK8}, {"M760", Common::FamilyK9}});
         setDevice("M740", "Velta Orna");
         QCOMPARE(Common::Instance()->currentMachineType(), QStringLiteral("K8"));
     }
@@ -65,12 +66,16 @@ private slots:
         QTest::addColumn<QStringList>("signals_");
         QTest::addColumn<int>("brightnessCount");
         QTest::addColumn<QString>("icon");
-        QTest::newRow("login only") << QByteArray(R"({"loginStatue":true})") << "M760" << QStringList{"loggedIndChanged"} << 0 << QString();
-        QTest::newRow("machine name") << QByteArray(R"({"machineName":"Orna"})") << "M760" << QStringList{"machineNameChanged"} << 0 << QString();
+        QTest::newRow("login only") << QByteArray(R"({"loginStatue":true})") << "M760"
+                                    << QStringList{"loggedIndChanged"} << 0 << QString();
+        QTest::newRow("machine name") << QByteArray(R"({"machineName":"Orna"})") << "M760"
+                                      << QStringList{"machineNameChanged"} << 0 << QString();
         QTest::newRow("K8 connected") << QByteArray(R"({"connect":true,"screenIndex":2})") << "M740"
                                       << QStringList{"screenBrightnessChanged"} << 5 << "qrc:/images/common/K8.png";
-        QTest::newRow("K8 not connected") << QByteArray(R"({"connect":false,"screenIndex":2})") << "M740" << QStringList() << 0 << QString();
-        QTest::newRow("sizeCmb not an array") << QByteArray(R"({"sizeCmb":"x","model":["M720","M760"]})") << "M760" << QStringList() << 0 << QString();
+        QTest::newRow("K8 not connected")
+            << QByteArray(R"({"connect":false,"screenIndex":2})") << "M740" << QStringList() << 0 << QString();
+        QTest::newRow("sizeCmb not an array")
+            << QByteArray(R"({"sizeCmb":"x","model":["M720","M760"]})") << "M760" << QStringList() << 0 << QString();
     }
     void initSection()
     {
@@ -97,7 +102,9 @@ private slots:
     {
         JxSetting setting;
         QSignalSpy avatar(&setting, &JxSetting::avatarFileUrlChanged);
-        setting.init(QJsonObject{{"userInfo", QJsonObject{{"data", QJsonObject{{"account", "ann"}, {"avatarFileUrl", ""}, {"name", "Ann"}}}}}});
+        setting.init(QJsonObject{
+            {"userInfo",
+             QJsonObject{{"data", QJsonObject{{"account", "ann"}, {"avatarFileUrl", ""}, {"name", "Ann"}}}}}});
         QCOMPARE(setting.avatarFileUrl(), QStringLiteral("qrc:/images/settingpage/head_40.png"));
         QCOMPARE(setting.account(), QStringLiteral("ann"));
         QCOMPARE(avatar.count(), 0);
@@ -138,7 +145,8 @@ private slots:
         setting.updateLoginStatus(R"({"ok":true})", true);
         QVERIFY(order.isEmpty());
 
-        const QByteArray reply = R"({"data":{"account":"bo","avatarFileUrl":"https:\/\/cdn.example/a.png","name":"Bo","userId":"9"}})";
+        const QByteArray reply =
+            R"({"data":{"account":"bo","avatarFileUrl":"https:\/\/cdn.example/a.png","name":"Bo","userId":"9"}})";
         setting.updateLoginStatus(reply, true);
         QCOMPARE(order, (QStringList{"account", "avatar", "name", "userId", "loggedIn"}));
         QCOMPARE(setting.avatarFileUrl(), Common::Instance()->replaceHost("https://cdn.example/a.png"));
@@ -170,8 +178,11 @@ private slots:
     {
         JxSetting setting;
         QVERIFY(!setting.materialModelEquals());
-        QScopedPointer<MaterialModel> page(MaterialModel::fromJson(QJsonObject{{"id", 3}, {"localizedName", "Card"},
-            {"supportKnifeConfigList", QJsonArray{QJsonObject{{"knifeName", "cut_fine_blade"}}}}}, nullptr));
+        QScopedPointer<MaterialModel> page(MaterialModel::fromJson(
+            QJsonObject{{"id", 3},
+                        {"localizedName", "Card"},
+                        {"supportKnifeConfigList", QJsonArray{QJsonObject{{"knifeName", "cut_fine_blade"}}}}},
+            nullptr));
         setting.setCurrentEditingModel(page.data());
         setting.setCurrentEditingModelUi(page.data());
         QVERIFY(setting.currentEditingModelUi() != page.data());
@@ -228,11 +239,15 @@ private slots:
         QTest::addColumn<int>("screen");
         QTest::addColumn<int>("finishedAt");
         QTest::addColumn<bool>("machinePage");
-        QTest::newRow("default found") << QByteArray(R"({"model":["M720","M760"],"defaultMachine":"M760","sizeIndex":2})")
+        QTest::newRow("default found") << QByteArray(
+            R"({"model":["M720","M760"],"defaultMachine":"M760","sizeIndex":2})")
                                        << "M760" << 2 << 0 << 1 << false;
-        QTest::newRow("default missing") << QByteArray(R"({"model":["M720"],"defaultMachine":"M760"})") << "M760" << 0 << 0 << -2 << false;
-        QTest::newRow("wrong types") << QByteArray(R"({"sizeIndex":"2","screenIndex":"x"})") << "M760" << -1 << 0 << -2 << false;
-        QTest::newRow("K8 connected") << QByteArray(R"({"connect":true,"screenIndex":3})") << "M740" << 0 << 3 << -2 << true;
+        QTest::newRow("default missing") << QByteArray(R"({"model":["M720"],"defaultMachine":"M760"})") << "M760" << 0
+                                         << 0 << -2 << false;
+        QTest::newRow("wrong types") << QByteArray(R"({"sizeIndex":"2","screenIndex":"x"})") << "M760" << -1 << 0 << -2
+                                     << false;
+        QTest::newRow("K8 connected") << QByteArray(R"({"connect":true,"screenIndex":3})") << "M740" << 0 << 3 << -2
+                                      << true;
     }
     void machineSection()
     {
@@ -275,7 +290,8 @@ private slots:
         setting.updateSettingsInfo(QJsonObject{{"sizeCmb", QJsonArray{"a"}}, {"paperData", QJsonArray{"b"}}}, 1);
         setting.updateSettingsInfo(QJsonObject{{"sizeCmb", QJsonArray{"a"}}}, 2);
         QCOMPARE(sizes.count(), 0);
-        setting.updateSettingsInfo(QJsonObject{{"sizeCmb", QJsonArray{"12 x 12", 5}}, {"paperData", QJsonArray{"A4"}}}, 2);
+        setting.updateSettingsInfo(QJsonObject{{"sizeCmb", QJsonArray{"12 x 12", 5}}, {"paperData", QJsonArray{"A4"}}},
+                                   2);
         QCOMPARE(setting.backingBoardSize(), QStringList{"12 x 12"});
         QCOMPARE(setting.cuttingSize(), QStringList{"A4"});
         QSignalSpy machines(&setting, &JxSetting::machinesChanged);
@@ -320,7 +336,8 @@ private slots:
     void lowerCasePenIsABlade()
     {
         JxSetting setting;
-        const QByteArray table = R"([{"deviceSeries":"S","toolList":[{"knifeCode":"pen","knifeName":"x"},3,{"knifeCode":"Pen"}]},
+        const QByteArray table =
+            R"([{"deviceSeries":"S","toolList":[{"knifeCode":"pen","knifeName":"x"},3,{"knifeCode":"Pen"}]},
                                      {"deviceSeries":"S","toolList":[{"knifeCode":"Pen"}]}])";
         const QList<ToolConfig*> tools = setting.loadToolsBySeries(table, "S");
         QCOMPARE(tools.size(), 2);
@@ -336,8 +353,10 @@ private slots:
         JxSetting setting;
         setting.getCuttingTools();
         QSignalSpy changed(&setting, &JxSetting::currentToolConfigsChanged);
-        QScopedPointer<BrushConfig> pen1(BrushConfig::fromJson(QJsonObject{{"cutPressureOffset", 5}, {"speedOffset", 1}}, nullptr));
-        QScopedPointer<BrushConfig> pen2(BrushConfig::fromJson(QJsonObject{{"cutPressureOffset", 8}, {"speedOffset", 2}}, nullptr));
+        QScopedPointer<BrushConfig> pen1(
+            BrushConfig::fromJson(QJsonObject{{"cutPressureOffset", 5}, {"speedOffset", 1}}, nullptr));
+        QScopedPointer<BrushConfig> pen2(
+            BrushConfig::fromJson(QJsonObject{{"cutPressureOffset", 8}, {"speedOffset", 2}}, nullptr));
         QScopedPointer<KnifeConfig> blade(KnifeConfig::fromJson(
             QJsonObject{{"knifeName", "wavy_blade"}, {"cutPressureOffset", -4}, {"defaultCutTimes", 3}}, nullptr));
         setting.mergeToolParam({pen1.data(), blade.data(), pen2.data()});
@@ -420,8 +439,10 @@ private slots:
         QVERIFY(config->getInternalOutlineCutFlag("77", "default"));
         QTRY_COMPARE(server.http.requests("POST", "/userDeviceSetting/saveOrUpdate").size(), 2);
         const QJsonObject body = bodyOf(server.http.requests("POST", "/userDeviceSetting/saveOrUpdate").first());
-        QCOMPARE(body, (QJsonObject{{"externalOutlineMarginValue", 2}, {"externalOutlineMarginUnit", "mm"},
-                                    {"internalOutlineCutFlag", true}, {"deviceSeries", "default"}}));
+        QCOMPARE(body, (QJsonObject{{"externalOutlineMarginValue", 2},
+                                    {"externalOutlineMarginUnit", "mm"},
+                                    {"internalOutlineCutFlag", true},
+                                    {"deviceSeries", "default"}}));
 
         // Loading for the current series (never saved): the configuration's defaults, with signals.
         setDevice("M760", "Velta Pivo");
@@ -442,7 +463,6 @@ private slots:
         QCOMPARE(unit.count(), 0);
         QVERIFY(config->getInternalOutlineCutFlag("77", "Velta Pivo"));
     }
-
 };
 
 DORVIK_TEST_MAIN(TestSettingModel)

@@ -65,9 +65,11 @@ QString cutConfigPath()
 
 QVariantMap blade(int min, int max, int def)
 {
-    return {{"materialTypeId", 12}, {"materialId", 345}, {"localizedName", "Vinyl"}, {"minCutPressure", min},
-            {"maxCutPressure", max}, {"defaultCutTimes", 1}, {"defaultCutPressure", def},
-            {"shapeAngleCompensation", 0.0}, {"closureCompensation", 0.0}};
+    return {{"materialTypeId", 12},      {"materialId", 345},
+            {"localizedName", "Vinyl"},  {"minCutPressure", min},
+            {"maxCutPressure", max},     {"defaultCutTimes", 1},
+            {"defaultCutPressure", def}, {"shapeAngleCompensation", 0.0},
+            {"closureCompensation", 0.0}};
 }
 
 int commandsOf(const QByteArray& path, int radius, int passes)
@@ -130,9 +132,8 @@ class TestCaliBridge : public QObject {
 private slots:
     void initTestCase()
     {
-        Common::Instance()->setBasePlateDataOfSeries(
-            Common::Instance()->currentSeries(),
-            {generalMat(30, 30, {1, 1, 1, 1}, {0, 0.5, 0, 0.5})});
+        Common::Instance()->setBasePlateDataOfSeries(Common::Instance()->currentSeries(),
+                                                     {generalMat(30, 30, {1, 1, 1, 1}, {0, 0.5, 0, 0.5})});
         setMachine(kK9, true);
         Jxen::DeviceManager& front = Jxen::DeviceManager::instance();
         front.setBackends({std::make_shared<Jxen::JxLoopbackBackend>()});
@@ -233,9 +234,10 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::newRow("origin") << QRectF(0, 0, 2, 3) << "M0,0;L800,0;L800,1200;L0,1200;L0,0;";
         QTest::newRow("corner kept, truncated") << QRectF(1.5, 2.7, 1, 1) << "M1,2;L401,2;L401,402;L1,402;L1,2;";
-        QTest::newRow("usable area of a 30.5 mat") << QRectF(0, 0, 28.5, 29.5)
-                                                   << "M0,0;L11400,0;L11400,11800;L0,11800;L0,0;";
-        QTest::newRow("negative truncates toward zero") << QRectF(-1.5, 0, 0.001, 0) << "M-1,0;L-1,0;L-1,0;L-1,0;L-1,0;";
+        QTest::newRow("usable area of a 30.5 mat")
+            << QRectF(0, 0, 28.5, 29.5) << "M0,0;L11400,0;L11400,11800;L0,11800;L0,0;";
+        QTest::newRow("negative truncates toward zero")
+            << QRectF(-1.5, 0, 0.001, 0) << "M-1,0;L-1,0;L-1,0;L-1,0;L-1,0;";
     }
 
     void buildRectML()
@@ -250,11 +252,21 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("data");
-        QTest::newRow("id only") << R"({"id":"makeUnload"})" << "makeUnload" << "";
-        QTest::newRow("id and data") << R"({"id":"restart","data":"x"})" << "restart" << "x";
-        QTest::newRow("data object, no id") << R"({"data":{"a":1}})" << "" << "";
-        QTest::newRow("not json") << "makeUnload" << "" << "";
-        QTest::newRow("id not a string") << R"({"id":5})" << "" << "";
+        QTest::newRow("id only") << R"({"id":"makeUnload"})"
+                                 << "makeUnload"
+                                 << "";
+        QTest::newRow("id and data") << R"({"id":"restart","data":"x"})"
+                                     << "restart"
+                                     << "x";
+        QTest::newRow("data object, no id") << R"({"data":{"a":1}})"
+                                            << ""
+                                            << "";
+        QTest::newRow("not json") << "makeUnload"
+                                  << ""
+                                  << "";
+        QTest::newRow("id not a string") << R"({"id":5})"
+                                         << ""
+                                         << "";
     }
 
     void sendToCanvas()
@@ -298,8 +310,7 @@ private slots:
         QTest::addColumn<int>("max");
         QTest::addColumn<int>("def");
         QTest::addColumn<QList<int>>("pressures");
-        QTest::newRow("600-700 / 650") << 600 << 700 << 650
-                                       << QList<int>{600, 605, 620, 635, 650, 665, 680, 695, 700};
+        QTest::newRow("600-700 / 650") << 600 << 700 << 650 << QList<int>{600, 605, 620, 635, 650, 665, 680, 695, 700};
         QTest::newRow("500-1000 / 520") << 500 << 1000 << 520
                                         << QList<int>{500, 500, 500, 505, 520, 535, 550, 565, 580};
     }
@@ -386,7 +397,8 @@ private slots:
     void savingBeforeAnyGridStoresNothing()
     {
         bridge->save_cutPress(3);
-        QVERIFY(!QFile::exists(cutConfigPath()) || QSettings(cutConfigPath(), QSettings::IniFormat).allKeys().isEmpty());
+        QVERIFY(!QFile::exists(cutConfigPath())
+                || QSettings(cutConfigPath(), QSettings::IniFormat).allKeys().isEmpty());
         QCOMPARE(bridge->pressOffset(), 0);
     }
 
@@ -409,8 +421,8 @@ private slots:
         bridge->setPlateData(generalMat(30.5, 30.5, {1, 0.5, 1, 0.5}));
         bridge->initConnect();
         QSignalSpy started(bridge.get(), &CaliBridge::canStartCalirate);
-        QVariantMap data{{"minCutPressure", 600}, {"maxCutPressure", 660}, {"defaultCutPressure", 650},
-                         {"cutPressureOffset", 20}};
+        QVariantMap data{
+            {"minCutPressure", 600}, {"maxCutPressure", 660}, {"defaultCutPressure", 650}, {"cutPressureOffset", 20}};
         bridge->start_Aligncut(data);
         QCOMPARE(started.count(), 1);
         QVERIFY(testsupport::waitUntil([&] { return cutter->toolTexts().size() == 1; }));
@@ -424,8 +436,8 @@ private slots:
         QCOMPARE(plain.mid(first + 1, 2), (QList<QByteArray>{"SP660;", "SSSAJTKNFTIP;"}));
         // The whole rectangle reached the cutter, also when longer than one packet.
         std::string text = path.toStdString();
-        const std::string plt = CNCTool::getPLTString(text, CNCDeviceType(0), CNCToolType(3), 20, 1, false, 0, 0,
-                                                      {}, {}, true);
+        const std::string plt =
+            CNCTool::getPLTString(text, CNCDeviceType(0), CNCToolType(3), 20, 1, false, 0, 0, {}, {}, true);
         // (a packet of an earlier test may still arrive in front of it)
         QVERIFY(cutter->toolTexts().last().endsWith(QByteArray("IN;") + QByteArray::fromStdString(plt) + "!PG;"));
         QVERIFY(bridge->caliPackets().isEmpty());
@@ -435,22 +447,19 @@ private slots:
     {
         // A long mat with ten passes' worth of radius arcs: many packets.
         bridge->setPlateData(generalMat(300, 300, {}));
-        QVariantMap data{{"minCutPressure", 0}, {"maxCutPressure", 1000}, {"defaultCutPressure", 500},
-                         {"toolRadius", 400}, {"shapeAngleCompensation", 5.0}, {"closureCompensation", 5.0}};
+        QVariantMap data{{"minCutPressure", 0}, {"maxCutPressure", 1000},        {"defaultCutPressure", 500},
+                         {"toolRadius", 400},   {"shapeAngleCompensation", 5.0}, {"closureCompensation", 5.0}};
         // Silence: nothing is acknowledged, so the queue stays.
         cutter->queueAnswers({QByteArray()});
         bridge->start_Aligncut(data);
         const int total = PLT_Manager::Instance()
                               ->getPltData(QStringLiteral("TOVA"),
-                                           QStringLiteral("IN;")
-                                               + QString::fromStdString([&] {
-                                                     std::string text = CaliBridge::buildRectML(QRectF(0, 0, 300, 300))
-                                                                            .toStdString();
-                                                     return CNCTool::getPLTString(text, CNCDeviceType(0),
-                                                                                  CNCToolType(3), 400, 1, false, 5,
-                                                                                  5, {}, {}, true);
-                                                 }())
-                                               + QStringLiteral("!PG;"))
+                                           QStringLiteral("IN;") + QString::fromStdString([&] {
+                                               std::string text =
+                                                   CaliBridge::buildRectML(QRectF(0, 0, 300, 300)).toStdString();
+                                               return CNCTool::getPLTString(text, CNCDeviceType(0), CNCToolType(3), 400,
+                                                                            1, false, 5, 5, {}, {}, true);
+                                           }()) + QStringLiteral("!PG;"))
                               .size();
         QVERIFY2(total >= 2, "the rectangle's text should need several packets");
         QCOMPARE(bridge->caliPackets().size(), total - 1);
@@ -470,8 +479,8 @@ private slots:
         QTest::addColumn<QString>("call");
         QTest::newRow("K9 outside align") << kK9 << false << false << QByteArray("SSSSTART:10800,1;") << "";
         QTest::newRow("K7 outside align") << kK7 << false << false << QByteArray("SSSSTART:27,1;") << "";
-        QTest::newRow("argument ignored outside align") << kK9 << false << true << QByteArray("SSSSTART:10800,1;")
-                                                        << "";
+        QTest::newRow("argument ignored outside align")
+            << kK9 << false << true << QByteArray("SSSSTART:10800,1;") << "";
         QTest::newRow("align from make") << kK9 << true << true << QByteArray() << "plateToAlign";
         QTest::newRow("align on K7") << kK7 << true << false << QByteArray() << "";
         // 30 x 30 mat, borders 1: width 28 cm in points, length in units.
@@ -608,11 +617,10 @@ private slots:
         QTest::addColumn<bool>("cutFinished");
         QTest::addColumn<QStringList>("titles");
         QTest::newRow("empty series counts as supported") << "" << true << false << QStringList();
-        QTest::newRow("supported, disconnect") << "Velta Lumo" << false << false
-                                               << QStringList{"cut_DeviceDisconnect"};
+        QTest::newRow("supported, disconnect") << "Velta Lumo" << false << false << QStringList{"cut_DeviceDisconnect"};
         QTest::newRow("supported, disconnect after finish") << "Velta Lumo" << false << true << QStringList();
-        QTest::newRow("other series, connect") << "Velta Orna" << true << false
-                                               << QStringList{"cut_incompatible_calibration_title"};
+        QTest::newRow("other series, connect")
+            << "Velta Orna" << true << false << QStringList{"cut_incompatible_calibration_title"};
         QTest::newRow("other series, disconnect: warning first")
             << "Velta Pivo" << false << false
             << QStringList{"cut_DeviceDisconnect", "cut_incompatible_calibration_title"};
@@ -654,19 +662,20 @@ private slots:
         QTest::addColumn<QString>("content");
         QTest::addColumn<int>("height");
         QTest::addColumn<QString>("ok");
-        QTest::newRow("length in cm") << "Length" << false << "cut_make_checking_fail2" << "cut_MatLengthError"
-                                      << 176 << "cut_I_know";
-        QTest::newRow("X motor") << "X_Motor" << false << "cut_cutError_title" << "cut_XaxisError" << 152
-                                 << "cut_I_know";
-        QTest::newRow("Y motor") << "Y_Motor" << false << "cut_cutError_title" << "cut_YaxisError" << 152
-                                 << "cut_I_know";
-        QTest::newRow("middle sensor") << "M_Sensor" << false << "cut_Material_Error" << "cut_centerError" << 152
-                                       << "cut_Confirm";
-        QTest::newRow("side sensors") << "L&R_Sensor" << false << "cut_Material_Error" << "cut_leftRightError"
-                                      << 152 << "cut_Confirm";
-        QTest::newRow("X limit") << "X_PLimit" << false << "cut_cutError_title" << "cut_XthanError" << 152
-                                 << "cut_I_know";
-        QTest::newRow("unknown") << "Scan_Mrk_Err" << false << "" << "" << 0 << "";
+        QTest::newRow("length in cm") << "Length" << false << "cut_make_checking_fail2"
+                                      << "cut_MatLengthError" << 176 << "cut_I_know";
+        QTest::newRow("X motor") << "X_Motor" << false << "cut_cutError_title"
+                                 << "cut_XaxisError" << 152 << "cut_I_know";
+        QTest::newRow("Y motor") << "Y_Motor" << false << "cut_cutError_title"
+                                 << "cut_YaxisError" << 152 << "cut_I_know";
+        QTest::newRow("middle sensor") << "M_Sensor" << false << "cut_Material_Error"
+                                       << "cut_centerError" << 152 << "cut_Confirm";
+        QTest::newRow("side sensors") << "L&R_Sensor" << false << "cut_Material_Error"
+                                      << "cut_leftRightError" << 152 << "cut_Confirm";
+        QTest::newRow("X limit") << "X_PLimit" << false << "cut_cutError_title"
+                                 << "cut_XthanError" << 152 << "cut_I_know";
+        QTest::newRow("unknown") << "Scan_Mrk_Err" << false << ""
+                                 << "" << 0 << "";
     }
 
     void errorBoxes()
@@ -725,8 +734,7 @@ private slots:
         QTest::addColumn<bool>("ejected");
         QTest::addColumn<bool>("restart");
         QTest::newRow("calibration, not from make: eject") << false << false << 1 << "cut_Prompt" << true << false;
-        QTest::newRow("calibration from make: back to making") << false << true << 1 << "cut_Prompt" << false
-                                                               << true;
+        QTest::newRow("calibration from make: back to making") << false << true << 1 << "cut_Prompt" << false << true;
         QTest::newRow("continue") << false << true << 2 << "cut_Prompt" << false << false;
         QTest::newRow("alignment") << true << false << 1 << "cut_skipAlign_title" << false << false;
     }
@@ -766,8 +774,8 @@ private slots:
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<bool>("closed");
         QTest::newRow("reconnect") << false << 2 << QStringList{"connectionOverCalibration:0"} << false;
-        QTest::newRow("reconnect from the make flow") << true << 2 << QStringList{"connectionOverCalibration:1"}
-                                                      << false;
+        QTest::newRow("reconnect from the make flow")
+            << true << 2 << QStringList{"connectionOverCalibration:1"} << false;
         QTest::newRow("exit closes the calibration") << false << 1 << QStringList() << true;
     }
 
@@ -852,13 +860,14 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("custom ones kept") << kK9 << QByteArray(R"([{"materialTypeId":-29,"id":5},{"materialTypeId":3}])")
-                                          << QByteArray(R"([{"id":5,"materialTypeId":-29}])");
+        QTest::newRow("custom ones kept")
+            << kK9 << QByteArray(R"([{"materialTypeId":-29,"id":5},{"materialTypeId":3}])")
+            << QByteArray(R"([{"id":5,"materialTypeId":-29}])");
         QTest::newRow("top-level object") << kK9 << QByteArray(R"({"materialTypeId":-29})") << QByteArray("[]");
         QTest::newRow("malformed") << kK9 << QByteArray("[{") << QByteArray("[]");
         QTest::newRow("missing file") << kK9 << QByteArray() << QByteArray("[]");
-        QTest::newRow("model code with a path") << QStringLiteral("x/../../M760") << QByteArray(R"([{"materialTypeId":-29}])")
-                                                << QByteArray("[]");
+        QTest::newRow("model code with a path")
+            << QStringLiteral("x/../../M760") << QByteArray(R"([{"materialTypeId":-29}])") << QByteArray("[]");
     }
 
     void localCustomMaterials()

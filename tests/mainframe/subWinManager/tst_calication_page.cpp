@@ -124,7 +124,7 @@ signals:
 
 QJsonObject knife(const QString& name, int def = 650)
 {
-    return QJsonObject{{"knifeName", name}, {"knifeCode", "Base"},      {"defaultCutPressure", def},
+    return QJsonObject{{"knifeName", name},     {"knifeCode", "Base"},   {"defaultCutPressure", def},
                        {"minCutPressure", 600}, {"maxCutPressure", 700}, {"cutPressureOffset", 0}};
 }
 
@@ -173,9 +173,12 @@ QByteArray groupsReply(const QJsonArray& groups)
 QJsonArray twoGroups()
 {
     return QJsonArray{
-        QJsonObject{{"materialTypeId", 3}, {"localizedMaterialType", "Paper"},
-                    {"sourceMaterialVOList", QJsonArray{material(31, 3, "Card paper"), material(32, 3, "Vinyl sticker")}}},
-        QJsonObject{{"materialTypeId", 5}, {"localizedMaterialType", "Film"},
+        QJsonObject{
+            {"materialTypeId", 3},
+            {"localizedMaterialType", "Paper"},
+            {"sourceMaterialVOList", QJsonArray{material(31, 3, "Card paper"), material(32, 3, "Vinyl sticker")}}},
+        QJsonObject{{"materialTypeId", 5},
+                    {"localizedMaterialType", "Film"},
                     {"sourceMaterialVOList", QJsonArray{material(12, 5, "Glossy VINYL"), material(13, 5, "Iron-on")}}}};
 }
 
@@ -326,10 +329,10 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(QString, data);
         const QVariant reply = CaliHttp::parseReply(body);
-        const QString shown = reply.isValid()
-            ? QString::fromUtf8(QJsonDocument::fromVariant(QVariantList{reply.toMap().value("data")}).toJson(
-                  QJsonDocument::Compact))
-            : QStringLiteral("[null]");
+        const QString shown =
+            reply.isValid() ? QString::fromUtf8(
+                QJsonDocument::fromVariant(QVariantList{reply.toMap().value("data")}).toJson(QJsonDocument::Compact))
+                            : QStringLiteral("[null]");
         QCOMPARE(shown, QLatin1Char('[') + data + QLatin1Char(']'));
     }
 
@@ -340,10 +343,11 @@ private slots:
         // The connection closes without an answer, as when the server is
         // not reachable.
         server->route("POST", "/material/queryAllList", FakeResponse::dropped());
-        bridge->bundledGroups = QVariantList{
-            QJsonObject{{"materialTypeId", 10}, {"localizedMaterialType", "Vinyl"},
-                        {"sourceMaterialVOList", QJsonArray{material(52, 10, "Vinyl")}}}
-                .toVariantMap()};
+        bridge->bundledGroups =
+            QVariantList{QJsonObject{{"materialTypeId", 10},
+                                     {"localizedMaterialType", "Vinyl"},
+                                     {"sourceMaterialVOList", QJsonArray{material(52, 10, "Vinyl")}}}
+                             .toVariantMap()};
         bridge->localCustoms = QJsonArray{material(71, -29, "My vinyl", {})}.toVariantList();
         load();
         QTRY_VERIFY(!prop("isLoading").toBool());
@@ -420,12 +424,11 @@ private slots:
         QTest::addColumn<QString>("subplate");
         QTest::addColumn<QJsonObject>("card");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("custom without the fine blade") << "GeneralBasePlate"
-                                                       << material(0, -29, "Custom", {}, {knife("cut_deep_blade")})
-                                                       << "cut_ConsumableOnly";
+        QTest::newRow("custom without the fine blade")
+            << "GeneralBasePlate" << material(0, -29, "Custom", {}, {knife("cut_deep_blade")}) << "cut_ConsumableOnly";
         QTest::newRow("mat kind missing: none") << "NoneBasePlate" << material(40, 3, "Paper") << "cut_ConsumablePads";
-        QTest::newRow("mat kind missing: other") << "CardBasePlate" << material(40, 3, "Paper")
-                                                 << "cut_ConsumableNotPads";
+        QTest::newRow("mat kind missing: other")
+            << "CardBasePlate" << material(40, 3, "Paper") << "cut_ConsumableNotPads";
     }
 
     void incompatibleCardsToast()
@@ -500,8 +503,8 @@ private slots:
         QTest::addColumn<bool>("checked");
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<int>("step");
-        QTest::newRow("checked mat: unload and check again") << false << true
-                                                             << QStringList{"uploadPlate", "checkedPlate:0"} << 1;
+        QTest::newRow("checked mat: unload and check again")
+            << false << true << QStringList{"uploadPlate", "checkedPlate:0"} << 1;
         QTest::newRow("checked mat of the make page: the make page unloads it")
             << true << true << QStringList{R"(sendToCanvas:{"id":"makeUnload"})"} << 1;
         QTest::newRow("no checked mat: back to the materials") << false << false << QStringList{"uploadPlate"} << 0;
@@ -636,10 +639,11 @@ private slots:
         QQuickView window;
         window.resize(400, 200);
         QQmlComponent component(window.engine());
-        component.setData(componentSource("Item { width: 400; height: 200\n"
-                                          "  CaliButton { objectName: \"button\"; enabled: false; title.text: \"x\" }\n"
-                                          "  PromptText { objectName: \"prompt\"; y: 100; width: 300; text: \"fits\" } }"),
-                          QUrl());
+        component.setData(
+            componentSource("Item { width: 400; height: 200\n"
+                            "  CaliButton { objectName: \"button\"; enabled: false; title.text: \"x\" }\n"
+                            "  PromptText { objectName: \"prompt\"; y: 100; width: 300; text: \"fits\" } }"),
+            QUrl());
         auto* item = qobject_cast<QQuickItem*>(component.create());
         QVERIFY2(item, qPrintable(component.errorString()));
         item->setParentItem(window.contentItem());

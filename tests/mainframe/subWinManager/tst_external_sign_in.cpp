@@ -28,8 +28,8 @@ QString idToken(const QString& nonce)
     const auto part = [](const QByteArray& bytes) {
         return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
     };
-    return part("{\"alg\":\"none\"}") + "." +
-           part(QJsonDocument(QJsonObject{{"nonce", nonce}}).toJson(QJsonDocument::Compact)) + ".";
+    return part("{\"alg\":\"none\"}") + "."
+           + part(QJsonDocument(QJsonObject{{"nonce", nonce}}).toJson(QJsonDocument::Compact)) + ".";
 }
 
 }  // namespace

@@ -216,8 +216,10 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("type");
-        QTest::newRow("Chinese") << "zh-CN" << "0";
-        QTest::newRow("English") << "en-US" << "1";
+        QTest::newRow("Chinese") << "zh-CN"
+                                 << "0";
+        QTest::newRow("English") << "en-US"
+                                 << "1";
     }
 
     void areaCodesAskedInTheInterfaceLanguage()
@@ -244,12 +246,12 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QStringList>("fields");
-        QTest::newRow("reset, no captcha") << 2 << 2 << "/logister/api/verify/scode"
-                                           << QStringList{"account", "areaCode", "authType", "scenes"};
-        QTest::newRow("registration by e-mail: captcha first") << 1 << 2 << "/logister/api/verify/captcha"
-                                                               << QStringList{"account", "areaCode", "validate"};
-        QTest::newRow("registration by phone: captcha first") << 1 << 1 << "/logister/api/verify/captcha"
-                                                              << QStringList{"account", "areaCode", "validate"};
+        QTest::newRow("reset, no captcha")
+            << 2 << 2 << "/logister/api/verify/scode" << QStringList{"account", "areaCode", "authType", "scenes"};
+        QTest::newRow("registration by e-mail: captcha first")
+            << 1 << 2 << "/logister/api/verify/captcha" << QStringList{"account", "areaCode", "validate"};
+        QTest::newRow("registration by phone: captcha first")
+            << 1 << 1 << "/logister/api/verify/captcha" << QStringList{"account", "areaCode", "validate"};
     }
 
     void codeRequestsByBusinessType()
@@ -261,7 +263,8 @@ private slots:
         QSignalSpy loading(bridge, &SubBridge::sig_showLoading);
         QSignalSpy status(bridge, &SubBridge::registeredStatusChanged);
         bridge->setValidate(QStringLiteral("VALIDATION"));
-        bridge->processAfterCodeGet({{"bizType", bizType}, {"type", kind}, {"account", "ann@example.com"}, {"smsCode", "49"}});
+        bridge->processAfterCodeGet(
+            {{"bizType", bizType}, {"type", kind}, {"account", "ann@example.com"}, {"smsCode", "49"}});
         QCOMPARE(loading.count(), 1);
         QVERIFY(testsupport::waitForSignal(status));
         const QList<RecordedRequest> sent = service->requests(path);
@@ -402,21 +405,23 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("error");
         const QString none;
-        QTest::newRow("reset ok") << "resetPassword" << json({{"code", 0}, {"data", "done"}}) << "jumpPage" << 0 << none;
+        QTest::newRow("reset ok") << "resetPassword" << json({{"code", 0}, {"data", "done"}}) << "jumpPage" << 0
+                                  << none;
         QTest::newRow("reset refused") << "resetPassword" << json({{"code", 5048}, {"message", "m"}})
                                        << "sig_hideLoading registeredStatusChanged" << 5048 << none;
-        QTest::newRow("reset without code") << "resetPassword" << json({{"message", "m"}})
-                                            << "sig_hideLoading registeredStatusChanged" << 0 << none;
+        QTest::newRow("reset without code")
+            << "resetPassword" << json({{"message", "m"}}) << "sig_hideLoading registeredStatusChanged" << 0 << none;
         QTest::newRow("registered") << "registers"
-                                    << json({{"code", 0}, {"dataKey", sealed("{\"token\":\"T\",\"refreshToken\":\"R\"}")}})
+                                    << json({{"code", 0},
+                                             {"dataKey", sealed("{\"token\":\"T\",\"refreshToken\":\"R\"}")}})
                                     << "sig_login" << 0 << none;
-        QTest::newRow("registration refused") << "registers" << json({{"code", 5024}, {"message", "m"}})
-                                              << "sig_hideLoading" << 0 << none;
+        QTest::newRow("registration refused")
+            << "registers" << json({{"code", 5024}, {"message", "m"}}) << "sig_hideLoading" << 0 << none;
         QTest::newRow("captcha ok") << "verifyCaptcha" << json({{"code", 0}, {"data", "R"}}) << "" << 0 << none;
         QTest::newRow("captcha refused") << "verifyCaptcha" << json({{"code", 6001}}) << "registeredStatusChanged" << 7
                                          << none;
-        QTest::newRow("captcha without code") << "verifyCaptcha" << json({{"data", "R"}}) << "registeredStatusChanged"
-                                              << 7 << none;
+        QTest::newRow("captcha without code")
+            << "verifyCaptcha" << json({{"data", "R"}}) << "registeredStatusChanged" << 7 << none;
         QTest::newRow("code too often") << "sendScode" << json({{"code", 5049}, {"message", "m"}})
                                         << "errorMsgChanged registeredStatusChanged" << 5049 << "m";
         QTest::newRow("code sent") << "sendScode" << json({{"code", 0}, {"message", "fine"}})
@@ -424,12 +429,11 @@ private slots:
         QTest::newRow("code accepted") << "verifyCode" << json({{"code", 0}}) << "checkCodeSuccess" << 0 << none;
         QTest::newRow("code wrong") << "verifyCode" << json({{"code", 5048}, {"message", "w"}})
                                     << "errorMsgChanged registeredStatusChanged" << 5048 << "w";
-        QTest::newRow("area codes, no sms") << "requestCountryCodes"
-                                            << json({{"code", 0}, {"dataKey", sealed("[{\"x\":1},{\"sms\":3}]")}})
-                                            << "dataSourceChanged" << 0 << none;
-        QTest::newRow("area codes, not an array") << "requestCountryCodes"
-                                                  << json({{"code", 0}, {"dataKey", sealed("{\"sms\":[]}")}}) << "" << 0
-                                                  << none;
+        QTest::newRow("area codes, no sms")
+            << "requestCountryCodes" << json({{"code", 0}, {"dataKey", sealed("[{\"x\":1},{\"sms\":3}]")}})
+            << "dataSourceChanged" << 0 << none;
+        QTest::newRow("area codes, not an array")
+            << "requestCountryCodes" << json({{"code", 0}, {"dataKey", sealed("{\"sms\":[]}")}}) << "" << 0 << none;
         QTest::newRow("unknown id") << "somethingElse" << json({{"code", 5049}, {"message", "m"}}) << "" << 0 << none;
     }
 
@@ -445,7 +449,8 @@ private slots:
         // The dataSource starts non-empty to show it is replaced.
         bridge->onReceivedHttpResults(
             QStringLiteral("requestCountryCodes"),
-            json({{"code", 0}, {"dataKey", sealed("[{\"sms\":[{\"country\":\"X\",\"code\":\"XX\",\"areaCode\":\"9\"}]}]")}}));
+            json({{"code", 0},
+                  {"dataKey", sealed("[{\"sms\":[{\"country\":\"X\",\"code\":\"XX\",\"areaCode\":\"9\"}]}]")}}));
         QCOMPARE(bridge->dataSource().size(), 1);
         QStringList order;
         QObject recorder;
@@ -504,7 +509,8 @@ private slots:
         QCOMPARE(toast.count(), 0);
 
         // Two requests to a service that cannot be reached: one toast.
-        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/midHost"), QStringLiteral("http://127.0.0.1:1"));
+        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("server/midHost"),
+                                                    QStringLiteral("http://127.0.0.1:1"));
         bridge->onLoginBtnClick(QStringLiteral("ann@example.com"), QStringLiteral("x"));
         bridge->requestCountryCodes();
         QVERIFY(testsupport::waitForSignal(toast));
@@ -572,7 +578,8 @@ private slots:
         QCOMPARE(google.address.host(), QStringLiteral("accounts.google.com"));
         QCOMPARE(google.address.path(), QStringLiteral("/o/oauth2/v2/auth"));
         const QUrlQuery query(google.address);
-        QCOMPARE(query.queryItemValue("client_id"), accountsettings::googleClientId() + accountsettings::googleClientSuffix());
+        QCOMPARE(query.queryItemValue("client_id"),
+                 accountsettings::googleClientId() + accountsettings::googleClientSuffix());
         QCOMPARE(query.queryItemValue("response_type"), QStringLiteral("id_token"));
         QCOMPARE(query.queryItemValue("scope", QUrl::FullyDecoded), QStringLiteral("openid email profile"));
         QVERIFY(google.address.toString(QUrl::FullyEncoded).contains("scope=openid%20email%20profile"));

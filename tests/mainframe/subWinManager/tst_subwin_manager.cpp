@@ -208,8 +208,8 @@ private slots:
         emit bridge->sig_showVerificationCodeView(QStringLiteral("/captcha.html"));
         emit bridge->sig_login(QStringLiteral("ada@example.org"), QStringLiteral("secret"), QString(), QString());
         emit bridge->sig_showLogin();
-        QCOMPARE(host.calls, (QStringList{"showCaptchaWindow:/captcha.html", "login:ada@example.org",
-                                          "showLoginView"}));
+        QCOMPARE(host.calls,
+                 (QStringList{"showCaptchaWindow:/captcha.html", "login:ada@example.org", "showLoginView"}));
         QCOMPARE(hideUser.count(), 1);
 
         emit JxWindowHost::instance()->closeVerificationCodeView(QStringLiteral("token-1"));
@@ -368,10 +368,18 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("spec");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("general long") << "General" << "long" << "changeSelectPadIndex:2";
-        QTest::newRow("general short") << "General" << "short" << "changeSelectPadIndex:1";
-        QTest::newRow("general other") << "General" << "" << "changeSelectPadIndex:-1";
-        QTest::newRow("card") << "Card" << "long" << "";
+        QTest::newRow("general long") << "General"
+                                      << "long"
+                                      << "changeSelectPadIndex:2";
+        QTest::newRow("general short") << "General"
+                                       << "short"
+                                       << "changeSelectPadIndex:1";
+        QTest::newRow("general other") << "General"
+                                       << ""
+                                       << "changeSelectPadIndex:-1";
+        QTest::newRow("card") << "Card"
+                              << "long"
+                              << "";
     }
 
     void plateData()

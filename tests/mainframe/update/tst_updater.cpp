@@ -146,9 +146,10 @@ private slots:
         QVERIFY(image.endsWith("Dorvik.dmg"));
         // Downloaded into the user's own folder, not the shared temporary one.
         QVERIFY2(Jxen::JxPath::isPrivatePath(image), qPrintable(image));
-        QCOMPARE(QFileInfo(QFileInfo(image).path()).permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther
-                                                                      | QFileDevice::ReadGroup | QFileDevice::WriteGroup),
-                 QFileDevice::Permissions());
+        QCOMPARE(
+            QFileInfo(QFileInfo(image).path()).permissions()
+                & (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ReadGroup | QFileDevice::WriteGroup),
+            QFileDevice::Permissions());
         const QString mountPoint = dir.filePath("Volumes/update_install");
         QCOMPARE(steps().first(), "hdiutil attach " + image + " -mountpoint " + mountPoint);
         if (stepCount >= 2)
@@ -203,12 +204,14 @@ private slots:
         progress.clear();
         updater.setExpectedSha256(QString(64, '0'));
         updater.downloadNewVersion("1", url("/Dorvik.dmg"));
-        QVERIFY(testsupport::waitUntil([&] { return !progress.isEmpty() && progress.last().first().toDouble() < 0; }, 30000));
+        QVERIFY(testsupport::waitUntil([&] { return !progress.isEmpty() && progress.last().first().toDouble() < 0; },
+                                       30000));
         QVERIFY(!QFile::exists(updater.downloadedFilePath()));
         QVERIFY(steps().isEmpty());
         // The right one installs.
         QSignalSpy completed(&updater, &update::installationCompleted);
-        updater.setExpectedSha256(QString::fromLatin1(QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex()));
+        updater.setExpectedSha256(
+            QString::fromLatin1(QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex()));
         updater.downloadNewVersion("1", url("/Dorvik.dmg"));
         QVERIFY(testsupport::waitForSignal(completed, 1, 30000));
         QVERIFY(completed.first().first().toBool());

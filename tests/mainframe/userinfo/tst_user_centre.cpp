@@ -148,9 +148,8 @@ private slots:
         for (int i = 0; i < 4; ++i)
             centre->getUserInfo();
         QVERIFY(centre->isRefreshing() && centre->isRefreshPending());
-        QVERIFY(testsupport::waitUntil([this] {
-            return !centre->isRefreshing() && fixture.profileRequests().size() == 2;
-        }));
+        QVERIFY(testsupport::waitUntil(
+            [this] { return !centre->isRefreshing() && fixture.profileRequests().size() == 2; }));
         QVERIFY(!centre->isRefreshPending());
         const testsupport::RecordedRequest request = fixture.profileRequests().first();
         QCOMPARE(request.header("token"), QByteArray("tok-ada@example.com"));
@@ -164,11 +163,16 @@ private slots:
         QTest::addColumn<QString>("localFile");  // the stored local avatar's name, or empty
         QTest::addColumn<bool>("download");
         QTest::addColumn<bool>("cleared");
-        QTest::newRow("first avatar") << "/avatars/ada.png" << "" << true << false;
-        QTest::newRow("same file") << "/avatars/ada.png" << "ada.png" << false << false;
-        QTest::newRow("another file") << "/avatars/other.png" << "ada.png" << true << true;
-        QTest::newRow("avatar removed") << "" << "ada.png" << false << true;
-        QTest::newRow("none at all") << "" << "" << false << false;
+        QTest::newRow("first avatar") << "/avatars/ada.png"
+                                      << "" << true << false;
+        QTest::newRow("same file") << "/avatars/ada.png"
+                                   << "ada.png" << false << false;
+        QTest::newRow("another file") << "/avatars/other.png"
+                                      << "ada.png" << true << true;
+        QTest::newRow("avatar removed") << ""
+                                        << "ada.png" << false << true;
+        QTest::newRow("none at all") << ""
+                                     << "" << false << false;
     }
 
     void avatarOfAProfile()
@@ -189,9 +193,8 @@ private slots:
         QCOMPARE(account->getAccountNickName(), QStringLiteral("Kept"));
         if (download) {
             QVERIFY(testsupport::waitUntil([&] { return !fixture.server.requests("GET", url).isEmpty(); }));
-            QVERIFY(testsupport::waitUntil([&] {
-                return account->getAccountAvatarFileLocalPath().endsWith(QFileInfo(url).fileName());
-            }));
+            QVERIFY(testsupport::waitUntil(
+                [&] { return account->getAccountAvatarFileLocalPath().endsWith(QFileInfo(url).fileName()); }));
         } else {
             QCOMPARE(account->getAccountAvatarFileLocalPath(), cleared ? QString() : local);
             QVERIFY(testsupport::letTimersFire(50));
@@ -303,7 +306,8 @@ private slots:
         // A report through the device manager: stored, the missing key added.
         QSignalSpy done(centre, &JxUserInfoViewMgr::sig_getLcdInfoSuccess);
         QSignalSpy language(centre->setting(), &JxSetting::machineLanguageIndexChanged);
-        emit Jxen::DeviceManager::instance().sig_transportLcd(QMap<QString, int>{{"ShowLanguage", 2}, {"Brightness", 4}});
+        emit Jxen::DeviceManager::instance().sig_transportLcd(
+            QMap<QString, int>{{"ShowLanguage", 2}, {"Brightness", 4}});
         QCOMPARE(done.count(), 1);
         QCOMPARE(language.count(), 1);
         QCOMPARE(centre->lcdInfo().value("Brightness"), 4);
@@ -324,8 +328,10 @@ private slots:
         Jxen::JxHelper::setUserId(42);
         login->setLoginAccount(account);
         const QString safe = FileUtil::safeFileNamePart(account);
-        const QString custom = QDir(FileUtil::getAppdataDir()).filePath(QStringLiteral("customMater_%1.json").arg(safe));
-        const QString recent = QDir(FileUtil::getAppdataDir()).filePath(QStringLiteral("recentlyMater_%1.json").arg(safe));
+        const QString custom =
+            QDir(FileUtil::getAppdataDir()).filePath(QStringLiteral("customMater_%1.json").arg(safe));
+        const QString recent =
+            QDir(FileUtil::getAppdataDir()).filePath(QStringLiteral("recentlyMater_%1.json").arg(safe));
         usercentretest::writeFile(custom, "[]");
         usercentretest::writeFile(recent, "[]");
         JxRecentLogin record;

@@ -185,7 +185,8 @@ private slots:
         QVERIFY(folder.isValid());
         QVERIFY(fixture.start());
         transport().setBackends({std::make_shared<Jxen::JxLoopbackBackend>()});
-        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("update/allowHttpHost"), QStringLiteral("127.0.0.1"));
+        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("update/allowHttpHost"),
+                                                    QStringLiteral("127.0.0.1"));
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
         bridge = new JxWebCommon(this);
         connect(bridge, &JxWebCommon::qtToJs, this,
@@ -367,7 +368,8 @@ private slots:
         JxUserInfoViewMgr::deseralizeRecentUsedPaper(stored);
         QCOMPARE(stored, taken ? index : -5);
         if (taken)
-            QCOMPARE(Common::Instance()->getDefaultPaperData().name, Common::Instance()->getLocalPaperData().at(index).name);
+            QCOMPARE(Common::Instance()->getDefaultPaperData().name,
+                     Common::Instance()->getLocalPaperData().at(index).name);
     }
 
     void updateWindowMessagesWithoutAWindow()
@@ -388,8 +390,8 @@ private slots:
                                        {"knifeCode": "K2"}]
         })");
         const QJsonObject record = JxUserInfoViewMgr::materialRecord(payload);
-        QCOMPARE(record.keys(), (QStringList{"curMachineType", "id", "localizedMaterialType", "localizedName", "penIndex",
-                                             "supportKnifeConfigList", "supportPaintingBrushConfigList"}));
+        QCOMPARE(record.keys(), (QStringList{"curMachineType", "id", "localizedMaterialType", "localizedName",
+                                             "penIndex", "supportKnifeConfigList", "supportPaintingBrushConfigList"}));
         QCOMPARE(record.value("id").toInt(), 42);
         QCOMPARE(record.value("penIndex").toInt(), 2);
         const QJsonObject pen = record.value("supportPaintingBrushConfigList").toArray().at(0).toObject();
@@ -508,9 +510,10 @@ private slots:
 
     void feedbackUploadThenReport()
     {
-        fixture.server.route("POST", "/feedback/image/upload",
-                             FakeResponse::json("{\"ok\":true,\"data\":[{\"fileKey\":\"k1\"},{\"fileKey\":\"\"},{\"x\":1},"
-                                                "{\"fileKey\":\"k2\"}]}"));
+        fixture.server.route(
+            "POST", "/feedback/image/upload",
+            FakeResponse::json("{\"ok\":true,\"data\":[{\"fileKey\":\"k1\"},{\"fileKey\":\"\"},{\"x\":1},"
+                               "{\"fileKey\":\"k2\"}]}"));
         fixture.server.route("POST", "/feedback/report", FakeResponse::json("{\"ok\":true}"));
         const QString one = writeImage(folder.path(), "one.jpg", QImage(4, 4, QImage::Format_RGB32), "JPG");
         const QString two = writeImage(folder.path(), "two.jpg", QImage(6, 6, QImage::Format_RGB32), "JPG");
@@ -584,7 +587,9 @@ private slots:
             QCOMPARE(fixture.server.requests("POST", "/feedback/report").size(), reports);
         if (reports)
             QCOMPARE(jsonOf(fixture.server.requests("POST", "/feedback/report").first().body)
-                         .value("imageFileKeyList").toArray(), QJsonArray());
+                         .value("imageFileKeyList")
+                         .toArray(),
+                     QJsonArray());
     }
 
     void pictureSizes_data()
@@ -657,7 +662,8 @@ private slots:
         QTest::addColumn<int>("items");
         QTest::addColumn<bool>("failed");
         QTest::newRow("stops at the remaining count") << QStringList{"a.png", "b.png", "broken.png"} << 2 << 2 << false;
-        QTest::newRow("a broken one is reported, the rest taken") << QStringList{"broken.png", "a.png"} << 3 << 1 << true;
+        QTest::newRow("a broken one is reported, the rest taken")
+            << QStringList{"broken.png", "a.png"} << 3 << 1 << true;
         QTest::newRow("only broken ones") << QStringList{"broken.png"} << 3 << 0 << true;
     }
 
@@ -740,21 +746,36 @@ private slots:
     void versionCheckOnRequest_data()
     {
         QTest::addColumn<QByteArray>("reply");
-        QTest::addColumn<bool>("answered");     // getVersionInformationFinished
+        QTest::addColumn<bool>("answered");  // getVersionInformationFinished
         QTest::addColumn<bool>("success");
         QTest::addColumn<QString>("latest");
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("checkVersion");  // sent to the user pages
-        QTest::newRow("newer") << QByteArray("{\"ok\":true,\"data\":{\"version\":\"1.11.0\",\"resource\":\"https://d/x.exe\"}}")
-                               << true << true << "1.11.0" << "https://d/x.exe" << "1";
-        QTest::newRow("same") << QByteArray("{\"ok\":true,\"data\":{\"version\":\"1.10.1\",\"resource\":\"https://d/x.exe\"}}")
-                              << true << true << "1.10.1" << "" << "0";
+        QTest::newRow("newer") << QByteArray(
+            "{\"ok\":true,\"data\":{\"version\":\"1.11.0\",\"resource\":\"https://d/x.exe\"}}")
+                               << true << true << "1.11.0"
+                               << "https://d/x.exe"
+                               << "1";
+        QTest::newRow("same") << QByteArray(
+            "{\"ok\":true,\"data\":{\"version\":\"1.10.1\",\"resource\":\"https://d/x.exe\"}}")
+                              << true << true << "1.10.1"
+                              << ""
+                              << "0";
         QTest::newRow("older") << QByteArray(R"({"ok":true,"data":{"version":"1.9.9"}})") << true << true << "1.9.9"
-                               << "" << "0";
-        QTest::newRow("ok false") << QByteArray(R"({"ok":false,"code":5})") << true << false << "" << "" << "0";
-        QTest::newRow("no ok") << QByteArray(R"({"data":{"version":"9.0.0"}})") << true << false << "" << "" << "0";
-        QTest::newRow("not an object") << QByteArray("[]") << false << false << "" << "" << "0";
-        QTest::newRow("dropped") << QByteArray("drop") << true << false << "" << "" << "";
+                               << ""
+                               << "0";
+        QTest::newRow("ok false") << QByteArray(R"({"ok":false,"code":5})") << true << false << ""
+                                  << ""
+                                  << "0";
+        QTest::newRow("no ok") << QByteArray(R"({"data":{"version":"9.0.0"}})") << true << false << ""
+                               << ""
+                               << "0";
+        QTest::newRow("not an object") << QByteArray("[]") << false << false << ""
+                                       << ""
+                                       << "0";
+        QTest::newRow("dropped") << QByteArray("drop") << true << false << ""
+                                 << ""
+                                 << "";
     }
 
     void versionCheckOnRequest()
@@ -765,7 +786,8 @@ private slots:
         QFETCH(QString, latest);
         QFETCH(QString, url);
         QFETCH(QString, checkVersion);
-        fixture.server.route("POST", "/app/appInfo", reply == "drop" ? FakeResponse::dropped() : FakeResponse::json(reply));
+        fixture.server.route("POST", "/app/appInfo",
+                             reply == "drop" ? FakeResponse::dropped() : FakeResponse::json(reply));
         QSignalSpy finished(centre, &JxUserInfoViewMgr::getVersionInformationFinished);
         centre->queryLatestVersion(false);
         // (A dropped connection may be tried again by the network layer.)
@@ -810,7 +832,8 @@ private slots:
         QFETCH(QByteArray, reply);
         QFETCH(QString, skipped);
         Jxen::JxConfigManager::instance()->setNotUpdateAppVersion(skipped);
-        fixture.server.route("POST", "/app/appInfo", reply == "drop" ? FakeResponse::dropped() : FakeResponse::json(reply));
+        fixture.server.route("POST", "/app/appInfo",
+                             reply == "drop" ? FakeResponse::dropped() : FakeResponse::json(reply));
         QSignalSpy finished(centre, &JxUserInfoViewMgr::getVersionInformationFinished);
         centre->queryLatestVersion(true);
         QCOMPARE(waits.keys(), QList<int>{3000});
@@ -837,8 +860,8 @@ private slots:
         endLaunchWait();
         QCOMPARE(launchEnds(), 1);
         // The server answers only once the wait is over: a newer version.
-        QVERIFY(fixture.server.releaseHeld("POST", "/app/appInfo",
-                                           FakeResponse::json(R"({"ok":true,"data":{"version":"3.0.0","content":"new"}})")));
+        QVERIFY(fixture.server.releaseHeld(
+            "POST", "/app/appInfo", FakeResponse::json(R"({"ok":true,"data":{"version":"3.0.0","content":"new"}})")));
         // A check asked for afterwards is answered after the late reply; the
         // late newer version offered nothing and ended nothing.
         fixture.server.route("POST", "/app/appInfo", FakeResponse::json(R"({"ok":true,"data":{"version":"1.10.1"}})"));
@@ -953,7 +976,8 @@ private slots:
                 QTRY_VERIFY(!centre->aboutView());
                 centre->hideAboutView();
                 bool marker = false;
-                QMetaObject::invokeMethod(centre, [&marker] { marker = true; }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    centre, [&marker] { marker = true; }, Qt::QueuedConnection);
                 QTRY_VERIFY(marker);
                 QCOMPARE(launchEnds(), 1);
             } else {
@@ -963,7 +987,8 @@ private slots:
                 centre->hideAboutView();
                 centre->updater()->restart();
                 bool marker = false;
-                QMetaObject::invokeMethod(centre, [&marker] { marker = true; }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    centre, [&marker] { marker = true; }, Qt::QueuedConnection);
                 QTRY_VERIFY(marker);
                 QCOMPARE(launchEnds(), 0);
                 QTRY_VERIFY(!centre->aboutView());
@@ -1035,11 +1060,16 @@ private slots:
     {
         QTest::addColumn<QString>("frame");
         QTest::addColumn<QString>("about");
-        QTest::newRow("zh_CN") << "Mervo_zh_CN" << "zh-CN";
-        QTest::newRow("en_US") << "Mervo_en_US" << "en-US";
-        QTest::newRow("fr") << "Mervo_fr" << "fr-FR";
-        QTest::newRow("de") << "Mervo_de" << "de-DE";
-        QTest::newRow("no prefix") << "ja" << "ja-JA";
+        QTest::newRow("zh_CN") << "Mervo_zh_CN"
+                               << "zh-CN";
+        QTest::newRow("en_US") << "Mervo_en_US"
+                               << "en-US";
+        QTest::newRow("fr") << "Mervo_fr"
+                            << "fr-FR";
+        QTest::newRow("de") << "Mervo_de"
+                            << "de-DE";
+        QTest::newRow("no prefix") << "ja"
+                                   << "ja-JA";
     }
 
     void aboutLocales()
@@ -1057,7 +1087,11 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::newRow("fr") << 2 << QByteArray("\x00\x00\x00\x04\x00\x66\x00\x72", 8);
         QTest::newRow("de") << 3 << QByteArray("\x00\x00\x00\x04\x00\x64\x00\x65", 8);
-        QTest::newRow("system") << 0 << QByteArray("\x00\x00\x00\x0c\x00s\x00y\x00s\x00t\x00" "e\x00m", 16);
+        QTest::newRow("system") << 0
+                                << QByteArray(
+                                       "\x00\x00\x00\x0c\x00s\x00y\x00s\x00t\x00"
+                                       "e\x00m",
+                                       16);
     }
 
     void languageRestart()
@@ -1156,7 +1190,8 @@ private slots:
         JxSwitchLangView* prompt = centre->switchLangView();
         QVERIFY(prompt);
         QWidget* frame = prompt->parentWidget();
-        QCOMPARE(prompt->pos(), QPoint((frame->width() - prompt->width()) / 2, (frame->height() - prompt->height()) / 2));
+        QCOMPARE(prompt->pos(),
+                 QPoint((frame->width() - prompt->width()) / 2, (frame->height() - prompt->height()) / 2));
         prompt->close();
         QTRY_VERIFY(!centre->switchLangView());
     }
@@ -1280,12 +1315,12 @@ private slots:
         QTest::addColumn<bool>("streamed");
         QTest::addColumn<QString>("prompt");  // the error prompt's title, "" for none
         QTest::newRow("downloaded, streamed, selected") << "server" << int(SimulatedLangPack::Ok) << true << true << "";
-        QTest::newRow("the machine refuses the pack") << "server" << int(SimulatedLangPack::Fail) << false << true
-                                                      << "cut_langPack_update_exception";
+        QTest::newRow("the machine refuses the pack")
+            << "server" << int(SimulatedLangPack::Fail) << false << true << "cut_langPack_update_exception";
         QTest::newRow("download fails") << "missing" << int(SimulatedLangPack::Ok) << false << false << "cut_Fail";
         QTest::newRow("not https") << "ftp://127.0.0.1/pack.bin" << int(SimulatedLangPack::Ok) << false << false << "";
-        QTest::newRow("plain http elsewhere") << "http://packs.invalid/pack.bin" << int(SimulatedLangPack::Ok) << false
-                                              << false << "";
+        QTest::newRow("plain http elsewhere")
+            << "http://packs.invalid/pack.bin" << int(SimulatedLangPack::Ok) << false << false << "";
     }
 
     Jxen::JxCommonDialog* languageErrorPrompt() const
@@ -1356,7 +1391,8 @@ private slots:
         QCOMPARE(result.at(1), (QList<QVariant>{false, 0}));
         QCOMPARE(fixture.server.requests("GET", QUrl(address).path()).size(), 1);
         // Each failure asks anew; the first prompt is gone.
-        QTRY_COMPARE(fixture.window->findChildren<Jxen::JxCommonDialog*>(QStringLiteral("machineLanguageError")).size(), 1);
+        QTRY_COMPARE(fixture.window->findChildren<Jxen::JxCommonDialog*>(QStringLiteral("machineLanguageError")).size(),
+                     1);
         delete languageErrorPrompt();
     }
 
@@ -1415,8 +1451,9 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QStringList>("sent");
         QTest::newRow("newer") << "newer"
-                               << QStringList{"existNewFirmwareVersion:{\n    \"filePath\": \"/tmp/fw.bin\",\n"
-                                              "    \"forceVersion\": true,\n    \"newVersion\": \"2.0.1\"\n}\n"};
+                               << QStringList{
+                                      "existNewFirmwareVersion:{\n    \"filePath\": \"/tmp/fw.bin\",\n"
+                                      "    \"forceVersion\": true,\n    \"newVersion\": \"2.0.1\"\n}\n"};
         QTest::newRow("latest") << "latest" << QStringList{"alreadyLatestFirmwareVersion:1.0.8"};
         QTest::newRow("no local version") << "none" << QStringList{"deviceNotConnected:"};
         QTest::newRow("finished without news") << "finish" << QStringList{};
@@ -1460,15 +1497,21 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("effect");  // "connection", "toast", "prompt" or "nothing"
-        QTest::newRow("not connected") << R"({"type":1})" << "connection";
-        QTest::newRow("latest") << R"({"type":2})" << "toast+module";
+        QTest::newRow("not connected") << R"({"type":1})"
+                                       << "connection";
+        QTest::newRow("latest") << R"({"type":2})"
+                                << "toast+module";
         QTest::newRow("newer with a file") << R"({"type":3,"data":{"firmwareFilePath":"/tmp/fw.bin",)"
                                               R"("firmwareForceVersion":true,"existNewFirmwareVersion":"2.0.1"}})"
                                            << "prompt";
-        QTest::newRow("newer without a file") << R"({"type":3,"data":{"firmwareFilePath":""}})" << "toast";
-        QTest::newRow("newer without data") << R"({"type":3})" << "toast";
-        QTest::newRow("unknown type") << R"({"type":9})" << "nothing";
-        QTest::newRow("not JSON") << "type 3" << "nothing";
+        QTest::newRow("newer without a file") << R"({"type":3,"data":{"firmwareFilePath":""}})"
+                                              << "toast";
+        QTest::newRow("newer without data") << R"({"type":3})"
+                                            << "toast";
+        QTest::newRow("unknown type") << R"({"type":9})"
+                                      << "nothing";
+        QTest::newRow("not JSON") << "type 3"
+                                  << "nothing";
     }
 
     void firmwareClick()
@@ -1486,8 +1529,8 @@ private slots:
         QCOMPARE(toasts.size(), effect.startsWith(QLatin1String("toast")) ? 1 : 0);
         if (!toasts.isEmpty()) {
             Jxen::JxToastEx* toast = toasts.first();
-            const QPoint expected = fixture.window->mapToGlobal(
-                QPoint(fixture.window->width() / 2 - toast->width() / 2, 90));
+            const QPoint expected =
+                fixture.window->mapToGlobal(QPoint(fixture.window->width() / 2 - toast->width() / 2, 90));
             QCOMPARE(toast->pos(), expected);
         }
         QCOMPARE(fixture.host.count("hideDeviceConnectionView"), effect == QLatin1String("toast+module") ? 1 : 0);

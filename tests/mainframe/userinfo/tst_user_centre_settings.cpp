@@ -84,10 +84,7 @@ class TestUserCentreSettings : public QObject {
     const QString lumo = QStringLiteral("Velta Lumo");
     const QString orna = QStringLiteral("Velta Orna");
 
-    void removeRecent()
-    {
-        QDir(FileUtil::getAppdataDir() + QStringLiteral("/recently used")).removeRecursively();
-    }
+    void removeRecent() { QDir(FileUtil::getAppdataDir() + QStringLiteral("/recently used")).removeRecursively(); }
 
     // What the canvas manager does with the user centre's machine choice.
     void actAsTheCanvasManager()
@@ -108,8 +105,8 @@ private slots:
     {
         QVERIFY(fixture.start());
         Common* common = Common::Instance();
-        common->setServerDeviceData({device("M760", lumo), device("M761", lumo), device("M760", lumo, "dup"),
-                                     device("M740", orna)});
+        common->setServerDeviceData(
+            {device("M760", lumo), device("M761", lumo), device("M760", lumo, "dup"), device("M740", orna)});
         const STRUCT_EDGE_DATA border{1.7, 2.44, 0.87, 2.56};
         const QList<STRUCT_BASE_PLATE_DATA> mats{mat("None", "", 0, 0), mat("General", "short", 14, 21.51, border),
                                                  mat("General", "long", 14, 40, border), mat("Card", "", 10, 15),
@@ -149,7 +146,9 @@ private slots:
         const QString path = recent("unti", "last_unti_seralize.dat");
         QCOMPARE(usercentretest::readFile(path), QByteArray("\x00\x00\x00\x04\x00\x63\x00\x6D", 8));
         JxUserInfoViewMgr::seralizeRecentUsedUnti(1);
-        QCOMPARE(usercentretest::readFile(path), QByteArray("\x00\x00\x00\x08\x00i\x00n\x00" "c\x00h", 12));
+        QCOMPARE(usercentretest::readFile(path), QByteArray("\x00\x00\x00\x08\x00i\x00n\x00"
+                                                            "c\x00h",
+                                                            12));
         QString unit = QStringLiteral("given");
         JxUserInfoViewMgr::deseralizeRecentUsedUnit(unit);
         QCOMPARE(unit, QStringLiteral("inch"));
@@ -228,7 +227,8 @@ private slots:
         const QStringList before{centre->matTexts().at(2).second, centre->matTexts().at(3).second};
         centre->metricChange(true);
         QCOMPARE(centre->matDescriptions().at(2).second,
-                 QStringLiteral("short %1x%2 Inch").arg(Common::formatDouble(11.43 * 0.39375, 2), Common::formatDouble(16.51 * 0.39375, 2)));
+                 QStringLiteral("short %1x%2 Inch")
+                     .arg(Common::formatDouble(11.43 * 0.39375, 2), Common::formatDouble(16.51 * 0.39375, 2)));
         QCOMPARE(centre->matTexts().at(1).second, QStringLiteral("cut_WithoutMat"));
         centre->metricChange(false);
         QCOMPARE((QStringList{centre->matTexts().at(2).second, centre->matTexts().at(3).second}), before);
@@ -285,11 +285,13 @@ private slots:
         QCOMPARE(paperIndex, index);
         QCOMPARE(QFile::exists(recent("paper", "last_paper_seralize.dat")), written);
         QCOMPARE(texts, (QStringList{"21.00x29.70cm(A4)", "21.60x27.90cm(Letter)"}));
-        QCOMPARE(Common::Instance()->getDefaultPaperData().name, index == 1 ? QStringLiteral("Letter") : QStringLiteral("A4"));
+        QCOMPARE(Common::Instance()->getDefaultPaperData().name,
+                 index == 1 ? QStringLiteral("Letter") : QStringLiteral("A4"));
         Common::Instance()->setMetric(true);
         int again = paperIndex;
         QCOMPARE(centre->initPaper(again).value(1),
-                 QStringLiteral("%1x%2Inch(Letter)").arg(Common::formatDouble(21.6 * 0.39375, 2), Common::formatDouble(27.9 * 0.39375, 2)));
+                 QStringLiteral("%1x%2Inch(Letter)")
+                     .arg(Common::formatDouble(21.6 * 0.39375, 2), Common::formatDouble(27.9 * 0.39375, 2)));
     }
 
     // --- the settings object ---
@@ -302,9 +304,21 @@ private slots:
         QTest::addColumn<QString>("defaultMachine");
         QTest::addColumn<QString>("currentAfter");
         QTest::addColumn<int>("sizeIndex");
-        QTest::newRow("recorded model present") << "M740" << "M760" << "Velta Orna" << "M740" << "M740" << 2;
-        QTest::newRow("recorded model not listed") << "M999" << "M760" << "Velta Lumo" << "M999" << "M760" << 3;
-        QTest::newRow("no recorded model") << "" << "M761" << "Velta Lumo" << "M761" << "M761" << 0;
+        QTest::newRow("recorded model present") << "M740"
+                                                << "M760"
+                                                << "Velta Orna"
+                                                << "M740"
+                                                << "M740" << 2;
+        QTest::newRow("recorded model not listed") << "M999"
+                                                   << "M760"
+                                                   << "Velta Lumo"
+                                                   << "M999"
+                                                   << "M760" << 3;
+        QTest::newRow("no recorded model") << ""
+                                           << "M761"
+                                           << "Velta Lumo"
+                                           << "M761"
+                                           << "M761" << 0;
     }
 
     void settingsObject()
@@ -462,7 +476,9 @@ private slots:
         QSignalSpy sizes(centre->setting(), &JxSetting::backingBoardSizeChanged);
         centre->slot_metricChange(1);
         QCOMPARE(usercentretest::readFile(recent("unti", "last_unti_seralize.dat")),
-                 QByteArray("\x00\x00\x00\x08\x00i\x00n\x00" "c\x00h", 12));
+                 QByteArray("\x00\x00\x00\x08\x00i\x00n\x00"
+                            "c\x00h",
+                            12));
         QVERIFY(Common::Instance()->getMetric());
         QCOMPARE(result.count(), 1);
         QVERIFY(centre->setting()->backingBoardSize().value(2).contains("cut_Inch"));
@@ -570,7 +586,8 @@ private slots:
             QMap<QString, int>{{"ShowLanguage", 2}, {"Lug2", 25503}, {"Brightness", 4}});
         fixture.host.calls.clear();
         centre->sendMachineInfo();
-        QCOMPARE(fixture.sentTo("SettingPage"), QStringList{"getMachineInfo:{\"mchlangIndex\":25503,\"screenIndex\":1}"});
+        QCOMPARE(fixture.sentTo("SettingPage"),
+                 QStringList{"getMachineInfo:{\"mchlangIndex\":25503,\"screenIndex\":1}"});
     }
 
     // --- custom materials ---
@@ -583,7 +600,8 @@ private slots:
         QTest::newRow("two of the id") << QByteArray("[{\"id\":1},{\"id\":2},{\"id\":2},{\"id\":3}]") << 2
                                        << QByteArray("[{\"id\":1},{\"id\":3}]");
         QTest::newRow("id not there") << QByteArray("[{\"id\":1}]") << 9 << QByteArray("[{\"id\":1}]");
-        QTest::newRow("no id counts as 0") << QByteArray("[{\"name\":\"x\"},{\"id\":1}]") << 0 << QByteArray("[{\"id\":1}]");
+        QTest::newRow("no id counts as 0")
+            << QByteArray("[{\"name\":\"x\"},{\"id\":1}]") << 0 << QByteArray("[{\"id\":1}]");
         QTest::newRow("not JSON") << QByteArray("[{") << 1 << QByteArray();
         QTest::newRow("not an array") << QByteArray("{\"id\":1}") << 1 << QByteArray();
     }

@@ -59,7 +59,10 @@ public:
     void restartApplication() override { rec("restartApplication"); }
     void quitApplication() override { rec("quitApplication"); }
     void destroyBeginnerGuide() override { rec("destroyBeginnerGuide"); }
-    void getPhoto(const QString& text, int a, int b) override { rec(QStringLiteral("getPhoto:%1,%2,%3").arg(text).arg(a).arg(b)); }
+    void getPhoto(const QString& text, int a, int b) override
+    {
+        rec(QStringLiteral("getPhoto:%1,%2,%3").arg(text).arg(a).arg(b));
+    }
     void requestPaperEjectionRightNow() override { rec("requestPaperEjectionRightNow"); }
     void execCommand(int command) override { rec(QStringLiteral("execCommand:%1").arg(command)); }
     void registerCommonProperties(const std::string& json) override
@@ -75,7 +78,10 @@ public:
 
     void showSaveProjectWindow(bool flag) override { rec("showSaveProjectWindow:" + b(flag)); }
     void makeBtnClicked() override { rec("makeBtnClicked"); }
-    void showMakeTip(bool show, int delayMs) override { rec(QStringLiteral("showMakeTip:%1,%2").arg(b(show)).arg(delayMs)); }
+    void showMakeTip(bool show, int delayMs) override
+    {
+        rec(QStringLiteral("showMakeTip:%1,%2").arg(b(show)).arg(delayMs));
+    }
     void newCanvas(const QString& target) override { rec("newCanvas:" + target); }
     void saveCanvas(bool flag) override { rec("saveCanvas:" + b(flag)); }
     void replaceCanvas(bool first, bool second) override { rec("replaceCanvas:" + b(first) + "," + b(second)); }
@@ -123,7 +129,15 @@ public:
                      const QString& id, const QString& data, const QString& rx, const QString& ry, bool& created,
                      bool isToast, int inset) override
     {
-        rec(QStringLiteral("showWebView:%1,%2,%3,%4,%5,%6,%7,%8,%9,").arg(x).arg(y).arg(w).arg(h).arg(style).arg(ww).arg(wh).arg(url, id)
+        rec(QStringLiteral("showWebView:%1,%2,%3,%4,%5,%6,%7,%8,%9,")
+                .arg(x)
+                .arg(y)
+                .arg(w)
+                .arg(h)
+                .arg(style)
+                .arg(ww)
+                .arg(wh)
+                .arg(url, id)
             + QStringLiteral("%1,%2,%3,%4,%5,%6").arg(data, rx, ry, b(created), b(isToast)).arg(inset));
     }
     void hideWebView(const QString& url) override { rec("hideWebView:" + url); }
@@ -145,7 +159,10 @@ public:
     void closeCanvasTab() override { rec("closeCanvasTab"); }
     void resetResizableWidget(bool on) override { rec("resetResizableWidget:" + b(on)); }
     void resetCanvsTab() override { rec("resetCanvsTab"); }
-    void showTargetPage(int page, const QString& data) override { rec(QStringLiteral("showTargetPage:%1,%2").arg(page).arg(data)); }
+    void showTargetPage(int page, const QString& data) override
+    {
+        rec(QStringLiteral("showTargetPage:%1,%2").arg(page).arg(data));
+    }
 
     void setNeedSave(bool needSave) override { rec("setNeedSave:" + b(needSave)); }
     void importSVG() override { rec("importSVG"); }
@@ -164,18 +181,21 @@ public:
     void deleteLocal(int id) override { rec(QStringLiteral("deleteLocal:%1").arg(id)); }
     void uploadCustom() override { rec("uploadCustom"); }
     bool isForSwitchLanguageRestartApp() override { return languageRestart; }
-    void openSetDialog(const QString& text, int n) override { rec(QStringLiteral("openSetDialog:%1,%2").arg(text).arg(n)); }
+    void openSetDialog(const QString& text, int n) override
+    {
+        rec(QStringLiteral("openSetDialog:%1,%2").arg(text).arg(n));
+    }
 
-    void showViewByType(const QString& page, bool isEmail) override { rec("showViewByType:" + page + "," + b(isEmail)); }
+    void showViewByType(const QString& page, bool isEmail) override
+    {
+        rec("showViewByType:" + page + "," + b(isEmail));
+    }
     void showDeviceConnectionView() override { rec("showDeviceConnectionView"); }
     void show(const QString& data) override { rec("showTitle:" + data); }
     void hide() override { rec("hideTitle"); }
 
     struct UpdateWindow : JxWebComUpdateWindow {
-        explicit UpdateWindow(FakeWebComHost* h)
-            : host(h)
-        {
-        }
+        explicit UpdateWindow(FakeWebComHost* h) : host(h) {}
         FakeWebComHost* host;
         void setDraggable(int x, int y, int w, int h) override
         {

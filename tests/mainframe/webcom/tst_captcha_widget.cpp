@@ -90,8 +90,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(server.listen());
-        server.route("GET", "/ready/load.min.js", testsupport::FakeResponse::bytes(loaderScript(true), "text/javascript"));
-        server.route("GET", "/never/load.min.js", testsupport::FakeResponse::bytes(loaderScript(false), "text/javascript"));
+        server.route("GET", "/ready/load.min.js",
+                     testsupport::FakeResponse::bytes(loaderScript(true), "text/javascript"));
+        server.route("GET", "/never/load.min.js",
+                     testsupport::FakeResponse::bytes(loaderScript(false), "text/javascript"));
         Jxen::JxConfigManager::instance()->setValue("captcha/id", "test-captcha-id");
         const QString page = testsupport::sourcePath(QStringLiteral("resources/webres/html/captcha_show.html"));
         shippedPage = QUrl::fromLocalFile(page).toString();
@@ -107,14 +109,21 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("option");
-        QTest::newRow("Chinese") << "zh-CN" << "";
-        QTest::newRow("Chinese, other region") << "zh-TW" << "";
-        QTest::newRow("English") << "en-US" << "lang: \"en-US\",";
-        QTest::newRow("case-sensitive") << "ZH-cn" << "lang: \"ZH-cn\",";
+        QTest::newRow("Chinese") << "zh-CN"
+                                 << "";
+        QTest::newRow("Chinese, other region") << "zh-TW"
+                                               << "";
+        QTest::newRow("English") << "en-US"
+                                 << "lang: \"en-US\",";
+        QTest::newRow("case-sensitive") << "ZH-cn"
+                                        << "lang: \"ZH-cn\",";
         // No value can end the string or the line early.
-        QTest::newRow("quotes") << "en'x\"y" << "lang: \"en'x\\\"y\",";
-        QTest::newRow("backslash") << "en\\" << "lang: \"en\\\\\",";
-        QTest::newRow("line break") << "en\n});alert(1);//" << "lang: \"en\\n});alert(1);//\",";
+        QTest::newRow("quotes") << "en'x\"y"
+                                << "lang: \"en'x\\\"y\",";
+        QTest::newRow("backslash") << "en\\"
+                                   << "lang: \"en\\\\\",";
+        QTest::newRow("line break") << "en\n});alert(1);//"
+                                    << "lang: \"en\\n});alert(1);//\",";
         QTest::newRow("line separators") << QString("en") + QChar(0x2028) + QChar(0x2029)
                                          << "lang: \"en\\u2028\\u2029\",";
     }
@@ -233,9 +242,9 @@ private slots:
         auto widget = openCaptcha(shippedPage);
         QSignalSpy closed(widget.get(), &CCaptchaWidget::captchaViewClosed);
         QTest::ignoreMessage(QtWarningMsg, "captchaIns not ready after max retries");
-        QTRY_VERIFY_WITH_TIMEOUT(widget->retriesLeft() == 0 && widget->probesMade() == CCaptchaWidget::kMaxProbes
-                                     && !widget->isProbing(),
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            widget->retriesLeft() == 0 && widget->probesMade() == CCaptchaWidget::kMaxProbes && !widget->isProbing(),
+            30000);
         QCOMPARE(evaluate(*widget, "window.__popups").toInt(), 0);
         QCOMPARE(widget->probesMade(), 20);
         QVERIFY(widget->isVisible());
@@ -269,8 +278,8 @@ private slots:
             "var b = document.createElement('div'); b.className = 'yidun_feedback'; document.body.appendChild(b);");
         QVERIFY(testsupport::waitUntil(
             [&] {
-                return evaluate(*widget, "document.querySelectorAll('.yidun_feedback').length === 0 && !("
-                                             + searching + ")")
+                return evaluate(*widget,
+                                "document.querySelectorAll('.yidun_feedback').length === 0 && !(" + searching + ")")
                     .toBool();
             },
             20000));

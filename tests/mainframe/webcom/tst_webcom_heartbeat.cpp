@@ -24,7 +24,10 @@ public:
     QObject* page(JxWebCommon* bridge) override { return pages.value(bridge); }
     QString url(QObject* page) override { return page ? page->objectName() : QString(); }
     void reload(QObject* page) override { reloaded << page; }
-    void watchLoad(QObject* page, QObject*, std::function<void(bool)> done) override { watchers[page] = std::move(done); }
+    void watchLoad(QObject* page, QObject*, std::function<void(bool)> done) override
+    {
+        watchers[page] = std::move(done);
+    }
     void close(const QString& url) override { closed << url; }
 };
 
@@ -150,7 +153,7 @@ private slots:
             router->_check();
         QVERIFY(fire(kReloadMs));
         QVERIFY(views.watchers.contains(&page));
-        views.watchers.value(&page)(true);
+        views.watchers.value (&page)(true);
         QVERIFY(!router->pageState(&bridge).reloading);
         // The time-out comes after the reload finished: nothing happens.
         QVERIFY(fire(kTimeoutMs));

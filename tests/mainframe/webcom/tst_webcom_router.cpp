@@ -44,9 +44,8 @@ struct LogCapture {
     LogCapture()
     {
         lines().clear();
-        previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
-            lines() << text;
-        });
+        previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { lines() << text; });
     }
     ~LogCapture() { qInstallMessageHandler(previous); }
 };
@@ -199,12 +198,31 @@ private slots:
     void missingReceiversDoNothingSilently()
     {
         host->setAll(false);
-        const QStringList names{"showDeviceConnectionView", "showMsgBox", "showSaveProjectView", "makeBtnMouseEvent",
-                                "newCanvas", "editProject", "canvasDataIsEmpty", "setMainWindowDraggable",
-                                "setUpdateWinddowDraggable", "drawText", "showWebView", "hideWebView",
-                                "showAboutView", "showSettingView", "importSVG", "showTitle", "deleteProject",
-                                "onMakeView", "canvasNeedSave", "showViewByType", "showManualView",
-                                "showDefaultCanvasProject", "removeCanvasTab", "resizeWeb", "noSuchName"};
+        const QStringList names{"showDeviceConnectionView",
+                                "showMsgBox",
+                                "showSaveProjectView",
+                                "makeBtnMouseEvent",
+                                "newCanvas",
+                                "editProject",
+                                "canvasDataIsEmpty",
+                                "setMainWindowDraggable",
+                                "setUpdateWinddowDraggable",
+                                "drawText",
+                                "showWebView",
+                                "hideWebView",
+                                "showAboutView",
+                                "showSettingView",
+                                "importSVG",
+                                "showTitle",
+                                "deleteProject",
+                                "onMakeView",
+                                "canvasNeedSave",
+                                "showViewByType",
+                                "showManualView",
+                                "showDefaultCanvasProject",
+                                "removeCanvasTab",
+                                "resizeWeb",
+                                "noSuchName"};
         LogCapture log;
         for (const QString& name : names)
             route(name, "not json {", page.get());
@@ -232,9 +250,9 @@ private slots:
     void makeRequestFlagFollowsProjectRequests()
     {
         const QList<QPair<QString, QString>> steps{
-            {"replaceCanvas", "0"}, {"replaceCanvas", "1"}, {"makeProject", "{}"}, {"replaceCanvas", "0"},
-            {"replaceCanvas", "1"}, {"editProject", "{}"},  {"replaceCanvas", "0"}, {"makeBtnClick", ""},
-            {"replaceCanvas", "x"},
+            {"replaceCanvas", "0"}, {"replaceCanvas", "1"}, {"makeProject", "{}"},
+            {"replaceCanvas", "0"}, {"replaceCanvas", "1"}, {"editProject", "{}"},
+            {"replaceCanvas", "0"}, {"makeBtnClick", ""},   {"replaceCanvas", "x"},
         };
         for (const auto& step : steps)
             route(step.first, step.second, page.get());
@@ -270,9 +288,8 @@ private slots:
         Jxen::JxConfigManager::instance()->remove("router/unset");
         route("getConfigValue", R"({"key":"router/test"})", page.get());
         route("getConfigValue", R"({"key":"router/unset"})", page.get());
-        QCOMPARE(sentToPage(toPage),
-                 QStringList({"onGetConfigValue|" + indented({{"router/test", "v1"}}),
-                              "onGetConfigValue|" + indented({{"router/unset", ""}})}));
+        QCOMPARE(sentToPage(toPage), QStringList({"onGetConfigValue|" + indented({{"router/test", "v1"}}),
+                                                  "onGetConfigValue|" + indented({{"router/unset", ""}})}));
 
         route("setConfigValue", R"({"key":"router/test","value":"v2"})", page.get());
         QCOMPARE(Jxen::JxConfigManager::instance()->value("router/test").toString(), QStringLiteral("v2"));
@@ -366,7 +383,8 @@ private slots:
     void decryptOfGarbageAnswersEmptyText_data()
     {
         QTest::addColumn<QString>("input");
-        const QByteArray two = qaes::encipherToBase64("0123456789abcdefXYZ", Key_Req.toUtf8(), IvParameter_Req.toLatin1());
+        const QByteArray two =
+            qaes::encipherToBase64("0123456789abcdefXYZ", Key_Req.toUtf8(), IvParameter_Req.toLatin1());
         QByteArray raw = QByteArray::fromBase64(two);
         raw[15] = char(raw[15] ^ 0x5A);  // the last plain byte (padding 13) becomes 87
         QTest::newRow("not base64") << "%%% not base64 %%%";
@@ -409,9 +427,9 @@ private slots:
 
         route("skipGuide", "", page.get());
 
-        QStringList want{"closePadSettingWidget", "hideDeviceConnect", "sendMsg:MainPage,stopGuideToMainPage,",
+        QStringList want{"closePadSettingWidget", "hideDeviceConnect",          "sendMsg:MainPage,stopGuideToMainPage,",
                          "stopGuideRevertCanvas", "queryLatestFirmwareVersion", "resetResizableWidget:1",
-                         "resetCanvsTab", "destroyBeginnerGuide"};
+                         "resetCanvsTab",         "destroyBeginnerGuide"};
         want << tail;
         QCOMPARE(host->calls, want);
         QCOMPARE(overlay.count(), 1);
@@ -522,8 +540,9 @@ private slots:
     {
         LogCapture log;
         const QString longText(5000, QLatin1Char('x'));
-        route("log", QString::fromUtf8(QJsonDocument(QJsonObject{{"key", "k\r\nforged line"}, {"data", longText}})
-                                           .toJson(QJsonDocument::Compact)),
+        route("log",
+              QString::fromUtf8(QJsonDocument(QJsonObject{{"key", "k\r\nforged line"}, {"data", longText}})
+                                    .toJson(QJsonDocument::Compact)),
               page.get());
         QCOMPARE(LogCapture::lines().size(), 1);
         const QString line = LogCapture::lines().at(0);

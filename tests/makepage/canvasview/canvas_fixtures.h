@@ -86,8 +86,7 @@ inline QPoint toScreen(const CanvasView& view, const QPointF& matPoint)
     return view.getScreenMat().map(matPoint).toPoint();
 }
 
-inline void mouse(QWidget* w, QEvent::Type type, const QPointF& pos, Qt::MouseButton button,
-                  Qt::MouseButtons buttons)
+inline void mouse(QWidget* w, QEvent::Type type, const QPointF& pos, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
     QMouseEvent event(type, pos, QPointF(w->mapToGlobal(pos.toPoint())), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(w, &event);
@@ -110,8 +109,8 @@ inline void release(QWidget* w, const QPointF& pos, Qt::MouseButton button = Qt:
 
 inline void wheel(QWidget* w, int delta, Qt::KeyboardModifiers modifiers, const QPointF& pos = QPointF(10, 10))
 {
-    QWheelEvent event(pos, QPointF(w->mapToGlobal(pos.toPoint())), QPoint(), QPoint(0, delta), Qt::NoButton,
-                      modifiers, Qt::NoScrollPhase, false);
+    QWheelEvent event(pos, QPointF(w->mapToGlobal(pos.toPoint())), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(w, &event);
 }
 
@@ -123,7 +122,7 @@ inline bool near(double a, double b, double tolerance = 1e-6)
 inline bool nearRect(const QRectF& a, const QRectF& b, double tolerance = 1e-6)
 {
     return near(a.x(), b.x(), tolerance) && near(a.y(), b.y(), tolerance) && near(a.width(), b.width(), tolerance)
-        && near(a.height(), b.height(), tolerance);
+           && near(a.height(), b.height(), tolerance);
 }
 
 }  // namespace fixtures

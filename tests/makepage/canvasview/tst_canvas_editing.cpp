@@ -18,7 +18,7 @@ QRectF bbox(const ELEMENT_INFO& e)
 bool inside(const QRectF& inner, const QRectF& outer, double tolerance = 0.011)
 {
     return inner.left() >= outer.left() - tolerance && inner.top() >= outer.top() - tolerance
-        && inner.right() <= outer.right() + tolerance && inner.bottom() <= outer.bottom() + tolerance;
+           && inner.right() <= outer.right() + tolerance && inner.bottom() <= outer.bottom() + tolerance;
 }
 
 // A General mat of the series table with a 20 x 20 cm material, painted once

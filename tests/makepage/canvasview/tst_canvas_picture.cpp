@@ -90,9 +90,9 @@ private slots:
         QCOMPARE(countRuns(image, toScreen(view, {ml - 5, midRow}), toScreen(view, {ml + inner + 5, midRow}), isLine),
                  31);
         const double midColumn = ml + 28.35 * 10.5;
-        QCOMPARE(countRuns(image, toScreen(view, {midColumn, mt - 1}), toScreen(view, {midColumn, mt + inner + 1}),
-                           isLine),
-                 31);
+        QCOMPARE(
+            countRuns(image, toScreen(view, {midColumn, mt - 1}), toScreen(view, {midColumn, mt + inner + 1}), isLine),
+            31);
         // The material is white and the lines stand out on it.
         QCOMPARE(image.pixelColor(toScreen(view, {ml + 14, mt + 14})), QColor(Qt::white));
         QVERIFY(nearRect(view.contentRect(), QRectF(ml, mt, 33 * 28.35, 35.5 * 28.35), 0.006));
@@ -344,7 +344,8 @@ private slots:
         view.setPlateData(mat("General", 20, 20, edges(1, 1, 1, 1)));
         view.setCutPadAfterPrinting(true);
         view.updateSize();
-        const ELEMENT_INFO whitePrint = box(QRectF(100, 100, 100, 100), 0, CutType::PrintCut, QColor(255, 255, 255, 40));
+        const ELEMENT_INFO whitePrint =
+            box(QRectF(100, 100, 100, 100), 0, CutType::PrintCut, QColor(255, 255, 255, 40));
         const ELEMENT_INFO colourPrint = box(QRectF(150, 150, 100, 100), 1, CutType::PrintCut, Qt::blue);
         view.setELementInfoData(mapOf({whitePrint, colourPrint}));
         render(view);

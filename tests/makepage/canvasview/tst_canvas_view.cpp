@@ -188,7 +188,8 @@ private slots:
         QCOMPARE(view.curElementInfo().index, 0);
         // A pan carries the toolbar along.
         view.moveCanvas(30, 20);
-        QCOMPARE(view.toolbar()->pos(), QPoint(int(r.x() + r.width() + 16) - 30, int(r.y() + r.height() * 0.5 - 60) - 20));
+        QCOMPARE(view.toolbar()->pos(),
+                 QPoint(int(r.x() + r.width() + 16) - 30, int(r.y() + r.height() * 0.5 - 60) - 20));
 
         // No selected element: no toolbar, no current element.
         view.setELementInfoData(mapOf({box(QRectF(0, 0, 10, 10), 0)}));

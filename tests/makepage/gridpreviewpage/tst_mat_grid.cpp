@@ -196,7 +196,7 @@ private slots:
         QTRY_VERIFY(bar->maximum() > 0);
         bar->setSingleStep(20);
         grid.updateScrollMode(grid.scrollArea()->height());  // bottom band
-        grid.scrollTimer()->stop();                           // ticks by hand
+        grid.scrollTimer()->stop();                          // ticks by hand
         grid.scrollDown();
         QCOMPARE(bar->value(), 20);
         bar->setValue(bar->maximum());

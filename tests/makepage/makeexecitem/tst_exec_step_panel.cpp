@@ -161,8 +161,7 @@ private slots:
         MakeExecItem panel(nullptr, MakeExecItem::Print);
         panel.setMaterSize(21.0f, 29.7f, QStringLiteral("A4"));
         const QString cm = translated("cut_Cm");
-        QCOMPARE(panel.sizeLabel()->text(),
-                 translated("Size: ") + QStringLiteral("21 %1 x 29.7 %1 (A4)").arg(cm));
+        QCOMPARE(panel.sizeLabel()->text(), translated("Size: ") + QStringLiteral("21 %1 x 29.7 %1 (A4)").arg(cm));
         panel.metricChange(true);
         QCOMPARE(panel.sizeLabel()->text(),
                  translated("Size: ") + QStringLiteral("21 %1 x 29.7 %1 (A4)").arg(translated("cut_Inch")));
@@ -354,7 +353,8 @@ private slots:
         const QFontMetrics metrics(caption->font());
         tile.setText(QStringLiteral("Short"));
         QCOMPARE(caption->height(), metrics.lineSpacing());
-        const QString longText = QStringLiteral("Loading fine cutting heads in the clamp of the machine, then close it");
+        const QString longText =
+            QStringLiteral("Loading fine cutting heads in the clamp of the machine, then close it");
         tile.setText(longText);
         const int lines = int(std::ceil(double(metrics.boundingRect(longText).width()) / 180));
         QVERIFY(lines >= 2);

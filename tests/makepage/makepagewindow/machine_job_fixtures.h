@@ -111,7 +111,8 @@ inline int cutReports()
 {
     int reports = 0;
     for (const std::string& call : testsupport::TrackRecorder::calls())
-        reports += call.rfind("trackEvent:PCPerformanceCutLog:", 0) == 0 && call.find("\"cut_result\":true") != std::string::npos;
+        reports += call.rfind("trackEvent:PCPerformanceCutLog:", 0) == 0
+                   && call.find("\"cut_result\":true") != std::string::npos;
     return reports;
 }
 
@@ -131,7 +132,8 @@ inline void prepareJobTest()
 inline bool endJobTest()
 {
     Jxen::DeviceManager::instance().disconnectDevice();
-    const bool disconnected = testsupport::waitUntil([] { return !Jxen::DeviceManager::instance().isDeviceConnected(); });
+    const bool disconnected =
+        testsupport::waitUntil([] { return !Jxen::DeviceManager::instance().isDeviceConnected(); });
     Jxen::JxConfigManager::instance()->setPressCalibration(true);
     return disconnected;
 }

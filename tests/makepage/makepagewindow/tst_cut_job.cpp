@@ -54,18 +54,14 @@ public:
 class Page : public MakePageWindow {
 public:
     using MakePageWindow::collectCutMaterialInfo;
-    using MakePageWindow::CutJobShared;
-    using MakePageWindow::fetchGeometryFor;
-    using MakePageWindow::m_cutShared;
     using MakePageWindow::commandCountMap;
-    using MakePageWindow::m_curMater;
-    using MakePageWindow::m_currentIndex;
+    using MakePageWindow::CutJobShared;
     using MakePageWindow::cutLength;
     using MakePageWindow::cutStage;
     using MakePageWindow::cutWidth;
-    using MakePageWindow::m_disconnectWarning;
     using MakePageWindow::feedPaperLength;
     using MakePageWindow::feedSwitchQueryDelayMs;
+    using MakePageWindow::fetchGeometryFor;
     using MakePageWindow::foilBigPathMap;
     using MakePageWindow::foilColorNameHash;
     using MakePageWindow::foilMidCountMap;
@@ -76,8 +72,12 @@ public:
     using MakePageWindow::knifePacketMap;
     using MakePageWindow::knifePathMap;
     using MakePageWindow::knifePathText;
-    using MakePageWindow::m_knifeSelectList;
     using MakePageWindow::m_cards;
+    using MakePageWindow::m_curMater;
+    using MakePageWindow::m_currentIndex;
+    using MakePageWindow::m_cutShared;
+    using MakePageWindow::m_disconnectWarning;
+    using MakePageWindow::m_knifeSelectList;
     using MakePageWindow::penPacketMap;
     using MakePageWindow::penPathMap;
     using MakePageWindow::previewBlinkIntervalMs;
@@ -139,8 +139,8 @@ private slots:
         STRUCT_BASE_PLATE_DATA none;
         none.type = "None";
         none.contentOffset = {1.25, 2.5, 1.25, 2.5};
-        QTest::newRow("None with offsets") << none << STRUCT_ADAPTER_SIZES_DATA{30, 100, ""} << false
-                                           << QRectF(35.4375, 70.875, 779.625, 2693.25);
+        QTest::newRow("None with offsets")
+            << none << STRUCT_ADAPTER_SIZES_DATA{30, 100, ""} << false << QRectF(35.4375, 70.875, 779.625, 2693.25);
     }
     void contentRect()
     {
@@ -149,7 +149,8 @@ private slots:
         QFETCH(bool, printThenCut);
         QFETCH(QRectF, expected);
         const QRectF r = MakePageWindow::getContentRectByPlateData(mat, size, STRUCT_PAPER_DATA(), printThenCut);
-        QVERIFY2(qAbs(r.x() - expected.x()) < 1e-6 && qAbs(r.y() - expected.y()) < 1e-6, qPrintable(QString::number(r.x())));
+        QVERIFY2(qAbs(r.x() - expected.x()) < 1e-6 && qAbs(r.y() - expected.y()) < 1e-6,
+                 qPrintable(QString::number(r.x())));
         QVERIFY(qAbs(r.width() - expected.width()) < 1e-6);
         QVERIFY(qAbs(r.height() - expected.height()) < 1e-6);
     }
@@ -376,9 +377,8 @@ private slots:
         page.feedSwitchQueryDelayMs = 0;
         STRUCT_BASE_PLATE_DATA mat = generalMat();
         mat.type = kind;
-        MaterSetWidget* card = addCard(page, {{0, element({record({0, 0, 10, 10}, "_ct_ck"),
-                                                           record({0, 0, 5, 5}, "_ct_jc")})}},
-                                       mat);
+        MaterSetWidget* card =
+            addCard(page, {{0, element({record({0, 0, 10, 10}, "_ct_ck"), record({0, 0, 5, 5}, "_ct_jc")})}}, mat);
         card->setAdapterSizeData({30, 100, ""});
         page.slot_materPbClicked("", material(2));
         QCOMPARE(double(page.feedPaperLength), feed);
@@ -398,10 +398,10 @@ private slots:
             f.elementData.attrs.insert("color-name", "Gold");
             return f;
         };
-        addCard(page, {{0, element({foil({0, 0, 5, 5}, "FM", QColor("#aa0000")),
-                                    foil({0, 0, 5, 5}, "FN", QColor("#bb0000")),
-                                    foil({0, 0, 5, 5}, "", QColor("#cc0000")),
-                                    record({0, 0, 5, 5}, "_ct_hb", QColor("#000001"))})}});
+        addCard(page,
+                {{0, element({foil({0, 0, 5, 5}, "FM", QColor("#aa0000")), foil({0, 0, 5, 5}, "FN", QColor("#bb0000")),
+                              foil({0, 0, 5, 5}, "", QColor("#cc0000")),
+                              record({0, 0, 5, 5}, "_ct_hb", QColor("#000001"))})}});
         QSignalSpy tool(&page, &MakePageWindow::sig_switchTool);
         page.slot_materPbClicked("", material(1));
         QCOMPARE(page.foilMinPathMap.keys(), QStringList{"#aa0000"});
@@ -470,9 +470,12 @@ private slots:
         QTest::addColumn<QString>("matKind");
         QTest::addColumn<double>("distance");
         QTest::addColumn<QStringList>("calls");
-        QTest::newRow("5 mm") << "mm" << "General" << 14.175 << QStringList{"clearCache", "exec 3"};
-        QTest::newRow("5 cm") << "cm" << "General" << 141.75 << QStringList{"clearCache", "exec 3"};
-        QTest::newRow("None mat: no mat step") << "mm" << "None" << 14.175 << QStringList{"clearCache"};
+        QTest::newRow("5 mm") << "mm"
+                              << "General" << 14.175 << QStringList{"clearCache", "exec 3"};
+        QTest::newRow("5 cm") << "cm"
+                              << "General" << 141.75 << QStringList{"clearCache", "exec 3"};
+        QTest::newRow("None mat: no mat step") << "mm"
+                                               << "None" << 14.175 << QStringList{"clearCache"};
     }
     void k8PrintThenCutOutlineMargin()
     {
@@ -619,10 +622,14 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("added");
-        QTest::newRow("pen down last") << "PU0,0;PD10,0;PD10,10;" << "PU10,10;";
-        QTest::newRow("pen up last") << "PU0,0;PD10,0;PU5,5;" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("lower case pd") << "PU0,0;pd1,1;" << "";
+        QTest::newRow("pen down last") << "PU0,0;PD10,0;PD10,10;"
+                                       << "PU10,10;";
+        QTest::newRow("pen up last") << "PU0,0;PD10,0;PU5,5;"
+                                     << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("lower case pd") << "PU0,0;pd1,1;"
+                                       << "";
     }
     void closingPenUp()
     {
@@ -728,8 +735,8 @@ private slots:
         QCOMPARE(QColor(plain.pixel(240, 110)), QColor(Qt::white));
 
         QList<PATH_INFO> marked;
-        const QImage lit = MakePageWindow::getPreCutImage(paths, 0, "_ct_hb", "#FFFFFF", "#ff0000", false, elements,
-                                                          &marked);
+        const QImage lit =
+            MakePageWindow::getPreCutImage(paths, 0, "_ct_hb", "#FFFFFF", "#ff0000", false, elements, &marked);
         QCOMPARE(marked.size(), 1);
         QCOMPARE(QColor(lit.pixel(240, 125)), QColor("#2CD2DB"));
         const QColor dim(lit.pixel(5, 5));
@@ -755,11 +762,11 @@ private slots:
         group.elementData.nodeType = 97;
         group.elementData.mergeType = 7;
         group.children = {light};
-        const QImage ordinary = MakePageWindow::getPreCutImage(paths, 1, "_ct_jc", "#FFFFFF", "#000000", true,
-                                                               {{0, element({light})}});
+        const QImage ordinary =
+            MakePageWindow::getPreCutImage(paths, 1, "_ct_jc", "#FFFFFF", "#000000", true, {{0, element({light})}});
         QCOMPARE(QColor(ordinary.pixel(240, 125)), QColor(Qt::white));
-        const QImage part = MakePageWindow::getPreCutImage(paths, 1, "_ct_jc", "#FFFFFF", "#000000", true,
-                                                           {{0, element({group})}});
+        const QImage part =
+            MakePageWindow::getPreCutImage(paths, 1, "_ct_jc", "#FFFFFF", "#000000", true, {{0, element({group})}});
         QVERIFY(QColor(part.pixel(240, 125)).red() < 60);
     }
 
@@ -825,9 +832,8 @@ private slots:
         STRUCT_BASE_PLATE_DATA plate;
         plate.name = "keep";
         STRUCT_PAPER_DATA paper;
-        QFuture<bool> fetch = QtConcurrent::run([page, shared, &plate, &paper]() {
-            return Page::fetchGeometryFor(page, shared, 1, plate, paper);
-        });
+        QFuture<bool> fetch = QtConcurrent::run(
+            [page, shared, &plate, &paper]() { return Page::fetchGeometryFor(page, shared, 1, plate, paper); });
         delete page;
         // Waiting runs no events: the GUI thread answers nothing.
         QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));

@@ -125,8 +125,8 @@ void TestCutJobFaults::startFamily(const QString& family)
         record.type = QStringLiteral("M720");
         m_machine->setRecord(record);
     } else {
-        SimulatedTextCutter::install(*m_machine, family == QLatin1String("K8") ? SimulatedTextCutter::K8
-                                                                                : SimulatedTextCutter::K9);
+        SimulatedTextCutter::install(*m_machine,
+                                     family == QLatin1String("K8") ? SimulatedTextCutter::K8 : SimulatedTextCutter::K9);
         m_cutter = SimulatedTaggedCutter::install(*m_machine, SimulatedTaggedCutter::factorySecrets());
     }
     connectMachine();
@@ -202,7 +202,8 @@ void TestCutJobFaults::lostLinkMidJobThenWholeJobOnceMore()
     QVERIFY(!page.messages.contains(QStringLiteral("onCutFinish:")));
     QVERIFY(!page.m_cards.value(1)->getFinishCutState());
     if (family == QLatin1String("K8"))
-        QVERIFY(machinejob::shownWarnings(page).contains(QStringLiteral("cut_DeviceDisconnect|cut_machine_disconnected")));
+        QVERIFY(
+            machinejob::shownWarnings(page).contains(QStringLiteral("cut_DeviceDisconnect|cut_machine_disconnected")));
 
     // Plugged in again and connected: the page applies the material again;
     // the user starts once more and the whole job is cut, each packet once.
@@ -274,7 +275,8 @@ void TestCutJobFaults::k7LostLinkMidJobResumesWithEveryPackageOnce()
             *pulled = true;
             if (packageLost)
                 m_machine->ignoreNext(1);  // this package never reaches the machine
-            QMetaObject::invokeMethod(m_machine.get(), [this] { m_machine->unplug(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                m_machine.get(), [this] { m_machine->unplug(); }, Qt::QueuedConnection);
         });
     page.slot_start();
     QVERIFY(testsupport::waitUntil([&] { return !dm.isDeviceConnected(); }, 10000));

@@ -270,7 +270,7 @@ void TestCutJobMachine::textFamilyPenThenKnifeJob()
     // link, after the page asked for them.
     QVERIFY(testsupport::waitUntil([&] {
         return text->textCommands().contains("SSSCUTGTORPCPOS")
-            && text->textCommands().contains("SSSDDDCUTRPCTYP:1;");  // a blade comes next
+               && text->textCommands().contains("SSSDDDCUTRPCTYP:1;");  // a blade comes next
     }));
     QCOMPARE(finished.count(), 0);
     QCOMPARE(cutter->passTexts().size(), 1);

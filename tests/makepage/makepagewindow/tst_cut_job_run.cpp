@@ -103,11 +103,13 @@ public:
     using MakePageWindow::currentToolName;
     using MakePageWindow::currFileProgress;
     using MakePageWindow::currFileRate;
+    using MakePageWindow::cutCurrRate;
     using MakePageWindow::cutDataReady;
     using MakePageWindow::cutLength;
     using MakePageWindow::cutReportPending;
     using MakePageWindow::cutStage;
     using MakePageWindow::cutWidth;
+    using MakePageWindow::disconnectedAtK7Start;
     using MakePageWindow::feedPaperLength;
     using MakePageWindow::finishGeneration;
     using MakePageWindow::foilBigPacketMap;
@@ -118,11 +120,17 @@ public:
     using MakePageWindow::k9SignalsConnected;
     using MakePageWindow::knifeCutOrder;
     using MakePageWindow::knifePacketMap;
+    using MakePageWindow::knifePathText;
     using MakePageWindow::lastPacket;
+    using MakePageWindow::m_bladePasses;
     using MakePageWindow::m_cards;
+    using MakePageWindow::m_cardScrollArea;
+    using MakePageWindow::m_countEdit;
     using MakePageWindow::m_curMater;
     using MakePageWindow::m_currentIndex;
     using MakePageWindow::m_disconnectWarning;
+    using MakePageWindow::m_dragScrollDirection;
+    using MakePageWindow::m_dragScrollTimer;
     using MakePageWindow::m_knifeSelectList;
     using MakePageWindow::m_loadingWidget;
     using MakePageWindow::m_machineWarnBox;
@@ -130,36 +138,28 @@ public:
     using MakePageWindow::m_materSetFrame;
     using MakePageWindow::m_pauseWidget;
     using MakePageWindow::m_penPasses;
-    using MakePageWindow::m_bladePasses;
     using MakePageWindow::m_reconnectRequested;
+    using MakePageWindow::m_warnWidget;
     using MakePageWindow::m_wrongBladeBox;
     using MakePageWindow::materialReapplyDelayMs;
     using MakePageWindow::moveToNextUnfinishedMat;
     using MakePageWindow::nextOnConnectDelayMs;
     using MakePageWindow::penAfterFoilDelayMs;
     using MakePageWindow::penPacketMap;
+    using MakePageWindow::penPathMap;
     using MakePageWindow::previewBlinkIntervalMs;
     using MakePageWindow::progressCommandBase;
     using MakePageWindow::progressDone;
     using MakePageWindow::progressTotal;
-    using MakePageWindow::skipBladeCheck;
-    using MakePageWindow::statusQueryDelayMs;
-    using MakePageWindow::totalCommandCount;
-    using MakePageWindow::userPaused;
-    using MakePageWindow::cutCurrRate;
-    using MakePageWindow::m_countEdit;
-    using MakePageWindow::disconnectedAtK7Start;
-    using MakePageWindow::knifePathText;
-    using MakePageWindow::m_cardScrollArea;
-    using MakePageWindow::m_dragScrollDirection;
-    using MakePageWindow::m_dragScrollTimer;
-    using MakePageWindow::m_warnWidget;
-    using MakePageWindow::penPathMap;
     using MakePageWindow::sendPacket;
     using MakePageWindow::sendPacketKey;
     using MakePageWindow::sendPacketList;
     using MakePageWindow::sendTimer;
+    using MakePageWindow::skipBladeCheck;
     using MakePageWindow::startCutTotal;
+    using MakePageWindow::statusQueryDelayMs;
+    using MakePageWindow::totalCommandCount;
+    using MakePageWindow::userPaused;
 
     std::shared_ptr<JobFront> front = std::make_shared<JobFront>();
     QStringList messages;  // "method:text" (make steps as "updateMakeStep:n")
@@ -182,7 +182,8 @@ public:
                 [this](const QString&, const QString& method, const QString& text) {
                     if (method == QLatin1String("updateMakeStep")) {
                         messages << method + QLatin1Char(':')
-                                + QString::number(QJsonDocument::fromJson(text.toUtf8()).object().value("stepType").toInt());
+                                        + QString::number(
+                                            QJsonDocument::fromJson(text.toUtf8()).object().value("stepType").toInt());
                         return;
                     }
                     messages << method + QLatin1Char(':') + text;
@@ -422,8 +423,7 @@ void TestCutJobRun::k8JobRunsGroupsInOrderOnePacketPerAcknowledgement()
     // Completion of generation: step 0, the job's count, first middle foil.
     page.finishGeneration();
     QCOMPARE(page.takeMessages(), QStringList{"updateMakeStep:0"});
-    QCOMPARE(page.front->take(),
-             QStringList({"count 100", "share 10", "sp 800", "speed 140 10", "send A1"}));
+    QCOMPARE(page.front->take(), QStringList({"count 100", "share 10", "sp 800", "speed 140 10", "send A1"}));
     QCOMPARE(page.currentToolName, QStringLiteral("Foil tool"));
     emit dm.sig_sendCuttingDataSuccess(true);
     emit dm.sig_sendCuttingDataSuccess(true);  // group ended: nothing more
@@ -447,8 +447,7 @@ void TestCutJobRun::k8JobRunsGroupsInOrderOnePacketPerAcknowledgement()
     QCOMPARE(tools.last(), QVariantList({1, "", "_ct_jc", ""}));
     page.front->take();
     start();
-    QCOMPARE(page.front->calls.mid(0, 5),
-             QStringList({"share 70", "sp 320", "speed 105 10", "exec 5", "send J1"}));
+    QCOMPARE(page.front->calls.mid(0, 5), QStringList({"share 70", "sp 320", "speed 105 10", "exec 5", "send J1"}));
     endGroup(70);
     QCOMPARE(tools.last(), QVariantList({1, "", "_ct_pc", ""}));
     start();
@@ -782,11 +781,16 @@ void TestCutJobRun::everyStartAndResumeEndsTheGuideOverlay_data()
 {
     QTest::addColumn<QString>("machine");
     QTest::addColumn<QString>("road");
-    QTest::newRow("K8 start") << "M74" << "start";
-    QTest::newRow("K9 start") << "M760" << "start";
-    QTest::newRow("K8 reconnect resume") << "M74" << "reconnect";
-    QTest::newRow("K7 paper-feed resume") << "M72" << "paper";
-    QTest::newRow("K7 pressure answer") << "M72" << "pressure";
+    QTest::newRow("K8 start") << "M74"
+                              << "start";
+    QTest::newRow("K9 start") << "M760"
+                              << "start";
+    QTest::newRow("K8 reconnect resume") << "M74"
+                                         << "reconnect";
+    QTest::newRow("K7 paper-feed resume") << "M72"
+                                          << "paper";
+    QTest::newRow("K7 pressure answer") << "M72"
+                                        << "pressure";
 }
 
 void TestCutJobRun::everyStartAndResumeEndsTheGuideOverlay()
@@ -821,8 +825,8 @@ void TestCutJobRun::everyStartAndResumeEndsTheGuideOverlay()
 
 void TestCutJobRun::k7ChainBladeTags_data()
 {
-    QTest::addColumn<QStringList>("tags");   // answers to the blade query; "" = no tool
-    QTest::addColumn<int>("boxButton");      // 0 none, 1 OK, 2 Cancel
+    QTest::addColumn<QStringList>("tags");      // answers to the blade query; "" = no tool
+    QTest::addColumn<int>("boxButton");         // 0 none, 1 OK, 2 Cancel
     QTest::addColumn<QStringList>("expected");  // calls after the first head confirmation
     QTest::newRow("matching tag") << QStringList{"R1"} << 0 << QStringList{"bladeCode", "toolType 1"};
     QTest::newRow("wrong tag twice") << QStringList{"KB1", "KB1"} << 0
@@ -886,8 +890,7 @@ void TestCutJobRun::k7PenHeadPressureAndFirstPacket()
     page.slot_checkCuttingHead("R1");
     page.slot_setCuttingToolTypeSuccess(true);
     page.slot_setCuttingToolPressureSuccess(true);
-    QCOMPARE(page.front->take(),
-             QStringList({"head 2", "bladeCode", "toolType 1", "toolPressure 200", "send J1"}));
+    QCOMPARE(page.front->take(), QStringList({"head 2", "bladeCode", "toolType 1", "toolPressure 200", "send J1"}));
     QCOMPARE(page.currentGroupKey, QStringLiteral("_ct_jc"));
 }
 
@@ -914,10 +917,14 @@ void TestCutJobRun::wrongBladePromptNamesTheExpectedTool_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("label");
-    QTest::newRow("fine point") << "FP1" << "cut_FinePointBlade";
-    QTest::newRow("knife blade") << "KB1" << "cut_KnifeBlade";
-    QTest::newRow("deboss") << "D1" << "cut_DebossTool";
-    QTest::newRow("unknown code") << "ZZ9" << "cut_FinePointBlade";
+    QTest::newRow("fine point") << "FP1"
+                                << "cut_FinePointBlade";
+    QTest::newRow("knife blade") << "KB1"
+                                 << "cut_KnifeBlade";
+    QTest::newRow("deboss") << "D1"
+                            << "cut_DebossTool";
+    QTest::newRow("unknown code") << "ZZ9"
+                                  << "cut_FinePointBlade";
 }
 
 void TestCutJobRun::wrongBladePromptNamesTheExpectedTool()
@@ -961,8 +968,7 @@ void TestCutJobRun::statusTable_data()
                           << QStringList();
     QTest::newRow("3 K7") << "M72" << 3 << 0 << true << "" << 0 << QStringList{"feed 305"} << 0
                           << QStringList{"onMakeUnload:2"};
-    QTest::newRow("3 K9") << "M760" << 3 << 0 << true << "" << 0 << QStringList() << 0
-                          << QStringList{"onMakeUnload:2"};
+    QTest::newRow("3 K9") << "M760" << 3 << 0 << true << "" << 0 << QStringList() << 0 << QStringList{"onMakeUnload:2"};
     QTest::newRow("4 K7 y axis") << "M72" << 4 << 2 << true << "cut_cutError" << 266
                                  << QStringList({"machineError", "eject"}) << 1 << QStringList();
     QTest::newRow("4 K8 x axis") << "M74" << 4 << 1 << true << "cut_bladeobstacles" << 266
@@ -1075,7 +1081,7 @@ void TestCutJobRun::k7ProgressSequence()
     emit dm.sig_updateCutCurrRate(50, false);
     emit dm.sig_updateCutCurrRate(100, false);
     emit dm.sig_updateCutCurrRate(100, false);  // a repeated 100 counts 99 once
-    page.slot_cuttingStatus(1, 0);             // group ends, the knife is next
+    page.slot_cuttingStatus(1, 0);              // group ends, the knife is next
     page.knifePacketMap.clear();
     emit dm.sig_updateCutCurrRate(40, false);
     emit dm.sig_updateCutCurrRate(100, false);
@@ -1157,14 +1163,20 @@ void TestCutJobRun::k8ToolChangeDisplayValues_data()
     QTest::addColumn<QString>("previous");
     QTest::addColumn<QString>("next");  // "pen", "foil" or a knife code
     QTest::addColumn<QStringList>("calls");
-    QTest::newRow("pen after foil") << "FoilTransferMid" << "pen"
-                                    << QStringList({"lcd 3 3", "exec 15", "lcd 3 0", "exec 15"});
-    QTest::newRow("pen after knife") << "_ct_jc" << "pen" << QStringList({"lcd 3 0", "exec 15"});
-    QTest::newRow("foil") << "_ct_hb" << "foil" << QStringList({"lcd 3 3", "exec 15"});
-    QTest::newRow("embossing after knife") << "_ct_jc" << "_ct_yw" << QStringList({"lcd 3 2", "exec 15"});
-    QTest::newRow("scoring after knife") << "_ct_jc" << "_ct_kh" << QStringList({"lcd 3 2", "exec 15"});
-    QTest::newRow("base after knife") << "_ct_pc" << "_ct_jc" << QStringList({"lcd 3 1", "exec 15"});
-    QTest::newRow("knife after foil") << "FoilTransferBig" << "_ct_jc" << QStringList({"lcd 3 3", "exec 15"});
+    QTest::newRow("pen after foil") << "FoilTransferMid"
+                                    << "pen" << QStringList({"lcd 3 3", "exec 15", "lcd 3 0", "exec 15"});
+    QTest::newRow("pen after knife") << "_ct_jc"
+                                     << "pen" << QStringList({"lcd 3 0", "exec 15"});
+    QTest::newRow("foil") << "_ct_hb"
+                          << "foil" << QStringList({"lcd 3 3", "exec 15"});
+    QTest::newRow("embossing after knife") << "_ct_jc"
+                                           << "_ct_yw" << QStringList({"lcd 3 2", "exec 15"});
+    QTest::newRow("scoring after knife") << "_ct_jc"
+                                         << "_ct_kh" << QStringList({"lcd 3 2", "exec 15"});
+    QTest::newRow("base after knife") << "_ct_pc"
+                                      << "_ct_jc" << QStringList({"lcd 3 1", "exec 15"});
+    QTest::newRow("knife after foil") << "FoilTransferBig"
+                                      << "_ct_jc" << QStringList({"lcd 3 3", "exec 15"});
 }
 
 void TestCutJobRun::k8ToolChangeDisplayValues()
@@ -1509,8 +1521,9 @@ void TestCutJobRun::paperFeedChain()
     QCOMPARE(page.cutStage, 1);
     QCOMPARE(page.front->take(), QStringList{"eject"});
     QVERIFY(page.warning());
-    QCOMPARE(page.warning()->warnContent(), MakePageWindow::tr("cut_cutError1").arg(MakePageWindow::matSizeText(
-                                                page.m_cards.value(1)->getPlateData(), false)));
+    QCOMPARE(page.warning()->warnContent(),
+             MakePageWindow::tr("cut_cutError1")
+                 .arg(MakePageWindow::matSizeText(page.m_cards.value(1)->getPlateData(), false)));
     // Each showing of the mat-check overlay tracks a page view; the first
     // one in the process is marked as such.
     const auto firstTimeFlags = []() {
@@ -1519,7 +1532,11 @@ void TestCutJobRun::paperFeedChain()
             const QString text = QString::fromStdString(call);
             if (text.startsWith("registerCommonProperties:") && text.contains("dorpc00020")
                 && text.contains("$is_first_time"))
-                flags << QJsonDocument::fromJson(text.mid(25).toUtf8()).object().value("$is_first_time").toVariant().toString();
+                flags << QJsonDocument::fromJson(text.mid(25).toUtf8())
+                             .object()
+                             .value("$is_first_time")
+                             .toVariant()
+                             .toString();
         }
         return flags;
     };
@@ -1705,10 +1722,14 @@ void TestCutJobRun::plateToAlignOnlyOnK9_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("sent");
-    QTest::newRow("K7") << "M72" << "General" << false;
-    QTest::newRow("K8") << "M74" << "General" << false;
-    QTest::newRow("K9") << "M760" << "General" << true;
-    QTest::newRow("K9 None") << "M760" << "None" << true;
+    QTest::newRow("K7") << "M72"
+                        << "General" << false;
+    QTest::newRow("K8") << "M74"
+                        << "General" << false;
+    QTest::newRow("K9") << "M760"
+                        << "General" << true;
+    QTest::newRow("K9 None") << "M760"
+                             << "None" << true;
 }
 
 void TestCutJobRun::plateToAlignOnlyOnK9()
@@ -1737,13 +1758,27 @@ void TestCutJobRun::errorTable_data()
     QTest::addColumn<QString>("content");
     QTest::addColumn<int>("height");
     QTest::addColumn<bool>("confirm");
-    QTest::newRow("Length") << "Length" << "cut_length_error" << "cut_cutError1" << 176 << false;
-    QTest::newRow("X_Motor") << "X_Motor" << "x_motor_error" << "cut_XaxisError" << 266 << false;
-    QTest::newRow("Y_Motor") << "Y_Motor" << "y_motor_error" << "cut_YaxisError" << 266 << false;
-    QTest::newRow("M_Sensor") << "M_Sensor" << "center_sensor_error" << "cut_MaterialMissCentre" << 152 << true;
-    QTest::newRow("L&R_Sensor") << "L&R_Sensor" << "left_right_sensor_error" << "cut_MaterialMissCentre" << 152 << true;
-    QTest::newRow("X_PLimit") << "X_PLimit" << "x_limit_error" << "cut_XthanError" << 266 << false;
-    QTest::newRow("other code") << "Q_Thing" << "" << "" << 0 << false;
+    QTest::newRow("Length") << "Length"
+                            << "cut_length_error"
+                            << "cut_cutError1" << 176 << false;
+    QTest::newRow("X_Motor") << "X_Motor"
+                             << "x_motor_error"
+                             << "cut_XaxisError" << 266 << false;
+    QTest::newRow("Y_Motor") << "Y_Motor"
+                             << "y_motor_error"
+                             << "cut_YaxisError" << 266 << false;
+    QTest::newRow("M_Sensor") << "M_Sensor"
+                              << "center_sensor_error"
+                              << "cut_MaterialMissCentre" << 152 << true;
+    QTest::newRow("L&R_Sensor") << "L&R_Sensor"
+                                << "left_right_sensor_error"
+                                << "cut_MaterialMissCentre" << 152 << true;
+    QTest::newRow("X_PLimit") << "X_PLimit"
+                              << "x_limit_error"
+                              << "cut_XthanError" << 266 << false;
+    QTest::newRow("other code") << "Q_Thing"
+                                << ""
+                                << "" << 0 << false;
 }
 
 void TestCutJobRun::errorTable()
@@ -1969,8 +2004,10 @@ void TestCutJobRun::unloadAfterADoneMatOnlyEjectsIt_data()
 {
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("eject");
-    QTest::newRow("K7") << "M72" << "eject";
-    QTest::newRow("K8") << "M74" << "exec 3";
+    QTest::newRow("K7") << "M72"
+                        << "eject";
+    QTest::newRow("K8") << "M74"
+                        << "exec 3";
 }
 
 void TestCutJobRun::unloadAfterADoneMatOnlyEjectsIt()

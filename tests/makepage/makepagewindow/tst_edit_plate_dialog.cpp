@@ -23,11 +23,11 @@ namespace {
 
 class PageProbe : public MakePageWindow {
 public:
-    using MakePageWindow::m_currentIndex;
     using MakePageWindow::m_canvasView;
-    using MakePageWindow::m_plateButtons;
-    using MakePageWindow::m_gridPage;
     using MakePageWindow::m_cards;
+    using MakePageWindow::m_currentIndex;
+    using MakePageWindow::m_gridPage;
+    using MakePageWindow::m_plateButtons;
 };
 
 ELEMENT_INFO element(const QRectF& rect, int key, bool selected)
@@ -81,7 +81,7 @@ struct PageFixture {
                                    QStringLiteral("GeneralBasePlate"), false);
             page.m_plateButtons.insert(i + 1, thumbnails[i]);
             page.m_gridPage->addPlate(i + 1, generalMat(), size, STRUCT_PAPER_DATA(), elements,
-                                             QStringLiteral("GeneralBasePlate"), false);
+                                      QStringLiteral("GeneralBasePlate"), false);
         }
         page.m_currentIndex = 1;
     }
@@ -213,8 +213,7 @@ private slots:
         QCOMPARE(saved.count(), 0);
         QCOMPARE(f.cards[0]->getElementInfos().value(1).path.boundingRect(), QRectF(300, 200, 40, 40));
         QVERIFY(f.cards[0]->getElementInfos().value(0).isSelected);
-        QCOMPARE(f.page.m_gridPage->plateButton(1)->elements().value(1).path.boundingRect(),
-                 QRectF(300, 200, 40, 40));
+        QCOMPARE(f.page.m_gridPage->plateButton(1)->elements().value(1).path.boundingRect(), QRectF(300, 200, 40, 40));
         QCOMPARE(f.thumbnails[0]->elements().value(1).path.boundingRect(), QRectF(300, 200, 40, 40));
         QVERIFY(f.page.m_canvasView->getElementInfoMap().isEmpty());
     }

@@ -67,47 +67,47 @@ class FramePage : public MakePageWindow {
 public:
     using MakePageWindow::currentToolName;
     using MakePageWindow::m_addCountButton;
-    using MakePageWindow::m_canvasVBar;
+    using MakePageWindow::m_bladePasses;
     using MakePageWindow::m_canvasHBar;
+    using MakePageWindow::m_canvasVBar;
     using MakePageWindow::m_canvasView;
-    using MakePageWindow::m_lastHBarValue;
     using MakePageWindow::m_cardGroup;
     using MakePageWindow::m_cardLayout;
     using MakePageWindow::m_cards;
     using MakePageWindow::m_copies;
     using MakePageWindow::m_countEdit;
     using MakePageWindow::m_countLabel;
-    using MakePageWindow::m_currentIndex;
     using MakePageWindow::m_curMater;
+    using MakePageWindow::m_currentIndex;
     using MakePageWindow::m_cutEndTime;
     using MakePageWindow::m_cutSeconds;
     using MakePageWindow::m_cutStartTime;
     using MakePageWindow::m_disconnectWarning;
     using MakePageWindow::m_dropIndicator;
+    using MakePageWindow::m_gridPage;
     using MakePageWindow::m_hiddenButton;
     using MakePageWindow::m_hideElementList;
     using MakePageWindow::m_isCutting;
     using MakePageWindow::m_knifeSelectList;
+    using MakePageWindow::m_lastHBarValue;
     using MakePageWindow::m_lastVBarValue;
     using MakePageWindow::m_makeStarted;
     using MakePageWindow::m_materSetFrame;
     using MakePageWindow::m_nextButton;
     using MakePageWindow::m_nextPending;
+    using MakePageWindow::m_penPasses;
+    using MakePageWindow::m_plateButtons;
     using MakePageWindow::m_plateCountLabel;
     using MakePageWindow::m_plateData;
     using MakePageWindow::m_scaleButton;
     using MakePageWindow::m_scaleFrame;
     using MakePageWindow::m_subCountButton;
+    using MakePageWindow::m_unloadOnReconnect;
     using MakePageWindow::m_viewStack;
     using MakePageWindow::m_warnWidget;
     using MakePageWindow::m_zoomInButton;
     using MakePageWindow::m_zoomOutButton;
-    using MakePageWindow::m_penPasses;
-    using MakePageWindow::m_gridPage;
-    using MakePageWindow::m_plateButtons;
-    using MakePageWindow::m_bladePasses;
     using MakePageWindow::makeItemMap;
-    using MakePageWindow::m_unloadOnReconnect;
     using MakePageWindow::penPathMap;
     std::shared_ptr<RecordingFront> front = std::make_shared<RecordingFront>();
     int applies = 0;
@@ -357,9 +357,8 @@ void TestMakePageFrame::thumbnailMoveReordersCardsAndKeepsCheck()
     layOut(page, {{2, {element(5, 5)}}});
     page.m_plateData = mattest::plateOf(QStringLiteral("None"), 30, 30);
     // Three cards, told apart by their original numbers.
-    layOut(page, {{1, {element(5, 5, CutType::PrintCut)}},
-                  {2, {element(5, 5)}},
-                  {3, {element(5, 5, CutType::Ripple)}}});
+    layOut(page,
+           {{1, {element(5, 5, CutType::PrintCut)}}, {2, {element(5, 5)}}, {3, {element(5, 5, CutType::Ripple)}}});
     QCOMPARE(page.m_cards.size(), 3);
     QMap<MaterSetWidget*, int> before;
     for (auto it = page.m_cards.cbegin(); it != page.m_cards.cend(); ++it)
@@ -394,9 +393,8 @@ void TestMakePageFrame::viewsRegisterTheirPageAndShowTheirControls()
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     const auto pageCode = [] {
         const sensors_analytics::PropertiesNode common = testsupport::TrackRecorder::superProperties();
-        return std::get<std::string>(common.value("page_code")) + "/"
-               + std::get<std::string>(common.value("page_name")) + "/"
-               + std::get<std::string>(common.value("$title"));
+        return std::get<std::string>(common.value("page_code")) + "/" + std::get<std::string>(common.value("page_name"))
+               + "/" + std::get<std::string>(common.value("$title"));
     };
 
     page.m_cutSeconds = 9;
@@ -446,13 +444,12 @@ void TestMakePageFrame::deviceSignalsReachTheirSlots()
     QVERIFY(QObject::disconnect(dm, &D::sig_requestReadyCutSuccess, &page, &P::slot_requestReadyCutSuccess));
     QVERIFY(QObject::disconnect(dm, &D::sig_requestPaperEjectionRightNowSuccess, &page,
                                 &P::slot_requestPaperEjectionRightNowSuccess));
-    QVERIFY(QObject::disconnect(dm, &D::sig_requestPaperEjectionSuccess, &page,
-                                &P::slot_requestPaperEjectionSuccess));
+    QVERIFY(QObject::disconnect(dm, &D::sig_requestPaperEjectionSuccess, &page, &P::slot_requestPaperEjectionSuccess));
     QVERIFY(QObject::disconnect(dm, &D::sig_responseStartCut, &page, &P::slot_responseStartCut));
     QVERIFY(QObject::disconnect(dm, &D::sig_checkCuttingHead, &page, &P::slot_checkCuttingHead));
     QVERIFY(QObject::disconnect(dm, &D::sig_setCuttingToolTypeSuccess, &page, &P::slot_setCuttingToolTypeSuccess));
-    QVERIFY(QObject::disconnect(dm, &D::sig_setCuttingToolPressureSuccess, &page,
-                                &P::slot_setCuttingToolPressureSuccess));
+    QVERIFY(
+        QObject::disconnect(dm, &D::sig_setCuttingToolPressureSuccess, &page, &P::slot_setCuttingToolPressureSuccess));
     QVERIFY(QObject::disconnect(dm, &D::sig_feedPaperSwitchStatus, &page, &P::slot_feedPaperSwitchStatus));
     QVERIFY(QObject::disconnect(dm, &D::sig_sendCuttingDataSuccess, &page, &P::slot_sendCuttingDataSuccess));
     QVERIFY(QObject::disconnect(dm, &D::sig_cuttingStatus, &page, &P::slot_cuttingStatus));
@@ -701,9 +698,8 @@ void TestMakePageFrame::nextRenumbersCardsAndEntersExecution()
 {
     FramePage page;
     QSignalSpy next(&page, &MakePageWindow::sig_next);
-    layOut(page, {{1, {element(2, 2, CutType::PrintCut)}},
-                  {2, {element(2, 2)}},
-                  {3, {element(2, 2, CutType::Ripple)}}});
+    layOut(page,
+           {{1, {element(2, 2, CutType::PrintCut)}}, {2, {element(2, 2)}}, {3, {element(2, 2, CutType::Ripple)}}});
     QCOMPARE(page.m_cards.size(), 3);
     MaterSetWidget* first = page.m_cards.value(1);
     MaterSetWidget* hidden = page.m_cards.value(2);
@@ -1030,13 +1026,20 @@ void TestMakePageFrame::machineErrorsPerFamily_data()
     QTest::addColumn<QString>("error");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("key");
-    QTest::newRow("K8 by name") << "M74" << "L&R_Sensor" << 0 << "left_right_sensor_error";
-    QTest::newRow("K9 length") << "M760" << "Length" << 0 << "cut_length_error";
-    QTest::newRow("K8 unknown name") << "M74" << "Width_Err" << 0 << "";
-    QTest::newRow("K7 by code") << "M72" << "" << 3 << "z_motor_error";
-    QTest::newRow("K7 ignores name") << "M72" << "X_Motor" << 2 << "y_motor_error";
-    QTest::newRow("K7 code 4") << "M72" << "" << 4 << "";
-    QTest::newRow("K9 ignores code") << "M760" << "" << 3 << "";
+    QTest::newRow("K8 by name") << "M74"
+                                << "L&R_Sensor" << 0 << "left_right_sensor_error";
+    QTest::newRow("K9 length") << "M760"
+                               << "Length" << 0 << "cut_length_error";
+    QTest::newRow("K8 unknown name") << "M74"
+                                     << "Width_Err" << 0 << "";
+    QTest::newRow("K7 by code") << "M72"
+                                << "" << 3 << "z_motor_error";
+    QTest::newRow("K7 ignores name") << "M72"
+                                     << "X_Motor" << 2 << "y_motor_error";
+    QTest::newRow("K7 code 4") << "M72"
+                               << "" << 4 << "";
+    QTest::newRow("K9 ignores code") << "M760"
+                                     << "" << 3 << "";
 }
 
 void TestMakePageFrame::machineErrorsPerFamily()
@@ -1106,11 +1109,11 @@ void TestMakePageFrame::cutResultCarriesPressuresDurationAndBlade()
     QCOMPARE(int(events.size()), 1);
     const sensors_analytics::PropertiesNode& n = events.front().properties;
     QCOMPARE(events.front().name, std::string("PCCutResult"));
-    const std::vector<std::string> keys{"material_type", "material_id", "material_name", "paint_pressure", "pressure",
-                                        "is_mirror", "mat_set", "is_success", "project_id", "mat_num",
-                                        "resource_id_list", "resource_type_list", "resource_number", "tag_id",
-                                        "blade", "event_duration", "first_entry", "second_page_name",
-                                        "second_page_title", "module_name", "cut_process_id"};
+    const std::vector<std::string> keys{
+        "material_type",     "material_id", "material_name", "paint_pressure", "pressure",         "is_mirror",
+        "mat_set",           "is_success",  "project_id",    "mat_num",        "resource_id_list", "resource_type_list",
+        "resource_number",   "tag_id",      "blade",         "event_duration", "first_entry",      "second_page_name",
+        "second_page_title", "module_name", "cut_process_id"};
     QCOMPARE(n.keys(), keys);
     QCOMPARE(std::get<std::string>(n.value("paint_pressure")), std::string("50"));
     QCOMPARE(std::get<std::string>(n.value("pressure")), std::string("-20"));

@@ -33,11 +33,11 @@ class PageProbe : public MakePageWindow {
 public:
     using MakePageWindow::allMaterMap;
     using MakePageWindow::allMaterSet;
+    using MakePageWindow::m_cards;
     using MakePageWindow::m_curMater;
     using MakePageWindow::m_currentIndex;
     using MakePageWindow::makeItemMap;
     using MakePageWindow::materialHttp;
-    using MakePageWindow::m_cards;
     using MakePageWindow::popularMaterList;
     using MakePageWindow::savedMaterSettingList;
     using MakePageWindow::storeMaterInfo;
@@ -125,12 +125,12 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("tools");
         QTest::addColumn<QString>("subplate");
-        QTest::newRow("every tool, card") << QStringList{"_ct_hb", "_ct_jc", "_ct_bw", "_ct_ck", "_ct_yw", "_ct_ax", "_ct_dk"}
-                                          << "Card"
-                                          << QStringList{"Pen", "Base", "Ripple", "Hole", "Ambossing", "Sunken", "Sculpture"}
-                                          << "CardBasePlate";
-        QTest::newRow("unknown keys keep their place") << QStringList{"_ct_jc", "_ct_pc", "FoilTransferBig"} << "General"
-                                                       << QStringList{"Base", "", ""} << "GeneralBasePlate";
+        QTest::newRow("every tool, card")
+            << QStringList{"_ct_hb", "_ct_jc", "_ct_bw", "_ct_ck", "_ct_yw", "_ct_ax", "_ct_dk"} << "Card"
+            << QStringList{"Pen", "Base", "Ripple", "Hole", "Ambossing", "Sunken", "Sculpture"} << "CardBasePlate";
+        QTest::newRow("unknown keys keep their place")
+            << QStringList{"_ct_jc", "_ct_pc", "FoilTransferBig"} << "General" << QStringList{"Base", "", ""}
+            << "GeneralBasePlate";
         QTest::newRow("empty mat") << QStringList{} << "None" << QStringList{} << "NoneBasePlate";
         QTest::newRow("multiple") << QStringList{"_ct_hb"} << "Multiple" << QStringList{"Pen"} << "";
     }
@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(plain.supportPaintingBrushConfigList.size(), 1);  // from the saved setting
         const MATER_INFO glossy = vinyl.at(1);
         QVERIFY(!glossy.isCompatible);
-        QVERIFY(glossy.supportKnifeConfigList.isEmpty());         // the saved entry's empty list wins
+        QVERIFY(glossy.supportKnifeConfigList.isEmpty());  // the saved entry's empty list wins
         QVERIFY(glossy.supportPaintingBrushConfigList.isEmpty());
         const MATER_INFO matte = vinyl.at(2);
         QCOMPARE(matte.supportPaintingBrushConfigList.size(), 1);
@@ -252,8 +252,8 @@ private slots:
         QTest::addColumn<bool>("cleared");
         QTest::addColumn<bool>("pushed");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("ok false") << QByteArray(R"({"ok": false, "data": [{"localizedMaterialType": "A"}]})")
-                                  << true << false << QString();
+        QTest::newRow("ok false") << QByteArray(R"({"ok": false, "data": [{"localizedMaterialType": "A"}]})") << true
+                                  << false << QString();
         QTest::newRow("ok not a boolean") << QByteArray(R"({"ok": 1})") << true << false << QString();
         QTest::newRow("no data") << QByteArray(R"({"ok": true})") << true << true << QString();
         QTest::newRow("not json") << QByteArray("Bad gateway") << false << false << QStringLiteral("Failed to parse");
@@ -285,7 +285,8 @@ private slots:
     {
         PageProbe page;
         const QByteArray huge = "x" + QByteArray(5000, 'y');
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CWorksSideBar_HTTP: .*\"xy{1023}\\.\\.\\.\" Error is:"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^CWorksSideBar_HTTP: .*\"xy{1023}\\.\\.\\.\" Error is:"));
         page.onReceivedHttpResults(HTTP_REQUEST_MATERIAL_ALLLIST_QUERY, huge);
         QTest::ignoreMessage(QtDebugMsg, "ERROR: \"refused\"");
         page.onHttpRequestError(QStringLiteral("refused"));
@@ -364,7 +365,8 @@ private slots:
         page.initCustomMater(path);
         QVERIFY(page.savedMaterSettingList.isEmpty());
 
-        write(R"([{"localizedName": "Plain", "materialTypeId": 4, "supportKnifeConfigList": [{"defaultCutPressure": 800}],
+        write(
+            R"([{"localizedName": "Plain", "materialTypeId": 4, "supportKnifeConfigList": [{"defaultCutPressure": 800}],
                    "supportPaintingBrushConfigList": [{}], "popularFlag": true},
                   {"localizedName": "Plain", "materialTypeId": 4, "supportKnifeConfigList": [{"defaultCutPressure": 900}]}])");
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^make parse filename: "));

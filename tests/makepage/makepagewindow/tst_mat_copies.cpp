@@ -23,21 +23,21 @@ constexpr double k = kMatUnitsPerCm;
 
 class CopiesProbe : public MakePageWindow {
 public:
-    using MakePageWindow::m_currentIndex;
     using MakePageWindow::m_addCountButton;
     using MakePageWindow::m_applyWarning;
     using MakePageWindow::m_buildPageIndex;
+    using MakePageWindow::m_buildTimer;
     using MakePageWindow::m_cardLayout;
+    using MakePageWindow::m_cards;
     using MakePageWindow::m_copies;
     using MakePageWindow::m_countEdit;
+    using MakePageWindow::m_currentIndex;
     using MakePageWindow::m_elementInfos;
     using MakePageWindow::m_hideLoadingDelayMs;
     using MakePageWindow::m_makeStarted;
     using MakePageWindow::m_nextPending;
     using MakePageWindow::m_plateCountLabel;
     using MakePageWindow::m_subCountButton;
-    using MakePageWindow::m_cards;
-    using MakePageWindow::m_buildTimer;
 };
 
 using mattest::plateOf;
@@ -62,7 +62,10 @@ QList<int> matSizes(const MatLayout::CopyDistribution& d)
     return sizes;
 }
 
-QList<int> cardSizes(const CopiesProbe& page) { return mattest::childCounts(page.m_cards); }
+QList<int> cardSizes(const CopiesProbe& page)
+{
+    return mattest::childCounts(page.m_cards);
+}
 
 // The page's design: one element on a single-card mat; no delay before the loading view hides.
 void singleCardCopies(CopiesProbe& page)
@@ -73,8 +76,14 @@ void singleCardCopies(CopiesProbe& page)
     page.m_elementInfos = {copyElement(2, 2, card)};
 }
 
-bool isPrintCut(const STRUCT_ELEMENT_DATA& e) { return MatLayout::isPrintCutElement(e); }
-bool isBase(const STRUCT_ELEMENT_DATA& e) { return MatLayout::isBaseOrRippleElement(e); }
+bool isPrintCut(const STRUCT_ELEMENT_DATA& e)
+{
+    return MatLayout::isPrintCutElement(e);
+}
+bool isBase(const STRUCT_ELEMENT_DATA& e)
+{
+    return MatLayout::isBaseOrRippleElement(e);
+}
 }  // namespace
 
 class TestMatCopies : public QObject {
@@ -103,15 +112,24 @@ void TestMatCopies::countFieldKeepsItsBounds_data()
     QTest::addColumn<bool>("subEnabled");
     QTest::addColumn<bool>("addEnabled");
     QTest::addColumn<bool>("laidOut");
-    QTest::newRow("zero") << "0" << "1" << false << true << false;
-    QTest::newRow("negative") << "-4" << "1" << false << true << false;
-    QTest::newRow("empty") << "" << "1" << false << true << false;
-    QTest::newRow("no number") << "x7" << "1" << false << true << false;
-    QTest::newRow("one") << "1" << "1" << false << true << false;
-    QTest::newRow("two") << "2" << "2" << true << true << true;
-    QTest::newRow("461") << "461" << "461" << true << true << true;
-    QTest::newRow("462") << "462" << "462" << true << false << true;
-    QTest::newRow("too many") << "500" << "462" << true << false << true;
+    QTest::newRow("zero") << "0"
+                          << "1" << false << true << false;
+    QTest::newRow("negative") << "-4"
+                              << "1" << false << true << false;
+    QTest::newRow("empty") << ""
+                           << "1" << false << true << false;
+    QTest::newRow("no number") << "x7"
+                               << "1" << false << true << false;
+    QTest::newRow("one") << "1"
+                         << "1" << false << true << false;
+    QTest::newRow("two") << "2"
+                         << "2" << true << true << true;
+    QTest::newRow("461") << "461"
+                         << "461" << true << true << true;
+    QTest::newRow("462") << "462"
+                         << "462" << true << false << true;
+    QTest::newRow("too many") << "500"
+                              << "462" << true << false << true;
 }
 
 void TestMatCopies::countFieldKeepsItsBounds()
@@ -148,8 +166,7 @@ void TestMatCopies::copiesAreGroupedAndFlagged()
     ELEMENT_INFO red2 = copyElement(2, 2, plateOf("General", 30, 30, "#FF0000"), CutType::Ripple, "red2");
     pen2.followPlate = false;
     pen1.isSelected = true;
-    const auto groups =
-        MatLayout::copyPlateGroups({pen1, printed, pen2, red1, green, red2}, 3, isPrintCut, isBase);
+    const auto groups = MatLayout::copyPlateGroups({pen1, printed, pen2, red1, green, red2}, 3, isPrintCut, isBase);
     QStringList ids;
     QList<QList<bool>> follows;
     for (const auto& g : groups) {
@@ -222,9 +239,8 @@ void TestMatCopies::cardMatsTakeOneOrFourCopies()
     STRUCT_BASE_PLATE_DATA card = plateOf("Card", 12, 12);
     card.cardLayout = QStringLiteral("Single");
     MatLayout::CopyDistribution single;
-    MatLayout::distributeCopies(single, MatLayout::copyPlateGroups({copyElement(2, 2, card)}, 3, isPrintCut, isBase)
-                                            .first(),
-                                {});
+    MatLayout::distributeCopies(
+        single, MatLayout::copyPlateGroups({copyElement(2, 2, card)}, 3, isPrintCut, isBase).first(), {});
     QCOMPARE(matSizes(single), QList<int>({1, 1, 1}));
     for (const ELEMENT_INFO& r : single.openPage)
         QCOMPARE(r.plateData.cardLayout, QStringLiteral("Single"));
@@ -232,9 +248,8 @@ void TestMatCopies::cardMatsTakeOneOrFourCopies()
     // Four-card mats take four copies each instead of none.
     card.cardLayout = QStringLiteral("Four");
     MatLayout::CopyDistribution four;
-    MatLayout::distributeCopies(four, MatLayout::copyPlateGroups({copyElement(2, 2, card)}, 9, isPrintCut, isBase)
-                                          .first(),
-                                {});
+    MatLayout::distributeCopies(
+        four, MatLayout::copyPlateGroups({copyElement(2, 2, card)}, 9, isPrintCut, isBase).first(), {});
     QCOMPARE(matSizes(four), QList<int>({4, 4, 1}));
 }
 
@@ -277,7 +292,8 @@ void TestMatCopies::printCutAreaPerFamily()
     r.paperData.height = 30;
     r.paperData.border = {0.5, 0.5, 0.5, 0.5};
     r.paperData.contentSizes = {{18, 20, "short"}, {19, 27, "long"}};
-    QCOMPARE(MatLayout::copyArea(r, false, false), QSizeF(MatGeometry::roundTo2(18 * k), MatGeometry::roundTo2(23 * k)));
+    QCOMPARE(MatLayout::copyArea(r, false, false),
+             QSizeF(MatGeometry::roundTo2(18 * k), MatGeometry::roundTo2(23 * k)));
     QCOMPARE(MatLayout::copyArea(r, true, true), QSizeF(MatGeometry::roundTo2(19 * k), MatGeometry::roundTo2(27 * k)));
     QCOMPARE(MatLayout::copyArea(r, true, false), QSizeF(MatGeometry::roundTo2(20 * k), MatGeometry::roundTo2(29 * k)));
     r.plateData.spec = QStringLiteral("other");

@@ -30,29 +30,29 @@ constexpr double k = kMatUnitsPerCm;
 
 class PageProbe : public MakePageWindow {
 public:
-    using MakePageWindow::m_currentIndex;
     using MakePageWindow::m_canvasView;
     using MakePageWindow::m_cardLayout;
+    using MakePageWindow::m_cards;
     using MakePageWindow::m_contentRect;
     using MakePageWindow::m_countEdit;
     using MakePageWindow::m_curMater;
+    using MakePageWindow::m_currentIndex;
     using MakePageWindow::m_dropIndicator;
     using MakePageWindow::m_ejectMaterial;
     using MakePageWindow::m_elementInfos;
-    using MakePageWindow::m_plateButtons;
     using MakePageWindow::m_gridPage;
     using MakePageWindow::m_hiddenButton;
     using MakePageWindow::m_hideElementList;
     using MakePageWindow::m_makeStarted;
     using MakePageWindow::m_newPlateData;
     using MakePageWindow::m_nextButton;
+    using MakePageWindow::m_plateButtons;
     using MakePageWindow::m_plateCountLabel;
     using MakePageWindow::m_plateData;
     using MakePageWindow::m_plateListBar;
     using MakePageWindow::m_plateListView;
     using MakePageWindow::m_scaleButton;
     using MakePageWindow::m_viewStack;
-    using MakePageWindow::m_cards;
     using MakePageWindow::sendPacketList;
 };
 
@@ -61,9 +61,15 @@ STRUCT_ELEMENT_DATA element(double wCm, double hCm, const QString& ctype = CutTy
     return mattest::rectElement(QRectF(0, 0, wCm, hCm), ctype, id);
 }
 
-STRUCT_BASE_PLATE_DATA mat(const QString& type, double w, double h) { return mattest::plateOf(type, w, h); }
+STRUCT_BASE_PLATE_DATA mat(const QString& type, double w, double h)
+{
+    return mattest::plateOf(type, w, h);
+}
 
-QList<int> elementCounts(const PageProbe& page) { return mattest::childCounts(page.m_cards); }
+QList<int> elementCounts(const PageProbe& page)
+{
+    return mattest::childCounts(page.m_cards);
+}
 }  // namespace
 
 class TestMatLayoutPage : public QObject {
@@ -160,7 +166,8 @@ void TestMatLayoutPage::rowFillingOpensCardsAndCopiesFirstCard()
     PageProbe page3;
     page3.m_newPlateData = general;
     counter = 0;
-    page3.addMaterSetWidget(counter, QStringLiteral("no"), QStringLiteral("#cccccc"), {element(5, 40), element(25, 10)});
+    page3.addMaterSetWidget(counter, QStringLiteral("no"), QStringLiteral("#cccccc"),
+                            {element(5, 40), element(25, 10)});
     QCOMPARE(elementCounts(page3), (QList<int>{0, 1, 1}));
     const QRectF turned = page3.m_cards.value(3)->getElementInfos().first().path.boundingRect();
     QVERIFY(qAbs(turned.width() - 10 * k) < 1e-6);
@@ -208,7 +215,7 @@ void TestMatLayoutPage::entryLaysGroupsOutAndResetsCounters()
     page.m_scaleButton->setText(QStringLiteral("150%"));
     page.m_makeStarted = true;
     page.sendPacketList = {QByteArray("stale")};  // a packet of an earlier job
-    page.m_plateData = mat("None", 30, 60);  // chosen mat: used for every group
+    page.m_plateData = mat("None", 30, 60);       // chosen mat: used for every group
 
     STRUCT_ELEMENT_DATA red = element(28, 58, CutType::Ripple, "r1");
     red.attrs.insert(QStringLiteral("fill"), QStringLiteral("red"));
@@ -573,11 +580,11 @@ void TestMatLayoutPage::hiddenThumbnailIsScaledAndCentred()
             a = qMax(a, qAlpha(img.pixel(x, yy)));
         return a;
     };
-    QVERIFY(ink(70, 56) > 100);  // top edge of the outline, 70 - 14
-    QVERIFY(ink(70, 84) > 100);  // bottom edge, 70 + 14
+    QVERIFY(ink(70, 56) > 100);                                              // top edge of the outline, 70 - 14
+    QVERIFY(ink(70, 84) > 100);                                              // bottom edge, 70 + 14
     QVERIFY(qMax(qAlpha(img.pixel(0, 70)), qAlpha(img.pixel(1, 70))) > 60);  // left edge at 0 (140 wide)
     QCOMPARE(qAlpha(img.pixel(3, 70)), 0);
-    QCOMPARE(ink(70, 70), 0);    // a hole is drawn without fill
+    QCOMPARE(ink(70, 70), 0);  // a hole is drawn without fill
     QCOMPARE(ink(70, 50), 0);
     QVERIFY(QColor::fromRgba(img.pixel(70, 56)).red() < 60);  // black outline
 
@@ -674,8 +681,9 @@ void TestMatLayoutPage::matChangeToRowsDealsColourGroupsOntoMatsOfTheirOwn()
 {
     PageProbe page;
     page.m_plateData = mat("None", 30, 30);
-    page.setElementDatas({{2, {element(5, 5, CutType::Pen, "pen1"), element(5, 5, CutType::Base, "base1"),
-                               element(5, 5, CutType::Pen, "pen2"), element(5, 5, CutType::Base, "base2")}}},
+    page.setElementDatas({{2,
+                           {element(5, 5, CutType::Pen, "pen1"), element(5, 5, CutType::Base, "base1"),
+                            element(5, 5, CutType::Pen, "pen2"), element(5, 5, CutType::Base, "base2")}}},
                          QString(), ProjectJsonInfo());
     QCOMPARE(elementCounts(page), QList<int>({4}));
     page.m_currentIndex = 1;

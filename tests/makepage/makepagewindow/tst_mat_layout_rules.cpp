@@ -104,22 +104,24 @@ void TestMatLayoutRules::cutTypeTests_data()
     QTest::addColumn<bool>("printCut");
     QTest::addColumn<bool>("baseOrRipple");
     QTest::newRow("plain print-then-cut") << rectElement(1, 1, CutType::PrintCut) << true << false;
-    QTest::newRow("upper-case code is no print-then-cut") << rectElement(1, 1, QStringLiteral("_ct_PC")) << false << false;
+    QTest::newRow("upper-case code is no print-then-cut")
+        << rectElement(1, 1, QStringLiteral("_ct_PC")) << false << false;
     QTest::newRow("trailing blank") << rectElement(1, 1, QStringLiteral("_ct_pc ")) << false << false;
     QTest::newRow("ripple") << rectElement(1, 1, CutType::Ripple) << false << true;
     QTest::newRow("flattened merge with own base code")
         << merge(ElementNode::MergeFlatten, CutType::Base, {}) << true << true;
-    QTest::newRow("attach merge with print and ripple children")
-        << merge(ElementNode::MergeAttach, QString(),
-                 {rectElement(1, 1, CutType::PrintCut), rectElement(1, 1, CutType::Ripple)})
-        << true << true;
-    QTest::newRow("nested attach merge")
-        << merge(ElementNode::MergeAttach, CutType::Hole,
-                 {merge(ElementNode::MergeAttach, QString(), {rectElement(1, 1, CutType::Base)})})
-        << false << true;
+    QTest::newRow("attach merge with print and ripple children") << merge(
+        ElementNode::MergeAttach, QString(), {rectElement(1, 1, CutType::PrintCut), rectElement(1, 1, CutType::Ripple)})
+                                                                 << true << true;
+    QTest::newRow("nested attach merge") << merge(
+        ElementNode::MergeAttach, CutType::Hole,
+        {merge(ElementNode::MergeAttach, QString(), {rectElement(1, 1, CutType::Base)})})
+                                         << false << true;
     QTest::newRow("attach merge with a flattened child")
-        << merge(ElementNode::MergeAttach, QString(), {merge(ElementNode::MergeFlatten, QString(), {})}) << true << false;
-    QTest::newRow("attach merge without children") << merge(ElementNode::MergeAttach, CutType::PrintCut, {}) << false << false;
+        << merge(ElementNode::MergeAttach, QString(), {merge(ElementNode::MergeFlatten, QString(), {})}) << true
+        << false;
+    QTest::newRow("attach merge without children")
+        << merge(ElementNode::MergeAttach, CutType::PrintCut, {}) << false << false;
     QTest::newRow("weld merge judged by its own code")
         << merge(1, CutType::PrintCut, {rectElement(1, 1, CutType::Base)}) << true << false;
 }
@@ -153,8 +155,8 @@ void TestMatLayoutRules::firstCardSizes()
     QVERIFY(!MatLayout::generalWholeSize(p).has_value());
 
     // Card: the largest by the "at least as large in both" rule.
-    const STRUCT_ADAPTER_SIZES_DATA best = MatLayout::largestAdapterSize(
-        {{8.9, 12.4, "a"}, {10.8, 14, "b"}, {11.4, 15.9, "c"}, {12.1, 12.1, "d"}});
+    const STRUCT_ADAPTER_SIZES_DATA best =
+        MatLayout::largestAdapterSize({{8.9, 12.4, "a"}, {10.8, 14, "b"}, {11.4, 15.9, "c"}, {12.1, 12.1, "d"}});
     QCOMPARE(best.tag, QStringLiteral("c"));
     QCOMPARE(MatLayout::largestAdapterSize({{5, 5, "first"}, {5, 5, "second"}}).tag, QStringLiteral("second"));
     const STRUCT_ADAPTER_SIZES_DATA empty = MatLayout::largestAdapterSize({});
@@ -283,7 +285,8 @@ void TestMatLayoutRules::defaultMatFit_data()
     QTest::newRow("None: base fits") << none << QList<STRUCT_ELEMENT_DATA>{rectElement(20, 50)} << false << true;
     QTest::newRow("None: hidden print-then-cut refuses")
         << none << QList<STRUCT_ELEMENT_DATA>{hiddenPc} << false << false;
-    QTest::newRow("None: ripple refuses") << none << QList<STRUCT_ELEMENT_DATA>{rectElement(1, 1, CutType::Ripple)} << false << false;
+    QTest::newRow("None: ripple refuses")
+        << none << QList<STRUCT_ELEMENT_DATA>{rectElement(1, 1, CutType::Ripple)} << false << false;
     QTest::newRow("None: hidden big element is passed over")
         << none << QList<STRUCT_ELEMENT_DATA>{hiddenBig} << false << true;
     QTest::newRow("None: guide line is passed over")
@@ -333,18 +336,42 @@ void TestMatLayoutRules::groupMatChoice_data()
     QTest::addColumn<QString>("expectedName");  // empty: the page keeps its mat
     QTest::addColumn<QString>("expectedType");
 
-    QTest::newRow("1: chosen mat") << 1 << "General" << "none" << false << CutType::PrintCut << 5.0 << "chosen" << "general";
-    QTest::newRow("1: default General that fits") << 1 << "Multiple" << "General" << true << CutType::PrintCut << 5.0 << "default" << "general";
-    QTest::newRow("1: first fitting General") << 1 << "Multiple" << "none" << true << CutType::PrintCut << 25.0 << "general-big" << "general";
-    QTest::newRow("1: none fits") << 1 << "Multiple" << "none" << true << CutType::PrintCut << 90.0 << "" << "general";
-    QTest::newRow("2: base/pen, chosen") << 2 << "Card" << "none" << false << CutType::Pen << 5.0 << "chosen" << "no";
-    QTest::newRow("2: base/pen, default type none") << 2 << "Multiple" << "none" << true << CutType::Base << 5.0 << "none-1" << "no";
-    QTest::newRow("2: base/pen, default fits") << 2 << "Multiple" << "General" << true << CutType::Base << 5.0 << "default" << "no";
-    QTest::newRow("2: base/pen, default too small") << 2 << "Multiple" << "General" << false << CutType::Base << 5.0 << "none-1" << "no";
-    QTest::newRow("3: hole, chosen") << 3 << "None" << "General" << true << CutType::Hole << 5.0 << "chosen" << "need";
-    QTest::newRow("3: hole, default General fits") << 3 << "Multiple" << "General" << true << CutType::Hole << 5.0 << "default" << "need";
-    QTest::newRow("2: hole, last General") << 2 << "Multiple" << "none" << true << CutType::Hole << 5.0 << "general-big" << "need";
-    QTest::newRow("2: empty code counts as other") << 2 << "Multiple" << "none" << true << "" << 5.0 << "general-big" << "need";
+    QTest::newRow("1: chosen mat") << 1 << "General"
+                                   << "none" << false << CutType::PrintCut << 5.0 << "chosen"
+                                   << "general";
+    QTest::newRow("1: default General that fits") << 1 << "Multiple"
+                                                  << "General" << true << CutType::PrintCut << 5.0 << "default"
+                                                  << "general";
+    QTest::newRow("1: first fitting General") << 1 << "Multiple"
+                                              << "none" << true << CutType::PrintCut << 25.0 << "general-big"
+                                              << "general";
+    QTest::newRow("1: none fits") << 1 << "Multiple"
+                                  << "none" << true << CutType::PrintCut << 90.0 << ""
+                                  << "general";
+    QTest::newRow("2: base/pen, chosen") << 2 << "Card"
+                                         << "none" << false << CutType::Pen << 5.0 << "chosen"
+                                         << "no";
+    QTest::newRow("2: base/pen, default type none") << 2 << "Multiple"
+                                                    << "none" << true << CutType::Base << 5.0 << "none-1"
+                                                    << "no";
+    QTest::newRow("2: base/pen, default fits") << 2 << "Multiple"
+                                               << "General" << true << CutType::Base << 5.0 << "default"
+                                               << "no";
+    QTest::newRow("2: base/pen, default too small") << 2 << "Multiple"
+                                                    << "General" << false << CutType::Base << 5.0 << "none-1"
+                                                    << "no";
+    QTest::newRow("3: hole, chosen") << 3 << "None"
+                                     << "General" << true << CutType::Hole << 5.0 << "chosen"
+                                     << "need";
+    QTest::newRow("3: hole, default General fits") << 3 << "Multiple"
+                                                   << "General" << true << CutType::Hole << 5.0 << "default"
+                                                   << "need";
+    QTest::newRow("2: hole, last General") << 2 << "Multiple"
+                                           << "none" << true << CutType::Hole << 5.0 << "general-big"
+                                           << "need";
+    QTest::newRow("2: empty code counts as other") << 2 << "Multiple"
+                                                   << "none" << true << "" << 5.0 << "general-big"
+                                                   << "need";
 }
 
 void TestMatLayoutRules::groupMatChoice()

@@ -22,11 +22,11 @@ constexpr double k = kMatUnitsPerCm;
 
 class MoveProbe : public MakePageWindow {
 public:
-    using MakePageWindow::m_currentIndex;
     using MakePageWindow::m_cardLayout;
+    using MakePageWindow::m_cards;
+    using MakePageWindow::m_currentIndex;
     using MakePageWindow::m_moveNewPlateWidget;
     using MakePageWindow::m_plateCountLabel;
-    using MakePageWindow::m_cards;
     using MakePageWindow::moveElementToPlate;
 
     MaterSetWidget* addCard(const STRUCT_BASE_PLATE_DATA& plate, QSizeF sizeCm, QList<ELEMENT_INFO> elements,
@@ -93,10 +93,13 @@ ELEMENT_INFO movedOnto(MaterSetWidget* target)
 bool near(const QRectF& a, const QRectF& b)
 {
     return qAbs(a.x() - b.x()) < 0.02 && qAbs(a.y() - b.y()) < 0.02 && qAbs(a.width() - b.width()) < 0.02
-        && qAbs(a.height() - b.height()) < 0.02;
+           && qAbs(a.height() - b.height()) < 0.02;
 }
 
-QRectF cornerRect(const ELEMENT_INFO& e) { return QRectF(e.topLeft, e.bottomRight); }
+QRectF cornerRect(const ELEMENT_INFO& e)
+{
+    return QRectF(e.topLeft, e.bottomRight);
+}
 
 void useMachine(const QString& model)
 {
@@ -203,7 +206,11 @@ void TestMatMove::rotatedElementTooBigIsTurnedBack()
     // Wider than the mat, its bounds were first given the quarter turn; the
     // rotation is then undone about the centre of the shifted bounds: 10 x 12 cm at (1.67, 0.304) cm.
     QVERIFY2(near(e.path.boundingRect(), QRectF(1.66984 * k, 0.303704 * k, 10 * k, 12 * k)),
-             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(e.path.boundingRect().x() / k).arg(e.path.boundingRect().y() / k).arg(e.path.boundingRect().width() / k).arg(e.path.boundingRect().height() / k)));
+             qPrintable(QStringLiteral("%1 %2 %3 %4")
+                            .arg(e.path.boundingRect().x() / k)
+                            .arg(e.path.boundingRect().y() / k)
+                            .arg(e.path.boundingRect().width() / k)
+                            .arg(e.path.boundingRect().height() / k)));
 
     // Small enough after the shift: the rotation stays.
     MaterSetWidget* source2 = page.addCard(plateOf("General", 40, 40), {40, 40}, {selectedElement({30, 30, 6, 4}, 30)});
@@ -278,7 +285,8 @@ void TestMatMove::targetColourRulesAndSelection()
     MoveProbe page;
     const STRUCT_BASE_PLATE_DATA black = plateOf("General", 30, 30, "#000000");
     // From an ordinary mat: the target's colour, white outlines on black.
-    MaterSetWidget* source = page.addCard(plateOf("General", 30, 30, "#FF0000"), {30, 30}, {selectedElement({1, 1, 2, 2})});
+    MaterSetWidget* source =
+        page.addCard(plateOf("General", 30, 30, "#FF0000"), {30, 30}, {selectedElement({1, 1, 2, 2})});
     MaterSetWidget* target = page.addCard(black, {30, 30}, {});
     page.m_currentIndex = 1;
     page.moveElementToPlate(source, 2);

@@ -82,21 +82,25 @@ void TestMatRowFilling::pagesAndNeededLength_data()
 
     // W = 29.5 cm: 10 + 0.3 + 10 share a row, a 12 cm one opens a second
     // row, so the used length is 10 + 0.3 + 10 = 20.3 cm.
-    QTest::newRow("general third element opens a row that fits") << "General" << 20.5 << false
-                                                                  << "10x10,10x10,12x10" << "3" << 0.0;
+    QTest::newRow("general third element opens a row that fits") << "General" << 20.5 << false << "10x10,10x10,12x10"
+                                                                 << "3" << 0.0;
     QTest::newRow("general second row does not fit") << "General" << 20.2 << false << "10x10,10x10,12x10"
                                                      << "2,1" << 0.0;
     QTest::newRow("general first element too long leaves empty page") << "General" << 5.0 << false << "10x8"
-                                                                       << "0,1" << 0.0;
-    QTest::newRow("every group starts its own page") << "General" << 29.0 << false << "5x5;5x5" << "1,1" << 0.0;
+                                                                      << "0,1" << 0.0;
+    QTest::newRow("every group starts its own page") << "General" << 29.0 << false << "5x5;5x5"
+                                                     << "1,1" << 0.0;
     // The second group continues the first row (x carried over) and adds
     // its height to the carried used length: 15 + 15 > 29 cm.
-    QTest::newRow("carried length leaves no room for next group") << "General" << 29.0 << false
-                                                                   << "10x15;10x15" << "1,0,1" << 0.0;
+    QTest::newRow("carried length leaves no room for next group") << "General" << 29.0 << false << "10x15;10x15"
+                                                                  << "1,0,1" << 0.0;
     // None: gap after elements staying in a row, new row adds h + 0.3.
-    QTest::newRow("none needed length") << "None" << 0.0 << false << "10x10,10x10,10x10" << "3" << 20.3;
-    QTest::newRow("none limit 125 cm") << "None" << 0.0 << false << "10x130" << "0,1" << 130.3;
-    QTest::newRow("none limit 370 cm on K7 and K8") << "None" << 0.0 << true << "10x130" << "1" << 130.0;
+    QTest::newRow("none needed length") << "None" << 0.0 << false << "10x10,10x10,10x10"
+                                        << "3" << 20.3;
+    QTest::newRow("none limit 125 cm") << "None" << 0.0 << false << "10x130"
+                                       << "0,1" << 130.3;
+    QTest::newRow("none limit 370 cm on K7 and K8") << "None" << 0.0 << true << "10x130"
+                                                    << "1" << 130.0;
 }
 
 void TestMatRowFilling::pagesAndNeededLength()
@@ -233,8 +237,7 @@ void TestMatRowFilling::cardPagesByLayout()
     QMap<int, ELEMENT_INFO> elements;
     for (int i = 0; i < 6; ++i)
         elements.insert(i, tagged(QString::number(i), CutType::Base));
-    QCOMPARE(pageIds(MatLayout::cardPages(elements, QStringLiteral("Four"))),
-             QStringList({"0,1,2,3", "4,5"}));
+    QCOMPARE(pageIds(MatLayout::cardPages(elements, QStringLiteral("Four"))), QStringList({"0,1,2,3", "4,5"}));
     const auto single = MatLayout::cardPages(elements, QStringLiteral("Single"));
     QCOMPARE(pageIds(single), QStringList({"0", "1", "2", "3", "4", "5"}));
     QCOMPARE(single.last().firstKey(), 0);
@@ -249,8 +252,7 @@ void TestMatRowFilling::matChangeGroupsByColourInTextOrder()
                                            {3, tagged("base2", CutType::Base)}};
     MatLayout::RowFillInput in = input(QStringLiteral("General"), 30.5, 30);
     in.plate.materColor = QStringLiteral("#12AB00");
-    QCOMPARE(pageIds(MatLayout::matChangePages(elements, in).pages),
-             QStringList({"base,base2", "print", "other"}));
+    QCOMPARE(pageIds(MatLayout::matChangePages(elements, in).pages), QStringList({"base,base2", "print", "other"}));
 
     in.plate.materColor = QStringLiteral("#FFFFFF");  // white material joins the print-then-cut group
     QCOMPARE(pageIds(MatLayout::matChangePages(elements, in).pages), QStringList({"base,print,base2", "other"}));

@@ -84,8 +84,7 @@ QPoint squareCentre(const STRUCT_PAPER_DATA& p)
 
 }  // namespace
 
-class TestPrintCutPage : public QObject
-{
+class TestPrintCutPage : public QObject {
     Q_OBJECT
 private slots:
     void pageFrame_data()
@@ -96,11 +95,16 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("outline");
         QTest::addColumn<bool>("centreLine");
-        QTest::newRow("A4 short") << "A4" << "short" << true << QSize(2381, 3367) << true << true;
-        QTest::newRow("A4 long") << "A4" << "long" << true << QSize(2381, 3367) << true << true;
-        QTest::newRow("A5 short") << "A5" << "short" << true << QSize(1678, 2381) << true << false;
-        QTest::newRow("empty spec") << "A4" << "" << true << QSize(2381, 3367) << false << false;
-        QTest::newRow("no adapter sizes") << "A4" << "short" << false << QSize(2381, 3367) << false << false;
+        QTest::newRow("A4 short") << "A4"
+                                  << "short" << true << QSize(2381, 3367) << true << true;
+        QTest::newRow("A4 long") << "A4"
+                                 << "long" << true << QSize(2381, 3367) << true << true;
+        QTest::newRow("A5 short") << "A5"
+                                  << "short" << true << QSize(1678, 2381) << true << false;
+        QTest::newRow("empty spec") << "A4"
+                                    << "" << true << QSize(2381, 3367) << false << false;
+        QTest::newRow("no adapter sizes") << "A4"
+                                          << "short" << false << QSize(2381, 3367) << false << false;
     }
 
     void pageFrame()
@@ -193,8 +197,8 @@ private slots:
         QTest::newRow("plain") << false << "" << QColor(Qt::green) << QColor(Qt::green) << QColor(Qt::blue);
         QTest::newRow("svg font: fill colour, no brush")
             << true << "" << QColor(Qt::green) << QColor(Qt::red) << QColor(Qt::white);
-        QTest::newRow("was guide: grey fill") << false << CutType::Guide << QColor(Qt::green) << QColor(Qt::green)
-                                              << QColor("#494949");
+        QTest::newRow("was guide: grey fill")
+            << false << CutType::Guide << QColor(Qt::green) << QColor(Qt::green) << QColor("#494949");
         QTest::newRow("was pen: stroke colour, no brush")
             << false << CutType::Pen << QColor(Qt::green) << QColor(Qt::red) << QColor(Qt::white);
         QTest::newRow("pen equal to the mat colour is white")

@@ -56,9 +56,9 @@ public:
 class Page : public MakePageWindow {
 public:
     using MakePageWindow::commandCountMap;
-    using MakePageWindow::cutDataReady;
     using MakePageWindow::currentGroupKey;
     using MakePageWindow::currentToolName;
+    using MakePageWindow::cutDataReady;
     using MakePageWindow::foilMidPacketMap;
     using MakePageWindow::groupSending;
     using MakePageWindow::knifeCutOrder;
@@ -222,8 +222,8 @@ private slots:
         const QPointF cm = t.map(QPointF(35.86275 + 28.35, 72.009));
         QVERIFY(qAbs(cm.x() - 400) < 1e-9 && qAbs(cm.y()) < 1e-9);
 
-        const std::vector<CNCPoint> points = MakePageWindow::toCNCPoints(
-            {{1000.7, -3.7}, {-0.9, 0.9}, {qQNaN(), 1e20}, {-1e20, 7}});
+        const std::vector<CNCPoint> points =
+            MakePageWindow::toCNCPoints({{1000.7, -3.7}, {-0.9, 0.9}, {qQNaN(), 1e20}, {-1e20, 7}});
         const std::vector<CNCPoint> expected{{1000, -3}, {0, 0}, {0, 2147483647}, {-2147483647, 7}};
         QCOMPARE(points.size(), expected.size());
         for (size_t i = 0; i < expected.size(); ++i)
@@ -233,8 +233,7 @@ private slots:
     void sortingByMergeType()
     {
         // Flattened element: the union of all its parts as one outline.
-        const ELEMENT_INFO flat =
-            element({record({0, 0, 100, 100}, "_ct_jc"), record({50, 0, 100, 100}, "_ct_hb")}, 7);
+        const ELEMENT_INFO flat = element({record({0, 0, 100, 100}, "_ct_jc"), record({50, 0, 100, 100}, "_ct_hb")}, 7);
         // Attached group: a flattened part becomes one outline of its
         // children added together; pens go to 0, the rest to 1.
         PATH_INFO flattenedPart;
@@ -274,9 +273,12 @@ private slots:
         QTest::addColumn<bool>("innerFlag");
         QTest::addColumn<QString>("device");
         QTest::addColumn<QString>("outlineArg");
-        QTest::newRow("K8, inner outlines not cut") << "M74" << false << "dev2" << "outline";
-        QTest::newRow("K8, inner outlines cut") << "M74" << true << "dev2" << "plain";
-        QTest::newRow("K9") << "M760" << true << "dev0" << "outline";
+        QTest::newRow("K8, inner outlines not cut") << "M74" << false << "dev2"
+                                                    << "outline";
+        QTest::newRow("K8, inner outlines cut") << "M74" << true << "dev2"
+                                                << "plain";
+        QTest::newRow("K9") << "M760" << true << "dev0"
+                            << "outline";
     }
     void toolPathCallsPerStage()
     {
@@ -304,11 +306,11 @@ private slots:
 
         const QString tail = QStringLiteral(" ") + kPoints + QStringLiteral(" final");
         const QStringList expected{
-            device + " tool4 r25 x2 plain 0.5 0.25" + tail,                   // foil with its setting
-            device + " tool0 r0 x2 plain 0 0" + tail,                         // pen: last pen setting
-            device + " tool3 r10 x3 " + outlineArg + " 0.125 0.75" + tail,   // print-then-cut, fine blade
-            device + " tool4 r25 x2 plain 0.5 0.25" + tail,                   // base cut
-            device + " tool4 r0 x1 plain 0 0" + tail,                         // embossing, no setting
+            device + " tool4 r25 x2 plain 0.5 0.25" + tail,                 // foil with its setting
+            device + " tool0 r0 x2 plain 0 0" + tail,                       // pen: last pen setting
+            device + " tool3 r10 x3 " + outlineArg + " 0.125 0.75" + tail,  // print-then-cut, fine blade
+            device + " tool4 r25 x2 plain 0.5 0.25" + tail,                 // base cut
+            device + " tool4 r0 x1 plain 0 0" + tail,                       // embossing, no setting
         };
         QCOMPARE(recorder.calls, expected);
         // Every path is in plotter units: the 10-unit square is 141 units wide.
@@ -342,9 +344,9 @@ private slots:
         fine.elementData.attrs.insert("color-name", "Gold");
         PATH_INFO rough = record({0, 0, 10, 10}, "_ct_bzy", Qt::blue, "XX");
         rough.elementData.attrs.insert("color-name", "Silver");  // the later path of a colour names it
-        const QMap<int, QList<PATH_INFO>> records{
-            {1, {fine, record({0, 0, 10, 10}, "_ct_bzy", Qt::red, "FN"), rough,
-                 record({0, 0, 10, 10}, "_ct_bzy", Qt::green)}}};
+        const QMap<int, QList<PATH_INFO>> records{{1,
+                                                   {fine, record({0, 0, 10, 10}, "_ct_bzy", Qt::red, "FN"), rough,
+                                                    record({0, 0, 10, 10}, "_ct_bzy", Qt::green)}}};
         PltRecorder recorder;
         MakePageWindow::ScanCutJob job = scanJob(records, MATER_INFO(), {}, recorder);
         MakePageWindow::ProcessScanCutData(job);
@@ -365,10 +367,14 @@ private slots:
     {
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("pen-down end gets a pen-up") << "PU0,0;PD5,5;" << "IN;PU0,0;PD5,5;PU5,5;!PG;";
-        QTest::newRow("unterminated last command is closed") << "PU0,0;PD5,5" << "IN;PU0,0;PD5,5;PU5,5;!PG;";
-        QTest::newRow("pen-up end gets nothing") << "PD5,5;PU7,7;" << "IN;PD5,5;PU7,7;!PG;";
-        QTest::newRow("empty text") << "" << "IN;!PG;";
+        QTest::newRow("pen-down end gets a pen-up") << "PU0,0;PD5,5;"
+                                                    << "IN;PU0,0;PD5,5;PU5,5;!PG;";
+        QTest::newRow("unterminated last command is closed") << "PU0,0;PD5,5"
+                                                             << "IN;PU0,0;PD5,5;PU5,5;!PG;";
+        QTest::newRow("pen-up end gets nothing") << "PD5,5;PU7,7;"
+                                                 << "IN;PD5,5;PU7,7;!PG;";
+        QTest::newRow("empty text") << ""
+                                    << "IN;!PG;";
     }
     void framingAcrossRuns()
     {
@@ -425,8 +431,8 @@ private slots:
     void cutTypesOutsideTheOrderAreNotCut()
     {
         PltRecorder recorder;
-        MakePageWindow::ScanCutJob job = scanJob({{1, {record({0, 0, 10, 10}, "_ct_bw")}}}, MATER_INFO(),
-                                                 {{"R1", "blade"}}, recorder);
+        MakePageWindow::ScanCutJob job =
+            scanJob({{1, {record({0, 0, 10, 10}, "_ct_bw")}}}, MATER_INFO(), {{"R1", "blade"}}, recorder);
         MakePageWindow::ProcessScanCutData(job);
         QVERIFY(recorder.calls.isEmpty());
         QVERIFY(job.result.knifePackets.isEmpty());
@@ -434,9 +440,9 @@ private slots:
         QCOMPARE(job.result.totalCommandCount, 0);
 
         // Beside a pen text the job still ends: the pen text closes it.
-        MakePageWindow::ScanCutJob mixed = scanJob(
-            {{0, {record({0, 0, 10, 10}, "_ct_hb")}}, {1, {record({0, 0, 10, 10}, "_ct_bw")}}}, MATER_INFO(), {},
-            recorder);
+        MakePageWindow::ScanCutJob mixed =
+            scanJob({{0, {record({0, 0, 10, 10}, "_ct_hb")}}, {1, {record({0, 0, 10, 10}, "_ct_bw")}}}, MATER_INFO(),
+                    {}, recorder);
         MakePageWindow::ProcessScanCutData(mixed);
         QCOMPARE(mixed.result.texts.size(), 1);
         QVERIFY(mixed.result.texts[0].endsWith("!PG;"));
@@ -541,19 +547,25 @@ private slots:
         QTest::addColumn<int>("replyRepeat");
         QTest::addColumn<QStringList>("calls");
         const QStringList jc{"cutCount 3", "progress 3", "pressure 711", "speed 123,10", "exec 5", "send"};
-        QTest::newRow("base cut: blade tip adjust") << "M74" << "_ct_jc" << true << true << 1 << jc;
+        QTest::newRow("base cut: blade tip adjust") << "M74"
+                                                    << "_ct_jc" << true << true << 1 << jc;
         QTest::newRow("embossing: no adjust")
-            << "M74" << "_ct_yw" << true << true << 1
+            << "M74"
+            << "_ct_yw" << true << true << 1
             << QStringList{"cutCount 3", "progress 3", "pressure 711", "speed 123,10", "send"};
         QTest::newRow("no setting for the tool: 800 / 140")
-            << "M74" << "_ct_yw" << false << true << 1
+            << "M74"
+            << "_ct_yw" << false << true << 1
             << QStringList{"cutCount 3", "progress 3", "pressure 800", "speed 140,10", "send"};
         QTest::newRow("sending stopped meanwhile: progress only")
-            << "M74" << "_ct_jc" << true << false << 1 << QStringList{"cutCount 3", "progress 3"};
+            << "M74"
+            << "_ct_jc" << true << false << 1 << QStringList{"cutCount 3", "progress 3"};
         QTest::newRow("many packets: the rest waits")
-            << "M74" << "_ct_jc" << true << true << 400
+            << "M74"
+            << "_ct_jc" << true << true << 400
             << QStringList{"cutCount 1200", "progress 1200", "pressure 711", "speed 123,10", "exec 5", "send"};
-        QTest::newRow("not a K8: nothing sent") << "M760" << "_ct_jc" << true << true << 1 << QStringList{};
+        QTest::newRow("not a K8: nothing sent") << "M760"
+                                                << "_ct_jc" << true << true << 1 << QStringList{};
     }
     void firstStage()
     {
@@ -594,8 +606,8 @@ private slots:
     {
         Page page;
         page.m_knifeSelectList = {{"R1", "foil"}, {"R1", "blade"}};
-        addCard(page, {{0, element({record({0, 0, 10, 10}, "_ct_jc"),
-                                    record({0, 0, 10, 10}, "_ct_bzy", Qt::green, "FN")})}});
+        addCard(page,
+                {{0, element({record({0, 0, 10, 10}, "_ct_jc"), record({0, 0, 10, 10}, "_ct_bzy", Qt::green, "FN")})}});
         PltRecorder recorder;
         page.setScanPltFunction(recorder.function());
         scanAndWait(page);

@@ -69,21 +69,21 @@ private slots:
         own.supportSubplateCodeList = QStringList{"NoneBasePlate", "GeneralBasePlate", "CardBasePlate"};
         MATER_KNIFECONFIG_INFO knife;
         knife.defaultCutPressure = 700;
-        knife.cutPressureOffset = 40;      // not stored
-        knife.defaultSpeed = 12;           // not stored
-        knife.toolRadius = 3.0;            // not stored
+        knife.cutPressureOffset = 40;              // not stored
+        knife.defaultSpeed = 12;                   // not stored
+        knife.toolRadius = 3.0;                    // not stored
         knife.knifeName = QStringLiteral("fine");  // not stored
         knife.closureCompensation = 0.1f;
         knife.updateTime = QStringLiteral("2024-05-01");
         own.supportKnifeConfigList.append(knife);
         MATER_PAINTBRUSHCONFIG_INFO pen;
         pen.defaultCutPressure = 680;
-        pen.speedOffset = 9;               // not stored
+        pen.speedOffset = 9;  // not stored
         own.supportPaintingBrushConfigList.append(pen);
         own.popularFlag = true;
         own.updateTime = QStringLiteral("2024-05-01 10:00");  // not stored
-        own.curMachineType = QStringLiteral("M760");           // not stored
-        own.penIndex = 3;                                       // not stored
+        own.curMachineType = QStringLiteral("M760");          // not stored
+        own.penIndex = 3;                                     // not stored
         MATER_INFO changed = material(QStringLiteral("Vinyl"), 4, 77);
         changed.inBookmark = true;
         changed.isCompatible = false;
@@ -91,7 +91,8 @@ private slots:
 
         holder.customMaterList() = {own, second};
         holder.changedMaterList() = {changed};
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^custom save filename: .*customMater_maker@example.com.json"));
+        QTest::ignoreMessage(QtDebugMsg,
+                             QRegularExpression("^custom save filename: .*customMater_maker@example.com.json"));
         QVERIFY(holder.updateJsonData());
 
         // The text: indented by four spaces, sorted members, whole numbers without a fraction.
@@ -99,9 +100,15 @@ private slots:
         QVERIFY(text.startsWith("[\n    {\n        \"id\": 0,\n        \"inBookmark\": false,\n"));
         QVERIFY(text.contains("\"defaultCutPressure\": 700,\n"));
         QVERIFY(!text.contains("700.0"));
-        const QList<QByteArray> keyOrder = {"\"id\"", "\"inBookmark\"", "\"isCompatible\"", "\"localizedMaterialType\"",
-                                            "\"localizedName\"", "\"materialTypeId\"", "\"popularFlag\"",
-                                            "\"supportKnifeConfigList\"", "\"supportPaintingBrushConfigList\"",
+        const QList<QByteArray> keyOrder = {"\"id\"",
+                                            "\"inBookmark\"",
+                                            "\"isCompatible\"",
+                                            "\"localizedMaterialType\"",
+                                            "\"localizedName\"",
+                                            "\"materialTypeId\"",
+                                            "\"popularFlag\"",
+                                            "\"supportKnifeConfigList\"",
+                                            "\"supportPaintingBrushConfigList\"",
                                             "\"supportSubplateCodeList\""};
         int last = -1;
         for (const QByteArray& key : keyOrder) {
@@ -112,13 +119,13 @@ private slots:
         const QJsonArray array = QJsonDocument::fromJson(text).array();
         QCOMPARE(array.size(), 3);
         QCOMPARE(array.at(0).toObject().keys().size(), 10);
-        QCOMPARE(array.at(0).toObject().value("supportKnifeConfigList").toArray().first().toObject().keys(),
-                 QStringList({"closureCompensation", "defaultCutPressure", "defaultCutTimes", "id", "knifeCode",
-                              "materialId", "maxCutPressure", "minCutPressure", "shapeAngleCompensation",
-                              "updateTime"}));
-        QCOMPARE(array.at(0).toObject().value("supportPaintingBrushConfigList").toArray().first().toObject().keys(),
-                 QStringList({"defaultCutPressure", "id", "materialId", "maxCutPressure", "minCutPressure",
-                              "updateTime"}));
+        QCOMPARE(
+            array.at(0).toObject().value("supportKnifeConfigList").toArray().first().toObject().keys(),
+            QStringList({"closureCompensation", "defaultCutPressure", "defaultCutTimes", "id", "knifeCode",
+                         "materialId", "maxCutPressure", "minCutPressure", "shapeAngleCompensation", "updateTime"}));
+        QCOMPARE(
+            array.at(0).toObject().value("supportPaintingBrushConfigList").toArray().first().toObject().keys(),
+            QStringList({"defaultCutPressure", "id", "materialId", "maxCutPressure", "minCutPressure", "updateTime"}));
         QCOMPARE(array.at(2).toObject().value("localizedName").toString(), QStringLiteral("Vinyl"));
 
         // Read back by a fresh store.
@@ -211,7 +218,7 @@ private slots:
         QCOMPARE(library.id, 0);
         QVERIFY(library.localizedName.isEmpty());
         QVERIFY(library.localizedMaterialType.isEmpty());
-        QVERIFY(!library.isCompatible);    // a library material without "isCompatible"
+        QVERIFY(!library.isCompatible);  // a library material without "isCompatible"
         QVERIFY(!library.popularFlag);
         QVERIFY(!library.inBookmark);
         QVERIFY(library.supportSubplateCodeList.isEmpty());

@@ -125,10 +125,13 @@ private slots:
         QString received;
         int knives = -1;
         QObject receiver;
-        connect(&emitter, &MaterEmitter::sig_mater, &receiver, [&](const MATER_INFO& info) {
-            received = info.localizedName;
-            knives = info.supportKnifeConfigList.size();
-        }, Qt::QueuedConnection);
+        connect(
+            &emitter, &MaterEmitter::sig_mater, &receiver,
+            [&](const MATER_INFO& info) {
+                received = info.localizedName;
+                knives = info.supportKnifeConfigList.size();
+            },
+            Qt::QueuedConnection);
         QMetaObject::invokeMethod(&emitter, "emitMater", Qt::QueuedConnection, Q_ARG(QString, QStringLiteral("Felt")));
         QTRY_COMPARE(received, QStringLiteral("Felt"));
         QCOMPARE(knives, 1);
@@ -151,8 +154,8 @@ private slots:
         QCOMPARE(onlyCode.defaultSpeed, 0);
 
         // Present values of the wrong kind read as 0 / empty; a fraction is no integer.
-        const MATER_KNIFECONFIG_INFO odd = materjson::knifeFromJson(
-            parseObject(R"({"defaultCutPressure": 650.5, "defaultCutTimes": "3", "knifeCode": 7, "maxCutPressure": 900})"));
+        const MATER_KNIFECONFIG_INFO odd = materjson::knifeFromJson(parseObject(
+            R"({"defaultCutPressure": 650.5, "defaultCutTimes": "3", "knifeCode": 7, "maxCutPressure": 900})"));
         QCOMPARE(odd.defaultCutPressure, 0);
         QCOMPARE(odd.defaultCutTimes, 0);
         QCOMPARE(odd.knifeCode, QString());
@@ -161,8 +164,8 @@ private slots:
 
     void compensationsAreNarrowedToFloatAndWrittenBackWidened()
     {
-        const MATER_KNIFECONFIG_INFO knife = materjson::knifeFromJson(
-            parseObject(R"({"closureCompensation": 0.1, "shapeAngleCompensation": 0.3})"));
+        const MATER_KNIFECONFIG_INFO knife =
+            materjson::knifeFromJson(parseObject(R"({"closureCompensation": 0.1, "shapeAngleCompensation": 0.3})"));
         QCOMPARE(knife.closureCompensation, 0.1f);
         QCOMPARE(knife.shapeAngleCompensation, 0.3f);
 
@@ -196,31 +199,31 @@ private slots:
         QTest::addColumn<QString>("updateTime");
 
         // Absent material keys keep defaults in replies, read as 0 / false in the file.
-        QTest::newRow("reply without flags") << true << QByteArray(R"({"localizedName": "A"})")
-                                             << -1 << true << false << 0 << QString() << QString();
-        QTest::newRow("file without flags") << false << QByteArray(R"({"localizedName": "A"})")
-                                            << 0 << false << false << 0 << QString() << QString();
-        QTest::newRow("reply hot flag, empty pen") << true
-            << QByteArray(R"({"id": 4, "hotFlag": true, "popularFlag": false, "isCompatible": false,
+        QTest::newRow("reply without flags")
+            << true << QByteArray(R"({"localizedName": "A"})") << -1 << true << false << 0 << QString() << QString();
+        QTest::newRow("file without flags")
+            << false << QByteArray(R"({"localizedName": "A"})") << 0 << false << false << 0 << QString() << QString();
+        QTest::newRow("reply hot flag, empty pen")
+            << true << QByteArray(R"({"id": 4, "hotFlag": true, "popularFlag": false, "isCompatible": false,
                              "supportPaintingBrushConfig": {}, "updateTime": "2024-01-02"})")
             << 4 << false << true << 0 << QString() << QStringLiteral("2024-01-02");
-        QTest::newRow("reply pen object") << true
-            << QByteArray(R"({"supportPaintingBrushConfig": {"defaultCutPressure": 700}})")
-            << -1 << true << false << 1 << QStringLiteral("Stift") << QString();
-        QTest::newRow("reply ignores a pen array") << true
-            << QByteArray(R"({"supportPaintingBrushConfigList": [{"id": 1}]})")
-            << -1 << true << false << 0 << QString() << QString();
-        QTest::newRow("file popular flag, pen array, no update time") << false
-            << QByteArray(R"({"id": 9, "popularFlag": true, "isCompatible": true, "updateTime": "2024-01-02",
+        QTest::newRow("reply pen object")
+            << true << QByteArray(R"({"supportPaintingBrushConfig": {"defaultCutPressure": 700}})") << -1 << true
+            << false << 1 << QStringLiteral("Stift") << QString();
+        QTest::newRow("reply ignores a pen array")
+            << true << QByteArray(R"({"supportPaintingBrushConfigList": [{"id": 1}]})") << -1 << true << false << 0
+            << QString() << QString();
+        QTest::newRow("file popular flag, pen array, no update time")
+            << false << QByteArray(R"({"id": 9, "popularFlag": true, "isCompatible": true, "updateTime": "2024-01-02",
                              "supportPaintingBrushConfigList": [{}, {"id": 2}]})")
             << 9 << true << true << 2 << QStringLiteral("Pen") << QString();
         QTest::newRow("file takes hotFlag first") << false << QByteArray(R"({"hotFlag": false, "popularFlag": true})")
                                                   << 0 << false << false << 0 << QString() << QString();
-        QTest::newRow("file ignores a pen object") << false
-            << QByteArray(R"({"supportPaintingBrushConfig": {"id": 1}})")
-            << 0 << false << false << 0 << QString() << QString();
-        QTest::newRow("file fraction id") << false << QByteArray(R"({"id": 3.5})")
-                                          << 0 << false << false << 0 << QString() << QString();
+        QTest::newRow("file ignores a pen object")
+            << false << QByteArray(R"({"supportPaintingBrushConfig": {"id": 1}})") << 0 << false << false << 0
+            << QString() << QString();
+        QTest::newRow("file fraction id")
+            << false << QByteArray(R"({"id": 3.5})") << 0 << false << false << 0 << QString() << QString();
     }
 
     void replyAndFileShapesOfAMaterial()
@@ -236,8 +239,8 @@ private slots:
 
         const QJsonObject object = QJsonDocument::fromJson(json).object();
         QVERIFY(!object.isEmpty());
-        const materjson::Format format = reply ? materjson::Format::reply(QStringLiteral("Stift"))
-                                               : materjson::Format::file();
+        const materjson::Format format =
+            reply ? materjson::Format::reply(QStringLiteral("Stift")) : materjson::Format::file();
         const MATER_INFO info = materjson::materFromJson(object, format);
         QCOMPARE(info.id, id);
         QCOMPARE(info.isCompatible, compatible);
@@ -257,7 +260,8 @@ private slots:
             "supportSubplateCodeList": ["GeneralBasePlate", "CardBasePlate"],
             "supportKnifeConfigList": [{"knifeCode": "Base", "defaultCutPressure": 720}, {"knifeCode": "R1"}],
             "supportPaintingBrushConfig": {"defaultCutPressure": 690, "id": 5, "materialId": 12},
-            "inBookmark": true})"), materjson::Format::reply(QStringLiteral("Stift")));
+            "inBookmark": true})"),
+                                                         materjson::Format::reply(QStringLiteral("Stift")));
         QCOMPARE(info.localizedName, QStringLiteral("Cardstock"));
         QCOMPARE(info.materialTypeId, 3);
         QCOMPARE(info.localizedMaterialType, QStringLiteral("Paper"));
@@ -278,8 +282,8 @@ private slots:
         QTest::addColumn<QStringList>("cutTypes");
         QTest::addColumn<bool>("compatible");
 
-        QTest::newRow("base knife, knife and pen needed") << QStringList{"Base"} << false
-                                                          << QStringList{"_ct_jc", "_ct_hb"} << false;
+        QTest::newRow("base knife, knife and pen needed")
+            << QStringList{"Base"} << false << QStringList{"_ct_jc", "_ct_hb"} << false;
         QTest::newRow("base knife, knife needed") << QStringList{"Base"} << false << QStringList{"_ct_jc"} << true;
         QTest::newRow("nothing needed") << QStringList{"Base"} << false << QStringList{} << true;
         QTest::newRow("no tools, nothing needed") << QStringList{} << false << QStringList{"_ct_pc", "_ct_bw"} << true;

@@ -196,7 +196,7 @@ private slots:
         custom.localizedName = QStringLiteral("Mine");
         custom.materialTypeId = CUSTOM_MATER_TYPE_ID;
         row.setMaterData(custom);
-        QCOMPARE(row.bladeTypeCombo()->count(), 2);       // default knife and pen offered
+        QCOMPARE(row.bladeTypeCombo()->count(), 2);          // default knife and pen offered
         QCOMPARE(row.bladeTypeCombo()->currentIndex(), -1);  // nothing chosen
         QCOMPARE(row.pressureSetLabel()->text(), QStringLiteral("25"));
         QVERIFY(!row.deleteButton()->isHidden());
@@ -206,7 +206,7 @@ private slots:
         QSignalSpy saved(&row, &MakeCustomMaterItem::sig_saveMater);
         row.saveButton()->click();
         MATER_INFO result = saved.last().first().value<MATER_INFO>();
-        QCOMPARE(result.supportKnifeConfigList.size(), 1);    // the default knife from the empty choice
+        QCOMPARE(result.supportKnifeConfigList.size(), 1);  // the default knife from the empty choice
         QCOMPARE(result.supportKnifeConfigList.first().knifeCode, QStringLiteral("Base"));
         QVERIFY(result.supportPaintingBrushConfigList.isEmpty());
         QCOMPARE(result.supportSubplateCodeList, QStringList({"NoneBasePlate", "GeneralBasePlate", "CardBasePlate"}));

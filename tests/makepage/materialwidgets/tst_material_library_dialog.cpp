@@ -158,12 +158,15 @@ private slots:
         const auto store = dialog.storeMaterMap();
         QCOMPARE(store.keys(), QStringList({"Paper", "cut_CustomMater"}));
         QCOMPARE(store.value("Paper").first().supportKnifeConfigList.first().defaultCutPressure, 900);
-        QCOMPARE(dialog.allItemMap().value("Paper")->materList().at(1).supportKnifeConfigList.first().defaultCutPressure, 700);
+        QCOMPARE(
+            dialog.allItemMap().value("Paper")->materList().at(1).supportKnifeConfigList.first().defaultCutPressure,
+            700);
         const auto compatible = dialog.compatibleMaterMap();
         QCOMPARE(compatible.keys(), QStringList({"Cardstock", "Paper", "cut_CustomMater"}));
-        QCOMPARE(compatible.value("Paper").size(), 2);  // Vellum is not compatible
+        QCOMPARE(compatible.value("Paper").size(), 2);            // Vellum is not compatible
         QCOMPARE(compatible.value("cut_CustomMater").size(), 1);  // "My foil" is filed as "Eigenes"
-        QCOMPARE(comboTexts(dialog.compatibleCombo()), QStringList({"cut_AllMater", "Cardstock", "Paper", "cut_CustomMater"}));
+        QCOMPARE(comboTexts(dialog.compatibleCombo()),
+                 QStringList({"cut_AllMater", "Cardstock", "Paper", "cut_CustomMater"}));
         QCOMPARE(dialog.storeItemMap().keys(), QStringList({"Paper", "cut_CustomMater"}));
     }
 
@@ -271,8 +274,10 @@ private slots:
 
         MakeAllMaterSet dialog;
         dialog.setMaterData(catalogue());
-        const QJsonObject catalogueBody = QJsonDocument::fromJson(
-            R"({"searchType": 1, "subplateGroupQueryForm": {"toolCodeList": [], "subplateCode": ""}})").object();
+        const QJsonObject catalogueBody =
+            QJsonDocument::fromJson(
+                R"({"searchType": 1, "subplateGroupQueryForm": {"toolCodeList": [], "subplateCode": ""}})")
+                .object();
         dialog.queryMaterialAllList();
         QTRY_COMPARE(m_server->requestCount(), 1);
         QCOMPARE(m_server->lastRequest().path, kMaterialAllListPath);
@@ -313,8 +318,14 @@ private slots:
         QVERIFY(dialog.allMaterMap().value("Board").first().inBookmark);
         QCOMPARE(dialog.storeMaterMap().value("Paper").size(), 2);
         QVERIFY(dialog.storeItemMap().value("Paper")->buttonMap().contains("Kraft paper"));
-        QCOMPARE(dialog.allItemMap().value("Paper")->buttonMap().value("Kraft paper")->storeButton()
-                     ->property("iconPath").toString(), QStringLiteral(":/images/Make_icon/store.png"));
+        QCOMPARE(dialog.allItemMap()
+                     .value("Paper")
+                     ->buttonMap()
+                     .value("Kraft paper")
+                     ->storeButton()
+                     ->property("iconPath")
+                     .toString(),
+                 QStringLiteral(":/images/Make_icon/store.png"));
 
         // Remove the last bookmark of a type: the type key goes.
         dialog.slot_materStore(mater(4, "Light card", "Cardstock", true, true), true);
@@ -458,7 +469,8 @@ private slots:
         dialog.slot_materSave(felt);
         QCOMPARE(saved.count(), 1);
         QVERIFY(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d$")
-                    .match(saved.first().first().value<MATER_INFO>().updateTime).hasMatch());
+                    .match(saved.first().first().value<MATER_INFO>().updateTime)
+                    .hasMatch());
         QCOMPARE(dialog.getMemoryInfo("My felt").supportKnifeConfigList.first().defaultCutPressure, 777);
         QCOMPARE(dialog.allMaterMap().value("Paper").last().supportKnifeConfigList.first().defaultCutPressure, 777);
         QCOMPARE(dialog.allMaterMap().value("Other").first().supportKnifeConfigList.first().defaultCutPressure, 777);
@@ -476,8 +488,15 @@ private slots:
         for (const QJsonValue& value : array)
             names.append(value.toObject().value("localizedName").toString());
         QCOMPARE(names, QStringList({"My felt", "My vinyl", "Kraft board"}));
-        QCOMPARE(array.at(0).toObject().value("supportKnifeConfigList").toArray().first().toObject()
-                     .value("defaultCutPressure").toInt(), 777);
+        QCOMPARE(array.at(0)
+                     .toObject()
+                     .value("supportKnifeConfigList")
+                     .toArray()
+                     .first()
+                     .toObject()
+                     .value("defaultCutPressure")
+                     .toInt(),
+                 777);
     }
 
     void ownToastIsCentredAndCloses()

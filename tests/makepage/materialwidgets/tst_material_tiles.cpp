@@ -82,13 +82,20 @@ private slots:
         QTest::addColumn<QString>("fill");
         QTest::addColumn<QString>("pen");
         QTest::addColumn<int>("radius");
-        QTest::newRow("selected more") << 2 << true << true << false << "#def1ff" << "#0078d6" << 8;
-        QTest::newRow("selected compatible") << 0 << true << true << false << "#def1ff" << "#0078d6" << 4;
-        QTest::newRow("selected incompatible") << 0 << false << true << false << "#f4f4f4" << "" << 4;
-        QTest::newRow("incompatible") << 1 << false << false << true << "#f4f4f4" << "#f4f4f4" << 4;
-        QTest::newRow("hovered") << 0 << true << false << true << "#d9d9d9" << "#0078d6" << 4;
-        QTest::newRow("hovered more, incompatible") << 2 << false << false << true << "#d9d9d9" << "#0078d6" << 8;
-        QTest::newRow("plain") << 0 << true << false << false << "#ffffff" << "#0078d6" << 4;
+        QTest::newRow("selected more") << 2 << true << true << false << "#def1ff"
+                                       << "#0078d6" << 8;
+        QTest::newRow("selected compatible") << 0 << true << true << false << "#def1ff"
+                                             << "#0078d6" << 4;
+        QTest::newRow("selected incompatible") << 0 << false << true << false << "#f4f4f4"
+                                               << "" << 4;
+        QTest::newRow("incompatible") << 1 << false << false << true << "#f4f4f4"
+                                      << "#f4f4f4" << 4;
+        QTest::newRow("hovered") << 0 << true << false << true << "#d9d9d9"
+                                 << "#0078d6" << 4;
+        QTest::newRow("hovered more, incompatible") << 2 << false << false << true << "#d9d9d9"
+                                                    << "#0078d6" << 8;
+        QTest::newRow("plain") << 0 << true << false << false << "#ffffff"
+                               << "#0078d6" << 4;
     }
 
     void paintLookFollowsStateAndKind()
@@ -101,7 +108,8 @@ private slots:
         QFETCH(QString, pen);
         QFETCH(int, radius);
         QWidget host;
-        MakeMaterButton* button = tile(&host, kind == 2 ? MATER_TYPE_BOOKMARKABLE : MATER_TYPE(kind), mater("A", compatible));
+        MakeMaterButton* button =
+            tile(&host, kind == 2 ? MATER_TYPE_BOOKMARKABLE : MATER_TYPE(kind), mater("A", compatible));
         button->setSelectState(selected);
         button->setType(MATER_TYPE(kind));
         if (hovered) {
@@ -206,7 +214,7 @@ private slots:
         MATER_INFO changed = mater("Twin");
         changed.id = 7;
         item.updateMaterInfo(changed);
-        QCOMPARE(item.materList().at(0).id, 7);   // the first list entry
+        QCOMPARE(item.materList().at(0).id, 7);  // the first list entry
         QCOMPARE(item.materList().at(1).id, 2);
         QCOMPARE(item.buttonMap().value("Twin")->materInfo().id, 7);
 

@@ -48,8 +48,7 @@ struct Spies {
         : plate(card, &MaterSetWidget::sig_plateChange),
           size(card, &MaterSetWidget::sig_plateSizeChange),
           paper(card, &MaterSetWidget::sig_materChange)
-    {
-    }
+    {}
     int total() const { return plate.count() + size.count() + paper.count(); }
 };
 
@@ -66,7 +65,8 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<QStringList>("labels");
         QTest::newRow("K9") << false << "M760" << QStringList({"cut_onMatNone", "cut_onMatGeneral", "cut_OnCardMat"});
-        QTest::newRow("K7 print") << true << "M72" << QStringList({"cut_onMatNone", "cut_onMatGeneral", "cut_OnCardMat"});
+        QTest::newRow("K7 print") << true << "M72"
+                                  << QStringList({"cut_onMatNone", "cut_onMatGeneral", "cut_OnCardMat"});
         QTest::newRow("K9 print") << true << "M760"
                                   << QStringList({"cut_onMatNone", "cut_OnShortPad", "cut_OnLongPad", "cut_OnCardMat"});
     }
@@ -364,17 +364,25 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<double>("applied");
-        QTest::newRow("K9 enter, shorter than needed") << "M760" << false << true << 40.0 << "20" << "43.63" << 43.63;
-        QTest::newRow("K9 focus, above the longest") << "M760" << false << false << 40.0 << "200" << "125.00" << 125.0;
-        QTest::newRow("K7 focus, above the longest") << "M72" << false << false << 40.0 << "400" << "370.00" << 370.0;
-        QTest::newRow("K8 enter, longer than needed") << "M74" << false << true << 40.0 << "50" << "50" << 50.0;
+        QTest::newRow("K9 enter, shorter than needed") << "M760" << false << true << 40.0 << "20"
+                                                       << "43.63" << 43.63;
+        QTest::newRow("K9 focus, above the longest") << "M760" << false << false << 40.0 << "200"
+                                                     << "125.00" << 125.0;
+        QTest::newRow("K7 focus, above the longest") << "M72" << false << false << 40.0 << "400"
+                                                     << "370.00" << 370.0;
+        QTest::newRow("K8 enter, longer than needed") << "M74" << false << true << 40.0 << "50"
+                                                      << "50" << 50.0;
         // Texts the validator refuses reach only the focus path.
-        QTest::newRow("K9 focus, no number") << "M760" << false << false << 1.0 << "abc" << "6.32" << 6.315;
-        QTest::newRow("inch K9, below the shortest") << "M760" << true << false << 1.0 << "1" << "2.49" << 6.315;
-        QTest::newRow("inch K9 enter, shorter than needed") << "M760" << true << true << 40.0 << "10" << "17.18"
-                                                            << 43.63;
-        QTest::newRow("inch K9, above the longest") << "M760" << true << false << 1.0 << "100" << "49.22" << 125.0;
-        QTest::newRow("inch K7, above the longest") << "M72" << true << false << 1.0 << "200" << "145.69" << 370.0;
+        QTest::newRow("K9 focus, no number") << "M760" << false << false << 1.0 << "abc"
+                                             << "6.32" << 6.315;
+        QTest::newRow("inch K9, below the shortest") << "M760" << true << false << 1.0 << "1"
+                                                     << "2.49" << 6.315;
+        QTest::newRow("inch K9 enter, shorter than needed") << "M760" << true << true << 40.0 << "10"
+                                                            << "17.18" << 43.63;
+        QTest::newRow("inch K9, above the longest") << "M760" << true << false << 1.0 << "100"
+                                                    << "49.22" << 125.0;
+        QTest::newRow("inch K7, above the longest") << "M72" << true << false << 1.0 << "200"
+                                                    << "145.69" << 370.0;
     }
 
     void typedLength()

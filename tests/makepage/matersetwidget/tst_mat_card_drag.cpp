@@ -76,7 +76,7 @@ private slots:
 
         const QImage picture = MaterSetWidget::dragPixmap(grabbed).toImage();
         QCOMPARE(picture.size(), QSize(80, 60));
-        QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);      // outside the 24 px corner
+        QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);  // outside the 24 px corner
         QCOMPARE(qAlpha(picture.pixel(79, 59)), 0);
         QVERIFY(qAlpha(picture.pixel(20, 30)) > 200);  // the recoloured body
     }

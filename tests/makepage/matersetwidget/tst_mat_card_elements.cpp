@@ -55,7 +55,7 @@ QRectF boundsOf(const MaterSetWidget& card, int key)
 bool near(const QRectF& a, const QRectF& b)
 {
     return qAbs(a.x() - b.x()) < 0.02 && qAbs(a.y() - b.y()) < 0.02 && qAbs(a.width() - b.width()) < 0.02
-        && qAbs(a.height() - b.height()) < 0.02;
+           && qAbs(a.height() - b.height()) < 0.02;
 }
 
 }  // namespace
@@ -72,21 +72,33 @@ private slots:
         QTest::addColumn<int>("plateType");
         const QPainterPath none;
         QTest::newRow("base then pen") << QList<PATH_INFO>({part(none, "_ct_jc"), part(none, "_ct_hb")})
-                                       << "cut_base" "cut_symbolComma" " cut_pen" << 0;
+                                       << "cut_base"
+                                          "cut_symbolComma"
+                                          " cut_pen"
+                                       << 0;
         QTest::newRow("pen then base") << QList<PATH_INFO>({part(none, "_ct_hb"), part(none, "_ct_jc")})
-                                       << "cut_pen" "cut_symbolComma" " cut_base" << 0;
+                                       << "cut_pen"
+                                          "cut_symbolComma"
+                                          " cut_base"
+                                       << 0;
         QTest::newRow("pen only") << QList<PATH_INFO>({part(none, "_ct_hb"), part(none, "_ct_hb")}) << "cut_pen" << 1;
-        QTest::newRow("three foils")
-            << QList<PATH_INFO>({foilPart("FM"), foilPart("FN"), foilPart(""), foilPart("FM")})
-            << "cut_Foil-cut_Fine" "cut_symbolComma" " cut_Foil-cut_middle" "cut_symbolComma" " cut_Foil-cut_Thick"
-            << 1;
+        QTest::newRow("three foils") << QList<PATH_INFO>({foilPart("FM"), foilPart("FN"), foilPart(""), foilPart("FM")})
+                                     << "cut_Foil-cut_Fine"
+                                        "cut_symbolComma"
+                                        " cut_Foil-cut_middle"
+                                        "cut_symbolComma"
+                                        " cut_Foil-cut_Thick"
+                                     << 1;
         QTest::newRow("unknown codes add one empty entry")
             << QList<PATH_INFO>({part(none, "_ct_fs"), part(none, "_ct_ripple?"), part(none, "_ct_bw")})
-            << "cut_symbolComma" " cut_ripple" << 0;
+            << "cut_symbolComma"
+               " cut_ripple"
+            << 0;
         QTest::newRow("scoring key has a zero-width space")
             << QList<PATH_INFO>({part(none, "_ct_kh")}) << QString::fromUtf8("cut_\u200BScoring") << 1;
         QTest::newRow("the rest") << QList<PATH_INFO>({part(none, "_ct_ck"), part(none, "_ct_yw"), part(none, "_ct_ax"),
-                                                      part(none, "_ct_dk"), part(none, "_ct_pc"), part(none, "_ct_yd")})
+                                                       part(none, "_ct_dk"), part(none, "_ct_pc"),
+                                                       part(none, "_ct_yd")})
                                   << "cut_hole, cut_ambossing, cut_sunken, cut_sculpture, cut_CutAfterPrint, cut_guide"
                                   << 1;
     }
@@ -138,8 +150,8 @@ private slots:
         card->setElementInfos(mapOf({withParts(0, {foilPart("FM"), foilPart("FN"), foilPart("X"), undrawn}),
                                      withParts(1, {flatten, part(QPainterPath(), CutType::Base), foilPart("FM")})}),
                               false, false);
-        QCOMPARE(card->getCutTypeData(), QStringList({"FoilTransferMin", "FoilTransferMid", "FoilTransferBig",
-                                                      "_ct_pc", "_ct_jc"}));
+        QCOMPARE(card->getCutTypeData(),
+                 QStringList({"FoilTransferMin", "FoilTransferMid", "FoilTransferBig", "_ct_pc", "_ct_jc"}));
         QVERIFY(card->hasPCType());
     }
 
@@ -159,10 +171,10 @@ private slots:
     void takingRenumbersFromZero()
     {
         Card card(makeCard(lMat(1), size(11.43, 16.51)));
-        card->setElementInfos(mapOf({element(QRectF(0, 0, 10, 10), 0, {CutType::Pen}),
-                                     element(QRectF(0, 0, 10, 10), 1, {CutType::Base}),
-                                     element(QRectF(0, 0, 10, 10), 2, {CutType::Hole})}),
-                              false, false);
+        card->setElementInfos(
+            mapOf({element(QRectF(0, 0, 10, 10), 0, {CutType::Pen}), element(QRectF(0, 0, 10, 10), 1, {CutType::Base}),
+                   element(QRectF(0, 0, 10, 10), 2, {CutType::Hole})}),
+            false, false);
         QCOMPARE(card->takeElementData(1).index, 1);
         QCOMPARE(card->getElementInfos().keys(), QList<int>({0, 1}));
         QCOMPARE(card->getElementInfos().value(1).id, QStringLiteral("e2"));
@@ -207,8 +219,8 @@ private slots:
         MaterSetWidget card;
         QCOMPARE(card.getMaxElementRect(), QRectF());
         QCOMPARE(card.getAllElementRect(), QRectF());
-        card.setElementInfos(mapOf({element(QRectF(10, 10, 300, 100), 0), element(QRectF(400, 0, 50, 200), 1)}),
-                             false, false);
+        card.setElementInfos(mapOf({element(QRectF(10, 10, 300, 100), 0), element(QRectF(400, 0, 50, 200), 1)}), false,
+                             false);
         QCOMPARE(card.getMaxElementRect(), QRectF(0, 0, 100, 300));
         QCOMPARE(card.getAllElementRect(), QRectF(10, 0, 440, 200));
     }
@@ -233,8 +245,7 @@ private slots:
         flatten.elementData.nodeType = ElementNode::Merge;
         flatten.elementData.mergeType = ElementNode::MergeFlatten;
         flatten.children << part(QPainterPath(), CutType::Base);
-        card.setElementInfos(mapOf({withParts(0, {part(QPainterPath(), CutType::Base), pen, flatten})}), false,
-                             false);
+        card.setElementInfos(mapOf({withParts(0, {part(QPainterPath(), CutType::Base), pen, flatten})}), false, false);
         card.setMaterColor(QColor(grey, grey, grey).name());
         const auto parts = card.getElementInfos().value(0).pathInfos;
         QCOMPARE(parts.at(0).brush.color(), QColor(grey, grey, grey));
@@ -252,11 +263,9 @@ private slots:
         QTest::addColumn<QList<QRectF>>("placed");
         const double g = 8.505;
         QTest::newRow("300 and 200 do not share the first row")
-            << QList<QSizeF>({{300, 50}, {200, 40}})
-            << QList<QRectF>({{0, 0, 300, 50}, {0, 50 + g, 200, 40}});
+            << QList<QSizeF>({{300, 50}, {200, 40}}) << QList<QRectF>({{0, 0, 300, 50}, {0, 50 + g, 200, 40}});
         QTest::newRow("first row holds up to the width")
-            << QList<QSizeF>({{245, 30}, {246.49, 20}})
-            << QList<QRectF>({{0, 0, 245, 30}, {245 + g, 0, 246.49, 20}});
+            << QList<QSizeF>({{245, 30}, {246.49, 20}}) << QList<QRectF>({{0, 0, 245, 30}, {245 + g, 0, 246.49, 20}});
         QTest::newRow("later rows hold one gap less")
             << QList<QSizeF>({{500, 10}, {245, 30}, {245, 20}})
             << QList<QRectF>({{0, 0, 500, 10}, {0, 10 + g, 245, 30}, {0, 10 + g + 30 + g, 245, 20}});
@@ -276,9 +285,10 @@ private slots:
             list << element(QRectF(QPointF(40 + i * 7, 90), sizes.at(i)), i);
         card->setElementInfos(mapOf(list), true, false);
         for (int i = 0; i < placed.size(); ++i)
-            QVERIFY2(near(boundsOf(*card, i), placed.at(i)),
-                     qPrintable(QStringLiteral("element %1 at %2,%3").arg(i).arg(boundsOf(*card, i).x())
-                                    .arg(boundsOf(*card, i).y())));
+            QVERIFY2(near(boundsOf(*card, i), placed.at(i)), qPrintable(QStringLiteral("element %1 at %2,%3")
+                                                                            .arg(i)
+                                                                            .arg(boundsOf(*card, i).x())
+                                                                            .arg(boundsOf(*card, i).y())));
         // The parts moved with their elements; corners and centre follow.
         const ELEMENT_INFO first = card->getElementInfos().value(0);
         QCOMPARE(first.pathInfos.first().path.boundingRect(), first.path.boundingRect());
@@ -378,7 +388,7 @@ private slots:
         const auto map = card.getElementInfos();
         QCOMPARE(map.value(0).path.boundingRect(), QRectF(300, 0, 100, 50));
         QCOMPARE(map.value(1).path.boundingRect(), QRectF(0, 0, 100, 50));
-        QCOMPARE(map.value(0).topLeft, QPointF(400, 0));  // named corners keep their names
+        QCOMPARE(map.value(0).topLeft, QPointF(400, 0));                 // named corners keep their names
         QCOMPARE(map.value(0).pathInfos.first().transform.m11(), -1.0);  // the picture flips too
         card.slot_mirror(false);
         QCOMPARE(card.getElementInfos().value(0).path.boundingRect(), QRectF(0, 0, 100, 50));

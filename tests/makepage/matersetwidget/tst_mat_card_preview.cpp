@@ -35,7 +35,7 @@ QImage previewOf(MaterSetWidget& card)
 bool isColor(QRgb pixel, const QColor& c, int tolerance = 12)
 {
     return qAbs(qRed(pixel) - c.red()) <= tolerance && qAbs(qGreen(pixel) - c.green()) <= tolerance
-        && qAbs(qBlue(pixel) - c.blue()) <= tolerance;
+           && qAbs(qBlue(pixel) - c.blue()) <= tolerance;
 }
 
 bool contains(const QImage& image, const QColor& c, int tolerance = 12)
@@ -334,9 +334,9 @@ private slots:
         const QImage page = card->getPcImage();
         // The top-left mark point lies 1.25 cm inside the sheet: 141.75 px.
         const int m = 142;
-        QCOMPARE(qGray(page.pixel(m - 15, m + 15)) < 60, circle);     // inside the round mark only
-        QCOMPARE(qGray(page.pixel(m + 150, m)) < 60, corner);         // along the L mark only
-        QVERIFY(qGray(page.pixel(1000, 1500)) > 250);                 // white page
+        QCOMPARE(qGray(page.pixel(m - 15, m + 15)) < 60, circle);  // inside the round mark only
+        QCOMPARE(qGray(page.pixel(m + 150, m)) < 60, corner);      // along the L mark only
+        QVERIFY(qGray(page.pixel(1000, 1500)) > 250);              // white page
         // The triangle above the top marks on K7 and K8.
         const int centre = int((21 * U / 2 - 34.02 + 16) * 4);
         QCOMPARE(qGray(page.pixel(centre, int((1.25 * U - (circle ? 9 : 10)) * 4))) < 60, circle || corner);

@@ -72,7 +72,8 @@ private slots:
         QVERIFY(cover);
         QVERIFY(cover->isHidden());
         QCOMPARE(cover->iconSize(), QSize(80, 81));
-        QCOMPARE(cover->styleSheet(), QStringLiteral("background: rgba(0, 0, 0, 0.4);border-radius: 12px;border:none;"));
+        QCOMPARE(cover->styleSheet(),
+                 QStringLiteral("background: rgba(0, 0, 0, 0.4);border-radius: 12px;border:none;"));
         QVERIFY(cover->testAttribute(Qt::WA_TransparentForMouseEvents));
     }
 

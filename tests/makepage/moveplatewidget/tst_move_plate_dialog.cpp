@@ -91,46 +91,62 @@ private slots:
         QTest::addColumn<bool>("eligible");
         const QSizeF small(100, 100);
         const QSizeF area(300, 450);
-        QTest::newRow("plain") << "General" << "" << false << "_ct_jc" << small << area << 0 << "M760" << true;
+        QTest::newRow("plain") << "General"
+                               << "" << false << "_ct_jc" << small << area << 0 << "M760" << true;
         QTest::newRow("print-then-cut element on a plain card")
-            << "General" << "" << false << "_ct_pc" << small << area << 0 << "M760" << false;
+            << "General"
+            << "" << false << "_ct_pc" << small << area << 0 << "M760" << false;
         QTest::newRow("print-then-cut element on a print card")
-            << "General" << "" << true << "_ct_pc" << small << area << 0 << "M760" << true;
+            << "General"
+            << "" << true << "_ct_pc" << small << area << 0 << "M760" << true;
         QTest::newRow("plain element on a print card")
-            << "General" << "" << true << "_ct_jc" << small << area << 0 << "M760" << false;
+            << "General"
+            << "" << true << "_ct_jc" << small << area << 0 << "M760" << false;
         QTest::newRow("print-then-cut element on a print None card")
-            << "None" << "" << true << "_ct_pc" << small << area << 0 << "M760" << false;
+            << "None"
+            << "" << true << "_ct_pc" << small << area << 0 << "M760" << false;
         QTest::newRow("print-then-cut element on a print Card mat")
-            << "Card" << "Single" << true << "_ct_pc" << small << area << 0 << "M760" << false;
-        QTest::newRow("ripple on None") << "None" << "" << false << "_ct_bw" << small << area << 0 << "M760" << false;
-        QTest::newRow("foil on None") << "None" << "" << false << "_ct_bzy" << small << area << 0 << "M760" << false;
-        QTest::newRow("sculpture on None") << "None" << "" << false << "_ct_dk" << small << area << 0 << "M760"
-                                           << false;
-        QTest::newRow("pen on None") << "None" << "" << false << "_ct_hb" << small << area << 0 << "M760" << true;
-        QTest::newRow("guide on a print card") << "General" << "" << true << "_ct_yd" << small << area << 0 << "M760"
-                                               << false;
-        QTest::newRow("20 x 10 on 11 x 25") << "General" << "" << false << "_ct_jc" << QSizeF(20, 10)
-                                            << QSizeF(11, 25) << 0 << "M760" << true;
-        QTest::newRow("12 x 30 on 11 x 25") << "General" << "" << false << "_ct_jc" << QSizeF(12, 30)
-                                            << QSizeF(11, 25) << 0 << "M760" << false;
-        QTest::newRow("no usable rectangle") << "General" << "" << false << "_ct_jc" << small << QSizeF() << 0
-                                             << "M760" << false;
+            << "Card"
+            << "Single" << true << "_ct_pc" << small << area << 0 << "M760" << false;
+        QTest::newRow("ripple on None") << "None"
+                                        << "" << false << "_ct_bw" << small << area << 0 << "M760" << false;
+        QTest::newRow("foil on None") << "None"
+                                      << "" << false << "_ct_bzy" << small << area << 0 << "M760" << false;
+        QTest::newRow("sculpture on None") << "None"
+                                           << "" << false << "_ct_dk" << small << area << 0 << "M760" << false;
+        QTest::newRow("pen on None") << "None"
+                                     << "" << false << "_ct_hb" << small << area << 0 << "M760" << true;
+        QTest::newRow("guide on a print card") << "General"
+                                               << "" << true << "_ct_yd" << small << area << 0 << "M760" << false;
+        QTest::newRow("20 x 10 on 11 x 25")
+            << "General"
+            << "" << false << "_ct_jc" << QSizeF(20, 10) << QSizeF(11, 25) << 0 << "M760" << true;
+        QTest::newRow("12 x 30 on 11 x 25")
+            << "General"
+            << "" << false << "_ct_jc" << QSizeF(12, 30) << QSizeF(11, 25) << 0 << "M760" << false;
+        QTest::newRow("no usable rectangle") << "General"
+                                             << "" << false << "_ct_jc" << small << QSizeF() << 0 << "M760" << false;
         // None: the width less borders and offsets; the length of the
         // no-mat limit (125 cm on K9, 370 cm on K7) less top and bottom.
-        QTest::newRow("None K9, 120 cm long") << "None" << "" << false << "_ct_jc" << QSizeF(100, 120 * U) << area
-                                              << 0 << "M760" << true;
-        QTest::newRow("None K9, 124 cm long") << "None" << "" << false << "_ct_jc" << QSizeF(100, 124 * U) << area
-                                              << 0 << "M760" << false;
-        QTest::newRow("None K7, 300 cm long") << "None" << "" << false << "_ct_jc" << QSizeF(100, 300 * U) << area
-                                              << 0 << "M72" << true;
-        QTest::newRow("None, too wide") << "None" << "" << false << "_ct_jc" << QSizeF(11.5 * U, 11.5 * U) << area
-                                        << 0 << "M760" << false;
-        QTest::newRow("full four-card mat") << "Card" << "Four" << false << "_ct_jc" << small << area << 4 << "M760"
-                                            << false;
-        QTest::newRow("four-card mat with 3") << "Card" << "Four" << false << "_ct_jc" << small << area << 3
-                                              << "M760" << true;
-        QTest::newRow("single card mat with 4") << "Card" << "Single" << false << "_ct_jc" << small << area << 4
-                                                << "M760" << true;
+        QTest::newRow("None K9, 120 cm long")
+            << "None"
+            << "" << false << "_ct_jc" << QSizeF(100, 120 * U) << area << 0 << "M760" << true;
+        QTest::newRow("None K9, 124 cm long")
+            << "None"
+            << "" << false << "_ct_jc" << QSizeF(100, 124 * U) << area << 0 << "M760" << false;
+        QTest::newRow("None K7, 300 cm long")
+            << "None"
+            << "" << false << "_ct_jc" << QSizeF(100, 300 * U) << area << 0 << "M72" << true;
+        QTest::newRow("None, too wide") << "None"
+                                        << "" << false << "_ct_jc" << QSizeF(11.5 * U, 11.5 * U) << area << 0 << "M760"
+                                        << false;
+        QTest::newRow("full four-card mat") << "Card"
+                                            << "Four" << false << "_ct_jc" << small << area << 4 << "M760" << false;
+        QTest::newRow("four-card mat with 3") << "Card"
+                                              << "Four" << false << "_ct_jc" << small << area << 3 << "M760" << true;
+        QTest::newRow("single card mat with 4")
+            << "Card"
+            << "Single" << false << "_ct_jc" << small << area << 4 << "M760" << true;
     }
 
     void eligibility()
@@ -319,8 +335,7 @@ private slots:
         d.plates[3].materColor = QStringLiteral("#FF0000");
         d.plates[4].materColor = QStringLiteral("#0000FF");
         d.open();
-        QCOMPARE(d.dialog->getCurColorList(),
-                 QList<QColor>({QColor("#FF0000"), QColor("#00FF00"), QColor("#0000FF")}));
+        QCOMPARE(d.dialog->getCurColorList(), QList<QColor>({QColor("#FF0000"), QColor("#00FF00"), QColor("#0000FF")}));
         QCOMPARE(d.dialog->getCurColor(), QColor("#FF0000"));
         QSignalSpy news(d.dialog.data(), &MovePlateWidget::sig_new);
         QTest::mouseClick(d.item(-1), Qt::LeftButton);

@@ -87,14 +87,22 @@ private slots:
         QTest::addColumn<double>("width");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("K9 8.9 cm card") << "M760" << false << 8.9 << "Card" << ":/images/Make_icon/CardPlate_cm1.png";
-        QTest::newRow("K9 8.9 inch") << "M760" << true << 8.9 << "Card" << ":/images/Make_icon/CardPlate_inch1.png";
-        QTest::newRow("K9 other width") << "M760" << false << 12.7 << "Card" << ":/images/Make_icon/CardPlate_cm2.png";
-        QTest::newRow("K9 other inch") << "M760" << true << 8.95 << "Card" << ":/images/Make_icon/CardPlate_inch2.png";
-        QTest::newRow("K8 cm") << "M74" << false << 8.9 << "Card" << ":/images/Make_icon/CardPlate_cm_K8.png";
-        QTest::newRow("K8 inch") << "M74" << true << 12.7 << "Card" << ":/images/Make_icon/CardPlate_inch_K8.png";
-        QTest::newRow("K7 none") << "M72" << false << 8.9 << "Card" << "";
-        QTest::newRow("General none") << "M760" << false << 8.9 << "General" << "";
+        QTest::newRow("K9 8.9 cm card") << "M760" << false << 8.9 << "Card"
+                                        << ":/images/Make_icon/CardPlate_cm1.png";
+        QTest::newRow("K9 8.9 inch") << "M760" << true << 8.9 << "Card"
+                                     << ":/images/Make_icon/CardPlate_inch1.png";
+        QTest::newRow("K9 other width") << "M760" << false << 12.7 << "Card"
+                                        << ":/images/Make_icon/CardPlate_cm2.png";
+        QTest::newRow("K9 other inch") << "M760" << true << 8.95 << "Card"
+                                       << ":/images/Make_icon/CardPlate_inch2.png";
+        QTest::newRow("K8 cm") << "M74" << false << 8.9 << "Card"
+                               << ":/images/Make_icon/CardPlate_cm_K8.png";
+        QTest::newRow("K8 inch") << "M74" << true << 12.7 << "Card"
+                                 << ":/images/Make_icon/CardPlate_inch_K8.png";
+        QTest::newRow("K7 none") << "M72" << false << 8.9 << "Card"
+                                 << "";
+        QTest::newRow("General none") << "M760" << false << 8.9 << "General"
+                                      << "";
     }
     void cardPictureByFamilyWidthAndUnit()
     {

@@ -65,7 +65,7 @@ QImage draw(const STRUCT_BASE_PLATE_DATA& plate, const STRUCT_ADAPTER_SIZES_DATA
 bool near(QRgb pixel, const QColor& c, int tolerance = 10)
 {
     return qAlpha(pixel) > 240 && qAbs(qRed(pixel) - c.red()) <= tolerance
-        && qAbs(qGreen(pixel) - c.green()) <= tolerance && qAbs(qBlue(pixel) - c.blue()) <= tolerance;
+           && qAbs(qGreen(pixel) - c.green()) <= tolerance && qAbs(qBlue(pixel) - c.blue()) <= tolerance;
 }
 
 bool transparent(QRgb pixel)
@@ -123,7 +123,8 @@ private slots:
         const QImage image = draw(mat("General", 10, height), size(5, 5));
         QCOMPARE(image.size(), QSize(150, 160));
         for (const QPoint& p : body)
-            QVERIFY2(near(image.pixel(p), QColor("#333333")), qPrintable(QStringLiteral("body at %1,%2").arg(p.x()).arg(p.y())));
+            QVERIFY2(near(image.pixel(p), QColor("#333333")),
+                     qPrintable(QStringLiteral("body at %1,%2").arg(p.x()).arg(p.y())));
         for (const QPoint& p : empty)
             QVERIFY2(transparent(image.pixel(p)), qPrintable(QStringLiteral("empty at %1,%2").arg(p.x()).arg(p.y())));
     }
@@ -165,7 +166,7 @@ private slots:
         const QImage image = draw(mat("General", 30, 30, 1), size(5, 5), {}, true, paper);
         auto dark = [](QRgb p) { return qAlpha(p) > 200 && qGray(p) < 128; };
         QCOMPARE(dark(image.pixel(10, 10)), cornerDark);
-        QCOMPARE(dark(image.pixel(15, 10)), legDark);  // on the K8 mark's leg, off the K7 circle
+        QCOMPARE(dark(image.pixel(15, 10)), legDark);   // on the K8 mark's leg, off the K7 circle
         QVERIFY(near(image.pixel(40, 40), Qt::white));  // the paper
     }
 
@@ -259,7 +260,8 @@ private slots:
         QTest::addColumn<QColor>("edge");
         QTest::addColumn<QColor>("inside");
         // A white part gets the outline #191A1A (from no pen: black, 1 unit).
-        QTest::newRow("cut part, white") << CutType::Base << QColor(Qt::white) << QColor("#191A1A") << QColor(Qt::white);
+        QTest::newRow("cut part, white") << CutType::Base << QColor(Qt::white) << QColor("#191A1A")
+                                         << QColor(Qt::white);
         // A former pen part: stroke colour, plain 1-unit line, no fill.
         QTest::newRow("pen part") << CutType::Pen << QColor(Qt::white) << QColor(0, 255, 0) << QColor();
         // A former guide part fills #494949 and gets a black outline.

@@ -90,7 +90,8 @@ private slots:
         const QPoint centre = slider.handleCentre().toPoint();
         QSignalSpy changed(&slider, &MakeCutPressureSlider::sig_updatePressure);
         QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, centre);
-        QMouseEvent move(QEvent::MouseMove, QPointF(centre.x() + 30, centre.y()), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(centre.x() + 30, centre.y()), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QCoreApplication::sendEvent(&slider, &move);
         QCOMPARE(changed.last().first().toInt(), 700);
         QCOMPARE(slider.getCurValue(), 700.0f);
@@ -132,7 +133,8 @@ private slots:
 
         QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, centre);
         QVERIFY(slider.isDragging());
-        QMouseEvent move(QEvent::MouseMove, QPointF(centre.x() + 50, centre.y()), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(centre.x() + 50, centre.y()), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QCoreApplication::sendEvent(&slider, &move);
         QCOMPARE(changed.last().first().toInt(), 750);
         QCOMPARE(slider.handleCentre().x(), 160.0);

@@ -58,16 +58,26 @@ private slots:
         QTest::addColumn<QString>("ctype");
         QTest::addColumn<QString>("colour");
         QTest::addColumn<double>("width");
-        QTest::newRow("pen keeps its pen") << "_ct_hb" << "#ff0000" << 3.0;
-        QTest::newRow("foil keeps its pen") << "_ct_bzy" << "#ff0000" << 3.0;
-        QTest::newRow("hole black") << "_ct_ck" << "#000000" << 3.0;
-        QTest::newRow("embossing black") << "_ct_yw" << "#000000" << 3.0;
-        QTest::newRow("scoring black") << "_ct_kh" << "#000000" << 3.0;
-        QTest::newRow("sunken black") << "_ct_ax" << "#000000" << 3.0;
-        QTest::newRow("sculpture black") << "_ct_dk" << "#000000" << 3.0;
-        QTest::newRow("no code black") << "" << "#000000" << 3.0;
-        QTest::newRow("guide default blue pen") << "_ct_yd" << "#0078d6" << 1.0;
-        QTest::newRow("print then cut hairline") << "_ct_pc" << "#ff0000" << 0.0;
+        QTest::newRow("pen keeps its pen") << "_ct_hb"
+                                           << "#ff0000" << 3.0;
+        QTest::newRow("foil keeps its pen") << "_ct_bzy"
+                                            << "#ff0000" << 3.0;
+        QTest::newRow("hole black") << "_ct_ck"
+                                    << "#000000" << 3.0;
+        QTest::newRow("embossing black") << "_ct_yw"
+                                         << "#000000" << 3.0;
+        QTest::newRow("scoring black") << "_ct_kh"
+                                       << "#000000" << 3.0;
+        QTest::newRow("sunken black") << "_ct_ax"
+                                      << "#000000" << 3.0;
+        QTest::newRow("sculpture black") << "_ct_dk"
+                                         << "#000000" << 3.0;
+        QTest::newRow("no code black") << ""
+                                       << "#000000" << 3.0;
+        QTest::newRow("guide default blue pen") << "_ct_yd"
+                                                << "#0078d6" << 1.0;
+        QTest::newRow("print then cut hairline") << "_ct_pc"
+                                                 << "#ff0000" << 0.0;
     }
     void partPenFollowsCutType()
     {
@@ -91,11 +101,21 @@ private slots:
         QTest::addColumn<QString>("ctype");
         QTest::addColumn<QString>("fill");
         QTest::addColumn<QString>("outline");
-        QTest::newRow("base near black") << "_ct_jc" << "#101010" << "#ffffff";
-        QTest::newRow("base just past the threshold") << "_ct_jc" << "#2A2A2A" << "#000000";
-        QTest::newRow("base light") << "_ct_jc" << "#D0E0F0" << "#000000";
-        QTest::newRow("ripple black") << "_ct_bw" << "#000000" << "#ffffff";
-        QTest::newRow("ripple at 38/255") << "_ct_bw" << "#262626" << "#ffffff";
+        QTest::newRow("base near black") << "_ct_jc"
+                                         << "#101010"
+                                         << "#ffffff";
+        QTest::newRow("base just past the threshold") << "_ct_jc"
+                                                      << "#2A2A2A"
+                                                      << "#000000";
+        QTest::newRow("base light") << "_ct_jc"
+                                    << "#D0E0F0"
+                                    << "#000000";
+        QTest::newRow("ripple black") << "_ct_bw"
+                                      << "#000000"
+                                      << "#ffffff";
+        QTest::newRow("ripple at 38/255") << "_ct_bw"
+                                          << "#262626"
+                                          << "#ffffff";
     }
     void baseOutlineContrastsWithFill()
     {
@@ -282,7 +302,8 @@ private slots:
         const STRUCT_ELEMENT_DATA c = named(shape(QRectF(0, 0, 1, 1), CutType::Base), "c");
         const STRUCT_ELEMENT_DATA d = named(shape(QRectF(0, 0, 1, 1), CutType::Base), "d");
         const STRUCT_ELEMENT_DATA weld = named(container(ElementNode::Merge, 1, {c, d}), "weld");
-        const STRUCT_ELEMENT_DATA flatten = named(container(ElementNode::Merge, ElementNode::MergeFlatten, {b, c}), "flat");
+        const STRUCT_ELEMENT_DATA flatten =
+            named(container(ElementNode::Merge, ElementNode::MergeFlatten, {b, c}), "flat");
         const STRUCT_ELEMENT_DATA group = named(container(ElementNode::Group, 0, {a, weld}), "group");
         const STRUCT_ELEMENT_DATA top =
             named(container(ElementNode::Merge, ElementNode::MergeAttach, {group, flatten, d}), "top");

@@ -55,15 +55,17 @@ private slots:
     void userDataIsTheUsersAlone()
     {
         const QFileDevice::Permissions open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-            | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+                                              | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                              | QFileDevice::ExeOther;
         const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         QVERIFY(QDir().mkpath(data + "/canvas"));
         QVERIFY(QFile::setPermissions(data, open));
         QVERIFY(QFile::setPermissions(data + "/canvas", open));
 
         QCOMPARE(Jxen::JxPath::getAppDataPath(), data);
-        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
-            | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                                | QFileDevice::ReadOther | QFileDevice::WriteOther
+                                                | QFileDevice::ExeOther;
         QCOMPARE(QFile::permissions(data) & others, QFileDevice::Permissions());
         for (const QString& file : {data + "/canvas/canvas.png", data + "/crash/deep/running.marker"}) {
             QVERIFY(FileUtil::writeToFile(file, "picture"));
@@ -182,8 +184,15 @@ private slots:
         int result = 0;
         bool failed = false;
         Common::runAsyncWithWatcher(
-            &context, [&workThread] { workThread = QThread::currentThread(); return 42; },
-            [&](int value) { doneThread = QThread::currentThread(); result = value; },
+            &context,
+            [&workThread] {
+                workThread = QThread::currentThread();
+                return 42;
+            },
+            [&](int value) {
+                doneThread = QThread::currentThread();
+                result = value;
+            },
             [&](const QString&) { failed = true; });
         QVERIFY(testsupport::waitUntil([&] { return result != 0; }));
         QCOMPARE(result, 42);
@@ -202,8 +211,8 @@ private slots:
         QStringList failures;
         const MessageCapture log;
         Common::runAsyncWithWatcher(
-            &context, []() -> QString { throw std::runtime_error("boom"); },
-            [&](const QString&) { succeeded = true; }, [&](const QString& why) { failures << why; });
+            &context, []() -> QString { throw std::runtime_error("boom"); }, [&](const QString&) { succeeded = true; },
+            [&](const QString& why) { failures << why; });
         Common::runAsyncWithWatcher(
             &context, []() { throw 7; }, [&]() { succeeded = true; }, [&](const QString& why) { failures << why; });
         QVERIFY(testsupport::waitUntil([&] { return failures.size() == 2; }));
@@ -213,7 +222,11 @@ private slots:
 
         bool reached = false;
         Common::runAsyncWithWatcher(
-            &context, [] { return 1; }, [&](int) { reached = true; throw std::runtime_error("late"); },
+            &context, [] { return 1; },
+            [&](int) {
+                reached = true;
+                throw std::runtime_error("late");
+            },
             [](const QString&) {});
         QVERIFY(testsupport::waitUntil([&] { return reached; }));
         const QStringList logged = log.messages();
@@ -228,7 +241,12 @@ private slots:
         QAtomicInt release(0);
         bool called = false;
         Common::runAsyncWithWatcher(
-            context, [&release] { while (!release.loadAcquire()) QThread::msleep(2); return 1; },
+            context,
+            [&release] {
+                while (!release.loadAcquire())
+                    QThread::msleep(2);
+                return 1;
+            },
             [&called](int) { called = true; }, [&called](const QString&) { called = true; });
         delete context;
         release.storeRelease(1);

@@ -7,8 +7,7 @@
 
 namespace {
 
-class SampleHost : public HookRegistry
-{
+class SampleHost : public HookRegistry {
 public:
     HostHook<QString()> pageHook{this, "pageHook"};
     HostHook<void(int)> stepHook{this, "stepHook"};
@@ -17,8 +16,7 @@ public:
 
 }  // namespace
 
-class TestAppbaseHosts : public QObject
-{
+class TestAppbaseHosts : public QObject {
     Q_OBJECT
 
 private slots:

@@ -26,12 +26,11 @@ void captureMessages(QtMsgType, const QMessageLogContext&, const QString& messag
 // One client with spies on its answer signals.
 struct Call {
     explicit Call(bool appServer = true)
-        : http(nullptr, appServer)
-        , results(&http, &JxHttp::signalReceiveResults)
-        , errors(&http, &JxHttp::signalHttpError)
-        , downloads(&http, &JxHttp::signalDownloadFinish)
-    {
-    }
+        : http(nullptr, appServer),
+          results(&http, &JxHttp::signalReceiveResults),
+          errors(&http, &JxHttp::signalHttpError),
+          downloads(&http, &JxHttp::signalDownloadFinish)
+    {}
 
     // Waits for the first answer, then lets pending timers (timeouts, retries)
     // fire to catch a second one.
@@ -477,12 +476,11 @@ private slots:
             Outcome outcome;
             JxHttp http(nullptr, true);
             QEventLoop loop;
-            QObject::connect(&http, &JxHttp::signalReceiveResults, &loop,
-                             [&](const QString&, const QByteArray& body) {
-                                 outcome.body = body;
-                                 outcome.sameThread = QThread::currentThread() == http.thread();
-                                 loop.quit();
-                             });
+            QObject::connect(&http, &JxHttp::signalReceiveResults, &loop, [&](const QString&, const QByteArray& body) {
+                outcome.body = body;
+                outcome.sameThread = QThread::currentThread() == http.thread();
+                loop.quit();
+            });
             QObject::connect(&http, &JxHttp::signalHttpError, &loop, &QEventLoop::quit);
             QTimer::singleShot(15000, &loop, &QEventLoop::quit);
             http.get("W", url);

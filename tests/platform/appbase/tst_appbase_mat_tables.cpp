@@ -130,8 +130,7 @@ private slots:
         QCOMPARE(a4.border, (STRUCT_EDGE_DATA{1.25, 1.25, 1.25, 1.25}));
         QCOMPARE(a4.contentOffset, (STRUCT_EDGE_DATA{0.315, 0.315, 0.315, 0.315}));
         QCOMPARE(a4.lineWidth, 2.0);
-        QCOMPARE(a4.adapterSizes,
-                 QList<STRUCT_ADAPTER_SIZES_DATA>({size(8, 16.51, "short"), size(8, 27.2, "long")}));
+        QCOMPARE(a4.adapterSizes, QList<STRUCT_ADAPTER_SIZES_DATA>({size(8, 16.51, "short"), size(8, 27.2, "long")}));
         QCOMPARE(a4.contentSizes,
                  QList<STRUCT_ADAPTER_SIZES_DATA>({size(7.37, 15.88, "short"), size(7.37, 26.57, "long")}));
         QCOMPARE(lumo.at(2).name, QStringLiteral("A5"));
@@ -213,8 +212,8 @@ private slots:
         const QString papers = QString(resource).replace("_BasePlate", "_LocalPaper");
         for (const QJsonValue& v : rowsOf(papers)) {
             const QJsonObject paper = v.toObject();
-            for (const char* k : {"name", "width", "height", "border", "contentOffset", "adapterSizes",
-                                  "contentSizes", "lineWidth", "lineHeight", "isDefualt"})
+            for (const char* k : {"name", "width", "height", "border", "contentOffset", "adapterSizes", "contentSizes",
+                                  "lineWidth", "lineHeight", "isDefualt"})
                 QVERIFY2(paper.contains(QLatin1String(k)), k);
         }
     }

@@ -152,9 +152,10 @@ private slots:
         QCOMPARE(req.path, QStringLiteral("/bucket/fonts/a.ttf"));
         QCOMPARE(req.header("x-cos-secret-id"), QByteArray("sid-1"));
         QCOMPARE(req.header("x-cos-security-token"), QByteArray("session-token"));
-        const QByteArray expected = QMessageAuthenticationCode::hash(
-            "GET\n/bucket/fonts/a.ttf\n" + req.header("x-cos-timestamp"), "very-secret-key",
-            QCryptographicHash::Sha256).toHex();
+        const QByteArray expected =
+            QMessageAuthenticationCode::hash("GET\n/bucket/fonts/a.ttf\n" + req.header("x-cos-timestamp"),
+                                             "very-secret-key", QCryptographicHash::Sha256)
+                .toHex();
         QCOMPARE(req.header("x-cos-signature"), expected);
         for (const QByteArray& value : req.headers)
             QVERIFY(!value.contains("very-secret-key"));
@@ -266,11 +267,12 @@ private slots:
         file.close();
         // The start line is stamped like every other line.
         const QString firstLine = content.section(QLatin1Char('\n'), 0, 0);
-        QVERIFY2(QRegularExpression(QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} \[info\] \[default\] .* - -+ )"
-                                                   R"(Application start -+ dorvik$)"))
-                     .match(firstLine)
-                     .hasMatch(),
-                 qPrintable(firstLine));
+        QVERIFY2(
+            QRegularExpression(QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} \[info\] \[default\] .* - -+ )"
+                                              R"(Application start -+ dorvik$)"))
+                .match(firstLine)
+                .hasMatch(),
+            qPrintable(firstLine));
         QVERIFY(content.contains("[info] [default]"));
         QVERIFY(content.contains("hello log line"));
         QVERIFY(content.contains("[warning] [default]"));
@@ -408,13 +410,27 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("ui");
-        QTest::newRow("en") << "en" << "Mervo_en_US" << "en";
-        QTest::newRow("zh") << "zh" << "Mervo_zh_CN" << "zh";
-        QTest::newRow("zh_TW locale") << "zh_TW" << "Mervo_zh_CN" << "zh";
-        QTest::newRow("de_DE locale") << "de_DE" << "Mervo_de" << "de";
-        QTest::newRow("ar") << "ar" << "Mervo_ar" << "ar";
-        QTest::newRow("pt falls back") << "pt_BR" << "Mervo_en_US" << "en";
-        QTest::newRow("empty") << "" << "Mervo_en_US" << "en";
+        QTest::newRow("en") << "en"
+                            << "Mervo_en_US"
+                            << "en";
+        QTest::newRow("zh") << "zh"
+                            << "Mervo_zh_CN"
+                            << "zh";
+        QTest::newRow("zh_TW locale") << "zh_TW"
+                                      << "Mervo_zh_CN"
+                                      << "zh";
+        QTest::newRow("de_DE locale") << "de_DE"
+                                      << "Mervo_de"
+                                      << "de";
+        QTest::newRow("ar") << "ar"
+                            << "Mervo_ar"
+                            << "ar";
+        QTest::newRow("pt falls back") << "pt_BR"
+                                       << "Mervo_en_US"
+                                       << "en";
+        QTest::newRow("empty") << ""
+                               << "Mervo_en_US"
+                               << "en";
     }
 
     void translationNames()

@@ -248,14 +248,22 @@ private slots:
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("family");
-        QTest::newRow("M720") << "M720" << "K7";
-        QTest::newRow("M72") << "M72" << "K7";
-        QTest::newRow("M74") << "M74" << "K8";
-        QTest::newRow("M760") << "M760" << "K9";
-        QTest::newRow("M76") << "M76" << "K9";
-        QTest::newRow("Z5") << "Z5" << "";
-        QTest::newRow("lower case") << "m760" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("M720") << "M720"
+                              << "K7";
+        QTest::newRow("M72") << "M72"
+                             << "K7";
+        QTest::newRow("M74") << "M74"
+                             << "K8";
+        QTest::newRow("M760") << "M760"
+                              << "K9";
+        QTest::newRow("M76") << "M76"
+                             << "K9";
+        QTest::newRow("Z5") << "Z5"
+                            << "";
+        QTest::newRow("lower case") << "m760"
+                                    << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void familiesFollowTheModelTable()
@@ -291,12 +299,18 @@ private slots:
         QTest::addColumn<int>("vid");
         QTest::addColumn<int>("pid");
         QTest::addColumn<bool>("hid");
-        QTest::newRow("0") << 0 << "M720-HID" << "M720" << 0x0483 << 0x5750 << true;
-        QTest::newRow("1") << 1 << "M72-HID" << "M72" << 0x04E7 << 0x5818 << true;
-        QTest::newRow("2") << 2 << "M760-USB" << "M760" << 0x2E3C << 0x5740 << false;
-        QTest::newRow("4") << 4 << "M74-USB" << "M74" << 0x2E3C << 0x5730 << false;
-        QTest::newRow("-1 gives a default record") << -1 << "" << "M760" << 0 << 0 << false;
-        QTest::newRow("5 gives a default record") << 5 << "" << "M760" << 0 << 0 << false;
+        QTest::newRow("0") << 0 << "M720-HID"
+                           << "M720" << 0x0483 << 0x5750 << true;
+        QTest::newRow("1") << 1 << "M72-HID"
+                           << "M72" << 0x04E7 << 0x5818 << true;
+        QTest::newRow("2") << 2 << "M760-USB"
+                           << "M760" << 0x2E3C << 0x5740 << false;
+        QTest::newRow("4") << 4 << "M74-USB"
+                           << "M74" << 0x2E3C << 0x5730 << false;
+        QTest::newRow("-1 gives a default record") << -1 << ""
+                                                   << "M760" << 0 << 0 << false;
+        QTest::newRow("5 gives a default record") << 5 << ""
+                                                  << "M760" << 0 << 0 << false;
     }
 
     void knownDevicesAndDeviceTypes()
@@ -460,7 +474,8 @@ private slots:
             const QString kind = plates.at(i).type;
             QCOMPARE(common->getDefultPlateType(), kind == QLatin1String("None") ? QStringLiteral("none") : kind);
         }
-        QVERIFY(std::any_of(plates.begin(), plates.end(), [](const STRUCT_BASE_PLATE_DATA& p) { return p.type == "None"; }));
+        QVERIFY(std::any_of(plates.begin(), plates.end(),
+                            [](const STRUCT_BASE_PLATE_DATA& p) { return p.type == "None"; }));
         common->setDefaultPlateData(999);  // out of range: the table's default
         QVERIFY(plates.contains(common->getDefaultPlateData()));
         QCOMPARE(common->getPalteData(PlateStyle_None).type, QStringLiteral("None"));
@@ -492,14 +507,22 @@ private slots:
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("latest");
         QTest::addColumn<bool>("newer");
-        QTest::newRow("patch") << "1.10.1" << "1.10.2" << true;
-        QTest::newRow("numeric, not text") << "1.9.9" << "1.10.0" << true;
-        QTest::newRow("same") << "1.10.1" << "1.10.1" << false;
-        QTest::newRow("older") << "2.0" << "1.99" << false;
-        QTest::newRow("missing part") << "1.2" << "1.2.0" << false;
-        QTest::newRow("longer") << "1.2" << "1.2.1" << true;
-        QTest::newRow("prefix") << "V1.0.3" << "v1.0.4" << true;
-        QTest::newRow("empty current") << "" << "0.0.1" << true;
+        QTest::newRow("patch") << "1.10.1"
+                               << "1.10.2" << true;
+        QTest::newRow("numeric, not text") << "1.9.9"
+                                           << "1.10.0" << true;
+        QTest::newRow("same") << "1.10.1"
+                              << "1.10.1" << false;
+        QTest::newRow("older") << "2.0"
+                               << "1.99" << false;
+        QTest::newRow("missing part") << "1.2"
+                                      << "1.2.0" << false;
+        QTest::newRow("longer") << "1.2"
+                                << "1.2.1" << true;
+        QTest::newRow("prefix") << "V1.0.3"
+                                << "v1.0.4" << true;
+        QTest::newRow("empty current") << ""
+                                       << "0.0.1" << true;
     }
 
     void crcAndVersions()

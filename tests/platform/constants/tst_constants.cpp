@@ -138,9 +138,8 @@ private slots:
         // Every supported code has a number, and the codes are the flags.
         for (const QString& code : SUPPORTED_LANGUAGES)
             QVERIFY2(LanguageMap.value(code) > 0, qPrintable(code));
-        QCOMPARE(SUPPORTED_LANGUAGES,
-                 (QSet<QString>{ENGLISH_FLAG, CHINESE_FLAG, FR_FLAG, DE_FLAG, ES_FLAG, IT_FLAG, JA_FLAG, RU_FLAG,
-                                TR_FLAG}));
+        QCOMPARE(SUPPORTED_LANGUAGES, (QSet<QString>{ENGLISH_FLAG, CHINESE_FLAG, FR_FLAG, DE_FLAG, ES_FLAG, IT_FLAG,
+                                                     JA_FLAG, RU_FLAG, TR_FLAG}));
         QCOMPARE(LanguageMap.value(ENGLISH_FLAG), 1);
         QCOMPARE(LanguageMap.value(CHINESE_FLAG), 7);
 
@@ -158,9 +157,9 @@ private slots:
 
     void fontTexts()
     {
-        const QStringList styles{FONT_STYLE_REGULAR, FONT_STYLE_MEDIUM, FONT_STYLE_BOLD, FONT_STYLE_BLACK,
-                                 FONT_STYLE_ITALIC, FONT_STYLE_MEDIUM_ITALIC, FONT_STYLE_BOLD_ITALIC,
-                                 FONT_STYLE_BLACK_ITALIC};
+        const QStringList styles{FONT_STYLE_REGULAR,     FONT_STYLE_MEDIUM,      FONT_STYLE_BOLD,
+                                 FONT_STYLE_BLACK,       FONT_STYLE_ITALIC,      FONT_STYLE_MEDIUM_ITALIC,
+                                 FONT_STYLE_BOLD_ITALIC, FONT_STYLE_BLACK_ITALIC};
         QCOMPARE(styles, QStringList({"Regular", "Medium", "Bold", "Black", "Italic", "MediumItalic", "BoldItalic",
                                       "BlackItalic"}));
         // The style sheet template takes size, weight, colour, family.
@@ -178,14 +177,22 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("windowsize") << LastUsedWindowSizeSeralizeDir << "recently used" << "windowsize";
-        QTest::newRow("font") << FontSeralizeDir << "recently used" << "font";
-        QTest::newRow("machine") << LastMachineSeralizeDir << "recently used" << "machine";
-        QTest::newRow("deviceSettings") << LastDeviceSettingsSeralizeDir << "recently used" << "deviceSettings";
-        QTest::newRow("colorHistory") << LastColorHistorySeralizeDir << "recently used" << "colorHistory";
-        QTest::newRow("userinfo") << LastLoginSeralizeDir << "recently used" << "userinfo";
-        QTest::newRow("defaultFont") << DefaultFontStorageDir << "font" << "defaultFont";
-        QTest::newRow("downloadFonts") << FontDownloadStorageDir << "font" << "downloadFonts";
+        QTest::newRow("windowsize") << LastUsedWindowSizeSeralizeDir << "recently used"
+                                    << "windowsize";
+        QTest::newRow("font") << FontSeralizeDir << "recently used"
+                              << "font";
+        QTest::newRow("machine") << LastMachineSeralizeDir << "recently used"
+                                 << "machine";
+        QTest::newRow("deviceSettings") << LastDeviceSettingsSeralizeDir << "recently used"
+                                        << "deviceSettings";
+        QTest::newRow("colorHistory") << LastColorHistorySeralizeDir << "recently used"
+                                      << "colorHistory";
+        QTest::newRow("userinfo") << LastLoginSeralizeDir << "recently used"
+                                  << "userinfo";
+        QTest::newRow("defaultFont") << DefaultFontStorageDir << "font"
+                                     << "defaultFont";
+        QTest::newRow("downloadFonts") << FontDownloadStorageDir << "font"
+                                       << "downloadFonts";
     }
 
     // One separator between the two names, none at either end.
@@ -203,8 +210,8 @@ private slots:
     void stateFileNames()
     {
         const QStringList files{LastUsedWindowSizeSeralizeFileName, FontRecentUsedSeralizeFileName,
-                                LastMachineSeralizeFileName, LastDeviceSettingsSeralizeFileName,
-                                LastColorHistorySeralizeFileName, LastLoginSeralizeFileName};
+                                LastMachineSeralizeFileName,        LastDeviceSettingsSeralizeFileName,
+                                LastColorHistorySeralizeFileName,   LastLoginSeralizeFileName};
         for (const QString& file : files) {
             QVERIFY2(file.endsWith("_seralize.dat"), qPrintable(file));
             QVERIFY(!file.contains(QDir::separator()));
@@ -237,8 +244,9 @@ private slots:
     void cutTypeCodes()
     {
         QCOMPARE(CTYPE_WL, QStringLiteral("_ct_ax"));
-        const QStringList codes{CTYPE_JC, CTYPE_BW, CTYPE_CK, CTYPE_HB, CTYPE_YW, CTYPE_WL, CTYPE_DK, CTYPE_PC,
-                                CTYPE_YD, CTYPE_FS, CTYPE_BZY, CTYPE_BZY_BIG, CTYPE_BZY_MID, CTYPE_BZY_MIN, CTYPE_KH};
+        const QStringList codes{CTYPE_JC,  CTYPE_BW,      CTYPE_CK,      CTYPE_HB,      CTYPE_YW,
+                                CTYPE_WL,  CTYPE_DK,      CTYPE_PC,      CTYPE_YD,      CTYPE_FS,
+                                CTYPE_BZY, CTYPE_BZY_BIG, CTYPE_BZY_MID, CTYPE_BZY_MIN, CTYPE_KH};
         QCOMPARE(QSet<QString>(codes.begin(), codes.end()).size(), 15);
         for (const QString& code : codes) {
             const bool foilTool = code == CTYPE_BZY_BIG || code == CTYPE_BZY_MID || code == CTYPE_BZY_MIN;
@@ -265,7 +273,8 @@ private slots:
         QTest::newRow("guide-none") << CTYPE_YD << "";
         QTest::newRow("fs-none") << CTYPE_FS << "";
         QTest::newRow("foil-none") << CTYPE_BZY << "";
-        QTest::newRow("old-sunken-code-none") << "_ct_wl" << "";
+        QTest::newRow("old-sunken-code-none") << "_ct_wl"
+                                              << "";
     }
 
     void makeTypeNames()
@@ -306,10 +315,10 @@ private slots:
 
     void errorNames()
     {
-        const QStringList names{ERR_LENGTH, ERR_WIDTH, ERR_X_MOTOR, ERR_Y_MOTOR, ERR_M_SENSOR, ERR_L_R_SENSOR,
-                                ERR_X_PLIMIT, ERR_SCAN_MRK};
-        QCOMPARE(names, QStringList({"Length", "Width_Err", "X_Motor", "Y_Motor", "M_Sensor", "L&R_Sensor",
-                                     "X_PLimit", "Scan_Mrk_Err"}));
+        const QStringList names{ERR_LENGTH,   ERR_WIDTH,      ERR_X_MOTOR,  ERR_Y_MOTOR,
+                                ERR_M_SENSOR, ERR_L_R_SENSOR, ERR_X_PLIMIT, ERR_SCAN_MRK};
+        QCOMPARE(names, QStringList({"Length", "Width_Err", "X_Motor", "Y_Motor", "M_Sensor", "L&R_Sensor", "X_PLimit",
+                                     "Scan_Mrk_Err"}));
         // Whole, case-sensitive comparison: near misses are other texts.
         QVERIFY(ERR_X_MOTOR != QStringLiteral("x_motor"));
         QVERIFY(ERR_X_MOTOR != QStringLiteral("X_Motor "));
@@ -345,7 +354,8 @@ private slots:
             QVERIFY(ok);
         }
         // Text of the project pair does not decipher under the common pair.
-        const QString project = qaes::encipherText(QStringLiteral("{\"name\":\"p\"}"), Key_Project, IvParameter_Project);
+        const QString project =
+            qaes::encipherText(QStringLiteral("{\"name\":\"p\"}"), Key_Project, IvParameter_Project);
         bool ok = true;
         const QString wrong = qaes::decipherText(project, Key_Req, IvParameter_Req, &ok);
         QVERIFY(wrong != QStringLiteral("{\"name\":\"p\"}"));
@@ -357,9 +367,12 @@ private slots:
     {
         QTest::addColumn<QString>("series");
         QTest::addColumn<QString>("letter");
-        QTest::newRow("lumo") << "Velta Lumo" << "L";
-        QTest::newRow("orna") << "Velta Orna" << "O";
-        QTest::newRow("pivo") << "Velta Pivo" << "P";
+        QTest::newRow("lumo") << "Velta Lumo"
+                              << "L";
+        QTest::newRow("orna") << "Velta Orna"
+                              << "O";
+        QTest::newRow("pivo") << "Velta Pivo"
+                              << "P";
     }
 
     void defaultTables()

@@ -19,8 +19,9 @@ class TestQaesEncryption : public QObject {
     // SP 800-38A plain text, four blocks.
     static QByteArray spPlain()
     {
-        return hex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
-                   "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
+        return hex(
+            "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
+            "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
     }
     static QByteArray spIv() { return hex("000102030405060708090a0b0c0d0e0f"); }
     static QByteArray spKey(QAESEncryption::Aes level)
@@ -28,8 +29,7 @@ class TestQaesEncryption : public QObject {
         switch (level) {
         case QAESEncryption::AES_128: return hex("2b7e151628aed2a6abf7158809cf4f3c");
         case QAESEncryption::AES_192: return hex("8e73b0f7da0e6452c810f32b809079e562f8ead2522c6b7b");
-        case QAESEncryption::AES_256:
-            return hex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
+        case QAESEncryption::AES_256: return hex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
         }
         return QByteArray();
     }
@@ -60,18 +60,22 @@ private slots:
         using A = QAESEncryption;
         // FIPS-197 appendix C, one block each.
         const QByteArray fipsPlain = hex("00112233445566778899aabbccddeeff");
-        QTest::newRow("fips197-128-ecb") << int(A::AES_128) << int(A::ECB)
-            << hex("000102030405060708090a0b0c0d0e0f") << QByteArray() << fipsPlain
-            << hex("69c4e0d86a7b0430d8cdb78070b4c55a");
+        QTest::newRow("fips197-128-ecb") << int(A::AES_128) << int(A::ECB) << hex("000102030405060708090a0b0c0d0e0f")
+                                         << QByteArray() << fipsPlain << hex("69c4e0d86a7b0430d8cdb78070b4c55a");
         QTest::newRow("fips197-192-ecb") << int(A::AES_192) << int(A::ECB)
-            << hex("000102030405060708090a0b0c0d0e0f1011121314151617") << QByteArray() << fipsPlain
-            << hex("dda97ca4864cdfe06eaf70a0ec0d7191");
+                                         << hex("000102030405060708090a0b0c0d0e0f1011121314151617") << QByteArray()
+                                         << fipsPlain << hex("dda97ca4864cdfe06eaf70a0ec0d7191");
         QTest::newRow("fips197-256-ecb") << int(A::AES_256) << int(A::ECB)
-            << hex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f") << QByteArray()
-            << fipsPlain << hex("8ea2b7ca516745bfeafc49904b496089");
+                                         << hex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f")
+                                         << QByteArray() << fipsPlain << hex("8ea2b7ca516745bfeafc49904b496089");
 
         // SP 800-38A F.1 to F.4 (CFB is CFB128).
-        struct Row { const char* name; A::Aes level; A::Mode mode; const char* cipher; };
+        struct Row {
+            const char* name;
+            A::Aes level;
+            A::Mode mode;
+            const char* cipher;
+        };
         const Row rows[] = {
             {"sp800-38a-128-ecb", A::AES_128, A::ECB,
              "3ad77bb40d7a3660a89ecaf32466ef97f5d3d58503b9699de785895a96fdbaaf"
@@ -112,8 +116,7 @@ private slots:
         };
         for (const Row& row : rows) {
             QTest::newRow(row.name) << int(row.level) << int(row.mode) << spKey(row.level)
-                                    << (row.mode == A::ECB ? QByteArray() : spIv()) << spPlain()
-                                    << hex(row.cipher);
+                                    << (row.mode == A::ECB ? QByteArray() : spIv()) << spPlain() << hex(row.cipher);
         }
     }
 
@@ -166,16 +169,19 @@ private slots:
         QTest::addColumn<int>("cipherLength");
 
         using A = QAESEncryption;
-        const struct { const char* name; A::Padding padding; } paddings[] = {
-            {"zero", A::ZERO}, {"pkcs7", A::PKCS7}, {"iso", A::ISO}};
-        const struct { const char* name; A::Mode mode; } modes[] = {
-            {"ecb", A::ECB}, {"cbc", A::CBC}, {"cfb", A::CFB}, {"ofb", A::OFB}};
+        const struct {
+            const char* name;
+            A::Padding padding;
+        } paddings[] = {{"zero", A::ZERO}, {"pkcs7", A::PKCS7}, {"iso", A::ISO}};
+        const struct {
+            const char* name;
+            A::Mode mode;
+        } modes[] = {{"ecb", A::ECB}, {"cbc", A::CBC}, {"cfb", A::CFB}, {"ofb", A::OFB}};
         for (const auto& m : modes) {
             for (const auto& p : paddings) {
                 for (int length : {0, 1, 15, 16, 17, 32}) {
                     // ZERO pads only to the block end; the others always add.
-                    const int cipherLength = p.padding == A::ZERO ? (length + 15) / 16 * 16
-                                                                  : (length / 16 + 1) * 16;
+                    const int cipherLength = p.padding == A::ZERO ? (length + 15) / 16 * 16 : (length / 16 + 1) * 16;
                     QTest::addRow("%s-%s-%d", m.name, p.name, length)
                         << int(m.mode) << int(p.padding) << length << cipherLength;
                 }
@@ -298,14 +304,21 @@ private slots:
 
         using A = QAESEncryption;
         const QByteArray block(16, 'b');
-        QTest::newRow("128-key-too-short") << int(A::AES_128) << int(A::CBC) << QByteArray(15, 'k') << spIv() << block << true;
-        QTest::newRow("128-key-of-192") << int(A::AES_128) << int(A::CBC) << QByteArray(24, 'k') << spIv() << block << true;
-        QTest::newRow("256-key-of-128") << int(A::AES_256) << int(A::ECB) << QByteArray(16, 'k') << QByteArray() << block << true;
-        QTest::newRow("cbc-no-iv") << int(A::AES_128) << int(A::CBC) << QByteArray(16, 'k') << QByteArray() << block << true;
-        QTest::newRow("ofb-short-iv") << int(A::AES_128) << int(A::OFB) << QByteArray(16, 'k') << QByteArray(8, 'i') << block << true;
+        QTest::newRow("128-key-too-short")
+            << int(A::AES_128) << int(A::CBC) << QByteArray(15, 'k') << spIv() << block << true;
+        QTest::newRow("128-key-of-192") << int(A::AES_128) << int(A::CBC) << QByteArray(24, 'k') << spIv() << block
+                                        << true;
+        QTest::newRow("256-key-of-128") << int(A::AES_256) << int(A::ECB) << QByteArray(16, 'k') << QByteArray()
+                                        << block << true;
+        QTest::newRow("cbc-no-iv") << int(A::AES_128) << int(A::CBC) << QByteArray(16, 'k') << QByteArray() << block
+                                   << true;
+        QTest::newRow("ofb-short-iv") << int(A::AES_128) << int(A::OFB) << QByteArray(16, 'k') << QByteArray(8, 'i')
+                                      << block << true;
         // Only decoding meets input that is not whole blocks.
-        QTest::newRow("cbc-17-bytes") << int(A::AES_128) << int(A::CBC) << QByteArray(16, 'k') << spIv() << QByteArray(17, 'c') << false;
-        QTest::newRow("ecb-15-bytes") << int(A::AES_128) << int(A::ECB) << QByteArray(16, 'k') << QByteArray() << QByteArray(15, 'c') << false;
+        QTest::newRow("cbc-17-bytes") << int(A::AES_128) << int(A::CBC) << QByteArray(16, 'k') << spIv()
+                                      << QByteArray(17, 'c') << false;
+        QTest::newRow("ecb-15-bytes") << int(A::AES_128) << int(A::ECB) << QByteArray(16, 'k') << QByteArray()
+                                      << QByteArray(15, 'c') << false;
     }
 
     void rejectsBadParameters()
@@ -381,9 +394,9 @@ private slots:
         QCOMPARE(qaes::decipherText(base64, key, iv, &ok), text);
         QVERIFY(ok);
         // White space around or inside the Base64 text does not matter.
-        QCOMPARE(qaes::decipherText(QLatin1String("  ") + base64.left(8) + QLatin1String("\r\n") + base64.mid(8)
-                                        + QLatin1String("\n"),
-                                    key, iv, &ok),
+        QCOMPARE(qaes::decipherText(
+                     QLatin1String("  ") + base64.left(8) + QLatin1String("\r\n") + base64.mid(8) + QLatin1String("\n"),
+                     key, iv, &ok),
                  text);
         QVERIFY(ok);
     }
@@ -418,8 +431,9 @@ private slots:
         QCOMPARE(qaes::decipherFromBase64(base64, key, iv, &ok), QByteArray());
         QVERIFY(!ok);
         ok = true;
-        QCOMPARE(qaes::decipherText(QString::fromLatin1(base64), QString::fromLatin1(key), QString::fromLatin1(iv), &ok),
-                 QString());
+        QCOMPARE(
+            qaes::decipherText(QString::fromLatin1(base64), QString::fromLatin1(key), QString::fromLatin1(iv), &ok),
+            QString());
         QVERIFY(!ok);
     }
 

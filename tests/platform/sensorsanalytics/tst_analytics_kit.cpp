@@ -26,8 +26,7 @@ struct SenderScript {
 };
 SenderScript g_script;
 
-class ScriptedSender : public sensors_analytics::Sender
-{
+class ScriptedSender : public sensors_analytics::Sender {
 public:
     explicit ScriptedSender(std::string url) : m_url(std::move(url)) {}
     bool Send(const std::string& data, const sensors_analytics::HeaderList& headers) override
@@ -69,8 +68,7 @@ QByteArray fileText(const QString& path)
 
 }  // namespace
 
-class TestAnalyticsKit : public QObject
-{
+class TestAnalyticsKit : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir m_folder;
@@ -84,8 +82,7 @@ private slots:
     void init()
     {
         g_script = SenderScript();
-        Sdk::SetSenderFactory(
-            [](const std::string& url) { return std::make_unique<ScriptedSender>(url); });
+        Sdk::SetSenderFactory([](const std::string& url) { return std::make_unique<ScriptedSender>(url); });
     }
     void cleanup()
     {
@@ -101,9 +98,9 @@ private slots:
         {
             testsupport::StreamCapture err(2);
             QVERIFY(!node.SetString("k", std::string(PropertiesNode::kMaxStringBytes + 1, 'b')));
-            QVERIFY(!node.SetString("k", "caf\xc3"));        // cut sequence
-            QVERIFY(!node.SetString("k", "\xc0\xaf"));       // overlong "/"
-            QVERIFY(!node.SetString("k", "\xed\xa0\x80"));   // surrogate
+            QVERIFY(!node.SetString("k", "caf\xc3"));       // cut sequence
+            QVERIFY(!node.SetString("k", "\xc0\xaf"));      // overlong "/"
+            QVERIFY(!node.SetString("k", "\xed\xa0\x80"));  // surrogate
             QVERIFY(!node.SetString("fresh", "\xff"));
             errors = err.text();
         }
@@ -212,17 +209,26 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("kind");  // 0 text, 1 number, 2 date-time
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("plain") << "Event" << "key" << 0 << true;
-        QTest::newRow("dollar and underscore") << "$pageview" << "_key$1" << 0 << true;
+        QTest::newRow("plain") << "Event"
+                               << "key" << 0 << true;
+        QTest::newRow("dollar and underscore") << "$pageview"
+                                               << "_key$1" << 0 << true;
         QTest::newRow("100 characters") << QString(100, 'e') << QString(100, 'k') << 0 << true;
-        QTest::newRow("hyphen in a key") << "Event" << "page-code" << 0 << false;
-        QTest::newRow("digit first") << "1Event" << "key" << 0 << false;
-        QTest::newRow("empty name") << "" << "key" << 0 << false;
+        QTest::newRow("hyphen in a key") << "Event"
+                                         << "page-code" << 0 << false;
+        QTest::newRow("digit first") << "1Event"
+                                     << "key" << 0 << false;
+        QTest::newRow("empty name") << ""
+                                    << "key" << 0 << false;
         QTest::newRow("101 characters") << "Event" << QString(101, 'k') << 0 << false;
-        QTest::newRow("space") << "My Event" << "key" << 0 << false;
-        QTest::newRow("$time as text") << "Event" << "$time" << 0 << false;
-        QTest::newRow("$time as date-time") << "Event" << "$time" << 2 << true;
-        QTest::newRow("$project as number") << "Event" << "$project" << 1 << false;
+        QTest::newRow("space") << "My Event"
+                               << "key" << 0 << false;
+        QTest::newRow("$time as text") << "Event"
+                                       << "$time" << 0 << false;
+        QTest::newRow("$time as date-time") << "Event"
+                                            << "$time" << 2 << true;
+        QTest::newRow("$project as number") << "Event"
+                                            << "$project" << 1 << false;
     }
     void badNamesRefuseTheWholeRecord()
     {
@@ -346,8 +352,7 @@ private slots:
         g_script.duringSend = [] { QVERIFY(Sdk::Track("meanwhile")); };
         QVERIFY(Sdk::Flush());
         QCOMPARE(int(g_script.batches.size()), 2);
-        QCOMPARE(eventsOf({g_script.batches[1].substr(1, g_script.batches[1].size() - 2)}),
-                 QStringList({"meanwhile"}));
+        QCOMPARE(eventsOf({g_script.batches[1].substr(1, g_script.batches[1].size() - 2)}), QStringList({"meanwhile"}));
         QVERIFY(Sdk::QueuedRecords().empty());
     }
 

@@ -94,7 +94,8 @@ public:
     ~ThreadedFakeServer()
     {
         if (m_thread.isRunning()) {
-            QMetaObject::invokeMethod(m_server, [this] { delete m_server; }, Qt::BlockingQueuedConnection);
+            QMetaObject::invokeMethod(
+                m_server, [this] { delete m_server; }, Qt::BlockingQueuedConnection);
             m_thread.quit();
             m_thread.wait();
         } else {
@@ -112,7 +113,11 @@ public:
         m_thread.start();
         bool ok = false;
         QMetaObject::invokeMethod(
-            m_server, [this, &ok] { ok = m_server->listen(); m_base = m_server->baseUrl(); },
+            m_server,
+            [this, &ok] {
+                ok = m_server->listen();
+                m_base = m_server->baseUrl();
+            },
             Qt::BlockingQueuedConnection);
         return ok;
     }
@@ -127,8 +132,8 @@ public:
     QList<testsupport::RecordedRequest> requests()
     {
         QList<testsupport::RecordedRequest> out;
-        QMetaObject::invokeMethod(m_server, [this, &out] { out = m_server->requests(); },
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            m_server, [this, &out] { out = m_server->requests(); }, Qt::BlockingQueuedConnection);
         return out;
     }
 

@@ -168,8 +168,7 @@ private slots:
         QCOMPARE(captured.value("release").toString(), QStringLiteral("dorvik@1.2.3"));
         QCOMPARE(captured.value("environment").toString(), QStringLiteral("production"));
         QCOMPARE(captured.value("user").toObject().value("id").toString(), QStringLiteral("u-7"));
-        QCOMPARE(captured.value("event_id").toString(),
-                 QString::fromLatin1(QByteArray(id.bytes, 16).toHex()));
+        QCOMPARE(captured.value("event_id").toString(), QString::fromLatin1(QByteArray(id.bytes, 16).toHex()));
 
         const QList<QJsonObject> lines = readLines(dir.filePath(QStringLiteral("reports.jsonl")));
         QCOMPARE(lines.size(), 1);
@@ -377,7 +376,8 @@ private slots:
         host.server()->route("POST", QStringLiteral("/api/7/envelope/"), testsupport::FakeResponse::json("{}", 500));
         QVERIFY(host.start());
         LogCapture log;
-        QCOMPARE(initWith(host.dsn(QStringLiteral("secretkey"), QStringLiteral("/7")).toUtf8(), 1.0, QByteArray(), 1), 0);
+        QCOMPARE(initWith(host.dsn(QStringLiteral("secretkey"), QStringLiteral("/7")).toUtf8(), 1.0, QByteArray(), 1),
+                 0);
         sentry_capture_event(sentry_value_new_event());
         QCOMPARE(sentry_flush(10000), 0);
         QCOMPARE(sentryinspection::failedEnvelopeCount(), 1);

@@ -17,7 +17,10 @@ struct P {
     double y = 0;
 };
 
-inline double dist(P a, P b) { return std::hypot(a.x - b.x, a.y - b.y); }
+inline double dist(P a, P b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 // Distance of p from the segment a-b.
 inline double segDist(P p, P a, P b)

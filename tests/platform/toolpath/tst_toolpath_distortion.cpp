@@ -14,8 +14,9 @@ namespace {
 
 // A frame 200 x 100 with a straight top, a quadratic side and a cubic
 // bottom, plus a small square inside.
-const char* const kFigure = "M0,0;L200,0;Q240,50 200,100;C150,120 50,80 0,100;L0,0;Z;"
-                            "M80,40;L120,40;L120,60;L80,60;Z;";
+const char* const kFigure =
+    "M0,0;L200,0;Q240,50 200,100;C150,120 50,80 0,100;L0,0;Z;"
+    "M80,40;L120,40;L120,60;L80,60;Z;";
 
 std::vector<P> samplePiece(const toolpath::Warp& warp, toolpath::Vec2 start, const toolpath::PathPiece& piece)
 {
@@ -93,10 +94,14 @@ void TstToolpathDistortion::valueZeroIsTheInput()
     QCOMPARE(result[0].size(), size_t(2));
     const CNCContour& frame = result[0][0];
     QCOMPARE(frame.size(), size_t(4));
-    auto near = [](FitCurves::Point a, double x, double y) { return std::fabs(a.x - x) < 0.01 && std::fabs(a.y - y) < 0.01; };
+    auto near = [](FitCurves::Point a, double x, double y) {
+        return std::fabs(a.x - x) < 0.01 && std::fabs(a.y - y) < 0.01;
+    };
     // The line as a straight cubic, the quadratic raised, the cubic as it is.
-    QVERIFY(near(frame[0].p0, 0, 0) && near(frame[0].c1, 200.0 / 3, 0) && near(frame[0].c2, 400.0 / 3, 0) && near(frame[0].p3, 200, 0));
-    QVERIFY(near(frame[1].c1, 200 + 80.0 / 3, 100.0 / 3) && near(frame[1].c2, 200 + 80.0 / 3, 200.0 / 3) && near(frame[1].p3, 200, 100));
+    QVERIFY(near(frame[0].p0, 0, 0) && near(frame[0].c1, 200.0 / 3, 0) && near(frame[0].c2, 400.0 / 3, 0)
+            && near(frame[0].p3, 200, 0));
+    QVERIFY(near(frame[1].c1, 200 + 80.0 / 3, 100.0 / 3) && near(frame[1].c2, 200 + 80.0 / 3, 200.0 / 3)
+            && near(frame[1].p3, 200, 100));
     QVERIFY(near(frame[2].c1, 150, 120) && near(frame[2].c2, 50, 80) && near(frame[2].p3, 0, 100));
     QVERIFY(near(frame[3].p3, 0, 0));
     // "Z" adds no closing piece: the square keeps its four sides only.
@@ -203,7 +208,8 @@ void TstToolpathDistortion::pointsMoveContinuouslyWithTheValue()
             const auto result = CNCTool::distortionPath({kFigure}, float(value), style);
             const std::vector<P> now = allSamples(result[0]);
             const double step = std::max(directedGap(now, previous), directedGap(previous, now));
-            QVERIFY2(step < 3.0, qPrintable(QStringLiteral("style %1 value %2 step %3").arg(style).arg(value).arg(step)));
+            QVERIFY2(step < 3.0,
+                     qPrintable(QStringLiteral("style %1 value %2 step %3").arg(style).arg(value).arg(step)));
             previous = now;
         }
     }

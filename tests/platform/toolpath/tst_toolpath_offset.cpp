@@ -13,8 +13,9 @@ namespace {
 const char* const kSquare = "M0,0;L100,0;L100,100;L0,100;L0,0;Z;";
 const char* const kRing = "M0,0;L100,0;L100,100;L0,100;L0,0;Z;M40,40;L60,40;L60,60;L40,60;L40,40;Z;";
 // Circle of radius 50 about (50, 50) from four cubics, as a painter path writes it.
-const char* const kCircle = "M100,50;C100,77.6142 77.6142,100 50,100;C22.3858,100 0,77.6142 0,50;"
-                            "C0,22.3858 22.3858,0 50,0;C77.6142,0 100,22.3858 100,50;Z;";
+const char* const kCircle =
+    "M100,50;C100,77.6142 77.6142,100 50,100;C22.3858,100 0,77.6142 0,50;"
+    "C0,22.3858 22.3858,0 50,0;C77.6142,0 100,22.3858 100,50;Z;";
 
 std::vector<P> squareOutline(double a, double b)
 {

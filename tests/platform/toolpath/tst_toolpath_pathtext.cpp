@@ -83,26 +83,46 @@ void TstToolpathPathText::cutText_data()
                                                    << "M1,2 L3,4" << true;
     QTest::newRow("exponents and signs") << "M1e+06,-2.5E-1;L-1.23457e+06,+3"
                                          << "M1e+06,-0.25 L-1.23457e+06,3" << true;
-    QTest::newRow("sign starts next number") << "M10-5;L-3-4" << "M10,-5 L-3,-4" << true;
-    QTest::newRow("bare dots") << "M5.,.5;L-.25,+7." << "M5,0.5 L-0.25,7" << true;
-    QTest::newRow("embedded NUL stops") << QStringLiteral("M0,0;L1,1;") + QChar(0) + QStringLiteral("L2,2") << "M0,0 L1,1" << false;
-    QTest::newRow("lone move dropped") << "M0,0;M5,5;L6,6" << "M5,5 L6,6" << true;
-    QTest::newRow("line without move starts at origin") << "L5,5" << "M0,0 L5,5" << true;
-    QTest::newRow("empty") << "" << "" << true;
-    QTest::newRow("only separators") << " ;; ,\n" << "" << true;
-    QTest::newRow("unknown letter stops") << "M0,0;L1,1;X5;L2,2" << "M0,0 L1,1" << false;
-    QTest::newRow("relative letter stops") << "M0,0;L1,1;l2,2" << "M0,0 L1,1" << false;
-    QTest::newRow("missing number stops") << "M0,0;L1,1;L2;L3,3" << "M0,0 L1,1" << false;
-    QTest::newRow("missing cubic point stops") << "M0,0;L1,1;C1,1 2,2" << "M0,0 L1,1" << false;
-    QTest::newRow("surplus number stops") << "M0,0;L1,1;L1,1 7;L3,3" << "M0,0 L1,1" << false;
-    QTest::newRow("bare sign stops") << "M0,0;L1,1;L1,-;L3,3" << "M0,0 L1,1" << false;
-    QTest::newRow("two dots stop") << "M0,0;L1,1;L1.5.5,2" << "M0,0 L1,1" << false;
-    QTest::newRow("huge coordinate stops") << "M0,0;L1,1;L1e300,0" << "M0,0 L1,1" << false;
-    QTest::newRow("overflowing exponent stops") << "M0,0;L1,1;L1e999,0" << "M0,0 L1,1" << false;
-    QTest::newRow("vanishing exponent is zero") << "M0,0;L1e-999,1" << "M0,0 L0,1" << true;
-    QTest::newRow("inf and nan stop") << "M0,0;L1,1;Linf,nan" << "M0,0 L1,1" << false;
-    QTest::newRow("empty exponent stops") << "M0,0;L1,1;L2e,3" << "M0,0 L1,1" << false;
-    QTest::newRow("truncated at end") << "M0,0;L400,0;L400," << "M0,0 L400,0" << false;
+    QTest::newRow("sign starts next number") << "M10-5;L-3-4"
+                                             << "M10,-5 L-3,-4" << true;
+    QTest::newRow("bare dots") << "M5.,.5;L-.25,+7."
+                               << "M5,0.5 L-0.25,7" << true;
+    QTest::newRow("embedded NUL stops") << QStringLiteral("M0,0;L1,1;") + QChar(0) + QStringLiteral("L2,2")
+                                        << "M0,0 L1,1" << false;
+    QTest::newRow("lone move dropped") << "M0,0;M5,5;L6,6"
+                                       << "M5,5 L6,6" << true;
+    QTest::newRow("line without move starts at origin") << "L5,5"
+                                                        << "M0,0 L5,5" << true;
+    QTest::newRow("empty") << ""
+                           << "" << true;
+    QTest::newRow("only separators") << " ;; ,\n"
+                                     << "" << true;
+    QTest::newRow("unknown letter stops") << "M0,0;L1,1;X5;L2,2"
+                                          << "M0,0 L1,1" << false;
+    QTest::newRow("relative letter stops") << "M0,0;L1,1;l2,2"
+                                           << "M0,0 L1,1" << false;
+    QTest::newRow("missing number stops") << "M0,0;L1,1;L2;L3,3"
+                                          << "M0,0 L1,1" << false;
+    QTest::newRow("missing cubic point stops") << "M0,0;L1,1;C1,1 2,2"
+                                               << "M0,0 L1,1" << false;
+    QTest::newRow("surplus number stops") << "M0,0;L1,1;L1,1 7;L3,3"
+                                          << "M0,0 L1,1" << false;
+    QTest::newRow("bare sign stops") << "M0,0;L1,1;L1,-;L3,3"
+                                     << "M0,0 L1,1" << false;
+    QTest::newRow("two dots stop") << "M0,0;L1,1;L1.5.5,2"
+                                   << "M0,0 L1,1" << false;
+    QTest::newRow("huge coordinate stops") << "M0,0;L1,1;L1e300,0"
+                                           << "M0,0 L1,1" << false;
+    QTest::newRow("overflowing exponent stops") << "M0,0;L1,1;L1e999,0"
+                                                << "M0,0 L1,1" << false;
+    QTest::newRow("vanishing exponent is zero") << "M0,0;L1e-999,1"
+                                                << "M0,0 L0,1" << true;
+    QTest::newRow("inf and nan stop") << "M0,0;L1,1;Linf,nan"
+                                      << "M0,0 L1,1" << false;
+    QTest::newRow("empty exponent stops") << "M0,0;L1,1;L2e,3"
+                                          << "M0,0 L1,1" << false;
+    QTest::newRow("truncated at end") << "M0,0;L400,0;L400,"
+                                      << "M0,0 L400,0" << false;
 }
 
 void TstToolpathPathText::cutText()
@@ -126,11 +146,14 @@ void TstToolpathPathText::compactText_data()
                                         << "M0,0 C10,0 20,0 30,30 Z";
     QTest::newRow("two sub-paths") << "M0,0;L1,0;Z;M5,5;L6,5;Z;"
                                    << "M0,0 L1,0 Z M5,5 L6,5 Z";
-    QTest::newRow("lower-case close") << "M0,0;L1,0;z" << "M0,0 L1,0 Z";
-    QTest::newRow("quadratic control first") << "M0,0;Q5,5 10,0;Z;" << "M0,0 Q5,5 10,0 Z";
+    QTest::newRow("lower-case close") << "M0,0;L1,0;z"
+                                      << "M0,0 L1,0 Z";
+    QTest::newRow("quadratic control first") << "M0,0;Q5,5 10,0;Z;"
+                                             << "M0,0 Q5,5 10,0 Z";
     QTest::newRow("line after close starts at sub-path start") << "M3,4;L9,9;Z;L5,5;Z;"
                                                                << "M3,4 L9,9 Z M3,4 L5,5 Z";
-    QTest::newRow("close with numbers stops") << "M0,0;L1,0;Z5;L2,2" << "M0,0 L1,0";
+    QTest::newRow("close with numbers stops") << "M0,0;L1,0;Z5;L2,2"
+                                              << "M0,0 L1,0";
 }
 
 void TstToolpathPathText::compactText()
@@ -146,20 +169,16 @@ void TstToolpathPathText::getPath_data()
     QTest::addColumn<bool>("closeRuns");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("open triangle closed by flag") << "M0,0;L10,0;L10,10;Z;" << true
-                                                  << "0:0,0 | 1:10,0 | 1:10,10 | 1:0,0";
-    QTest::newRow("flag off keeps it open") << "M0,0;L10,0;L10,10;Z;" << false
-                                            << "0:0,0 | 1:10,0 | 1:10,10";
+    QTest::newRow("open triangle closed by flag")
+        << "M0,0;L10,0;L10,10;Z;" << true << "0:0,0 | 1:10,0 | 1:10,10 | 1:0,0";
+    QTest::newRow("flag off keeps it open") << "M0,0;L10,0;L10,10;Z;" << false << "0:0,0 | 1:10,0 | 1:10,10";
     QTest::newRow("already back at start") << "M0,0;L10,0;L0,0;Z;" << true << "0:0,0 | 1:10,0 | 1:0,0";
-    QTest::newRow("cubic with start point") << "M0,0;C10,0 20,0 30,30;Z;" << false
-                                            << "0:0,0 | 3:0,0 10,0 20,0 30,30";
-    QTest::newRow("quadratic start end control") << "M0,0;Q5,5 10,0;Z;" << false
-                                                 << "0:0,0 | 2:0,0 10,0 5,5";
-    QTest::newRow("rounding half away from zero") << "M0.5,-0.5;L1.49,2.5;Z;" << false
-                                                  << "0:1,-1 | 1:1,3";
+    QTest::newRow("cubic with start point") << "M0,0;C10,0 20,0 30,30;Z;" << false << "0:0,0 | 3:0,0 10,0 20,0 30,30";
+    QTest::newRow("quadratic start end control") << "M0,0;Q5,5 10,0;Z;" << false << "0:0,0 | 2:0,0 10,0 5,5";
+    QTest::newRow("rounding half away from zero") << "M0.5,-0.5;L1.49,2.5;Z;" << false << "0:1,-1 | 1:1,3";
     QTest::newRow("two runs") << "M0,0;L1,0;Z;M5,5;L6,5;Z;" << false << "0:0,0 | 1:1,0 || 0:5,5 | 1:6,5";
-    QTest::newRow("garbage keeps what was read") << "M0,0;L1,0;Z;M5,5;L6,5;#" << false
-                                                 << "0:0,0 | 1:1,0 || 0:5,5 | 1:6,5";
+    QTest::newRow("garbage keeps what was read")
+        << "M0,0;L1,0;Z;M5,5;L6,5;#" << false << "0:0,0 | 1:1,0 || 0:5,5 | 1:6,5";
     QTest::newRow("empty") << "" << true << "";
 }
 

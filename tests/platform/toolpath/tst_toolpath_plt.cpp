@@ -111,20 +111,18 @@ void TstToolpathPlt::exactOutput_data()
     QTest::newRow("closed outline not closed twice") << tri << 3 << 0 << 1 << true << once;
     QTest::newRow("Z cuts the closing edge") << "M400,400;L4400,400;L4400,4400;L400,4400;Z" << 4 << 0 << 1 << false
                                              << "PU400,400;PD4400,400;PD4400,4400;PD400,4400;PD400,400;";
-    QTest::newRow("Z at the start point adds no edge") << "M0,0;L10,0;L10,10;L0,0;Z" << 4 << 0 << 1 << false
-                                                       << "PU0,0;PD10,0;PD10,10;PD0,0;";
+    QTest::newRow("Z at the start point adds no edge")
+        << "M0,0;L10,0;L10,10;L0,0;Z" << 4 << 0 << 1 << false << "PU0,0;PD10,0;PD10,10;PD0,0;";
     QTest::newRow("Z closes each sub-path of a glued text")
         << "M0,0;L10,0;L10,10;ZM20,20;L30,20;L30,30;Z" << 0 << 0 << 1 << false
         << "PU0,0;PD10,0;PD10,10;PD0,0;PU20,20;PD30,20;PD30,30;PD20,20;";
-    QTest::newRow("open sub-path stays open") << "M0,0;L10,0;L10,10" << 4 << 0 << 1 << false
-                                              << "PU0,0;PD10,0;PD10,10;";
-    QTest::newRow("repeated points written once") << "M0,0;L0,0;L10,0;L10,0" << 4 << 0 << 1 << false
-                                                  << "PU0,0;PD10,0;";
+    QTest::newRow("open sub-path stays open") << "M0,0;L10,0;L10,10" << 4 << 0 << 1 << false << "PU0,0;PD10,0;PD10,10;";
+    QTest::newRow("repeated points written once") << "M0,0;L0,0;L10,0;L10,0" << 4 << 0 << 1 << false << "PU0,0;PD10,0;";
     QTest::newRow("negative coordinates") << "M-5,-7;L-100,3" << 4 << 0 << 1 << false << "PU-5,-7;PD-100,3;";
-    QTest::newRow("unreadable command ends the text") << "M0,0;L10,0;X;L20,0" << 4 << 0 << 1 << false
-                                                      << "PU0,0;PD10,0;";
-    QTest::newRow("missing number ends the text") << "M0,0;L10,0;L20;M5,5;L6,6" << 4 << 0 << 1 << false
-                                                  << "PU0,0;PD10,0;";
+    QTest::newRow("unreadable command ends the text")
+        << "M0,0;L10,0;X;L20,0" << 4 << 0 << 1 << false << "PU0,0;PD10,0;";
+    QTest::newRow("missing number ends the text")
+        << "M0,0;L10,0;L20;M5,5;L6,6" << 4 << 0 << 1 << false << "PU0,0;PD10,0;";
     QTest::newRow("lone move cuts nothing") << "M5,5" << 4 << 0 << 1 << false << "";
     QTest::newRow("empty") << "" << 4 << 0 << 1 << false << "";
 }
@@ -144,8 +142,9 @@ void TstToolpathPlt::exactOutput()
 // each command ended by ";", ASCII, no framing.
 void TstToolpathPlt::outputIsPlainHpgl()
 {
-    const QString text = QStringLiteral("M0,0;L400,0;C800.00,400.00 600.00,0.00 800.00,200.00;L0,400;L0,0"
-                                        "M1000,1000;L1200,1000");
+    const QString text = QStringLiteral(
+        "M0,0;L400,0;C800.00,400.00 600.00,0.00 800.00,200.00;L0,400;L0,0"
+        "M1000,1000;L1200,1000");
     for (int tool : {0, 3, 4}) {
         for (int radius : {0, 20}) {
             const std::string out = plt(text, CNCToolType(tool), radius, 2, tool == 3, 0.6f, 0.6f);
@@ -180,7 +179,8 @@ void TstToolpathPlt::cubicsReadEndFirstAndFlattenClosely()
     for (size_t i = 0; i < pts.size(); ++i) {
         worst = std::max(worst, polyDist(pts[i], truth, false));
         if (i > 0)
-            worst = std::max(worst, polyDist({(pts[i].x + pts[i - 1].x) / 2, (pts[i].y + pts[i - 1].y) / 2}, truth, false));
+            worst =
+                std::max(worst, polyDist({(pts[i].x + pts[i - 1].x) / 2, (pts[i].y + pts[i - 1].y) / 2}, truth, false));
     }
     QVERIFY2(worst <= 0.25 + 0.75, qPrintable(QString::number(worst)));
     // The curve peaks at y = 750 between its controls.
@@ -256,24 +256,24 @@ void TstToolpathPlt::overcuts_data()
 
     const QString square = QStringLiteral("M0,0;L400,0;L400,400;L0,400;L0,0");
     // 0.5 mm is 20 plotter units.
-    QTest::newRow("closure runs on past the start") << square << 4 << 0.f << 0.5f << true
-        << "PU0,0;PD400,0;PD400,400;PD0,400;PD0,0;PD20,0;";
-    QTest::newRow("closure longer than the first edge") << "M0,0;L10,0;L10,10;L0,0" << 4 << 0.f << 0.6f << true
-        << "PU0,0;PD10,0;PD10,10;PD0,0;PD10,0;PD10,10;PD7,7;";
-    QTest::newRow("open path gets no closure") << "M0,0;L400,0;L400,400" << 4 << 0.f << 0.5f << true
-        << "PU0,0;PD400,0;PD400,400;";
-    QTest::newRow("sharp corner overcut") << "M0,0;L400,0;L400,400" << 4 << 0.5f << 0.f << true
-        << "PU0,0;PD400,0;PD420,0;PD400,0;PD400,400;";
-    QTest::newRow("gentle corner keeps its line") << "M0,0;L400,0;L800,400" << 4 << 0.5f << 0.f << true
-        << "PU0,0;PD400,0;PD800,400;";
-    QTest::newRow("fine blade overcuts too") << "M0,0;L400,0;L400,400" << 3 << 0.5f << 0.f << true
-        << "PU0,0;PD400,0;PD420,0;PD400,0;PD400,400;";
+    QTest::newRow("closure runs on past the start")
+        << square << 4 << 0.f << 0.5f << true << "PU0,0;PD400,0;PD400,400;PD0,400;PD0,0;PD20,0;";
+    QTest::newRow("closure longer than the first edge")
+        << "M0,0;L10,0;L10,10;L0,0" << 4 << 0.f << 0.6f << true << "PU0,0;PD10,0;PD10,10;PD0,0;PD10,0;PD10,10;PD7,7;";
+    QTest::newRow("open path gets no closure")
+        << "M0,0;L400,0;L400,400" << 4 << 0.f << 0.5f << true << "PU0,0;PD400,0;PD400,400;";
+    QTest::newRow("sharp corner overcut")
+        << "M0,0;L400,0;L400,400" << 4 << 0.5f << 0.f << true << "PU0,0;PD400,0;PD420,0;PD400,0;PD400,400;";
+    QTest::newRow("gentle corner keeps its line")
+        << "M0,0;L400,0;L800,400" << 4 << 0.5f << 0.f << true << "PU0,0;PD400,0;PD800,400;";
+    QTest::newRow("fine blade overcuts too")
+        << "M0,0;L400,0;L400,400" << 3 << 0.5f << 0.f << true << "PU0,0;PD400,0;PD420,0;PD400,0;PD400,400;";
     QTest::newRow("pens never overcut") << square << 0 << 0.5f << 0.5f << true
-        << "PU0,0;PD400,0;PD400,400;PD0,400;PD0,0;";
-    QTest::newRow("calibration cut has no overcut") << square << 3 << 0.6f << 0.6f << false
-        << "PU0,0;PD400,0;PD400,400;PD0,400;PD0,0;";
-    QTest::newRow("not a number is no overcut") << square << 4 << float(qQNaN()) << float(qQNaN()) << true
-        << "PU0,0;PD400,0;PD400,400;PD0,400;PD0,0;";
+                                        << "PU0,0;PD400,0;PD400,400;PD0,400;PD0,0;";
+    QTest::newRow("calibration cut has no overcut")
+        << square << 3 << 0.6f << 0.6f << false << "PU0,0;PD400,0;PD400,400;PD0,400;PD0,0;";
+    QTest::newRow("not a number is no overcut")
+        << square << 4 << float(qQNaN()) << float(qQNaN()) << true << "PU0,0;PD400,0;PD400,400;PD0,400;PD0,0;";
 }
 
 void TstToolpathPlt::overcuts()
@@ -292,8 +292,8 @@ void TstToolpathPlt::projectiveCorrection()
     const std::vector<CNCPoint> source{{0, 0}, {4000, 0}, {4000, 4000}, {0, 4000}};
     const std::vector<CNCPoint> target{{30, 50}, {4080, 10}, {4010, 4120}, {-20, 3950}};
     // The four source corners land on the target points.
-    const Plot corners = readPlt(plt(QStringLiteral("M0,0;L4000,0;L4000,4000;L0,4000"), CNCToolBlade, 0, 1,
-                                     false, 0, 0, true, source, target));
+    const Plot corners = readPlt(
+        plt(QStringLiteral("M0,0;L4000,0;L4000,4000;L0,4000"), CNCToolBlade, 0, 1, false, 0, 0, true, source, target));
     QVERIFY(corners.ok);
     const std::vector<P> pts = cutPoints(corners);
     QCOMPARE(pts.size(), size_t(4));
@@ -302,12 +302,13 @@ void TstToolpathPlt::projectiveCorrection()
         QVERIFY(std::fabs(pts[i].y - target[i].y) <= 1.0);
     }
     // Points along a straight line stay on a straight line.
-    const Plot line = readPlt(plt(QStringLiteral("M0,1000;L500,1300;L1700,2020;L3000,2800;L4000,3400"),
-                                  CNCToolBlade, 0, 1, false, 0, 0, true, source, target));
+    const Plot line = readPlt(plt(QStringLiteral("M0,1000;L500,1300;L1700,2020;L3000,2800;L4000,3400"), CNCToolBlade, 0,
+                                  1, false, 0, 0, true, source, target));
     const std::vector<P> lp = cutPoints(line);
     QCOMPARE(lp.size(), size_t(5));
     for (const P& p : lp)
-        QVERIFY2(segDist(p, lp.front(), lp.back()) <= 1.0, qPrintable(QString::number(segDist(p, lp.front(), lp.back()))));
+        QVERIFY2(segDist(p, lp.front(), lp.back()) <= 1.0,
+                 qPrintable(QString::number(segDist(p, lp.front(), lp.back()))));
     // The mapping really moved the middle of the figure.
     QVERIFY(std::fabs(lp[2].x - 1700) + std::fabs(lp[2].y - 2020) > 10);
 }
@@ -331,7 +332,8 @@ void TstToolpathPlt::projectiveNeedsFourGoodPoints()
 {
     QFETCH(std::vector<CNCPoint>, source);
     QFETCH(std::vector<CNCPoint>, target);
-    const std::string out = plt(QStringLiteral("M100,100;L900,300"), CNCToolBlade, 0, 1, false, 0, 0, true, source, target);
+    const std::string out =
+        plt(QStringLiteral("M100,100;L900,300"), CNCToolBlade, 0, 1, false, 0, 0, true, source, target);
     QCOMPARE(QString::fromStdString(out), QStringLiteral("PU100,100;PD900,300;"));
 }
 
@@ -349,7 +351,8 @@ void TstToolpathPlt::scanText()
 void TstToolpathPlt::anyInputIsSafe()
 {
     std::mt19937 rng(777);
-    const std::string valid = "M0,0;L4000,0;C8000.00,4000.00 6000.00,0.00 8000.00,2000.00;L0,4000;L0,0M100,100;L200,200";
+    const std::string valid =
+        "M0,0;L4000,0;C8000.00,4000.00 6000.00,0.00 8000.00,2000.00;L0,4000;L0,0M100,100;L200,200";
     const std::string alphabet = "MLCQZ0123456789.,;+-eE \n";
     for (int i = 0; i < 3000; ++i) {
         std::string text;
@@ -377,8 +380,8 @@ void TstToolpathPlt::anyInputIsSafe()
         const int radius = int(rng() % 3) == 0 ? int(rng()) : int(rng() % 50);
         const int times = int(rng() % 4);
         const float sharp = (rng() % 2) ? 0.6f : 1e30f;
-        const std::string out = CNCTool::getPLTString(text, CNCDeviceType(rng() % 3), CNCToolType(tool), radius,
-                                                      times, rng() % 2, sharp, 0.6f, src, dst, rng() % 2);
+        const std::string out = CNCTool::getPLTString(text, CNCDeviceType(rng() % 3), CNCToolType(tool), radius, times,
+                                                      rng() % 2, sharp, 0.6f, src, dst, rng() % 2);
         QVERIFY2(readPlt(out).ok, text.c_str());
     }
 }

@@ -193,10 +193,11 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/"));
         static ScriptedHttp* http = &m_http;
         static FakeSignals* uiSignals = &m_signals;
-        qmlRegisterSingletonType<ScriptedHttp>("Dorvik.Calibration", 1, 0, "Http", [](QQmlEngine*, QJSEngine*) -> QObject* {
-            QQmlEngine::setObjectOwnership(http, QQmlEngine::CppOwnership);
-            return http;
-        });
+        qmlRegisterSingletonType<ScriptedHttp>("Dorvik.Calibration", 1, 0, "Http",
+                                               [](QQmlEngine*, QJSEngine*) -> QObject* {
+                                                   QQmlEngine::setObjectOwnership(http, QQmlEngine::CppOwnership);
+                                                   return http;
+                                               });
         qmlRegisterSingletonType<FakeSignals>("NuvoCore", 1, 0, "UISignalManager",
                                               [](QQmlEngine*, QJSEngine*) -> QObject* {
                                                   QQmlEngine::setObjectOwnership(uiSignals, QQmlEngine::CppOwnership);

@@ -34,13 +34,39 @@ QSet<QString> captures(const QString& text, const QString& pattern, int group = 
 }
 
 // The verbs the main window's make-flow handler carries out ("onMakeView").
-const QStringList kMakeVerbs{
-    "showMakePreview", "setMakeViewVisible", "materPbClicked", "updateMater", "cutStrat", "cutStop", "restart",
-    "getCustomMaterData", "setCustomMaterData", "resetMakeCut", "isMake", "isSave", "getRecentlyMaterData",
-    "setRecentlyMaterData", "cutNext", "resetMaterial", "makeFinish", "makeUnload", "makeUnloadPlate",
-    "getOfflineGuideMaterial", "stopGuideMovie", "goPrint", "hadprinted", "disconnetFromK7MakeStart",
-    "readFeedPaper", "showConnectPrinterTips", "adjustPressure", "showPressCalibration", "openBigImg",
-    "makeToAlign", "showUnsatisfactoryWin", "canvasTabClick", "showMachineCal"};
+const QStringList kMakeVerbs{"showMakePreview",
+                             "setMakeViewVisible",
+                             "materPbClicked",
+                             "updateMater",
+                             "cutStrat",
+                             "cutStop",
+                             "restart",
+                             "getCustomMaterData",
+                             "setCustomMaterData",
+                             "resetMakeCut",
+                             "isMake",
+                             "isSave",
+                             "getRecentlyMaterData",
+                             "setRecentlyMaterData",
+                             "cutNext",
+                             "resetMaterial",
+                             "makeFinish",
+                             "makeUnload",
+                             "makeUnloadPlate",
+                             "getOfflineGuideMaterial",
+                             "stopGuideMovie",
+                             "goPrint",
+                             "hadprinted",
+                             "disconnetFromK7MakeStart",
+                             "readFeedPaper",
+                             "showConnectPrinterTips",
+                             "adjustPressure",
+                             "showPressCalibration",
+                             "openBigImg",
+                             "makeToAlign",
+                             "showUnsatisfactoryWin",
+                             "canvasTabClick",
+                             "showMachineCal"};
 
 // One message the program sends to a page, and where it is sent.
 struct Sent {
@@ -99,7 +125,8 @@ class TestWebPageMessages : public QObject {
         const QRegularExpression toPage(
             QStringLiteral("\\b(?:sendMsg|sig_sendMsg|sendMsgToWeb)\\(\\s*(\\w+|QStringLiteral\\(\"\\w+\"\\)|\"\\w+\")"
                            "\\s*,\\s*(?:QStringLiteral\\()?\"(\\w+)\""));
-        const QRegularExpression toUrl(QStringLiteral("\\b_sendMsg\\(\\s*m_(\\w+)Url\\s*,\\s*QStringLiteral\\(\"(\\w+)\"\\)"));
+        const QRegularExpression toUrl(
+            QStringLiteral("\\b_sendMsg\\(\\s*m_(\\w+)Url\\s*,\\s*QStringLiteral\\(\"(\\w+)\"\\)"));
         const QRegularExpression toSender(QStringLiteral("\\bsendToJs\\(\\s*QStringLiteral\\(\"(\\w+)\"\\)"));
         for (const QString& folder : folders) {
             QDirIterator it(root + "/" + folder, {"*.cpp", "*.h", "*.qml"}, QDir::Files, QDirIterator::Subdirectories);
@@ -117,7 +144,8 @@ class TestWebPageMessages : public QObject {
                     if (QRegularExpression(QStringLiteral("^k[A-Z]\\w*$")).match(page).hasMatch()) {
                         // A named constant of the same file.
                         const QRegularExpressionMatch constant =
-                            QRegularExpression(QStringLiteral("\\b%1\\s*(?:\\[\\])?\\s*=[^;\\n]*?\"(\\w+)\"").arg(page)).match(content);
+                            QRegularExpression(QStringLiteral("\\b%1\\s*(?:\\[\\])?\\s*=[^;\\n]*?\"(\\w+)\"").arg(page))
+                                .match(content);
                         page = constant.hasMatch() ? constant.captured(1) : QString();
                     } else if (!QRegularExpression(QStringLiteral("^[A-Z]\\w*Page$|^MsgBox$")).match(page).hasMatch()) {
                         continue;  // a page given by a variable: not resolvable here
@@ -169,7 +197,8 @@ private slots:
                 for (int i = 0; i < files.size(); ++i)
                     for (auto module = moduleFiles.cbegin(); module != moduleFiles.cend(); ++module)
                         if (!files.contains(module.value())
-                            && scripts.text.value(files.at(i)).contains(QRegularExpression("\\b" + module.key() + "\\b")))
+                            && scripts.text.value(files.at(i))
+                                   .contains(QRegularExpression("\\b" + module.key() + "\\b")))
                             files << module.value();
                 scripts.files.insert(page, files);
             }
@@ -186,7 +215,8 @@ private slots:
         }
         // Every script file is loaded by the page.
         for (const QString& file : scripts.text.keys()) {
-            const QString src = file.startsWith("common/") ? "../" + file : file.mid(QStringLiteral("mainpage/").size());
+            const QString src =
+                file.startsWith("common/") ? "../" + file : file.mid(QStringLiteral("mainpage/").size());
             QVERIFY2(html.contains(QStringLiteral("src=\"%1\"").arg(src)), qPrintable(file + " is not loaded"));
         }
     }
@@ -194,7 +224,8 @@ private slots:
     void pagesSendOnlyMessagesTheRouterKnows()
     {
         const QString router = readFile(testsupport::sourcePath("mainframe/webcom/jxwebcommgr.cpp"));
-        const QSet<QString> known = captures(router, QStringLiteral("\\{QStringLiteral\\(\"(\\w+)\"\\),\\s*&JxWebComMgr::"));
+        const QSet<QString> known =
+            captures(router, QStringLiteral("\\{QStringLiteral\\(\"(\\w+)\"\\),\\s*&JxWebComMgr::"));
         QVERIFY(known.size() > 20);
         // The user-centre page's messages reach the user centre's router as well.
         const QString userCentre = readFile(testsupport::sourcePath("mainframe/userinfo/JxUserInfoViewMgr_web.cpp"));
@@ -213,11 +244,13 @@ private slots:
                              qPrintable(page.key() + " sends \"" + name + "\", which no router of it knows"));
         }
         // The bridge script's own messages.
-        for (const QString& name : captures(scripts.text.value("common/webcommon.js"), QStringLiteral("jsToQt\\('(\\w+)'")))
+        for (const QString& name :
+             captures(scripts.text.value("common/webcommon.js"), QStringLiteral("jsToQt\\('(\\w+)'")))
             QVERIFY2(known.contains(name), qPrintable(name));
 
         QSet<QString> allVerbs;
-        for (const QString& pattern : {QStringLiteral("\\bmakeVerb\\(\\s*'(\\w+)'"), QStringLiteral("\\bverb\\(\\s*'(\\w+)'")})
+        for (const QString& pattern :
+             {QStringLiteral("\\bmakeVerb\\(\\s*'(\\w+)'"), QStringLiteral("\\bverb\\(\\s*'(\\w+)'")})
             allVerbs += allScriptsCaptures(pattern);
         QVERIFY(allVerbs.contains("cutStrat") && allVerbs.contains("materPbClicked"));
         for (const QString& verb : allVerbs)
@@ -253,7 +286,8 @@ private slots:
         asked += allScriptsCaptures(QStringLiteral("\\b(?:makeVerb|verb)\\(\\s*'(\\w+)'"));
         for (const Sent& message : sent) {
             if (message.page.isEmpty()) {
-                const QRegularExpressionMatch reply = QRegularExpression(QStringLiteral("^on([A-Z])(\\w*)$")).match(message.method);
+                const QRegularExpressionMatch reply =
+                    QRegularExpression(QStringLiteral("^on([A-Z])(\\w*)$")).match(message.method);
                 if (reply.hasMatch() && !asked.contains(reply.captured(1).toLower() + reply.captured(2)))
                     continue;
                 QVERIFY2(anyPage.contains(message.method),
@@ -273,7 +307,8 @@ private slots:
         // box answers whichever page asked it.
         for (auto it = scripts.text.cbegin(); it != scripts.text.cend(); ++it) {
             QRegularExpressionMatchIterator m =
-                QRegularExpression(QStringLiteral("sendToPage\\(\\s*(?:'(\\w+)'|box\\.from)\\s*,\\s*'(\\w+)'")).globalMatch(it.value());
+                QRegularExpression(QStringLiteral("sendToPage\\(\\s*(?:'(\\w+)'|box\\.from)\\s*,\\s*'(\\w+)'"))
+                    .globalMatch(it.value());
             while (m.hasNext()) {
                 const QRegularExpressionMatch match = m.next();
                 QStringList pages{match.captured(1)};
@@ -281,7 +316,8 @@ private slots:
                     pages.clear();
                     for (auto page = scripts.files.cbegin(); page != scripts.files.cend(); ++page)
                         for (const QString& file : page.value())
-                            if (scripts.text.value(file).contains(QLatin1String("dorvikPages.ask(")) && !pages.contains(page.key()))
+                            if (scripts.text.value(file).contains(QLatin1String("dorvikPages.ask("))
+                                && !pages.contains(page.key()))
                                 pages << page.key();
                     QVERIFY(pages.contains("MainPage"));
                 }
@@ -297,18 +333,61 @@ private slots:
     void mainPageHandlesTheProgramsMessages()
     {
         const QSet<QString> handled = handledBy("MainPage");
-        for (const char* name :
-             {"NewCanvas", "ReplaceCanvas", "ProjectLoadingCompleted", "resLoadstate", "receiveLoadElementStatue",
-              "MakeEnableCheck", "UserLogin", "UserLogout", "relogin", "onLogoutClick", "stopGuideToMainPage",
-              "JumpPage", "enRequest", "deRespone", "DeviceConnect", "confirmDisconnectDeviceInMake",
-              "enterMakeFirstStep", "getPrintStatus", "machineSelection", "titlerbarClick", "onPreviousClick",
-              "makeClick", "onMakeViewType", "onMakeTypeList", "onHideMakePage", "updateMakeMaterial", "onSwitchTool",
-              "onStartCut", "startCut", "onUpdateCutCurrRate", "onUpdateCutImage", "onCutFinish", "onCutAllFinish",
-              "onMakeUnload", "onInitCut", "onMaterialCheckComplete", "materPbClickedCheckSuccess",
-              "onMakeSelectChange", "updateMakeStep", "initPrintSize", "clearFoilTransferStep", "calitionReturnMake",
-              "onK7Connect", "getOfflineGuideMaterial", "onGetCustomMaterData", "onGetRecentlyMaterData",
-              "onAdjustPressure", "showLeaveTutorial", "CloseWindow", "onCloseCanvasClick", "onCloseCanvasReset",
-              "secondaryGuide", "setGuide", "setTitleText", "heartbeat"})
+        for (const char* name : {"NewCanvas",
+                                 "ReplaceCanvas",
+                                 "ProjectLoadingCompleted",
+                                 "resLoadstate",
+                                 "receiveLoadElementStatue",
+                                 "MakeEnableCheck",
+                                 "UserLogin",
+                                 "UserLogout",
+                                 "relogin",
+                                 "onLogoutClick",
+                                 "stopGuideToMainPage",
+                                 "JumpPage",
+                                 "enRequest",
+                                 "deRespone",
+                                 "DeviceConnect",
+                                 "confirmDisconnectDeviceInMake",
+                                 "enterMakeFirstStep",
+                                 "getPrintStatus",
+                                 "machineSelection",
+                                 "titlerbarClick",
+                                 "onPreviousClick",
+                                 "makeClick",
+                                 "onMakeViewType",
+                                 "onMakeTypeList",
+                                 "onHideMakePage",
+                                 "updateMakeMaterial",
+                                 "onSwitchTool",
+                                 "onStartCut",
+                                 "startCut",
+                                 "onUpdateCutCurrRate",
+                                 "onUpdateCutImage",
+                                 "onCutFinish",
+                                 "onCutAllFinish",
+                                 "onMakeUnload",
+                                 "onInitCut",
+                                 "onMaterialCheckComplete",
+                                 "materPbClickedCheckSuccess",
+                                 "onMakeSelectChange",
+                                 "updateMakeStep",
+                                 "initPrintSize",
+                                 "clearFoilTransferStep",
+                                 "calitionReturnMake",
+                                 "onK7Connect",
+                                 "getOfflineGuideMaterial",
+                                 "onGetCustomMaterData",
+                                 "onGetRecentlyMaterData",
+                                 "onAdjustPressure",
+                                 "showLeaveTutorial",
+                                 "CloseWindow",
+                                 "onCloseCanvasClick",
+                                 "onCloseCanvasReset",
+                                 "secondaryGuide",
+                                 "setGuide",
+                                 "setTitleText",
+                                 "heartbeat"})
             QVERIFY2(handled.contains(QLatin1String(name)), name);
         QVERIFY(handledBy("MsgBox").contains("MsgBoxInfo"));
         QVERIFY(handledBy("MsgBox").contains("hideMsgBox"));
@@ -368,7 +447,8 @@ private slots:
     {
         QStringList sources = scripts.text.values();
         sources << html << readFile(webDir + "/common/page.css");
-        const QRegularExpression outside(QStringLiteral("(https?:)?//[\\w.-]+\\.[a-z]{2,}|\\beval\\(|innerHTML|location\\s*\\.\\s*(href|assign|replace)|window\\.open\\("));
+        const QRegularExpression outside(QStringLiteral(
+            "(https?:)?//[\\w.-]+\\.[a-z]{2,}|\\beval\\(|innerHTML|location\\s*\\.\\s*(href|assign|replace)|window\\.open\\("));
         for (const QString& source : sources) {
             const QRegularExpressionMatch match = outside.match(source);
             QVERIFY2(!match.hasMatch(), qPrintable(match.captured(0)));

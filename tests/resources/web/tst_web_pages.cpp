@@ -169,8 +169,9 @@ class TestWebPages : public QObject {
     // The views of the main page now visible.
     static QString visibleViews()
     {
-        return QStringLiteral("['homeView','canvasView','makeView'].filter(function (id) {"
-                              " return !document.getElementById(id).hidden; }).join()");
+        return QStringLiteral(
+            "['homeView','canvasView','makeView'].filter(function (id) {"
+            " return !document.getElementById(id).hidden; }).join()");
     }
 
 private slots:
@@ -184,7 +185,7 @@ private slots:
         // pages of the web resources folder.
         QVERIFY2(QFile::exists(webCopy() + QStringLiteral("/common/web_texts.js")), "DORVIK_WEB_COPY names no pages");
         Jxen::JxConfigManager::instance()->setValue(QStringLiteral("paths/resources"),
-                                                   QFileInfo(webCopy()).absolutePath());
+                                                    QFileInfo(webCopy()).absolutePath());
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openedUrl");
         router = std::make_unique<JxWebComMgr>(nullptr, &host);
         // The heartbeat is driven by hand below.
@@ -221,8 +222,9 @@ private slots:
         QVERIFY(shown.bridge);
         QCOMPARE(evalJs(name, "document.body.className").toString(), "page-" + name);
         // Its texts are filled in.
-        QCOMPARE(evalJs(name, "Array.prototype.filter.call(document.querySelectorAll('[data-i18n]'),"
-                              " function (e) { return e.textContent === ''; }).length")
+        QCOMPARE(evalJs(name,
+                        "Array.prototype.filter.call(document.querySelectorAll('[data-i18n]'),"
+                        " function (e) { return e.textContent === ''; }).length")
                      .toInt(),
                  0);
         QVERIFY2(testsupport::scriptProblems().isEmpty(), qPrintable(testsupport::scriptProblems().join('\n')));
@@ -276,14 +278,16 @@ private slots:
         QTest::newRow("about") << click("#aboutBtn") << "showAboutView:0,0";
         QTest::newRow("help") << click("#helpBtn") << "openHelpCenter";
         QTest::newRow("make from the canvas") << click("#canvasMakeBtn") << "makeBtnClicked";
-        QTest::newRow("make tip") << "document.getElementById('canvasMakeBtn').dispatchEvent(new MouseEvent('mouseenter'))"
-                                  << "showMakeTip:1,0";
+        QTest::newRow("make tip")
+            << "document.getElementById('canvasMakeBtn').dispatchEvent(new MouseEvent('mouseenter'))"
+            << "showMakeTip:1,0";
         QTest::newRow("open project") << click(".project .open") << "editProject:/projects/a.json,5,Alpha,2,0";
         QTest::newRow("make project") << click(".project .make") << "makeProject:/projects/a.json,5,Alpha,2,,0";
         QTest::newRow("tip") << "document.getElementById('connectBtn').dispatchEvent(new MouseEvent('mouseenter'))"
                              << "showTitle:{\"text\":\"Connect a cutting machine";
         QTest::newRow("tip leaves")
-            << "document.getElementById('connectBtn').dispatchEvent(new MouseEvent('mouseleave'))" << "hideTitle";
+            << "document.getElementById('connectBtn').dispatchEvent(new MouseEvent('mouseleave'))"
+            << "hideTitle";
     }
 
     void mainPageActionsReachTheRouter()
@@ -305,50 +309,81 @@ private slots:
         QTest::addColumn<QString>("expression");
         QTest::addColumn<QString>("expected");
         auto text = [](const char* id) { return QStringLiteral("document.getElementById('%1').textContent").arg(id); };
-        auto shown = [](const char* id) { return QStringLiteral("String(!document.getElementById('%1').hidden)").arg(id); };
-        QTest::newRow("connected") << "DeviceConnect" << "1" << text("deviceState") << "Connected";
-        QTest::newRow("machine") << "machineSelection" << R"({"deviceName":"Cutter Pro","series":"K9"})"
-                                 << text("deviceName") << "Cutter Pro";
-        QTest::newRow("canvas tab") << "titlerbarClick" << "[1, false, false]" << visibleViews() << "canvasView";
-        QTest::newRow("home tab") << "titlerbarClick" << "[0, false]" << visibleViews() << "homeView";
-        QTest::newRow("jump to canvas") << "JumpPage" << "MainPage/Canvas/Project" << visibleViews() << "canvasView";
-        QTest::newRow("content not loaded") << "resLoadstate" << "0" << text("noticeText")
-                                            << "The content could not be loaded.";
+        auto shown = [](const char* id) {
+            return QStringLiteral("String(!document.getElementById('%1').hidden)").arg(id);
+        };
+        QTest::newRow("connected") << "DeviceConnect"
+                                   << "1" << text("deviceState") << "Connected";
+        QTest::newRow("machine") << "machineSelection"
+                                 << R"({"deviceName":"Cutter Pro","series":"K9"})" << text("deviceName")
+                                 << "Cutter Pro";
+        QTest::newRow("canvas tab") << "titlerbarClick"
+                                    << "[1, false, false]" << visibleViews() << "canvasView";
+        QTest::newRow("home tab") << "titlerbarClick"
+                                  << "[0, false]" << visibleViews() << "homeView";
+        QTest::newRow("jump to canvas") << "JumpPage"
+                                        << "MainPage/Canvas/Project" << visibleViews() << "canvasView";
+        QTest::newRow("content not loaded") << "resLoadstate"
+                                            << "0" << text("noticeText") << "The content could not be loaded.";
         // "isVilable" is "1" when the canvas holds nothing to make.
-        QTest::newRow("make disabled") << "MakeEnableCheck" << R"({"isVilable": "1"})"
-                                       << "String(document.getElementById('canvasMakeBtn').disabled)" << "true";
-        QTest::newRow("make enabled") << "MakeEnableCheck" << R"({"isVilable": "0"})"
-                                      << "String(document.getElementById('canvasMakeBtn').disabled)" << "false";
-        QTest::newRow("signed in") << "UserLogin" << R"({"data":{"nickName":"Ada"}})" << text("userName") << "Ada";
-        QTest::newRow("signed out") << "UserLogout" << "" << text("userName") << "Guest";
-        QTest::newRow("make tab") << "titlerbarClick" << "[1, true, true]" << visibleViews() << "makeView";
-        QTest::newRow("upload tab") << "titlerbarClick" << "[1, false]" << visibleViews() << "canvasView";
-        QTest::newRow("make begins") << "onMakeViewType" << "0" << visibleViews() << "makeView";
-        QTest::newRow("mat tools") << "onMakeTypeList"
-                                   << R"({"typeList":["_ct_jc","_ct_hb"],"plateType":"GeneralBasePlate","curMachine":"K9"})"
-                                   << text("makeInfo") << "Mat: standard mat · Tools: Blade, Pen";
-        QTest::newRow("print size") << "initPrintSize" << R"({"content":"21.00*29.70cm","name":"A4","type":-1})"
-                                    << text("printInfo") << "Print on A4, 21.00*29.70cm, then cut.";
-        QTest::newRow("cut starts") << "onStartCut" << "3" << shown("makeCutting") << "true";
-        QTest::newRow("progress") << "onUpdateCutCurrRate" << "42"
-                                  << "document.getElementById('cutBar').style.width" << "42%";
-        QTest::newRow("tool change") << "onSwitchTool" << R"({"type":0,"colorName":"red","colorCode":"#f00","curKnife":"_ct_hb"})"
+        QTest::newRow("make disabled") << "MakeEnableCheck"
+                                       << R"({"isVilable": "1"})"
+                                       << "String(document.getElementById('canvasMakeBtn').disabled)"
+                                       << "true";
+        QTest::newRow("make enabled") << "MakeEnableCheck"
+                                      << R"({"isVilable": "0"})"
+                                      << "String(document.getElementById('canvasMakeBtn').disabled)"
+                                      << "false";
+        QTest::newRow("signed in") << "UserLogin"
+                                   << R"({"data":{"nickName":"Ada"}})" << text("userName") << "Ada";
+        QTest::newRow("signed out") << "UserLogout"
+                                    << "" << text("userName") << "Guest";
+        QTest::newRow("make tab") << "titlerbarClick"
+                                  << "[1, true, true]" << visibleViews() << "makeView";
+        QTest::newRow("upload tab") << "titlerbarClick"
+                                    << "[1, false]" << visibleViews() << "canvasView";
+        QTest::newRow("make begins") << "onMakeViewType"
+                                     << "0" << visibleViews() << "makeView";
+        QTest::newRow("mat tools")
+            << "onMakeTypeList"
+            << R"({"typeList":["_ct_jc","_ct_hb"],"plateType":"GeneralBasePlate","curMachine":"K9"})"
+            << text("makeInfo") << "Mat: standard mat · Tools: Blade, Pen";
+        QTest::newRow("print size") << "initPrintSize"
+                                    << R"({"content":"21.00*29.70cm","name":"A4","type":-1})" << text("printInfo")
+                                    << "Print on A4, 21.00*29.70cm, then cut.";
+        QTest::newRow("cut starts") << "onStartCut"
+                                    << "3" << shown("makeCutting") << "true";
+        QTest::newRow("progress") << "onUpdateCutCurrRate"
+                                  << "42"
+                                  << "document.getElementById('cutBar').style.width"
+                                  << "42%";
+        QTest::newRow("tool change") << "onSwitchTool"
+                                     << R"({"type":0,"colorName":"red","colorCode":"#f00","curKnife":"_ct_hb"})"
                                      << text("toolPrompt")
                                      << "Put the pen red into the tool holder, then press Continue.";
-        QTest::newRow("live picture") << "onUpdateCutImage" << "data:image/png;base64,iVBORw0KGgo="
-                                      << shown("cutImage") << "true";
+        QTest::newRow("live picture") << "onUpdateCutImage"
+                                      << "data:image/png;base64,iVBORw0KGgo=" << shown("cutImage") << "true";
         // The material applied anew (a reconnected machine): Start is offered again.
-        QTest::newRow("ready again") << "materPbClickedCheckSuccess" << "" << shown("makeMaterial") << "true";
-        QTest::newRow("cancelled") << "onMakeUnload" << "2" << text("noticeText") << "The cut was stopped on the machine.";
+        QTest::newRow("ready again") << "materPbClickedCheckSuccess"
+                                     << "" << shown("makeMaterial") << "true";
+        QTest::newRow("cancelled") << "onMakeUnload"
+                                   << "2" << text("noticeText") << "The cut was stopped on the machine.";
         // Back from the calibration: finished, or left unfinished.
-        QTest::newRow("calibration finished") << "calitionReturnMake" << "1" << text("noticeText")
-                                              << "Calibration finished. You can go on making.";
-        QTest::newRow("calibration left") << "calitionReturnMake" << "0" << text("noticeText")
-                                          << "The calibration was not finished: the machine keeps its former calibration.";
-        QTest::newRow("all done") << "onCutAllFinish" << "data:image/png;base64,iVBORw0KGgo=" << shown("makeDone") << "true";
-        QTest::newRow("title") << "setTitleText" << "Cutting" << text("makeTitle") << "Cutting";
-        QTest::newRow("make page hidden") << "onHideMakePage" << "" << visibleViews() << "canvasView";
-        QTest::newRow("guide ends") << "stopGuideToMainPage" << "" << visibleViews() << "homeView";
+        QTest::newRow("calibration finished")
+            << "calitionReturnMake"
+            << "1" << text("noticeText") << "Calibration finished. You can go on making.";
+        QTest::newRow("calibration left")
+            << "calitionReturnMake"
+            << "0" << text("noticeText")
+            << "The calibration was not finished: the machine keeps its former calibration.";
+        QTest::newRow("all done") << "onCutAllFinish"
+                                  << "data:image/png;base64,iVBORw0KGgo=" << shown("makeDone") << "true";
+        QTest::newRow("title") << "setTitleText"
+                               << "Cutting" << text("makeTitle") << "Cutting";
+        QTest::newRow("make page hidden") << "onHideMakePage"
+                                          << "" << visibleViews() << "canvasView";
+        QTest::newRow("guide ends") << "stopGuideToMainPage"
+                                    << "" << visibleViews() << "homeView";
     }
 
     void programMessagesChangeTheMainPage()
@@ -366,12 +401,18 @@ private slots:
     {
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("payload");
-        QTest::newRow("not JSON") << "onMakeTypeList" << "not json";
-        QTest::newRow("a list") << "MakeEnableCheck" << "[1, 2]";
-        QTest::newRow("empty") << "machineSelection" << "";
-        QTest::newRow("cut off") << "onSwitchTool" << "{\"type\":";
-        QTest::newRow("null") << "initPrintSize" << "null";
-        QTest::newRow("no number") << "onUpdateCutCurrRate" << "lots";
+        QTest::newRow("not JSON") << "onMakeTypeList"
+                                  << "not json";
+        QTest::newRow("a list") << "MakeEnableCheck"
+                                << "[1, 2]";
+        QTest::newRow("empty") << "machineSelection"
+                               << "";
+        QTest::newRow("cut off") << "onSwitchTool"
+                                 << "{\"type\":";
+        QTest::newRow("null") << "initPrintSize"
+                              << "null";
+        QTest::newRow("no number") << "onUpdateCutCurrRate"
+                                   << "lots";
     }
 
     void badDataLeavesThePageUsable()
@@ -400,7 +441,8 @@ private slots:
         host.calls.clear();
         main.bridge->sendToJs("onMakeViewType", "1");
         QVERIFY(testsupport::waitUntil([&] { return makeVerbsCalled().size() >= 3; }, 15000));
-        QCOMPARE(makeVerbsCalled(), QStringList({"getRecentlyMaterData", "getCustomMaterData", "getOfflineGuideMaterial"}));
+        QCOMPARE(makeVerbsCalled(),
+                 QStringList({"getRecentlyMaterData", "getCustomMaterData", "getOfflineGuideMaterial"}));
         QVERIFY(makeVerbCall("getRecentlyMaterData").endsWith(",sender"));
 
         QFile guide(testsupport::sourcePath("resources/default/guideConsumableK9.json"));
@@ -477,12 +519,14 @@ private slots:
         QFile guide(testsupport::sourcePath("resources/default/guideConsumableK8.json"));
         QVERIFY(guide.open(QIODevice::ReadOnly));
         main.bridge->sendToJs("getOfflineGuideMaterial", QString::fromUtf8(guide.readAll()));
-        QVERIFY(waitJs("MainPage", "String(document.querySelectorAll('#materialGroups .material').length > 0)", "true"));
+        QVERIFY(
+            waitJs("MainPage", "String(document.querySelectorAll('#materialGroups .material').length > 0)", "true"));
         evalJs("MainPage", click("#materialGroups .material"));
         QVERIFY(waitJs("MainPage", "String(document.getElementById('startBtn').disabled)", "false"));
         // The first tool is named while the material loads.
         main.bridge->sendToJs("onSwitchTool", "{\"type\":0,\"colorCode\":\"#ff0000\",\"curKnife\":\"_ct_hb\"}");
-        QVERIFY(waitJs("MainPage", "document.getElementById('toolPrompt').textContent.length > 0 ? 'named' : ''", "named"));
+        QVERIFY(
+            waitJs("MainPage", "document.getElementById('toolPrompt').textContent.length > 0 ? 'named' : ''", "named"));
         if (byStartButton) {
             evalJs("MainPage", click("#startBtn"));
         } else {
@@ -580,8 +624,8 @@ private slots:
 
         host.calls.clear();
         box.sent.clear();
-        box.bridge->sendToJs("MsgBoxInfo",
-                             R"({"from":"MainPage","id":"notice","title":"The machine cannot be used","text":"No key."})");
+        box.bridge->sendToJs(
+            "MsgBoxInfo", R"({"from":"MainPage","id":"notice","title":"The machine cannot be used","text":"No key."})");
         QVERIFY(waitJs("MsgBox", title, "The machine cannot be used"));
         // Once a message the page sends after showing the new box is in
         // (messages of one page arrive in order), the page has not asked to
@@ -601,7 +645,8 @@ private slots:
         host.calls.clear();
         main.bridge->sendToJs("NewCanvas", "MainPage/Canvas/Image");
         QVERIFY(waitForCall("showMsgBox:"));
-        const QString asked = host.calls.filter(QRegularExpression("^showMsgBox:")).first().mid(int(strlen("showMsgBox:")));
+        const QString asked =
+            host.calls.filter(QRegularExpression("^showMsgBox:")).first().mid(int(strlen("showMsgBox:")));
         const QString content = QJsonDocument::fromJson(asked.toUtf8()).object().value("contentText").toString();
         QVERIFY(!content.isEmpty());
         QVERIFY(waitJs("MsgBox", title, "Start a new canvas?"));
@@ -620,7 +665,9 @@ private slots:
         evalJs("MainPage", QStringLiteral("window.__plain = null; dorvikMain.encrypt(%1, function (cipher) {"
                                           " window.__cipher = cipher;"
                                           " dorvikMain.decrypt(cipher, function (text) { window.__plain = text; }); })")
-                               .arg(QString::fromUtf8(QJsonDocument(QJsonArray{plain}).toJson(QJsonDocument::Compact)).mid(1).chopped(1)));
+                               .arg(QString::fromUtf8(QJsonDocument(QJsonArray{plain}).toJson(QJsonDocument::Compact))
+                                        .mid(1)
+                                        .chopped(1)));
         QVERIFY(waitJs("MainPage", "window.__plain", plain));
         const QString cipher = evalJs("MainPage", "window.__cipher").toString();
         QVERIFY(!cipher.isEmpty());
@@ -643,15 +690,16 @@ private slots:
     void userCentrePageShowsTheProfileAndSendsItsEntries()
     {
         Page& shown = page("UserInfoPage");
-        QVERIFY(testsupport::waitUntil([&] {
-            return shown.sent.contains("getUserInfo|{}") && shown.sent.contains("onFirmwareUpdateInfo|{}");
-        }, 15000));
+        QVERIFY(testsupport::waitUntil(
+            [&] { return shown.sent.contains("getUserInfo|{}") && shown.sent.contains("onFirmwareUpdateInfo|{}"); },
+            15000));
         QVERIFY(waitJs("UserInfoPage", "document.getElementById('uiUserName').textContent", "Sign in"));
         QVERIFY(waitJs("UserInfoPage", "String(document.getElementById('uiLogoutBtn').hidden)", "true"));
         shown.bridge->sendToJs("getUserInfo", R"({"ok":true,"data":{"name":"Ada","avatarFileUrl":""}})");
         QVERIFY(waitJs("UserInfoPage", "document.getElementById('uiUserName').textContent", "Ada"));
         QVERIFY(waitJs("UserInfoPage", "String(document.getElementById('uiLogoutBtn').hidden)", "false"));
-        shown.bridge->sendToJs("existNewFirmwareVersion", R"({"filePath":"/tmp/f.bin","forceVersion":true,"newVersion":"2.1"})");
+        shown.bridge->sendToJs("existNewFirmwareVersion",
+                               R"({"filePath":"/tmp/f.bin","forceVersion":true,"newVersion":"2.1"})");
         QVERIFY(waitJs("UserInfoPage", "document.getElementById('uiFirmwareState').textContent", "V2.1 available"));
         shown.bridge->sendToJs("checkVersion", "1");
         QVERIFY(waitJs("UserInfoPage", "String(document.getElementById('uiVersionBadge').hidden)", "false"));
@@ -663,16 +711,18 @@ private slots:
         QCOMPARE(firmware.value("type").toInt(), 3);
         QCOMPARE(firmware.value("data").toObject().value("firmwareFilePath").toString(), QStringLiteral("/tmp/f.bin"));
         QCOMPARE(firmware.value("data").toObject().value("firmwareForceVersion").toBool(), true);
-        for (const auto& entry : {std::make_pair("#uiSettingsBtn", "onSetClick"), std::make_pair("#uiHelpBtn", "onHelpClick"),
-                                  std::make_pair("#uiAboutBtn", "onAboutClick"), std::make_pair("#uiUpdateBtn", "onUpdateClick"),
-                                  std::make_pair("#uiLogoutBtn", "onLogoutClick")}) {
+        for (const auto& entry :
+             {std::make_pair("#uiSettingsBtn", "onSetClick"), std::make_pair("#uiHelpBtn", "onHelpClick"),
+              std::make_pair("#uiAboutBtn", "onAboutClick"), std::make_pair("#uiUpdateBtn", "onUpdateClick"),
+              std::make_pair("#uiLogoutBtn", "onLogoutClick")}) {
             shown.sent.clear();
             evalJs("UserInfoPage", click(QString::fromLatin1(entry.first)));
             QVERIFY(testsupport::waitUntil([&] { return !shown.sent.isEmpty(); }, 15000));
             QCOMPARE(shown.sent.first(), QString::fromLatin1(entry.second) + "|{}");
         }
         shown.bridge->sendToJs("deviceNotConnected", "");
-        QVERIFY(waitJs("UserInfoPage", "document.getElementById('uiFirmwareState').textContent", "No machine connected"));
+        QVERIFY(
+            waitJs("UserInfoPage", "document.getElementById('uiFirmwareState').textContent", "No machine connected"));
     }
 
     // A page of ours shows only pictures the program made.
@@ -681,7 +731,8 @@ private slots:
         Page& main = page("MainPage");
         main.bridge->sendToJs("onUpdateCutImage", "https://example.com/x.png");
         main.bridge->sendToJs("onUpdateCutImage", "data:image/png;base64,AAAA");
-        QVERIFY(waitJs("MainPage", "document.getElementById('cutImage').getAttribute('src')", "data:image/png;base64,AAAA"));
+        QVERIFY(waitJs("MainPage", "document.getElementById('cutImage').getAttribute('src')",
+                       "data:image/png;base64,AAAA"));
         QVERIFY(testsupport::scriptProblems().filter("example.com").isEmpty());
     }
 };

@@ -164,10 +164,10 @@ bool RoadApp::start()
         qWarning() << "road: the main page has no view or bridge";
         return false;
     }
-    m_bridgeConnection = connect(mainPageBridge(), &JxWebCommon::qtToJs, this,
-                                 [this](const QString& method, const QString& payload) {
-                                     m_pageMessages << method + QLatin1Char(':') + payload;
-                                 });
+    m_bridgeConnection =
+        connect(mainPageBridge(), &JxWebCommon::qtToJs, this, [this](const QString& method, const QString& payload) {
+            m_pageMessages << method + QLatin1Char(':') + payload;
+        });
     // The page is ready once its scripts drew the home view.
     if (!waitMainPage(QStringLiteral("String(!!document.getElementById('newCanvasBtn'))"), QStringLiteral("true"),
                       60000)) {
@@ -290,8 +290,8 @@ bool RoadApp::connectInDialog(int timeoutMs)
     if (!chooseInDialog(timeoutMs))
         return false;
     Jxen::DeviceManager& manager = Jxen::DeviceManager::instance();
-    const QString name = m_machine.machine ? m_machine.machine->record().name
-                                           : QStringLiteral("Simulated ") + m_machine.family;
+    const QString name =
+        m_machine.machine ? m_machine.machine->record().name : QStringLiteral("Simulated ") + m_machine.family;
     if (!testsupport::waitUntil([&manager] { return manager.isDeviceConnected(); }, timeoutMs)) {
         qWarning() << "road: clicking" << name << "did not connect it";
         return false;
@@ -319,8 +319,8 @@ bool RoadApp::chooseInDialog(int timeoutMs)
     }
     DeviceConnectionView* dialog = m_frame->m_deviceMgr->connectionView();
     // The machine's row, once the search listed it.
-    const QString name = m_machine.machine ? m_machine.machine->record().name
-                                           : QStringLiteral("Simulated ") + m_machine.family;
+    const QString name =
+        m_machine.machine ? m_machine.machine->record().name : QStringLiteral("Simulated ") + m_machine.family;
     QListWidget* list = nullptr;
     QListWidgetItem* row = nullptr;
     const bool listed = testsupport::waitUntil(
@@ -385,14 +385,15 @@ QVariant RoadApp::evalIn(QWidget* widget, const QString& script, int timeoutMs)
 
 bool RoadApp::clickMainPage(const QString& selector)
 {
-    const QString script = QStringLiteral(
-                               "(function () { var e = document.querySelector(%1);"
-                               " if (!e) return 'missing';"
-                               " if (e.disabled) return 'disabled';"
-                               " if (e.offsetParent === null) return 'hidden';"
-                               " e.click(); return 'clicked'; })()")
-                               .arg(QLatin1Char('"') + QString(selector).replace(QLatin1Char('"'), QLatin1String("\\\""))
-                                    + QLatin1Char('"'));
+    const QString script =
+        QStringLiteral(
+            "(function () { var e = document.querySelector(%1);"
+            " if (!e) return 'missing';"
+            " if (e.disabled) return 'disabled';"
+            " if (e.offsetParent === null) return 'hidden';"
+            " e.click(); return 'clicked'; })()")
+            .arg(QLatin1Char('"') + QString(selector).replace(QLatin1Char('"'), QLatin1String("\\\""))
+                 + QLatin1Char('"'));
     const QString outcome = evalMainPage(script).toString();
     if (outcome != QLatin1String("clicked")) {
         qWarning() << "road: cannot click" << selector << "on the main page:" << outcome;
@@ -498,7 +499,7 @@ bool RoadApp::openDesign(const QString& svgPath, int timeoutMs)
 bool RoadApp::isShown(const QString& elementId)
 {
     return evalMainPage(QStringLiteral("String(!document.getElementById('%1').hidden)").arg(elementId)).toString()
-        == QLatin1String("true");
+           == QLatin1String("true");
 }
 
 QQuickItem* RoadApp::shownMatChooser() const
@@ -609,7 +610,7 @@ bool RoadApp::chooseMaterialAndStart(const QString& readyMessage, int timeoutMs)
 {
     clearPageMessages();
     return clickMainPage(QStringLiteral("#materialGroups .material"))
-        && waitForPageMessage(readyMessage, QString(), timeoutMs) && clickMainPage(QStringLiteral("#startBtn"));
+           && waitForPageMessage(readyMessage, QString(), timeoutMs) && clickMainPage(QStringLiteral("#startBtn"));
 }
 
 bool RoadApp::finishJob()
@@ -621,7 +622,7 @@ bool RoadApp::finishJob()
         return false;
     }
     return waitMainPage(QStringLiteral("String(!document.getElementById('canvasView').hidden)"), QStringLiteral("true"))
-        && testsupport::waitUntil([this] { return designWindow() && designWindow()->isVisible(); }, kStepMs);
+           && testsupport::waitUntil([this] { return designWindow() && designWindow()->isVisible(); }, kStepMs);
 }
 
 int RoadApp::canvasElementCount() const
@@ -653,8 +654,9 @@ QString writeRoadDesign(const QString& folder)
     // base cuts of one colour share a mat), as the program writes designs.
     const auto u = [](double mm) { return QString::number(mm * kCanvasUnitsPerMm, 'f', 3); };
     const QString svg =
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\">\n")
+        QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\">\n")
             .arg(u(160), u(40))
         + QStringLiteral("  <rect x=\"%1\" y=\"%1\" width=\"%2\" height=\"%3\" fill=\"#000000\" ctype=\"_ct_jc\"/>\n")
               .arg(u(10), u(30), u(20))
@@ -662,8 +664,9 @@ QString writeRoadDesign(const QString& folder)
               .arg(u(62.5), u(20), u(12.5))
         + QStringLiteral("  <path d=\"M %1 %2 L %3 %2 L %4 %5 Z\" fill=\"#000000\" ctype=\"_ct_jc\"/>\n")
               .arg(u(85), u(32.5), u(115), u(100), u(7.5))
-        + QStringLiteral("  <text x=\"%1\" y=\"%2\" font-family=\"DejaVu Sans\" font-size=\"%3\" fill=\"#000000\""
-                         " ctype=\"_ct_jc\">Road</text>\n")
+        + QStringLiteral(
+              "  <text x=\"%1\" y=\"%2\" font-family=\"DejaVu Sans\" font-size=\"%3\" fill=\"#000000\""
+              " ctype=\"_ct_jc\">Road</text>\n")
               .arg(u(122), u(27), u(10))
         + QStringLiteral("</svg>\n");
     file.write(svg.toUtf8());

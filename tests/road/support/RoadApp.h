@@ -62,8 +62,7 @@ class SimulatedMachineRegistry;
 
 namespace road {
 
-class RoadApp : public QObject
-{
+class RoadApp : public QObject {
     Q_OBJECT
 public:
     // The program, started on first use (the frame lives for the process).

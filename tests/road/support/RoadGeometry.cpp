@@ -234,7 +234,8 @@ GeometryReport compareOutlines(const QList<Outline>& received, const QList<Outli
 
     // Each group (all outlines as one group unless PerGroup) with the shift
     // that places it.
-    QList<QList<Outline>> groups = placement == Placement::PerGroup ? byGroup(expected) : QList<QList<Outline>>{expected};
+    QList<QList<Outline>> groups =
+        placement == Placement::PerGroup ? byGroup(expected) : QList<QList<Outline>>{expected};
     QVector<bool> used(received.size(), false);
     for (const QList<Outline>& group : qAsConst(groups)) {
         QPointF shift = report.shift;
@@ -278,8 +279,10 @@ GeometryReport compareOutlines(const QList<Outline>& received, const QList<Outli
                 report.problems << QStringLiteral("%1 (%2): no received path within %3 mm%4")
                                        .arg(outline.name, describe(want))
                                        .arg(toleranceMm)
-                                       .arg(near < 0 ? QString()
-                                                     : QStringLiteral(", nearest %1").arg(describe(received.at(near).box())));
+                                       .arg(
+                                           near < 0
+                                               ? QString()
+                                               : QStringLiteral(", nearest %1").arg(describe(received.at(near).box())));
                 continue;
             }
             used[best] = true;

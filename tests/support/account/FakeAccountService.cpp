@@ -31,9 +31,7 @@ QString sealed(const QJsonDocument& document)
 
 }  // namespace
 
-FakeAccountService::FakeAccountService(FakeHttpServer* server, QObject* parent)
-    : QObject(parent)
-    , m_server(server)
+FakeAccountService::FakeAccountService(FakeHttpServer* server, QObject* parent) : QObject(parent), m_server(server)
 {
     const auto guarded = [](std::function<FakeResponse(const RecordedRequest&)> handler) {
         return [handler](const RecordedRequest& request) {
@@ -47,57 +45,56 @@ FakeAccountService::FakeAccountService(FakeHttpServer* server, QObject* parent)
                        {QStringLiteral("data"), QString::number(QDateTime::currentMSecsSinceEpoch())}});
     });
     server->route("GET", "/logister/api/login/getAreaCode", [](const RecordedRequest&) {
-        const QJsonArray sms{
-            QJsonObject{{"country", "China"}, {"code", "CN"}, {"areaCode", "86"}},
-            QJsonObject{{"country", "United States"}, {"code", "US"}, {"areaCode", "1"}},
-            QJsonObject{{"country", "Germany"}, {"code", "DE"}, {"areaCode", "49"}}};
+        const QJsonArray sms{QJsonObject{{"country", "China"}, {"code", "CN"}, {"areaCode", "86"}},
+                             QJsonObject{{"country", "United States"}, {"code", "US"}, {"areaCode", "1"}},
+                             QJsonObject{{"country", "Germany"}, {"code", "DE"}, {"areaCode", "49"}}};
         const QJsonArray groups{QJsonObject{{"sms", sms}}};
         return answer({{QStringLiteral("code"), 0}, {QStringLiteral("dataKey"), sealed(QJsonDocument(groups))}});
     });
     server->route("POST", "/logister/api/login", guarded([this](const RecordedRequest& r) { return onLogin(r); }));
     server->route("POST", "/logister/api/verify/captcha", guarded([this](const RecordedRequest& r) {
-        if (fields(r).value(QStringLiteral("validate")) != acceptedCaptcha)
-            return code(6001, QStringLiteral("captcha refused"));
-        return answer({{QStringLiteral("code"), 0}, {QStringLiteral("data"), captchaResult}});
-    }));
+                      if (fields(r).value(QStringLiteral("validate")) != acceptedCaptcha)
+                          return code(6001, QStringLiteral("captcha refused"));
+                      return answer({{QStringLiteral("code"), 0}, {QStringLiteral("data"), captchaResult}});
+                  }));
     server->route("POST", "/logister/api/verify/v2/scode", guarded([this](const RecordedRequest& r) {
-        const QMap<QString, QString> f = fields(r);
-        if (f.value(QStringLiteral("captchaResult")) != captchaResult)
-            return code(5045, QStringLiteral("code request failed"));
-        if (hasUser(f.value(QStringLiteral("account"))))
-            return code(5024, QStringLiteral("already registered"));
-        return code(0);
-    }));
+                      const QMap<QString, QString> f = fields(r);
+                      if (f.value(QStringLiteral("captchaResult")) != captchaResult)
+                          return code(5045, QStringLiteral("code request failed"));
+                      if (hasUser(f.value(QStringLiteral("account"))))
+                          return code(5024, QStringLiteral("already registered"));
+                      return code(0);
+                  }));
     server->route("POST", "/logister/api/verify/scode", guarded([this](const RecordedRequest& r) {
-        if (!hasUser(fields(r).value(QStringLiteral("account"))))
-            return code(5027, QStringLiteral("not registered"));
-        return code(0);
-    }));
+                      if (!hasUser(fields(r).value(QStringLiteral("account"))))
+                          return code(5027, QStringLiteral("not registered"));
+                      return code(0);
+                  }));
     server->route("POST", "/logister/api/verify/vcode", guarded([this](const RecordedRequest& r) {
-        if (fields(r).value(QStringLiteral("smsCode")) != sentCode)
-            return code(5048, QStringLiteral("code does not match"));
-        return code(0);
-    }));
+                      if (fields(r).value(QStringLiteral("smsCode")) != sentCode)
+                          return code(5048, QStringLiteral("code does not match"));
+                      return code(0);
+                  }));
     server->route("POST", "/logister/api/register", guarded([this](const RecordedRequest& r) {
-        const QMap<QString, QString> f = fields(r);
-        const QString account = f.value(QStringLiteral("account"));
-        if (f.value(QStringLiteral("code")) != sentCode)
-            return code(5048, QStringLiteral("code does not match"));
-        if (hasUser(account))
-            return code(5024, QStringLiteral("already registered"));
-        addUser(account, f.value(QStringLiteral("password")));
-        return tokens(account);
-    }));
+                      const QMap<QString, QString> f = fields(r);
+                      const QString account = f.value(QStringLiteral("account"));
+                      if (f.value(QStringLiteral("code")) != sentCode)
+                          return code(5048, QStringLiteral("code does not match"));
+                      if (hasUser(account))
+                          return code(5024, QStringLiteral("already registered"));
+                      addUser(account, f.value(QStringLiteral("password")));
+                      return tokens(account);
+                  }));
     server->route("POST", "/logister/api/resetPassword", guarded([this](const RecordedRequest& r) {
-        const QMap<QString, QString> f = fields(r);
-        const QString account = f.value(QStringLiteral("account"));
-        if (f.value(QStringLiteral("code")) != sentCode)
-            return code(5048, QStringLiteral("code does not match"));
-        if (!hasUser(account))
-            return code(5027, QStringLiteral("not registered"));
-        m_passwords.insert(account, f.value(QStringLiteral("password")));
-        return answer({{QStringLiteral("code"), 0}, {QStringLiteral("data"), QStringLiteral("reset")}});
-    }));
+                      const QMap<QString, QString> f = fields(r);
+                      const QString account = f.value(QStringLiteral("account"));
+                      if (f.value(QStringLiteral("code")) != sentCode)
+                          return code(5048, QStringLiteral("code does not match"));
+                      if (!hasUser(account))
+                          return code(5027, QStringLiteral("not registered"));
+                      m_passwords.insert(account, f.value(QStringLiteral("password")));
+                      return answer({{QStringLiteral("code"), 0}, {QStringLiteral("data"), QStringLiteral("reset")}});
+                  }));
 }
 
 void FakeAccountService::addUser(const QString& account, const QString& password, const QString& name)
@@ -142,7 +139,8 @@ FakeResponse FakeAccountService::onLogin(const RecordedRequest& request)
 void FakeAccountService::installAppServer()
 {
     m_server->route("GET", "/verify/getTime", [](const RecordedRequest&) {
-        return answer({{QStringLiteral("ok"), true}, {QStringLiteral("data"), double(QDateTime::currentMSecsSinceEpoch())}});
+        return answer(
+            {{QStringLiteral("ok"), true}, {QStringLiteral("data"), double(QDateTime::currentMSecsSinceEpoch())}});
     });
     m_server->route("GET", "/app/cos/tempCredentials", FakeResponse::json("{\"ok\":false}"));
     m_server->route("POST", "/login", [this](const RecordedRequest&) {
@@ -160,8 +158,9 @@ void FakeAccountService::installAppServer()
                 return answer({{QStringLiteral("ok"), true}, {QStringLiteral("data"), data}});
             }
         }
-        return answer({{QStringLiteral("ok"), true},
-                       {QStringLiteral("data"), QJsonObject{{QStringLiteral("bizUniqUserId"), QStringLiteral("visitor")}}}});
+        return answer(
+            {{QStringLiteral("ok"), true},
+             {QStringLiteral("data"), QJsonObject{{QStringLiteral("bizUniqUserId"), QStringLiteral("visitor")}}}});
     });
 }
 
@@ -186,7 +185,7 @@ bool FakeAccountService::signedProperly(const RecordedRequest& request)
     const QString timestamp = QString::fromUtf8(request.header("timestamp"));
     const QString nonce = QString::fromUtf8(request.header("nonce"));
     return request.header("appName") == "Dorvik" && !timestamp.isEmpty()
-        && QString::fromUtf8(request.header("sign")) == Encrypt::sign(request.path, timestamp, nonce);
+           && QString::fromUtf8(request.header("sign")) == Encrypt::sign(request.path, timestamp, nonce);
 }
 
 QList<RecordedRequest> FakeAccountService::requests(const QString& path) const

@@ -56,7 +56,8 @@ private slots:
         QNetworkAccessManager nam;
         std::unique_ptr<QNetworkReply> wrongPath(waitFor(nam.get(QNetworkRequest(server.url("/unknown")))));
         QCOMPARE(wrongPath->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 404);
-        std::unique_ptr<QNetworkReply> wrongMethod(waitFor(nam.post(QNetworkRequest(server.url("/known")), QByteArray("x"))));
+        std::unique_ptr<QNetworkReply> wrongMethod(
+            waitFor(nam.post(QNetworkRequest(server.url("/known")), QByteArray("x"))));
         QCOMPARE(wrongMethod->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 404);
 
         QCOMPARE(server.requests("GET", "/unknown").size(), 1);
@@ -106,9 +107,8 @@ private slots:
     {
         FakeHttpServer server;
         QVERIFY(server.listen());
-        server.route("*", "/echo", [](const testsupport::RecordedRequest& r) {
-            return FakeResponse::json(r.method + ":" + r.body);
-        });
+        server.route("*", "/echo",
+                     [](const testsupport::RecordedRequest& r) { return FakeResponse::json(r.method + ":" + r.body); });
         QNetworkAccessManager nam;
         std::unique_ptr<QNetworkReply> reply(waitFor(nam.put(QNetworkRequest(server.url("/echo")), QByteArray("abc"))));
         QCOMPARE(reply->readAll(), QByteArray("PUT:abc"));
@@ -126,7 +126,8 @@ private slots:
         text.setBody("avatar");
         QHttpPart file;
         file.setHeader(QNetworkRequest::ContentTypeHeader, QVariant("image/png"));
-        file.setHeader(QNetworkRequest::ContentDispositionHeader, QVariant("form-data; name=\"file\"; filename=\"a.png\""));
+        file.setHeader(QNetworkRequest::ContentDispositionHeader,
+                       QVariant("form-data; name=\"file\"; filename=\"a.png\""));
         const QByteArray binary("\x89PNG\r\n\x1a\n\0\1\2--boundary-like\r\n", 26);
         file.setBody(binary);
         multi->append(text);
@@ -158,7 +159,8 @@ private slots:
 
         QNetworkAccessManager nam;
         std::unique_ptr<QNetworkReply> reply(waitFor(nam.get(QNetworkRequest(server.url("/files/big.bin")))));
-        QCOMPARE(reply->header(QNetworkRequest::ContentTypeHeader).toString(), QStringLiteral("application/octet-stream"));
+        QCOMPARE(reply->header(QNetworkRequest::ContentTypeHeader).toString(),
+                 QStringLiteral("application/octet-stream"));
         QCOMPARE(reply->readAll(), blob);
     }
 

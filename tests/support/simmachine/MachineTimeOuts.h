@@ -24,7 +24,7 @@ inline void setMachineTimeOuts(Jxen::DeviceManager& manager, const MachineTimeOu
 {
     manager.k7Adapter()->setResendInterval(timeOuts.k7ResendMs);
     for (Jxen::DeviceAdapterText* adapter : {static_cast<Jxen::DeviceAdapterText*>(manager.k8Adapter()),
-                                            static_cast<Jxen::DeviceAdapterText*>(manager.k9Adapter())}) {
+                                             static_cast<Jxen::DeviceAdapterText*>(manager.k9Adapter())}) {
         Jxen::DeviceAdapterText::Timings timings = adapter->timings();
         timings.replyTimeoutMs = timeOuts.replyMs;
         adapter->setTimings(timings);

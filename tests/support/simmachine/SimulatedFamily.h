@@ -25,11 +25,11 @@ class SimulatedTaggedCutter;
 class SimulatedTextCutter;
 
 struct SimulatedFamilyMachine {
-    QString family;                                // "K7", "K8" or "K9"
-    SimulatedMachine* machine = nullptr;           // owned by the registry
-    std::shared_ptr<SimulatedK7> k7;               // K7 only
-    std::shared_ptr<SimulatedTextCutter> text;     // K8 and K9
-    std::shared_ptr<SimulatedTaggedCutter> tagged; // K8 and K9
+    QString family;                                 // "K7", "K8" or "K9"
+    SimulatedMachine* machine = nullptr;            // owned by the registry
+    std::shared_ptr<SimulatedK7> k7;                // K7 only
+    std::shared_ptr<SimulatedTextCutter> text;      // K8 and K9
+    std::shared_ptr<SimulatedTaggedCutter> tagged;  // K8 and K9
 
     bool isValid() const { return machine != nullptr; }
 };

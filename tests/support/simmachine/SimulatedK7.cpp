@@ -76,8 +76,7 @@ QByteArray SimulatedK7::checkBytes(const QByteArray& bytes) const
     return out;
 }
 
-QByteArray SimulatedK7::replyFrame(quint8 type, quint8 id, const QByteArray& data, quint8 status,
-                                   quint8 result) const
+QByteArray SimulatedK7::replyFrame(quint8 type, quint8 id, const QByteArray& data, quint8 status, quint8 result) const
 {
     QByteArray plain;
     plain.append(char(type));
@@ -252,12 +251,8 @@ void SimulatedK7::handleCommand(SimulatedMachine& machine, const QByteArray& pla
     const QByteArray payload = plain.mid(5, plain.size() - 7);
     if (type == 0xaa) {
         switch (id) {
-        case 0x20:
-            machine.send(replyFrame(0xaa, 0x20, {}, m_unfinishedJob ? 1 : 0));
-            break;
-        case 0x32:
-            machine.send(replyFrame(0xaa, id, QByteArray(1, char(1))));
-            break;
+        case 0x20: machine.send(replyFrame(0xaa, 0x20, {}, m_unfinishedJob ? 1 : 0)); break;
+        case 0x32: machine.send(replyFrame(0xaa, id, QByteArray(1, char(1)))); break;
         case 0x46: {
             const bool done = m_calibrationReadsUntilDone == 0;
             if (m_calibrationReadsUntilDone > 0)
@@ -265,12 +260,8 @@ void SimulatedK7::handleCommand(SimulatedMachine& machine, const QByteArray& pla
             machine.send(replyFrame(0xaa, id, QByteArray(1, char(done ? 1 : 2))));
             break;
         }
-        case 0x39:
-            machine.send(replyFrame(0xaa, 0x39, QByteArray(1, char(m_hasPaper ? 1 : 2))));
-            break;
-        case 0x49:
-            machine.send(replyFrame(0xaa, 0x49));
-            break;
+        case 0x39: machine.send(replyFrame(0xaa, 0x39, QByteArray(1, char(m_hasPaper ? 1 : 2)))); break;
+        case 0x49: machine.send(replyFrame(0xaa, 0x49)); break;
         case 0x53:
             if (m_bladeCode.isEmpty()) {
                 machine.send(replyFrame(0xaa, 0x53, QByteArray(2, '\0')));
@@ -287,14 +278,9 @@ void SimulatedK7::handleCommand(SimulatedMachine& machine, const QByteArray& pla
             machine.send(replyFrame(0xaa, 0x56, radius));
             break;
         }
-        case 0x79:
-            machine.send(replyFrame(0xaa, 0x79, m_serial.leftJustified(15, '\0', true)));
-            break;
-        case 0x7a:
-            machine.send(replyFrame(0xaa, 0x7a, m_firmware.leftJustified(6, '\0', true)));
-            break;
-        default:
-            break;
+        case 0x79: machine.send(replyFrame(0xaa, 0x79, m_serial.leftJustified(15, '\0', true))); break;
+        case 0x7a: machine.send(replyFrame(0xaa, 0x7a, m_firmware.leftJustified(6, '\0', true))); break;
+        default: break;
         }
         return;
     }

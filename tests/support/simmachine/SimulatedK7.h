@@ -29,8 +29,7 @@ namespace testsupport {
 
 class SimulatedYmodemReceiver;
 
-class SimulatedK7 : public SimulatedMachine::Behaviour
-{
+class SimulatedK7 : public SimulatedMachine::Behaviour {
 public:
     explicit SimulatedK7(const QByteArray& linkKey);
 
@@ -48,7 +47,11 @@ public:
     void setAckResult(int result) { m_ackResult = result; }
     // Result of the job-end report AA 67 (1 done, 2 scan failed, 3 cancelled,
     // 4 fault) and the fault byte for 4.
-    void setJobEndResult(int result, int fault = 0) { m_jobEndResult = result; m_jobEndFault = fault; }
+    void setJobEndResult(int result, int fault = 0)
+    {
+        m_jobEndResult = result;
+        m_jobEndFault = fault;
+    }
     // Set commands with these ids are refused (result 01).
     void refuse(quint8 id) { m_refused.insert(id); }
     // Whether BB 47 is followed by the receiver's "C".

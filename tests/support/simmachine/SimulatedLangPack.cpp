@@ -50,16 +50,11 @@ bool SimulatedLangPack::matches(const QByteArray& command) const
 QByteArray SimulatedLangPack::verdictReply() const
 {
     switch (m_verdict) {
-    case Ok:
-        return "UPGRADE:OK;";
-    case OkWithoutEnd:
-        return "UPGRADE:OK";
-    case Fail:
-        return "UPGRADE:FAIL;";
-    case Error0180:
-        return "0180;";
-    case NoVerdict:
-        break;
+    case Ok: return "UPGRADE:OK;";
+    case OkWithoutEnd: return "UPGRADE:OK";
+    case Fail: return "UPGRADE:FAIL;";
+    case Error0180: return "0180;";
+    case NoVerdict: break;
     }
     return {};
 }

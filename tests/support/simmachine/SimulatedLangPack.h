@@ -25,15 +25,14 @@
 
 namespace testsupport {
 
-class SimulatedLangPack : public std::enable_shared_from_this<SimulatedLangPack>
-{
+class SimulatedLangPack : public std::enable_shared_from_this<SimulatedLangPack> {
 public:
     enum Verdict {
-        Ok,             // "UPGRADE:OK;"
-        OkWithoutEnd,   // "UPGRADE:OK" (no ";")
-        Fail,           // "UPGRADE:FAIL;"
-        Error0180,      // "0180;"
-        NoVerdict,      // nothing
+        Ok,            // "UPGRADE:OK;"
+        OkWithoutEnd,  // "UPGRADE:OK" (no ";")
+        Fail,          // "UPGRADE:FAIL;"
+        Error0180,     // "0180;"
+        NoVerdict,     // nothing
     };
 
     static std::shared_ptr<SimulatedLangPack> install(SimulatedMachine& machine,

@@ -104,12 +104,9 @@ SimulatedMachine::Matcher matcherFor(const QByteArray& pattern, SimulatedMachine
 {
     return [pattern, match](const QByteArray& command) {
         switch (match) {
-        case SimulatedMachine::Match::Exact:
-            return command == pattern;
-        case SimulatedMachine::Match::Prefix:
-            return command.startsWith(pattern);
-        case SimulatedMachine::Match::Contains:
-            return command.contains(pattern);
+        case SimulatedMachine::Match::Exact: return command == pattern;
+        case SimulatedMachine::Match::Prefix: return command.startsWith(pattern);
+        case SimulatedMachine::Match::Contains: return command.contains(pattern);
         }
         return false;
     };
@@ -124,8 +121,8 @@ void SimulatedMachine::on(const QByteArray& pattern, const QList<QByteArray>& re
 
 void SimulatedMachine::onceOn(const QByteArray& pattern, const QByteArray& reply, Match match)
 {
-    addRule(matcherFor(pattern, match), [reply](const QByteArray&) { return QList<QByteArray>{reply}; },
-            1);
+    addRule(
+        matcherFor(pattern, match), [reply](const QByteArray&) { return QList<QByteArray>{reply}; }, 1);
 }
 
 void SimulatedMachine::addRule(Matcher matcher, Responder responder, int times)
@@ -234,8 +231,7 @@ void SimulatedMachine::clearRecording()
 
 bool SimulatedMachine::waitForCommands(int count, int timeoutMs) const
 {
-    return testsupport::waitUntil([this, count] { return m_receivedCommands.size() >= count; },
-                                  timeoutMs);
+    return testsupport::waitUntil([this, count] { return m_receivedCommands.size() >= count; }, timeoutMs);
 }
 
 Jxen::JxLoopbackPeer& SimulatedMachine::peer()

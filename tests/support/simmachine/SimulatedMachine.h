@@ -32,8 +32,7 @@
 
 namespace testsupport {
 
-class SimulatedMachine : public QObject
-{
+class SimulatedMachine : public QObject {
     Q_OBJECT
 public:
     enum class Match { Exact, Prefix, Contains };
@@ -44,8 +43,7 @@ public:
     using Framer = std::function<QList<QByteArray>(QByteArray& buffer)>;
 
     // A machine family's behaviour: sees every command no rule answered.
-    class Behaviour
-    {
+    class Behaviour {
     public:
         virtual ~Behaviour() = default;
         virtual void onCommand(SimulatedMachine& machine, const QByteArray& command) = 0;
@@ -81,20 +79,20 @@ public:
     void setFramer(Framer framer);
 
     // ---- how replies leave the machine
-    void setSilent(bool silent);        // record only, answer nothing
-    void ignoreNext(int commands);      // the next n commands get no answer
-    void setSplitSize(int bytes);       // cut every block into pieces of n bytes (0: off)
-    void setMergeReplies(bool merge);   // all replies to one command in one block
-    void holdReplies();                 // keep replies back ...
-    void releaseReplies();              // ... and send everything held as one block
-    void setReplyDelay(int ms);         // delay before a block leaves (0: next event-loop turn)
-    void send(const QByteArray& bytes); // unsolicited block (split like replies)
+    void setSilent(bool silent);         // record only, answer nothing
+    void ignoreNext(int commands);       // the next n commands get no answer
+    void setSplitSize(int bytes);        // cut every block into pieces of n bytes (0: off)
+    void setMergeReplies(bool merge);    // all replies to one command in one block
+    void holdReplies();                  // keep replies back ...
+    void releaseReplies();               // ... and send everything held as one block
+    void setReplyDelay(int ms);          // delay before a block leaves (0: next event-loop turn)
+    void send(const QByteArray& bytes);  // unsolicited block (split like replies)
 
     // ---- recording
-    QList<QByteArray> receivedBlocks() const;   // as written by the program
-    QList<QByteArray> receivedCommands() const; // after framing
+    QList<QByteArray> receivedBlocks() const;    // as written by the program
+    QList<QByteArray> receivedCommands() const;  // after framing
     QByteArray receivedBytes() const;
-    QList<QByteArray> sentBlocks() const;       // blocks sent to the program
+    QList<QByteArray> sentBlocks() const;  // blocks sent to the program
     void clearRecording();
     // Waits (bounded) until at least n commands arrived.
     bool waitForCommands(int count, int timeoutMs = 5000) const;

@@ -18,8 +18,7 @@ struct SimulatedMachineRegistry::State {
     bool onlyBusMachines = false;
 };
 
-class SimulatedMachineRegistry::Backend : public Jxen::JxLoopbackBackend
-{
+class SimulatedMachineRegistry::Backend : public Jxen::JxLoopbackBackend {
 public:
     explicit Backend(std::shared_ptr<State> state) : m_state(std::move(state)) {}
 
@@ -130,7 +129,7 @@ SimulatedMachine* SimulatedMachineRegistry::addHid(const QString& name, const QS
 }
 
 SimulatedMachine* SimulatedMachineRegistry::addBluetooth(const QString& name, const QString& address, int rssi,
-                                                        const QString& modelCode)
+                                                         const QString& modelCode)
 {
     Jxen::_Jx_DEVICE_DATA record = modelRecord(modelCode);
     record.name = name;

@@ -26,8 +26,7 @@
 
 namespace testsupport {
 
-class SimulatedMachineRegistry : public QObject
-{
+class SimulatedMachineRegistry : public QObject {
     Q_OBJECT
 public:
     using Outcome = Jxen::JxDeviceBackend::BluetoothOutcome;

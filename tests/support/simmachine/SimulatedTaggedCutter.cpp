@@ -68,12 +68,11 @@ QMap<int, QString> SimulatedTaggedCutter::factorySecrets()
 
 SimulatedTaggedCutter::SimulatedTaggedCutter(QMap<int, QString> secrets, QByteArray tag)
     : m_secrets(std::move(secrets)), m_tag(std::move(tag))
-{
-}
+{}
 
 std::shared_ptr<SimulatedTaggedCutter> SimulatedTaggedCutter::install(SimulatedMachine& machine,
-                                                                       const QMap<int, QString>& secrets,
-                                                                       const QByteArray& tag)
+                                                                      const QMap<int, QString>& secrets,
+                                                                      const QByteArray& tag)
 {
     auto cutter = std::make_shared<SimulatedTaggedCutter>(secrets, tag);
     std::weak_ptr<SimulatedTaggedCutter> weak = cutter;

@@ -48,13 +48,13 @@ namespace testsupport {
 
 struct TaggedPacketContent {
     bool valid = false;
-    QString error;         // why the packet is not valid
+    QString error;  // why the packet is not valid
     QByteArray tag;
     int keyIndex = -1;
-    QByteArray random;     // the 4 random bytes
-    QByteArray checksum;   // as carried
-    quint32 length = 0;    // the length field
-    QByteArray payload;    // unscrambled
+    QByteArray random;    // the 4 random bytes
+    QByteArray checksum;  // as carried
+    quint32 length = 0;   // the length field
+    QByteArray payload;   // unscrambled
 };
 
 // Reads one packet with the given tag (its length decides where the key index
@@ -62,8 +62,7 @@ struct TaggedPacketContent {
 TaggedPacketContent decodeTaggedPacket(const QByteArray& packet, const QMap<int, QString>& secrets,
                                        const QByteArray& tag = QByteArray("TOVA"));
 
-class SimulatedTaggedCutter
-{
+class SimulatedTaggedCutter {
 public:
     // The secrets a cutter holds out of the box: the program's built-in
     // defaults (Common::builtInSecrets).
@@ -73,8 +72,7 @@ public:
 
     // Adds the cutter's rules to the machine (they come before any family
     // behaviour the machine has) and follows what the machine receives.
-    static std::shared_ptr<SimulatedTaggedCutter> install(SimulatedMachine& machine,
-                                                          const QMap<int, QString>& secrets,
+    static std::shared_ptr<SimulatedTaggedCutter> install(SimulatedMachine& machine, const QMap<int, QString>& secrets,
                                                           const QByteArray& tag = QByteArray("TOVA"));
 
     // ---- answers

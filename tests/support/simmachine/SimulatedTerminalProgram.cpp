@@ -43,8 +43,8 @@ std::shared_ptr<SimulatedTerminalProgram> SimulatedTerminalProgram::install(Simu
     return bridge;
 }
 
-bool SimulatedTerminalProgram::start(SimulatedMachine& machine, const QString& program,
-                                     const QStringList& arguments, const QString& folder)
+bool SimulatedTerminalProgram::start(SimulatedMachine& machine, const QString& program, const QStringList& arguments,
+                                     const QString& folder)
 {
     m_machine = &machine;
     m_master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);

@@ -34,8 +34,7 @@ class QSocketNotifier;
 
 namespace testsupport {
 
-class SimulatedTerminalProgram : public SimulatedMachine::Behaviour
-{
+class SimulatedTerminalProgram : public SimulatedMachine::Behaviour {
 public:
     SimulatedTerminalProgram();
     ~SimulatedTerminalProgram() override;
@@ -45,8 +44,7 @@ public:
 
     // Opens the terminal and starts the program in `folder`; false (with
     // errorText()) when either fails.
-    bool start(SimulatedMachine& machine, const QString& program, const QStringList& arguments,
-               const QString& folder);
+    bool start(SimulatedMachine& machine, const QString& program, const QStringList& arguments, const QString& folder);
 
     // Sees every block on its way to the program and returns what arrives.
     std::function<QByteArray(const QByteArray&)> filter;

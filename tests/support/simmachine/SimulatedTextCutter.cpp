@@ -57,13 +57,9 @@ void SimulatedTextCutter::handlePacket(SimulatedMachine& machine, const QByteArr
     m_packets.append(packet);
     const Ack ack = m_acks.isEmpty() ? Accept : m_acks.takeFirst();
     switch (ack) {
-    case Silent:
-        return;
-    case Reject:
-        machine.send("0800;");
-        return;
-    case Accept:
-        break;
+    case Silent: return;
+    case Reject: machine.send("0800;"); return;
+    case Accept: break;
     }
     machine.send("0100;");
     if (!m_rates.isEmpty())
@@ -80,14 +76,14 @@ QByteArray SimulatedTextCutter::scanReply(const QList<int>& area)
         for (QPointF& mark : marks)
             mark += m_sheetShift;
     }
-    static const char* const keys[] = {"P0-X0Y0-X=", "P0-Y0X0-Y=", "P1-X1Y0-X=", "P1-Y0X1-Y=",
-                                       "P2-X0Y1-X=", "P2-Y1X0-Y=", "P3-X1Y1-X=", "P3-Y1X1-Y="};
+    static const char* const keys[] = {
+        "P0-X0Y0-X=", "P0-Y0X0-Y=", "P1-X1Y0-X=", "P1-Y0X1-Y=", "P2-X0Y1-X=", "P2-Y1X0-Y=", "P3-X1Y1-X=", "P3-Y1X1-Y="};
     QByteArray reply = "SCNGRPPST:";
     for (int i = 0; i < 4 && i < marks.size(); ++i) {
         if (i > 0)
             reply += ',';
-        reply += keys[2 * i] + QByteArray::number(marks[i].x()) + ',' + keys[2 * i + 1]
-                 + QByteArray::number(marks[i].y());
+        reply +=
+            keys[2 * i] + QByteArray::number(marks[i].x()) + ',' + keys[2 * i + 1] + QByteArray::number(marks[i].y());
     }
     return reply + ';';
 }
@@ -121,9 +117,9 @@ void SimulatedTextCutter::handleText(SimulatedMachine& machine, const QByteArray
     } else if (is("SSSGETLCDSHOIFO;")) {
         if (m_lcdSilent)
             return;
-        machine.send("LCD:ShowLanguage=" + QByteArray::number(m_language) + ",Brightness="
-                     + QByteArray::number(m_brightness) + ",System:Lug" + QByteArray::number(m_language)
-                     + '=' + QByteArray::number(m_languageValue) + ';');
+        machine.send("LCD:ShowLanguage=" + QByteArray::number(m_language)
+                     + ",Brightness=" + QByteArray::number(m_brightness) + ",System:Lug"
+                     + QByteArray::number(m_language) + '=' + QByteArray::number(m_languageValue) + ';');
     } else if (starts("SSSDDDLCDSHOBRT:")) {
         m_brightness = numbersAfter(command, "SSSDDDLCDSHOBRT:").value(0);
     } else if (starts("SSSDDDLCDSHOLUG:")) {

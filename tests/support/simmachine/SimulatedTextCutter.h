@@ -44,8 +44,7 @@
 
 namespace testsupport {
 
-class SimulatedTextCutter : public SimulatedMachine::Behaviour
-{
+class SimulatedTextCutter : public SimulatedMachine::Behaviour {
 public:
     enum Family { K8, K9 };
     enum Ack { Accept, Reject, Silent };
@@ -60,14 +59,18 @@ public:
 
     // ---- what the machine answers
     void setSerialNumber(const QByteArray& sn) { m_serial = sn; }
-    void setFirmwareReply(const QByteArray& field) { m_firmware = field; }   // "FW_V1.2.3B"
+    void setFirmwareReply(const QByteArray& field) { m_firmware = field; }        // "FW_V1.2.3B"
     void setBlueVersionReply(const QByteArray& field) { m_blueVersion = field; }  // "BT_V1.0.2"
-    void setMacAddress(const QByteArray& digits) { m_mac = digits; }         // "A1B2C3D4E5F6"
+    void setMacAddress(const QByteArray& digits) { m_mac = digits; }              // "A1B2C3D4E5F6"
     void setLcd(int brightness, int language, int languageValue = 1);
     // The display query gets no answer (a busy display).
     void setLcdSilent(bool silent) { m_lcdSilent = silent; }
     void setAlarmInfo(const QByteArray& info) { m_alarmInfo = info; }
-    void setMarkOffset(int x, int y) { m_offsetX = x; m_offsetY = y; }
+    void setMarkOffset(int x, int y)
+    {
+        m_offsetX = x;
+        m_offsetY = y;
+    }
     // The second field of the mat-check result ("OK", "X_Motor" ...).
     void setMatCheckResult(const QByteArray& word) { m_matResult = word; }
     // Marks the scan reports (P0..P3); empty: the scanned area's corners.

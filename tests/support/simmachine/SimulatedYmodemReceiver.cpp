@@ -235,8 +235,7 @@ void SimulatedYmodemReceiver::handleEot(SimulatedMachine& machine)
         ++m_eots;
         answer(machine, QByteArray(1, kAck) + "C");
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

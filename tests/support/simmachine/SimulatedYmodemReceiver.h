@@ -39,8 +39,7 @@
 
 namespace testsupport {
 
-class SimulatedYmodemReceiver : public SimulatedMachine::Behaviour
-{
+class SimulatedYmodemReceiver : public SimulatedMachine::Behaviour {
 public:
     enum Phase { Idle, WaitHeader, Data, WaitSecondEot, WaitEndOfBatch, Finished, Cancelled };
 
@@ -57,8 +56,12 @@ public:
 
     // ---- scripted faults
     void nakBlock(int block, int times = 1) { m_naks[block] = times; }
-    void cancelAtBlock(int block, char code = 0x18) { m_cancelBlock = block; m_cancelCode = code; }
-    void silentFromBlock(int block) { m_silentFrom = block; }   // 0: silent from the header on
+    void cancelAtBlock(int block, char code = 0x18)
+    {
+        m_cancelBlock = block;
+        m_cancelCode = code;
+    }
+    void silentFromBlock(int block) { m_silentFrom = block; }  // 0: silent from the header on
     void unplugAtBlock(int block) { m_unplugAt = block; }
     void repeatRequestOnFirstHeader(bool repeat) { m_repeatRequest = repeat; }
     void unplugWhenDone(bool unplug) { m_unplugWhenDone = unplug; }

@@ -48,7 +48,7 @@ bool recorded(const std::string& prefix)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 class TestConversionTypePage : public QObject {
     Q_OBJECT
@@ -150,7 +150,8 @@ void TestConversionTypePage::conversionResults()
 
     // Several: only the last one is used; the rest of the record stays.
     view.setImageData(d);
-    view.slot_imageToSVGResult({layer("<svg a/>", "#111111", QSize(5, 5)), layer("<svg b/>", "#222222;#333333", QSize(7, 9))});
+    view.slot_imageToSVGResult(
+        {layer("<svg a/>", "#111111", QSize(5, 5)), layer("<svg b/>", "#222222;#333333", QSize(7, 9))});
     const IMAGE_DATA got = view.getImageData();
     QCOMPARE(got.svgData, QByteArray("<svg b/>"));
     QCOMPARE(got.colors, QStringLiteral("#222222;#333333"));
@@ -165,7 +166,7 @@ void TestConversionTypePage::flatRoad_data()
 {
     QTest::addColumn<int>("setting");
     QTest::addColumn<bool>("loggedIn");
-    QTest::addColumn<QString>("route"); // "cloud", "local" or "login"
+    QTest::addColumn<QString>("route");  // "cloud", "local" or "login"
     QTest::newRow("cloud, signed in") << 1 << true << "cloud";
     QTest::newRow("cloud, not signed in") << 1 << false << "login";
     QTest::newRow("this computer") << 0 << false << "local";
@@ -182,7 +183,7 @@ void TestConversionTypePage::flatRoad()
     ChoseConverPageView view;
     view.show();
     IMAGE_DATA d = record(QSize(120, 80));
-    d.svgPath = QStringLiteral("/somewhere/own.svg"); // a user's SVG: the work file is used all the same
+    d.svgPath = QStringLiteral("/somewhere/own.svg");  // a user's SVG: the work file is used all the same
     view.setImageData(d);
     view.flatCard()->click();
     QSignalSpy cloud(&view, &ChoseConverPageView::sig_uploadSvg);
@@ -244,7 +245,7 @@ void TestConversionTypePage::flatRoadWaitsForOneLogin()
     QVERIFY(view.isWaitingForLogin());
     Jxen::JxAccountManager::Instance()->setLoginState(true);
     view.slot_loginSucceeded();
-    view.slot_loginSucceeded(); // a later login: nothing is waiting
+    view.slot_loginSucceeded();  // a later login: nothing is waiting
     QCOMPARE(cloud.count(), 1);
     QVERIFY(!view.isWaitingForLogin());
 }

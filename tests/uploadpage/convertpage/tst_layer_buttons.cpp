@@ -11,7 +11,8 @@
 
 namespace {
 
-const QByteArray kHead = "<svg id=\"svg\" version=\"1.1\" width=\"40\" height=\"20\" xmlns=\"http://www.w3.org/2000/svg\">";
+const QByteArray kHead =
+    "<svg id=\"svg\" version=\"1.1\" width=\"40\" height=\"20\" xmlns=\"http://www.w3.org/2000/svg\">";
 const QByteArray kRed = "<path d=\"M0 0h20v20h-20z\" fill=\"#ff0000\"/>";
 const QByteArray kBlue = "<path d=\"M20 0h20v20h-20z\" fill=\"#0000ff\"/>";
 
@@ -24,7 +25,7 @@ IMAGE_DATA oneLayer(QSize preview, const QByteArray& path = kRed)
     return d;
 }
 
-} // namespace
+}  // namespace
 
 class TestLayerButtons : public QObject {
     Q_OBJECT
@@ -45,23 +46,22 @@ void TestLayerButtons::splitting_data()
 {
     QTest::addColumn<QByteArray>("svg");
     QTest::addColumn<QString>("colours");
-    QTest::addColumn<QStringList>("texts"); // expected layer texts
+    QTest::addColumn<QStringList>("texts");  // expected layer texts
     QTest::addColumn<QStringList>("layerColours");
     const QByteArray doc = kHead + "\n" + kRed + "\n" + kBlue + "\n</svg>";
-    QTest::newRow("head, two paths, tail") << doc << "#ff0000;#0000ff"
-                                           << QStringList{kHead + "\n" + kRed + "\n</svg>", kHead + "\n" + kBlue + "\n</svg>"}
-                                           << QStringList{"#ff0000", "#0000ff"};
-    QTest::newRow("fewer than three lines") << QByteArray("a\nb") << "#111111;#222222"
-                                            << QStringList{"\na\n", "\nb\n"} << QStringList{"#111111", "#222222"};
+    QTest::newRow("head, two paths, tail")
+        << doc << "#ff0000;#0000ff" << QStringList{kHead + "\n" + kRed + "\n</svg>", kHead + "\n" + kBlue + "\n</svg>"}
+        << QStringList{"#ff0000", "#0000ff"};
+    QTest::newRow("fewer than three lines") << QByteArray("a\nb") << "#111111;#222222" << QStringList{"\na\n", "\nb\n"}
+                                            << QStringList{"#111111", "#222222"};
     QTest::newRow("trailing ; and fewer lines than colours")
-        << doc << "#ff0000;#0000ff;"
-        << QStringList{kHead + "\n" + kRed + "\n</svg>", kHead + "\n" + kBlue + "\n</svg>"}
+        << doc << "#ff0000;#0000ff;" << QStringList{kHead + "\n" + kRed + "\n</svg>", kHead + "\n" + kBlue + "\n</svg>"}
         << QStringList{"#ff0000", "#0000ff"};
     QByteArray withNul = kHead + "\n" + kRed + "\n</svg>";
     withNul.append('\0');
     withNul.append("\nmore junk");
-    QTest::newRow("text up to the first NUL") << withNul << "#ff0000" << QStringList{kHead + "\n" + kRed + "\n</svg>"}
-                                              << QStringList{"#ff0000"};
+    QTest::newRow("text up to the first NUL")
+        << withNul << "#ff0000" << QStringList{kHead + "\n" + kRed + "\n</svg>"} << QStringList{"#ff0000"};
 }
 
 void TestLayerButtons::splitting()
@@ -129,7 +129,7 @@ void TestLayerButtons::stripButton()
     // A work folder that cannot be written still shows the right layer.
     QDir().mkpath(UploadWorkDir::path());
     QFile::remove(UploadWorkDir::path() + QStringLiteral("/buttonLayer.svg"));
-    QVERIFY(QDir().mkpath(UploadWorkDir::path() + QStringLiteral("/buttonLayer.svg"))); // a folder in its way
+    QVERIFY(QDir().mkpath(UploadWorkDir::path() + QStringLiteral("/buttonLayer.svg")));  // a folder in its way
     LayerButton blocked;
     blocked.setLayerData(oneLayer(QSize(40, 20), kHead + "\n" + kBlue + "\n</svg>"));
     QCOMPARE(blocked.getImageData().curImage.pixelColor(30, 5), QColor(0, 0, 255));
@@ -158,7 +158,7 @@ void TestLayerButtons::choiceButton()
     QVERIFY(three.swatches().last()->styleSheet().startsWith("background:;"));
 
     QSignalSpy chosen(&three, &LayerListButton::sig_colorData);
-    three.setChecked(true); // from code: no signal
+    three.setChecked(true);  // from code: no signal
     QCOMPARE(chosen.count(), 0);
     three.setChecked(false);
     three.click();
@@ -183,8 +183,9 @@ void TestLayerButtons::itemFit()
     QFETCH(QRectF, covers);
     IMAGE_DATA d;
     d.curImage = QImage(layer, QImage::Format_ARGB32);
-    d.svgData = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\"><rect width=\"%1\" "
-                               "height=\"%2\" fill=\"red\"/></svg>")
+    d.svgData = QStringLiteral(
+                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\"><rect width=\"%1\" "
+                    "height=\"%2\" fill=\"red\"/></svg>")
                     .arg(layer.width())
                     .arg(layer.height())
                     .toUtf8();
@@ -215,7 +216,7 @@ void TestLayerButtons::tabs()
     QCOMPARE(clicked.last().first().toInt(), 1);
     QVERIFY(bar.tabFrame(1)->styleSheet().contains("#FFFFFF"));
     QVERIFY(bar.tabFrame(0)->styleSheet().contains("transparent"));
-    bar.tabButtons().at(1)->click(); // reselecting signals again
+    bar.tabButtons().at(1)->click();  // reselecting signals again
     QCOMPARE(clicked.count(), 2);
     bar.tabButtons().at(0)->click();
     QCOMPARE(clicked.last().first().toInt(), 0);

@@ -96,7 +96,7 @@ QByteArray pngBytes(QSize size, QColor colour)
     return bytes;
 }
 
-} // namespace
+}  // namespace
 
 class TestImageEditPage : public QObject {
     Q_OBJECT
@@ -165,7 +165,7 @@ void TestImageEditPage::historyActions()
     QCOMPARE(p.page->undoButton()->isEnabled(), undo);
     QCOMPARE(p.page->redoButton()->isEnabled(), redo);
     QCOMPARE(p.page->canExitDirectly(), exitDirectly);
-    if (actions == QLatin1String("eu")) // the shown picture is the first state again
+    if (actions == QLatin1String("eu"))  // the shown picture is the first state again
         QCOMPARE(qAlpha(p.page->canvas()->getImageData().curImage.pixel(40, 50)), 255);
 }
 
@@ -211,13 +211,13 @@ void TestImageEditPage::showRegistersPageAndSpacerFollowsWidth()
     Page p;
     bool registered = false;
     for (const std::string& call : testsupport::TrackRecorder::calls())
-        registered = registered || (call.rfind("registerCommonProperties:", 0) == 0
-                                    && call.find("dorpc00024") != std::string::npos
-                                    && call.find("cutout_result") != std::string::npos);
+        registered = registered
+                     || (call.rfind("registerCommonProperties:", 0) == 0 && call.find("dorpc00024") != std::string::npos
+                         && call.find("cutout_result") != std::string::npos);
     QVERIFY(registered);
     const int expected = p.page->canvas()->width() - p.page->replaceButton()->width() - 255 - 45;
     QCOMPARE(p.page->spacerFrame()->width(), qMax(0, expected));
-    p.page->resize(500, 600); // narrow: the spacer shrinks to nothing
+    p.page->resize(500, 600);  // narrow: the spacer shrinks to nothing
     QCOMPARE(p.page->spacerFrame()->width(), 0);
 }
 
@@ -267,11 +267,11 @@ void TestImageEditPage::automaticCutOut()
 {
     FakeHttpServer server;
     QVERIFY(server.listen());
-    server.route("POST", "/api/tasks/visual/segmentation",
-                 FakeResponse::json(R"({"data":{"task_id":"T9"}})"));
+    server.route("POST", "/api/tasks/visual/segmentation", FakeResponse::json(R"({"data":{"task_id":"T9"}})"));
     const QString resultUrl = server.baseUrl() + QStringLiteral("/cut.png");
     server.route("GET", "/api/tasks/visual/segmentation/T9", FakeResponse::json(statusDone(resultUrl)));
-    server.route("GET", "/cut.png", FakeResponse::bytes(pngBytes(QSize(200, 100), QColor(0, 0, 255, 255)), "image/png"));
+    server.route("GET", "/cut.png",
+                 FakeResponse::bytes(pngBytes(QSize(200, 100), QColor(0, 0, 255, 255)), "image/png"));
 
     Page p;
     p.page->cutOutWorker()->setCutOutServiceBase(server.baseUrl());
@@ -293,7 +293,7 @@ void TestImageEditPage::automaticCutOut()
     for (const auto& part : posts.first().parts)
         if (part.name == "image_file")
             sent = QImage::fromData(part.body);
-    QCOMPARE(qAlpha(sent.pixel(100, 50)), 255); // the picture on screen, not the erased file
+    QCOMPARE(qAlpha(sent.pixel(100, 50)), 255);  // the picture on screen, not the erased file
     QCOMPARE(p.page->canvas()->getImageData().curImage.pixelColor(5, 5), QColor(0, 0, 255));
     QCOMPARE(panel->button(MANUAL_AUTO)->captionText(), QCoreApplication::translate("ClipItem", "cut_Restore"));
     QVERIFY(panel->button(MANUAL_RESTORE)->isEnabled());
@@ -311,8 +311,8 @@ void TestImageEditPage::automaticCutOut()
     // An erase clears the cache: the next turn-on asks again.
     eraseAt(*p.page, QPointF(10, 10));
     QVERIFY(p.page->cachedCutOut().isNull());
-    panel->button(MANUAL_AUTO)->click(); // off
-    panel->button(MANUAL_AUTO)->click(); // on: asks
+    panel->button(MANUAL_AUTO)->click();  // off
+    panel->button(MANUAL_AUTO)->click();  // on: asks
     QVERIFY(testsupport::waitUntil(
         [&] { return server.requests("POST", "/api/tasks/visual/segmentation").size() == 2; }, 20000));
 
@@ -400,7 +400,7 @@ void TestImageEditPage::toolPanelClicks()
     QSignalSpy types(panel, &ClipItem::sig_optType);
     QSignalSpy autoCut(panel, &ClipItem::sig_autoCutOut);
     panel->button(Manual_Type(tool))->click();
-    panel->button(Manual_Type(tool))->click(); // the checked one again: still checked, signalled again
+    panel->button(Manual_Type(tool))->click();  // the checked one again: still checked, signalled again
     QCOMPARE(types.count(), 2);
     QCOMPARE(types.last().first().value<Manual_Type>(), Manual_Type(tool));
     QCOMPARE(autoCut.count(), tool == 0 ? 2 : 0);
@@ -423,7 +423,7 @@ void TestImageEditPage::toolPanelAutoButtonAndReset()
     QSignalSpy autoCut(panel, &ClipItem::sig_autoCutOut);
     panel->button(MANUAL_AUTO)->click();
     QCOMPARE(autoCut.last().first().toBool(), true);
-    QVERIFY(!panel->isAutoActive()); // the panel never changes it by itself
+    QVERIFY(!panel->isAutoActive());  // the panel never changes it by itself
     panel->setAutoActive(true);
     QCOMPARE(panel->button(MANUAL_AUTO)->captionText(), QCoreApplication::translate("ClipItem", "cut_Restore"));
     panel->button(MANUAL_AUTO)->click();

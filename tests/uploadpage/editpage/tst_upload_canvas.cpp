@@ -57,8 +57,8 @@ void release(QWidget* w, QPointF p, Qt::MouseButton b = Qt::LeftButton)
 
 void wheel(QWidget* w, QPointF p, int delta, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
-    QWheelEvent event(p, w->mapToGlobal(p.toPoint()), QPoint(), QPoint(0, delta), Qt::NoButton, mods,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent event(p, w->mapToGlobal(p.toPoint()), QPoint(), QPoint(0, delta), Qt::NoButton, mods, Qt::NoScrollPhase,
+                      false);
     QApplication::sendEvent(w, &event);
 }
 
@@ -79,7 +79,7 @@ struct Canvas {
     double zoom() const { return view.viewTransform().m22() / view.getBaseScale(); }
 };
 
-} // namespace
+}  // namespace
 
 class TestUploadCanvas : public QObject {
     Q_OBJECT
@@ -215,9 +215,9 @@ void TestUploadCanvas::eightyPixelRuleTakesBackSteps()
     Canvas c;
     c.view.setImageData(record(plain(2000, 20)));
     const QTransform fitted = c.view.viewTransform();
-    c.view.setScale(2.0f); // 16 pixels high: taken back
+    c.view.setScale(2.0f);  // 16 pixels high: taken back
     QCOMPARE(c.view.viewTransform(), fitted);
-    c.view.setScale(12.0f); // 96 pixels high, but only 400 of 19200 wide matter: stands
+    c.view.setScale(12.0f);  // 96 pixels high, but only 400 of 19200 wide matter: stands
     QVERIFY(c.view.visibleWidgetRect().height() >= 80);
     QVERIFY(c.view.viewTransform() != fitted);
 
@@ -234,7 +234,7 @@ void TestUploadCanvas::eightyPixelRuleTakesBackSteps()
 void TestUploadCanvas::plainWheelPinsLowPicture()
 {
     Canvas c;
-    c.view.setImageData(record(plain(1000, 500))); // 400 high, top at 99.5
+    c.view.setImageData(record(plain(1000, 500)));  // 400 high, top at 99.5
     wheel(&c.view, QPointF(400, 300), -120);
     QVERIFY(near(c.view.screenImageRect().bottom(), 599, 1e-6));
     wheel(&c.view, QPointF(400, 300), 120);
@@ -267,7 +267,7 @@ void TestUploadCanvas::recordKeepsItsView()
     c.view.setImageData(kept);
     QCOMPARE(c.view.viewTransform(), kept.viewTransform);
     QVERIFY(near(scale.last().first().toFloat(), 2.0, 1e-4));
-    QVERIFY(c.view.aerialView()->isVisible()); // zoomed in: shown whatever is allowed
+    QVERIFY(c.view.aerialView()->isVisible());  // zoomed in: shown whatever is allowed
 
     // A resize returns to the fit and says so.
     QSignalSpy replaced(&c.view, &UploadCanvasView::sig_replaceAction);
@@ -332,17 +332,17 @@ void TestUploadCanvas::miniMapDragAndWheel()
 
 void TestUploadCanvas::cropStarts_data()
 {
-    QTest::addColumn<QSize>("picture"); // on an 800 × 600 canvas
+    QTest::addColumn<QSize>("picture");  // on an 800 × 600 canvas
     QTest::addColumn<int>("tool");
     QTest::addColumn<QSizeF>("box");
-    const QSize wide(1000, 500); // shown 800 × 400
+    const QSize wide(1000, 500);  // shown 800 × 400
     QTest::newRow("800x400 free") << wide << 4 << QSizeF(800, 400);
     QTest::newRow("800x400 1:1") << wide << 5 << QSizeF(400, 400);
     QTest::newRow("800x400 2:3") << wide << 6 << QSizeF(266.6667, 400);
     QTest::newRow("800x400 3:2") << wide << 7 << QSizeF(400, 266.6667);
     QTest::newRow("800x400 3:4") << wide << 8 << QSizeF(300, 400);
     QTest::newRow("800x400 4:3") << wide << 9 << QSizeF(400, 300);
-    const QSize tall(300, 600); // shown 300 × 600
+    const QSize tall(300, 600);  // shown 300 × 600
     QTest::newRow("300x600 2:3") << tall << 6 << QSizeF(300, 450);
     QTest::newRow("300x600 3:4") << tall << 8 << QSizeF(300, 400);
     QTest::newRow("300x600 3:2") << tall << 7 << QSizeF(300, 200);
@@ -361,7 +361,7 @@ void TestUploadCanvas::cropStarts()
     c.view.setImageData(record(plain(picture.width(), picture.height())));
     c.view.setScale(1.5f);
     c.view.setCropType(tool);
-    QVERIFY(near(c.zoom(), 1.0, 1e-6)); // re-fitted
+    QVERIFY(near(c.zoom(), 1.0, 1e-6));  // re-fitted
     const QRectF r = c.view.screenImageRect();
     const QRectF crop = c.view.getCropRect();
     QVERIFY2(near(crop.width(), box.width(), 0.01) && near(crop.height(), box.height(), 0.01),
@@ -378,7 +378,7 @@ void TestUploadCanvas::cropStarts()
 void TestUploadCanvas::cropMoveAndResize()
 {
     Canvas c;
-    c.view.setImageData(record(plain(1000, 500))); // r = (-0.5, 99.5) 800 × 400
+    c.view.setImageData(record(plain(1000, 500)));  // r = (-0.5, 99.5) 800 × 400
     c.view.setCropType(5);                          // 400 × 400 centred at (399.5, 299.5)
     c.view.grab();
     const QRectF r = c.view.screenImageRect();
@@ -405,7 +405,7 @@ void TestUploadCanvas::cropMoveAndResize()
     QRectF grown = c.view.getCropRect();
     QVERIFY(near(grown.width() / grown.height(), 4.0 / 3.0, 1e-3) && grown.width() > box.width());
     QVERIFY(near(grown.right(), box.right(), 1e-3) && near(grown.bottom(), box.bottom(), 1e-3));
-    drag(&c.view, corner + QPointF(-120, -90)); // past the top: only the top is clamped
+    drag(&c.view, corner + QPointF(-120, -90));  // past the top: only the top is clamped
     grown = c.view.getCropRect();
     QVERIFY(near(grown.top(), r.top(), 1e-3));
     // Past the anchor corner: ignored, and the next move continues from the last accepted point.
@@ -443,7 +443,7 @@ void TestUploadCanvas::cropFreeCornerOnAnchorLine()
     const QPointF handle(box.right() - 2, box.bottom() - 2);
     press(&c.view, handle);
     QCOMPARE(c.view.getMouseShape(), SHAPE_BOTTOM_RIGHT);
-    drag(&c.view, QPointF(box.left(), box.bottom() - 50)); // x on the anchor's column
+    drag(&c.view, QPointF(box.left(), box.bottom() - 50));  // x on the anchor's column
     drag(&c.view, QPointF(box.left() + 100, box.bottom() - 60));
     const QRectF after = c.view.getCropRect();
     QVERIFY(std::isfinite(after.width()) && std::isfinite(after.height()));
@@ -469,7 +469,7 @@ void TestUploadCanvas::cropApply()
     QCOMPARE(d.curImage.size(), QSize(500, 500));
     QCOMPARE(d.curImage, d.baseImage);
     QCOMPARE(QImage(path).convertToFormat(QImage::Format_ARGB32), d.curImage);
-    QCOMPARE(d.curImage.pixelColor(250, 250), QColor(Qt::blue)); // the centre stays the centre
+    QCOMPARE(d.curImage.pixelColor(250, 250), QColor(Qt::blue));  // the centre stays the centre
     QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(500, 500));
     QCOMPARE(c.view.getToolMode(), -1);
     QVERIFY(c.view.getCropRect().isEmpty());
@@ -482,7 +482,7 @@ void TestUploadCanvas::cropApplyRefusedWithoutOverlap()
 {
     Canvas c;
     c.view.setImageData(record(plain(1000, 500)));
-    c.view.setCropType(5); // box x 199.5 … 599.5
+    c.view.setCropType(5);  // box x 199.5 … 599.5
     // Slide the picture left under the box until only 90 pixels show.
     press(&c.view, QPointF(700, 300), Qt::MiddleButton);
     drag(&c.view, QPointF(700 - 710, 300), Qt::MiddleButton);
@@ -514,11 +514,11 @@ void TestUploadCanvas::resizeDuringCropPlacesFreshBox()
 void TestUploadCanvas::brushPenFollowsZoom()
 {
     Canvas c(QSize(400, 300));
-    c.view.setImageData(record(plain(800, 600))); // m22 0.5
+    c.view.setImageData(record(plain(800, 600)));  // m22 0.5
     c.view.setRadius(50);
     QCOMPARE(c.view.brushPenWidth(), 100);
     Canvas d(QSize(400, 300));
-    d.view.setImageData(record(plain(200, 150))); // m22 2
+    d.view.setImageData(record(plain(200, 150)));  // m22 2
     d.view.setRadius(50);
     QCOMPARE(d.view.brushPenWidth(), 25);
 }
@@ -527,9 +527,9 @@ void TestUploadCanvas::eraserAndRestore()
 {
     Canvas c(QSize(400, 300));
     QImage base = plain(200, 150, QColor(10, 200, 30, 255));
-    base.setPixelColor(100, 75, QColor(10, 200, 30, 120)); // a half-transparent base pixel
-    c.view.setImageData(record(base)); // m22 2
-    c.view.setRadius(20);              // 10 picture pixels wide
+    base.setPixelColor(100, 75, QColor(10, 200, 30, 120));  // a half-transparent base pixel
+    c.view.setImageData(record(base));                      // m22 2
+    c.view.setRadius(20);                                   // 10 picture pixels wide
     c.view.setCropType(2);
     QSignalSpy erased(&c.view, &UploadCanvasView::sig_eraseMatting);
     const QPointF click = c.view.viewTransform().map(QPointF(100, 75));
@@ -539,8 +539,8 @@ void TestUploadCanvas::eraserAndRestore()
     const IMAGE_DATA d = c.view.getImageData();
     QVERIFY(d.isEdited && d.eraseRemoveBg);
     QCOMPARE(qAlpha(d.curImage.pixel(100, 75)), 0);
-    QCOMPARE(qAlpha(d.curImage.pixel(103, 75)), 0);      // inside the round dot
-    QCOMPARE(qAlpha(d.curImage.pixel(100, 90)), 255);    // outside it
+    QCOMPARE(qAlpha(d.curImage.pixel(103, 75)), 0);    // inside the round dot
+    QCOMPARE(qAlpha(d.curImage.pixel(100, 90)), 255);  // outside it
     QCOMPARE(QImage(d.curImagePath).convertToFormat(QImage::Format_ARGB32), d.curImage);
 
     // Erasing over the cleared pixels again leaves them cleared.
@@ -567,7 +567,7 @@ void TestUploadCanvas::eraserStrokeMatchesWholePictureMask()
     // must be exactly those a mask over the whole picture would clear.
     Canvas c(QSize(400, 300));
     const QImage base = plain(300, 200);
-    c.view.setImageData(record(base)); // m22 4/3
+    c.view.setImageData(record(base));  // m22 4/3
     c.view.setRadius(24);
     c.view.setCropType(2);
     // Pointer positions are whole pixels.
@@ -631,13 +631,13 @@ void TestUploadCanvas::clickCutOutWithWorker()
     press(&c.view, zoomed.map(QPointF(5, 5)));
     QCOMPARE(order, QStringList{"loading"});
     QVERIFY(c.view.isMattingPending());
-    press(&c.view, zoomed.map(QPointF(30, 30))); // while one runs: ignored
+    press(&c.view, zoomed.map(QPointF(30, 30)));  // while one runs: ignored
     QVERIFY(testsupport::waitUntil([&] { return order.size() == 3; }, 20000));
     QCOMPARE(order, (QStringList{"loading", "chose", "loaded"}));
     const IMAGE_DATA d = c.view.getImageData();
     QVERIFY(d.isEdited && d.selectRemoveBg);
     QCOMPARE(qAlpha(d.curImage.pixel(5, 5)), 0);
-    QCOMPARE(d.curImage.pixel(30, 30), qRgba(255, 0, 0, 255)); // the second click did not run
+    QCOMPARE(d.curImage.pixel(30, 30), qRgba(255, 0, 0, 255));  // the second click did not run
     QCOMPARE(c.view.viewTransform(), zoomed);
     QVERIFY(!c.view.isMattingPending());
 }
@@ -689,8 +689,7 @@ void TestUploadCanvas::toastPlacement()
     QCOMPARE(toast->contentFrame()->width(), 138);
     QVERIFY(near(toast->contentFrame()->geometry().center().x(), toast->width() / 2.0, 1.0));
     auto closeAtCorner = [&] {
-        return toast->closeButton()->pos()
-               == QPoint(toast->contentFrame()->width() - toast->closeButton()->width(), 0);
+        return toast->closeButton()->pos() == QPoint(toast->contentFrame()->width() - toast->closeButton()->width(), 0);
     };
     QVERIFY(closeAtCorner());
     toast->setFixedSize(500, 400);
@@ -701,7 +700,7 @@ void TestUploadCanvas::toastPlacement()
     QSignalSpy closed(toast, &UploadToast::sig_close);
     toast->closeButton()->click();
     QCOMPARE(closed.count(), 1);
-    QVERIFY(toast->isVisible()); // the page decides
+    QVERIFY(toast->isVisible());  // the page decides
 
     UploadToast silent(&window, QStringLiteral("wait"), false);
     silent.show();

@@ -51,9 +51,9 @@ QImage twoColour(int w = 40, int h = 40)
 // A 1 × 1 GIF (one frame, opaque green via its palette).
 QByteArray tinyGif()
 {
-    static const unsigned char bytes[] = {
-        'G', 'I', 'F', '8', '9', 'a', 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00, 0x00, 0xff, 0x00, 0x00, 0x00,
-        0x00, 0x2c, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3b};
+    static const unsigned char bytes[] = {'G',  'I',  'F',  '8',  '9',  'a',  0x01, 0x00, 0x01, 0x00, 0x80, 0x00,
+                                          0x00, 0x00, 0xff, 0x00, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x00, 0x00, 0x00,
+                                          0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3b};
     return QByteArray(reinterpret_cast<const char*>(bytes), sizeof(bytes));
 }
 
@@ -68,7 +68,8 @@ struct Recorder : QObject {
 
     void watch(ImageProcess* worker, Qt::ConnectionType type = Qt::AutoConnection)
     {
-        connect(worker, &ImageProcess::sig_imageConverResult, this, [this](IMAGE_DATA d) { layers << d; }, type);
+        connect(
+            worker, &ImageProcess::sig_imageConverResult, this, [this](IMAGE_DATA d) { layers << d; }, type);
         connect(worker, &ImageProcess::sig_imageToSVGResult, this, [this](QList<IMAGE_DATA> l) { lists << l; });
         connect(worker, &ImageProcess::sig_queryError, this, [this](QString e) { errors << e; });
         connect(worker, &ImageProcess::sig_updateImageData, this,
@@ -80,7 +81,7 @@ struct Recorder : QObject {
     }
 };
 
-} // namespace
+}  // namespace
 
 class TestImageProcess : public QObject {
     Q_OBJECT
@@ -182,7 +183,7 @@ void TestImageProcess::loading_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QSize>("expected"); // invalid: a failure
+    QTest::addColumn<QSize>("expected");  // invalid: a failure
     QTest::addColumn<bool>("svg");
 
     auto png = [](QSize size) {
@@ -198,8 +199,9 @@ void TestImageProcess::loading_data()
     QTest::newRow("small png kept") << "small.PNG" << png(QSize(1500, 1000)) << QSize(1500, 1000) << false;
     QTest::newRow("gif first frame") << "anim.gif" << tinyGif() << QSize(1, 1) << false;
     QTest::newRow("svg") << "shape.svg"
-                         << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"20\">"
-                                       "<rect width=\"30\" height=\"20\" fill=\"red\"/></svg>")
+                         << QByteArray(
+                                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"20\">"
+                                "<rect width=\"30\" height=\"20\" fill=\"red\"/></svg>")
                          << QSize(30, 20) << true;
     QTest::newRow("unrenderable svg") << "broken.svg" << QByteArray("not an svg") << QSize() << true;
     QTest::newRow("unreadable picture") << "broken.png" << QByteArray("garbage") << QSize() << false;
@@ -257,7 +259,7 @@ void TestImageProcess::loading()
     QCOMPARE(d.curImage.size(), expected);
     QCOMPARE(d.baseImage, d.curImage);
     QCOMPARE(d.name, QFileInfo(path).completeBaseName());
-    QCOMPARE(d.fileType, QFileInfo(path).suffix()); // as the file has it ("PNG" stays upper case)
+    QCOMPARE(d.fileType, QFileInfo(path).suffix());  // as the file has it ("PNG" stays upper case)
     QCOMPARE(d.baseImagePath, workFile(UploadWorkDir::BaseImage));
     QCOMPARE(d.curImagePath, workFile(UploadWorkDir::CurImage));
     QVERIFY(d.svgPath.isEmpty());
@@ -290,7 +292,7 @@ void TestImageProcess::conversionModes_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("onePass");
     QTest::addColumn<int>("layers");
-    QTest::addColumn<QStringList>("mustHaveColours"); // of the last layer, each channel within 32
+    QTest::addColumn<QStringList>("mustHaveColours");  // of the last layer, each channel within 32
 
     QImage grey(40, 40, QImage::Format_Grayscale8);
     grey.fill(40);
@@ -333,12 +335,12 @@ void TestImageProcess::conversionModes()
         QCOMPARE(rec.lists.first().at(i).svgData, layer.svgData);
         QVERIFY(layer.svgData.startsWith("<svg"));
         QCOMPARE(layer.svgPath, workFile(UploadWorkDir::CurSvg));
-        QVERIFY(!QFile::exists(layer.svgPath)); // named, not written
+        QVERIFY(!QFile::exists(layer.svgPath));  // named, not written
         QCOMPARE(layer.curImage.format(), QImage::Format_ARGB32);
         QCOMPARE(layer.curImage.size(), picture.size());
         QVERIFY(layer.baseImage.isNull() && layer.curImagePath.isEmpty() && layer.name.isEmpty());
         QCOMPARE(layer.layers, 9);
-        if (count > 0 && !onePass) // progressive: layer i has at most i + 1 colours
+        if (count > 0 && !onePass)  // progressive: layer i has at most i + 1 colours
             QVERIFY(layer.colors.split(';').size() <= i + 1);
     }
     // The quantiser moves colours a little towards its cell centres; what
@@ -365,13 +367,14 @@ void TestImageProcess::conversionStopBetweenLayers()
     // The layer signal blocks the worker until the test thread has seen the
     // layer, so the stop lands between layer 2 and layer 3.
     QList<IMAGE_DATA> seen;
-    QObject::connect(worker, &ImageProcess::sig_imageConverResult, &rec,
-                     [&](IMAGE_DATA d) {
-                         seen << d;
-                         if (seen.size() == 2)
-                             worker->stopConverSVG();
-                     },
-                     Qt::BlockingQueuedConnection);
+    QObject::connect(
+        worker, &ImageProcess::sig_imageConverResult, &rec,
+        [&](IMAGE_DATA d) {
+            seen << d;
+            if (seen.size() == 2)
+                worker->stopConverSVG();
+        },
+        Qt::BlockingQueuedConnection);
     thread->start();
     QSignalSpy done(thread, &QThread::finished);
     QMetaObject::invokeMethod(worker, "slot_imageConverToSVG", Qt::QueuedConnection, Q_ARG(QString, path),
@@ -380,8 +383,8 @@ void TestImageProcess::conversionStopBetweenLayers()
     QMetaObject::invokeMethod(worker, "slot_imageConverToSVG", Qt::QueuedConnection, Q_ARG(QString, path),
                               Q_ARG(int, 1), Q_ARG(bool, true));
     QVERIFY(testsupport::waitUntil([&] { return rec.lists.size() == 1; }, 60000));
-    QCOMPARE(seen.size(), 3); // two of the stopped conversion, one of the next
-    QCOMPARE(rec.lists.first().size(), 1); // the list belongs to the second request
+    QCOMPARE(seen.size(), 3);               // two of the stopped conversion, one of the next
+    QCOMPARE(rec.lists.first().size(), 1);  // the list belongs to the second request
     QCOMPARE(rec.lists.first().first().svgData, seen.last().svgData);
     thread->quit();
     QVERIFY(done.wait(10000) || done.count() == 1);
@@ -407,7 +410,7 @@ void TestImageProcess::conversionStoppedBeforeItBegins()
     QSignalSpy done(thread, &QThread::finished);
     thread->start();
     QVERIFY(testsupport::waitUntil([&] { return rec.lists.size() == 1; }, 60000));
-    QCOMPARE(rec.layers.size(), 1); // the stopped one traced nothing
+    QCOMPARE(rec.layers.size(), 1);  // the stopped one traced nothing
     QCOMPARE(rec.lists.first().size(), 1);
     QVERIFY(worker->isStopConverSVG());
     thread->quit();
@@ -432,8 +435,9 @@ void TestImageProcess::conversionOfUnreadableFile()
 
 void TestImageProcess::layerRecordFromTracerResult()
 {
-    const QByteArray doc = "<svg id=\"svg\" version=\"1.1\" width=\"12\" height=\"7\" "
-                           "xmlns=\"http://www.w3.org/2000/svg\">\n<path d=\"M0 0h12v7h-12z\" fill=\"#ff0000\"/>\n</svg>";
+    const QByteArray doc =
+        "<svg id=\"svg\" version=\"1.1\" width=\"12\" height=\"7\" "
+        "xmlns=\"http://www.w3.org/2000/svg\">\n<path d=\"M0 0h12v7h-12z\" fill=\"#ff0000\"/>\n</svg>";
     const IMAGE_DATA layer = ImageProcess::parseMatLayerData(std::vector<std::string>{doc.toStdString(), ""});
     QCOMPARE(layer.svgData, doc);
     QCOMPARE(layer.colors, QStringLiteral("#000000"));
@@ -453,9 +457,9 @@ void TestImageProcess::subtractImageKeepsOnlyDifferingPixels()
     a.setPixel(1, 0, qRgba(10, 20, 30, 255));
     a.setPixel(2, 0, qRgba(10, 20, 30, 255));
     QImage b(3, 1, QImage::Format_ARGB32);
-    b.setPixel(0, 0, qRgba(10, 20, 30, 255)); // equal: cleared
-    b.setPixel(1, 0, qRgba(10, 20, 30, 254)); // alpha differs: kept
-    b.setPixel(2, 0, qRgba(11, 20, 30, 255)); // red differs: kept
+    b.setPixel(0, 0, qRgba(10, 20, 30, 255));  // equal: cleared
+    b.setPixel(1, 0, qRgba(10, 20, 30, 254));  // alpha differs: kept
+    b.setPixel(2, 0, qRgba(11, 20, 30, 255));  // red differs: kept
     const QImage r = ImageProcess::subtractImage(a, b.convertToFormat(QImage::Format_RGBA8888));
     QCOMPARE(r.format(), QImage::Format_ARGB32);
     QCOMPARE(r.pixel(0, 0), 0u);
@@ -475,7 +479,7 @@ QImage squareOnGround()
     QPainter(&image).fillRect(20, 20, 20, 20, Qt::red);
     return image;
 }
-} // namespace
+}  // namespace
 
 void TestImageProcess::clickCutOut()
 {
@@ -494,7 +498,7 @@ void TestImageProcess::clickCutOut()
     QCOMPARE(result.size(), picture.size());
     QCOMPARE(qAlpha(result.pixel(3, 3)), 0);
     QCOMPARE(qAlpha(result.pixel(58, 58)), 0);
-    QCOMPARE(result.pixel(30, 30), qRgba(255, 0, 0, 255)); // the square stays
+    QCOMPARE(result.pixel(30, 30), qRgba(255, 0, 0, 255));  // the square stays
     QCOMPARE(QImage(record.curImagePath).convertToFormat(QImage::Format_ARGB32), result);
 
     // subImage.png: the removed region in the base colours, the rest transparent.
@@ -569,7 +573,7 @@ QByteArray pngBytes(QSize size)
 const QString kCreate = QStringLiteral("/api/tasks/visual/segmentation");
 const QString kStatus = QStringLiteral("/api/tasks/visual/segmentation/T1");
 
-} // namespace
+}  // namespace
 
 void TestImageProcess::backgroundRemoval_data()
 {
@@ -578,7 +582,7 @@ void TestImageProcess::backgroundRemoval_data()
     QTest::addColumn<QByteArray>("creation");
     QTest::addColumn<QList<QByteArray>>("answers");
     QTest::addColumn<QString>("statusPath");
-    QTest::addColumn<QString>("error"); // "-" for a picture result
+    QTest::addColumn<QString>("error");  // "-" for a picture result
     QTest::addColumn<int>("downloads");
 
     const QByteArray created = QJsonDocument(QJsonObject{{"data", QJsonObject{{"task_id", "T1"}}}}).toJson();
@@ -588,25 +592,25 @@ void TestImageProcess::backgroundRemoval_data()
         << created << QList<QByteArray>{status("-4"), status("-6"), status("7", "IMG")} << kStatus << "-" << 1;
     QTest::newRow("failure -7") << created << QList<QByteArray>{status("0"), status("-7")} << kStatus << "" << 0;
     QTest::newRow("failure -8") << created << QList<QByteArray>{status("-8")} << kStatus << "" << 0;
-    QTest::newRow("-1 with image downloads") << created << QList<QByteArray>{status("-1", "IMG")} << kStatus << "-"
-                                             << 1;
+    QTest::newRow("-1 with image downloads")
+        << created << QList<QByteArray>{status("-1", "IMG")} << kStatus << "-" << 1;
     QTest::newRow("state as number reads 0")
         << created << QList<QByteArray>{status("1", QString(), "T1", true), status("-2")} << kStatus << "" << 0;
-    QTest::newRow("state 1 without image")
-        << created << QList<QByteArray>{status("1")} << kStatus << netError() << 0;
+    QTest::newRow("state 1 without image") << created << QList<QByteArray>{status("1")} << kStatus << netError() << 0;
     QTest::newRow("image address not http")
         << created << QList<QByteArray>{status("1", "file:///etc/passwd")} << kStatus << netError() << 0;
-    QTest::newRow("missing task id")
-        << QByteArray("{\"status\":true}") << QList<QByteArray>{status("0", QString(), ""), status("-3", QString(), "")}
-        << kCreate + "/" << "" << 0;
+    QTest::newRow("missing task id") << QByteArray("{\"status\":true}")
+                                     << QList<QByteArray>{status("0", QString(), ""), status("-3", QString(), "")}
+                                     << kCreate + "/"
+                                     << "" << 0;
     QTest::newRow("creation not json") << QByteArray("<html>busy</html>") << QList<QByteArray>{} << kStatus
                                        << netError() << 0;
-    QTest::newRow("status not an object") << created << QList<QByteArray>{QByteArray("[1,2]")} << kStatus
-                                          << netError() << 0;
-    QTest::newRow("transport error on status") << created << QList<QByteArray>{QByteArray("DROP")} << kStatus
-                                               << netError() << 0;
-    QTest::newRow("download not a picture") << created << QList<QByteArray>{status("1", "BAD")} << kStatus
-                                            << netError() << 1;
+    QTest::newRow("status not an object")
+        << created << QList<QByteArray>{QByteArray("[1,2]")} << kStatus << netError() << 0;
+    QTest::newRow("transport error on status")
+        << created << QList<QByteArray>{QByteArray("DROP")} << kStatus << netError() << 0;
+    QTest::newRow("download not a picture")
+        << created << QList<QByteArray>{status("1", "BAD")} << kStatus << netError() << 1;
 }
 
 void TestImageProcess::backgroundRemoval()
@@ -647,7 +651,7 @@ void TestImageProcess::backgroundRemoval()
 
     const QList<RecordedRequest> created = server.requests("POST", kCreate);
     QCOMPARE(created.size(), 1);
-    QCOMPARE(created.first().header("token"), QByteArray()); // no account token on this client
+    QCOMPARE(created.first().header("token"), QByteArray());  // no account token on this client
     bool sentFile = false;
     for (const auto& part : created.first().parts) {
         if (part.name == "sync")
@@ -685,10 +689,10 @@ void TestImageProcess::backgroundRemovalStopWhilePolling()
     worker.queryAutoCutOutKey(fixture(QStringLiteral("upload.png"), squareOnGround()));
     QVERIFY(testsupport::waitUntil([&] { return server.requests("GET", kStatus).size() >= 2; }));
     worker.stopRequest();
-    QCOMPARE(rec.errors, QStringList{QString()}); // at once
+    QCOMPARE(rec.errors, QStringList{QString()});  // at once
     const int sent = server.requests("GET", kStatus).size();
     QVERIFY(testsupport::letTimersFire(300));
-    QVERIFY(server.requests("GET", kStatus).size() <= sent + 1); // at most the one already on its way
+    QVERIFY(server.requests("GET", kStatus).size() <= sent + 1);  // at most the one already on its way
     QCOMPARE(rec.terminalCount(), 1);
 
     // A stop that comes before the worker begins an announced request stops
@@ -770,7 +774,7 @@ void TestImageProcess::cloudUploadQueryAndToken()
 void TestImageProcess::cloudUploadReplies_data()
 {
     QTest::addColumn<QByteArray>("reply");
-    QTest::addColumn<QVariantList>("expected"); // empty: a network error
+    QTest::addColumn<QVariantList>("expected");  // empty: a network error
 
     const QByteArray full = R"({"ok":true,"msg":"fine","data":{"id":"42","fileUrl":"u","imageFileKey":"k"}})";
     QTest::newRow("ok with data") << full << QVariantList{true, "42", "u", "k", QString::fromUtf8(full)};

@@ -34,8 +34,9 @@ struct Shape {
 // on a line of its own, the closing tag.
 IMAGE_DATA conversion(QSize size, const QList<Shape>& shapes)
 {
-    QString text = QStringLiteral("<svg id=\"svg\" version=\"1.1\" width=\"%1\" height=\"%2\" "
-                                  "xmlns=\"http://www.w3.org/2000/svg\">")
+    QString text = QStringLiteral(
+                       "<svg id=\"svg\" version=\"1.1\" width=\"%1\" height=\"%2\" "
+                       "xmlns=\"http://www.w3.org/2000/svg\">")
                        .arg(size.width())
                        .arg(size.height());
     QStringList colours;
@@ -59,9 +60,9 @@ IMAGE_DATA conversion(QSize size, const QList<Shape>& shapes)
 
 IMAGE_DATA threeColours()
 {
-    return conversion(QSize(90, 30), {{"#ff0000", QRect(0, 0, 30, 30)},
-                                      {"#00ff00", QRect(30, 0, 30, 30)},
-                                      {"#0000ff", QRect(60, 0, 30, 30)}});
+    return conversion(
+        QSize(90, 30),
+        {{"#ff0000", QRect(0, 0, 30, 30)}, {"#00ff00", QRect(30, 0, 30, 30)}, {"#0000ff", QRect(60, 0, 30, 30)}});
 }
 
 IMAGE_DATA twoColours()
@@ -71,7 +72,8 @@ IMAGE_DATA twoColours()
 
 // The record the conversion page hands over: the picture with the layered
 // conversion it made.
-IMAGE_DATA picture(const IMAGE_DATA& made, QSize size = QSize(60, 40), const QString& file = QStringLiteral("curImage.png"))
+IMAGE_DATA picture(const IMAGE_DATA& made, QSize size = QSize(60, 40),
+                   const QString& file = QStringLiteral("curImage.png"))
 {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(Qt::white);
@@ -101,7 +103,7 @@ bool registered(const std::string& part)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 class TestLayerPage : public QObject {
     Q_OBJECT
@@ -118,10 +120,7 @@ class TestLayerPage : public QObject {
     }
 
     // Every split handed to the pool has been handled.
-    void waitForSplits()
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(page->findChildren<QFutureWatcherBase*>().isEmpty(), 30000);
-    }
+    void waitForSplits() { QTRY_VERIFY_WITH_TIMEOUT(page->findChildren<QFutureWatcherBase*>().isEmpty(), 30000); }
 
     // Selects tab 0 and waits for the single-layer conversion.
     void convertSingleLayer()
@@ -344,7 +343,7 @@ private slots:
     {
         QTest::addColumn<QList<int>>("tabs");  // tabs selected in order before the output
         QTest::addColumn<bool>("cloud");
-        QTest::addColumn<bool>("single");      // the file holds the single-layer conversion
+        QTest::addColumn<bool>("single");  // the file holds the single-layer conversion
         QTest::newRow("tab 1, cloud") << QList<int>{1} << true << false;
         QTest::newRow("tab 1, this computer") << QList<int>{1} << false << false;
         QTest::newRow("tab 0, cloud") << QList<int>{0} << true << true;

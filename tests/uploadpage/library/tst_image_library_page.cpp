@@ -363,7 +363,8 @@ private slots:
         QCOMPARE(page.cloudTiles().size(), tiles);
         QCOMPARE(page.cloudFlow()->count(), tiles);
         QCOMPARE(page.cloudFlow()->itemAt(0)->widget(), page.cloudTiles().value(first));
-        QCOMPARE(bodyOf(server->requests("POST", "/userImage/queryPage").constLast()).value("name").toString(), QStringLiteral("pic"));
+        QCOMPARE(bodyOf(server->requests("POST", "/userImage/queryPage").constLast()).value("name").toString(),
+                 QStringLiteral("pic"));
         QCOMPARE(page.countLabel()->text(), QStringLiteral("(2)"));
     }
 
@@ -431,7 +432,8 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("warning");
         QTest::newRow("not JSON") << QByteArray("{oops") << "parse data Failed to parse text message as JSON object:";
-        QTest::newRow("not an object") << QByteArray("[1,2]") << "parse data Received JSON message that is not an object";
+        QTest::newRow("not an object") << QByteArray("[1,2]")
+                                       << "parse data Received JSON message that is not an object";
     }
 
     void malformedRepliesChangeNothing()
@@ -440,9 +442,8 @@ private slots:
         QFETCH(QString, warning);
         signIn();
         server->route("POST", "/userImage/queryPage", FakeResponse::json(body));
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("^CutSetting_HTTP: \"HTTP_REQUEST_IMAGE_ALLLIST_QUERY\" " +
-                                                QRegularExpression::escape(warning)));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CutSetting_HTTP: \"HTTP_REQUEST_IMAGE_ALLLIST_QUERY\" "
+                                                              + QRegularExpression::escape(warning)));
         ImageFilterPageView page(nullptr, 1);
         QTRY_COMPARE(page.pendingListRequests(), 0);
         QCOMPARE(page.cloudTiles().size(), 0);

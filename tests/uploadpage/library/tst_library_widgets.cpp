@@ -144,8 +144,8 @@ private slots:
         }
         if (lines == 0)
             return;  // no name: the label keeps no fixed height to count
-        const int expected = qMax(368, popup->thumbnailLabel()->height() + 190 + popup->nameLabel()->height() +
-                                           (idShown ? popup->idButton()->height() : 0));
+        const int expected = qMax(368, popup->thumbnailLabel()->height() + 190 + popup->nameLabel()->height()
+                                           + (idShown ? popup->idButton()->height() : 0));
         QCOMPARE(popup->height(), expected);
         QCOMPARE(popup->closeButton()->geometry(), QRect(454 - 40, 20, 20, 20));
     }

@@ -80,8 +80,10 @@ private slots:
         QTest::addColumn<int>("showType");
         QTest::addColumn<QString>("pageCode");
         QTest::addColumn<QString>("pageName");
-        QTest::newRow("home page") << 0 << "dorpc00001" << "homepage";
-        QTest::newRow("canvas") << 1 << "dorpc00003" << "canvas";
+        QTest::newRow("home page") << 0 << "dorpc00001"
+                                   << "homepage";
+        QTest::newRow("canvas") << 1 << "dorpc00003"
+                                << "canvas";
     }
 
     void dialogFilterAndCancel()
@@ -132,7 +134,8 @@ private slots:
         const QString svg = dir.filePath(QStringLiteral("logo.svg"));
         QFile file(svg);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'><rect width='20' height='10'/></svg>");
+        file.write(
+            "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'><rect width='20' height='10'/></svg>");
         file.close();
         UploadPageView page;
         QSignalSpy entered(&page, &UploadPageView::sig_entryEditImg);
@@ -213,7 +216,8 @@ private slots:
         QImage indexed(5, 3, QImage::Format_Indexed8);
         indexed.setColorTable({qRgb(10, 20, 30)});
         indexed.fill(0);
-        for (const QImage& image : {indexed, QImage(5, 3, QImage::Format_RGB888), QImage(5, 3, QImage::Format_ARGB32)}) {
+        for (const QImage& image :
+             {indexed, QImage(5, 3, QImage::Format_RGB888), QImage(5, 3, QImage::Format_ARGB32)}) {
             const cv::Mat mat = UploadPageView::QImage2Mat(image);
             QCOMPARE(mat.channels(), 3);
             QCOMPARE(mat.cols, 5);
@@ -253,7 +257,8 @@ private slots:
         image.fill(Qt::gray);
         const QString path = dir.filePath(QStringLiteral("in.bmp"));
         QVERIFY(image.save(path));
-        const cv::Mat mat = UploadPageView::loadAndResizeImage(path, dir.filePath(QStringLiteral("out.png")), 2000, 2000);
+        const cv::Mat mat =
+            UploadPageView::loadAndResizeImage(path, dir.filePath(QStringLiteral("out.png")), 2000, 2000);
         QCOMPARE(QSize(mat.cols, mat.rows), result);
     }
 

@@ -69,9 +69,10 @@ IMAGE_DATA svgRecord(const QString& path, const QString& name)
 
 QByteArray uploadReply(bool ok)
 {
-    return QJsonDocument(QJsonObject{{"ok", ok},
-                                     {"msg", ok ? "" : "refused"},
-                                     {"data", QJsonObject{{"id", "new-id"}, {"fileUrl", "f/url"}, {"imageFileKey", "k/key"}}}})
+    return QJsonDocument(
+               QJsonObject{{"ok", ok},
+                           {"msg", ok ? "" : "refused"},
+                           {"data", QJsonObject{{"id", "new-id"}, {"fileUrl", "f/url"}, {"imageFileKey", "k/key"}}}})
         .toJson(QJsonDocument::Compact);
 }
 
@@ -290,7 +291,8 @@ private slots:
         QCOMPARE(added.first().at(2).toBool(), true);
         QVERIFY(added.first().at(0).toByteArray().startsWith("<svg"));
         QCOMPARE(canvas.count(), 1);
-        QCOMPARE(window.filterPage()->localFlow()->itemAt(0)->widget(), window.filterPage()->localTiles().value(row.id));
+        QCOMPARE(window.filterPage()->localFlow()->itemAt(0)->widget(),
+                 window.filterPage()->localTiles().value(row.id));
         QCOMPARE(window.pageStack()->currentWidget(), window.filterPage());
     }
 
@@ -384,10 +386,10 @@ private slots:
                 QJsonDocument::fromJson(server->requests("POST", "/userImage/queryPage").last().body).object();
             QCOMPARE(body.value("name").toString(), QStringLiteral("my logo"));
         }
-        QCOMPARE(stage->toastTexts(), QStringList{UploadPageWindow::tr(ok ? "cut_UploadImageSuccess"
-                                                                          : "cut_UploadImageFailed")});
-        const std::vector<std::string> expected =
-            ok ? std::vector<std::string>{"PCUploadDeviceLog"} : std::vector<std::string>{"PCUploadDeviceLog", "PCUploadFail"};
+        QCOMPARE(stage->toastTexts(),
+                 QStringList{UploadPageWindow::tr(ok ? "cut_UploadImageSuccess" : "cut_UploadImageFailed")});
+        const std::vector<std::string> expected = ok ? std::vector<std::string>{"PCUploadDeviceLog"}
+                                                     : std::vector<std::string>{"PCUploadDeviceLog", "PCUploadFail"};
         QCOMPARE(eventNames(), expected);
         if (!ok) {
             const auto fail = testsupport::TrackRecorder::events().back().properties;
@@ -428,16 +430,25 @@ private slots:
         QTest::addColumn<bool>("connected");
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QStringList>("absent");
-        QTest::newRow("layered png") << "png" << "multipleLayer" << "free" << 4 << true
-                                     << QStringList{"layers", "crop_type", "convert_type", "device_sn", "connect_status"}
+        QTest::newRow("layered png") << "png"
+                                     << "multipleLayer"
+                                     << "free" << 4 << true
+                                     << QStringList{"layers", "crop_type", "convert_type", "device_sn",
+                                                    "connect_status"}
                                      << QStringList{};
-        QTest::newRow("SVG") << "SVG" << "multipleLayer" << "" << 4 << false << QStringList{"convert_type"}
+        QTest::newRow("SVG") << "SVG"
+                             << "multipleLayer"
+                             << "" << 4 << false << QStringList{"convert_type"}
                              << QStringList{"layers", "crop_type", "device_mac", "connect_status"};
-        QTest::newRow("Svg") << "Svg" << "multipleLayer" << "" << 4 << false << QStringList{}
-                             << QStringList{"layers"};
-        QTest::newRow("single layer") << "png" << "singleLayer" << "1x1" << 1 << false << QStringList{"crop_type"}
-                                      << QStringList{"layers"};
-        QTest::newRow("no types") << "jpg" << "" << "" << 9 << false << QStringList{"file_type", "upload_status"}
+        QTest::newRow("Svg") << "Svg"
+                             << "multipleLayer"
+                             << "" << 4 << false << QStringList{} << QStringList{"layers"};
+        QTest::newRow("single layer") << "png"
+                                      << "singleLayer"
+                                      << "1x1" << 1 << false << QStringList{"crop_type"} << QStringList{"layers"};
+        QTest::newRow("no types") << "jpg"
+                                  << ""
+                                  << "" << 9 << false << QStringList{"file_type", "upload_status"}
                                   << QStringList{"crop_type", "convert_type", "layers"};
     }
 
@@ -614,9 +625,8 @@ private slots:
         UploadPageWindow window;
         QSignalSpy forwarded(&window, &UploadPageWindow::sig_imageConverResult);
         window.conversionWorker()->stopConverSVG();
-        QMetaObject::invokeMethod(window.conversionWorker(), [&window] {
-            emit window.conversionWorker()->sig_imageConverResult(IMAGE_DATA());
-        });
+        QMetaObject::invokeMethod(window.conversionWorker(),
+                                  [&window] { emit window.conversionWorker()->sig_imageConverResult(IMAGE_DATA()); });
         QVERIFY(testsupport::letTimersFire(50));
         QCOMPARE(forwarded.count(), 0);
     }
@@ -709,7 +719,8 @@ private slots:
         QMetaObject::invokeMethod(worker, [worker, &window, &marker] {
             emit worker->sig_imageConverResult(IMAGE_DATA());
             emit worker->sig_imageToSVGResult({});
-            QMetaObject::invokeMethod(&window, [&marker] { marker = true; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &window, [&marker] { marker = true; }, Qt::QueuedConnection);
         });
         QTRY_VERIFY(marker);
         QCOMPARE(forwarded.count() + forwardedList.count(), 0);

@@ -71,7 +71,8 @@ private slots:
         testsupport::TrackRecorder::clear();
         page.show();
         QCOMPARE(page.nameEdit()->text(), QString());
-        QVERIFY(testsupport::TrackRecorder::superProperties().toJson().find("\"page_code\":\"dorpc00028\"") != std::string::npos);
+        QVERIFY(testsupport::TrackRecorder::superProperties().toJson().find("\"page_code\":\"dorpc00028\"")
+                != std::string::npos);
         signOut();
     }
 
@@ -108,13 +109,13 @@ private slots:
         image.fill(Qt::transparent);
         label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
         const QColor grey(QStringLiteral("#E3E2E3"));
-        QCOMPARE(image.pixelColor(30, 10), QColor(Qt::white));    // column 1, row 0
-        QCOMPARE(image.pixelColor(30, 30), grey);                 // column 1, row 1
-        QCOMPARE(image.pixelColor(90, 10), grey);                 // column 4, row 0
-        QCOMPARE(image.pixelColor(90, 30), QColor(Qt::white));    // column 4, row 1
-        QCOMPARE(image.pixelColor(50, 65), QColor(Qt::white));    // column 2, row 3 (cut to 10 px)
-        QCOMPARE(image.pixelColor(30, 65), grey);                 // column 1, row 3
-        QCOMPARE(image.pixelColor(1, 1).alpha(), 0);             // outside the rounded corner
+        QCOMPARE(image.pixelColor(30, 10), QColor(Qt::white));  // column 1, row 0
+        QCOMPARE(image.pixelColor(30, 30), grey);               // column 1, row 1
+        QCOMPARE(image.pixelColor(90, 10), grey);               // column 4, row 0
+        QCOMPARE(image.pixelColor(90, 30), QColor(Qt::white));  // column 4, row 1
+        QCOMPARE(image.pixelColor(50, 65), QColor(Qt::white));  // column 2, row 3 (cut to 10 px)
+        QCOMPARE(image.pixelColor(30, 65), grey);               // column 1, row 3
+        QCOMPARE(image.pixelColor(1, 1).alpha(), 0);            // outside the rounded corner
         QCOMPARE(image.pixelColor(98, 68).alpha(), 0);
     }
 

@@ -43,7 +43,7 @@ std::uint64_t saturating_square(std::uint64_t side)
 std::size_t as_size(std::uint64_t value)
 {
     return value > std::numeric_limits<std::size_t>::max() ? std::numeric_limits<std::size_t>::max()
-                                                            : std::size_t(value);
+                                                           : std::size_t(value);
 }
 
 TraceSettings trace_settings(const ConverterConfig& config)

@@ -84,21 +84,11 @@ std::string quoted(const std::string& text)
         const unsigned char c = static_cast<unsigned char>(text[i]);
         char escape[16];
         switch (c) {
-        case '\\':
-            out += "\\\\";
-            break;
-        case '"':
-            out += "\\\"";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
+        case '\\': out += "\\\\"; break;
+        case '"': out += "\\\""; break;
+        case '\t': out += "\\t"; break;
+        case '\r': out += "\\r"; break;
+        case '\n': out += "\\n"; break;
         default:
             if (c < 0x20 || c == 0x7F) {
                 std::snprintf(escape, sizeof escape, "\\u{%x}", c);
@@ -125,27 +115,17 @@ void to_stream(std::FILE* stream, const std::string& line)
 const char* error_kind(int code)
 {
     switch (code) {
-    case ENOTDIR:
-        return "NotADirectory";
-    case EISDIR:
-        return "IsADirectory";
-    case ENAMETOOLONG:
-        return "InvalidFilename";
-    case ELOOP:
-        return "FilesystemLoop";
+    case ENOTDIR: return "NotADirectory";
+    case EISDIR: return "IsADirectory";
+    case ENAMETOOLONG: return "InvalidFilename";
+    case ELOOP: return "FilesystemLoop";
     case EMFILE:
-    case ENFILE:
-        return "Uncategorized";
-    case ENOMEM:
-        return "OutOfMemory";
-    case EINVAL:
-        return "InvalidInput";
-    case EIO:
-        return "Other";
-    case EROFS:
-        return "ReadOnlyFilesystem";
-    default:
-        return "Uncategorized";
+    case ENFILE: return "Uncategorized";
+    case ENOMEM: return "OutOfMemory";
+    case EINVAL: return "InvalidInput";
+    case EIO: return "Other";
+    case EROFS: return "ReadOnlyFilesystem";
+    default: return "Uncategorized";
     }
 }
 
@@ -166,8 +146,8 @@ void report_input(const std::string& path)
     } else {
         char message[256] = {0};
         const char* text = strerror_r(code, message, sizeof message);
-        to_stream(stdout, std::string("打开文件时遇到了其他问题: Os { code: ") + std::to_string(code) +
-                              ", kind: " + error_kind(code) + ", message: " + quoted(text) + " }\n");
+        to_stream(stdout, std::string("打开文件时遇到了其他问题: Os { code: ") + std::to_string(code)
+                              + ", kind: " + error_kind(code) + ", message: " + quoted(text) + " }\n");
     }
 }
 

@@ -119,13 +119,15 @@ Result<ColorImage> read_farbfeld(const std::vector<std::uint8_t>& bytes)
 // Depth 1 is grey, 2 grey and alpha, 3 RGB, 4 RGBA.
 Result<ColorImage> read_pam(const std::vector<std::uint8_t>& bytes)
 {
-    if (bytes.size() < 3 || bytes[0] != 'P' || bytes[1] != '7' || (bytes[2] != '\n' && bytes[2] != '\r' && bytes[2] != ' '))
+    if (bytes.size() < 3 || bytes[0] != 'P' || bytes[1] != '7'
+        || (bytes[2] != '\n' && bytes[2] != '\r' && bytes[2] != ' '))
         return hueloom::error(kNotFound);
     std::size_t at = 3;
     std::uint64_t width = 0, height = 0, depth = 0, maxval = 0;
     bool ended = false;
     while (at < bytes.size() && !ended) {
-        const std::size_t end = std::size_t(std::find(bytes.begin() + std::ptrdiff_t(at), bytes.end(), '\n') - bytes.begin());
+        const std::size_t end =
+            std::size_t(std::find(bytes.begin() + std::ptrdiff_t(at), bytes.end(), '\n') - bytes.begin());
         const std::string line(bytes.begin() + std::ptrdiff_t(at), bytes.begin() + std::ptrdiff_t(end));
         at = end + 1;
         std::istringstream fields(line);
@@ -246,9 +248,9 @@ Result<ColorImage> read_dds(const std::vector<std::uint8_t>& bytes)
                     std::uint8_t alpha[8] = {block[0], block[1]};
                     for (int k = 2; k < 8; ++k)
                         alpha[k] = block[0] > block[1] ? std::uint8_t(((8 - k) * block[0] + (k - 1) * block[1]) / 7)
-                                   : k < 6         ? std::uint8_t(((6 - k) * block[0] + (k - 1) * block[1]) / 5)
-                                   : k == 6        ? 0
-                                                   : 255;
+                                   : k < 6             ? std::uint8_t(((6 - k) * block[0] + (k - 1) * block[1]) / 5)
+                                   : k == 6            ? 0
+                                                       : 255;
                     std::uint64_t bits = 0;
                     for (int k = 0; k < 6; ++k)
                         bits |= std::uint64_t(block[2 + k]) << (8 * k);
@@ -270,8 +272,7 @@ Result<ColorImage> read_dds(const std::vector<std::uint8_t>& bytes)
     if (bits != 16 && bits != 24 && bits != 32)
         return hueloom::error(kNotFound);
     const std::uint32_t masks[4] = {little_endian32(format + 16), little_endian32(format + 20),
-                                    little_endian32(format + 24),
-                                    (flags & 0x1) ? little_endian32(format + 28) : 0u};
+                                    little_endian32(format + 24), (flags & 0x1) ? little_endian32(format + 28) : 0u};
     const std::size_t step = bits / 8;
     if (height != 0 && available / step / height < width)
         return hueloom::error(kNotFound);
@@ -301,9 +302,9 @@ Result<ColorImage> read_image(const std::string& input_path)
     static const struct {
         const char* extension;
         const char* format;
-    } kQtFormats[] = {{"png", "png"},   {"jpg", "jpeg"}, {"jpeg", "jpeg"}, {"gif", "gif"}, {"webp", "webp"},
-                      {"tif", "tiff"},  {"tiff", "tiff"}, {"tga", "tga"},  {"bmp", "bmp"}, {"ico", "ico"},
-                      {"hdr", "hdr"},   {"pbm", "pbm"},  {"ppm", "ppm"},   {"pgm", "pgm"}};
+    } kQtFormats[] = {{"png", "png"},  {"jpg", "jpeg"},  {"jpeg", "jpeg"}, {"gif", "gif"}, {"webp", "webp"},
+                      {"tif", "tiff"}, {"tiff", "tiff"}, {"tga", "tga"},   {"bmp", "bmp"}, {"ico", "ico"},
+                      {"hdr", "hdr"},  {"pbm", "pbm"},   {"ppm", "ppm"},   {"pgm", "pgm"}};
     const std::string ext = lower_extension(input_path);
     for (const auto& entry : kQtFormats)
         if (ext == entry.extension)

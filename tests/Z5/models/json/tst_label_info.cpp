@@ -64,7 +64,7 @@ LabelElementInfo element(const QString& type)
     return e;
 }
 
-} // namespace
+}  // namespace
 
 class TestLabelInfo : public QObject {
     Q_OBJECT
@@ -229,8 +229,8 @@ private slots:
         QTest::newRow("string for a boolean") << QByteArray(R"({"useImageFill": "yes"})");
         QTest::newRow("object for a list") << QByteArray(R"({"controlInfos": {}})");
         QTest::newRow("number in a list of elements") << QByteArray(R"({"controlInfos": [3]})");
-        QTest::newRow("deep type error")
-            << QByteArray(R"({"controlInfos": [{"type": "group", "groupInfo": {"childIds": [1]}}]})");
+        QTest::newRow("deep type error") << QByteArray(
+            R"({"controlInfos": [{"type": "group", "groupInfo": {"childIds": [1]}}]})");
         QTest::newRow("integer out of range") << QByteArray(R"({"version": 1e12})");
         QTest::newRow("not JSON") << QByteArray("{\"dpi\": ");
         QTest::newRow("not an object") << QByteArray("[1, 2]");

@@ -54,4 +54,4 @@ struct ThreeShapes {
     CanvasShape* c = nullptr;
 };
 
-} // namespace paperfixture
+}  // namespace paperfixture

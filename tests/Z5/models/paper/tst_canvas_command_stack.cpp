@@ -20,8 +20,7 @@ class LogCommand : public CanvasCommand {
 public:
     LogCommand(const QString& name, QStringList* log, const CanvasCommandStack* stack = nullptr)
         : m_name(name), m_log(log), m_stack(stack)
-    {
-    }
+    {}
     void redo() override { record(QStringLiteral("redo")); }
     void undo() override { record(QStringLiteral("undo")); }
 
@@ -38,7 +37,7 @@ private:
     const CanvasCommandStack* m_stack;
 };
 
-} // namespace
+}  // namespace
 
 class TestCanvasCommandStack : public QObject {
     Q_OBJECT
@@ -136,8 +135,7 @@ private slots:
             stack.push(macro);
             stack.undo();
             QCOMPARE(log, (QStringList{QStringLiteral("C.redo"), QStringLiteral("B.redo"), QStringLiteral("A.redo"),
-                                       QStringLiteral("C.undo"), QStringLiteral("B.undo"),
-                                       QStringLiteral("A.undo")}));
+                                       QStringLiteral("C.undo"), QStringLiteral("B.undo"), QStringLiteral("A.undo")}));
         }
         // The macro owned its children and went with the stack.
         QVERIFY(child.isNull());

@@ -61,16 +61,13 @@ QString writePng(const QTemporaryDir& dir, const QString& name, QSize size)
     return path;
 }
 
-} // namespace
+}  // namespace
 
 class TestCanvasPaperClipboard : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QGuiApplication::clipboard()->clear();
-    }
+    void init() { QGuiApplication::clipboard()->clear(); }
 
     void copyPutsOnlyTheCanvasFormat()
     {

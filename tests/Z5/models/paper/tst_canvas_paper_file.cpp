@@ -40,7 +40,7 @@ QJsonObject firstElement(const QString& path)
     return QJsonDocument::fromJson(readAll(path)).object().value("controlInfos").toArray().first().toObject();
 }
 
-} // namespace
+}  // namespace
 
 class TestCanvasPaperFile : public QObject {
     Q_OBJECT

@@ -58,7 +58,7 @@ struct Fixture {
     CanvasGroup* group = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 class TestCanvasPaperGroups : public QObject {
     Q_OBJECT
@@ -303,8 +303,7 @@ private slots:
         const QJsonArray items = root.value("items").toArray();
         QCOMPARE(items.size(), 3);
         QCOMPARE(items[0].toObject().value("fillColor").toString(), QStringLiteral("#ff0078d7"));
-        QCOMPARE(items[2].toObject().value("childIds").toArray(),
-                 (QJsonArray{f.m1->itemId(), f.m2->itemId()}));
+        QCOMPARE(items[2].toObject().value("childIds").toArray(), (QJsonArray{f.m1->itemId(), f.m2->itemId()}));
         // A group written without its members has no child ids.
         const QJsonObject alone =
             QJsonDocument::fromJson(f.paper.serializeItems({f.group})).object().value("items").toArray()[0].toObject();
@@ -362,11 +361,8 @@ private slots:
         picture.fill(Qt::green);
         image->setSourceImage(picture);
         paper.finishCreateItem(image, 10, 10, false, true, true);
-        const QJsonObject written = QJsonDocument::fromJson(paper.serializeItems({image}))
-                                        .object()
-                                        .value("items")
-                                        .toArray()[0]
-                                        .toObject();
+        const QJsonObject written =
+            QJsonDocument::fromJson(paper.serializeItems({image})).object().value("items").toArray()[0].toObject();
         const QString key = written.value("cacheKey").toString();
         QVERIFY(key.startsWith(QStringLiteral("clip_")));
         QCOMPARE(key.size(), 5 + 32);

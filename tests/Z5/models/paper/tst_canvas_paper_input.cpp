@@ -60,7 +60,7 @@ struct Workspace {
     CanvasShape* b = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 class TestCanvasPaperInput : public QObject {
     Q_OBJECT
@@ -155,8 +155,8 @@ private slots:
         Workspace w;
         QVERIFY(w.ready());
         const QPointF pos(200, 150);
-        QWheelEvent zoom(pos, w.paper->mapToGlobal(pos), QPoint(), QPoint(0, 120), Qt::NoButton,
-                         Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QWheelEvent zoom(pos, w.paper->mapToGlobal(pos), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier,
+                         Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(w.paper, &zoom);
         QVERIFY(qAbs(w.paper->zoom() - 1.1) < 1e-9);
         // The point under the pointer stays put.
@@ -164,13 +164,13 @@ private slots:
 
         w.flickable->contentX = 500;
         w.flickable->contentY = 500;
-        QWheelEvent scroll(pos, w.paper->mapToGlobal(pos), QPoint(), QPoint(-30, -60), Qt::NoButton,
-                           Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent scroll(pos, w.paper->mapToGlobal(pos), QPoint(), QPoint(-30, -60), Qt::NoButton, Qt::NoModifier,
+                           Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(w.paper, &scroll);
         QCOMPARE(w.flickable->contentX, 530.0);
         QCOMPARE(w.flickable->contentY, 560.0);
-        QWheelEvent sideways(pos, w.paper->mapToGlobal(pos), QPoint(), QPoint(0, -40), Qt::NoButton,
-                             Qt::ShiftModifier, Qt::NoScrollPhase, false);
+        QWheelEvent sideways(pos, w.paper->mapToGlobal(pos), QPoint(), QPoint(0, -40), Qt::NoButton, Qt::ShiftModifier,
+                             Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(w.paper, &sideways);
         QCOMPARE(w.flickable->contentX, 570.0);
         QCOMPARE(w.flickable->contentY, 560.0);

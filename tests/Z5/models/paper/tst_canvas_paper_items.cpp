@@ -31,7 +31,7 @@ CanvasShape* created(CanvasPaper& paper, double x = -1, double y = -1, double si
     return shape;
 }
 
-} // namespace
+}  // namespace
 
 class TestCanvasPaperItems : public QObject {
     Q_OBJECT
@@ -147,8 +147,9 @@ private slots:
     void svgShapesFromDataAndFiles()
     {
         CanvasPaper paper;
-        const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'>"
-                               "<rect x='0' y='0' width='10' height='5'/></svg>";
+        const QByteArray svg =
+            "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'>"
+            "<rect x='0' y='0' width='10' height='5'/></svg>";
         auto* shape = qobject_cast<CanvasSvgShape*>(paper.createSvgShapeFromData(svg));
         QVERIFY(shape);
         QVERIFY(!shape->sourceElements().isEmpty());
@@ -264,14 +265,22 @@ private slots:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("bring A to front") << "front" << "A" << QStringList{"B", "C", "A"};
-        QTest::newRow("send C to back") << "back" << "C" << QStringList{"C", "A", "B"};
-        QTest::newRow("raise A") << "raise" << "A" << QStringList{"B", "A", "C"};
-        QTest::newRow("lower C") << "lower" << "C" << QStringList{"A", "C", "B"};
-        QTest::newRow("front of the top") << "front" << "C" << QStringList{"A", "B", "C"};
-        QTest::newRow("back of the bottom") << "back" << "A" << QStringList{"A", "B", "C"};
-        QTest::newRow("raise the top") << "raise" << "C" << QStringList{"A", "B", "C"};
-        QTest::newRow("lower the bottom") << "lower" << "A" << QStringList{"A", "B", "C"};
+        QTest::newRow("bring A to front") << "front"
+                                          << "A" << QStringList{"B", "C", "A"};
+        QTest::newRow("send C to back") << "back"
+                                        << "C" << QStringList{"C", "A", "B"};
+        QTest::newRow("raise A") << "raise"
+                                 << "A" << QStringList{"B", "A", "C"};
+        QTest::newRow("lower C") << "lower"
+                                 << "C" << QStringList{"A", "C", "B"};
+        QTest::newRow("front of the top") << "front"
+                                          << "C" << QStringList{"A", "B", "C"};
+        QTest::newRow("back of the bottom") << "back"
+                                            << "A" << QStringList{"A", "B", "C"};
+        QTest::newRow("raise the top") << "raise"
+                                       << "C" << QStringList{"A", "B", "C"};
+        QTest::newRow("lower the bottom") << "lower"
+                                          << "A" << QStringList{"A", "B", "C"};
     }
     void oneItemWithinItsScope()
     {

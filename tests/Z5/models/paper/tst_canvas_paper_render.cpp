@@ -51,7 +51,7 @@ int darkPixelsInColumn(const QImage& image, int x, int fromY, int toY)
     return n;
 }
 
-} // namespace
+}  // namespace
 
 class TestCanvasPaperRender : public QObject {
     Q_OBJECT
@@ -63,9 +63,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
         QImage image;
         // The guide's left side lies 3 mm = 35.4 paper pixels in, 8.9 on screen.
-        QTRY_VERIFY_WITH_TIMEOUT((image = s.grab(), darkPixelsInColumn(image, 8, 100, 300)
-                                                        + darkPixelsInColumn(image, 9, 100, 300) > 40),
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (image = s.grab(), darkPixelsInColumn(image, 8, 100, 300) + darkPixelsInColumn(image, 9, 100, 300) > 40),
+            20000);
         const int dashed = darkPixelsInColumn(image, 8, 100, 300) + darkPixelsInColumn(image, 9, 100, 300);
         // Dashes and gaps alternate: far from a solid line of 200 pixels.
         QVERIFY2(dashed < 200, qPrintable(QString::number(dashed)));

@@ -36,7 +36,7 @@ Jxen::JxConfigManager* config()
     return Jxen::JxConfigManager::instance();
 }
 
-} // namespace
+}  // namespace
 
 class TestCanvasPaperSettings : public QObject {
     Q_OBJECT
@@ -84,8 +84,8 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<bool>("changes");
         QTest::addColumn<bool>("resizes");
-        QTest::newRow("paperWmm equal by the relative rule") << QByteArray("paperWmm") << 100.0000000000001 << false
-                                                             << false;
+        QTest::newRow("paperWmm equal by the relative rule")
+            << QByteArray("paperWmm") << 100.0000000000001 << false << false;
         QTest::newRow("paperWmm") << QByteArray("paperWmm") << 120.0 << true << true;
         QTest::newRow("paperHmm") << QByteArray("paperHmm") << 150.0 << true << true;
         QTest::newRow("safeWmm") << QByteArray("safeWmm") << 90.0 << true << false;

@@ -48,7 +48,7 @@ struct TwoSelected {
     CanvasShape* b = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 class TestCanvasPaperTransforms : public QObject {
     Q_OBJECT

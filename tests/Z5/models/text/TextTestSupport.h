@@ -56,8 +56,7 @@ inline QPainterPath rectPath(const QRectF& r)
 }
 
 // Counts the queued "update" calls of glyph-cache prewarm requests.
-class UpdateCounter : public QObject
-{
+class UpdateCounter : public QObject {
     Q_OBJECT
 public:
     int updates = 0;
@@ -67,8 +66,7 @@ public slots:
 
 // Holds the global pool's only thread until it goes, so that prewarm jobs
 // queue behind it; the pool's thread count comes back afterwards.
-class PoolGate
-{
+class PoolGate {
 public:
     PoolGate()
     {
@@ -103,8 +101,7 @@ inline bool poolDone()
 }
 
 // Collects the messages of the text library's log category while it lives.
-class LogCapture
-{
+class LogCapture {
 public:
     LogCapture()
     {

@@ -17,8 +17,7 @@
 
 namespace {
 
-struct Fixture
-{
+struct Fixture {
     Fixture(bool withPaper = true)
     {
         if (withPaper) {
@@ -39,8 +38,7 @@ struct Fixture
 
 }  // namespace
 
-class TestCanvasText : public QObject
-{
+class TestCanvasText : public QObject {
     Q_OBJECT
 
 private slots:

@@ -30,16 +30,14 @@ void typeKeys(QWindow* window, const QString& keys)
         QTest::keyClick(window, c.toLatin1());
 }
 
-struct Commit
-{
+struct Commit {
     QString before;
     QString after;
 };
 
 }  // namespace
 
-class TestCanvasTextEditing : public QObject
-{
+class TestCanvasTextEditing : public QObject {
     Q_OBJECT
 
     QQmlEngine* m_engine = nullptr;
@@ -134,8 +132,9 @@ private slots:
         CanvasText* item = newText();
         QCOMPARE(item->text(), CanvasText::placeholderText());
         QList<Commit> commits;
-        connect(item, &CanvasText::textEditCommitted, this,
-                [&commits](CanvasText*, QString b, QString a) { commits.append(Commit{b, a}); });
+        connect(item, &CanvasText::textEditCommitted, this, [&commits](CanvasText*, QString b, QString a) {
+            commits.append(Commit{b, a});
+        });
         item->beginTextEdit();
         QVERIFY(item->isEditing());
         QTRY_COMPARE(item->textAreaRoot()->property("selectionEnd").toInt(), CanvasText::placeholderText().size());

@@ -17,8 +17,7 @@
 #include <QQuickWindow>
 #include <QtTest>
 
-class TestCanvasTextRoutes : public QObject
-{
+class TestCanvasTextRoutes : public QObject {
     Q_OBJECT
 
     QQmlEngine* m_engine = nullptr;
@@ -88,9 +87,9 @@ private slots:
         // The transition ends with the new atlas shown.
         QTRY_VERIFY_WITH_TIMEOUT(!item->glyphStyleTransition(), 60000);
         QCOMPARE(item->lastRoute(), QStringLiteral("atlas"));
-        QCOMPARE(log.linesStartingWith(
-                        QStringLiteral("[TextRenderRoutePerf] sample route=atlas-prewarm-front-held")).size(),
-                 1);
+        QCOMPARE(
+            log.linesStartingWith(QStringLiteral("[TextRenderRoutePerf] sample route=atlas-prewarm-front-held")).size(),
+            1);
         QVERIFY(item->isAtlasBacked());
         delete item;
     }

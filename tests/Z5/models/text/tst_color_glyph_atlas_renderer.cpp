@@ -25,8 +25,7 @@ using Cluster = TextLayoutEngine::ColorGlyphInstance;
 
 namespace {
 
-class ColorHost : public QQuickItem
-{
+class ColorHost : public QQuickItem {
     Q_OBJECT
 public:
     ColorHost() { setFlag(ItemHasContents, true); }
@@ -74,8 +73,7 @@ const QString kSymbols = QString::fromUtf16(u"\u2605\u2600\u2602");
 
 }  // namespace
 
-class TestColorGlyphAtlasRenderer : public QObject
-{
+class TestColorGlyphAtlasRenderer : public QObject {
     Q_OBJECT
 
     QQuickWindow* m_window = nullptr;
@@ -114,8 +112,7 @@ private slots:
         QCOMPARE(row.at(1).at, QPoint(224, 8));
         // First fit: once a second page exists, a tile that still fits the
         // first goes there.
-        const QVector<Renderer::PackedTile> pages =
-            Renderer::pack({QSize(600, 600), QSize(600, 600), QSize(300, 300)});
+        const QVector<Renderer::PackedTile> pages = Renderer::pack({QSize(600, 600), QSize(600, 600), QSize(300, 300)});
         QCOMPARE(pages.at(0).page, 0);
         QCOMPARE(pages.at(1).page, 1);
         QCOMPARE(pages.at(2).page, 0);

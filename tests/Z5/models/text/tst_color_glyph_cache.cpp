@@ -18,8 +18,8 @@ using ColorGlyphCache::Cache;
 using ColorGlyphCache::Entry;
 using Cluster = TextLayoutEngine::ColorGlyphInstance;
 
-using texttest::PoolGate;
 using texttest::poolDone;
+using texttest::PoolGate;
 using Receiver = texttest::UpdateCounter;
 
 namespace {
@@ -34,8 +34,7 @@ const QString kSymbols = QString::fromUtf16(u"\u2605\u2600\u2602\u2665");
 
 }  // namespace
 
-class TestColorGlyphCache : public QObject
-{
+class TestColorGlyphCache : public QObject {
     Q_OBJECT
 
 private slots:

@@ -25,8 +25,7 @@ using Glyph = TextLayoutEngine::GlyphInstance;
 namespace {
 
 // An item whose content node the renderer fills, as the canvas text's does.
-class AtlasHost : public QQuickItem
-{
+class AtlasHost : public QQuickItem {
     Q_OBJECT
 public:
     AtlasHost() { setFlag(ItemHasContents, true); }
@@ -64,8 +63,8 @@ protected:
         }
         content = root;
         if (!prepare || renderer.prepareResources(window(), this, root, glyphs, outlineWidth))
-            result = renderer.rebuild(window(), this, root, glyphs, outlineColor, outlineWidth, fillColor, inner,
-                                      origin);
+            result =
+                renderer.rebuild(window(), this, root, glyphs, outlineColor, outlineWidth, fillColor, inner, origin);
         ++paints;
         return root;
     }
@@ -80,8 +79,7 @@ QVector<Glyph> glyphsOf(const QString& text, int pixelSize = 60)
 
 }  // namespace
 
-class TestGlyphAtlasRenderer : public QObject
-{
+class TestGlyphAtlasRenderer : public QObject {
     Q_OBJECT
 
     QQuickWindow* m_window = nullptr;

@@ -15,8 +15,8 @@ using GlyphDistanceFieldCache::Cache;
 using GlyphDistanceFieldCache::Field;
 using Glyph = TextLayoutEngine::GlyphInstance;
 
-using texttest::PoolGate;
 using texttest::poolDone;
+using texttest::PoolGate;
 using Owner = texttest::UpdateCounter;
 
 namespace {
@@ -31,8 +31,7 @@ QVector<Glyph> glyphs(const QString& letters, int pixelSize = 40)
 
 }  // namespace
 
-class TestGlyphDistanceFieldCache : public QObject
-{
+class TestGlyphDistanceFieldCache : public QObject {
     Q_OBJECT
 
 private slots:
@@ -106,8 +105,8 @@ private slots:
         QCOMPARE(field->origin, b.topLeft() - QPointF(pad, pad));
         QCOMPARE(field->size, QSizeF(b.width() + 2 * pad, b.height() + 2 * pad));
         QCOMPARE(field->image.format(), QImage::Format_RGBA8888);
-        QCOMPARE(field->image.size(), QSize(int(std::ceil(2 * field->size.width())),
-                                            int(std::ceil(2 * field->size.height()))));
+        QCOMPARE(field->image.size(),
+                 QSize(int(std::ceil(2 * field->size.width())), int(std::ceil(2 * field->size.height()))));
         // The counter of the "o" is a hole; its ring is ink.
         const QPointF centre = (b.center() - field->origin) * 2.0;
         const uchar* middle = field->image.constScanLine(int(centre.y())) + 4 * int(centre.x());

@@ -26,8 +26,7 @@ void set(QImage& image, int x, int y, uchar value)
     image.scanLine(y)[x] = value;
 }
 
-struct Px
-{
+struct Px {
     int r, g, b, a;
 };
 
@@ -45,8 +44,7 @@ bool framed(const QImage& field, int x, int y)
 
 }  // namespace
 
-class TestGlyphDistanceFieldEncoding : public QObject
-{
+class TestGlyphDistanceFieldEncoding : public QObject {
     Q_OBJECT
 
 private slots:

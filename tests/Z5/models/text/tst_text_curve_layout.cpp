@@ -20,8 +20,7 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 
 // The first paragraph of a text laid out as the engine lays it out.
-struct FirstLine
-{
+struct FirstLine {
     explicit FirstLine(const QString& text, double width = 100000)
         : paragraph(text), font(texttest::font()), layout(text, font, nullptr)
     {
@@ -44,8 +43,7 @@ struct FirstLine
 
 }  // namespace
 
-class TestTextCurveLayout : public QObject
-{
+class TestTextCurveLayout : public QObject {
     Q_OBJECT
 
 private slots:
@@ -127,8 +125,7 @@ private slots:
     {
         QFETCH(double, curve);
         const FirstLine line(QStringLiteral("HHHHH"));
-        const QVector<TextCurveLayout::Piece> pieces =
-            TextCurveLayout::pieces(line.layout, line.paragraph, line.font);
+        const QVector<TextCurveLayout::Piece> pieces = TextCurveLayout::pieces(line.layout, line.paragraph, line.font);
         QCOMPARE(pieces.size(), 5);
         TextCurveLayout::Arc arc;
         QVERIFY(TextCurveLayout::arcFor(pieces, curve, &arc));
@@ -180,8 +177,7 @@ private slots:
     {
         QFETCH(double, curve);
         const FirstLine line(QStringLiteral("R"));
-        const QVector<TextCurveLayout::Piece> pieces =
-            TextCurveLayout::pieces(line.layout, line.paragraph, line.font);
+        const QVector<TextCurveLayout::Piece> pieces = TextCurveLayout::pieces(line.layout, line.paragraph, line.font);
         TextCurveLayout::Arc arc;
         QVERIFY(TextCurveLayout::arcFor(pieces, curve, &arc));
         QCOMPARE(arc.placements.first().angle, 0.0);

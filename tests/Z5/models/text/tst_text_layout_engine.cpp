@@ -40,15 +40,11 @@ QRectF inkOf(const QVector<Engine::GlyphInstance>& glyphs)
 
 }  // namespace
 
-class TestTextLayoutEngine : public QObject
-{
+class TestTextLayoutEngine : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(!texttest::font().family().isEmpty(), "the test font did not load");
-    }
+    void initTestCase() { QVERIFY2(!texttest::font().family().isEmpty(), "the test font did not load"); }
 
     // The first layout of the process writes a sample line with every field,
     // even for empty text.
@@ -70,9 +66,9 @@ private slots:
         QCOMPARE(texttest::field(line, QStringLiteral("layoutW")), QStringLiteral("1000"));
         QVERIFY(texttest::field(line, QStringLiteral("qtext")).endsWith(QLatin1String("ms")));
         QVERIFY(texttest::field(line, QStringLiteral("thread")).startsWith(QLatin1String("0x")));
-        for (const char* name : {"glyphRuns", "pathForGlyph", "glyphPath", "union", "bounds", "curve",
-                                 "paragraphs", "glyphRunCalls", "pathCalls", "fallbackAddText", "unionOps",
-                                 "addOps", "line", "outline"})
+        for (const char* name :
+             {"glyphRuns", "pathForGlyph", "glyphPath", "union", "bounds", "curve", "paragraphs", "glyphRunCalls",
+              "pathCalls", "fallbackAddText", "unionOps", "addOps", "line", "outline"})
             QVERIFY2(!texttest::field(line, QLatin1String(name)).isEmpty(), name);
         // The empty result still carries its request-derived numbers.
         QVERIFY(result.path.isEmpty() && result.glyphs.isEmpty());
@@ -267,8 +263,7 @@ private slots:
         r.layoutHeight = top.contentHeight + extra;
         const Engine::LayoutResult moved = Engine::layout(r);
         QVERIFY(qAbs(moved.path.boundingRect().top() - top.path.boundingRect().top() - shift) < 1e-6);
-        QVERIFY(qAbs(moved.underlinePath.boundingRect().top() - top.underlinePath.boundingRect().top() - shift)
-                < 1e-6);
+        QVERIFY(qAbs(moved.underlinePath.boundingRect().top() - top.underlinePath.boundingRect().top() - shift) < 1e-6);
         QVERIFY(qAbs(moved.glyphs.first().position.y() - top.glyphs.first().position.y() - shift) < 1e-6);
         QVERIFY(qAbs(moved.glyphs.first().bounds.y() - top.glyphs.first().bounds.y() - shift) < 1e-6);
         QCOMPARE(moved.textHeight, top.textHeight);
@@ -538,8 +533,8 @@ private slots:
             const Engine::LayoutResult result = Engine::layout(r);
             const Engine::LayoutPerfStats stats = Engine::lastLayoutStats();
             return result.glyphs.size() == reference.glyphs.size() && result.bounds == reference.bounds
-                && result.path == reference.path && stats.unionOps == referenceStats.unionOps
-                && stats.pathCalls == referenceStats.pathCalls && stats.lines == referenceStats.lines;
+                   && result.path == reference.path && stats.unionOps == referenceStats.unionOps
+                   && stats.pathCalls == referenceStats.pathCalls && stats.lines == referenceStats.lines;
         };
         const QVector<bool> same = QtConcurrent::blockingMapped<QVector<bool>>(runs, check);
         QCOMPARE(same.count(true), runs.size());

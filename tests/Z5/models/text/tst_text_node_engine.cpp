@@ -20,8 +20,7 @@ namespace {
 
 // A Qt Quick item whose content node the engine fills, as the canvas text's
 // does.
-class EngineHost : public QQuickItem
-{
+class EngineHost : public QQuickItem {
     Q_OBJECT
 public:
     EngineHost() { setFlag(ItemHasContents, true); }
@@ -70,8 +69,7 @@ bool buildsDone()
 
 }  // namespace
 
-class TestTextNodeEngine : public QObject
-{
+class TestTextNodeEngine : public QObject {
     Q_OBJECT
 
     QQuickWindow* m_window = nullptr;
@@ -124,8 +122,8 @@ private slots:
     void recolorFormula()
     {
         QImage coverage(2, 2, QImage::Format_ARGB32_Premultiplied);
-        coverage.setPixel(0, 0, qRgba(255, 0, 0, 255));  // outline only
-        coverage.setPixel(1, 0, qRgba(0, 255, 0, 255));  // fill only
+        coverage.setPixel(0, 0, qRgba(255, 0, 0, 255));    // outline only
+        coverage.setPixel(1, 0, qRgba(0, 255, 0, 255));    // fill only
         coverage.setPixel(0, 1, qRgba(100, 100, 0, 200));  // both, partly
         coverage.setPixel(1, 1, qRgba(0, 0, 0, 0));
         const QColor outline(10, 200, 30);

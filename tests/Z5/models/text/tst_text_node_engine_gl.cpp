@@ -17,8 +17,7 @@
 
 namespace {
 
-class GlEngineHost : public QQuickItem
-{
+class GlEngineHost : public QQuickItem {
     Q_OBJECT
 public:
     GlEngineHost() { setFlag(ItemHasContents, true); }
@@ -48,8 +47,7 @@ protected:
 
 }  // namespace
 
-class TestTextNodeEngineGl : public QObject
-{
+class TestTextNodeEngineGl : public QObject {
     Q_OBJECT
 
 private slots:

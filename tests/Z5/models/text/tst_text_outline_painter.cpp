@@ -35,8 +35,7 @@ Painter::PaintOptions options(double width, const QColor& fill = QColor())
 
 }  // namespace
 
-class TestTextOutlinePainter : public QObject
-{
+class TestTextOutlinePainter : public QObject {
     Q_OBJECT
 
 private slots:
@@ -198,12 +197,10 @@ private slots:
         QTest::addColumn<int>("maxTile");
         QTest::addColumn<QVector<QRectF>>("expected");
         // Outline 2: a margin of 3 around the path.
-        QTest::newRow("two tiles, the second 904 wide")
-            << QRectF(0, 0, 4994, 94) << 1.0 << 4096
-            << QVector<QRectF>{QRectF(-3, -3, 4096, 100), QRectF(4093, -3, 904, 100)};
-        QTest::newRow("scale 2 covers 2048 units")
-            << QRectF(0, 0, 2994, 94) << 2.0 << 4096
-            << QVector<QRectF>{QRectF(-3, -3, 2048, 100), QRectF(2045, -3, 952, 100)};
+        QTest::newRow("two tiles, the second 904 wide") << QRectF(
+            0, 0, 4994, 94) << 1.0 << 4096 << QVector<QRectF>{QRectF(-3, -3, 4096, 100), QRectF(4093, -3, 904, 100)};
+        QTest::newRow("scale 2 covers 2048 units") << QRectF(
+            0, 0, 2994, 94) << 2.0 << 4096 << QVector<QRectF>{QRectF(-3, -3, 2048, 100), QRectF(2045, -3, 952, 100)};
         QTest::newRow("at least 64 pixels, row major")
             << QRectF(0, 0, 94, 94) << 1.0 << 32
             << QVector<QRectF>{QRectF(-3, -3, 64, 64), QRectF(61, -3, 36, 64), QRectF(-3, 61, 64, 36),
@@ -245,12 +242,11 @@ private slots:
         QCOMPARE(tile.image.format(), QImage::Format_RGBA8888);
         QCOMPARE(tile.image.size(), QSize(34, 34));
         auto at = [&](int x, int y) { return QColor::fromRgba(tile.image.pixel(x + 2, y + 2)); };
-        struct Case
-        {
+        struct Case {
             int x, y, r;
         };
-        for (const Case& c : {Case{15, 15, 0}, Case{20, 15, 1}, Case{20, 20, 1}, Case{22, 15, 3}, Case{9, 12, 1},
-                              Case{15, 5, 5}}) {
+        for (const Case& c :
+             {Case{15, 15, 0}, Case{20, 15, 1}, Case{20, 20, 1}, Case{22, 15, 3}, Case{9, 12, 1}, Case{15, 5, 5}}) {
             QCOMPARE(at(c.x, c.y).red(), c.r);
             QCOMPARE(at(c.x, c.y).green(), 0);
             QCOMPARE(at(c.x, c.y).alpha(), 255);
@@ -293,8 +289,8 @@ private slots:
         QFETCH(double, scale);
         QFETCH(double, pad);
         QVector<Painter::DistanceFieldTile> tiles;
-        QVERIFY(Painter::renderDistanceFieldTiles(rectPath(QRectF(0, 0, 50, 20)), nullptr, spread, scale, &tiles,
-                                                  2048));
+        QVERIFY(
+            Painter::renderDistanceFieldTiles(rectPath(QRectF(0, 0, 50, 20)), nullptr, spread, scale, &tiles, 2048));
         QRectF all;
         for (const auto& tile : tiles)
             all = all | tile.rect;

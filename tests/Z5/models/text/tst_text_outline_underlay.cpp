@@ -30,8 +30,7 @@ uchar maskAt(const Underlay::UnderlayMask& m, QPointF point)
 
 }  // namespace
 
-class TestTextOutlineUnderlay : public QObject
-{
+class TestTextOutlineUnderlay : public QObject {
     Q_OBJECT
 
 private slots:
@@ -65,11 +64,10 @@ private slots:
         // pad = 2 / s + width
         QTest::newRow("scale 5 acts as 3") << QRectF(0, 0, 10, 10) << 1.0 << 5.0 << 3.0 << QSize(40, 40)
                                            << QRectF(-5.0 / 3, -5.0 / 3, 10 + 10.0 / 3, 10 + 10.0 / 3);
-        QTest::newRow("scale 0.5 acts as 1") << QRectF(0, 0, 10, 10) << 1.0 << 0.5 << 1.0 << QSize(16, 16)
-                                             << QRectF(-3, -3, 16, 16);
-        QTest::newRow("wide text capped at 4096")
-            << QRectF(0, 0, 3000, 100) << 1.0 << 2.0 << 2.0 * 4096 / 6008 << QSize(4096, 142)
-            << QRectF(-2, -2, 3004, 104);
+        QTest::newRow("scale 0.5 acts as 1")
+            << QRectF(0, 0, 10, 10) << 1.0 << 0.5 << 1.0 << QSize(16, 16) << QRectF(-3, -3, 16, 16);
+        QTest::newRow("wide text capped at 4096") << QRectF(0, 0, 3000, 100) << 1.0 << 2.0 << 2.0 * 4096 / 6008
+                                                  << QSize(4096, 142) << QRectF(-2, -2, 3004, 104);
         QTest::newRow("wider text keeps scale 1")
             << QRectF(0, 0, 5000, 100) << 1.0 << 2.0 << 1.0 << QSize(5004, 104) << QRectF(-2, -2, 5004, 104);
     }
@@ -160,7 +158,8 @@ private slots:
         QTest::newRow("half red, full mask") << QColor(255, 0, 0, 128) << 255 << 0x80800000u;
         QTest::newRow("half red, no mask") << QColor(255, 0, 0, 128) << 0 << 0u;
         QTest::newRow("opaque white, half mask") << QColor(255, 255, 255) << 128 << 0x80808080u;
-        QTest::newRow("truncating") << QColor(100, 200, 30, 200) << 100 << ((78u << 24) | (30u << 16) | (61u << 8) | 9u);
+        QTest::newRow("truncating") << QColor(100, 200, 30, 200) << 100
+                                    << ((78u << 24) | (30u << 16) | (61u << 8) | 9u);
     }
     void colorize()
     {

@@ -9,8 +9,7 @@
 
 #include <QtTest>
 
-class TestTextPerfDetail : public QObject
-{
+class TestTextPerfDetail : public QObject {
     Q_OBJECT
 
 private slots:

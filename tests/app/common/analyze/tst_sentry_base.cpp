@@ -60,10 +60,9 @@ private slots:
         const int result = SentryBase::initSentryForDump(dsn, debug, QStringLiteral("dorvik@2.0.1"), database,
                                                          QStringLiteral("/opt/dorvik/crash_handler"));
         QCOMPARE(result, 0);
-        QCOMPARE(setUpCalls(), (QStringList{"sentry_options_new", "sentry_options_set_dsn",
-                                            "sentry_options_set_debug", "sentry_options_set_release",
-                                            "sentry_options_set_environment", "sentry_options_set_database_path",
-                                            "sentry_options_set_handler_path",
+        QCOMPARE(setUpCalls(), (QStringList{"sentry_options_new", "sentry_options_set_dsn", "sentry_options_set_debug",
+                                            "sentry_options_set_release", "sentry_options_set_environment",
+                                            "sentry_options_set_database_path", "sentry_options_set_handler_path",
                                             "sentry_options_set_traces_sample_rate", "sentry_init"}));
         const sentryinspection::InitRecord options = sentryinspection::initCalls().value(0);
         QCOMPARE(options.dsn, dsn);
@@ -82,8 +81,9 @@ private slots:
     void initSentryForDumpPassesTheFailureOn()
     {
         LogCapture log;
-        QVERIFY(SentryBase::initSentryForDump(QStringLiteral("not a dsn"), false, QStringLiteral("r"), QString(),
-                                              QString()) != 0);
+        QVERIFY(
+            SentryBase::initSentryForDump(QStringLiteral("not a dsn"), false, QStringLiteral("r"), QString(), QString())
+            != 0);
         QVERIFY(!sentryinspection::isInitialized());
         QVERIFY(log.lines().isEmpty());
     }

@@ -19,7 +19,8 @@ using reporttest::LogCapture;
 
 namespace {
 
-const QRegularExpression kUuidV4(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
+const QRegularExpression kUuidV4(
+    QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
 
 void initLibrary()
 {
@@ -100,12 +101,10 @@ private slots:
 
         LogCapture log;
         QVERIFY(manager.initialize(first));
-        QCOMPARE(log.texts(QtInfoMsg), (QStringList{
-                     "SentryPerformanceManager initialized with config:",
-                     "  Auto monitoring: true",
-                     "  Manual monitoring: false",
-                     "  Traces sample rate: 0.25",
-                     "  Profiles sample rate: 0.05"}));
+        QCOMPARE(
+            log.texts(QtInfoMsg),
+            (QStringList{"SentryPerformanceManager initialized with config:", "  Auto monitoring: true",
+                         "  Manual monitoring: false", "  Traces sample rate: 0.25", "  Profiles sample rate: 0.05"}));
         log.clear();
         QVERIFY(manager.initialize(second));
         QCOMPARE(log.texts(QtWarningMsg), QStringList{"SentryPerformanceManager already initialized"});
@@ -327,7 +326,8 @@ private slots:
         QTest::addColumn<double>("residentPages");
         QTest::addColumn<double>("virtualPages");
         QTest::newRow("usual") << QByteArray("2500 600 100 10 0 900 0\n") << true << 600.0 << 2500.0;
-        QTest::newRow("beyond 32 bits") << QByteArray("8589934592 4294967296 0\n") << true << 4294967296.0 << 8589934592.0;
+        QTest::newRow("beyond 32 bits") << QByteArray("8589934592 4294967296 0\n") << true << 4294967296.0
+                                        << 8589934592.0;
         QTest::newRow("one field") << QByteArray("2500\n") << false << 0.0 << 0.0;
         QTest::newRow("garbage") << QByteArray("abc def\n") << false << 0.0 << 0.0;
         QTest::newRow("empty") << QByteArray() << false << 0.0 << 0.0;
@@ -414,7 +414,9 @@ private slots:
 
         // An uninitialised manager does not flush.
         sentryinspection::reset();
-        { SentryPerformanceManager idle; }
+        {
+            SentryPerformanceManager idle;
+        }
         QVERIFY(sentryinspection::flushCalls().isEmpty());
     }
 
@@ -564,9 +566,9 @@ private slots:
         QTest::newRow("number") << QJsonValue(2.5) << QJsonValue(2.5);
         QTest::newRow("true") << QJsonValue(true) << QJsonValue(true);
         QTest::newRow("false") << QJsonValue(false) << QJsonValue(false);
-        QTest::newRow("object")
-            << QJsonValue(QJsonObject{{"s", "kept"}, {"n", 3}, {"b", true}, {"o", QJsonObject{{"x", "y"}}}})
-            << QJsonValue(QJsonObject{{"s", "kept"}, {"n", ""}, {"b", ""}, {"o", ""}});
+        QTest::newRow("object") << QJsonValue(
+            QJsonObject{{"s", "kept"}, {"n", 3}, {"b", true}, {"o", QJsonObject{{"x", "y"}}}})
+                                << QJsonValue(QJsonObject{{"s", "kept"}, {"n", ""}, {"b", ""}, {"o", ""}});
         QTest::newRow("empty object") << QJsonValue(QJsonObject()) << QJsonValue(QJsonObject());
         QTest::newRow("array") << QJsonValue(QJsonArray{1, 2}) << QJsonValue(QJsonValue::Null);
         QTest::newRow("null") << QJsonValue(QJsonValue::Null) << QJsonValue(QJsonValue::Null);
@@ -723,9 +725,8 @@ private slots:
             QCOMPARE(metrics.first().name, QStringLiteral("ui.event.count"));
             QCOMPARE(metrics.first().value, 1.0);
             QCOMPARE(metrics.first().unit, QStringLiteral("count"));
-            QCOMPARE(metrics.first().tags, (QJsonObject{{"event_type", type},
-                                                        {"object_class", "QObject"},
-                                                        {"object_name", "target"}}));
+            QCOMPARE(metrics.first().tags,
+                     (QJsonObject{{"event_type", type}, {"object_class", "QObject"}, {"object_name", "target"}}));
         }
     }
 
@@ -753,10 +754,10 @@ private slots:
             if (metric.tags.value("event_type").toInt() == int(QEvent::KeyPress))
                 keyPresses << metric.tags;
         }
-        QVERIFY(keyPresses.contains(QJsonObject{{"event_type", 6}, {"object_class", "QLineEdit"},
-                                                {"object_name", "nameField"}}));
-        QVERIFY(keyPresses.contains(QJsonObject{{"event_type", 6}, {"object_class", "QLineEdit"},
-                                                {"object_name", ""}}));
+        QVERIFY(keyPresses.contains(
+            QJsonObject{{"event_type", 6}, {"object_class", "QLineEdit"}, {"object_name", "nameField"}}));
+        QVERIFY(
+            keyPresses.contains(QJsonObject{{"event_type", 6}, {"object_class", "QLineEdit"}, {"object_name", ""}}));
     }
 
     void eventFilterHonoursTheSwitch()

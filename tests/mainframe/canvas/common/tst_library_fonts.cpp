@@ -63,8 +63,8 @@ QByteArray reply(const QJsonObject& data, bool encrypt = false)
 {
     QJsonObject envelope{{"ok", true}, {"code", 0}, {"encrypt", encrypt}};
     if (encrypt)
-        envelope.insert("data", QString::fromLatin1(qaes::encipherToBase64(QJsonDocument(data).toJson(),
-                                                                           Key_Req.toUtf8(), IvParameter_Req.toLatin1())));
+        envelope.insert("data", QString::fromLatin1(qaes::encipherToBase64(
+                                    QJsonDocument(data).toJson(), Key_Req.toUtf8(), IvParameter_Req.toLatin1())));
     else
         envelope.insert("data", data);
     return QJsonDocument(envelope).toJson(QJsonDocument::Compact);
@@ -73,7 +73,10 @@ QByteArray reply(const QJsonObject& data, bool encrypt = false)
 QJsonObject record(const QString& id, const QString& name, const QString& time, const QString& regular,
                    const QString& bold = QString())
 {
-    return QJsonObject{{"id", id}, {"name", name}, {"updateTime", time}, {"fontRegularStyleFileKey", regular},
+    return QJsonObject{{"id", id},
+                       {"name", name},
+                       {"updateTime", time},
+                       {"fontRegularStyleFileKey", regular},
                        {"fontBoldStyleFileKey", bold}};
 }
 
@@ -105,7 +108,8 @@ public:
     template <typename Call>
     void run(Call call)
     {
-        QMetaObject::invokeMethod(worker, [w = worker, call] { call(w); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            worker, [w = worker, call] { call(w); }, Qt::QueuedConnection);
     }
     JxCanvasParseThread* worker;
     QObject here;
@@ -119,12 +123,12 @@ WorkerRun runWorker(const QString& fontId)
     JxCanvasParseThread* worker = t.worker;
     QObject::connect(worker, &JxCanvasParseThread::sig_parseDataErr, &t.here, [&] { run.seen << "error"; });
     QObject::connect(worker, &JxCanvasParseThread::loadFontSuccess, &t.here, [&] { run.seen << "success"; });
-    QObject::connect(worker, &JxCanvasParseThread::sig_fontData, &t.here,
-                     [&](int, const QString& jsonId, const QString& name, const QStringList& families,
-                         const QString& style, bool) {
-                         run.seen << "font:" + jsonId + "," + name + QStringLiteral(",%1").arg(!families.isEmpty());
-                         run.style = style;
-                     });
+    QObject::connect(
+        worker, &JxCanvasParseThread::sig_fontData, &t.here,
+        [&](int, const QString& jsonId, const QString& name, const QStringList& families, const QString& style, bool) {
+            run.seen << "font:" + jsonId + "," + name + QStringLiteral(",%1").arg(!families.isEmpty());
+            run.style = style;
+        });
     QObject::connect(worker, &JxCanvasParseThread::sig_materialNodeData, &t.here,
                      [&](const QSharedPointer<Node_JSON>& node) {
                          run.seen << "material";
@@ -163,7 +167,7 @@ private slots:
 
     void cacheCases_data()
     {
-        QTest::addColumn<QString>("cached");      // folder name of a cached copy ("" none)
+        QTest::addColumn<QString>("cached");  // folder name of a cached copy ("" none)
         QTest::addColumn<QString>("cachedTime");
         QTest::addColumn<QJsonObject>("server");
         QTest::addColumn<QStringList>("expected");
@@ -171,33 +175,43 @@ private slots:
         QTest::addColumn<QString>("folderAfter");  // the font's folder afterwards ("" none)
         QTest::addColumn<QString>("style");
 
-        const auto r = [](const QString& id, const QString& name, const QString& regular, const QString& bold = QString()) {
-            return record(id, name, kTime, regular, bold);
-        };
+        const auto r = [](const QString& id, const QString& name, const QString& regular,
+                          const QString& bold = QString()) { return record(id, name, kTime, regular, bold); };
         QTest::newRow("cached, same time") << "Sans" << kTime << r("F1", "Sans", "keys/regular")
                                            << QStringList{"font:F1,Sans,1", "material", "success"} << false << "Sans"
                                            << "";
         QTest::newRow("cached, one second earlier")
-            << "Sans" << "2024-05-01 09:59:59" << r("F2", "Sans", "keys/regular")
-            << QStringList{"font:F2,Sans,1", "material", "success"} << true << "Sans" << "Regular";
-        QTest::newRow("cached, later") << "Sans" << "2024-06-01 00:00:00" << r("F3", "Sans", "keys/regular")
-                                       << QStringList{"font:F3,Sans,1", "material", "success"} << false << "Sans" << "";
-        QTest::newRow("cached time missing") << "Sans" << "" << r("F4", "Sans", "keys/regular")
+            << "Sans"
+            << "2024-05-01 09:59:59" << r("F2", "Sans", "keys/regular")
+            << QStringList{"font:F2,Sans,1", "material", "success"} << true << "Sans"
+            << "Regular";
+        QTest::newRow("cached, later") << "Sans"
+                                       << "2024-06-01 00:00:00" << r("F3", "Sans", "keys/regular")
+                                       << QStringList{"font:F3,Sans,1", "material", "success"} << false << "Sans"
+                                       << "";
+        QTest::newRow("cached time missing") << "Sans"
+                                             << "" << r("F4", "Sans", "keys/regular")
                                              << QStringList{"font:F4,Sans,1", "material", "success"} << true << "Sans"
                                              << "Regular";
         QTest::newRow("renamed, current") << "OldSans" << kTime << r("F5", "Sans", "keys/regular")
                                           << QStringList{"font:F5,Sans,1", "material", "success"} << false << "OldSans"
                                           << "";
-        QTest::newRow("renamed, outdated") << "OldSans" << "2020-01-01 00:00:00" << r("F6", "Sans", "keys/regular")
+        QTest::newRow("renamed, outdated") << "OldSans"
+                                           << "2020-01-01 00:00:00" << r("F6", "Sans", "keys/regular")
                                            << QStringList{"font:F6,Sans,1", "material", "success"} << true << "Sans"
                                            << "Regular";
-        QTest::newRow("all keys empty") << "" << "" << r("F7", "Sans", "") << QStringList{"error"} << false << ""
+        QTest::newRow("all keys empty") << ""
+                                        << "" << r("F7", "Sans", "") << QStringList{"error"} << false << ""
                                         << "";
-        QTest::newRow("regular empty, bold set") << "" << "" << r("F8", "Sans", "", "keys/bold")
-                                                 << QStringList{"error"} << false << "" << "";
+        QTest::newRow("regular empty, bold set")
+            << ""
+            << "" << r("F8", "Sans", "", "keys/bold") << QStringList{"error"} << false << ""
+            << "";
         QTest::newRow("same key for regular and bold")
-            << "" << "" << r("F9", "Sans", "keys/shared", "keys/shared")
-            << QStringList{"font:F9,Sans,1", "material", "success"} << true << "Sans" << "Bold";
+            << ""
+            << "" << r("F9", "Sans", "keys/shared", "keys/shared")
+            << QStringList{"font:F9,Sans,1", "material", "success"} << true << "Sans"
+            << "Bold";
     }
 
     void cacheCases()
@@ -217,7 +231,8 @@ private slots:
         const WorkerRun run = runWorker(id);
         QCOMPARE(run.seen, expected);
         const int downloads = this->server.requests("GET", "/keys/regular").size()
-            + this->server.requests("GET", "/keys/shared").size() + this->server.requests("GET", "/keys/bold").size();
+                              + this->server.requests("GET", "/keys/shared").size()
+                              + this->server.requests("GET", "/keys/bold").size();
         QCOMPARE(downloads, downloaded ? 1 : 0);
         // Only the Regular key is ever fetched.
         QCOMPARE(this->server.requests("GET", "/keys/bold").size(), 0);
@@ -303,7 +318,8 @@ private slots:
         QFile marker(fontcache::cacheRoot() + "/../marker");
         QVERIFY(marker.open(QIODevice::WriteOnly));
         marker.close();
-        server.route("POST", "/font/app/queryFileByFontId", FakeResponse::json(reply(record("Z", name, kTime, "keys/regular"))));
+        server.route("POST", "/font/app/queryFileByFontId",
+                     FakeResponse::json(reply(record("Z", name, kTime, "keys/regular"))));
         const WorkerRun run = runWorker("Z");
         QCOMPARE(run.seen, QStringList{"error"});
         QVERIFY(QFileInfo::exists(cacheFolder("Other") + "/Regular_1"));
@@ -317,7 +333,8 @@ private slots:
     {
         FileUtil::deleteDir(fontcache::cacheRoot());
         QVERIFY(FileUtil::writeToFile(fontcache::cacheRoot(), "a file in the way"));
-        server.route("POST", "/font/app/queryFileByFontId", FakeResponse::json(reply(record("W", "Sans", kTime, "keys/regular"))));
+        server.route("POST", "/font/app/queryFileByFontId",
+                     FakeResponse::json(reply(record("W", "Sans", kTime, "keys/regular"))));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot make the folder for the font"));
         const WorkerRun run = runWorker("W");
         QCOMPARE(run.seen, QStringList{"error"});
@@ -360,7 +377,8 @@ private slots:
                          [&](int, const QString& id, const QString&, const QStringList&, const QString&, bool) {
                              seen << "font:" + id;
                          });
-        server.route("POST", "/font/app/queryFileByFontId", FakeResponse::json(reply(record("H1", "Gui", kTime, "keys/regular"))));
+        server.route("POST", "/font/app/queryFileByFontId",
+                     FakeResponse::json(reply(record("H1", "Gui", kTime, "keys/regular"))));
         front.onAddFontToCanvas("H1");
         QVERIFY(testsupport::waitUntil([&] { return seen.contains("hide"); }, 30000));
         QCOMPARE(seen, (QStringList{"show", "resLoadstate=1", "drawText:0", "font:H1", "hide"}));
@@ -369,7 +387,8 @@ private slots:
                  QByteArray("HTTP_REQUEST_CANVAS_COMMON_QUERY_FILE_BY_FONTID"));
 
         seen.clear();
-        server.route("POST", "/font/app/queryFileByFontId", FakeResponse::json(reply(record("H2", "Gone", kTime, "keys/none"))));
+        server.route("POST", "/font/app/queryFileByFontId",
+                     FakeResponse::json(reply(record("H2", "Gone", kTime, "keys/none"))));
         front.onAddFontToCanvas("H2");
         QVERIFY(testsupport::waitUntil([&] { return seen.contains("hide"); }, 30000));
         QCOMPARE(seen, (QStringList{"show", "hide", "resLoadstate=0"}));

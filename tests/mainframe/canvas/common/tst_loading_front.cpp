@@ -223,7 +223,8 @@ private slots:
         QFETCH(bool, stored);
         QFETCH(bool, isEncrypt);
         QFETCH(bool, read);
-        const QString path = writeFile(projectFolder() + "/p.json", stored ? ProjectCipher::encipher(kProject) : kProject);
+        const QString path =
+            writeFile(projectFolder() + "/p.json", stored ? ProjectCipher::encipher(kProject) : kProject);
         QVERIFY(!path.isEmpty());
         Front f;
         f.common.isEncrypt = isEncrypt;
@@ -289,16 +290,20 @@ private slots:
         QCOMPARE(shape.parentInfo.size(), 1);
         QCOMPARE(shape.parentInfo.first().id, QStringLiteral("P"));
         TextNode_JSON text;
-        QVERIFY(f.common.parseTextJsonObject(QJsonDocument::fromJson(R"({"type":"Text"})").object(), "P", &text, 4, false));
+        QVERIFY(
+            f.common.parseTextJsonObject(QJsonDocument::fromJson(R"({"type":"Text"})").object(), "P", &text, 4, false));
         QVERIFY(text.parentInfo.isEmpty());
         QCOMPARE(text.fontId, QStringLiteral("-1"));
         ImageNode_JSON image;
-        QVERIFY(f.common.parseImageJsonObject(QJsonDocument::fromJson(R"({"type":"Image","cutType":"Pen"})").object(), "P",
-                                              &image, 4, true));
+        QVERIFY(f.common.parseImageJsonObject(QJsonDocument::fromJson(R"({"type":"Image","cutType":"Pen"})").object(),
+                                              "P", &image, 4, true));
         QCOMPARE(image.cutType, NodeCutType::PrintThenCut);
         GroupNode_JSON group;
-        QVERIFY(f.common.parseGroupJsonObject(QJsonDocument::fromJson(R"({"type":"Group","name":"g","groupInfo":{"contents":[
-            {"type":"Group","name":"h","groupInfo":{"contents":[{"type":"Text","name":"t"}]}}]}})").object(), "PH", &group, 1));
+        QVERIFY(f.common.parseGroupJsonObject(
+            QJsonDocument::fromJson(R"({"type":"Group","name":"g","groupInfo":{"contents":[
+            {"type":"Group","name":"h","groupInfo":{"contents":[{"type":"Text","name":"t"}]}}]}})")
+                .object(),
+            "PH", &group, 1));
         const auto* inner = nodeAs<GroupNode_JSON>(group.contents.first());
         QVERIFY(inner);
         const auto* leaf = nodeAs<TextNode_JSON>(inner->contents.first());
@@ -321,10 +326,14 @@ private slots:
     {
         QTest::addColumn<QString>("account");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("signed out") << "" << "public";
-        QTest::newRow("signed in") << "ann@example.com" << "ann@example.com";
-        QTest::newRow("separators in the name") << "../../evil" << ".._.._evil";
-        QTest::newRow("dot-dot") << ".." << "__";
+        QTest::newRow("signed out") << ""
+                                    << "public";
+        QTest::newRow("signed in") << "ann@example.com"
+                                   << "ann@example.com";
+        QTest::newRow("separators in the name") << "../../evil"
+                                                << ".._.._evil";
+        QTest::newRow("dot-dot") << ".."
+                                 << "__";
     }
 
     void deleteProject()
@@ -348,9 +357,10 @@ private slots:
             CProjectSqliteOperator op(file, nullptr);
             QVERIFY(op.openDb());
             QSqlQuery q(QSqlDatabase::database());
-            QVERIFY(q.exec("CREATE TABLE project_local (projectId INTEGER PRIMARY KEY NOT NULL, projectName TEXT NOT NULL, "
-                           "imageFileData TEXT NOT NULL, jsonFilePath TEXT NOT NULL, updateTime TEXT NOT NULL, "
-                           "isEncrypt BOOLEAN NOT NULL)"));
+            QVERIFY(
+                q.exec("CREATE TABLE project_local (projectId INTEGER PRIMARY KEY NOT NULL, projectName TEXT NOT NULL, "
+                       "imageFileData TEXT NOT NULL, jsonFilePath TEXT NOT NULL, updateTime TEXT NOT NULL, "
+                       "isEncrypt BOOLEAN NOT NULL)"));
             for (const char* name : {"a", "b", "c"})
                 QVERIFY(q.exec(QStringLiteral("INSERT INTO project_local (projectName, imageFileData, jsonFilePath, "
                                               "updateTime, isEncrypt) VALUES ('%1', '', '', '', 1)")
@@ -382,10 +392,10 @@ private slots:
         QTest::newRow("shape") << 3 << "m1" << false << QStringList{"showLoading", "shape:m1,3,k/a.svg,A"};
         QTest::newRow("project") << 4 << "m1" << false << QStringList{};
         QTest::newRow("user svg") << 5 << "m1" << false << QStringList{};
-        QTest::newRow("guide id outside the guide") << 0 << "x_guideSvg_3" << false
-                                                    << QStringList{"showLoading", "image:x_guideSvg_3,0,k/a.svg,A"};
-        QTest::newRow("other case in the guide") << 0 << "GuideSvg_3" << true
-                                                 << QStringList{"showLoading", "image:GuideSvg_3,0,k/a.svg,A"};
+        QTest::newRow("guide id outside the guide")
+            << 0 << "x_guideSvg_3" << false << QStringList{"showLoading", "image:x_guideSvg_3,0,k/a.svg,A"};
+        QTest::newRow("other case in the guide")
+            << 0 << "GuideSvg_3" << true << QStringList{"showLoading", "image:GuideSvg_3,0,k/a.svg,A"};
     }
 
     void materialKinds()

@@ -68,7 +68,8 @@ inline QMap<QString, QString> fields(const QSharedPointer<Node_JSON>& node)
         f["style"] = enumName(t->style);
         f["curve"] = QString::number(t->curveValue);
         f["kerning"] = QString::number(t->kerning);
-        f["matrix"] = QStringLiteral("%1 %2 %3 %4 %5 %6").arg(t->m11).arg(t->m12).arg(t->m21).arg(t->m22).arg(t->dx).arg(t->dy);
+        f["matrix"] =
+            QStringLiteral("%1 %2 %3 %4 %5 %6").arg(t->m11).arg(t->m12).arg(t->m21).arg(t->m22).arg(t->dx).arg(t->dy);
         f["goods"] = infos(t->goodsInfo);
         f["parents"] = infos(t->parentInfo);
         f["topics"] = QStringList(t->topicInfo.toList()).join(QLatin1Char('|'));
@@ -79,7 +80,8 @@ inline QMap<QString, QString> fields(const QSharedPointer<Node_JSON>& node)
         f["path"] = i->path;
         f["src"] = i->srcImage;
         f["srcSize"] = QStringLiteral("%1x%2").arg(double(i->srcWidth), 0, 'g', 9).arg(double(i->srcHeight), 0, 'g', 9);
-        f["matrix"] = QStringLiteral("%1 %2 %3 %4 %5 %6").arg(i->m11).arg(i->m12).arg(i->m21).arg(i->m22).arg(i->dx).arg(i->dy);
+        f["matrix"] =
+            QStringLiteral("%1 %2 %3 %4 %5 %6").arg(i->m11).arg(i->m12).arg(i->m21).arg(i->m22).arg(i->dx).arg(i->dy);
         f["goods"] = infos(i->goodsInfo);
         f["parents"] = infos(i->parentInfo);
         f["topics"] = QStringList(i->topicInfo.toList()).join(QLatin1Char('|'));

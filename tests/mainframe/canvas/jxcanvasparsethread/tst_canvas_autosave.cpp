@@ -165,11 +165,13 @@ private slots:
             QList<STRUCT_ELEMENT_DATA> elements;
             for (int n = 0; n < i; ++n)
                 elements << shape(QString::number(n));
-            QMetaObject::invokeMethod(worker, "slot_saveCurrCanvasProject", Qt::QueuedConnection, Q_ARG(QPoint, QPoint(i, 0)),
-                                      Q_ARG(float, 1.0f), Q_ARG(QList<STRUCT_ELEMENT_DATA>, elements));
+            QMetaObject::invokeMethod(worker, "slot_saveCurrCanvasProject", Qt::QueuedConnection,
+                                      Q_ARG(QPoint, QPoint(i, 0)), Q_ARG(float, 1.0f),
+                                      Q_ARG(QList<STRUCT_ELEMENT_DATA>, elements));
         }
         // Once a call queued behind them has run, all five have.
-        QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            worker, [] {}, Qt::BlockingQueuedConnection);
         thread.quit();
         thread.wait();
         const QJsonObject project = QJsonDocument::fromJson(ProjectCipher::decipher(stored())).object();

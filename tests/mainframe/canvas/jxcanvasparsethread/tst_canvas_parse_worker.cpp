@@ -23,7 +23,11 @@ using NodeList = QList<QSharedPointer<Node_JSON>>;
 // The warnings logged while it lives.
 class WarningLog {
 public:
-    WarningLog() { s_lines.clear(); m_previous = qInstallMessageHandler(&WarningLog::handle); }
+    WarningLog()
+    {
+        s_lines.clear();
+        m_previous = qInstallMessageHandler(&WarningLog::handle);
+    }
     ~WarningLog() { qInstallMessageHandler(m_previous); }
     QStringList lines() const { return s_lines; }
 
@@ -80,11 +84,12 @@ private slots:
         QTest::newRow("fraction, text scale, contents not an array")
             << QByteArray(R"({"viewStartX":10.5,"canvasScale":"2","contents":{"type":"Shape"}})") << ""
             << "Card|0|0|1||||||" << QStringList();
-        QTest::newRow("mixed contents")
-            << QByteArray(R"({"name":"Ignored","contents":[{"type":"Text"},5,{"type":"shape"},{"type":"Image"},{"name":"x"}]})")
-            << QString::fromUtf8(kReport) << "Card|0|0|1|e|f|n|s|t|m" << QStringList{"Text", "Image"};
-        QTest::newRow("report info not JSON") << QByteArray(R"({"contents":[]})") << "{oops" << "Card|0|0|1||||||"
-                                              << QStringList();
+        QTest::newRow("mixed contents") << QByteArray(
+            R"({"name":"Ignored","contents":[{"type":"Text"},5,{"type":"shape"},{"type":"Image"},{"name":"x"}]})")
+                                        << QString::fromUtf8(kReport) << "Card|0|0|1|e|f|n|s|t|m"
+                                        << QStringList{"Text", "Image"};
+        QTest::newRow("report info not JSON") << QByteArray(R"({"contents":[]})") << "{oops"
+                                              << "Card|0|0|1||||||" << QStringList();
     }
 
     void projectHeaderAndNodes()
@@ -97,21 +102,28 @@ private slots:
         QStringList order;
         NodeList nodes;
         ProjectJsonInfo info;
-        connect(&worker, &JxCanvasParseThread::sig_projectDatas, this, [&](const NodeList& d, const ProjectJsonInfo& i) {
-            order << "datas";
-            nodes = d;
-            info = i;
-        });
+        connect(&worker, &JxCanvasParseThread::sig_projectDatas, this,
+                [&](const NodeList& d, const ProjectJsonInfo& i) {
+                    order << "datas";
+                    nodes = d;
+                    info = i;
+                });
         connect(&worker, &JxCanvasParseThread::sig_projectNameModified, this,
                 [&](const QString& name, const QString& id) { order << "name:" + name + "," + id; });
         connect(&worker, &JxCanvasParseThread::sig_parseDataErr, this, [&] { order << "error"; });
 
         QVERIFY(worker.parseProjectJson(json, "M7", ProjectType_Cloud, "Card", report));
         QCOMPARE(order, (QStringList{"datas", "name:Card,M7"}));
-        const QString got = QStringList{info.projectName, QString::number(info.viewStartX),
-                                        QString::number(info.viewStartY), QString::number(double(info.canvasScale)),
-                                        info.entryType, info.firstEntry, info.entrance, info.secondPageName,
-                                        info.secondPageTitle, info.moduleName}
+        const QString got = QStringList{info.projectName,
+                                        QString::number(info.viewStartX),
+                                        QString::number(info.viewStartY),
+                                        QString::number(double(info.canvasScale)),
+                                        info.entryType,
+                                        info.firstEntry,
+                                        info.entrance,
+                                        info.secondPageName,
+                                        info.secondPageTitle,
+                                        info.moduleName}
                                 .join('|');
         QCOMPARE(got, header);
         QCOMPARE(info.materialId, QStringLiteral("M7"));
@@ -169,7 +181,8 @@ private slots:
         QSignalSpy errors(&worker, &JxCanvasParseThread::sig_parseDataErr);
 
         QVERIFY(worker.parsePhraseJson(R"([{"type":"Shape","name":"a"},"x",{"type":"text"},{"type":"Group",
-            "groupInfo":{"contents":[{"type":"Image","name":"b"}]}}])", "PH", ProjectType_Content, "Hello"));
+            "groupInfo":{"contents":[{"type":"Image","name":"b"}]}}])",
+                                       "PH", ProjectType_Content, "Hello"));
         QCOMPARE(phrases.count(), 1);
         const NodeList nodes = phrases.takeFirst().first().value<NodeList>();
         QCOMPARE(kindsOf(nodes), (QStringList{"Shape", "Group"}));
@@ -231,9 +244,14 @@ private slots:
         // A second job behind the first: once its answer is in, everything
         // the first one sent has been delivered.
         QMetaObject::invokeMethod(worker, "slot_parsePhraseJson", Qt::QueuedConnection, Q_ARG(QString, "x"),
-                                  Q_ARG(QString, "/p/none"), Q_ARG(QString, "x"), Q_ARG(ProjectType, ProjectType_Content));
-        QVERIFY2(testsupport::waitUntil([&] { return seen.contains("error") && seen.last() == "error"
-                                                     && (seen.size() == 2 || seen.size() == 3); }, 30000),
+                                  Q_ARG(QString, "/p/none"), Q_ARG(QString, "x"),
+                                  Q_ARG(ProjectType, ProjectType_Content));
+        QVERIFY2(testsupport::waitUntil(
+                     [&] {
+                         return seen.contains("error") && seen.last() == "error"
+                                && (seen.size() == 2 || seen.size() == 3);
+                     },
+                     30000),
                  qPrintable(seen.join(' ')));
         thread.quit();
         thread.wait();
@@ -256,8 +274,9 @@ private slots:
         worker->moveToThread(&thread);
         connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
         QStringList seen;
-        connect(worker, &JxCanvasParseThread::sig_projectDatas, this,
-                [&](const NodeList& d, const ProjectJsonInfo& i) { seen << QStringLiteral("%1:%2").arg(i.projectName).arg(d.size()); });
+        connect(worker, &JxCanvasParseThread::sig_projectDatas, this, [&](const NodeList& d, const ProjectJsonInfo& i) {
+            seen << QStringLiteral("%1:%2").arg(i.projectName).arg(d.size());
+        });
         connect(worker, &JxCanvasParseThread::sig_projectNameModified, this,
                 [&](const QString& n, const QString& id) { seen << n + "/" + id; });
         connect(worker, &JxCanvasParseThread::sig_phraseDatas, this,
@@ -267,12 +286,14 @@ private slots:
         const auto ask = [worker](const QString& key, const QString& name) {
             QMetaObject::invokeMethod(worker, "slot_parseProjectJson", Qt::QueuedConnection, Q_ARG(QString, key),
                                       Q_ARG(QString, name + "-id"), Q_ARG(QString, name),
-                                      Q_ARG(ProjectType, ProjectType_Cloud), Q_ARG(QString, QString()), Q_ARG(bool, false));
+                                      Q_ARG(ProjectType, ProjectType_Cloud), Q_ARG(QString, QString()),
+                                      Q_ARG(bool, false));
         };
         ask("/p/one.json", "One");
         ask("/p/two.json", "Two");
         QMetaObject::invokeMethod(worker, "slot_parsePhraseJson", Qt::QueuedConnection, Q_ARG(QString, "ph"),
-                                  Q_ARG(QString, "/p/phrase.json"), Q_ARG(QString, "P"), Q_ARG(ProjectType, ProjectType_Content));
+                                  Q_ARG(QString, "/p/phrase.json"), Q_ARG(QString, "P"),
+                                  Q_ARG(ProjectType, ProjectType_Content));
         QVERIFY(testsupport::waitUntil([&] { return seen.size() >= 5; }, 30000));
         thread.quit();
         thread.wait();

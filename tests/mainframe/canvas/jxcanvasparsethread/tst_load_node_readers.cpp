@@ -26,8 +26,8 @@ const QString kHeaderName = QStringLiteral("Header");
 // does ("front"), each for a project with the id kParent.
 QSharedPointer<Node_JSON> readAs(const QString& mode, const QJsonObject& object)
 {
-    const NodeType type = EnumStrings<NodeType>::ValueByName(object.value("type").toString().toUtf8(),
-                                                             NodeType::InvalidNode);
+    const NodeType type =
+        EnumStrings<NodeType>::ValueByName(object.value("type").toString().toUtf8(), NodeType::InvalidNode);
     if (mode == QLatin1String("front"))
         return ProjectJson::readNode(object, ProjectLoad::frontOptions(kParent, ProjectLoad::kProjectParent));
     JxCanvasParseThread worker;
@@ -42,8 +42,7 @@ QSharedPointer<Node_JSON> readAs(const QString& mode, const QJsonObject& object)
     switch (type) {
     case NodeType::Shape:
         return read(static_cast<ShapeNode_JSON*>(nullptr), &JxCanvasParseThread::parseShapeJsonObject);
-    case NodeType::Text:
-        return read(static_cast<TextNode_JSON*>(nullptr), &JxCanvasParseThread::parseTextJsonObject);
+    case NodeType::Text: return read(static_cast<TextNode_JSON*>(nullptr), &JxCanvasParseThread::parseTextJsonObject);
     case NodeType::Image:
         return read(static_cast<ImageNode_JSON*>(nullptr), &JxCanvasParseThread::parseImageJsonObject);
     case NodeType::Group: {
@@ -52,8 +51,7 @@ QSharedPointer<Node_JSON> readAs(const QString& mode, const QJsonObject& object)
         worker.parseGroupJsonObject(object, kParent, record, header, projectType, 4);
         return node;
     }
-    default:
-        return QSharedPointer<Node_JSON>();
+    default: return QSharedPointer<Node_JSON>();
     }
 }
 
@@ -79,8 +77,7 @@ private slots:
         QTest::newRow("bare shape, front: no topic")
             << "front" << QByteArray(R"({"type":"Shape","name":"own"})") << "name=own;topics=;parents=P1:4;ai=[]";
         QTest::newRow("content: the header's name")
-            << "worker0" << QByteArray(R"({"type":"Shape","name":"own","visable":true})")
-            << "name=Header;visible=1";
+            << "worker0" << QByteArray(R"({"type":"Shape","name":"own","visable":true})") << "name=Header;visible=1";
         QTest::newRow("stored references are kept alone")
             << "worker"
             << QByteArray(R"({"type":"Shape","shapeInfo":{"topicInfo":["a","b"],"parentInfo":[{"id":"x","type":1}]}})")
@@ -90,9 +87,8 @@ private slots:
             << QByteArray(R"({"type":"Shape","shapeInfo":{"goodsInfo":[{"id":"a","type":"3"},{"id":"b","type":2.5},)"
                           R"(7,{"id":"c","type":2}]}})")
             << "goods=a:0|b:0|:0|c:2";
-        QTest::newRow("previous cut type present") << "worker"
-                                                   << QByteArray(R"({"type":"Shape","preCutType":"Hole"})")
-                                                   << "precut=Hole";
+        QTest::newRow("previous cut type present")
+            << "worker" << QByteArray(R"({"type":"Shape","preCutType":"Hole"})") << "precut=Hole";
         QTest::newRow("previous cut type in the wrong case")
             << "worker" << QByteArray(R"({"type":"Shape","preCutType":"hole"})") << "precut=EmptyCut";
         QTest::newRow("numeric cut type")
@@ -107,14 +103,16 @@ private slots:
 
         // Pen and foil blocks.
         QTest::newRow("pen without stroke")
-            << "worker" << QByteArray(R"({"type":"Shape","cutType":"Pen","penInfo":{"penId":"p","groupId":"g","color":"red"}})")
+            << "worker"
+            << QByteArray(R"({"type":"Shape","cutType":"Pen","penInfo":{"penId":"p","groupId":"g","color":"red"}})")
             << "cut=Pen;penId=p;penGroup=g;penColor=red;penStroke=0";
         QTest::newRow("print then cut without pen colour")
             << "worker" << QByteArray(R"({"type":"Shape","cutType":"PrintThenCut","penInfo":{"penId":"p","stroke":2}})")
             << "penId=;penStroke=1";
         QTest::newRow("print then cut with pen colour")
             << "worker"
-            << QByteArray(R"({"type":"Shape","cutType":"PrintThenCut","penInfo":{"penId":"p","groupId":"g","color":"red","stroke":2}})")
+            << QByteArray(
+                   R"({"type":"Shape","cutType":"PrintThenCut","penInfo":{"penId":"p","groupId":"g","color":"red","stroke":2}})")
             << "penId=p;penGroup=g;penColor=red;penStroke=2";
         QTest::newRow("foil code from the cut type")
             << "worker"
@@ -134,29 +132,33 @@ private slots:
                "topics=T9;parents=P1:4";
         QTest::newRow("text keys")
             << "worker"
-            << QByteArray(R"({"type":"Text","id":"ignored","textInfo":{"text":"Hi","textAligment":"Right","style":"BlackItalic",)"
-                          R"("curveValue":40,"kerning":1.5,"fontId":"00123","transform":{"m11":1,"m22":1}}})")
+            << QByteArray(
+                   R"({"type":"Text","id":"ignored","textInfo":{"text":"Hi","textAligment":"Right","style":"BlackItalic",)"
+                   R"("curveValue":40,"kerning":1.5,"fontId":"00123","transform":{"m11":1,"m22":1}}})")
             << "text=Hi;align=Right;style=BlackItalic;curve=40;kerning=1.5;fontId=00123;matrix=1 0 0 1 0 0";
         QTest::newRow("text names in the wrong case, curve as text")
-            << "worker" << QByteArray(R"({"type":"Text","textInfo":{"textAligment":"right","style":"Bold Italic","curveValue":"40","kerning":"2"}})")
+            << "worker"
+            << QByteArray(
+                   R"({"type":"Text","textInfo":{"textAligment":"right","style":"Bold Italic","curveValue":"40","kerning":"2"}})")
             << "align=Left;style=Regular;curve=0;kerning=0";
-        QTest::newRow("fractional curve") << "worker" << QByteArray(R"({"type":"Text","textInfo":{"curveValue":40.5}})")
-                                          << "curve=0";
-        QTest::newRow("font id as a number") << "worker" << QByteArray(R"({"type":"Text","textInfo":{"fontId":1024}})")
-                                             << "fontId=-1";
-        QTest::newRow("font id not a number") << "worker" << QByteArray(R"({"type":"Text","textInfo":{"fontId":"12ab"}})")
-                                              << "fontId=-1";
+        QTest::newRow("fractional curve")
+            << "worker" << QByteArray(R"({"type":"Text","textInfo":{"curveValue":40.5}})") << "curve=0";
+        QTest::newRow("font id as a number")
+            << "worker" << QByteArray(R"({"type":"Text","textInfo":{"fontId":1024}})") << "fontId=-1";
+        QTest::newRow("font id not a number")
+            << "worker" << QByteArray(R"({"type":"Text","textInfo":{"fontId":"12ab"}})") << "fontId=-1";
         QTest::newRow("font id signed") << "worker" << QByteArray(R"({"type":"Text","textInfo":{"fontId":"+5"}})")
                                         << "fontId=+5";
-        QTest::newRow("font id minus one") << "worker" << QByteArray(R"({"type":"Text","textInfo":{"fontId":"-1"}})")
-                                           << "fontId=-1";
+        QTest::newRow("font id minus one")
+            << "worker" << QByteArray(R"({"type":"Text","textInfo":{"fontId":"-1"}})") << "fontId=-1";
         QTest::newRow("font id beyond 64 bits")
             << "worker" << QByteArray(R"({"type":"Text","textInfo":{"fontId":"99999999999999999999"}})") << "fontId=-1";
-        QTest::newRow("font id with blanks") << "worker" << QByteArray(R"({"type":"Text","textInfo":{"fontId":" 12"}})")
-                                             << "fontId=-1";
-        QTest::newRow("text pen block")
-            << "worker" << QByteArray(R"({"type":"Text","cutType":"Pen","penInfo":{"penId":"p","color":"c"}})")
-            << "cut=Pen;penId=p;penColor=c;penStroke=0";
+        QTest::newRow("font id with blanks")
+            << "worker" << QByteArray(R"({"type":"Text","textInfo":{"fontId":" 12"}})") << "fontId=-1";
+        QTest::newRow("text pen block") << "worker"
+                                        << QByteArray(
+                                               R"({"type":"Text","cutType":"Pen","penInfo":{"penId":"p","color":"c"}})")
+                                        << "cut=Pen;penId=p;penColor=c;penStroke=0";
         QTest::newRow("text front: own name, no topic")
             << "front" << QByteArray(R"({"type":"Text","name":"t"})") << "name=t;topics=;parents=P1:4";
 
@@ -172,11 +174,14 @@ private slots:
         QTest::newRow("href without srcImage")
             << "worker" << QByteArray(R"({"type":"Image","imageInfo":{"href":"h"}})") << "src=h";
         QTest::newRow("image cut type forced, no pen")
-            << "worker" << QByteArray(R"({"type":"Image","cutType":"Pen","materialColor":"red","penInfo":{"penId":"p","color":"c"}})")
+            << "worker"
+            << QByteArray(
+                   R"({"type":"Image","cutType":"Pen","materialColor":"red","penInfo":{"penId":"p","color":"c"}})")
             << "cut=PrintThenCut;penId=;penColor=;material=";
         QTest::newRow("image size and partial matrix")
             << "worker"
-            << QByteArray(R"({"type":"Image","imageInfo":{"srcWidth":1000.7,"srcHeight":2,"transform":{"m11":2,"m22":3}}})")
+            << QByteArray(
+                   R"({"type":"Image","imageInfo":{"srcWidth":1000.7,"srcHeight":2,"transform":{"m11":2,"m22":3}}})")
             << QStringLiteral("srcSize=%1x2;matrix=2 0 0 3 0 0").arg(double(1000.7f), 0, 'g', 9);
 
         // Groups.
@@ -185,23 +190,30 @@ private slots:
             << "kind=Group;children=;angle=40;centre=1,2;merge=Normal;visible=0";
         QTest::newRow("group children in order, others skipped")
             << "worker"
-            << QByteArray(R"({"type":"Group","groupInfo":{"contents":[{"type":"Text"},{"type":"Image"},{"type":"Circle"},)"
-                          R"(3,{"type":"Group"},{"type":"Shape"}]}})")
+            << QByteArray(
+                   R"({"type":"Group","groupInfo":{"contents":[{"type":"Text"},{"type":"Image"},{"type":"Circle"},)"
+                   R"(3,{"type":"Group"},{"type":"Shape"}]}})")
             << "children=Text|Image|Group|Shape";
         QTest::newRow("distort info inside groupInfo is not read")
             << "worker"
-            << QByteArray(R"({"type":"Group","groupInfo":{"mergeType":"Distort","distortInfo":{"distortType":2,"distortValue":30}}})")
+            << QByteArray(
+                   R"({"type":"Group","groupInfo":{"mergeType":"Distort","distortInfo":{"distortType":2,"distortValue":30}}})")
             << "merge=Distort;distort=0/0";
         QTest::newRow("distort info of a weld is not read")
-            << "worker" << QByteArray(R"({"type":"Group","groupInfo":{"mergeType":"Weld"},"distortInfo":{"distortType":2,"distortValue":30}})")
+            << "worker"
+            << QByteArray(
+                   R"({"type":"Group","groupInfo":{"mergeType":"Weld"},"distortInfo":{"distortType":2,"distortValue":30}})")
             << "merge=Weld;distort=0/0";
         QTest::newRow("distort group")
-            << "worker" << QByteArray(R"({"type":"Group","groupInfo":{"mergeType":"Distort"},"distortInfo":{"distortType":2,"distortValue":30}})")
+            << "worker"
+            << QByteArray(
+                   R"({"type":"Group","groupInfo":{"mergeType":"Distort"},"distortInfo":{"distortType":2,"distortValue":30}})")
             << "merge=Distort;distort=2/30";
         QTest::newRow("unknown merge type")
             << "worker" << QByteArray(R"({"type":"Group","groupInfo":{"mergeType":"Difference"}})") << "merge=Normal";
         QTest::newRow("group pen cut")
-            << "worker" << QByteArray(R"({"type":"Group","cutType":"Pen","penInfo":{"penId":"p","color":"c","stroke":2}})")
+            << "worker"
+            << QByteArray(R"({"type":"Group","cutType":"Pen","penInfo":{"penId":"p","color":"c","stroke":2}})")
             << "cut=Pen;penId=p;penStroke=2";
     }
 
@@ -216,7 +228,8 @@ private slots:
         const QMap<QString, QString> want = expectations(expected);
         for (auto it = want.begin(); it != want.end(); ++it) {
             QVERIFY2(got.contains(it.key()), qPrintable(it.key()));
-            QCOMPARE(got.value(it.key()) + QStringLiteral(" (") + it.key() + ")", it.value() + QStringLiteral(" (") + it.key() + ")");
+            QCOMPARE(got.value(it.key()) + QStringLiteral(" (") + it.key() + ")",
+                     it.value() + QStringLiteral(" (") + it.key() + ")");
         }
     }
 
@@ -295,10 +308,13 @@ private slots:
         QTest::newRow("20 bytes: not whole blocks") << QString::fromLatin1(QByteArray(20, 'a').toBase64()) << "";
         // A whole block whose last byte is no valid padding.
         QAESEncryption raw(QAESEncryption::AES_128, QAESEncryption::CBC, QAESEncryption::ZERO);
-        const QByteArray block = raw.encode("M1,2;L3,4;ZZZZ\x02\x05", Key_Project.toUtf8(), IvParameter_Project.toLatin1());
+        const QByteArray block =
+            raw.encode("M1,2;L3,4;ZZZZ\x02\x05", Key_Project.toUtf8(), IvParameter_Project.toLatin1());
         QTest::newRow("bad padding") << QString::fromLatin1(block.toBase64()) << "";
-        QTest::newRow("not Base64") << "%%%" << "";
-        QTest::newRow("no path") << "" << "";
+        QTest::newRow("not Base64") << "%%%"
+                                    << "";
+        QTest::newRow("no path") << ""
+                                 << "";
     }
 
     void pathDeciphering()

@@ -5,16 +5,10 @@
 #include <QVBoxLayout>
 
 FakePageView::FakePageView(const QString& pageUrl, QWidget* parent)
-    : QWidget(parent)
-    , url(pageUrl)
-    , bridge(new JxWebCommon(this))
-{
-}
+    : QWidget(parent), url(pageUrl), bridge(new JxWebCommon(this))
+{}
 
-FakeWindowPages::FakeWindowPages(QObject* parent)
-    : JxWindowPages(parent)
-{
-}
+FakeWindowPages::FakeWindowPages(QObject* parent) : JxWindowPages(parent) {}
 
 void FakeWindowPages::finishLoad(const QString& url, bool ok)
 {

@@ -48,7 +48,9 @@ struct WindowHostRecorder {
         host->restartHeartbeatHook = [this] { calls << QStringLiteral("restartHeartbeat"); };
         host->openLoginHook = [this] { calls << QStringLiteral("openLogin"); };
         host->clearFirstLoginOrSkipOccursHook = [this] { calls << QStringLiteral("clearFirstLoginOrSkipOccurs"); };
-        host->showCaptchaWindowHook = [this](const QString& path) { calls << QStringLiteral("showCaptchaWindow:") + path; };
+        host->showCaptchaWindowHook = [this](const QString& path) {
+            calls << QStringLiteral("showCaptchaWindow:") + path;
+        };
         host->loginHook = [this](const QString& a, const QString&, const QString&, const QString&) {
             calls << QStringLiteral("login:") + a;
         };

@@ -17,8 +17,7 @@ struct ConnectState {
     bool attemptDuringSignal = false;
 };
 
-class DeviceSignalLog
-{
+class DeviceSignalLog {
 public:
     explicit DeviceSignalLog(Jxen::JxDeviceManagerBase& manager) : m_manager(manager)
     {
@@ -32,26 +31,29 @@ public:
             events << "disconnectDevice";
             connectedDuringDisconnect = m_manager.isDeviceConnected();
         });
-        QObject::connect(&manager, &M::sig_connectStateChanged, &m_context,
-                         [this](const Jxen::_Jx_DEVICE_DATA& device, bool connected, bool passive,
-                                bool isAuto, bool upload) {
-                             events << (connected ? "connected" : "notConnected");
-                             ConnectState s{device, connected, passive, isAuto, upload,
-                                            m_manager.isDeviceConnected(), m_manager.isConnecting()};
-                             states.append(s);
-                         });
+        QObject::connect(
+            &manager, &M::sig_connectStateChanged, &m_context,
+            [this](const Jxen::_Jx_DEVICE_DATA& device, bool connected, bool passive, bool isAuto, bool upload) {
+                events << (connected ? "connected" : "notConnected");
+                ConnectState s{device,
+                               connected,
+                               passive,
+                               isAuto,
+                               upload,
+                               m_manager.isDeviceConnected(),
+                               m_manager.isConnecting()};
+                states.append(s);
+            });
         QObject::connect(&manager, &M::sig_readData, &m_context, [this](const QByteArray& bytes) {
             events << "read";
             reads.append(bytes);
             if (QThread::currentThread() != m_manager.thread())
                 readOffThread = true;
         });
-        QObject::connect(&manager, &M::sig_updateDeviceData, &m_context, [this](const Jxen::_Jx_DEVICE_DATA& d) {
-            events << "update:" + d.name;
-        });
-        QObject::connect(&manager, &M::sig_updateRssi, &m_context, [this](const Jxen::_Jx_DEVICE_DATA& d) {
-            events << "rssi:" + d.name;
-        });
+        QObject::connect(&manager, &M::sig_updateDeviceData, &m_context,
+                         [this](const Jxen::_Jx_DEVICE_DATA& d) { events << "update:" + d.name; });
+        QObject::connect(&manager, &M::sig_updateRssi, &m_context,
+                         [this](const Jxen::_Jx_DEVICE_DATA& d) { events << "rssi:" + d.name; });
         QObject::connect(&manager, &M::sig_updateUSBDeviceDataFinished, &m_context, [this] { events << "usbDone"; });
         QObject::connect(&manager, &M::sig_updateHIDDeviceDataFinished, &m_context, [this] { events << "hidDone"; });
         QObject::connect(&manager, &M::sig_bluetoothSearchFinished, &m_context, [this] { events << "btDone"; });

@@ -30,8 +30,7 @@ bool connectTo(Jxen::JxDeviceManagerBase& manager, const Jxen::_Jx_DEVICE_DATA& 
 }
 
 // An adapter that keeps what the transport hands to its parser.
-class RecordingAdapter : public Jxen::DeviceAdapterBase
-{
+class RecordingAdapter : public Jxen::DeviceAdapterBase {
 public:
     using DeviceAdapterBase::DeviceAdapterBase;
     void parseData(const QByteArray& bytes) override { parsed.append(bytes); }
@@ -40,8 +39,7 @@ public:
 
 }  // namespace
 
-class TestDeviceManager : public QObject
-{
+class TestDeviceManager : public QObject {
     Q_OBJECT
 
 private slots:
@@ -150,7 +148,7 @@ void TestDeviceManager::connectFailureSignalsInOrder()
     QCOMPARE(log.events, (QStringList{"startConnect", "connectFailed", "notConnected"}));
     const ConnectState s = log.states.first();
     QVERIFY(!s.connected);
-    QVERIFY(!s.passive);       // the outcome of a request: the connection dialog shows the failure
+    QVERIFY(!s.passive);  // the outcome of a request: the connection dialog shows the failure
     QVERIFY(!s.isAutoConnect);
     QVERIFY(s.upload);
     QVERIFY(s.attemptDuringSignal);  // listeners can still see the attempt
@@ -199,8 +197,7 @@ void TestDeviceManager::retryFromTheFailureSignal()
     QVERIFY(testsupport::letTimersFire(20));
     // The new request ends the failed attempt quietly (passive, no failure
     // page); its own failure state change is not reported over the new one.
-    QCOMPARE(log.events, (QStringList{"startConnect", "connectFailed", "notConnected", "startConnect",
-                                      "connected"}));
+    QCOMPARE(log.events, (QStringList{"startConnect", "connectFailed", "notConnected", "startConnect", "connected"}));
     QVERIFY(log.states.first().passive);
     QVERIFY(!log.states.first().upload);
     QVERIFY(machine.isLinked());
@@ -399,8 +396,8 @@ void TestDeviceManager::connectWhileConnectedEndsOldLinkFirst()
     QVERIFY(connectTo(manager, first.record()));
     manager.connectToDevice(second.record(), false);
     QVERIFY(testsupport::waitUntil([&] { return log.states.size() == 3; }));
-    QCOMPARE(log.events, (QStringList{"startConnect", "connected", "notConnected", "disconnectDevice",
-                                      "startConnect", "connected"}));
+    QCOMPARE(log.events, (QStringList{"startConnect", "connected", "notConnected", "disconnectDevice", "startConnect",
+                                      "connected"}));
     QCOMPARE(log.states.last().device.address, QStringLiteral("sim-1"));
     QCOMPARE(manager.getConnectType(), int(Jxen::LinkUsb));
     QVERIFY(testsupport::waitUntil([&] { return !first.isLinked(); }));
@@ -415,8 +412,7 @@ void TestDeviceManager::searchReportsWiredThenBluetooth()
     SimulatedMachine usb;
     usb.setIdentity(QStringLiteral("M760-USB"), QStringLiteral("usb-1"), Jxen::LinkUsb);
     SimulatedMachine ble;
-    ble.setIdentity(QStringLiteral("Velta Pivo"), QStringLiteral("AA:BB:CC:DD:EE:FF"),
-                    Jxen::LinkBluetooth);
+    ble.setIdentity(QStringLiteral("Velta Pivo"), QStringLiteral("AA:BB:CC:DD:EE:FF"), Jxen::LinkBluetooth);
     SimulatedMachine away;
     away.setIdentity(QStringLiteral("away"), QStringLiteral("away-1"), Jxen::LinkUsb);
     away.unplug();
@@ -430,8 +426,7 @@ void TestDeviceManager::searchReportsWiredThenBluetooth()
     QStringList wired = log.events.mid(0, 2);
     wired.sort();
     QCOMPARE(wired, (QStringList{"update:M720-HID", "update:M760-USB"}));
-    QCOMPARE(log.events.mid(2),
-             (QStringList{"usbDone", "hidDone", "rssi:Velta Pivo", "update:Velta Pivo", "btDone"}));
+    QCOMPARE(log.events.mid(2), (QStringList{"usbDone", "hidDone", "rssi:Velta Pivo", "update:Velta Pivo", "btDone"}));
 }
 
 void TestDeviceManager::stoppedSearchReportsNothing()

@@ -37,13 +37,15 @@ struct Rig {
     // Gives replies that must not come a chance to arrive.
     void settle() { QVERIFY(testsupport::letTimersFire(30)); }
     // Waits until at least `count` reads have arrived.
-    bool waitForReads(int count) { return testsupport::waitUntil([this, count] { return log.reads.size() >= count; }); }
+    bool waitForReads(int count)
+    {
+        return testsupport::waitUntil([this, count] { return log.reads.size() >= count; });
+    }
 };
 
 }  // namespace
 
-class TestSimulatedMachine : public QObject
-{
+class TestSimulatedMachine : public QObject {
     Q_OBJECT
 
 private slots:
@@ -129,10 +131,8 @@ void TestSimulatedMachine::terminatorJoinsAndCutsWrites()
     QVERIFY(rig.ask("TSN;", 1));
     QVERIFY(rig.ask("SSSGETVER;SSSGETSN;", 2));
     QVERIFY(rig.waitForReads(3));
-    QCOMPARE(rig.machine.receivedBlocks(),
-             (QList<QByteArray>{"SSSGE", "TSN;", "SSSGETVER;SSSGETSN;"}));
-    QCOMPARE(rig.machine.receivedCommands(),
-             (QList<QByteArray>{"SSSGETSN;", "SSSGETVER;", "SSSGETSN;"}));
+    QCOMPARE(rig.machine.receivedBlocks(), (QList<QByteArray>{"SSSGE", "TSN;", "SSSGETVER;SSSGETSN;"}));
+    QCOMPARE(rig.machine.receivedCommands(), (QList<QByteArray>{"SSSGETSN;", "SSSGETVER;", "SSSGETSN;"}));
     QCOMPARE(rig.log.reads, (QList<QByteArray>{"SN1", "V2", "SN1"}));
     QCOMPARE(rig.machine.receivedBytes(), QByteArray("SSSGETSN;SSSGETVER;SSSGETSN;"));
 }

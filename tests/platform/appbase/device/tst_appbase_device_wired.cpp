@@ -62,8 +62,7 @@ struct FakeDevice {
     }
 };
 
-class FakeIo : public Jxen::JxRawDeviceIo
-{
+class FakeIo : public Jxen::JxRawDeviceIo {
 public:
     explicit FakeIo(std::shared_ptr<FakeDevice> device) : m_device(std::move(device)) {}
 
@@ -84,9 +83,8 @@ public:
         std::unique_lock<std::mutex> lock(m_device->mutex);
         if (!m_device->open)
             ++m_device->readsWhileClosed;
-        m_device->wake.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] {
-            return m_device->unplugged || !m_device->incoming.empty();
-        });
+        m_device->wake.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                [this] { return m_device->unplugged || !m_device->incoming.empty(); });
         if (m_device->unplugged) {
             *error = QStringLiteral("device gone");
             return -1;
@@ -120,20 +118,15 @@ private:
 };
 
 // Opens every record over a threaded link to the fake device.
-class FakeBackend : public Jxen::JxDeviceBackend
-{
+class FakeBackend : public Jxen::JxDeviceBackend {
 public:
     explicit FakeBackend(std::shared_ptr<FakeDevice> device) : m_device(std::move(device)) {}
     QString name() const override { return QStringLiteral("HID"); }
-    QList<Jxen::_Jx_DEVICE_DATA> search(const QList<Jxen::_Jx_DEVICE_DATA>&, const QString&) override
-    {
-        return {};
-    }
+    QList<Jxen::_Jx_DEVICE_DATA> search(const QList<Jxen::_Jx_DEVICE_DATA>&, const QString&) override { return {}; }
     bool handles(const Jxen::_Jx_DEVICE_DATA&) const override { return true; }
     std::unique_ptr<Jxen::JxDeviceLink> createLink(const Jxen::_Jx_DEVICE_DATA&) override
     {
-        auto link = std::make_unique<Jxen::JxThreadedLink>(Jxen::LinkHid,
-                                                           std::make_unique<FakeIo>(m_device), 5);
+        auto link = std::make_unique<Jxen::JxThreadedLink>(Jxen::LinkHid, std::make_unique<FakeIo>(m_device), 5);
         lastLink = link.get();
         return link;
     }
@@ -166,8 +159,7 @@ struct WiredRig {
 
 }  // namespace
 
-class TestWiredLinks : public QObject
-{
+class TestWiredLinks : public QObject {
     Q_OBJECT
 
 private slots:
@@ -207,9 +199,8 @@ void TestWiredLinks::readsAndWritesCrossTheIoThread()
     const QList<QByteArray> writes{"a", "bb", QByteArray::fromHex("00ff00"), "dddd"};
     for (const QByteArray& w : writes)
         QVERIFY(rig.manager->sendData(w, false));
-    QVERIFY(testsupport::waitUntil([&] {
-        return rig.device->get<int>([&] { return int(rig.device->written.size()); }) == writes.size();
-    }));
+    QVERIFY(testsupport::waitUntil(
+        [&] { return rig.device->get<int>([&] { return int(rig.device->written.size()); }) == writes.size(); }));
     QCOMPARE(rig.device->get<QList<QByteArray>>([&] { return rig.device->written; }), writes);
 }
 
@@ -236,7 +227,10 @@ void TestWiredLinks::failedWriteEndsTheConnection()
 {
     WiredRig rig;
     QVERIFY(rig.connect());
-    rig.device->get<int>([&] { rig.device->failWrites = true; return 0; });
+    rig.device->get<int>([&] {
+        rig.device->failWrites = true;
+        return 0;
+    });
     QVERIFY(rig.manager->sendData("doomed", false));  // accepted, fails on the I/O thread
     QVERIFY(testsupport::waitUntil([&] { return rig.log.events.contains("disconnectDevice"); }));
     QVERIFY(rig.log.states.last().upload);
@@ -269,8 +263,7 @@ void TestWiredLinks::disconnectStopsTheThreadAfterQueuedWrites()
     // close() waited for the thread: the device is closed right away.
     QVERIFY(rig.deviceClosed());
     QVERIFY(!link || !link->threadRunning());
-    QCOMPARE(rig.device->get<QList<QByteArray>>([&] { return rig.device->written; }),
-             (QList<QByteArray>{"w1", "w2"}));
+    QCOMPARE(rig.device->get<QList<QByteArray>>([&] { return rig.device->written; }), (QList<QByteArray>{"w1", "w2"}));
     rig.device->push("too late");
     QVERIFY(testsupport::letTimersFire(30));
     QVERIFY(rig.log.reads.isEmpty());
@@ -379,11 +372,16 @@ void TestWiredLinks::realBackendsWithoutHardware_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("isUsb");
     QTest::addColumn<bool>("isHid");
-    QTest::newRow("usb, ids from the kind name") << "USB" << "M760-USB" << true << false;
-    QTest::newRow("usb, no ids at all") << "USB" << "M740-USB" << true << false;
-    QTest::newRow("hid, ids from the kind name") << "HID" << "M720-HID" << false << true;
-    QTest::newRow("hid, no ids at all") << "HID" << "" << false << true;
-    QTest::newRow("bluetooth") << "Bluetooth" << "Velta Pivo" << false << false;
+    QTest::newRow("usb, ids from the kind name") << "USB"
+                                                 << "M760-USB" << true << false;
+    QTest::newRow("usb, no ids at all") << "USB"
+                                        << "M740-USB" << true << false;
+    QTest::newRow("hid, ids from the kind name") << "HID"
+                                                 << "M720-HID" << false << true;
+    QTest::newRow("hid, no ids at all") << "HID"
+                                        << "" << false << true;
+    QTest::newRow("bluetooth") << "Bluetooth"
+                               << "Velta Pivo" << false << false;
 }
 
 void TestWiredLinks::realBackendsWithoutHardware()

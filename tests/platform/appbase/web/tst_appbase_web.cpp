@@ -172,16 +172,18 @@ private slots:
     {
         QVERIFY(QDir().mkpath(dir.filePath("web/common")));
         QFile::remove(dir.filePath("web/common/webcommon.js"));
-        QVERIFY(QFile::copy(testsupport::sourcePath(QStringLiteral("resources/web/common/webcommon.js")), dir.filePath("web/common/webcommon.js")));
+        QVERIFY(QFile::copy(testsupport::sourcePath(QStringLiteral("resources/web/common/webcommon.js")),
+                            dir.filePath("web/common/webcommon.js")));
         QFile page(dir.filePath("web/scripted.html"));
         QVERIFY(page.open(QIODevice::WriteOnly));
-        page.write("<!doctype html><html><head>\n"
-                   "<script src=\"qrc:///qtwebchannel/qwebchannel.js\"></script>\n"
-                   "<script src=\"common/webcommon.js\"></script>\n"
-                   "<script>\n"
-                   "dorvikBridge.send('early', { n: 1 });\n"
-                   "dorvikBridge.on('ping', function (payload) { dorvikBridge.send('pong', payload); });\n"
-                   "</script></head><body></body></html>\n");
+        page.write(
+            "<!doctype html><html><head>\n"
+            "<script src=\"qrc:///qtwebchannel/qwebchannel.js\"></script>\n"
+            "<script src=\"common/webcommon.js\"></script>\n"
+            "<script>\n"
+            "dorvikBridge.send('early', { n: 1 });\n"
+            "dorvikBridge.on('ping', function (payload) { dorvikBridge.send('pong', payload); });\n"
+            "</script></head><body></body></html>\n");
         page.close();
 
         auto* engine = JxWebEngine::install();

@@ -32,9 +32,8 @@ bool SimulatedMachinePlugin::offer(Jxen::JxDeviceManagerBase& manager, const QSt
     m_registry = new SimulatedMachineRegistry(manager, QCoreApplication::instance(),
                                               SimulatedMachineRegistry::Backends::AddToPlatform);
     // The same setting the program's K7 link reads its key from.
-    const QByteArray key = Jxen::JxConfigManager::instance()->value(QStringLiteral("device/k7LinkKey"))
-                               .toString()
-                               .toLatin1();
+    const QByteArray key =
+        Jxen::JxConfigManager::instance()->value(QStringLiteral("device/k7LinkKey")).toString().toLatin1();
     m_machine = testsupport::addFamilyMachine(*m_registry, family, key);
     if (m_machine.k7) {
         // A machine ready for the materials the program suggests.

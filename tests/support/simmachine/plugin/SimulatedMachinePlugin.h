@@ -21,8 +21,7 @@ namespace testsupport {
 class SimulatedMachineRegistry;
 }  // namespace testsupport
 
-class SimulatedMachinePlugin : public QObject, public Jxen::JxSimulatedMachineOffer
-{
+class SimulatedMachinePlugin : public QObject, public Jxen::JxSimulatedMachineOffer {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID JxSimulatedMachineOffer_iid)
     Q_INTERFACES(Jxen::JxSimulatedMachineOffer)
