@@ -43,6 +43,9 @@ endforeach()
 file(GLOB_RECURSE generated LIST_DIRECTORIES false
   "${BINARY_DIR}/*.h" "${BINARY_DIR}/*.cpp" "${BINARY_DIR}/*.moc" "${BINARY_DIR}/*.hxx")
 list(FILTER generated INCLUDE REGEX "_autogen/.*\\.(h|cpp|moc)$|/cmake_pch\\.hxx$")
+# The outer project of tst_build_as_subproject is configured (and wiped) by
+# that test while this one runs, and is never compiled: not this build's input.
+list(FILTER generated EXCLUDE REGEX "/tests/cmake/as_subproject/")
 # Comments do not count: rcc names each bundled file's path in one, and the
 # cache compares such files without their comments.
 foreach(file IN LISTS generated)

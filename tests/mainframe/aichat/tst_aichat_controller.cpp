@@ -203,6 +203,8 @@ private slots:
 
     void catalogueIsAskedOnceAndAgainAfterAFailure()
     {
+        // Signed in from the start: every request carries the login token.
+        Jxen::JxAccountManager::Instance()->setAccountToken(QStringLiteral("tok-1"));
         f->server.route("GET", kStylesPath, FakeResponse::json("not json"));
         f->chat->prepareForDisplay();
         f->chat->prepareForDisplay();
@@ -213,18 +215,14 @@ private slots:
             return f->server.requests("GET", kStylesPath).size() >= 2;
         }));
         QVERIFY(!f->chat->aiNetworkUnavailable());
-        // The request carries the login token.
-        Jxen::JxAccountManager::Instance()->setAccountToken(QStringLiteral("tok-1"));
         f->server.route("GET", kStylesPath, FakeResponse::json(styleReply({{0, {1}}})));
         QSignalSpy applied(f->chat.get(), &AIChatController::imageStyleListChanged);
         QVERIFY(testsupport::waitUntil([&] {
             f->chat->prepareForDisplay();
             return applied.count() > 0;
         }));
-        bool carried = false;
         for (const auto& request : f->server.requests("GET", kStylesPath))
-            carried = carried || request.header("token") == QByteArray("tok-1");
-        QVERIFY(carried);
+            QCOMPARE(request.header("token"), QByteArray("tok-1"));
         const int asked = f->server.requests("GET", kStylesPath).size();
         f->chat->prepareForDisplay();
         QVERIFY(testsupport::letTimersFire(10));
