@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QSemaphore>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -238,18 +239,17 @@ private slots:
     void asyncDoneIsSkippedWhenTheContextIsGone()
     {
         auto* context = new QObject;
-        QAtomicInt release(0);
+        QSemaphore release;
         bool called = false;
         Common::runAsyncWithWatcher(
             context,
             [&release] {
-                while (!release.loadAcquire())
-                    QThread::msleep(2);
+                release.acquire();
                 return 1;
             },
             [&called](int) { called = true; }, [&called](const QString&) { called = true; });
         delete context;
-        release.storeRelease(1);
+        release.release();
         QVERIFY(QThreadPool::globalInstance()->waitForDone(testsupport::kDefaultWaitMs));
         QCoreApplication::sendPostedEvents();  // the task's end has been delivered
         QVERIFY(!called);
