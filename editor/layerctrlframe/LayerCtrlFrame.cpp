@@ -201,11 +201,6 @@ LayerCtrlFrame::LayerCtrlFrame(QWidget* parent) : QFrame(parent), m_ui(new Layer
     m_scrollTimer = new QTimer(this);
     m_scrollTimer->setInterval(50);
     connect(m_scrollTimer, &QTimer::timeout, this, &LayerCtrlFrame::scrollDown);
-    // Rows still to be made or released: one bounded portion per turn.
-    m_workTimer = new QTimer(this);
-    m_workTimer->setSingleShot(true);
-    m_workTimer->setInterval(0);
-    connect(m_workTimer, &QTimer::timeout, this, &LayerCtrlFrame::workTurn);
 }
 
 LayerCtrlFrame::~LayerCtrlFrame()

@@ -28,9 +28,12 @@
 // a bounded number per turn of the event loop (rowsPerSlice; a row given
 // back costs an eighth of a new one), and a rebuild larger than one slice
 // starts on the turn after its report; between turns
-// the pages show every planned row made so far in its place, the selection
-// the canvas reports for a row still to be made is applied once it exists,
-// and released rows are deleted a bounded number per turn. Reports that
+// the pages show every planned row made so far in its place, and released
+// rows are deleted a bounded number per turn. A canvas selection acts on
+// whole row trees, as on a page built at once: one whose row, or a row
+// below it, is still to be made waits until they exist, and the selections
+// reported after it wait behind it, so what ends selected does not depend
+// on which turn made a row. Reports that
 // change or remove rows, and the user's clicks, drags and eye buttons,
 // first finish the pages. isBuilding tells whether work is left;
 // pagesComplete is emitted when it is done.
@@ -204,6 +207,15 @@ public:
     // Rows made and rows given to their element again since construction.
     int rowsMade() const { return m_rowsMade; }
     int rowsReused() const { return m_rowsReused; }
+    // The panel defers two kinds of step: the next turn of building, and the
+    // re-selection of the records a rebuild's report names, which comes
+    // kReselectDelayMs after the report. Unless a scheduler is set they run
+    // on Qt timers; a test sets one that keeps the steps and runs them in
+    // the order it chooses (a step outliving the panel does nothing).
+    enum class DeferredStep { Turn, Reselection };
+    static constexpr int kReselectDelayMs = 20;
+    using StepScheduler = std::function<void(DeferredStep kind, std::function<void()> step)>;
+    void setStepScheduler(StepScheduler scheduler) { m_stepScheduler = std::move(scheduler); }
 
     // ---- Access for the design window and tests -------------------------------------------
     const LayerCtrlFrameForm& form() const { return *m_ui; }
@@ -341,10 +353,18 @@ private:
     void scheduleWork();
     void workTurn();
     void finishPlans();
-    // Keeps a canvas selection of a row still to be made; false when the
-    // row is not to come.
+    // Keeps a canvas selection behind the waiting ones, or while its row
+    // tree is not whole yet; false when it may act now.
     bool waitForRow(const STRUCT_ELEMENT_DATA& data, const QString& checked);
+    // Whether every row a selection of the element touches exists.
+    bool rowTreeComplete(const QString& id) const;
+    // Lets the waiting selections act, in the order reported, while the
+    // first one's row tree is whole.
     void applyWaitingSelections();
+    // addSelectItem on the rows there are.
+    void selectRow(const STRUCT_ELEMENT_DATA& data, const QString& checked);
+    // Runs a deferred step through the scheduler, or after delayMs.
+    void defer(DeferredStep kind, int delayMs, std::function<void()> step);
     void releaseRow(LayerCtrlFrameItem* row);
     void releaseSome();
     // The finishing pass of resetLayerItem for one layer row.
@@ -398,13 +418,16 @@ private:
     QHash<QString, bool> m_openStates;
     std::unique_ptr<LayerPagePlan> m_layerPlan;
     std::unique_ptr<LayerPagePlan> m_colourPlan;
-    // Canvas selections of rows still to be made: id -> (record, checked).
-    QHash<QString, QPair<STRUCT_ELEMENT_DATA, QString>> m_waitingSelections;
-    QStringList m_waitingOrder;
+    // Canvas selections waiting for their row trees, in the order reported:
+    // (record, checked).
+    QList<QPair<STRUCT_ELEMENT_DATA, QString>> m_waitingSelections;
     QList<QPointer<LayerCtrlFrameItem>> m_released;
     // Top-level rows whose trees got rows in this plan (refreshed when done).
     QList<QPointer<LayerCtrlFrameItem>> m_topsToRefresh;
-    QTimer* m_workTimer = nullptr;
+    // A turn of building (one bounded portion of the rows still to be made
+    // or released) is asked for and has not run yet.
+    bool m_turnPending = false;
+    StepScheduler m_stepScheduler;
     QPointer<LayerCtrlFrameItem> m_scrollTarget;
     bool m_scrollPending = false;
     int m_rowsPerSlice = kRowsPerSlice;

@@ -63,7 +63,7 @@ QString keyOf(const LayerCtrlFrameItem* row)
 LayerPagePlan planOfPage(const QList<LayerCtrlFrameItem*>& rows)
 {
     LayerPagePlan plan;
-    QHash<const LayerCtrlFrameItem*, int> indexOf;
+    QHash<const LayerCtrlFrameItem*, int>& indexOf = plan.indexOfPlaced;
     for (LayerCtrlFrameItem* row : rows) {
         PlannedRow planned;
         planned.kind = kindOf(row);
@@ -530,18 +530,33 @@ void LayerCtrlFrame::afterFirstSlice()
 void LayerCtrlFrame::scheduleWork()
 {
     m_building = true;
-    if (!m_workTimer->isActive())
-        m_workTimer->start();
+    if (m_turnPending)
+        return;
+    m_turnPending = true;
+    defer(DeferredStep::Turn, 0, [this]() { workTurn(); });
+}
+
+void LayerCtrlFrame::defer(DeferredStep kind, int delayMs, std::function<void()> step)
+{
+    if (!m_stepScheduler) {
+        QTimer::singleShot(delayMs, this, std::move(step));
+        return;
+    }
+    m_stepScheduler(kind, [panel = QPointer<LayerCtrlFrame>(this), step = std::move(step)]() {
+        if (panel)
+            step();
+    });
 }
 
 void LayerCtrlFrame::workTurn()
 {
-    applyWaitingSelections();
+    // A turn asked for before the pages were done finds nothing to do.
+    m_turnPending = false;
     buildSlice(sliceBudget());
     finishPlans();
     releaseSome();
     if (isBuilding()) {
-        m_workTimer->start();
+        scheduleWork();
     } else if (m_building) {
         m_building = false;
         emit pagesComplete();
@@ -552,7 +567,6 @@ void LayerCtrlFrame::completePages()
 {
     while ((m_layerPlan && !m_layerPlan->done()) || (m_colourPlan && !m_colourPlan->done()))
         buildSlice(std::numeric_limits<int>::max());
-    applyWaitingSelections();
     finishPlans();
     if (isBuilding())
         scheduleWork();
@@ -583,19 +597,9 @@ void LayerCtrlFrame::finishPlans()
     }
     if (m_colourPlan && m_colourPlan->done())
         m_colourPlan.reset();
-    if (!m_layerPlan) {
-        // Selections of rows that will not come are dropped.
-        for (int i = m_waitingOrder.size() - 1; i >= 0; --i) {
-            const QString id = m_waitingOrder.at(i);
-            if (!m_layerItems.contains(id)) {
-                m_waitingOrder.removeAt(i);
-                m_waitingSelections.remove(id);
-            }
-        }
-    }
+    applyWaitingSelections();
     if (!isBuilding() && m_building) {
         m_building = false;
-        m_workTimer->stop();
         emit pagesComplete();
     }
 }
@@ -604,33 +608,42 @@ void LayerCtrlFrame::finishPlans()
 
 bool LayerCtrlFrame::waitForRow(const STRUCT_ELEMENT_DATA& data, const QString& checked)
 {
-    const QString id = data.attrs.value(QStringLiteral("id"));
-    if (!m_layerPlan || !m_layerPlan->isComing(id))
+    // Acting at once on a row whose tree is whole ends as on a page built
+    // at once; so does acting later, once the tree is whole and the
+    // selections reported before have acted.
+    if (m_waitingSelections.isEmpty() && rowTreeComplete(data.attrs.value(QStringLiteral("id"))))
         return false;
-    m_waitingOrder.removeAll(id);
-    m_waitingSelections.remove(id);
-    if (checked != QLatin1String("false")) {
-        m_waitingOrder.append(id);
-        m_waitingSelections.insert(id, qMakePair(data, checked));
-    }
-    if (!m_waitingSelections.isEmpty())
-        scheduleWork();
+    m_waitingSelections.append(qMakePair(data, checked));
+    scheduleWork();
     return true;
+}
+
+bool LayerCtrlFrame::rowTreeComplete(const QString& id) const
+{
+    if (!m_layerPlan)
+        return true;
+    if (m_layerPlan->isComing(id))
+        return false;
+    // No row and none to come: the selection finds none, as on a finished page.
+    LayerCtrlFrameItem* row = m_layerItems.value(id);
+    if (!row)
+        return true;
+    const auto placed = m_layerPlan->indexOfPlaced.constFind(row);
+    return placed == m_layerPlan->indexOfPlaced.constEnd() || m_layerPlan->treePlaced(placed.value());
 }
 
 void LayerCtrlFrame::applyWaitingSelections()
 {
-    if (m_waitingOrder.isEmpty())
-        return;
-    // Rows placed since the last turn have their place in the page now.
-    m_layerLayout->activate();
-    const QStringList order = m_waitingOrder;
-    for (const QString& id : order) {
-        if (!m_layerItems.contains(id))
-            continue;
-        const auto waiting = m_waitingSelections.take(id);
-        m_waitingOrder.removeAll(id);
-        addSelectItem(waiting.first, waiting.second);
+    bool laidOut = false;
+    while (!m_waitingSelections.isEmpty()
+           && rowTreeComplete(m_waitingSelections.first().first.attrs.value(QStringLiteral("id")))) {
+        // Rows placed since the last turn have their place in the page now.
+        if (!laidOut) {
+            m_layerLayout->activate();
+            laidOut = true;
+        }
+        const auto waiting = m_waitingSelections.takeFirst();
+        selectRow(waiting.first, waiting.second);
     }
 }
 

@@ -32,11 +32,15 @@ void appendOnce(QList<LayerCtrlFrameItem*>& list, LayerCtrlFrameItem* row)
 
 void LayerCtrlFrame::addSelectItem(STRUCT_ELEMENT_DATA data, const QString& checked)
 {
+    // A selection of rows still to be made acts when they come.
+    if (!waitForRow(data, checked))
+        selectRow(data, checked);
+}
+
+void LayerCtrlFrame::selectRow(const STRUCT_ELEMENT_DATA& data, const QString& checked)
+{
     const QString id = data.attrs.value(QStringLiteral("id"));
     LayerCtrlFrameItem* row = m_layerItems.value(id);
-    // A row still to be made takes the selection when it comes.
-    if (!row && waitForRow(data, checked))
-        return;
     if (checked == QLatin1String("false") && row) {
         row->setChecked(QStringLiteral("false"));
         row->updateChildChecked(QStringLiteral("false"));
@@ -98,7 +102,6 @@ void LayerCtrlFrame::removeSelectItem(LayerCtrlFrameItem* item)
 
 void LayerCtrlFrame::clearAllSelect()
 {
-    m_waitingOrder.clear();
     m_waitingSelections.clear();
     for (LayerCtrlFrameItem* row : m_layerItems) {
         row->setChecked(QStringLiteral("false"));

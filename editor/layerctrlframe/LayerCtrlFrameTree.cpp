@@ -133,7 +133,6 @@ void LayerCtrlFrame::addSvgRootElement(QList<STRUCT_ELEMENT_DATA> elements, std:
     }
     m_layerItems.clear();
     m_selectItems.clear();
-    m_waitingOrder.clear();
     m_waitingSelections.clear();
     m_currId = id;
     closeWarn();
@@ -176,10 +175,11 @@ void LayerCtrlFrame::addSvgRootElement(QList<STRUCT_ELEMENT_DATA> elements, std:
     connect(sideways, &QScrollBar::valueChanged, this, &LayerCtrlFrame::slot_updateItemOptPos);
     afterFirstSlice();
 
-    QTimer::singleShot(20, this, [this, selected]() {
-        for (const STRUCT_ELEMENT_DATA& record : selected)
-            addSelectItem(record, QStringLiteral("true"));
-    });
+    if (!selected.isEmpty())
+        defer(DeferredStep::Reselection, kReselectDelayMs, [this, selected]() {
+            for (const STRUCT_ELEMENT_DATA& record : selected)
+                addSelectItem(record, QStringLiteral("true"));
+        });
 }
 
 void LayerCtrlFrame::addColourLeaves(const STRUCT_ELEMENT_DATA& record)

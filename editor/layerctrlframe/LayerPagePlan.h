@@ -61,6 +61,8 @@ struct LayerPagePlan {
     int unplaced = 0;
     // Element ids of rows not placed yet, with how many are to come.
     QHash<QString, int> coming;
+    // Plan indices of the placed rows.
+    QHash<const LayerCtrlFrameItem*, int> indexOfPlaced;
 
     bool done() const { return unplaced == 0; }
     bool isComing(const QString& id) const { return coming.contains(id); }
@@ -78,10 +80,21 @@ struct LayerPagePlan {
             ++coming[row.id];
         return index;
     }
+    // Whether a row and every row below it are placed.
+    bool treePlaced(int index) const
+    {
+        if (!rows.at(index).placed)
+            return false;
+        for (int child : rows.at(index).children)
+            if (!treePlaced(child))
+                return false;
+        return true;
+    }
     // A row of the plan is placed.
     void placed(int index)
     {
         rows[index].placed = true;
+        indexOfPlaced.insert(rows.at(index).row, index);
         --unplaced;
         if (rows.at(index).kind != PlannedRow::Element)
             return;

@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
+
 using namespace layerfixtures;
 
 namespace {
@@ -55,23 +57,70 @@ QStringList describe(const LayerCtrlFrame& panel, int page)
     return lines;
 }
 
-// A shown panel of the design window's width.
+QStringList idsOf(const QList<LayerCtrlFrameItem*>& rows)
+{
+    QStringList ids;
+    for (LayerCtrlFrameItem* row : rows)
+        ids << idOf(row);
+    return ids;
+}
+
+// A shown panel of the design window's width. A stepped one keeps the
+// steps it defers for the test to run: its building turns one at a time,
+// the re-selection a rebuild's report asks for when the test chooses.
 struct Panel {
-    explicit Panel(int rowsPerSlice)
+    explicit Panel(int rowsPerSlice, bool stepped = false) : stepped(stepped)
     {
         panel.resize(260, 400);
         panel.setRowsPerSlice(rowsPerSlice);
+        if (stepped)
+            panel.setStepScheduler([this](LayerCtrlFrame::DeferredStep kind, std::function<void()> step) {
+                (kind == LayerCtrlFrame::DeferredStep::Turn ? turns : reselections).append(std::move(step));
+            });
         panel.show();
     }
-    // Waits for the panel to announce complete pages.
+    // Runs the next building turn the panel asked for; false when none.
+    bool turn()
+    {
+        if (turns.isEmpty())
+            return false;
+        turns.takeFirst()();
+        return true;
+    }
+    // Runs that many turns, all of them when count is negative.
+    void runTurns(int count)
+    {
+        if (count < 0)
+            return settle();
+        for (int done = 0; done < count; ++done)
+            QVERIFY(turn());
+    }
+    // Runs the re-selections asked for so far.
+    void reselect()
+    {
+        QVERIFY(!reselections.isEmpty());
+        while (!reselections.isEmpty())
+            reselections.takeFirst()();
+    }
+    // Runs the turns of a stepped panel, or waits for the panel to
+    // announce complete pages.
     void settle()
     {
+        if (stepped) {
+            for (int turn = 0; turn < 100000 && this->turn(); ++turn) {
+            }
+            QVERIFY(!panel.isBuilding());
+            return;
+        }
         if (!panel.isBuilding())
             return;
         QSignalSpy complete(&panel, &LayerCtrlFrame::pagesComplete);
         QVERIFY(complete.wait(30000));
         QVERIFY(!panel.isBuilding());
     }
+    const bool stepped;
+    QList<std::function<void()>> turns;
+    QList<std::function<void()>> reselections;
     LayerCtrlFrame panel;
 };
 
@@ -121,11 +170,23 @@ private slots:
     }
 
     // A command that turns the listed shapes into one merge keeps their
-    // rows: only the merge's rows are made, the others move below it.
+    // rows: only the merge's rows are made, the others move below it. The
+    // merge the report selects ends selected with every row below it, as
+    // on a page built at once, whether the selection comes before the rows,
+    // between the turns that make them or after the last one.
+    void rebuildGivesRowsBackToTheirElements_data()
+    {
+        QTest::addColumn<int>("turnsBeforeSelection");
+        QTest::newRow("selection before the first turn") << 0;
+        QTest::newRow("selection between turns") << 1;
+        QTest::newRow("selection after the last turn") << -1;
+    }
+
     void rebuildGivesRowsBackToTheirElements()
     {
+        QFETCH(int, turnsBeforeSelection);
         const QList<STRUCT_ELEMENT_DATA> records = shapes(40);
-        Panel panel(4);
+        Panel panel(4, true);
         panel.panel.addSvgRootElement(records, L"root", {});
         panel.settle();
         QHash<QString, LayerCtrlFrameItem*> before;
@@ -140,14 +201,34 @@ private slots:
         const int made = panel.panel.rowsMade();
         const int reused = panel.panel.rowsReused();
         panel.panel.addSvgRootElement({merged}, L"root", {merged});
+        // More than one slice: the report itself makes no row.
+        QVERIFY(!panel.panel.layerRow(QStringLiteral("u")));
+        panel.runTurns(turnsBeforeSelection);
+        if (turnsBeforeSelection > 0) {
+            // The merge's row is there, rows below it are still to come.
+            QVERIFY(panel.panel.layerRow(QStringLiteral("u")));
+            QVERIFY(panel.panel.layerRowMap().size() < 1 + records.size());
+        }
+        if (turnsBeforeSelection < 0) {
+            // Until the selection comes nothing is selected.
+            Panel unselected(1000);
+            unselected.panel.addSvgRootElement({merged}, L"root", {});
+            QCOMPARE(describe(panel.panel, 0), describe(unselected.panel, 0));
+            QCOMPARE(describe(panel.panel, 1), describe(unselected.panel, 1));
+        }
+        panel.reselect();
         panel.settle();
 
-        Panel reference(1000);
-        reference.panel.addSvgRootElement({merged}, L"root", {});
+        Panel reference(1000, true);
+        reference.panel.addSvgRootElement({merged}, L"root", {merged});
+        reference.reselect();
+        QVERIFY(!reference.panel.isBuilding());
         QCOMPARE(describe(panel.panel, 0), describe(reference.panel, 0));
         QCOMPARE(describe(panel.panel, 1), describe(reference.panel, 1));
+        QCOMPARE(idsOf(panel.panel.selectedRows()), idsOf(reference.panel.selectedRows()));
         LayerCtrlFrameItem* top = panel.panel.layerRow(QStringLiteral("u"));
         QVERIFY(top);
+        QCOMPARE(top->checked(), QStringLiteral("true"));
         for (const STRUCT_ELEMENT_DATA& record : records) {
             LayerCtrlFrameItem* row = panel.panel.layerRow(recordId(record));
             QCOMPARE(row, before.value(recordId(record)));
@@ -215,6 +296,54 @@ private slots:
         for (LayerCtrlFrameItem* shown : panel.panel.pageRows(0))
             QCOMPARE(shown->checked(), QStringLiteral("false"));
         QVERIFY(panel.panel.selectedRows().isEmpty());
+    }
+
+    // Canvas selections act in the order reported and on whole row trees:
+    // a group selected while its members still come, then one member
+    // deselected and a shape still to come selected, end as on a page built
+    // at once, whichever turn the reports come after.
+    void selectionsActInTheOrderReported_data()
+    {
+        QTest::addColumn<int>("turnsBeforeReports");
+        QTest::newRow("before the first turn") << 0;
+        QTest::newRow("group and one member made") << 2;
+        QTest::newRow("after the last turn") << -1;
+    }
+
+    void selectionsActInTheOrderReported()
+    {
+        QFETCH(int, turnsBeforeReports);
+        const STRUCT_ELEMENT_DATA shape = r(0);
+        const STRUCT_ELEMENT_DATA group = groupRecord(QStringLiteral("g"), shapes(6, 10));
+        // The group's rows come first, its last member first below it.
+        const STRUCT_ELEMENT_DATA member = group.children.last();
+        const QList<STRUCT_ELEMENT_DATA> design = {shape, group};
+        const auto report = [&](LayerCtrlFrame& panel) {
+            panel.addSelectItem(group, QStringLiteral("true"));
+            panel.addSelectItem(member, QStringLiteral("false"));
+            panel.addSelectItem(shape, QStringLiteral("true"));
+        };
+
+        Panel panel(1, true);
+        panel.panel.addSvgRootElement(design, L"root", {});
+        panel.runTurns(turnsBeforeReports);
+        if (turnsBeforeReports > 0) {
+            QVERIFY(panel.panel.layerRow(recordId(member)));
+            QVERIFY(!panel.panel.layerRow(recordId(group.children.first())));
+            QVERIFY(!panel.panel.layerRow(recordId(shape)));
+        }
+        report(panel.panel);
+        panel.settle();
+
+        Panel reference(1000);
+        reference.panel.addSvgRootElement(design, L"root", {});
+        QVERIFY(!reference.panel.isBuilding());
+        report(reference.panel);
+        QCOMPARE(describe(panel.panel, 0), describe(reference.panel, 0));
+        QCOMPARE(idsOf(panel.panel.selectedRows()), idsOf(reference.panel.selectedRows()));
+        QCOMPARE(panel.panel.layerRow(QStringLiteral("g"))->checked(), QStringLiteral("true"));
+        QCOMPARE(panel.panel.layerRow(recordId(member))->checked(), QStringLiteral("false"));
+        QCOMPARE(panel.panel.layerRow(recordId(group.children.first()))->checked(), QStringLiteral("child_true"));
     }
 
     // Reports, clicks and a second rebuild that arrive while rows are still
