@@ -1,0 +1,34 @@
+#pragma once
+// Reading back the quads the glyph atlas renderers write: four vertices a
+// quad (top-left, top-right, bottom-right, bottom-left) with texture
+// coordinates into an atlas page.
+
+#include <QPointF>
+#include <QRectF>
+#include <QSGGeometry>
+#include <QSize>
+
+namespace atlastest {
+
+// Quad i of a node's geometry in item units.
+inline QRectF quadRect(const QSGGeometry* geometry, int i)
+{
+    const QSGGeometry::TexturedPoint2D* v = geometry->vertexDataAsTexturedPoint2D() + 4 * i;
+    return QRectF(QPointF(v[0].x, v[0].y), QPointF(v[2].x, v[2].y));
+}
+
+// The texels of a page of the given size that quad i samples.
+inline QRectF quadTexels(const QSGGeometry* geometry, int i, const QSize& pageSize)
+{
+    const QSGGeometry::TexturedPoint2D* v = geometry->vertexDataAsTexturedPoint2D() + 4 * i;
+    return QRectF(QPointF(v[0].tx * pageSize.width(), v[0].ty * pageSize.height()),
+                  QPointF(v[2].tx * pageSize.width(), v[2].ty * pageSize.height()));
+}
+
+// Whether the outer rectangle holds the inner one, up to float rounding.
+inline bool holds(const QRectF& outer, const QRectF& inner, double slack = 1e-3)
+{
+    return outer.adjusted(-slack, -slack, slack, slack).contains(inner);
+}
+
+}  // namespace atlastest
