@@ -642,16 +642,10 @@ void CanvasText::beginStyleGesture()
         return;
     m_focusLossTimer.stop();
     m_styleGestureActive = true;
-    if (m_editing) {
-        m_gestureCursor = m_textAreaRoot->property("cursorPosition").toInt();
-        m_gestureSelectionStart = m_textAreaRoot->property("selectionStart").toInt();
-        m_gestureSelectionEnd = m_textAreaRoot->property("selectionEnd").toInt();
-    } else {
-        m_gestureCursor = m_gestureSelectionStart = m_gestureSelectionEnd = -1;
-    }
+    m_gestureCaret = m_editing ? editorCaret() : EditorCaret();
     m_textAreaRoot->setProperty("styleGestureActive", true);
-    if (m_editing && m_gestureCursor >= 0)
-        m_textAreaRoot->setProperty("cursorPosition", m_gestureCursor);
+    if (m_editing && m_gestureCaret.caret >= 0)
+        m_textAreaRoot->setProperty("cursorPosition", m_gestureCaret.caret);
 }
 
 void CanvasText::endStyleGesture()
@@ -674,20 +668,15 @@ void CanvasText::endStyleGesture()
     invalidate();
     if (!m_editing)
         return;
-    const int start = m_gestureSelectionStart;
-    const int end = m_gestureSelectionEnd;
-    if (start >= 0 && start < end)
-        QMetaObject::invokeMethod(m_textAreaRoot, "select", Q_ARG(QVariant, start), Q_ARG(QVariant, end));
-    else if (m_gestureCursor >= 0)
-        m_textAreaRoot->setProperty("cursorPosition", m_gestureCursor);
-    const int caret = m_gestureCursor;
-    postToItem([this, start, end, caret] {
+    const EditorCaret held = m_gestureCaret;
+    restoreEditorCaret(held);
+    postToItem([this, held] {
         if (!m_editing || !m_textAreaRoot)
             return;
-        if (start >= 0 && start < end) {
+        if (held.start >= 0 && held.start < held.end) {
             QMetaObject::invokeMethod(m_textAreaRoot, "refreshCursorPosition",
-                                      Q_ARG(QVariant, caret >= 0 ? caret : end), Q_ARG(QVariant, start),
-                                      Q_ARG(QVariant, end));
+                                      Q_ARG(QVariant, held.caret >= 0 ? held.caret : held.end),
+                                      Q_ARG(QVariant, held.start), Q_ARG(QVariant, held.end));
         } else {
             refreshCursorPosition();
         }

@@ -222,8 +222,9 @@ private slots:
         QCOMPARE(h->renderer.pageCount(), 1);
     }
 
-    // Each cluster's outline quad and colour quad lie over its ink and
-    // sample only its own tile; the tiles keep apart.
+    // Each cluster's outline quad and colour quad lie over its ink, sample
+    // only its own tile and show it where the tile's offset from the
+    // cluster's origin puts it; the tiles keep apart.
     void quadsOverTheirClusters()
     {
         const auto h = host(kSymbols);
@@ -247,7 +248,8 @@ private slots:
             const Cluster& c = h->clusters.at(i);
             const QString key = cache.key(c, r.rasterScale(), r.spread());
             QVERIFY(r.placements().contains(key));
-            const QRect tile = r.placements().value(key).rect;
+            const Renderer::Placement placement = r.placements().value(key);
+            const QRect tile = placement.rect;
             for (const QRect& other : qAsConst(tiles))
                 QVERIFY(!other.intersects(tile));
             tiles.append(tile);
@@ -256,6 +258,9 @@ private slots:
                 const QRectF texels = atlastest::quadTexels(geometry, i, page);
                 QVERIFY(texels.width() > 0 && texels.height() > 0);
                 QVERIFY(atlastest::holds(QRectF(tile), texels, 1e-2));
+                const QPointF at = Renderer::anchorOf(c) + h->origin + placement.offset;
+                QVERIFY(atlastest::near(atlastest::quadRect(geometry, i),
+                                        atlastest::tileArea(texels, tile, at, placement.size)));
             }
         }
     }

@@ -335,8 +335,8 @@ private slots:
 
     // Tiles that do not fit a page start the next one: every tile inside its
     // page's margins and apart from the others; each page draws its own
-    // glyphs, in text order, each quad over its glyph's ink and sampling
-    // only its own tile.
+    // glyphs, in text order, each quad over its glyph's ink, sampling only
+    // its own tile and showing it where the tile's offset puts it.
     void pagesOverflow()
     {
         const auto h = host(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), 200);
@@ -373,6 +373,8 @@ private slots:
             const QRectF texels = atlastest::quadTexels(geometry, i, QSize(Renderer::kPageSize, Renderer::kPageSize));
             QVERIFY(texels.width() > 0 && texels.height() > 0);
             QVERIFY(atlastest::holds(QRectF(p.rect), texels, 1e-2));
+            QVERIFY(atlastest::near(atlastest::quadRect(geometry, i),
+                                    atlastest::tileArea(texels, p.rect, g.position + h->origin + p.offset, p.size)));
         }
         for (int page = 0; page < r.pageCount(); ++page)
             QCOMPARE(strokes.at(page)->geometry()->vertexCount(), 4 * next.at(page));
