@@ -4,6 +4,7 @@
 
 #include "CanvasTextPerf.h"
 #include "DorvikLog.h"
+#include "TextLayoutInternal.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -34,16 +35,6 @@ QString CanvasText::s_defaultFontFamily;
 namespace {
 
 constexpr double kCurveThreshold = 0.01;
-
-bool hasLineBreak(const QString& text)
-{
-    for (QChar c : text) {
-        const ushort u = c.unicode();
-        if (u == 0x000A || u == 0x000D || u == 0x2028 || u == 0x2029)
-            return true;
-    }
-    return false;
-}
 
 int clampFontSize(int size)
 {
@@ -228,17 +219,17 @@ QString CanvasText::fontDisplayName() const
 
 bool CanvasText::curveEligible() const
 {
-    return !hasLineBreak(m_text);
+    return !TextLayoutInternal::hasLineBreak(m_text);
 }
 
 bool CanvasText::isCurvedEditingPreview() const
 {
-    return m_editing && !hasLineBreak(m_text) && std::abs(m_curveValue) > kCurveThreshold;
+    return m_editing && !TextLayoutInternal::hasLineBreak(m_text) && std::abs(m_curveValue) > kCurveThreshold;
 }
 
 bool CanvasText::usesStraightLayoutMetrics() const
 {
-    return m_editing || hasLineBreak(m_text);
+    return m_editing || TextLayoutInternal::hasLineBreak(m_text);
 }
 
 void CanvasText::invalidateLayoutCache()
@@ -787,7 +778,7 @@ TextLayoutEngine::LayoutRequest CanvasText::makeLayoutRequest(int points) const
     r.underline = m_underline;
     r.alignment = int(m_alignment);
     r.wrapMode = 4;
-    r.curveValue = (m_editing || hasLineBreak(m_text)) ? 0.0 : m_curveValue;
+    r.curveValue = (m_editing || TextLayoutInternal::hasLineBreak(m_text)) ? 0.0 : m_curveValue;
     r.outlineWidth = m_outlineWidth;
     r.alignByInkBounds = m_letterSpacing < 0;
     r.resolveOverlaps = false;
@@ -833,7 +824,7 @@ TextLayoutEngine::LayoutResult CanvasText::layoutResult(int points) const
 
 TextLayoutEngine::LayoutResult CanvasText::displayLayoutResult(int points) const
 {
-    if (m_editing && !hasLineBreak(m_text) && std::abs(m_curveValue) > kCurveThreshold) {
+    if (m_editing && !TextLayoutInternal::hasLineBreak(m_text) && std::abs(m_curveValue) > kCurveThreshold) {
         TextLayoutEngine::LayoutRequest request = makeLayoutRequest(points);
         request.curveValue = m_curveValue;
         request.buildPath = true;

@@ -7,6 +7,7 @@
 
 #include "CanvasTextPerf.h"
 #include "DorvikLog.h"
+#include "TextLayoutInternal.h"
 
 #include <QCursor>
 #include <QFontMetricsF>
@@ -36,13 +37,7 @@ QString normalised(QString t)
 
 int lineBreaks(const QString& t)
 {
-    int n = 0;
-    for (QChar c : t) {
-        const ushort u = c.unicode();
-        if (u == 0x000A || u == 0x000D || u == 0x2028 || u == 0x2029)
-            ++n;
-    }
-    return n;
+    return int(std::count_if(t.begin(), t.end(), TextLayoutInternal::isLineBreak));
 }
 
 // Of two texts the fuller: an empty one loses, then more line breaks, then

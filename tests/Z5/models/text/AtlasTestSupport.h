@@ -8,6 +8,7 @@
 #include <QSGGeometry>
 #include <QSize>
 #include <QSizeF>
+#include <QtTest>
 
 #include <cmath>
 
@@ -48,6 +49,23 @@ inline bool near(const QRectF& a, const QRectF& b, double slack = 1e-2)
 inline bool holds(const QRectF& outer, const QRectF& inner, double slack = 1e-3)
 {
     return outer.adjusted(-slack, -slack, slack, slack).contains(inner);
+}
+
+// The rows of a test run once after clear() and once after abandon().
+inline void addClearOrAbandonRows()
+{
+    QTest::addColumn<bool>("abandon");
+    QTest::newRow("clear") << false;
+    QTest::newRow("abandon") << true;
+}
+
+// Whether a renderer holds nothing of an atlas: no pages, placements,
+// nodes, content node or pending prewarm.
+template <typename Renderer>
+bool forgotten(const Renderer& r)
+{
+    return !r.atlasValid() && r.pageCount() == 0 && r.placements().isEmpty() && r.fillNodes().isEmpty()
+           && !r.parentNode() && !r.prewarmPending();
 }
 
 }  // namespace atlastest

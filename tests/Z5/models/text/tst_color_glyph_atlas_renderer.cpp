@@ -268,12 +268,7 @@ private slots:
     // clear() takes its nodes out of the content node and resets the
     // spread; abandon() only forgets the nodes. Either way nothing of the
     // atlas is left and the next rebuild makes a new one.
-    void clearAndAbandon_data()
-    {
-        QTest::addColumn<bool>("abandon");
-        QTest::newRow("clear") << false;
-        QTest::newRow("abandon") << true;
-    }
+    void clearAndAbandon_data() { atlastest::addClearOrAbandonRows(); }
     void clearAndAbandon()
     {
         QFETCH(bool, abandon);
@@ -290,13 +285,8 @@ private slots:
             h->renderer.clear();
         QCOMPARE(content->childCount(), abandon ? children : 0);
         QCOMPARE(h->renderer.spread(), abandon ? spread : 0);
-        QVERIFY(!h->renderer.atlasValid());
-        QCOMPARE(h->renderer.pageCount(), 0);
-        QVERIFY(h->renderer.placements().isEmpty());
-        QVERIFY(h->renderer.fillNodes().isEmpty());
+        QVERIFY(atlastest::forgotten(h->renderer));
         QVERIFY(h->renderer.outlineNodes().isEmpty());
-        QVERIFY(!h->renderer.parentNode());
-        QVERIFY(!h->renderer.prewarmPending());
         QCOMPARE(h->renderer.prewarmRequest(), quint64(0));
         QCOMPARE(h->renderer.visibleBounds(), QRectF());
         h->newNode = abandon;

@@ -383,12 +383,7 @@ private slots:
     // clear() takes its nodes out of the content node; abandon() only
     // forgets them (the scene graph drops that node tree itself). Either way
     // nothing of the atlas is left and the next rebuild makes a new one.
-    void clearAndAbandon_data()
-    {
-        QTest::addColumn<bool>("abandon");
-        QTest::newRow("clear") << false;
-        QTest::newRow("abandon") << true;
-    }
+    void clearAndAbandon_data() { atlastest::addClearOrAbandonRows(); }
     void clearAndAbandon()
     {
         QFETCH(bool, abandon);
@@ -403,13 +398,8 @@ private slots:
         else
             h->renderer.clear();
         QCOMPARE(content->childCount(), abandon ? children : 0);
-        QVERIFY(!h->renderer.atlasValid());
-        QCOMPARE(h->renderer.pageCount(), 0);
-        QVERIFY(h->renderer.placements().isEmpty());
-        QVERIFY(h->renderer.fillNodes().isEmpty());
+        QVERIFY(atlastest::forgotten(h->renderer));
         QVERIFY(h->renderer.strokeNodes().isEmpty());
-        QVERIFY(!h->renderer.parentNode());
-        QVERIFY(!h->renderer.prewarmPending());
         QCOMPARE(h->renderer.radius(), 0.0);
         h->newNode = abandon;
         QVERIFY(h->repaint());
