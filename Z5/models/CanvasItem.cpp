@@ -607,7 +607,12 @@ int CanvasItem::cursorFor(int handle) const
     case Right: base = 0; break;
     default: return Qt::ArrowCursor;
     }
-    double a = std::fmod(irot() + base, 180.0);
+    return resizeCursorAt(irot() + base);
+}
+
+int CanvasItem::resizeCursorAt(double degrees)
+{
+    double a = std::fmod(degrees, 180.0);
     if (a < 0)
         a += 180;
     if (a < 22.5 || a >= 157.5)

@@ -217,6 +217,10 @@ public:
     Q_INVOKABLE QPointF rotateIconCenterInParent() const;
     Q_INVOKABLE QPointF rotationTopCenter() const;
     int cursorFor(int handle) const;
+    // The resize cursor across a handle whose drag direction lies at the
+    // angle in degrees (0 horizontal, 45 top-left to bottom-right, 90
+    // vertical, 135 top-right to bottom-left), rotations included.
+    static int resizeCursorAt(double degrees);
     void updateCursor(const QPointF& local);
     bool contains(const QPointF& local) const override;
 

@@ -450,6 +450,10 @@ public:
     double multiRootFrameRotation() const;
     void setMultiRootFrame(const QRectF& rect, double rotation);
     void clearMultiRootFrame();
+    // The multi-selection frame over the outer rectangle for a multi-root
+    // selection (none otherwise), then the outer and context rectangles'
+    // change signals.
+    void publishSelectionFrames();
     void syncMultiRootOuterRect(bool resetAngle);
     void refreshMultiRootGroupHighlights();
     QHash<int, OrientedFrame> selectedRootGroupFrames() const;

@@ -258,12 +258,7 @@ void CanvasPaper::recomputeOuterSelRectFromTargets()
     } else {
         m_outerRect = computeMultiSelectBounds();
     }
-    if (m_selectionKind == CanvasSelection::MultiRoot)
-        setMultiRootFrame(m_outerRect, multiRootFrameRotation());
-    else
-        clearMultiRootFrame();
-    emit outerSelectionRectChanged();
-    emit contextSelectionRectChanged();
+    publishSelectionFrames();
 }
 
 void CanvasPaper::restoreGroupOrientedFrame(CanvasGroup* group, const QRectF& rect, double rotation)

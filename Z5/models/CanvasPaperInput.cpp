@@ -133,16 +133,7 @@ int CanvasPaper::outerHandleCursor(int handle) const
         angle += multiRootFrameRotation();
     else if (m_selectionKind == CanvasSelection::SingleGroup && m_selectedItem)
         angle += m_selectedItem->irot();
-    double a = std::fmod(angle, 180.0);
-    if (a < 0)
-        a += 180;
-    if (a < 22.5 || a >= 157.5)
-        return Qt::SizeHorCursor;
-    if (a < 67.5)
-        return Qt::SizeFDiagCursor;
-    if (a < 112.5)
-        return Qt::SizeVerCursor;
-    return Qt::SizeBDiagCursor;
+    return CanvasItem::resizeCursorAt(angle);
 }
 
 double CanvasPaper::outerRotateCursorAngle() const

@@ -283,16 +283,21 @@ void CanvasPaper::flipSelection(const QString& axis)
 
 // --- Layout panel. ---
 
-void CanvasPaper::commonLayoutEnding()
+void CanvasPaper::publishSelectionFrames()
 {
-    m_outerRectDirty = true;
-    m_contextRectDirty = true;
     if (m_selectionKind == CanvasSelection::MultiRoot)
         setMultiRootFrame(m_outerRect, multiRootFrameRotation());
     else
         clearMultiRootFrame();
     emit outerSelectionRectChanged();
     emit contextSelectionRectChanged();
+}
+
+void CanvasPaper::commonLayoutEnding()
+{
+    m_outerRectDirty = true;
+    m_contextRectDirty = true;
+    publishSelectionFrames();
     update();
 }
 

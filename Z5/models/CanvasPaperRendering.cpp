@@ -139,12 +139,7 @@ void CanvasPaper::applyRubberBandPreviewSelection(const QList<CanvasItem*>& list
     m_outerHandleMode = 0;
     emit selectedItemChanged();
     emit selectionChanged();
-    if (m_selectionKind == CanvasSelection::MultiRoot)
-        setMultiRootFrame(m_outerRect, multiRootFrameRotation());
-    else
-        clearMultiRootFrame();
-    emit outerSelectionRectChanged();
-    emit contextSelectionRectChanged();
+    publishSelectionFrames();
     update();
 }
 
@@ -197,26 +192,8 @@ QRectF CanvasPaper::sheetRect() const
 void CanvasPaper::appendDashedSegments(QVector<QPointF>* out, const QPointF& a, const QPointF& b, double dash,
                                        double gap)
 {
-    const QPointF v = b - a;
-    const double len = std::hypot(v.x(), v.y());
-    if (dash < 1e-6 || len < 0.001)
-        return;
-    const int n = std::max(1, static_cast<int>(std::round((len + gap) / (std::max(gap, 0.0) + dash))));
-    const double total = n * dash + (n - 1) * gap;
-    if (total > 1e-6) {
-        dash *= len / total;
-        gap *= len / total;
-    }
-    const QPointF u = v / len;
-    double pos = 0;
-    for (int i = 0; i < n; ++i) {
-        const double d = std::min(dash, len - pos);
-        if (d > 1e-6)
-            *out << a + u * pos << a + u * (pos + d);
-        pos += dash;
-        if (i + 1 < n)
-            pos += gap;
-    }
+    for (const QLineF& d : CanvasSelectionChrome::dashesAlong(a, b, dash, gap))
+        *out << d.p1() << d.p2();
 }
 
 QVector<QPointF> CanvasPaper::safeAreaGuideSegments() const

@@ -461,12 +461,7 @@ void CanvasPaper::finishOuterTransform()
             m_outerRect =
                 QRectF(m_selectedItem->ix(), m_selectedItem->iy(), m_selectedItem->width(), m_selectedItem->height());
         m_outerRectDirty = true;
-        if (m_selectionKind == CanvasSelection::MultiRoot)
-            setMultiRootFrame(m_outerRect, multiRootFrameRotation());
-        else
-            clearMultiRootFrame();
-        emit outerSelectionRectChanged();
-        emit contextSelectionRectChanged();
+        publishSelectionFrames();
     } else {
         updateMultiSelectState();
     }

@@ -340,13 +340,13 @@ void CanvasSelectionChrome::hoverLeaveEvent(QHoverEvent* event)
 
 // --- Painting. ---
 
-void CanvasSelectionChrome::appendDashedQuads(QVector<QPointF>* out, const QPointF& a, const QPointF& b, double dash,
-                                              double gap, double halfThickness)
+QVector<QLineF> CanvasSelectionChrome::dashesAlong(const QPointF& a, const QPointF& b, double dash, double gap)
 {
+    QVector<QLineF> dashes;
     const QPointF v = b - a;
     const double len = std::hypot(v.x(), v.y());
-    if (halfThickness < 1e-6 || dash < 1e-6 || len < 0.001)
-        return;
+    if (dash < 1e-6 || len < 0.001)
+        return dashes;
     const int n = std::max(1, static_cast<int>(std::round((len + gap) / (std::max(gap, 0.0) + dash))));
     const double total = n * dash + (n - 1) * gap;
     if (total > 1e-6) {
@@ -354,19 +354,31 @@ void CanvasSelectionChrome::appendDashedQuads(QVector<QPointF>* out, const QPoin
         gap *= len / total;
     }
     const QPointF u = v / len;
-    const QPointF normal(-u.y() * halfThickness, u.x() * halfThickness);
     double pos = 0;
     for (int i = 0; i < n; ++i) {
         const double d = std::min(dash, len - pos);
-        if (d > 1e-6) {
-            const QPointF s = a + u * pos;
-            const QPointF e = a + u * (pos + d);
-            *out << s - normal << s + normal << e + normal << s - normal << e + normal << e - normal;
-        }
+        if (d > 1e-6)
+            dashes.append(QLineF(a + u * pos, a + u * (pos + d)));
         pos += dash;
         if (i + 1 < n)
             pos += gap;
     }
+    return dashes;
+}
+
+void CanvasSelectionChrome::appendDashedQuads(QVector<QPointF>* out, const QPointF& a, const QPointF& b, double dash,
+                                              double gap, double halfThickness)
+{
+    if (halfThickness < 1e-6)
+        return;
+    const QVector<QLineF> dashes = dashesAlong(a, b, dash, gap);
+    if (dashes.isEmpty())
+        return;
+    const QPointF u = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y());
+    const QPointF normal(-u.y() * halfThickness, u.x() * halfThickness);
+    for (const QLineF& d : dashes)
+        *out << d.p1() - normal << d.p1() + normal << d.p2() + normal << d.p1() - normal << d.p2() + normal
+             << d.p2() - normal;
 }
 
 QPointF CanvasSelectionChrome::snapToDevicePixel(const QPointF& p) const

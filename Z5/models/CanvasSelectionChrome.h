@@ -14,6 +14,7 @@
 // releaseResources (Qt Quick's synchronisation step, GUI thread blocked).
 
 #include <QImage>
+#include <QLineF>
 #include <QList>
 #include <QPointer>
 #include <QPointF>
@@ -62,6 +63,11 @@ public:
     // The rendered rotate icon (56 x 56, twice its on-screen size).
     QImage renderRotateIconImage() const;
 
+    // The dashes of a dashed segment a-b, each from its start to its end:
+    // as many as come nearest to the asked lengths, stretched so that the
+    // segment starts and ends with a full dash. None along a point or
+    // without a dash length.
+    static QVector<QLineF> dashesAlong(const QPointF& a, const QPointF& b, double dash, double gap);
     // Dashed outline of the segment a-b as triangles (six points per dash).
     static void appendDashedQuads(QVector<QPointF>* out, const QPointF& a, const QPointF& b, double dash, double gap,
                                   double halfThickness);

@@ -2,6 +2,7 @@
 
 #include "CanvasGlyphAtlasRenderer.h"
 #include "ColorGlyphCache.h"
+#include "GlyphAtlasMaterials.h"
 
 #include <QMutexLocker>
 #include <QOpenGLShaderProgram>
@@ -21,9 +22,9 @@ using ColorGlyphCache::Cache;
 
 namespace {
 
-constexpr int kGap = CanvasGlyphAtlasRenderer::kTileGap;
-constexpr int kEnd = CanvasGlyphAtlasRenderer::kTileEnd;
-constexpr int kMaxTile = CanvasGlyphAtlasRenderer::kMaxTile;
+constexpr int kGap = GlyphAtlasInternal::kTileGap;
+constexpr int kEnd = GlyphAtlasInternal::kTileEnd;
+constexpr int kMaxTile = GlyphAtlasInternal::kMaxTile;
 
 // Textures compare by address only.
 template <typename Material>
@@ -74,45 +75,15 @@ public:
     bool layerVisible = true;
 };
 
-class AtlasShader : public QSGMaterialShader {
-public:
-    const char* const* attributeNames() const override
-    {
-        static const char* const names[] = {"aVertex", "aTexCoord", nullptr};
-        return names;
-    }
-
-protected:
-    const char* vertexShader() const override { return GlyphAtlasInternal::kVertexShader; }
-    void initialize() override
-    {
-        QOpenGLShaderProgram* p = program();
-        m_matrix = p->uniformLocation("qt_Matrix");
-        m_opacity = p->uniformLocation("qt_Opacity");
-        m_source = p->uniformLocation("source");
-        m_visible = p->uniformLocation("layerVisible");
-    }
-    void updateCommon(const RenderState& state, bool visible)
-    {
-        QOpenGLShaderProgram* p = program();
-        if (state.isMatrixDirty())
-            p->setUniformValue(m_matrix, state.combinedMatrix());
-        if (state.isOpacityDirty())
-            p->setUniformValue(m_opacity, state.opacity());
-        p->setUniformValue(m_source, 0);
-        p->setUniformValue(m_visible, GLfloat(visible ? 1 : 0));
-    }
-
-private:
-    int m_matrix = -1, m_opacity = -1, m_source = -1, m_visible = -1;
-};
+using GlyphAtlasInternal::AtlasShader;
 
 class OutlineShader : public AtlasShader {
 public:
     void updateState(const RenderState& state, QSGMaterial* newMaterial, QSGMaterial*) override
     {
         auto* m = static_cast<OutlineMaterial*>(newMaterial);
-        updateCommon(state, m->layerVisible);
+        updateCommon(state);
+        setLayerVisible(m->layerVisible);
         QOpenGLShaderProgram* p = program();
         p->setUniformValue(m_radius, GLfloat(m->radiusPx));
         p->setUniformValue(m_color, GLfloat(m->color.redF()), GLfloat(m->color.greenF()), GLfloat(m->color.blueF()),
@@ -136,17 +107,11 @@ protected:
                "in vec2 uv;\n"
                "uniform sampler2D source;\n"
                "uniform float qt_Opacity;\n"
-               "uniform float radiusPx;\n"
                "uniform vec4 color;\n"
-               "uniform float aaLimit;\n"
                "uniform float layerVisible;\n"
-               "out vec4 fragColor;\n"
+               "out vec4 fragColor;\n" GLYPH_ATLAS_STROKE_GLSL
                "void main() {\n"
-               "    vec4 f = texture(source, uv);\n"
-               "    float d = f.r * 255.0;\n"
-               "    float aa = min(max(fwidth(d), 0.75), aaLimit);\n"
-               "    float stroke = (1.0 - smoothstep(radiusPx - aa, radiusPx + aa, d)) * (1.0 - f.b);\n"
-               "    float a = stroke * color.a;\n"
+               "    float a = strokeOf(texture(source, uv)) * color.a;\n"
                "    fragColor = vec4(color.rgb * a, a) * qt_Opacity * layerVisible;\n"
                "}\n";
     }
@@ -160,7 +125,8 @@ public:
     void updateState(const RenderState& state, QSGMaterial* newMaterial, QSGMaterial*) override
     {
         auto* m = static_cast<ColorMaterial*>(newMaterial);
-        updateCommon(state, m->layerVisible);
+        updateCommon(state);
+        setLayerVisible(m->layerVisible);
         if (m->texture)
             m->texture->bind();
     }
@@ -194,19 +160,13 @@ void setOutlineState(OutlineMaterial* m, const QColor& color, qreal radius, bool
 {
     m->color = color;
     m->radiusPx = radius;
-    m->layerVisible = visible && radius > 0.001;
-    m->aaLimit = std::max(spread - 6 - radius, 0.75);
+    m->layerVisible = GlyphAtlasInternal::layerShown(visible, false, radius);
+    m->aaLimit = GlyphAtlasInternal::aaLimitFor(spread, radius);
 }
 
 QVector<QString> signatureOf(const QVector<Cluster>& glyphs, qreal scale, int spread)
 {
-    QSet<QString> keys;
-    const Cache& cache = Cache::instance();
-    for (const Cluster& g : glyphs)
-        keys.insert(cache.key(g, scale, spread));
-    QVector<QString> sorted = keys.values().toVector();
-    std::sort(sorted.begin(), sorted.end());
-    return sorted;
+    return GlyphAtlasInternal::signatureOf(Cache::instance(), glyphs, scale, spread);
 }
 
 CanvasColorGlyphAtlasRenderer::TextureFactory g_textureFactory = nullptr;
@@ -239,17 +199,7 @@ QPointF CanvasColorGlyphAtlasRenderer::anchorOf(const Cluster& glyph)
 
 qreal CanvasColorGlyphAtlasRenderer::usableScale(const QVector<Cluster>& glyphs, qreal rasterScale, int spread)
 {
-    const int s = std::clamp(spread, 2, 254);
-    const qreal room = kMaxTile - 2 * (s + 4);
-    qreal capped = rasterScale;
-    for (const Cluster& g : glyphs) {
-        const qreal m = std::max(g.bounds.width(), g.bounds.height());
-        qreal cap = 8.0;
-        if (m > 0 && std::isfinite(m))
-            cap = room > 1 ? std::max(room / m * 0.97, qreal(0.5)) : 0.5;
-        capped = std::min(capped, cap);
-    }
-    capped = std::max(capped, qreal(0.5));
+    const qreal capped = GlyphAtlasInternal::scaleCap(glyphs, rasterScale, spread, 4);
     return std::max(std::min(rasterScale, qRound(capped * 8) / 8.0), 0.5);
 }
 
@@ -296,18 +246,12 @@ QVector<CanvasColorGlyphAtlasRenderer::PackedTile> CanvasColorGlyphAtlasRenderer
 
 quint64 CanvasColorGlyphAtlasRenderer::geometryHash(const QVector<Cluster>& glyphs, const QPointF& origin)
 {
-    quint64 h = 0xCBF29CE484222325ull;
-    auto mix = [&h](qint64 v) { h = (h ^ quint64(v)) * 1099511628211ull; };
-    mix(qRound64(origin.x() * 64));
-    mix(qRound64(origin.y() * 64));
-    mix(glyphs.size());
+    GlyphAtlasInternal::GeometryHash h(origin, glyphs.size());
     for (const Cluster& g : glyphs) {
-        const QPointF anchor = anchorOf(g);
-        mix(g.textStart);
-        mix(qRound64(anchor.x() * 64));
-        mix(qRound64(anchor.y() * 64));
+        h.mix(g.textStart);
+        h.mix(anchorOf(g));
     }
-    return h == 0 ? 1 : h;
+    return h.value();
 }
 
 CanvasColorGlyphAtlasRenderer::Choice CanvasColorGlyphAtlasRenderer::choose(QQuickWindow* window, QQuickItem* item,
@@ -366,9 +310,7 @@ bool CanvasColorGlyphAtlasRenderer::rebuild(QQuickWindow* window, QQuickItem* it
         needsAtlas = !(signature == m_signature && c.spread == m_spread);
         stale = m_spread < 1 ? false : signatureOf(glyphs, c.scale, m_spread) != m_signature;
     }
-    auto radiusAt = [&](int spread) {
-        return std::max(std::min(qreal(std::max(spread - 6, 0)), c.scale * outlineWidth), qreal(0));
-    };
+    const qreal outlinePx = c.scale * outlineWidth;
 
     if (needsAtlas) {
         if (!cache.containsAll(glyphs, c.scale, c.spread)) {
@@ -380,12 +322,8 @@ bool CanvasColorGlyphAtlasRenderer::rebuild(QQuickWindow* window, QQuickItem* it
                     updateMaterial(outlineColor, m_radius);
                 return m_atlasValid;
             }
-            const quint64 hash = geometryHash(glyphs, origin);
-            if (hash != m_geometryHash) {
-                updateGeometry(glyphs, origin);
-                m_geometryHash = hash;
-            }
-            updateMaterial(outlineColor, radiusAt(m_spread));
+            refreshGeometry(glyphs, origin);
+            updateMaterial(outlineColor, GlyphAtlasInternal::radiusFor(m_spread, outlinePx));
             storeBounds(glyphs, outlineWidth, origin);
             return true;
         }
@@ -394,13 +332,9 @@ bool CanvasColorGlyphAtlasRenderer::rebuild(QQuickWindow* window, QQuickItem* it
         m_geometryHash = geometryHash(glyphs, origin);
         updateGeometry(glyphs, origin);
     } else {
-        const quint64 hash = geometryHash(glyphs, origin);
-        if (hash != m_geometryHash) {
-            updateGeometry(glyphs, origin);
-            m_geometryHash = hash;
-        }
+        refreshGeometry(glyphs, origin);
     }
-    updateMaterial(outlineColor, radiusAt(m_spread));
+    updateMaterial(outlineColor, GlyphAtlasInternal::radiusFor(m_spread, outlinePx));
     storeBounds(glyphs, outlineWidth, origin);
     {
         QMutexLocker lock(&m_scaleMutex);
@@ -414,12 +348,7 @@ bool CanvasColorGlyphAtlasRenderer::rebuild(QQuickWindow* window, QQuickItem* it
 void CanvasColorGlyphAtlasRenderer::storeBounds(const QVector<Cluster>& glyphs, qreal outlineWidth,
                                                 const QPointF& origin)
 {
-    QRectF b;
-    for (const Cluster& g : glyphs) {
-        const QRectF r(origin + g.bounds.topLeft() - QPointF(outlineWidth, outlineWidth),
-                       g.bounds.size() + QSizeF(2 * outlineWidth, 2 * outlineWidth));
-        b = (b.width() == 0 && b.height() == 0) ? r : (b | r);
-    }
+    const QRectF b = GlyphAtlasInternal::outlineBounds(glyphs, outlineWidth, origin);
     QMutexLocker lock(&m_scaleMutex);
     m_bounds = b;
     m_origin = origin;
@@ -482,23 +411,12 @@ bool CanvasColorGlyphAtlasRenderer::rebuildAtlas(QQuickWindow* window, QSGNode* 
     }
     GlyphAtlasInternal::Pages pages;
     for (int p = 0; p < pageTotal; ++p) {
-        QSGTexture* outline = makeTexture(window, outlineImages.at(p), QQuickWindow::TextureHasAlphaChannel);
-        QSGTexture* color = makeTexture(
-            window, colorImages.at(p),
-            QQuickWindow::CreateTextureOptions(QQuickWindow::TextureHasAlphaChannel | QQuickWindow::TextureHasMipmaps));
-        if (!outline || !color) {
-            delete outline;
-            delete color;
+        const GlyphAtlasInternal::TexturePair textures = GlyphAtlasInternal::makeTexturePair(
+            [window](const QImage& i, QQuickWindow::CreateTextureOptions o) { return makeTexture(window, i, o); },
+            outlineImages.at(p), colorImages.at(p));
+        if (!textures)
             return false;  // the previous atlas stays
-        }
-        outline->setFiltering(QSGTexture::Linear);
-        outline->setMipmapFiltering(QSGTexture::None);
-        color->setFiltering(QSGTexture::Linear);
-        color->setMipmapFiltering(QSGTexture::Linear);
-        auto page = std::make_unique<AtlasPage>();
-        page->outlineTexture.reset(outline);
-        page->fillTexture.reset(color);
-        pages.push_back(std::move(page));
+        pages.push_back(GlyphAtlasInternal::pageOf(textures));
     }
     const quint64 request = m_prewarmRequest;
     clear();
@@ -516,54 +434,28 @@ bool CanvasColorGlyphAtlasRenderer::rebuildAtlas(QQuickWindow* window, QSGNode* 
 
 void CanvasColorGlyphAtlasRenderer::ensureChunk(AtlasPage& page, Chunk& chunk, bool colorPass, int count)
 {
-    if (!chunk.node) {
-        auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 4 * count, 6 * count,
-                                         QSGGeometry::UnsignedShortType);
-        geometry->setDrawingMode(QSGGeometry::DrawTriangles);
-        QSGMaterial* material = colorPass ? static_cast<QSGMaterial*>(new ColorMaterial(page.fillTexture, m_visible))
-                                          : new OutlineMaterial(page.outlineTexture, m_visible);
-        auto* node = new QSGGeometryNode;
-        node->setGeometry(geometry);
-        node->setMaterial(material);
-        node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
-        if (m_parentNode)
-            m_parentNode->appendChildNode(node);
-        chunk.node = node;
-    } else if (chunk.node->geometry()->vertexCount() != 4 * count) {
-        chunk.node->geometry()->allocate(4 * count, 6 * count);
-    }
+    GlyphAtlasInternal::ensureNode(chunk, m_parentNode, count, [&]() -> QSGMaterial* {
+        if (colorPass)
+            return new ColorMaterial(page.fillTexture, m_visible);
+        return new OutlineMaterial(page.outlineTexture, m_visible);
+    });
 }
 
 void CanvasColorGlyphAtlasRenderer::updateGeometry(const QVector<Cluster>& glyphs, const QPointF& origin)
 {
-    using Entry = QPair<const Cluster*, const Placement*>;
-    std::vector<GlyphAtlasInternal::PageGroup<Entry>> groups(m_pages.size());
     const Cache& cache = Cache::instance();
-    for (const Cluster& g : glyphs) {
-        auto found = m_placements.constFind(cache.key(g, m_rasterScale, m_spread));
-        if (found == m_placements.constEnd() || found->page < 0 || found->page >= int(m_pages.size()))
-            continue;
-        groups[size_t(found->page)].add(Entry(&g, &*found), g.textStart, g.textLength);
-    }
-    for (size_t p = 0; p < m_pages.size(); ++p) {
-        AtlasPage& page = *m_pages[p];
-        GlyphAtlasInternal::syncPage(
-            page, groups[p], [this, &page](Chunk& chunk, bool fill, int n) { ensureChunk(page, chunk, fill, n); },
-            [&page, &origin](Chunk& chunk, const QVector<Entry>& entries) {
-                // Coordinates of the distance-field texture serve the colour
-                // texture too: same page size, same tile places.
-                const QSize ts = page.outlineTexture->textureSize();
-                const QRectF S = page.outlineTexture->normalizedTextureSubRect();
-                chunk.positions.clear();
-                for (int i = 0; i < entries.size(); ++i) {
-                    const Placement& pl = *entries.at(i).second;
-                    GlyphAtlasInternal::writeQuad(chunk.node->geometry(), i, anchorOf(*entries.at(i).first), origin,
-                                                  pl.rect, pl.offset, pl.size, ts, S, &chunk.positions);
-                }
-                chunk.node->markDirty(QSGNode::DirtyGeometry);
-            },
-            [this](QSGGeometryNode* node) { GlyphAtlasInternal::removeChild(m_parentNode, node); });
-    }
+    GlyphAtlasInternal::layOutPages(
+        m_pages, m_placements, glyphs, origin,
+        [this, &cache](const Cluster& g) { return cache.key(g, m_rasterScale, m_spread); },
+        [](const Cluster& g) { return anchorOf(g); },
+        [this](AtlasPage& page, Chunk& chunk, bool fill, int n) { ensureChunk(page, chunk, fill, n); },
+        [this](QSGGeometryNode* node) { GlyphAtlasInternal::removeChild(m_parentNode, node); });
+}
+
+bool CanvasColorGlyphAtlasRenderer::refreshGeometry(const QVector<Cluster>& glyphs, const QPointF& origin)
+{
+    return GlyphAtlasInternal::refreshOnChange(m_geometryHash, geometryHash(glyphs, origin),
+                                               [&] { updateGeometry(glyphs, origin); });
 }
 
 void CanvasColorGlyphAtlasRenderer::updateMaterial(const QColor& outlineColor, qreal radius)
@@ -596,10 +488,11 @@ void CanvasColorGlyphAtlasRenderer::setVisible(bool visible)
     GlyphAtlasInternal::forEachChunk(m_pages, [this](Chunk& chunk, bool fill) {
         if (!chunk.node)
             return;
+        const bool shown = GlyphAtlasInternal::layerShown(m_visible, fill, m_radius);
         if (fill)
-            static_cast<ColorMaterial*>(chunk.node->material())->layerVisible = m_visible;
+            static_cast<ColorMaterial*>(chunk.node->material())->layerVisible = shown;
         else
-            static_cast<OutlineMaterial*>(chunk.node->material())->layerVisible = m_visible && m_radius > 0.001;
+            static_cast<OutlineMaterial*>(chunk.node->material())->layerVisible = shown;
         chunk.node->markDirty(QSGNode::DirtyMaterial);
     });
 }
@@ -643,27 +536,12 @@ QRectF CanvasColorGlyphAtlasRenderer::visibleBounds() const
 
 void CanvasColorGlyphAtlasRenderer::clear()
 {
-    m_atlasValid = false;
-    if (m_prewarmRequest != 0) {
-        Cache::instance().cancelPrewarm(m_prewarmRequest);
-        m_prewarmRequest = 0;
-    }
     GlyphAtlasInternal::forEachChunk(
         m_pages, [this](Chunk& chunk, bool) { GlyphAtlasInternal::removeChild(m_parentNode, chunk.node); });
-    m_pages.clear();
-    m_placements.clear();
-    m_signature.clear();
-    m_parentNode = nullptr;
-    {
-        QMutexLocker lock(&m_scaleMutex);
-        m_origin = QPointF();
-        m_bounds = QRectF();
-        m_previewScale = 1.0;
-    }
+    abandon();
     m_geometryHash = 0;
     m_radius = 0;
     m_spread = 0;
-    m_prewarmPending = m_prewarmStale = false;
 }
 
 void CanvasColorGlyphAtlasRenderer::abandon()

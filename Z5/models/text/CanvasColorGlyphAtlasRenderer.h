@@ -124,6 +124,8 @@ private:
                   bool resetSpread) const;
     void adoptRequest(quint64 id);
     void ensureChunk(AtlasPage& page, Chunk& chunk, bool colorPass, int count);
+    // Rewrites the quads when the clusters or the origin moved; whether it did.
+    bool refreshGeometry(const QVector<TextLayoutEngine::ColorGlyphInstance>& glyphs, const QPointF& origin);
     void storeBounds(const QVector<TextLayoutEngine::ColorGlyphInstance>& glyphs, qreal outlineWidth,
                      const QPointF& origin);
 

@@ -1,7 +1,8 @@
 #include "CanvasGlyphAtlasRenderer.h"
 
+#include "CanvasTextPerf.h"
 #include "DorvikLog.h"
-#include "GlyphAtlasInternal.h"
+#include "GlyphAtlasMaterials.h"
 #include "GlyphDistanceFieldCache.h"
 
 #include <QElapsedTimer>
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
+using CanvasTextPerf::ms;
 using GlyphDistanceFieldCache::Cache;
 using Glyph = TextLayoutEngine::GlyphInstance;
 
@@ -63,67 +65,49 @@ public:
     double aaLimit = 0.75;
 };
 
-class GlyphShader : public QSGMaterialShader {
+class GlyphShader : public GlyphAtlasInternal::AtlasShader {
 public:
     void updateState(const RenderState& state, QSGMaterial* newMaterial, QSGMaterial*) override
     {
         auto* m = static_cast<GlyphMaterial*>(newMaterial);
+        updateCommon(state);
         QOpenGLShaderProgram* p = program();
-        if (state.isMatrixDirty())
-            p->setUniformValue(m_matrix, state.combinedMatrix());
-        if (state.isOpacityDirty())
-            p->setUniformValue(m_opacity, state.opacity());
-        p->setUniformValue(m_source, 0);
         p->setUniformValue(m_radius, GLfloat(m->radiusPx));
         p->setUniformValue(m_color, GLfloat(m->color.redF()), GLfloat(m->color.greenF()), GLfloat(m->color.blueF()),
                            GLfloat(m->color.alphaF()));
         p->setUniformValue(m_fillPass, GLfloat(m->fillPass ? 1 : 0));
         p->setUniformValue(m_inner, GLfloat(m->fillInnerContour ? 1 : 0));
-        p->setUniformValue(m_visible, GLfloat(m->layerVisible ? 1 : 0));
+        setLayerVisible(m->layerVisible);
         p->setUniformValue(m_aaLimit, GLfloat(m->aaLimit));
         if (m->texture)
             m->texture->bind();
-    }
-    const char* const* attributeNames() const override
-    {
-        static const char* const names[] = {"aVertex", "aTexCoord", nullptr};
-        return names;
     }
 
 protected:
     void initialize() override
     {
+        AtlasShader::initialize();
         QOpenGLShaderProgram* p = program();
-        m_matrix = p->uniformLocation("qt_Matrix");
-        m_opacity = p->uniformLocation("qt_Opacity");
-        m_source = p->uniformLocation("source");
         m_radius = p->uniformLocation("radiusPx");
         m_color = p->uniformLocation("color");
         m_fillPass = p->uniformLocation("fillPass");
         m_inner = p->uniformLocation("fillInnerContour");
-        m_visible = p->uniformLocation("layerVisible");
         m_aaLimit = p->uniformLocation("aaLimit");
     }
-    const char* vertexShader() const override { return GlyphAtlasInternal::kVertexShader; }
     const char* fragmentShader() const override
     {
         return "#version 150\n"
                "in vec2 uv;\n"
                "uniform sampler2D source;\n"
                "uniform float qt_Opacity;\n"
-               "uniform float radiusPx;\n"
                "uniform vec4 color;\n"
                "uniform float fillPass;\n"
                "uniform float fillInnerContour;\n"
                "uniform float layerVisible;\n"
-               "uniform float aaLimit;\n"
-               "out vec4 fragColor;\n"
+               "out vec4 fragColor;\n" GLYPH_ATLAS_STROKE_GLSL
                "void main() {\n"
                "    vec4 f = texture(source, uv);\n"
-               "    float d = f.r * 255.0;\n"
-               "    float aa = min(max(fwidth(d), 0.75), aaLimit);\n"
-               "    float stroke = (1.0 - smoothstep(radiusPx - aa, radiusPx + aa, d)) * (1.0 - f.b);\n"
-               "    stroke = max(stroke, f.g * fillInnerContour);\n"
+               "    float stroke = max(strokeOf(f), f.g * fillInnerContour);\n"
                "    float coverage = mix(stroke, f.b, fillPass);\n"
                "    float a = coverage * color.a;\n"
                "    fragColor = vec4(color.rgb * a, a) * qt_Opacity * layerVisible;\n"
@@ -131,8 +115,7 @@ protected:
     }
 
 private:
-    int m_matrix = -1, m_opacity = -1, m_source = -1, m_radius = -1, m_color = -1, m_fillPass = -1, m_inner = -1,
-        m_visible = -1, m_aaLimit = -1;
+    int m_radius = -1, m_color = -1, m_fillPass = -1, m_inner = -1, m_aaLimit = -1;
 };
 
 QSGMaterialShader* GlyphMaterial::createShader() const
@@ -141,11 +124,6 @@ QSGMaterialShader* GlyphMaterial::createShader() const
 }
 
 // --- logs --------------------------------------------------------------------
-
-QString ms(qint64 ns)
-{
-    return QString::number(double(ns) / 1000000.0, 'g', 6) + QStringLiteral("ms");
-}
 
 QString flag(bool v)
 {
@@ -217,43 +195,22 @@ int CanvasGlyphAtlasRenderer::spreadFor(qreal outlineWidth, qreal scale, qreal r
 
 qreal CanvasGlyphAtlasRenderer::cappedScale(const QVector<Glyph>& glyphs, qreal scale, int spread)
 {
-    const int s = std::clamp(spread, 2, 254);
-    const qreal room = kMaxTile - 2 * (s + 2);
-    qreal result = scale;
-    for (const Glyph& g : glyphs) {
-        const qreal m = std::max(g.bounds.width(), g.bounds.height());
-        qreal cap = 8.0;
-        if (m > 0 && std::isfinite(m))
-            cap = room > 1 ? std::max(room / m * 0.97, qreal(0.5)) : 0.5;
-        result = std::min(result, cap);
-    }
-    return std::max(result, qreal(0.5));
+    return GlyphAtlasInternal::scaleCap(glyphs, scale, spread, 2);
 }
 
 QVector<QString> CanvasGlyphAtlasRenderer::signatureOf(const QVector<Glyph>& glyphs, qreal scale, int spread)
 {
-    QSet<QString> keys;
-    const Cache& cache = Cache::instance();
-    for (const Glyph& g : glyphs)
-        keys.insert(cache.key(g, scale, spread));
-    QVector<QString> sorted = keys.values().toVector();
-    std::sort(sorted.begin(), sorted.end());
-    return sorted;
+    return GlyphAtlasInternal::signatureOf(Cache::instance(), glyphs, scale, spread);
 }
 
 quint64 CanvasGlyphAtlasRenderer::geometryHash(const QVector<Glyph>& glyphs, const QPointF& origin)
 {
-    quint64 h = 0xCBF29CE484222325ull;
-    auto mix = [&h](qint64 v) { h = (h ^ quint64(v)) * 1099511628211ull; };
-    mix(qRound64(origin.x() * 64));
-    mix(qRound64(origin.y() * 64));
-    mix(glyphs.size());
+    GlyphAtlasInternal::GeometryHash h(origin, glyphs.size());
     for (const Glyph& g : glyphs) {
-        mix(qint64(g.glyphIndex));
-        mix(qRound64(g.position.x() * 64));
-        mix(qRound64(g.position.y() * 64));
+        h.mix(qint64(g.glyphIndex));
+        h.mix(g.position);
     }
-    return h == 0 ? 1 : h;
+    return h.value();
 }
 
 QImage CanvasGlyphAtlasRenderer::coverageImage(const QImage& image)
@@ -399,14 +356,10 @@ bool CanvasGlyphAtlasRenderer::rebuild(QQuickWindow* window, QQuickItem* item, Q
                     updateMaterials(outlineColor, m_radius, fillColor, fillInnerContour);
                 op = m_atlasValid ? QStringLiteral("prewarm-wait-signature") : QStringLiteral("prewarm-wait-initial");
             } else {
-                const quint64 hash = geometryHash(glyphs, origin);
-                if (hash != m_geometryHash) {
-                    updateGeometry(glyphs, origin);
-                    m_geometryHash = hash;
-                }
-                const qreal radius = std::max(std::min(qreal(std::max(m_spread - 6, 0)), outlinePx), qreal(0));
-                updateMaterials(outlineColor, radius, fillColor, fillInnerContour);
-                computeBounds(glyphs, outlineWidth, origin);
+                refreshGeometry(glyphs, origin);
+                updateMaterials(outlineColor, GlyphAtlasInternal::radiusFor(m_spread, outlinePx), fillColor,
+                                fillInnerContour);
+                m_bounds = GlyphAtlasInternal::outlineBounds(glyphs, outlineWidth, origin);
                 op = QStringLiteral("prewarm-wait-spread");
             }
             logAtlasPerf(op, total.nsecsElapsed(), glyphs.size());
@@ -429,22 +382,17 @@ bool CanvasGlyphAtlasRenderer::rebuild(QQuickWindow* window, QQuickItem* item, Q
         times.geometry = step.nsecsElapsed();
         atlasRebuilt = geometryRebuilt = true;
     } else {
-        const quint64 hash = geometryHash(glyphs, origin);
-        if (hash != m_geometryHash) {
-            step.restart();
-            updateGeometry(glyphs, origin);
+        step.restart();
+        geometryRebuilt = refreshGeometry(glyphs, origin);
+        if (geometryRebuilt)
             times.geometry = step.nsecsElapsed();
-            m_geometryHash = hash;
-            geometryRebuilt = true;
-        }
     }
     step.restart();
-    const qreal radius = std::max(std::min(qreal(std::max(m_spread - 6, 0)), outlinePx), qreal(0));
-    updateMaterials(outlineColor, radius, fillColor, fillInnerContour);
+    updateMaterials(outlineColor, GlyphAtlasInternal::radiusFor(m_spread, outlinePx), fillColor, fillInnerContour);
     times.material = step.nsecsElapsed();
     m_previewScale = 1.0;
     step.restart();
-    computeBounds(glyphs, outlineWidth, origin);
+    m_bounds = GlyphAtlasInternal::outlineBounds(glyphs, outlineWidth, origin);
     times.bounds = step.nsecsElapsed();
     m_atlasValid = true;
     m_prewarmPending = m_prewarmStale = false;
@@ -521,24 +469,16 @@ bool CanvasGlyphAtlasRenderer::rebuildAtlas(QQuickWindow* window, QSGNode* node,
                               || image.format() == QImage::Format_ARGB32_Premultiplied)
                                  ? image
                                  : image.convertToFormat(QImage::Format_ARGB32);
-        QSGTexture* fieldTexture = window->createTextureFromImage(field, QQuickWindow::TextureHasAlphaChannel);
-        QSGTexture* coverageTexture = window->createTextureFromImage(
-            coverageImage(image),
-            QQuickWindow::CreateTextureOptions(QQuickWindow::TextureHasAlphaChannel | QQuickWindow::TextureHasMipmaps));
-        if (!fieldTexture || !coverageTexture) {
-            delete fieldTexture;
-            delete coverageTexture;
+        const GlyphAtlasInternal::TexturePair textures = GlyphAtlasInternal::makeTexturePair(
+            [window](const QImage& i, QQuickWindow::CreateTextureOptions o) {
+                return window->createTextureFromImage(i, o);
+            },
+            field, coverageImage(image));
+        if (!textures) {
             clear();
             return false;
         }
-        fieldTexture->setFiltering(QSGTexture::Linear);
-        fieldTexture->setMipmapFiltering(QSGTexture::None);
-        coverageTexture->setFiltering(QSGTexture::Linear);
-        coverageTexture->setMipmapFiltering(QSGTexture::Linear);
-        auto page = std::make_unique<AtlasPage>();
-        page->outlineTexture.reset(fieldTexture);
-        page->fillTexture.reset(coverageTexture);
-        m_pages.push_back(std::move(page));
+        m_pages.push_back(GlyphAtlasInternal::pageOf(textures));
         uploadNs += step.nsecsElapsed();
     }
     std::sort(placed.begin(), placed.end());
@@ -561,54 +501,29 @@ bool CanvasGlyphAtlasRenderer::rebuildAtlas(QQuickWindow* window, QSGNode* node,
 
 void CanvasGlyphAtlasRenderer::ensureChunk(AtlasPage& page, Chunk& chunk, bool fillPass, int glyphs)
 {
-    if (!chunk.node) {
-        auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 4 * glyphs, 6 * glyphs,
-                                         QSGGeometry::UnsignedShortType);
-        geometry->setDrawingMode(QSGGeometry::DrawTriangles);
+    GlyphAtlasInternal::ensureNode(chunk, m_parentNode, glyphs, [&] {
         auto* material = new GlyphMaterial(fillPass ? page.fillTexture : page.outlineTexture, fillPass);
-        material->aaLimit = std::max(m_spread - 6 - material->radiusPx, 0.75);
-        auto* node = new QSGGeometryNode;
-        node->setGeometry(geometry);
-        node->setMaterial(material);
-        node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
-        if (m_parentNode)
-            m_parentNode->appendChildNode(node);
-        chunk.node = node;
-    } else if (chunk.node->geometry()->vertexCount() != 4 * glyphs
-               || chunk.node->geometry()->indexCount() != 6 * glyphs) {
-        chunk.node->geometry()->allocate(4 * glyphs, 6 * glyphs);
-    }
+        material->aaLimit = GlyphAtlasInternal::aaLimitFor(m_spread, material->radiusPx);
+        return material;
+    });
 }
 
 void CanvasGlyphAtlasRenderer::updateGeometry(const QVector<Glyph>& glyphs, const QPointF& origin)
 {
     m_origin = origin;
-    using Entry = QPair<const Glyph*, const Placement*>;
-    std::vector<GlyphAtlasInternal::PageGroup<Entry>> groups(m_pages.size());
     const Cache& cache = Cache::instance();
-    for (const Glyph& g : glyphs) {
-        auto found = m_placements.constFind(cache.key(g, m_rasterScale, m_spread));
-        if (found == m_placements.constEnd() || found->page < 0 || found->page >= int(m_pages.size()))
-            continue;
-        groups[size_t(found->page)].add(Entry(&g, &*found), g.textStart, g.textLength);
-    }
-    for (size_t p = 0; p < m_pages.size(); ++p) {
-        AtlasPage& page = *m_pages[p];
-        GlyphAtlasInternal::syncPage(
-            page, groups[p], [this, &page](Chunk& chunk, bool fill, int n) { ensureChunk(page, chunk, fill, n); },
-            [&page, &origin](Chunk& chunk, const QVector<Entry>& entries) {
-                const QSize ts = page.outlineTexture->textureSize();
-                const QRectF S = page.outlineTexture->normalizedTextureSubRect();
-                chunk.positions.clear();
-                for (int i = 0; i < entries.size(); ++i) {
-                    const Placement& pl = *entries.at(i).second;
-                    GlyphAtlasInternal::writeQuad(chunk.node->geometry(), i, entries.at(i).first->position, origin,
-                                                  pl.rect, pl.offset, pl.size, ts, S, &chunk.positions);
-                }
-                chunk.node->markDirty(QSGNode::DirtyGeometry);
-            },
-            [this](QSGGeometryNode* node) { GlyphAtlasInternal::removeChild(m_parentNode, node); });
-    }
+    GlyphAtlasInternal::layOutPages(
+        m_pages, m_placements, glyphs, origin,
+        [this, &cache](const Glyph& g) { return cache.key(g, m_rasterScale, m_spread); },
+        [](const Glyph& g) { return g.position; },
+        [this](AtlasPage& page, Chunk& chunk, bool fill, int n) { ensureChunk(page, chunk, fill, n); },
+        [this](QSGGeometryNode* node) { GlyphAtlasInternal::removeChild(m_parentNode, node); });
+}
+
+bool CanvasGlyphAtlasRenderer::refreshGeometry(const QVector<Glyph>& glyphs, const QPointF& origin)
+{
+    return GlyphAtlasInternal::refreshOnChange(m_geometryHash, geometryHash(glyphs, origin),
+                                               [&] { updateGeometry(glyphs, origin); });
 }
 
 void CanvasGlyphAtlasRenderer::updateMaterials(const QColor& outlineColor, qreal radius, const QColor& fillColor,
@@ -616,7 +531,7 @@ void CanvasGlyphAtlasRenderer::updateMaterials(const QColor& outlineColor, qreal
 {
     m_radius = radius;
     m_fillInnerContour = fillInnerContour;
-    const double aaLimit = std::max(m_spread - 6 - radius, 0.75);
+    const double aaLimit = GlyphAtlasInternal::aaLimitFor(m_spread, radius);
     GlyphAtlasInternal::forEachChunk(m_pages, [&](Chunk& chunk, bool fill) {
         if (!chunk.node)
             return;
@@ -624,7 +539,7 @@ void CanvasGlyphAtlasRenderer::updateMaterials(const QColor& outlineColor, qreal
         m->color = fill ? fillColor : outlineColor;
         m->radiusPx = radius;
         m->fillInnerContour = fillInnerContour;
-        m->layerVisible = m_visible && (fill || radius > 0.001);
+        m->layerVisible = GlyphAtlasInternal::layerShown(m_visible, fill, radius);
         m->aaLimit = aaLimit;
         chunk.node->markDirty(QSGNode::DirtyMaterial);
     });
@@ -648,7 +563,8 @@ void CanvasGlyphAtlasRenderer::setVisible(bool visible)
     GlyphAtlasInternal::forEachChunk(m_pages, [this](Chunk& chunk, bool fill) {
         if (!chunk.node)
             return;
-        static_cast<GlyphMaterial*>(chunk.node->material())->layerVisible = m_visible && (fill || m_radius > 0.001);
+        static_cast<GlyphMaterial*>(chunk.node->material())->layerVisible =
+            GlyphAtlasInternal::layerShown(m_visible, fill, m_radius);
         chunk.node->markDirty(QSGNode::DirtyMaterial);
     });
 }
@@ -676,36 +592,12 @@ QRectF CanvasGlyphAtlasRenderer::visibleBounds() const
     return m_bounds;
 }
 
-void CanvasGlyphAtlasRenderer::computeBounds(const QVector<Glyph>& glyphs, qreal outlineWidth, const QPointF& origin)
-{
-    QRectF b;
-    for (const Glyph& g : glyphs) {
-        const QRectF r(origin + g.bounds.topLeft() - QPointF(outlineWidth, outlineWidth),
-                       g.bounds.size() + QSizeF(2 * outlineWidth, 2 * outlineWidth));
-        b = (b.width() == 0 && b.height() == 0) ? r : (b | r);
-    }
-    m_bounds = b;
-}
-
 void CanvasGlyphAtlasRenderer::clear()
 {
-    if (m_prewarmOwner) {
-        Cache::instance().cancelPrewarm(quint64(quintptr(m_prewarmOwner)));
-        m_prewarmOwner = nullptr;
-    }
     GlyphAtlasInternal::forEachChunk(
         m_pages, [this](Chunk& chunk, bool) { GlyphAtlasInternal::removeChild(m_parentNode, chunk.node); });
-    m_pages.clear();
-    m_placements.clear();
-    m_signature.clear();
-    m_parentNode = nullptr;
-    m_atlasValid = false;
-    m_geometryHash = 0;
+    abandon();
     m_bounds = QRectF();
-    m_origin = QPointF();
-    m_radius = 0;
-    m_fillInnerContour = false;
-    m_prewarmPending = m_prewarmStale = false;
 }
 
 void CanvasGlyphAtlasRenderer::abandon()

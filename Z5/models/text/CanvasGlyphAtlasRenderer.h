@@ -60,10 +60,10 @@ public:
     };
 
     // Atlas page geometry.
-    static constexpr int kPageSize = 1024;
-    static constexpr int kTileGap = 8;
-    static constexpr int kTileEnd = 1016;
-    static constexpr int kMaxTile = 1008;
+    static constexpr int kPageSize = GlyphAtlasInternal::kPageSize;
+    static constexpr int kTileGap = GlyphAtlasInternal::kTileGap;
+    static constexpr int kTileEnd = GlyphAtlasInternal::kTileEnd;
+    static constexpr int kMaxTile = GlyphAtlasInternal::kMaxTile;
     // Glyph quads one node addresses with 16-bit indices.
     static constexpr int kMaxQuadsPerNode = GlyphAtlasInternal::kMaxQuads;
 
@@ -134,8 +134,8 @@ private:
                   const QVector<TextLayoutEngine::GlyphInstance>& glyphs, qreal outlineWidth) const;
     void adoptPrewarmOwner(QQuickItem* item);
     void ensureChunk(AtlasPage& page, Chunk& chunk, bool fillPass, int glyphs);
-    void computeBounds(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, qreal outlineWidth,
-                       const QPointF& origin);
+    // Rewrites the quads when the glyphs or the origin moved; whether it did.
+    bool refreshGeometry(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, const QPointF& origin);
     void logAtlasPerf(const QString& op, qint64 ns, int glyphs);
 
     GlyphAtlasInternal::Pages m_pages;

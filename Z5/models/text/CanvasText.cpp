@@ -4,6 +4,7 @@
 
 #include "CanvasTextPerf.h"
 #include "DorvikLog.h"
+#include "TextLayoutInternal.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -34,16 +35,6 @@ QString CanvasText::s_defaultFontFamily;
 namespace {
 
 constexpr double kCurveThreshold = 0.01;
-
-bool hasLineBreak(const QString& text)
-{
-    for (QChar c : text) {
-        const ushort u = c.unicode();
-        if (u == 0x000A || u == 0x000D || u == 0x2028 || u == 0x2029)
-            return true;
-    }
-    return false;
-}
 
 int clampFontSize(int size)
 {
@@ -228,17 +219,17 @@ QString CanvasText::fontDisplayName() const
 
 bool CanvasText::curveEligible() const
 {
-    return !hasLineBreak(m_text);
+    return !TextLayoutInternal::hasLineBreak(m_text);
 }
 
 bool CanvasText::isCurvedEditingPreview() const
 {
-    return m_editing && !hasLineBreak(m_text) && std::abs(m_curveValue) > kCurveThreshold;
+    return m_editing && !TextLayoutInternal::hasLineBreak(m_text) && std::abs(m_curveValue) > kCurveThreshold;
 }
 
 bool CanvasText::usesStraightLayoutMetrics() const
 {
-    return m_editing || hasLineBreak(m_text);
+    return m_editing || TextLayoutInternal::hasLineBreak(m_text);
 }
 
 void CanvasText::invalidateLayoutCache()
@@ -642,16 +633,10 @@ void CanvasText::beginStyleGesture()
         return;
     m_focusLossTimer.stop();
     m_styleGestureActive = true;
-    if (m_editing) {
-        m_gestureCursor = m_textAreaRoot->property("cursorPosition").toInt();
-        m_gestureSelectionStart = m_textAreaRoot->property("selectionStart").toInt();
-        m_gestureSelectionEnd = m_textAreaRoot->property("selectionEnd").toInt();
-    } else {
-        m_gestureCursor = m_gestureSelectionStart = m_gestureSelectionEnd = -1;
-    }
+    m_gestureCaret = m_editing ? editorCaret() : EditorCaret();
     m_textAreaRoot->setProperty("styleGestureActive", true);
-    if (m_editing && m_gestureCursor >= 0)
-        m_textAreaRoot->setProperty("cursorPosition", m_gestureCursor);
+    if (m_editing && m_gestureCaret.caret >= 0)
+        m_textAreaRoot->setProperty("cursorPosition", m_gestureCaret.caret);
 }
 
 void CanvasText::endStyleGesture()
@@ -674,20 +659,15 @@ void CanvasText::endStyleGesture()
     invalidate();
     if (!m_editing)
         return;
-    const int start = m_gestureSelectionStart;
-    const int end = m_gestureSelectionEnd;
-    if (start >= 0 && start < end)
-        QMetaObject::invokeMethod(m_textAreaRoot, "select", Q_ARG(QVariant, start), Q_ARG(QVariant, end));
-    else if (m_gestureCursor >= 0)
-        m_textAreaRoot->setProperty("cursorPosition", m_gestureCursor);
-    const int caret = m_gestureCursor;
-    postToItem([this, start, end, caret] {
+    const EditorCaret held = m_gestureCaret;
+    restoreEditorCaret(held);
+    postToItem([this, held] {
         if (!m_editing || !m_textAreaRoot)
             return;
-        if (start >= 0 && start < end) {
+        if (held.start >= 0 && held.start < held.end) {
             QMetaObject::invokeMethod(m_textAreaRoot, "refreshCursorPosition",
-                                      Q_ARG(QVariant, caret >= 0 ? caret : end), Q_ARG(QVariant, start),
-                                      Q_ARG(QVariant, end));
+                                      Q_ARG(QVariant, held.caret >= 0 ? held.caret : held.end),
+                                      Q_ARG(QVariant, held.start), Q_ARG(QVariant, held.end));
         } else {
             refreshCursorPosition();
         }
@@ -798,7 +778,7 @@ TextLayoutEngine::LayoutRequest CanvasText::makeLayoutRequest(int points) const
     r.underline = m_underline;
     r.alignment = int(m_alignment);
     r.wrapMode = 4;
-    r.curveValue = (m_editing || hasLineBreak(m_text)) ? 0.0 : m_curveValue;
+    r.curveValue = (m_editing || TextLayoutInternal::hasLineBreak(m_text)) ? 0.0 : m_curveValue;
     r.outlineWidth = m_outlineWidth;
     r.alignByInkBounds = m_letterSpacing < 0;
     r.resolveOverlaps = false;
@@ -844,7 +824,7 @@ TextLayoutEngine::LayoutResult CanvasText::layoutResult(int points) const
 
 TextLayoutEngine::LayoutResult CanvasText::displayLayoutResult(int points) const
 {
-    if (m_editing && !hasLineBreak(m_text) && std::abs(m_curveValue) > kCurveThreshold) {
+    if (m_editing && !TextLayoutInternal::hasLineBreak(m_text) && std::abs(m_curveValue) > kCurveThreshold) {
         TextLayoutEngine::LayoutRequest request = makeLayoutRequest(points);
         request.curveValue = m_curveValue;
         request.buildPath = true;

@@ -270,6 +270,25 @@ private:
     void setFitTypeAndNotify(ItemFitTextType type);
     void setOutlineWidthScaled(double width, bool toEngineValue);
     // Editor.
+    // The editor's caret and selection (-1: none).
+    struct EditorCaret {
+        int caret = -1;
+        int start = -1;
+        int end = -1;
+    };
+    // As the text area reports them.
+    EditorCaret editorCaret() const;
+    // As the editor is to keep them: during a style gesture, those it began
+    // with.
+    EditorCaret heldEditorCaret() const;
+    // Selects start … end when that is a range, else puts the caret (when
+    // there is one).
+    void restoreEditorCaret(const EditorCaret& at);
+    // The editor's text within the length limit (see commitTextFromArea);
+    // *cut tells whether it was cut to the limit.
+    QString withinLengthLimit(const QString& text, bool* cut = nullptr) const;
+    // Forgets a composition, its pending commit and deferred sync.
+    void resetComposition();
     void ensureTextArea();
     void syncTextAreaFromModel();
     void applyStyleToTextArea();
@@ -332,9 +351,7 @@ private:
     bool m_outlineWidthGestureActive = false;
     quint64 m_stylePreviewSeq = 0;
     double m_outlineWidthPreview = 0;
-    int m_gestureCursor = -1;
-    int m_gestureSelectionStart = -1;
-    int m_gestureSelectionEnd = -1;
+    EditorCaret m_gestureCaret;  // the caret and selection a style gesture began with
     int m_dragStartFontSize = 0;
     int m_dragStartWidth = 0;
     int m_dragStartHeight = 0;

@@ -5,6 +5,7 @@
 
 #include "ColorGlyphCache.h"
 #include "DorvikLog.h"
+#include "TextLayoutInternal.h"
 #include "TextOutlineUnderlay.h"
 
 #include <QElapsedTimer>
@@ -21,16 +22,6 @@
 #include <cmath>
 
 namespace {
-
-bool hasLineBreak(const QString& text)
-{
-    for (QChar c : text) {
-        const ushort u = c.unicode();
-        if (u == 0x000A || u == 0x000D || u == 0x2028 || u == 0x2029)
-            return true;
-    }
-    return false;
-}
 
 bool positive(const QRectF& r)
 {
@@ -81,7 +72,7 @@ CanvasText::TextDisplayMode CanvasText::resolveDisplayMode() const
             return TrackingFill;
         return PlainText;
     }
-    if (!hasLineBreak(m_text) && std::abs(m_curveValue) > 0.01)
+    if (!TextLayoutInternal::hasLineBreak(m_text) && std::abs(m_curveValue) > 0.01)
         return EditCurvePreview;
     if (w > 0)
         return EditOutline;
@@ -599,9 +590,9 @@ QRectF CanvasText::visualBounds() const
     }
     TextLayoutEngine::LayoutResult r;
     if (m_editing)
-        r = hasLineBreak(m_text)            ? layoutResult(-1)
-            : std::abs(m_curveValue) > 0.01 ? displayLayoutResult(-1)
-                                            : layoutResult(-1);
+        r = TextLayoutInternal::hasLineBreak(m_text) ? layoutResult(-1)
+            : std::abs(m_curveValue) > 0.01          ? displayLayoutResult(-1)
+                                                     : layoutResult(-1);
     else
         r = layoutResult(-1);
     const QRectF bounds = r.outlineBounds.translated(textContentOrigin());

@@ -7,6 +7,7 @@
 
 #include "CanvasTextPerf.h"
 #include "DorvikLog.h"
+#include "TextLayoutInternal.h"
 
 #include <QCursor>
 #include <QFontMetricsF>
@@ -36,13 +37,7 @@ QString normalised(QString t)
 
 int lineBreaks(const QString& t)
 {
-    int n = 0;
-    for (QChar c : t) {
-        const ushort u = c.unicode();
-        if (u == 0x000A || u == 0x000D || u == 0x2028 || u == 0x2029)
-            ++n;
-    }
-    return n;
+    return int(std::count_if(t.begin(), t.end(), TextLayoutInternal::isLineBreak));
 }
 
 // Of two texts the fuller: an empty one loses, then more line breaks, then
@@ -98,6 +93,37 @@ QTextDocument* CanvasText::textDocument() const
         return nullptr;
     auto* document = m_textAreaRoot->property("textDocument").value<QQuickTextDocument*>();
     return document ? document->textDocument() : nullptr;
+}
+
+CanvasText::EditorCaret CanvasText::editorCaret() const
+{
+    EditorCaret at;
+    at.caret = m_textAreaRoot->property("cursorPosition").toInt();
+    at.start = m_textAreaRoot->property("selectionStart").toInt();
+    at.end = m_textAreaRoot->property("selectionEnd").toInt();
+    return at;
+}
+
+CanvasText::EditorCaret CanvasText::heldEditorCaret() const
+{
+    EditorCaret at = editorCaret();
+    if (m_styleGestureActive) {
+        if (m_gestureCaret.caret >= 0)
+            at.caret = m_gestureCaret.caret;
+        if (m_gestureCaret.start >= 0)
+            at.start = m_gestureCaret.start;
+        if (m_gestureCaret.end >= 0)
+            at.end = m_gestureCaret.end;
+    }
+    return at;
+}
+
+void CanvasText::restoreEditorCaret(const EditorCaret& at)
+{
+    if (at.start >= 0 && at.start < at.end)
+        QMetaObject::invokeMethod(m_textAreaRoot, "select", Q_ARG(QVariant, at.start), Q_ARG(QVariant, at.end));
+    else if (at.caret >= 0)
+        m_textAreaRoot->setProperty("cursorPosition", at.caret);
 }
 
 // --- Creating the editor -------------------------------------------------------
@@ -248,20 +274,7 @@ void CanvasText::applyStyleToTextArea()
     QTextDocument* doc = textDocument();
     if (!doc)
         return;
-    int caret = -1, start = -1, end = -1;
-    if (m_editing) {
-        caret = m_textAreaRoot->property("cursorPosition").toInt();
-        start = m_textAreaRoot->property("selectionStart").toInt();
-        end = m_textAreaRoot->property("selectionEnd").toInt();
-        if (m_styleGestureActive) {
-            if (m_gestureCursor >= 0)
-                caret = m_gestureCursor;
-            if (m_gestureSelectionStart >= 0)
-                start = m_gestureSelectionStart;
-            if (m_gestureSelectionEnd >= 0)
-                end = m_gestureSelectionEnd;
-        }
-    }
+    const EditorCaret at = m_editing ? heldEditorCaret() : EditorCaret();
     const TextDisplayMode mode = resolveDisplayMode();
     const QColor foreground = editorForeground(mode);
     const bool drawn = foreground.alpha() > 0;
@@ -282,12 +295,8 @@ void CanvasText::applyStyleToTextArea()
     doc->setDefaultFont(font);
     doc->setTextWidth(layoutResult(-1).layoutWidth);
     m_syncingTextArea = false;
-    if (m_editing && caret >= 0) {
-        if (start >= 0 && start < end)
-            QMetaObject::invokeMethod(m_textAreaRoot, "select", Q_ARG(QVariant, start), Q_ARG(QVariant, end));
-        else
-            m_textAreaRoot->setProperty("cursorPosition", caret);
-    }
+    if (m_editing)
+        restoreEditorCaret(at);
 }
 
 void CanvasText::syncTextAreaForegroundFromModel()
@@ -298,12 +307,7 @@ void CanvasText::syncTextAreaForegroundFromModel()
     const TextDisplayMode mode = resolveDisplayMode();
     if (!editorDrawsGlyphs(mode))
         return;
-    int caret = -1, start = -1, end = -1;
-    if (m_editing) {
-        caret = m_textAreaRoot->property("cursorPosition").toInt();
-        start = m_textAreaRoot->property("selectionStart").toInt();
-        end = m_textAreaRoot->property("selectionEnd").toInt();
-    }
+    const EditorCaret at = m_editing ? editorCaret() : EditorCaret();
     m_syncingTextArea = true;
     QTextCursor cursor(doc);
     cursor.beginEditBlock();
@@ -313,12 +317,8 @@ void CanvasText::syncTextAreaForegroundFromModel()
     cursor.mergeCharFormat(chars);
     cursor.endEditBlock();
     m_syncingTextArea = false;
-    if (m_editing && caret >= 0) {
-        if (start >= 0 && start < end)
-            QMetaObject::invokeMethod(m_textAreaRoot, "select", Q_ARG(QVariant, start), Q_ARG(QVariant, end));
-        else
-            m_textAreaRoot->setProperty("cursorPosition", caret);
-    }
+    if (m_editing)
+        restoreEditorCaret(at);
 }
 
 // --- Editor to model -------------------------------------------------------------
@@ -335,18 +335,27 @@ QString CanvasText::readTextFromArea() const
     return fuller(propertyText, documentText);
 }
 
+QString CanvasText::withinLengthLimit(const QString& text, bool* cut) const
+{
+    if (cut)
+        *cut = false;
+    if (text.size() <= kMaxTextLength)
+        return text;
+    // Typing or a short paste into a full text is refused; anything else is
+    // cut to the limit.
+    const int growth = text.size() - m_text.size();
+    if (m_text.size() >= kMaxTextLength && growth >= 1 && growth <= 32)
+        return m_text;
+    if (cut)
+        *cut = true;
+    return text.left(kMaxTextLength);
+}
+
 void CanvasText::commitTextFromArea()
 {
     if (!m_textAreaRoot || m_syncingTextArea)
         return;
-    QString t = readTextFromArea();
-    if (t.size() > kMaxTextLength) {
-        const int growth = t.size() - m_text.size();
-        if (m_text.size() >= kMaxTextLength && growth >= 1 && growth <= 32)
-            t = m_text;
-        else
-            t = t.left(kMaxTextLength);
-    }
+    QString t = withinLengthLimit(readTextFromArea());
     t = normalised(t);
     if (t == m_text)
         return;
@@ -388,20 +397,14 @@ void CanvasText::syncModelTextFromArea(QString text)
     const QString propertyText = normalised(m_textAreaRoot->property("text").toString());
     if (moreOrLonger(propertyText, t))
         t = propertyText;
-    if (t.size() > kMaxTextLength) {
-        const int growth = t.size() - m_text.size();
-        if (m_text.size() >= kMaxTextLength && growth >= 1 && growth <= 32) {
-            t = m_text;
-        } else {
-            t = t.left(kMaxTextLength);
-            if (t != argument) {
-                const int caret = std::min(m_textAreaRoot->property("cursorPosition").toInt(), t.size());
-                m_syncingTextArea = true;
-                m_textAreaRoot->setProperty("text", t);
-                m_textAreaRoot->setProperty("cursorPosition", caret);
-                m_syncingTextArea = false;
-            }
-        }
+    bool cut = false;
+    t = withinLengthLimit(t, &cut);
+    if (cut && t != argument) {
+        const int caret = std::min(m_textAreaRoot->property("cursorPosition").toInt(), t.size());
+        m_syncingTextArea = true;
+        m_textAreaRoot->setProperty("text", t);
+        m_textAreaRoot->setProperty("cursorPosition", caret);
+        m_syncingTextArea = false;
     }
     const bool wasAtWrap = isAutoWrapWidth();
     const bool changed = t != m_text;
@@ -528,16 +531,21 @@ void CanvasText::runCompositionCommit(quint64 seq)
 
 // --- Edit life cycle ---------------------------------------------------------------
 
+void CanvasText::resetComposition()
+{
+    m_compositionActive = m_compositionCommitPending = m_deferredAreaSync = false;
+    m_compositionCommittedText.clear();
+    m_compositionPreeditText.clear();
+    m_pendingCommittedText.clear();
+    ++m_compositionSeq;
+}
+
 void CanvasText::beginTextEdit()
 {
     if (m_editing)
         return;
     ensureTextArea();
-    ++m_compositionSeq;
-    m_compositionActive = m_compositionCommitPending = m_deferredAreaSync = false;
-    m_compositionCommittedText.clear();
-    m_compositionPreeditText.clear();
-    m_pendingCommittedText.clear();
+    resetComposition();
     m_textBeforeEdit = m_text;
     m_editing = true;
     notifyPaperActions(paperItem());
@@ -574,12 +582,8 @@ void CanvasText::endTextEdit()
     m_focusLossTimer.stop();
     m_endingEdit = true;
     m_styleGestureActive = false;
-    m_gestureCursor = m_gestureSelectionStart = m_gestureSelectionEnd = -1;
-    m_compositionActive = m_compositionCommitPending = m_deferredAreaSync = false;
-    m_compositionCommittedText.clear();
-    m_compositionPreeditText.clear();
-    m_pendingCommittedText.clear();
-    ++m_compositionSeq;
+    m_gestureCaret = EditorCaret();
+    resetComposition();
     m_editing = false;
     notifyPaperActions(paperItem());
     updateTextAreaInteraction();
@@ -695,19 +699,9 @@ void CanvasText::refreshCursorPosition()
 {
     if (!m_editing || !m_textAreaRoot)
         return;
-    int caret = m_textAreaRoot->property("cursorPosition").toInt();
-    int start = m_textAreaRoot->property("selectionStart").toInt();
-    int end = m_textAreaRoot->property("selectionEnd").toInt();
-    if (m_styleGestureActive) {
-        if (m_gestureCursor >= 0)
-            caret = m_gestureCursor;
-        if (m_gestureSelectionStart >= 0)
-            start = m_gestureSelectionStart;
-        if (m_gestureSelectionEnd >= 0)
-            end = m_gestureSelectionEnd;
-    }
-    QMetaObject::invokeMethod(m_textAreaRoot, "refreshCursorPosition", Q_ARG(QVariant, caret), Q_ARG(QVariant, start),
-                              Q_ARG(QVariant, end));
+    const EditorCaret at = heldEditorCaret();
+    QMetaObject::invokeMethod(m_textAreaRoot, "refreshCursorPosition", Q_ARG(QVariant, at.caret),
+                              Q_ARG(QVariant, at.start), Q_ARG(QVariant, at.end));
 }
 
 // --- Creation, restore, mouse and focus --------------------------------------------

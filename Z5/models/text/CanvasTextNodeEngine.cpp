@@ -1,7 +1,9 @@
 #include "CanvasTextNodeEngine.h"
 
 #include "CanvasGlyphAtlasRenderer.h"
+#include "CanvasTextPerf.h"
 #include "DorvikLog.h"
+#include "GlyphAtlasMaterials.h"
 #include "TextDistanceFieldMaterial.h"
 
 #include <QCoreApplication>
@@ -45,10 +47,7 @@ struct OutlineTimes {
     qint64 total = 0, clear = 0, glyph = 0, raster = 0, color = 0, upload = 0;
 };
 
-QString ms(double ns)
-{
-    return QString::number(ns / 1000000.0, 'g', 6) + QStringLiteral("ms");
-}
+using CanvasTextPerf::ms;
 
 void recordOutlinePerf(const QString& op, const OutlineTimes& t, qint64 tiles, qint64 pixels)
 {
@@ -116,22 +115,13 @@ bool opaque(const QColor& c)
 
 // --- distance-field material -----------------------------------------------
 
-class TextDistanceFieldShader : public QSGMaterialShader {
+class TextDistanceFieldShader : public GlyphAtlasInternal::AtlasShader {
 public:
-    const char* const* attributeNames() const override
-    {
-        static const char* const names[] = {"aVertex", "aTexCoord", nullptr};
-        return names;
-    }
     void updateState(const RenderState& state, QSGMaterial* newMaterial, QSGMaterial*) override
     {
         auto* m = static_cast<TextDistanceFieldMaterial*>(newMaterial);
+        updateCommon(state);
         QOpenGLShaderProgram* p = program();
-        if (state.isMatrixDirty())
-            p->setUniformValue(m_matrix, state.combinedMatrix());
-        if (state.isOpacityDirty())
-            p->setUniformValue(m_opacity, state.opacity());
-        p->setUniformValue(m_source, 0);
         p->setUniformValue(m_fillSource, 1);
         p->setUniformValue(m_radius, GLfloat(m->radiusPx));
         p->setUniformValue(m_outlineColor, m->outlineColor);
@@ -147,22 +137,10 @@ public:
     }
 
 protected:
-    const char* vertexShader() const override
-    {
-        return "#version 150\n"
-               "in vec4 aVertex;\n"
-               "in vec2 aTexCoord;\n"
-               "uniform mat4 qt_Matrix;\n"
-               "out vec2 qt_TexCoord0;\n"
-               "void main() {\n"
-               "    qt_TexCoord0 = aTexCoord;\n"
-               "    gl_Position = qt_Matrix * aVertex;\n"
-               "}\n";
-    }
     const char* fragmentShader() const override
     {
         return "#version 150\n"
-               "in vec2 qt_TexCoord0;\n"
+               "in vec2 uv;\n"
                "uniform sampler2D source;\n"
                "uniform sampler2D fillSource;\n"
                "uniform float qt_Opacity;\n"
@@ -172,8 +150,8 @@ protected:
                "uniform float aaLimit;\n"
                "out vec4 fragColor;\n"
                "void main() {\n"
-               "    float d = texture(source, qt_TexCoord0).r * 255.0;\n"
-               "    float f = texture(fillSource, qt_TexCoord0).r;\n"
+               "    float d = texture(source, uv).r * 255.0;\n"
+               "    float f = texture(fillSource, uv).r;\n"
                "    float aa = min(max(fwidth(d), 0.75), aaLimit);\n"
                "    float stroke = 1.0 - smoothstep(radiusPx - aa, radiusPx + aa, d);\n"
                "    float outside = stroke * (1.0 - f);\n"
@@ -185,10 +163,8 @@ protected:
     }
     void initialize() override
     {
+        AtlasShader::initialize();
         QOpenGLShaderProgram* p = program();
-        m_matrix = p->uniformLocation("qt_Matrix");
-        m_opacity = p->uniformLocation("qt_Opacity");
-        m_source = p->uniformLocation("source");
         m_fillSource = p->uniformLocation("fillSource");
         m_radius = p->uniformLocation("radiusPx");
         m_outlineColor = p->uniformLocation("outlineColor");
@@ -197,8 +173,7 @@ protected:
     }
 
 private:
-    int m_matrix = -1, m_opacity = -1, m_source = -1, m_fillSource = -1, m_radius = -1, m_outlineColor = -1,
-        m_fillColor = -1, m_aaLimit = -1;
+    int m_fillSource = -1, m_radius = -1, m_outlineColor = -1, m_fillColor = -1, m_aaLimit = -1;
 };
 
 }  // namespace
@@ -333,18 +308,10 @@ CanvasTextNodeEngine::~CanvasTextNodeEngine()
 
 void CanvasTextNodeEngine::clear()
 {
-    for (QSGImageNode* node : qAsConst(m_outlineNodes)) {
-        if (node && m_parentNode && node->parent() == m_parentNode) {
-            m_parentNode->removeChildNode(node);
-            delete node;
-        }
-    }
-    for (QSGGeometryNode* node : qAsConst(m_distanceFieldNodes)) {
-        if (node && m_parentNode && node->parent() == m_parentNode) {
-            m_parentNode->removeChildNode(node);
-            delete node;
-        }
-    }
+    for (QSGImageNode* node : qAsConst(m_outlineNodes))
+        GlyphAtlasInternal::removeChild(m_parentNode, node);
+    for (QSGGeometryNode* node : qAsConst(m_distanceFieldNodes))
+        GlyphAtlasInternal::removeChild(m_parentNode, node);
     m_outlineNodes.clear();
     m_distanceFieldNodes.clear();
     m_parentNode = nullptr;
@@ -728,21 +695,17 @@ void CanvasTextNodeEngine::appendDistanceFieldNodes(QQuickWindow* window, QSGNod
         const QRectF& rect = m_nodeRects.at(i);
         QSGGeometryNode* recorded = nullptr;
         if (!tile.isNull() && rect.width() > 0 && rect.height() > 0) {
-            QSGTexture* distance = window->createTextureFromImage(tile, QQuickWindow::TextureHasAlphaChannel);
-            QSGTexture* coverage =
-                window->createTextureFromImage(CanvasGlyphAtlasRenderer::coverageImage(tile),
-                                               QQuickWindow::CreateTextureOptions(QQuickWindow::TextureHasAlphaChannel
-                                                                                  | QQuickWindow::TextureHasMipmaps));
-            if (distance && coverage) {
-                distance->setFiltering(QSGTexture::Linear);
-                distance->setMipmapFiltering(QSGTexture::None);
-                coverage->setFiltering(QSGTexture::Linear);
-                coverage->setMipmapFiltering(QSGTexture::Linear);
+            const GlyphAtlasInternal::TexturePair textures = GlyphAtlasInternal::makeTexturePair(
+                [window](const QImage& i, QQuickWindow::CreateTextureOptions o) {
+                    return window->createTextureFromImage(i, o);
+                },
+                tile, CanvasGlyphAtlasRenderer::coverageImage(tile));
+            if (textures) {
                 auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 4);
                 geometry->setDrawingMode(QSGGeometry::DrawTriangleStrip);
                 auto* material = new TextDistanceFieldMaterial;
-                material->distanceTexture = distance;
-                material->fillTexture = coverage;
+                material->distanceTexture = textures.field;
+                material->fillTexture = textures.fill;
                 setMaterialState(material, radiusPx(), m_outlineColor, fill);
                 auto* node = new QSGGeometryNode;
                 node->setGeometry(geometry);
@@ -751,9 +714,6 @@ void CanvasTextNodeEngine::appendDistanceFieldNodes(QQuickWindow* window, QSGNod
                 setTexturedRect(node, rect);
                 parent->appendChildNode(node);
                 recorded = node;
-            } else {
-                delete distance;
-                delete coverage;
             }
         }
         m_distanceFieldNodes.append(recorded);

@@ -18,6 +18,11 @@ struct Entry {
 };
 }  // namespace
 
+QString ms(double ns)
+{
+    return QString::number(ns / 1000000.0, 'g', 6) + QStringLiteral("ms");
+}
+
 void record(const QString& name, qint64 ns)
 {
     static QMutex mutex;
@@ -30,8 +35,7 @@ void record(const QString& name, qint64 ns)
         if (!e.window.isValid())
             e.window.start();
         if (e.count == 0)
-            sample = QStringLiteral("[TextOutlinePerf] sample op=") + name + QStringLiteral(" total=")
-                     + QString::number(double(ns) / 1e6) + QStringLiteral("ms");
+            sample = QStringLiteral("[TextOutlinePerf] sample op=") + name + QStringLiteral(" total=") + ms(ns);
         e.sum += ns;
         e.count += 1;
         if (e.window.elapsed() >= 1000) {

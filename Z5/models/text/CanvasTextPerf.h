@@ -11,6 +11,9 @@ namespace CanvasTextPerf {
 
 void record(const QString& name, qint64 ns);
 
+// A duration as the text logs write it: "<milliseconds, 6 digits>ms".
+QString ms(double ns);
+
 // Records the time from its construction to its end under a name.
 class Scope {
 public:

@@ -1,5 +1,6 @@
 #include "ColorGlyphCache.h"
 
+#include "CanvasTextPerf.h"
 #include "DorvikLog.h"
 #include "GlyphDistanceFieldCache.h"
 
@@ -24,11 +25,6 @@ constexpr int kMaxSide = 1008;
 int clampSpread(int spread)
 {
     return std::clamp(spread, 2, 254);
-}
-
-QString msText(qint64 ns)
-{
-    return QString::number(double(ns) / 1000000.0, 'g', 6) + QStringLiteral("ms");
 }
 
 // One colour glyph is rasterised at a time in the process.
@@ -135,9 +131,9 @@ QSharedPointer<Entry> generateEntry(const TextLayoutEngine::ColorGlyphInstance& 
     entry->spread = d;
     const qint64 ns = timer.nsecsElapsed();
     if (ns / 1000000 > 2) {
-        qCInfo(lcDorvik).noquote() << QStringLiteral("[TextColorGlyphCachePerf] op=generate total=") + msText(ns)
-                                          + QStringLiteral(" size=") + QString::number(W) + QLatin1Char('x')
-                                          + QString::number(H) + QStringLiteral(" parts=")
+        qCInfo(lcDorvik).noquote() << QStringLiteral("[TextColorGlyphCachePerf] op=generate total=")
+                                          + CanvasTextPerf::ms(ns) + QStringLiteral(" size=") + QString::number(W)
+                                          + QLatin1Char('x') + QString::number(H) + QStringLiteral(" parts=")
                                           + QString::number(instance.runs.size()) + QStringLiteral(" spread=")
                                           + QString::number(d);
     }
@@ -310,7 +306,7 @@ void Cache::runTask(const QVector<TextLayoutEngine::ColorGlyphInstance>& pending
         return;
     const Finish done = finishJob(job->keys);
     qCInfo(lcDorvik).noquote() << QStringLiteral("[TextColorGlyphCachePerf] op=prewarm total=")
-                                      + msText(job->timer.nsecsElapsed()) + QStringLiteral(" clusters=")
+                                      + CanvasTextPerf::ms(job->timer.nsecsElapsed()) + QStringLiteral(" clusters=")
                                       + QString::number(job->clusters) + QStringLiteral(" workers=")
                                       + QString::number(job->workers) + QStringLiteral(" canceled=")
                                       + QString::number(job->canceled.loadRelaxed()) + QStringLiteral(" entries=")

@@ -1,10 +1,13 @@
 #pragma once
-// Vertex work shared by the two glyph atlas renderers; not part of the text
-// library's interface.
+// The rules and vertex work shared by the two glyph atlas renderers (page
+// geometry, scale caps, signatures, geometry hashes, bounds, radius limits,
+// nodes and quads); not part of the text library's interface.
 
+#include <QHash>
 #include <QPair>
 #include <QPointF>
 #include <QSGTexture>
+#include <QSet>
 #include <QSharedPointer>
 #include <QRect>
 #include <QRectF>
@@ -12,9 +15,11 @@
 #include <QSGGeometryNode>
 #include <QSize>
 #include <QSizeF>
+#include <QString>
 #include <QVector>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -36,6 +41,114 @@ constexpr const char* kVertexShader =
 
 // Glyph quads one node addresses with 16-bit indices.
 constexpr int kMaxQuads = 16384;
+
+// Atlas page geometry, texels: tiles start kTileGap in from the page's
+// edges, keep kTileGap apart and end by kTileEnd; a tile is at most
+// kMaxTile a side.
+constexpr int kPageSize = 1024;
+constexpr int kTileGap = 8;
+constexpr int kTileEnd = 1016;
+constexpr int kMaxTile = 1008;
+
+// The raster scale at most `scale` that fits every glyph's larger side into
+// a tile with `margin` texels besides the spread (clamped to 2 … 254) on
+// each side: room / side × 0.97, at least 0.5; a glyph without a finite
+// size allows 8.
+template <typename Glyph>
+qreal scaleCap(const QVector<Glyph>& glyphs, qreal scale, int spread, int margin)
+{
+    const int s = std::clamp(spread, 2, 254);
+    const qreal room = kMaxTile - 2 * (s + margin);
+    qreal result = scale;
+    for (const Glyph& g : glyphs) {
+        const qreal m = std::max(g.bounds.width(), g.bounds.height());
+        qreal cap = 8.0;
+        if (m > 0 && std::isfinite(m))
+            cap = room > 1 ? std::max(room / m * 0.97, qreal(0.5)) : 0.5;
+        result = std::min(result, cap);
+    }
+    return std::max(result, qreal(0.5));
+}
+
+// The sorted distinct cache keys of the glyphs: what an atlas holds.
+template <typename Cache, typename Glyph>
+QVector<QString> signatureOf(const Cache& cache, const QVector<Glyph>& glyphs, qreal scale, int spread)
+{
+    QSet<QString> keys;
+    for (const Glyph& g : glyphs)
+        keys.insert(cache.key(g, scale, spread));
+    QVector<QString> sorted = keys.values().toVector();
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+// FNV-1a over the origin, the glyph count and what each glyph adds, in
+// 1/64 units; never 0 (0 stands for "no geometry yet").
+class GeometryHash {
+public:
+    GeometryHash(const QPointF& origin, int count)
+    {
+        mix(origin);
+        mix(count);
+    }
+    void mix(qint64 v) { m_hash = (m_hash ^ quint64(v)) * 1099511628211ull; }
+    void mix(const QPointF& p)
+    {
+        mix(qRound64(p.x() * 64));
+        mix(qRound64(p.y() * 64));
+    }
+    quint64 value() const { return m_hash == 0 ? 1 : m_hash; }
+
+private:
+    quint64 m_hash = 0xCBF29CE484222325ull;
+};
+
+// The union of the glyphs' ink boxes at the origin, each grown by the
+// outline width.
+template <typename Glyph>
+QRectF outlineBounds(const QVector<Glyph>& glyphs, qreal outlineWidth, const QPointF& origin)
+{
+    QRectF b;
+    for (const Glyph& g : glyphs) {
+        const QRectF r(origin + g.bounds.topLeft() - QPointF(outlineWidth, outlineWidth),
+                       g.bounds.size() + QSizeF(2 * outlineWidth, 2 * outlineWidth));
+        b = (b.width() == 0 && b.height() == 0) ? r : (b | r);
+    }
+    return b;
+}
+
+// The outline radius (texels) an atlas of the spread can draw: the wanted
+// one, at most spread − 6.
+inline qreal radiusFor(int spread, qreal outlinePx)
+{
+    return std::max(std::min(qreal(std::max(spread - 6, 0)), outlinePx), qreal(0));
+}
+
+// Whether a node of a layer shows: fill nodes with the layer, outline
+// nodes only with an outline.
+inline bool layerShown(bool visible, bool fillPass, qreal radius)
+{
+    return visible && (fillPass || radius > 0.001);
+}
+
+// Calls update() when the geometry hash differs from the stored one, then
+// stores it; whether it did.
+template <typename Update>
+bool refreshOnChange(quint64& stored, quint64 hash, Update update)
+{
+    if (hash == stored)
+        return false;
+    update();
+    stored = hash;
+    return true;
+}
+
+// The widest antialiasing (texels) the outline band of a radius may use
+// within the spread.
+inline double aaLimitFor(int spread, double radius)
+{
+    return std::max(spread - 6 - radius, 0.75);
+}
 
 // One geometry node of an atlas page and its vertex positions in item
 // units, kept in double precision for resize previews.
@@ -155,7 +268,7 @@ inline QVector<QSGGeometryNode*> outlineNodesOf(const Pages& pages)
 }
 
 // Removes and deletes a node when it is a child of the parent.
-inline void removeChild(QSGNode* parent, QSGGeometryNode* node)
+inline void removeChild(QSGNode* parent, QSGNode* node)
 {
     if (node && parent && node->parent() == parent) {
         parent->removeChildNode(node);
@@ -202,6 +315,66 @@ inline void writeQuad(QSGGeometry* geometry, int i, const QPointF& anchor, const
     index[3] = b;
     index[4] = quint16(b + 2);
     index[5] = quint16(b + 3);
+}
+
+// Gives the chunk a node for `quads` quads (16-bit indices, appended to the
+// parent, with the material makeMaterial() returns) or resizes its
+// geometry.
+template <typename MakeMaterial>
+void ensureNode(Chunk& chunk, QSGNode* parent, int quads, MakeMaterial makeMaterial)
+{
+    if (!chunk.node) {
+        auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 4 * quads, 6 * quads,
+                                         QSGGeometry::UnsignedShortType);
+        geometry->setDrawingMode(QSGGeometry::DrawTriangles);
+        auto* node = new QSGGeometryNode;
+        node->setGeometry(geometry);
+        node->setMaterial(makeMaterial());
+        node->setFlags(QSGNode::OwnsGeometry | QSGNode::OwnsMaterial);
+        if (parent)
+            parent->appendChildNode(node);
+        chunk.node = node;
+    } else if (chunk.node->geometry()->vertexCount() != 4 * quads
+               || chunk.node->geometry()->indexCount() != 6 * quads) {
+        chunk.node->geometry()->allocate(4 * quads, 6 * quads);
+    }
+}
+
+// Brings every page's nodes to the glyphs: a glyph whose key (keyOf) has a
+// placement becomes a quad of its page at anchorOf(glyph) + origin, in text
+// order. ensure(page, chunk, fillPass, quads) makes or resizes a node,
+// remove(node) drops a surplus one.
+template <typename Glyph, typename Placement, typename KeyOf, typename AnchorOf, typename Ensure, typename Remove>
+void layOutPages(Pages& pages, const QHash<QString, Placement>& placements, const QVector<Glyph>& glyphs,
+                 const QPointF& origin, KeyOf keyOf, AnchorOf anchorOf, Ensure ensure, Remove remove)
+{
+    using Entry = QPair<const Glyph*, const Placement*>;
+    std::vector<PageGroup<Entry>> groups(pages.size());
+    for (const Glyph& g : glyphs) {
+        auto found = placements.constFind(keyOf(g));
+        if (found == placements.constEnd() || found->page < 0 || found->page >= int(pages.size()))
+            continue;
+        groups[size_t(found->page)].add(Entry(&g, &*found), g.textStart, g.textLength);
+    }
+    for (size_t p = 0; p < pages.size(); ++p) {
+        AtlasPage& page = *pages[p];
+        syncPage(
+            page, groups[p], [&ensure, &page](Chunk& chunk, bool fill, int n) { ensure(page, chunk, fill, n); },
+            [&page, &origin, &anchorOf](Chunk& chunk, const QVector<Entry>& entries) {
+                // Coordinates of the outline texture serve the fill texture
+                // too: same page size, same tile places.
+                const QSize ts = page.outlineTexture->textureSize();
+                const QRectF S = page.outlineTexture->normalizedTextureSubRect();
+                chunk.positions.clear();
+                for (int i = 0; i < entries.size(); ++i) {
+                    const Placement& pl = *entries.at(i).second;
+                    writeQuad(chunk.node->geometry(), i, anchorOf(*entries.at(i).first), origin, pl.rect, pl.offset,
+                              pl.size, ts, S, &chunk.positions);
+                }
+                chunk.node->markDirty(QSGNode::DirtyGeometry);
+            },
+            remove);
+    }
 }
 
 // Vertex positions scaled about the origin from the stored positions.

@@ -1,5 +1,6 @@
 #include "GlyphDistanceFieldCache.h"
 
+#include "CanvasTextPerf.h"
 #include "DorvikLog.h"
 #include "TextRasterInternal.h"
 
@@ -207,11 +208,6 @@ QImage encodeGrey(const QImage& grey, bool withTopology, StepTimes* times)
     return out;
 }
 
-QString msText(qint64 ns)
-{
-    return QString::number(double(ns) / 1000000.0, 'g', 6) + QStringLiteral("ms");
-}
-
 int scaleBucket(double scale)
 {
     if (!std::isfinite(scale))
@@ -299,12 +295,14 @@ QSharedPointer<Field> generateField(const TextLayoutEngine::GlyphInstance& glyph
 
     const qint64 totalNs = total.nsecsElapsed();
     if (perfDetailEnabled() && totalNs > 1000000) {
-        qCInfo(lcDorvik).noquote() << QStringLiteral("[TextGlyphCacheDetail] op=generate total=") + msText(totalNs)
-                                          + QStringLiteral(" mask=") + msText(maskNs) + QStringLiteral(" distance=")
-                                          + msText(times.horizontal + times.vertical) + QStringLiteral(" horizontal=")
-                                          + msText(times.horizontal) + QStringLiteral(" vertical=")
-                                          + msText(times.vertical) + QStringLiteral(" topology=")
-                                          + msText(times.topology) + QStringLiteral(" encode=") + msText(times.encode)
+        qCInfo(lcDorvik).noquote() << QStringLiteral("[TextGlyphCacheDetail] op=generate total=")
+                                          + CanvasTextPerf::ms(totalNs) + QStringLiteral(" mask=")
+                                          + CanvasTextPerf::ms(maskNs) + QStringLiteral(" distance=")
+                                          + CanvasTextPerf::ms(times.horizontal + times.vertical)
+                                          + QStringLiteral(" horizontal=") + CanvasTextPerf::ms(times.horizontal)
+                                          + QStringLiteral(" vertical=") + CanvasTextPerf::ms(times.vertical)
+                                          + QStringLiteral(" topology=") + CanvasTextPerf::ms(times.topology)
+                                          + QStringLiteral(" encode=") + CanvasTextPerf::ms(times.encode)
                                           + QStringLiteral(" glyph=") + QString::number(glyph.glyphIndex)
                                           + QStringLiteral(" size=") + QString::number(w) + QLatin1Char('x')
                                           + QString::number(h) + QStringLiteral(" scale=") + QString::number(c, 'g', 6)
@@ -541,7 +539,7 @@ void Cache::runWorker(const QVector<TextLayoutEngine::GlyphInstance>& slice, dou
 
     const Finish done = finishJob(job->keys);
     qCInfo(lcDorvik).noquote() << QStringLiteral("[TextGlyphCachePerf] op=prewarm total=")
-                                      + msText(job->timer.nsecsElapsed()) + QStringLiteral(" glyphs=")
+                                      + CanvasTextPerf::ms(job->timer.nsecsElapsed()) + QStringLiteral(" glyphs=")
                                       + QString::number(job->glyphCount) + QStringLiteral(" spread=")
                                       + QString::number(spread) + QStringLiteral(" workers=")
                                       + QString::number(job->workers) + QStringLiteral(" canceled=")

@@ -415,16 +415,6 @@ QPainterPath buildParagraphGlyphs(const QTextLayout& layout, const TextLayoutEng
     return paragraphPath;
 }
 
-bool hasLineBreak(const QString& text)
-{
-    for (QChar c : text) {
-        const ushort u = c.unicode();
-        if (u == 0x000A || u == 0x000D || u == 0x2028 || u == 0x2029)
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 TextLayoutEngine::LayoutResult TextLayoutEngine::layout(const LayoutRequest& request)
@@ -509,7 +499,7 @@ TextLayoutEngine::LayoutResult TextLayoutEngine::layout(const LayoutRequest& req
     result.underlinePath = underline;
     result.curved = false;
 
-    if (std::abs(request.curveValue) > 0.01 && !hasLineBreak(request.text) && firstLaidOut
+    if (std::abs(request.curveValue) > 0.01 && !TextLayoutInternal::hasLineBreak(request.text) && firstLaidOut
         && firstLayout.lineCount() > 0) {
         QPainterPath curvedPath;
         {

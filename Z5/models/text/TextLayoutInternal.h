@@ -1,12 +1,14 @@
 #pragma once
-// Pieces shared by the layout engine, the arc step and the outline painter;
-// not part of the text library's interface.
+// Pieces shared by the layout engine, the arc step, the outline painter and
+// the text item; not part of the text library's interface.
 
 #include "TextLayoutEngine.h"
 
 #include <QElapsedTimer>
 #include <QPainterPath>
 #include <QString>
+
+#include <algorithm>
 
 namespace TextLayoutInternal {
 
@@ -48,6 +50,19 @@ inline uint codePointAt(const QString& text, int i, int* units)
     }
     *units = 1;
     return c.unicode();
+}
+
+// Line feed, carriage return, line and paragraph separator: where a text
+// breaks its line (a text with one is never set on an arc).
+inline bool isLineBreak(QChar c)
+{
+    const ushort u = c.unicode();
+    return u == 0x000A || u == 0x000D || u == 0x2028 || u == 0x2029;
+}
+
+inline bool hasLineBreak(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), isLineBreak);
 }
 
 // Marks that make a grapheme cluster a colour cluster: the emoji code

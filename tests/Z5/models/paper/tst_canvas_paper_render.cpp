@@ -1,13 +1,17 @@
 // What the paper and its selection chrome draw, read back from a shown window
 // under Xvfb with software OpenGL: the dashed safe-area guide inside the
 // sheet, the sheet cropped to the safe area when the bleed is hidden, and the
-// outer frame's corner handles at their screen size.
+// outer frame's corner handles at their screen size; and the dashes both draw
+// their dashed lines with.
 #include "TestSupport.h"
 
 #include "CanvasSelectionChrome.h"
 #include "PaperFixture.h"
 
 #include <QQuickWindow>
+#include <QtTest>
+
+#include <cmath>
 
 using namespace paperfixture;
 
@@ -75,6 +79,71 @@ private slots:
         const QVector<QPointF> segments = s.paper->safeAreaGuideSegments();
         QVERIFY(!segments.isEmpty());
         QCOMPARE(segments.first(), QPointF(3 * s.paper->pxPerMm(), 3 * s.paper->pxPerMm()));
+    }
+
+    // A dashed side starts and ends with a dash; its dashes, and its gaps,
+    // are all alike, in the asked proportion, as many as come nearest to the
+    // asked lengths. The chrome's dashed quads are those dashes, thickened.
+    void dashesFillTheSegment_data()
+    {
+        QTest::addColumn<QPointF>("a");
+        QTest::addColumn<QPointF>("b");
+        QTest::addColumn<double>("dash");
+        QTest::addColumn<double>("gap");
+        QTest::newRow("horizontal") << QPointF(0, 0) << QPointF(100, 0) << 10.0 << 10.0;
+        QTest::newRow("rounds down") << QPointF(5, 5) << QPointF(5, 107) << 10.0 << 6.0;
+        QTest::newRow("diagonal") << QPointF(0, 0) << QPointF(30, -40) << 3.0 << 2.0;
+        QTest::newRow("shorter than a dash") << QPointF(1, 1) << QPointF(4, 1) << 10.0 << 10.0;
+        QTest::newRow("no gap") << QPointF(0, 0) << QPointF(0, 25) << 4.0 << 0.0;
+    }
+    void dashesFillTheSegment()
+    {
+        QFETCH(QPointF, a);
+        QFETCH(QPointF, b);
+        QFETCH(double, dash);
+        QFETCH(double, gap);
+        auto near = [](const QPointF& p, const QPointF& q) { return QLineF(p, q).length() < 1e-6; };
+        QVector<QPointF> segments;
+        CanvasPaper::appendDashedSegments(&segments, a, b, dash, gap);
+        QVERIFY(!segments.isEmpty() && segments.size() % 2 == 0);
+        const int n = segments.size() / 2;
+        QVERIFY(near(segments.first(), a));
+        QVERIFY(near(segments.last(), b));
+        const double length = QLineF(a, b).length();
+        const double dashLength = QLineF(segments.at(0), segments.at(1)).length();
+        const double gapLength = n > 1 ? QLineF(segments.at(1), segments.at(2)).length() : 0.0;
+        for (int i = 0; i < n; ++i) {
+            QVERIFY(std::abs(QLineF(segments.at(2 * i), segments.at(2 * i + 1)).length() - dashLength) < 1e-6);
+            QVERIFY(std::abs(QLineF(a, segments.at(2 * i)).length() - i * (dashLength + gapLength)) < 1e-6);
+        }
+        if (n > 1)
+            QVERIFY(std::abs(dashLength / (dashLength + gapLength) - dash / (dash + gap)) < 1e-9);
+        auto misfit = [&](int count) { return std::abs(count * (dash + gap) - gap - length); };
+        QVERIFY(misfit(n) <= misfit(n + 1) + 1e-9);
+        if (n > 1)
+            QVERIFY(misfit(n) <= misfit(n - 1) + 1e-9);
+
+        const double half = 1.5;
+        QVector<QPointF> quads;
+        CanvasSelectionChrome::appendDashedQuads(&quads, a, b, dash, gap, half);
+        QCOMPARE(quads.size(), 6 * n);
+        for (int i = 0; i < n; ++i) {
+            const QPointF* q = quads.constData() + 6 * i;
+            QVERIFY(near((q[0] + q[1]) / 2, segments.at(2 * i)));
+            QVERIFY(near((q[2] + q[5]) / 2, segments.at(2 * i + 1)));
+            QVERIFY(std::abs(QLineF(q[0], q[1]).length() - 2 * half) < 1e-6);
+        }
+    }
+
+    // Nothing is dashed along a point, with no dash length or no thickness.
+    void noDashes()
+    {
+        QVector<QPointF> out;
+        CanvasPaper::appendDashedSegments(&out, QPointF(3, 3), QPointF(3, 3), 5, 5);
+        CanvasPaper::appendDashedSegments(&out, QPointF(0, 0), QPointF(50, 0), 0, 5);
+        CanvasSelectionChrome::appendDashedQuads(&out, QPointF(0, 0), QPointF(50, 0), 5, 5, 0);
+        CanvasSelectionChrome::appendDashedQuads(&out, QPointF(0, 0), QPointF(0, 0), 5, 5, 1);
+        QVERIFY(out.isEmpty());
     }
 
     void hiddenBleedCropsTheSheet()

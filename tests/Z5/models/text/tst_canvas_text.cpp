@@ -173,15 +173,18 @@ private slots:
         QCOMPARE(f.item->vAlign(), int(Qt::AlignVCenter));
     }
 
-    // Text from outside the editor is cut to 500 UTF-16 units.
+    // Text from outside the editor is cut to 500 UTF-16 units; a text with
+    // a line break of any form cannot be bent.
     void textLimit()
     {
         Fixture f;
         f.item->setText(QString(600, QLatin1Char('x')));
         QCOMPARE(f.item->text().size(), 500);
         QVERIFY(f.item->curveEligible());
-        f.item->setText(QStringLiteral("a\nb"));
-        QVERIFY(!f.item->curveEligible());
+        for (const char16_t breakUnit : {u'\n', u'\r', u'\u2028', u'\u2029'}) {
+            f.item->setText(QStringLiteral("a") + QChar(breakUnit) + QStringLiteral("b"));
+            QVERIFY(!f.item->curveEligible());
+        }
     }
 
     // A short text fits its width; a long line wraps at 50 mm of the paper.

@@ -2,7 +2,8 @@
 // in a shown window with a QML engine): the editor is made once, a new item
 // edits its placeholder, typing and committing reach the undo signal once,
 // Escape and a lasting focus loss commit, the 500-unit limit of typing and
-// pasting, input-method composition, and the faded curve preview.
+// pasting, input-method composition, the caret and selection kept through
+// restyling and style gestures, and the faded curve preview.
 
 #include "TestSupport.h"
 #include "TextTestSupport.h"
@@ -57,6 +58,33 @@ class TestCanvasTextEditing : public QObject {
     }
 
     QQuickItem* editorOf(CanvasText* item) { return item->textAreaEditor(); }
+
+    // The editor's selection (start, end) and caret.
+    static QVector<int> caretOf(CanvasText* item)
+    {
+        QQuickItem* root = item->textAreaRoot();
+        return {root->property("selectionStart").toInt(), root->property("selectionEnd").toInt(),
+                root->property("cursorPosition").toInt()};
+    }
+
+    static void placeCaret(CanvasText* item, int start, int end)
+    {
+        if (start < end)
+            QMetaObject::invokeMethod(item->textAreaRoot(), "select", Q_ARG(QVariant, start), Q_ARG(QVariant, end));
+        else
+            item->textAreaRoot()->setProperty("cursorPosition", end);
+    }
+
+    // Runs the deferred steps a restyle queues (the item's own, then the
+    // editor's), one link of the chain after the other.
+    static bool settle()
+    {
+        for (int link = 0; link < 3; ++link) {
+            if (!testsupport::letTimersFire(10))
+                return false;
+        }
+        return true;
+    }
 
     bool typeInto(CanvasText* item, const QString& keys)
     {
@@ -257,6 +285,73 @@ private slots:
         QVERIFY(!item->compositionActive());
         QVERIFY(testsupport::letTimersFire(50));
         QCOMPARE(changes.count(), 1);
+        item->finishEdit();
+        delete item;
+    }
+
+    // Restyling a text being edited keeps its selection or caret: a style or
+    // colour change rewrites the editor's document, an alignment change also
+    // refreshes the caret afterwards.
+    void caretKeptThroughRestyle_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");  // start == end: a caret only
+        for (const char* change : {"line spacing", "colour", "alignment"}) {
+            QTest::addRow("%s, selection", change) << QString::fromLatin1(change) << 1 << 4;
+            QTest::addRow("%s, caret", change) << QString::fromLatin1(change) << 2 << 2;
+        }
+    }
+    void caretKeptThroughRestyle()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        CanvasText* item = newText(QStringLiteral("Restyle"));
+        item->beginTextEdit();
+        QVERIFY(testsupport::waitUntil([&] { return editorOf(item)->hasActiveFocus(); }));
+        QVERIFY(settle());
+        placeCaret(item, start, end);
+        const QVector<int> placed{start, end, end};
+        QCOMPARE(caretOf(item), placed);
+        if (change == QLatin1String("line spacing"))
+            item->setLineSpacing(0.5);
+        else if (change == QLatin1String("colour"))
+            item->setColor(QColor(200, 20, 20));
+        else
+            item->setAlignment(Qt::AlignRight);
+        QVERIFY(settle());
+        QVERIFY(item->isEditing());
+        QCOMPARE(caretOf(item), placed);
+        item->finishEdit();
+        delete item;
+    }
+
+    // A style gesture (a slider being dragged) holds the selection it began
+    // with: a restyle during the gesture and the gesture's end bring it back
+    // though the editor's own selection has moved meanwhile.
+    void gestureHoldsSelection()
+    {
+        CanvasText* item = newText(QStringLiteral("Gesture"));
+        item->beginTextEdit();
+        QVERIFY(testsupport::waitUntil([&] { return editorOf(item)->hasActiveFocus(); }));
+        QVERIFY(settle());
+        placeCaret(item, 1, 4);
+        const QVector<int> held{1, 4, 4};
+        QCOMPARE(caretOf(item), held);
+        item->beginStyleGesture();
+        QVERIFY(item->styleGestureActive());
+        placeCaret(item, 6, 6);
+        QCOMPARE(caretOf(item), QVector<int>({6, 6, 6}));
+        item->setLineSpacing(0.5);
+        QVERIFY(settle());
+        QCOMPARE(caretOf(item), held);
+        placeCaret(item, 6, 6);
+        item->endStyleGesture();
+        QVERIFY(!item->styleGestureActive());
+        QVERIFY(settle());
+        QCOMPARE(caretOf(item), held);
+        QVERIFY(item->isEditing());
         item->finishEdit();
         delete item;
     }

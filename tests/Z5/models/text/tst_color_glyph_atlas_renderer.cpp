@@ -1,9 +1,11 @@
 // The colour glyph atlas renderer: tallest-first first-fit packing, scales
 // in eighths, its own request id, waits instead of direct builds, a build
-// aside that keeps the previous atlas when it fails, and, through the
+// aside that keeps the previous atlas when it fails, the quads over each
+// cluster, clearing and abandoning, and, through the
 // OpenGL scene graph (Xvfb, software GL), the colour image with its outline
 // band. The clusters are symbol code points of the test font.
 
+#include "AtlasTestSupport.h"
 #include "TestSupport.h"
 #include "TextTestSupport.h"
 
@@ -218,6 +220,80 @@ private slots:
         QCOMPARE(h->content->childCount(), children);
         QVERIFY(h->renderer.atlasValid());
         QCOMPARE(h->renderer.pageCount(), 1);
+    }
+
+    // Each cluster's outline quad and colour quad lie over its ink, sample
+    // only its own tile and show it where the tile's offset from the
+    // cluster's origin puts it; the tiles keep apart.
+    void quadsOverTheirClusters()
+    {
+        const auto h = host(kSymbols);
+        QVERIFY(h->repaint());
+        QTRY_VERIFY_WITH_TIMEOUT(h->renderer.atlasValid(), 60000);
+        const Renderer& r = h->renderer;
+        QCOMPARE(r.pageCount(), 1);
+        QCOMPARE(r.placements().size(), 3);
+        const QVector<QSGGeometryNode*> outlines = r.outlineNodes();
+        const QVector<QPair<int, QSGNode*>> fills = r.fillNodes();
+        QCOMPARE(outlines.size(), 1);
+        QCOMPARE(fills.size(), 1);
+        const QSGGeometry* outline = outlines.first()->geometry();
+        const QSGGeometry* color = static_cast<QSGGeometryNode*>(fills.first().second)->geometry();
+        QCOMPARE(outline->vertexCount(), 4 * h->clusters.size());
+        QCOMPARE(color->vertexCount(), outline->vertexCount());
+        const ColorGlyphCache::Cache& cache = ColorGlyphCache::Cache::instance();
+        const QSize page(CanvasGlyphAtlasRenderer::kPageSize, CanvasGlyphAtlasRenderer::kPageSize);
+        QVector<QRect> tiles;
+        for (int i = 0; i < h->clusters.size(); ++i) {
+            const Cluster& c = h->clusters.at(i);
+            const QString key = cache.key(c, r.rasterScale(), r.spread());
+            QVERIFY(r.placements().contains(key));
+            const Renderer::Placement placement = r.placements().value(key);
+            const QRect tile = placement.rect;
+            for (const QRect& other : qAsConst(tiles))
+                QVERIFY(!other.intersects(tile));
+            tiles.append(tile);
+            for (const QSGGeometry* geometry : {outline, color}) {
+                QVERIFY(atlastest::holds(atlastest::quadRect(geometry, i), c.bounds.translated(h->origin)));
+                const QRectF texels = atlastest::quadTexels(geometry, i, page);
+                QVERIFY(texels.width() > 0 && texels.height() > 0);
+                QVERIFY(atlastest::holds(QRectF(tile), texels, 1e-2));
+                const QPointF at = Renderer::anchorOf(c) + h->origin + placement.offset;
+                QVERIFY(atlastest::near(atlastest::quadRect(geometry, i),
+                                        atlastest::tileArea(texels, tile, at, placement.size)));
+            }
+        }
+    }
+
+    // clear() takes its nodes out of the content node and resets the
+    // spread; abandon() only forgets the nodes. Either way nothing of the
+    // atlas is left and the next rebuild makes a new one.
+    void clearAndAbandon_data() { atlastest::addClearOrAbandonRows(); }
+    void clearAndAbandon()
+    {
+        QFETCH(bool, abandon);
+        const auto h = host(kSymbols);
+        QVERIFY(h->repaint());
+        QTRY_VERIFY_WITH_TIMEOUT(h->renderer.atlasValid(), 60000);
+        QSGNode* const content = h->content;
+        const int children = content->childCount();
+        const int spread = h->renderer.spread();
+        QVERIFY(children > 0);
+        if (abandon)
+            h->renderer.abandon();
+        else
+            h->renderer.clear();
+        QCOMPARE(content->childCount(), abandon ? children : 0);
+        QCOMPARE(h->renderer.spread(), abandon ? spread : 0);
+        QVERIFY(atlastest::forgotten(h->renderer));
+        QVERIFY(h->renderer.outlineNodes().isEmpty());
+        QCOMPARE(h->renderer.prewarmRequest(), quint64(0));
+        QCOMPARE(h->renderer.visibleBounds(), QRectF());
+        h->newNode = abandon;
+        QVERIFY(h->repaint());
+        QVERIFY(h->renderer.atlasValid());
+        QCOMPARE(h->renderer.parentNode(), h->content);
+        QCOMPARE(h->content->childCount(), children);
     }
 
     void resizePreview()

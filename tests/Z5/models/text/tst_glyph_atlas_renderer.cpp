@@ -1,9 +1,11 @@
 // The distance-field glyph atlas renderer: its rules (raster scale, spread,
 // per-glyph caps, signature, geometry hash, tile border, coverage), packing
-// and the three levels of work, prewarm waits, fill runs, the resize preview
+// over several pages and the quads over each glyph, the three levels of
+// work, prewarm waits, fill runs, clearing and abandoning, the resize preview
 // and, through the OpenGL scene graph (Xvfb, software GL), what its shader
 // draws: fill, outline band, filled inner contour, hidden layers.
 
+#include "AtlasTestSupport.h"
 #include "TestSupport.h"
 #include "TextTestSupport.h"
 
@@ -329,6 +331,81 @@ private slots:
         QVERIFY(h->repaint());
         QCOMPARE(h->renderer.fillNodes().size(), 1);
         QCOMPARE(h->content->childCount(), 2);  // one stroke node, one fill node
+    }
+
+    // Tiles that do not fit a page start the next one: every tile inside its
+    // page's margins and apart from the others; each page draws its own
+    // glyphs, in text order, each quad over its glyph's ink, sampling only
+    // its own tile and showing it where the tile's offset puts it.
+    void pagesOverflow()
+    {
+        const auto h = host(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), 200);
+        QVERIFY(h->repaint());
+        QTRY_COMPARE_WITH_TIMEOUT(h->renderer.lastOp(), QStringLiteral("atlas-build"), 60000);
+        const Renderer& r = h->renderer;
+        QVERIFY2(r.pageCount() >= 3, qPrintable(QString::number(r.pageCount())));
+        QCOMPARE(r.placements().size(), 26);
+        const QRect usable(Renderer::kTileGap, Renderer::kTileGap, Renderer::kTileEnd - Renderer::kTileGap,
+                           Renderer::kTileEnd - Renderer::kTileGap);
+        QVector<QVector<QRect>> tiles(r.pageCount());
+        for (const Renderer::Placement& p : r.placements()) {
+            QVERIFY(p.page >= 0 && p.page < r.pageCount());
+            QVERIFY(usable.contains(p.rect));
+            for (const QRect& other : qAsConst(tiles[p.page]))
+                QVERIFY(!other.intersects(p.rect));
+            tiles[p.page].append(p.rect);
+        }
+        for (const QVector<QRect>& page : qAsConst(tiles))
+            QVERIFY(!page.isEmpty());
+
+        const QVector<QSGGeometryNode*> strokes = r.strokeNodes();
+        QCOMPARE(strokes.size(), r.pageCount());
+        const GlyphDistanceFieldCache::Cache& cache = GlyphDistanceFieldCache::Cache::instance();
+        QVector<int> next(r.pageCount(), 0);
+        for (const Glyph& g : qAsConst(h->glyphs)) {
+            const QString key = cache.key(g, r.rasterScale(), r.spread());
+            QVERIFY(r.placements().contains(key));
+            const Renderer::Placement p = r.placements().value(key);
+            const QSGGeometry* geometry = strokes.at(p.page)->geometry();
+            const int i = next[p.page]++;
+            QVERIFY(i < geometry->vertexCount() / 4);
+            QVERIFY(atlastest::holds(atlastest::quadRect(geometry, i), g.bounds.translated(h->origin)));
+            const QRectF texels = atlastest::quadTexels(geometry, i, QSize(Renderer::kPageSize, Renderer::kPageSize));
+            QVERIFY(texels.width() > 0 && texels.height() > 0);
+            QVERIFY(atlastest::holds(QRectF(p.rect), texels, 1e-2));
+            QVERIFY(atlastest::near(atlastest::quadRect(geometry, i),
+                                    atlastest::tileArea(texels, p.rect, g.position + h->origin + p.offset, p.size)));
+        }
+        for (int page = 0; page < r.pageCount(); ++page)
+            QCOMPARE(strokes.at(page)->geometry()->vertexCount(), 4 * next.at(page));
+    }
+
+    // clear() takes its nodes out of the content node; abandon() only
+    // forgets them (the scene graph drops that node tree itself). Either way
+    // nothing of the atlas is left and the next rebuild makes a new one.
+    void clearAndAbandon_data() { atlastest::addClearOrAbandonRows(); }
+    void clearAndAbandon()
+    {
+        QFETCH(bool, abandon);
+        const auto h = host(QStringLiteral("Gone"));
+        QVERIFY(h->repaint());
+        QTRY_COMPARE_WITH_TIMEOUT(h->renderer.lastOp(), QStringLiteral("atlas-build"), 60000);
+        QSGNode* const content = h->content;
+        const int children = content->childCount();
+        QVERIFY(children > 0);
+        if (abandon)
+            h->renderer.abandon();
+        else
+            h->renderer.clear();
+        QCOMPARE(content->childCount(), abandon ? children : 0);
+        QVERIFY(atlastest::forgotten(h->renderer));
+        QVERIFY(h->renderer.strokeNodes().isEmpty());
+        QCOMPARE(h->renderer.radius(), 0.0);
+        h->newNode = abandon;
+        QVERIFY(h->repaint());
+        QCOMPARE(h->renderer.lastOp(), QStringLiteral("atlas-build"));
+        QCOMPARE(h->renderer.parentNode(), h->content);
+        QCOMPARE(h->content->childCount(), children);
     }
 
     // The resize preview moves vertices about the origin, from positions kept

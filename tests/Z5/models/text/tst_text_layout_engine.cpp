@@ -125,7 +125,7 @@ private slots:
     }
 
     // Every line break form gives two paragraphs; the second one's glyph
-    // starts at unit 2 of the normalised text.
+    // starts at unit 2 of the normalised text; a bent request stays straight.
     void lineBreaks_data()
     {
         QTest::addColumn<QString>("text");
@@ -151,6 +151,8 @@ private slots:
             QCOMPARE(result.glyphs.at(1).textStart, 2);
             QCOMPARE(result.glyphs.at(1).textLength, 1);
             QVERIFY(result.glyphs.at(1).position.y() > result.glyphs.at(0).position.y());
+            r.curveValue = 60;
+            QVERIFY(!Engine::layout(r).curved);
         }
     }
 
