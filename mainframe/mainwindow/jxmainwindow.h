@@ -480,6 +480,9 @@ private:
     // Makes the one AI chat controller, fills its host and prepares it.
     void createAiChatController();
     void createMakePage();
+    // The make page shows the preview or execution step in the visible page
+    // stack; the finished step shows no page and counts as on screen.
+    bool makeStepIsOnScreen(int page) const;
     void openMakeStep(int page);
     void onMaterialVerb(const QString& verb, const QString& data);
     void onPrinterTips(const QString& data);

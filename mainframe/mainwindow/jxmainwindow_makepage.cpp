@@ -57,7 +57,10 @@ void JxMainWindow::showMakeView(int page)
                 emit sig_cancel();
         }
     }
-    if (page == m_currentPage)
+    // The step asked for is already on screen: nothing to do. A make page
+    // hidden meanwhile (its back button, say, with the canvas not open yet)
+    // is shown again.
+    if (page == m_currentPage && makeStepIsOnScreen(page))
         return;
     m_currentPage = Page_Type(page);
     m_pageHistory.removeOne(page);
@@ -101,6 +104,13 @@ void JxMainWindow::showMakeView(int page)
         }
     }
     m_stack->setUpdatesEnabled(true);
+}
+
+bool JxMainWindow::makeStepIsOnScreen(int page) const
+{
+    if (page == PAGE_MAKE_FINISH)
+        return true;
+    return m_makePage && m_stack && m_stack->isVisibleTo(this) && m_stack->currentWidget() == m_makePage;
 }
 
 void JxMainWindow::createMakePage()

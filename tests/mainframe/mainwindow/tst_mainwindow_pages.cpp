@@ -27,6 +27,9 @@
 #include "jxmainwindow.h"
 #include "device_manager.h"
 #include "makepagewindow.h"
+#include "matersetwidget.h"
+#include "CutTypes.h"
+#include "ElementInfo.h"
 #include "plt_manager.h"
 #include "view_mainwindow.h"
 
@@ -107,6 +110,32 @@ class TestMainWindowPages : public QObject {
 
     // Messages of the main page's bridge as "method=payload".
     JxWebCommon* mainBridge() const { return pages->getWebCommon(kMain); }
+
+    // A job of one 5 x 5 cm base cut on the mat without mat, as the design
+    // window hands it to the window when Make is pressed.
+    void makeJob()
+    {
+        STRUCT_ELEMENT_DATA cut;
+        cut.nodeType = 1;
+        cut.path.addRect(QRectF(10, 10, 5 * kMatUnitsPerCm, 5 * kMatUnitsPerCm));
+        cut.rect = cut.path.boundingRect();
+        cut.center = cut.rect.center();
+        cut.attrs.insert(QStringLiteral("ctype"), CutType::Base);
+        STRUCT_BASE_PLATE_DATA plate;
+        plate.type = QStringLiteral("None");
+        plate.width = 30.5;
+        plate.height = 30.5;
+        window->slot_make(plate, {{2, {cut}}}, QString(), ProjectJsonInfo(), {cut});
+    }
+
+    // Lets every page open queued so far run: a timer of the same delay
+    // started after them fires after them.
+    void letQueuedPageOpensRun()
+    {
+        bool passed = false;
+        QTimer::singleShot(JxMainWindow::pageTiming().pageOpenMs, window.get(), [&passed] { passed = true; });
+        QTRY_VERIFY(passed);
+    }
 
 private slots:
     void initTestCase()
@@ -236,13 +265,78 @@ private slots:
         window->showCanvasView();
         window->titlerbarClick(PAGE_CANVAS);
         window->showMakeView(PAGE_MAKE_VIEW);
-        // A timer of the same delay started after the pending open fires
-        // after it.
-        bool passed = false;
-        QTimer::singleShot(JxMainWindow::pageTiming().pageOpenMs, window.get(), [&passed] { passed = true; });
-        QTRY_VERIFY(passed);
+        letQueuedPageOpensRun();
         QCOMPARE(window->currentPage(), PAGE_MAKE_VIEW);
         QVERIFY(window->makeViewIsVisible());
+    }
+
+    // Quick page changes around a make page that holds a job, each ending on
+    // a page whose widgets agree with it: steps are "canvas" (the canvas
+    // shown), "make" (Make pressed: a job), "back" (the make page's back),
+    // "tab" (a click on the canvas tab), "upload" (the upload page opened),
+    // "uploaded" (the upload page hands over to the canvas), "k9 off" / "k9
+    // on" (the machine signals taken for the calibration and given back) and
+    // "finish" (the make finished). The make page stays usable afterwards.
+    void quickPageChangesAroundAMakeJob_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("landed");
+        QTest::newRow("back, then the canvas opens") << QStringList{"canvas", "make", "back"} << int(PAGE_CANVAS);
+        QTest::newRow("back, then Make before the canvas opens")
+            << QStringList{"canvas", "make", "back", "make"} << int(PAGE_MAKE_VIEW);
+        QTest::newRow("canvas, make, canvas quickly")
+            << QStringList{"canvas", "make", "canvas", "make", "canvas"} << int(PAGE_CANVAS);
+        QTest::newRow("canvas tab while the preview shows")
+            << QStringList{"canvas", "make", "canvas", "tab", "make"} << int(PAGE_MAKE_VIEW);
+        QTest::newRow("upload to the canvas while make is up")
+            << QStringList{"canvas", "make", "upload", "uploaded"} << int(PAGE_CANVAS);
+        QTest::newRow("upload to the canvas, then Make")
+            << QStringList{"canvas", "make", "upload", "uploaded", "make"} << int(PAGE_MAKE_VIEW);
+        QTest::newRow("machine signals move during the switch")
+            << QStringList{"canvas", "make", "back", "k9 off", "k9 on"} << int(PAGE_CANVAS);
+        QTest::newRow("finished, then Make") << QStringList{"canvas", "make", "finish", "make"} << int(PAGE_MAKE_VIEW);
+    }
+
+    void quickPageChangesAroundAMakeJob()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, landed);
+        for (const QString& step : qAsConst(steps)) {
+            if (step == QLatin1String("canvas")) {
+                window->showCanvasView();
+            } else if (step == QLatin1String("make")) {
+                makeJob();
+            } else if (step == QLatin1String("back")) {
+                emit window->existingMakePage()->sig_cancel();
+            } else if (step == QLatin1String("tab")) {
+                canvasTab()->click();
+            } else if (step == QLatin1String("upload")) {
+                window->showUploadView(-1);
+            } else if (step == QLatin1String("uploaded")) {
+                emit window->uploadPage()->showCanvas();
+            } else if (step == QLatin1String("k9 off") || step == QLatin1String("k9 on")) {
+                window->connectAdapterK9(step == QLatin1String("k9 on"));
+            } else if (step == QLatin1String("finish")) {
+                window->onMakeView(QStringLiteral("{\"id\":\"makeFinish\"}"), nullptr);
+            } else {
+                QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+            }
+        }
+        letQueuedPageOpensRun();
+        QCOMPARE(int(window->currentPage()), landed);
+        QVERIFY(window->stack()->isVisible());
+        if (landed == PAGE_CANVAS) {
+            QCOMPARE(window->stack()->currentWidget(), window->canvasContainer());
+            QCOMPARE(canvasTab()->property("page").toString(), QStringLiteral("canvas"));
+            // Make works from here.
+            makeJob();
+            letQueuedPageOpensRun();
+        }
+        QCOMPARE(window->currentPage(), PAGE_MAKE_VIEW);
+        MakePageWindow* page = window->existingMakePage();
+        QCOMPARE(window->stack()->currentWidget(), page);
+        QCOMPARE(canvasTab()->property("page").toString(), QStringLiteral("make_view"));
+        QTRY_COMPARE(page->findChildren<MaterSetWidget*>().size(), 1);
     }
 
     void historyKeepsEachPageOnceAndPurgesCanvasPages()
