@@ -155,8 +155,12 @@ void CSVGDocument::endParseThread()
     // idle worker only has the quit to run, and is waited for (bounded).
     if (m_svgParse)
         QCoreApplication::removePostedEvents(m_svgParse, QEvent::MetaCall);
+    // Whether the worker is in a request is read before the quit: once the
+    // thread has quit, its finished signal deletes the worker on the
+    // worker's thread, so the worker is never touched after the quit.
+    const bool busy = m_svgParse && m_svgParse->isBusy();
     m_parseThread->quit();
-    if (m_svgParse && m_svgParse->isBusy()) {
+    if (busy) {
         qCInfo(lcDorvik) << "文档关闭：the parse worker is in a request; its thread ends on its own";
         m_parseThread->setParent(nullptr);
         // Its finished signal deletes it (and the worker); it may have
