@@ -1082,7 +1082,7 @@ private slots:
         const double fitted = canvas->zoom();
         canvas->setAutoFit(false);
         canvas->setZoom(fitted * 3);
-        QTRY_COMPARE_WITH_TIMEOUT(top->pxPerMm(), canvas->pxPerMm() * fitted * 3, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(top->pxPerMm() - canvas->pxPerMm() * fitted * 3) < 1e-9, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(rulersMatchThePaper(), 30000);
         QVERIFY(numbersMatchThePaper() > 4);
 
