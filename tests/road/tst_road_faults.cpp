@@ -60,9 +60,12 @@ class TestRoadFaults : public QObject {
     // What the main page is told once the machine is ready for Start.
     static QString readyMessage();
     // After a fault the user acknowledges it, picks the material again,
-    // starts, and the job is cut to its end and finished. Answers what went
-    // wrong, or nothing.
-    QString cutAgainToTheEnd();
+    // starts, and the job is cut to its end and finished. After a machine's
+    // error the make panel goes back to the material by itself; after a cut
+    // that failed it still shows the cut, and the user unloads. Answers what
+    // went wrong, or nothing.
+    enum class AfterFault { BackToMaterial, UserUnloads };
+    QString cutAgainToTheEnd(AfterFault after);
     QList<STRUCT_ELEMENT_DATA> m_design;
     QMetaObject::Connection m_quiet;
 
@@ -143,7 +146,7 @@ QString TestRoadFaults::readyMessage()
                                                   : QStringLiteral("materPbClickedCheckSuccess");
 }
 
-QString TestRoadFaults::cutAgainToTheEnd()
+QString TestRoadFaults::cutAgainToTheEnd(AfterFault after)
 {
     road::RoadApp& app = road::RoadApp::instance();
     testsupport::SimulatedFamilyMachine& machine = app.machine();
@@ -160,10 +163,11 @@ QString TestRoadFaults::cutAgainToTheEnd()
         if (ok && ok->isVisible())
             QTest::mouseClick(ok, Qt::LeftButton);
     }
-    // The make panel goes back to the material step (the program unloads
-    // after a fault); where it still shows the cut, the user unloads.
-    if (!app.waitMainPage(road::shownScript("makeMaterial"), "true", 5000)
-        && (!app.clickMainPage("#unloadBtn") || !app.waitMainPage(road::shownScript("makeMaterial"), "true")))
+    // The make panel goes back to the material step: by itself (the
+    // program unloads after a machine's error), or when the user unloads.
+    if (after == AfterFault::UserUnloads && !app.clickMainPage("#unloadBtn"))
+        return QStringLiteral("there is no unload button to press");
+    if (!app.waitMainPage(road::shownScript("makeMaterial"), "true"))
         return QStringLiteral("the make panel does not go back to the material");
     if (!app.chooseMaterialAndStart(readyMessage()) || !app.waitMainPage(road::shownScript("makeDone"), "true", 30000))
         return QStringLiteral("the job started again did not reach its end");
@@ -194,11 +198,11 @@ void TestRoadFaults::droppedLinkIsToldAndTheJobCutWholeAfterReconnecting()
     QVERIFY2(notReady.isEmpty(), qPrintable(notReady));
     testsupport::SimulatedFamilyMachine& machine = app.machine();
 
-    // The cable is pulled while the machine works on the second packet.
+    // The cable is pulled while the machine works on the second packet of
+    // the job (the job commands in front of it take no answer).
     machine.tagged->queueAnswers({"0100;", ""});
-    const int before = machine.tagged->packets().size();
     QVERIFY(app.chooseMaterialAndStart(readyMessage()));
-    QVERIFY(testsupport::waitUntil([&] { return machine.tagged->packets().size() >= before + 2; }, 20000));
+    QVERIFY(testsupport::waitUntil([&] { return machine.tagged->queuedAnswers() == 0; }, 20000));
     machine.machine->unplug();
 
     // The main page shows the machine gone; nothing reports the cut done.
@@ -310,7 +314,7 @@ void TestRoadFaults::machineErrorShowsItsMessage()
              qPrintable(shownWarnings().join('\n')));
     QVERIFY(!app.pageMessages().join(QLatin1Char('\n')).contains(QStringLiteral("onCutAllFinish")));
     QCOMPARE(successfulCutReports(), 0);
-    const QString again = cutAgainToTheEnd();
+    const QString again = cutAgainToTheEnd(AfterFault::BackToMaterial);
     QVERIFY2(again.isEmpty(), qPrintable(again));
 }
 
@@ -350,8 +354,9 @@ void TestRoadFaults::silentMachineEndsTheJobWithAMessage()
     // packet it guards here is never answered: a short time-out ends the job
     // while every healthy step keeps its long one. (The healthy time-out is
     // as long as the wait below, so with it the box could not come in time.)
-    testsupport::setMachineTimeOuts(Jxen::DeviceManager::instance(),
-                                    {Jxen::DeviceAdapterK7::kDefaultResendIntervalMs, 200});
+    // A K7 sends its unanswered data again a few times before it gives up:
+    // short intervals here as well.
+    testsupport::setMachineTimeOuts(Jxen::DeviceManager::instance(), {200, 200});
     QVERIFY(app.chooseMaterialAndStart(readyMessage()));
     const bool told = testsupport::waitUntil(
         [&] { return shownWarnings().contains(QStringLiteral("Cutting error|Cutting failed. Please try again.")); });
@@ -360,7 +365,7 @@ void TestRoadFaults::silentMachineEndsTheJobWithAMessage()
     disconnect(m_quiet);
     QVERIFY(!app.pageMessages().join(QLatin1Char('\n')).contains(QStringLiteral("onCutAllFinish")));
     QCOMPARE(successfulCutReports(), 0);
-    const QString again = cutAgainToTheEnd();
+    const QString again = cutAgainToTheEnd(AfterFault::UserUnloads);
     QVERIFY2(again.isEmpty(), qPrintable(again));
 }
 

@@ -79,6 +79,8 @@ public:
     // Answers to the next tagged packets, one each, in order; an empty entry
     // answers nothing. Once they are used up every packet gets the default.
     void queueAnswers(const QList<QByteArray>& answers) { m_answers += answers; }
+    // Queued answers not yet given (job commands and the mat check take none).
+    int queuedAnswers() const { return m_answers.size(); }
     void setDefaultAnswer(const QByteArray& answer) { m_defaultAnswer = answer; }
     // Replies to the mat check "SSSSTART:...;" (default: "SSSPAPERERR:Checking;"
     // then "SSSPAPERERR:OK;", each its own block).
