@@ -329,6 +329,27 @@ std::wstring formatFloat(float number, int decimals)
     return fixedText(value, decimals);
 }
 
+// formatFloat into `out`, without a text of its own where the digits fit
+// the buffer (the same digits: to_chars is what svgFixed writes with).
+void formatFloatInto(float number, int decimals, std::wstring& out)
+{
+    const double value = svgFinite(static_cast<double>(number));
+    const double t = std::trunc(static_cast<double>(value));
+    char buffer[64];
+    std::to_chars_result r{buffer, std::errc::value_too_large};
+    if (std::fabs(value - t) <= 0.0001) {
+        if (fitsInt(t))
+            r = std::to_chars(buffer, buffer + sizeof buffer, truncatedInt(t));
+    } else {
+        r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    }
+    if (r.ec != std::errc()) {
+        out = formatFloat(number, decimals);
+        return;
+    }
+    out.assign(buffer, r.ptr);
+}
+
 }  // namespace
 
 CSVGGlobal::CSVGGlobal()
@@ -542,6 +563,11 @@ int CSVGGlobal::strtoi(const std::wstring& text) const
 std::wstring CSVGGlobal::ftostring(float value) const
 {
     return formatFloat(value, 2);
+}
+
+void CSVGGlobal::ftostringInto(float value, std::wstring& out) const
+{
+    formatFloatInto(value, 2, out);
 }
 
 std::wstring CSVGGlobal::ftostring4(float value) const

@@ -108,6 +108,8 @@ public:
     int strtoi(const std::wstring& text) const;
     // "%d" of the truncated value when it is within 0.0001 of it, else "%.2f".
     std::wstring ftostring(float value) const;
+    // Writes the text of ftostring into `out`, whose room is used again.
+    void ftostringInto(float value, std::wstring& out) const;
     // As ftostring with "%.4f".
     std::wstring ftostring4(float value) const;
     std::wstring itostring(int value) const;

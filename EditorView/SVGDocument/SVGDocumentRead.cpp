@@ -387,6 +387,11 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
     // so input, painting, undo and web messages only ever meet the design
     // before the load or the whole loaded one.
     CSVGElement holder(this, L"document", SVGNode::Document);
+    // The id tables get room for an id of the file and a generated one per
+    // tag at once, instead of being rebuilt as they grow (up to a bound: the
+    // text comes from outside).
+    constexpr size_t kIdRoomAtOnce = size_t(1) << 20;
+    reserveIds(std::min(kIdRoomAtOnce, 2 * static_cast<size_t>(std::count(buffer.begin(), buffer.end(), L'<'))));
     ParserBuffer(buffer.data(), &holder);
     CSVGElement* svg = nullptr;
     while (holder.getChildCount() > 0) {

@@ -273,7 +273,8 @@ bool CSVGElement::insertAfter(CSVGElement* node, CSVGElement* reference, bool re
 
 void CSVGElement::resetElement()
 {
-    const std::wstring id = getAttribute(L"id");
+    // Read in place: registering does not change the attributes.
+    const std::wstring& id = idText();
     if (m_ownerDocument) {
         if (!id.empty())
             m_ownerDocument->buildIdElement(this, id);
@@ -515,7 +516,21 @@ void CSVGElement::setFloatAttributeAt(int index, float value, bool notify)
 {
     if (index < 0)
         return;
-    setAttributeAt(index, global.ftostring(value), notify);
+    // The text is made in a buffer this thread keeps: the attribute copies
+    // it, mostly into the room its last value left. A store that sets a
+    // number again (an element that lays out its parts) makes its own text.
+    thread_local std::wstring text;
+    thread_local bool inUse = false;
+    if (inUse) {
+        setAttributeAt(index, global.ftostring(value), notify);
+        return;
+    }
+    struct Use {
+        Use() { inUse = true; }
+        ~Use() { inUse = false; }
+    } use;
+    global.ftostringInto(value, text);
+    setAttributeAt(index, text, notify);
 }
 
 float CSVGElement::getFloatAttribute(const std::wstring& name)

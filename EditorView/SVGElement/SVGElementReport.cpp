@@ -114,8 +114,14 @@ STRUCT_ELEMENT_DATA CSVGElement::getElementInfo()
 
 STRUCT_ELEMENT_DATA CSVGElementShape::getElementInfo()
 {
-    const compliance::SizeVerdictScope sizeVerdicts;
     STRUCT_ELEMENT_DATA data;
+    fillElementInfo(data);
+    return data;
+}
+
+void CSVGElementShape::fillElementInfo(STRUCT_ELEMENT_DATA& data)
+{
+    const compliance::SizeVerdictScope sizeVerdicts;
     data.index = m_index;
 
     // Hole and embossing dashes follow the zoom: the first two entries of
@@ -123,8 +129,8 @@ STRUCT_ELEMENT_DATA CSVGElementShape::getElementInfo()
     QPen pen = GetPen();
     static const int ctypeIndex = global.getIndexByAttrName(L"ctype");
     static const int aiStyleIndex = global.getIndexByAttrName(L"aiStyleInfo");
-    const QString ctype = svgToQString(attributeAt(ctypeIndex));
-    if (ctype == QLatin1String("_ct_ck") || ctype == QLatin1String("_ct_yw")) {
+    const std::wstring& ctype = attributeAt(ctypeIndex);
+    if (ctype == L"_ct_ck" || ctype == L"_ct_yw") {
         const QVector<qreal> dashes = pen.dashPattern();
         if (dashes.size() >= 2) {
             const qreal scale = static_cast<qreal>(getScale());
@@ -179,11 +185,14 @@ STRUCT_ELEMENT_DATA CSVGElementShape::getElementInfo()
     }
 
     if (m_nodeType != SVGNode::Text) {
-        for (unsigned int i = 0; i < getChildCount(); ++i) {
-            CSVGElement* child = getChild(i);
-            if (child && child->IsShape())
-                data.children.append(static_cast<CSVGElementShape*>(child)->getElementInfo());
+        // Each row is filled in its place in the list: a group of thousands
+        // of leaves copies and frees no record of its own per leaf.
+        data.children.reserve(getChildShapeCount());
+        for (CSVGElement* child : m_children) {
+            if (!child || !child->IsShape())
+                continue;
+            data.children.append(STRUCT_ELEMENT_DATA());
+            static_cast<CSVGElementShape*>(child)->fillElementInfo(data.children.last());
         }
     }
-    return data;
 }
