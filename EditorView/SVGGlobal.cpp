@@ -347,7 +347,11 @@ void formatFloatInto(float number, int decimals, std::wstring& out)
         out = formatFloat(number, decimals);
         return;
     }
-    out.assign(buffer, r.ptr);
+    // Widened here: assigning narrow characters would make a text first.
+    wchar_t wide[sizeof buffer];
+    const size_t n = static_cast<size_t>(r.ptr - buffer);
+    std::copy(buffer, r.ptr, wide);
+    out.assign(wide, n);
 }
 
 }  // namespace
@@ -410,6 +414,14 @@ unsigned short CSVGGlobal::getIndexByTagName(const std::wstring& name) const
 {
     const int index = m_tagHash.FindIndex(name);
     return index < 0 ? kUnknownTag : static_cast<unsigned short>(index);
+}
+
+const std::wstring* CSVGGlobal::tagNameText(int index, const std::wstring& name) const
+{
+    if (index < 0 || index >= static_cast<int>(m_tagNames.size()))
+        return nullptr;
+    const std::wstring& text = m_tagNames[static_cast<size_t>(index)];
+    return text == name ? &text : nullptr;
 }
 
 std::wstring CSVGGlobal::getTagNameByIndex(int index) const

@@ -117,6 +117,10 @@ void CSVGDocument::ParserBuffer(wchar_t* buffer, CSVGElement* parent)
 
     std::vector<CSVGElement*> stack{parent};
     CSVGElement* current = parent;
+    // The tag and attribute texts are read into buffers kept for the whole
+    // text: the element stores its own copies.
+    std::wstring tag;
+    std::wstring value;
     bool preserve = false;
     CSVGElement* preserveElement = nullptr;
     const wchar_t* p = buffer;
@@ -231,7 +235,7 @@ void CSVGDocument::ParserBuffer(wchar_t* buffer, CSVGElement* parent)
             break;
         // Tags written with the SVG namespace's usual prefix ("svg:svg",
         // "svg:path") are the plain SVG tags.
-        std::wstring tag(p + 1, nameEnd);
+        tag.assign(p + 1, nameEnd);
         if (tag.compare(0, 4, L"svg:") == 0)
             tag.erase(0, 4);
         // A link inside a text is no element of its own: its runs and
@@ -311,8 +315,11 @@ void CSVGDocument::ParserBuffer(wchar_t* buffer, CSVGElement* parent)
                 stop = true;
                 break;
             }
-            if (e)
-                e->setAttributeAt(name, SVGEscape::decode(std::wstring(q + 1, close)), false);
+            if (e) {
+                value.assign(q + 1, close);
+                value = SVGEscape::decode(std::move(value));
+                e->setAttributeAt(name, value, false);
+            }
             p = close + 1;
         }
         if (outerTspan && e)
