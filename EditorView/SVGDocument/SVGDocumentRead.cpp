@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cwchar>
 #include <vector>
 
 namespace {
@@ -169,10 +170,18 @@ void CSVGDocument::ParserBuffer(wchar_t* buffer, CSVGElement* parent)
                 continue;
             }
             const wchar_t* nameEnd = p + 2;
-            while (*nameEnd && !isSpace(*nameEnd))
-                ++nameEnd;
-            if (!*nameEnd)
-                break;
+            // Character data may start right after its marker: "[CDATA[" is
+            // the whole name, whatever follows it.
+            static const wchar_t kDataMarker[] = L"[CDATA[";
+            const size_t markerLength = sizeof kDataMarker / sizeof kDataMarker[0] - 1;
+            if (std::wcsncmp(nameEnd, kDataMarker, markerLength) == 0) {
+                nameEnd += markerLength;
+            } else {
+                while (*nameEnd && !isSpace(*nameEnd))
+                    ++nameEnd;
+                if (!*nameEnd)
+                    break;
+            }
             CSVGElement* e = createElement(std::wstring(p + 2, nameEnd));
             attach(e);
             const wchar_t* from = nameEnd;
