@@ -314,6 +314,33 @@ std::wstring intText(int value)
     return std::wstring(buffer, r.ptr);
 }
 
+// The fixed text of `value`, the value of a float, with 1 to 4 decimals,
+// ending at the pointer answered (null where this does not apply). A
+// float's value times 10^decimals is exact in a double, so rounding that
+// product to the nearest integer, ties to even, gives the digits to_chars
+// gives (it rounds the exact value the same way) without its general
+// conversion; attributes and path data write thousands of such numbers.
+char* fixedOfFloat(double value, int decimals, char* out)
+{
+    static const double kScales[] = {1, 10, 100, 1000, 10000};
+    if (decimals < 1 || decimals > 4 || !(std::fabs(value) < 1e12))
+        return nullptr;
+    const double scaled = std::nearbyint(value * kScales[decimals]);
+    // The digits, led by zeros up to one digit before the point.
+    char digits[32];
+    std::fill(digits, digits + decimals + 1, '0');
+    char raw[24];
+    const std::to_chars_result r = std::to_chars(raw, raw + sizeof raw, static_cast<long long>(std::fabs(scaled)));
+    const int count = static_cast<int>(r.ptr - raw);
+    const int length = std::max(count, decimals + 1);
+    std::copy(raw, r.ptr, digits + length - count);
+    if (std::signbit(value))
+        *out++ = '-';
+    out = std::copy(digits, digits + length - decimals, out);
+    *out++ = '.';
+    return std::copy(digits + length - decimals, digits + length, out);
+}
+
 // "%d" of the truncated value when the value is within 0.0001 of it, else
 // the value with the given number of decimals. Integral values beyond the
 // int range are written without decimals.
@@ -326,6 +353,9 @@ std::wstring formatFloat(float number, int decimals)
             return intText(truncatedInt(t));
         return fixedText(t, 0);
     }
+    char buffer[48];
+    if (const char* end = fixedOfFloat(value, decimals, buffer))
+        return std::wstring(static_cast<const char*>(buffer), end);
     return fixedText(value, decimals);
 }
 
@@ -340,6 +370,8 @@ void formatFloatInto(float number, int decimals, std::wstring& out)
     if (std::fabs(value - t) <= 0.0001) {
         if (fitsInt(t))
             r = std::to_chars(buffer, buffer + sizeof buffer, truncatedInt(t));
+    } else if (char* end = fixedOfFloat(value, decimals, buffer)) {
+        r = {end, std::errc()};
     } else {
         r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     }

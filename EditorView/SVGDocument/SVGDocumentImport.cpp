@@ -621,7 +621,8 @@ void resolveRadii(CSVGElement* e, const wchar_t* xName, const wchar_t* yName, bo
 
 QString unrenderedReason(CSVGElementShape* s)
 {
-    if (s->getUseStyle(L"display") == L"none")
+    static const int display = global.getIndexByAttrName(L"display");
+    if (s->GetUseStyleVlaue(display) == L"none")
         return QStringLiteral("display none");
     bool given = false;
     switch (s->getNodeType()) {

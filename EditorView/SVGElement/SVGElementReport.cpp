@@ -176,12 +176,14 @@ void CSVGElementShape::fillElementInfo(STRUCT_ELEMENT_DATA& data)
     data.sizeCompliance = IsComplianceSize();
     data.cutTypeCompliant = IsComplianceCutType();
 
+    // A name stands for one index: the two left out are told by index.
+    static const int hrefIndex = global.getIndexByAttrName(L"href");
+    static const int xlinkHrefIndex = global.getIndexByAttrName(L"xlink:href");
     for (const int at : nameOrder(m_attrs)) {
         const auto& entry = *(m_attrs.begin() + at);
-        const QString& name = attributeName(entry.first);
-        if (name == QLatin1String("xlink:href") || name == QLatin1String("href"))
+        if (entry.first == hrefIndex || entry.first == xlinkHrefIndex)
             continue;
-        data.attrs.insert(data.attrs.constEnd(), name, attributeValue(entry.first, entry.second));
+        data.attrs.insert(data.attrs.constEnd(), attributeName(entry.first), attributeValue(entry.first, entry.second));
     }
 
     if (m_nodeType != SVGNode::Text) {
