@@ -225,7 +225,13 @@ bool svgRotatedRectHit(const QRectF& rect, const QPointF& centre, qreal angle, c
 
 // ---- Element ---------------------------------------------------------------------
 
-CSVGElementPath::CSVGElementPath(CSVGDocument* document) : CSVGElementShape(document, L"path", SVGNode::Path) {}
+CSVGElementPath::CSVGElementPath(CSVGDocument* document) : CSVGElementShape(document, L"path", SVGNode::Path)
+{
+    // An imported path ends up with about fourteen attributes (its own, the
+    // import's style and its rectangle): room for them is made at once.
+    constexpr size_t kImportedAttributes = 16;
+    m_attrs.reserve(kImportedAttributes);
+}
 
 CSVGElementPath::~CSVGElementPath()
 {

@@ -314,6 +314,33 @@ std::wstring intText(int value)
     return std::wstring(buffer, r.ptr);
 }
 
+// The fixed text of `value`, the value of a float, with 1 to 4 decimals,
+// ending at the pointer answered (null where this does not apply). A
+// float's value times 10^decimals is exact in a double, so rounding that
+// product to the nearest integer, ties to even, gives the digits to_chars
+// gives (it rounds the exact value the same way) without its general
+// conversion; attributes and path data write thousands of such numbers.
+char* fixedOfFloat(double value, int decimals, char* out)
+{
+    static const double kScales[] = {1, 10, 100, 1000, 10000};
+    if (decimals < 1 || decimals > 4 || !(std::fabs(value) < 1e12))
+        return nullptr;
+    const double scaled = std::nearbyint(value * kScales[decimals]);
+    // The digits, led by zeros up to one digit before the point.
+    char digits[32];
+    std::fill(digits, digits + decimals + 1, '0');
+    char raw[24];
+    const std::to_chars_result r = std::to_chars(raw, raw + sizeof raw, static_cast<long long>(std::fabs(scaled)));
+    const int count = static_cast<int>(r.ptr - raw);
+    const int length = std::max(count, decimals + 1);
+    std::copy(raw, r.ptr, digits + length - count);
+    if (std::signbit(value))
+        *out++ = '-';
+    out = std::copy(digits, digits + length - decimals, out);
+    *out++ = '.';
+    return std::copy(digits + length - decimals, digits + length, out);
+}
+
 // "%d" of the truncated value when the value is within 0.0001 of it, else
 // the value with the given number of decimals. Integral values beyond the
 // int range are written without decimals.
@@ -326,7 +353,37 @@ std::wstring formatFloat(float number, int decimals)
             return intText(truncatedInt(t));
         return fixedText(t, 0);
     }
+    char buffer[48];
+    if (const char* end = fixedOfFloat(value, decimals, buffer))
+        return std::wstring(static_cast<const char*>(buffer), end);
     return fixedText(value, decimals);
+}
+
+// formatFloat into `out`, without a text of its own where the digits fit
+// the buffer (the same digits: to_chars is what svgFixed writes with).
+void formatFloatInto(float number, int decimals, std::wstring& out)
+{
+    const double value = svgFinite(static_cast<double>(number));
+    const double t = std::trunc(static_cast<double>(value));
+    char buffer[64];
+    std::to_chars_result r{buffer, std::errc::value_too_large};
+    if (std::fabs(value - t) <= 0.0001) {
+        if (fitsInt(t))
+            r = std::to_chars(buffer, buffer + sizeof buffer, truncatedInt(t));
+    } else if (char* end = fixedOfFloat(value, decimals, buffer)) {
+        r = {end, std::errc()};
+    } else {
+        r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    }
+    if (r.ec != std::errc()) {
+        out = formatFloat(number, decimals);
+        return;
+    }
+    // Widened here: assigning narrow characters would make a text first.
+    wchar_t wide[sizeof buffer];
+    const size_t n = static_cast<size_t>(r.ptr - buffer);
+    std::copy(buffer, r.ptr, wide);
+    out.assign(wide, n);
 }
 
 }  // namespace
@@ -389,6 +446,14 @@ unsigned short CSVGGlobal::getIndexByTagName(const std::wstring& name) const
 {
     const int index = m_tagHash.FindIndex(name);
     return index < 0 ? kUnknownTag : static_cast<unsigned short>(index);
+}
+
+const std::wstring* CSVGGlobal::tagNameText(int index, const std::wstring& name) const
+{
+    if (index < 0 || index >= static_cast<int>(m_tagNames.size()))
+        return nullptr;
+    const std::wstring& text = m_tagNames[static_cast<size_t>(index)];
+    return text == name ? &text : nullptr;
 }
 
 std::wstring CSVGGlobal::getTagNameByIndex(int index) const
@@ -542,6 +607,11 @@ int CSVGGlobal::strtoi(const std::wstring& text) const
 std::wstring CSVGGlobal::ftostring(float value) const
 {
     return formatFloat(value, 2);
+}
+
+void CSVGGlobal::ftostringInto(float value, std::wstring& out) const
+{
+    formatFloatInto(value, 2, out);
 }
 
 std::wstring CSVGGlobal::ftostring4(float value) const

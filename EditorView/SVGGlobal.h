@@ -60,6 +60,9 @@ public:
     unsigned short getIndexByTagName(const std::wstring& name) const;
     // Tag name of a node type; empty when out of range.
     std::wstring getTagNameByIndex(int index) const;
+    // The table's own text of a tag name when `name` is the name of node
+    // type `index`, else null; it lives as long as the vocabulary.
+    const std::wstring* tagNameText(int index, const std::wstring& name) const;
     // Attribute index of a name; a new name is added with the next free index.
     int getIndexByAttrName(const std::wstring& name);
     // The same for the name of `length` characters at `name` (read in
@@ -108,6 +111,8 @@ public:
     int strtoi(const std::wstring& text) const;
     // "%d" of the truncated value when it is within 0.0001 of it, else "%.2f".
     std::wstring ftostring(float value) const;
+    // Writes the text of ftostring into `out`, whose room is used again.
+    void ftostringInto(float value, std::wstring& out) const;
     // As ftostring with "%.4f".
     std::wstring ftostring4(float value) const;
     std::wstring itostring(int value) const;

@@ -5,6 +5,7 @@
 #include "SVGNumbers.h"
 #include "SVGTextFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -374,6 +375,10 @@ CSVGPathSegList CSVGGlobal::readPathData(const wchar_t* text, bool standardCubic
     // Read where it stands: the text is not copied.
     const std::wstring_view buf(text);
     const size_t n = buf.size();
+    // Room for a segment per letter (exponents count too), made once; a text
+    // of more letters grows the array as it goes.
+    constexpr size_t kRoomAtOnce = 1024;
+    segments.reserve(std::min(kRoomAtOnce, static_cast<size_t>(std::count_if(buf.begin(), buf.end(), isLetter))));
     PathReader reader{segments, standardCubicOrder, CSVGPointF(), CSVGPointF(), {}};
     // The numbers of one command; the buffer lives as long as the thread.
     thread_local std::vector<float> numbers;
@@ -648,6 +653,7 @@ std::vector<CSVGBezierPiece> CSVGGlobal::arctobezier(float startX, float startY,
     double theta = theta1 < 0 ? theta1 + kTwoPi : theta1;
     double sx = x0;
     double sy = y0;
+    pieces.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         const double next = theta + step;
         const double ex = Ex(next);

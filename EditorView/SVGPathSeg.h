@@ -1,14 +1,16 @@
 #pragma once
 // Path segments of the SVG model: one heap object per drawing command. A path
-// outline is a std::list of segment pointers that owns its segments (delete
-// each through the virtual destructor).
+// outline is an array of segment pointers that owns its segments (delete
+// each through the virtual destructor); the array keeps the pointers of one
+// outline together, where a linked list made one more allocation per
+// segment and scattered them.
 //
 // Each kind writes its own text (Encode / EncodeText). The parse type picks
 // the form: 0 the spaced form with two decimals ("M3.14 2.00"), 1 the comma
 // form ("M3,2" for moves and lines, two decimals for curves).
 
-#include <list>
 #include <string>
+#include <vector>
 
 class CSVGPathSeg {
 public:
@@ -46,7 +48,7 @@ private:
     int m_parseType = 0;
 };
 
-using CSVGPathSegList = std::list<CSVGPathSeg*>;
+using CSVGPathSegList = std::vector<CSVGPathSeg*>;
 
 // Deletes every segment of the list and empties it.
 void deletePathSegList(CSVGPathSegList& list);

@@ -500,6 +500,13 @@ void CSVGDocument::buildIdElement(CSVGElement* element, const std::wstring& id)
     m_idSet.insert(id);
 }
 
+void CSVGDocument::reserveIds(size_t ids)
+{
+    QMutexLocker lock(&m_idMutex);
+    m_idMap.reserve(ids);
+    m_idSet.reserve(ids);
+}
+
 CSVGElement* CSVGDocument::getElementById(const std::wstring& id) const
 {
     if (id.empty())

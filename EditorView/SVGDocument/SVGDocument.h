@@ -167,6 +167,8 @@ public:
     bool treeChanged() const { return m_treeChanged.load(); }
 
     void buildIdElement(CSVGElement* element, const std::wstring& id);
+    // Makes room in the id tables for `ids` entries in all.
+    void reserveIds(size_t ids);
     CSVGElement* getElementById(const std::wstring& id) const;
     void removeFromId(CSVGElement* element);
     void RemoveId(const std::wstring& id);

@@ -7,6 +7,9 @@
 
 #include "SVGGlobal.h"
 
+#include <algorithm>
+#include <vector>
+
 using namespace svgedit;
 
 namespace {
@@ -19,6 +22,50 @@ struct DepthGuard {
     DepthGuard() { ++rectDepth; }
     ~DepthGuard() { --rectDepth; }
 };
+
+// The box QPainterPath::boundingRect gives for the outline that adding
+// `parts` in turn with addPath makes, found from the boxes of the parts
+// (which a path keeps once it has computed them) instead of from a copy of
+// every point of a group of thousands of leaves. addPath leaves out empty
+// parts and drops a move that ends the outline it adds to: false when a
+// part other than the last one added ends with a move, which the boxes
+// cannot tell about.
+bool boxOfJoinedParts(const std::vector<QPainterPath>& parts, QRectF& box)
+{
+    const QPainterPath* last = nullptr;
+    for (const QPainterPath& part : parts) {
+        if (part.isEmpty())
+            continue;
+        if (last && last->elementAt(last->elementCount() - 1).type == QPainterPath::MoveToElement)
+            return false;
+        last = &part;
+    }
+    if (!last) {
+        box = QRectF();
+        return true;
+    }
+    bool first = true;
+    qreal minX = 0, minY = 0, maxX = 0, maxY = 0;
+    for (const QPainterPath& part : parts) {
+        if (part.isEmpty())
+            continue;
+        const QRectF r = part.boundingRect();
+        if (first) {
+            minX = r.left();
+            minY = r.top();
+            maxX = r.right();
+            maxY = r.bottom();
+            first = false;
+            continue;
+        }
+        minX = std::min(minX, r.left());
+        minY = std::min(minY, r.top());
+        maxX = std::max(maxX, r.right());
+        maxY = std::max(maxY, r.bottom());
+    }
+    box = QRectF(minX, minY, maxX - minX, maxY - minY);
+    return true;
+}
 
 }  // namespace
 
@@ -66,10 +113,13 @@ void CSVGDocument::updateParentElementRect(CSVGElement* element, bool climb, CAc
             const qreal theta = s->getRotate();
             const QTransform back = rotationAbout(c, -theta);
             QPainterPath u;
+            QRectF r;
             if (e->getNodeType() == SVGNode::Merge) {
                 s->setPathHasChanged(true);
                 u.addRect(back.map(s->GetPainterPath()).boundingRect());
+                r = u.boundingRect();
             } else {
+                std::vector<QPainterPath> parts;
                 for (CSVGElement* leaf : e->GetAllChildElementByGroup()) {
                     CSVGElementShape* ls = shape(leaf);
                     if (!ls || isHidden(leaf))
@@ -77,10 +127,15 @@ void CSVGDocument::updateParentElementRect(CSVGElement* element, bool climb, CAc
                     const QPainterPath mapped = back.map(ls->GetPainterPath());
                     if (leaf->getNodeType() == SVGNode::Line && mapped.elementCount() < 1)
                         continue;
-                    u.addPath(mapped);
+                    parts.push_back(mapped);
+                }
+                // A line turns its own outline below: that one is made.
+                if (e->getNodeType() == SVGNode::Line || !boxOfJoinedParts(parts, r)) {
+                    for (const QPainterPath& part : parts)
+                        u.addPath(part);
+                    r = u.boundingRect();
                 }
             }
-            QRectF r = u.boundingRect();
             if (e->getNodeType() == SVGNode::Line) {
                 if (theta != 0) {
                     u = rotationAbout(r.center(), theta).map(u);
@@ -223,9 +278,13 @@ QList<STRUCT_ELEMENT_DATA> CSVGDocument::getCanvasELementData()
     QList<STRUCT_ELEMENT_DATA> rows;
     if (!m_root)
         return rows;
-    for (CSVGElement* child : m_root->childList())
-        if (CSVGElementShape* s = shape(child))
-            rows.append(s->getElementInfo());
+    rows.reserve(m_root->getChildShapeCount());
+    for (CSVGElement* child : m_root->childList()) {
+        if (CSVGElementShape* s = shape(child)) {
+            rows.append(STRUCT_ELEMENT_DATA());
+            s->fillElementInfo(rows.last());
+        }
+    }
     return rows;
 }
 

@@ -34,7 +34,9 @@ inline bool isGroupLike(const CSVGElement* e)
 
 inline bool isHidden(CSVGElement* e)
 {
-    const std::wstring v = e->getAttribute(L"visibility");
+    // Read in place: group bounds ask this of every leaf.
+    static const int visibility = global.getIndexByAttrName(L"visibility");
+    const std::wstring& v = e->attributeAt(visibility);
     return v == L"hidden" || v == L"none";
 }
 

@@ -424,6 +424,11 @@ bool inFloatRange(double v)
 // Every number of a number list ("d", "points") read as atof_3 reads it.
 bool numberListInRange(const std::wstring& text)
 {
+    // atof_3 reads the digits of a number without an exponent into 64 bits,
+    // which a float holds: only a text with an exponent letter can hold a
+    // number beyond the range, and only then is every number read.
+    if (text.find_first_of(L"eE") == std::wstring::npos)
+        return true;
     size_t i = 0;
     const size_t n = text.size();
     auto numberChar = [](wchar_t c) {
@@ -616,7 +621,8 @@ void resolveRadii(CSVGElement* e, const wchar_t* xName, const wchar_t* yName, bo
 
 QString unrenderedReason(CSVGElementShape* s)
 {
-    if (s->getUseStyle(L"display") == L"none")
+    static const int display = global.getIndexByAttrName(L"display");
+    if (s->GetUseStyleVlaue(display) == L"none")
         return QStringLiteral("display none");
     bool given = false;
     switch (s->getNodeType()) {

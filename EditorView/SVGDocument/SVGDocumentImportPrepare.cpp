@@ -921,8 +921,11 @@ public:
                 return;
             region = t.inverted().map(region);
         }
-        const std::wstring reference = specifiedValue(m_doc, e, L"clip-path");
-        const std::wstring viewport = e->getAttribute(kViewportClip);
+        // The names are made once: every shape of a design is asked.
+        static const std::wstring clipPathName(L"clip-path");
+        static const std::wstring viewportName(kViewportClip);
+        const std::wstring reference = specifiedValue(m_doc, e, clipPathName);
+        const std::wstring viewport = e->getAttribute(viewportName);
         if (!viewport.empty()) {
             QPainterPath rect;
             rect.addRect(parseRect(viewport));

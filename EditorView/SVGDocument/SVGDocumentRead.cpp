@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cwchar>
 #include <vector>
 
 namespace {
@@ -117,6 +118,10 @@ void CSVGDocument::ParserBuffer(wchar_t* buffer, CSVGElement* parent)
 
     std::vector<CSVGElement*> stack{parent};
     CSVGElement* current = parent;
+    // The tag and attribute texts are read into buffers kept for the whole
+    // text: the element stores its own copies.
+    std::wstring tag;
+    std::wstring value;
     bool preserve = false;
     CSVGElement* preserveElement = nullptr;
     const wchar_t* p = buffer;
@@ -165,10 +170,18 @@ void CSVGDocument::ParserBuffer(wchar_t* buffer, CSVGElement* parent)
                 continue;
             }
             const wchar_t* nameEnd = p + 2;
-            while (*nameEnd && !isSpace(*nameEnd))
-                ++nameEnd;
-            if (!*nameEnd)
-                break;
+            // Character data may start right after its marker: "[CDATA[" is
+            // the whole name, whatever follows it.
+            static const wchar_t kDataMarker[] = L"[CDATA[";
+            const size_t markerLength = sizeof kDataMarker / sizeof kDataMarker[0] - 1;
+            if (std::wcsncmp(nameEnd, kDataMarker, markerLength) == 0) {
+                nameEnd += markerLength;
+            } else {
+                while (*nameEnd && !isSpace(*nameEnd))
+                    ++nameEnd;
+                if (!*nameEnd)
+                    break;
+            }
             CSVGElement* e = createElement(std::wstring(p + 2, nameEnd));
             attach(e);
             const wchar_t* from = nameEnd;
@@ -231,7 +244,7 @@ void CSVGDocument::ParserBuffer(wchar_t* buffer, CSVGElement* parent)
             break;
         // Tags written with the SVG namespace's usual prefix ("svg:svg",
         // "svg:path") are the plain SVG tags.
-        std::wstring tag(p + 1, nameEnd);
+        tag.assign(p + 1, nameEnd);
         if (tag.compare(0, 4, L"svg:") == 0)
             tag.erase(0, 4);
         // A link inside a text is no element of its own: its runs and
@@ -311,8 +324,11 @@ void CSVGDocument::ParserBuffer(wchar_t* buffer, CSVGElement* parent)
                 stop = true;
                 break;
             }
-            if (e)
-                e->setAttributeAt(name, SVGEscape::decode(std::wstring(q + 1, close)), false);
+            if (e) {
+                value.assign(q + 1, close);
+                value = SVGEscape::decode(std::move(value));
+                e->setAttributeAt(name, value, false);
+            }
             p = close + 1;
         }
         if (outerTspan && e)
@@ -387,6 +403,11 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
     // so input, painting, undo and web messages only ever meet the design
     // before the load or the whole loaded one.
     CSVGElement holder(this, L"document", SVGNode::Document);
+    // The id tables get room for an id of the file and a generated one per
+    // tag at once, instead of being rebuilt as they grow (up to a bound: the
+    // text comes from outside).
+    constexpr size_t kIdRoomAtOnce = size_t(1) << 20;
+    reserveIds(std::min(kIdRoomAtOnce, 2 * static_cast<size_t>(std::count(buffer.begin(), buffer.end(), L'<'))));
     ParserBuffer(buffer.data(), &holder);
     CSVGElement* svg = nullptr;
     while (holder.getChildCount() > 0) {

@@ -14,8 +14,12 @@
 #include <algorithm>
 
 CSVGElement::CSVGElement(CSVGDocument* document, const std::wstring& tagName, unsigned short nodeType)
-    : m_nodeType(nodeType), m_tagName(tagName), m_ownerDocument(document)
+    : m_nodeType(nodeType), m_tagName(global.tagNameText(nodeType, tagName)), m_ownerDocument(document)
 {
+    if (!m_tagName) {
+        m_ownTagName = tagName;
+        m_tagName = &m_ownTagName;
+    }
     setNodeTypeByTagName(tagName);
     svgElementLife::born(this);
 }
@@ -35,7 +39,7 @@ CSVGElement::~CSVGElement()
         m_ownerDocument->forgetIdEntry(id, this);
     }
     qCDebug(lcDorvik) << "=========delete===========" << QString::fromStdWString(id) << QString::fromStdWString(m_name)
-                      << QString::fromStdWString(m_tagName);
+                      << QString::fromStdWString(*m_tagName);
     // Children are released whatever the element's id or tag.
     for (auto& child : m_children) {
         if (child) {
@@ -273,7 +277,8 @@ bool CSVGElement::insertAfter(CSVGElement* node, CSVGElement* reference, bool re
 
 void CSVGElement::resetElement()
 {
-    const std::wstring id = getAttribute(L"id");
+    // Read in place: registering does not change the attributes.
+    const std::wstring& id = idText();
     if (m_ownerDocument) {
         if (!id.empty())
             m_ownerDocument->buildIdElement(this, id);
@@ -515,7 +520,21 @@ void CSVGElement::setFloatAttributeAt(int index, float value, bool notify)
 {
     if (index < 0)
         return;
-    setAttributeAt(index, global.ftostring(value), notify);
+    // The text is made in a buffer this thread keeps: the attribute copies
+    // it, mostly into the room its last value left. A store that sets a
+    // number again (an element that lays out its parts) makes its own text.
+    thread_local std::wstring text;
+    thread_local bool inUse = false;
+    if (inUse) {
+        setAttributeAt(index, global.ftostring(value), notify);
+        return;
+    }
+    struct Use {
+        Use() { inUse = true; }
+        ~Use() { inUse = false; }
+    } use;
+    global.ftostringInto(value, text);
+    setAttributeAt(index, text, notify);
 }
 
 float CSVGElement::getFloatAttribute(const std::wstring& name)
@@ -663,7 +682,7 @@ std::wstring startTagText(const std::wstring& tagName, const SVGAttributeMap& at
 const std::wstring& CSVGElement::getAttrxml()
 {
     if (m_attrXml.empty())
-        m_attrXml = startTagText(m_tagName, m_attrs);
+        m_attrXml = startTagText(*m_tagName, m_attrs);
     return m_attrXml;
 }
 
@@ -692,7 +711,7 @@ bool CSVGElement::writeXml(std::wstring& out, int depth, const AttributeOverride
             else
                 replaced.insert(at, {index, &o.second});
         }
-        out += startTagText(m_tagName, m_attrs, replaced);
+        out += startTagText(*m_tagName, m_attrs, replaced);
     }
     const std::wstring& text = value ? *value : m_nodeValue;
     const bool anyChild = children && !m_children.empty();
@@ -716,7 +735,7 @@ bool CSVGElement::writeXml(std::wstring& out, int depth, const AttributeOverride
     if (anyChild && m_nodeType != SVGNode::Text && m_nodeType != SVGNode::Tspan && depth > 0)
         out.append(static_cast<size_t>(depth), L' ');
     out += L"</";
-    out += m_tagName;
+    out += *m_tagName;
     out += L">";
     out += lineEnd;
     return true;
@@ -739,7 +758,7 @@ CSVGElement* CSVGElement::baseClone(bool deep)
 {
     if (!m_ownerDocument)
         return nullptr;
-    CSVGElement* copy = m_ownerDocument->createElement(m_tagName);
+    CSVGElement* copy = m_ownerDocument->createElement(*m_tagName);
     if (!copy)
         return nullptr;
     copy->m_attrs = m_attrs;
@@ -766,7 +785,7 @@ CSVGElement* CSVGElement::cloneNodeWithId(bool deep)
 {
     if (!m_ownerDocument)
         return nullptr;
-    CSVGElement* copy = m_ownerDocument->createElement(m_tagName);
+    CSVGElement* copy = m_ownerDocument->createElement(*m_tagName);
     if (!copy)
         return nullptr;
     const SVGAttributeMap attrs = m_attrs;
@@ -1169,7 +1188,7 @@ CSVGElement* CSVGElement::GetTopGroupElement()
 
 void CSVGElement::AddToLabelName(std::set<std::wstring>& names)
 {
-    names.insert(m_tagName);
+    names.insert(*m_tagName);
     for (const auto& entry : m_attrs) {
         std::wstring name = global.getAttrNameByIndex(entry.first);
         if (!name.empty())
@@ -1184,7 +1203,7 @@ void CSVGElement::RemoveChildByTagNames(const std::vector<std::wstring>& names)
 {
     for (size_t i = m_children.size(); i-- > 0;) {
         CSVGElement* child = m_children[i];
-        if (child && std::find(names.begin(), names.end(), child->m_tagName) != names.end()) {
+        if (child && std::find(names.begin(), names.end(), *child->m_tagName) != names.end()) {
             m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(i));
             child->m_parent = nullptr;
             delete child;

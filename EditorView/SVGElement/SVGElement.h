@@ -159,7 +159,7 @@ public:
     std::wstring getParentId();
     std::wstring getPreviousSiblingId();
     std::wstring getNextSiblingId();
-    const std::wstring& getTagName() const { return m_tagName; }
+    const std::wstring& getTagName() const { return *m_tagName; }
     unsigned short getNodeType() const { return m_nodeType; }
     const std::vector<CSVGElement*>& childList() const { return m_children; }
 
@@ -316,7 +316,10 @@ protected:
 
     // Fields, in their fixed order.
     unsigned short m_nodeType;
-    std::wstring m_tagName;
+    // The vocabulary's text of the tag, or m_ownTagName for a tag outside
+    // it: the thousands of elements of a design share their tag texts.
+    const std::wstring* m_tagName;
+    std::wstring m_ownTagName;
     std::wstring m_name;
     bool m_show = true;
     CSVGDocument* m_ownerDocument;

@@ -19,6 +19,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 #include <atomic>
 #include <cmath>
 #include <unordered_map>
@@ -138,21 +140,29 @@ namespace {
 using compliance::fix2;
 using compliance::kUnitsPerCm;
 
-QString attrOf(CSVGElement* e, int index)
-{
-    return svgToQString(e->attributeAt(index));
-}
-
 int visibilityIndex()
 {
     static const int index = global.getIndexByAttrName(L"visibility");
     return index;
 }
 
+// The cut type as text. A design holds a handful of cut types over
+// thousands of leaves: the last text made on this thread is handed out
+// again, shared, when the next leaf has the same one.
 QString ctypeOf(CSVGElement* e)
 {
     static const int index = global.getIndexByAttrName(L"ctype");
-    return attrOf(e, index);
+    const std::wstring& v = e->attributeAt(index);
+    thread_local QString last;
+    if (static_cast<size_t>(last.size()) == v.size()
+        && std::equal(v.begin(), v.end(), last.constBegin(),
+                      [](wchar_t a, QChar b) { return static_cast<quint32>(a) == b.unicode(); }))
+        return last;
+    QString text = svgToQString(v);
+    // Only a text of one unit per character compares as above.
+    if (static_cast<size_t>(text.size()) == v.size())
+        last = text;
+    return text;
 }
 
 // Whether the attribute of vocabulary index `index` is the ASCII text
@@ -278,8 +288,8 @@ QList<QPainterPath> textBasePaths(CSVGElementShape* text)
 
 bool CSVGElement::IsComplianceCutType()
 {
-    const QString visibility = attrOf(this, visibilityIndex());
-    if (!visibility.isEmpty() && visibility != QLatin1String("visible"))
+    const std::wstring& visibility = attributeAt(visibilityIndex());
+    if (!visibility.empty() && visibility != L"visible")
         return true;
     const QString ctype = ctypeOf(this);
     const CSVGComplianceSource& source = CSVGComplianceSource::current();
@@ -298,6 +308,9 @@ bool CSVGElement::hasPCTypeByElement(CSVGElement* element)
         return false;
     if (isMergeOfType(element, MERGE_FLATTEN))
         return true;
+    // A path is its own only leaf: no list is made for it.
+    if (element->getNodeType() == SVGNode::Path)
+        return !isHidden(element) && ctypeIs(element, CTYPE_PC);
     for (CSVGElement* leaf : element->GetAllChildElementByAttach()) {
         if (isMergeOfType(leaf, MERGE_FLATTEN))
             return true;
@@ -454,7 +467,12 @@ compliance::SizeVerdictScope::~SizeVerdictScope()
 QString CSVGElement::IsComplianceSize()
 {
     SizeLimits limits(CSVGComplianceSource::current());
-    for (CSVGElement* leaf : GetAllChildElementByGroup()) {
+    // A path is its own only leaf: no list is made for it.
+    const bool path = m_nodeType == SVGNode::Path;
+    const QList<CSVGElement*> leaves = path ? QList<CSVGElement*>() : GetAllChildElementByGroup();
+    const int count = path ? 1 : leaves.size();
+    for (int i = 0; i < count; ++i) {
+        CSVGElement* leaf = path ? this : leaves.at(i);
         if (!leaf || !leaf->IsShape())
             continue;
         SizeVerdict verdict;

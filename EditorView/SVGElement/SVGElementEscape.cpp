@@ -1,12 +1,30 @@
 #include "SVGElementEscape.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace SVGEscape {
 
+namespace {
+
+// The first character of `value` at or after `from` that an attribute
+// escapes, or npos: one pass over the text, where find_first_of searches
+// the set of three for every character.
+size_t firstToEscape(const std::wstring& value, size_t from)
+{
+    const wchar_t* const begin = value.data();
+    const wchar_t* const end = begin + value.size();
+    for (const wchar_t* p = begin + from; p < end; ++p)
+        if (*p == L'&' || *p == L'<' || *p == L'"')
+            return static_cast<size_t>(p - begin);
+    return std::wstring::npos;
+}
+
+}  // namespace
+
 std::wstring attribute(const std::wstring& value)
 {
-    if (value.find_first_of(L"&<\"") == std::wstring::npos)
+    if (firstToEscape(value, 0) == std::wstring::npos)
         return value;
     std::wstring out;
     out.reserve(value.size() + 16);
@@ -19,7 +37,7 @@ void appendAttribute(std::wstring& out, const std::wstring& value)
     // Runs without a character to escape are appended in one piece.
     size_t from = 0;
     while (true) {
-        const size_t at = value.find_first_of(L"&<\"", from);
+        const size_t at = firstToEscape(value, from);
         if (at == std::wstring::npos) {
             out.append(value, from, std::wstring::npos);
             return;
@@ -36,7 +54,7 @@ void appendAttribute(std::wstring& out, const std::wstring& value)
 
 std::wstring text(const std::wstring& value)
 {
-    if (value.find_first_of(L"&<>") == std::wstring::npos)
+    if (std::none_of(value.begin(), value.end(), [](wchar_t c) { return c == L'&' || c == L'<' || c == L'>'; }))
         return value;
     std::wstring out;
     out.reserve(value.size() + 16);

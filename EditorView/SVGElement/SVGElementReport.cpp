@@ -114,8 +114,14 @@ STRUCT_ELEMENT_DATA CSVGElement::getElementInfo()
 
 STRUCT_ELEMENT_DATA CSVGElementShape::getElementInfo()
 {
-    const compliance::SizeVerdictScope sizeVerdicts;
     STRUCT_ELEMENT_DATA data;
+    fillElementInfo(data);
+    return data;
+}
+
+void CSVGElementShape::fillElementInfo(STRUCT_ELEMENT_DATA& data)
+{
+    const compliance::SizeVerdictScope sizeVerdicts;
     data.index = m_index;
 
     // Hole and embossing dashes follow the zoom: the first two entries of
@@ -123,8 +129,8 @@ STRUCT_ELEMENT_DATA CSVGElementShape::getElementInfo()
     QPen pen = GetPen();
     static const int ctypeIndex = global.getIndexByAttrName(L"ctype");
     static const int aiStyleIndex = global.getIndexByAttrName(L"aiStyleInfo");
-    const QString ctype = svgToQString(attributeAt(ctypeIndex));
-    if (ctype == QLatin1String("_ct_ck") || ctype == QLatin1String("_ct_yw")) {
+    const std::wstring& ctype = attributeAt(ctypeIndex);
+    if (ctype == L"_ct_ck" || ctype == L"_ct_yw") {
         const QVector<qreal> dashes = pen.dashPattern();
         if (dashes.size() >= 2) {
             const qreal scale = static_cast<qreal>(getScale());
@@ -170,20 +176,55 @@ STRUCT_ELEMENT_DATA CSVGElementShape::getElementInfo()
     data.sizeCompliance = IsComplianceSize();
     data.cutTypeCompliant = IsComplianceCutType();
 
-    for (const int at : nameOrder(m_attrs)) {
-        const auto& entry = *(m_attrs.begin() + at);
-        const QString& name = attributeName(entry.first);
-        if (name == QLatin1String("xlink:href") || name == QLatin1String("href"))
-            continue;
-        data.attrs.insert(data.attrs.constEnd(), name, attributeValue(entry.first, entry.second));
+    // A name stands for one index: the two left out are told by index.
+    static const int hrefIndex = global.getIndexByAttrName(L"href");
+    static const int xlinkHrefIndex = global.getIndexByAttrName(L"xlink:href");
+    const std::vector<int>& order = nameOrder(m_attrs);
+    // The map of the last record filled on this thread: a record with the
+    // same attribute names gets a copy of its tree with its own values put
+    // in, which costs less than a tree built entry by entry.
+    struct LastMap {
+        std::vector<int> indices;
+        QMap<QString, QString> map;
+    };
+    thread_local LastMap last;
+    const bool sameNames =
+        last.indices.size() == m_attrs.size()
+        && std::equal(m_attrs.begin(), m_attrs.end(), last.indices.begin(),
+                      [](const SVGAttributeMap::value_type& entry, int index) { return entry.first == index; });
+    if (sameNames) {
+        data.attrs = last.map;
+        auto slot = data.attrs.begin();  // the copy of the tree
+        for (const int at : order) {
+            const auto& entry = *(m_attrs.begin() + at);
+            if (entry.first == hrefIndex || entry.first == xlinkHrefIndex)
+                continue;
+            slot.value() = attributeValue(entry.first, entry.second);
+            ++slot;
+        }
+    } else {
+        for (const int at : order) {
+            const auto& entry = *(m_attrs.begin() + at);
+            if (entry.first == hrefIndex || entry.first == xlinkHrefIndex)
+                continue;
+            data.attrs.insert(data.attrs.constEnd(), attributeName(entry.first),
+                              attributeValue(entry.first, entry.second));
+        }
+        last.indices.clear();
+        for (const auto& entry : m_attrs)
+            last.indices.push_back(entry.first);
     }
+    last.map = data.attrs;
 
     if (m_nodeType != SVGNode::Text) {
-        for (unsigned int i = 0; i < getChildCount(); ++i) {
-            CSVGElement* child = getChild(i);
-            if (child && child->IsShape())
-                data.children.append(static_cast<CSVGElementShape*>(child)->getElementInfo());
+        // Each row is filled in its place in the list: a group of thousands
+        // of leaves copies and frees no record of its own per leaf.
+        data.children.reserve(getChildShapeCount());
+        for (CSVGElement* child : m_children) {
+            if (!child || !child->IsShape())
+                continue;
+            data.children.append(STRUCT_ELEMENT_DATA());
+            static_cast<CSVGElementShape*>(child)->fillElementInfo(data.children.last());
         }
     }
-    return data;
 }

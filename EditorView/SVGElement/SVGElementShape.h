@@ -136,6 +136,9 @@ public:
 
     // ---- Element report ----------------------------------------------------------------------
     STRUCT_ELEMENT_DATA getElementInfo();
+    // Fills `data` (a default record) as getElementInfo answers: the rows
+    // of a group are filled where its record keeps them.
+    void fillElementInfo(STRUCT_ELEMENT_DATA& data);
 
     // Grid cells holding this element; written only by the document under
     // its grid lock.

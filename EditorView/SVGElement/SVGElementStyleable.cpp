@@ -191,6 +191,8 @@ std::wstring CSVGElementStyleable::MakeStyleString(const SVGAttributeMap& map)
 
 void CSVGElementStyleable::StyleOrClasstoAttr()
 {
+    // The brush and the pen stay those of the used style worked out last.
+    ensurePaint();
     if (!m_selfStyle.isEmpty() && !m_selfStyle.value(kStyle).empty()) {
         SVGAttributeMap fresh;
         ParseStyle(fresh, m_selfStyle.value(kStyle));
@@ -306,8 +308,7 @@ void CSVGElementStyleable::ResetStyleUsed(CSVGElementStyleable* source)
         if (strokeWidth > 0.001f && strokeWidth < 1.0f)
             m_usedStyle[kStrokeOpacity] = global.ftostring(global.atof_3(usedValue(kStrokeOpacity)));
     }
-    buildbrush();
-    buildpen();
+    m_paintStale = true;
 }
 
 std::wstring CSVGElementStyleable::getUseStyle(int index)
@@ -331,12 +332,14 @@ SVGAttributeMap& CSVGElementStyleable::GetSelfStyle()
 QBrush& CSVGElementStyleable::GetSingleBrush()
 {
     ensureStyle();
+    ensurePaint();
     return m_singleBrush;
 }
 
 QPen& CSVGElementStyleable::GetPen()
 {
     ensureStyle();
+    ensurePaint();
     return m_pen;
 }
 

@@ -62,7 +62,11 @@ public:
     SVGAttributeMap& GetSelfStyle();
     QBrush& GetSingleBrush();
     QPen& GetPen();
-    bool HasSingleBrush() const { return m_hasSingleBrush; }
+    bool HasSingleBrush()
+    {
+        ensurePaint();
+        return m_hasSingleBrush;
+    }
 
     void buildbrush();
     void buildpen();
@@ -89,6 +93,19 @@ private:
     std::wstring m_penFrom[5];
     bool m_brushMade = false;
     bool m_penMade = false;
+    // The brush and the pen are made from the used style when they are
+    // next asked for, not each time the style is worked out again (an
+    // import works it out several times per shape before anything is drawn).
+    bool m_paintStale = false;
+
+    void ensurePaint()
+    {
+        if (!m_paintStale)
+            return;
+        m_paintStale = false;
+        buildbrush();
+        buildpen();
+    }
 
     void ensureStyle()
     {

@@ -3,8 +3,10 @@
 #include "SVGCommon.h"
 #include "SVGGlobal.h"
 
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <set>
@@ -431,6 +433,48 @@ private slots:
                                           << "-7";
         QTest::newRow("beyond int range") << 1e10f << "10000000000"
                                           << "10000000000";
+        QTest::newRow("a tie rounds to even") << 0.125f << "0.12"
+                                              << "0.1250";
+        QTest::newRow("a tie rounds up to even") << 0.375f << "0.38"
+                                                 << "0.3750";
+        QTest::newRow("negative tie") << -2.625f << "-2.62"
+                                      << "-2.6250";
+        QTest::newRow("below a cent keeps its sign") << -0.004f << "-0.00"
+                                                     << "-0.0040";
+        QTest::newRow("large with decimals") << 123456.79f << "123456.79"
+                                             << "123456.7891";
+    }
+
+    // Away from integers the texts are the standard conversion of the
+    // float's exact value with two and four decimals, over many magnitudes.
+    void numberTextMatchesStandardConversion()
+    {
+        QRandomGenerator random(81);
+        const auto standard = [](float value, int decimals) {
+            char buffer[400];
+            const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                                                         std::chars_format::fixed, decimals);
+            return QString::fromLatin1(buffer, static_cast<int>(r.ptr - buffer));
+        };
+        int compared = 0;
+        for (int i = 0; i < 200000; ++i) {
+            const double magnitude = std::pow(10.0, random.bounded(16.0) - 3.0);
+            float value = static_cast<float>(random.bounded(magnitude));
+            // Eighths are ties at two decimals.
+            if (i % 4 == 0)
+                value = static_cast<float>(random.bounded(4000000)) / 8.0f;
+            if (i % 2)
+                value = -value;
+            if (std::fabs(static_cast<double>(value) - std::trunc(static_cast<double>(value))) <= 0.0001)
+                continue;
+            ++compared;
+            const QString two = QString::fromStdWString(global.ftostring(value));
+            const QString four = QString::fromStdWString(global.ftostring4(value));
+            if (two != standard(value, 2) || four != standard(value, 4))
+                QFAIL(
+                    qPrintable(QStringLiteral("%1: %2 %3").arg(static_cast<double>(value), 0, 'g', 9).arg(two, four)));
+        }
+        QVERIFY(compared > 100000);
     }
 
     void numberText()

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace checks;
 
@@ -119,17 +120,26 @@ private slots:
              {L"aa-early-name", L"2"},
              {L"fill", L"#FF0000"}},
             {{L"d", L"M0 0 L5 5"}, {L"href", L"#x"}, {L"id", L"p2"}, {L"mm-middle-name", L"3"}},
+            // The names of the one before, with other values.
+            {{L"d", L"M0 0 L6 6"}, {L"href", L"#y"}, {L"id", L"p2b"}, {L"mm-middle-name", L"3b"}},
             {{L"d", L"M1 1 L2 2"},
              {L"zz-late-name", L"4"},
              {L"id", L"p3"},
              {L"aa-early-name", L"5"},
              {L"fill", L"#00FF00"}},
+            {{L"d", L"M1 1 L2 3"},
+             {L"zz-late-name", L"4b"},
+             {L"id", L"p3b"},
+             {L"aa-early-name", L"5b"},
+             {L"fill", L"#00FF01"}},
             {{L"d", L"M1 1 L3 3"},
              {L"mm-middle-name", L"6"},
              {L"id", L"p4"},
              {L"stroke", L"#0000FF"},
              {L"fill", L"#0000FF"}},
         };
+        // Each record keeps its own values while the next ones are made.
+        std::vector<std::pair<STRUCT_ELEMENT_DATA, QMap<QString, QString>>> made;
         for (const Attrs& set : sets) {
             std::unique_ptr<CSVGElementShape> p(make(*doc, L"path", {}));
             for (const auto& a : set)
@@ -148,7 +158,10 @@ private slots:
                          name == QLatin1String("href") ? QString() : QString::fromStdWString(a.second));
             }
             QVERIFY(std::is_sorted(r.attrs.keyBegin(), r.attrs.keyEnd()));
+            made.emplace_back(r, expected);
         }
+        for (const auto& record : made)
+            QCOMPARE(record.first.attrs, record.second);
     }
 
     void placementFields()

@@ -97,6 +97,10 @@ private slots:
             << "DOCTYPE=<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" \"x.dtd\">,svg";
         QTest::newRow("cdata runs to its end marker") << "<style><![CDATA[ a > b {} ]]></style>"
                                                       << "style([CDATA[=<![CDATA[ a > b {} ]]>)";
+        QTest::newRow("cdata right after its marker") << "<style><![CDATA[.a{fill:red}]]></style><path/>"
+                                                      << "style([CDATA[=<![CDATA[.a{fill:red}]]>),path";
+        QTest::newRow("empty cdata") << "<style><![CDATA[]]></style>"
+                                     << "style([CDATA[=<![CDATA[]]>)";
         QTest::newRow("comment") << "<a/><!-- x <b/> --><c/>"
                                  << "a,comment=<!-- x <b/> -->,c";
         QTest::newRow("shortest comment and instruction") << "<!--><?><a/>"

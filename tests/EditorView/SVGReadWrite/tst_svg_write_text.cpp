@@ -174,6 +174,43 @@ private slots:
         // Written a second time, the text is stable.
         QCOMPARE(ws(reread.Toxml()).count("&amp;"), ws(doc.Toxml()).count("&amp;"));
     }
+
+    void styleSheetSurvivesRoundTrip_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::newRow("plain text") << "<style>.a{fill:#ff0000}</style>";
+        QTest::newRow("character data") << "<style>\n<![CDATA[\n.a{fill:#ff0000}\n]]>\n</style>";
+        QTest::newRow("character data right after its marker") << "<style><![CDATA[.a{fill:#ff0000}]]></style>";
+        QTest::newRow("in defs") << "<defs><style type=\"text/css\"><![CDATA[.a{fill:#ff0000}]]></style></defs>";
+    }
+
+    // A sheet keeps its rule through save, reopen and save: both files hold
+    // the same sheet, in one character data section.
+    void styleSheetSurvivesRoundTrip()
+    {
+        QFETCH(QString, sheet);
+        const QString file = QStringLiteral(
+                                 "<svg xmlns=\"http://www.w3.org/2000/svg\">%1"
+                                 "<path class=\"a\" d=\"M0 0 L10 0 L10 10 z\"/></svg>")
+                                 .arg(sheet);
+        const auto sheetOf = [](const QString& text) {
+            const int from = text.indexOf(QStringLiteral("<style"));
+            const int to = text.indexOf(QStringLiteral("</style>"));
+            return from >= 0 && to > from ? text.mid(from, to - from) : QString();
+        };
+        CSVGDocument first;
+        QVERIFY(first.LoadFromBuff(file.toStdWString(), QString()));
+        CSVGElement* path = findByTag(first.GetRootSVGElement(), L"path");
+        QVERIFY(path && path->IsShape());
+        QCOMPARE(ws(static_cast<CSVGElementShape*>(path)->getUseStyle(L"fill")), QStringLiteral("#ff0000"));
+        const QString saved = ws(first.ToFileXml());
+        CSVGDocument reopened;
+        QVERIFY(reopened.LoadFromBuff(saved.toStdWString(), QString()));
+        const QString again = ws(reopened.ToFileXml());
+        QVERIFY(sheetOf(saved).contains(QStringLiteral(".a {fill:#ff0000;}")));
+        QCOMPARE(sheetOf(again), sheetOf(saved));
+        QCOMPARE(sheetOf(saved).count(QStringLiteral("<![CDATA[")), 1);
+    }
 };
 
 DORVIK_TEST_MAIN(TestSvgWriteText)
