@@ -214,6 +214,9 @@ public:
     // (before the subtree is freed).
     void forgetIdsOf(CSVGElement* element);
     bool isLoading() const { return m_loading; }
+    // While a file is read into the document, the rectangle attributes of
+    // its paths are written once, where the paths end up.
+    bool rectAttributesLater() const { return m_rectAttributesLater; }
     // Resolves the structure of SVG text just read under `root` (units,
     // switch, links, nested svg, use and symbol, clip paths, inherited text
     // properties) so that the import sees plain groups, shapes, texts and
@@ -1352,6 +1355,7 @@ private:
     // While a file is read into the document, shapes are filed in the grid
     // once, where they end up, not at each step of the import.
     bool m_fileShapesLater = false;
+    bool m_rectAttributesLater = false;
     // The list of large shapes, made when the first one is filed.
     AreaManager* m_largeShapes = nullptr;
     std::function<bool()> m_unitProvider;

@@ -56,6 +56,8 @@ inline void writeRectAttributes(CSVGElement* e, const QRectF& r)
     static const int y = global.getIndexByAttrName(L"rect-y");
     static const int width = global.getIndexByAttrName(L"rect-width");
     static const int height = global.getIndexByAttrName(L"rect-height");
+    if (e->IsShape())
+        static_cast<CSVGElementShape*>(e)->dropDeferredRectAttributes();
     e->setFloatAttributeAt(x, static_cast<float>(r.x()), true);
     e->setFloatAttributeAt(y, static_cast<float>(r.y()), true);
     e->setFloatAttributeAt(width, static_cast<float>(r.width()), true);

@@ -184,11 +184,16 @@ bool parseTransform(CSVGElement* e, QTransform& t)
     return true;
 }
 
-void setBounds(CSVGElementShape* s, const QRectF& r)
+// `later`: the rectangle attributes are left for the document to write
+// where the shape ends up (a file read moves every shape once more).
+void setBounds(CSVGElementShape* s, const QRectF& r, bool later = false)
 {
     s->setRect(r);
     s->setCenter(QPointF(r.x() + r.width() * 0.5, r.y() + r.height() * 0.5));
-    svgedit::writeRectAttributes(s, r);
+    if (later)
+        s->deferRectAttributes(r);
+    else
+        svgedit::writeRectAttributes(s, r);
 }
 
 void copyAttributes(CSVGElement* from, CSVGElement* to)
@@ -982,7 +987,7 @@ CSVGElement* ElementImport::initPath(CSVGElement* element, CSVGElementShape* sha
         shape->setLineType(2);
     else if (!closed)
         shape->setLineType(3);
-    setBounds(shape, r);
+    setBounds(shape, r, m_doc->rectAttributesLater());
     styleOwn(shape, false);
     shape->resetPath();
     return element;
@@ -1180,10 +1185,7 @@ CSVGElement* ElementImport::makeFoilAttachGroup(CSVGElement* element, CSVGElemen
     merge->setCenter(shape->getCenter());
     const QRectF r = shape->getRect();
     merge->setRect(r);
-    merge->setFloatAttribute(L"rect-x", static_cast<float>(r.x()), true);
-    merge->setFloatAttribute(L"rect-y", static_cast<float>(r.y()), true);
-    merge->setFloatAttribute(L"rect-width", static_cast<float>(r.width()), true);
-    merge->setFloatAttribute(L"rect-height", static_cast<float>(r.height()), true);
+    svgedit::writeRectAttributes(merge, r);
     merge->setAttribute(L"ctype", L"_ct_jc", true);
     merge->setAttribute(L"name", translated(QT_TRANSLATE_NOOP("CSVGDocument", "cut_attach")).toStdWString(), true);
     merge->setAttribute(L"fill-opacity", L"1", true);

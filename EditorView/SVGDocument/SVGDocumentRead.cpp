@@ -10,6 +10,7 @@
 // size is bounded before a file is read whole.
 
 #include "SVGDocument.h"
+#include "SVGDocumentEditCommon.h"
 
 #include "SVGElement/SVGElementEscape.h"
 #include "SVGElement/SVGElementShape.h"
@@ -389,6 +390,23 @@ void CSVGDocument::outputTagName(CSVGElement* element)
             InitElement(child, QString());
 }
 
+namespace {
+
+// The rectangle attributes the import left to the end, for the shapes the
+// final move did not write (it writes those it moves).
+void writeDeferredRectAttributes(CSVGElement* element)
+{
+    if (!element)
+        return;
+    QRectF r;
+    if (element->IsShape() && static_cast<CSVGElementShape*>(element)->takeDeferredRectAttributes(r))
+        svgedit::writeRectAttributes(element, r);
+    for (CSVGElement* child : element->childList())
+        writeDeferredRectAttributes(child);
+}
+
+}  // namespace
+
 bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
 {
     std::vector<wchar_t> buffer(text.begin(), text.end());
@@ -397,6 +415,7 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
     // The import moves, groups and shifts the shapes: they are filed in the
     // grid once, at the end (ResettoAreaIfChange), where they end up.
     m_fileShapesLater = true;
+    m_rectAttributesLater = true;
 
     // The text is read into a holder outside the tree and the tree is put
     // together in one go: no event runs in between (no nested event loop),
@@ -450,6 +469,8 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
         TranslateG(t, child, false);
     }
     m_fileShapesLater = false;
+    m_rectAttributesLater = false;
+    writeDeferredRectAttributes(root);
     ResettoAreaIfChange(root);
 
     // The canvas rows are the records of the root's shape children, the

@@ -83,6 +83,22 @@ public:
     void resetBBox() { m_bbox.Empty(); }
     QRectF getRect() const { return m_rect; }
     void setRect(const QRectF& rect) { m_rect = rect; }
+    // Rectangle attributes left to be written later (an import writes them
+    // where the shape ends up); any write of them drops what is left.
+    void deferRectAttributes(const QRectF& rect)
+    {
+        m_pendingRectAttributes = rect;
+        m_rectAttributesPending = true;
+    }
+    bool takeDeferredRectAttributes(QRectF& rect)
+    {
+        if (!m_rectAttributesPending)
+            return false;
+        rect = m_pendingRectAttributes;
+        m_rectAttributesPending = false;
+        return true;
+    }
+    void dropDeferredRectAttributes() { m_rectAttributesPending = false; }
     QRectF getMatrixRect() const;
     CSVGRectF getMatrixBBox() const;
     QRectF getBoundingRect();
@@ -156,6 +172,8 @@ protected:
     float m_rotate = 0.0f;
     QPointF m_center;
     QRectF m_rect;
+    QRectF m_pendingRectAttributes;
+    bool m_rectAttributesPending = false;
     QTransform m_translateMatrix;
     QTransform m_scaleMatrix;
     QTransform m_rotateMatrix;

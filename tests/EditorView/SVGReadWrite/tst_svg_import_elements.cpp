@@ -345,6 +345,59 @@ private slots:
         QCOMPARE(doc.GetRootSVGElement()->getChildCount(), 1u);
     }
 
+    // A file read moves every shape to the origin after importing it: the
+    // rectangle attributes each shape keeps are those of where it ends up,
+    // for loose paths, paths in groups and in a moved group, a copy of a
+    // use, a line turned into a path and a text.
+    void loadedShapesKeepTheRectangleTheyEndUpAt()
+    {
+        const QString svg = QStringLiteral(
+            "<svg width=\"200\" height=\"200\">"
+            "<defs><path id=\"src\" d=\"M0 0 L4 0 L4 4 Z\"/></defs>"
+            "<path id=\"a\" d=\"M30 40 L50 40 L50 70 Z\"/>"
+            "<path id=\"b\" d=\"M100 10 l5 0 l0 5 z\" transform=\"scale(2)\"/>"
+            "<g id=\"g\" transform=\"translate(20,30)\"><path id=\"c\" d=\"M60 60 L80 60 L80 90 Z\"/>"
+            "<g><path id=\"d\" d=\"M10 100 C20 110 30 110 40 100\"/></g></g>"
+            "<use xlink:href=\"#src\" x=\"150\" y=\"150\"/>"
+            "<line x1=\"120\" y1=\"20\" x2=\"160\" y2=\"20\" stroke=\"#000000\"/>"
+            "<text x=\"60\" y=\"160\">Ab</text></svg>");
+        CSVGDocument doc;
+        QVERIFY(doc.LoadFromBuff(svg.toStdWString(), QStringLiteral("Design")));
+        std::vector<CSVGElement*> all;
+        doc.GetRootSVGElement()->GetAllElementFlat(all, true);
+        int paths = 0;
+        QRectF placed;
+        for (CSVGElement* e : all) {
+            CSVGElementShape* s = shape(e);
+            if (!s || e == doc.GetRootSVGElement() || e->getTagName() == L"defs")
+                continue;
+            // Left out: what definitions hold and the text's own parts.
+            bool inside = false;
+            for (CSVGElement* up = e->getParentNode(); up; up = up->getParentNode())
+                inside = inside || up->getTagName() == L"defs" || up->getNodeType() == SVGNode::Text;
+            if (inside)
+                continue;
+            const QRectF r = s->getRect();
+            const QString what = ws(e->getTagName()) + QLatin1Char(' ') + ws(e->getAttribute(L"layer-id"));
+            QVERIFY2(!e->getAttribute(L"rect-x").empty(), qPrintable(what));
+            // The attributes carry a few decimals.
+            const auto near = [](float written, qreal value) { return std::abs(written - value) < 0.006; };
+            QVERIFY2(near(e->getFloatAttribute(L"rect-x"), r.x()), qPrintable(what));
+            QVERIFY2(near(e->getFloatAttribute(L"rect-y"), r.y()), qPrintable(what));
+            QVERIFY2(near(e->getFloatAttribute(L"rect-width"), r.width()), qPrintable(what));
+            QVERIFY2(near(e->getFloatAttribute(L"rect-height"), r.height()), qPrintable(what));
+            if (e->getTagName() == L"path") {
+                ++paths;
+                placed = placed.isNull() ? r : placed.united(r);
+            }
+        }
+        // Four paths of the file, the copy of the use and the line.
+        QCOMPARE(paths, 6);
+        // The design was moved to the origin: its paths start there.
+        QVERIFY2(std::abs(placed.left()) < 1e-3 && std::abs(placed.top()) < 1e-3,
+                 qPrintable(QStringLiteral("%1 %2").arg(placed.left()).arg(placed.top())));
+    }
+
     void numbersOutOfRangeAreRefused_data()
     {
         // An element whose numbers (or whose outline once its transform is
