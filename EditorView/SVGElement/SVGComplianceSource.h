@@ -48,8 +48,9 @@ QSizeF usablePaperSize(const CSVGComplianceSource& source);
 
 // While one lives on a thread, the size checks there remember the verdict of
 // each leaf they measure: the report of a group measures every leaf once
-// for the group and once more for the leaf's own record. Only for spans in
-// which no element changes. Nested scopes share the outermost one's memory.
+// for the group and once more for the leaf's own record. The cut-type checks
+// there ask for the machine family once. Only for spans in which no element
+// and no machine changes. Nested scopes share the outermost one's memory.
 class SizeVerdictScope {
 public:
     SizeVerdictScope();

@@ -282,6 +282,10 @@ QList<QPainterPath> textBasePaths(CSVGElementShape* text)
     return {text->GetPainterPath()};
 }
 
+// The machine families the cut-type check tells apart.
+enum class MachineFamily { K8OrK9, K7, Other };
+MachineFamily machineFamily();
+
 }  // namespace
 
 // ---- Cut-type compliance ------------------------------------------------------------------
@@ -292,11 +296,12 @@ bool CSVGElement::IsComplianceCutType()
     if (!visibility.empty() && visibility != L"visible")
         return true;
     const QString ctype = ctypeOf(this);
-    const CSVGComplianceSource& source = CSVGComplianceSource::current();
-    if (source.currentMachineIsK8() || source.currentMachineIsK9())
+    switch (machineFamily()) {
+    case MachineFamily::K8OrK9:
         return !(ctype == CTYPE_BW || ctype == CTYPE_CK || ctype == CTYPE_WL || ctype == CTYPE_DK);
-    if (source.currentMachineIsK7())
-        return !(ctype == CTYPE_KH || ctype == CTYPE_BZY);
+    case MachineFamily::K7: return !(ctype == CTYPE_KH || ctype == CTYPE_BZY);
+    case MachineFamily::Other: break;
+    }
     return true;
 }
 
@@ -375,11 +380,30 @@ struct SizeVerdict {
 // this thread, by leaf.
 struct compliance::SizeVerdictScope::Memo {
     std::unordered_map<const CSVGElement*, SizeVerdict> verdicts;
+    // The machine family, asked for once per scope (-1: not yet).
+    int family = -1;
 };
 
 namespace {
 
 thread_local compliance::SizeVerdictScope::Memo* t_verdicts = nullptr;
+
+// The family of the current machine; read once while a size verdict scope
+// lives (no element and no machine changes within one).
+MachineFamily machineFamily()
+{
+    const auto read = []() {
+        const CSVGComplianceSource& source = CSVGComplianceSource::current();
+        if (source.currentMachineIsK8() || source.currentMachineIsK9())
+            return MachineFamily::K8OrK9;
+        return source.currentMachineIsK7() ? MachineFamily::K7 : MachineFamily::Other;
+    };
+    if (!t_verdicts)
+        return read();
+    if (t_verdicts->family < 0)
+        t_verdicts->family = static_cast<int>(read());
+    return static_cast<MachineFamily>(t_verdicts->family);
+}
 
 // Whether the leaf fails the size check and with which cut type; hidden
 // leaves and guide texts are not measured and never fail.

@@ -290,6 +290,15 @@ private slots:
         QVERIFY(a.cutTypeCompliant);
         const STRUCT_ELEMENT_DATA b = sculpture->getElementInfo();
         QVERIFY(!b.cutTypeCompliant);
+        // Each report reads the machine family anew: none keeps the one of
+        // the report before.
+        setFamily(QStringLiteral("K7"));
+        QVERIFY(sculpture->getElementInfo().cutTypeCompliant);
+        std::unique_ptr<CSVGElementShape> foil(rectCm(*doc, 2, 2, {{L"ctype", L"_ct_bzy"}}));
+        QVERIFY(!foil->getElementInfo().cutTypeCompliant);
+        setFamily(QStringLiteral("K8"));
+        QVERIFY(!sculpture->getElementInfo().cutTypeCompliant);
+        QVERIFY(foil->getElementInfo().cutTypeCompliant);
         const STRUCT_ELEMENT_DATA c = small->getElementInfo();
         QVERIFY(!c.sizeCompliance.isNull() && c.sizeCompliance.isEmpty());
     }
