@@ -353,15 +353,16 @@ bool CSVGElementPath::builtFromCurrentSegments() const
 {
     if (!m_builtValid)
         return false;
+    // Each segment's kind and values are gathered, then compared in one go.
+    constexpr std::size_t kMostPerSegment = 8;
     std::size_t i = 0;
-    bool same = true;
     for (const CSVGPathSeg* seg : m_segments) {
-        segmentValues(seg, [&](quint32 bits) {
-            same = same && i < m_builtFrom.size() && m_builtFrom[i] == bits;
-            ++i;
-        });
-        if (!same)
+        quint32 bits[kMostPerSegment];
+        std::size_t n = 0;
+        segmentValues(seg, [&bits, &n](quint32 b) { bits[n++] = b; });
+        if (m_builtFrom.size() - i < n || std::memcmp(bits, m_builtFrom.data() + i, n * sizeof(quint32)) != 0)
             return false;
+        i += n;
     }
     return i == m_builtFrom.size();
 }
