@@ -16,6 +16,8 @@
 #include <QString>
 #include <QVector>
 
+#include "SVGRecordAttributes.h"
+
 // One catalogue item an element was made from.
 struct GoodsInfo {
     QString id;
@@ -52,7 +54,7 @@ struct STRUCT_ELEMENT_DATA {
     bool cutTypeCompliant = true;
     bool editNameEnable = true;
     bool svgFont = false;
-    QMap<QString, QString> attrs;
+    RecordAttributes attrs;
     QList<STRUCT_ELEMENT_DATA> children;
     QVector<GoodsInfo> goodsInfo;
     QVector<ParentInfo> parentInfo;

@@ -69,9 +69,9 @@ QString attributeValue(int index, const std::wstring& value)
 }
 
 // The positions of an element's attributes (in index order) sorted by
-// name, so that the record's map is filled from its end. Elements of one
-// design mostly carry the same attributes: the order of the last set asked
-// for is kept.
+// name, so that the record is filled in order, each entry after the last.
+// Elements of one design mostly carry the same attributes: the order of the
+// last set asked for is kept.
 const std::vector<int>& nameOrder(const SVGAttributeMap& attrs)
 {
     struct Order {
@@ -180,41 +180,12 @@ void CSVGElementShape::fillElementInfo(STRUCT_ELEMENT_DATA& data)
     static const int hrefIndex = global.getIndexByAttrName(L"href");
     static const int xlinkHrefIndex = global.getIndexByAttrName(L"xlink:href");
     const std::vector<int>& order = nameOrder(m_attrs);
-    // The map of the last record filled on this thread: a record with the
-    // same attribute names gets a copy of its tree with its own values put
-    // in, which costs less than a tree built entry by entry.
-    struct LastMap {
-        std::vector<int> indices;
-        QMap<QString, QString> map;
-    };
-    thread_local LastMap last;
-    const bool sameNames =
-        last.indices.size() == m_attrs.size()
-        && std::equal(m_attrs.begin(), m_attrs.end(), last.indices.begin(),
-                      [](const SVGAttributeMap::value_type& entry, int index) { return entry.first == index; });
-    if (sameNames) {
-        data.attrs = last.map;
-        auto slot = data.attrs.begin();  // the copy of the tree
-        for (const int at : order) {
-            const auto& entry = *(m_attrs.begin() + at);
-            if (entry.first == hrefIndex || entry.first == xlinkHrefIndex)
-                continue;
-            slot.value() = attributeValue(entry.first, entry.second);
-            ++slot;
-        }
-    } else {
-        for (const int at : order) {
-            const auto& entry = *(m_attrs.begin() + at);
-            if (entry.first == hrefIndex || entry.first == xlinkHrefIndex)
-                continue;
-            data.attrs.insert(data.attrs.constEnd(), attributeName(entry.first),
-                              attributeValue(entry.first, entry.second));
-        }
-        last.indices.clear();
-        for (const auto& entry : m_attrs)
-            last.indices.push_back(entry.first);
+    data.attrs.reserve(static_cast<int>(order.size()));
+    for (const int at : order) {
+        const auto& entry = *(m_attrs.begin() + at);
+        if (entry.first != hrefIndex && entry.first != xlinkHrefIndex)
+            data.attrs.append(attributeName(entry.first), attributeValue(entry.first, entry.second));
     }
-    last.map = data.attrs;
 
     if (m_nodeType != SVGNode::Text) {
         // Each row is filled in its place in the list: a group of thousands

@@ -211,7 +211,7 @@ void CanvasView::updateIntersectElement()
                         pen.setColor(Qt::gray);
                     } else if (ctype == CutType::PrintCut) {
                         if (p.preCtype == CutType::Pen) {
-                            const QMap<QString, QString>& attrs = p.elementData.attrs;
+                            const RecordAttributes& attrs = p.elementData.attrs;
                             pen.setWidthF(attrs.value(QStringLiteral("stroke-width")).toDouble());
                             pen.setColor(QColor(attrs.value(QStringLiteral("stroke"))));
                         } else {

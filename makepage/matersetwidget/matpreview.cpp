@@ -473,7 +473,7 @@ void drawPart(QPainter& p, const PATH_INFO& part, const PATH_INFO& owner, const 
 
 void applyPrintStyle(const PATH_INFO& part, QPen& pen, QBrush& brush)
 {
-    const QMap<QString, QString>& attrs = part.elementData.attrs;
+    const RecordAttributes& attrs = part.elementData.attrs;
     if (part.elementData.svgFont) {
         pen.setColor(QColor(attrs.value(QStringLiteral("fill"))));
         pen.setWidthF(1);

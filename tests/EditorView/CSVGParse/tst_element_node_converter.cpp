@@ -15,7 +15,7 @@ using namespace ElementNodeConverter;
 
 namespace {
 
-using Attrs = QMap<QString, QString>;
+using Attrs = RecordAttributes;
 
 STRUCT_ELEMENT_DATA element(unsigned short type, const Attrs& attrs = {}, float rotate = 0, QPointF centre = QPointF(),
                             const QPainterPath& path = QPainterPath())

@@ -151,17 +151,17 @@ private slots:
                     expected.insert(name, QString::fromStdWString(entry.second));
             }
             const STRUCT_ELEMENT_DATA r = p->getElementInfo();
-            QCOMPARE(r.attrs, expected);
+            QCOMPARE(r.attrs, RecordAttributes(expected));
             for (const auto& a : set) {
                 const QString name = QString::fromStdWString(a.first);
                 QCOMPARE(r.attrs.value(name),
                          name == QLatin1String("href") ? QString() : QString::fromStdWString(a.second));
             }
-            QVERIFY(std::is_sorted(r.attrs.keyBegin(), r.attrs.keyEnd()));
+            QCOMPARE(r.attrs.keys(), expected.keys());
             made.emplace_back(r, expected);
         }
         for (const auto& record : made)
-            QCOMPARE(record.first.attrs, record.second);
+            QCOMPARE(record.first.attrs, RecordAttributes(record.second));
     }
 
     void placementFields()

@@ -24,7 +24,7 @@ using testsupport::FakeResponse;
 
 namespace {
 
-STRUCT_ELEMENT_DATA element(const QMap<QString, QString>& attrs, const QString& ai = QString())
+STRUCT_ELEMENT_DATA element(const RecordAttributes& attrs, const QString& ai = QString())
 {
     STRUCT_ELEMENT_DATA e;
     e.nodeType = 1;
@@ -109,7 +109,7 @@ private slots:
         QTest::addColumn<QStringList>("ids");
         QTest::addColumn<QStringList>("types");
         QTest::addColumn<QString>("tags");
-        using A = QMap<QString, QString>;
+        using A = RecordAttributes;
         QTest::newRow("flat curvature 0, no distortion")
             << QList<STRUCT_ELEMENT_DATA>{element(A{{"text-curvature", "0"}}), element(A{{"distortType", "0"}}),
                                           element(A{{"distortType", "-1"}}), element(A{{"distortType", "abc"}})}
