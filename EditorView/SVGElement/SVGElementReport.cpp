@@ -68,17 +68,19 @@ QString attributeValue(int index, const std::wstring& value)
     return text;
 }
 
-// The positions of an element's attributes (in index order) sorted by
-// name, so that the record is filled in order, each entry after the last.
-// Elements of one design mostly carry the same attributes: the order of the
-// last set asked for is kept.
-const std::vector<int>& nameOrder(const SVGAttributeMap& attrs)
+// An element's attributes in name order, so that the record is filled in
+// order, each entry after the last.
+struct NameOrder {
+    std::vector<int> indices;    // the vocabulary indices, in index order
+    std::vector<int> positions;  // their positions, sorted by name
+    std::vector<QString> names;  // the names, in the same order
+};
+
+// The name order of `attrs`. Elements of one design mostly carry the same
+// attributes: the order of the last set asked for is kept.
+const NameOrder& nameOrder(const SVGAttributeMap& attrs)
 {
-    struct Order {
-        std::vector<int> indices;
-        std::vector<int> positions;
-    };
-    thread_local Order last;
+    thread_local NameOrder last;
     bool same = last.indices.size() == attrs.size();
     if (same) {
         size_t i = 0;
@@ -99,8 +101,11 @@ const std::vector<int>& nameOrder(const SVGAttributeMap& attrs)
             const QString first = attributeName(last.indices[static_cast<size_t>(a)]);
             return first < attributeName(last.indices[static_cast<size_t>(b)]);
         });
+        last.names.clear();
+        for (const int at : last.positions)
+            last.names.push_back(attributeName(last.indices[static_cast<size_t>(at)]));
     }
-    return last.positions;
+    return last;
 }
 
 }  // namespace
@@ -126,18 +131,17 @@ void CSVGElementShape::fillElementInfo(STRUCT_ELEMENT_DATA& data)
 
     // Hole and embossing dashes follow the zoom: the first two entries of
     // the pattern times the document scale.
-    QPen pen = GetPen();
+    data.pen = GetPen();
     static const int ctypeIndex = global.getIndexByAttrName(L"ctype");
     static const int aiStyleIndex = global.getIndexByAttrName(L"aiStyleInfo");
     const std::wstring& ctype = attributeAt(ctypeIndex);
     if (ctype == L"_ct_ck" || ctype == L"_ct_yw") {
-        const QVector<qreal> dashes = pen.dashPattern();
+        const QVector<qreal> dashes = data.pen.dashPattern();
         if (dashes.size() >= 2) {
             const qreal scale = static_cast<qreal>(getScale());
-            pen.setDashPattern(QVector<qreal>{dashes.at(0) * scale, dashes.at(1) * scale});
+            data.pen.setDashPattern(QVector<qreal>{dashes.at(0) * scale, dashes.at(1) * scale});
         }
     }
-    data.pen = pen;
     data.brush = GetSingleBrush();
 
     data.center = m_center;
@@ -179,22 +183,24 @@ void CSVGElementShape::fillElementInfo(STRUCT_ELEMENT_DATA& data)
     // A name stands for one index: the two left out are told by index.
     static const int hrefIndex = global.getIndexByAttrName(L"href");
     static const int xlinkHrefIndex = global.getIndexByAttrName(L"xlink:href");
-    const std::vector<int>& order = nameOrder(m_attrs);
-    data.attrs.reserve(static_cast<int>(order.size()));
-    for (const int at : order) {
-        const auto& entry = *(m_attrs.begin() + at);
+    const NameOrder& order = nameOrder(m_attrs);
+    data.attrs.reserve(static_cast<int>(order.positions.size()));
+    for (size_t i = 0; i < order.positions.size(); ++i) {
+        const auto& entry = *(m_attrs.begin() + order.positions[i]);
         if (entry.first != hrefIndex && entry.first != xlinkHrefIndex)
-            data.attrs.append(attributeName(entry.first), attributeValue(entry.first, entry.second));
+            data.attrs.append(order.names[i], attributeValue(entry.first, entry.second));
     }
 
     if (m_nodeType != SVGNode::Text) {
-        // Each row is filled in its place in the list: a group of thousands
-        // of leaves copies and frees no record of its own per leaf.
+        // Each row is filled in its place in the list, a copy of one blank
+        // record: a group of thousands of leaves makes, copies and frees no
+        // record of its own per leaf.
+        static const STRUCT_ELEMENT_DATA blank;
         data.children.reserve(getChildShapeCount());
         for (CSVGElement* child : m_children) {
             if (!child || !child->IsShape())
                 continue;
-            data.children.append(STRUCT_ELEMENT_DATA());
+            data.children.append(blank);
             static_cast<CSVGElementShape*>(child)->fillElementInfo(data.children.last());
         }
     }

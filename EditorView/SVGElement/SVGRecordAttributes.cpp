@@ -50,14 +50,6 @@ RecordAttributes::iterator RecordAttributes::insert(const QString& key, const QS
     return iterator(m_entries.data() + at);
 }
 
-void RecordAttributes::append(QString key, QString value)
-{
-    if (m_entries.isEmpty() || m_entries.constLast().key < key)
-        m_entries.append(RecordAttribute{std::move(key), std::move(value)});
-    else
-        insert(key, value);
-}
-
 int RecordAttributes::remove(const QString& key)
 {
     const RecordAttribute* e = findEntry(key);

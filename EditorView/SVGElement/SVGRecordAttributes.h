@@ -138,7 +138,14 @@ public:
     // Adds an entry after the others: what a record filled in name order
     // does, at the cost of one comparison. A name that does not come after
     // every name held goes in its place as insert() puts it.
-    void append(QString key, QString value);
+    void append(QString key, QString value)
+    {
+        if (!m_entries.isEmpty() && !before(m_entries.constLast().key, key)) {
+            insert(key, value);
+            return;
+        }
+        m_entries.append(RecordAttribute{std::move(key), std::move(value)});
+    }
     // Removes the entry of `key`; the number of entries removed (0 or 1).
     int remove(const QString& key);
 
@@ -159,6 +166,18 @@ public:
     bool operator!=(const RecordAttributes& o) const { return m_entries != o.m_entries; }
 
 private:
+    // Whether `a` comes before `b`, as QString's operator< tells (by UTF-16
+    // unit, a prefix first), without a call: names differ early.
+    static bool before(const QString& a, const QString& b)
+    {
+        const QChar* x = a.constData();
+        const QChar* y = b.constData();
+        const int n = qMin(a.size(), b.size());
+        for (int i = 0; i < n; ++i)
+            if (x[i] != y[i])
+                return x[i].unicode() < y[i].unicode();
+        return a.size() < b.size();
+    }
     // The first entry whose name does not come before `key`.
     template <typename Key>
     const RecordAttribute* lowerBound(const Key& key) const;
