@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cwchar>
 #include <limits>
 #include <set>
 #include <vector>
@@ -154,18 +155,30 @@ struct Marker {
     bool found = false;
 };
 
-// Markers in search order; "_ct_kh" is read as "_ct_yw".
+// Markers in search order; "_ct_kh" is read as "_ct_yw". The marker of
+// the best rank found anywhere in the id decides.
 Marker findMarker(const std::wstring& id)
 {
+    static const wchar_t kStart[] = L"_ct_";
     static const wchar_t* const ranks[] = {L"_ct_jc", L"_ct_bw", L"_ct_ck", L"_ct_hb",  L"_ct_dk", L"_ct_yw",
                                            L"_ct_ax", L"_ct_yd", L"_ct_pc", L"_ct_bzy", L"_ct_kh"};
-    for (const wchar_t* m : ranks) {
-        if (id.find(m) != std::wstring::npos) {
-            const std::wstring marker = m;
-            return {marker == L"_ct_kh" ? std::wstring(L"_ct_yw") : marker, true};
+    constexpr size_t kRanks = sizeof ranks / sizeof ranks[0];
+    // Every marker starts with "_ct_": the id is searched for that once,
+    // and the markers are compared where it occurs (most ids have none).
+    size_t best = kRanks;
+    for (size_t at = id.find(kStart); at != std::wstring::npos && best > 0; at = id.find(kStart, at + 1)) {
+        for (size_t rank = 0; rank < best; ++rank) {
+            const size_t length = std::wcslen(ranks[rank]);
+            if (id.compare(at, length, ranks[rank]) == 0) {
+                best = rank;
+                break;
+            }
         }
     }
-    return {L"_ct_jc", false};
+    if (best == kRanks)
+        return {L"_ct_jc", false};
+    const std::wstring marker = ranks[best];
+    return {marker == L"_ct_kh" ? std::wstring(L"_ct_yw") : marker, true};
 }
 
 CSVGElementShape* asShape(CSVGElement* e)
@@ -175,7 +188,9 @@ CSVGElementShape* asShape(CSVGElement* e)
 
 bool parseTransform(CSVGElement* e, QTransform& t)
 {
-    const std::wstring text = e->getAttribute(L"transform");
+    static const int transformIndex = global.getIndexByAttrName(L"transform");
+    // Read in place: most imported elements have no transform.
+    const std::wstring& text = e->attributeAt(transformIndex);
     if (text.empty())
         return false;
     CSVGMatrix m;
@@ -431,8 +446,9 @@ bool numberListInRange(const std::wstring& text)
 {
     // atof_3 reads the digits of a number without an exponent into 64 bits,
     // which a float holds: only a text with an exponent letter can hold a
-    // number beyond the range, and only then is every number read.
-    if (text.find_first_of(L"eE") == std::wstring::npos)
+    // number beyond the range, and only then is every number read. The
+    // letter is looked for in one plain pass (path data is long).
+    if (std::none_of(text.begin(), text.end(), [](wchar_t c) { return c == L'e' || c == L'E'; }))
         return true;
     size_t i = 0;
     const size_t n = text.size();
