@@ -586,6 +586,11 @@ void identifyPen(CSVGElement* target, float w, const std::wstring& stroke)
     }
 }
 
+bool cutTypeSetsStrokeOpacity(const std::wstring& marker)
+{
+    return marker == L"_ct_jc" || marker == L"_ct_bw" || marker == L"_ct_pc";
+}
+
 void applyCutTypeStyle(CSVGDocument* doc, CSVGElement* e, const std::wstring& marker)
 {
     const ImportNames& n = importNames();
@@ -831,7 +836,9 @@ void ElementImport::styleOwn(CSVGElementShape* s, bool isText)
         s->setAttributeAt(m_names.fill, L"#FFFFFF", true);
     if (s->getFloatAttributeAt(m_names.strokeWidth) == 0.0f)
         s->setAttributeAt(m_names.strokeWidth, L"1", true);
-    s->setAttributeAt(m_names.strokeOpacity, L"1", true);
+    // The cut types that set the stroke opacity themselves set it once.
+    if (!importstyle::cutTypeSetsStrokeOpacity(m.marker))
+        s->setAttributeAt(m_names.strokeOpacity, L"1", true);
     importstyle::identifyPen(s, s->getFloatAttributeAt(m_names.strokeWidth), stroke);
     importstyle::applyCutTypeStyle(m_doc, s, m.marker);
 }

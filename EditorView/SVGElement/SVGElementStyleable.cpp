@@ -256,8 +256,14 @@ void CSVGElementStyleable::ResetStyleUsed(CSVGElementStyleable* source)
         ParseStyle(m_selfStyle, m_selfStyle.value(kStyle));
     if (!m_selfStyle.isEmpty() && !m_selfStyle.value(kClass).empty())
         ParseClass(m_selfStyle.value(kClass));
-    if (!m_selfStyle.isEmpty())
+    if (!m_selfStyle.isEmpty()) {
+        // Room for the values the parent and the defaults below add, made
+        // before the copy: the copy then fills the room the used style
+        // already has, and no value moves when one is added.
+        constexpr size_t kAddedRoom = 8;
+        m_usedStyle.reserve(m_selfStyle.size() + kAddedRoom);
         m_usedStyle = m_selfStyle;
+    }
 
     CSVGElementStyleable* from = source;
     if (!from && m_parent && m_parent->IsStyleable())
