@@ -648,7 +648,9 @@ void resolveRadii(CSVGElement* e, const wchar_t* xName, const wchar_t* yName, bo
 QString unrenderedReason(CSVGElementShape* s)
 {
     static const int display = global.getIndexByAttrName(L"display");
-    if (s->GetUseStyleVlaue(display) == L"none")
+    // Read without working out the whole used style: the import changes
+    // the style next.
+    if (s->usedStyleValue(display) == L"none")
         return QStringLiteral("display none");
     bool given = false;
     switch (s->getNodeType()) {
@@ -828,8 +830,9 @@ void ElementImport::styleOwn(CSVGElementShape* s, bool isText)
         s->setAttributeAt(m_names.layerId, s->idText(), true);
     }
     s->setAttributeAt(m_names.id, m_doc->GenerateId(s->getTagName()), true);
-    const std::wstring fill = s->GetUseStyleVlaue(0);
-    const std::wstring stroke = s->GetUseStyleVlaue(24);
+    // The used style is worked out once, after the writes below.
+    const std::wstring fill = s->usedStyleValue(m_names.fill);
+    const std::wstring stroke = s->usedStyleValue(m_names.stroke);
     s->setAttributeAt(m_names.fill, fill, true);
     s->setAttributeAt(m_names.stroke, stroke, true);
     if (fill.find(L"none") != std::wstring::npos)
