@@ -998,7 +998,8 @@ CSVGElement* ElementImport::initPath(CSVGElement* element, CSVGElementShape* sha
 {
     QPainterPath p = shape->GetPainterPath();
     QTransform t;
-    if (parseTransform(element, t)) {
+    const bool transformed = parseTransform(element, t);
+    if (transformed) {
         p = t.map(p);
         if (!outlineInRange(p))
             return refuse(element, L"transformed outline");
@@ -1015,7 +1016,10 @@ CSVGElement* ElementImport::initPath(CSVGElement* element, CSVGElementShape* sha
         shape->setLineType(3);
     setBounds(shape, r, m_doc->rectAttributesLater());
     styleOwn(shape, false);
-    shape->resetPath();
+    // The outline is that of the path data read unless a transform was
+    // folded into new data.
+    if (transformed)
+        shape->resetPath();
     return element;
 }
 
