@@ -446,9 +446,10 @@ bool numberListInRange(const std::wstring& text)
 {
     // atof_3 reads the digits of a number without an exponent into 64 bits,
     // which a float holds: only a text with an exponent letter can hold a
-    // number beyond the range, and only then is every number read. The
-    // letter is looked for in one plain pass (path data is long).
-    if (std::none_of(text.begin(), text.end(), [](wchar_t c) { return c == L'e' || c == L'E'; }))
+    // number beyond the range, and only then is every number read. Each
+    // letter is looked for with a plain character search (path data is
+    // long).
+    if (text.find(L'e') == std::wstring::npos && text.find(L'E') == std::wstring::npos)
         return true;
     size_t i = 0;
     const size_t n = text.size();
