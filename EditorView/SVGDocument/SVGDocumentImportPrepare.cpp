@@ -118,9 +118,6 @@ std::wstring styleText(const std::vector<Declaration>& declarations)
     return out;
 }
 
-// What the element itself says about a presentation property: its "style"
-// text first, then its class rules, then the attribute. The 12pt a new text
-// starts with is not something the file said.
 // What getAttribute answers for the name of vocabulary index `index`, read
 // in place.
 const std::wstring& ownValue(CSVGElement* e, int index)
@@ -128,7 +125,10 @@ const std::wstring& ownValue(CSVGElement* e, int index)
     return e->IsStyleable() ? e->attributeAt(index) : e->storedAttributes().valueRef(index);
 }
 
-// specifiedValue below for a name whose vocabulary index is known.
+// What the element itself says about a presentation property: its "style"
+// text first, then its class rules, then the attribute. The 12pt a new text
+// starts with is not something the file said. `index` is the vocabulary
+// index of `name`.
 std::wstring specifiedValue(CSVGDocument* doc, CSVGElement* e, const std::wstring& name, int index)
 {
     static const int style = indexOf(L"style");
@@ -146,7 +146,7 @@ std::wstring specifiedValue(CSVGDocument* doc, CSVGElement* e, const std::wstrin
             }
         }
     }
-    if (name == L"font-size" && e->getNodeType() == SVGNode::Text) {
+    if (e->getNodeType() == SVGNode::Text && name == L"font-size") {
         auto* text = dynamic_cast<CSVGElementText*>(e);
         if (text && !text->hasOwnFontSize())
             return std::wstring();
@@ -154,6 +154,7 @@ std::wstring specifiedValue(CSVGDocument* doc, CSVGElement* e, const std::wstrin
     return trimmed(ownValue(e, index));
 }
 
+// The same for a name whose index is looked up.
 std::wstring specifiedValue(CSVGDocument* doc, CSVGElement* e, const std::wstring& name)
 {
     return specifiedValue(doc, e, name, global.getIndexByAttrName(name));
