@@ -254,7 +254,18 @@ bool svgRotatedRectHit(const QRectF& rect, const QPointF& centre, qreal angle, c
 
 // ---- Element ---------------------------------------------------------------------
 
-CSVGElementPath::CSVGElementPath(CSVGDocument* document) : CSVGElementShape(document, L"path", SVGNode::Path)
+namespace {
+
+// The tag name, made once: a file may hold many thousands of paths.
+const std::wstring& pathTagName()
+{
+    static const std::wstring name(L"path");
+    return name;
+}
+
+}  // namespace
+
+CSVGElementPath::CSVGElementPath(CSVGDocument* document) : CSVGElementShape(document, pathTagName(), SVGNode::Path)
 {
     // An imported path ends up with about fourteen attributes (its own, the
     // import's style and its rectangle): room for them is made at once.
