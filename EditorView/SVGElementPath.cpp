@@ -169,40 +169,11 @@ struct PathPointsBuilder {
 
 }  // namespace
 
-namespace {
-
-// Elements of the outline a segment list draws, at most: a point per move,
-// line and close, three per curve, and an arc in at most four curves.
-int outlineElementRoom(const CSVGPathSegList& segments)
-{
-    constexpr int kCurve = 3;
-    constexpr int kArcCurves = 4;
-    int room = 0;
-    for (const CSVGPathSeg* seg : segments) {
-        if (!seg)
-            continue;
-        switch (seg->getType()) {
-        case CSVGPathSeg::PATHSEG_ARC: room += kArcCurves * kCurve; break;
-        case CSVGPathSeg::PATHSEG_CURVETO_CUBIC:
-        case CSVGPathSeg::PATHSEG_CURVETO_QUADRATIC:
-        case CSVGPathSeg::PATHSEG_CURVETO_CUBIC_SMOOTH:
-        case CSVGPathSeg::PATHSEG_CURVETO_QUADRATIC_SMOOTH: room += kCurve; break;
-        default: room += 1; break;
-        }
-    }
-    return room;
-}
-
-}  // namespace
-
 QPainterPath svgSegmentsToPainterPath(const CSVGPathSegList& segments, float sx, float sy)
 {
     PainterPathBuilder b;
     b.sx = sx;
     b.sy = sy;
-    // The elements go into room made at once instead of an array that
-    // grows as they come.
-    b.path.reserve(outlineElementRoom(segments));
     walkSegments(segments, b);
     return b.path;
 }
