@@ -225,7 +225,18 @@ bool svgRotatedRectHit(const QRectF& rect, const QPointF& centre, qreal angle, c
 
 // ---- Element ---------------------------------------------------------------------
 
-CSVGElementPath::CSVGElementPath(CSVGDocument* document) : CSVGElementShape(document, L"path", SVGNode::Path)
+namespace {
+
+// The tag name, made once: a file may hold many thousands of paths.
+const std::wstring& pathTagName()
+{
+    static const std::wstring name(L"path");
+    return name;
+}
+
+}  // namespace
+
+CSVGElementPath::CSVGElementPath(CSVGDocument* document) : CSVGElementShape(document, pathTagName(), SVGNode::Path)
 {
     // An imported path ends up with about fourteen attributes (its own, the
     // import's style and its rectangle): room for them is made at once.
@@ -369,11 +380,13 @@ bool CSVGElementPath::builtFromCurrentSegments() const
 
 void CSVGElementPath::rememberBuiltSegments()
 {
-    m_builtFrom.clear();
-    // A kind and at most seven values per segment, in one allocation.
-    m_builtFrom.reserve(m_segments.size() * 8);
+    // A kind and at most seven values per segment, written into room made
+    // at once and cut to what was written.
+    m_builtFrom.resize(m_segments.size() * 8);
+    quint32* at = m_builtFrom.data();
     for (const CSVGPathSeg* seg : m_segments)
-        segmentValues(seg, [this](quint32 bits) { m_builtFrom.push_back(bits); });
+        segmentValues(seg, [&at](quint32 bits) { *at++ = bits; });
+    m_builtFrom.resize(static_cast<std::size_t>(at - m_builtFrom.data()));
     m_builtValid = true;
 }
 

@@ -645,23 +645,30 @@ std::vector<CSVGBezierPiece> CSVGGlobal::arctobezier(float startX, float startY,
     const double cy = sinPhi * cxp + cosPhi * cyp + (y0 + y) * 0.5;
     const double t = std::sin(step / 4) * 2.6666666666666665 * std::sin(step / 4) / std::sin(step / 2);
 
-    auto Ex = [&](double a) { return cx + rxd * cosPhi * std::cos(a) - ryd * sinPhi * std::sin(a); };
-    auto Ey = [&](double a) { return cy + rxd * sinPhi * std::cos(a) + ryd * cosPhi * std::sin(a); };
-    auto Dx = [&](double a) { return -rxd * cosPhi * std::sin(a) - ryd * sinPhi * std::cos(a); };
-    auto Dy = [&](double a) { return -rxd * sinPhi * std::sin(a) + ryd * cosPhi * std::cos(a); };
+    // The point and the direction at an angle, from its cosine and sine:
+    // each angle's are worked out once, the end of a piece being the start
+    // of the next.
+    auto Ex = [&](double cosA, double sinA) { return cx + rxd * cosPhi * cosA - ryd * sinPhi * sinA; };
+    auto Ey = [&](double cosA, double sinA) { return cy + rxd * sinPhi * cosA + ryd * cosPhi * sinA; };
+    auto Dx = [&](double cosA, double sinA) { return -rxd * cosPhi * sinA - ryd * sinPhi * cosA; };
+    auto Dy = [&](double cosA, double sinA) { return -rxd * sinPhi * sinA + ryd * cosPhi * cosA; };
 
     double theta = theta1 < 0 ? theta1 + kTwoPi : theta1;
+    double cosTheta = std::cos(theta);
+    double sinTheta = std::sin(theta);
     double sx = x0;
     double sy = y0;
     pieces.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         const double next = theta + step;
-        const double ex = Ex(next);
-        const double ey = Ey(next);
-        const double c1x = sx + t * Dx(theta);
-        const double c1y = sy + t * Dy(theta);
-        const double c2x = ex - t * Dx(next);
-        const double c2y = ey - t * Dy(next);
+        const double cosNext = std::cos(next);
+        const double sinNext = std::sin(next);
+        const double ex = Ex(cosNext, sinNext);
+        const double ey = Ey(cosNext, sinNext);
+        const double c1x = sx + t * Dx(cosTheta, sinTheta);
+        const double c1y = sy + t * Dy(cosTheta, sinTheta);
+        const double c2x = ex - t * Dx(cosNext, sinNext);
+        const double c2y = ey - t * Dy(cosNext, sinNext);
         if (!inRange(c1x) || !inRange(c1y) || !inRange(c2x) || !inRange(c2y) || !inRange(ex) || !inRange(ey))
             return straight();
         const CSVGPointF end = point(ex, ey);
@@ -670,6 +677,8 @@ std::vector<CSVGBezierPiece> CSVGGlobal::arctobezier(float startX, float startY,
         sx = end.x;
         sy = end.y;
         theta = next;
+        cosTheta = cosNext;
+        sinTheta = sinNext;
     }
     return pieces;
 }

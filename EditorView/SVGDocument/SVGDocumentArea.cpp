@@ -233,7 +233,7 @@ void CSVGDocument::AddElementToArea(CSVGElementShape* shape)
         fileLargeShape(shape, bounds);
         return;
     }
-    const std::vector<AreaManager*> cells = GetAreaManagerByRect(rect);
+    std::vector<AreaManager*> cells = GetAreaManagerByRect(rect);
     // Filing a shape again where it is filed already (a load or a reset
     // files every shape once per level of its group) only marks the cells.
     // The removal of a merge also takes its children out: merges always
@@ -245,10 +245,12 @@ void CSVGDocument::AddElementToArea(CSVGElementShape* shape)
     }
     ReMoveElementFromArea(shape);
     QMutexLocker lock(&m_gridMutex);
-    shape->areaList() = cells;
-    if (!cells.empty())
+    // The shape keeps the list of its cells itself.
+    std::vector<AreaManager*>& filed = shape->areaList();
+    filed = std::move(cells);
+    if (!filed.empty())
         m_filedShapes.insert(shape);
-    for (AreaManager* cell : cells)
+    for (AreaManager* cell : filed)
         AddElementToArea(cell, shape);
 }
 

@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cwchar>
 #include <limits>
 #include <set>
 #include <vector>
@@ -154,18 +155,30 @@ struct Marker {
     bool found = false;
 };
 
-// Markers in search order; "_ct_kh" is read as "_ct_yw".
+// Markers in search order; "_ct_kh" is read as "_ct_yw". The marker of
+// the best rank found anywhere in the id decides.
 Marker findMarker(const std::wstring& id)
 {
+    static const wchar_t kStart[] = L"_ct_";
     static const wchar_t* const ranks[] = {L"_ct_jc", L"_ct_bw", L"_ct_ck", L"_ct_hb",  L"_ct_dk", L"_ct_yw",
                                            L"_ct_ax", L"_ct_yd", L"_ct_pc", L"_ct_bzy", L"_ct_kh"};
-    for (const wchar_t* m : ranks) {
-        if (id.find(m) != std::wstring::npos) {
-            const std::wstring marker = m;
-            return {marker == L"_ct_kh" ? std::wstring(L"_ct_yw") : marker, true};
+    constexpr size_t kRanks = sizeof ranks / sizeof ranks[0];
+    // Every marker starts with "_ct_": the id is searched for that once,
+    // and the markers are compared where it occurs (most ids have none).
+    size_t best = kRanks;
+    for (size_t at = id.find(kStart); at != std::wstring::npos && best > 0; at = id.find(kStart, at + 1)) {
+        for (size_t rank = 0; rank < best; ++rank) {
+            const size_t length = std::wcslen(ranks[rank]);
+            if (id.compare(at, length, ranks[rank]) == 0) {
+                best = rank;
+                break;
+            }
         }
     }
-    return {L"_ct_jc", false};
+    if (best == kRanks)
+        return {L"_ct_jc", false};
+    const std::wstring marker = ranks[best];
+    return {marker == L"_ct_kh" ? std::wstring(L"_ct_yw") : marker, true};
 }
 
 CSVGElementShape* asShape(CSVGElement* e)
@@ -175,7 +188,9 @@ CSVGElementShape* asShape(CSVGElement* e)
 
 bool parseTransform(CSVGElement* e, QTransform& t)
 {
-    const std::wstring text = e->getAttribute(L"transform");
+    static const int transformIndex = global.getIndexByAttrName(L"transform");
+    // Read in place: most imported elements have no transform.
+    const std::wstring& text = e->attributeAt(transformIndex);
     if (text.empty())
         return false;
     CSVGMatrix m;
@@ -431,8 +446,10 @@ bool numberListInRange(const std::wstring& text)
 {
     // atof_3 reads the digits of a number without an exponent into 64 bits,
     // which a float holds: only a text with an exponent letter can hold a
-    // number beyond the range, and only then is every number read.
-    if (text.find_first_of(L"eE") == std::wstring::npos)
+    // number beyond the range, and only then is every number read. Each
+    // letter is looked for with a plain character search (path data is
+    // long).
+    if (text.find(L'e') == std::wstring::npos && text.find(L'E') == std::wstring::npos)
         return true;
     size_t i = 0;
     const size_t n = text.size();
@@ -570,6 +587,11 @@ void identifyPen(CSVGElement* target, float w, const std::wstring& stroke)
     }
 }
 
+bool cutTypeSetsStrokeOpacity(const std::wstring& marker)
+{
+    return marker == L"_ct_jc" || marker == L"_ct_bw" || marker == L"_ct_pc";
+}
+
 void applyCutTypeStyle(CSVGDocument* doc, CSVGElement* e, const std::wstring& marker)
 {
     const ImportNames& n = importNames();
@@ -627,7 +649,9 @@ void resolveRadii(CSVGElement* e, const wchar_t* xName, const wchar_t* yName, bo
 QString unrenderedReason(CSVGElementShape* s)
 {
     static const int display = global.getIndexByAttrName(L"display");
-    if (s->GetUseStyleVlaue(display) == L"none")
+    // Read without working out the whole used style: the import changes
+    // the style next.
+    if (s->usedStyleValue(display) == L"none")
         return QStringLiteral("display none");
     bool given = false;
     switch (s->getNodeType()) {
@@ -807,15 +831,18 @@ void ElementImport::styleOwn(CSVGElementShape* s, bool isText)
         s->setAttributeAt(m_names.layerId, s->idText(), true);
     }
     s->setAttributeAt(m_names.id, m_doc->GenerateId(s->getTagName()), true);
-    const std::wstring fill = s->GetUseStyleVlaue(0);
-    const std::wstring stroke = s->GetUseStyleVlaue(24);
+    // The used style is worked out once, after the writes below.
+    const std::wstring fill = s->usedStyleValue(m_names.fill);
+    const std::wstring stroke = s->usedStyleValue(m_names.stroke);
     s->setAttributeAt(m_names.fill, fill, true);
     s->setAttributeAt(m_names.stroke, stroke, true);
     if (fill.find(L"none") != std::wstring::npos)
         s->setAttributeAt(m_names.fill, L"#FFFFFF", true);
     if (s->getFloatAttributeAt(m_names.strokeWidth) == 0.0f)
         s->setAttributeAt(m_names.strokeWidth, L"1", true);
-    s->setAttributeAt(m_names.strokeOpacity, L"1", true);
+    // The cut types that set the stroke opacity themselves set it once.
+    if (!importstyle::cutTypeSetsStrokeOpacity(m.marker))
+        s->setAttributeAt(m_names.strokeOpacity, L"1", true);
     importstyle::identifyPen(s, s->getFloatAttributeAt(m_names.strokeWidth), stroke);
     importstyle::applyCutTypeStyle(m_doc, s, m.marker);
 }
@@ -972,7 +999,8 @@ CSVGElement* ElementImport::initPath(CSVGElement* element, CSVGElementShape* sha
 {
     QPainterPath p = shape->GetPainterPath();
     QTransform t;
-    if (parseTransform(element, t)) {
+    const bool transformed = parseTransform(element, t);
+    if (transformed) {
         p = t.map(p);
         if (!outlineInRange(p))
             return refuse(element, L"transformed outline");
@@ -989,7 +1017,10 @@ CSVGElement* ElementImport::initPath(CSVGElement* element, CSVGElementShape* sha
         shape->setLineType(3);
     setBounds(shape, r, m_doc->rectAttributesLater());
     styleOwn(shape, false);
-    shape->resetPath();
+    // The outline is that of the path data read unless a transform was
+    // folded into new data.
+    if (transformed)
+        shape->resetPath();
     return element;
 }
 

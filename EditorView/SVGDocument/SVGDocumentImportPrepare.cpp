@@ -118,10 +118,18 @@ std::wstring styleText(const std::vector<Declaration>& declarations)
     return out;
 }
 
+// What getAttribute answers for the name of vocabulary index `index`, read
+// in place.
+const std::wstring& ownValue(CSVGElement* e, int index)
+{
+    return e->IsStyleable() ? e->attributeAt(index) : e->storedAttributes().valueRef(index);
+}
+
 // What the element itself says about a presentation property: its "style"
 // text first, then its class rules, then the attribute. The 12pt a new text
-// starts with is not something the file said.
-std::wstring specifiedValue(CSVGDocument* doc, CSVGElement* e, const std::wstring& name)
+// starts with is not something the file said. `index` is the vocabulary
+// index of `name`.
+std::wstring specifiedValue(CSVGDocument* doc, CSVGElement* e, const std::wstring& name, int index)
 {
     static const int style = indexOf(L"style");
     static const int classIndex = indexOf(L"class");
@@ -138,12 +146,18 @@ std::wstring specifiedValue(CSVGDocument* doc, CSVGElement* e, const std::wstrin
             }
         }
     }
-    if (name == L"font-size" && e->getNodeType() == SVGNode::Text) {
+    if (e->getNodeType() == SVGNode::Text && name == L"font-size") {
         auto* text = dynamic_cast<CSVGElementText*>(e);
         if (text && !text->hasOwnFontSize())
             return std::wstring();
     }
-    return trimmed(e->getAttribute(name));
+    return trimmed(ownValue(e, index));
+}
+
+// The same for a name whose index is looked up.
+std::wstring specifiedValue(CSVGDocument* doc, CSVGElement* e, const std::wstring& name)
+{
+    return specifiedValue(doc, e, name, global.getIndexByAttrName(name));
 }
 
 // Sets a property on the element; a "style" text that names it is updated
@@ -294,7 +308,10 @@ void convertLengths(CSVGDocument* doc, CSVGElement* e, LengthContext context, bo
 {
     const svgunits::Viewport outer = context.viewport;
     double size = 0;
-    const std::wstring fontSize = specifiedValue(doc, e, L"font-size");
+    // Every element is asked: the name is made once.
+    static const std::wstring fontSizeName(L"font-size");
+    static const int fontSizeIndex = indexOf(L"font-size");
+    const std::wstring fontSize = specifiedValue(doc, e, fontSizeName, fontSizeIndex);
     if (!fontSize.empty() && fontSizeOf(fontSize, outer, context.fontSize, size)) {
         context.fontSize = size;
         double named = 0;
@@ -923,9 +940,10 @@ public:
         }
         // The names are made once: every shape of a design is asked.
         static const std::wstring clipPathName(L"clip-path");
-        static const std::wstring viewportName(kViewportClip);
-        const std::wstring reference = specifiedValue(m_doc, e, clipPathName);
-        const std::wstring viewport = e->getAttribute(viewportName);
+        static const int clipPathIndex = indexOf(L"clip-path");
+        static const int viewportIndex = indexOf(kViewportClip);
+        const std::wstring reference = specifiedValue(m_doc, e, clipPathName, clipPathIndex);
+        const std::wstring viewport = ownValue(e, viewportIndex);
         if (!viewport.empty()) {
             QPainterPath rect;
             rect.addRect(parseRect(viewport));

@@ -194,10 +194,21 @@ bool CSVGElementShape::IsClosePath() const
 
 void CSVGElementShape::updateTransfrom(const QTransform& transform)
 {
-    if (!m_originalPath.isEmpty())
-        m_originalPath = transform.map(m_originalPath);
-    if (!m_distortPath.isEmpty())
-        m_distortPath = transform.map(m_distortPath);
+    // A move (every shape of a file read is moved once more) shifts the
+    // outlines where they are, as the mapping would, without a copy.
+    const QTransform::TransformationType type = transform.type();
+    if (type == QTransform::TxNone)
+        return;
+    auto map = [&transform, type](QPainterPath& path) {
+        if (path.isEmpty())
+            return;
+        if (type == QTransform::TxTranslate)
+            path.translate(transform.dx(), transform.dy());
+        else
+            path = transform.map(path);
+    };
+    map(m_originalPath);
+    map(m_distortPath);
 }
 
 CSVGRectF CSVGElementShape::getBBox()

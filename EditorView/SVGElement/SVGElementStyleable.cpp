@@ -256,8 +256,14 @@ void CSVGElementStyleable::ResetStyleUsed(CSVGElementStyleable* source)
         ParseStyle(m_selfStyle, m_selfStyle.value(kStyle));
     if (!m_selfStyle.isEmpty() && !m_selfStyle.value(kClass).empty())
         ParseClass(m_selfStyle.value(kClass));
-    if (!m_selfStyle.isEmpty())
+    if (!m_selfStyle.isEmpty()) {
+        // Room for the values the parent and the defaults below add, made
+        // before the copy: the copy then fills the room the used style
+        // already has, and no value moves when one is added.
+        constexpr size_t kAddedRoom = 8;
+        m_usedStyle.reserve(m_selfStyle.size() + kAddedRoom);
         m_usedStyle = m_selfStyle;
+    }
 
     CSVGElementStyleable* from = source;
     if (!from && m_parent && m_parent->IsStyleable())
@@ -315,6 +321,38 @@ std::wstring CSVGElementStyleable::getUseStyle(int index)
 {
     ensureStyle();
     return m_usedStyle.value(index);
+}
+
+std::wstring CSVGElementStyleable::usedStyleValue(int index)
+{
+    // The opacities are the values the defaults below the inheritance
+    // change; an element without own values keeps its last used style; a
+    // style or class text adds to the own values when the style is worked
+    // out. These are answered from the whole used style.
+    if (!m_styleChange || m_selfStyle.isEmpty() || index == kFillOpacity || index == kStrokeOpacity
+        || !m_selfStyle.valueRef(kStyle).empty() || !m_selfStyle.valueRef(kClass).empty())
+        return getUseStyle(index);
+    // What ResetStyleUsed makes of the property: the own value, else the
+    // parent's (its "display" only where the own one is not "none"), and a
+    // black fill where neither a fill nor a fill opacity is given.
+    const SVGAttributeMap* given = nullptr;
+    if (m_parent && m_parent->IsStyleable() && m_parent != this) {
+        const SVGAttributeMap& parentStyle = static_cast<CSVGElementStyleable*>(m_parent)->GetUseStyle();
+        if (!parentStyle.isEmpty())
+            given = &parentStyle;
+    }
+    const auto valueOf = [this, given](int i) -> const std::wstring& {
+        const std::wstring& own = m_selfStyle.valueRef(i);
+        const auto it = given ? given->find(i) : SVGAttributeMap::const_iterator();
+        if (!given || it == given->end())
+            return own;
+        if (i == kDisplay)
+            return own == L"none" ? own : it->second;
+        return own.empty() ? it->second : own;
+    };
+    if (index == kFill && valueOf(kFill).empty() && valueOf(kFillOpacity).empty())
+        return L"#000000";
+    return valueOf(index);
 }
 
 SVGAttributeMap& CSVGElementStyleable::GetUseStyle()

@@ -58,6 +58,13 @@ public:
     void ResetParentIfStyleHasChange();
 
     std::wstring getUseStyle(int index);
+    // The used value of one property, as getUseStyle answers it. While the
+    // used style is out of date and the element's own style is plain (no
+    // style or class text), it is read from the own and the parent's values
+    // without working out the whole used style: an import reads a few used
+    // values of a shape and then changes its style, so the whole style is
+    // worked out once, after the changes.
+    std::wstring usedStyleValue(int index);
     SVGAttributeMap& GetUseStyle();
     SVGAttributeMap& GetSelfStyle();
     QBrush& GetSingleBrush();

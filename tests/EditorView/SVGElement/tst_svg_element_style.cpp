@@ -45,6 +45,65 @@ CSVGElementStyle* styleWith(CSVGDocument* doc, const std::wstring& css)
     return style;
 }
 
+struct CascadeCase {
+    const char* name;
+    std::vector<std::pair<std::wstring, std::wstring>> parent;
+    std::vector<std::pair<std::wstring, std::wstring>> child;
+    NameMap expected;  // used values of the child
+};
+
+const std::vector<CascadeCase>& cascadeCases()
+{
+    static const std::vector<CascadeCase> cases = {
+        {"own attribute beats style text",
+         {},
+         {{L"fill", L"blue"}, {L"style", L"fill:red;stroke:green"}},
+         {{"fill", "blue"}, {"stroke", "green"}, {"fill-opacity", "1"}, {"stroke-opacity", "1"}}},
+        {"style text beats class",
+         {},
+         {{L"style", L"fill:yellow"}, {L"class", L"a"}},
+         {{"fill", "yellow"}, {"stroke", "blue"}}},
+        {"classes in order", {}, {{L"class", L"a b"}}, {{"fill", "red"}, {"stroke", "blue"}, {"opacity", "0.5"}}},
+        {"classes split at semicolons", {}, {{L"class", L"b;a"}}, {{"fill", "green"}, {"stroke", "blue"}}},
+        {"leaf fill none", {}, {{L"fill", L"none"}}, {{"fill", "none"}, {"fill-opacity", "0"}}},
+        {"defaults", {}, {{L"stroke-width", L"1"}}, {{"fill", "#000000"}, {"fill-opacity", "1"}}},
+        {"opacity caps",
+         {},
+         {{L"opacity", L"0.5"}, {L"fill-opacity", L"0.8"}, {L"stroke", L"red"}},
+         {{"fill-opacity", "0.5"}, {"stroke-opacity", "0.5"}}},
+        {"opacity above", {}, {{L"opacity", L"0.5"}, {L"fill-opacity", L"0.3"}}, {{"fill-opacity", "0.3"}}},
+        {"display inherited", {{L"display", L"none"}}, {{L"display", L"inline"}}, {{"display", "none"}}},
+        {"display kept", {{L"display", L"inline"}}, {{L"display", L"none"}}, {{"display", "none"}}},
+        {"visibility kept", {{L"visibility", L"visible"}}, {{L"visibility", L"hidden"}}, {{"visibility", "hidden"}}},
+        {"inheritance fills gaps",
+         {{L"stroke", L"#123456"}, {L"stroke-width", L"3"}},
+         {{L"fill", L"red"}},
+         {{"stroke", "#123456"}, {"stroke-width", "3"}, {"fill", "red"}}},
+        {"thin stroke opacity rewritten",
+         {},
+         {{L"stroke", L"red"}, {L"stroke-width", L"0.5"}, {L"stroke-opacity", L"0.333"}},
+         {{"stroke-opacity", "0.33"}}},
+        {"no inheritance without own style", {{L"stroke", L"#123456"}}, {{L"x", L"1"}}, {{"stroke", ""}, {"fill", ""}}},
+    };
+    return cases;
+}
+
+// The child rect of a case in a group under the root of `doc`, with the
+// class rules the cases name.
+TestRect* cascadeChild(CSVGDocument* doc, const CascadeCase& c)
+{
+    styleWith(doc, L".a{fill:red;stroke:blue} .b{fill:green;opacity:0.5}");
+    CSVGElement* g = doc->createElement(L"g");
+    TestRect* r = rect(doc, 0, 0, 1, 1);
+    for (const auto& kv : c.parent)
+        g->setAttribute(kv.first, kv.second, false);
+    for (const auto& kv : c.child)
+        r->setAttribute(kv.first, kv.second, false);
+    g->addChild(r, false, false);
+    doc->GetRootSVGElement()->addChild(g, true, false);
+    return r;
+}
+
 }  // namespace
 
 class TestSvgElementStyle : public QObject {
@@ -247,65 +306,48 @@ private slots:
 
     void cascade()
     {
-        struct Case {
-            const char* name;
-            std::vector<std::pair<std::wstring, std::wstring>> parent;
-            std::vector<std::pair<std::wstring, std::wstring>> child;
-            NameMap expected;  // used values of the child
-        };
-        const std::vector<Case> cases = {
-            {"own attribute beats style text",
-             {},
-             {{L"fill", L"blue"}, {L"style", L"fill:red;stroke:green"}},
-             {{"fill", "blue"}, {"stroke", "green"}, {"fill-opacity", "1"}, {"stroke-opacity", "1"}}},
-            {"style text beats class",
-             {},
-             {{L"style", L"fill:yellow"}, {L"class", L"a"}},
-             {{"fill", "yellow"}, {"stroke", "blue"}}},
-            {"classes in order", {}, {{L"class", L"a b"}}, {{"fill", "red"}, {"stroke", "blue"}, {"opacity", "0.5"}}},
-            {"classes split at semicolons", {}, {{L"class", L"b;a"}}, {{"fill", "green"}, {"stroke", "blue"}}},
-            {"leaf fill none", {}, {{L"fill", L"none"}}, {{"fill", "none"}, {"fill-opacity", "0"}}},
-            {"defaults", {}, {{L"stroke-width", L"1"}}, {{"fill", "#000000"}, {"fill-opacity", "1"}}},
-            {"opacity caps",
-             {},
-             {{L"opacity", L"0.5"}, {L"fill-opacity", L"0.8"}, {L"stroke", L"red"}},
-             {{"fill-opacity", "0.5"}, {"stroke-opacity", "0.5"}}},
-            {"opacity above", {}, {{L"opacity", L"0.5"}, {L"fill-opacity", L"0.3"}}, {{"fill-opacity", "0.3"}}},
-            {"display inherited", {{L"display", L"none"}}, {{L"display", L"inline"}}, {{"display", "none"}}},
-            {"display kept", {{L"display", L"inline"}}, {{L"display", L"none"}}, {{"display", "none"}}},
-            {"visibility kept",
-             {{L"visibility", L"visible"}},
-             {{L"visibility", L"hidden"}},
-             {{"visibility", "hidden"}}},
-            {"inheritance fills gaps",
-             {{L"stroke", L"#123456"}, {L"stroke-width", L"3"}},
-             {{L"fill", L"red"}},
-             {{"stroke", "#123456"}, {"stroke-width", "3"}, {"fill", "red"}}},
-            {"thin stroke opacity rewritten",
-             {},
-             {{L"stroke", L"red"}, {L"stroke-width", L"0.5"}, {L"stroke-opacity", L"0.333"}},
-             {{"stroke-opacity", "0.33"}}},
-            {"no inheritance without own style",
-             {{L"stroke", L"#123456"}},
-             {{L"x", L"1"}},
-             {{"stroke", ""}, {"fill", ""}}},
-        };
-        for (const Case& c : cases) {
+        for (const CascadeCase& c : cascadeCases()) {
             doc.reset(new CSVGDocument);
-            styleWith(doc.get(), L".a{fill:red;stroke:blue} .b{fill:green;opacity:0.5}");
-            CSVGElement* g = doc->createElement(L"g");
-            TestRect* r = rect(doc.get(), 0, 0, 1, 1);
-            for (const auto& kv : c.parent)
-                g->setAttribute(kv.first, kv.second, false);
-            for (const auto& kv : c.child)
-                r->setAttribute(kv.first, kv.second, false);
-            g->addChild(r, false, false);
-            doc->GetRootSVGElement()->addChild(g, true, false);
+            TestRect* r = cascadeChild(doc.get(), c);
             for (auto it = c.expected.constBegin(); it != c.expected.constEnd(); ++it)
                 QVERIFY2(used(r, it.key().toStdWString()) == it.value(),
                          qPrintable(QStringLiteral("%1: %2 is '%3', expected '%4'")
                                         .arg(QString::fromLatin1(c.name), it.key(), used(r, it.key().toStdWString()),
                                              it.value())));
+        }
+    }
+
+    // One used value read on its own answers as the whole used style does,
+    // and a plain own style is not worked out for it: the import reads a
+    // few values and then changes the style, which is worked out once.
+    void oneUsedValueAnswersAsTheUsedStyle()
+    {
+        const std::vector<std::wstring> names = {L"fill",         L"stroke",         L"display",
+                                                 L"visibility",   L"stroke-width",   L"opacity",
+                                                 L"fill-opacity", L"stroke-opacity", L"stroke-dasharray"};
+        for (const CascadeCase& c : cascadeCases()) {
+            for (const std::wstring& name : names) {
+                CSVGDocument whole;
+                const QString expected = used(cascadeChild(&whole, c), name);
+                CSVGDocument alone;
+                TestRect* r = cascadeChild(&alone, c);
+                const QString context = QStringLiteral("%1: %2").arg(QString::fromLatin1(c.name), ws(name));
+                QVERIFY2(ws(r->usedStyleValue(global.getIndexByAttrName(name))) == expected, qPrintable(context));
+                // A plain own style (every value of the cases but "x" is a
+                // style value) is left to be worked out when it is next
+                // needed as a whole.
+                bool plain = true;
+                bool ownValues = false;
+                for (const auto& kv : c.child) {
+                    plain = plain && kv.first != L"style" && kv.first != L"class";
+                    ownValues = ownValues || kv.first != L"x";
+                }
+                const bool opacity = name == L"fill-opacity" || name == L"stroke-opacity";
+                if (plain && ownValues && !opacity)
+                    QVERIFY2(r->IsStyleChange(), qPrintable(context));
+                else
+                    QVERIFY2(!r->IsStyleChange(), qPrintable(context));
+            }
         }
     }
 
