@@ -23,10 +23,22 @@ bool isLetter(wchar_t c)
     return (static_cast<uint32_t>(c) | 0x20u) - uint32_t(L'a') < 26u;
 }
 
-// Everything but digits, letters, "+", "-" and "." separates numbers.
+// Everything but digits, letters, "+", "-" and "." separates numbers: a
+// table of the ASCII characters, true for a separator.
+struct SeparatorTable {
+    bool separates[128];
+    constexpr SeparatorTable() : separates()
+    {
+        for (int c = 0; c < 128; ++c)
+            separates[c] = !((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '+'
+                             || c == '-' || c == '.');
+    }
+};
+constexpr SeparatorTable kSeparators;
+
 bool isSeparator(wchar_t c)
 {
-    return !(static_cast<uint32_t>(c) - uint32_t(L'0') < 10u || isLetter(c) || c == L'+' || c == L'-' || c == L'.');
+    return static_cast<uint32_t>(c) >= 128u || kSeparators.separates[c];
 }
 
 // A number of path data is a token starting with a digit, ".", "+" or "-":
