@@ -486,6 +486,18 @@ private slots:
                                << "";
         QTest::newRow("units are not letters of a number") << "M1 2px 3 4"
                                                            << "M1,2";
+        // Arcs whose flags run into each other and into the end point: a flag
+        // is the number that stands in its place, whatever its digits. "11"
+        // is one number: six numbers, so a 0 takes the fifth place.
+        QTest::newRow("arc flags written together") << "M0 0 A10 10 0 11 20 0"
+                                                    << "M0,0 A20,0|10,10|0|1|0";
+        // "1120" is one number: the rest of the arc reads as 0.
+        QTest::newRow("arc flags and end point together") << "M0 0 A10 10 0 1120"
+                                                          << "M0,0 A0,0|10,10|0|1|0";
+        QTest::newRow("arc with commas between flags") << "M0 0 a5,5,0,0,1,10,0"
+                                                       << "M0,0 A10,0|5,5|0|0|1";
+        QTest::newRow("signs part the numbers of an arc") << "M0 0 A5 5 30 0 1-10-10"
+                                                          << "M0,0 A-10,-10|5,5|30|0|1";
     }
 
     void parseD()
@@ -545,36 +557,6 @@ private slots:
             QVERIFY2(listed(read) == listed(expected),
                      qPrintable(QString::fromStdWString(text) + ": " + listed(read) + " / " + listed(expected)));
         }
-    }
-
-    // Arcs whose flags run into each other and into the end point: a flag is
-    // the number that stands in its place, whatever its digits.
-    void arcFlagsRunTogether_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("segments");
-        QTest::newRow("flags with spaces") << "M0 0 A10 10 0 1 1 20 0"
-                                           << "M0,0 A20,0|10,10|0|1|1";
-        // "11" is one number: six numbers, so a 0 takes the fifth place.
-        QTest::newRow("flags written together") << "M0 0 A10 10 0 11 20 0"
-                                                << "M0,0 A20,0|10,10|0|1|0";
-        // "1120" is one number: the rest of the arc reads as 0.
-        QTest::newRow("flags and end point together") << "M0 0 A10 10 0 1120"
-                                                      << "M0,0 A0,0|10,10|0|1|0";
-        QTest::newRow("commas between flags") << "M0 0 a5,5,0,0,1,10,0"
-                                              << "M0,0 A10,0|5,5|0|0|1";
-        QTest::newRow("signs part the numbers") << "M0 0 A5 5 30 0 1-10-10"
-                                                << "M0,0 A-10,-10|5,5|30|0|1";
-    }
-
-    void arcFlagsRunTogether()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, segments);
-        const std::wstring w = text.toStdWString();
-        CSVGPathSegList list = global.parseD(w.c_str());
-        QCOMPARE(describe(list), segments);
-        deletePathSegList(list);
     }
 
     void fontReaderUsesStandardCubicOrder()
