@@ -513,11 +513,6 @@ int CSVGGlobal::getAttrCount() const
     return static_cast<int>(m_attrNames.size());
 }
 
-bool CSVGGlobal::IsStyleAttr(int index) const
-{
-    return flagSet(m_styleAttr, index);
-}
-
 bool CSVGGlobal::IsCustomAttr(const std::wstring& name)
 {
     return flagSet(m_customAttr, getIndexByAttrName(name));

@@ -76,7 +76,7 @@ public:
     // Current size of the attribute table.
     int getAttrCount() const;
     // True for presentation attributes (index 0 to 254 with its flag set).
-    bool IsStyleAttr(int index) const;
+    bool IsStyleAttr(int index) const { return static_cast<unsigned int>(index) < 255u && m_styleAttr[index] == 1; }
     // True when a change of the attribute must re-derive the element's
     // distortion. Looks the name up (adding a new one) like getIndexByAttrName.
     bool IsCustomAttr(const std::wstring& name);

@@ -6,7 +6,9 @@
 #include "SVGTextFormat.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string_view>
 
@@ -15,44 +17,117 @@ namespace {
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kHalfPi = 1.5707963267948966;
 
+// An ASCII letter: the two cases differ in one bit only.
 bool isLetter(wchar_t c)
 {
-    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z');
+    return (static_cast<uint32_t>(c) | 0x20u) - uint32_t(L'a') < 26u;
 }
 
-// Everything but digits, letters, "+", "-" and "." separates numbers.
+// Everything but digits, letters, "+", "-" and "." separates numbers: a
+// table of the ASCII characters, true for a separator.
+struct SeparatorTable {
+    bool separates[128];
+    constexpr SeparatorTable() : separates()
+    {
+        for (int c = 0; c < 128; ++c)
+            separates[c] = !((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '+'
+                             || c == '-' || c == '.');
+    }
+};
+constexpr SeparatorTable kSeparators;
+
 bool isSeparator(wchar_t c)
 {
-    return !(CSVGGlobal::ISDigit(c) || isLetter(c) || c == L'+' || c == L'-' || c == L'.');
+    return static_cast<uint32_t>(c) >= 128u || kSeparators.separates[c];
 }
 
-// Reads the number token starting at `i` (a digit, ".", "+" or "-"): digits,
-// at most one ".", "e"/"E" and a "-" right after "e"/"E".
-size_t numberTokenEnd(std::wstring_view text, size_t i)
+// A number of path data is a token starting with a digit, ".", "+" or "-":
+// digits, at most one ".", "e"/"E" and a "-" right after "e"/"E". Its value
+// is the one CSVGGlobal::atof_3 gives the token's text: a leading "+" reads
+// as 0, at most three decimals count, and what follows the first "e"/"E"
+// is an exponent only when it is a plain integer ("1e-3", not "1e5.5" or
+// "1e").
+//
+// Reads the token at `p` (before `end`) in one pass, without a copy, and
+// moves `p` past it.
+float readNumberToken(const wchar_t*& p, const wchar_t* end)
 {
-    const size_t start = i;
-    const size_t n = text.size();
+    const wchar_t* s = p;
+    bool negative = false;
+    bool plus = false;
+    if (*s == L'-' || *s == L'+') {
+        negative = *s == L'-';
+        plus = !negative;
+        ++s;
+    }
+    // Digits accumulate in 64 bits and saturate at the top of the range.
+    int64_t number = 0;
+    auto addDigit = [&number](wchar_t c) {
+        // Below the bound no digit can carry past the top: no division.
+        constexpr int64_t kSafe = (INT64_MAX - 9) / 10;
+        const int digit = c - L'0';
+        if (number <= kSafe || number <= (INT64_MAX - digit) / 10)
+            number = number * 10 + digit;
+        else
+            number = INT64_MAX;
+    };
+    while (s < end && CSVGGlobal::ISDigit(*s))
+        addDigit(*s++);
+    int64_t divisor = 1;
     bool dot = false;
-    while (i < n) {
-        const wchar_t c = text[i];
+    if (s < end && *s == L'.') {
+        dot = true;
+        ++s;
+        for (int k = 0; k < 3 && s < end && CSVGGlobal::ISDigit(*s); ++k) {
+            addDigit(*s++);
+            divisor *= 10;
+        }
+        while (s < end && CSVGGlobal::ISDigit(*s))
+            ++s;
+    }
+    float value = plus ? 0.0f : static_cast<float>(number) / static_cast<float>(divisor);
+    if (negative)
+        value = -value;
+    if (s >= end || (*s != L'e' && *s != L'E')) {
+        p = s;
+        return value;
+    }
+
+    // The exponent: "-" and digits, and nothing else up to the token's end.
+    ++s;
+    const bool minus = s < end && *s == L'-';
+    if (minus)
+        ++s;
+    int64_t exponent = 0;
+    bool digits = false;
+    while (s < end && CSVGGlobal::ISDigit(*s)) {
+        digits = true;
+        if (exponent <= INT_MAX)
+            exponent = exponent * 10 + (*s - L'0');
+        ++s;
+    }
+    bool plain = digits && exponent <= (minus ? -static_cast<int64_t>(INT_MIN) : INT_MAX);
+    // The rest of the token, which makes the exponent no integer.
+    while (s < end) {
+        const wchar_t c = *s;
         if (CSVGGlobal::ISDigit(c) || c == L'e' || c == L'E') {
-            ++i;
-        } else if (c == L'.') {
-            if (dot)
-                break;
+            ++s;
+        } else if (c == L'.' && !dot) {
             dot = true;
-            ++i;
-        } else if (c == L'-' || c == L'+') {
-            const bool leading = i == start;
-            const bool afterExponent = c == L'-' && i > start && (text[i - 1] == L'e' || text[i - 1] == L'E');
-            if (!leading && !afterExponent)
-                break;
-            ++i;
+            ++s;
+        } else if (c == L'-' && (s[-1] == L'e' || s[-1] == L'E')) {
+            ++s;
         } else {
             break;
         }
+        plain = false;
     }
-    return i;
+    p = s;
+    if (minus)
+        exponent = -exponent;
+    if (!plain || exponent == 0 || value == 0.0f)
+        return value;
+    return static_cast<float>(static_cast<double>(value) * std::pow(10.0, static_cast<double>(exponent)));
 }
 
 CSVGPointF operator+(const CSVGPointF& a, const CSVGPointF& b)
@@ -230,7 +305,7 @@ Seg* addSegmentTo(PathReader& r, const CSVGPointF& end)
 
 // Reads the numbers that follow a command letter at `i` into `nums`, up to
 // the next letter; a number expected but missing reads as 0.
-void readNumbers(const CSVGGlobal& vocabulary, std::wstring_view buf, size_t& i, std::vector<float>& nums)
+void readNumbers(std::wstring_view buf, size_t& i, std::vector<float>& nums)
 {
     const size_t n = buf.size();
     nums.clear();
@@ -242,9 +317,9 @@ void readNumbers(const CSVGGlobal& vocabulary, std::wstring_view buf, size_t& i,
         if (i >= n || isLetter(buf[i])) {
             nums.push_back(0.0f);  // a number was expected: empty token
         } else {
-            const size_t end = numberTokenEnd(buf, i);
-            nums.push_back(vocabulary.atof_3(buf.data() + i, end - i));
-            i = end;
+            const wchar_t* at = buf.data() + i;
+            nums.push_back(readNumberToken(at, buf.data() + n));
+            i = static_cast<size_t>(at - buf.data());
         }
         while (i < n && isSeparator(buf[i]))
             ++i;
@@ -357,29 +432,40 @@ const PathCommand kPathCommands[] = {
      nullptr, nullptr},
 };
 
+// The command of an upper-case letter (the entries of kPathCommands in
+// their order).
 const PathCommand* pathCommand(wchar_t upper)
 {
-    for (const PathCommand& command : kPathCommands)
-        if (command.letter == upper)
-            return &command;
-    return nullptr;
+    switch (upper) {
+    case L'M': return &kPathCommands[0];
+    case L'L': return &kPathCommands[1];
+    case L'H': return &kPathCommands[2];
+    case L'V': return &kPathCommands[3];
+    case L'C': return &kPathCommands[4];
+    case L'Q': return &kPathCommands[5];
+    case L'S': return &kPathCommands[6];
+    case L'T': return &kPathCommands[7];
+    case L'A': return &kPathCommands[8];
+    case L'Z': return &kPathCommands[9];
+    default: return nullptr;
+    }
 }
 
 }  // namespace
 
 CSVGPathSegList CSVGGlobal::readPathData(const wchar_t* text, bool standardCubicOrder) const
 {
-    CSVGPathSegList segments;
     if (!text)
-        return segments;
+        return CSVGPathSegList();
     // Read where it stands: the text is not copied.
     const std::wstring_view buf(text);
     const size_t n = buf.size();
-    // Room for a segment per letter (exponents count too), made once; a text
-    // of more letters grows the array as it goes.
-    constexpr size_t kRoomAtOnce = 1024;
-    segments.reserve(std::min(kRoomAtOnce, static_cast<size_t>(std::count_if(buf.begin(), buf.end(), isLetter))));
-    PathReader reader{segments, standardCubicOrder, CSVGPointF(), CSVGPointF(), {}};
+    // The segments are made into a list kept for the thread and handed out
+    // in a list of their exact number: no pass to count them first, no
+    // growing of the list handed out.
+    thread_local CSVGPathSegList made;
+    made.clear();
+    PathReader reader{made, standardCubicOrder, CSVGPointF(), CSVGPointF(), {}};
     // The numbers of one command; the buffer lives as long as the thread.
     thread_local std::vector<float> numbers;
     reader.nums.swap(numbers);
@@ -392,7 +478,7 @@ CSVGPathSegList CSVGGlobal::readPathData(const wchar_t* text, bool standardCubic
         if (i >= n)
             break;
         const wchar_t letter = buf[i++];
-        readNumbers(*this, buf, i, reader.nums);
+        readNumbers(buf, i, reader.nums);
 
         reader.relative = letter >= L'a' && letter <= L'z';
         const PathCommand* command = pathCommand(reader.relative ? static_cast<wchar_t>(letter - L'a' + L'A') : letter);
@@ -413,6 +499,12 @@ CSVGPathSegList CSVGGlobal::readPathData(const wchar_t* text, bool standardCubic
             command->segment(reader, g);
     }
     reader.nums.swap(numbers);
+    CSVGPathSegList segments(made.begin(), made.end());
+    made.clear();
+    // A huge path does not keep its room for the life of the thread.
+    constexpr size_t kRoomKept = 4096;
+    if (made.capacity() > kRoomKept)
+        CSVGPathSegList().swap(made);
     return segments;
 }
 

@@ -61,12 +61,10 @@ const wchar_t* findText(const wchar_t* p, const wchar_t* needle)
     return nullptr;
 }
 
+// Position of the first `c` (not zero) at or after `p`, or null.
 const wchar_t* findChar(const wchar_t* p, wchar_t c)
 {
-    for (; *p; ++p)
-        if (*p == c)
-            return p;
-    return nullptr;
+    return std::wcschr(p, c);
 }
 
 bool isTextElement(CSVGElement* e)

@@ -64,25 +64,27 @@ public:
             return it->second;
         return m_entries.emplace(roomAt(it), key, std::wstring())->second;
     }
-    // Sets the value of `key`, adding the entry when there is none.
-    void assign(int key, const std::wstring& value)
+    // Sets the value of `key`, adding the entry when there is none, and
+    // answers the value stored (valid as references to values are).
+    std::wstring& assign(int key, const std::wstring& value)
     {
         const iterator it = lowerBound(key);
         if (it != m_entries.end() && it->first == key) {
             it->second = value;
-            return;
+            return it->second;
         }
         // Copied before the entries move: `value` may be one of them.
         std::wstring copy(value);
-        m_entries.emplace(roomAt(it), key, std::move(copy));
+        return m_entries.emplace(roomAt(it), key, std::move(copy))->second;
     }
-    void assign(int key, std::wstring&& value)
+    std::wstring& assign(int key, std::wstring&& value)
     {
         const iterator it = lowerBound(key);
-        if (it != m_entries.end() && it->first == key)
+        if (it != m_entries.end() && it->first == key) {
             it->second = std::move(value);
-        else
-            m_entries.emplace(roomAt(it), key, std::move(value));
+            return it->second;
+        }
+        return m_entries.emplace(roomAt(it), key, std::move(value))->second;
     }
     const std::wstring& at(int key) const
     {

@@ -430,11 +430,11 @@ void CSVGElement::storeAttribute(int index, const std::wstring& value, bool noti
         return;
     if (index == nameIndex)
         m_name = value;
-    m_attrs.assign(index, value);
+    const std::wstring& stored = m_attrs.assign(index, value);
     // `value` may have been one of this element's values, which the store
     // can move: the id registered is the one stored.
     if (index == idIndex && m_ownerDocument)
-        m_ownerDocument->buildIdElement(this, m_attrs.valueRef(idIndex));
+        m_ownerDocument->buildIdElement(this, stored);
     m_attrXml.clear();
     if (notify) {
         SetCheckModify();

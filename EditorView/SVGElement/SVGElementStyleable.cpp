@@ -67,10 +67,10 @@ void CSVGElementStyleable::setStyleAttribute(int index, const std::wstring& valu
 {
     // `value` may be one of this element's own values, which the first
     // store can move: the attribute takes the stored copy.
-    m_selfStyle.assign(index, value);
+    const std::wstring& stored = m_selfStyle.assign(index, value);
     if (notify)
         SetStyleChange(true);
-    storeAttribute(index, m_selfStyle.valueRef(index), notify);
+    storeAttribute(index, stored, notify);
 }
 
 void CSVGElementStyleable::setAttribute(const std::wstring& name, const std::wstring& value, bool notify)

@@ -29,6 +29,80 @@ QString pt(float x, float y)
 }
 
 // Compact description of a segment list with full float values.
+// The numbers of path data as they were read before the path reader read
+// them in one pass: the token's end first (digits, one ".", "e"/"E", a
+// leading sign, a "-" after "e"/"E"), then atof_3 on the token's text. Up
+// to the first letter, as the numbers of one command.
+std::vector<float> numbersReadTheOldWay(const std::wstring& text)
+{
+    auto isLetter = [](wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); };
+    auto isDigit = [](wchar_t c) { return c >= L'0' && c <= L'9'; };
+    auto isSeparator = [&](wchar_t c) { return !(isDigit(c) || isLetter(c) || c == L'+' || c == L'-' || c == L'.'); };
+    auto tokenEnd = [&](size_t i) {
+        const size_t start = i;
+        bool dot = false;
+        while (i < text.size()) {
+            const wchar_t c = text[i];
+            if (isDigit(c) || c == L'e' || c == L'E') {
+                ++i;
+            } else if (c == L'.' && !dot) {
+                dot = true;
+                ++i;
+            } else if ((c == L'-' || c == L'+') && i == start) {
+                ++i;
+            } else if (c == L'-' && (text[i - 1] == L'e' || text[i - 1] == L'E')) {
+                ++i;
+            } else {
+                break;
+            }
+        }
+        return i;
+    };
+    std::vector<float> numbers;
+    const size_t n = text.size();
+    size_t i = 0;
+    if (n == 0 || isLetter(text[0]))
+        return numbers;
+    while (true) {
+        while (i < n && isSeparator(text[i]))
+            ++i;
+        if (i >= n || isLetter(text[i])) {
+            numbers.push_back(0.0f);
+        } else {
+            const size_t end = tokenEnd(i);
+            numbers.push_back(global.atof_3(text.data() + i, end - i));
+            i = end;
+        }
+        while (i < n && isSeparator(text[i]))
+            ++i;
+        if (i >= n || isLetter(text[i]))
+            break;
+    }
+    return numbers;
+}
+
+// The numbers the path reader reads after "H": one line per number, at
+// the number's x.
+std::vector<float> numbersReadAfterH(const std::wstring& numbers)
+{
+    const std::wstring text = L"M0 0H" + numbers;
+    CSVGPathSegList list = global.parseD(text.c_str());
+    std::vector<float> xs;
+    for (size_t k = 1; k < list.size(); ++k)
+        xs.push_back(list[k]->getType() == CSVGPathSeg::PATHSEG_LINETO ? static_cast<CSVGPathSegLineto*>(list[k])->x
+                                                                       : std::nanf(""));
+    deletePathSegList(list);
+    return xs;
+}
+
+QString listed(const std::vector<float>& values)
+{
+    QStringList parts;
+    for (const float v : values)
+        parts << QString::number(double(v), 'g', 9) + (std::signbit(v) && v == 0.0f ? "(-)" : "");
+    return parts.join(' ');
+}
+
 QString describe(const CSVGPathSegList& segments)
 {
     QStringList parts;
@@ -412,6 +486,18 @@ private slots:
                                << "";
         QTest::newRow("units are not letters of a number") << "M1 2px 3 4"
                                                            << "M1,2";
+        // Arcs whose flags run into each other and into the end point: a flag
+        // is the number that stands in its place, whatever its digits. "11"
+        // is one number: six numbers, so a 0 takes the fifth place.
+        QTest::newRow("arc flags written together") << "M0 0 A10 10 0 11 20 0"
+                                                    << "M0,0 A20,0|10,10|0|1|0";
+        // "1120" is one number: the rest of the arc reads as 0.
+        QTest::newRow("arc flags and end point together") << "M0 0 A10 10 0 1120"
+                                                          << "M0,0 A0,0|10,10|0|1|0";
+        QTest::newRow("arc with commas between flags") << "M0 0 a5,5,0,0,1,10,0"
+                                                       << "M0,0 A10,0|5,5|0|0|1";
+        QTest::newRow("signs part the numbers of an arc") << "M0 0 A5 5 30 0 1-10-10"
+                                                          << "M0,0 A-10,-10|5,5|30|0|1";
     }
 
     void parseD()
@@ -422,6 +508,55 @@ private slots:
         CSVGPathSegList list = global.parseD(w.c_str());
         QCOMPARE(describe(list), segments);
         deletePathSegList(list);
+    }
+
+    // The numbers of path data, edge cases of their form: each reads as it
+    // did before the reader read numbers in one pass (the same value and
+    // sign of zero, split at the same places).
+    void pathNumbers_data()
+    {
+        QTest::addColumn<QString>("numbers");
+        QTest::newRow("plain") << "12 34.5 0.125 7";
+        QTest::newRow("signs") << "-1 +2 -0 - + -.5 +.5";
+        QTest::newRow("missing separators") << "1-2-3.5.5.5-.5";
+        QTest::newRow("decimals past three") << "1.23456 -0.0009 0.0005 .9999";
+        QTest::newRow("exponents") << "1e3 1E3 1e-3 -2.5e2 1.e2 .5e1 0e400 1e0 1e-0 7e05";
+        QTest::newRow("exponent not an integer") << "1e5.5 1e 1e- 1e-e2 1ee2 1e5e 1E-5E5";
+        QTest::newRow("plus after exponent splits") << "1e+3 2E+2";
+        QTest::newRow("huge exponents") << "1e38 1e39 1e-50 1e2147483647 1e2147483648 1e-2147483648 1e99999999999";
+        QTest::newRow("many digits") << "12345678901 123456789012345678901234567890 -3000000.125";
+        QTest::newRow("separators of any kind") << "1,2;3\t4\n5 ,, 6";
+        QTest::newRow("empty") << "";
+        QTest::newRow("only separators") << " , ";
+        QTest::newRow("ends at a letter") << "5 6px 7";
+        QTest::newRow("arc flags run together") << "10 10 0 1 1 20 0 10 10 0 0120";
+        QTest::newRow("leading point only") << ". .. - -. +.";
+    }
+
+    void pathNumbers()
+    {
+        QFETCH(QString, numbers);
+        const std::wstring text = numbers.toStdWString();
+        const std::vector<float> expected = numbersReadTheOldWay(text);
+        const std::vector<float> read = numbersReadAfterH(text);
+        QCOMPARE(listed(read), listed(expected));
+    }
+
+    // Texts of random number characters read as before, number for number.
+    void pathNumbersOfRandomText()
+    {
+        QRandomGenerator random(20261219);
+        const std::wstring alphabet = L"0123456789012345.-+eE ,";
+        for (int round = 0; round < 4000; ++round) {
+            std::wstring text;
+            const int length = 1 + static_cast<int>(random.bounded(24));
+            for (int k = 0; k < length; ++k)
+                text += alphabet[random.bounded(static_cast<quint32>(alphabet.size()))];
+            const std::vector<float> expected = numbersReadTheOldWay(text);
+            const std::vector<float> read = numbersReadAfterH(text);
+            QVERIFY2(listed(read) == listed(expected),
+                     qPrintable(QString::fromStdWString(text) + ": " + listed(read) + " / " + listed(expected)));
+        }
     }
 
     void fontReaderUsesStandardCubicOrder()

@@ -2,6 +2,7 @@
 
 #include "SVGCommon.h"
 #include "SVGGlobal.h"
+#include "SVGStringHash.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -155,6 +156,36 @@ private slots:
         QVERIFY(empty >= 111);
         QCOMPARE(global.getIndexByAttrName(L""), empty);
         QVERIFY(global.getAttrNameByIndex(empty).empty());
+    }
+
+    // Names that share their length and both ends, names that are parts of
+    // others, and enough names to make the table grow: each keeps its own
+    // index, found from a run of characters inside a longer text too.
+    void nameTableTellsLookAlikesApart()
+    {
+        CStringHash table;
+        std::vector<std::wstring> names = {L"",      L"a",        L"ab",           L"abc",          L"abXcd",
+                                           L"abYcd", L"abZcd",    L"stroke-width", L"stroke-widtx", L"xtroke-width",
+                                           L"fill",  L"fill-rule"};
+        for (int i = 0; i < 200; ++i)
+            names.push_back(L"na" + std::to_wstring(i) + L"me");
+        for (size_t i = 0; i < names.size(); ++i)
+            table.AddHash(names[i], static_cast<int>(i));
+        QCOMPARE(table.size(), static_cast<int>(names.size()));
+        QCOMPARE(table.GetNextIndex(), static_cast<int>(names.size()));
+        for (size_t i = 0; i < names.size(); ++i) {
+            QCOMPARE(table.FindIndex(names[i]), static_cast<int>(i));
+            const std::wstring text = L"<" + names[i] + L"=";
+            QCOMPARE(table.FindIndex(std::wstring_view(text.data() + 1, names[i].size())), static_cast<int>(i));
+        }
+        for (const wchar_t* absent : {L"abWcd", L"abcd", L"stroke-widt", L"fill-rul", L"na200me", L"b"})
+            QCOMPARE(table.FindIndex(absent), -1);
+        // A name added again takes the new index; the count stays.
+        table.AddHash(L"abYcd", 1000);
+        QCOMPARE(table.FindIndex(L"abYcd"), 1000);
+        QCOMPARE(table.FindIndex(L"abXcd"), 4);
+        QCOMPARE(table.size(), static_cast<int>(names.size()));
+        QCOMPARE(table.GetNextIndex(), 1001);
     }
 
     void whiteSpace()
