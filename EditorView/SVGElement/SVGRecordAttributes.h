@@ -22,8 +22,8 @@
 #include <QStringList>
 #include <QVector>
 
-#include <initializer_list>
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 #include <type_traits>
 #include <utility>
