@@ -1,0 +1,214 @@
+// What the id tables answer after a load: for every id of the file, of the
+// loaded tree and of the id set, whether the set and the map hold it and
+// which element of the tree the map names, plus the id counter. The answers
+// for files of tests/data/svg and for designs like the load bench's (ids
+// present, missing and repeated, uses and clip paths naming ids) are kept in
+// tests/data/svg-ids; the checks below say what they must show.
+//
+// DORVIK_WRITE_ID_RECORDS=<folder> writes the records instead of comparing
+// them (to take them again after a deliberate change of the answers).
+
+#include "TestSupport.h"
+
+#include "SVGDocument/SVGDocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace {
+
+QString ws(const std::wstring& s)
+{
+    return QString::fromStdWString(s);
+}
+
+// Paths like the bench's, ids "p<i>", with every fifth id missing, every
+// seventh one repeating an earlier one, uses of some paths and a clip path.
+QString benchLikeDesign(int count)
+{
+    QString text = QStringLiteral(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+        "width=\"1000\" height=\"1000\">\n"
+        "<defs><clipPath id=\"cut\"><rect x=\"0\" y=\"0\" width=\"500\" height=\"500\"/></clipPath>"
+        "<path id=\"mark\" d=\"M0 0 l5 0 l0 5 z\"/></defs>\n");
+    for (int i = 0; i < count; ++i) {
+        QString id;
+        if (i % 7 == 6)
+            id = QStringLiteral(" id=\"p%1\"").arg(i - 3);
+        else if (i % 5 != 4)
+            id = QStringLiteral(" id=\"p%1\"").arg(i);
+        const QString clip = i % 11 == 0 ? QStringLiteral(" clip-path=\"url(#cut)\"") : QString();
+        text +=
+            QStringLiteral("<path%1%2 fill=\"#%3\" d=\"M%4 %5 l20 0 l0 20 c-5 5 -15 5 -20 0 a10 10 0 0 1 0 -20 z\"/>\n")
+                .arg(id, clip)
+                .arg((i * 40503) % 0x1000000, 6, 16, QLatin1Char('0'))
+                .arg(i * 9 % 960)
+                .arg(i * 13 % 960);
+        if (i % 13 == 12)
+            text += QStringLiteral("<use xlink:href=\"#p%1\" x=\"3\" y=\"4\"/>\n").arg(i - 1);
+    }
+    text += QStringLiteral(
+        "<use href=\"#mark\" x=\"10\" y=\"10\"/>\n"
+        "<g id=\"p1\" clip-path=\"url(#cut)\"><path id=\"inner\" d=\"M1 1 l9 0 l0 9 z\"/>"
+        "<path id=\"path_40\" d=\"M2 2 l9 0 l0 9 z\"/></g>\n"
+        "</svg>\n");
+    return text;
+}
+
+// Where an element stands in the document's tree ("0/3/1"), or "outside"
+// when it is in none (never read: it may be gone).
+QString place(CSVGElement* root, const CSVGElement* element)
+{
+    if (!element)
+        return QStringLiteral("null");
+    std::vector<std::pair<CSVGElement*, QString>> todo{{root, QString()}};
+    while (!todo.empty()) {
+        auto [e, at] = todo.back();
+        todo.pop_back();
+        if (e == element)
+            return at.isEmpty() ? QStringLiteral("/") : at;
+        const auto& children = e->childList();
+        for (size_t i = 0; i < children.size(); ++i)
+            if (children[i])
+                todo.emplace_back(children[i], at + QLatin1Char('/') + QString::number(i));
+    }
+    return QStringLiteral("outside");
+}
+
+// Loads `text` and writes down what the tables answer.
+QString recordOf(CSVGDocument& doc, const QString& text)
+{
+    doc.LoadFromBuff(text.toStdWString(), QString());
+    std::set<std::wstring> ids = doc.GetIdsSet();
+    const QRegularExpression fileId(QStringLiteral("\\bid=\"([^\"]*)\""));
+    for (auto it = fileId.globalMatch(text); it.hasNext();)
+        ids.insert(it.next().captured(1).toStdWString());
+    std::vector<CSVGElement*> tree;
+    doc.GetAllElementFlat(tree, false);
+    for (CSVGElement* e : tree)
+        if (!e->getAttribute(L"id").empty())
+            ids.insert(e->getAttribute(L"id"));
+    ids.insert(L"idnoused");
+    ids.insert(L"not_there");
+
+    QString record = QStringLiteral("counter %1\n").arg(doc.idCounter());
+    for (const std::wstring& id : ids) {
+        CSVGElement* e = doc.getElementById(id);
+        QString named = place(&doc, e);
+        if (e && named != QLatin1String("outside"))
+            named += QLatin1Char(' ') + ws(e->getTagName()) + QLatin1Char(' ') + ws(e->getAttribute(L"id"));
+        record += QStringLiteral("%1 set=%2 map=%3 -> %4\n")
+                      .arg(ws(id))
+                      .arg(int(doc.idSetContains(id)))
+                      .arg(int(doc.idMapContains(id)))
+                      .arg(named);
+    }
+    return record;
+}
+
+}  // namespace
+
+class TestSvgDocumentIdTables : public QObject {
+    Q_OBJECT
+
+private:
+    QString load(const QString& name)
+    {
+        if (name.startsWith(QLatin1String("bench-like-")))
+            return benchLikeDesign(name.mid(11).toInt());
+        QFile file(testsupport::sourcePath(QStringLiteral("tests/data/svg/") + name + QStringLiteral(".svg")));
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        return QString::fromUtf8(file.readAll());
+    }
+
+private slots:
+    void answersAfterLoad_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"use-references", "clip-path", "clip-text", "symbol-viewbox", "switch", "text-tspans",
+                                 "group-transforms", "nested-svg", "bench-like-40", "bench-like-300"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    // The same answers as recorded, for every id.
+    void answersAfterLoad()
+    {
+        QFETCH(QString, name);
+        const QString text = load(name);
+        QVERIFY(!text.isEmpty());
+        CSVGDocument doc;
+        const QString record = recordOf(doc, text);
+
+        const QString folder = qEnvironmentVariable("DORVIK_WRITE_ID_RECORDS");
+        if (!folder.isEmpty()) {
+            QFile out(QDir(folder).filePath(name + QStringLiteral(".txt")));
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(record.toUtf8());
+            QSKIP("record written");
+        }
+        QFile expected(testsupport::sourcePath(QStringLiteral("tests/data/svg-ids/") + name + QStringLiteral(".txt")));
+        QVERIFY2(expected.open(QIODevice::ReadOnly), qPrintable(expected.fileName()));
+        const QStringList want = QString::fromUtf8(expected.readAll()).split(QLatin1Char('\n'));
+        const QStringList got = record.split(QLatin1Char('\n'));
+        for (int i = 0; i < std::min(want.size(), got.size()); ++i)
+            QCOMPARE(got.at(i), want.at(i));
+        QCOMPARE(got.size(), want.size());
+    }
+
+    // What the records show for a bench-like design: the file's ids stay
+    // with the elements imported from them, a repeated id names the last
+    // element read with it, uses and clip paths find their targets, and the
+    // ids made for the imported elements are unique, in the set and below
+    // the counter.
+    void benchLikeDesignIds()
+    {
+        CSVGDocument doc;
+        recordOf(doc, benchLikeDesign(40));
+
+        std::vector<CSVGElement*> tree;
+        doc.GetAllElementFlat(tree, false);
+        std::map<std::wstring, int> made;
+        const QRegularExpression generated(QStringLiteral("^[A-Za-z]+_(\\d+)$"));
+        int paths = 0;
+        for (CSVGElement* e : tree) {
+            const std::wstring id = e->getAttribute(L"id");
+            const auto m = generated.match(ws(id));
+            if (!m.hasMatch())
+                continue;
+            QVERIFY2(++made[id] == 1, qPrintable(ws(id)));
+            QVERIFY(doc.idSetContains(id));
+            QCOMPARE(doc.getElementById(id), e);
+            QVERIFY(m.captured(1).toInt() < doc.idCounter());
+            paths += e->getTagName() == L"path" ? 1 : 0;
+        }
+        // 40 paths, 3 uses of paths, the use of the mark and two in the group.
+        QCOMPARE(paths, 46);
+
+        // "p0" names the path imported from it; "p3" was repeated by the
+        // seventh path; "p4" was never written; "p1" is also the group's id
+        // (read last).
+        CSVGElement* p0 = doc.getElementById(L"p0");
+        QVERIFY(p0 && std::find(tree.begin(), tree.end(), p0) != tree.end());
+        QCOMPARE(ws(p0->getAttribute(L"layer-id")), QStringLiteral("p0"));
+        QCOMPARE(ws(doc.getElementById(L"p3")->getAttribute(L"layer-id")), QStringLiteral("p3"));
+        QVERIFY(doc.getElementById(L"p3") != doc.getElementById(L"p6"));
+        QVERIFY(!doc.idSetContains(L"p4") && !doc.idMapContains(L"p4"));
+        QCOMPARE(ws(doc.getElementById(L"p1")->getTagName()), QStringLiteral("g"));
+        // A file id of the form the generator makes raises the counter past it.
+        QVERIFY(doc.idCounter() > 40);
+        QCOMPARE(ws(doc.getElementById(L"path_40")->getAttribute(L"layer-id")), QStringLiteral("path_40"));
+        // The clip path is still found by its id.
+        CSVGElement* cut = doc.getElementById(L"cut");
+        QVERIFY(cut);
+        QCOMPARE(ws(cut->getTagName()), QStringLiteral("clipPath"));
+    }
+};
+
+DORVIK_TEST_GUI_MAIN(TestSvgDocumentIdTables)
+#include "tst_svg_document_idtables.moc"
