@@ -64,7 +64,7 @@ QString appDataFolder()
 
 CSVGDocument::CSVGDocument(QObject* parent) : QObject(parent), CSVGElement(this, L"document", SVGNode::Document)
 {
-    m_idMap[L"idnoused"] = nullptr;
+    m_idTable[L"idnoused"].mapped = true;
     NewDocument();
     m_screenMatrix = CSVGMatrix(1, 0, 0, 1, 20, 20);
     m_wheelRect = QRectF(0, 0, 300, 300);
@@ -312,8 +312,8 @@ void CSVGDocument::Clear()
     resetWorkerDistort();
     {
         QMutexLocker lock(&m_idMutex);
-        m_idMap.clear();
-        m_idSet.clear();
+        m_idTable.clear();
+        m_lastMadeId = nullptr;
     }
     m_copyElements.clear();
     m_copySerials.clear();
@@ -418,8 +418,13 @@ std::wstring CSVGDocument::GenerateId(const std::wstring& prefix)
         char digits[16];
         const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, m_idCounter);
         candidate.append(digits, r.ptr);
-        if (m_idSet.insert(candidate).second)
+        // One probe: an id of the map alone is free to take.
+        IdTable::value_type& made = *m_idTable.try_emplace(candidate).first;
+        if (!made.second.held) {
+            made.second.held = true;
+            m_lastMadeId = &made;
             return candidate;
+        }
         // The id set keeps ids unique; at the top of the range the numbers
         // start again from 1 instead of overflowing.
         m_idCounter = m_idCounter == std::numeric_limits<int>::max() ? 1 : m_idCounter + 1;
@@ -494,17 +499,29 @@ void CSVGDocument::buildIdElement(CSVGElement* element, const std::wstring& id)
     }
     // Elements the worker builds are in no tree yet: they never take over
     // the entry of an element of the design that has the same id.
-    CSVGElement*& entry = m_idMap[id];
-    if (ownThread || !entry)
-        entry = element;
-    m_idSet.insert(id);
+    IdEntry& entry = m_lastMadeId && m_lastMadeId->first == id ? m_lastMadeId->second : m_idTable[id];
+    m_lastMadeId = nullptr;
+    if (ownThread || !entry.element)
+        entry.element = element;
+    entry.mapped = true;
+    entry.held = true;
+}
+
+void CSVGDocument::unmapId(IdTable::iterator it)
+{
+    if (it->second.held) {
+        it->second.mapped = false;
+        it->second.element = nullptr;
+        return;
+    }
+    m_lastMadeId = nullptr;
+    m_idTable.erase(it);
 }
 
 void CSVGDocument::reserveIds(size_t ids)
 {
     QMutexLocker lock(&m_idMutex);
-    m_idMap.reserve(ids);
-    m_idSet.reserve(ids);
+    m_idTable.reserve(ids);
 }
 
 CSVGElement* CSVGDocument::getElementById(const std::wstring& id) const
@@ -516,20 +533,22 @@ CSVGElement* CSVGDocument::getElementById(const std::wstring& id) const
         return it == scope->m_ids.end() ? nullptr : it->second;
     }
     QMutexLocker lock(&m_idMutex);
-    const auto it = m_idMap.find(id);
-    return it == m_idMap.end() ? nullptr : it->second;
+    const auto it = m_idTable.find(id);
+    return it == m_idTable.end() ? nullptr : it->second.element;
 }
 
 bool CSVGDocument::idMapContains(const std::wstring& id) const
 {
     QMutexLocker lock(&m_idMutex);
-    return m_idMap.count(id) != 0;
+    const auto it = m_idTable.find(id);
+    return it != m_idTable.end() && it->second.mapped;
 }
 
 bool CSVGDocument::idSetContains(const std::wstring& id) const
 {
     QMutexLocker lock(&m_idMutex);
-    return m_idSet.count(id) != 0;
+    const auto it = m_idTable.find(id);
+    return it != m_idTable.end() && it->second.held;
 }
 
 void CSVGDocument::removeFromId(CSVGElement* element)
@@ -542,7 +561,9 @@ void CSVGDocument::removeFromId(CSVGElement* element)
         return;
     }
     QMutexLocker lock(&m_idMutex);
-    m_idMap.erase(id);
+    const auto it = m_idTable.find(id);
+    if (it != m_idTable.end() && it->second.mapped)
+        unmapId(it);
 }
 
 void CSVGDocument::RemoveId(const std::wstring& id)
@@ -550,7 +571,15 @@ void CSVGDocument::RemoveId(const std::wstring& id)
     if (id.empty() || treeScope())
         return;
     QMutexLocker lock(&m_idMutex);
-    m_idSet.erase(id);
+    const auto it = m_idTable.find(id);
+    if (it == m_idTable.end() || !it->second.held)
+        return;
+    if (it->second.mapped) {
+        it->second.held = false;
+        return;
+    }
+    m_lastMadeId = nullptr;
+    m_idTable.erase(it);
 }
 
 void CSVGDocument::forgetIdEntry(const std::wstring& id, const CSVGElement* element)
@@ -561,15 +590,19 @@ void CSVGDocument::forgetIdEntry(const std::wstring& id, const CSVGElement* elem
             scope->m_ids.erase(it);
     }
     QMutexLocker lock(&m_idMutex);
-    const auto it = m_idMap.find(id);
-    if (it != m_idMap.end() && it->second == element)
-        m_idMap.erase(it);
+    const auto it = m_idTable.find(id);
+    if (it != m_idTable.end() && it->second.mapped && it->second.element == element)
+        unmapId(it);
 }
 
 std::set<std::wstring> CSVGDocument::GetIdsSet() const
 {
     QMutexLocker lock(&m_idMutex);
-    return std::set<std::wstring>(m_idSet.begin(), m_idSet.end());
+    std::set<std::wstring> ids;
+    for (const auto& entry : m_idTable)
+        if (entry.second.held)
+            ids.insert(entry.first);
+    return ids;
 }
 
 void CSVGDocument::ResetUrlUsed()

@@ -1232,11 +1232,27 @@ private:
     std::vector<CSVGElementStyle*> m_styleElements;
     std::map<int64_t, AreaManager*> m_areaMap;
     std::list<AreaManager*> m_areaList;
-    // Hashed: every element of a load registers its id, and a tree of
-    // ordered wide strings turns each registration into many comparisons
-    // of long common prefixes ("path_…").
-    std::unordered_map<std::wstring, CSVGElement*> m_idMap;
-    std::unordered_set<std::wstring> m_idSet;
+    // The id map (id -> element) and the id set (ids taken) in one table:
+    // most ids are in both, so one probe and one copy of the id serve the
+    // two. An entry is in the map while `mapped` (its element may be null),
+    // in the set while `held`, and is erased once it is in neither; an
+    // unmapped entry names no element. Hashed: every element of a load
+    // registers its id, and a tree of ordered wide strings turns each
+    // registration into many comparisons of long common prefixes ("path_…").
+    struct IdEntry {
+        CSVGElement* element = nullptr;
+        bool mapped = false;
+        bool held = false;
+    };
+    using IdTable = std::unordered_map<std::wstring, IdEntry>;
+    IdTable m_idTable;
+    // The entry GenerateId made last: the element that takes the id
+    // registers it next, and finds it without hashing the id again. Cleared
+    // whenever an entry is erased.
+    IdTable::value_type* m_lastMadeId = nullptr;
+    // Takes the entry out of the map (erased when not in the set either);
+    // with m_idMutex held.
+    void unmapId(IdTable::iterator it);
     std::wstring m_localFolder;
     std::wstring m_defaultFontName = L"SIMSUN";
     std::wstring m_defaultFontId = L"SIMSUN";

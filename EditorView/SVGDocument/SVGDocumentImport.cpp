@@ -700,11 +700,11 @@ void CSVGDocument::forgetIdsOf(CSVGElement* element)
     element->GetAllElementFlat(all, true);
     const std::set<CSVGElement*> doomed(all.begin(), all.end());
     QMutexLocker lock(&m_idMutex);
-    for (auto it = m_idMap.begin(); it != m_idMap.end();) {
-        if (it->second && doomed.count(it->second))
-            it = m_idMap.erase(it);
-        else
-            ++it;
+    for (auto it = m_idTable.begin(); it != m_idTable.end();) {
+        const auto next = std::next(it);
+        if (it->second.element && doomed.count(it->second.element))
+            unmapId(it);
+        it = next;
     }
 }
 
