@@ -64,7 +64,7 @@ QString appDataFolder()
 
 CSVGDocument::CSVGDocument(QObject* parent) : QObject(parent), CSVGElement(this, L"document", SVGNode::Document)
 {
-    m_idTable[L"idnoused"].mapped = true;
+    m_idTable.get(L"idnoused").mapped = true;
     NewDocument();
     m_screenMatrix = CSVGMatrix(1, 0, 0, 1, 20, 20);
     m_wheelRect = QRectF(0, 0, 300, 300);
@@ -419,9 +419,9 @@ std::wstring CSVGDocument::GenerateId(const std::wstring& prefix)
         const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, m_idCounter);
         candidate.append(digits, r.ptr);
         // One probe: an id of the map alone is free to take.
-        IdTable::value_type& made = *m_idTable.try_emplace(candidate).first;
-        if (!made.second.held) {
-            made.second.held = true;
+        CSVGIdTable::Entry& made = m_idTable.get(candidate);
+        if (!made.held) {
+            made.held = true;
             m_lastMadeId = &made;
             return candidate;
         }
@@ -499,7 +499,7 @@ void CSVGDocument::buildIdElement(CSVGElement* element, const std::wstring& id)
     }
     // Elements the worker builds are in no tree yet: they never take over
     // the entry of an element of the design that has the same id.
-    IdEntry& entry = m_lastMadeId && m_lastMadeId->first == id ? m_lastMadeId->second : m_idTable[id];
+    CSVGIdTable::Entry& entry = m_lastMadeId && m_lastMadeId->id == id ? *m_lastMadeId : m_idTable.get(id);
     m_lastMadeId = nullptr;
     if (ownThread || !entry.element)
         entry.element = element;
@@ -507,15 +507,15 @@ void CSVGDocument::buildIdElement(CSVGElement* element, const std::wstring& id)
     entry.held = true;
 }
 
-void CSVGDocument::unmapId(IdTable::iterator it)
+void CSVGDocument::unmapId(CSVGIdTable::Entry& entry)
 {
-    if (it->second.held) {
-        it->second.mapped = false;
-        it->second.element = nullptr;
+    if (entry.held) {
+        entry.mapped = false;
+        entry.element = nullptr;
         return;
     }
     m_lastMadeId = nullptr;
-    m_idTable.erase(it);
+    m_idTable.erase(entry);
 }
 
 void CSVGDocument::reserveIds(size_t ids)
@@ -533,22 +533,22 @@ CSVGElement* CSVGDocument::getElementById(const std::wstring& id) const
         return it == scope->m_ids.end() ? nullptr : it->second;
     }
     QMutexLocker lock(&m_idMutex);
-    const auto it = m_idTable.find(id);
-    return it == m_idTable.end() ? nullptr : it->second.element;
+    const CSVGIdTable::Entry* entry = m_idTable.find(id);
+    return entry ? entry->element : nullptr;
 }
 
 bool CSVGDocument::idMapContains(const std::wstring& id) const
 {
     QMutexLocker lock(&m_idMutex);
-    const auto it = m_idTable.find(id);
-    return it != m_idTable.end() && it->second.mapped;
+    const CSVGIdTable::Entry* entry = m_idTable.find(id);
+    return entry && entry->mapped;
 }
 
 bool CSVGDocument::idSetContains(const std::wstring& id) const
 {
     QMutexLocker lock(&m_idMutex);
-    const auto it = m_idTable.find(id);
-    return it != m_idTable.end() && it->second.held;
+    const CSVGIdTable::Entry* entry = m_idTable.find(id);
+    return entry && entry->held;
 }
 
 void CSVGDocument::removeFromId(CSVGElement* element)
@@ -561,9 +561,8 @@ void CSVGDocument::removeFromId(CSVGElement* element)
         return;
     }
     QMutexLocker lock(&m_idMutex);
-    const auto it = m_idTable.find(id);
-    if (it != m_idTable.end() && it->second.mapped)
-        unmapId(it);
+    if (CSVGIdTable::Entry* entry = m_idTable.find(id); entry && entry->mapped)
+        unmapId(*entry);
 }
 
 void CSVGDocument::RemoveId(const std::wstring& id)
@@ -571,15 +570,15 @@ void CSVGDocument::RemoveId(const std::wstring& id)
     if (id.empty() || treeScope())
         return;
     QMutexLocker lock(&m_idMutex);
-    const auto it = m_idTable.find(id);
-    if (it == m_idTable.end() || !it->second.held)
+    CSVGIdTable::Entry* entry = m_idTable.find(id);
+    if (!entry || !entry->held)
         return;
-    if (it->second.mapped) {
-        it->second.held = false;
+    if (entry->mapped) {
+        entry->held = false;
         return;
     }
     m_lastMadeId = nullptr;
-    m_idTable.erase(it);
+    m_idTable.erase(*entry);
 }
 
 void CSVGDocument::forgetIdEntry(const std::wstring& id, const CSVGElement* element)
@@ -590,18 +589,19 @@ void CSVGDocument::forgetIdEntry(const std::wstring& id, const CSVGElement* elem
             scope->m_ids.erase(it);
     }
     QMutexLocker lock(&m_idMutex);
-    const auto it = m_idTable.find(id);
-    if (it != m_idTable.end() && it->second.mapped && it->second.element == element)
-        unmapId(it);
+    CSVGIdTable::Entry* entry = m_idTable.find(id);
+    if (entry && entry->mapped && entry->element == element)
+        unmapId(*entry);
 }
 
 std::set<std::wstring> CSVGDocument::GetIdsSet() const
 {
     QMutexLocker lock(&m_idMutex);
     std::set<std::wstring> ids;
-    for (const auto& entry : m_idTable)
-        if (entry.second.held)
-            ids.insert(entry.first);
+    m_idTable.forEach([&ids](const CSVGIdTable::Entry& entry) {
+        if (entry.held)
+            ids.insert(entry.id);
+    });
     return ids;
 }
 

@@ -24,6 +24,7 @@
 #include "FocusManager.h"
 #include "OffsetInfo.h"
 #include "SVGDocumentMetaTypes.h"
+#include "SVGIdTable.h"
 #include "Undo/SVGElementUndoCommand.h"
 #include "SVGElement/SVGElement.h"
 #include "SVGElement/SVGElementData.h"
@@ -1234,25 +1235,16 @@ private:
     std::list<AreaManager*> m_areaList;
     // The id map (id -> element) and the id set (ids taken) in one table:
     // most ids are in both, so one probe and one copy of the id serve the
-    // two. An entry is in the map while `mapped` (its element may be null),
-    // in the set while `held`, and is erased once it is in neither; an
-    // unmapped entry names no element. Hashed: every element of a load
-    // registers its id, and a tree of ordered wide strings turns each
-    // registration into many comparisons of long common prefixes ("path_…").
-    struct IdEntry {
-        CSVGElement* element = nullptr;
-        bool mapped = false;
-        bool held = false;
-    };
-    using IdTable = std::unordered_map<std::wstring, IdEntry>;
-    IdTable m_idTable;
+    // two. An entry is erased once it is in neither. Every element of a
+    // load registers its id, hence a hashed table.
+    CSVGIdTable m_idTable;
     // The entry GenerateId made last: the element that takes the id
     // registers it next, and finds it without hashing the id again. Cleared
     // whenever an entry is erased.
-    IdTable::value_type* m_lastMadeId = nullptr;
+    CSVGIdTable::Entry* m_lastMadeId = nullptr;
     // Takes the entry out of the map (erased when not in the set either);
     // with m_idMutex held.
-    void unmapId(IdTable::iterator it);
+    void unmapId(CSVGIdTable::Entry& entry);
     std::wstring m_localFolder;
     std::wstring m_defaultFontName = L"SIMSUN";
     std::wstring m_defaultFontId = L"SIMSUN";

@@ -700,12 +700,10 @@ void CSVGDocument::forgetIdsOf(CSVGElement* element)
     element->GetAllElementFlat(all, true);
     const std::set<CSVGElement*> doomed(all.begin(), all.end());
     QMutexLocker lock(&m_idMutex);
-    for (auto it = m_idTable.begin(); it != m_idTable.end();) {
-        const auto next = std::next(it);
-        if (it->second.element && doomed.count(it->second.element))
-            unmapId(it);
-        it = next;
-    }
+    m_idTable.forEach([&](CSVGIdTable::Entry& entry) {
+        if (entry.element && doomed.count(entry.element))
+            unmapId(entry);
+    });
 }
 
 void CSVGDocument::setMaxUseCopies(int elements)

@@ -11,14 +11,17 @@
 #include "TestSupport.h"
 
 #include "SVGDocument/SVGDocument.h"
+#include "SVGDocument/SVGIdTable.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 namespace {
 
@@ -207,6 +210,62 @@ private slots:
         CSVGElement* cut = doc.getElementById(L"cut");
         QVERIFY(cut);
         QCOMPARE(ws(cut->getTagName()), QStringLiteral("clipPath"));
+    }
+
+    // The table answers as a plain map of the same entries through many
+    // inserts, look-ups and erasures (which move entries within runs of
+    // slots), growth, clearing and reuse of erased entries.
+    void tableAgainstModel()
+    {
+        CSVGIdTable table;
+        std::unordered_map<std::wstring, int> model;
+        QRandomGenerator random(7);
+        const auto key = [&random] {
+            // Few distinct keys: the same ids come back after erasure.
+            return QStringLiteral("path_%1").arg(random.bounded(600)).toStdWString();
+        };
+        for (int round = 0; round < 3; ++round) {
+            if (round == 1)
+                table.reserve(5000);
+            for (int step = 0; step < 20000; ++step) {
+                const std::wstring id = key();
+                const int what = random.bounded(3);
+                if (what == 0) {
+                    CSVGIdTable::Entry& entry = table.get(id);
+                    QCOMPARE(entry.id, id);
+                    QCOMPARE(entry.mapped, model.count(id) != 0);
+                    entry.mapped = true;
+                    entry.held = step % 2 == 0;
+                    model[id] = step % 2;
+                } else if (what == 1) {
+                    if (CSVGIdTable::Entry* entry = table.find(id)) {
+                        QVERIFY(model.count(id));
+                        table.erase(*entry);
+                        model.erase(id);
+                    } else {
+                        QVERIFY(!model.count(id));
+                    }
+                } else {
+                    const CSVGIdTable::Entry* entry = static_cast<const CSVGIdTable&>(table).find(id);
+                    QCOMPARE(entry != nullptr, model.count(id) != 0);
+                    if (entry)
+                        QCOMPARE(int(entry->held), 1 - model[id]);
+                }
+                QCOMPARE(table.size(), model.size());
+            }
+            size_t seen = 0;
+            table.forEach([&](const CSVGIdTable::Entry& entry) {
+                ++seen;
+                QVERIFY(model.count(entry.id));
+            });
+            QCOMPARE(seen, model.size());
+            if (round == 2) {
+                table.clear();
+                model.clear();
+                QCOMPARE(table.size(), size_t(0));
+                QVERIFY(!table.find(L"path_1"));
+            }
+        }
     }
 };
 
