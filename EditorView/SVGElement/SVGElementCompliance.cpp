@@ -187,9 +187,9 @@ bool ctypeIs(CSVGElement* e, const QString& value)
 
 bool isHidden(CSVGElement* e)
 {
-    static const QString hidden = QStringLiteral("hidden");
-    static const QString none = QStringLiteral("none");
-    return attrIs(e, visibilityIndex(), hidden) || attrIs(e, visibilityIndex(), none);
+    // The value is read once for both words.
+    const std::wstring& v = e->attributeAt(visibilityIndex());
+    return v == L"hidden" || v == L"none";
 }
 
 bool isMergeOfType(CSVGElement* e, int type)
@@ -386,6 +386,14 @@ struct compliance::SizeVerdictScope::Memo {
 
 namespace {
 
+// One memory per thread, emptied when its outermost scope ends: a design's
+// rows open a scope each, and most of them only read it.
+compliance::SizeVerdictScope::Memo& threadMemo()
+{
+    thread_local compliance::SizeVerdictScope::Memo memo;
+    return memo;
+}
+
 thread_local compliance::SizeVerdictScope::Memo* t_verdicts = nullptr;
 
 // The family of the current machine; read once while a size verdict scope
@@ -474,7 +482,7 @@ SizeVerdict leafSizeVerdict(CSVGElement* leaf, SizeLimits& limits)
 
 }  // namespace
 
-compliance::SizeVerdictScope::SizeVerdictScope() : m_memo(t_verdicts ? nullptr : new Memo)
+compliance::SizeVerdictScope::SizeVerdictScope() : m_memo(t_verdicts ? nullptr : &threadMemo())
 {
     if (m_memo)
         t_verdicts = m_memo;
@@ -484,7 +492,8 @@ compliance::SizeVerdictScope::~SizeVerdictScope()
 {
     if (m_memo) {
         t_verdicts = nullptr;
-        delete m_memo;
+        m_memo->verdicts.clear();
+        m_memo->family = -1;
     }
 }
 
@@ -506,7 +515,10 @@ QString CSVGElement::IsComplianceSize()
                 verdict = known->second;
             } else {
                 verdict = leafSizeVerdict(leaf, limits);
-                t_verdicts->verdicts.emplace(leaf, verdict);
+                // A group's leaves are asked again for their own records; a
+                // path asks for itself once.
+                if (!path)
+                    t_verdicts->verdicts.emplace(leaf, verdict);
             }
         } else {
             verdict = leafSizeVerdict(leaf, limits);
