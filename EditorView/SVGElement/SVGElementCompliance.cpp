@@ -165,18 +165,22 @@ QString ctypeOf(CSVGElement* e)
     return text;
 }
 
-// Whether the attribute of vocabulary index `index` is the ASCII text
-// `value`, compared in place: for an ASCII value the same answer as
-// comparing the attribute's converted text.
-bool attrIs(CSVGElement* e, int index, const QString& value)
+// Whether `v` is the ASCII text `value`, compared in place: for an ASCII
+// value the same answer as comparing the converted text.
+bool textIs(const std::wstring& v, const QString& value)
 {
-    const std::wstring& v = e->attributeAt(index);
     if (v.size() != static_cast<size_t>(value.size()))
         return false;
     for (size_t i = 0; i < v.size(); ++i)
         if (v[i] != static_cast<wchar_t>(value.at(static_cast<int>(i)).unicode()))
             return false;
     return true;
+}
+
+// Whether the attribute of vocabulary index `index` is the ASCII text `value`.
+bool attrIs(CSVGElement* e, int index, const QString& value)
+{
+    return textIs(e->attributeAt(index), value);
 }
 
 bool ctypeIs(CSVGElement* e, const QString& value)
@@ -295,11 +299,14 @@ bool CSVGElement::IsComplianceCutType()
     const std::wstring& visibility = attributeAt(visibilityIndex());
     if (!visibility.empty() && visibility != L"visible")
         return true;
-    const QString ctype = ctypeOf(this);
+    // The cut type is compared in place.
+    static const int ctypeIndex = global.getIndexByAttrName(L"ctype");
+    const std::wstring& ctype = attributeAt(ctypeIndex);
     switch (machineFamily()) {
     case MachineFamily::K8OrK9:
-        return !(ctype == CTYPE_BW || ctype == CTYPE_CK || ctype == CTYPE_WL || ctype == CTYPE_DK);
-    case MachineFamily::K7: return !(ctype == CTYPE_KH || ctype == CTYPE_BZY);
+        return !(textIs(ctype, CTYPE_BW) || textIs(ctype, CTYPE_CK) || textIs(ctype, CTYPE_WL)
+                 || textIs(ctype, CTYPE_DK));
+    case MachineFamily::K7: return !(textIs(ctype, CTYPE_KH) || textIs(ctype, CTYPE_BZY));
     case MachineFamily::Other: break;
     }
     return true;
