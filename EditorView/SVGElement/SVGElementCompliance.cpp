@@ -23,7 +23,8 @@
 
 #include <atomic>
 #include <cmath>
-#include <unordered_map>
+#include <cstdint>
+#include <vector>
 
 
 // ---- Where machine, mats and paper come from ---------------------------------------
@@ -386,9 +387,66 @@ struct SizeVerdict {
 // The verdicts of the leaves measured while a SizeVerdictScope lives on
 // this thread, by leaf.
 struct compliance::SizeVerdictScope::Memo {
-    std::unordered_map<const CSVGElement*, SizeVerdict> verdicts;
+    // An open table by leaf: a group's thousands of leaves cost no
+    // allocation each. A cell belongs to the current scope when it carries
+    // its generation, so that ending a scope empties the table at once.
+    struct Cell {
+        const CSVGElement* leaf = nullptr;
+        unsigned generation = 0;
+        SizeVerdict verdict;
+    };
+    std::vector<Cell> cells;
+    size_t used = 0;
+    unsigned generation = 1;
     // The machine family, asked for once per scope (-1: not yet).
     int family = -1;
+
+    size_t cellOf(const CSVGElement* leaf) const
+    {
+        const size_t mask = cells.size() - 1;
+        size_t at = (((reinterpret_cast<std::uintptr_t>(leaf) >> 4) * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+        while (cells[at].generation == generation && cells[at].leaf != leaf)
+            at = (at + 1) & mask;
+        return at;
+    }
+    const SizeVerdict* find(const CSVGElement* leaf) const
+    {
+        if (used == 0)
+            return nullptr;
+        const Cell& cell = cells[cellOf(leaf)];
+        return cell.generation == generation ? &cell.verdict : nullptr;
+    }
+    void insert(const CSVGElement* leaf, const SizeVerdict& verdict)
+    {
+        if (2 * (used + 1) > cells.size())
+            grow();
+        Cell& cell = cells[cellOf(leaf)];
+        if (cell.generation != generation)
+            ++used;
+        cell = Cell{leaf, generation, verdict};
+    }
+    void grow()
+    {
+        std::vector<Cell> old;
+        old.swap(cells);
+        cells.assign(std::max<size_t>(64, 2 * old.size()), Cell());
+        used = 0;
+        for (const Cell& cell : old)
+            if (cell.generation == generation)
+                insert(cell.leaf, cell.verdict);
+    }
+    void clear()
+    {
+        family = -1;
+        if (used == 0)
+            return;
+        used = 0;
+        if (++generation == 0) {
+            // After four thousand million scopes the generations start again.
+            cells.assign(cells.size(), Cell());
+            generation = 1;
+        }
+    }
 };
 
 namespace {
@@ -499,8 +557,7 @@ compliance::SizeVerdictScope::~SizeVerdictScope()
 {
     if (m_memo) {
         t_verdicts = nullptr;
-        m_memo->verdicts.clear();
-        m_memo->family = -1;
+        m_memo->clear();
     }
 }
 
@@ -517,15 +574,14 @@ QString CSVGElement::IsComplianceSize()
             continue;
         SizeVerdict verdict;
         if (t_verdicts) {
-            const auto known = t_verdicts->verdicts.find(leaf);
-            if (known != t_verdicts->verdicts.end()) {
-                verdict = known->second;
+            if (const SizeVerdict* known = t_verdicts->find(leaf)) {
+                verdict = *known;
             } else {
                 verdict = leafSizeVerdict(leaf, limits);
                 // A group's leaves are asked again for their own records; a
                 // path asks for itself once.
                 if (!path)
-                    t_verdicts->verdicts.emplace(leaf, verdict);
+                    t_verdicts->insert(leaf, verdict);
             }
         } else {
             verdict = leafSizeVerdict(leaf, limits);
