@@ -394,7 +394,9 @@ CSVGDocument::TreeScope* CSVGDocument::treeScope() const
 
 void CSVGDocument::SetModify(bool modified)
 {
-    if (!treeScope())
+    // Every attribute write lands here: a flag that already holds the value
+    // needs no look-up of the thread's tree scopes.
+    if (m_modified != modified && !treeScope())
         m_modified = modified;
 }
 

@@ -289,19 +289,23 @@ const LengthAttribute* lengthAttribute(const std::wstring& name)
     return nullptr;
 }
 
-// The length attribute of a vocabulary index, or null.
-const LengthAttribute* lengthAttributeAt(int index)
+// Whether vocabulary index `index` names a length attribute, by a table
+// over the indices.
+bool isLengthAttributeAt(int index)
 {
-    static const std::vector<std::pair<int, const LengthAttribute*>> indices = [] {
-        std::vector<std::pair<int, const LengthAttribute*>> out;
-        for (const LengthAttribute& a : lengthAttributes())
-            out.emplace_back(global.getIndexByAttrName(a.name), &a);
+    static const std::vector<bool> lengths = [] {
+        std::vector<bool> out;
+        for (const LengthAttribute& a : lengthAttributes()) {
+            const int at = global.getIndexByAttrName(a.name);
+            if (at < 0)
+                continue;
+            if (static_cast<size_t>(at) >= out.size())
+                out.resize(static_cast<size_t>(at) + 1, false);
+            out[static_cast<size_t>(at)] = true;
+        }
         return out;
     }();
-    for (const auto& entry : indices)
-        if (entry.first == index)
-            return entry.second;
-    return nullptr;
+    return index >= 0 && static_cast<size_t>(index) < lengths.size() && lengths[static_cast<size_t>(index)];
 }
 
 void convertLengths(CSVGDocument* doc, CSVGElement* e, LengthContext context, bool root)
@@ -324,14 +328,16 @@ void convertLengths(CSVGDocument* doc, CSVGElement* e, LengthContext context, bo
         // Attributes are read in place; only the lengths are taken.
         static const int styleIndex = global.getIndexByAttrName(L"style");
         std::vector<std::pair<std::wstring, std::wstring>> withUnits;
+        // The name is asked first: the end of a value that is no length
+        // (path data, ids) is not read.
         for (const auto& entry : e->storedAttributes()) {
-            if (!mayHaveUnit(entry.second))
-                continue;
             if (entry.first == styleIndex) {
+                if (!mayHaveUnit(entry.second))
+                    continue;
                 for (const Declaration& d : parseStyle(entry.second))
                     if (mayHaveUnit(d.value))
                         withUnits.emplace_back(d.name, d.value);
-            } else if (lengthAttributeAt(entry.first)) {
+            } else if (isLengthAttributeAt(entry.first) && mayHaveUnit(entry.second)) {
                 withUnits.emplace_back(global.getAttrNameByIndex(entry.first), entry.second);
             }
         }

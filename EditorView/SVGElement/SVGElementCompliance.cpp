@@ -23,7 +23,8 @@
 
 #include <atomic>
 #include <cmath>
-#include <unordered_map>
+#include <cstdint>
+#include <vector>
 
 
 // ---- Where machine, mats and paper come from ---------------------------------------
@@ -165,18 +166,22 @@ QString ctypeOf(CSVGElement* e)
     return text;
 }
 
-// Whether the attribute of vocabulary index `index` is the ASCII text
-// `value`, compared in place: for an ASCII value the same answer as
-// comparing the attribute's converted text.
-bool attrIs(CSVGElement* e, int index, const QString& value)
+// Whether `v` is the ASCII text `value`, compared in place: for an ASCII
+// value the same answer as comparing the converted text.
+bool textIs(const std::wstring& v, const QString& value)
 {
-    const std::wstring& v = e->attributeAt(index);
     if (v.size() != static_cast<size_t>(value.size()))
         return false;
     for (size_t i = 0; i < v.size(); ++i)
         if (v[i] != static_cast<wchar_t>(value.at(static_cast<int>(i)).unicode()))
             return false;
     return true;
+}
+
+// Whether the attribute of vocabulary index `index` is the ASCII text `value`.
+bool attrIs(CSVGElement* e, int index, const QString& value)
+{
+    return textIs(e->attributeAt(index), value);
 }
 
 bool ctypeIs(CSVGElement* e, const QString& value)
@@ -187,9 +192,9 @@ bool ctypeIs(CSVGElement* e, const QString& value)
 
 bool isHidden(CSVGElement* e)
 {
-    static const QString hidden = QStringLiteral("hidden");
-    static const QString none = QStringLiteral("none");
-    return attrIs(e, visibilityIndex(), hidden) || attrIs(e, visibilityIndex(), none);
+    // The value is read once for both words.
+    const std::wstring& v = e->attributeAt(visibilityIndex());
+    return v == L"hidden" || v == L"none";
 }
 
 bool isMergeOfType(CSVGElement* e, int type)
@@ -295,11 +300,14 @@ bool CSVGElement::IsComplianceCutType()
     const std::wstring& visibility = attributeAt(visibilityIndex());
     if (!visibility.empty() && visibility != L"visible")
         return true;
-    const QString ctype = ctypeOf(this);
+    // The cut type is compared in place.
+    static const int ctypeIndex = global.getIndexByAttrName(L"ctype");
+    const std::wstring& ctype = attributeAt(ctypeIndex);
     switch (machineFamily()) {
     case MachineFamily::K8OrK9:
-        return !(ctype == CTYPE_BW || ctype == CTYPE_CK || ctype == CTYPE_WL || ctype == CTYPE_DK);
-    case MachineFamily::K7: return !(ctype == CTYPE_KH || ctype == CTYPE_BZY);
+        return !(textIs(ctype, CTYPE_BW) || textIs(ctype, CTYPE_CK) || textIs(ctype, CTYPE_WL)
+                 || textIs(ctype, CTYPE_DK));
+    case MachineFamily::K7: return !(textIs(ctype, CTYPE_KH) || textIs(ctype, CTYPE_BZY));
     case MachineFamily::Other: break;
     }
     return true;
@@ -379,12 +387,77 @@ struct SizeVerdict {
 // The verdicts of the leaves measured while a SizeVerdictScope lives on
 // this thread, by leaf.
 struct compliance::SizeVerdictScope::Memo {
-    std::unordered_map<const CSVGElement*, SizeVerdict> verdicts;
+    // An open table by leaf: a group's thousands of leaves cost no
+    // allocation each. A cell belongs to the current scope when it carries
+    // its generation, so that ending a scope empties the table at once.
+    struct Cell {
+        const CSVGElement* leaf = nullptr;
+        unsigned generation = 0;
+        SizeVerdict verdict;
+    };
+    std::vector<Cell> cells;
+    size_t used = 0;
+    unsigned generation = 1;
     // The machine family, asked for once per scope (-1: not yet).
     int family = -1;
+
+    size_t cellOf(const CSVGElement* leaf) const
+    {
+        const size_t mask = cells.size() - 1;
+        size_t at = (((reinterpret_cast<std::uintptr_t>(leaf) >> 4) * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+        while (cells[at].generation == generation && cells[at].leaf != leaf)
+            at = (at + 1) & mask;
+        return at;
+    }
+    const SizeVerdict* find(const CSVGElement* leaf) const
+    {
+        if (used == 0)
+            return nullptr;
+        const Cell& cell = cells[cellOf(leaf)];
+        return cell.generation == generation ? &cell.verdict : nullptr;
+    }
+    void insert(const CSVGElement* leaf, const SizeVerdict& verdict)
+    {
+        if (2 * (used + 1) > cells.size())
+            grow();
+        Cell& cell = cells[cellOf(leaf)];
+        if (cell.generation != generation)
+            ++used;
+        cell = Cell{leaf, generation, verdict};
+    }
+    void grow()
+    {
+        std::vector<Cell> old;
+        old.swap(cells);
+        cells.assign(std::max<size_t>(64, 2 * old.size()), Cell());
+        used = 0;
+        for (const Cell& cell : old)
+            if (cell.generation == generation)
+                insert(cell.leaf, cell.verdict);
+    }
+    void clear()
+    {
+        family = -1;
+        if (used == 0)
+            return;
+        used = 0;
+        if (++generation == 0) {
+            // After four thousand million scopes the generations start again.
+            cells.assign(cells.size(), Cell());
+            generation = 1;
+        }
+    }
 };
 
 namespace {
+
+// One memory per thread, emptied when its outermost scope ends: a design's
+// rows open a scope each, and most of them only read it.
+compliance::SizeVerdictScope::Memo& threadMemo()
+{
+    thread_local compliance::SizeVerdictScope::Memo memo;
+    return memo;
+}
 
 thread_local compliance::SizeVerdictScope::Memo* t_verdicts = nullptr;
 
@@ -474,7 +547,7 @@ SizeVerdict leafSizeVerdict(CSVGElement* leaf, SizeLimits& limits)
 
 }  // namespace
 
-compliance::SizeVerdictScope::SizeVerdictScope() : m_memo(t_verdicts ? nullptr : new Memo)
+compliance::SizeVerdictScope::SizeVerdictScope() : m_memo(t_verdicts ? nullptr : &threadMemo())
 {
     if (m_memo)
         t_verdicts = m_memo;
@@ -484,7 +557,7 @@ compliance::SizeVerdictScope::~SizeVerdictScope()
 {
     if (m_memo) {
         t_verdicts = nullptr;
-        delete m_memo;
+        m_memo->clear();
     }
 }
 
@@ -501,12 +574,14 @@ QString CSVGElement::IsComplianceSize()
             continue;
         SizeVerdict verdict;
         if (t_verdicts) {
-            const auto known = t_verdicts->verdicts.find(leaf);
-            if (known != t_verdicts->verdicts.end()) {
-                verdict = known->second;
+            if (const SizeVerdict* known = t_verdicts->find(leaf)) {
+                verdict = *known;
             } else {
                 verdict = leafSizeVerdict(leaf, limits);
-                t_verdicts->verdicts.emplace(leaf, verdict);
+                // A group's leaves are asked again for their own records; a
+                // path asks for itself once.
+                if (!path)
+                    t_verdicts->insert(leaf, verdict);
             }
         } else {
             verdict = leafSizeVerdict(leaf, limits);

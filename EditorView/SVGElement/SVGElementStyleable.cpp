@@ -4,6 +4,8 @@
 #include "SVGElementStyleClass.h"
 #include "SVGGlobal.h"
 
+#include <array>
+
 namespace {
 
 // Attribute indices this layer interprets.
@@ -34,6 +36,32 @@ QColor colorWithAlpha(unsigned int packed, int alpha)
     return QColor(static_cast<int>(packed & 0xFF), static_cast<int>((packed >> 8) & 0xFF),
                   static_cast<int>((packed >> 16) & 0xFF), alpha);
 }
+
+// The paint (brush or pen) made last on a thread and the `N` used values
+// it was made from.
+template <size_t N, typename Paint>
+struct LastPaint {
+    std::array<std::wstring, N> from;
+    Paint paint;
+    bool made = false;
+
+    bool madeFrom(const std::array<const std::wstring*, N>& values) const
+    {
+        if (!made)
+            return false;
+        for (size_t i = 0; i < N; ++i)
+            if (from[i] != *values[i])
+                return false;
+        return true;
+    }
+    void keep(const std::array<const std::wstring*, N>& values, const Paint& kept)
+    {
+        for (size_t i = 0; i < N; ++i)
+            from[i] = *values[i];
+        paint = kept;
+        made = true;
+    }
+};
 
 }  // namespace
 
@@ -403,6 +431,15 @@ void CSVGElementStyleable::buildbrush()
     m_hasSingleBrush = false;
     if (fill.size() >= 5 && fill.compare(0, 5, L"url(#") == 0)
         return;
+    // Shapes of one design share a few colours: the brush made last on this
+    // thread from the same two values is shared instead of made again.
+    thread_local LastPaint<2, QBrush> last;
+    const std::array<const std::wstring*, 2> from{&fill, &fillOpacity};
+    m_hasSingleBrush = true;
+    if (last.madeFrom(from)) {
+        m_singleBrush = last.paint;
+        return;
+    }
     const unsigned int color = global.StrToColor(fill);
     const float opacity = global.atof_3(fillOpacity);
     if (opacity <= 0.01f) {
@@ -411,7 +448,7 @@ void CSVGElementStyleable::buildbrush()
         const int alpha = static_cast<int>(opacity * static_cast<float>(color >> 24));
         m_singleBrush = QBrush(colorWithAlpha(color, alpha), Qt::SolidPattern);
     }
-    m_hasSingleBrush = true;
+    last.keep(from, m_singleBrush);
 }
 
 void CSVGElementStyleable::buildpen()
@@ -433,6 +470,15 @@ void CSVGElementStyleable::buildpen()
     m_penFrom[4] = offset;
     m_penMade = true;
 
+    // Shapes of one design mostly share their stroke: the pen made last on
+    // this thread from the same five values is shared instead of made again.
+    thread_local LastPaint<5, QPen> last;
+    const std::array<const std::wstring*, 5> from{&stroke, &strokeOpacity, &strokeWidth, &dashText, &offset};
+    if (last.madeFrom(from)) {
+        m_pen = last.paint;
+        return;
+    }
+
     const std::wstring dash = dashText == L"none" ? std::wstring() : dashText;
     const unsigned int packed = global.StrToColor(stroke);
     const int alpha = static_cast<int>(global.atof_3(strokeOpacity) * 255.0f);
@@ -440,17 +486,18 @@ void CSVGElementStyleable::buildpen()
     const float width = strokeWidth.empty() ? 0.0f : global.atof_3(strokeWidth);
     if (!strokeWidth.empty() && width < 0.01f) {
         m_pen = QPen(Qt::NoPen);
-        return;
+    } else {
+        m_pen = QPen(QBrush(color, Qt::SolidPattern), static_cast<qreal>(width));
+        if (!dash.empty()) {
+            QVector<double> pattern;
+            decodeStrokeDasharray(dash, width, pattern);
+            if (!pattern.isEmpty())
+                m_pen.setDashPattern(pattern);
+            if (!offset.empty())
+                m_pen.setDashOffset(static_cast<qreal>(global.atof_3(offset)));
+        }
     }
-    m_pen = QPen(QBrush(color, Qt::SolidPattern), static_cast<qreal>(width));
-    if (!dash.empty()) {
-        QVector<double> pattern;
-        decodeStrokeDasharray(dash, width, pattern);
-        if (!pattern.isEmpty())
-            m_pen.setDashPattern(pattern);
-        if (!offset.empty())
-            m_pen.setDashOffset(static_cast<qreal>(global.atof_3(offset)));
-    }
+    last.keep(from, m_pen);
 }
 
 void CSVGElementStyleable::decodeStrokeDasharray(const std::wstring& text, float width, QVector<double>& pattern)

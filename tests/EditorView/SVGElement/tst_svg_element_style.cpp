@@ -463,6 +463,43 @@ private slots:
         QCOMPARE(d->GetPen().dashOffset(), 3.0);
     }
 
+    // Shapes with the same paint values share one brush and one pen; a
+    // change to one shape's paint, through its style or in place, leaves the
+    // other's as it was.
+    void sameValuesShareThePaint()
+    {
+        TestRect* shapes[2];
+        for (TestRect*& r : shapes) {
+            r = rect(doc.get(), 0, 0, 1, 1);
+            r->setAttribute(L"fill", L"#FF0000", true);
+            r->setAttribute(L"stroke", L"#0000FF", true);
+            r->setAttribute(L"stroke-width", L"2", true);
+            doc->GetRootSVGElement()->addChild(r, true, false);
+        }
+        TestRect* a = shapes[0];
+        TestRect* b = shapes[1];
+        QCOMPARE(a->GetPen().data_ptr(), b->GetPen().data_ptr());
+        QCOMPARE(a->GetSingleBrush().data_ptr(), b->GetSingleBrush().data_ptr());
+
+        a->GetPen().setWidthF(9);
+        a->GetSingleBrush().setColor(Qt::green);
+        QCOMPARE(b->GetPen().widthF(), 2.0);
+        QCOMPARE(b->GetSingleBrush().color(), QColor(255, 0, 0));
+
+        a->setAttribute(L"stroke-width", L"5", true);
+        a->setAttribute(L"fill", L"#00FF00", true);
+        QCOMPARE(a->GetPen().widthF(), 5.0);
+        QCOMPARE(a->GetSingleBrush().color(), QColor(0, 255, 0));
+        QCOMPARE(b->GetPen().widthF(), 2.0);
+        QCOMPARE(b->GetPen().color(), QColor(0, 0, 255));
+        QCOMPARE(b->GetSingleBrush().color(), QColor(255, 0, 0));
+
+        // Going back gives the first pen again.
+        a->setAttribute(L"stroke-width", L"2", true);
+        QCOMPARE(a->GetPen().widthF(), 2.0);
+        QCOMPARE(b->GetPen().widthF(), 2.0);
+    }
+
     // Each value the brush or the pen is made from, changed alone after both
     // were read, gives a new brush or pen; going back gives the first again.
     void brushAndPenFollowEachValue_data()

@@ -303,6 +303,42 @@ private slots:
         QVERIFY(!c.sizeCompliance.isNull() && c.sizeCompliance.isEmpty());
     }
 
+    // A group of many leaves reports, in each leaf's record, the verdict the
+    // leaf has on its own (the group measures them all first when only the
+    // last fails), and a later report measures again.
+    void groupOfManyLeavesReportsEachLeafsOwnVerdict()
+    {
+        FixtureSource source;
+        source.mats = {mat("None", 11, 11)};
+        source.defaultMat = mat("General", 30, 30);
+        SourceGuard guard(&source);
+        setFamily(QStringLiteral("K8"));
+        std::unique_ptr<CSVGElementShape> g(group(*doc, {}));
+        const int count = 300;
+        std::vector<CSVGElement*> leaves;
+        for (int i = 0; i < count; ++i) {
+            const double side = i == count - 1 ? 12 : 2 + i % 5;
+            leaves.push_back(rectCm(*doc, side, side, {{L"ctype", L"_ct_jc"}}));
+            g->addChild(leaves.back(), false, false);
+        }
+        const STRUCT_ELEMENT_DATA r = g->getElementInfo();
+        QCOMPARE(r.sizeCompliance, QStringLiteral("_ct_jc"));
+        QCOMPARE(r.children.size(), count);
+        for (int i = 0; i < count; ++i) {
+            const QString own = leaves[static_cast<size_t>(i)]->IsComplianceSize();
+            QCOMPARE(own, i == count - 1 ? QStringLiteral("_ct_jc") : QString());
+            QCOMPARE(r.children.at(i).sizeCompliance, own);
+        }
+
+        // Every leaf fails on a smaller mat: no verdict of the report before
+        // is kept.
+        source.mats = {mat("None", 1.5, 1.5)};
+        const STRUCT_ELEMENT_DATA again = g->getElementInfo();
+        QCOMPARE(again.sizeCompliance, QStringLiteral("_ct_jc"));
+        for (const STRUCT_ELEMENT_DATA& child : again.children)
+            QCOMPARE(child.sizeCompliance, QStringLiteral("_ct_jc"));
+    }
+
     void recordIsAValueThatSurvivesItsElement()
     {
         STRUCT_ELEMENT_DATA r;
