@@ -385,8 +385,10 @@ std::wstring CSVGElement::getAttributeId()
 
 const std::wstring& CSVGElement::idText()
 {
+    // Read from the map itself: "id" is no style value and no kind of
+    // element answers it otherwise, and this runs many times per element.
     static const int id = global.getIndexByAttrName(L"id");
-    return attributeAt(id);
+    return m_attrs.valueRef(id);
 }
 
 std::wstring CSVGElement::getParentId()
@@ -449,9 +451,7 @@ std::wstring CSVGElement::getAttribute(const std::wstring& name)
 
 const std::wstring& CSVGElement::attributeAt(int index)
 {
-    static const std::wstring none;
-    const auto it = m_attrs.find(index);
-    return it == m_attrs.end() ? none : it->second;
+    return m_attrs.valueRef(index);
 }
 
 std::wstring CSVGElement::storedAttribute(int index) const

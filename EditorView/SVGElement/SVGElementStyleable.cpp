@@ -133,11 +133,10 @@ std::wstring CSVGElementStyleable::getAttribute(const std::wstring& name)
 
 const std::wstring& CSVGElementStyleable::attributeAt(int index)
 {
+    // The base's answer read in place, without a second call.
     if (m_selfStyle.isEmpty() || !global.IsStyleAttr(index))
-        return CSVGElement::attributeAt(index);
-    static const std::wstring none;
-    const auto it = m_selfStyle.find(index);
-    return it == m_selfStyle.end() ? none : it->second;
+        return m_attrs.valueRef(index);
+    return m_selfStyle.valueRef(index);
 }
 
 std::set<std::wstring> CSVGElementStyleable::getAttrNames()
