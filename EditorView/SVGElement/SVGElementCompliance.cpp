@@ -425,11 +425,22 @@ struct compliance::SizeVerdictScope::Memo {
             ++used;
         cell = Cell{leaf, generation, verdict};
     }
-    void grow()
+    // Room for `more` cells beyond those used, made at once: a group's
+    // leaves are then filed without the table growing on the way.
+    void reserve(size_t more)
+    {
+        size_t size = std::max<size_t>(64, cells.size());
+        while (2 * (used + more) > size)
+            size *= 2;
+        if (size != cells.size())
+            rebuild(size);
+    }
+    void grow() { rebuild(std::max<size_t>(64, 2 * cells.size())); }
+    void rebuild(size_t size)
     {
         std::vector<Cell> old;
         old.swap(cells);
-        cells.assign(std::max<size_t>(64, 2 * old.size()), Cell());
+        cells.assign(size, Cell());
         used = 0;
         for (const Cell& cell : old)
             if (cell.generation == generation)
@@ -513,7 +524,9 @@ SizeVerdict leafSizeVerdict(CSVGElement* leaf, SizeLimits& limits)
 
     SizeCm limit;
     QString failText;
-    if (leaf->hasPCTypeByElement(leaf)) {
+    // A shown path is print-then-cut work by its own cut type, read above.
+    const bool printThenCut = leaf->getNodeType() == SVGNode::Path ? ctype == CTYPE_PC : leaf->hasPCTypeByElement(leaf);
+    if (printThenCut) {
         limit = limits.paper();
         failText = CTYPE_PC;
     } else {
@@ -568,6 +581,8 @@ QString CSVGElement::IsComplianceSize()
     const bool path = m_nodeType == SVGNode::Path;
     const QList<CSVGElement*> leaves = path ? QList<CSVGElement*>() : GetAllChildElementByGroup();
     const int count = path ? 1 : leaves.size();
+    if (t_verdicts && !path)
+        t_verdicts->reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         CSVGElement* leaf = path ? this : leaves.at(i);
         if (!leaf || !leaf->IsShape())
