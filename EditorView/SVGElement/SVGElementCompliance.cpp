@@ -24,6 +24,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 
@@ -387,16 +388,20 @@ struct SizeVerdict {
 // The verdicts of the leaves measured while a SizeVerdictScope lives on
 // this thread, by leaf.
 struct compliance::SizeVerdictScope::Memo {
-    // An open table by leaf: a group's thousands of leaves cost no
+    // The verdicts in the order they were filed: the rows of a group's
+    // leaves ask for them in that same order, and each is then read from
+    // the entry after the last one read, next in memory. An open table by
+    // leaf finds the others; a group's thousands of leaves cost no
     // allocation each. A cell belongs to the current scope when it carries
     // its generation, so that ending a scope empties the table at once.
     struct Cell {
         const CSVGElement* leaf = nullptr;
         unsigned generation = 0;
-        SizeVerdict verdict;
+        unsigned entry = 0;  // its place in `filed`
     };
     std::vector<Cell> cells;
-    size_t used = 0;
+    std::vector<std::pair<const CSVGElement*, SizeVerdict>> filed;
+    size_t next = 0;  // the entry after the last one found
     unsigned generation = 1;
     // The machine family, asked for once per scope (-1: not yet).
     int family = -1;
@@ -409,38 +414,55 @@ struct compliance::SizeVerdictScope::Memo {
             at = (at + 1) & mask;
         return at;
     }
-    const SizeVerdict* find(const CSVGElement* leaf) const
+    // The verdict filed for `leaf`, or null; it holds until the next insert.
+    const SizeVerdict* find(const CSVGElement* leaf)
     {
-        if (used == 0)
+        if (filed.empty())
             return nullptr;
+        if (next < filed.size() && filed[next].first == leaf)
+            return &filed[next++].second;
         const Cell& cell = cells[cellOf(leaf)];
-        return cell.generation == generation ? &cell.verdict : nullptr;
+        if (cell.generation != generation)
+            return nullptr;
+        next = cell.entry + 1;
+        return &filed[cell.entry].second;
     }
     void insert(const CSVGElement* leaf, const SizeVerdict& verdict)
     {
-        if (2 * (used + 1) > cells.size())
-            grow();
+        if (2 * (filed.size() + 1) > cells.size())
+            rebuild(std::max<size_t>(64, 2 * cells.size()));
         Cell& cell = cells[cellOf(leaf)];
-        if (cell.generation != generation)
-            ++used;
-        cell = Cell{leaf, generation, verdict};
+        if (cell.generation == generation) {
+            filed[cell.entry].second = verdict;
+            return;
+        }
+        cell = Cell{leaf, generation, static_cast<unsigned>(filed.size())};
+        filed.emplace_back(leaf, verdict);
     }
-    void grow()
+    // Room for `more` verdicts beyond those filed, made at once: a group's
+    // leaves are then filed without the memory growing on the way.
+    void reserve(size_t more)
     {
-        std::vector<Cell> old;
-        old.swap(cells);
-        cells.assign(std::max<size_t>(64, 2 * old.size()), Cell());
-        used = 0;
-        for (const Cell& cell : old)
-            if (cell.generation == generation)
-                insert(cell.leaf, cell.verdict);
+        filed.reserve(filed.size() + more);
+        size_t size = std::max<size_t>(64, cells.size());
+        while (2 * (filed.size() + more) > size)
+            size *= 2;
+        if (size != cells.size())
+            rebuild(size);
+    }
+    void rebuild(size_t size)
+    {
+        cells.assign(size, Cell());
+        for (size_t i = 0; i < filed.size(); ++i)
+            cells[cellOf(filed[i].first)] = Cell{filed[i].first, generation, static_cast<unsigned>(i)};
     }
     void clear()
     {
         family = -1;
-        if (used == 0)
+        next = 0;
+        if (filed.empty())
             return;
-        used = 0;
+        filed.clear();
         if (++generation == 0) {
             // After four thousand million scopes the generations start again.
             cells.assign(cells.size(), Cell());
@@ -513,7 +535,9 @@ SizeVerdict leafSizeVerdict(CSVGElement* leaf, SizeLimits& limits)
 
     SizeCm limit;
     QString failText;
-    if (leaf->hasPCTypeByElement(leaf)) {
+    // A shown path is print-then-cut work by its own cut type, read above.
+    const bool printThenCut = leaf->getNodeType() == SVGNode::Path ? ctype == CTYPE_PC : leaf->hasPCTypeByElement(leaf);
+    if (printThenCut) {
         limit = limits.paper();
         failText = CTYPE_PC;
     } else {
@@ -568,6 +592,8 @@ QString CSVGElement::IsComplianceSize()
     const bool path = m_nodeType == SVGNode::Path;
     const QList<CSVGElement*> leaves = path ? QList<CSVGElement*>() : GetAllChildElementByGroup();
     const int count = path ? 1 : leaves.size();
+    if (t_verdicts && !path)
+        t_verdicts->reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         CSVGElement* leaf = path ? this : leaves.at(i);
         if (!leaf || !leaf->IsShape())
