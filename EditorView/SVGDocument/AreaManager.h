@@ -20,10 +20,63 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 
 class CSVGElementShape;
+
+// The id a shape is filed under in a cell: the text it had when it was
+// filed. Ids of up to kInline characters (nearly all) live in the key
+// itself, so filing a shape costs the cell one allocation, not two; longer
+// ones are kept apart. Keys order as std::wstring orders their text.
+class AreaShapeId {
+public:
+    static constexpr size_t kInline = 12;
+
+    AreaShapeId(std::wstring_view id) { assign(id); }
+    AreaShapeId(const std::wstring& id) : AreaShapeId(std::wstring_view(id)) {}
+    AreaShapeId(const wchar_t* id) : AreaShapeId(std::wstring_view(id)) {}
+    AreaShapeId(const AreaShapeId& other) : AreaShapeId(other.view()) {}
+    AreaShapeId& operator=(const AreaShapeId& other)
+    {
+        if (this != &other)
+            assign(other.view());
+        return *this;
+    }
+
+    std::wstring_view view() const { return {m_long ? m_long.get() : m_inline, m_size}; }
+    operator std::wstring_view() const { return view(); }
+    std::wstring text() const { return std::wstring(view()); }
+    bool operator==(std::wstring_view other) const { return view() == other; }
+
+private:
+    void assign(std::wstring_view id)
+    {
+        m_size = id.size();
+        if (id.size() <= kInline) {
+            m_long.reset();
+            if (!id.empty())
+                std::memcpy(m_inline, id.data(), id.size() * sizeof(wchar_t));
+        } else {
+            m_long.reset(new wchar_t[id.size()]);
+            std::memcpy(m_long.get(), id.data(), id.size() * sizeof(wchar_t));
+        }
+    }
+
+    size_t m_size = 0;
+    std::unique_ptr<wchar_t[]> m_long;
+    wchar_t m_inline[kInline];
+};
+
+// Compares ids of cells with each other and with plain texts, so a look-up
+// by a shape's id copies nothing.
+struct AreaShapeIdLess {
+    using is_transparent = void;
+    bool operator()(std::wstring_view a, std::wstring_view b) const { return a < b; }
+};
 
 class AreaManager {
 public:
@@ -52,7 +105,7 @@ public:
     int64_t m_key = 0;
     CSVGRectF m_rect;
     QReadWriteLock m_lock;
-    std::map<std::wstring, CSVGElementShape*> m_shapes;
+    std::map<AreaShapeId, CSVGElementShape*, AreaShapeIdLess> m_shapes;
     // The list of large shapes only: the document bounds of each shape.
     std::map<const CSVGElementShape*, QRectF> m_bounds;
     QImage m_pbitmap;

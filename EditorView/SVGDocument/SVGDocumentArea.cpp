@@ -70,6 +70,18 @@ bool isContainer(CSVGElement* e)
     }
 }
 
+// Files a shape under an id in a cell whose lock the caller holds for
+// writing; a shape filed there under the same id before is replaced.
+void fileInCell(AreaManager* cell, const std::wstring& id, CSVGElementShape* shape)
+{
+    auto& shapes = cell->m_shapes;
+    const auto at = shapes.lower_bound(id);
+    if (at != shapes.end() && at->first == id)
+        at->second = shape;
+    else
+        shapes.emplace_hint(at, id, shape);
+}
+
 }  // namespace
 
 int64_t CSVGDocument::MakeWord(int x, int y)
@@ -183,7 +195,7 @@ void CSVGDocument::fileLargeShape(CSVGElementShape* shape, const QRectF& bounds)
     m_filedShapes.insert(shape);
     {
         QWriteLocker cellLock(&m_largeShapes->m_lock);
-        m_largeShapes->m_shapes[shape->getAttributeId()] = shape;
+        fileInCell(m_largeShapes, shape->idText(), shape);
         m_largeShapes->m_bounds[shape] = bounds;
     }
     markCellsNear(bounds);
@@ -261,7 +273,7 @@ void CSVGDocument::AddElementToArea(AreaManager* cell, CSVGElementShape* shape)
     const std::wstring& id = shape->idText();
     cell->m_dirty = true;
     QWriteLocker lock(&cell->m_lock);
-    cell->m_shapes[id] = shape;
+    fileInCell(cell, id, shape);
 }
 
 void CSVGDocument::removeShapeFromCells(CSVGElementShape* shape)
@@ -439,9 +451,13 @@ std::vector<std::pair<std::wstring, CSVGElementShape*>> CSVGDocument::shapesNear
     }
     if (cell && cell != large) {
         QReadLocker lock(&cell->m_lock);
-        for (const auto& entry : cell->m_shapes)
-            if (entry.second && idSetContains(entry.first))
-                entries.emplace_back(entry.first, entry.second);
+        for (const auto& entry : cell->m_shapes) {
+            if (!entry.second)
+                continue;
+            std::wstring id = entry.first.text();
+            if (idSetContains(id))
+                entries.emplace_back(std::move(id), entry.second);
+        }
     }
     if (!large || !cell)
         return entries;
@@ -449,9 +465,11 @@ std::vector<std::pair<std::wstring, CSVGElementShape*>> CSVGDocument::shapesNear
     QReadLocker lock(&large->m_lock);
     for (const auto& entry : large->m_shapes) {
         const auto at = large->m_bounds.find(entry.second);
-        if (entry.second && at != large->m_bounds.end() && reach(at->second).intersects(area)
-            && idSetContains(entry.first))
-            entries.emplace_back(entry.first, entry.second);
+        if (!entry.second || at == large->m_bounds.end() || !reach(at->second).intersects(area))
+            continue;
+        std::wstring id = entry.first.text();
+        if (idSetContains(id))
+            entries.emplace_back(std::move(id), entry.second);
     }
     return entries;
 }

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -129,6 +130,34 @@ private slots:
         QCOMPARE(doc.areaByKey(0)->m_shapes.at(L"a"), static_cast<CSVGElementShape*>(a));
         doc.ReMoveElementFromArea(twin);
         QCOMPARE(doc.areaByKey(0)->m_shapes.at(L"a"), static_cast<CSVGElementShape*>(a));
+    }
+
+    void cellKeepsIdOrder()
+    {
+        // Drawing and hit testing take the shapes of a cell in the order of
+        // their ids (and keep it among shapes of one index): ids of any
+        // length, filed in any order, read back sorted as texts.
+        CSVGDocument doc;
+        const std::vector<std::wstring> ids = {L"p2",
+                                               L"p10",
+                                               L"p1_a_rather_long_identifier",
+                                               L"p1",
+                                               L"\u00e9t\u00e9",
+                                               L"P3",
+                                               L"p1_a_rather_long_identifiez"};
+        for (const std::wstring& id : ids) {
+            TestRect* r = rect(&doc, 0, 0, 10, 10, id);
+            doc.GetRootSVGElement()->addChild(r, true, false);
+            doc.AddElementToArea(r);
+        }
+        std::vector<std::wstring> sorted = ids;
+        std::sort(sorted.begin(), sorted.end());
+        std::vector<std::wstring> filed;
+        for (const auto& entry : doc.areaByKey(0)->m_shapes) {
+            filed.push_back(entry.first.text());
+            QCOMPARE(entry.second->getAttributeId(), filed.back());
+        }
+        QCOMPARE(filed, sorted);
     }
 
     void mergeChildrenFiling()
