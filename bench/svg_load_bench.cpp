@@ -2,6 +2,9 @@
 // same text into QtSvg's QSvgRenderer, prints the ratio of the two, and
 // times writing the loaded document back as a file. Each figure is the
 // median of several runs (this machine is shared: single runs are noisy).
+// The two loads take turns, one of each per run, and the ratio is the
+// median of the runs' own ratios: a busy spell slows both sides of a run
+// instead of only one of the two figures.
 //
 //   svg_load_bench [--runs N] [paths ...]      (default: 5 runs of 1000 5000 10000)
 //
@@ -96,14 +99,19 @@ __attribute__((noinline)) double writeDocument(CSVGDocument& document, size_t& w
     return elapsedMs(timer);
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 template <typename Run>
 double medianOf(int runs, Run run)
 {
     std::vector<double> ms;
     for (int i = 0; i < runs; ++i)
         ms.push_back(run());
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    return median(ms);
 }
 
 // The value after "--runs", or `fallback`; the option and its value are not
@@ -137,18 +145,26 @@ int main(int argc, char** argv)
         const QByteArray bytes = design(count);
         const std::wstring text = QString::fromUtf8(bytes).toStdWString();
         int listed = 0;
-        const double ours = medianOf(runs, [&]() { return loadListedDocument(text, listed); });
+        std::vector<double> oursRuns;
+        std::vector<double> qtRuns;
+        std::vector<double> ratios;
+        for (int i = 0; i < runs; ++i) {
+            const double ours = loadListedDocument(text, listed);
+            QSvgRenderer renderer;
+            const double qt = loadQtSvg(renderer, bytes);
+            oursRuns.push_back(ours);
+            qtRuns.push_back(qt);
+            ratios.push_back(qt > 0 ? ours / qt : 0.0);
+        }
         if (listed == 0)
             std::printf("the load listed no rows\n");
-        const double qt = medianOf(runs, [&]() {
-            QSvgRenderer renderer;
-            return loadQtSvg(renderer, bytes);
-        });
+        const double ours = median(oursRuns);
+        const double qt = median(qtRuns);
         CSVGDocument loaded;
         loaded.LoadFromBuff(text, QString());
         size_t written = 0;
         const double write = medianOf(runs, [&]() { return writeDocument(loaded, written); });
-        std::printf("%8d %12.1f %12.1f %8.2f %12.1f\n", count, ours, qt, qt > 0 ? ours / qt : 0.0, write);
+        std::printf("%8d %12.1f %12.1f %8.2f %12.1f\n", count, ours, qt, median(ratios), write);
         if (written == 0)
             std::printf("nothing was written\n");
         if (count <= 10000 && ours >= 1000.0)
