@@ -11,6 +11,7 @@
 #include "SVGElementKindServices.h"
 #include "SVGElementShape.h"
 #include "SVGGlobal.h"
+#include "SVGAddressHash.h"
 
 #include "AppConstants.h"
 #include "Common.h"
@@ -409,7 +410,7 @@ struct compliance::SizeVerdictScope::Memo {
     size_t cellOf(const CSVGElement* leaf) const
     {
         const size_t mask = cells.size() - 1;
-        size_t at = (((reinterpret_cast<std::uintptr_t>(leaf) >> 4) * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+        size_t at = addressSlot(leaf, mask);
         while (cells[at].generation == generation && cells[at].leaf != leaf)
             at = (at + 1) & mask;
         return at;

@@ -1,5 +1,7 @@
 #include "SVGElementLife.h"
 
+#include "SVGAddressHash.h"
+
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -61,12 +63,7 @@ private:
         quint64 serial = 0;
     };
 
-    size_t homeOf(const CSVGElement* element) const
-    {
-        // Fibonacci hashing of the address (its low bits are alignment).
-        const uint64_t bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(element)) >> 4;
-        return static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> 32) & (m_slots.size() - 1);
-    }
+    size_t homeOf(const CSVGElement* element) const { return addressSlot(element, m_slots.size() - 1); }
     // The slot holding the element, or the empty slot where it would go.
     size_t slotOf(const CSVGElement* element) const
     {
