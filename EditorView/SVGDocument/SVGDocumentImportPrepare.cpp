@@ -437,6 +437,24 @@ void canonicalPaints(CSVGDocument* doc, CSVGElement* e)
 
 // ---- Groups made of other elements --------------------------------------------------------
 
+// Takes the id off `from`, which is about to be freed, so that freeing it
+// leaves the id in the id set. The map entry that names `from` names `to`
+// (its replacement, which carries the same id) instead, or nothing: the map
+// never keeps an element that is gone.
+void releaseId(CSVGDocument* doc, CSVGElement* from, CSVGElement* to)
+{
+    const std::wstring id = from->getAttribute(L"id");
+    if (id.empty())
+        return;
+    if (doc->getElementById(id) == from) {
+        if (to)
+            doc->buildIdElement(to, id);
+        else
+            doc->forgetIdEntry(id, from);
+    }
+    from->delAttribute(L"id");
+}
+
 // Attributes a group made from `from` does not take over.
 bool staysBehind(const std::wstring& name)
 {
@@ -478,7 +496,7 @@ CSVGElement* becomeGroup(CSVGDocument* doc, CSVGElement* e, const QTransform& tr
     setTransform(g, transform);
     for (CSVGElement* child : e->removeChildrenOnly([](CSVGElement*) { return true; }))
         g->addChild(child, false, false);
-    e->delAttribute(L"id");
+    releaseId(doc, e, g);
     if (parent) {
         parent->insertBefore(g, e, false, false);
         parent->deleteChild(e);
@@ -1006,10 +1024,10 @@ public:
     }
 
 private:
-    static void removeClipped(CSVGElement* e)
+    void removeClipped(CSVGElement* e)
     {
         if (CSVGElement* parent = e->getParentNode()) {
-            e->delAttribute(L"id");
+            releaseId(m_doc, e, nullptr);
             parent->deleteChild(e);
         }
     }
@@ -1087,7 +1105,7 @@ private:
         // The clipped outline's holes are odd-even holes: other programs
         // fill it with that rule too.
         path->setAttribute(L"fill-rule", L"evenodd", false);
-        s->delAttribute(L"id");
+        releaseId(m_doc, s, path);
         parent->insertBefore(path, s, false, false);
         parent->deleteChild(s);
     }

@@ -212,6 +212,80 @@ private slots:
         QCOMPARE(ws(cut->getTagName()), QStringLiteral("clipPath"));
     }
 
+    // Shapes the import replaces or drops (clipped away, clipped in part,
+    // nested viewports and uses turned into groups) never leave their id
+    // naming an element that is gone: the id names the element that took
+    // its place, another element read with the same id, or nothing.
+    void replacedElementsLeaveNoIdBehind_data()
+    {
+        QTest::addColumn<QString>("design");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("names");  // the tag the id then names, empty for none
+
+        const QString clip = QStringLiteral(
+            "<defs><clipPath id=\"cut\"><rect x=\"0\" y=\"0\" width=\"50\" height=\"50\"/></clipPath></defs>");
+        const auto svg = [](const QString& body) {
+            return QStringLiteral(
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                       "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"100\" height=\"100\">")
+                   + body + QStringLiteral("</svg>");
+        };
+        QTest::newRow("shape clipped away") << svg(clip
+                                                   + QStringLiteral("<rect id=\"gone\" x=\"60\" y=\"60\" width=\"10\" "
+                                                                    "height=\"10\" clip-path=\"url(#cut)\"/>"))
+                                            << QStringLiteral("gone") << QString();
+        QTest::newRow("repeated id clipped away")
+            << svg(clip
+                   + QStringLiteral("<rect id=\"twice\" x=\"1\" y=\"1\" width=\"10\" height=\"10\"/>"
+                                    "<rect id=\"twice\" x=\"60\" y=\"60\" width=\"10\" height=\"10\" "
+                                    "clip-path=\"url(#cut)\"/>"))
+            << QStringLiteral("twice") << QStringLiteral("path");
+        const QString nothing = QStringLiteral(
+            "<defs><clipPath id=\"nothing\"><rect x=\"0\" y=\"0\" width=\"0\" height=\"0\"/></clipPath></defs>");
+        QTest::newRow("picture clipped away")
+            << svg(nothing
+                   + QStringLiteral("<image id=\"pic\" x=\"60\" y=\"60\" width=\"10\" height=\"10\" "
+                                    "clip-path=\"url(#nothing)\" href=\"data:image/png;base64,AAAA\"/>"))
+            << QStringLiteral("pic") << QString();
+        QTest::newRow("text clipped away")
+            << svg(nothing
+                   + QStringLiteral("<text id=\"words\" x=\"10\" y=\"20\" clip-path=\"url(#nothing)\">"
+                                    "Hi<tspan id=\"part\">!</tspan></text>"))
+            << QStringLiteral("words") << QString();
+        QTest::newRow("shape clipped in part")
+            << svg(clip
+                   + QStringLiteral("<rect id=\"half\" x=\"40\" y=\"40\" width=\"20\" height=\"20\" "
+                                    "clip-path=\"url(#cut)\"/>"))
+            << QStringLiteral("half") << QStringLiteral("path");
+        QTest::newRow("nested viewport") << svg(
+            QStringLiteral("<svg id=\"inner\" x=\"10\" y=\"10\" width=\"20\" height=\"20\" "
+                           "viewBox=\"0 0 10 10\"><rect id=\"r\" width=\"5\" height=\"5\"/></svg>"))
+                                         << QStringLiteral("inner") << QStringLiteral("g");
+        QTest::newRow("use of a symbol") << svg(
+            QStringLiteral("<defs><symbol id=\"sym\" viewBox=\"0 0 10 10\"><rect width=\"5\" "
+                           "height=\"5\"/></symbol></defs><use id=\"placed\" xlink:href=\"#sym\" "
+                           "x=\"5\" y=\"5\" width=\"20\" height=\"20\"/>"))
+                                         << QStringLiteral("placed") << QStringLiteral("g");
+    }
+
+    void replacedElementsLeaveNoIdBehind()
+    {
+        QFETCH(QString, design);
+        QFETCH(QString, id);
+        QFETCH(QString, names);
+        CSVGDocument doc;
+        const QString record = recordOf(doc, design);
+        // Every id the map holds names an element of the tree.
+        QVERIFY2(!record.contains(QLatin1String("-> outside")), qPrintable(record));
+        CSVGElement* named = doc.getElementById(id.toStdWString());
+        if (names.isEmpty()) {
+            QVERIFY2(!named, qPrintable(record));
+        } else {
+            QVERIFY2(named, qPrintable(record));
+            QCOMPARE(ws(named->getTagName()), names);
+        }
+    }
+
     // The table answers as a plain map of the same entries through many
     // inserts, look-ups and erasures (which move entries within runs of
     // slots), growth, clearing and reuse of erased entries.
