@@ -14,6 +14,7 @@
 #include "TerminationWatcher.h"
 #include "cphrasesavewidget.h"
 #include "cprojectuploadwidget.h"
+#include "jxSubWinManager.h"
 #include "UISignalManager.h"
 
 #include <QApplication>
@@ -138,7 +139,10 @@ int main(int argc, char* argv[])
         }
     }
 
-    // 16. Normal end.
+    // 16. Normal end. The sub-windows' manager goes before the application
+    // object: its account client's network thread and its QML loader thread
+    // must not deliver events while the application is being destroyed.
+    jxSubWinManager::destroyInstance();
     semaphore.reset();
     machine.clear();
     terminationWatcher.reset();
