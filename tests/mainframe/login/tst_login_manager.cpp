@@ -31,6 +31,7 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QStandardPaths>
+#include <QTcpSocket>
 
 Q_DECLARE_METATYPE(testsupport::FakeResponse)
 
@@ -622,6 +623,15 @@ private slots:
     {
         JxWindowHost::instance()->clearHooks();
         delete store;
+        // The sub-window manager goes before the application object does.
+        // Its account bridge's HTTP client keeps an idle connection to the
+        // fake server on a network thread of its own; were the manager left
+        // alive, that thread would be woken by the server closing the
+        // connection as the test object ends and would deliver its socket
+        // events through the application object while it is destroyed.
+        jxSubWinManager::destroyInstance();
+        // No client holds a connection to the fake server any more.
+        QVERIFY(testsupport::waitUntil([this] { return server.findChildren<QTcpSocket*>().isEmpty(); }));
     }
 };
 
