@@ -284,6 +284,7 @@ bool CSVGElementPath::addorsetAttribute(const std::wstring& name, const std::wst
 
 void CSVGElementPath::parseD(const wchar_t* text)
 {
+    keepBuiltValues();
     deletePathSegList(m_segments);
     if (!text)
         return;
@@ -364,6 +365,8 @@ bool CSVGElementPath::builtFromCurrentSegments() const
 {
     if (!m_builtValid)
         return false;
+    if (!m_builtKept)
+        return true;  // no segment changed or left this class since the build
     // Each segment's kind and values are gathered, then compared in one go.
     constexpr std::size_t kMostPerSegment = 8;
     std::size_t i = 0;
@@ -378,7 +381,7 @@ bool CSVGElementPath::builtFromCurrentSegments() const
     return i == m_builtFrom.size();
 }
 
-void CSVGElementPath::rememberBuiltSegments()
+void CSVGElementPath::rememberBuiltSegments() const
 {
     // A kind and at most seven values per segment, written into room made
     // at once and cut to what was written.
@@ -387,7 +390,19 @@ void CSVGElementPath::rememberBuiltSegments()
     for (const CSVGPathSeg* seg : m_segments)
         segmentValues(seg, [&at](quint32 bits) { *at++ = bits; });
     m_builtFrom.resize(static_cast<std::size_t>(at - m_builtFrom.data()));
-    m_builtValid = true;
+    m_builtKept = true;
+}
+
+void CSVGElementPath::keepBuiltValues() const
+{
+    if (m_builtValid && !m_builtKept)
+        rememberBuiltSegments();
+}
+
+void CSVGElementPath::shareSegments() const
+{
+    keepBuiltValues();
+    m_segmentsShared = true;
 }
 
 void CSVGElementPath::resetPath()
@@ -398,7 +413,10 @@ void CSVGElementPath::resetPath()
         // The flattened points are made when they are first asked for.
         m_pathPoints.clear();
         m_originalPath = svgSegmentsToPainterPath(m_segments);
-        rememberBuiltSegments();
+        m_builtValid = true;
+        m_builtKept = false;
+        if (m_segmentsShared)
+            rememberBuiltSegments();
     }
     CSVGElementShape::resetPath();
 }
@@ -531,6 +549,7 @@ CSVGRectF CSVGElementPath::GetBezierBox(const CSVGPointF& p0, const CSVGPointF& 
 
 CSVGPathSegMoveto* CSVGElementPath::createSVGPathSegMoveto(float x, float y)
 {
+    shareSegments();
     auto* s = global.createSVGPathSegMoveto(x, y);
     m_segments.push_back(s);
     return s;
@@ -538,6 +557,7 @@ CSVGPathSegMoveto* CSVGElementPath::createSVGPathSegMoveto(float x, float y)
 
 CSVGPathSegLineto* CSVGElementPath::createSVGPathSegLineto(float x, float y)
 {
+    shareSegments();
     auto* s = global.createSVGPathSegLineto(x, y);
     m_segments.push_back(s);
     return s;
@@ -546,6 +566,7 @@ CSVGPathSegLineto* CSVGElementPath::createSVGPathSegLineto(float x, float y)
 CSVGPathSegCurvetoCubic* CSVGElementPath::createSVGPathSegCurvetoCubic(float ctrl1X, float ctrl1Y, float ctrl2X,
                                                                        float ctrl2Y, float x, float y)
 {
+    shareSegments();
     auto* s = global.createSVGPathSegCurvetoCubic(ctrl1X, ctrl1Y, ctrl2X, ctrl2Y, x, y);
     m_segments.push_back(s);
     return s;
@@ -553,6 +574,7 @@ CSVGPathSegCurvetoCubic* CSVGElementPath::createSVGPathSegCurvetoCubic(float ctr
 
 CSVGPathSegArc* CSVGElementPath::createSVGPathSegArc(float r1, float r2, float angle, float x, float y)
 {
+    shareSegments();
     auto* s = global.createSVGPathSegArc(r1, r2, angle, x, y);
     m_segments.push_back(s);
     return s;
@@ -560,6 +582,7 @@ CSVGPathSegArc* CSVGElementPath::createSVGPathSegArc(float r1, float r2, float a
 
 void CSVGElementPath::createSVGPathSegClose()
 {
+    keepBuiltValues();
     m_segments.push_back(global.createSVGPathSegClose());
 }
 
@@ -573,6 +596,7 @@ void CSVGElementPath::unClosePath()
 {
     if (m_segments.empty() || !m_segments.back() || m_segments.back()->getType() != CSVGPathSeg::PATHSEG_CLOSEPATH)
         return;
+    keepBuiltValues();
     delete m_segments.back();
     m_segments.pop_back();
     resetPath();
@@ -582,6 +606,7 @@ void CSVGElementPath::changeCurvetoCubic(CSVGPathSeg* segment, float ctrl1X, flo
 {
     if (!segment || segment->getType() != CSVGPathSeg::PATHSEG_CURVETO_CUBIC)
         return;
+    keepBuiltValues();
     auto* s = static_cast<CSVGPathSegCurvetoCubic*>(segment);
     s->ctrl1X = ctrl1X;
     s->ctrl1Y = ctrl1Y;
@@ -594,6 +619,7 @@ void CSVGElementPath::removeSeg(CSVGPathSeg* segment)
     const auto it = std::find(m_segments.begin(), m_segments.end(), segment);
     if (it == m_segments.end() || !segment)
         return;
+    keepBuiltValues();
     m_segments.erase(it);
     delete segment;
 }
@@ -602,6 +628,7 @@ CSVGPathSeg* CSVGElementPath::getLastSeg(int n) const
 {
     if (n < 0 || n >= static_cast<int>(m_segments.size()))
         return nullptr;
+    shareSegments();
     auto it = m_segments.rbegin();
     std::advance(it, n);
     return *it;
@@ -611,6 +638,7 @@ CSVGPathSeg* CSVGElementPath::getBeginSeg(int n) const
 {
     if (n < 0 || n >= static_cast<int>(m_segments.size()))
         return nullptr;
+    shareSegments();
     auto it = m_segments.begin();
     std::advance(it, n);
     return *it;
@@ -618,6 +646,7 @@ CSVGPathSeg* CSVGElementPath::getBeginSeg(int n) const
 
 void CSVGElementPath::clear()
 {
+    keepBuiltValues();
     deletePathSegList(m_segments);
 }
 
