@@ -88,8 +88,8 @@ void walkSegments(const CSVGPathSegList& segments, Visitor& v)
             quadratic = true;
         } else if (type == CSVGPathSeg::PATHSEG_ARC) {
             auto* s = static_cast<CSVGPathSegArc*>(seg);
-            const auto pieces =
-                global.arctobezier(C.x, C.y, s->r1, s->r2, s->angle, s->largeArcFlag, s->sweepFlag, s->x, s->y);
+            CSVGArcPieces pieces;
+            global.arcPieces(C.x, C.y, s->r1, s->r2, s->angle, s->largeArcFlag, s->sweepFlag, s->x, s->y, pieces);
             for (const CSVGBezierPiece& p : pieces)
                 v.cubicTo(p[0], p[1], p[2], p[3]);
             C = CSVGPointF(s->x, s->y);
