@@ -260,16 +260,25 @@ void CSVGElementPath::setAttribute(const std::wstring& name, const std::wstring&
 void CSVGElementPath::setAttributeAt(int index, const std::wstring& value, bool notify)
 {
     static const int dIndex = global.getIndexByAttrName(L"d");
-    if (index == dIndex)
-        setAttribute(L"d", value, notify);
-    else
+    if (index == dIndex) {
+        // As setAttribute does for "d", with the index known already.
+        readPathData(value, notify);
+        storeAttribute(index, value, notify);
+    } else {
         setStyleableAttribute(index, value, notify);
+    }
 }
 
 bool CSVGElementPath::addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
     if (name != L"d")
         return false;
+    readPathData(value, notify);
+    return true;
+}
+
+void CSVGElementPath::readPathData(const std::wstring& value, bool notify)
+{
     if (m_pathChange) {
         // Most path data holds no entity to remove: it is read in place.
         if (value.find(L'&') == std::wstring::npos)
@@ -279,7 +288,6 @@ bool CSVGElementPath::addorsetAttribute(const std::wstring& name, const std::wst
     }
     if (notify)
         pathHasChange();
-    return true;
 }
 
 void CSVGElementPath::parseD(const wchar_t* text)

@@ -108,6 +108,9 @@ public:
     std::wstring pathToString() const;
 
 private:
+    // The "d" part of addorsetAttribute: parses `value` while the
+    // path-changed flag is set, then sets the flag when notify is true.
+    void readPathData(const std::wstring& value, bool notify);
     void buildPathPoints();
     // The outline is rebuilt whenever the path is marked changed, and it is
     // marked again after every rebuild, so the same segments would be

@@ -50,19 +50,35 @@ private slots:
         QCOMPARE(QPointF(rc->x, rc->y), QPointF(5, 15));
     }
 
+    // Written by name or by the vocabulary index (as a file read writes it).
+    void newDataOnlyWhilePathChanged_data()
+    {
+        QTest::addColumn<bool>("byIndex");
+        QTest::newRow("by name") << false;
+        QTest::newRow("by index") << true;
+    }
+
     void newDataOnlyWhilePathChanged()
     {
+        QFETCH(bool, byIndex);
         auto p = path(L"M0 0 L10 0");
+        const auto setD = [&p, byIndex](const wchar_t* d, bool notify) {
+            if (byIndex)
+                p->setAttributeAt(global.getIndexByAttrName(L"d"), d, notify);
+            else
+                p->setAttribute(L"d", d, notify);
+        };
         p->resetPath();
         p->setPathHasChanged(false);
-        p->setAttribute(L"d", L"M0 0 L1 1 L2 2", false);
+        setD(L"M0 0 L1 1 L2 2", false);
         QCOMPARE(p->GetPathSegSize(), 2);                                // outline kept
         QCOMPARE(qs(p->getAttribute(L"d")), QString("M0 0 L1 1 L2 2"));  // attribute stored
-        p->setAttribute(L"d", L"M0 0 L5 5 L6 6 L7 7", true);             // notify sets the flag afterwards
+        setD(L"M0 0 L5 5 L6 6 L7 7", true);                              // notify sets the flag afterwards
         QCOMPARE(p->GetPathSegSize(), 2);
         QVERIFY(p->getPathHasChanged());
-        p->setAttribute(L"d", L"M0 0 L5 5 L6 6 L7 7", false);
+        setD(L"M0 0 L5 5 L6 6 L7 7", false);
         QCOMPARE(p->GetPathSegSize(), 4);
+        QCOMPARE(qs(p->getAttribute(L"d")), QString("M0 0 L5 5 L6 6 L7 7"));
     }
 
     void entityTextsInData()
