@@ -88,8 +88,8 @@ void walkSegments(const CSVGPathSegList& segments, Visitor& v)
             quadratic = true;
         } else if (type == CSVGPathSeg::PATHSEG_ARC) {
             auto* s = static_cast<CSVGPathSegArc*>(seg);
-            const auto pieces =
-                global.arctobezier(C.x, C.y, s->r1, s->r2, s->angle, s->largeArcFlag, s->sweepFlag, s->x, s->y);
+            CSVGArcPieces pieces;
+            global.arcPieces(C.x, C.y, s->r1, s->r2, s->angle, s->largeArcFlag, s->sweepFlag, s->x, s->y, pieces);
             for (const CSVGBezierPiece& p : pieces)
                 v.cubicTo(p[0], p[1], p[2], p[3]);
             C = CSVGPointF(s->x, s->y);
@@ -260,16 +260,25 @@ void CSVGElementPath::setAttribute(const std::wstring& name, const std::wstring&
 void CSVGElementPath::setAttributeAt(int index, const std::wstring& value, bool notify)
 {
     static const int dIndex = global.getIndexByAttrName(L"d");
-    if (index == dIndex)
-        setAttribute(L"d", value, notify);
-    else
+    if (index == dIndex) {
+        // As setAttribute does for "d", with the index known already.
+        readPathData(value, notify);
+        storeAttribute(index, value, notify);
+    } else {
         setStyleableAttribute(index, value, notify);
+    }
 }
 
 bool CSVGElementPath::addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
     if (name != L"d")
         return false;
+    readPathData(value, notify);
+    return true;
+}
+
+void CSVGElementPath::readPathData(const std::wstring& value, bool notify)
+{
     if (m_pathChange) {
         // Most path data holds no entity to remove: it is read in place.
         if (value.find(L'&') == std::wstring::npos)
@@ -279,11 +288,11 @@ bool CSVGElementPath::addorsetAttribute(const std::wstring& name, const std::wst
     }
     if (notify)
         pathHasChange();
-    return true;
 }
 
 void CSVGElementPath::parseD(const wchar_t* text)
 {
+    keepBuiltValues();
     deletePathSegList(m_segments);
     if (!text)
         return;
@@ -364,6 +373,8 @@ bool CSVGElementPath::builtFromCurrentSegments() const
 {
     if (!m_builtValid)
         return false;
+    if (!m_builtKept)
+        return true;  // no segment changed or left this class since the build
     // Each segment's kind and values are gathered, then compared in one go.
     constexpr std::size_t kMostPerSegment = 8;
     std::size_t i = 0;
@@ -378,7 +389,7 @@ bool CSVGElementPath::builtFromCurrentSegments() const
     return i == m_builtFrom.size();
 }
 
-void CSVGElementPath::rememberBuiltSegments()
+void CSVGElementPath::rememberBuiltSegments() const
 {
     // A kind and at most seven values per segment, written into room made
     // at once and cut to what was written.
@@ -387,7 +398,19 @@ void CSVGElementPath::rememberBuiltSegments()
     for (const CSVGPathSeg* seg : m_segments)
         segmentValues(seg, [&at](quint32 bits) { *at++ = bits; });
     m_builtFrom.resize(static_cast<std::size_t>(at - m_builtFrom.data()));
-    m_builtValid = true;
+    m_builtKept = true;
+}
+
+void CSVGElementPath::keepBuiltValues() const
+{
+    if (m_builtValid && !m_builtKept)
+        rememberBuiltSegments();
+}
+
+void CSVGElementPath::shareSegments() const
+{
+    keepBuiltValues();
+    m_segmentsShared = true;
 }
 
 void CSVGElementPath::resetPath()
@@ -398,7 +421,10 @@ void CSVGElementPath::resetPath()
         // The flattened points are made when they are first asked for.
         m_pathPoints.clear();
         m_originalPath = svgSegmentsToPainterPath(m_segments);
-        rememberBuiltSegments();
+        m_builtValid = true;
+        m_builtKept = false;
+        if (m_segmentsShared)
+            rememberBuiltSegments();
     }
     CSVGElementShape::resetPath();
 }
@@ -531,6 +557,7 @@ CSVGRectF CSVGElementPath::GetBezierBox(const CSVGPointF& p0, const CSVGPointF& 
 
 CSVGPathSegMoveto* CSVGElementPath::createSVGPathSegMoveto(float x, float y)
 {
+    shareSegments();
     auto* s = global.createSVGPathSegMoveto(x, y);
     m_segments.push_back(s);
     return s;
@@ -538,6 +565,7 @@ CSVGPathSegMoveto* CSVGElementPath::createSVGPathSegMoveto(float x, float y)
 
 CSVGPathSegLineto* CSVGElementPath::createSVGPathSegLineto(float x, float y)
 {
+    shareSegments();
     auto* s = global.createSVGPathSegLineto(x, y);
     m_segments.push_back(s);
     return s;
@@ -546,6 +574,7 @@ CSVGPathSegLineto* CSVGElementPath::createSVGPathSegLineto(float x, float y)
 CSVGPathSegCurvetoCubic* CSVGElementPath::createSVGPathSegCurvetoCubic(float ctrl1X, float ctrl1Y, float ctrl2X,
                                                                        float ctrl2Y, float x, float y)
 {
+    shareSegments();
     auto* s = global.createSVGPathSegCurvetoCubic(ctrl1X, ctrl1Y, ctrl2X, ctrl2Y, x, y);
     m_segments.push_back(s);
     return s;
@@ -553,6 +582,7 @@ CSVGPathSegCurvetoCubic* CSVGElementPath::createSVGPathSegCurvetoCubic(float ctr
 
 CSVGPathSegArc* CSVGElementPath::createSVGPathSegArc(float r1, float r2, float angle, float x, float y)
 {
+    shareSegments();
     auto* s = global.createSVGPathSegArc(r1, r2, angle, x, y);
     m_segments.push_back(s);
     return s;
@@ -560,6 +590,7 @@ CSVGPathSegArc* CSVGElementPath::createSVGPathSegArc(float r1, float r2, float a
 
 void CSVGElementPath::createSVGPathSegClose()
 {
+    keepBuiltValues();
     m_segments.push_back(global.createSVGPathSegClose());
 }
 
@@ -573,6 +604,7 @@ void CSVGElementPath::unClosePath()
 {
     if (m_segments.empty() || !m_segments.back() || m_segments.back()->getType() != CSVGPathSeg::PATHSEG_CLOSEPATH)
         return;
+    keepBuiltValues();
     delete m_segments.back();
     m_segments.pop_back();
     resetPath();
@@ -582,6 +614,7 @@ void CSVGElementPath::changeCurvetoCubic(CSVGPathSeg* segment, float ctrl1X, flo
 {
     if (!segment || segment->getType() != CSVGPathSeg::PATHSEG_CURVETO_CUBIC)
         return;
+    keepBuiltValues();
     auto* s = static_cast<CSVGPathSegCurvetoCubic*>(segment);
     s->ctrl1X = ctrl1X;
     s->ctrl1Y = ctrl1Y;
@@ -594,6 +627,7 @@ void CSVGElementPath::removeSeg(CSVGPathSeg* segment)
     const auto it = std::find(m_segments.begin(), m_segments.end(), segment);
     if (it == m_segments.end() || !segment)
         return;
+    keepBuiltValues();
     m_segments.erase(it);
     delete segment;
 }
@@ -602,6 +636,7 @@ CSVGPathSeg* CSVGElementPath::getLastSeg(int n) const
 {
     if (n < 0 || n >= static_cast<int>(m_segments.size()))
         return nullptr;
+    shareSegments();
     auto it = m_segments.rbegin();
     std::advance(it, n);
     return *it;
@@ -611,6 +646,7 @@ CSVGPathSeg* CSVGElementPath::getBeginSeg(int n) const
 {
     if (n < 0 || n >= static_cast<int>(m_segments.size()))
         return nullptr;
+    shareSegments();
     auto it = m_segments.begin();
     std::advance(it, n);
     return *it;
@@ -618,6 +654,7 @@ CSVGPathSeg* CSVGElementPath::getBeginSeg(int n) const
 
 void CSVGElementPath::clear()
 {
+    keepBuiltValues();
     deletePathSegList(m_segments);
 }
 

@@ -97,13 +97,20 @@ public:
     CSVGPathSeg* getLastSeg(int n) const;
     CSVGPathSeg* getBeginSeg(int n) const;
     int GetPathSegSize() const { return static_cast<int>(m_segments.size()); }
-    const CSVGPathSegList& GetPathSeg() const { return m_segments; }
+    const CSVGPathSegList& GetPathSeg() const
+    {
+        shareSegments();
+        return m_segments;
+    }
     void clear();
 
     // Segment texts joined by " " (a close right after a close is left out).
     std::wstring pathToString() const;
 
 private:
+    // The "d" part of addorsetAttribute: parses `value` while the
+    // path-changed flag is set, then sets the flag when notify is true.
+    void readPathData(const std::wstring& value, bool notify);
     void buildPathPoints();
     // The outline is rebuilt whenever the path is marked changed, and it is
     // marked again after every rebuild, so the same segments would be
@@ -111,11 +118,26 @@ private:
     // kept and a rebuild from equal values is skipped. Segments can be edited
     // in place through the pointers this class hands out, so the values
     // themselves are compared, not a flag.
+    //
+    // Keeping those values takes an allocation per path and comparing them
+    // a walk over every segment at each rebuild asked for (a file read asks
+    // several times per path). Until a segment changes or a pointer to one
+    // leaves this class, the segments are those the outline was built from:
+    // the values are kept only then, taken before the change.
     bool builtFromCurrentSegments() const;
-    void rememberBuiltSegments();
+    void rememberBuiltSegments() const;
+    // Called before the segments change: keeps the values of the last build
+    // if they are not kept yet.
+    void keepBuiltValues() const;
+    // Called before a segment pointer is handed out: from then on each build
+    // keeps its values, as the segments may change where this class does not
+    // see it.
+    void shareSegments() const;
 
     CSVGPathSegList m_segments;
     std::vector<CSVGPointF> m_pathPoints;
-    std::vector<quint32> m_builtFrom;  // kind and value bits of each segment, in order
-    bool m_builtValid = false;         // m_originalPath (and m_pathPoints once made) are those of m_builtFrom
+    mutable std::vector<quint32> m_builtFrom;  // kind and value bits of each segment, in order
+    bool m_builtValid = false;              // m_originalPath (and m_pathPoints once made) are those of the last build
+    mutable bool m_builtKept = false;       // m_builtFrom holds the values of the last build
+    mutable bool m_segmentsShared = false;  // a segment pointer has left this class
 };

@@ -38,6 +38,16 @@ typedef int SVGDOM_ATTR;
 // One cubic Bezier piece: start, first control, second control, end.
 typedef std::array<CSVGPointF, 4> CSVGBezierPiece;
 
+// The cubic pieces of one arc, kept where they are made: an arc sweeps at
+// most a full turn, which gives at most four pieces of at most 90 degrees.
+struct CSVGArcPieces {
+    static constexpr int kMost = 4;
+    CSVGBezierPiece piece[kMost];
+    int count = 0;
+    const CSVGBezierPiece* begin() const { return piece; }
+    const CSVGBezierPiece* end() const { return piece + count; }
+};
+
 // Quadrant of b seen from a: 0 (b.x >= a.x, b.y >= a.y), 1 (left, not above),
 // 2 (left and above), 3 (not left, above).
 int quad(const CSVGPointF& a, const CSVGPointF& b);
@@ -167,6 +177,10 @@ public:
     std::vector<CSVGBezierPiece> arctobezier(float x0, float y0, float rx, float ry, float angle,
                                              unsigned short largeArcFlag, unsigned short sweepFlag, float x,
                                              float y) const;
+    // The same pieces, written into `pieces` (an outline built from many arcs
+    // allocates nothing for them).
+    void arcPieces(float x0, float y0, float rx, float ry, float angle, unsigned short largeArcFlag,
+                   unsigned short sweepFlag, float x, float y, CSVGArcPieces& pieces) const;
     // Shared path text "M%1,%2;L%1,%2;C%1,%2 %3,%4 %5,%6;" with every
     // subpath ended by "Z;" (numbers in Qt's 'g' form), as UTF-8.
     std::string pathToString2(const QPainterPath& path) const;

@@ -598,8 +598,8 @@ QPainterPath CSVGGlobal::SegListToPath(const CSVGPathSegList& segments) const
         }
         case CSVGPathSeg::PATHSEG_ARC: {
             auto* s = static_cast<CSVGPathSegArc*>(seg);
-            const auto pieces =
-                arctobezier(P.x, P.y, s->r1, s->r2, s->angle, s->largeArcFlag, s->sweepFlag, s->x, s->y);
+            CSVGArcPieces pieces;
+            arcPieces(P.x, P.y, s->r1, s->r2, s->angle, s->largeArcFlag, s->sweepFlag, s->x, s->y, pieces);
             for (const CSVGBezierPiece& piece : pieces)
                 path.cubicTo(qp(piece[1]), qp(piece[2]), qp(piece[3]));
             P = CSVGPointF(s->x, s->y);
@@ -644,9 +644,18 @@ std::vector<CSVGBezierPiece> CSVGGlobal::arctobezier(float startX, float startY,
                                                      float angle, unsigned short largeArcFlag, unsigned short sweepFlag,
                                                      float endX, float endY) const
 {
+    CSVGArcPieces pieces;
+    arcPieces(startX, startY, radiusX, radiusY, angle, largeArcFlag, sweepFlag, endX, endY, pieces);
+    return std::vector<CSVGBezierPiece>(pieces.begin(), pieces.end());
+}
+
+void CSVGGlobal::arcPieces(float startX, float startY, float radiusX, float radiusY, float angle,
+                           unsigned short largeArcFlag, unsigned short sweepFlag, float endX, float endY,
+                           CSVGArcPieces& pieces) const
+{
     // Everything is computed in double precision: differences and sums of
     // single precision coordinates may leave the single precision range.
-    std::vector<CSVGBezierPiece> pieces;
+    pieces.count = 0;
     const double x0 = startX;
     const double y0 = startY;
     const double x = endX;
@@ -654,12 +663,12 @@ std::vector<CSVGBezierPiece> CSVGGlobal::arctobezier(float startX, float startY,
     const double rx = std::fabs(static_cast<double>(radiusX));
     const double ry = std::fabs(static_cast<double>(radiusY));
     if (rx == 0.0 && ry == 0.0)
-        return pieces;
+        return;
     if (x0 == x && y0 == y)
-        return pieces;  // an arc to its own start point draws nothing
+        return;  // an arc to its own start point draws nothing
     if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(rx)
         || !std::isfinite(ry) || !std::isfinite(angle))
-        return pieces;
+        return;
     const double floatMax = static_cast<double>(std::numeric_limits<float>::max());
     auto inRange = [floatMax](double v) { return std::isfinite(v) && std::fabs(v) <= floatMax; };
     auto point = [](double px, double py) { return CSVGPointF(static_cast<float>(px), static_cast<float>(py)); };
@@ -668,10 +677,9 @@ std::vector<CSVGBezierPiece> CSVGGlobal::arctobezier(float startX, float startY,
     auto straight = [&]() {
         const double dx = x - x0;
         const double dy = y - y0;
-        std::vector<CSVGBezierPiece> line;
-        line.push_back(
-            {point(x0, y0), point(x0 + dx / 3, y0 + dy / 3), point(x0 + 2 * dx / 3, y0 + 2 * dy / 3), point(x, y)});
-        return line;
+        pieces.piece[0] = {point(x0, y0), point(x0 + dx / 3, y0 + dy / 3), point(x0 + 2 * dx / 3, y0 + 2 * dy / 3),
+                           point(x, y)};
+        pieces.count = 1;
     };
     // One zero radius: the arc is a straight line to the end point.
     if (rx == 0.0 || ry == 0.0)
@@ -728,8 +736,10 @@ std::vector<CSVGBezierPiece> CSVGGlobal::arctobezier(float startX, float startY,
     // its end point, in a straight line.
     if (!std::isfinite(delta) || !std::isfinite(rxd) || !std::isfinite(ryd))
         return straight();
+    // The sweep is at most a full turn (kTwoPi is four times kHalfPi exactly):
+    // at most four pieces.
     const int n = static_cast<int>(std::ceil(std::fabs(delta) / kHalfPi));
-    if (n < 1)
+    if (n < 1 || n > CSVGArcPieces::kMost)
         return straight();
     const double step = delta / n;
 
@@ -750,7 +760,6 @@ std::vector<CSVGBezierPiece> CSVGGlobal::arctobezier(float startX, float startY,
     double sinTheta = std::sin(theta);
     double sx = x0;
     double sy = y0;
-    pieces.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         const double next = theta + step;
         const double cosNext = std::cos(next);
@@ -764,7 +773,7 @@ std::vector<CSVGBezierPiece> CSVGGlobal::arctobezier(float startX, float startY,
         if (!inRange(c1x) || !inRange(c1y) || !inRange(c2x) || !inRange(c2y) || !inRange(ex) || !inRange(ey))
             return straight();
         const CSVGPointF end = point(ex, ey);
-        pieces.push_back({point(sx, sy), point(c1x, c1y), point(c2x, c2y), end});
+        pieces.piece[pieces.count++] = {point(sx, sy), point(c1x, c1y), point(c2x, c2y), end};
         // The next piece starts where this one ends, as written.
         sx = end.x;
         sy = end.y;
@@ -772,7 +781,6 @@ std::vector<CSVGBezierPiece> CSVGGlobal::arctobezier(float startX, float startY,
         cosTheta = cosNext;
         sinTheta = sinNext;
     }
-    return pieces;
 }
 
 // ---- Writing ------------------------------------------------------------------

@@ -995,11 +995,14 @@ void ElementImport::initGroup(CSVGElement* element, CSVGElementShape* shape)
 // A path: its transform folded into the outline, its line type and bounds.
 CSVGElement* ElementImport::initPath(CSVGElement* element, CSVGElementShape* shape)
 {
-    QPainterPath p = shape->GetPainterPath();
+    // The outline is read where it is (no shared copy to take and drop)
+    // unless a transform maps it into a new one.
+    const QPainterPath& outline = shape->GetPainterPath();
     QTransform t;
     const bool transformed = parseTransform(element, t);
+    const QPainterPath mapped = transformed ? t.map(outline) : QPainterPath();
+    const QPainterPath& p = transformed ? mapped : outline;
     if (transformed) {
-        p = t.map(p);
         if (!outlineInRange(p))
             return refuse(element, L"transformed outline");
         element->RemoveAttrByName({L"transform"});

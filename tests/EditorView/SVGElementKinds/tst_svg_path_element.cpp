@@ -50,19 +50,35 @@ private slots:
         QCOMPARE(QPointF(rc->x, rc->y), QPointF(5, 15));
     }
 
+    // Written by name or by the vocabulary index (as a file read writes it).
+    void newDataOnlyWhilePathChanged_data()
+    {
+        QTest::addColumn<bool>("byIndex");
+        QTest::newRow("by name") << false;
+        QTest::newRow("by index") << true;
+    }
+
     void newDataOnlyWhilePathChanged()
     {
+        QFETCH(bool, byIndex);
         auto p = path(L"M0 0 L10 0");
+        const auto setD = [&p, byIndex](const wchar_t* d, bool notify) {
+            if (byIndex)
+                p->setAttributeAt(global.getIndexByAttrName(L"d"), d, notify);
+            else
+                p->setAttribute(L"d", d, notify);
+        };
         p->resetPath();
         p->setPathHasChanged(false);
-        p->setAttribute(L"d", L"M0 0 L1 1 L2 2", false);
+        setD(L"M0 0 L1 1 L2 2", false);
         QCOMPARE(p->GetPathSegSize(), 2);                                // outline kept
         QCOMPARE(qs(p->getAttribute(L"d")), QString("M0 0 L1 1 L2 2"));  // attribute stored
-        p->setAttribute(L"d", L"M0 0 L5 5 L6 6 L7 7", true);             // notify sets the flag afterwards
+        setD(L"M0 0 L5 5 L6 6 L7 7", true);                              // notify sets the flag afterwards
         QCOMPARE(p->GetPathSegSize(), 2);
         QVERIFY(p->getPathHasChanged());
-        p->setAttribute(L"d", L"M0 0 L5 5 L6 6 L7 7", false);
+        setD(L"M0 0 L5 5 L6 6 L7 7", false);
         QCOMPARE(p->GetPathSegSize(), 4);
+        QCOMPARE(qs(p->getAttribute(L"d")), QString("M0 0 L5 5 L6 6 L7 7"));
     }
 
     void entityTextsInData()
@@ -337,6 +353,64 @@ private slots:
         QCOMPARE(p->GetPainterPath().elementCount(), 5);  // move, line, curve (3)
         p->ClosePath();
         QCOMPARE(p->GetPainterPath().elementCount(), 6);
+    }
+
+    // An outline built once is asked for again and again without a change
+    // in between: whatever changes the path after the build (new data, a
+    // segment edited through a pointer taken before or after the build, a
+    // segment added or removed, a move or transform of the outline) shows in
+    // the next outline asked for, and nothing else replaces a moved outline.
+    void outlineAfterEditsFollowingABuild_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<QString>("expected");  // the data of the outline expected, "" for the moved one
+        QTest::newRow("new data") << 0 << "M0 0 L40 0 L40 40 Z";
+        QTest::newRow("pointer taken before the build") << 1 << "M0 0 L30 0 C10 5 5 10 0 10 Z";
+        QTest::newRow("pointer taken after the build") << 2 << "M0 0 L30 0 C10 5 5 10 0 10 Z";
+        QTest::newRow("segment added") << 3 << "M0 0 L10 0 C10 5 5 10 0 10 Z L5 5";
+        QTest::newRow("segment removed") << 4 << "M0 0 C10 5 5 10 0 10 Z";
+        QTest::newRow("outline moved") << 5 << "";
+        QTest::newRow("outline scaled") << 6 << "";
+        QTest::newRow("moved, then new data") << 7 << "M0 0 L40 0 L40 40 Z";
+        QTest::newRow("same data read again") << 8 << "M0 0 L10 0 C10 5 5 10 0 10 Z";
+    }
+
+    void outlineAfterEditsFollowingABuild()
+    {
+        QFETCH(int, edit);
+        QFETCH(QString, expected);
+        auto p = path(L"M0 0 L10 0 C10 5 5 10 0 10 Z");
+        CSVGPathSeg* early = edit == 1 ? p->getBeginSeg(1) : nullptr;
+        const QPainterPath built = p->GetPainterPath();
+        QCOMPARE(p->GetPainterPath(), built);  // asked again, unchanged
+        const QTransform move = edit == 6 ? QTransform::fromScale(2, 3) : QTransform::fromTranslate(7, -4);
+        switch (edit) {
+        case 0: p->setAttribute(L"d", L"M0 0 L40 0 L40 40 Z", true); break;
+        case 1: static_cast<CSVGPathSegLineto*>(early)->x = 30; break;
+        case 2: static_cast<CSVGPathSegLineto*>(p->getBeginSeg(1))->x = 30; break;
+        case 3: p->createSVGPathSegLineto(5, 5); break;
+        case 4: p->removeSeg(p->getBeginSeg(1)); break;
+        case 5:
+        case 6: p->updateTransfrom(move); break;
+        case 7:
+            p->updateTransfrom(move);
+            QCOMPARE(p->GetPainterPath(), move.map(built));
+            p->setAttribute(L"d", L"M0 0 L40 0 L40 40 Z", true);
+            break;
+        case 8: p->setAttribute(L"d", L"M0 0 L10 0 C10 5 5 10 0 10 Z", true); break;
+        default: QFAIL("unknown edit");
+        }
+        if (expected.isEmpty()) {
+            QCOMPARE(p->GetPainterPath(), move.map(built));
+        } else {
+            CSVGPathSegList segments = global.parseSVGFontD(expected.toStdWString().c_str());
+            const QPainterPath want = svgSegmentsToPainterPath(segments);
+            deletePathSegList(segments);
+            QCOMPARE(p->GetPainterPath(), want);
+        }
+        // Asked once more with no change in between: the same outline.
+        const QPainterPath again = p->GetPainterPath();
+        QCOMPARE(p->GetPainterPath(), again);
     }
 };
 
