@@ -18,13 +18,16 @@
 #include <QRectF>
 #include <QReadWriteLock>
 
+#include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CSVGElementShape;
 
@@ -78,8 +81,107 @@ struct AreaShapeIdLess {
     bool operator()(std::wstring_view a, std::wstring_view b) const { return a < b; }
 };
 
+// Room for the entries of one cell. Entries are filed and taken out by the
+// thousand (a load files every shape): they come from blocks the cell
+// keeps, which grow with the cell, and go back to the cell's free list, so
+// filing a shape seldom allocates and a cell's entries lie together in
+// memory. The blocks are released with the cell. One pool serves entries
+// of one size (the entries of one table).
+class AreaEntryPool {
+public:
+    AreaEntryPool() = default;
+    AreaEntryPool(const AreaEntryPool&) = delete;
+    AreaEntryPool& operator=(const AreaEntryPool&) = delete;
+
+    void* take(size_t size)
+    {
+        if (m_free) {
+            Free* entry = m_free;
+            m_free = entry->next;
+            return entry;
+        }
+        const size_t room = roomFor(size);
+        if (m_blocks.empty() || m_used + room > m_blockSize) {
+            m_blockSize = m_blocks.empty() ? room * kFirstBlock : std::min(m_blockSize * 2, room * kLargestBlock);
+            m_blocks.emplace_back(new unsigned char[m_blockSize]);
+            m_used = 0;
+        }
+        void* entry = m_blocks.back().get() + m_used;
+        m_used += room;
+        return entry;
+    }
+    void give(void* entry)
+    {
+        Free* f = static_cast<Free*>(entry);
+        f->next = m_free;
+        m_free = f;
+    }
+
+private:
+    struct Free {
+        Free* next;
+    };
+    static constexpr size_t kFirstBlock = 4;
+    static constexpr size_t kLargestBlock = 256;
+    static size_t roomFor(size_t size)
+    {
+        const size_t align = alignof(std::max_align_t);
+        return (std::max(size, sizeof(Free)) + align - 1) / align * align;
+    }
+
+    std::vector<std::unique_ptr<unsigned char[]>> m_blocks;
+    size_t m_blockSize = 0;
+    size_t m_used = 0;
+    Free* m_free = nullptr;
+};
+
+// The allocator of a cell's table: single entries from the cell's pool,
+// anything else from the heap.
+template <typename T>
+class AreaEntryAllocator {
+public:
+    using value_type = T;
+
+    explicit AreaEntryAllocator(AreaEntryPool* pool) : m_pool(pool) {}
+    template <typename U>
+    AreaEntryAllocator(const AreaEntryAllocator<U>& other) : m_pool(other.pool())
+    {}
+
+    T* allocate(size_t n)
+    {
+        if (n == 1)
+            return static_cast<T*>(m_pool->take(sizeof(T)));
+        return static_cast<T*>(::operator new(n * sizeof(T)));
+    }
+    void deallocate(T* p, size_t n)
+    {
+        if (n == 1)
+            m_pool->give(p);
+        else
+            ::operator delete(p);
+    }
+    AreaEntryPool* pool() const { return m_pool; }
+
+    template <typename U>
+    bool operator==(const AreaEntryAllocator<U>& other) const
+    {
+        return m_pool == other.pool();
+    }
+    template <typename U>
+    bool operator!=(const AreaEntryAllocator<U>& other) const
+    {
+        return m_pool != other.pool();
+    }
+
+private:
+    AreaEntryPool* m_pool;
+};
+
 class AreaManager {
 public:
+    using ShapeTable = std::map<AreaShapeId, CSVGElementShape*, AreaShapeIdLess,
+                                AreaEntryAllocator<std::pair<const AreaShapeId, CSVGElementShape*>>>;
+
     static constexpr int kCellSize = 284;
     // 64 x 64 cells: more than the whole canvas area, so every shape that
     // fits on the canvas is filed in the grid itself.
@@ -87,7 +189,10 @@ public:
     static constexpr int kAlive = 0xFFFF;
 
     AreaManager(int64_t key, float left, float top)
-        : m_dirty(false), m_key(key), m_rect(left, top, kCellSize, kCellSize)
+        : m_dirty(false),
+          m_key(key),
+          m_rect(left, top, kCellSize, kCellSize),
+          m_shapes(ShapeTable::allocator_type(&m_pool))
     {}
     ~AreaManager()
     {
@@ -105,7 +210,13 @@ public:
     int64_t m_key = 0;
     CSVGRectF m_rect;
     QReadWriteLock m_lock;
-    std::map<AreaShapeId, CSVGElementShape*, AreaShapeIdLess> m_shapes;
+
+private:
+    // Before the table, which gives its entries back to it.
+    AreaEntryPool m_pool;
+
+public:
+    ShapeTable m_shapes;
     // The list of large shapes only: the document bounds of each shape.
     std::map<const CSVGElementShape*, QRectF> m_bounds;
     QImage m_pbitmap;
