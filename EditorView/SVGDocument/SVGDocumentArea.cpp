@@ -380,8 +380,7 @@ void CSVGDocument::destroyGrid()
     QMutexLocker lock(&m_gridMutex);
     // Shapes that outlive the grid (copies, undo records) must not keep
     // pointers to released cells.
-    for (CSVGElementShape* shape : m_filedShapes)
-        shape->areaList().clear();
+    m_filedShapes.forEach([](CSVGElementShape* shape) { shape->areaList().clear(); });
     m_filedShapes.clear();
     for (AreaManager* cell : m_areaList)
         delete cell;

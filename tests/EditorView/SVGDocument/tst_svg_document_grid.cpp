@@ -8,12 +8,14 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QThread>
 
 #include <algorithm>
 #include <atomic>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 
 using namespace fixtures;
@@ -159,6 +161,39 @@ private slots:
             QCOMPARE(entry.second->getAttributeId(), filed.back());
         }
         QCOMPARE(filed, sorted);
+    }
+
+    void filedShapeSetFollowsTheShapes()
+    {
+        // The document's set of filed shapes against a plain set, through
+        // growth, removals that leave runs of neighbours behind, shapes
+        // added twice and taken out twice, and a clear. The addresses are
+        // only compared, never followed.
+        FiledShapeSet set;
+        std::set<CSVGElementShape*> model;
+        QRandomGenerator random(5);
+        std::vector<CSVGElementShape*> pool;
+        for (uintptr_t i = 1; i <= 3000; ++i)
+            pool.push_back(reinterpret_cast<CSVGElementShape*>(i * (i % 3 ? 16 : 4096)));
+        QVERIFY(!set.insert(nullptr) && !set.count(nullptr) && !set.erase(nullptr));
+        for (int round = 0; round < 2; ++round) {
+            for (int step = 0; step < 40000; ++step) {
+                CSVGElementShape* s = pool[random.bounded(int(pool.size()))];
+                if (random.bounded(3) == 0)
+                    QCOMPARE(set.erase(s), model.erase(s));
+                else
+                    QCOMPARE(set.insert(s), model.insert(s).second);
+                QCOMPARE(set.size(), model.size());
+            }
+            for (CSVGElementShape* s : pool)
+                QCOMPARE(set.count(s), model.count(s));
+            std::set<CSVGElementShape*> walked;
+            set.forEach([&walked](CSVGElementShape* s) { QVERIFY(walked.insert(s).second); });
+            QCOMPARE(walked, model);
+            set.clear();
+            model.clear();
+            QVERIFY(set.empty() && !set.count(pool.front()));
+        }
     }
 
     void cellEntriesAreReused()
