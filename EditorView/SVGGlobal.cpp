@@ -320,25 +320,49 @@ std::wstring intText(int value)
 // product to the nearest integer, ties to even, gives the digits to_chars
 // gives (it rounds the exact value the same way) without its general
 // conversion; attributes and path data write thousands of such numbers.
-char* fixedOfFloat(double value, int decimals, char* out)
+template <typename Char>
+Char* fixedOfFloat(double value, int decimals, Char* out)
 {
     static const double kScales[] = {1, 10, 100, 1000, 10000};
     if (decimals < 1 || decimals > 4 || !(std::fabs(value) < 1e12))
         return nullptr;
-    const double scaled = std::nearbyint(value * kScales[decimals]);
-    // The digits, led by zeros up to one digit before the point.
-    char digits[32];
-    std::fill(digits, digits + decimals + 1, '0');
-    char raw[24];
-    const std::to_chars_result r = std::to_chars(raw, raw + sizeof raw, static_cast<long long>(std::fabs(scaled)));
-    const int count = static_cast<int>(r.ptr - raw);
-    const int length = std::max(count, decimals + 1);
-    std::copy(raw, r.ptr, digits + length - count);
+    // Rounded as nearbyint rounds in the default mode, without its library
+    // call: a double from 2^52 on is an integer, and below that adding 2^52
+    // rounds to the nearest integer, ties to even (the sum is exact again
+    // once 2^52 is taken away; IEEE arithmetic keeps the two steps apart).
+    constexpr double kIntegral = 4503599627370496.0;  // 2^52
+    const double magnitude = std::fabs(value) * kScales[decimals];
+    uint64_t scaled = magnitude >= kIntegral ? static_cast<uint64_t>(magnitude)
+                                             : static_cast<uint64_t>((magnitude + kIntegral) - kIntegral);
+    // The digits from the last, led by zeros up to one digit before the point.
+    Char digits[24];
+    Char* const end = digits + sizeof digits / sizeof digits[0];
+    Char* first = end;
+    do {
+        *--first = static_cast<Char>('0' + scaled % 10);
+        scaled /= 10;
+    } while (scaled != 0 || end - first <= decimals);
     if (std::signbit(value))
         *out++ = '-';
-    out = std::copy(digits, digits + length - decimals, out);
+    out = std::copy(first, end - decimals, out);
     *out++ = '.';
-    return std::copy(digits + length - decimals, digits + length, out);
+    return std::copy(end - decimals, end, out);
+}
+
+// The text to_chars gives for an int.
+wchar_t* intDigits(int value, wchar_t* out)
+{
+    unsigned int magnitude = value < 0 ? 0u - static_cast<unsigned int>(value) : static_cast<unsigned int>(value);
+    wchar_t digits[12];
+    wchar_t* const end = digits + sizeof digits / sizeof digits[0];
+    wchar_t* first = end;
+    do {
+        *--first = static_cast<wchar_t>(L'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        *out++ = L'-';
+    return std::copy(first, end, out);
 }
 
 // "%d" of the truncated value when the value is within 0.0001 of it, else
@@ -359,31 +383,28 @@ std::wstring formatFloat(float number, int decimals)
     return fixedText(value, decimals);
 }
 
-// formatFloat into `out`, without a text of its own where the digits fit
-// the buffer (the same digits: to_chars is what svgFixed writes with).
+// formatFloat into `out`, without a text of its own: the digits are
+// written as wide characters in place, the same as formatFloat's.
 void formatFloatInto(float number, int decimals, std::wstring& out)
 {
     const double value = svgFinite(static_cast<double>(number));
     const double t = std::trunc(static_cast<double>(value));
-    char buffer[64];
-    std::to_chars_result r{buffer, std::errc::value_too_large};
+    wchar_t text[48];
+    wchar_t* end = nullptr;
     if (std::fabs(value - t) <= 0.0001) {
         if (fitsInt(t))
-            r = std::to_chars(buffer, buffer + sizeof buffer, truncatedInt(t));
-    } else if (char* end = fixedOfFloat(value, decimals, buffer)) {
-        r = {end, std::errc()};
+            end = intDigits(truncatedInt(t), text);
     } else {
-        r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+        end = fixedOfFloat(value, decimals, text);
     }
-    if (r.ec != std::errc()) {
+    if (!end) {
         out = formatFloat(number, decimals);
         return;
     }
-    // Widened here: assigning narrow characters would make a text first.
-    wchar_t wide[sizeof buffer];
-    const size_t n = static_cast<size_t>(r.ptr - buffer);
-    std::copy(buffer, r.ptr, wide);
-    out.assign(wide, n);
+    // Appended to the emptied text: assign would first see whether the
+    // digits lie inside the text itself.
+    out.clear();
+    out.append(text, static_cast<size_t>(end - text));
 }
 
 }  // namespace

@@ -1360,7 +1360,7 @@ private:
     mutable QMutex m_idMutex;
     mutable QMutex m_gridMutex;
     // Filed shapes, in no order: only looked up and cleared.
-    std::unordered_set<CSVGElementShape*> m_filedShapes;
+    FiledShapeSet m_filedShapes;
     // While a file is read into the document, shapes are filed in the grid
     // once, where they end up, not at each step of the import.
     bool m_fileShapesLater = false;

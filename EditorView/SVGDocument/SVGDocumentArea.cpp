@@ -255,13 +255,23 @@ void CSVGDocument::AddElementToArea(CSVGElementShape* shape)
             cell->m_dirty = true;
         return;
     }
-    ReMoveElementFromArea(shape);
+    // A shape filed nowhere (each shape of a file read) has nothing to take
+    // out of the grid: only the list of filed shapes might name it.
+    bool filedNowhere = false;
+    if (type != SVGNode::Merge) {
+        QMutexLocker lock(&m_gridMutex);
+        filedNowhere = shape->areaList().empty();
+    }
+    if (!filedNowhere)
+        ReMoveElementFromArea(shape);
     QMutexLocker lock(&m_gridMutex);
     // The shape keeps the list of its cells itself.
     std::vector<AreaManager*>& filed = shape->areaList();
     filed = std::move(cells);
     if (!filed.empty())
         m_filedShapes.insert(shape);
+    else if (filedNowhere && !treeScope())
+        m_filedShapes.erase(shape);
     for (AreaManager* cell : filed)
         AddElementToArea(cell, shape);
 }
@@ -370,8 +380,7 @@ void CSVGDocument::destroyGrid()
     QMutexLocker lock(&m_gridMutex);
     // Shapes that outlive the grid (copies, undo records) must not keep
     // pointers to released cells.
-    for (CSVGElementShape* shape : m_filedShapes)
-        shape->areaList().clear();
+    m_filedShapes.forEach([](CSVGElementShape* shape) { shape->areaList().clear(); });
     m_filedShapes.clear();
     for (AreaManager* cell : m_areaList)
         delete cell;

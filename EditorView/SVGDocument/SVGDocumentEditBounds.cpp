@@ -30,15 +30,15 @@ struct DepthGuard {
 // parts and drops a move that ends the outline it adds to: false when a
 // part other than the last one added ends with a move, which the boxes
 // cannot tell about.
-bool boxOfJoinedParts(const std::vector<QPainterPath>& parts, QRectF& box)
+bool boxOfJoinedParts(const std::vector<const QPainterPath*>& parts, QRectF& box)
 {
     const QPainterPath* last = nullptr;
-    for (const QPainterPath& part : parts) {
-        if (part.isEmpty())
+    for (const QPainterPath* part : parts) {
+        if (part->isEmpty())
             continue;
         if (last && last->elementAt(last->elementCount() - 1).type == QPainterPath::MoveToElement)
             return false;
-        last = &part;
+        last = part;
     }
     if (!last) {
         box = QRectF();
@@ -46,10 +46,10 @@ bool boxOfJoinedParts(const std::vector<QPainterPath>& parts, QRectF& box)
     }
     bool first = true;
     qreal minX = 0, minY = 0, maxX = 0, maxY = 0;
-    for (const QPainterPath& part : parts) {
-        if (part.isEmpty())
+    for (const QPainterPath* part : parts) {
+        if (part->isEmpty())
             continue;
-        const QRectF r = part.boundingRect();
+        const QRectF r = part->boundingRect();
         if (first) {
             minX = r.left();
             minY = r.top();
@@ -119,20 +119,32 @@ void CSVGDocument::updateParentElementRect(CSVGElement* element, bool climb, CAc
                 u.addRect(back.map(s->GetPainterPath()).boundingRect());
                 r = u.boundingRect();
             } else {
-                std::vector<QPainterPath> parts;
-                for (CSVGElement* leaf : e->GetAllChildElementByGroup()) {
+                // The leaves' outlines as they are where the turn back
+                // leaves them (a shape that is not turned: a group of a
+                // file read), else mapped copies.
+                const QList<CSVGElement*> leaves = e->GetAllChildElementByGroup();
+                const bool turnsBack = back.type() != QTransform::TxNone;
+                std::vector<QPainterPath> mapped;
+                std::vector<const QPainterPath*> parts;
+                mapped.reserve(turnsBack ? size_t(leaves.size()) : 0);
+                parts.reserve(size_t(leaves.size()));
+                for (CSVGElement* leaf : leaves) {
                     CSVGElementShape* ls = shape(leaf);
                     if (!ls || isHidden(leaf))
                         continue;
-                    const QPainterPath mapped = back.map(ls->GetPainterPath());
-                    if (leaf->getNodeType() == SVGNode::Line && mapped.elementCount() < 1)
+                    const QPainterPath* part = &ls->GetPainterPath();
+                    if (turnsBack) {
+                        mapped.push_back(back.map(*part));
+                        part = &mapped.back();
+                    }
+                    if (leaf->getNodeType() == SVGNode::Line && part->elementCount() < 1)
                         continue;
-                    parts.push_back(mapped);
+                    parts.push_back(part);
                 }
                 // A line turns its own outline below: that one is made.
                 if (e->getNodeType() == SVGNode::Line || !boxOfJoinedParts(parts, r)) {
-                    for (const QPainterPath& part : parts)
-                        u.addPath(part);
+                    for (const QPainterPath* part : parts)
+                        u.addPath(*part);
                     r = u.boundingRect();
                 }
             }

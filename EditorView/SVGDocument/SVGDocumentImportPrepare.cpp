@@ -308,7 +308,9 @@ bool isLengthAttributeAt(int index)
     return index >= 0 && static_cast<size_t>(index) < lengths.size() && lengths[static_cast<size_t>(index)];
 }
 
-void convertLengths(CSVGDocument* doc, CSVGElement* e, LengthContext context, bool root)
+// Converts the lengths of `e` itself (`context` is the one its parent
+// gives) and answers the context `e` gives its children.
+LengthContext convertLengths(CSVGDocument* doc, CSVGElement* e, LengthContext context, bool root)
 {
     const svgunits::Viewport outer = context.viewport;
     double size = 0;
@@ -376,9 +378,7 @@ void convertLengths(CSVGDocument* doc, CSVGElement* e, LengthContext context, bo
             context.viewport.rootHeight = context.viewport.height;
         }
     }
-    for (CSVGElement* child : std::vector<CSVGElement*>(e->childList()))
-        if (child)
-            convertLengths(doc, child, context, false);
+    return context;
 }
 
 // ---- Paint references ------------------------------------------------------------------------
@@ -430,9 +430,6 @@ void canonicalPaints(CSVGDocument* doc, CSVGElement* e)
     }
     if (changed)
         e->setAttribute(L"style", styleText(style), false);
-    for (CSVGElement* child : e->childList())
-        if (child)
-            canonicalPaints(doc, child);
 }
 
 // ---- Groups made of other elements --------------------------------------------------------
@@ -955,9 +952,9 @@ public:
     // (in the coordinates e's parent places e in), empty for none.
     void apply(CSVGElement* e, QPainterPath region, bool clipped)
     {
-        // Into e's own coordinates.
-        const QTransform t = transformOf(e);
+        // Into e's own coordinates (only a clip in force is moved there).
         if (clipped) {
+            const QTransform t = transformOf(e);
             if (!t.isInvertible())
                 return;
             region = t.inverted().map(region);
@@ -1282,9 +1279,23 @@ void styleTransforms(CSVGElement* e)
                 e->setAttribute(L"transform", transform, false);
         }
     }
-    for (CSVGElement* child : e->childList())
+}
+
+// The style transforms, lengths and paint references of `e` and the
+// elements below it, in one walk down the tree: each element is read once
+// for the three instead of once per pass, and nothing of one element
+// depends on another's (the lengths on the context of the parent, which
+// the walk has converted before). `transformsDone` tells that the style
+// transforms of `e` are taken already.
+void resolveStyles(CSVGDocument* doc, CSVGElement* e, const LengthContext& context, bool root, bool transformsDone)
+{
+    if (!transformsDone)
+        styleTransforms(e);
+    const LengthContext inner = convertLengths(doc, e, context, root);
+    canonicalPaints(doc, e);
+    for (CSVGElement* child : std::vector<CSVGElement*>(e->childList()))
         if (child)
-            styleTransforms(child);
+            resolveStyles(doc, child, inner, false, root);
 }
 
 }  // namespace
@@ -1293,11 +1304,14 @@ void CSVGDocument::prepareImport(CSVGElement* root)
 {
     if (!root)
         return;
+    // The page's physical size goes onto the transforms of the root's
+    // children, which their style texts may give: those come first.
     styleTransforms(root);
+    for (CSVGElement* child : root->childList())
+        if (child)
+            styleTransforms(child);
     applyPhysicalSize(root);
-    LengthContext lengths;
-    convertLengths(this, root, lengths, true);
-    canonicalPaints(this, root);
+    resolveStyles(this, root, LengthContext(), true, true);
     StructureResolver structure(this, root);
     structure.groupContainers(root);
     structure.expandUses(root, 0);

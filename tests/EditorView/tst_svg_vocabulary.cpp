@@ -10,8 +10,10 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <thread>
+#include <vector>
 
 class TestSvgVocabulary : public QObject {
     Q_OBJECT
@@ -515,6 +517,46 @@ private slots:
         QFETCH(QString, four);
         QCOMPARE(QString::fromStdWString(global.ftostring(value)), two);
         QCOMPARE(QString::fromStdWString(global.ftostring4(value)), four);
+    }
+
+    // Numbers set as attributes are written in place, into the text the
+    // attribute held before: the same texts as ftostring, for the table
+    // above and for floats of every bit pattern (integers beyond the int
+    // range, ties, tiny and huge magnitudes, infinities and NaN among them).
+    void numberTextInPlace_data() { numberText_data(); }
+
+    void numberTextInPlace()
+    {
+        QFETCH(float, value);
+        QFETCH(QString, two);
+        std::wstring text = L"a longer text held before";
+        global.ftostringInto(value, text);
+        QCOMPARE(QString::fromStdWString(text), two);
+    }
+
+    void numberTextInPlaceMatchesCopy()
+    {
+        QRandomGenerator random(27);
+        std::wstring text;
+        std::vector<float> values{0.0f,    -0.0f,    0.005f,    -0.005f,    0.015f,        9.995f,
+                                  99.995f, 1e12f,    -1e12f,    1e13f,      2147483648.0f, -2147483648.0f,
+                                  3.4e38f, -3.4e38f, INFINITY,  -INFINITY,  NAN,           1e-45f,
+                                  -1e-45f, 0.0001f,  -0.00011f, 8388607.5f, 16777215.0f,   999999995904.0f};
+        for (int i = 0; i < 300000; ++i) {
+            const quint32 bits = random.generate();
+            float value = 0;
+            std::memcpy(&value, &bits, sizeof value);
+            values.push_back(i % 3 == 0 ? static_cast<float>(static_cast<int>(bits % 8000000) - 4000000) / 32.0f
+                                        : value);
+        }
+        for (float value : values) {
+            global.ftostringInto(value, text);
+            if (text != global.ftostring(value))
+                QFAIL(qPrintable(
+                    QStringLiteral("%1: %2 instead of %3")
+                        .arg(static_cast<double>(value), 0, 'g', 9)
+                        .arg(QString::fromStdWString(text), QString::fromStdWString(global.ftostring(value)))));
+        }
     }
 
     void integerText()

@@ -8,11 +8,14 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QThread>
 
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <map>
+#include <set>
 #include <memory>
 
 using namespace fixtures;
@@ -158,6 +161,89 @@ private slots:
             QCOMPARE(entry.second->getAttributeId(), filed.back());
         }
         QCOMPARE(filed, sorted);
+    }
+
+    void filedShapeSetFollowsTheShapes()
+    {
+        // The document's set of filed shapes against a plain set, through
+        // growth, removals that leave runs of neighbours behind, shapes
+        // added twice and taken out twice, and a clear. The addresses are
+        // only compared, never followed.
+        FiledShapeSet set;
+        std::set<CSVGElementShape*> model;
+        QRandomGenerator random(5);
+        std::vector<CSVGElementShape*> pool;
+        for (uintptr_t i = 1; i <= 3000; ++i)
+            pool.push_back(reinterpret_cast<CSVGElementShape*>(i * (i % 3 ? 16 : 4096)));
+        QVERIFY(!set.insert(nullptr) && !set.count(nullptr) && !set.erase(nullptr));
+        for (int round = 0; round < 2; ++round) {
+            for (int step = 0; step < 40000; ++step) {
+                CSVGElementShape* s = pool[random.bounded(int(pool.size()))];
+                if (random.bounded(3) == 0)
+                    QCOMPARE(set.erase(s), model.erase(s));
+                else
+                    QCOMPARE(set.insert(s), model.insert(s).second);
+                QCOMPARE(set.size(), model.size());
+            }
+            for (CSVGElementShape* s : pool)
+                QCOMPARE(set.count(s), model.count(s));
+            std::set<CSVGElementShape*> walked;
+            set.forEach([&walked](CSVGElementShape* s) { QVERIFY(walked.insert(s).second); });
+            QCOMPARE(walked, model);
+            set.clear();
+            model.clear();
+            QVERIFY(set.empty() && !set.count(pool.front()));
+        }
+    }
+
+    void cellEntriesAreReused()
+    {
+        // A cell keeps room for its entries and takes back the room of the
+        // shapes that leave it: many shapes filed, taken out, moved away and
+        // filed anew leave exactly the shapes that are there, each under its
+        // id, in id order, and a hit finds them.
+        CSVGDocument doc;
+        std::map<std::wstring, TestRect*> expected;
+        std::vector<TestRect*> all;
+        for (int i = 0; i < 600; ++i) {
+            const std::wstring id = L"s" + std::to_wstring(i);
+            TestRect* r = rect(&doc, 10 + i % 40 * 6, 10 + i / 40 * 6, 5, 5, id);
+            doc.GetRootSVGElement()->addChild(r, true, false);
+            doc.AddElementToArea(r);
+            all.push_back(r);
+            expected[id] = r;
+        }
+        for (int i = 0; i < 600; i += 2) {
+            doc.ReMoveElementFromArea(all[size_t(i)]);
+            expected.erase(L"s" + std::to_wstring(i));
+        }
+        for (int i = 1; i < 600; i += 6) {
+            all[size_t(i)]->setAttribute(L"x", L"600", true);
+            doc.ResettoAreaIfChange(all[size_t(i)]);
+            expected.erase(L"s" + std::to_wstring(i));
+        }
+        for (int i = 0; i < 400; ++i) {
+            const std::wstring id = L"t" + std::to_wstring(i);
+            TestRect* r = rect(&doc, 10 + i % 40 * 6, 100 + i / 40 * 6, 5, 5, id);
+            doc.GetRootSVGElement()->addChild(r, true, false);
+            doc.AddElementToArea(r);
+            expected[id] = r;
+        }
+        AreaManager* cell = doc.areaByKey(0);
+        QVERIFY(cell);
+        QCOMPARE(cell->m_shapes.size(), expected.size());
+        auto want = expected.begin();
+        for (const auto& entry : cell->m_shapes) {
+            QCOMPARE(entry.first.text(), want->first);
+            QCOMPARE(entry.second, static_cast<CSVGElementShape*>(want->second));
+            ++want;
+        }
+        for (int i = 1; i < 600; i += 6)
+            QVERIFY(filedIn(doc, 568, 0, L"s" + std::to_wstring(i)));
+        QCOMPARE(doc.getShapeByPoint(138, 114), static_cast<CSVGElementShape*>(expected.at(L"t101")));
+        QCOMPARE(doc.getShapeByPoint(30, 42), static_cast<CSVGElementShape*>(expected.at(L"s203")));
+        QVERIFY(!doc.getShapeByPoint(24, 42));  // s202 was taken out
+        QVERIFY(!doc.getShapeByPoint(54, 12));  // s7 moved away
     }
 
     void mergeChildrenFiling()
