@@ -23,6 +23,7 @@
 #include <algorithm>
 
 #include <atomic>
+#include <optional>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -406,6 +407,27 @@ struct compliance::SizeVerdictScope::Memo {
     unsigned generation = 1;
     // The machine family, asked for once per scope (-1: not yet).
     int family = -1;
+    // The limits of the leaves measured as their records start, read once
+    // per scope.
+    std::optional<SizeLimits> limits;
+    // The groups whose records are being filled, outermost first, and the
+    // first failing verdict of each one's leaves filed so far.
+    struct Group {
+        bool failed = false;
+        QString text;
+    };
+    std::vector<Group> groups;
+    // The records being filled, outermost first: the groups whose size check
+    // walks to the record (`low` to `high`, none when `low` is -1), the
+    // record's own group (-1: none) and whether the groups walk on through
+    // the record to its children.
+    struct Level {
+        int low = -1;
+        int high = -1;
+        int group = -1;
+        bool walkedThrough = false;
+    };
+    std::vector<Level> levels;
 
     size_t cellOf(const CSVGElement* leaf) const
     {
@@ -461,6 +483,9 @@ struct compliance::SizeVerdictScope::Memo {
     {
         family = -1;
         next = 0;
+        limits.reset();
+        groups.clear();
+        levels.clear();
         if (filed.empty())
             return;
         filed.clear();
@@ -571,6 +596,83 @@ SizeVerdict leafSizeVerdict(CSVGElement* leaf, SizeLimits& limits)
 }
 
 }  // namespace
+
+compliance::RecordSizeVerdict::RecordSizeVerdict(CSVGElement* element) : m_memo(element ? t_verdicts : nullptr)
+{
+    if (!m_memo)
+        return;
+    SizeVerdictScope::Memo& memo = *m_memo;
+    // The groups walking to this record: those walking through its parent,
+    // and the parent's own.
+    SizeVerdictScope::Memo::Level level;
+    if (!memo.levels.empty()) {
+        const SizeVerdictScope::Memo::Level& parent = memo.levels.back();
+        if (parent.group >= 0) {
+            level.high = parent.group;
+            level.low = parent.walkedThrough && parent.low >= 0 ? parent.low : parent.group;
+        }
+    }
+    // What GetAllChildElementByGroup walks: from a group, into groups,
+    // switches and distortions; from the element asked, also into a nested
+    // svg, a symbol or a link.
+    const unsigned short type = element->getNodeType();
+    level.walkedThrough = type == SVGNode::G || type == SVGNode::Switch || type == SVGNode::Distort;
+    const bool walked = level.walkedThrough || type == SVGNode::Svg || type == SVGNode::Symbol || type == SVGNode::A;
+
+    if (level.low >= 0 && !level.walkedThrough && element->IsShape()) {
+        // A leaf of the groups from `low` to `high`: measured when a group's
+        // check would come to it, before anything of its record is read.
+        bool reached = false;
+        for (int g = level.low; g <= level.high && !reached; ++g)
+            reached = !memo.groups[static_cast<size_t>(g)].failed;
+        if (reached) {
+            SizeVerdict verdict;
+            if (const SizeVerdict* known = memo.find(element)) {
+                verdict = *known;
+            } else {
+                if (!memo.limits)
+                    memo.limits.emplace(CSVGComplianceSource::current());
+                verdict = leafSizeVerdict(element, *memo.limits);
+                memo.insert(element, verdict);
+            }
+            if (verdict.fails)
+                for (int g = level.low; g <= level.high; ++g) {
+                    SizeVerdictScope::Memo::Group& group = memo.groups[static_cast<size_t>(g)];
+                    if (!group.failed) {
+                        group.failed = true;
+                        group.text = verdict.text;
+                    }
+                }
+        }
+    }
+    if (walked) {
+        // Room for the verdicts of the children, made at once.
+        memo.reserve(element->getChildCount());
+        m_group = static_cast<int>(memo.groups.size());
+        level.group = m_group;
+        memo.groups.emplace_back();
+    }
+    memo.levels.push_back(level);
+}
+
+compliance::RecordSizeVerdict::~RecordSizeVerdict()
+{
+    if (!m_memo)
+        return;
+    m_memo->levels.pop_back();
+    if (m_group >= 0)
+        m_memo->groups.pop_back();
+}
+
+QString compliance::RecordSizeVerdict::groupVerdict() const
+{
+    if (m_memo && m_group >= 0) {
+        const SizeVerdictScope::Memo::Group& group = m_memo->groups[static_cast<size_t>(m_group)];
+        if (group.failed)
+            return group.text;
+    }
+    return QStringLiteral("");
+}
 
 compliance::SizeVerdictScope::SizeVerdictScope() : m_memo(t_verdicts ? nullptr : &threadMemo())
 {

@@ -127,6 +127,9 @@ STRUCT_ELEMENT_DATA CSVGElementShape::getElementInfo()
 void CSVGElementShape::fillElementInfo(STRUCT_ELEMENT_DATA& data)
 {
     const compliance::SizeVerdictScope sizeVerdicts;
+    // First of all: a leaf of the groups being reported is measured before
+    // anything of its record is read.
+    const compliance::RecordSizeVerdict sizeVerdict(this);
     data.index = m_index;
 
     // Hole and embossing dashes follow the zoom: the first two entries of
@@ -177,7 +180,9 @@ void CSVGElementShape::fillElementInfo(STRUCT_ELEMENT_DATA& data)
             data.svgFont = text->isSvgFont();
     }
 
-    data.sizeCompliance = IsComplianceSize();
+    // A group's verdict is told after the records of its leaves.
+    if (!sizeVerdict.isGroup())
+        data.sizeCompliance = IsComplianceSize();
     data.cutTypeCompliant = IsComplianceCutType();
 
     // A name stands for one index: the two left out are told by index.
@@ -204,4 +209,6 @@ void CSVGElementShape::fillElementInfo(STRUCT_ELEMENT_DATA& data)
             static_cast<CSVGElementShape*>(child)->fillElementInfo(data.children.last());
         }
     }
+    if (sizeVerdict.isGroup())
+        data.sizeCompliance = sizeVerdict.groupVerdict();
 }
