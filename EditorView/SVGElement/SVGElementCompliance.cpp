@@ -26,6 +26,7 @@
 #include <optional>
 #include <cmath>
 #include <cstdint>
+#include <cwchar>
 #include <utility>
 #include <vector>
 
@@ -193,11 +194,18 @@ bool ctypeIs(CSVGElement* e, const QString& value)
     return attrIs(e, index, value);
 }
 
+// Whether `v` is the word `word`, its length compared first.
+template <size_t N>
+bool wordIs(const std::wstring& v, const wchar_t (&word)[N])
+{
+    return v.size() == N - 1 && std::wmemcmp(v.data(), word, N - 1) == 0;
+}
+
 bool isHidden(CSVGElement* e)
 {
     // The value is read once for both words.
     const std::wstring& v = e->attributeAt(visibilityIndex());
-    return v == L"hidden" || v == L"none";
+    return wordIs(v, L"hidden") || wordIs(v, L"none");
 }
 
 bool isMergeOfType(CSVGElement* e, int type)
@@ -366,10 +374,16 @@ public:
     }
     SizeCm mat(const QString& ctype)
     {
+        // Leaves one after another mostly share their cut type.
+        if (m_haveLast && ctype == m_lastCtype)
+            return m_lastMat;
         auto it = m_mats.constFind(ctype);
         if (it == m_mats.constEnd())
             it = m_mats.insert(ctype, matLimit(m_source, ctype));
-        return *it;
+        m_lastCtype = ctype;
+        m_lastMat = *it;
+        m_haveLast = true;
+        return m_lastMat;
     }
 
 private:
@@ -377,6 +391,9 @@ private:
     bool m_havePaper = false;
     SizeCm m_paper;
     QHash<QString, SizeCm> m_mats;
+    bool m_haveLast = false;
+    QString m_lastCtype;
+    SizeCm m_lastMat;
 };
 
 // Whether a leaf fails the size check, and the cut type it fails with.
