@@ -309,7 +309,7 @@ MachineFamily machineFamily();
 bool CSVGElement::IsComplianceCutType()
 {
     const std::wstring& visibility = attributeAt(visibilityIndex());
-    if (!visibility.empty() && visibility != L"visible")
+    if (!visibility.empty() && !wordIs(visibility, L"visible"))
         return true;
     // The cut type is compared in place.
     static const int ctypeIndex = global.getIndexByAttrName(L"ctype");

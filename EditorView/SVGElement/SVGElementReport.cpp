@@ -11,6 +11,7 @@
 #include "SVGGlobal.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <map>
 #include <numeric>
 #include <vector>
@@ -138,7 +139,11 @@ void CSVGElementShape::fillElementInfo(STRUCT_ELEMENT_DATA& data)
     static const int ctypeIndex = global.getIndexByAttrName(L"ctype");
     static const int aiStyleIndex = global.getIndexByAttrName(L"aiStyleInfo");
     const std::wstring& ctype = attributeAt(ctypeIndex);
-    if (ctype == L"_ct_ck" || ctype == L"_ct_yw") {
+    // Both cut types are six characters long: the length is compared first.
+    constexpr size_t kDashedLength = 6;
+    if (ctype.size() == kDashedLength
+        && (std::wmemcmp(ctype.data(), L"_ct_ck", kDashedLength) == 0
+            || std::wmemcmp(ctype.data(), L"_ct_yw", kDashedLength) == 0)) {
         const QVector<qreal> dashes = data.pen.dashPattern();
         if (dashes.size() >= 2) {
             const qreal scale = static_cast<qreal>(getScale());
