@@ -4,6 +4,7 @@
 #include "SVGElementStyleClass.h"
 #include "SVGGlobal.h"
 
+#include <array>
 #include <cstring>
 
 namespace {
@@ -71,6 +72,26 @@ struct LastColor {
         return color;
     }
 };
+
+// The values of the properties `indices` (in ascending order) in `map`,
+// an empty text for each one it has not, read in one walk over the map.
+template <size_t N>
+std::array<const std::wstring*, N> valuesOf(const SVGAttributeMap& map, const std::array<int, N>& indices)
+{
+    static const std::wstring none;
+    std::array<const std::wstring*, N> out;
+    out.fill(&none);
+    size_t k = 0;
+    for (const auto& entry : map) {
+        while (k < N && indices[k] < entry.first)
+            ++k;
+        if (k == N)
+            break;
+        if (indices[k] == entry.first)
+            out[k++] = &entry.second;
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -427,14 +448,15 @@ const std::wstring& CSVGElementStyleable::usedValue(int index) const
 
 void CSVGElementStyleable::buildbrush()
 {
-    const std::wstring& fill = usedValue(kFill);
+    const auto used = valuesOf<2>(m_usedStyle, {kFill, kFillOpacity});
+    const std::wstring& fill = *used[0];
     BrushKey key;
     key.made = true;
     key.url = fill.size() >= 5 && fill.compare(0, 5, L"url(#") == 0;
     if (!key.url) {
         thread_local LastColor fillColor;
         key.color = fillColor.of(fill);
-        key.opacity = bitsOf(global.atof_3(usedValue(kFillOpacity)));
+        key.opacity = bitsOf(global.atof_3(*used[1]));
     }
     // The same key gives the brush already made.
     if (m_brushFrom == key)
@@ -465,15 +487,17 @@ void CSVGElementStyleable::buildbrush()
 
 void CSVGElementStyleable::buildpen()
 {
-    const std::wstring& strokeWidth = usedValue(kStrokeWidth);
-    const std::wstring& dashText = usedValue(kStrokeDasharray);
-    const std::wstring& offset = usedValue(kStrokeDashoffset);
+    const auto used =
+        valuesOf<5>(m_usedStyle, {kStroke, kStrokeDasharray, kStrokeDashoffset, kStrokeOpacity, kStrokeWidth});
+    const std::wstring& dashText = *used[1];
+    const std::wstring& offset = *used[2];
+    const std::wstring& strokeWidth = *used[4];
     // The key is kept on this thread: its dash text keeps its room.
     thread_local PenKey key;
     thread_local LastColor strokeColor;
     key.made = true;
-    key.color = strokeColor.of(usedValue(kStroke));
-    key.alpha = static_cast<int>(global.atof_3(usedValue(kStrokeOpacity)) * 255.0f);
+    key.color = strokeColor.of(*used[0]);
+    key.alpha = static_cast<int>(global.atof_3(*used[3]) * 255.0f);
     key.noWidth = strokeWidth.empty();
     key.width = bitsOf(key.noWidth ? 0.0f : global.atof_3(strokeWidth));
     key.noOffset = offset.empty();
