@@ -483,7 +483,10 @@ struct compliance::SizeVerdictScope::Memo {
     // leaves are then filed without the memory growing on the way.
     void reserve(size_t more)
     {
-        filed.reserve(filed.size() + more);
+        // At least doubled when it grows: nested groups each ask for room
+        // for their own children.
+        if (filed.size() + more > filed.capacity())
+            filed.reserve(std::max(filed.size() + more, 2 * filed.capacity()));
         size_t size = std::max<size_t>(64, cells.size());
         while (2 * (filed.size() + more) > size)
             size *= 2;
