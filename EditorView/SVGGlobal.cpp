@@ -779,13 +779,32 @@ QString svgToQString(const std::wstring& text)
         static const QString none = QString::fromStdWString(std::wstring());
         return none;
     }
-    QString out(static_cast<int>(text.size()), Qt::Uninitialized);
-    QChar* to = out.data();
-    for (const wchar_t c : text) {
+    // A text of units that each make one UTF-16 unit (below 0x10000 and
+    // not a surrogate) is narrowed unit by unit; any other goes through
+    // Qt's conversion. Both passes go in blocks of eight units with no
+    // branch inside, which the compiler turns into a few vector steps.
+    constexpr size_t kBlock = 8;
+    const size_t n = text.size();
+    const wchar_t* from = text.data();
+    const auto odd = [](wchar_t c) {
         const auto code = static_cast<quint32>(c);
-        if (code > 0xffffu || (code >= 0xd800u && code <= 0xdfffu))
-            return QString::fromStdWString(text);
-        *to++ = QChar(static_cast<ushort>(code));
-    }
+        return (code >> 16) | static_cast<quint32>(code - 0xd800u < 0x800u);
+    };
+    quint32 anyOdd = 0;
+    size_t i = 0;
+    for (; i + kBlock <= n; i += kBlock)
+        for (size_t k = 0; k < kBlock; ++k)
+            anyOdd |= odd(from[i + k]);
+    for (; i < n; ++i)
+        anyOdd |= odd(from[i]);
+    if (anyOdd != 0)
+        return QString::fromStdWString(text);
+    QString out(static_cast<int>(n), Qt::Uninitialized);
+    ushort* to = reinterpret_cast<ushort*>(out.data());
+    for (i = 0; i + kBlock <= n; i += kBlock)
+        for (size_t k = 0; k < kBlock; ++k)
+            to[i + k] = static_cast<ushort>(from[i + k]);
+    for (; i < n; ++i)
+        to[i] = static_cast<ushort>(from[i]);
     return out;
 }

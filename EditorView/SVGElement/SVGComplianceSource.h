@@ -11,6 +11,8 @@
 #include <QSizeF>
 #include <QString>
 
+class CSVGElement;
+
 class CSVGComplianceSource {
 public:
     virtual ~CSVGComplianceSource() = default;
@@ -61,6 +63,32 @@ public:
 
 private:
     Memo* m_memo;
+};
+
+// The size verdict of one record being filled while a SizeVerdictScope
+// lives, made before anything else of the record. A group (an element whose
+// size check walks its leaves) has the verdict of its first failing leaf,
+// in the order its size check walks them: each leaf is measured when its own
+// record starts, while it is at hand, and the group's verdict is told once
+// the records of its children are filled. A leaf is measured only where the
+// group's own check would have come to it (no leaf before it failed), so
+// the verdicts are those IsComplianceSize gives. Records are filled from one
+// record into its children, outermost first.
+class RecordSizeVerdict {
+public:
+    explicit RecordSizeVerdict(CSVGElement* element);
+    ~RecordSizeVerdict();
+    RecordSizeVerdict(const RecordSizeVerdict&) = delete;
+    RecordSizeVerdict& operator=(const RecordSizeVerdict&) = delete;
+
+    // Whether the record's verdict is the group's, told by groupVerdict().
+    bool isGroup() const { return m_group >= 0; }
+    // The group's verdict, once the records of its children are filled.
+    QString groupVerdict() const;
+
+private:
+    SizeVerdictScope::Memo* m_memo = nullptr;
+    int m_group = -1;
 };
 
 }  // namespace compliance

@@ -23,8 +23,10 @@
 #include <algorithm>
 
 #include <atomic>
+#include <optional>
 #include <cmath>
 #include <cstdint>
+#include <cwchar>
 #include <utility>
 #include <vector>
 
@@ -192,11 +194,18 @@ bool ctypeIs(CSVGElement* e, const QString& value)
     return attrIs(e, index, value);
 }
 
+// Whether `v` is the word `word`, its length compared first.
+template <size_t N>
+bool wordIs(const std::wstring& v, const wchar_t (&word)[N])
+{
+    return v.size() == N - 1 && std::wmemcmp(v.data(), word, N - 1) == 0;
+}
+
 bool isHidden(CSVGElement* e)
 {
     // The value is read once for both words.
     const std::wstring& v = e->attributeAt(visibilityIndex());
-    return v == L"hidden" || v == L"none";
+    return wordIs(v, L"hidden") || wordIs(v, L"none");
 }
 
 bool isMergeOfType(CSVGElement* e, int type)
@@ -300,7 +309,7 @@ MachineFamily machineFamily();
 bool CSVGElement::IsComplianceCutType()
 {
     const std::wstring& visibility = attributeAt(visibilityIndex());
-    if (!visibility.empty() && visibility != L"visible")
+    if (!visibility.empty() && !wordIs(visibility, L"visible"))
         return true;
     // The cut type is compared in place.
     static const int ctypeIndex = global.getIndexByAttrName(L"ctype");
@@ -365,10 +374,16 @@ public:
     }
     SizeCm mat(const QString& ctype)
     {
+        // Leaves one after another mostly share their cut type.
+        if (m_haveLast && ctype == m_lastCtype)
+            return m_lastMat;
         auto it = m_mats.constFind(ctype);
         if (it == m_mats.constEnd())
             it = m_mats.insert(ctype, matLimit(m_source, ctype));
-        return *it;
+        m_lastCtype = ctype;
+        m_lastMat = *it;
+        m_haveLast = true;
+        return m_lastMat;
     }
 
 private:
@@ -376,6 +391,9 @@ private:
     bool m_havePaper = false;
     SizeCm m_paper;
     QHash<QString, SizeCm> m_mats;
+    bool m_haveLast = false;
+    QString m_lastCtype;
+    SizeCm m_lastMat;
 };
 
 // Whether a leaf fails the size check, and the cut type it fails with.
@@ -406,6 +424,27 @@ struct compliance::SizeVerdictScope::Memo {
     unsigned generation = 1;
     // The machine family, asked for once per scope (-1: not yet).
     int family = -1;
+    // The limits of the leaves measured as their records start, read once
+    // per scope.
+    std::optional<SizeLimits> limits;
+    // The groups whose records are being filled, outermost first, and the
+    // first failing verdict of each one's leaves filed so far.
+    struct Group {
+        bool failed = false;
+        QString text;
+    };
+    std::vector<Group> groups;
+    // The records being filled, outermost first: the groups whose size check
+    // walks to the record (`low` to `high`, none when `low` is -1), the
+    // record's own group (-1: none) and whether the groups walk on through
+    // the record to its children.
+    struct Level {
+        int low = -1;
+        int high = -1;
+        int group = -1;
+        bool walkedThrough = false;
+    };
+    std::vector<Level> levels;
 
     size_t cellOf(const CSVGElement* leaf) const
     {
@@ -444,7 +483,10 @@ struct compliance::SizeVerdictScope::Memo {
     // leaves are then filed without the memory growing on the way.
     void reserve(size_t more)
     {
-        filed.reserve(filed.size() + more);
+        // At least doubled when it grows: nested groups each ask for room
+        // for their own children.
+        if (filed.size() + more > filed.capacity())
+            filed.reserve(std::max(filed.size() + more, 2 * filed.capacity()));
         size_t size = std::max<size_t>(64, cells.size());
         while (2 * (filed.size() + more) > size)
             size *= 2;
@@ -461,6 +503,9 @@ struct compliance::SizeVerdictScope::Memo {
     {
         family = -1;
         next = 0;
+        limits.reset();
+        groups.clear();
+        levels.clear();
         if (filed.empty())
             return;
         filed.clear();
@@ -571,6 +616,83 @@ SizeVerdict leafSizeVerdict(CSVGElement* leaf, SizeLimits& limits)
 }
 
 }  // namespace
+
+compliance::RecordSizeVerdict::RecordSizeVerdict(CSVGElement* element) : m_memo(element ? t_verdicts : nullptr)
+{
+    if (!m_memo)
+        return;
+    SizeVerdictScope::Memo& memo = *m_memo;
+    // The groups walking to this record: those walking through its parent,
+    // and the parent's own.
+    SizeVerdictScope::Memo::Level level;
+    if (!memo.levels.empty()) {
+        const SizeVerdictScope::Memo::Level& parent = memo.levels.back();
+        if (parent.group >= 0) {
+            level.high = parent.group;
+            level.low = parent.walkedThrough && parent.low >= 0 ? parent.low : parent.group;
+        }
+    }
+    // What GetAllChildElementByGroup walks: from a group, into groups,
+    // switches and distortions; from the element asked, also into a nested
+    // svg, a symbol or a link.
+    const unsigned short type = element->getNodeType();
+    level.walkedThrough = type == SVGNode::G || type == SVGNode::Switch || type == SVGNode::Distort;
+    const bool walked = level.walkedThrough || type == SVGNode::Svg || type == SVGNode::Symbol || type == SVGNode::A;
+
+    if (level.low >= 0 && !level.walkedThrough && element->IsShape()) {
+        // A leaf of the groups from `low` to `high`: measured when a group's
+        // check would come to it, before anything of its record is read.
+        bool reached = false;
+        for (int g = level.low; g <= level.high && !reached; ++g)
+            reached = !memo.groups[static_cast<size_t>(g)].failed;
+        if (reached) {
+            SizeVerdict verdict;
+            if (const SizeVerdict* known = memo.find(element)) {
+                verdict = *known;
+            } else {
+                if (!memo.limits)
+                    memo.limits.emplace(CSVGComplianceSource::current());
+                verdict = leafSizeVerdict(element, *memo.limits);
+                memo.insert(element, verdict);
+            }
+            if (verdict.fails)
+                for (int g = level.low; g <= level.high; ++g) {
+                    SizeVerdictScope::Memo::Group& group = memo.groups[static_cast<size_t>(g)];
+                    if (!group.failed) {
+                        group.failed = true;
+                        group.text = verdict.text;
+                    }
+                }
+        }
+    }
+    if (walked) {
+        // Room for the verdicts of the children, made at once.
+        memo.reserve(element->getChildCount());
+        m_group = static_cast<int>(memo.groups.size());
+        level.group = m_group;
+        memo.groups.emplace_back();
+    }
+    memo.levels.push_back(level);
+}
+
+compliance::RecordSizeVerdict::~RecordSizeVerdict()
+{
+    if (!m_memo)
+        return;
+    m_memo->levels.pop_back();
+    if (m_group >= 0)
+        m_memo->groups.pop_back();
+}
+
+QString compliance::RecordSizeVerdict::groupVerdict() const
+{
+    if (m_memo && m_group >= 0) {
+        const SizeVerdictScope::Memo::Group& group = m_memo->groups[static_cast<size_t>(m_group)];
+        if (group.failed)
+            return group.text;
+    }
+    return QStringLiteral("");
+}
 
 compliance::SizeVerdictScope::SizeVerdictScope() : m_memo(t_verdicts ? nullptr : &threadMemo())
 {

@@ -11,6 +11,7 @@
 #include "SVGGlobal.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <map>
 #include <numeric>
 #include <vector>
@@ -127,6 +128,9 @@ STRUCT_ELEMENT_DATA CSVGElementShape::getElementInfo()
 void CSVGElementShape::fillElementInfo(STRUCT_ELEMENT_DATA& data)
 {
     const compliance::SizeVerdictScope sizeVerdicts;
+    // First of all: a leaf of the groups being reported is measured before
+    // anything of its record is read.
+    const compliance::RecordSizeVerdict sizeVerdict(this);
     data.index = m_index;
 
     // Hole and embossing dashes follow the zoom: the first two entries of
@@ -135,7 +139,11 @@ void CSVGElementShape::fillElementInfo(STRUCT_ELEMENT_DATA& data)
     static const int ctypeIndex = global.getIndexByAttrName(L"ctype");
     static const int aiStyleIndex = global.getIndexByAttrName(L"aiStyleInfo");
     const std::wstring& ctype = attributeAt(ctypeIndex);
-    if (ctype == L"_ct_ck" || ctype == L"_ct_yw") {
+    // Both cut types are six characters long: the length is compared first.
+    constexpr size_t kDashedLength = 6;
+    if (ctype.size() == kDashedLength
+        && (std::wmemcmp(ctype.data(), L"_ct_ck", kDashedLength) == 0
+            || std::wmemcmp(ctype.data(), L"_ct_yw", kDashedLength) == 0)) {
         const QVector<qreal> dashes = data.pen.dashPattern();
         if (dashes.size() >= 2) {
             const qreal scale = static_cast<qreal>(getScale());
@@ -177,7 +185,9 @@ void CSVGElementShape::fillElementInfo(STRUCT_ELEMENT_DATA& data)
             data.svgFont = text->isSvgFont();
     }
 
-    data.sizeCompliance = IsComplianceSize();
+    // A group's verdict is told after the records of its leaves.
+    if (!sizeVerdict.isGroup())
+        data.sizeCompliance = IsComplianceSize();
     data.cutTypeCompliant = IsComplianceCutType();
 
     // A name stands for one index: the two left out are told by index.
@@ -204,4 +214,6 @@ void CSVGElementShape::fillElementInfo(STRUCT_ELEMENT_DATA& data)
             static_cast<CSVGElementShape*>(child)->fillElementInfo(data.children.last());
         }
     }
+    if (sizeVerdict.isGroup())
+        data.sizeCompliance = sizeVerdict.groupVerdict();
 }

@@ -5,6 +5,7 @@
 #include "SVGGlobal.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -37,31 +38,60 @@ QColor colorWithAlpha(unsigned int packed, int alpha)
                   static_cast<int>((packed >> 16) & 0xFF), alpha);
 }
 
-// The paint (brush or pen) made last on a thread and the `N` used values
-// it was made from.
-template <size_t N, typename Paint>
+// The paint (brush or pen) made last on a thread and the key it was made
+// from.
+template <typename Key, typename Paint>
 struct LastPaint {
-    std::array<std::wstring, N> from;
+    Key from;
     Paint paint;
-    bool made = false;
+};
 
-    bool madeFrom(const std::array<const std::wstring*, N>& values) const
+// The bits of a number read, so that equal readings compare equal, a
+// reading that is not a number included.
+quint32 bitsOf(float value)
+{
+    quint32 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// The packed colour of a text, as StrToColor reads it. Shapes of one design
+// share a few colours: the last text read at each place is remembered.
+struct LastColor {
+    std::wstring text;
+    unsigned int color = 0;
+    bool read = false;
+
+    unsigned int of(const std::wstring& value)
     {
-        if (!made)
-            return false;
-        for (size_t i = 0; i < N; ++i)
-            if (from[i] != *values[i])
-                return false;
-        return true;
-    }
-    void keep(const std::array<const std::wstring*, N>& values, const Paint& kept)
-    {
-        for (size_t i = 0; i < N; ++i)
-            from[i] = *values[i];
-        paint = kept;
-        made = true;
+        if (!read || text != value) {
+            color = global.StrToColor(value);
+            text = value;
+            read = true;
+        }
+        return color;
     }
 };
+
+// The values of the properties `indices` (in ascending order) in `map`,
+// an empty text for each one it has not, read in one walk over the map.
+template <size_t N>
+std::array<const std::wstring*, N> valuesOf(const SVGAttributeMap& map, const std::array<int, N>& indices)
+{
+    static const std::wstring none;
+    std::array<const std::wstring*, N> out;
+    out.fill(&none);
+    size_t k = 0;
+    for (const auto& entry : map) {
+        while (k < N && indices[k] < entry.first)
+            ++k;
+        if (k == N)
+            break;
+        if (indices[k] == entry.first)
+            out[k++] = &entry.second;
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -279,9 +309,10 @@ void CSVGElementStyleable::ResetStyleUsed(CSVGElementStyleable* source)
     m_styleChange = false;
     ResetParentIfStyleHasChange();
 
-    if (!m_selfStyle.isEmpty() && !m_selfStyle.value(kStyle).empty())
+    // The texts are looked at in place and copied only when there is one.
+    if (!m_selfStyle.valueRef(kStyle).empty())
         ParseStyle(m_selfStyle, m_selfStyle.value(kStyle));
-    if (!m_selfStyle.isEmpty() && !m_selfStyle.value(kClass).empty())
+    if (!m_selfStyle.valueRef(kClass).empty())
         ParseClass(m_selfStyle.value(kClass));
     if (!m_selfStyle.isEmpty()) {
         // Room for the values the parent and the defaults below add, made
@@ -417,86 +448,98 @@ const std::wstring& CSVGElementStyleable::usedValue(int index) const
 
 void CSVGElementStyleable::buildbrush()
 {
-    const std::wstring& fill = usedValue(kFill);
-    const std::wstring& fillOpacity = usedValue(kFillOpacity);
-    // The brush is made from these two values alone: the same values give
-    // the brush already made.
-    if (m_brushMade && m_brushFrom[0] == fill && m_brushFrom[1] == fillOpacity)
+    const auto used = valuesOf<2>(m_usedStyle, {kFill, kFillOpacity});
+    const std::wstring& fill = *used[0];
+    BrushKey key;
+    key.made = true;
+    key.url = fill.size() >= 5 && fill.compare(0, 5, L"url(#") == 0;
+    if (!key.url) {
+        thread_local LastColor fillColor;
+        key.color = fillColor.of(fill);
+        key.opacity = bitsOf(global.atof_3(*used[1]));
+    }
+    // The same key gives the brush already made.
+    if (m_brushFrom == key)
         return;
-    m_brushFrom[0] = fill;
-    m_brushFrom[1] = fillOpacity;
-    m_brushMade = true;
+    m_brushFrom = key;
 
-    m_hasSingleBrush = false;
-    if (fill.size() >= 5 && fill.compare(0, 5, L"url(#") == 0)
+    m_hasSingleBrush = !key.url;
+    if (key.url)
         return;
     // Shapes of one design share a few colours: the brush made last on this
-    // thread from the same two values is shared instead of made again.
-    thread_local LastPaint<2, QBrush> last;
-    const std::array<const std::wstring*, 2> from{&fill, &fillOpacity};
-    m_hasSingleBrush = true;
-    if (last.madeFrom(from)) {
+    // thread from the same key is shared instead of made again.
+    thread_local LastPaint<BrushKey, QBrush> last;
+    if (last.from == key) {
         m_singleBrush = last.paint;
         return;
     }
-    const unsigned int color = global.StrToColor(fill);
-    const float opacity = global.atof_3(fillOpacity);
+    float opacity = 0;
+    std::memcpy(&opacity, &key.opacity, sizeof opacity);
     if (opacity <= 0.01f) {
         m_singleBrush = QBrush();
     } else {
-        const int alpha = static_cast<int>(opacity * static_cast<float>(color >> 24));
-        m_singleBrush = QBrush(colorWithAlpha(color, alpha), Qt::SolidPattern);
+        const int alpha = static_cast<int>(opacity * static_cast<float>(key.color >> 24));
+        m_singleBrush = QBrush(colorWithAlpha(key.color, alpha), Qt::SolidPattern);
     }
-    last.keep(from, m_singleBrush);
+    last.from = key;
+    last.paint = m_singleBrush;
 }
 
 void CSVGElementStyleable::buildpen()
 {
-    const std::wstring& stroke = usedValue(kStroke);
-    const std::wstring& strokeOpacity = usedValue(kStrokeOpacity);
-    const std::wstring& strokeWidth = usedValue(kStrokeWidth);
-    const std::wstring& dashText = usedValue(kStrokeDasharray);
-    const std::wstring& offset = usedValue(kStrokeDashoffset);
-    // The pen is made from these five values alone: the same values give
-    // the pen already made.
-    if (m_penMade && m_penFrom[0] == stroke && m_penFrom[1] == strokeOpacity && m_penFrom[2] == strokeWidth
-        && m_penFrom[3] == dashText && m_penFrom[4] == offset)
+    const auto used =
+        valuesOf<5>(m_usedStyle, {kStroke, kStrokeDasharray, kStrokeDashoffset, kStrokeOpacity, kStrokeWidth});
+    const std::wstring& dashText = *used[1];
+    const std::wstring& offset = *used[2];
+    const std::wstring& strokeWidth = *used[4];
+    // The key is kept on this thread: its dash text keeps its room.
+    thread_local PenKey key;
+    thread_local LastColor strokeColor;
+    key.made = true;
+    key.color = strokeColor.of(*used[0]);
+    key.alpha = static_cast<int>(global.atof_3(*used[3]) * 255.0f);
+    key.noWidth = strokeWidth.empty();
+    key.width = bitsOf(key.noWidth ? 0.0f : global.atof_3(strokeWidth));
+    key.noOffset = offset.empty();
+    key.offset = bitsOf(key.noOffset ? 0.0f : global.atof_3(offset));
+    if (dashText == L"none")
+        key.dash.clear();
+    else
+        key.dash = dashText;
+    // The same key gives the pen already made.
+    if (m_penFrom == key)
         return;
-    m_penFrom[0] = stroke;
-    m_penFrom[1] = strokeOpacity;
-    m_penFrom[2] = strokeWidth;
-    m_penFrom[3] = dashText;
-    m_penFrom[4] = offset;
-    m_penMade = true;
+    m_penFrom = key;
 
     // Shapes of one design mostly share their stroke: the pen made last on
-    // this thread from the same five values is shared instead of made again.
-    thread_local LastPaint<5, QPen> last;
-    const std::array<const std::wstring*, 5> from{&stroke, &strokeOpacity, &strokeWidth, &dashText, &offset};
-    if (last.madeFrom(from)) {
+    // this thread from the same key is shared instead of made again.
+    thread_local LastPaint<PenKey, QPen> last;
+    if (last.from == key) {
         m_pen = last.paint;
         return;
     }
 
-    const std::wstring dash = dashText == L"none" ? std::wstring() : dashText;
-    const unsigned int packed = global.StrToColor(stroke);
-    const int alpha = static_cast<int>(global.atof_3(strokeOpacity) * 255.0f);
-    const QColor color = colorWithAlpha(packed, alpha);
-    const float width = strokeWidth.empty() ? 0.0f : global.atof_3(strokeWidth);
-    if (!strokeWidth.empty() && width < 0.01f) {
+    const QColor color = colorWithAlpha(key.color, key.alpha);
+    float width = 0;
+    std::memcpy(&width, &key.width, sizeof width);
+    if (!key.noWidth && width < 0.01f) {
         m_pen = QPen(Qt::NoPen);
     } else {
         m_pen = QPen(QBrush(color, Qt::SolidPattern), static_cast<qreal>(width));
-        if (!dash.empty()) {
+        if (!key.dash.empty()) {
             QVector<double> pattern;
-            decodeStrokeDasharray(dash, width, pattern);
+            decodeStrokeDasharray(key.dash, width, pattern);
             if (!pattern.isEmpty())
                 m_pen.setDashPattern(pattern);
-            if (!offset.empty())
-                m_pen.setDashOffset(static_cast<qreal>(global.atof_3(offset)));
+            if (!key.noOffset) {
+                float dashOffset = 0;
+                std::memcpy(&dashOffset, &key.offset, sizeof dashOffset);
+                m_pen.setDashOffset(static_cast<qreal>(dashOffset));
+            }
         }
     }
-    last.keep(from, m_pen);
+    last.from = key;
+    last.paint = m_pen;
 }
 
 void CSVGElementStyleable::decodeStrokeDasharray(const std::wstring& text, float width, QVector<double>& pattern)

@@ -95,11 +95,36 @@ protected:
 private:
     // The used value of a property, or an empty text.
     const std::wstring& usedValue(int index) const;
-    // The values the brush and the pen were last made from.
-    std::wstring m_brushFrom[2];
-    std::wstring m_penFrom[5];
-    bool m_brushMade = false;
-    bool m_penMade = false;
+    // What the brush and the pen are made of, read from the used style:
+    // equal keys make equal paint. Numbers in place of the texts they are
+    // read from, so that keeping a key costs no copy of a text.
+    struct BrushKey {
+        bool made = false;
+        bool url = false;  // a fill that names a paint server
+        unsigned int color = 0;
+        quint32 opacity = 0;  // the bits of the opacity read
+        bool operator==(const BrushKey& o) const
+        {
+            return made == o.made && url == o.url && color == o.color && opacity == o.opacity;
+        }
+    };
+    struct PenKey {
+        bool made = false;
+        bool noWidth = false;
+        bool noOffset = false;
+        unsigned int color = 0;
+        int alpha = 0;
+        quint32 width = 0;   // the bits of the width read
+        quint32 offset = 0;  // the bits of the dash offset read
+        std::wstring dash;   // the dash text, "none" read as no text
+        bool operator==(const PenKey& o) const
+        {
+            return made == o.made && noWidth == o.noWidth && noOffset == o.noOffset && color == o.color
+                   && alpha == o.alpha && width == o.width && offset == o.offset && dash == o.dash;
+        }
+    };
+    BrushKey m_brushFrom;
+    PenKey m_penFrom;
     // The brush and the pen are made from the used style when they are
     // next asked for, not each time the style is worked out again (an
     // import works it out several times per shape before anything is drawn).

@@ -362,6 +362,17 @@ private slots:
         QTest::newRow("ascii") << QStringLiteral("_ct_jc") << 6;
         QTest::newRow("basic plane") << QString::fromUtf8("\xc3\xa9\xe5\xad\x97") << 2;
         QTest::newRow("beyond the basic plane") << QString::fromUtf8("a\xf0\x9f\x98\x80") << 3;
+        // Longer texts are converted in blocks: a character anywhere in a
+        // block or after the last one.
+        QTest::newRow("long ascii") << QStringLiteral("M824.8 542.0 l20 0 l0 20 c-5 5 -15 5 -20 0 z") << 44;
+        QTest::newRow("basic plane in a block") << QString::fromUtf8(
+            "abc\xc3\xa9"
+            "defghijklmnop\xe5\xad\x97") << 18;
+        QTest::newRow("beyond the basic plane in a block") << QString::fromUtf8(
+            "abcdef\xf0\x9f\x98\x80"
+            "ghijklmnopq") << 19;
+        QTest::newRow("beyond the basic plane after the blocks")
+            << QString::fromUtf8("abcdefghijklmnopq\xf0\x9f\x98\x80") << 19;
     }
 
     // Texts of the model become QStrings equal to Qt's own conversion, the
@@ -381,9 +392,24 @@ private slots:
 
     // A lone surrogate code in a wide text is no character: the conversion
     // answers as Qt's does instead of copying it.
+    void modelTextWithLoneSurrogate_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("code");
+        QTest::newRow("short text") << 3 << 1 << 0xd800;
+        QTest::newRow("low surrogate in a block") << 20 << 5 << 0xdfff;
+        QTest::newRow("high surrogate after the blocks") << 20 << 17 << 0xdbff;
+        QTest::newRow("last unit of a block") << 16 << 15 << 0xdc00;
+    }
+
     void modelTextWithLoneSurrogate()
     {
-        const std::wstring text{L'a', static_cast<wchar_t>(0xd800), L'b'};
+        QFETCH(int, length);
+        QFETCH(int, at);
+        QFETCH(int, code);
+        std::wstring text(static_cast<size_t>(length), L'a');
+        text[static_cast<size_t>(at)] = static_cast<wchar_t>(code);
         QCOMPARE(svgToQString(text), QString::fromStdWString(text));
     }
 

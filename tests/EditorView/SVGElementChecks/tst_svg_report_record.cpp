@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -337,6 +338,91 @@ private slots:
         QCOMPARE(again.sizeCompliance, QStringLiteral("_ct_jc"));
         for (const STRUCT_ELEMENT_DATA& child : again.children)
             QCOMPARE(child.sizeCompliance, QStringLiteral("_ct_jc"));
+    }
+
+    // A group's record tells the verdict of its first failing leaf, in the
+    // order its size check walks them (into groups, switches and
+    // distortions; a link or a nested svg is one leaf), and every record of
+    // the report tells what its element's check gives when asked alone.
+    // Trees: "g(...)", "switch(...)", "a(...)", "svg(...)" hold the nodes
+    // inside; a leaf is a rectangle "<cut type><side in cm>", "h" hiding it.
+    void groupRecordsTellTheirFirstFailingLeaf_data()
+    {
+        QTest::addColumn<QString>("tree");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("none fails") << "g(jc2 jc3 dk12)"
+                                    << "";
+        QTest::newRow("first of two failures") << "g(jc2 pc2 jc12)"
+                                               << "_ct_pc";
+        QTest::newRow("hidden leaf not measured") << "g(jc12h jc2)"
+                                                  << "";
+        QTest::newRow("failure in a nested group") << "g(jc2 g(jc3 jc12) pc2)"
+                                                   << "_ct_jc";
+        QTest::newRow("failure before a nested group") << "g(pc2 g(jc2 jc12))"
+                                                       << "_ct_pc";
+        QTest::newRow("nested groups fail alike") << "g(g(g(jc12) pc2))"
+                                                  << "_ct_jc";
+        QTest::newRow("switch walked") << "g(switch(g(jc2) jc12) pc2)"
+                                       << "_ct_jc";
+        QTest::newRow("link is one leaf") << "g(jc2 a(pc2 jc12))"
+                                          << "";
+        QTest::newRow("nested svg is one leaf") << "g(dk2 svg(jc2 pc2))"
+                                                << "";
+        QTest::newRow("link asked alone walks its leaves") << "a(jc2 g(pc2) jc12)"
+                                                           << "_ct_pc";
+    }
+    void groupRecordsTellTheirFirstFailingLeaf()
+    {
+        QFETCH(QString, tree);
+        QFETCH(QString, verdict);
+        FixtureSource source;
+        source.mats = {mat("None", 11, 11)};
+        source.defaultMat = mat("General", 30, 30);
+        SourceGuard guard(&source);
+        setFamily(QStringLiteral("K8"));
+
+        QString spec = tree;
+        spec.replace(QLatin1Char('('), QStringLiteral(" ( ")).replace(QLatin1Char(')'), QStringLiteral(" ) "));
+        const QStringList tokens = spec.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        int at = 0;
+        std::vector<CSVGElement*> order;  // the elements, parents before their children
+        std::function<CSVGElementShape*()> node = [&]() -> CSVGElementShape* {
+            const QString token = tokens.at(at++);
+            if (at < tokens.size() && tokens.at(at) == QLatin1String("(")) {
+                ++at;
+                const std::wstring tag = token.toStdWString();
+                CSVGElementShape* holder = make(*doc, tag.c_str());
+                order.push_back(holder);
+                while (tokens.at(at) != QLatin1String(")"))
+                    holder->addChild(node(), false, false);
+                ++at;
+                return holder;
+            }
+            const bool hidden = token.endsWith(QLatin1Char('h'));
+            const std::wstring ctype = L"_ct_" + token.left(2).toStdWString();
+            const double side = token.mid(2, hidden ? token.size() - 3 : -1).toDouble();
+            CSVGElementShape* leaf = rectCm(*doc, side, side, {{L"ctype", ctype.c_str()}});
+            if (hidden)
+                leaf->setAttribute(L"visibility", L"hidden", false);
+            order.push_back(leaf);
+            return leaf;
+        };
+        std::unique_ptr<CSVGElementShape> root(node());
+        QVERIFY(root);
+        QCOMPARE(at, tokens.size());
+
+        const STRUCT_ELEMENT_DATA report = root->getElementInfo();
+        QCOMPARE(report.sizeCompliance, verdict);
+        std::vector<const STRUCT_ELEMENT_DATA*> records;
+        std::function<void(const STRUCT_ELEMENT_DATA&)> collect = [&](const STRUCT_ELEMENT_DATA& r) {
+            records.push_back(&r);
+            for (const STRUCT_ELEMENT_DATA& child : r.children)
+                collect(child);
+        };
+        collect(report);
+        QCOMPARE(records.size(), order.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            QCOMPARE(records[i]->sizeCompliance, order[i]->IsComplianceSize());
     }
 
     void recordIsAValueThatSurvivesItsElement()
