@@ -407,12 +407,17 @@ bool CSVGDocument::onDocumentThread() const
 
 std::wstring CSVGDocument::GenerateId(const std::wstring& prefix)
 {
+    return generatedIdText(prefix);
+}
+
+const std::wstring& CSVGDocument::generatedIdText(const std::wstring& prefix)
+{
+    static const std::wstring none;
     checkWorkerAccess("GenerateId");
     if (t_idFreeDocument == this)
-        return std::wstring();
+        return none;
     QMutexLocker lock(&m_idMutex);
-    std::wstring candidate;
-    candidate.reserve(prefix.size() + 12);
+    std::wstring& candidate = m_idCandidate;
     while (true) {
         // "<prefix>_<counter>", built in one text.
         candidate.assign(prefix);
@@ -425,7 +430,9 @@ std::wstring CSVGDocument::GenerateId(const std::wstring& prefix)
         if (!made.held) {
             made.held = true;
             m_lastMadeId = &made;
-            return candidate;
+            // Entries keep their place until erased, and a taken id is
+            // erased only once it is given up.
+            return made.id;
         }
         // The id set keeps ids unique; at the top of the range the numbers
         // start again from 1 instead of overflowing.

@@ -828,13 +828,17 @@ void ElementImport::styleOwn(CSVGElementShape* s, bool isText)
         s->setAttributeAt(m_names.name, m_wname, true);
         s->setAttributeAt(m_names.layerId, s->idText(), true);
     }
-    s->setAttributeAt(m_names.id, m_doc->GenerateId(s->getTagName()), true);
-    // The used style is worked out once, after the writes below.
-    const std::wstring fill = s->usedStyleValue(m_names.fill);
+    s->setAttributeAt(m_names.id, m_doc->generatedIdText(s->getTagName()), true);
+    // The used style is worked out once, after the writes below. The stroke
+    // is kept for the pen below; the fill is stored from where it is read
+    // (the store takes values of the element's own), before anything else
+    // changes the style.
     const std::wstring stroke = s->usedStyleValue(m_names.stroke);
+    const std::wstring& fill = s->usedStyleValue(m_names.fill);
+    const bool noFill = fill.find(L"none") != std::wstring::npos;
     s->setAttributeAt(m_names.fill, fill, true);
     s->setAttributeAt(m_names.stroke, stroke, true);
-    if (fill.find(L"none") != std::wstring::npos)
+    if (noFill)
         s->setAttributeAt(m_names.fill, L"#FFFFFF", true);
     if (s->getFloatAttributeAt(m_names.strokeWidth) == 0.0f)
         s->setAttributeAt(m_names.strokeWidth, L"1", true);
