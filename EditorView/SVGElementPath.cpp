@@ -260,10 +260,14 @@ void CSVGElementPath::setAttribute(const std::wstring& name, const std::wstring&
 void CSVGElementPath::setAttributeAt(int index, const std::wstring& value, bool notify)
 {
     static const int dIndex = global.getIndexByAttrName(L"d");
-    if (index == dIndex)
-        setAttribute(L"d", value, notify);
-    else
+    static const std::wstring dName(L"d");
+    if (index == dIndex) {
+        // What setAttribute does with "d", the name not looked up again.
+        addorsetAttribute(dName, value, notify);
+        storeAttribute(dIndex, value, notify);
+    } else {
         setStyleableAttribute(index, value, notify);
+    }
 }
 
 bool CSVGElementPath::addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
