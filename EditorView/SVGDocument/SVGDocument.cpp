@@ -416,8 +416,10 @@ const std::wstring& CSVGDocument::generatedIdText(const std::wstring& prefix)
     checkWorkerAccess("GenerateId");
     if (t_idFreeDocument == this)
         return none;
+    // The text is built in a buffer of the calling thread, kept for its
+    // next id.
+    thread_local std::wstring candidate;
     QMutexLocker lock(&m_idMutex);
-    std::wstring& candidate = m_idCandidate;
     while (true) {
         // "<prefix>_<counter>", built in one text.
         candidate.assign(prefix);
@@ -430,9 +432,7 @@ const std::wstring& CSVGDocument::generatedIdText(const std::wstring& prefix)
         if (!made.held) {
             made.held = true;
             m_lastMadeId = &made;
-            // Entries keep their place until erased, and a taken id is
-            // erased only once it is given up.
-            return made.id;
+            return candidate;
         }
         // The id set keeps ids unique; at the top of the range the numbers
         // start again from 1 instead of overflowing.
@@ -508,7 +508,7 @@ void CSVGDocument::buildIdElement(CSVGElement* element, const std::wstring& id)
     }
     // Elements the worker builds are in no tree yet: they never take over
     // the entry of an element of the design that has the same id.
-    CSVGIdTable::Entry& entry = m_lastMadeId && m_lastMadeId->id == id ? *m_lastMadeId : m_idTable.get(id);
+    CSVGIdTable::Entry& entry = m_lastMadeId && m_lastMadeId->id() == id ? *m_lastMadeId : m_idTable.get(id);
     m_lastMadeId = nullptr;
     if (ownThread || !entry.element)
         entry.element = element;
@@ -609,7 +609,7 @@ std::set<std::wstring> CSVGDocument::GetIdsSet() const
     std::set<std::wstring> ids;
     m_idTable.forEach([&ids](const CSVGIdTable::Entry& entry) {
         if (entry.held)
-            ids.insert(entry.id);
+            ids.insert(std::wstring(entry.id()));
     });
     return ids;
 }

@@ -123,9 +123,8 @@ public:
 
     // ---- Ids and numbering ---------------------------------------------------
     std::wstring GenerateId(const std::wstring& prefix);
-    // The id GenerateId would answer, read in place from the id table (no
-    // copy): the reference holds while the id is taken, which it stays at
-    // least until the element that is given it next is freed.
+    // The id GenerateId would answer, without a copy: the reference holds
+    // until the calling thread makes its next id.
     const std::wstring& generatedIdText(const std::wstring& prefix);
     // While one lives on the calling thread, elements that thread builds for
     // this document take no ids and register none: GenerateId answers an
@@ -1246,9 +1245,6 @@ private:
     // registers it next, and finds it without hashing the id again. Cleared
     // whenever an entry is erased.
     CSVGIdTable::Entry* m_lastMadeId = nullptr;
-    // The text of the id being made, kept for the next one; with
-    // m_idMutex held.
-    std::wstring m_idCandidate;
     // Takes the entry out of the map (erased when not in the set either);
     // with m_idMutex held.
     void unmapId(CSVGIdTable::Entry& entry);
