@@ -150,8 +150,9 @@ void applyImportedFonts(CSVGElementText* text)
     }
 }
 
+// The marker is one of the texts findMarker keeps (no copy per element).
 struct Marker {
-    std::wstring marker;
+    const std::wstring& marker;
     bool found = false;
 };
 
@@ -160,25 +161,26 @@ struct Marker {
 Marker findMarker(const std::wstring& id)
 {
     static const wchar_t kStart[] = L"_ct_";
-    static const wchar_t* const ranks[] = {L"_ct_jc", L"_ct_bw", L"_ct_ck", L"_ct_hb",  L"_ct_dk", L"_ct_yw",
-                                           L"_ct_ax", L"_ct_yd", L"_ct_pc", L"_ct_bzy", L"_ct_kh"};
+    static const std::wstring ranks[] = {L"_ct_jc", L"_ct_bw", L"_ct_ck", L"_ct_hb",  L"_ct_dk", L"_ct_yw",
+                                         L"_ct_ax", L"_ct_yd", L"_ct_pc", L"_ct_bzy", L"_ct_kh"};
     constexpr size_t kRanks = sizeof ranks / sizeof ranks[0];
+    constexpr size_t kPlain = 0;    // "_ct_jc", also the marker of ids without one
+    constexpr size_t kRead = 5;     // "_ct_yw", which "_ct_kh" is read as
+    constexpr size_t kReadAs = 10;  // "_ct_kh"
     // Every marker starts with "_ct_": the id is searched for that once,
     // and the markers are compared where it occurs (most ids have none).
     size_t best = kRanks;
     for (size_t at = id.find(kStart); at != std::wstring::npos && best > 0; at = id.find(kStart, at + 1)) {
         for (size_t rank = 0; rank < best; ++rank) {
-            const size_t length = std::wcslen(ranks[rank]);
-            if (id.compare(at, length, ranks[rank]) == 0) {
+            if (id.compare(at, ranks[rank].size(), ranks[rank]) == 0) {
                 best = rank;
                 break;
             }
         }
     }
     if (best == kRanks)
-        return {L"_ct_jc", false};
-    const std::wstring marker = ranks[best];
-    return {marker == L"_ct_kh" ? std::wstring(L"_ct_yw") : marker, true};
+        return {ranks[kPlain], false};
+    return {ranks[best == kReadAs ? kRead : best], true};
 }
 
 CSVGElementShape* asShape(CSVGElement* e)
