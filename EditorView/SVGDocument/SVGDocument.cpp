@@ -407,12 +407,19 @@ bool CSVGDocument::onDocumentThread() const
 
 std::wstring CSVGDocument::GenerateId(const std::wstring& prefix)
 {
+    return generatedIdText(prefix);
+}
+
+const std::wstring& CSVGDocument::generatedIdText(const std::wstring& prefix)
+{
+    static const std::wstring none;
     checkWorkerAccess("GenerateId");
     if (t_idFreeDocument == this)
-        return std::wstring();
+        return none;
+    // The text is built in a buffer of the calling thread, kept for its
+    // next id.
+    thread_local std::wstring candidate;
     QMutexLocker lock(&m_idMutex);
-    std::wstring candidate;
-    candidate.reserve(prefix.size() + 12);
     while (true) {
         // "<prefix>_<counter>", built in one text.
         candidate.assign(prefix);
@@ -501,7 +508,7 @@ void CSVGDocument::buildIdElement(CSVGElement* element, const std::wstring& id)
     }
     // Elements the worker builds are in no tree yet: they never take over
     // the entry of an element of the design that has the same id.
-    CSVGIdTable::Entry& entry = m_lastMadeId && m_lastMadeId->id == id ? *m_lastMadeId : m_idTable.get(id);
+    CSVGIdTable::Entry& entry = m_lastMadeId && m_lastMadeId->id() == id ? *m_lastMadeId : m_idTable.get(id);
     m_lastMadeId = nullptr;
     if (ownThread || !entry.element)
         entry.element = element;
@@ -602,7 +609,7 @@ std::set<std::wstring> CSVGDocument::GetIdsSet() const
     std::set<std::wstring> ids;
     m_idTable.forEach([&ids](const CSVGIdTable::Entry& entry) {
         if (entry.held)
-            ids.insert(entry.id);
+            ids.insert(std::wstring(entry.id()));
     });
     return ids;
 }

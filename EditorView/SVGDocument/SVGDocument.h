@@ -123,6 +123,9 @@ public:
 
     // ---- Ids and numbering ---------------------------------------------------
     std::wstring GenerateId(const std::wstring& prefix);
+    // The id GenerateId would answer, without a copy: the reference holds
+    // until the calling thread makes its next id.
+    const std::wstring& generatedIdText(const std::wstring& prefix);
     // While one lives on the calling thread, elements that thread builds for
     // this document take no ids and register none: GenerateId answers an
     // empty id and setting "id" registers nothing.

@@ -150,8 +150,9 @@ void applyImportedFonts(CSVGElementText* text)
     }
 }
 
+// The marker is one of the texts findMarker keeps (no copy per element).
 struct Marker {
-    std::wstring marker;
+    const std::wstring& marker;
     bool found = false;
 };
 
@@ -160,25 +161,26 @@ struct Marker {
 Marker findMarker(const std::wstring& id)
 {
     static const wchar_t kStart[] = L"_ct_";
-    static const wchar_t* const ranks[] = {L"_ct_jc", L"_ct_bw", L"_ct_ck", L"_ct_hb",  L"_ct_dk", L"_ct_yw",
-                                           L"_ct_ax", L"_ct_yd", L"_ct_pc", L"_ct_bzy", L"_ct_kh"};
+    static const std::wstring ranks[] = {L"_ct_jc", L"_ct_bw", L"_ct_ck", L"_ct_hb",  L"_ct_dk", L"_ct_yw",
+                                         L"_ct_ax", L"_ct_yd", L"_ct_pc", L"_ct_bzy", L"_ct_kh"};
     constexpr size_t kRanks = sizeof ranks / sizeof ranks[0];
+    constexpr size_t kPlain = 0;    // "_ct_jc", also the marker of ids without one
+    constexpr size_t kRead = 5;     // "_ct_yw", which "_ct_kh" is read as
+    constexpr size_t kReadAs = 10;  // "_ct_kh"
     // Every marker starts with "_ct_": the id is searched for that once,
     // and the markers are compared where it occurs (most ids have none).
     size_t best = kRanks;
     for (size_t at = id.find(kStart); at != std::wstring::npos && best > 0; at = id.find(kStart, at + 1)) {
         for (size_t rank = 0; rank < best; ++rank) {
-            const size_t length = std::wcslen(ranks[rank]);
-            if (id.compare(at, length, ranks[rank]) == 0) {
+            if (id.compare(at, ranks[rank].size(), ranks[rank]) == 0) {
                 best = rank;
                 break;
             }
         }
     }
     if (best == kRanks)
-        return {L"_ct_jc", false};
-    const std::wstring marker = ranks[best];
-    return {marker == L"_ct_kh" ? std::wstring(L"_ct_yw") : marker, true};
+        return {ranks[kPlain], false};
+    return {ranks[best == kReadAs ? kRead : best], true};
 }
 
 CSVGElementShape* asShape(CSVGElement* e)
@@ -828,13 +830,17 @@ void ElementImport::styleOwn(CSVGElementShape* s, bool isText)
         s->setAttributeAt(m_names.name, m_wname, true);
         s->setAttributeAt(m_names.layerId, s->idText(), true);
     }
-    s->setAttributeAt(m_names.id, m_doc->GenerateId(s->getTagName()), true);
-    // The used style is worked out once, after the writes below.
-    const std::wstring fill = s->usedStyleValue(m_names.fill);
+    s->setAttributeAt(m_names.id, m_doc->generatedIdText(s->getTagName()), true);
+    // The used style is worked out once, after the writes below. The stroke
+    // is kept for the pen below; the fill is stored from where it is read
+    // (the store takes values of the element's own), before anything else
+    // changes the style.
     const std::wstring stroke = s->usedStyleValue(m_names.stroke);
+    const std::wstring& fill = s->usedStyleValue(m_names.fill);
+    const bool noFill = fill.find(L"none") != std::wstring::npos;
     s->setAttributeAt(m_names.fill, fill, true);
     s->setAttributeAt(m_names.stroke, stroke, true);
-    if (fill.find(L"none") != std::wstring::npos)
+    if (noFill)
         s->setAttributeAt(m_names.fill, L"#FFFFFF", true);
     if (s->getFloatAttributeAt(m_names.strokeWidth) == 0.0f)
         s->setAttributeAt(m_names.strokeWidth, L"1", true);

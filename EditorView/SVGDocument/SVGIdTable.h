@@ -8,11 +8,17 @@
 // only where the hashes agree, where chained tables follow a pointer per
 // entry of the bucket. Entries live in blocks (no allocation of their own)
 // and keep their place until erased; an erased entry's place is reused.
+// The ids' texts lie one after another in large blocks of characters kept
+// by the table (no allocation per id); an erased entry keeps the room of
+// its text for the next id it takes, and the texts are packed anew once
+// more room is left unused than the live texts take.
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CSVGElement;
@@ -20,7 +26,8 @@ class CSVGElement;
 class CSVGIdTable {
 public:
     struct Entry {
-        std::wstring id;
+        // The id's text, valid until the table next adds an entry.
+        std::wstring_view id() const { return std::wstring_view(text, length); }
         // The element the id names while `mapped` (it may be null), null
         // otherwise.
         CSVGElement* element = nullptr;
@@ -32,6 +39,10 @@ public:
         bool live = false;
         uint32_t hash = 0;
         uint32_t index = 0;
+        wchar_t* text = nullptr;
+        uint32_t length = 0;
+        // The characters the text's place holds.
+        uint32_t room = 0;
     };
 
     // The entry of `id`, or null.
@@ -69,6 +80,12 @@ private:
         uint32_t entry = 0;
     };
     static uint32_t hashOf(const std::wstring& id);
+    // Gives `entry` the text `id`, in its own room when that is enough.
+    void setText(Entry& entry, const std::wstring& id);
+    // Room for `length` characters in the blocks.
+    wchar_t* takeRoom(size_t length);
+    // Moves the live texts into fresh blocks, one after another.
+    void pack();
     // The slot of `hash` and `id`: the one holding it, or the empty one
     // where it would go.
     size_t probe(uint32_t hash, const std::wstring& id) const;
@@ -78,4 +95,15 @@ private:
     std::deque<Entry> m_entries;
     std::vector<uint32_t> m_free;
     size_t m_size = 0;
+    // The blocks of characters; texts are placed at the end of the last
+    // one (a long text gets a block of its own).
+    std::vector<std::unique_ptr<wchar_t[]>> m_blocks;
+    wchar_t* m_next = nullptr;
+    size_t m_left = 0;
+    // Characters of the blocks in no live entry's room (rooms of erased
+    // entries, ends of blocks), that many right after the last packing,
+    // and the characters of the live texts.
+    size_t m_unused = 0;
+    size_t m_unusedPacked = 0;
+    size_t m_used = 0;
 };

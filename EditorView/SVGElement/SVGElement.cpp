@@ -16,11 +16,13 @@
 CSVGElement::CSVGElement(CSVGDocument* document, const std::wstring& tagName, unsigned short nodeType)
     : m_nodeType(nodeType), m_tagName(global.tagNameText(nodeType, tagName)), m_ownerDocument(document)
 {
+    // A tag that is the vocabulary's text of its node type has that type
+    // already; only other tags are looked at for the types told by name.
     if (!m_tagName) {
         m_ownTagName = tagName;
         m_tagName = &m_ownTagName;
+        setNodeTypeByTagName(tagName);
     }
-    setNodeTypeByTagName(tagName);
     svgElementLife::born(this);
 }
 

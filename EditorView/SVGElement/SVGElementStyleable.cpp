@@ -381,15 +381,17 @@ std::wstring CSVGElementStyleable::getUseStyle(int index)
     return m_usedStyle.value(index);
 }
 
-std::wstring CSVGElementStyleable::usedStyleValue(int index)
+const std::wstring& CSVGElementStyleable::usedStyleValue(int index)
 {
     // The opacities are the values the defaults below the inheritance
     // change; an element without own values keeps its last used style; a
     // style or class text adds to the own values when the style is worked
     // out. These are answered from the whole used style.
     if (!m_styleChange || m_selfStyle.isEmpty() || index == kFillOpacity || index == kStrokeOpacity
-        || !m_selfStyle.valueRef(kStyle).empty() || !m_selfStyle.valueRef(kClass).empty())
-        return getUseStyle(index);
+        || !m_selfStyle.valueRef(kStyle).empty() || !m_selfStyle.valueRef(kClass).empty()) {
+        ensureStyle();
+        return m_usedStyle.valueRef(index);
+    }
     // What ResetStyleUsed makes of the property: the own value, else the
     // parent's (its "display" only where the own one is not "none"), and a
     // black fill where neither a fill nor a fill opacity is given.
@@ -408,8 +410,9 @@ std::wstring CSVGElementStyleable::usedStyleValue(int index)
             return own == L"none" ? own : it->second;
         return own.empty() ? it->second : own;
     };
+    static const std::wstring black(L"#000000");
     if (index == kFill && valueOf(kFill).empty() && valueOf(kFillOpacity).empty())
-        return L"#000000";
+        return black;
     return valueOf(index);
 }
 

@@ -63,8 +63,9 @@ public:
     // style or class text), it is read from the own and the parent's values
     // without working out the whole used style: an import reads a few used
     // values of a shape and then changes its style, so the whole style is
-    // worked out once, after the changes.
-    std::wstring usedStyleValue(int index);
+    // worked out once, after the changes. The value is read in place: the
+    // reference holds until this element's or its parent's style changes.
+    const std::wstring& usedStyleValue(int index);
     SVGAttributeMap& GetUseStyle();
     SVGAttributeMap& GetSelfStyle();
     QBrush& GetSingleBrush();

@@ -288,15 +288,50 @@ private slots:
 
     // The table answers as a plain map of the same entries through many
     // inserts, look-ups and erasures (which move entries within runs of
-    // slots), growth, clearing and reuse of erased entries.
+    // slots), growth, clearing and reuse of erased entries; ids of many
+    // lengths make erased entries' rooms too small for the next id, leave
+    // rooms behind and have the texts packed anew, and long ones take
+    // blocks of their own.
+    void tableAgainstModel_data()
+    {
+        QTest::addColumn<int>("longest");
+        QTest::addColumn<int>("distinct");
+        QTest::newRow("generated ids") << 0 << 600;
+        QTest::newRow("ids of many lengths") << 60 << 900;
+        QTest::newRow("with long ids") << 3000 << 300;
+    }
+
     void tableAgainstModel()
     {
+        QFETCH(int, longest);
+        QFETCH(int, distinct);
         CSVGIdTable table;
         std::unordered_map<std::wstring, int> model;
         QRandomGenerator random(7);
-        const auto key = [&random] {
+        const auto key = [&random, longest, distinct] {
             // Few distinct keys: the same ids come back after erasure.
-            return QStringLiteral("path_%1").arg(random.bounded(600)).toStdWString();
+            const int n = random.bounded(distinct);
+            std::wstring id = QStringLiteral("path_%1").arg(n).toStdWString();
+            if (longest > 0) {
+                // The length is a function of the key, so that the same id
+                // comes back with the same text.
+                const int length = (n * 7919) % longest;
+                id.append(static_cast<size_t>(length), static_cast<wchar_t>(L'a' + n % 26));
+            }
+            return id;
+        };
+        const auto sameEntries = [&table, &model] {
+            size_t seen = 0;
+            bool same = true;
+            table.forEach([&](const CSVGIdTable::Entry& entry) {
+                ++seen;
+                same = same && model.count(std::wstring(entry.id()));
+            });
+            for (const auto& kv : model) {
+                const CSVGIdTable::Entry* entry = static_cast<const CSVGIdTable&>(table).find(kv.first);
+                same = same && entry && entry->id() == kv.first;
+            }
+            return same && seen == model.size();
         };
         for (int round = 0; round < 3; ++round) {
             if (round == 1)
@@ -306,7 +341,7 @@ private slots:
                 const int what = random.bounded(3);
                 if (what == 0) {
                     CSVGIdTable::Entry& entry = table.get(id);
-                    QCOMPARE(entry.id, id);
+                    QVERIFY(entry.id() == id);
                     QCOMPARE(entry.mapped, model.count(id) != 0);
                     entry.mapped = true;
                     entry.held = step % 2 == 0;
@@ -326,18 +361,17 @@ private slots:
                         QCOMPARE(int(entry->held), 1 - model[id]);
                 }
                 QCOMPARE(table.size(), model.size());
+                if (step % 1000 == 0)
+                    QVERIFY(sameEntries());
             }
-            size_t seen = 0;
-            table.forEach([&](const CSVGIdTable::Entry& entry) {
-                ++seen;
-                QVERIFY(model.count(entry.id));
-            });
-            QCOMPARE(seen, model.size());
+            QVERIFY(sameEntries());
             if (round == 2) {
                 table.clear();
                 model.clear();
                 QCOMPARE(table.size(), size_t(0));
                 QVERIFY(!table.find(L"path_1"));
+                QVERIFY(table.get(L"path_1").id() == L"path_1");
+                QCOMPARE(table.size(), size_t(1));
             }
         }
     }

@@ -10,6 +10,9 @@
 #include "SVGElementComment.h"
 #include "SVGElementStyle.h"
 
+#include <QRandomGenerator>
+
+#include <map>
 #include <memory>
 
 using namespace fixtures;
@@ -131,6 +134,89 @@ private slots:
             QCOMPARE(ws(shape->getAttribute(name)), QStringLiteral("#123456 as long as it gets"));
             QCOMPARE(ws(shape->storedAttributes().value(global.getIndexByAttrName(name))),
                      QStringLiteral("#123456 as long as it gets"));
+        }
+    }
+
+    // The attribute map answers as an ordered map does, whatever mix of
+    // indices it holds: negative ones, those it finds by its marks (from 0,
+    // across the words of marks) and those past them, which it searches.
+    void attributeMapAnswersAsAnOrderedMap()
+    {
+        struct Range {
+            const char* name;
+            int low;
+            int high;  // exclusive
+        };
+        const std::vector<Range> ranges = {
+            {"marked", 0, 256},
+            {"first word", 0, 64},
+            {"word edges", 62, 130},
+            {"past the marks", 250, 400},
+            {"with negative indices", -5, 300},
+            {"long tail", 256, 2000},
+        };
+        for (const Range& range : ranges) {
+            QRandomGenerator random(static_cast<quint32>(range.high - range.low));
+            SVGAttributeMap map;
+            std::map<int, std::wstring> reference;
+            const auto context = [&range](int step) {
+                return QStringLiteral("%1, step %2").arg(QLatin1String(range.name)).arg(step).toUtf8();
+            };
+            for (int step = 0; step < 3000; ++step) {
+                const int key = random.bounded(range.low, range.high);
+                const std::wstring value = L"value " + std::to_wstring(random.bounded(1000));
+                switch (random.bounded(6)) {
+                case 0:
+                case 1:
+                    map.assign(key, value);
+                    reference[key] = value;
+                    break;
+                case 2: {
+                    // A value of the map itself, as elements pass them on.
+                    const std::wstring& own = map.empty() ? value : map.begin()->second;
+                    const std::wstring expected = own;
+                    QCOMPARE(map.assign(key, own), expected);
+                    reference[key] = expected;
+                    break;
+                }
+                case 3:
+                    map[key] += L"+";
+                    reference[key] += L"+";
+                    break;
+                case 4: QCOMPARE(map.erase(key), reference.erase(key)); break;
+                default:
+                    if (!map.empty() && random.bounded(2)) {
+                        const auto at = map.begin() + random.bounded(static_cast<int>(map.size()));
+                        reference.erase(at->first);
+                        map.erase(at);
+                    }
+                    break;
+                }
+                QCOMPARE(map.size(), reference.size());
+                const int probe = random.bounded(range.low, range.high);
+                QVERIFY2(map.contains(probe) == (reference.count(probe) == 1), context(step).constData());
+                QVERIFY2(map.valueRef(probe) == (reference.count(probe) ? reference[probe] : std::wstring()),
+                         context(step).constData());
+                QVERIFY2(map.find(probe) == map.end() || map.find(probe)->first == probe, context(step).constData());
+            }
+            const std::vector<std::pair<int, std::wstring>> entries(map.begin(), map.end());
+            const std::vector<std::pair<int, std::wstring>> expected(reference.begin(), reference.end());
+            QVERIFY2(entries == expected, range.name);
+            for (const auto& entry : reference)
+                QVERIFY2(map.value(entry.first) == entry.second, range.name);
+
+            // Copies answer alike; a cleared map holds nothing.
+            SVGAttributeMap copy;
+            copy = map;
+            QVERIFY(copy == map);
+            for (const auto& entry : reference)
+                QVERIFY2(copy.valueRef(entry.first) == entry.second, range.name);
+            copy.clear();
+            for (const auto& entry : reference)
+                QVERIFY2(!copy.contains(entry.first), range.name);
+            copy.assign(range.low, L"again");
+            QCOMPARE(copy.size(), size_t(1));
+            QVERIFY(copy.begin()->first == range.low && copy.valueRef(range.low) == L"again");
         }
     }
 
