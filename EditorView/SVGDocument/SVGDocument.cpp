@@ -39,12 +39,47 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QThread>
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
 namespace {
+
+// Parse threads of closed documents left to end their request on their
+// own. The application object waits for them (bounded) as it goes: a
+// worker thread still running while the application and its platform are
+// torn down can bring the end of the program down with it.
+std::vector<QPointer<QThread>>& leftThreads()
+{
+    static std::vector<QPointer<QThread>> threads;
+    return threads;
+}
+
+constexpr int kLeftThreadsWaitMs = 5000;
+
+void waitForLeftThreads()
+{
+    QDeadlineTimer deadline(kLeftThreadsWaitMs);
+    for (const QPointer<QThread>& thread : leftThreads())
+        if (thread && !thread->wait(deadline))
+            qCWarning(lcDorvik) << "程序结束：a parse worker did not end within" << kLeftThreadsWaitMs << "ms";
+    leftThreads().clear();
+}
+
+// Called on the GUI thread only, for a thread that was quit.
+void leaveThread(QThread* thread)
+{
+    std::vector<QPointer<QThread>>& threads = leftThreads();
+    threads.erase(std::remove_if(threads.begin(), threads.end(), [](const QPointer<QThread>& t) { return !t; }),
+                  threads.end());
+    if (threads.empty())
+        qAddPostRoutine(waitForLeftThreads);
+    threads.emplace_back(thread);
+}
+
 
 // The document whose elements the current thread builds without ids (see
 // CSVGDocument::IdFreeScope), or null.
@@ -167,6 +202,8 @@ void CSVGDocument::endParseThread()
         // finished already.
         if (m_parseThread->isFinished())
             m_parseThread->deleteLater();
+        else
+            leaveThread(m_parseThread);
         m_parseThread = nullptr;
         return;
     }
@@ -182,6 +219,7 @@ void CSVGDocument::endParseThread()
         qCWarning(lcDorvik) << "文档关闭：the parse worker did not end within" << m_workerWaitMs
                             << "ms; it is left to end on its own";
         m_parseThread->setParent(nullptr);
+        leaveThread(m_parseThread);
         m_parseThread = nullptr;
     }
 }
