@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <string>
@@ -330,12 +331,23 @@ void TestRoadFaults::silentMachineEndsTheJobWithAMessage()
 {
     QFETCH(QString, family);
     road::RoadApp& app = road::RoadApp::instance();
+    // The connection asks a K8 / K9 for its serial number and then its MAC
+    // address a while after it is made (on the program's own timers).
+    QSignalSpy identified(&Jxen::DeviceManager::instance(), &Jxen::DeviceManager::sig_transportMacAddr);
     const QString notReady = readyToStart(family);
     QVERIFY2(notReady.isEmpty(), qPrintable(notReady));
     testsupport::SimulatedFamilyMachine& machine = app.machine();
     // The machine goes quiet, answering nothing at all, once the cut data
     // starts. (A machine that still answered other commands, such as the
     // identity queries of a fresh connection, would count as answering.)
+    // Nothing the machine said before may still be on its way then either:
+    // on a K8 any bytes from the machine answer the packet in flight, so a
+    // late answer to those queries or to the mat check would stop the reply
+    // watchdog for good. The job starts once the last of the queries is
+    // answered and the mat check is over.
+    if (!machine.k7)
+        QVERIFY(testsupport::waitForSignal(identified));
+    const QString ready = machine.k7 ? readyMessage() : QStringLiteral("onMaterialCheckComplete");
     testsupport::SimulatedMachine* link = machine.machine;
     if (machine.k7) {
         testsupport::SimulatedK7* k7 = machine.k7.get();
@@ -357,7 +369,7 @@ void TestRoadFaults::silentMachineEndsTheJobWithAMessage()
     // A K7 sends its unanswered data again a few times before it gives up:
     // short intervals here as well.
     testsupport::setMachineTimeOuts(Jxen::DeviceManager::instance(), {200, 200});
-    QVERIFY(app.chooseMaterialAndStart(readyMessage()));
+    QVERIFY(app.chooseMaterialAndStart(ready));
     const bool told = testsupport::waitUntil(
         [&] { return shownWarnings().contains(QStringLiteral("Cutting error|Cutting failed. Please try again.")); });
     useHealthyTimeOuts();
