@@ -12,6 +12,7 @@
 // m_bounds, so the memory of the grid stays proportional to the number of
 // shapes whatever their size.
 
+#include "SVGAddressHash.h"
 #include "SVGRectF.h"
 
 #include <QImage>
@@ -177,103 +178,34 @@ private:
     AreaEntryPool* m_pool;
 };
 
-// The shapes a document has filed in its grid, by address: one
-// open-addressed table (linear probing, a power-of-two size at most half
-// full, no empty slot left behind by a removal), so filing a shape costs
-// no allocation of its own and a look-up reads one or two neighbouring
-// slots. Only looked up, added to, taken from and walked in no order.
+// The shapes a document has filed in its grid, by address (no allocation
+// per shape). Only looked up, added to, taken from and walked in no order.
 class FiledShapeSet {
 public:
-    size_t size() const { return m_size; }
-    bool empty() const { return m_size == 0; }
-    size_t count(const CSVGElementShape* shape) const { return shape && m_size && m_slots[find(shape)] ? 1 : 0; }
-
+    size_t size() const { return m_slots.size(); }
+    bool empty() const { return m_slots.size() == 0; }
+    size_t count(const CSVGElementShape* shape) const { return m_slots.find(shape) ? 1 : 0; }
     // True when the shape was not in the set.
     bool insert(CSVGElementShape* shape)
     {
-        if (!shape)
-            return false;
-        if ((m_size + 1) * 2 > m_slots.size())
-            grow();
-        const size_t at = find(shape);
-        if (m_slots[at])
-            return false;
-        m_slots[at] = shape;
-        ++m_size;
-        return true;
+        bool added = false;
+        if (shape)
+            m_slots.insert(shape, added);
+        return added;
     }
-
-    size_t erase(const CSVGElementShape* shape)
-    {
-        if (!shape || !m_size)
-            return 0;
-        size_t hole = find(shape);
-        if (!m_slots[hole])
-            return 0;
-        m_slots[hole] = nullptr;
-        --m_size;
-        // The shapes after the hole that would no longer be found move
-        // into it, one after the other.
-        const size_t mask = m_slots.size() - 1;
-        for (size_t next = (hole + 1) & mask; m_slots[next]; next = (next + 1) & mask) {
-            const size_t fromHome = (next - home(m_slots[next])) & mask;
-            const size_t fromHole = (next - hole) & mask;
-            if (fromHole <= fromHome) {
-                m_slots[hole] = m_slots[next];
-                m_slots[next] = nullptr;
-                hole = next;
-            }
-        }
-        return 1;
-    }
-
-    void clear()
-    {
-        m_slots.clear();
-        m_slots.shrink_to_fit();
-        m_size = 0;
-        m_shift = 64;
-    }
-
+    size_t erase(const CSVGElementShape* shape) { return m_slots.erase(shape) ? 1 : 0; }
+    void clear() { m_slots.clear(); }
     template <typename Visit>
     void forEach(Visit visit) const
     {
-        for (CSVGElementShape* shape : m_slots)
-            if (shape)
-                visit(shape);
+        m_slots.forEach([&visit](const Slot& slot) { visit(slot.key); });
     }
 
 private:
-    size_t home(const CSVGElementShape* shape) const
-    {
-        // Fibonacci hashing: the high bits of the address times 2^64/phi.
-        const uint64_t h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(shape)) * 0x9E3779B97F4A7C15ull;
-        return static_cast<size_t>(h >> m_shift);
-    }
-    // The slot holding the shape, or the empty slot where it would go.
-    size_t find(const CSVGElementShape* shape) const
-    {
-        const size_t mask = m_slots.size() - 1;
-        size_t at = home(shape);
-        while (m_slots[at] && m_slots[at] != shape)
-            at = (at + 1) & mask;
-        return at;
-    }
-    void grow()
-    {
-        std::vector<CSVGElementShape*> old(std::max<size_t>(16, m_slots.size() * 2), nullptr);
-        old.swap(m_slots);
-        m_shift = 64;
-        for (size_t n = m_slots.size(); n > 1; n >>= 1)
-            --m_shift;
-        for (CSVGElementShape* shape : old)
-            if (shape)
-                m_slots[find(shape)] = shape;
-    }
-
-    std::vector<CSVGElementShape*> m_slots;
-    size_t m_size = 0;
-    int m_shift = 64;
+    struct Slot {
+        CSVGElementShape* key = nullptr;  // null: an empty slot
+    };
+    AddressSlots<Slot> m_slots{16};
 };
 
 class AreaManager {

@@ -55,6 +55,14 @@ quint32 bitsOf(float value)
     return bits;
 }
 
+// The number whose bits bitsOf gave.
+float floatOf(quint32 bits)
+{
+    float value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
 // The packed colour of a text, as StrToColor reads it. Shapes of one design
 // share a few colours: the last text read at each place is remembered.
 struct LastColor {
@@ -476,8 +484,7 @@ void CSVGElementStyleable::buildbrush()
         m_singleBrush = last.paint;
         return;
     }
-    float opacity = 0;
-    std::memcpy(&opacity, &key.opacity, sizeof opacity);
+    const float opacity = floatOf(key.opacity);
     if (opacity <= 0.01f) {
         m_singleBrush = QBrush();
     } else {
@@ -523,8 +530,7 @@ void CSVGElementStyleable::buildpen()
     }
 
     const QColor color = colorWithAlpha(key.color, key.alpha);
-    float width = 0;
-    std::memcpy(&width, &key.width, sizeof width);
+    const float width = floatOf(key.width);
     if (!key.noWidth && width < 0.01f) {
         m_pen = QPen(Qt::NoPen);
     } else {
@@ -534,11 +540,8 @@ void CSVGElementStyleable::buildpen()
             decodeStrokeDasharray(key.dash, width, pattern);
             if (!pattern.isEmpty())
                 m_pen.setDashPattern(pattern);
-            if (!key.noOffset) {
-                float dashOffset = 0;
-                std::memcpy(&dashOffset, &key.offset, sizeof dashOffset);
-                m_pen.setDashOffset(static_cast<qreal>(dashOffset));
-            }
+            if (!key.noOffset)
+                m_pen.setDashOffset(static_cast<qreal>(floatOf(key.offset)));
         }
     }
     last.from = key;
