@@ -30,7 +30,28 @@ function(dorvik_add_areas root)
 endfunction()
 
 # Picks the precompiled Qt headers for a target from the Qt modules it links.
+# Libraries share three sets (Core; Core and Gui; Core, Gui and Widgets), each
+# built once by a holder target, instead of one set per library: every set is
+# a large file, and a library's own would cost a compile and its disk space.
+# All targets are compiled with the same options and definitions that reach
+# these headers (the top-level options and QT_MESSAGELOGCONTEXT), which a
+# shared set needs.
 function(_dorvik_pch target links)
+  set(kind core)
+  if("Qt5::Gui" IN_LIST links OR "Qt5::Widgets" IN_LIST links)
+    set(kind gui)
+  endif()
+  if("Qt5::Widgets" IN_LIST links)
+    set(kind widgets)
+  endif()
+  _dorvik_pch_holder(${kind})
+  target_precompile_headers(${target} REUSE_FROM dorvik_pch_${kind})
+endfunction()
+
+function(_dorvik_pch_holder kind)
+  if(TARGET dorvik_pch_${kind})
+    return()
+  endif()
   set(core <QObject> <QString> <QByteArray> <QList> <QVector> <QMap> <QHash>
            <QVariant> <QDebug> <QJsonObject> <QJsonArray> <QJsonDocument>
            <QTimer> <QPointer> <QSharedPointer> <QDir> <QFile> <QSettings>
@@ -40,13 +61,21 @@ function(_dorvik_pch target links)
   set(widgets <QWidget> <QLabel> <QPushButton> <QLayout> <QHBoxLayout>
               <QVBoxLayout> <QApplication> <QStyle> <QMouseEvent>)
   set(headers ${core})
-  if("Qt5::Gui" IN_LIST links OR "Qt5::Widgets" IN_LIST links)
+  set(modules Qt5::Core)
+  if(kind STREQUAL "gui" OR kind STREQUAL "widgets")
     list(APPEND headers ${gui})
+    list(APPEND modules Qt5::Gui)
   endif()
-  if("Qt5::Widgets" IN_LIST links)
+  if(kind STREQUAL "widgets")
     list(APPEND headers ${widgets})
+    list(APPEND modules Qt5::Widgets)
   endif()
-  target_precompile_headers(${target} PRIVATE ${headers})
+  set(source "${PROJECT_BINARY_DIR}/dorvik_pch/${kind}.cpp")
+  file(CONFIGURE OUTPUT "${source}" CONTENT "// Holds the shared precompiled headers.\n")
+  add_library(dorvik_pch_${kind} OBJECT "${source}")
+  set_target_properties(dorvik_pch_${kind} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  target_link_libraries(dorvik_pch_${kind} PRIVATE ${modules})
+  target_precompile_headers(dorvik_pch_${kind} PRIVATE ${headers})
 endfunction()
 
 # dorvik_log_category(<target> <area>)
