@@ -873,47 +873,65 @@ void CSVGDocument::followRenamedIds(CSVGElement* root)
     static const int idIndex = global.getIndexByAttrName(L"id");
     std::vector<CSVGElement*> all;
     root->GetAllElementFlat(all, true);
-    // The file's id of each renamed element, the first in the file's order
-    // where several said the same.
+    // The ids named by references, and the attributes that name them
+    // (most designs have none: nothing more is done then).
     std::unordered_map<std::wstring, std::wstring> renamed;
+    std::vector<std::pair<CSVGElement*, int>> referring;
+    for (CSVGElement* e : all) {
+        if (!e)
+            continue;
+        for (const auto& entry : e->storedAttributes()) {
+            const std::wstring& value = entry.second;
+            if (entry.first == hrefIndex || entry.first == xlinkIndex) {
+                if (value.size() < 2 || value[0] != L'#')
+                    continue;
+                renamed.emplace(value.substr(1), std::wstring());
+            } else if (value.find(L"url(") != std::wstring::npos) {
+                std::wstring scan = value;
+                renameUrls(scan, [&renamed](const std::wstring& id) -> const std::wstring* {
+                    renamed.emplace(id, std::wstring());
+                    return nullptr;
+                });
+            } else {
+                continue;
+            }
+            referring.emplace_back(e, entry.first);
+        }
+    }
+    if (referring.empty())
+        return;
+    // The new id of each element named by its old one, the first in the
+    // file's order where several said the same.
     for (CSVGElement* e : all) {
         if (!e)
             continue;
         const std::wstring& was = e->storedAttributes().valueRef(layerIndex);
         const std::wstring& is = e->storedAttributes().valueRef(idIndex);
-        if (!was.empty() && !is.empty() && was != is)
-            renamed.emplace(was, is);
+        if (was.empty() || is.empty() || was == is)
+            continue;
+        const auto it = renamed.find(was);
+        if (it != renamed.end() && it->second.empty())
+            it->second = is;
     }
-    if (renamed.empty())
-        return;
     const auto rename = [this, &renamed](const std::wstring& id) -> const std::wstring* {
         const auto it = renamed.find(id);
-        if (it == renamed.end())
+        if (it == renamed.end() || it->second.empty())
             return nullptr;
         // An id some element still carries is no renamed one.
         CSVGElement* holder = getElementById(id);
         return holder && holder->getAttributeId() == id ? nullptr : &it->second;
     };
-    for (CSVGElement* e : all) {
-        if (!e)
-            continue;
-        std::vector<std::pair<int, std::wstring>> changes;
-        for (const auto& entry : e->storedAttributes()) {
-            std::wstring value = entry.second;
-            if (entry.first == hrefIndex || entry.first == xlinkIndex) {
-                if (value.size() < 2 || value[0] != L'#')
-                    continue;
-                const std::wstring* to = rename(value.substr(1));
-                if (!to)
-                    continue;
-                value = L"#" + *to;
-            } else if (value.find(L"url(") == std::wstring::npos || !renameUrls(value, rename)) {
+    for (const auto& [e, index] : referring) {
+        std::wstring value = e->storedAttributes().valueRef(index);
+        if (index == hrefIndex || index == xlinkIndex) {
+            const std::wstring* to = rename(value.substr(1));
+            if (!to)
                 continue;
-            }
-            changes.emplace_back(entry.first, std::move(value));
+            value = L"#" + *to;
+        } else if (!renameUrls(value, rename)) {
+            continue;
         }
-        for (const auto& change : changes)
-            e->setAttribute(global.getAttrNameByIndex(change.first), change.second, false);
+        e->setAttribute(global.getAttrNameByIndex(index), value, false);
     }
 }
 
