@@ -7,6 +7,8 @@
 
 #include <QPointer>
 #include <QSignalSpy>
+#include "TestSupport.h"
+
 #include <QtTest>
 
 #include <functional>
@@ -406,5 +408,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_layer_slices)
+DORVIK_TEST_MAIN(tst_layer_slices)
 #include "tst_layer_slices.moc"
