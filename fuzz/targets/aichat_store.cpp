@@ -8,7 +8,7 @@
 //
 // What is stored loads back the same: every list text for text, and the
 // prompt when it is text meant for interchange (SQLite may replace
-// noncharacters and unpaired surrogates in it).
+// noncharacters and unpaired surrogates in it, and drop a leading U+FEFF).
 
 #include "FuzzSupport.h"
 
@@ -19,9 +19,12 @@ namespace {
 
 // Text meant for interchange: no unpaired surrogates and no noncharacter
 // (U+FDD0..U+FDEF, U+xFFFE, U+xFFFF), which SQLite's text conversion may
-// replace.
+// replace, and no leading U+FEFF, which SQLite takes for the byte-order mark
+// of the UTF-16 text it is handed.
 bool interchangeable(const QString& text)
 {
+    if (text.startsWith(QChar(0xFEFF)))
+        return false;
     const QVector<uint> points = text.toUcs4();
     for (const uint c : points) {
         if ((c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE || (c >= 0xD800 && c <= 0xDFFF))

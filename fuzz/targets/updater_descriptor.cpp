@@ -37,8 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int kind = reader.pick(2);
     const QByteArray rest = reader.rest();
     if (kind == 0) {
-        const QJsonObject info =
-            QJsonDocument::fromJson(rest).object().value(QStringLiteral("data")).toObject();
+        const QJsonObject info = QJsonDocument::fromJson(rest).object().value(QStringLiteral("data")).toObject();
         const QString version = info.value(QStringLiteral("version")).toString();
         (void)info.value(QStringLiteral("resource")).toString();
         (void)info.value(QStringLiteral("sha256")).toString();

@@ -1,16 +1,33 @@
 #pragma once
-// JSON text that keeps every character of its strings through Qt's parser.
+// JSON text that keeps every character of its strings wherever it is kept.
 //
 // Qt's JSON parser drops a U+FEFF that opens a string (it reads each string
-// as UTF-8 text, whose leading byte-order mark it skips), so a stored text
-// that starts with one would come back changed. Written as an escape the
-// character survives. In JSON text the three bytes EF BB BF stand for that
-// character only, and the escaped form is plain JSON for every reader, so
-// the change applies to what is written and to what is read alike.
+// as UTF-8 text, whose leading byte-order mark it skips), and a text store
+// such as SQLite may replace noncharacters (U+FFFF and its kin), so stored
+// texts holding them would come back changed. asciiJson() writes every
+// character outside ASCII as a \u escape (surrogate pairs as two escapes):
+// plain JSON for every reader, and nothing left for a store to alter. Used
+// on what is written and on what is read (older texts hold raw UTF-8).
 
 #include <QByteArray>
+#include <QString>
 
-inline QByteArray jsonWithEscapedByteOrderMarks(QByteArray json)
+inline QByteArray asciiJson(const QByteArray& json)
 {
-    return json.replace("\xef\xbb\xbf", "\\ufeff");
+    // The whole text opens with "{" or "[", so only a mark inside a string
+    // can be at stake, and fromUtf8 keeps those.
+    const QString text = QString::fromUtf8(json);
+    QByteArray out;
+    out.reserve(json.size());
+    static const char hex[] = "0123456789abcdef";
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u < 0x80) {
+            out.append(char(u));
+            continue;
+        }
+        out.append("\\u");
+        out.append(hex[(u >> 12) & 0xF]).append(hex[(u >> 8) & 0xF]).append(hex[(u >> 4) & 0xF]).append(hex[u & 0xF]);
+    }
+    return out;
 }

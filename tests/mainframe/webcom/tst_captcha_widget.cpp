@@ -309,10 +309,10 @@ private slots:
         QTest::newRow("a frame of the loader") << "https://captcha.test/v2/frame.html?x=1" << false << false << load;
         QTest::newRow("the loader, in the window") << "https://captcha.test/v2/frame.html" << false << true << refuse;
         QTest::newRow("a clicked loader link") << "https://captcha.test/help" << true << true << outside;
-        QTest::newRow("a frame of the loader's host, plain") << "http://captcha.test/f.html" << false << false
-                                                             << refuse;
-        QTest::newRow("a frame of the loader's host, other port") << "https://captcha.test:8443/" << false << false
-                                                                  << refuse;
+        QTest::newRow("a frame of the loader's host, plain")
+            << "http://captcha.test/f.html" << false << false << refuse;
+        QTest::newRow("a frame of the loader's host, other port")
+            << "https://captcha.test:8443/" << false << false << refuse;
         QTest::newRow("an empty frame") << "about:blank" << false << false << load;
         QTest::newRow("a frame elsewhere") << "https://other.example/f.html" << false << false << refuse;
         QTest::newRow("a clicked link") << "https://help.example/terms" << true << true << outside;
@@ -327,10 +327,10 @@ private slots:
         QFETCH(bool, clicked);
         QFETCH(bool, mainFrame);
         QFETCH(int, verdict);
-        QCOMPARE(int(CCaptchaWebEngineView::navigationFor(QUrl(url), clicked, mainFrame,
-                                                          QUrl("file:///app/captcha_show.html"),
-                                                          QUrl("https://captcha.test/v2"))),
-                 verdict);
+        QCOMPARE(
+            int(CCaptchaWebEngineView::navigationFor(
+                QUrl(url), clicked, mainFrame, QUrl("file:///app/captcha_show.html"), QUrl("https://captcha.test/v2"))),
+            verdict);
     }
 
     // In a real view: links to another origin, the loader's among them,
