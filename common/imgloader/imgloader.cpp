@@ -36,21 +36,18 @@ QSize declaredSize(const QString& path)
     return ImgLoader::allocationSize(reader);
 }
 
-// The logical screen of a GIF stream (its first ten bytes), read without
-// moving the reader's position; invalid when the head is not a GIF's.
-QSize gifScreen(QIODevice* device)
+// The first ten bytes of the reader's stream, read without moving its
+// position; empty when they cannot be read so.
+QByteArray headOf(QIODevice* device)
 {
     if (!device || !device->isOpen() || device->isSequential())
-        return QSize();
+        return QByteArray();
     const qint64 position = device->pos();
     QByteArray head;
     if (device->seek(0))
         head = device->read(10);
     device->seek(position);
-    if (head.size() < 10 || !head.startsWith("GIF"))
-        return QSize();
-    const auto word = [&head](int at) { return int(quint8(head[at])) | (int(quint8(head[at + 1])) << 8); };
-    return QSize(word(6), word(8));
+    return head;
 }
 
 }  // namespace
@@ -58,12 +55,19 @@ QSize gifScreen(QIODevice* device)
 QSize ImgLoader::allocationSize(QImageReader& reader)
 {
     const QSize declared = reader.size();
-    if (reader.format().toLower() != "gif")
+    const QByteArray head = headOf(reader.device());
+    // The GIF decoder runs when the content or the file name says GIF (a
+    // reader takes the handler of the suffix even for a head it does not
+    // recognise), and it does not check the signature.
+    const bool gif = reader.format().toLower() == "gif" || head.startsWith("GIF")
+                     || QFileInfo(reader.fileName()).suffix().toLower() == QLatin1String("gif");
+    if (!gif || head.size() < 10)
         return declared;
     // Qt's GIF decoder makes every frame a picture of the logical screen,
     // whatever size the frame itself declares.
-    const QSize screen = gifScreen(reader.device());
-    if (!screen.isValid())
+    const auto word = [&head](int at) { return int(quint8(head[at])) | (int(quint8(head[at + 1])) << 8); };
+    const QSize screen(word(6), word(8));
+    if (screen.isEmpty())
         return declared;
     return declared.isValid() ? declared.expandedTo(screen) : screen;
 }

@@ -203,6 +203,19 @@ private slots:
             QVERIFY(image.isNull());
         QCOMPARE(g_lines.filter(QStringLiteral("Image refused")).size(), 3);
 
+        // A damaged signature: the reader still decodes it as a GIF by the
+        // file's suffix, and its decoder still allocates the screen.
+        QByteArray damaged = huge;
+        damaged.replace(0, 6, "GIF8a9");
+        const QString damagedFile = path(QStringLiteral("damaged.gif"));
+        QFile bad(damagedFile);
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(damaged);
+        bad.close();
+        QVERIFY(ImgLoader::load(damagedFile, 0).isNull());
+        QVERIFY(ImgLoader::loadGif(damagedFile).isNull());
+        QCOMPARE(g_lines.filter(QStringLiteral("Image refused")).size(), 5);
+
         // A screen within the cap decodes, from a file and from bytes.
         const QByteArray small(kTwoFrameGif, sizeof(kTwoFrameGif) - 1);
         QCOMPARE(ImgLoader::decode(small).size(), QSize(4, 3));
