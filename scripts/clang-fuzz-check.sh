@@ -24,7 +24,12 @@ if [[ ! -f "$DORVIK_BUILD/compile_commands.json" ]]; then
   exit 1
 fi
 LAUNCHER=()
-command -v ccache >/dev/null && LAUNCHER=(ccache)
+if command -v ccache >/dev/null; then
+  LAUNCHER=(ccache)
+  # As the build's launcher has it: a clone at another path hits the cache.
+  export CCACHE_BASEDIR="$DORVIK_ROOT" CCACHE_NOHASHDIR=1
+  export CCACHE_SLOPPINESS=time_macros,include_file_mtime,include_file_ctime
+fi
 
 # The generated sources (moc, resources) must exist: build what the targets
 # need up to their objects' inputs, which the test build has done already.
@@ -43,13 +48,16 @@ for entry in json.load(open(os.path.join(build, "compile_commands.json"))):
     if source not in inputs:
         continue
     args = shlex.split(entry["command"])
-    checked = list(launcher) + [clangxx]
+    compiler = clangxx[:-2] if source.endswith(".c") and clangxx.endswith("++") else clangxx
+    checked = list(launcher) + [compiler]
     i = 1
     while i < len(args):
         a = args[i]
         if a == "-o":
             # Nothing is written with -fsyntax-only; the name only keys the cache.
-            checked += ["-o", os.path.join(out, "objects", args[i + 1])]
+            target = os.path.join(out, "objects", args[i + 1])
+            os.makedirs(os.path.dirname(target), exist_ok=True)
+            checked += ["-o", target]
             i += 2
             continue
         if a == "-include" and args[i + 1].endswith("cmake_pch.hxx"):
