@@ -4495,6 +4495,10 @@
 <context>
     <name>ToolBarItem</name>
     <message>
+        <source>cut_FontDrawnInstead</source>
+        <translation>%1 is not available here: the text is drawn in %2</translation>
+    </message>
+    <message>
         <source>​cut_Scoring</source>
         <translation>​Scoring</translation>
     </message>
