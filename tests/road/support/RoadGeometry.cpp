@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QTransform>
 
+#include "ElementInfo.h"
 #include "SVGElement/SVGElementData.h"
 
 #include <algorithm>
@@ -132,6 +133,61 @@ QList<Outline> canvasOutlines(const QList<STRUCT_ELEMENT_DATA>& elements)
         const QString name = element.attrs.value(QStringLiteral("id"), QStringLiteral("element %1").arg(element.index));
         const double toMm = 1.0 / kCanvasUnitsPerMm;
         outlines += outlinesOf(QTransform::fromScale(toMm, toMm).map(element.path), name);
+    }
+    return outlines;
+}
+
+QList<Outline> matOutlines(const QMap<int, ELEMENT_INFO>& elements)
+{
+    // Mat units (28.35 per centimetre) to plotter units (400 per centimetre).
+    const double toMm = 10.0 / kMatUnitsPerCm;
+    const QTransform scale = QTransform::fromScale(toMm, toMm);
+    QList<Outline> outlines;
+    for (const ELEMENT_INFO& element : elements) {
+        if (!element.isVisible)
+            continue;
+        const QString name = element.id.isEmpty() ? QStringLiteral("element %1").arg(element.index) : element.id;
+        for (const PATH_INFO& part : element.pathInfos) {
+            const QList<PATH_INFO> leaves = part.children.isEmpty() ? QList<PATH_INFO>{part} : part.children;
+            for (const PATH_INFO& leaf : leaves)
+                if (leaf.visible)
+                    outlines += outlinesOf(scale.map(leaf.path), name);
+        }
+    }
+    return outlines;
+}
+
+QList<Outline> piecesOf(QList<Outline> outlines)
+{
+    // Each group's piece: the group of the largest outline whose box holds
+    // one of its outlines, followed until no larger one holds it.
+    QMap<QString, QString> pieceOf;
+    QMap<QString, double> areaOf;
+    for (const Outline& o : qAsConst(outlines)) {
+        pieceOf.insert(o.group, o.group);
+        areaOf[o.group] = std::max(areaOf.value(o.group), o.box().width() * o.box().height());
+    }
+    for (const Outline& inner : qAsConst(outlines)) {
+        for (const Outline& outer : qAsConst(outlines)) {
+            if (outer.group == inner.group || !outer.box().contains(inner.box()))
+                continue;
+            QString a = pieceOf.value(inner.group);
+            QString b = pieceOf.value(outer.group);
+            while (pieceOf.value(a) != a)
+                a = pieceOf.value(a);
+            while (pieceOf.value(b) != b)
+                b = pieceOf.value(b);
+            if (a != b) {
+                const bool aLarger = areaOf.value(a) > areaOf.value(b);
+                pieceOf[aLarger ? b : a] = aLarger ? a : b;
+            }
+        }
+    }
+    for (Outline& o : outlines) {
+        QString piece = o.group;
+        while (pieceOf.value(piece) != piece)
+            piece = pieceOf.value(piece);
+        o.group = piece;
     }
     return outlines;
 }
