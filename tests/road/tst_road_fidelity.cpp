@@ -40,6 +40,7 @@
 #include <QMessageBox>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -87,6 +88,35 @@ struct CutMat {
     QMap<int, ELEMENT_INFO> elements;
     QByteArray received;
 };
+
+// The default font the program ships (the file its design window registers).
+QString bundledDefaultFont()
+{
+    const QDir folder(Jxen::JxPath::getAppResPath() + DefaultFontStorageDir);
+    const QStringList files = folder.entryList(QDir::Files);
+    return files.isEmpty() ? QString() : folder.filePath(files.first());
+}
+
+// The glyph outlines of a one-line text in the font file, in the canvas's
+// units: each glyph at the text's pixel size, advanced by the glyphs before
+// it. Grouped as the text's own outlines, so only their places relative to
+// each other count.
+QList<road::Outline> fontFileOutlines(const STRUCT_ELEMENT_DATA& text, const QString& fontFile)
+{
+    const double size = text.attrs.value(QStringLiteral("font-size")).remove(QRegularExpression("[^0-9.]")).toDouble();
+    const QRawFont font(fontFile, std::round(size));
+    QVector<quint32> glyphs = font.glyphIndexesForString(text.text);
+    const QVector<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
+    QPainterPath path;
+    QPointF pen;
+    for (int i = 0; i < glyphs.size(); ++i) {
+        path.addPath(font.pathForGlyph(glyphs.at(i)).translated(pen));
+        pen += advances.value(i);
+    }
+    const double toMm = 1.0 / road::kCanvasUnitsPerMm;
+    return road::outlinesOf(QTransform::fromScale(toMm, toMm).map(path),
+                            text.attrs.value(QStringLiteral("id")) + QStringLiteral(" in the font file"));
+}
 
 QString report(const QString& what, const road::GeometryReport& geometry)
 {
@@ -264,6 +294,24 @@ class TestRoadFidelity : public QObject {
         }
     }
 
+    // "New canvas" on the home page, and Replace in the box that asks
+    // whether the design on the canvas may go: an empty canvas.
+    bool newCanvas(road::RoadApp& app)
+    {
+        if (!goHome(app) || !app.clickMainPage(QStringLiteral("#newCanvasBtn")))
+            return false;
+        const auto asked = [&] {
+            return app.window()->msgBoxContainer() && app.window()->msgBoxContainer()->isVisible();
+        };
+        if (!testsupport::waitUntil([&] { return app.canvasElementCount() == 0 || asked(); }, 30000))
+            return false;
+        if (asked()) {
+            road::RoadApp::evalIn(app.window()->msgBoxView(),
+                                  QStringLiteral("document.querySelector('#boxButtons [data-value=replace]').click()"));
+        }
+        return testsupport::waitUntil([&] { return app.canvasElementCount() == 0; }, 30000) && app.openCanvas();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -309,6 +357,57 @@ private slots:
         // The blue tag on one mat, the red stickers on the other.
         QCOMPARE(mats.size(), 2);
         compareMats(mats, canvas, true);
+        QVERIFY2(app.scriptProblems().isEmpty(), qPrintable(app.scriptProblems().join('\n')));
+    }
+
+    void libraryIsCutAsDrawn_data()
+    {
+        QTest::addColumn<QString>("family");
+        for (const char* family : {"K7", "K8", "K9"})
+            QTest::newRow(family) << family;
+    }
+
+    // Every shape and phrase of the library beside the canvas, one click
+    // each, cut from one mat; the phrases are in the default font, whose
+    // glyphs are those of the font file the program ships.
+    void libraryIsCutAsDrawn()
+    {
+        QFETCH(QString, family);
+        road::RoadApp& app = road::RoadApp::instance();
+        app.clearScriptProblems();
+        app.plugMachine(family);
+        QVERIFY(app.connectMachine());
+        QVERIFY(newCanvas(app));
+        const QStringList items = {"shape-circle", "shape-square", "shape-triangle", "shape-hexagon",
+                                   "shape-star",   "shape-heart",  "phrase-hello",   "phrase-birthday"};
+        for (const QString& item : items) {
+            const int before = app.canvasElementCount();
+            QVERIFY(app.clickMainPage(QStringLiteral("#library button[data-id='%1']").arg(item)));
+            QTRY_VERIFY_WITH_TIMEOUT(app.canvasElementCount() > before, 30000);
+        }
+        const QList<STRUCT_ELEMENT_DATA> canvas = app.designWindow()->getMakeELementData();
+
+        // The phrases as the canvas draws them are the font file's glyphs.
+        const QString fontFile = bundledDefaultFont();
+        QVERIFY2(!fontFile.isEmpty(), "no default font beside the program");
+        int phrases = 0;
+        for (const STRUCT_ELEMENT_DATA& record : canvas) {
+            if (record.text.isEmpty())
+                continue;
+            ++phrases;
+            const road::GeometryReport glyphs = road::compareOutlines(
+                road::canvasOutlines({record}), fontFileOutlines(record, fontFile), road::Placement::PerGroup, 0.2);
+            QVERIFY2(glyphs.ok(), qPrintable(report(QStringLiteral("\"%1\" (font-size %2) against the font file")
+                                                        .arg(record.text, record.attrs.value("font-size")),
+                                                    glyphs)));
+        }
+        QVERIFY(phrases >= 2);
+
+        const QList<CutMat> mats = cutEveryMat(app, family);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(mats.size(), 1);
+        compareMats(mats, canvas, false);
         QVERIFY2(app.scriptProblems().isEmpty(), qPrintable(app.scriptProblems().join('\n')));
     }
 };
