@@ -8,7 +8,8 @@
 //
 // What each machine received is read back into outlines and compared with
 // the canvas: every outline once, each piece in place (a hole inside the
-// piece it belongs to), within the blade's compensation. The make page's mat
+// piece it belongs to; the mat layout may give a piece a quarter turn to fit
+// the mat), within the blade's compensation. The make page's mat
 // pictures (the records its mat canvas, thumbnails and previews draw) are
 // compared with the same cut.
 
@@ -16,6 +17,7 @@
 
 #include "RoadApp.h"
 #include "RoadGeometry.h"
+#include "RoadPrint.h"
 
 #include "AppConstants.h"
 #include "CanvasToolBar.h"
@@ -26,18 +28,26 @@
 #include "LineEdit.h"
 #include "LayerCtrlFrame.h"
 #include "LayerCtrlFrameItem.h"
+#include "SVGGlobal.h"
+#include "SVGMatrix.h"
 #include "SimulatedK7.h"
 #include "SimulatedTaggedCutter.h"
 #include "ToolBarItem.h"
 #include "jxmainwindow.h"
 #include "makepagewindow.h"
 #include "matersetwidget.h"
+#include "editorview.h"
 #include "view_mainwindow.h"
 #include "WindowTabButton.h"
 
+#include <QApplication>
+#include <QBuffer>
 #include <QDir>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
 #include <QRegularExpression>
@@ -116,6 +126,42 @@ QList<road::Outline> fontFileOutlines(const STRUCT_ELEMENT_DATA& text, const QSt
     const double toMm = 1.0 / road::kCanvasUnitsPerMm;
     return road::outlinesOf(QTransform::fromScale(toMm, toMm).map(path),
                             text.attrs.value(QStringLiteral("id")) + QStringLiteral(" in the font file"));
+}
+
+// A side x side picture, transparent but for an opaque ink block over a
+// quarter of it (half its width, a quarter of its height) and a notch cut
+// out of the block's right half, as PNG data.
+QByteArray inkPicture(int side)
+{
+    QImage picture(side, side, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.fillRect(QRectF(side * 0.25, side * 0.25, side * 0.5, side * 0.25), QColor(32, 80, 192));
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.fillRect(QRectF(side * 0.55, side * 0.35, side * 0.1, side * 0.15), Qt::transparent);
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
+}
+
+// Where the canvas draws a picture's opaque pixels (alpha 128 and more): the
+// box of them in the picture, under the picture's transform, in canvas units.
+QRectF drawnOpaqueBox(const STRUCT_ELEMENT_DATA& picture)
+{
+    const QImage image = picture.image.convertToFormat(QImage::Format_ARGB32);
+    QRect opaque;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) >= 128)
+                opaque |= QRect(x, y, 1, 1);
+    }
+    CSVGMatrix matrix;
+    matrix.setText(picture.attrs.value(QStringLiteral("transform")).toStdWString());
+    return global.SVGMatrixToQTransform(matrix).mapRect(QRectF(opaque));
 }
 
 QString report(const QString& what, const road::GeometryReport& geometry)
@@ -279,9 +325,6 @@ class TestRoadFidelity : public QObject {
             QList<road::Outline> drawn = road::canvasOutlines(recordsWithIds(canvas, ids));
             if (inPieces)
                 drawn = road::piecesOf(drawn);
-            const road::GeometryReport asDrawn =
-                road::compareOutlines(cut, drawn, road::Placement::PerGroup, kToleranceMm);
-            QVERIFY2(asDrawn.ok(), qPrintable(report(QStringLiteral("mat %1 against the canvas").arg(i + 1), asDrawn)));
             // The mat's picture is the cut, outline for outline, all in the
             // same places relative to each other (one group, placed by its
             // largest outline).
@@ -291,7 +334,39 @@ class TestRoadFidelity : public QObject {
             const road::GeometryReport shown =
                 road::compareOutlines(cut, pictured, road::Placement::PerGroup, kToleranceMm);
             QVERIFY2(shown.ok(), qPrintable(report(QStringLiteral("mat %1 against its picture").arg(i + 1), shown)));
+            const road::GeometryReport asDrawn =
+                road::compareOutlines(cut, drawn, road::Placement::PerGroupOrQuarterTurn, kToleranceMm);
+            QVERIFY2(asDrawn.ok(), qPrintable(report(QStringLiteral("mat %1 against the canvas").arg(i + 1), asDrawn)));
         }
+    }
+
+    // One sheet of a print-then-cut job through the make panel: material,
+    // Print (the print page prints the sheet), Printed, Start, the end.
+    // Answers the PLT text of the cut.
+    QByteArray printAndCut(road::RoadApp& app, road::PdfPrinter& printer)
+    {
+        QByteArray received;
+        [&] {
+            QVERIFY(
+                app.waitMainPage("String(document.querySelectorAll('#materialGroups .material').length > 0)", "true"));
+            QVERIFY(app.clickMainPage("#materialGroups .material"));
+            QVERIFY(app.waitMainPage(road::shownScript("printStep"), "true"));
+            const int printed = printer.fileCount();
+            QVERIFY(app.clickMainPage("#printBtn"));
+            QVERIFY(road::printSheet(app));
+            QCOMPARE(printer.fileCount(), printed + 1);
+            QVERIFY(app.waitForPageMessage("getPrintStatus", "1"));
+            QVERIFY(app.clickMainPage("#printedBtn"));
+            QVERIFY(app.waitMainPage("String(document.getElementById('startBtn').disabled)", "false", 30000));
+            app.clearPageMessages();
+            QVERIFY(app.clickMainPage("#startBtn"));
+            QVERIFY(app.waitMainPage(road::shownScript("makeDone"), "true", 60000));
+            QVERIFY(app.waitForPageMessage("onCutAllFinish"));
+            const QList<QByteArray> texts = app.receivedToolTexts();
+            QVERIFY(!texts.isEmpty());
+            received = texts.last();
+        }();
+        return received;
     }
 
     // "New canvas" on the home page, and Replace in the box that asks
@@ -358,6 +433,108 @@ private slots:
         QCOMPARE(mats.size(), 2);
         compareMats(mats, canvas, true);
         QVERIFY2(app.scriptProblems().isEmpty(), qPrintable(app.scriptProblems().join('\n')));
+    }
+
+    void pictureIsCutAroundItsPrint_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("side");
+        for (const char* family : {"K7", "K8", "K9"})
+            for (int side : {1500, 4000})
+                QTest::addRow("%s, %d pixels", family, side) << family << side;
+    }
+
+    // A picture dropped on the canvas is an image element with its print-
+    // then-cut outline; made 8 cm wide in the tool bar, printed on a sheet
+    // and cut out, on a K8.
+    void pictureIsCutAroundItsPrint()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, side);
+        road::RoadApp& app = road::RoadApp::instance();
+        app.clearScriptProblems();
+        road::PdfPrinter printer(folder.path());
+        app.plugMachine(family);
+        QVERIFY(app.connectMachine());
+        QVERIFY(newCanvas(app));
+
+        // The picture, dropped on the canvas as the program's pictures are
+        // dragged (its data under "text" and its suffix).
+        View_MainWindow* design = app.designWindow();
+        QWidget* canvasView = design->editorView();
+        QMimeData data;
+        data.setData(QStringLiteral("textpng"), inkPicture(side).toBase64());
+        const QPoint at = canvasView->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(canvasView, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(canvasView, &drop);
+        const auto traced = [&] {
+            const QList<STRUCT_ELEMENT_DATA> records = design->getMakeELementData();
+            return records.size() == 1 && !records.first().attrs.value(QStringLiteral("d")).isEmpty();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(traced(), 60000);
+
+        // 8 cm wide, the proportions kept, in the tool bar's width field.
+        JxPushButton* width = design->canvasToolBar()->item(BarItem_Size)->widthField();
+        QVERIFY(width && width->lineEdit());
+        QTRY_VERIFY_WITH_TIMEOUT(width->isEnabled(), 20000);
+        width->lineEdit()->setFocus();
+        width->lineEdit()->selectAll();
+        QTest::keyClicks(width->lineEdit(), QStringLiteral("8"));
+        QTest::keyClick(width->lineEdit(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::abs(design->getMakeELementData().value(0).path.boundingRect().width() / road::kCanvasUnitsPerMm - 80)
+                < 1,
+            20000);
+        const QList<STRUCT_ELEMENT_DATA> canvas = design->getMakeELementData();
+        const STRUCT_ELEMENT_DATA& picture = canvas.first();
+
+        // The outline lies on the picture's print as the canvas draws it.
+        const QRectF outline = picture.path.boundingRect();
+        const QRectF drawn = drawnOpaqueBox(picture);
+        const double slack = 0.2 * road::kCanvasUnitsPerMm;
+        QVERIFY2(std::abs(outline.left() - drawn.left()) < slack && std::abs(outline.top() - drawn.top()) < slack
+                     && std::abs(outline.right() - drawn.right()) < slack
+                     && std::abs(outline.bottom() - drawn.bottom()) < slack,
+                 qPrintable(QStringLiteral("outline %1,%2 %3x%4, print %5,%6 %7x%8 (canvas units)")
+                                .arg(outline.x())
+                                .arg(outline.y())
+                                .arg(outline.width())
+                                .arg(outline.height())
+                                .arg(drawn.x())
+                                .arg(drawn.y())
+                                .arg(drawn.width())
+                                .arg(drawn.height())));
+
+        // Make: the printable sheet when the mat chooser asks for the mat,
+        // then print and cut.
+        app.clearPageMessages();
+        QVERIFY(app.clickMainPage("#canvasMakeBtn"));
+        QVERIFY(app.waitForPageMessage("onMakeViewType"));
+        // A K9 offers its alignment aid for the printed sheet the first
+        // time: skipped.
+        const auto matOrPage = [&] { return app.shownMatChooser() || (app.makePage() && app.makePage()->isVisible()); };
+        QVERIFY(testsupport::waitUntil([&] { return matOrPage() || road::shownQuickItem(app, "skipButton"); }, 20000));
+        if (!matOrPage())
+            QVERIFY(road::clickQuickItem(app, "skipButton"));
+        QVERIFY(testsupport::waitUntil(matOrPage, 20000));
+        if (app.shownMatChooser()) {
+            QVERIFY(road::clickQuickItem(app, "plateItem_1"));
+            QVERIFY(road::clickQuickItem(app, "okButton"));
+        }
+        QVERIFY(testsupport::waitUntil([&] { return app.makePage() && app.makePage()->isVisible(); }, 20000));
+        const QMap<int, MaterSetWidget*> byNumber = cards(app);
+        QCOMPARE(byNumber.size(), 1);
+        const QMap<int, ELEMENT_INFO> onMat = byNumber.first()->getElementInfos();
+        QVERIFY(app.nextToMaterials());
+        QVERIFY(app.waitForPageMessage("initPrintSize"));
+        const QByteArray received = printAndCut(app, printer);
+        if (QTest::currentTestFailed())
+            return;
+        compareMats({CutMat{onMat, received}}, canvas, false);
+        QVERIFY2(app.scriptProblems().isEmpty(), qPrintable(app.scriptProblems().join('\n')));
+        QVERIFY(app.finishJob());
     }
 
     void libraryIsCutAsDrawn_data()

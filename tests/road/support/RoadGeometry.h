@@ -87,7 +87,10 @@ QList<Outline> piecesOf(QList<Outline> outlines);
 // element (Outline::group) may lie anywhere, as the mat layout places
 // elements one by one, but its own outlines keep their places relative to
 // each other.
-enum class Placement { AlignCorners, AsGiven, PerGroup };
+// PerGroupOrQuarterTurn: as PerGroup, and a group not found as given is
+// looked for turned by 90 degrees about the centre of its box (the mat
+// layout turns an element that fits the mat's width only so).
+enum class Placement { AlignCorners, AsGiven, PerGroup, PerGroupOrQuarterTurn };
 
 struct GeometryReport {
     QStringList problems;
