@@ -44,7 +44,7 @@ UploadPageWindow::UploadPageWindow(QWidget* parent) : QWidget(parent)
 {
     qRegisterMetaType<UploadPageWindow::UploadMethod>("UploadPageWindow::UploadMethod");
     m_uploadSetting = Jxen::JxConfigManager::instance()->uploadSetting();
-    m_dialogRunner = [](Jxen::JxCommonDialog* dialog) { return dialog->exec(); };
+    m_dialogRunner = [](Jxen::JxCommonDialog* dialog) { dialog->open(); };
     initWin();
     createImageProcess();
     auto* host = UploadPageHost::instance();
@@ -55,10 +55,19 @@ UploadPageWindow::UploadPageWindow(QWidget* parent) : QWidget(parent)
 UploadPageWindow::~UploadPageWindow()
 {
     QObject::disconnect(m_loginResume);
-    if (m_converThread && m_converThread->isRunning()) {
-        m_converThread->quit();
-        m_converThread->wait();
+    // Before the children go: a running thread must not be destroyed with
+    // the window (the threads are its children).
+    m_workers.endAll();
+    // A dialog still open would go on with a road that is no more.
+    if (m_settingDialog) {
+        delete m_settingDialog.data();
+        UploadPageHost::instance()->hideShadowMask();
     }
+}
+
+Jxen::JxCommonDialog* UploadPageWindow::uploadSettingDialog() const
+{
+    return m_settingDialog;
 }
 
 void UploadPageWindow::initWin()
@@ -138,7 +147,7 @@ void UploadPageWindow::updateFooter(int index)
 void UploadPageWindow::createImageProcess()
 {
     QThread* thread = makeImageProcessThread(m_converWorker, this);
-    m_converThread = thread;
+    m_workers.add(thread);
     ImageProcess* worker = m_converWorker;
     // Announced first (directly, on this thread), so that leaving the page
     // before the worker takes the request up stops it as well.
