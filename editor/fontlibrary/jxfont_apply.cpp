@@ -166,6 +166,7 @@ void JxFontWidget::onQueryFontFileData(const QString& path, const QString& fontI
 {
     auto* worker = new FontFileDownloader;
     auto* thread = new QThread(this);
+    m_downloads.add(thread);
     worker->moveToThread(thread);
     connect(thread, &QThread::finished, worker, &QObject::deleteLater);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
@@ -173,7 +174,7 @@ void JxFontWidget::onQueryFontFileData(const QString& path, const QString& fontI
     connect(worker, &FontFileDownloader::sig_fontDatas, this,
             [this, thread](const QByteArray& bytes, const QString& id, const QString& name, const QString& style) {
                 onReceivedFontFileData(bytes, id, name, style);
-                stopThread(thread);
+                Jxen::WorkerThreads::finish(thread);
             });
     thread->start(QThread::InheritPriority);
     emit sig_downloadFontData(path, fontId, fontName, fontStyleName);
@@ -209,17 +210,14 @@ void JxFontWidget::startTask(Road road, JxLoadFontTask* task, const QString& fol
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     const auto trigger = road == Road::Card ? &JxFontWidget::loadLocalFont : &JxFontWidget::loadFont;
     const QMetaObject::Connection start = connect(this, trigger, task, &JxLoadFontTask::onLoadFont);
-    connect(task, &JxLoadFontTask::loadFontSuccess, this, [this, thread] {
-        stopThread(thread);
-        emit finishRequest();
-    });
-    connect(task, &JxLoadFontTask::loadFontFail, this, [this, thread, road, folderOnFail](const QString&) {
-        stopThread(thread);
+    connect(task, &JxLoadFontTask::loadFontSuccess, this, [this] { emit finishRequest(); });
+    connect(task, &JxLoadFontTask::loadFontFail, this, [this, road, folderOnFail](const QString&) {
         if (road != Road::Card)
             removeFontFolder(folderOnFail);
         emit finishRequest();
     });
-    // The thread ends with the load even when the panel is gone by then.
+    // The thread (without parent) ends with the load, never waited for, also
+    // when the panel is gone by then.
     connect(task, &JxLoadFontTask::loadFontSuccess, thread, &QThread::quit);
     connect(task, &JxLoadFontTask::loadFontFail, thread, &QThread::quit);
     connect(task, &JxLoadFontTask::sig_fontData, this, &JxFontWidget::sig_fontData);
@@ -231,14 +229,6 @@ void JxFontWidget::startTask(Road road, JxLoadFontTask* task, const QString& fol
     else
         emit loadFont();
     disconnect(start);
-}
-
-void JxFontWidget::stopThread(QThread* thread)
-{
-    if (thread && thread->isRunning()) {
-        thread->quit();
-        thread->wait();
-    }
 }
 
 void JxFontWidget::removeFontFolder(const QString& folder)

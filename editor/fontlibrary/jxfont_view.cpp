@@ -22,7 +22,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QThread>
 #include <QVBoxLayout>
 
 QSet<int> JxFontWidget::m_classificationIds;
@@ -35,7 +34,6 @@ constexpr int kTagGap = 10;
 constexpr int kTagReserve = 99;
 constexpr int kDragArea = 40;
 constexpr int kToastMs = 1000;
-constexpr unsigned long kThreadStopWaitMs = 60000;
 const QString kChineseSimplified = QStringLiteral("中文简体");
 
 QString retryLinkHtml(const QString& text, const QString& link)
@@ -80,12 +78,10 @@ JxFontWidget::JxFontWidget(QWidget* parent) : QWidget(parent)
 
 JxFontWidget::~JxFontWidget()
 {
-    // Download threads are the panel's children: they must end before they
-    // are destroyed (a download answers within the storage client's time-out).
-    for (QThread* thread : findChildren<QThread*>()) {
-        thread->quit();
-        thread->wait(kThreadStopWaitMs);
-    }
+    // Download threads are the panel's children: a running one must not be
+    // destroyed with the panel. Quitting ends a download's wait for the
+    // storage service at once; one still busy past the bound is let go.
+    m_downloads.endAll();
     delete m_model.data();
 }
 
