@@ -7,6 +7,9 @@
 #include "FakeHttpServer.h"
 #include "StreamCapture.h"
 #include "TestSupport.h"
+
+#include <QPointer>
+#include <QThread>
 #include "TrackTestSupport.h"
 
 #include "JxTrack.h"
@@ -506,6 +509,31 @@ private slots:
             events << record.value("event").toString();
         QVERIFY2(events.indexOf("First") >= 0 && events.indexOf("Second") > events.indexOf("First"),
                  qPrintable(events.join(',')));
+    }
+
+    // The program quits while the upload worker is busy in a step that does
+    // not look at its event loop: cleanup waits at most its bound, the
+    // running thread is not destroyed (that ends the program), and the
+    // thread deletes itself once the step is over.
+    void cleanupWaitsForABusyWorkerWithinABound()
+    {
+        tracktest::MessageCapture messages;
+        startVisitor(messages);
+        const QPointer<QThread> thread = JxTrack::workerThread();
+        QVERIFY(thread);
+        testsupport::ThreadHold hold(thread);
+        QVERIFY(hold.held());
+        JxTrack::setCleanupBound(0);
+        {
+            testsupport::StuckGuiRescue rescue([&hold] { hold.release(); });
+            JxTrack::cleanup();
+            QVERIFY(rescue.back());
+        }
+        JxTrack::setCleanupBound(3000);
+        QVERIFY(!JxTrack::isRunning());
+        QVERIFY(thread && thread->isRunning());
+        hold.release();
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), testsupport::kDefaultWaitMs);
     }
 
     void flushDoesNothingBeforeInitOrAfterCleanup()
