@@ -172,7 +172,7 @@ QString JxCanvasMgr::uploadProjectJson(const QString& json, bool& ok)
         return path;
     const QByteArray bytes = json.toUtf8();
     const qint64 written = file.write(bytes);
-    ok = written >= 1 && file.commit() && QFileInfo(path).size() >= 1;
+    ok = written >= 1 && FileUtil::commitSaveFile(file) && QFileInfo(path).size() >= 1;
     if (!ok)
         file.cancelWriting();
     projectUploadInfo.jsonFilePath = path;

@@ -60,7 +60,8 @@ ProjectSaveResult writeProjectFile(const QString& folder, const QByteArray& json
         const qint64 written = file.write(content);
         if (interrupt)
             interrupt();
-        result.success = written >= 1 && !content.isEmpty() && file.commit() && QFileInfo(path).size() >= 1;
+        result.success =
+            written >= 1 && !content.isEmpty() && FileUtil::commitSaveFile(file) && QFileInfo(path).size() >= 1;
     } catch (...) {
         file.cancelWriting();
         QFile::remove(path);  // the claimed, still empty name
