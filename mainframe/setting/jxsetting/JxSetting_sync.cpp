@@ -6,6 +6,7 @@
 #include "SettingJson.h"
 
 #include "Common.h"
+#include "CustomMaterFile.h"
 #include "JxAccountManager.h"
 #include "JxHttp.h"
 #include "JxToast.h"
@@ -13,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
@@ -45,11 +47,16 @@ int randomId()
 
 }  // namespace
 
-void JxSetting::showSavedToast()
+void JxSetting::showSavedToast(bool saved)
 {
-    if (toastParent)
+    if (!toastParent)
+        return;
+    if (saved)
         Jxen::JxToast::showToastEx(QCoreApplication::translate("JxSetting", "cut_Saved"), Jxen::JxToastEx::Success,
                                    toastParent, false, 3000);
+    else
+        Jxen::JxToast::showToastEx(QCoreApplication::translate("JxSetting", "cut_SaveFailed"),
+                                   Jxen::JxToastEx::ToastType(4), toastParent, false, 3000);
 }
 
 // ---- visitor materials to the account ----
@@ -97,8 +104,11 @@ void JxSetting::uploadCustom()
                         if (!uploaded)
                             kept.append(value);
                     }
-                    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-                        file.write(QJsonDocument(kept).toJson(QJsonDocument::Indented));
+                    // Kept as it was when it cannot be written: the next
+                    // move offers the same materials again.
+                    if (!CustomMaterFile::writeArray(path, kept))
+                        qCWarning(lcSetting)
+                            << "the visitor materials moved to the account stay in" << QFileInfo(path).fileName();
                 } else if (!object.isEmpty()) {
                     qCInfo(lcSetting) << object.value(QStringLiteral("msg")).toString();
                 }
@@ -208,7 +218,8 @@ void JxSetting::onGetCustom(const QByteArray& reply)
         return;
     if (replyOk(reply, &object)) {
         const QJsonArray data = object.value(QStringLiteral("data")).toArray();
-        updateJsonData(QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)));
+        if (!updateJsonData(QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact))))
+            qCWarning(lcSetting) << "the account's custom materials from the server were not stored";
     } else {
         qCDebug(lcSetting) << "/customMaterial/queryList" << object.value(QStringLiteral("code")).toInt()
                            << "msg is:" << object.value(QStringLiteral("msg")).toString();
@@ -266,8 +277,14 @@ void JxSetting::uploadCustomMaterials(QString materialName, QList<QObject*> tool
     MaterialModel* model = MaterialModel::fromJson(material, this);
     replaceCurrentEditingModelUi(model);
     lastSavedMaterialDoc = QJsonDocument(material);
-    slot_saveMater(lastSavedMaterialDoc, type == 0);
-    showSavedToast();
+    const bool saved = slot_saveMater(lastSavedMaterialDoc, type == 0);
+    showSavedToast(saved);
+    if (!saved) {
+        // Nothing is sent that the computer does not hold.
+        lastSavedMaterialDoc = QJsonDocument();
+        emit uploadCustomMaterialsResult(false, type);
+        return;
+    }
     if (m_loggedIn) {
         QJsonObject body{
             {QStringLiteral("data"), QString::fromUtf8(QJsonDocument(material).toJson(QJsonDocument::Compact))}};
@@ -450,9 +467,11 @@ void JxSetting::modifyDefaultMaterials(MaterialModel* model)
         return;
     }
     QJsonDocument doc(model->toJson());
-    slot_saveMater(doc, false);
-    emit modifyDefaultMaterialsResult(true);
-    showSavedToast();
+    const bool saved = slot_saveMater(doc, false);
+    emit modifyDefaultMaterialsResult(saved);
+    showSavedToast(saved);
+    if (!saved)
+        return;
 
     QJsonArray items;
     if (m_currentEditingmodel) {
