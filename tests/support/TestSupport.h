@@ -56,6 +56,17 @@ inline void nameApplication()
 // test machines run loaded; only a failing test waits that long.
 constexpr int kDefaultWaitMs = 30000;
 
+// QtTest's QTRY_VERIFY, QTRY_VERIFY2 and QTRY_COMPARE give up after 5 s, which
+// a loaded machine can take for a healthy step: in these tests they wait as
+// long as the waits below.
+#undef QTRY_VERIFY
+#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT((expr), testsupport::kDefaultWaitMs)
+#undef QTRY_VERIFY2
+#define QTRY_VERIFY2(expr, messageExpression) \
+    QTRY_VERIFY2_WITH_TIMEOUT((expr), (messageExpression), testsupport::kDefaultWaitMs)
+#undef QTRY_COMPARE
+#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT((expr), expected, testsupport::kDefaultWaitMs)
+
 // Waits until the spy has seen at least `count` emissions or the time is up.
 inline bool waitForSignal(QSignalSpy& spy, int count = 1, int timeoutMs = kDefaultWaitMs)
 {
