@@ -4,6 +4,7 @@
 #include "CSVGParse/ElementNodeConverter.h"
 #include "CSVGParse/ProjectCipher.h"
 #include "FileUtil.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -87,7 +88,7 @@ ProjectSaveResult Worker::operator()() const
         result.success = written.success;
         result.filePath = written.filePath;
     } catch (...) {
-        qWarning() << "saveProject worker threw an exception";
+        qCWarning(lcDorvik) << "saveProject worker threw an exception";
         result.success = false;
     }
     return result;
