@@ -2,6 +2,7 @@
 
 #include "ImageProcess.h"
 #include "JxTrack.h"
+#include "DorvikLog.h"
 
 #include <QCursor>
 #include <QDragEnterEvent>
@@ -222,7 +223,7 @@ void UploadPageView::handleFile(const QString& path)
 void UploadPageView::UploadElementClick()
 {
     const bool home = m_showType == 0;
-    qDebug() << (home ? "homepage" : "canvas");
+    qCDebug(lcDorvik) << (home ? "homepage" : "canvas");
     sensors_analytics::PropertiesNode node;
     node.SetString("page_code", home ? "dorpc00001" : "dorpc00003");
     node.SetString("page_name", home ? "homepage" : "canvas");
