@@ -18,6 +18,7 @@
 #include "JxTrack.h"
 #include "UploadDBManager.h"
 #include "UploadPageHost.h"
+#include "DorvikLog.h"
 
 #include <QButtonGroup>
 #include <QDateTime>
@@ -121,7 +122,7 @@ void UploadPageWindow::slot_upLoadSetClick(const UploadPageWindow::UploadMethod&
     config->setUploadSetting(m_uploadSetting);
     if (m_uploadSetting == 1) {
         if (!loggedIn()) {
-            qInfo() << "upload: log in before uploading to the cloud";
+            qCInfo(lcDorvik) << "upload: log in before uploading to the cloud";
             emit sig_hideLoading();
             emit loginFromInvalidLogin();
             const UploadMethod copy = method;
@@ -162,7 +163,7 @@ void UploadPageWindow::waitForLogin(std::function<void()> resume)
 
 void UploadPageWindow::slot_uploadSvg(const QString&, const QString& filePath, IMAGE_DATA data)
 {
-    qDebug() << "slot_uploadSvg" << m_curImageName << (data.aiRemoveBg ? "true" : "false");
+    qCDebug(lcDorvik) << "slot_uploadSvg" << (data.aiRemoveBg ? "true" : "false");
     emit sig_showLoading();
     ImageProcess* worker = nullptr;
     QThread* thread = makeImageProcessThread(worker, this);
@@ -239,7 +240,8 @@ void UploadPageWindow::onUploadResult(const IMAGE_DATA& data, const QString& fil
 {
     const QJsonObject report = uploadReport(data, reply, m_showType);
     const QByteArray json = QJsonDocument(report).toJson(QJsonDocument::Compact);
-    qDebug() << "====PCUploadDeviceLog====" << json;
+    // The report names the user's file and machine: only its size is logged.
+    qCDebug(lcDorvik) << "====PCUploadDeviceLog====" << json.size() << "bytes";
     Jxen::JxTrack::trackEvent("PCUploadDeviceLog", json.toStdString());
     Jxen::JxTrack::flush();
     QWidget* mainWindow = UploadPageHost::instance()->mainWindow();
@@ -298,7 +300,7 @@ void UploadPageWindow::slot_uploadLocalSvg(IMAGE_DATA data)
         thumbSaved = thumb.save(thumbPath);
     }
     if (!thumbSaved)
-        qDebug() << "thumb.png error";
+        qCDebug(lcDorvik) << "thumb.png error";
 
     SourceImageInfo row;
     row.id = id;

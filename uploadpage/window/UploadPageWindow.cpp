@@ -14,6 +14,7 @@
 #include "JxWarningWidget.h"
 #include "UploadLayerPageView.h"
 #include "UploadPageHost.h"
+#include "DorvikLog.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -177,7 +178,7 @@ void UploadPageWindow::createFilterPageView()
 {
     if (m_filterPage)
         return;
-    qDebug() << "createFilterPageView begin";
+    qCDebug(lcDorvik) << "createFilterPageView begin";
     m_filterPage = new ImageFilterPageView(this, m_uploadSetting);
     m_stack->addWidget(m_filterPage);
     connect(m_filterPage, &ImageFilterPageView::sig_nextPage, this, &UploadPageWindow::slot_nextPage);
@@ -189,7 +190,7 @@ void UploadPageWindow::createFilterPageView()
     connect(m_filterPage, &ImageFilterPageView::sig_hideLoading, this, &UploadPageWindow::sig_hideLoading);
     connect(m_filterPage, &ImageFilterPageView::sig_uploadSvg, this, &UploadPageWindow::slot_uploadSvg);
     connect(m_filterPage, &ImageFilterPageView::sig_entryEditImg, this, &UploadPageWindow::onEntryEditImg);
-    qDebug() << "createFilterPageView end";
+    qCDebug(lcDorvik) << "createFilterPageView end";
 }
 
 void UploadPageWindow::createImageEditPageView()
@@ -285,7 +286,7 @@ void UploadPageWindow::onEntryEditImg(const QString& text, IMAGE_DATA data, bool
                 slot_uploadSvg(data.name, data.svgPath, data);
                 return;
             }
-            qInfo() << "upload: log in before uploading to the cloud";
+            qCInfo(lcDorvik) << "upload: log in before uploading to the cloud";
             emit sig_hideLoading();
             emit loginFromInvalidLogin();
             return;
@@ -309,7 +310,7 @@ bool UploadPageWindow::loggedIn()
 void UploadPageWindow::setShowType(int type)
 {
     m_showType = type;
-    qDebug() << (type != 0 ? "canvas" : "homepage");
+    qCDebug(lcDorvik) << (type != 0 ? "canvas" : "homepage");
     if (m_filterPage)
         m_filterPage->setShowType(type);
 }
@@ -375,7 +376,7 @@ void UploadPageWindow::showEvent(QShowEvent* event)
 
 void UploadPageWindow::resizeEvent(QResizeEvent* event)
 {
-    qDebug() << "====UploadPageWindow::resizeEvent====";
+    qCDebug(lcDorvik) << "====UploadPageWindow::resizeEvent====";
     QWidget::resizeEvent(event);
 }
 
@@ -497,7 +498,7 @@ void UploadPageWindow::layerPageNext()
         showUploadSetting(UploadMethod{2});
     } else if (config->uploadSetting() == 1) {
         if (!loggedIn()) {
-            qInfo() << "upload: log in before uploading to the cloud";
+            qCInfo(lcDorvik) << "upload: log in before uploading to the cloud";
             emit sig_hideLoading();
             emit loginFromInvalidLogin();
             waitForLogin([this] {
@@ -536,7 +537,7 @@ void UploadPageWindow::pageCancel()
         return;
     }
     if (current == m_filterPage) {
-        qDebug() << "upload: cancel on the library page";
+        qCDebug(lcDorvik) << "upload: cancel on the library page";
         slot_cancelBtnClick();
         return;
     }
