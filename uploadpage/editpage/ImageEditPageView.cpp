@@ -11,6 +11,7 @@
 #include "UploadToast.h"
 #include "UploadZoomSteps.h"
 #include "WorkerThreadEnd.h"
+#include "DorvikLog.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -25,8 +26,6 @@
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
-
-Q_LOGGING_CATEGORY(lcUploadEdit, "dorvik.uploadedit", QtWarningMsg)
 
 namespace {
 
@@ -64,7 +63,7 @@ ImageEditPageView::ImageEditPageView(QWidget* parent, Edit_Opt_Type type) : QWid
 
 ImageEditPageView::~ImageEditPageView()
 {
-    qCInfo(lcUploadEdit) << "edit page destroyed";
+    qCInfo(lcDorvik) << "edit page destroyed";
     if (m_worker)
         m_worker->disconnect(this);
     endThread(m_workerThread);
@@ -334,7 +333,7 @@ void ImageEditPageView::setImageFilePath(const QString& path)
     if (!picture.isNull() && picture.format() != QImage::Format_ARGB32)
         picture = picture.convertToFormat(QImage::Format_ARGB32);
     if (!picture.save(curPath, "PNG"))
-        qCWarning(lcUploadEdit) << "saving the work picture failed";
+        qCWarning(lcDorvik) << "saving the work picture failed";
     m_data.baseImagePath = path;
     m_data.baseImage = picture;
     m_data.curImagePath = curPath;
@@ -378,7 +377,7 @@ IMAGE_DATA ImageEditPageView::getImageData()
     const IMAGE_DATA canvasData = m_canvas->getImageData();
     m_data.curImage = canvasData.curImage;
     if (!m_data.curImagePath.isEmpty() && !m_data.curImage.save(m_data.curImagePath))
-        qCWarning(lcUploadEdit) << "saving the work picture failed";
+        qCWarning(lcDorvik) << "saving the work picture failed";
     m_data.cropType = canvasData.cropType;
     m_data.eraseRemoveBg = canvasData.eraseRemoveBg;
     m_data.selectRemoveBg = canvasData.selectRemoveBg;
@@ -507,7 +506,7 @@ void ImageEditPageView::slot_autoCutOut(bool on)
     if (on && !m_cachedCutOut.isNull()) {
         const QString path = UploadWorkDir::ensure() + QStringLiteral("/curImage.png");
         if (!m_cachedCutOut.save(path))
-            qCWarning(lcUploadEdit) << "saving the cut-out picture failed";
+            qCWarning(lcDorvik) << "saving the cut-out picture failed";
         m_data.curImagePath = path;
         m_data.curImage = m_cachedCutOut;
         m_data.isEdited = true;
@@ -527,7 +526,7 @@ void ImageEditPageView::slot_autoCutOut(bool on)
             m_data.curImagePath = UploadWorkDir::ensure() + QStringLiteral("/curImage.png");
         const QImage shown = m_canvas->getImageData().curImage;
         if (!shown.isNull() && !shown.save(m_data.curImagePath))
-            qCWarning(lcUploadEdit) << "saving the work picture failed";
+            qCWarning(lcDorvik) << "saving the work picture failed";
         m_worker->announceAutoCut();
         emit sig_autoMatting(m_data.curImagePath);
         return;
@@ -699,7 +698,7 @@ void ImageEditPageView::clearCache()
 QImage ImageEditPageView::subtractImage(const QImage& a, const QImage& b)
 {
     if (a.size() != b.size()) {
-        qCCritical(lcUploadEdit) << "subtractImage: pictures of different sizes";
+        qCCritical(lcDorvik) << "subtractImage: pictures of different sizes";
         return QImage();
     }
     return ImageProcess::subtractImage(a, b);
