@@ -15,6 +15,7 @@
 #include "JxHttp.h"
 #include "JxPath.h"
 #include "jxload_font_task.h"
+#include "DorvikLog.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -92,7 +93,7 @@ void JxFontWidget::queryFontFileByFontId(const QString& fontId, const QString&)
         } else {
             const fontcache::FontRecord record = fontcache::FontRecord::fromJson(parsed.data);
             if (!fontcache::isSafeFontName(record.name)) {
-                qWarning() << "font panel: refused a font record without a usable name";
+                qCWarning(lcDorvik) << "font panel: refused a font record without a usable name";
                 emit finishRequest();
             } else {
                 QString updateTime = record.updateTime;
@@ -120,7 +121,7 @@ void JxFontWidget::queryFontFileByFontId(const QString& fontId, const QString&)
             client->deleteLater();
     });
     connect(http, &JxHttp::signalHttpError, this, [this, client](const QString& error) {
-        qWarning() << kQueryPath + QLatin1Char(':') << error;
+        qCWarning(lcDorvik) << kQueryPath + QLatin1Char(':') << error;
         emit networkError();
         if (client)
             client->deleteLater();
@@ -240,7 +241,7 @@ void JxFontWidget::loadDefaultFont()
 {
     const QString folder = defaultFontFolder();
     if (!QFileInfo(folder).isDir()) {
-        qDebug() << "default font have been deleted";
+        qCDebug(lcDorvik) << "default font have been deleted";
         return;
     }
     QStringList paths;
@@ -267,8 +268,8 @@ void JxFontWidget::loadDefaultFont()
             break;
         fontId = id;
         families = QFontDatabase::applicationFontFamilies(id);
-        qDebug() << "fontId: " << id << "        fontFamilies: size-" << families.size() << " name-"
-                 << families.value(0);
+        qCDebug(lcDorvik) << "fontId: " << id << "        fontFamilies: size-" << families.size() << " name-"
+                          << families.value(0);
     }
     if (svgSeen)
         return;

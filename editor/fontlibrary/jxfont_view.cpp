@@ -8,6 +8,7 @@
 #include "JxToastEx.h"
 #include "JxUnderlineCheckableButton.h"
 #include "jxfont_filter.h"
+#include "DorvikLog.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -410,14 +411,14 @@ void JxFontWidget::onTabToggled(int tab, bool checked)
     if (!checked)
         return;
     if (tab == TabAll) {
-        qDebug() << "change to all tab";
+        qCDebug(lcDorvik) << "change to all tab";
         m_stkFontCards->setCurrentWidget(page("pageAll"));
         m_currentTab = TabAll;
         requestFontMaterialData(false);
         showStyleTags();
         m_filterButton->show();
     } else if (tab == TabCollect) {
-        qDebug() << "change to collect tab";
+        qCDebug(lcDorvik) << "change to collect tab";
         m_stkFontCards->setCurrentWidget(page("pageCollect"));
         m_currentTab = TabCollect;
         m_records.clear();
@@ -426,7 +427,7 @@ void JxFontWidget::onTabToggled(int tab, bool checked)
         m_filterButton->show();
     } else {
         m_records.clear();
-        qDebug() << "change to recently tab";
+        qCDebug(lcDorvik) << "change to recently tab";
         m_currentTab = TabRecently;
         showRecentlyList();
         showStyleTags();
@@ -626,7 +627,7 @@ void JxFontWidget::onCardInfoFailed()
         showLoadingState(false, false);
     }
     m_stkFontCards->setCurrentWidget(page("pageEmpty"));
-    qWarning() << "update card info failed";
+    qCWarning(lcDorvik) << "update card info failed";
     setSearchControlsEnabled(true);
     removeOverlay();
 }
