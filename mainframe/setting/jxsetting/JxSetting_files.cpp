@@ -10,6 +10,7 @@
 #include "CustomMaterFile.h"
 #include "FileUtil.h"
 #include "JxAccountManager.h"
+#include "DorvikLog.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -18,8 +19,6 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QRegularExpression>
-
-Q_DECLARE_LOGGING_CATEGORY(lcSetting)
 
 namespace {
 
@@ -62,7 +61,7 @@ bool readArrayFile(const QString& path, QJsonArray& array, bool* parsed = nullpt
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError) {
-        qCDebug(lcSetting) << "Failed to parse JSON:" << error.errorString();
+        qCDebug(lcDorvik) << "Failed to parse JSON:" << error.errorString();
         return false;
     }
     if (parsed)
@@ -87,7 +86,7 @@ QString JxSetting::materialFolder()
 {
     const QString folder = FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("material");
     if (!QDir().mkpath(folder))
-        qCDebug(lcSetting) << "目录创建失败：" << folder;
+        qCDebug(lcDorvik) << "目录创建失败：" << folder;
     return folder;
 }
 
@@ -120,7 +119,7 @@ QStringList JxSetting::_getLocalMaterFiles()
 
 void JxSetting::initCustomMater(QString path)
 {
-    qCDebug(lcSetting) << "setting parse filename:" << path;
+    qCDebug(lcDorvik) << "setting parse filename:" << path;
     if (!parseCustomMaterFile(path))
         customMaterials.clear();
 }

@@ -10,6 +10,7 @@
 #include "JxAccountManager.h"
 #include "JxHttp.h"
 #include "JxToast.h"
+#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -20,8 +21,6 @@
 #include <QLoggingCategory>
 #include <QRandomGenerator64>
 #include <QTimer>
-
-Q_DECLARE_LOGGING_CATEGORY(lcSetting)
 
 namespace {
 
@@ -71,7 +70,7 @@ void JxSetting::uploadCustom()
         uploadDataList = QJsonArray();
         const QString model = extractMachineName(path);
         getCustomFromTourist(path);
-        qCDebug(lcSetting) << "wait to upload custom data: " << uploadDataText;
+        qCDebug(lcDorvik) << "wait to upload custom data: " << uploadDataText;
         // The visitor file loses its custom materials only once the server
         // has taken them: the texts sent are remembered for the reply.
         QStringList sent;
@@ -107,14 +106,14 @@ void JxSetting::uploadCustom()
                     // Kept as it was when it cannot be written: the next
                     // move offers the same materials again.
                     if (!CustomMaterFile::writeArray(path, kept))
-                        qCWarning(lcSetting)
+                        qCWarning(lcDorvik)
                             << "the visitor materials moved to the account stay in" << QFileInfo(path).fileName();
                 } else if (!object.isEmpty()) {
-                    qCInfo(lcSetting) << object.value(QStringLiteral("msg")).toString();
+                    qCInfo(lcDorvik) << object.value(QStringLiteral("msg")).toString();
                 }
             });
         connect(http, &JxHttp::signalHttpError, this, [http](const QString& error) {
-            qCWarning(lcSetting) << "/customMaterial/add:" << error;
+            qCWarning(lcDorvik) << "/customMaterial/add:" << error;
             http->deleteLater();
         });
         http->post(
@@ -140,7 +139,7 @@ void JxSetting::overide()
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(uploadDataText.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError) {
-        qCDebug(lcSetting) << "JSON 解析错误:" << error.errorString();
+        qCDebug(lcDorvik) << "JSON 解析错误:" << error.errorString();
         return;
     }
     QJsonArray forms;
@@ -150,14 +149,14 @@ void JxSetting::overide()
                                   QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Indented))}});
     }
     const QJsonObject body{{QStringLiteral("customMaterialFormList"), forms}};
-    qCDebug(lcSetting) << "++++++++++++++overider" << body;
+    qCDebug(lcDorvik) << "++++++++++++++overider" << body;
     JxHttp* http = newRequest();
     connect(http, &JxHttp::signalReceiveResults, this, [this, http](const QString&, const QByteArray& reply) {
         onOverrideCus(reply);
         http->deleteLater();
     });
     connect(http, &JxHttp::signalHttpError, this, [http](const QString& error) {
-        qCWarning(lcSetting) << "/customMaterial/override:" << error;
+        qCWarning(lcDorvik) << "/customMaterial/override:" << error;
         http->deleteLater();
     });
     http->post(QStringLiteral("HTTP_REQUEST_CUSTOM_MATERIAL_OVERRIDE"),
@@ -169,8 +168,8 @@ void JxSetting::onOverrideCus(const QByteArray& reply)
 {
     QJsonObject object;
     if (!replyOk(reply, &object) && !object.isEmpty())
-        qCInfo(lcSetting) << "request /customMaterial/override:"
-                          << "data is: " << object.value(QStringLiteral("msg"));
+        qCInfo(lcDorvik) << "request /customMaterial/override:"
+                         << "data is: " << object.value(QStringLiteral("msg"));
 }
 
 // ---- the account's custom list ----
@@ -185,7 +184,7 @@ void JxSetting::getCustomByHttp()
     });
     connect(http, &JxHttp::signalHttpError, this, [this, http](const QString& error) {
         finishConsumablesListLoadingStep();
-        qCWarning(lcSetting) << "/customMaterial/queryList:" << error;
+        qCWarning(lcDorvik) << "/customMaterial/queryList:" << error;
         http->deleteLater();
     });
     http->post(QStringLiteral("HTTP_REQUEST_CUSTOM_MATERIAL_QUERY_LIST"),
@@ -203,8 +202,8 @@ void JxSetting::getCustomByHttpFinished(const QByteArray& reply)
         emit haveCustomConsumablesChanged();
         emit materialTypeModelChanged();
     } else if (isObjectReply(reply)) {
-        qCInfo(lcSetting) << "/customMaterial/queryList:"
-                          << "data is: error";
+        qCInfo(lcDorvik) << "/customMaterial/queryList:"
+                         << "data is: error";
         m_haveCustomConsumables = false;
         emit haveCustomConsumablesChanged();
     }
@@ -219,10 +218,10 @@ void JxSetting::onGetCustom(const QByteArray& reply)
     if (replyOk(reply, &object)) {
         const QJsonArray data = object.value(QStringLiteral("data")).toArray();
         if (!updateJsonData(QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact))))
-            qCWarning(lcSetting) << "the account's custom materials from the server were not stored";
+            qCWarning(lcDorvik) << "the account's custom materials from the server were not stored";
     } else {
-        qCDebug(lcSetting) << "/customMaterial/queryList" << object.value(QStringLiteral("code")).toInt()
-                           << "msg is:" << object.value(QStringLiteral("msg")).toString();
+        qCDebug(lcDorvik) << "/customMaterial/queryList" << object.value(QStringLiteral("code")).toInt()
+                          << "msg is:" << object.value(QStringLiteral("msg")).toString();
     }
 }
 
@@ -232,7 +231,7 @@ void JxSetting::uploadCustomMaterials(QString materialName, QList<QObject*> tool
 {
     const bool edit = type != 0;
     if (edit && !m_currentEditingmodelUi) {
-        qCWarning(lcSetting) << "uploadCustomMaterials: no material is being edited";
+        qCWarning(lcDorvik) << "uploadCustomMaterials: no material is being edited";
         emit uploadCustomMaterialsResult(false, type);
         return;
     }
@@ -297,7 +296,7 @@ void JxSetting::uploadCustomMaterials(QString materialName, QList<QObject*> tool
         });
         connect(http, &JxHttp::signalHttpError, this, [this, http](const QString& error) {
             lastSavedMaterialDoc = QJsonDocument();
-            qCWarning(lcSetting) << "/customMaterial/save:" << error;
+            qCWarning(lcDorvik) << "/customMaterial/save:" << error;
             http->deleteLater();
         });
         http->post(QStringLiteral("HTTP_REQUEST_CUSTOM_MATERIAL_SAVE"),
@@ -315,7 +314,7 @@ void JxSetting::uploadCustomMaterialsFinished(const QByteArray& reply, int)
 void JxSetting::deleteCustomMaterials()
 {
     if (!m_currentEditingmodelUi) {
-        qCWarning(lcSetting) << "deleteCustomMaterials: no material is being edited";
+        qCWarning(lcDorvik) << "deleteCustomMaterials: no material is being edited";
         emit deleteCustomMaterialsResult(false);
         return;
     }
@@ -331,7 +330,7 @@ void JxSetting::deleteCustomMaterials()
         http->deleteLater();
     });
     connect(http, &JxHttp::signalHttpError, this, [this, http, local](const QString& error) {
-        qCWarning(lcSetting) << "/customMaterial/delete:" << error;
+        qCWarning(lcDorvik) << "/customMaterial/delete:" << error;
         emit deleteCustomMaterialsResult(local);
         http->deleteLater();
     });
@@ -343,7 +342,7 @@ void JxSetting::deleteCustomMaterials()
 void JxSetting::deleteCustomMaterialsFinished(QByteArray reply)
 {
     const bool success = replyOk(reply);
-    qCDebug(lcSetting) << "删除远端自定义耗材状态" << (success ? "true" : "false");
+    qCDebug(lcDorvik) << "删除远端自定义耗材状态" << (success ? "true" : "false");
     emit deleteCustomMaterialsResult(success);
 }
 
@@ -379,7 +378,7 @@ void JxSetting::getMaterialList()
     });
     connect(http, &JxHttp::signalHttpError, this, [this, http](const QString& error) {
         finishConsumablesListLoadingStep();
-        qCWarning(lcSetting) << "/material/queryAllList:" << error;
+        qCWarning(lcDorvik) << "/material/queryAllList:" << error;
         http->deleteLater();
     });
     http->post(QStringLiteral("HTTP_REQUEST_MATERIAL_QUERY_ALL_LIST"),
@@ -391,8 +390,8 @@ void JxSetting::onQueryList(const QByteArray& reply)
     QJsonObject object;
     const bool ok = replyOk(reply, &object);
     if (!object.isEmpty() && !ok)
-        qCInfo(lcSetting) << "request /material/queryAllList:"
-                          << "data is: error";
+        qCInfo(lcDorvik) << "request /material/queryAllList:"
+                         << "data is: error";
     if (ok) {
         const bool token = !Jxen::JxAccountManager::Instance()->getAccountToken().isEmpty();
         QJsonArray groups = object.value(QStringLiteral("data")).toArray();
@@ -535,7 +534,7 @@ void JxSetting::postPressureReport(const QString& requestId, const QJsonArray& i
         http->deleteLater();
     });
     connect(http, &JxHttp::signalHttpError, this, [http](const QString& error) {
-        qCWarning(lcSetting) << "/userPressureConfig/report:" << error;
+        qCWarning(lcDorvik) << "/userPressureConfig/report:" << error;
         http->deleteLater();
     });
     http->post(requestId, Common::Instance()->getHost() + QStringLiteral("/userPressureConfig/report"),
@@ -549,10 +548,10 @@ void JxSetting::onReport(const QByteArray& reply)
     if (!document.isObject())
         return;
     if (document.object().value(QStringLiteral("ok")).toBool(false))
-        qCInfo(lcSetting) << "Report material list success";
+        qCInfo(lcDorvik) << "Report material list success";
     else
-        qCInfo(lcSetting) << "/userPressureConfig/report:"
-                          << "error is: " << error.errorString();
+        qCInfo(lcDorvik) << "/userPressureConfig/report:"
+                         << "error is: " << error.errorString();
 }
 
 void JxSetting::uploadMaterialList()
