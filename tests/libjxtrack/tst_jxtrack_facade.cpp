@@ -7,9 +7,7 @@
 #include "FakeHttpServer.h"
 #include "StreamCapture.h"
 #include "TestSupport.h"
-
-#include <QPointer>
-#include <QThread>
+#include "BusyWorkers.h"
 #include "TrackTestSupport.h"
 
 #include "JxTrack.h"
@@ -519,21 +517,12 @@ private slots:
     {
         tracktest::MessageCapture messages;
         startVisitor(messages);
-        const QPointer<QThread> thread = JxTrack::workerThread();
-        QVERIFY(thread);
-        testsupport::ThreadHold hold(thread);
-        QVERIFY(hold.held());
+        QVERIFY(JxTrack::workerThread());
         JxTrack::setCleanupBound(0);
-        {
-            testsupport::StuckGuiRescue rescue([&hold] { hold.release(); });
-            JxTrack::cleanup();
-            QVERIFY(rescue.back());
-        }
+        const QString fault = testsupport::endWhileBusy({JxTrack::workerThread()}, [] { JxTrack::cleanup(); });
         JxTrack::setCleanupBound(3000);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(!JxTrack::isRunning());
-        QVERIFY(thread && thread->isRunning());
-        hold.release();
-        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), testsupport::kDefaultWaitMs);
     }
 
     void flushDoesNothingBeforeInitOrAfterCleanup()

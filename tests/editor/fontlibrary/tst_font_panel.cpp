@@ -4,6 +4,7 @@
 // analytics, the recently used file, and applying a font (cache decision,
 // reply handling, cache check, download road, default fonts).
 
+#include "BusyWorkers.h"
 #include "FontTestSupport.h"
 
 #include "CCosManager.h"
@@ -979,17 +980,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_server.requests("GET", "/cos/fonts/slow.ttf").size(), 1,
                                   testsupport::kDefaultWaitMs);
         QCOMPARE(panel->downloadThreads().size(), 1);
-        const QPointer<QThread> thread = panel->downloadThreads().constFirst();
-        testsupport::ThreadHold hold(thread);
-        QVERIFY(hold.held());
         panel->setWorkerEndBound(0);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("font download did not end within 0 ms"));
-        testsupport::StuckGuiRescue rescue([&hold] { hold.release(); });
-        delete panel;
-        QVERIFY(rescue.back());
-        QVERIFY(thread && thread->isRunning());
-        hold.release();
-        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), testsupport::kDefaultWaitMs);
+        const QString fault = testsupport::endWhileBusy(panel->downloadThreads(), [panel] { delete panel; });
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void cacheCheckTimes_data()

@@ -3,6 +3,7 @@
 // worker, and the three picture utilities.
 
 #include "JxTrack.h"
+#include "BusyWorkers.h"
 #include "TestSupport.h"
 #include "TrackRecorder.h"
 #include "UploadPageView.h"
@@ -245,17 +246,10 @@ private slots:
         auto page = std::make_unique<UploadPageView>();
         page->handleFile(QStringLiteral("/nowhere/leaf.png"));
         QCOMPARE(page->loadThreads().size(), 1);
-        const QPointer<QThread> thread = page->loadThreads().constFirst();
-        testsupport::ThreadHold hold(thread);
-        QVERIFY(hold.held());
         page->setWorkerEndBound(0);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("picture load did not end within 0 ms"));
-        testsupport::StuckGuiRescue rescue([&hold] { hold.release(); });
-        page.reset();
-        QVERIFY(rescue.back());
-        QVERIFY(thread && thread->isRunning());
-        hold.release();
-        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), testsupport::kDefaultWaitMs);
+        const QString fault = testsupport::endWhileBusy(page->loadThreads(), [&page] { page.reset(); });
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void dropsInsideAndOutsideTheFrame()

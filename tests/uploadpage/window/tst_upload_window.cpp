@@ -13,6 +13,7 @@
 #include "JxWarningWidget.h"
 #include "ChoseConverPageView.h"
 #include "LibraryFixture.h"
+#include "BusyWorkers.h"
 #include "TestSupport.h"
 #include "TrackRecorder.h"
 #include "UploadDBManager.h"
@@ -40,7 +41,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -349,30 +349,12 @@ private slots:
         auto window = std::make_unique<UploadPageWindow>();
         QCOMPARE(window->workerThreads().size(), 1);
         window->slot_uploadSvg(QString(), writeSvg(*files, "x", 10, 10), svgRecord(QString(), "x"));
-        QList<QPointer<QThread>> threads;
-        std::vector<std::unique_ptr<testsupport::ThreadHold>> holds;
-        for (QThread* thread : window->workerThreads()) {
-            threads << thread;
-            holds.push_back(std::make_unique<testsupport::ThreadHold>(thread));
-        }
-        QCOMPARE(threads.size(), 2);
-        for (const auto& hold : holds)
-            QVERIFY(hold->held());
+        QCOMPARE(window->workerThreads().size(), 2);
         window->setWorkerEndBound(0);
         for (int i = 0; i < 2; ++i)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("upload window: a worker did not end within 0 ms"));
-        testsupport::StuckGuiRescue rescue([&holds] {
-            for (const auto& hold : holds)
-                hold->release();
-        });
-        window.reset();
-        QVERIFY(rescue.back());
-        for (const QPointer<QThread>& thread : threads)
-            QVERIFY(thread && thread->isRunning());
-        for (const auto& hold : holds)
-            hold->release();
-        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(threads.begin(), threads.end(), [](const auto& t) { return t.isNull(); }),
-                                 testsupport::kDefaultWaitMs);
+        const QString fault = testsupport::endWhileBusy(window->workerThreads(), [&window] { window.reset(); });
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(stage->toastTexts().isEmpty());
     }
 
