@@ -43,18 +43,27 @@ ImageEditPageView::ImageEditPageView(QWidget* parent, Edit_Opt_Type type) : QWid
     setMouseTracking(true);
     m_historyLimit =
         qMax(1, Jxen::JxConfigManager::instance()->value(QStringLiteral("upload/editHistoryLimit"), 50).toInt());
-    m_fileChooser = [] {
-        QFileDialog dialog(nullptr, QString(), QString(), QString());
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setViewMode(QFileDialog::Detail);
+    m_fileChooser = [this](const std::function<void(const QString&)>& chosen) {
+        if (m_fileDialog) {
+            m_fileDialog->raise();
+            m_fileDialog->activateWindow();
+            return;
+        }
+        auto* dialog = new QFileDialog(window(), QString(), QString(), QString());
+        m_fileDialog = dialog;
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        dialog->setViewMode(QFileDialog::Detail);
         QString filter;
         for (const char* suffix : {"svg", "png", "jpg", "jpeg", "bmp", "gif", "heic"})
             filter += QStringLiteral(" *.") + QLatin1String(suffix);
-        dialog.setNameFilter(QStringLiteral("Images (") + filter.trimmed() + QStringLiteral(")"));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        return dialog.selectedFiles().first();
+        dialog->setNameFilter(QStringLiteral("Images (") + filter.trimmed() + QStringLiteral(")"));
+        connect(dialog, &QDialog::finished, this, [dialog, chosen](int result) {
+            const QStringList files = dialog->selectedFiles();
+            chosen(result == QDialog::Accepted && !files.isEmpty() ? files.first() : QString());
+        });
+        connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+        dialog->open();
     };
     initWin();
     createImageProcess();
@@ -68,6 +77,8 @@ ImageEditPageView::~ImageEditPageView()
         m_worker->disconnect(this);
     endThread(m_workerThread);
     endThread(m_loadThread);
+    // Its choice would go to a page that is no more.
+    delete m_fileDialog.data();
 }
 
 void ImageEditPageView::setHistoryLimit(int states)
@@ -438,9 +449,19 @@ void ImageEditPageView::slot_replaceImage()
     openFile();
 }
 
+QFileDialog* ImageEditPageView::fileDialog() const
+{
+    return m_fileDialog;
+}
+
 void ImageEditPageView::openFile()
 {
-    const QString path = m_fileChooser ? m_fileChooser() : QString();
+    if (m_fileChooser)
+        m_fileChooser([this](const QString& path) { loadFile(path); });
+}
+
+void ImageEditPageView::loadFile(const QString& path)
+{
     if (path.isEmpty())
         return;
     emit sig_showLoading();
