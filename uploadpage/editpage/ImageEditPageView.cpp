@@ -4,6 +4,7 @@
 #include "ImageProcess.h"
 #include "JxConfigManager.h"
 #include "JxFlowLayout.h"
+#include "JxOpenFileDialog.h"
 #include "JxToast.h"
 #include "JxTrack.h"
 #include "JxWarningWidget.h"
@@ -49,21 +50,11 @@ ImageEditPageView::ImageEditPageView(QWidget* parent, Edit_Opt_Type type) : QWid
             m_fileDialog->activateWindow();
             return;
         }
-        auto* dialog = new QFileDialog(window(), QString(), QString(), QString());
-        m_fileDialog = dialog;
-        dialog->setAcceptMode(QFileDialog::AcceptOpen);
-        dialog->setFileMode(QFileDialog::ExistingFile);
-        dialog->setViewMode(QFileDialog::Detail);
         QString filter;
         for (const char* suffix : {"svg", "png", "jpg", "jpeg", "bmp", "gif", "heic"})
             filter += QStringLiteral(" *.") + QLatin1String(suffix);
-        dialog->setNameFilter(QStringLiteral("Images (") + filter.trimmed() + QStringLiteral(")"));
-        connect(dialog, &QDialog::finished, this, [dialog, chosen](int result) {
-            const QStringList files = dialog->selectedFiles();
-            chosen(result == QDialog::Accepted && !files.isEmpty() ? files.first() : QString());
-        });
-        connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
-        dialog->open();
+        m_fileDialog = Jxen::openFileDialog(this, QStringLiteral("Images (") + filter.trimmed() + QStringLiteral(")"),
+                                            this, chosen);
     };
     initWin();
     createImageProcess();

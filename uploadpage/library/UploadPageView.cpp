@@ -1,6 +1,7 @@
 #include "UploadPageView.h"
 
 #include "ImageProcess.h"
+#include "JxOpenFileDialog.h"
 #include "JxTrack.h"
 #include "DorvikLog.h"
 
@@ -57,18 +58,7 @@ void UploadPageView::runFileDialog(const QString& filter, const std::function<vo
         m_fileDialog->activateWindow();
         return;
     }
-    auto* dialog = new QFileDialog(window(), QString(), QString(), QString());
-    m_fileDialog = dialog;
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setViewMode(QFileDialog::Detail);
-    dialog->setNameFilter(filter);
-    connect(dialog, &QDialog::finished, this, [dialog, chosen](int result) {
-        const QStringList files = dialog->selectedFiles();
-        chosen(result == QDialog::Accepted && !files.isEmpty() ? files.constFirst() : QString());
-    });
-    connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
-    dialog->open();
+    m_fileDialog = Jxen::openFileDialog(this, filter, this, chosen);
 }
 
 const QStringList& UploadPageView::acceptedSuffixes()
