@@ -7,6 +7,7 @@
 
 #include "CanvasGroupBounds.h"
 #include "DorvikLog.h"
+#include "FileUtil.h"
 #include "LabelConversion.h"
 #include "LabelInfo.h"
 
@@ -57,7 +58,7 @@ bool CanvasPaper::saveToFile(const QString& filePath)
     for (const char* key : {"base64String", "photoInfo", "imgStr"})
         qCDebug(lcDorvik) << "[SAVE] JSON contains '" << key << "':" << (bytes.contains(key) ? "true" : "false");
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !FileUtil::commitSaveFile(file)) {
         qCWarning(lcDorvik) << "CanvasPaper: cannot save to" << path;
         return false;
     }
