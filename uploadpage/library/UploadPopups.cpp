@@ -1,6 +1,7 @@
 #include "UploadPopups.h"
 
 #include "UploadPageHost.h"
+#include "DorvikLog.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -68,7 +69,7 @@ ToastWidget::ToastWidget(const QString& text, int pixelSize, bool showCheck, TOS
 
 void ToastWidget::showEvent(QShowEvent* event)
 {
-    qDebug() << "====ToastWidget::showEvent====";
+    qCDebug(lcDorvik) << "====ToastWidget::showEvent====";
     QWidget::showEvent(event);
 }
 
