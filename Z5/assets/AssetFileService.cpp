@@ -11,6 +11,7 @@
 #include "JxHttp.h"
 #include "JxPath.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QEventLoop>
@@ -20,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -131,7 +133,15 @@ int supportDownloadTimeoutMs()
 SupportDownloadResult downloadViaSupportApiResult(const AssetKind& kind, const QString& fileKey)
 {
     SupportDownloadResult result;
+    // The wait below is a local event loop: never under the user's input.
+    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread()) {
+        qCWarning(lcDorvik) << "support api: blocking download refused on the GUI thread";
+        result.error = QStringLiteral("blocking download refused on the GUI thread");
+        return result;
+    }
     QString error;
+    // The request carries the login token: over HTTPS (JxHttp withholds a
+    // token from a plain-HTTP address).
     JxHttp http(nullptr, true);
     http.setLoginToken(Jxen::JxAccountManager::Instance()->getAccountToken());
     QEventLoop loop;
@@ -157,8 +167,7 @@ SupportDownloadResult downloadViaSupportApiResult(const AssetKind& kind, const Q
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     timer.start(supportDownloadTimeoutMs());
-    http.get(QLatin1String(kind.requestId),
-             Common::Instance()->getHostNoSSL() + QStringLiteral("/support/file/downLoad"),
+    http.get(QLatin1String(kind.requestId), Common::Instance()->getHost() + QStringLiteral("/support/file/downLoad"),
              QJsonObject{{QStringLiteral("fileKey"), fileKey}});
     loop.exec();
     if (result.data.isEmpty())

@@ -3591,6 +3591,10 @@
         <source>cut_submitSuccess</source>
         <translation>Thank you for your feedback.</translation>
     </message>
+    <message>
+        <source>cut_DeleteFailed</source>
+        <translation>Deletion failed. Please try again.</translation>
+    </message>
 </context>
 <context>
     <name>Calication</name>
@@ -4160,6 +4164,10 @@
     <message>
         <source>userinfo_logout</source>
         <translation>Log out</translation>
+    </message>
+    <message>
+        <source>make_material_save_failed</source>
+        <translation>The material could not be saved on this computer.</translation>
     </message>
 </context>
 <context>
@@ -5042,6 +5050,10 @@
         <source>Images (*.png *.jpeg *.jpg *.jpe)</source>
         <translation>Images (*.png *.jpeg *.jpg *.jpe)</translation>
     </message>
+    <message>
+        <source>cut_SaveFailed</source>
+        <translation>Not saved</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDescriptionView</name>
@@ -5643,6 +5655,10 @@
     <message>
         <source>cut_update_again</source>
         <translation>Update Again</translation>
+    </message>
+    <message>
+        <source>cut_DeleteFailed</source>
+        <translation>Deletion failed. Please try again.</translation>
     </message>
 </context>
 <context>
