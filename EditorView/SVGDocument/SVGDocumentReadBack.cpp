@@ -74,7 +74,19 @@ private:
     std::vector<size_t> m_order;
 };
 
-enum RootSlot { kRootWidth, kRootHeight, kRootViewBox, kRootVersion, kRootXmlns, kRootXlink, kRootSlots };
+enum RootSlot {
+    kRootId,
+    kRootX,
+    kRootY,
+    kRootWidth,
+    kRootHeight,
+    kRootViewBox,
+    kRootVersion,
+    kRootSpace,
+    kRootXmlns,
+    kRootXlink,
+    kRootSlots
+};
 enum GroupSlot {
     kGroupVisibility,
     kGroupId,
@@ -111,7 +123,8 @@ enum PathSlot {
 
 const AttributeSlots& rootSlots()
 {
-    static const AttributeSlots table{L"width", L"height", L"viewBox", L"version", L"xmlns", L"xmlns:xlink"};
+    static const AttributeSlots table{L"id",      L"x",       L"y",         L"width", L"height",
+                                      L"viewBox", L"version", L"xml:space", L"xmlns", L"xmlns:xlink"};
     return table;
 }
 
@@ -500,6 +513,8 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
 
     // New ids: the paths' first, in order, then the group's.
     Ids ids{L"path", L"g"};
+    if (root[kRootId].given)
+        ids.hold(root[kRootId].text());
     ids.hold(groupId);
     for (const Path& path : paths)
         ids.hold(path.id);

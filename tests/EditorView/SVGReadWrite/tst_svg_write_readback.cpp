@@ -16,6 +16,8 @@
 #include <QTransform>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -161,6 +163,28 @@ private slots:
         QTest::newRow("path data with an entity")
             << Edit([](CSVGDocument& doc) { path(doc, L"a")->setAttribute(L"d", L"M10 10&#xA;L50 10 L50 50 Z", true); })
             << QString();
+        QTest::newRow("a page with an id and a position") << Edit([](CSVGDocument& doc) {
+            CSVGElement* page = doc.GetRootSVGElement();
+            page->setAttribute(L"id", L"Layer_1", true);
+            page->setAttribute(L"x", L"0px", true);
+            page->setAttribute(L"y", L"0px", true);
+            page->setAttribute(L"xml:space", L"preserve", true);
+            page->setAttribute(L"viewBox", L"0 0 200 200", true);
+        }) << QString();
+        // The page's own attributes as drawing programs write them; an id of
+        // the form the load makes, which the counter passes.
+        const auto page = [](std::vector<std::pair<const wchar_t*, const wchar_t*>> attributes) {
+            return Edit([=](CSVGDocument& doc) {
+                for (const auto& [attribute, value] : attributes)
+                    doc.GetRootSVGElement()->setAttribute(attribute, value, true);
+            });
+        };
+        QTest::newRow("a page placed off the origin") << page({{L"x", L"15"}, {L"y", L"-7.5"}}) << QString();
+        QTest::newRow("a page placed in millimetres") << page({{L"x", L"3mm"}, {L"y", L"1in"}}) << QString();
+        QTest::newRow("a page with a generated path id") << page({{L"id", L"path_2"}}) << QString();
+        QTest::newRow("a page with a generated group id") << page({{L"id", L"g_9"}}) << QString();
+        QTest::newRow("a page with a large id number") << page({{L"id", L"path_123456789"}}) << QString();
+        QTest::newRow("a page keeping blanks") << page({{L"xml:space", L"default"}}) << QString();
         QTest::newRow("pens of the machine") << Edit([](CSVGDocument&) {
             STRUCT_BRUSH_DATA pen;
             pen.brushId = 7;
