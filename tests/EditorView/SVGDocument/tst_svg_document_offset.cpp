@@ -360,7 +360,7 @@ private slots:
             fx.doc.AddToSelect(e, QColor(Qt::green), false);
         fx.settings.distance = 1;
         fx.doc.layerOffest();
-        QTRY_COMPARE_WITH_TIMEOUT(slowCalls.load(), 1, testsupport::kDefaultWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(slowCalls.load() >= 1, testsupport::kDefaultWaitMs);
 
         fx.settings.distance = 2;
         QVERIFY(fx.preview());
@@ -368,11 +368,46 @@ private slots:
         QCOMPARE(fx.doc.offsetPreviews().size(), 200);
         QVERIFY(near(outlineRect(fx.previewOf("m0")), QRectF(-2, 38, 14, 14)));
 
+        // The stopped request's late outline is never placed.
         slowHeld = false;
         QVERIFY(QThreadPool::globalInstance()->waitForDone(testsupport::kDefaultWaitMs));
         QVERIFY(testsupport::letTimersFire(0));
-        QCOMPARE(slowCalls.load(), 1);
         QVERIFY(near(outlineRect(fx.previewOf("m0")), QRectF(-2, 38, 14, 14)));
+    }
+
+    // A request stopped by a new one offsets none of its outlines that had
+    // not started (the pool has one thread here, so the held first outline
+    // is the only one that started).
+    void aStoppedRequestOffsetsNoMoreOutlines()
+    {
+        QThreadPool* pool = QThreadPool::globalInstance();
+        const int threads = pool->maxThreadCount();
+        QVERIFY(pool->waitForDone(testsupport::kDefaultWaitMs));
+        pool->setMaxThreadCount(1);
+        {
+            OffsetFixture fx;
+            slowCalls = 0;
+            slowHeld = true;
+            CSVGDocument::setOffsetFunction(&slowOffset);
+            QList<CSVGElement*> many;
+            for (int i = 0; i < 50; ++i)
+                many << rectPath(fx.doc, i * 12.0, 40, 10, 10, L"m" + std::to_wstring(i), fx.root);
+            fx.doc.ClearAllSelect();
+            for (CSVGElement* e : many)
+                fx.doc.AddToSelect(e, QColor(Qt::green), false);
+            fx.settings.distance = 1;
+            fx.doc.layerOffest();
+            QTRY_COMPARE_WITH_TIMEOUT(slowCalls.load(), 1, testsupport::kDefaultWaitMs);
+            fx.settings.distance = 2;
+            fx.doc.layerOffest();
+            slowHeld = false;
+            QTRY_VERIFY_WITH_TIMEOUT(fx.doc.offsetPreviews().size() == 50 && !fx.doc.offsetTaskRunning(),
+                                     testsupport::kDefaultWaitMs);
+            QVERIFY(pool->waitForDone(testsupport::kDefaultWaitMs));
+            QCOMPARE(slowCalls.load(), 1);
+            QVERIFY(near(outlineRect(fx.previewOf("m49")), QRectF(586, 38, 14, 14)));
+        }
+        pool->setMaxThreadCount(threads);
     }
 
     // Apply while the preview task runs never blocks: it waits (framed by
