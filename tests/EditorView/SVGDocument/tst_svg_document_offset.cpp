@@ -489,8 +489,8 @@ private slots:
     }
 
     // Preview, Apply, Undo and Redo of many shapes, some in a group, with
-    // and without weld: what the document holds, shows and writes after
-    // each step stays what it was (the recorded transcripts).
+    // and without weld, then select-all: what the document holds, shows and
+    // writes after each step stays what it was (the recorded transcripts).
     void applyUndoRedoKeepTheirResults_data()
     {
         QTest::addColumn<bool>("weld");
@@ -546,6 +546,8 @@ private slots:
         actual += transcript(doc, QStringLiteral("redo"));
         doc.Undo();
         actual += transcript(doc, QStringLiteral("undo again"));
+        doc.SelectAll();
+        actual += transcript(doc, QStringLiteral("select all"));
 
         const QString expected = expectedTranscript(file, actual);
         qSetGlobalQHashSeed(-1);
