@@ -172,6 +172,10 @@ public:
     TextLayoutEngine::LayoutRequest makeLayoutRequest(int points = -1) const;
     TextLayoutEngine::LayoutResult layoutResult(int points = -1) const;
     TextLayoutEngine::LayoutResult displayLayoutResult(int points = -1) const;
+    // The layout of the current text with its outline path built, kept until
+    // its request or the layout cache changes (the display asks for it at
+    // every scene-graph update, moves included).
+    TextLayoutEngine::LayoutResult pathLayoutResult() const;
     double contentHeightForFontSizeAndWidth(int points, double boxWidth) const;
     QSizeF minSizeForFontSize(int points) const;
     QSizeF minSize() const override;
@@ -364,6 +368,9 @@ private:
     mutable bool m_layoutCacheValid = false;
     mutable TextLayoutEngine::LayoutRequest m_cachedLayoutRequest;
     mutable TextLayoutEngine::LayoutResult m_cachedLayoutResult;
+    mutable bool m_pathLayoutCacheValid = false;
+    mutable TextLayoutEngine::LayoutRequest m_cachedPathRequest;
+    mutable TextLayoutEngine::LayoutResult m_cachedPathResult;
     QString m_textBeforeEdit;
     QString m_compositionCommittedText;
     QString m_compositionPreeditText;

@@ -443,11 +443,8 @@ void CanvasText::invalidateContentNode()
         m_colorRenderer.clear();
     }
 
-    if (!r.pathBuilt && r.colorGlyphs.isEmpty()) {
-        TextLayoutEngine::LayoutRequest request = makeLayoutRequest(-1);
-        request.buildPath = true;
-        r = TextLayoutEngine::layout(request);
-    }
+    if (!r.pathBuilt && r.colorGlyphs.isEmpty())
+        r = pathLayoutResult();
     const QPainterPath P = r.path;
     const QPainterPath U = r.underlinePath;
     QPainterPath Q = P;
@@ -540,6 +537,7 @@ void CanvasText::geometryChanged(const QRectF& newGeometry, const QRectF& oldGeo
         }
         if (path == Full) {
             m_layoutCacheValid = false;
+            m_pathLayoutCacheValid = false;
             m_keepPresent = false;
             m_engine.invalidateLayoutGeometry();
             updateTextAreaGeometry();
@@ -693,8 +691,9 @@ void CanvasText::paint(QPainter* painter)
     painter->setPen(Qt::NoPen);
     for (const Draw& d : qAsConst(draws)) {
         if (d.glyph)
-            painter->fillPath(d.glyph->rawFont.pathForGlyph(d.glyph->glyphIndex).translated(d.glyph->position),
-                              QBrush(m_color));
+            painter->fillPath(
+                TextLayoutInternal::glyphOutline(d.glyph->rawFont, d.glyph->glyphIndex).translated(d.glyph->position),
+                QBrush(m_color));
         else
             painter->drawImage(d.colour->target, d.colour->entry->colorImage);
     }

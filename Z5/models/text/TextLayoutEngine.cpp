@@ -16,7 +16,9 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <unordered_map>
 
 using Stats = TextLayoutEngine::LayoutPerfStats;
 
@@ -46,6 +48,40 @@ void mergeOutline(QPainterPath* target, QPainterPath piece, bool unite)
             ++stats->addOps;
     }
     target->setFillRule(Qt::WindingFill);
+}
+
+// The outline of a glyph of a raw font, kept for the process: layouts of the
+// same font ask for the same glyphs again and again (every text of a label,
+// every relayout of an edited text), and each answer runs the font's hinting.
+// Raw fonts of one font engine are equal and hash alike; the outlines are
+// those pathForGlyph answers. At most kKeptOutlines are kept (then the
+// table starts again), and any thread may ask.
+QPainterPath glyphOutline(const QRawFont& font, quint32 index)
+{
+    struct Key {
+        QRawFont font;
+        quint32 index;
+        bool operator==(const Key& other) const { return index == other.index && font == other.font; }
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const { return size_t(qHash(key.font, key.index)); }
+    };
+    constexpr int kKeptOutlines = 16384;
+    static QMutex mutex;
+    static std::unordered_map<Key, QPainterPath, KeyHash> outlines;
+    Key key{font, index};
+    {
+        QMutexLocker lock(&mutex);
+        const auto found = outlines.find(key);
+        if (found != outlines.end())
+            return found->second;
+    }
+    QPainterPath outline = font.pathForGlyph(index);
+    QMutexLocker lock(&mutex);
+    if (outlines.size() >= size_t(kKeptOutlines))
+        outlines.clear();
+    outlines.emplace(std::move(key), outline);
+    return outline;
 }
 
 bool isColorClusterMark(uint cp)
@@ -244,7 +280,7 @@ void appendGlyphRuns(const QList<QGlyphRun>& runs, QPainterPath* linePath,
                 QPainterPath outline;
                 {
                     StatTimer timer(&Stats::pathForGlyphNs);
-                    outline = font.pathForGlyph(index);
+                    outline = glyphOutline(font, index);
                     if (Stats* stats = currentStats())
                         ++stats->pathCalls;
                 }
@@ -417,8 +453,20 @@ QPainterPath buildParagraphGlyphs(const QTextLayout& layout, const TextLayoutEng
 
 }  // namespace
 
+namespace {
+
+std::atomic<quint64> g_layoutsRun{0};
+
+}  // namespace
+
+quint64 TextLayoutEngine::layoutsRun()
+{
+    return g_layoutsRun.load();
+}
+
 TextLayoutEngine::LayoutResult TextLayoutEngine::layout(const LayoutRequest& request)
 {
+    ++g_layoutsRun;
     QElapsedTimer total;
     total.start();
     Stats stats;
