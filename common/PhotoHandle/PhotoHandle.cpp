@@ -3,6 +3,7 @@
 #include "ImageQuantized.h"
 #include "PotraceHandle.h"
 #include "SvgNumberText.h"
+#include "TracedScale.h"
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -71,12 +72,13 @@ cv::Mat darkMask(const cv::Mat& picture)
     return dark;
 }
 
-// The single path of a one-channel mask (non-zero: traced) in its document
-// frame.
-std::string singlePathDocument(const cv::Mat& traced, int area, int cornerTenths, bool outerOnly)
+// The single path of a one-channel mask (non-zero: traced), traced at its
+// size, in the frame of the picture of size `own` it was made from.
+std::string singlePathDocument(const cv::Mat& traced, int area, int cornerTenths, bool outerOnly, const cv::Size& own)
 {
-    std::string document = documentStart(traced.cols, traced.rows);
-    document += PotraceHandle::vectorOfMask(traced, kBlack, area, cornerTenths, outerOnly);
+    std::string document = documentStart(own.width, own.height);
+    document += photohandle::inOwnPixels(PotraceHandle::vectorOfMask(traced, kBlack, area, cornerTenths, outerOnly),
+                                         own, traced.size());
     document += kDocumentEnd;
     return document;
 }
@@ -262,13 +264,14 @@ std::vector<std::string> OCTTree::getSvg(cv::Mat& picture, int colorLimit, int c
                                          int speckleLevel)
 {
     ColourLayers layers = getColourLayers(picture, colorLimit, smoothingLevel);
-    std::string document = documentStart(layers.width, layers.height);
+    std::string document = documentStart(picture.cols, picture.rows);
     std::string colorList;
     const int n = static_cast<int>(layers.masks.size());
     for (int i = 0; i < n; ++i) {
         const std::size_t at = static_cast<std::size_t>(i);
-        document += PotraceHandle::vectorOfMask(layers.masks[at], layers.colours[at], kSpeckleArea * speckleLevel,
-                                                cornerTenths, false);
+        document += photohandle::inOwnPixels(PotraceHandle::vectorOfMask(layers.masks[at], layers.colours[at],
+                                                                     kSpeckleArea * speckleLevel, cornerTenths, false),
+                                             picture.size(), cv::Size(layers.width, layers.height));
         colorList += layers.colours[at];
         if (i != n - 1)
             colorList += ';';
@@ -286,7 +289,8 @@ std::vector<std::string> OCTTree::getSingleLayerSvg(cv::Mat& picture, int thresh
     if (hasTransparentBackground(work))
         work = changeTransparentToWhite(work);
     const cv::Mat blackWhite = binaryMat(work, threshold, useOtsu, smoothingLevel);
-    return {singlePathDocument(darkMask(blackWhite), kSpeckleArea * speckleLevel, cornerTenths, false), std::string()};
+    return {singlePathDocument(darkMask(blackWhite), kSpeckleArea * speckleLevel, cornerTenths, false, picture.size()),
+            std::string()};
 }
 
 std::vector<std::string> OCTTree::getPrintThenCutSVG(cv::Mat& srcImg)
@@ -300,7 +304,7 @@ std::vector<std::string> OCTTree::getPrintThenCutSVG(cv::Mat& srcImg)
         // What getSingleLayerSvg (black where alpha >= 128, 128, no blur, 0,
         // 10) traces of a picture it need not fit: the opaque pixels
         // themselves, traced straight from them.
-        return {singlePathDocument(alpha >= 128, 0, 10, false), std::string()};
+        return {singlePathDocument(alpha >= 128, 0, 10, false, rgba.size()), std::string()};
     }
     cv::Mat blackWhite(rgba.size(), CV_8UC4, cv::Scalar(255, 255, 255, 255));
     blackWhite.setTo(cv::Scalar(0, 0, 0, 255), alpha >= 128);
@@ -321,7 +325,7 @@ std::string OCTTree::getImageSVG(cv::Mat& src, bool allOutlines)
     cv::morphologyEx(opaque, opaque, cv::MORPH_CLOSE,
                      cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(side, side)));
     // The opaque pixels are the dark ones of the inverted mask.
-    return singlePathDocument(opaque, 2, 3, !allOutlines);
+    return singlePathDocument(opaque, 2, 3, !allOutlines, src.size());
 }
 
 std::string OCTTree::getStickerSVG(cv::Mat& picture)
