@@ -269,9 +269,10 @@ std::vector<std::string> OCTTree::getSvg(cv::Mat& picture, int colorLimit, int c
     const int n = static_cast<int>(layers.masks.size());
     for (int i = 0; i < n; ++i) {
         const std::size_t at = static_cast<std::size_t>(i);
-        document += photohandle::inOwnPixels(PotraceHandle::vectorOfMask(layers.masks[at], layers.colours[at],
-                                                                     kSpeckleArea * speckleLevel, cornerTenths, false),
-                                             picture.size(), cv::Size(layers.width, layers.height));
+        document +=
+            photohandle::inOwnPixels(PotraceHandle::vectorOfMask(layers.masks[at], layers.colours[at],
+                                                                 kSpeckleArea * speckleLevel, cornerTenths, false),
+                                     picture.size(), cv::Size(layers.width, layers.height));
         colorList += layers.colours[at];
         if (i != n - 1)
             colorList += ';';
