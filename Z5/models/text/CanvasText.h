@@ -315,7 +315,17 @@ private:
     void finishTextHandleDrag();
     void applyLayoutCornerScale(double x, double y, double w, double h, double rot);
     void applyLayoutEdgeWidthResize(double x, double y, double w, double h, double rot);
-    // Display.
+    // Display: the paths of invalidateContentNode. followScalingGesture
+    // answers true when a scaling gesture (or a frame baked for it) is all
+    // there is to show; showOnAtlas false when the atlases could not draw and
+    // the node engine takes over.
+    bool followScalingGesture();
+    void showCurvePreview(TextDisplayMode mode);
+    bool showOnAtlas(const TextLayoutEngine::LayoutResult& r, TextDisplayMode mode);
+    void showOnEngine(TextLayoutEngine::LayoutResult r, TextDisplayMode mode);
+    void engineShowNothing();
+    void engineFill(const QPainterPath& path);
+    void engineOutline(const QPainterPath* path, bool withCurve);
     void setOutlineAtlasPreparing(bool preparing);
     void scheduleGlyphStylePreview();
     void beginGlyphStyleTransition();
