@@ -28,16 +28,20 @@ UploadPageView::UploadPageView(QWidget* parent) : QWidget(parent)
     registerImageDataMetaTypes();
     setAcceptDrops(true);
     setFocusPolicy(Qt::StrongFocus);
-    m_dialogRunner = [](const QString& filter, QString* path) {
-        QFileDialog dialog(nullptr, QString(), QString(), QString());
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setViewMode(QFileDialog::Detail);
-        dialog.setNameFilter(filter);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return false;
-        *path = dialog.selectedFiles().constFirst();
-        return true;
+    m_dialogRunner = [this](const QString& filter, Chosen chosen) {
+        QPointer<QFileDialog> dialog = new QFileDialog(window(), QString(), QString(), QString());
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        dialog->setViewMode(QFileDialog::Detail);
+        dialog->setNameFilter(filter);
+        connect(dialog, &QDialog::finished, this, [dialog, chosen](int result) {
+            const QStringList files = dialog ? dialog->selectedFiles() : QStringList();
+            const QString path = result == QDialog::Accepted && !files.isEmpty() ? files.constFirst() : QString();
+            if (dialog)
+                dialog->deleteLater();
+            chosen(path);
+        });
+        dialog->open();
     };
     m_cursorPos = [] { return QCursor::pos(); };
     initWin();
@@ -123,12 +127,18 @@ void UploadPageView::initWin()
 
 void UploadPageView::openFile()
 {
-    QString path;
-    if (m_dialogRunner && m_dialogRunner(nameFilter(), &path))
-        handleFile(path);
-    else
-        m_hint->setText(normalHint());
     UploadElementClick();
+    if (!m_dialogRunner)
+        return;
+    QPointer<UploadPageView> self(this);
+    m_dialogRunner(nameFilter(), [self](const QString& path) {
+        if (!self)
+            return;
+        if (path.isEmpty())
+            self->m_hint->setText(self->normalHint());
+        else
+            self->handleFile(path);
+    });
 }
 
 void UploadPageView::handleFile(const QString& path)

@@ -48,9 +48,12 @@ public:
     void UploadElementClick();
     void initData();
 
-    // Runs the open dialog: returns true with the chosen path, false when
-    // cancelled. The default is a modal QFileDialog with nameFilter().
-    using DialogRunner = std::function<bool(const QString& filter, QString* path)>;
+    // Runs the open dialog: chosen(path) once the user chose a file, or
+    // chosen("") when the dialog was cancelled. The default opens a
+    // window-modal QFileDialog with nameFilter() and returns at once (no
+    // event loop of its own); the answer comes when the user closes it.
+    using Chosen = std::function<void(const QString& path)>;
+    using DialogRunner = std::function<void(const QString& filter, Chosen chosen)>;
     void setDialogRunner(DialogRunner runner) { m_dialogRunner = std::move(runner); }
     // Where the cursor is in global coordinates (default QCursor::pos).
     void setCursorPosition(std::function<QPoint()> provider) { m_cursorPos = std::move(provider); }

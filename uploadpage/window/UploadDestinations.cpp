@@ -54,9 +54,11 @@ QByteArray readSvg(const QString& path)
 void UploadPageWindow::showUploadSetting(const UploadMethod& method)
 {
     auto* host = UploadPageHost::instance();
-    Jxen::JxCommonDialog dialog(host->mainWindow());
-    dialog.setDialogSize(480);
-    auto* content = new QWidget(&dialog);
+    // A window-modal dialog that answers when it closes: the program's loop
+    // runs on meanwhile (no event loop of its own).
+    auto* dialog = new Jxen::JxCommonDialog(host->mainWindow());
+    dialog->setDialogSize(480);
+    auto* content = new QWidget(dialog);
     auto* box = new QVBoxLayout(content);
     box->setSpacing(12);
     box->setContentsMargins(0, 0, 0, 0);
@@ -85,28 +87,31 @@ void UploadPageWindow::showUploadSetting(const UploadMethod& method)
     } else {
         device->setChecked(true);
     }
-    auto* group = new QButtonGroup(&dialog);
+    auto* group = new QButtonGroup(dialog);
     group->addButton(device, 0);
     group->addButton(cloud, 1);
     connect(group, &QButtonGroup::idClicked, this, [this](int id) { m_uploadSetting = id; });
-    dialog.setContentWidget(content);
+    dialog->setContentWidget(content);
     QPushButton* confirm =
-        Jxen::ButtonFactory::createCalibrateBtn(tr("cut_Confirm"), &dialog, QStringLiteral("FIRST_BTN_SMALL"));
-    dialog.setButtons({confirm});
+        Jxen::ButtonFactory::createCalibrateBtn(tr("cut_Confirm"), dialog, QStringLiteral("FIRST_BTN_SMALL"));
+    dialog->setButtons({confirm});
     const UploadMethod copy = method;
-    bool confirmed = false;
-    connect(confirm, &QPushButton::clicked, &dialog, [&dialog, &confirmed] {
-        confirmed = true;
-        dialog.accept();
+    auto confirmed = std::make_shared<bool>(false);
+    connect(confirm, &QPushButton::clicked, dialog, [dialog, confirmed] {
+        *confirmed = true;
+        dialog->accept();
     });
-    connect(&dialog, &QDialog::finished, this, [] { UploadPageHost::instance()->hideShadowMask(); });
-    dialog.setTitle(tr("cut_UploadSettings"));
+    // The road goes on once the dialog is gone from the screen; closing it
+    // without confirming saves nothing.
+    connect(dialog, &QDialog::finished, this, [this, dialog, copy, confirmed] {
+        UploadPageHost::instance()->hideShadowMask();
+        dialog->deleteLater();
+        if (*confirmed)
+            slot_upLoadSetClick(copy);
+    });
+    dialog->setTitle(tr("cut_UploadSettings"));
     host->showShadowMask(QStringLiteral("background-color: rgba(0, 0, 0, 76);"));
-    m_dialogRunner(&dialog);
-    // The road goes on once the modal run is over and the dialog is gone
-    // from the screen; closing it without confirming saves nothing.
-    if (confirmed)
-        slot_upLoadSetClick(copy);
+    m_dialogRunner(dialog);
 }
 
 void UploadPageWindow::slot_upLoadSetClick(const UploadPageWindow::UploadMethod& method)

@@ -44,7 +44,10 @@ UploadPageWindow::UploadPageWindow(QWidget* parent) : QWidget(parent)
 {
     qRegisterMetaType<UploadPageWindow::UploadMethod>("UploadPageWindow::UploadMethod");
     m_uploadSetting = Jxen::JxConfigManager::instance()->uploadSetting();
-    m_dialogRunner = [](Jxen::JxCommonDialog* dialog) { return dialog->exec(); };
+    m_dialogRunner = [](Jxen::JxCommonDialog* dialog) {
+        dialog->open();
+        return 0;
+    };
     initWin();
     createImageProcess();
     auto* host = UploadPageHost::instance();

@@ -74,8 +74,9 @@ public:
     UploadLayerPageView* layerPage() const { return m_layerPage; }
     ImageProcess* conversionWorker() const { return m_converWorker; }
 
-    // Runs the upload-setting dialog modally; returns its result code. The
-    // default runs exec(); tests replace it.
+    // Shows the upload-setting dialog; the road goes on when the dialog
+    // finishes. The default opens it window-modal and returns at once (no
+    // event loop of its own); tests replace it and answer at once.
     using DialogRunner = std::function<int(Jxen::JxCommonDialog* dialog)>;
     void setDialogRunner(DialogRunner runner) { m_dialogRunner = std::move(runner); }
 

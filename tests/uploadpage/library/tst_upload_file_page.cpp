@@ -94,9 +94,9 @@ private slots:
         UploadPageView page;
         page.setShowType(showType);
         QString seenFilter;
-        page.setDialogRunner([&seenFilter](const QString& filter, QString*) {
+        page.setDialogRunner([&seenFilter](const QString& filter, const UploadPageView::Chosen& chosen) {
             seenFilter = filter;
-            return false;
+            chosen(QString());
         });
         page.handleFile(QStringLiteral("notes.txt"));
         QCOMPARE(page.hintLabel()->text(), page.unsupportedHint());

@@ -24,13 +24,18 @@ dorvikPages.register('MainPage', function (root) {
 
   // ---- views -------------------------------------------------------------
 
+  // The beginner guide the program may have the page lead (guide.js).
+  var guide = window.dorvikGuide.init(function () { return state.view; });
+
   function showView(view) {
     state.view = view;
     dorvikPages.show('homeView', view === 'home');
     dorvikPages.show('canvasView', view === 'canvas');
     dorvikPages.show('makeView', view === 'make');
     document.body.setAttribute('data-view', view);
+    if (view !== 'canvas') dorvikPages.show('textHint', false);
     if (view === 'home') queryProjects();
+    guide.viewShown(view);
   }
 
   function notice(text) {
@@ -178,6 +183,20 @@ dorvikPages.register('MainPage', function (root) {
     dorvikBridge.call('showTargetPage', 1, '');
     send('openSampleProject', {});
   });
+  // Pictures and SVG files come in through the program's upload page; its
+  // Cancel comes back to the view it was opened from ("cancelFromUpload").
+  $('homeUploadBtn').addEventListener('click', function () {
+    dorvikBridge.call('showTargetPage', 6, JSON.stringify({ preIndex: 0 }));
+  });
+  $('uploadBtn').addEventListener('click', function () {
+    dorvikBridge.call('showTargetPage', 6, JSON.stringify({ preIndex: 1 }));
+  });
+  // A new text: the canvas's text tool, and the user clicks where it goes
+  // and types.
+  $('addTextBtn').addEventListener('click', function () {
+    send('drawText', 'text');
+    dorvikPages.show('textHint', true);
+  });
   $('helpBtn').addEventListener('click', function () { send('openHelpCenter', {}); });
   $('aboutBtn').addEventListener('click', function () { send('showAboutView', { type: 1 }); });
   $('canvasMakeBtn').addEventListener('click', function () { send('makeBtnClick', {}); });
@@ -195,7 +214,8 @@ dorvikPages.register('MainPage', function (root) {
   $('aiCloseBtn').addEventListener('click', function () {
     root.classList.remove('ai-open');
     send('hideAiPanel', {});
-    send('resizeWeb', { width: 360 });
+    // Back to the panel's own width (0: the program's default for the window).
+    send('resizeWeb', { width: 0 });
   });
   $('noticeClose').addEventListener('click', function () { notice(''); });
   // Tips of the title area, shown by the program over the main window.
@@ -276,7 +296,10 @@ dorvikPages.register('MainPage', function (root) {
   });
   on('resLoadstate', function (payload) {
     notice(payload === '1' ? '' : t('library_failed'));
-    if (payload === '1') showView('canvas');
+    if (payload === '1') {
+      showView('canvas');
+      guide.added();
+    }
   });
   on('receiveLoadElementStatue', function (payload) {
     notice(payload === '0' ? '' : t('project_load_failed'));
@@ -328,16 +351,28 @@ dorvikPages.register('MainPage', function (root) {
   // The account window asks the page to sign out.
   on('onLogoutClick', function () { send('exitLoginSuccess', {}); });
 
+  // The guide is over: back to the home page of the window.
   on('stopGuideToMainPage', function () {
     state.guide = false;
+    guide.stop();
     document.body.classList.remove('guide');
+    dorvikBridge.call('showTargetPage', 0, '');
     showView('home');
   });
+  // The first guide: the page leads it from the home page (guide.js).
   on('setGuide', function (payload) {
-    var guide = dorvikBridge.object(payload, 'setGuide');
-    if (!guide) return;
-    state.guide = guide.on === true;
+    var setting = dorvikBridge.object(payload, 'setGuide');
+    if (!setting) return;
+    state.guide = setting.on === true;
     document.body.classList.toggle('guide', state.guide);
+    if (!state.guide) {
+      guide.stop();
+      return;
+    }
+    if (!guide.running()) {
+      showView('home');
+      guide.start();
+    }
   });
   on('showLeaveTutorial', function () {
     dorvikPages.ask({
@@ -469,6 +504,7 @@ dorvikPages.register('MainPage', function (root) {
 
   return {
     relabel: function () {
+      guide.relabel();
       renderDevice();
       renderUser();
       renderProjects();
