@@ -29,8 +29,9 @@ PACKAGES=(
   # reference SVG renderer the import tests compare against, and the standard
   # Ymodem receiver (rb) the firmware sender is tested against
   librsvg2-bin lrzsz
-  # headless display and software GL for Qt Quick tests, fonts
-  xvfb xauth libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core fonts-noto-cjk
+  # headless display and software GL for Qt Quick tests, fonts, and the
+  # window manager of the first-run road test (full screen and restore)
+  xvfb xauth libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core fonts-noto-cjk openbox
 )
 
 # clang with the sanitizer and libFuzzer runtimes, for fuzz/ only.

@@ -131,7 +131,7 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
     SVGDocumentHost& host = SVGDocumentHost::instance();
     host.clearDirty = []() {
         if (JxMainWindow* window = JxMainFrame::install()->getMainWindow())
-            window->clearDirty();
+            window->projectLoaded();
     };
     host.styleItemForId = [](qint64 id) {
         JxMainWindow* window = JxMainFrame::install()->getMainWindow();

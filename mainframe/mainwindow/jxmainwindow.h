@@ -342,6 +342,12 @@ public:
     void resetCanvsTab();
     void updateProjectName(const QString& name);
     void clearDirty();
+    // A project the canvas just loaded is the saved state (clearDirty),
+    // unless the load was announced as the restore of unsaved work
+    // (keepNextLoadUnsaved): that one stays unsaved, so closing asks for it
+    // and a later start still finds it.
+    void keepNextLoadUnsaved() { m_nextLoadUnsaved = true; }
+    void projectLoaded();
 
     // --- Make page (jxmainwindow_makepage.cpp, verbs in jxmainwindow_makeverbs.cpp) ---
     // The make page: created once, on the first make step, in the page
@@ -504,6 +510,7 @@ private:
     QString m_mainPageUrl;
     QString m_msgBoxUrl;
     QPointer<QWidget> m_msgBoxContainer;
+    bool m_nextLoadUnsaved = false;
     QPointer<QWidget> m_msgBoxContent;
     QPointer<QWidget> m_msgBoxView;
     QPointer<QWidget> m_shadowMask;

@@ -3621,6 +3621,10 @@
 <context>
     <name>WebPages</name>
     <message>
+        <source>canvas_restored</source>
+        <translation>Your design that was not saved is back on the canvas.</translation>
+    </message>
+    <message>
         <source>add_title</source>
         <translation>Add</translation>
     </message>

@@ -173,4 +173,8 @@ private:
     quint64 m_pictureGeneration = 0;
     QList<QPointer<QThread>> m_abandoned;
     bool m_retryAfterLogin = false;
+    // An upload asked for while the single-layer conversion still runs.
+    enum class PendingUpload { None, Local, Cloud };
+    PendingUpload m_uploadWhenReady = PendingUpload::None;
+    bool waitForSingleLayer(PendingUpload upload);
 };

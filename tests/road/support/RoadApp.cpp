@@ -37,6 +37,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -45,6 +46,7 @@
 #include <QMimeData>
 #include <QPluginLoader>
 #include <QPushButton>
+#include <QTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -476,7 +478,7 @@ bool RoadApp::skipGuide(int timeoutMs)
     return true;
 }
 
-bool RoadApp::passFirstScreens(const QString& modelCode, int timeoutMs)
+bool RoadApp::passFirstScreens(const QString& modelCode, int timeoutMs, bool skipTheGuide)
 {
     // The account window of the first start: closed by its close mark.
     if (m_accountWindowComes) {
@@ -506,8 +508,69 @@ bool RoadApp::passFirstScreens(const QString& modelCode, int timeoutMs)
             return false;
         }
     }
-    if (m_guideComes)
+    if (m_guideComes && skipTheGuide)
         return skipGuide(timeoutMs);
+    return true;
+}
+
+// ---- files and the end -----------------------------------------------------------------------
+
+bool RoadApp::uploadFile(const QString& path, int timeoutMs)
+{
+    if (!clickPageText(mainPage(), QStringLiteral("Upload"), timeoutMs))
+        return false;
+    return clickText(QStringLiteral("Upload image(s)"), timeoutMs) && chooseFileInDialog(path, timeoutMs);
+}
+
+bool RoadApp::confirmUploadSetting(bool firstUpload, int timeoutMs)
+{
+    return !firstUpload || clickText(QStringLiteral("Confirm"), timeoutMs);
+}
+
+bool RoadApp::uploadDesign(const QString& svgPath, int timeoutMs)
+{
+    const int before = canvasElementCount();
+    const bool first = Jxen::JxConfigManager::instance()->isFirstUpload();
+    if (!uploadFile(svgPath, timeoutMs) || !confirmUploadSetting(first, timeoutMs))
+        return false;
+    if (!testsupport::waitUntil([&] { return canvasElementCount() > before; }, timeoutMs)) {
+        qWarning() << "road: uploading" << svgPath << "put nothing on the canvas";
+        return false;
+    }
+    return true;
+}
+
+bool RoadApp::quitByCloseButton(const QString& answer, int timeoutMs)
+{
+    QWidget* close = visibleWidget(QStringLiteral("Close"));
+    if (!close) {
+        qWarning() << "road: the window shows no close button";
+        return false;
+    }
+    QEventLoop loop;
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, &loop, [&loop] { loop.exit(1); });
+    guard.start(timeoutMs);
+    // The click comes from inside the loop, which the program's quit ends;
+    // the box that asks about unsaved work gets its answer there too.
+    QPointer<JxMainWindow> main = window();
+    QTimer::singleShot(0, &loop, [close, main, answer, timeoutMs] {
+        clickWidget(close);
+        if (answer.isEmpty() || !main)
+            return;
+        if (testsupport::waitUntil(
+                [main] { return !main || (main->msgBoxContainer() && main->msgBoxContainer()->isVisible()); },
+                timeoutMs)
+            && main)
+            clickPageText(main->msgBoxContainer(), answer, timeoutMs);
+    });
+    const int ended = loop.exec();
+    if (ended != 0) {
+        qWarning() << "road: the program did not end after its close button";
+        return false;
+    }
+    AppProcess::handleAboutToQuit(QString());
     return true;
 }
 

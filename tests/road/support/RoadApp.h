@@ -167,9 +167,10 @@ public:
     // model code in the machine chooser and "Enter" (once the chooser shows),
     // then the beginner guide's skip and "Leave" in the box that asks (once
     // the guide shows): true once the window's title bar works again. Each
-    // screen is passed when it shows within its time and skipped when it
-    // does not come (a later start shows none of them).
-    bool passFirstScreens(const QString& modelCode, int timeoutMs = 120000);
+    // screen comes when the start's settings say it does (a later start
+    // shows none of them). With skipTheGuide false the guide is left
+    // running for the caller.
+    bool passFirstScreens(const QString& modelCode, int timeoutMs = 120000, bool skipTheGuide = true);
     // The beginner guide's overlay while it shows, else null.
     QWidget* guideOverlay() const;
     // The guide's skip button, then "Leave" in the main page's box: true once
@@ -177,6 +178,29 @@ public:
     bool skipGuide(int timeoutMs = 120000);
     // Whether the title bar (window buttons, tabs, moving) takes the pointer.
     bool titleBarEnabled() const;
+
+    // ---- bringing files in, as a user of the normal mode does
+    // "Upload" on the main page (home or canvas view), "Upload image(s)" on
+    // the upload page, the file typed into the file dialog. True once the
+    // file dialog is gone.
+    bool uploadFile(const QString& path, int timeoutMs = 120000);
+    // The first upload ever asks where uploads are kept, once the upload is
+    // on its way: Confirm of what the box offers ("This computer" offline).
+    // Nothing when it was not the first upload (firstUpload, read before).
+    bool confirmUploadSetting(bool firstUpload, int timeoutMs = 120000);
+    // uploadFile for an SVG file, with the box of the first upload: true
+    // once the canvas holds more elements than before.
+    bool uploadDesign(const QString& svgPath, int timeoutMs = 120000);
+
+    // ---- the end of the program
+    // The window's close button (and, when the canvas holds unsaved work,
+    // the answer's button in the box that asks); then, as the program's
+    // main() does, its event loop runs until the program ends it (the main
+    // page decides), and the program's end steps run
+    // (AppProcess::handleAboutToQuit). True when the program ended its loop
+    // within the time. The program is gone afterwards: nothing of it may be
+    // used.
+    bool quitByCloseButton(const QString& answer = QString(), int timeoutMs = 120000);
 
     // ---- the user's steps
     // The canvas page: nothing when it shows already, else "New canvas" on
@@ -267,6 +291,9 @@ QRect pageElementRect(QWidget* view, const QString& text, bool exact = true);
 bool clickPageText(QWidget* view, const QString& text, int timeoutMs = 120000, bool exact = true);
 // Waits until the page shows such an element.
 bool pageShowsText(QWidget* view, const QString& text, int timeoutMs = 120000, bool exact = true);
+// The open-file dialog a click opened (Qt's own): the path typed into its
+// file name field and Return; true once the dialog has gone.
+bool chooseFileInDialog(const QString& path, int timeoutMs = 120000);
 
 // Scripts for the element of that id on a page: whether it shows ("true" /
 // "false"), its text.

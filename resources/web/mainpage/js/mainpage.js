@@ -285,8 +285,11 @@ dorvikPages.register('MainPage', function (root) {
 
   on('NewCanvas', function () { askReplace('new_canvas_title', 'new_canvas_text', '1'); });
   on('ReplaceCanvas', function () { askReplace('replace_title', 'replace_text', '0'); });
-  on('ProjectLoadingCompleted', function () {
+  // A project opened from the home page is on the canvas now: the window
+  // shows the canvas page with it.
+  on('ProjectLoadingCompleted', function (payload) {
     notice('');
+    if (payload !== '0') dorvikBridge.call('showTargetPage', 1, '');
     showView('canvas');
   });
   // The end of a save: the program shows its own toast; a saved canvas
@@ -464,7 +467,23 @@ dorvikPages.register('MainPage', function (root) {
     isConnected: function () { return state.connected; }
   });
 
+  // A design left unsaved when the program last ended (it was killed, or the
+  // computer went down) comes back from the auto-save: the program keeps the
+  // canvas in its auto-save file and says in its settings that unsaved work
+  // exists.
+  var UNSAVED_KEY = 'app/existenceProject';
+  on('onGetConfigValue', function (payload) {
+    var reply = dorvikBridge.object(payload, 'onGetConfigValue');
+    if (!reply || !Object.prototype.hasOwnProperty.call(reply, UNSAVED_KEY)) return;
+    if (reply[UNSAVED_KEY] !== 'true' || state.guide) return;
+    dorvikBridge.call('showTargetPage', 1, '');
+    send('showDefaultCanvasProject', {});
+    showView('canvas');
+    notice(t('canvas_restored'));
+  });
+
   dorvikBridge.ready(function (bridge) {
+    send('getConfigValue', { key: UNSAVED_KEY });
     readDevice(bridge);
     bridge.deviceChange.connect(function () { readDevice(bridge); });
     bridge.sigMachineChange.connect(function () { readDevice(bridge); });
