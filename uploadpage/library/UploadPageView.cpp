@@ -1,7 +1,9 @@
 #include "UploadPageView.h"
 
 #include "ImageProcess.h"
+#include "JxOpenFileDialog.h"
 #include "JxTrack.h"
+#include "DorvikLog.h"
 
 #include <QCursor>
 #include <QDragEnterEvent>
@@ -28,23 +30,35 @@ UploadPageView::UploadPageView(QWidget* parent) : QWidget(parent)
     registerImageDataMetaTypes();
     setAcceptDrops(true);
     setFocusPolicy(Qt::StrongFocus);
-    m_dialogRunner = [this](const QString& filter, Chosen chosen) {
-        QPointer<QFileDialog> dialog = new QFileDialog(window(), QString(), QString(), QString());
-        dialog->setAcceptMode(QFileDialog::AcceptOpen);
-        dialog->setFileMode(QFileDialog::ExistingFile);
-        dialog->setViewMode(QFileDialog::Detail);
-        dialog->setNameFilter(filter);
-        connect(dialog, &QDialog::finished, this, [dialog, chosen](int result) {
-            const QStringList files = dialog ? dialog->selectedFiles() : QStringList();
-            const QString path = result == QDialog::Accepted && !files.isEmpty() ? files.constFirst() : QString();
-            if (dialog)
-                dialog->deleteLater();
-            chosen(path);
-        });
-        dialog->open();
+    m_dialogRunner = [this](const QString& filter, const std::function<void(const QString&)>& chosen) {
+        runFileDialog(filter, chosen);
     };
     m_cursorPos = [] { return QCursor::pos(); };
     initWin();
+}
+
+UploadPageView::~UploadPageView()
+{
+    // Before the children go: a load still running must not be destroyed
+    // with its thread (the thread is the page's child).
+    m_loads.endAll();
+    // Its choice would go to a page that is no more.
+    delete m_fileDialog.data();
+}
+
+QFileDialog* UploadPageView::fileDialog() const
+{
+    return m_fileDialog;
+}
+
+void UploadPageView::runFileDialog(const QString& filter, const std::function<void(const QString& path)>& chosen)
+{
+    if (m_fileDialog) {
+        m_fileDialog->raise();
+        m_fileDialog->activateWindow();
+        return;
+    }
+    m_fileDialog = Jxen::openFileDialog(this, filter, this, chosen);
 }
 
 const QStringList& UploadPageView::acceptedSuffixes()
@@ -127,18 +141,17 @@ void UploadPageView::initWin()
 
 void UploadPageView::openFile()
 {
+    if (m_dialogRunner) {
+        m_dialogRunner(nameFilter(), [this](const QString& path) {
+            if (path.isEmpty())
+                m_hint->setText(normalHint());
+            else
+                handleFile(path);
+        });
+    } else {
+        m_hint->setText(normalHint());
+    }
     UploadElementClick();
-    if (!m_dialogRunner)
-        return;
-    QPointer<UploadPageView> self(this);
-    m_dialogRunner(nameFilter(), [self](const QString& path) {
-        if (!self)
-            return;
-        if (path.isEmpty())
-            self->m_hint->setText(self->normalHint());
-        else
-            self->handleFile(path);
-    });
 }
 
 void UploadPageView::handleFile(const QString& path)
@@ -158,6 +171,7 @@ void UploadPageView::handleFile(const QString& path)
     const bool isSvg = suffix == QLatin1String("svg");
     ImageProcess* worker = nullptr;
     QThread* thread = makeImageProcessThread(worker, this);
+    m_loads.add(thread);
     if (isSvg)
         connect(this, &UploadPageView::sig_loadLocalImage, worker, &ImageProcess::slot_loadLocalSVG);
     else
@@ -180,16 +194,10 @@ void UploadPageView::handleFile(const QString& path)
             emit sig_entryEditImg(loaded.name, record, isSvg, true);
         emit sig_hideLoading();
         registerResultPage();
-        if (guard && guard->isRunning()) {
-            guard->quit();
-            guard->wait();
-        }
+        Jxen::WorkerThreads::finish(guard);
     });
     connect(worker, &ImageProcess::sig_queryError, this, [this, path, guard](QString) {
-        if (guard && guard->isRunning()) {
-            guard->quit();
-            guard->wait();
-        }
+        Jxen::WorkerThreads::finish(guard);
         IMAGE_DATA record;
         const QFileInfo info(path);
         record.name = info.completeBaseName();
@@ -205,7 +213,7 @@ void UploadPageView::handleFile(const QString& path)
 void UploadPageView::UploadElementClick()
 {
     const bool home = m_showType == 0;
-    qDebug() << (home ? "homepage" : "canvas");
+    qCDebug(lcDorvik) << (home ? "homepage" : "canvas");
     sensors_analytics::PropertiesNode node;
     node.SetString("page_code", home ? "dorpc00001" : "dorpc00003");
     node.SetString("page_name", home ? "homepage" : "canvas");

@@ -18,6 +18,7 @@
 #include "JxTrack.h"
 #include "UploadDBManager.h"
 #include "UploadPageHost.h"
+#include "DorvikLog.h"
 
 #include <QButtonGroup>
 #include <QDateTime>
@@ -53,10 +54,15 @@ QByteArray readSvg(const QString& path)
 
 void UploadPageWindow::showUploadSetting(const UploadMethod& method)
 {
+    if (m_settingDialog) {
+        m_settingDialog->raise();
+        m_settingDialog->activateWindow();
+        return;
+    }
     auto* host = UploadPageHost::instance();
-    // A window-modal dialog that answers when it closes: the program's loop
-    // runs on meanwhile (no event loop of its own).
     auto* dialog = new Jxen::JxCommonDialog(host->mainWindow());
+    m_settingDialog = dialog;
+    connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
     dialog->setDialogSize(480);
     auto* content = new QWidget(dialog);
     auto* box = new QVBoxLayout(content);
@@ -95,18 +101,13 @@ void UploadPageWindow::showUploadSetting(const UploadMethod& method)
     QPushButton* confirm =
         Jxen::ButtonFactory::createCalibrateBtn(tr("cut_Confirm"), dialog, QStringLiteral("FIRST_BTN_SMALL"));
     dialog->setButtons({confirm});
+    connect(confirm, &QPushButton::clicked, dialog, &QDialog::accept);
+    // The road goes on once the dialog is gone from the screen, and only
+    // while the window is there; closing it without confirming saves nothing.
     const UploadMethod copy = method;
-    auto confirmed = std::make_shared<bool>(false);
-    connect(confirm, &QPushButton::clicked, dialog, [dialog, confirmed] {
-        *confirmed = true;
-        dialog->accept();
-    });
-    // The road goes on once the dialog is gone from the screen; closing it
-    // without confirming saves nothing.
-    connect(dialog, &QDialog::finished, this, [this, dialog, copy, confirmed] {
+    connect(dialog, &QDialog::finished, this, [this, copy](int result) {
         UploadPageHost::instance()->hideShadowMask();
-        dialog->deleteLater();
-        if (*confirmed)
+        if (result == QDialog::Accepted)
             slot_upLoadSetClick(copy);
     });
     dialog->setTitle(tr("cut_UploadSettings"));
@@ -121,7 +122,7 @@ void UploadPageWindow::slot_upLoadSetClick(const UploadPageWindow::UploadMethod&
     config->setUploadSetting(m_uploadSetting);
     if (m_uploadSetting == 1) {
         if (!loggedIn()) {
-            qInfo() << "upload: log in before uploading to the cloud";
+            qCInfo(lcDorvik) << "upload: log in before uploading to the cloud";
             emit sig_hideLoading();
             emit loginFromInvalidLogin();
             const UploadMethod copy = method;
@@ -162,10 +163,11 @@ void UploadPageWindow::waitForLogin(std::function<void()> resume)
 
 void UploadPageWindow::slot_uploadSvg(const QString&, const QString& filePath, IMAGE_DATA data)
 {
-    qDebug() << "slot_uploadSvg" << m_curImageName << (data.aiRemoveBg ? "true" : "false");
+    qCDebug(lcDorvik) << "slot_uploadSvg" << (data.aiRemoveBg ? "true" : "false");
     emit sig_showLoading();
     ImageProcess* worker = nullptr;
     QThread* thread = makeImageProcessThread(worker, this);
+    m_workers.add(thread);
     // Each upload ends once: the first handler to run disconnects both.
     auto handlers = std::make_shared<QList<QMetaObject::Connection>>();
     const auto endOnce = [handlers] {
@@ -238,7 +240,8 @@ void UploadPageWindow::onUploadResult(const IMAGE_DATA& data, const QString& fil
 {
     const QJsonObject report = uploadReport(data, reply, m_showType);
     const QByteArray json = QJsonDocument(report).toJson(QJsonDocument::Compact);
-    qDebug() << "====PCUploadDeviceLog====" << json;
+    // The report names the user's file and machine: only its size is logged.
+    qCDebug(lcDorvik) << "====PCUploadDeviceLog====" << json.size() << "bytes";
     Jxen::JxTrack::trackEvent("PCUploadDeviceLog", json.toStdString());
     Jxen::JxTrack::flush();
     QWidget* mainWindow = UploadPageHost::instance()->mainWindow();
@@ -255,10 +258,7 @@ void UploadPageWindow::onUploadResult(const IMAGE_DATA& data, const QString& fil
         trackUploadFail("后台返回失败", reply.reply, data.fileType);
     }
     emit sig_hideLoading();
-    if (thread && thread->isRunning()) {
-        thread->quit();
-        thread->wait();
-    }
+    Jxen::WorkerThreads::finish(thread);
 }
 
 void UploadPageWindow::onUploadError(const IMAGE_DATA& data, QThread* thread, const QString& error)
@@ -267,10 +267,7 @@ void UploadPageWindow::onUploadError(const IMAGE_DATA& data, QThread* thread, co
                                3000);
     emit sig_hideLoading();
     trackUploadFail("网络异常", error, data.fileType);
-    if (thread && thread->isRunning()) {
-        thread->quit();
-        thread->wait();
-    }
+    Jxen::WorkerThreads::finish(thread);
 }
 
 QSize UploadPageWindow::thumbnailSize(const QSize& svgSize)
@@ -303,7 +300,7 @@ void UploadPageWindow::slot_uploadLocalSvg(IMAGE_DATA data)
         thumbSaved = thumb.save(thumbPath);
     }
     if (!thumbSaved)
-        qDebug() << "thumb.png error";
+        qCDebug(lcDorvik) << "thumb.png error";
 
     SourceImageInfo row;
     row.id = id;

@@ -98,7 +98,7 @@ class TestMainWindowPages : public QObject {
         if (!picture.save(file))
             return nullptr;
         page->filterPage()->filePage()->setDialogRunner(
-            [file](const QString&, const UploadPageView::Chosen& chosen) { chosen(file); });
+            [file](const QString&, const std::function<void(const QString&)>& chosen) { chosen(file); });
         host.calls.clear();
         page->filterPage()->filePage()->uploadButton()->click();
         if (!testsupport::waitUntil([page] { return page->editPage() && page->editPage()->isVisible(); }))
