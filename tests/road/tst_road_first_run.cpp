@@ -31,8 +31,6 @@
 #include "JxConfigManager.h"
 #include "JxDeviceMgr.h"
 #include "JxMainFrame.h"
-#include "UploadPageWindow.h"
-#include "ImageEditPageView.h"
 #include "device_connection_view.h"
 #include "device_manager.h"
 #include "editorview.h"
@@ -276,38 +274,6 @@ class FirstRunSteps : public QObject {
                                  kStepMs);
     }
 
-    // A picture through the wizard's shortest road: edit page, conversion
-    // page, one colour layer.
-    void uploadPicture(const QString& png, bool crop)
-    {
-        const int before = app().canvasElementCount();
-        const bool first = Jxen::JxConfigManager::instance()->isFirstUpload();
-        QVERIFY(app().uploadFile(png));
-        UploadPageWindow* upload = window()->uploadPage();
-        QVERIFY(upload);
-        QTRY_VERIFY_WITH_TIMEOUT(upload->editPage() && upload->editPage()->isVisible(), kStepMs);
-        if (crop) {
-            // A crop of the picture to a square.
-            QVERIFY(road::clickText(QStringLiteral("1:1")));
-        }
-        QVERIFY(road::clickText(QStringLiteral("Continue")));
-        QVERIFY(road::waitForWidget(QStringLiteral("Choose how to convert the picture")));
-        // The colour layers (the first card, chosen already); Continue once
-        // its preview is made.
-        QTRY_VERIFY_WITH_TIMEOUT(road::visibleWidget(QStringLiteral("Continue"))
-                                     && road::visibleWidget(QStringLiteral("Continue"))->isEnabled(),
-                                 kStepMs);
-        QVERIFY(road::clickText(QStringLiteral("Continue")));
-        QVERIFY(road::clickText(QStringLiteral("Single layer")));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            road::visibleWidget(QStringLiteral("Upload")) && road::visibleWidget(QStringLiteral("Upload"))->isEnabled(),
-            kStepMs);
-        QVERIFY(road::clickText(QStringLiteral("Upload")));
-        QVERIFY(app().confirmUploadSetting(first));
-        QTRY_VERIFY_WITH_TIMEOUT(app().canvasElementCount() > before, kStepMs);
-        QTRY_VERIFY_WITH_TIMEOUT(app().designWindow()->isVisible(), kStepMs);
-    }
-
     void saveOnThisComputer(const QString& name)
     {
         QVERIFY(road::clickQuickText(QStringLiteral("Save")));
@@ -345,7 +311,7 @@ private slots:
         QCOMPARE(app().canvasElementCount(), 4);
         const QString png = writePng(QStringLiteral("blocks.png"));
         QVERIFY(!png.isEmpty());
-        ROAD_STEP(uploadPicture(png, false));
+        QVERIFY(app().uploadPicture(png, road::RoadApp::Conversion::SingleLayer));
         QCOMPARE(app().canvasElementCount(), 5);
         ROAD_STEP(saveOnThisComputer(QStringLiteral("First run")));
         QVERIFY(rememberContent(app().designWindow()));
@@ -400,7 +366,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(app().designWindow() && app().designWindow()->isVisible(), kStepMs);
         const QString png = writePng(QStringLiteral("wizard.png"));
         QVERIFY(!png.isEmpty());
-        ROAD_STEP(uploadPicture(png, true));
+        QVERIFY(app().uploadPicture(png, road::RoadApp::Conversion::SingleLayer, true));
         ROAD_STEP(makeAndCut());
         // Not saved: the box asks, the work is let go.
         QVERIFY(app().quitByCloseButton(QStringLiteral("Discard")));

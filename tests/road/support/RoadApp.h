@@ -9,7 +9,10 @@
 //
 // Two starts (choose before the first instance()):
 // - prepared (the default): the frame is made and shown at 1440 x 900,
-//   against the fake web server, every family plugged in on demand;
+//   against the fake web server, every family plugged in on demand; the
+//   first screens (account window, machine chooser, guide) are passed by
+//   clicks as the start ends, so each test begins on the home page of a
+//   user who has seen them;
 // - as a new user (startAsNewUser()): the program's own start
 //   (AppLauncher::start: start page, the frame sizing its window, the
 //   account window, the machine chooser, the beginner guide) on the empty
@@ -117,6 +120,9 @@ public:
     bool hasMachine() const;
     // The family of the test start (DORVIK_ROAD_TEST_START), or nothing.
     static QString testStartFamily();
+    // A model code of the family in the machine chooser (K7 "M720", K8
+    // "M74", K9 "M760").
+    static QString modelCodeOf(const QString& family);
     // The PLT text of every job the machine took to its end, in order (K7:
     // each finished job; K8 / K9: each complete tool text).
     QList<QByteArray> finishedJobs() const;
@@ -185,12 +191,25 @@ public:
     // file dialog is gone.
     bool uploadFile(const QString& path, int timeoutMs = 120000);
     // The first upload ever asks where uploads are kept, once the upload is
-    // on its way: Confirm of what the box offers ("This computer" offline).
+    // on its way: "Save to This Device (Local)", then Confirm.
     // Nothing when it was not the first upload (firstUpload, read before).
     bool confirmUploadSetting(bool firstUpload, int timeoutMs = 120000);
     // uploadFile for an SVG file, with the box of the first upload: true
-    // once the canvas holds more elements than before.
+    // once the canvas holds more elements than before and the main page
+    // offers Make for them.
     bool uploadDesign(const QString& svgPath, int timeoutMs = 120000);
+    // True once the main page's Make button takes a click.
+    bool makeOffered();
+    // How the upload wizard turns a picture into elements.
+    enum class Conversion {
+        SingleLayer,  // colour layers, merged into one
+        FlatImage,    // the picture itself, printed then cut
+    };
+    // uploadFile for a picture, through the wizard: the edit page (with a
+    // 1:1 crop when `crop`), Continue, the conversion page's card, Upload,
+    // the box of the first upload; true once the canvas holds more
+    // elements than before and shows.
+    bool uploadPicture(const QString& path, Conversion conversion, bool crop = false, int timeoutMs = 120000);
 
     // ---- the end of the program
     // The window's close button (and, when the canvas holds unsaved work,
@@ -208,9 +227,13 @@ public:
     // there is one; true once the design window and the main page's canvas
     // view show.
     bool openCanvas();
-    // Drops the file on the design window's canvas, as from a file manager; true once
-    // the canvas holds its elements.
-    bool openDesign(const QString& svgPath, int timeoutMs = 20000);
+    // An empty canvas showing: nothing when it shows already, else Home and
+    // "New canvas" on the main page, "Replace" in the box that asks when
+    // the canvas held a design.
+    bool newCanvas();
+    // The SVG file as a new job: newCanvas, then the file through Upload
+    // (uploadDesign); true once the canvas holds the file's elements.
+    bool openDesign(const QString& svgPath, int timeoutMs = 120000);
     // The elements on the canvas (as the make road reads them).
     int canvasElementCount() const;
     // Make on the main page: true once the make page shows its mats and the

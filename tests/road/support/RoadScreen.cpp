@@ -235,7 +235,9 @@ bool clickAt(const QPoint& global, Qt::MouseButton button, bool doubleClick)
 namespace {
 
 // The widget under the widget's centre on screen is the widget (or one of
-// its children); the pointer is brought there first, as a person moves it.
+// its children); the pointer is brought there first, as a person moves it,
+// and the widget must have stayed where it was meanwhile (a box still
+// moving into place is not clicked yet).
 bool reachable(QWidget* widget, QWidget** under = nullptr)
 {
     scrollIntoSight(widget);
@@ -245,6 +247,8 @@ bool reachable(QWidget* widget, QWidget** under = nullptr)
     if (QWindow* window = windowAt(centre))
         QTest::mouseMove(window, window->mapFromGlobal(centre));
     QCoreApplication::processEvents();
+    if (widget->mapToGlobal(widget->rect().center()) != centre)
+        return false;
     QWidget* found = QApplication::widgetAt(centre);
     if (under)
         *under = found;
@@ -259,9 +263,13 @@ bool clickWidget(QWidget* widget, Qt::MouseButton button)
         qWarning() << "road: no widget to click";
         return false;
     }
+    // A person waits for the control to settle and for a passing veil.
+    QPointer<QWidget> guarded(widget);
     QWidget* under = nullptr;
-    if (!reachable(widget, &under)) {
-        qWarning() << "road:" << shownNames(widget) << "is not on screen or covered by" << under;
+    if (!testsupport::waitUntil([&] { return guarded && reachable(guarded, &under); }, 30000)) {
+        qWarning() << "road:" << (guarded ? shownNames(guarded) : QStringList()) << guarded << "at"
+                   << (guarded ? QRect(guarded->mapToGlobal(QPoint(0, 0)), guarded->size()) : QRect())
+                   << "is not on screen or covered by" << under;
         return false;
     }
     return clickAt(widget->mapToGlobal(widget->rect().center()), button);

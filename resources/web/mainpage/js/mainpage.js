@@ -203,7 +203,12 @@ dorvikPages.register('MainPage', function (root) {
   // The program's tip beside the Make button.
   $('canvasMakeBtn').addEventListener('mouseenter', function () { send('makeBtnMouseEvent', 'mouseEnter'); });
   $('canvasMakeBtn').addEventListener('mouseleave', function () { send('makeBtnMouseEvent', 'mouseLeave'); });
-  $('canvasHomeBtn').addEventListener('click', function () { dorvikBridge.call('showTargetPage', 0, ''); });
+  // The program shows its home page (the page alone); the page shows its
+  // home view with it (the program tells it nothing more).
+  $('canvasHomeBtn').addEventListener('click', function () {
+    showView('home');
+    dorvikBridge.call('showTargetPage', 0, '');
+  });
   // The AI chat panel takes the room of this page beside the canvas: the
   // page narrows to a strip with its close button while the panel shows.
   $('canvasAiBtn').addEventListener('click', function () {
