@@ -115,9 +115,7 @@ void JxCanvasMgr::stopGuideRevertCanvas()
     const WindowTabButton* tab = window->tabButton(BAR_CANVAS_TAB);
     const bool usersWork = (tab && tab->isDirty()) || !projectUploadInfo.localProjectId.isEmpty()
                            || !projectUploadInfo.cloudProjectId.isEmpty();
-    // An empty canvas has nothing of the guide to clear (clearing it anyway
-    // would leave the design window waiting for a report that never comes).
-    if (!usersWork && !design->getCanvasELementData().isEmpty()) {
+    if (!usersWork) {
         emit manualCanvasAreaClicked();
         design->newCanvas();
     }
