@@ -3344,6 +3344,14 @@
         <translation>Download failed</translation>
     </message>
     <message>
+        <source>cut_Update_unverified</source>
+        <translation>This update cannot be checked (the version information gives no checksum of it), so it was not downloaded. Download the new version from the official website.</translation>
+    </message>
+    <message>
+        <source>cut_Update_checksum_mismatch</source>
+        <translation>The downloaded update is not the one announced (its checksum differs), so it was not installed. Try again, or download the new version from the official website.</translation>
+    </message>
+    <message>
         <source>cut_Email</source>
         <translation>Email</translation>
     </message>
