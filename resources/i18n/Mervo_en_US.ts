@@ -249,6 +249,10 @@
         <source>cut_YouCanCollectUpTo10Materials</source>
         <translation>You can bookmark up to 10 materials.</translation>
     </message>
+    <message>
+        <source>cut_SaveFailed</source>
+        <translation>The materials could not be saved on this computer.</translation>
+    </message>
 </context>
 <context>
     <name>MakeCustomMaterWidget</name>
@@ -307,6 +311,10 @@
     <message>
         <source>cut_NamingDuplicates</source>
         <translation>A material with this name already exists.</translation>
+    </message>
+    <message>
+        <source>cut_SaveFailed</source>
+        <translation>The materials could not be saved on this computer.</translation>
     </message>
     <message>
         <source>cut_CustomMater</source>
