@@ -508,6 +508,49 @@ CSVGPathSegList CSVGGlobal::readPathData(const wchar_t* text, bool standardCubic
     return segments;
 }
 
+bool CSVGGlobal::outlineOfPlainPathData(const std::wstring& text, QPainterPath& out) const
+{
+    // Read as readPathData reads it (up to a zero, as the text of a C
+    // string); the points go where the segments' points would (a float
+    // point, then a painter path point).
+    const std::wstring_view buf(text.c_str());
+    const size_t n = buf.size();
+    thread_local std::vector<float> nums;
+    QPainterPath path;
+    const auto point = [](float x, float y) { return QPointF(static_cast<double>(x), static_cast<double>(y)); };
+    size_t i = 0;
+    while (true) {
+        while (i < n && !isLetter(buf[i]))
+            ++i;
+        if (i >= n)
+            break;
+        const wchar_t letter = buf[i++];
+        readNumbers(buf, i, nums);
+        switch (letter) {
+        case L'M':
+        case L'L':
+            if (nums.size() != 2)
+                return false;
+            if (letter == L'M')
+                path.moveTo(point(nums[0], nums[1]));
+            else
+                path.lineTo(point(nums[0], nums[1]));
+            break;
+        case L'C':
+            if (nums.size() != 6)
+                return false;
+            path.cubicTo(point(nums[0], nums[1]), point(nums[2], nums[3]), point(nums[4], nums[5]));
+            break;
+        case L'Z':  // its numbers are dropped
+            path.closeSubpath();
+            break;
+        default: return false;
+        }
+    }
+    out = path;
+    return true;
+}
+
 CSVGPathSegList CSVGGlobal::parseD(const wchar_t* text) const
 {
     return readPathData(text, false);
@@ -905,6 +948,10 @@ std::wstring CSVGGlobal::pathToSvgData(const QPainterPath& path) const
 {
     std::wstring out;
     const int count = path.elementCount();
+    // Room for a point of two numbers of a few digits per element: the
+    // text is made in one piece.
+    constexpr size_t kRoomPerElement = 12;
+    out.reserve(static_cast<size_t>(count) * kRoomPerElement);
     QPointF start;
     QPointF current;
     // Appends "L" or "C" unless `end` closes the subpath as its last piece:

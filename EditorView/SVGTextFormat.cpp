@@ -103,7 +103,7 @@ bool appendSmallNumber(std::wstring& out, double value, int decimals)
     } while (integer > 0);
     if (negative)
         *--p = L'-';
-    out.append(p, end);
+    out.append(p, static_cast<size_t>(end - p));
     return true;
 }
 

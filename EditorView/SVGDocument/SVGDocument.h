@@ -171,6 +171,12 @@ public:
     bool treeChanged() const { return m_treeChanged.load(); }
 
     void buildIdElement(CSVGElement* element, const std::wstring& id);
+    // The id counter after an element with `id` is registered: ids made by
+    // GenerateId ("<prefix>_<number>", and any id whose text after its first
+    // "_" reads as a number) move it past their number.
+    static int idCounterAfter(int counter, const std::wstring& id);
+    // The id counter of a new document when a load into it starts.
+    static int loadIdCounterStart();
     // Makes room in the id tables for `ids` entries in all.
     void reserveIds(size_t ids);
     CSVGElement* getElementById(const std::wstring& id) const;
@@ -204,6 +210,16 @@ public:
     using CSVGElement::Toxml;
     std::wstring Toxml();
     std::wstring ToFileXml();
+    // The text of the tree as the elements write themselves, before Toxml
+    // reads it back (with the namespace declarations it needs).
+    std::wstring writtenText();
+    // What a load of the writer's text `written` into a new document and a
+    // write of that document give, appended to `out`. The full reading does
+    // just that; the quick one reads a text of one group of plain paths
+    // directly and gives the same text, and answers false, leaving `out` as
+    // it was, for any other text (SVGDocumentReadBack.cpp).
+    static void readBackFully(const std::wstring& written, std::wstring& out);
+    static bool readBackQuickly(const std::wstring& written, std::wstring& out);
     void RepairNameSpace();
     CSVGElement* InitElement(CSVGElement* element, QString name);
     // Elements the uses of one file (or of one InitElement call, its nested
@@ -1273,6 +1289,8 @@ private:
     // element was filed a moment ago by its container's filing.
     void resetAreaBelow(CSVGElement* element, bool filedByParent);
     CSVGElementStyle* styleWithClass(const std::wstring& name) const;
+    // Appends the text of Toxml to `out`.
+    void appendText(std::wstring& out);
 
     bool m_loading = true;
     bool m_buildIds = true;

@@ -2,6 +2,7 @@
 
 #include "SVGCommon.h"
 #include "SVGDocument/SVGDocument.h"
+#include "SVGElementPath.h"
 #include "SVGGlobal.h"
 #include "SVGTextFormat.h"
 #include "ToolPathTypes.h"
@@ -13,6 +14,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <thread>
 
@@ -508,6 +510,70 @@ private slots:
         CSVGPathSegList list = global.parseD(w.c_str());
         QCOMPARE(describe(list), segments);
         deletePathSegList(list);
+    }
+
+    // Path data of absolute moves, lines, cubics and closes (the writer's
+    // form of an outline) is made into its outline directly: the very
+    // outline the segments of the reader make, element by element and bit
+    // by bit. Any other data is left to the reader.
+    void plainPathDataOutlines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("written outline") << "M608 710.9 L628 710.9 C623 735.9 613 735.9 608 730.9 Z" << true;
+        QTest::newRow("subpaths") << "M0 0 L10 0 L10 10 Z M20 20 L30 20 Z" << true;
+        QTest::newRow("signs, short decimals, exponents, commas") << "M-1.5,-2.25 L.5 3e1 C1E-1 2 3 4 5 6" << true;
+        QTest::newRow("more than three decimals") << "M0.12345 1.98765 L2 2" << true;
+        QTest::newRow("numbers before the first command") << "5 5 M0 0 L1 1" << true;
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("relative commands") << "m1 2 l3 4" << false;
+        QTest::newRow("implicit line after a move") << "M0 0 10 10" << false;
+        QTest::newRow("a point short") << "M0 0 L5" << false;
+        QTest::newRow("numbers after a close, dropped") << "M0 0 L1 1 Z 5 L2 2" << true;
+        QTest::newRow("arc") << "M0 0 A10 10 0 0 1 20 0" << false;
+        QTest::newRow("quadratic") << "M0 0 Q1 2 3 4" << false;
+        QTest::newRow("horizontal line") << "M0 0 H5" << false;
+        QTest::newRow("smooth cubic") << "M0 0 S1 2 3 4" << false;
+        QTest::newRow("unknown letter") << "M0 0 X1 1 L2 2" << false;
+        QTest::newRow("units") << "M1 2px 3 4" << false;
+    }
+
+    void plainPathDataOutlines()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, plain);
+        const std::wstring data = text.toStdWString();
+        QPainterPath direct;
+        direct.moveTo(99, 99);
+        QCOMPARE(global.outlineOfPlainPathData(data, direct), plain);
+        if (!plain) {
+            QCOMPARE(direct.elementCount(), 1);  // untouched
+            return;
+        }
+        CSVGPathSegList segments = global.parseSVGFontD(data.c_str());
+        const QPainterPath read = svgSegmentsToPainterPath(segments);
+        deletePathSegList(segments);
+        QCOMPARE(direct.elementCount(), read.elementCount());
+        QCOMPARE(direct.fillRule(), read.fillRule());
+        for (int i = 0; i < read.elementCount(); ++i) {
+            const QPainterPath::Element a = direct.elementAt(i);
+            const QPainterPath::Element b = read.elementAt(i);
+            QVERIFY2(a.type == b.type && std::memcmp(&a.x, &b.x, sizeof a.x) == 0
+                         && std::memcmp(&a.y, &b.y, sizeof a.y) == 0,
+                     qPrintable(QStringLiteral("element %1: %2 %3,%4 against %5 %6,%7")
+                                    .arg(i)
+                                    .arg(a.type)
+                                    .arg(a.x, 0, 'g', 17)
+                                    .arg(a.y, 0, 'g', 17)
+                                    .arg(b.type)
+                                    .arg(b.x, 0, 'g', 17)
+                                    .arg(b.y, 0, 'g', 17)));
+        }
+        // Data read up to a zero, as the reader reads a C string.
+        std::wstring cut = data + L'\0' + L"L500 500";
+        QPainterPath upToZero;
+        QVERIFY(global.outlineOfPlainPathData(cut, upToZero));
+        QCOMPARE(upToZero.elementCount(), read.elementCount());
     }
 
     // The numbers of path data, edge cases of their form: each reads as it
