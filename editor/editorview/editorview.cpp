@@ -385,5 +385,7 @@ void EditorView::newCanvas()
         return;
     m_pDoc->Clear();
     update();
-    m_pDoc->UpdatePropertyInfo(false);
+    // The layer panel lists the cleared design too: a project that comes
+    // next adds its rows to an empty panel.
+    m_pDoc->UpdatePropertyInfo(true);
 }

@@ -3714,10 +3714,6 @@
         <translation>Loading…</translation>
     </message>
     <message>
-        <source>canvas_title</source>
-        <translation>Canvas</translation>
-    </message>
-    <message>
         <source>canvas_hint</source>
         <translation>Design on the canvas, then press Make to cut it.</translation>
     </message>

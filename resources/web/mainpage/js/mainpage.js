@@ -18,6 +18,7 @@ dorvikPages.register('MainPage', function (root) {
     projects: [],
     projectsLoaded: false,
     makeEnabled: true,
+    projectName: '',
     guide: false,
     pendingCipher: { en: [], de: [] }
   };
@@ -31,6 +32,13 @@ dorvikPages.register('MainPage', function (root) {
     dorvikPages.show('makeView', view === 'make');
     document.body.setAttribute('data-view', view);
     if (view === 'home') queryProjects();
+  }
+
+  // A page of the window opened from here: the window shows it (0 home,
+  // 1 canvas, 10 canvas with the AI chat) and this page its view beside it.
+  function openPage(page) {
+    dorvikBridge.call('showTargetPage', page, '');
+    showView(page === 0 ? 'home' : 'canvas');
   }
 
   function notice(text) {
@@ -115,7 +123,10 @@ dorvikPages.register('MainPage', function (root) {
     dorvikPages.show('projectsEmpty', state.projectsLoaded && state.projects.length === 0);
   }
 
+  // The project goes on the canvas page: the window shows it first, as for
+  // a new canvas, so that the design window takes the project.
   function openProject(project) {
+    openPage(1);
     notice(t('project_loading'));
     send('editProject', projectMessage(project));
   }
@@ -141,6 +152,11 @@ dorvikPages.register('MainPage', function (root) {
   }
 
   // ---- canvas ------------------------------------------------------------
+
+  // The open design's name, as the canvas tab shows it.
+  function renderProjectName() {
+    $('projectName').textContent = state.projectName || t('project_untitled');
+  }
 
   function renderMake() {
     $('canvasMakeBtn').disabled = !state.makeEnabled;
@@ -170,12 +186,12 @@ dorvikPages.register('MainPage', function (root) {
   // The canvas page is opened first (the program makes its design window
   // then); "newCanvas" starts the empty design or asks before replacing one.
   $('newCanvasBtn').addEventListener('click', function () {
-    dorvikBridge.call('showTargetPage', 1, '');
+    openPage(1);
     send('newCanvas', 'MainPage/Canvas/Image');
   });
   // The sample project bundled with the program, on the canvas page.
   $('sampleBtn').addEventListener('click', function () {
-    dorvikBridge.call('showTargetPage', 1, '');
+    openPage(1);
     send('openSampleProject', {});
   });
   $('helpBtn').addEventListener('click', function () { send('openHelpCenter', {}); });
@@ -184,12 +200,12 @@ dorvikPages.register('MainPage', function (root) {
   // The program's tip beside the Make button.
   $('canvasMakeBtn').addEventListener('mouseenter', function () { send('makeBtnMouseEvent', 'mouseEnter'); });
   $('canvasMakeBtn').addEventListener('mouseleave', function () { send('makeBtnMouseEvent', 'mouseLeave'); });
-  $('canvasHomeBtn').addEventListener('click', function () { dorvikBridge.call('showTargetPage', 0, ''); });
+  $('canvasHomeBtn').addEventListener('click', function () { openPage(0); });
   // The AI chat panel takes the room of this page beside the canvas: the
   // page narrows to a strip with its close button while the panel shows.
   $('canvasAiBtn').addEventListener('click', function () {
     root.classList.add('ai-open');
-    dorvikBridge.call('showTargetPage', 10, '');
+    openPage(10);
     send('resizeWeb', { width: 80 });
   });
   $('aiCloseBtn').addEventListener('click', function () {
@@ -400,7 +416,8 @@ dorvikPages.register('MainPage', function (root) {
     });
   });
   on('onCloseCanvasReset', function () {
-    $('projectName').textContent = t('canvas_title');
+    state.projectName = '';
+    renderProjectName();
     showView('home');
   });
   // The guide of the layer panel runs over the home page.
@@ -441,8 +458,11 @@ dorvikPages.register('MainPage', function (root) {
       }) : [];
       renderProjects();
     });
+    state.projectName = bridge.projectName || '';
+    renderProjectName();
     bridge.projectNameChange.connect(function (name) {
-      $('projectName').textContent = name || t('canvas_title');
+      state.projectName = name || '';
+      renderProjectName();
     });
   });
 
@@ -464,6 +484,7 @@ dorvikPages.register('MainPage', function (root) {
   renderUser();
   renderProjects();
   renderMake();
+  renderProjectName();
   renderLibrary();
   showView('home');
 
@@ -472,6 +493,7 @@ dorvikPages.register('MainPage', function (root) {
       renderDevice();
       renderUser();
       renderProjects();
+      renderProjectName();
       renderLibrary();
       make.relabel();
     }
