@@ -4082,6 +4082,10 @@
         <translation>Foil transfer (fine)</translation>
     </message>
     <message>
+        <source>cut_type__ct_kh</source>
+        <translation>Scoring</translation>
+    </message>
+    <message>
         <source>plate_NoneBasePlate</source>
         <translation>no mat</translation>
     </message>
