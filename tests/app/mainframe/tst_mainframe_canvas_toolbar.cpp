@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(toolBar()->item(BarItem_Layout)->titleLabel()->text(), QStringLiteral("Layout"));
         QCOMPARE(toolBar()->item(BarItem_Position)->titleLabel()->text(), QStringLiteral("Location"));
         QCOMPARE(toolBar()->item(BarItem_Operate)->cutTypeButton()->getText(), QStringLiteral("Basics"));
-        QCOMPARE(toolBar()->item(BarItem_Operate)->copyButton()->tipContent(), QStringLiteral("copy (Cmd+C)"));
+        QCOMPARE(toolBar()->item(BarItem_Operate)->copyButton()->tipContent(), QStringLiteral("copy (Ctrl+C)"));
         QVERIFY(toolBar()->mapTo(design, QPoint()).y() < design->editorView()->mapTo(design, QPoint()).y());
     }
 

@@ -72,9 +72,10 @@ private slots:
         QCOMPARE(keys(tool), QStringList({"rename", "editText", "group", "ungroup", "cut", "copy", "paste", "copyPaste",
                                           "delete", "top", "up", "down", "bottom", "slice", "merge", "attach",
                                           "unattach", "flat", "unflat"}));
+        // The platform's own names of the keys the canvas binds.
         const QHash<QString, QString> shortcuts = {
-            {"group", "Cmd+G"}, {"ungroup", "Cmd+Shift+G"}, {"cut", "Cmd+X"},  {"copy", "Cmd+C"},
-            {"paste", "Cmd+V"}, {"copyPaste", "Cmd+D"},     {"delete", "Del"}, {"top", ""}};
+            {"group", "Ctrl+G"}, {"ungroup", "Ctrl+Shift+G"}, {"cut", "Ctrl+X"}, {"copy", "Ctrl+C"},
+            {"paste", "Ctrl+V"}, {"copyPaste", "Ctrl+D"},     {"delete", "Del"}, {"top", ""}};
         for (auto it = shortcuts.begin(); it != shortcuts.end(); ++it)
             QCOMPARE(entry(tool, it.key())->rightLabel()->text(), it.value());
         QCOMPARE(entry(tool, QStringLiteral("copyPaste"))->leftLabel()->text(), QStringLiteral("cut_CopyAndPaste"));
