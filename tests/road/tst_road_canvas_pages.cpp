@@ -2,6 +2,8 @@
 
 #include "RoadApp.h"
 
+#include "FileUtil.h"
+#include "JxCanvasParseThread.h"
 #include "JxLineEditInputName.h"
 #include "JxSaveDialog.h"
 #include "JxWebCommon.h"
@@ -12,6 +14,8 @@
 #include "view_mainwindow.h"
 
 #include <QCheckBox>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QQuickItem>
@@ -295,6 +299,36 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), m_designElements, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(!canvasTab()->isDirty(), 20000);
         QVERIFY(!pageHoldsUnsaved());
+    }
+
+    // What the program keeps in the data folder after these steps (the
+    // saved project and its database, the auto-saved canvas, the window's
+    // size as a close writes it ...) is the user's alone: folders
+    // 0700, files 0600. The web engine's own profile is its own.
+    void theDataFolderIsTheUsersAlone()
+    {
+        QVERIFY(JxMainWindow::saveWindowSize(app().window()->size()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(JxCanvasParseThread::autoSavePath()), 30000);
+        const QString data = FileUtil::getAppdataDir();
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                                | QFileDevice::ReadOther | QFileDevice::WriteOther
+                                                | QFileDevice::ExeOther;
+        QStringList open;
+        int files = 0;
+        QDirIterator it(data, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString relative = QDir(data).relativeFilePath(path);
+            if (relative.startsWith(QLatin1String("QtWebEngine")))
+                continue;
+            files += it.fileInfo().isFile() ? 1 : 0;
+            if (QFile::permissions(path) & others)
+                open << relative;
+        }
+        QVERIFY2(open.isEmpty(), qPrintable(QStringLiteral("open to others: ") + open.join(QLatin1String(", "))));
+        QVERIFY2(files >= 4, qPrintable(QString::number(files)));
+        for (const QString& kept : {JxCanvasParseThread::autoSavePath(), JxMainWindow::windowSizeFilePath()})
+            QVERIFY2(QFileInfo::exists(kept), qPrintable(kept));
     }
 };
 

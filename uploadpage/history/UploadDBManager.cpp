@@ -46,6 +46,7 @@ void UploadDBManager::init()
     else
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName());
     m_db.setDatabaseName(filePath());
+    FileUtil::keepPrivate(filePath());
     if (!m_db.open()) {
         qDebug() << "open db failed:" << m_db.lastError().text();
         return;

@@ -579,7 +579,7 @@ QString JxCanvasCommon::_getMaterData(const QString& kind)
 void JxCanvasCommon::_setMaterData(const QString& text, const QString& kind)
 {
     QFile file(_getMaterFile(kind));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !FileUtil::keepPrivate(file))
         return;
     file.write(text.toUtf8());
     file.close();

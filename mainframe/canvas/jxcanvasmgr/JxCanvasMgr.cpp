@@ -1,6 +1,7 @@
 #include "JxCanvasMgr.h"
 
 #include "DeleteLater.h"
+#include "FileUtil.h"
 #include "Common.h"
 #include "JxBeginner.h"
 #include "JxCanvasCommon.h"
@@ -515,7 +516,7 @@ void JxCanvasMgr::replaceCanvas(bool fresh, bool toMake)
     emit sig_showCanvasGuide();
     // The auto-save file is emptied, never its folder made here.
     QFile autoSave(JxCanvasParseThread::autoSavePath());
-    if (autoSave.open(QIODevice::WriteOnly))
+    if (autoSave.open(QIODevice::WriteOnly) && FileUtil::keepPrivate(autoSave))
         autoSave.resize(0);
     autoSave.close();
     if (!Common::Instance()->isGuide()) {

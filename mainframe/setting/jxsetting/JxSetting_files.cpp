@@ -73,7 +73,7 @@ bool readArrayFile(const QString& path, QJsonArray& array, bool* parsed = nullpt
 bool writeArrayFile(const QString& path, const QJsonArray& array)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text) || !FileUtil::keepPrivate(file)) {
         qCDebug(lcSetting) << "file error!";
         return false;
     }
@@ -96,7 +96,7 @@ MATER_INFO freshRecord()
 QString JxSetting::materialFolder()
 {
     const QString folder = FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("material");
-    if (!QDir().mkpath(folder))
+    if (!FileUtil::createDir(folder))
         qCDebug(lcSetting) << "目录创建失败：" << folder;
     return folder;
 }
