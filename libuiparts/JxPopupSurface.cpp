@@ -1,0 +1,140 @@
+#include "JxPopupSurface.h"
+
+#include "JxHelper.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGraphicsEffect>
+#include <QImage>
+#include <QPointer>
+#include <QTimer>
+#include <QVector>
+#include <QWidget>
+
+namespace Jxen {
+
+namespace {
+
+const char kMasked[] = "jxPopupSurfaceMasked";
+const char kEffectOff[] = "jxPopupSurfaceEffectOff";
+const char kFitPending[] = "jxPopupSurfaceFitPending";
+
+// Once the events in hand are done (the window's layout has placed what it
+// paints), fit it; several requests meanwhile give one fit.
+void fitSoon(QWidget* window)
+{
+    if (window->property(kFitPending).toBool())
+        return;
+    window->setProperty(kFitPending, true);
+    QTimer::singleShot(0, window, [window] {
+        window->setProperty(kFitPending, false);
+        JxPopupSurface::fit(window);
+    });
+}
+
+// Soft shadows paint the translucent margins the mask cuts away: they are
+// switched off while the window is masked (a widget's effect also moves what
+// the widget renders once it has been painted), and on again after.
+void setShadows(QWidget* window, bool on)
+{
+    const QList<QWidget*> widgets = window->findChildren<QWidget*>() << window;
+    for (QWidget* widget : widgets) {
+        QGraphicsEffect* effect = widget->graphicsEffect();
+        if (!effect)
+            continue;
+        if (!on && effect->isEnabled()) {
+            effect->setEnabled(false);
+            effect->setProperty(kEffectOff, true);
+        } else if (on && effect->property(kEffectOff).toBool()) {
+            effect->setEnabled(true);
+            effect->setProperty(kEffectOff, false);
+        }
+    }
+}
+
+}  // namespace
+
+void JxPopupSurface::install(QCoreApplication* application)
+{
+    static QPointer<JxPopupSurface> installed;
+    if (!application || installed)
+        return;
+    installed = new JxPopupSurface(application);
+    application->installEventFilter(installed);
+}
+
+bool JxPopupSurface::isTranslucentPopup(const QWidget* window)
+{
+    if (!window || !window->isWindow() || !window->testAttribute(Qt::WA_TranslucentBackground))
+        return false;
+    const Qt::WindowType type = window->windowType();
+    return type == Qt::Popup || type == Qt::ToolTip || type == Qt::Tool;
+}
+
+QRegion JxPopupSurface::opaqueRegion(QWidget* window)
+{
+    if (!window || window->width() <= 0 || window->height() <= 0)
+        return QRegion();
+    QImage image(window->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    // The whole window at its own place in the picture, the mask given
+    // before left out (a window rendered through its mask is drawn from the
+    // mask's corner).
+    window->render(&image, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::IgnoreMask);
+    // Row by row, the runs of pixels at least half opaque.
+    QVector<QRect> runs;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int start = -1;
+        for (int x = 0; x <= image.width(); ++x) {
+            const bool opaque = x < image.width() && qAlpha(line[x]) >= 128;
+            if (opaque && start < 0) {
+                start = x;
+            } else if (!opaque && start >= 0) {
+                runs.append(QRect(start, y, x - start, 1));
+                start = -1;
+            }
+        }
+    }
+    QRegion region;
+    region.setRects(runs.constData(), runs.size());
+    return region;
+}
+
+void JxPopupSurface::fit(QWidget* window)
+{
+    if (!isTranslucentPopup(window))
+        return;
+    if (JxHelper::screenComposites()) {
+        if (window->property(kMasked).toBool()) {
+            window->clearMask();
+            window->setProperty(kMasked, false);
+            setShadows(window, true);
+        }
+        return;
+    }
+    setShadows(window, false);
+    const QRegion opaque = opaqueRegion(window);
+    if (opaque.isEmpty())
+        return;
+    window->setMask(opaque);
+    window->setProperty(kMasked, true);
+}
+
+bool JxPopupSurface::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Resize || type == QEvent::LayoutRequest) && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (isTranslucentPopup(widget)) {
+            // At once, so that the first frame has its shape, and again
+            // once the layout is done.
+            if (type == QEvent::Show)
+                fit(widget);
+            fitSoon(widget);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace Jxen
