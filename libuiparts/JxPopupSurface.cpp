@@ -68,7 +68,9 @@ bool JxPopupSurface::isTranslucentPopup(const QWidget* window)
     if (!window || !window->isWindow() || !window->testAttribute(Qt::WA_TranslucentBackground))
         return false;
     const Qt::WindowType type = window->windowType();
-    return type == Qt::Popup || type == Qt::ToolTip || type == Qt::Tool;
+    // A frameless dialog is drawn the same way (a box on a clear margin).
+    const bool framelessDialog = type == Qt::Dialog && window->windowFlags().testFlag(Qt::FramelessWindowHint);
+    return type == Qt::Popup || type == Qt::ToolTip || type == Qt::Tool || framelessDialog;
 }
 
 QRegion JxPopupSurface::opaqueRegion(QWidget* window)

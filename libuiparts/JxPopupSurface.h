@@ -27,7 +27,7 @@ public:
     static void install(QCoreApplication* application);
 
     // Whether the window is one the filter shapes: a translucent window of
-    // the pop-up, tool tip or tool kind.
+    // the pop-up, tool tip or tool kind, or a frameless dialog.
     static bool isTranslucentPopup(const QWidget* window);
     // The part of the window it paints at least half opaque, in its own
     // coordinates.

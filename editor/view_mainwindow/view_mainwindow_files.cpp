@@ -104,13 +104,19 @@ bool View_MainWindow::ShowSaveMessage(QWidget* widget)
     if (!view || !view->IsModify())
         return true;
     const QString file = view->filePath().isEmpty() ? tr("新建文件") : view->filePath();
+    // Over the main window, which centres it (this window when there is none).
+    QWidget* over = EditorHost::instance()->mainWindow();
     QMessageBox box(QMessageBox::Warning, tr("警告"), file + tr("文件已经修改,是否保存?"),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, nullptr,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, over ? over : window(),
                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     box.setModal(true);
     box.button(QMessageBox::Save)->setText(tr("保存"));
     box.button(QMessageBox::Discard)->setText(tr("不保存"));
     box.button(QMessageBox::Cancel)->setText(tr("取消"));
+    // Centred on the window it stands over, at its final size.
+    box.adjustSize();
+    QWidget* owner = box.parentWidget()->window();
+    box.move(owner->frameGeometry().center() - QPoint(box.width() / 2, box.height() / 2));
     switch (EditorFileDialogs::runMessageBox()(box)) {
     case QMessageBox::Save: {
         QString name;

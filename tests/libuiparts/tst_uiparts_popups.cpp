@@ -4,6 +4,7 @@
 
 #include "TestSupport.h"
 
+#include "JxCommonDialog.h"
 #include "JxHelper.h"
 #include "JxPopupSurface.h"
 #include "JxToolMenu.h"
@@ -83,6 +84,19 @@ private slots:
         Jxen::JxHelper::setScreenComposites(true);
         menu->show();
         QVERIFY(menu->mask().isEmpty());
+    }
+
+    // The program's frameless prompts are drawn as pop-ups and shaped alike.
+    void aFramelessPromptIsShapedToo()
+    {
+        Jxen::JxCommonDialog dialog;
+        dialog.setTitle(QStringLiteral("Replace the mat?"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(Jxen::JxPopupSurface::isTranslucentPopup(&dialog));
+        QTRY_VERIFY(!dialog.mask().isEmpty());
+        QVERIFY(!dialog.mask().contains(QPoint(0, 0)));
+        QVERIFY(dialog.mask().contains(dialog.rect().center()));
     }
 
     // Windows that are no pop-ups, or paint their whole area, are left alone.

@@ -434,7 +434,15 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, goOn);
         QFETCH(int, questions);
-        EditorFileDialogs::runMessageBox() = [this, answer](QMessageBox& box) {
+        QWidget mainWindow;
+        mainWindow.setGeometry(300, 200, 900, 600);
+        mainWindow.show();
+        EditorHost::instance()->mainWindowHook = [&mainWindow] { return &mainWindow; };
+        QPoint centre;
+        EditorFileDialogs::runMessageBox() = [this, answer, &centre](QMessageBox& box) {
+            box.show();
+            centre = box.frameGeometry().center();
+            box.hide();
             ++m_questions;
             m_questionTitle = box.windowTitle();
             m_questionText = box.text();
@@ -449,7 +457,11 @@ private slots:
         QCOMPARE(m_questions, questions);
         QVERIFY(window.ShowSaveMessage(nullptr));
         QVERIFY(window.ShowSaveMessage(&window));
+        EditorHost::instance()->mainWindowHook = nullptr;
         if (questions) {
+            // It opens centred on the main window.
+            QVERIFY2((centre - mainWindow.frameGeometry().center()).manhattanLength() <= 4,
+                     qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
             QCOMPARE(m_questionTitle, QStringLiteral("警告"));
             QCOMPARE(m_questionText, QStringLiteral("新建文件文件已经修改,是否保存?"));
             m_questionButtons.sort();
