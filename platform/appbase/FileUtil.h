@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class QFileDevice;
+class QSaveFile;
 
 class FileUtil {
 public:
@@ -33,6 +34,13 @@ public:
     // elsewhere are left as they are. False when the rights cannot be set.
     static bool keepPrivate(QFileDevice& file);
     static bool keepPrivate(const QString& path);
+    // Ends a QSaveFile that was written to: the new file takes the place of
+    // the old one only when every byte reached it. Qt's own commit() renames
+    // the new file into place even when its last buffered bytes could not be
+    // written (a full disk, a size limit), which leaves a cut file; here the
+    // buffer is flushed and checked first, and on a failure the writing is
+    // cancelled, the old file stays as it was and false is returned.
+    static bool commitSaveFile(QSaveFile& file);
     static QByteArray readFile(const QString& path, bool* ok = nullptr);
 
     // The text with path separators, control characters and the characters

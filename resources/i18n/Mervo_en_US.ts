@@ -3591,6 +3591,10 @@
         <source>cut_submitSuccess</source>
         <translation>Thank you for your feedback.</translation>
     </message>
+    <message>
+        <source>cut_DeleteFailed</source>
+        <translation>Deletion failed. Please try again.</translation>
+    </message>
 </context>
 <context>
     <name>Calication</name>
@@ -4161,6 +4165,10 @@
         <source>userinfo_logout</source>
         <translation>Log out</translation>
     </message>
+    <message>
+        <source>make_material_save_failed</source>
+        <translation>The material could not be saved on this computer.</translation>
+    </message>
 </context>
 <context>
     <name>MakePieProgressBar</name>
@@ -4494,6 +4502,10 @@
 </context>
 <context>
     <name>ToolBarItem</name>
+    <message>
+        <source>cut_FontDrawnInstead</source>
+        <translation>%1 is not available here: the text is drawn in %2</translation>
+    </message>
     <message>
         <source>​cut_Scoring</source>
         <translation>​Scoring</translation>
@@ -5037,6 +5049,10 @@
     <message>
         <source>Images (*.png *.jpeg *.jpg *.jpe)</source>
         <translation>Images (*.png *.jpeg *.jpg *.jpe)</translation>
+    </message>
+    <message>
+        <source>cut_SaveFailed</source>
+        <translation>Not saved</translation>
     </message>
 </context>
 <context>
@@ -5639,6 +5655,10 @@
     <message>
         <source>cut_update_again</source>
         <translation>Update Again</translation>
+    </message>
+    <message>
+        <source>cut_DeleteFailed</source>
+        <translation>Deletion failed. Please try again.</translation>
     </message>
 </context>
 <context>

@@ -6,12 +6,11 @@
 #include "JxHttp.h"
 #include "JxWebCommon.h"
 #include "SettingResources.h"
+#include "DorvikLog.h"
 
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QMetaType>
-
-Q_LOGGING_CATEGORY(lcSetting, "dorvik.setting", QtWarningMsg)
 
 namespace {
 const QString kDefaultAvatar = QStringLiteral("qrc:/images/settingpage/head_40.png");
@@ -25,7 +24,7 @@ JxSetting::JxSetting(QObject* parent) : QObject(parent)
     avatarWatcher = new QFutureWatcher<QString>(this);
     connect(httpClient, &JxHttp::signalReceiveResults, this, &JxSetting::onAccountReply);
     connect(httpClient, &JxHttp::signalHttpError, this,
-            [](const QString& error) { qCDebug(lcSetting) << "updateAvatar failed:" << error; });
+            [](const QString& error) { qCDebug(lcDorvik) << "updateAvatar failed:" << error; });
     qRegisterMetaType<QList<ToolConfig*>>("QList<ToolConfig*>");
     initCustomMater(_getMaterFile(false));
     connect(avatarWatcher, &QFutureWatcher<QString>::finished, this, &JxSetting::onAvatarPrepared);
@@ -192,7 +191,7 @@ void JxSetting::updateLoginStatus(const QByteArray& reply, bool loggedIn)
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(reply, &error);
     if (!document.isObject()) {
-        qCWarning(lcSetting) << "updateLoginStatus: invalid json:" << error.errorString();
+        qCWarning(lcDorvik) << "updateLoginStatus: invalid json:" << error.errorString();
         m_account.clear();
         m_avatarFileUrl = kDefaultAvatar;
         m_name.clear();
@@ -205,7 +204,7 @@ void JxSetting::updateLoginStatus(const QByteArray& reply, bool loggedIn)
     }
     const QJsonValue dataValue = document.object().value(QStringLiteral("data"));
     if (!dataValue.isObject()) {
-        qCWarning(lcSetting) << "updateLoginStatus: missing data object";
+        qCWarning(lcDorvik) << "updateLoginStatus: missing data object";
         return;
     }
     const QJsonObject data = dataValue.toObject();

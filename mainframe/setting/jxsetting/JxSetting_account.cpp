@@ -7,6 +7,7 @@
 #include "FileUtil.h"
 #include "JxAccountManager.h"
 #include "JxHttp.h"
+#include "DorvikLog.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -16,8 +17,6 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
-
-Q_DECLARE_LOGGING_CATEGORY(lcSetting)
 
 void JxSetting::showLoginPage()
 {
@@ -39,7 +38,7 @@ void JxSetting::uploadAvatar(QString data)
     const QByteArray bytes = QByteArray::fromBase64(data.remove(head).toLatin1());
     QImage picture;
     if (!picture.loadFromData(bytes)) {
-        qCWarning(lcSetting) << "Failed to load image from data!";
+        qCWarning(lcDorvik) << "Failed to load image from data!";
         // The crop page waits for an answer.
         emit updateAvatarResult(false);
         return;
@@ -124,7 +123,7 @@ void JxSetting::onAccountReply(const QString& requestId, const QByteArray& reply
         if (success)
             data = object.value(QStringLiteral("data")).toObject();
         else
-            qCDebug(lcSetting) << "msg is:" << object.value(QStringLiteral("msg")).toString();
+            qCDebug(lcDorvik) << "msg is:" << object.value(QStringLiteral("msg")).toString();
     }
     bool isNumber = false;
     const int id = requestId.toInt(&isNumber);
@@ -145,7 +144,7 @@ void JxSetting::onAccountReply(const QString& requestId, const QByteArray& reply
                 emit sig_logout();
             deleteAccountFinished(data);
         } else {
-            qCWarning(lcSetting) << "Account cancellation failed";
+            qCWarning(lcDorvik) << "Account cancellation failed";
         }
         break;
     default: break;
