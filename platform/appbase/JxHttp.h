@@ -28,6 +28,13 @@
 // (before the body is delivered). Plain clients never trigger it: they carry
 // no token that could have been refused.
 //
+// Secrets travel only over TLS: a request to a plain "http" address carries
+// no token (nor the extra headers "token", "authorization" and "cookie"),
+// and a client marked with setCarriesSecrets (its requests send or fetch
+// passwords, keys or credentials) refuses plain "http" addresses with
+// signalHttpError, sending nothing. The one exception is the local test
+// server that config.ini "http/plainHttpTestHost" names.
+//
 // Tokens are never written to the log.
 
 #include <QByteArray>
@@ -62,6 +69,11 @@ public:
 
     bool isAppServer() const { return m_appServer; }
     void setLoginToken(const QString& token);
+    // The requests of this client send or fetch secrets (see above).
+    void setCarriesSecrets(bool carries) { m_carriesSecrets = carries; }
+    // Whether a token or credentials may go to the address: HTTPS, or plain
+    // HTTP to the host that config.ini "http/plainHttpTestHost" names.
+    static bool secretsMayGoTo(const QUrl& url);
     // Inactivity time-out of this client's requests in ms (config.ini
     // "http/timeoutMs", default 30000). Values <= 0 restore the default.
     void setHttpRequestTimeOut(int ms);
@@ -120,6 +132,7 @@ private:
     bool checkUrl(const QUrl& url);
 
     bool m_appServer = true;
+    bool m_carriesSecrets = false;
     QString m_token;
     bool m_tokenSet = false;
     quint64 m_tokenGeneration = 0;
