@@ -3,11 +3,12 @@
 #include "RoadApp.h"
 
 #include "CanvasToolBar.h"
+#include "JxPushButton.h"
 #include "JxSaveDialog.h"
 #include "JxWebCommon.h"
 #include "LayerCtrlFrame.h"
 #include "SVGDocument/SVGDocument.h"
-#include "WindowControls.h"
+#include "device_connection_view.h"
 #include "WindowTabButton.h"
 #include "editorview.h"
 #include "jxmainwindow.h"
@@ -16,8 +17,12 @@
 
 #include "JxLineEditInputName.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QWebEngineView>
 
 // A person's projects, from an empty home folder and by what shows on the
@@ -72,6 +77,35 @@ bool home()
     return road::clickText(QStringLiteral("Home")) && testsupport::waitUntil(homePageShown);
 }
 
+bool shownOnTop(QWidget* widget)
+{
+    QWidget* top = QApplication::widgetAt(widget->mapToGlobal(widget->rect().center()));
+    return top && (top == widget || widget->isAncestorOf(top));
+}
+
+// The tool bar's row scrolled by its right arrow until `button` shows whole,
+// as a person does in a window narrower than the row.
+bool scrollTo(CanvasToolBar* bar, QWidget* button)
+{
+    QWidget* viewport = bar->scrollArea()->viewport();
+    auto inView = [&] {
+        return viewport->rect().contains(QRect(button->mapTo(viewport, QPoint(0, 0)), button->size()));
+    };
+    for (int click = 0; click < 20 && !inView(); ++click) {
+        QScrollBar* scroll = bar->scrollArea()->horizontalScrollBar();
+        const int before = scroll->value();
+        // A note of the program (say "Project saved") may lie over the arrow
+        // for a while; a person waits for it to go.
+        QWidget* right = bar->rightScrollButton();
+        testsupport::waitUntil([right] { return shownOnTop(right); });
+        if (!road::clickWidget(right) || !testsupport::waitUntil([&] { return scroll->value() != before; }))
+            return false;
+        // The arrow scrolls in ticks until its timer ends.
+        testsupport::waitUntil([&] { return bar->findChildren<QTimer*>().isEmpty(); });
+    }
+    return inView();
+}
+
 }  // namespace
 
 class TestRoadProjects : public QObject {
@@ -86,9 +120,13 @@ private slots:
         road::RoadApp::startAsNewUser();
         QVERIFY(app().isRunning());
         QVERIFY(app().passFirstScreens(QStringLiteral("M74")));
-        // The window filling the screen, by its green control.
-        QVERIFY(road::clickWidget(app().window()->windowControls()->maximizeButton()));
-        QTRY_VERIFY_WITH_TIMEOUT(app().window()->isFullScreen(), 30000);
+        // Leaving the guide without a machine brings the connection dialog;
+        // no machine is at hand, so its close mark.
+        QVERIFY(testsupport::waitUntil([] { return app().connectionDialogShown(); }));
+        DeviceConnectionView* dialog = app().window()->findChild<DeviceConnectionView*>();
+        QVERIFY(dialog);
+        QVERIFY(road::clickText(QStringLiteral("Close")));
+        QVERIFY(testsupport::waitUntil([dialog] { return !dialog->isVisible(); }));
     }
 
     // The sample project, changed (a star from the library beside the
@@ -167,7 +205,11 @@ private slots:
         QVERIFY(road::clickWidget(canvas));
         road::pressKey(Qt::Key_A, Qt::ControlModifier);
         QTRY_VERIFY(!canvas->document()->GetSelectElements().isEmpty());
-        QVERIFY(road::clickText(QStringLiteral("Offset effect")));
+        CanvasToolBar* bar = app().designWindow()->canvasToolBar();
+        JxPushButton* offset = bar->item(BarItem_Offset)->offsetButton();
+        QTRY_VERIFY(offset->isEnabled());
+        QVERIFY(scrollTo(bar, offset));
+        QVERIFY(road::clickWidget(offset));
         offestoolWidget* panel = offestoolWidget::instance();
         QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible(), 30000);
         QVERIFY(road::clickWidget(panel->distanceField()));
