@@ -9,6 +9,8 @@
 #include "JxWebCommon.h"
 #include "LayerCtrlFrame.h"
 #include "WindowTabButton.h"
+#include "device_connection_view.h"
+#include "device_manager.h"
 #include "editorview.h"
 #include "jxmainwindow.h"
 #include "view_mainwindow.h"
@@ -26,8 +28,9 @@
 // The canvas page, its tab and the main page beside it name the same design
 // and agree on the page shown, as a user goes: the sample project of the
 // home page, saved under a name on this computer, opened again from its card
-// (the canvas page and its tab come up with it), opened once more over
-// itself (the canvas is replaced, its layers listed once), and moved between
+// (the canvas page and its tab come up with it), made from its card (the
+// canvas page comes up with it too), opened once more over itself (the
+// canvas is replaced, its layers listed once), and moved between
 // by the tabs and the main page's buttons. Only a change of the design marks
 // it unsaved.
 namespace {
@@ -54,6 +57,15 @@ bool canvasPageShown()
     JxMainWindow* window = app().window();
     return window->currentPage() == PAGE_CANVAS && app().designWindow() && app().designWindow()->isVisible()
            && app().isShown(QStringLiteral("canvasView")) && !app().isShown(QStringLiteral("homeView"));
+}
+
+// What the window and the main page show, for failure messages.
+QString pagesShown()
+{
+    return QStringLiteral("window page %1, main page: home %2, canvas %3")
+        .arg(app().window()->currentPage())
+        .arg(app().isShown(QStringLiteral("homeView")))
+        .arg(app().isShown(QStringLiteral("canvasView")));
 }
 
 bool homePageShown()
@@ -243,6 +255,31 @@ private slots:
         QCOMPARE(layerRows(), m_designRows);
         QTRY_VERIFY_WITH_TIMEOUT(!canvasTab()->isDirty(), 20000);
         QVERIFY(!pageHoldsUnsaved());
+    }
+
+    // Make on the card of the project the canvas holds: the main page asks,
+    // Replace puts the project on the canvas page, which the window and the
+    // main page both show; without a machine the connection dialog comes
+    // over it, and closing it leaves the user on that page.
+    void makingFromACardShowsTheCanvasPage()
+    {
+        QVERIFY(clickTab(app().window()->tabButton(BAR_HOME_TAB)));
+        QVERIFY(testsupport::waitUntil(homePageShown, 30000));
+        QVERIFY(!Jxen::DeviceManager::instance().isDeviceConnected());
+        app().clearPageMessages();
+        QCOMPARE(app().evalMainPage(clickCard("MyTag", "make")).toString(), QStringLiteral("clicked"));
+        QVERIFY(app().waitForPageMessage("ReplaceCanvas"));
+        QVERIFY(answerBox(QStringLiteral("replace")));
+        QVERIFY(app().waitForPageMessage("ProjectLoadingCompleted", QString(), 30000));
+        QVERIFY(testsupport::waitUntil([] { return app().connectionDialogShown(); }, 30000));
+        QVERIFY2(canvasPageShown(), qPrintable(pagesShown()));
+        QWidget* close = app().window()->findChild<DeviceConnectionView*>()->findChild<QWidget*>("btnClose");
+        QTest::mouseClick(close, Qt::LeftButton);
+        QVERIFY(testsupport::waitUntil([] { return !app().connectionDialogShown(); }, 30000));
+        QVERIFY2(canvasPageShown(), qPrintable(pagesShown()));
+        QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), m_designElements, 30000);
+        QCOMPARE(canvasTab()->tabText(), QStringLiteral("MyTag"));
+        QCOMPARE(heading(), QStringLiteral("MyTag"));
     }
 
     // The same project opened over the canvas that holds it: the main page

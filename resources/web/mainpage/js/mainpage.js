@@ -131,7 +131,10 @@ dorvikPages.register('MainPage', function (root) {
     send('editProject', projectMessage(project));
   }
 
+  // Made from its card, the project goes on the canvas page too: the make
+  // steps, the connection dialog or a warning then come over the design.
   function makeProject(project) {
+    openPage(1);
     var message = projectMessage(project);
     message.reportInfo = '';
     notice(t('project_loading'));
