@@ -209,7 +209,7 @@ void View_MainWindow::openMergeMenu(QWidget* entry)
     const QPoint beside(anchor.x() + entry->width(), anchor.y() - h);
     m_mergeMenu->move(beside);
     m_mergeMenu->show();
-    m_mergeMenu->adjustSize();
+    m_mergeMenu->fitToContents();
     // The shift is taken from the place beside the entry (the menu may have
     // clamped itself to the screen when shown), so a menu beyond the right
     // edge opens on the entry's left side.
