@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "RoadApp.h"
+#include "road_toolbar.h"
 
 #include "CanvasToolBar.h"
 #include "JxPushButton.h"
@@ -20,9 +21,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QTimer>
 #include <QWebEngineView>
 
 // A person's projects, from an empty home folder and by what shows on the
@@ -75,35 +73,6 @@ bool answerBox(const QString& button)
 bool home()
 {
     return road::clickText(QStringLiteral("Home")) && testsupport::waitUntil(homePageShown);
-}
-
-bool shownOnTop(QWidget* widget)
-{
-    QWidget* top = QApplication::widgetAt(widget->mapToGlobal(widget->rect().center()));
-    return top && (top == widget || widget->isAncestorOf(top));
-}
-
-// The tool bar's row scrolled by its right arrow until `button` shows whole,
-// as a person does in a window narrower than the row.
-bool scrollTo(CanvasToolBar* bar, QWidget* button)
-{
-    QWidget* viewport = bar->scrollArea()->viewport();
-    auto inView = [&] {
-        return viewport->rect().contains(QRect(button->mapTo(viewport, QPoint(0, 0)), button->size()));
-    };
-    for (int click = 0; click < 20 && !inView(); ++click) {
-        QScrollBar* scroll = bar->scrollArea()->horizontalScrollBar();
-        const int before = scroll->value();
-        // A note of the program (say "Project saved") may lie over the arrow
-        // for a while; a person waits for it to go.
-        QWidget* right = bar->rightScrollButton();
-        testsupport::waitUntil([right] { return shownOnTop(right); });
-        if (!road::clickWidget(right) || !testsupport::waitUntil([&] { return scroll->value() != before; }))
-            return false;
-        // The arrow scrolls in ticks until its timer ends.
-        testsupport::waitUntil([&] { return bar->findChildren<QTimer*>().isEmpty(); });
-    }
-    return inView();
 }
 
 }  // namespace
@@ -208,7 +177,7 @@ private slots:
         CanvasToolBar* bar = app().designWindow()->canvasToolBar();
         JxPushButton* offset = bar->item(BarItem_Offset)->offsetButton();
         QTRY_VERIFY(offset->isEnabled());
-        QVERIFY(scrollTo(bar, offset));
+        QVERIFY(road::scrollToolBarTo(bar, offset));
         QVERIFY(road::clickWidget(offset));
         offestoolWidget* panel = offestoolWidget::instance();
         QTRY_VERIFY_WITH_TIMEOUT(panel->isVisible(), 30000);
