@@ -83,23 +83,42 @@ QRegion JxPopupSurface::opaqueRegion(QWidget* window)
     // before left out (a window rendered through its mask is drawn from the
     // mask's corner).
     window->render(&image, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::IgnoreMask);
-    // Row by row, the runs of pixels at least half opaque.
-    QVector<QRect> runs;
+    // Row by row, the runs of pixels at least half opaque; rows with the
+    // same runs as the row above make one band with it, so that the window's
+    // shape is a few rectangles rather than one per row (on an X server
+    // without compositing, a shape of one rectangle per row showed single
+    // rows missing as black lines across the menus).
+    QVector<QRect> bands;
+    int bandStart = 0;  // index in bands of the band the last row joined
+    QVector<QRect> row;
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        row.clear();
         int start = -1;
         for (int x = 0; x <= image.width(); ++x) {
             const bool opaque = x < image.width() && qAlpha(line[x]) >= 128;
             if (opaque && start < 0) {
                 start = x;
             } else if (!opaque && start >= 0) {
-                runs.append(QRect(start, y, x - start, 1));
+                row.append(QRect(start, y, x - start, 1));
                 start = -1;
             }
         }
+        const int previous = bands.size() - bandStart;
+        bool same = previous == row.size() && !row.isEmpty() && bands.at(bandStart).bottom() == y - 1;
+        for (int i = 0; same && i < row.size(); ++i)
+            same = bands.at(bandStart + i).left() == row.at(i).left()
+                   && bands.at(bandStart + i).width() == row.at(i).width();
+        if (same) {
+            for (int i = 0; i < row.size(); ++i)
+                bands[bandStart + i].setBottom(y);
+        } else {
+            bandStart = bands.size();
+            bands += row;
+        }
     }
     QRegion region;
-    region.setRects(runs.constData(), runs.size());
+    region.setRects(bands.constData(), bands.size());
     return region;
 }
 

@@ -67,6 +67,34 @@ private slots:
         QTRY_VERIFY(menu->mask().boundingRect().height() > mask.boundingRect().height());
     }
 
+    // A menu as tall as the canvas's right-click menu: its shape is what it
+    // paints at least half opaque, pixel for pixel (round corners, margins
+    // and every row of the panel's inside), also where the rows repeat.
+    void aTallMenuIsShapedPixelForPixel()
+    {
+        std::unique_ptr<Jxen::JxToolMenu> menu(newMenu());
+        for (int i = 0; i < 24; ++i) {
+            auto* row = new QLabel(QStringLiteral("Row %1").arg(i));
+            row->setFixedHeight(30);
+            menu->addActionWidget(row);
+        }
+        menu->show();
+        QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
+        menu->fitToContents();
+        QTRY_VERIFY(!menu->mask().isEmpty() && menu->mask().boundingRect().height() > 600);
+        QCoreApplication::processEvents();
+        const QRegion mask = menu->mask();
+        QImage image(menu->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        menu->render(&image, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::IgnoreMask);
+        QStringList wrong;
+        for (int y = 0; y < image.height() && wrong.size() < 10; ++y)
+            for (int x = 0; x < image.width() && wrong.size() < 10; ++x)
+                if (mask.contains(QPoint(x, y)) != (qAlpha(image.pixel(x, y)) >= 128))
+                    wrong << QStringLiteral("%1,%2 (alpha %3)").arg(x).arg(y).arg(qAlpha(image.pixel(x, y)));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+    }
+
     void aCompositingScreenKeepsTheTranslucency()
     {
         Jxen::JxHelper::setScreenComposites(true);
