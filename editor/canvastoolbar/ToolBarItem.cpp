@@ -424,7 +424,13 @@ void ToolBarItem::showOffsetPanel()
     panel->adjustSize();
     const QPoint below = m_offsetBtn->mapToGlobal(QPoint(0, m_offsetBtn->height()));
     const QPoint corner = main ? main->mapFromGlobal(below) : below;
-    panel->move(corner.x() - panel->width() / 3, corner.y());
+    // Under the button, a third of the panel to its left, but whole inside
+    // the window that holds it (the tool bar's row may be scrolled so that
+    // the button stands at the window's edge).
+    int left = corner.x() - panel->width() / 3;
+    if (main)
+        left = qBound(0, left, qMax(0, main->width() - panel->width()));
+    panel->move(left, corner.y());
     panel->show();
 }
 
