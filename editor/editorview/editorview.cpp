@@ -384,6 +384,8 @@ void EditorView::newCanvas()
     if (!m_pDoc)
         return;
     m_pDoc->Clear();
+    // The layer panel empties with the canvas.
+    m_pDoc->resetLayer();
     update();
     // The layer panel lists the cleared design too: a project that comes
     // next adds its rows to an empty panel.
