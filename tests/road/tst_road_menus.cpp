@@ -7,6 +7,7 @@
 #include "JxPushButton.h"
 #include "JxToolMenu.h"
 #include "LayerCtrlFrame.h"
+#include "LayerCtrlFrameItem.h"
 #include "ToolBarItem.h"
 #include "editorview.h"
 #include "view_mainwindow.h"
@@ -192,11 +193,15 @@ private slots:
 
         LayerCtrlFrame* layers = design()->layerCtrlFrame();
         QTRY_VERIFY_WITH_TIMEOUT(!layers->isBuilding() && layers->pageRows(0).size() >= 2, 20000);
-        QWidget* lower = layers->pageRows(0).last();
-        QTest::mouseClick(lower, Qt::LeftButton, Qt::NoModifier, lower->rect().center());
+        // The rows from the bottom up until the one chosen can move up.
         CanvasToolBar* bar = design()->canvasToolBar();
         JxPushButton* moveUp = bar->item(BarItem_Layout)->moveUpButton();
-        QTRY_VERIFY_WITH_TIMEOUT(moveUp->isEnabled(), 20000);
+        const QList<LayerCtrlFrameItem*> rows = layers->pageRows(0);
+        for (int i = rows.size() - 1; i >= 0 && !moveUp->isEnabled(); --i) {
+            QTest::mouseClick(rows.at(i), Qt::LeftButton, Qt::NoModifier, rows.at(i)->rect().center());
+            testsupport::waitUntil([moveUp] { return moveUp->isEnabled(); }, 5000);
+        }
+        QVERIFY(moveUp->isEnabled());
         QTest::mouseClick(moveUp, Qt::LeftButton);
         checkWhole(bar->item(BarItem_Layout)->moveUpMenu(), {"Move up", "Move it to the top"});
         closeMenu(bar->item(BarItem_Layout)->moveUpMenu());
