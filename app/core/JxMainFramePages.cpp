@@ -57,11 +57,7 @@ public:
         if (m_design)
             m_design->loadDefaultCanvasProject();
     }
-    void openSampleProject() override
-    {
-        if (m_design)
-            m_design->openSampleProject();
-    }
+    bool openSampleProject() override { return m_design && m_design->openSampleProject(); }
     QWidget* tipParent() override { return m_design; }
     QImage SaveElementImage(int width, int height) override
     {

@@ -27,8 +27,9 @@ public:
     virtual void resetTextFocus() = 0;
     // Restores the auto-saved canvas.
     virtual void loadDefaultCanvasProject() = 0;
-    // Opens the sample project bundled with the program.
-    virtual void openSampleProject() = 0;
+    // Opens the sample project bundled with the program; false when the
+    // design stayed (no design window, or the user kept an unsaved design).
+    virtual bool openSampleProject() = 0;
     // Parent of the Make button's hover tip (the design window).
     virtual QWidget* tipParent() = 0;
 

@@ -22,7 +22,7 @@ public:
     bool IsComplianceCutType() override { return true; }
     void resetTextFocus() override {}
     void loadDefaultCanvasProject() override {}
-    void openSampleProject() override {}
+    bool openSampleProject() override { return false; }
     QWidget* tipParent() override { return nullptr; }
     QImage SaveElementImage(int w, int h) override
     {

@@ -71,7 +71,7 @@ public:
     bool IsComplianceCutType() override { return cutTypesOk; }
     void resetTextFocus() override { ++focusResets; }
     void loadDefaultCanvasProject() override {}
-    void openSampleProject() override {}
+    bool openSampleProject() override { return false; }
     QWidget* tipParent() override { return nullptr; }
 };
 
