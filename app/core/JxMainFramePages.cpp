@@ -57,7 +57,13 @@ public:
         if (m_design)
             m_design->loadDefaultCanvasProject();
     }
-    bool openSampleProject() override { return m_design && m_design->openSampleProject(); }
+    void openSampleProject(const std::function<void(bool)>& done) override
+    {
+        if (m_design)
+            m_design->openSampleProject(done);
+        else
+            done(false);
+    }
     QWidget* tipParent() override { return m_design; }
     QImage SaveElementImage(int width, int height) override
     {

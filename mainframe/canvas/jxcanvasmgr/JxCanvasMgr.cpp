@@ -329,14 +329,19 @@ void JxCanvasMgr::loadDefaultCanvasProject()
 
 void JxCanvasMgr::openSampleProject()
 {
-    if (!m_design || !m_design->openSampleProject())
+    if (!m_design)
         return;
-    // The sample is a new design of its own: no project of the list is
-    // open any more (a save names it anew), and nothing of it is unsaved.
-    resetProjectId(QString());
-    nameTheDesign(QString());
-    if (JxMainWindow* window = mainWindow())
-        window->clearDirty();
+    QPointer<JxCanvasMgr> self(this);
+    m_design->openSampleProject([self](bool opened) {
+        if (!opened || !self)
+            return;
+        // The sample is a new design of its own: no project of the list is
+        // open any more (a save names it anew), and nothing of it is unsaved.
+        self->resetProjectId(QString());
+        self->nameTheDesign(QString());
+        if (JxMainWindow* window = self->mainWindow())
+            window->clearDirty();
+    });
 }
 
 void JxCanvasMgr::nameTheDesign(const QString& name)

@@ -1037,7 +1037,13 @@ private slots:
         // the same design leave the tab unmarked, and going back to the
         // design last saved clears the mark.
         View_MainWindow* design = window->designWindow();
-        QVERIFY(design->openSampleProject());
+        // Nothing unsaved to ask about: the sample opens at once.
+        const auto openSample = [design] {
+            bool opened = false;
+            design->openSampleProject([&opened](bool done) { opened = done; });
+            return opened;
+        };
+        QVERIFY(openSample());
         QVERIFY(canvasTab()->isDirty());
         QCOMPARE(bar->property("saveVisable").toBool(), true);
         window->clearDirty();
@@ -1045,7 +1051,7 @@ private slots:
         QVERIFY(!canvasTab()->isDirty());
         design->editorView()->newCanvas();
         QVERIFY(canvasTab()->isDirty());
-        QVERIFY(design->openSampleProject());
+        QVERIFY(openSample());
         QVERIFY(!canvasTab()->isDirty());
 
         // During the beginner guide the tab is not marked.
