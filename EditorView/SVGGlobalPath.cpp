@@ -894,8 +894,43 @@ std::wstring CSVGGlobal::pathToString(const CSVGPathSegList& segments) const
 
 std::wstring CSVGGlobal::pathToString(const QPainterPath& path) const
 {
-    CSVGPathSegList segments = segmentsOfPath(path, CubicMapping{2, 0, 1}, 0);
-    return joinAndDelete(*this, segments);
+    // The text of the segments segmentsOfPath(path, {2, 0, 1}, 0) makes,
+    // written straight from the elements: "M%.2f %.2f", "L%.2f %.2f" and
+    // "C%.2f %.2f %.2f %.2f %.2f %.2f" (controls, then the end) of the
+    // coordinates as floats, joined by ";".
+    std::wstring out;
+    const int count = path.elementCount();
+    out.reserve(size_t(count) * 14);
+    const auto number = [&out](double v) { appendSvgFixed(out, w(f(v)), 2); };
+    const auto point = [&](const QPainterPath::Element& e) {
+        number(e.x);
+        out += L' ';
+        number(e.y);
+    };
+    int i = 0;
+    while (i < count) {
+        const QPainterPath::Element& e = path.elementAt(i);
+        if (e.type == QPainterPath::MoveToElement || e.type == QPainterPath::LineToElement) {
+            if (!out.empty())
+                out += L';';
+            out += e.type == QPainterPath::MoveToElement ? L'M' : L'L';
+            point(e);
+            ++i;
+        } else if (e.type == QPainterPath::CurveToElement && i + 2 < count) {
+            if (!out.empty())
+                out += L';';
+            out += L'C';
+            point(e);
+            out += L' ';
+            point(path.elementAt(i + 1));
+            out += L' ';
+            point(path.elementAt(i + 2));
+            i += 3;
+        } else {
+            ++i;
+        }
+    }
+    return out;
 }
 
 namespace {

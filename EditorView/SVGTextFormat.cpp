@@ -142,6 +142,18 @@ std::wstring svgNumber(double value, int decimals)
     return text;
 }
 
+void appendSvgFixed(std::wstring& out, double value, int decimals)
+{
+    char buffer[400];
+    const std::to_chars_result r =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (r.ec != std::errc()) {
+        out += svgFormat(L"%.*f", decimals, value);
+        return;
+    }
+    out.append(static_cast<const char*>(buffer), static_cast<const char*>(r.ptr));
+}
+
 std::wstring svgFixed(double value, int decimals)
 {
     char buffer[400];

@@ -244,7 +244,7 @@ bool CSVGElement::insertBefore(CSVGElement* node, CSVGElement* reference, bool r
     }
     // A reference that is not a child leaves the node where it was.
     if (reregister)
-        resetElement();
+        reregisterAfterInsert();
     if (notify)
         SetCheckModify();
     return true;
@@ -265,7 +265,7 @@ bool CSVGElement::insertAfter(CSVGElement* node, CSVGElement* reference, bool re
         node->m_ownerDocument = m_ownerDocument;
         SetCheckModify();
         if (reregister)
-            resetElement();
+            reregisterAfterInsert();
         return true;
     } else {
         // A reference that is not a child: the node was already taken from
@@ -273,8 +273,16 @@ bool CSVGElement::insertAfter(CSVGElement* node, CSVGElement* reference, bool re
         addChild(node, reregister, true);
     }
     if (reregister)
-        resetElement();
+        reregisterAfterInsert();
     return true;
+}
+
+void CSVGElement::reregisterAfterInsert()
+{
+    // An edit batch of the document does it once, when it closes.
+    if (m_ownerDocument && m_ownerDocument->deferRegistration(this))
+        return;
+    resetElement();
 }
 
 void CSVGElement::resetElement()

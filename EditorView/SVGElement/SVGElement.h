@@ -354,6 +354,8 @@ protected:
 
 private:
     void detachForInsert(CSVGElement* node);
+    // The re-registration an insert with `reregister` runs on this element.
+    void reregisterAfterInsert();
     bool replaceInSubtree(const std::wstring& oldId, CSVGElement* newElement);
     bool isKind(unsigned short type) const { return m_nodeType == type; }
 };

@@ -832,6 +832,72 @@ private slots:
             QVERIFY(std::isfinite(back.elementAt(i).x) && std::isfinite(back.elementAt(i).y));
     }
 
+    // The path text of a painter path is the text of the segments it makes:
+    // moves, lines and cubics of float coordinates, each written by its own
+    // segment (printf's "%.2f"), joined by ";".
+    void pathTextOfAPainterPathIsItsSegmentsText()
+    {
+        const auto bySegments = [](const QPainterPath& path) {
+            CSVGPathSegList segments;
+            const auto fl = [](double v) {
+                return float(std::clamp(std::isnan(v) ? 0.0 : v, -3.4028234663852886e38, 3.4028234663852886e38));
+            };
+            for (int i = 0; i < path.elementCount();) {
+                const QPainterPath::Element e = path.elementAt(i);
+                if (e.type == QPainterPath::MoveToElement) {
+                    segments.push_back(new CSVGPathSegMoveto(fl(e.x), fl(e.y)));
+                    ++i;
+                } else if (e.type == QPainterPath::LineToElement) {
+                    segments.push_back(new CSVGPathSegLineto(fl(e.x), fl(e.y)));
+                    ++i;
+                } else if (e.type == QPainterPath::CurveToElement && i + 2 < path.elementCount()) {
+                    auto* c = new CSVGPathSegCurvetoCubic;
+                    c->ctrl1X = fl(e.x);
+                    c->ctrl1Y = fl(e.y);
+                    c->ctrl2X = fl(path.elementAt(i + 1).x);
+                    c->ctrl2Y = fl(path.elementAt(i + 1).y);
+                    c->x = fl(path.elementAt(i + 2).x);
+                    c->y = fl(path.elementAt(i + 2).y);
+                    segments.push_back(c);
+                    i += 3;
+                } else {
+                    ++i;
+                }
+            }
+            for (CSVGPathSeg* seg : segments)
+                seg->setParseType(0);
+            const std::wstring text = global.pathToString(segments);
+            deletePathSegList(segments);
+            return QString::fromStdWString(text);
+        };
+        QRandomGenerator random(7203);
+        for (int n = 0; n < 3000; ++n) {
+            QPainterPath path;
+            const double scale = std::pow(10.0, -3.0 + random.bounded(9.0));
+            const auto v = [&] { return (random.bounded(2.0) - 1.0) * scale; };
+            const int pieces = 1 + int(random.bounded(12));
+            for (int k = 0; k < pieces; ++k) {
+                switch (random.bounded(4)) {
+                case 0: path.moveTo(v(), v()); break;
+                case 1: path.lineTo(v(), v()); break;
+                case 2: path.cubicTo(v(), v(), v(), v(), v(), v()); break;
+                default: path.closeSubpath(); break;
+                }
+            }
+            const QString expected = bySegments(path);
+            const QString actual = QString::fromStdWString(global.pathToString(path));
+            if (actual != expected)
+                QFAIL(qPrintable(QStringLiteral("%1 against %2").arg(actual.left(300), expected.left(300))));
+        }
+        // Halves, negative zero and the ends of the float range.
+        QPainterPath edges;
+        edges.moveTo(0.125, -0.0);
+        edges.lineTo(-0.005, 2.675);
+        edges.cubicTo(1e39, -1e39, 3.4e38, -3.4e38, 1e-9, -1e-9);
+        edges.lineTo(std::nan(""), 0.015);
+        QCOMPARE(QString::fromStdWString(global.pathToString(edges)), bySegments(edges));
+    }
+
     // ---- Path texts ------------------------------------------------------------------
 
     void sharedPathText_data()
