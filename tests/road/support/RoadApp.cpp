@@ -555,12 +555,20 @@ bool RoadApp::uploadDesign(const QString& svgPath, int timeoutMs)
     const bool first = Jxen::JxConfigManager::instance()->isFirstUpload();
     if (!uploadFile(svgPath, timeoutMs) || !confirmUploadSetting(first, timeoutMs))
         return false;
-    if (!testsupport::waitUntil([&] { return canvasElementCount() > before; }, timeoutMs)) {
-        qWarning() << "road: uploading" << svgPath << "put nothing on the canvas";
+    // The canvas tells the page what can be made a moment after it changed.
+    return uploadLanded(svgPath, before, timeoutMs) && makeOffered();
+}
+
+bool RoadApp::uploadLanded(const QString& path, int before, int timeoutMs)
+{
+    // The upload page gives way to the canvas, which holds the new elements.
+    if (!testsupport::waitUntil(
+            [&] { return canvasElementCount() > before && designWindow() && designWindow()->isVisible(); },
+            timeoutMs)) {
+        qWarning() << "road: uploading" << path << "put nothing on the shown canvas";
         return false;
     }
-    // The canvas tells the page what can be made a moment after it changed.
-    return makeOffered();
+    return true;
 }
 
 bool RoadApp::uploadPicture(const QString& path, Conversion conversion, bool crop, int timeoutMs)
@@ -599,13 +607,7 @@ bool RoadApp::uploadPicture(const QString& path, Conversion conversion, bool cro
     if (!testsupport::waitUntil([&] { return enabled(QStringLiteral("Upload")); }, timeoutMs)
         || !clickText(QStringLiteral("Upload"), timeoutMs) || !confirmUploadSetting(first, timeoutMs))
         return false;
-    if (!testsupport::waitUntil(
-            [&] { return canvasElementCount() > before && designWindow() && designWindow()->isVisible(); },
-            timeoutMs)) {
-        qWarning() << "road: uploading" << path << "put nothing on the canvas";
-        return false;
-    }
-    return true;
+    return uploadLanded(path, before, timeoutMs);
 }
 
 bool RoadApp::makeOffered()
