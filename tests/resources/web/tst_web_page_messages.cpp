@@ -13,6 +13,7 @@
 #include <QMetaMethod>
 #include <QRegularExpression>
 #include <QSet>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -440,6 +441,33 @@ private slots:
         const QString texts = readFile(copy + "/common/web_texts.js");
         QVERIFY(texts.contains(
             QLatin1String("\"project_delete_text\": \"Delete \\\"{name}\\\"? This cannot be undone.\"")));
+        // Every text of the pages arrives whole (a semicolon, a quote, a
+        // line break included).
+        QFile ts(testsupport::sourcePath(QStringLiteral("resources/i18n/Mervo_en_US.ts")));
+        QVERIFY(ts.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&ts);
+        bool inPages = false;
+        QString key;
+        int checked = 0;
+        while (!xml.atEnd()) {
+            if (!xml.readNext() || !xml.isStartElement())
+                continue;
+            if (xml.name() == QLatin1String("name")) {
+                inPages = xml.readElementText() == QLatin1String("WebPages");
+            } else if (inPages && xml.name() == QLatin1String("source")) {
+                key = xml.readElementText();
+            } else if (inPages && xml.name() == QLatin1String("translation")) {
+                QString text = xml.readElementText();
+                text.replace(QLatin1String("\\"), QLatin1String("\\\\"))
+                    .replace(QLatin1String("\""), QLatin1String("\\\""))
+                    .replace(QLatin1String("\n"), QLatin1String("\\n"));
+                const QString line = QStringLiteral("  \"%1\": \"%2\",\n").arg(key, text);
+                QVERIFY2(texts.contains(line), qPrintable(QStringLiteral("%1 is not whole in web_texts.js").arg(key)));
+                ++checked;
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY(checked > 0);
     }
 
     // The pages load nothing from another site.

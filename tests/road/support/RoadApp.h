@@ -195,8 +195,8 @@ public:
     // Nothing when it was not the first upload (firstUpload, read before).
     bool confirmUploadSetting(bool firstUpload, int timeoutMs = 120000);
     // uploadFile for an SVG file, with the box of the first upload: true
-    // once the canvas holds more elements than before and the main page
-    // offers Make for them.
+    // once the canvas shows again, holds more elements than before and the
+    // main page offers Make for them.
     bool uploadDesign(const QString& svgPath, int timeoutMs = 120000);
     // True once the main page's Make button takes a click.
     bool makeOffered();
