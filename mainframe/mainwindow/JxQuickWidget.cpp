@@ -81,7 +81,7 @@ void JxQuickWidget::mousePressEvent(QMouseEvent* event)
     if (m_canClose && m_view) {
         const QRect viewRect(m_view->mapTo(this, QPoint(0, 0)), m_view->size());
         if (!viewRect.contains(event->localPos().toPoint())) {
-            close();
+            requestClose();
             return;
         }
     }
@@ -91,8 +91,16 @@ void JxQuickWidget::mousePressEvent(QMouseEvent* event)
 void JxQuickWidget::keyPressEvent(QKeyEvent* event)
 {
     if (m_canClose && event->key() == Qt::Key_Escape) {
-        close();
+        requestClose();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void JxQuickWidget::requestClose()
+{
+    if (m_closeRequest)
+        m_closeRequest();
+    else
+        close();
 }

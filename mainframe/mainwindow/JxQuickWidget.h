@@ -4,11 +4,14 @@
 // a white card with 12 px corners. It follows every main-window resize to
 // (0, 0, width, height), so a widget over the main window's central frame
 // keeps covering it. With setCanClose(true) a press beside the page or
-// Escape closes it; it deletes itself when closed.
+// Escape closes it (or, with a close-request handler, asks the handler,
+// which may keep it open); it deletes itself when closed.
 
 #include <QFrame>
 #include <QQuickWidget>
 #include <QUrl>
+
+#include <functional>
 
 class QQmlComponent;
 class QQmlEngine;
@@ -27,6 +30,9 @@ public:
     void setContextProperty(const QString& name, QObject* value);
     void setCanClose(bool canClose) { m_canClose = canClose; }
     bool canClose() const { return m_canClose; }
+    // Called instead of closing when the user presses beside the page or
+    // Escape (with setCanClose(true)).
+    void setCloseRequestHandler(std::function<void()> handler) { m_closeRequest = std::move(handler); }
 
 signals:
     void statusChanged(QQuickWidget::Status status);
@@ -44,4 +50,7 @@ private:
     QQuickWidget* m_view = nullptr;
     QFrame* m_inner = nullptr;
     bool m_canClose = false;
+    std::function<void()> m_closeRequest;
+
+    void requestClose();
 };

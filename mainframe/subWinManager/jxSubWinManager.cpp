@@ -199,6 +199,12 @@ void jxSubWinManager::showQmlWindow(int page, bool flag)
 {
     if (!m_accountWindow)
         return;
+    // The account window takes the user's attention: the user view, which
+    // the pointer opened on its way to the login button, goes.
+    if (m_userViewHideTimer)
+        m_userViewHideTimer->stop();
+    if (m_userView)
+        m_userView->hide();
     if (m_accountWindow->isVisible()) {
         m_accountWindow->raise();
         return;
@@ -267,6 +273,9 @@ void jxSubWinManager::showUserView()
         m_userViewHideTimer->stop();
     m_subBridge->queryLatestFirmwareVersion();
     if (!m_userView || !m_userView->rootObject())
+        return;
+    // Not over the account window the user is working in.
+    if (m_accountWindow && m_accountWindow->isVisible())
         return;
     QMetaObject::invokeMethod(m_userView->rootObject(), "getUserInfo");
     m_userView->show();

@@ -362,6 +362,8 @@ private:
     Jxen::_Jx_DEVICE_DATA m_currentDevice;
 
     // Settings page.
+    // Gives the settings dialog the room of the window.
+    void fitSettingDialog();
     QPointer<JxQuickWidget> m_settingDialog;
     QMap<int, Jxen::_Jx_DEVICE_DATA> m_machineTable;
     QVector<QString> m_machineModels;

@@ -7,7 +7,9 @@
 //     (the envelope "ok", "code", "msg", "data", "encrypt" is handed over
 //     unchanged for the caller to read);
 //   - signalHttpError(text) for transport errors, time-outs and error
-//     statuses whose body is not a JSON object;
+//     statuses whose body is not a JSON object, just after
+//     signalRequestError(requestCode, text) with the same text, for callers
+//     that share one client between several requests;
 //   - for downloadFile: signalDownloadFinish() once the whole file is in
 //     place, or signalHttpError(text); a failed download leaves no file.
 //
@@ -27,6 +29,11 @@
 // default 401) makes notifyCenter() emit requireRelogin() once for that reply
 // (before the body is delivered). Plain clients never trigger it: they carry
 // no token that could have been refused.
+//
+// A host that cannot be reached (no name resolution, connection refused or
+// timed out, no network) is logged once, as a warning, until a request to
+// it succeeds again; its further failures are debug messages, so a program
+// without a network writes one line per host, not one per request.
 //
 // Tokens are never written to the log.
 
@@ -103,10 +110,14 @@ public:
     // Replaces the re-login code set (default: config.ini or {401}).
     static void setReloginCodes(const QSet<int>& codes);
     static QSet<int> reloginCodes();
+    // Whether a failure of this host was logged and no request to it has
+    // succeeded since.
+    static bool isKnownUnreachable(const QString& host);
 
 signals:
     void signalReceiveResults(QString requestCode, QByteArray body);
     void signalHttpError(QString text);
+    void signalRequestError(QString requestCode, QString text);
     void signalDownloadFinish();
     void signalDownloadProgress(qint64 received, qint64 total);
 
@@ -116,8 +127,9 @@ private:
     QString effectiveToken() const;
     void track(QNetworkReply* reply, const QString& requestCode);
     void onFinished(QNetworkReply* reply, const QString& requestCode);
-    void failLater(const QString& text);
-    bool checkUrl(const QUrl& url);
+    void failLater(const QString& requestCode, const QString& text);
+    bool checkUrl(const QString& requestCode, const QUrl& url);
+    void fail(const QString& requestCode, const QString& text);
 
     bool m_appServer = true;
     QString m_token;

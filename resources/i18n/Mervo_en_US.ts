@@ -3591,6 +3591,42 @@
         <source>cut_submitSuccess</source>
         <translation>Thank you for your feedback.</translation>
     </message>
+    <message>
+        <source>cut_MachineSettings</source>
+        <translation>Machine settings</translation>
+    </message>
+    <message>
+        <source>cut_NicknameModifiedSuccessfully</source>
+        <translation>Nickname changed</translation>
+    </message>
+    <message>
+        <source>cut_editavatar_success</source>
+        <translation>Avatar changed</translation>
+    </message>
+    <message>
+        <source>cut_DeleteAccountFailed</source>
+        <translation>The account could not be deleted. Check your internet connection and try again.</translation>
+    </message>
+    <message>
+        <source>cut_StandardMaterialTools</source>
+        <translation>Adjust how the tools cut this material. The changes apply to your cuts only.</translation>
+    </message>
+    <message>
+        <source>cut_SaveAsMyMaterial</source>
+        <translation>Save as my material</translation>
+    </message>
+    <message>
+        <source>cut_MaterialNotSavedPrompt</source>
+        <translation>The changes to this material are not saved. Leave without saving them?</translation>
+    </message>
+    <message>
+        <source>cut_KeepEditing</source>
+        <translation>Keep editing</translation>
+    </message>
+    <message>
+        <source>cut_LeaveWithoutSaving</source>
+        <translation>Leave without saving</translation>
+    </message>
 </context>
 <context>
     <name>Calication</name>
@@ -5640,12 +5676,28 @@
         <source>cut_update_again</source>
         <translation>Update Again</translation>
     </message>
+    <message>
+        <source>cut_FailToLoad</source>
+        <translation>Failed to load</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>画布</source>
         <translation>Canvas</translation>
+    </message>
+    <message>
+        <source>没有打开的画布</source>
+        <translation>No canvas is open</translation>
+    </message>
+    <message>
+        <source>新建画布</source>
+        <translation>New canvas</translation>
+    </message>
+    <message>
+        <source>打开标签文件</source>
+        <translation>Open a label file</translation>
     </message>
 </context>
 <context>

@@ -24,8 +24,7 @@ JxSetting::JxSetting(QObject* parent) : QObject(parent)
     m_materialTypeModel = new MaterialTypeModel(this);
     avatarWatcher = new QFutureWatcher<QString>(this);
     connect(httpClient, &JxHttp::signalReceiveResults, this, &JxSetting::onAccountReply);
-    connect(httpClient, &JxHttp::signalHttpError, this,
-            [](const QString& error) { qCDebug(lcSetting) << "updateAvatar failed:" << error; });
+    connect(httpClient, &JxHttp::signalRequestError, this, &JxSetting::onAccountRequestError);
     qRegisterMetaType<QList<ToolConfig*>>("QList<ToolConfig*>");
     initCustomMater(_getMaterFile(false));
     connect(avatarWatcher, &QFutureWatcher<QString>::finished, this, &JxSetting::onAvatarPrepared);

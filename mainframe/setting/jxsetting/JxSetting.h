@@ -353,6 +353,8 @@ signals:
     void internalOutlineCutFlagChanged();
     void updateAvatarResult(bool success);
     void updateNicknameResult(bool success);
+    // The account could not be deleted (refused, or no answer).
+    void deleteAccountResult(bool success);
     void getMachineInfo();
     void setCurrentMachine(int index);
     void setCurrentMachineFinished(int index);
@@ -397,6 +399,7 @@ private:
     void sendMsg(const QString& page, const QString& method, const QString& payload);
     JxHttp* newRequest();
     void onAccountReply(const QString& requestId, const QByteArray& reply);
+    void onAccountRequestError(const QString& requestId, const QString& error);
     void onAvatarPrepared();
     void onUploadCustomTimer();
     void showSavedToast();
