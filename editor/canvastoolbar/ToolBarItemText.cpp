@@ -7,6 +7,7 @@
 
 #include "AppConstants.h"
 #include "Common.h"
+#include "FontNames.h"
 #include "JxPath.h"
 #include "JxPushButton.h"
 #include "JxQuickPopup.h"
@@ -110,8 +111,11 @@ void ToolBarItem::setTextToolBarChange(QMap<int, QString> map, bool enable)
     QString name = attribute(map, L"font-name");
     if (name.isEmpty())
         name = QStringLiteral("-");
-    m_fontBtn->setText(name);
-    m_fontBtn->setToolTip(name, QString(), QString());
+    // The default font under its name in the interface language; the text
+    // keeps the stored name.
+    const QString shown = fontnames::displayName(name);
+    m_fontBtn->setText(shown);
+    m_fontBtn->setToolTip(shown, QString(), QString());
     m_fontBtn->setProperty(kFontId, attribute(map, L"json-font-id"));
     m_fontBtn->setProperty(kFontName, name);
     Common::Instance()->setDefaultFont(name);

@@ -51,6 +51,7 @@ class QButtonGroup;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
+class QListWidget;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
@@ -155,6 +156,11 @@ public:
     JxFontModel* model() const { return m_model; }
     QLabel* tryAgainLabel() const { return m_labTryAgain; }
     QLabel* loadingRefreshLabel() const { return m_labLoadingRefresh; }
+    // The fonts offered while the online catalogue cannot be reached.
+    QListWidget* localFontList() const { return m_localFonts; }
+    // Applies a font of that list: the built-in default font (empty family)
+    // or a font installed on the computer.
+    void applyLocalFont(const QString& family);
     bool isStyleRowShown() const { return m_styleRowShown; }
     bool isLastPageReached() const { return m_lastPageReached; }
 
@@ -192,6 +198,10 @@ private slots:
 
 private:
     void buildForm();
+    // The page shown when the catalogue cannot be reached: what failed, the
+    // retry link and the fonts of this computer (jxfont_local.cpp).
+    QWidget* buildOfflinePage();
+    void fillLocalFonts();
     QWidget* buildCardPage(const QString& name, QScrollArea*& area, QGridLayout*& grid);
     void onTabToggled(int tab, bool checked);
     void onSearch();
@@ -244,6 +254,7 @@ private:
     QLabel* m_labTryAgain = nullptr;
     QLabel* m_labLoadingRefresh = nullptr;
     QLabel* m_labLoading = nullptr;
+    QListWidget* m_localFonts = nullptr;
 
     QLineEdit* m_searchEdit = nullptr;
     QPushButton* m_clearButton = nullptr;

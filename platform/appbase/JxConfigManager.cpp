@@ -126,6 +126,11 @@ QString JxConfigManager::helpHost() const
     return value(QStringLiteral("server/helpHost"), QStringLiteral("help.dorvik.example")).toString();
 }
 
+QString JxConfigManager::aboutPageName() const
+{
+    return value(QStringLiteral("web/aboutPage"), QStringLiteral("AboutPage")).toString();
+}
+
 QString JxConfigManager::testPageUrl() const
 {
     return value(QStringLiteral("server/testPageUrl")).toString();

@@ -6,6 +6,13 @@
      this translation beneath the chosen one). Components add their keys here,
      under the class that shows the text. -->
 <context>
+    <name>FontNames</name>
+    <message>
+        <source>思源黑体</source>
+        <translation>Source Han Sans</translation>
+    </message>
+</context>
+<context>
     <name>JxStartupPage</name>
     <message>
         <source>cut_Checkingupdate</source>
@@ -3627,6 +3634,14 @@
         <source>cut_LeaveWithoutSaving</source>
         <translation>Leave without saving</translation>
     </message>
+    <message>
+        <source>cut_VersionCheckFailed</source>
+        <translation>Could not check for updates (no connection). Click to try again.</translation>
+    </message>
+    <message>
+        <source>cut_LinkNotOpened</source>
+        <translation>No web browser opened this page. Its address:</translation>
+    </message>
 </context>
 <context>
     <name>Calication</name>
@@ -5184,6 +5199,14 @@
         <source>cut_RemoveFavoritesFailed</source>
         <translation>Could not remove from favorites</translation>
     </message>
+    <message>
+        <source>cut_FontCatalogueUnavailable</source>
+        <translation>The online fonts cannot be reached. Check the internet connection and try again, or choose a font of this computer:</translation>
+    </message>
+    <message>
+        <source>cut_BuiltInFont</source>
+        <translation>Built into the program</translation>
+    </message>
 </context>
 <context>
     <name>JxFontFilterWidget</name>
@@ -5679,6 +5702,14 @@
     <message>
         <source>cut_FailToLoad</source>
         <translation>Failed to load</translation>
+    </message>
+    <message>
+        <source>cut_HelpCenterOpening</source>
+        <translation>The help centre opens in your web browser.</translation>
+    </message>
+    <message>
+        <source>cut_HelpCenterNotOpened</source>
+        <translation>No web browser opened the help centre. Its address is copied: paste it into a browser.</translation>
     </message>
 </context>
 <context>

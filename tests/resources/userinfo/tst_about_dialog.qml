@@ -54,12 +54,16 @@ Item {
                 {tag: "no latest known", latest: "", launch: false, type: 0, status: 2, calls: []},
                 {tag: "newer, from the user centre", latest: "1.11.0", launch: false, type: 0, status: 3, calls: []},
                 {tag: "newer, from the start-up prompt", latest: "1.11.0", launch: true, type: 1, status: 0,
-                 calls: ["downloadNewVersion:1.11.0,https://d/x.exe"]}
+                 calls: ["downloadNewVersion:1.11.0,https://d/x.exe"]},
+                // The program never got the server's answer: the page asks at once.
+                {tag: "no answer yet", latest: "", launch: false, type: 0, status: 1, checked: false,
+                 calls: ["getVersionInformation"]}
             ]
         }
 
         function test_start(data) {
-            open({"latestVersion": data.latest, "isAppLaunch": data.launch, "downloadUrl": "https://d/x.exe"})
+            open({"latestVersion": data.latest, "isAppLaunch": data.launch, "downloadUrl": "https://d/x.exe",
+                  "versionChecked": data.checked === undefined ? true : data.checked})
             compare(about.contentType, data.type)
             var content = data.type === 0 ? button() : panel()
             compare(content.status, data.status)
@@ -79,13 +83,16 @@ Item {
             compare(b.label, I18n.tr("cut_VersionLatest"))
             b.status = about.stateUpdated
             compare(b.label, I18n.tr("cut_Restart"))
+            b.status = about.stateCheckFailed
+            compare(b.label, I18n.tr("cut_VersionCheckFailed"))
         }
 
         function test_checkAgain_data() {
             return [
                 {tag: "newer with an address", success: true, url: "https://d/y.exe", status: 3},
                 {tag: "no address", success: true, url: "", status: 2},
-                {tag: "failed", success: false, url: "https://d/y.exe", status: 2}
+                // A check without an answer says so; it never claims the latest version.
+                {tag: "failed", success: false, url: "https://d/y.exe", status: 5}
             ]
         }
 
