@@ -6,6 +6,10 @@
 // keeps covering it. With setCanClose(true) a press beside the page or
 // Escape closes it (or, with a close-request handler, asks the handler,
 // which may keep it open); it deletes itself when closed.
+//
+// The page sees the program's web bridge as the context property
+// "webBridge" (a view of its own, so no QML engine but one holds it as a
+// module singleton).
 
 #include <QFrame>
 #include <QQuickWidget>
@@ -28,6 +32,8 @@ public:
     QFrame* innerFrame() const { return m_inner; }
     // Call before setSource.
     void setContextProperty(const QString& name, QObject* value);
+    // Gives a view the property "webBridge" (when the frame has its bridge).
+    static void shareWebBridge(QQuickWidget* view);
     void setCanClose(bool canClose) { m_canClose = canClose; }
     bool canClose() const { return m_canClose; }
     // Called instead of closing when the user presses beside the page or

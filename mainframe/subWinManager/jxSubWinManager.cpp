@@ -354,6 +354,7 @@ void jxSubWinManager::showPressCalibration()
         m_caliWidget = new QQuickWidget(m_caliMask);
         m_caliWidget->setResizeMode(QQuickWidget::SizeViewToRootObject);
         m_caliWidget->rootContext()->setContextProperty(QStringLiteral("CailBridge"), m_caliBridge);
+        JxQuickWidget::shareWebBridge(m_caliWidget);
         m_caliWidget->setSource(kCalibrationUrl);
         if (m_caliWidget->status() == QQuickWidget::Ready) {
             m_caliWidget->setWindowFlag(Qt::FramelessWindowHint);

@@ -263,6 +263,7 @@ void JxUserInfoViewMgr::showAboutView(bool forcedMode, bool isAppLaunch)
              {QStringLiteral("i18n"), Common::Instance()->getLanguageCode()},
              {QStringLiteral("downloadUrl"), m_downloadUrl},
              {QStringLiteral("versionChecked"), m_versionChecked},
+             {QStringLiteral("helpLang"), Common::getHelpLang()},
              {QStringLiteral("productSite"), productSite()},
              {QStringLiteral("agreementHost"), QStringLiteral("https://") + webcomsettings::agreementHost()},
              {QStringLiteral("supportHost"),

@@ -21,7 +21,8 @@ Item {
             var component = Qt.createComponent("qrc:/ui/qml/About/AboutDialog.qml")
             compare(component.status, Component.Ready, component.errorString())
             var all = {"currentVersion": "1.10.1", "i18nName": "en-US", "productSite": "https://www.dorvik.example",
-                       "agreementHost": "https://agree.example", "supportHost": "https://help.example"}
+                       "agreementHost": "https://agree.example", "supportHost": "https://help.example",
+                       "helpLang": "en"}
             for (var key in props)
                 all[key] = props[key]
             about = createTemporaryObject(component, stage, all)

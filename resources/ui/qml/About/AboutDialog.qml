@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtGraphicalEffects 1.15
-import NuvoCore 1.0
 import "qrc:/ui/qml/Common"
 
 // The About window: the running version, the update area (a button, or the
@@ -30,6 +29,8 @@ Item {
     property string productSite: ""
     property string agreementHost: ""
     property string supportHost: ""
+    // The help centre's language code (the program's help language).
+    property string helpLang: ""
 
     // Button states.
     readonly property int stateNormal: 0
@@ -62,7 +63,7 @@ Item {
             return agreementHost + "/agreement/user_agreement_" + i18nName
         if (kind === 2)
             return agreementHost + "/agreement/privacy_policy_" + i18nName
-        return supportHost + "/#/?lang=" + UISignalManager.getHelpLang() + "&pl=dorvik"
+        return supportHost + "/#/?lang=" + helpLang + "&pl=dorvik"
     }
     // A link no web browser takes shows its address instead (the footer
     // line), so the user can open it by hand.
