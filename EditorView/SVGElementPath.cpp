@@ -2,6 +2,10 @@
 
 #include "SVGElementShapeKinds.h"
 
+#include "SVGDocument/SVGDocument.h"
+#include "SVGGlobal.h"
+#include "SVGMatrix.h"
+
 #include "SVGNumbers.h"
 #include "SVGTextFormat.h"
 
@@ -715,6 +719,26 @@ std::wstring CSVGElementPath::writtenPathData()
 bool CSVGElementPath::Toxml(std::wstring& out, int depth)
 {
     static const int dIndex = global.getIndexByAttrName(L"d");
+    static const int strokeIndex = global.getIndexByAttrName(CSVGDocument::kStrokeTransform);
+    const std::wstring& stroke = attributeAt(strokeIndex);
+    if (!stroke.empty() && m_ownerDocument && m_ownerDocument->isWritingFile()) {
+        // A stroke drawn under a transform of its own: the file holds the
+        // outline in that transform's coordinates, under it, so that the
+        // outline stays and the stroke is drawn as the file it came from.
+        CSVGMatrix m;
+        m.setText(stroke);
+        const QTransform t = global.SVGMatrixToQTransform(m);
+        if (t.isInvertible()) {
+            const std::wstring& d = attributeAt(dIndex);
+            const QPainterPath outline =
+                m_originalPath.isEmpty() ? global.SVGFontStringToPath(d) : QPainterPath(m_originalPath);
+            return writeXml(out, depth,
+                            {{L"d", global.pathToSvgData(t.inverted().map(outline))},
+                             {L"transform", stroke},
+                             {CSVGDocument::kStrokeTransform, std::wstring()}},
+                            nullptr, true);
+        }
+    }
     const std::wstring written = writtenPathData();
     if (written == attributeAt(dIndex))
         return CSVGElementShape::Toxml(out, depth);

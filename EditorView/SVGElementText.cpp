@@ -78,9 +78,10 @@ void CSVGElementText::setAttribute(const std::wstring& name, const std::wstring&
         CSVGElement::setAttribute(name, value, notify);
     else
         CSVGElementStyleable::setAttribute(name, value, notify);
-    // A tspan keeps the position and length it gives itself.
+    // A tspan keeps the position and length it gives itself; the text's
+    // name (its characters) is no name of a tspan's.
     const bool ownToTspans = name == L"x" || name == L"y" || name == L"dx" || name == L"dy" || name == L"rotate"
-                             || name == L"textLength" || name == L"lengthAdjust";
+                             || name == L"textLength" || name == L"lengthAdjust" || name == L"name";
     if (name != L"id")
         for (CSVGElement* child : m_children) {
             if (!child)

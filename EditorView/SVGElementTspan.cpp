@@ -1,9 +1,11 @@
 #include "SVGElementTspan.h"
 
 #include "SVGDocument/SVGDocument.h"
+#include "SVGElement/SVGElementEscape.h"
 #include "SVGElementText.h"
 #include "SVGElementTextContent.h"
 #include "SVGGlobal.h"
+#include "SVGTextFormat.h"
 #include "SVGTextProperties.h"
 #include "DorvikLog.h"
 #include "SVGElementTextServices.h"
@@ -95,9 +97,11 @@ void CSVGElementTspan::passStylesTo(CSVGElementTspan* inner)
         qCWarning(lcDorvik).noquote() << "import: the textLength of a tspan that holds tspans is not kept";
         RemoveAttrByName({L"textLength", L"lengthAdjust"});
     }
+    static const int shiftIndex = global.getIndexByAttrName(L"baseline-shift");
+    const std::wstring innerShift = inner->shiftText();
     for (const auto& attribute : m_attrs) {
         const std::wstring name = global.getAttrNameByIndex(attribute.first);
-        if (name.empty() || positional(name) || name == L"name")
+        if (name.empty() || positional(name) || name == L"name" || attribute.first == shiftIndex)
             continue;
         if (name == L"style") {
             // The inner style text comes last, so its properties win.
@@ -107,6 +111,21 @@ void CSVGElementTspan::passStylesTo(CSVGElementTspan* inner)
             inner->setAttribute(name, attribute.second, false);
         }
     }
+    // The inner tspan's baseline is shifted from this one's shifted
+    // baseline: side by side in the text, its shift is the sum of both.
+    const qreal outer = baselineShift();
+    if (outer == 0 && innerShift.empty())
+        return;
+    inner->SetStyleChange(true);
+    const qreal total = outer + (innerShift.empty() ? 0 : inner->shiftOf(innerShift));
+    std::wstring style = inner->CSVGElement::getAttribute(L"style");
+    if (style.find(L"baseline-shift") != std::wstring::npos) {
+        SVGAttributeMap declarations;
+        ParseStyle(declarations, style);
+        declarations.erase(shiftIndex);
+        inner->setAttribute(L"style", MakeStyleString(declarations), false);
+    }
+    inner->setAttribute(L"baseline-shift", svgNumber(total, 4), false);
 }
 
 CSVGElementTspan* CSVGElementTspan::continuation()
@@ -128,6 +147,20 @@ std::wstring CSVGElementTspan::getNodeValue()
     return std::wstring();
 }
 
+bool CSVGElementTspan::spacesLikeItsText()
+{
+    if (!m_parent)
+        return false;
+    for (const wchar_t* name : {L"font-size", L"font-family", L"font-name", L"font-weight", L"font-style",
+                                L"font-stretch", L"font-variant", L"letter-spacing", L"word-spacing"}) {
+        const std::wstring own = getAttribute(name);
+        if (!own.empty() && own != m_parent->getAttribute(name))
+            return false;
+    }
+    const std::wstring style = CSVGElement::getAttribute(L"style");
+    return style.find(L"font") == std::wstring::npos && style.find(L"spacing") == std::wstring::npos;
+}
+
 bool CSVGElementTspan::Toxml(std::wstring& out, int depth)
 {
     if (!m_ownerDocument || !m_ownerDocument->isWritingFile())
@@ -138,7 +171,27 @@ bool CSVGElementTspan::Toxml(std::wstring& out, int depth)
     std::wstring style = CSVGElement::getAttribute(L"style");
     if (svgtext::styleWithFace(style, overrides))
         overrides.push_back({L"style", style});
-    return writeXml(out, depth, overrides, &value, false);
+    // Blanks at the ends of a tspan are dropped there by some renderers:
+    // they are written beside it, in the text, where every renderer keeps
+    // them, when they are as wide there (the tspan's font is the text's)
+    // and, before it, when the tspan does not place itself.
+    const auto blank = [](wchar_t c) { return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r'; };
+    size_t first = 0;
+    size_t last = value.size();
+    while (first < last && blank(value[first]))
+        ++first;
+    while (last > first && blank(value[last - 1]))
+        --last;
+    if (first == last || (first == 0 && last == value.size()) || !spacesLikeItsText())
+        return writeXml(out, depth, overrides, &value, false);
+    if (!xText.empty() || !yText.empty() || !dxText.empty() || !dyText.empty()
+        || !CSVGElement::getAttribute(L"rotate").empty())
+        first = 0;
+    out += SVGEscape::text(value.substr(0, first));
+    const std::wstring inside = value.substr(first, last - first);
+    writeXml(out, depth, overrides, &inside, false);
+    out += SVGEscape::text(value.substr(last));
+    return true;
 }
 
 void CSVGElementTspan::setNodeValue(const std::wstring& value, bool notify)
@@ -200,7 +253,7 @@ QPointF CSVGElementTspan::layoutFrom(const QPointF& pen, float anchorShift)
     return next + QPointF(0, shift);
 }
 
-qreal CSVGElementTspan::baselineShift()
+std::wstring CSVGElementTspan::shiftText()
 {
     std::wstring value = getAttribute(L"baseline-shift");
     if (value.empty()) {
@@ -208,6 +261,16 @@ qreal CSVGElementTspan::baselineShift()
         ParseStyle(style, CSVGElement::getAttribute(L"style"));
         value = style.value(global.getIndexByAttrName(L"baseline-shift"));
     }
+    return value;
+}
+
+qreal CSVGElementTspan::baselineShift()
+{
+    return shiftOf(shiftText());
+}
+
+qreal CSVGElementTspan::shiftOf(const std::wstring& value)
+{
     const QString text = QString::fromStdWString(value).trimmed().toLower();
     if (text.isEmpty() || text == QLatin1String("baseline") || text == QLatin1String("inherit"))
         return 0;

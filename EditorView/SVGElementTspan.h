@@ -80,6 +80,14 @@ private:
     // tspan's runs: "super" 0.4 em, "sub" 0.2 em down, a length, "em" or a
     // percentage of the font size.
     qreal baselineShift();
+    // The "baseline-shift" it gives (attribute, else style text), and how
+    // far a given one raises its runs.
+    std::wstring shiftText();
+    qreal shiftOf(const std::wstring& value);
+
+    // Whether a blank of it is as wide in its text: it gives no font or
+    // spacing of its own.
+    bool spacesLikeItsText();
 
     float x = 0.0f;
     float y = 0.0f;

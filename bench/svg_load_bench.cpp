@@ -1,6 +1,7 @@
 // Times loading an SVG file of many paths into the design document and the
 // same text into QtSvg's QSvgRenderer, prints the ratio of the two, and
-// times writing the loaded document back as a file. Each figure is the
+// times writing the loaded document back as a file against that load
+// ("write/load"). Each figure is the
 // median of several runs (this machine is shared: single runs are noisy).
 // The two loads take turns, one of each per run, and the ratio is the
 // median of the runs' own ratios: a busy spell slows both sides of a run
@@ -140,7 +141,7 @@ int main(int argc, char** argv)
 
     bool slow = false;
     std::printf("median of %d runs\n", runs);
-    std::printf("%8s %12s %12s %8s %12s\n", "paths", "document ms", "QtSvg ms", "ratio", "write ms");
+    std::printf("%8s %12s %12s %8s %12s %12s\n", "paths", "document ms", "QtSvg ms", "ratio", "write ms", "write/load");
     for (int count : counts) {
         const QByteArray bytes = design(count);
         const std::wstring text = QString::fromUtf8(bytes).toStdWString();
@@ -164,7 +165,8 @@ int main(int argc, char** argv)
         loaded.LoadFromBuff(text, QString());
         size_t written = 0;
         const double write = medianOf(runs, [&]() { return writeDocument(loaded, written); });
-        std::printf("%8d %12.1f %12.1f %8.2f %12.1f\n", count, ours, qt, median(ratios), write);
+        std::printf("%8d %12.1f %12.1f %8.2f %12.1f %12.2f\n", count, ours, qt, median(ratios), write,
+                    ours > 0 ? write / ours : 0.0);
         if (written == 0)
             std::printf("nothing was written\n");
         if (count <= 10000 && ours >= 1000.0)

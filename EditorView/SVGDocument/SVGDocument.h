@@ -217,6 +217,11 @@ public:
     // Drops every id-table entry that points into the subtree of `element`
     // (before the subtree is freed).
     void forgetIdsOf(CSVGElement* element);
+    // The import gives every drawable a new id (the file's stays in
+    // "layer-id"): the references below `root` ("href", "xlink:href",
+    // "url(#…)") to an id that no element carries any more follow it to
+    // the element that carried it.
+    void followRenamedIds(CSVGElement* root);
     bool isLoading() const { return m_loading; }
     // While a file is read into the document, the rectangle attributes of
     // its paths are written once, where the paths end up.
@@ -235,6 +240,11 @@ public:
     // the text's bounding-box units (the unit square standing for the box).
     static constexpr const wchar_t* kTextClip = L"text-clip";
     static constexpr const wchar_t* kTextClipBox = L"text-clip-box";
+    // Attribute the import leaves on a path whose file stroked it under a
+    // transform that is no turn or even scale (a skew, an uneven scale):
+    // that transform's linear part, which the path's stroke is written
+    // with while its outline stays where the canvas shows it.
+    static constexpr const wchar_t* kStrokeTransform = L"stroke-transform";
     // True while Toxml writes the document's SVG text for a file: elements
     // then write themselves as SVG readers understand them (texts by their
     // baseline, without their internal runs).

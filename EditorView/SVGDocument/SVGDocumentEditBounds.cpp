@@ -279,6 +279,9 @@ void CSVGDocument::ChangeChildName(CSVGElement* parent, const QString& prefix)
         CSVGElement* child = parent->getChild(i);
         if (!child)
             continue;
+        // A text is named by its characters, its runs not at all.
+        if (child->getNodeType() == SVGNode::Text)
+            continue;
         const QString name = prefix + QStringLiteral("%1").arg(i + 1);
         child->setAttribute(L"name", name.toStdWString(), true);
         ChangeChildName(child, name + QStringLiteral("-"));

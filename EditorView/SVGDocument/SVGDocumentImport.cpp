@@ -16,6 +16,7 @@
 #include "SVGElementUse.h"
 #include "SVGGlobal.h"
 #include "SVGMatrix.h"
+#include "SVGTextFormat.h"
 #include "SVGUnits.h"
 #include "DorvikLog.h"
 
@@ -25,6 +26,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QTransform>
 
 #include <QMutexLocker>
@@ -35,6 +37,7 @@
 #include <cwchar>
 #include <limits>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -51,6 +54,8 @@ struct ImportNames {
     int strokeOpacity = global.getIndexByAttrName(L"stroke-opacity");
     int fillOpacity = global.getIndexByAttrName(L"fill-opacity");
     int strokeDasharray = global.getIndexByAttrName(L"stroke-dasharray");
+    int strokeDashoffset = global.getIndexByAttrName(L"stroke-dashoffset");
+    int strokeTransform = global.getIndexByAttrName(CSVGDocument::kStrokeTransform);
 };
 
 const ImportNames& importNames()
@@ -594,6 +599,126 @@ bool cutTypeSetsStrokeOpacity(const std::wstring& marker)
     return marker == L"_ct_jc" || marker == L"_ct_bw" || marker == L"_ct_pc";
 }
 
+// The opacity the file gives a shape's fill or stroke (vocabulary index
+// `index`): its own value or the one it inherits, a number or a
+// percentage, without the cap the "opacity" property puts on it (which
+// stays a property of its own). 1 when the file gives none.
+float fileOpacity(CSVGElement* e, int index)
+{
+    for (CSVGElement* at = e; at && at->IsStyleable(); at = at->getParentNode()) {
+        QString text =
+            QString::fromStdWString(static_cast<CSVGElementStyleable*>(at)->GetSelfStyle().value(index)).trimmed();
+        if (text.isEmpty() || text == QLatin1String("inherit"))
+            continue;
+        const bool share = text.endsWith(QLatin1Char('%'));
+        if (share)
+            text.chop(1);
+        bool ok = false;
+        const double v = text.toDouble(&ok);
+        if (ok && std::isfinite(v))
+            return static_cast<float>(std::clamp(share ? v / 100.0 : v, 0.0, 1.0));
+    }
+    return 1.0f;
+}
+
+// The cut-type style shows base and ripple cuts opaque, and every cut type
+// but print-then-cut and foil with an opaque stroke; what the file draws
+// lighter keeps its opacity.
+void keepFileOpacities(CSVGElement* e, const std::wstring& marker, float fill, float stroke)
+{
+    const ImportNames& n = importNames();
+    if (fill < 1.0f && (marker == L"_ct_jc" || marker == L"_ct_bw"))
+        e->setAttributeAt(n.fillOpacity, svgNumber(fill), true);
+    if (stroke < 1.0f && marker != L"_ct_pc" && marker != L"_ct_bzy")
+        e->setAttributeAt(n.strokeOpacity, svgNumber(stroke), true);
+}
+
+// A stroke value of `to`: its own, else the one `from` draws with
+// (inherited included).
+std::wstring strokeValue(CSVGElementShape* from, CSVGElementShape* to, int index)
+{
+    const std::wstring& own = to->attributeAt(index);
+    return own.empty() ? std::wstring(from->usedStyleValue(index)) : own;
+}
+
+// Each number of a dash list times `factor` (a list with percentages, or
+// "none", stays as it is).
+std::wstring scaledDashes(const std::wstring& dashes, double factor)
+{
+    const QString text = QString::fromStdWString(dashes).trimmed();
+    if (text.isEmpty() || text == QLatin1String("none") || text.contains(QLatin1Char('%')))
+        return dashes;
+    static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
+    std::wstring out;
+    for (const QString& part : text.split(separators, Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const double v = part.toDouble(&ok);
+        if (!ok)
+            return dashes;
+        if (!out.empty())
+            out += L' ';
+        out += svgNumber(v * factor, 4);
+    }
+    return out;
+}
+
+// A transform folded into the outline of the path `to` (made from, or
+// being, `from`) is folded into its stroke too. A turn, mirror and even
+// scale widen the stroke and its dashes by the scale; any other transform
+// (a skew, an uneven scale) stays as the stroke's own transform, which the
+// file is written with (see CSVGElementPath::Toxml). Shapes without a
+// stroke are left alone.
+void foldStroke(CSVGElementShape* from, CSVGElementShape* to, const QTransform& t)
+{
+    const ImportNames& n = importNames();
+    const std::wstring& paint = from->usedStyleValue(n.stroke);
+    if (paint.empty() || paint == L"none")
+        return;
+    const QTransform linear(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
+    if (linear.isIdentity())
+        return;
+    const std::wstring& kept = to->attributeAt(n.strokeTransform);
+    if (!kept.empty()) {
+        CSVGMatrix m;
+        m.setText(kept);
+        const QTransform both = global.SVGMatrixToQTransform(m) * linear;
+        to->setAttributeAt(n.strokeTransform, global.QTransformToSVGMatrix(both).getText(), true);
+        return;
+    }
+    // Even when both columns are as long and at a right angle.
+    const double a = t.m11(), b = t.m12(), c = t.m21(), d = t.m22();
+    const double lengthA = a * a + b * b, lengthB = c * c + d * d;
+    const double tolerance = 1e-6 * std::max(lengthA, lengthB);
+    if (std::fabs(lengthA - lengthB) > tolerance || std::fabs(a * c + b * d) > tolerance) {
+        to->setAttributeAt(n.strokeTransform, global.QTransformToSVGMatrix(linear).getText(), true);
+        return;
+    }
+    const double scale = std::sqrt(lengthA);
+    const std::wstring width = strokeValue(from, to, n.strokeWidth);
+    const float w = width.empty() ? 1.0f : global.atof_3(width);
+    to->setAttributeAt(n.strokeWidth, svgNumber(w * scale, 4), true);
+    const std::wstring dashes = strokeValue(from, to, n.strokeDasharray);
+    if (!dashes.empty())
+        to->setAttributeAt(n.strokeDasharray, scaledDashes(dashes, scale), true);
+    const std::wstring offset = strokeValue(from, to, n.strokeDashoffset);
+    if (!offset.empty())
+        to->setAttributeAt(n.strokeDashoffset, svgNumber(global.atof_3(offset) * scale, 4), true);
+}
+
+// The stroke width every imported shape is given: its own, else the one it
+// inherits; none at all, or 0, becomes 1.
+void ownStrokeWidth(CSVGElementShape* from, CSVGElementShape* to)
+{
+    const ImportNames& n = importNames();
+    if (to->attributeAt(n.strokeWidth).empty()) {
+        const std::wstring inherited = from->usedStyleValue(n.strokeWidth);
+        if (!inherited.empty())
+            to->setAttributeAt(n.strokeWidth, inherited, true);
+    }
+    if (to->getFloatAttributeAt(n.strokeWidth) == 0.0f)
+        to->setAttributeAt(n.strokeWidth, L"1", true);
+}
+
 void applyCutTypeStyle(CSVGDocument* doc, CSVGElement* e, const std::wstring& marker)
 {
     const ImportNames& n = importNames();
@@ -706,6 +831,108 @@ void CSVGDocument::forgetIdsOf(CSVGElement* element)
         if (entry.element && doomed.count(entry.element))
             unmapId(entry);
     });
+}
+
+namespace {
+
+// `value` with every "url(#old)" (quotes and blanks inside allowed) whose id
+// `rename` gives a new one naming that instead; false when none did.
+template <typename Rename>
+bool renameUrls(std::wstring& value, Rename rename)
+{
+    bool changed = false;
+    for (size_t at = value.find(L"url("); at != std::wstring::npos; at = value.find(L"url(", at + 4)) {
+        size_t start = at + 4;
+        while (start < value.size() && (value[start] == L' ' || value[start] == L'\'' || value[start] == L'"'))
+            ++start;
+        if (start >= value.size() || value[start] != L'#')
+            continue;
+        ++start;
+        size_t end = start;
+        while (end < value.size() && value[end] != L')' && value[end] != L'\'' && value[end] != L'"'
+               && value[end] != L' ')
+            ++end;
+        const std::wstring* to = rename(value.substr(start, end - start));
+        if (!to)
+            continue;
+        value.replace(start, end - start, *to);
+        changed = true;
+    }
+    return changed;
+}
+
+}  // namespace
+
+void CSVGDocument::followRenamedIds(CSVGElement* root)
+{
+    if (!root)
+        return;
+    static const int layerIndex = global.getIndexByAttrName(L"layer-id");
+    static const int hrefIndex = global.getIndexByAttrName(L"href");
+    static const int xlinkIndex = global.getIndexByAttrName(L"xlink:href");
+    static const int idIndex = global.getIndexByAttrName(L"id");
+    std::vector<CSVGElement*> all;
+    root->GetAllElementFlat(all, true);
+    // The ids named by references, and the attributes that name them
+    // (most designs have none: nothing more is done then).
+    std::unordered_map<std::wstring, std::wstring> renamed;
+    std::vector<std::pair<CSVGElement*, int>> referring;
+    for (CSVGElement* e : all) {
+        if (!e)
+            continue;
+        for (const auto& entry : e->storedAttributes()) {
+            const std::wstring& value = entry.second;
+            if (entry.first == hrefIndex || entry.first == xlinkIndex) {
+                if (value.size() < 2 || value[0] != L'#')
+                    continue;
+                renamed.emplace(value.substr(1), std::wstring());
+            } else if (value.find(L"url(") != std::wstring::npos) {
+                std::wstring scan = value;
+                renameUrls(scan, [&renamed](const std::wstring& id) -> const std::wstring* {
+                    renamed.emplace(id, std::wstring());
+                    return nullptr;
+                });
+            } else {
+                continue;
+            }
+            referring.emplace_back(e, entry.first);
+        }
+    }
+    if (referring.empty())
+        return;
+    // The new id of each element named by its old one, the first in the
+    // file's order where several said the same.
+    for (CSVGElement* e : all) {
+        if (!e)
+            continue;
+        const std::wstring& was = e->storedAttributes().valueRef(layerIndex);
+        const std::wstring& is = e->storedAttributes().valueRef(idIndex);
+        if (was.empty() || is.empty() || was == is)
+            continue;
+        const auto it = renamed.find(was);
+        if (it != renamed.end() && it->second.empty())
+            it->second = is;
+    }
+    const auto rename = [this, &renamed](const std::wstring& id) -> const std::wstring* {
+        const auto it = renamed.find(id);
+        if (it == renamed.end() || it->second.empty())
+            return nullptr;
+        // An id some element still carries is no renamed one.
+        CSVGElement* holder = getElementById(id);
+        return holder && holder->getAttributeId() == id ? nullptr : &it->second;
+    };
+    for (const auto& [e, index] : referring) {
+        std::wstring value = e->storedAttributes().valueRef(index);
+        if (index == hrefIndex || index == xlinkIndex) {
+            const std::wstring* to = rename(value.substr(1));
+            if (!to)
+                continue;
+            value = L"#" + *to;
+        } else if (!renameUrls(value, rename)) {
+            continue;
+        }
+        e->setAttribute(global.getAttrNameByIndex(index), value, false);
+    }
 }
 
 void CSVGDocument::setMaxUseCopies(int elements)
@@ -835,6 +1062,8 @@ void ElementImport::styleOwn(CSVGElementShape* s, bool isText)
     // is kept for the pen below; the fill is stored from where it is read
     // (the store takes values of the element's own), before anything else
     // changes the style.
+    const float fillOpacity = importstyle::fileOpacity(s, m_names.fillOpacity);
+    const float strokeOpacity = importstyle::fileOpacity(s, m_names.strokeOpacity);
     const std::wstring stroke = s->usedStyleValue(m_names.stroke);
     const std::wstring& fill = s->usedStyleValue(m_names.fill);
     const bool noFill = fill.find(L"none") != std::wstring::npos;
@@ -842,13 +1071,13 @@ void ElementImport::styleOwn(CSVGElementShape* s, bool isText)
     s->setAttributeAt(m_names.stroke, stroke, true);
     if (noFill)
         s->setAttributeAt(m_names.fill, L"#FFFFFF", true);
-    if (s->getFloatAttributeAt(m_names.strokeWidth) == 0.0f)
-        s->setAttributeAt(m_names.strokeWidth, L"1", true);
+    importstyle::ownStrokeWidth(s, s);
     // The cut types that set the stroke opacity themselves set it once.
     if (!importstyle::cutTypeSetsStrokeOpacity(m.marker))
         s->setAttributeAt(m_names.strokeOpacity, L"1", true);
     importstyle::identifyPen(s, s->getFloatAttributeAt(m_names.strokeWidth), stroke);
     importstyle::applyCutTypeStyle(m_doc, s, m.marker);
+    importstyle::keepFileOpacities(s, m.marker, fillOpacity, strokeOpacity);
 }
 
 // Import style of an element converted into the path `n`.
@@ -856,13 +1085,14 @@ void ElementImport::styleConverted(CSVGElementShape* old, CSVGElementShape* n)
 {
     const Marker m = findMarker(n->getAttributeId());
     importstyle::applyCutTypeStyle(m_doc, n, m.marker);
+    importstyle::keepFileOpacities(n, m.marker, importstyle::fileOpacity(old, m_names.fillOpacity),
+                                   importstyle::fileOpacity(old, m_names.strokeOpacity));
     const std::wstring fill = old->GetUseStyleVlaue(0);
     const std::wstring stroke = old->GetUseStyleVlaue(24);
     n->setAttribute(L"fill", fill, true);
     n->setAttribute(L"stroke", stroke, true);
-    if (old->getFloatAttribute(L"stroke-width") == 0.0f)
-        n->setAttribute(L"stroke-width", L"1", true);
-    importstyle::identifyPen(n, old->getFloatAttribute(L"stroke-width"), stroke);
+    importstyle::ownStrokeWidth(old, n);
+    importstyle::identifyPen(n, n->getFloatAttributeAt(m_names.strokeWidth), stroke);
     if (fill.find(L"none") != std::wstring::npos)
         n->setAttribute(L"fill", L"#FFFFFF", true);
     n->setAttribute(L"ctype", m.marker, true);
@@ -993,6 +1223,9 @@ void ElementImport::initGroup(CSVGElement* element, CSVGElementShape* shape)
     QTransform t;
     if (parseTransform(element, t)) {
         element->RemoveAttrByName({L"transform"});
+        for (CSVGElement* leaf : element->GetAllChildElementByGroup())
+            if (leaf && leaf->getNodeType() == SVGNode::Path)
+                importstyle::foldStroke(static_cast<CSVGElementShape*>(leaf), static_cast<CSVGElementShape*>(leaf), t);
         m_doc->ScaleG(t, element, element, false);
     }
     shape->resetPath();
@@ -1013,6 +1246,7 @@ CSVGElement* ElementImport::initPath(CSVGElement* element, CSVGElementShape* sha
             return refuse(element, L"transformed outline");
         element->RemoveAttrByName({L"transform"});
         element->setAttribute(L"d", global.pathToSvgData(p), true);
+        importstyle::foldStroke(shape, shape, t);
     }
     const bool closed = m_doc->isCloseedPath(p);
     const QRectF r = p.boundingRect();
@@ -1149,12 +1383,15 @@ CSVGElement* ElementImport::convertToPath(CSVGElement* element, CSVGElementShape
         shape->resetPath();
     QPainterPath p = shape->GetPainterPath();
     QTransform t;
-    if (parseTransform(element, t))
+    const bool transformed = parseTransform(element, t);
+    if (transformed)
         p = t.map(p);
     if (!outlineInRange(p))
         return refuse(element, L"transformed outline");
     auto* n = static_cast<CSVGElementShape*>(m_doc->createElement(L"path"));
     copyAttributes(element, n);
+    if (transformed)
+        importstyle::foldStroke(shape, n, t);
     element->RemoveAttrByName({L"transform"});
     n->RemoveAttrByName({L"transform"});
     n->setAttribute(L"d", global.pathToSvgData(p), true);

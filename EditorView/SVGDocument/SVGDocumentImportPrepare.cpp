@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwctype>
 #include <functional>
 #include <set>
 #include <vector>
@@ -308,6 +309,162 @@ bool isLengthAttributeAt(int index)
     return index >= 0 && static_cast<size_t>(index) < lengths.size() && lengths[static_cast<size_t>(index)];
 }
 
+// A geometry attribute of a basic shape that is no length ("44mmx") counts
+// as not given, as SVG reads it: a rectangle without its width, a circle
+// without its radius is not rendered; a position without its value is 0.
+void dropInvalidGeometry(CSVGElement* e, const std::wstring& name, const std::wstring& value)
+{
+    const unsigned short t = e->getNodeType();
+    if (t != SVGNode::Rect && t != SVGNode::Circle && t != SVGNode::Ellipse && t != SVGNode::Line)
+        return;
+    qCDebug(lcDorvik).noquote() << "import: the" << QString::fromStdWString(name) << "of a"
+                                << QString::fromStdWString(e->getTagName())
+                                << "is no length:" << QString::fromStdWString(value);
+    e->RemoveAttrByName({name});
+}
+
+// The length of the part of SVG path data up to the end of its last
+// complete segment: SVG draws a path up to the first error in its data
+// (a missing or unreadable number, an unknown command). The ";" files of
+// this program once put between segments counts as a blank.
+size_t validPathDataLength(const std::wstring& d)
+{
+    const size_t n = d.size();
+    const auto space = [&](size_t at) {
+        return at < n
+               && (d[at] == L' ' || d[at] == L'\t' || d[at] == L'\n' || d[at] == L'\r' || d[at] == L'\f'
+                   || d[at] == L';');
+    };
+    const auto digit = [&](size_t at) { return at < n && d[at] >= L'0' && d[at] <= L'9'; };
+    const auto skipSpace = [&](size_t& at) {
+        while (space(at))
+            ++at;
+    };
+    // An optional comma between numbers, with blanks around it.
+    const auto separator = [&](size_t& at) {
+        skipSpace(at);
+        if (at < n && d[at] == L',') {
+            ++at;
+            skipSpace(at);
+        }
+    };
+    const auto number = [&](size_t& at) {
+        size_t i = at;
+        if (i < n && (d[i] == L'+' || d[i] == L'-'))
+            ++i;
+        bool digits = false;
+        while (digit(i)) {
+            ++i;
+            digits = true;
+        }
+        if (i < n && d[i] == L'.') {
+            ++i;
+            while (digit(i)) {
+                ++i;
+                digits = true;
+            }
+        }
+        if (!digits)
+            return false;
+        if (i < n && (d[i] == L'e' || d[i] == L'E')) {
+            size_t j = i + 1;
+            if (j < n && (d[j] == L'+' || d[j] == L'-'))
+                ++j;
+            if (digit(j)) {
+                while (digit(j))
+                    ++j;
+                i = j;
+            }
+        }
+        at = i;
+        return true;
+    };
+    const auto flag = [&](size_t& at) {
+        if (at < n && (d[at] == L'0' || d[at] == L'1')) {
+            ++at;
+            return true;
+        }
+        return false;
+    };
+    // One group of a command's arguments from `at` (the arc's flags are
+    // single digits).
+    const auto group = [&](size_t& at, wchar_t command) {
+        static const std::wstring kinds = L"MLHVCSQTA";
+        static const int counts[] = {2, 2, 1, 1, 6, 4, 4, 2, 7};
+        const int count = counts[kinds.find(command)];
+        size_t i = at;
+        for (int k = 0; k < count; ++k) {
+            if (k > 0)
+                separator(i);
+            const bool read = command == L'A' && (k == 3 || k == 4) ? flag(i) : number(i);
+            if (!read)
+                return false;
+        }
+        at = i;
+        return true;
+    };
+    size_t good = 0;
+    size_t i = 0;
+    skipSpace(i);
+    bool first = true;
+    while (i < n) {
+        const wchar_t command = static_cast<wchar_t>(std::towupper(d[i]));
+        if (std::wstring(L"MZLHVCSQTA").find(command) == std::wstring::npos || (first && command != L'M'))
+            return good;
+        first = false;
+        ++i;
+        if (command == L'Z') {
+            good = i;
+            skipSpace(i);
+            continue;
+        }
+        skipSpace(i);
+        if (!group(i, command))
+            return good;
+        good = i;
+        // Further groups of the same command, each after an optional comma.
+        for (;;) {
+            size_t next = i;
+            skipSpace(next);
+            const bool comma = next < n && d[next] == L',';
+            if (comma) {
+                ++next;
+                skipSpace(next);
+            }
+            const bool more = next < n && (digit(next) || d[next] == L'.' || d[next] == L'-' || d[next] == L'+');
+            if (!more) {
+                if (comma)
+                    return good;
+                i = next;
+                break;
+            }
+            if (!group(next, command))
+                return good;
+            good = i = next;
+        }
+    }
+    return good;
+}
+
+// Path data after an error is not drawn: the import keeps what comes
+// before it.
+void dropPathDataAfterError(CSVGElement* e)
+{
+    static const int dIndex = indexOf(L"d");
+    const std::wstring& d = e->attributeAt(dIndex);
+    const size_t kept = validPathDataLength(d);
+    size_t end = d.size();
+    while (end > kept
+           && (d[end - 1] == L' ' || d[end - 1] == L'\t' || d[end - 1] == L'\n' || d[end - 1] == L'\r'
+               || d[end - 1] == L';'))
+        --end;
+    if (kept >= end)
+        return;
+    qCDebug(lcDorvik).noquote() << "import: path data" << QString::fromStdWString(e->getAttributeId())
+                                << "is drawn up to its error at" << kept;
+    e->setAttribute(L"d", d.substr(0, kept), false);
+}
+
 // Converts the lengths of `e` itself (`context` is the one its parent
 // gives) and answers the context `e` gives its children.
 LengthContext convertLengths(CSVGDocument* doc, CSVGElement* e, LengthContext context, bool root)
@@ -329,7 +486,12 @@ LengthContext convertLengths(CSVGDocument* doc, CSVGElement* e, LengthContext co
         // text; most values have none and are passed over quickly.
         // Attributes are read in place; only the lengths are taken.
         static const int styleIndex = global.getIndexByAttrName(L"style");
-        std::vector<std::pair<std::wstring, std::wstring>> withUnits;
+        struct Length {
+            std::wstring name;
+            std::wstring value;
+            bool attribute;
+        };
+        std::vector<Length> withUnits;
         // The name is asked first: the end of a value that is no length
         // (path data, ids) is not read.
         for (const auto& entry : e->storedAttributes()) {
@@ -338,22 +500,24 @@ LengthContext convertLengths(CSVGDocument* doc, CSVGElement* e, LengthContext co
                     continue;
                 for (const Declaration& d : parseStyle(entry.second))
                     if (mayHaveUnit(d.value))
-                        withUnits.emplace_back(d.name, d.value);
+                        withUnits.push_back({d.name, d.value, false});
             } else if (isLengthAttributeAt(entry.first) && mayHaveUnit(entry.second)) {
-                withUnits.emplace_back(global.getAttrNameByIndex(entry.first), entry.second);
+                withUnits.push_back({global.getAttrNameByIndex(entry.first), entry.second, true});
             }
         }
-        for (const auto& length : withUnits) {
-            const LengthAttribute* a = lengthAttribute(length.first);
+        for (const Length& length : withUnits) {
+            const LengthAttribute* a = lengthAttribute(length.name);
             if (!a
                 || (root
-                    && (length.first == L"x" || length.first == L"y" || length.first == L"width"
-                        || length.first == L"height")))
+                    && (length.name == L"x" || length.name == L"y" || length.name == L"width"
+                        || length.name == L"height")))
                 continue;
             bool ok = false;
-            const double v = svgunits::toUserUnits(length.second, a->axis, outer, context.fontSize, &ok);
-            if (ok && svgunits::hasUnit(length.second))
-                setProperty(e, length.first, numberText(v));
+            const double v = svgunits::toUserUnits(length.value, a->axis, outer, context.fontSize, &ok);
+            if (ok && svgunits::hasUnit(length.value))
+                setProperty(e, length.name, numberText(v));
+            else if (!ok && length.attribute)
+                dropInvalidGeometry(e, length.name, length.value);
         }
     }
     // The viewport its children measure percentages against.
@@ -383,10 +547,33 @@ LengthContext convertLengths(CSVGDocument* doc, CSVGElement* e, LengthContext co
 
 // ---- Paint references ------------------------------------------------------------------------
 
+// Whether the paint server `server` paints `e`: a gradient or pattern
+// measured in the box of what it paints has nothing to span on a box
+// without width or height (a horizontal or vertical line).
+bool paintsOn(CSVGElement* server, CSVGElement* e)
+{
+    const unsigned short t = server->getNodeType();
+    const bool gradient = t == SVGNode::LinearGradient || t == SVGNode::RadialGradient;
+    if (!gradient && t != SVGNode::Pattern)
+        return false;
+    const std::wstring units = server->getAttribute(gradient ? L"gradientUnits" : L"patternUnits");
+    if (units == L"userSpaceOnUse" || !e->IsShape())
+        return true;
+    const unsigned short kind = e->getNodeType();
+    if (kind != SVGNode::Path && kind != SVGNode::Line && kind != SVGNode::Polyline && kind != SVGNode::Polygon
+        && kind != SVGNode::Rect && kind != SVGNode::Circle && kind != SVGNode::Ellipse)
+        return true;
+    auto* s = static_cast<CSVGElementShape*>(e);
+    s->resetPath();
+    const QRectF box = s->GetOriginalPath().boundingRect();
+    return box.width() > 0 && box.height() > 0;
+}
+
 // "url('#a')", "url( \"#a\" )" and "url(#a) red" become "url(#a)", the one
-// form the model reads as a paint server; a reference to nothing that names
-// a fallback colour becomes that colour.
-std::wstring canonicalPaint(CSVGDocument* doc, const std::wstring& value)
+// form the model reads as a paint server. Where the reference does not
+// paint `e` (it names nothing, or no paint server, or one that cannot span
+// e's box) a fallback colour after it is the paint.
+std::wstring canonicalPaint(CSVGDocument* doc, CSVGElement* e, const std::wstring& value)
 {
     const QString v = QString::fromStdWString(value).trimmed();
     if (!v.startsWith(QLatin1String("url("), Qt::CaseInsensitive))
@@ -400,8 +587,11 @@ std::wstring canonicalPaint(CSVGDocument* doc, const std::wstring& value)
         inner = inner.mid(1, inner.size() - 2).trimmed();
     const QString fallback = v.mid(close + 1).trimmed();
     const QString id = inner.startsWith(QLatin1Char('#')) ? inner.mid(1) : inner;
-    if (!doc->getElementById(id.toStdWString()) && !fallback.isEmpty())
-        return fallback.toStdWString();
+    if (!fallback.isEmpty()) {
+        CSVGElement* server = doc->getElementById(id.toStdWString());
+        if (!server || !paintsOn(server, e))
+            return fallback.toStdWString();
+    }
     return (QStringLiteral("url(#") + id + QLatin1Char(')')).toStdWString();
 }
 
@@ -414,16 +604,19 @@ void canonicalPaints(CSVGDocument* doc, CSVGElement* e)
         const std::wstring& value = e->attributeAt(index);
         // Only a reference can change, and every reference has a "(".
         if (value.find(L'(') != std::wstring::npos) {
-            const std::wstring canonical = canonicalPaint(doc, value);
+            const std::wstring canonical = canonicalPaint(doc, e, value);
             if (canonical != value)
                 e->setAttribute(name, canonical, false);
         }
     }
-    std::vector<Declaration> style = parseStyle(e->attributeAt(styleIndex));
+    const std::wstring& own = e->attributeAt(styleIndex);
+    if (own.find(L'(') == std::wstring::npos)
+        return;
+    std::vector<Declaration> style = parseStyle(own);
     bool changed = false;
     for (Declaration& d : style) {
         if (d.name == L"fill" || d.name == L"stroke") {
-            const std::wstring canonical = canonicalPaint(doc, d.value);
+            const std::wstring canonical = canonicalPaint(doc, e, d.value);
             changed = changed || canonical != d.value;
             d.value = canonical;
         }
@@ -557,6 +750,15 @@ void markViewport(CSVGElement* g, const QRectF& clip)
                         false);
 }
 
+// What a property of an element says, its own or inherited.
+std::wstring inheritedValue(CSVGDocument* doc, CSVGElement* e, const wchar_t* name)
+{
+    std::wstring value;
+    for (CSVGElement* at = e; at && (value.empty() || value == L"inherit"); at = at->getParentNode())
+        value = specifiedValue(doc, at, name);
+    return value == L"inherit" ? std::wstring() : value;
+}
+
 class StructureResolver {
 public:
     StructureResolver(CSVGDocument* doc, CSVGElement* root) : m_doc(doc)
@@ -658,6 +860,13 @@ private:
     CSVGElement* expandUse(CSVGElement* use, int depth)
     {
         CSVGElement* parent = use->getParentNode();
+        // A use the file does not display shows nothing, whatever its
+        // target says of its own display.
+        if (specifiedValue(m_doc, use, L"display") == L"none") {
+            if (parent)
+                parent->deleteChild(use);
+            return nullptr;
+        }
         CSVGElement* target = targetOf(use);
         CSVGElement* copy = nullptr;
         const size_t limit = static_cast<size_t>(std::max(0, CSVGDocument::maxUseCopies()));
@@ -699,6 +908,7 @@ private:
             setTransform(copy, transformOf(copy) * place);
         }
         inheritFromUse(use, copy);
+        resolveContextPaint(use, copy);
         const std::wstring id = use->getAttributeId();
         use->delAttribute(L"id");
         parent->deleteChild(use);
@@ -729,6 +939,44 @@ private:
                 copy->setAttribute(g.first, g.second, false);
     }
 
+    // "context-fill" and "context-stroke" inside what a use shows are the
+    // use's own fill and stroke (SVG's defaults where it has none): the copy
+    // stands outside any use, where they would mean nothing.
+    void resolveContextPaint(CSVGElement* use, CSVGElement* copy)
+    {
+        const auto paintOf = [this, use](const wchar_t* name, const wchar_t* fallback) {
+            const std::wstring value = inheritedValue(m_doc, use, name);
+            return value.empty() || value == L"context-fill" || value == L"context-stroke" ? std::wstring(fallback)
+                                                                                           : value;
+        };
+        const std::wstring fill = paintOf(L"fill", L"#000000");
+        const std::wstring stroke = paintOf(L"stroke", L"none");
+        const auto resolved = [&](const std::wstring& value) -> const std::wstring* {
+            const std::wstring v = trimmed(value);
+            return v == L"context-fill" ? &fill : v == L"context-stroke" ? &stroke : nullptr;
+        };
+        std::vector<CSVGElement*> all;
+        copy->GetAllElementFlat(all, true);
+        for (CSVGElement* e : all) {
+            if (!e)
+                continue;
+            for (const wchar_t* name : {L"fill", L"stroke"})
+                if (const std::wstring* to = resolved(e->getAttribute(name)))
+                    e->setAttribute(name, *to, false);
+            std::vector<Declaration> style = parseStyle(e->getAttribute(L"style"));
+            bool changed = false;
+            for (Declaration& d : style) {
+                const std::wstring* to = d.name == L"fill" || d.name == L"stroke" ? resolved(d.value) : nullptr;
+                if (to) {
+                    d.value = *to;
+                    changed = true;
+                }
+            }
+            if (changed)
+                e->setAttribute(L"style", styleText(style), false);
+        }
+    }
+
     CSVGDocument* m_doc;
     // The outermost viewport: what a nested viewport without a size fills.
     QSizeF m_rootSize;
@@ -738,88 +986,134 @@ private:
 
 // ---- Clipping -------------------------------------------------------------------------------
 
-// What a property of a text says, its own or inherited.
-std::wstring inheritedValue(CSVGDocument* doc, CSVGElement* e, const wchar_t* name)
-{
-    std::wstring value;
-    for (CSVGElement* at = e; at && (value.empty() || value == L"inherit"); at = at->getParentNode())
-        value = specifiedValue(doc, at, name);
-    return value == L"inherit" ? std::wstring() : value;
-}
 
-// The glyph outline of a text inside a clip path: its characters in its
-// font, from its x / y, anchored as it says. (The text itself is laid out
-// only once the import places it; a clip needs its outline before.)
+// A text laid out the way a clip needs it before the import lays it out:
+// its characters in its font, from its x / y, anchored as it says.
+struct ClipText {
+    QString characters;
+    QFont font;
+    QPointF origin;
+
+    bool read(CSVGDocument* doc, CSVGElement* e)
+    {
+        auto* text = dynamic_cast<CSVGElementText*>(e);
+        if (!text)
+            return false;
+        characters = QString::fromStdWString(text->GetText());
+        characters.remove(QLatin1Char('\r'));
+        characters.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        if (characters.trimmed().isEmpty())
+            return false;
+        QString family =
+            QString::fromStdWString(inheritedValue(doc, e, L"font-family")).section(QLatin1Char(','), 0, 0);
+        family.remove(QLatin1Char('"')).remove(QLatin1Char('\''));
+        if (!family.trimmed().isEmpty())
+            font.setFamily(family.trimmed());
+        double size = svgunits::kDefaultFontSize;
+        bool ok = false;
+        QString sizeText = QString::fromStdWString(inheritedValue(doc, e, L"font-size")).trimmed();
+        if (sizeText.endsWith(QLatin1String("px"), Qt::CaseInsensitive))
+            sizeText.chop(2);
+        const double given = sizeText.toDouble(&ok);
+        if (ok && given > 0)
+            size = given;
+        font.setPixelSize(std::max(1, int(std::lround(size))));
+        const QString weight = QString::fromStdWString(inheritedValue(doc, e, L"font-weight"));
+        font.setBold(weight == QLatin1String("bold") || weight == QLatin1String("bolder") || weight.toInt() >= 600);
+        const QString style = QString::fromStdWString(inheritedValue(doc, e, L"font-style"));
+        font.setItalic(style == QLatin1String("italic") || style == QLatin1String("oblique"));
+        const QStringList xs = QString::fromStdWString(e->getAttribute(L"x"))
+                                   .split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+        const QStringList ys = QString::fromStdWString(e->getAttribute(L"y"))
+                                   .split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+        double x = xs.isEmpty() ? 0.0 : xs.first().toDouble();
+        const double y = ys.isEmpty() ? 0.0 : ys.first().toDouble();
+        const std::wstring anchor = inheritedValue(doc, e, L"text-anchor");
+        const double width = QFontMetricsF(font).horizontalAdvance(characters);
+        if (anchor == L"middle")
+            x -= width / 2;
+        else if (anchor == L"end")
+            x -= width;
+        origin = QPointF(x, y);
+        return true;
+    }
+
+    // The glyph outline.
+    QPainterPath outline() const
+    {
+        QPainterPath path;
+        path.addText(origin, font, characters);
+        return path;
+    }
+
+    // The box SVG gives a text: its advance along the line, from the
+    // font's ascent to its descent.
+    QRectF box() const
+    {
+        const QFontMetricsF metrics(font);
+        return QRectF(origin.x(), origin.y() - metrics.ascent(), metrics.horizontalAdvance(characters),
+                      metrics.ascent() + metrics.descent());
+    }
+};
+
+// The glyph outline of a text inside a clip path. (The text itself is laid
+// out only once the import places it; a clip needs its outline before.)
 QPainterPath clipTextOutline(CSVGDocument* doc, CSVGElement* e)
 {
-    auto* text = dynamic_cast<CSVGElementText*>(e);
-    if (!text)
-        return QPainterPath();
-    QString characters = QString::fromStdWString(text->GetText());
-    characters.remove(QLatin1Char('\r'));
-    characters.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    if (characters.trimmed().isEmpty())
-        return QPainterPath();
-    QFont font;
-    QString family = QString::fromStdWString(inheritedValue(doc, e, L"font-family")).section(QLatin1Char(','), 0, 0);
-    family.remove(QLatin1Char('"')).remove(QLatin1Char('\''));
-    if (!family.trimmed().isEmpty())
-        font.setFamily(family.trimmed());
-    double size = svgunits::kDefaultFontSize;
-    bool ok = false;
-    QString sizeText = QString::fromStdWString(inheritedValue(doc, e, L"font-size")).trimmed();
-    if (sizeText.endsWith(QLatin1String("px"), Qt::CaseInsensitive))
-        sizeText.chop(2);
-    const double given = sizeText.toDouble(&ok);
-    if (ok && given > 0)
-        size = given;
-    font.setPixelSize(std::max(1, int(std::lround(size))));
-    const QString weight = QString::fromStdWString(inheritedValue(doc, e, L"font-weight"));
-    font.setBold(weight == QLatin1String("bold") || weight == QLatin1String("bolder") || weight.toInt() >= 600);
-    const QString style = QString::fromStdWString(inheritedValue(doc, e, L"font-style"));
-    font.setItalic(style == QLatin1String("italic") || style == QLatin1String("oblique"));
-    const QStringList xs = QString::fromStdWString(e->getAttribute(L"x"))
-                               .split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
-    const QStringList ys = QString::fromStdWString(e->getAttribute(L"y"))
-                               .split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
-    double x = xs.isEmpty() ? 0.0 : xs.first().toDouble();
-    const double y = ys.isEmpty() ? 0.0 : ys.first().toDouble();
-    const std::wstring anchor = inheritedValue(doc, e, L"text-anchor");
-    const double width = QFontMetricsF(font).horizontalAdvance(characters);
-    if (anchor == L"middle")
-        x -= width / 2;
-    else if (anchor == L"end")
-        x -= width;
-    QPainterPath outline;
-    outline.addText(QPointF(x, y), font, characters);
-    return outline;
+    ClipText text;
+    return text.read(doc, e) ? text.outline() : QPainterPath();
+}
+
+// Clip paths whose children name clip paths are followed this deep at most
+// (a file may make them name each other).
+constexpr int kMaxClipDepth = 8;
+
+QPainterPath clipRegion(CSVGDocument* doc, CSVGElement* clipPath, const QRectF& box, int depth = 0);
+
+// The clip path a "clip-path" value names, or null.
+CSVGElement* clipPathOf(CSVGDocument* doc, const std::wstring& reference)
+{
+    if (reference.empty() || reference == L"none")
+        return nullptr;
+    CSVGElement* clipPath = doc->getElementById(global.UrlStringGetId(reference));
+    return clipPath && clipPath->getNodeType() == SVGNode::ClipPath ? clipPath : nullptr;
 }
 
 // The outline of a clip path's content in the coordinates of the element
 // it clips. `box` is that element's bounding box (for objectBoundingBox).
-QPainterPath clipRegion(CSVGDocument* doc, CSVGElement* clipPath, const QRectF& box)
+// Children that are not rendered (hidden, not displayed) add nothing; a
+// child's own clip path cuts what it adds.
+QPainterPath clipRegion(CSVGDocument* doc, CSVGElement* clipPath, const QRectF& box, int depth)
 {
     QPainterPath region;
     region.setFillRule(Qt::WindingFill);
     for (CSVGElement* child : clipPath->childList()) {
         if (!child || !child->IsShape())
             continue;
-        if (child->getNodeType() == SVGNode::Text) {
-            const QPainterPath glyphs = transformOf(child).map(clipTextOutline(doc, child));
-            if (!glyphs.isEmpty())
-                region = region.united(glyphs.simplified());
+        const std::wstring visibility = inheritedValue(doc, child, L"visibility");
+        if (visibility == L"hidden" || visibility == L"collapse" || specifiedValue(doc, child, L"display") == L"none")
             continue;
+        QPainterPath outline;
+        if (child->getNodeType() == SVGNode::Text) {
+            outline = clipTextOutline(doc, child).simplified();
+        } else {
+            auto* s = static_cast<CSVGElementShape*>(child);
+            s->resetPath();
+            outline = s->GetOriginalPath();
+            // "clip-rule" is inherited: from the clip path and the groups
+            // around it when the shape does not say.
+            std::wstring rule;
+            for (CSVGElement* at = child; at && rule.empty(); at = at->getParentNode())
+                rule = specifiedValue(doc, at, L"clip-rule");
+            outline.setFillRule(rule == L"evenodd" ? Qt::OddEvenFill : Qt::WindingFill);
+            outline = outline.simplified();
         }
-        auto* s = static_cast<CSVGElementShape*>(child);
-        s->resetPath();
-        QPainterPath outline = transformOf(child).map(s->GetOriginalPath());
-        // "clip-rule" is inherited: from the clip path and the groups
-        // around it when the shape does not say.
-        std::wstring rule;
-        for (CSVGElement* at = child; at && rule.empty(); at = at->getParentNode())
-            rule = specifiedValue(doc, at, L"clip-rule");
-        outline.setFillRule(rule == L"evenodd" ? Qt::OddEvenFill : Qt::WindingFill);
-        region = region.united(outline.simplified());
+        if (outline.isEmpty())
+            continue;
+        CSVGElement* own = clipPathOf(doc, specifiedValue(doc, child, L"clip-path"));
+        if (own && own != clipPath && depth < kMaxClipDepth)
+            outline = outline.intersected(clipRegion(doc, own, outline.boundingRect(), depth + 1));
+        region = region.united(transformOf(child).map(outline));
     }
     QTransform t = transformOf(clipPath);
     if (clipPath->getAttribute(L"clipPathUnits") == L"objectBoundingBox")
@@ -974,8 +1268,7 @@ public:
         }
         const bool text = e->getNodeType() == SVGNode::Text;
         if (!reference.empty() && reference != L"none") {
-            CSVGElement* clipPath = m_doc->getElementById(global.UrlStringGetId(reference));
-            if (clipPath && clipPath->getNodeType() == SVGNode::ClipPath) {
+            if (CSVGElement* clipPath = clipPathOf(m_doc, reference)) {
                 if (text && clipPath->getAttribute(L"clipPathUnits") == L"objectBoundingBox") {
                     // The box of the glyphs is known once they are laid out.
                     e->setAttribute(CSVGDocument::kTextClipBox,
@@ -1056,6 +1349,13 @@ private:
             auto* s = static_cast<CSVGElementShape*>(e);
             s->resetPath();
             all.addPath(t.map(s->GetOriginalPath()));
+            return;
+        }
+        if (e->getNodeType() == SVGNode::Text) {
+            // A text clipped with a group: its box before it is laid out.
+            ClipText text;
+            if (text.read(m_doc, e))
+                all.addRect(t.mapRect(text.box()));
             return;
         }
         if (e->getNodeType() == SVGNode::Image) {
@@ -1291,6 +1591,8 @@ void resolveStyles(CSVGDocument* doc, CSVGElement* e, const LengthContext& conte
 {
     if (!transformsDone)
         styleTransforms(e);
+    if (e->getNodeType() == SVGNode::Path)
+        dropPathDataAfterError(e);
     const LengthContext inner = convertLengths(doc, e, context, root);
     canonicalPaints(doc, e);
     for (CSVGElement* child : std::vector<CSVGElement*>(e->childList()))

@@ -349,16 +349,23 @@ bool CSVGDocument::LoadFromFile(const std::wstring& path)
     m_redrawForeground = true;
 
     const QString qpath = QString::fromStdWString(path);
+    // The folder is the path up to its last separator of either kind.
+    const int cut = std::max(qpath.lastIndexOf(QLatin1Char('/')), qpath.lastIndexOf(QLatin1Char('\\')));
+    // The design is named after the file, never after where it lies (the
+    // name goes into the files the user saves): the file's name without
+    // its suffix, after a "】" and before a "-".
+    QString fileName = qpath.mid(cut + 1);
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0)
+        fileName.truncate(dot);
     QString name;
-    const QStringList parts = qpath.split(QStringLiteral("】"), Qt::SkipEmptyParts);
+    const QStringList parts = fileName.split(QStringLiteral("】"), Qt::SkipEmptyParts);
     if (!parts.isEmpty()) {
         const QStringList pieces = parts.last().split(QLatin1Char('-'), Qt::SkipEmptyParts);
         if (!pieces.isEmpty())
             name = pieces.first().trimmed();
     }
 
-    // The folder is the path up to its last separator of either kind.
-    const int cut = std::max(qpath.lastIndexOf(QLatin1Char('/')), qpath.lastIndexOf(QLatin1Char('\\')));
     m_filePath = cut >= 0 ? qpath.left(cut).toStdWString() : path;
 
     QFile file(qpath);
@@ -386,6 +393,7 @@ void CSVGDocument::outputTagName(CSVGElement* element)
     for (CSVGElement* child : std::vector<CSVGElement*>(element->childList()))
         if (child)
             InitElement(child, QString());
+    followRenamedIds(element);
 }
 
 namespace {

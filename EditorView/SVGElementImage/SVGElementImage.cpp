@@ -124,17 +124,26 @@ bool CSVGElementImage::addorsetAttribute(const std::wstring& name, const std::ws
 
 bool CSVGElementImage::Toxml(std::wstring& out, int depth)
 {
-    if (!m_ownerDocument || !m_ownerDocument->isWritingFile() || m_source.empty()
-        || m_source.compare(0, 5, L"data:") == 0)
+    if (!m_ownerDocument || !m_ownerDocument->isWritingFile())
         return CSVGElementShape::Toxml(out, depth);
-    QByteArray bytes = base64Bytes(m_source);
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    const QByteArray format = QImageReader(&buffer).format();
-    if (format.isEmpty())
-        return CSVGElementShape::Toxml(out, depth);
-    const std::wstring url = L"data:image/" + QString::fromLatin1(format).toStdWString() + L";base64," + m_source;
-    return writeXml(out, depth, {{L"xlink:href", url}, {L"href", std::wstring()}}, nullptr, true);
+    // A file holds the outline in SVG's path syntax, without the ";"
+    // the model's path text puts between segments.
+    AttributeOverrides overrides;
+    const std::wstring d = getAttribute(L"d");
+    if (d.find(L';') != std::wstring::npos)
+        overrides.push_back({L"d", CSVGGlobal::standardPathData(d)});
+    if (!m_source.empty() && m_source.compare(0, 5, L"data:") != 0) {
+        QByteArray bytes = base64Bytes(m_source);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        const QByteArray format = QImageReader(&buffer).format();
+        if (!format.isEmpty()) {
+            overrides.push_back(
+                {L"xlink:href", L"data:image/" + QString::fromLatin1(format).toStdWString() + L";base64," + m_source});
+            overrides.push_back({L"href", std::wstring()});
+        }
+    }
+    return overrides.empty() ? CSVGElementShape::Toxml(out, depth) : writeXml(out, depth, overrides, nullptr, true);
 }
 
 void CSVGElementImage::parseD(const wchar_t* text)

@@ -412,13 +412,12 @@ void ToolBarItem::showOffsetPanel()
     // its offsets); without one it stays a window of its own.
     offestoolWidget* panel = offestoolWidget::instance();
     QWidget* main = EditorHost::instance()->mainWindow();
-    if (main && panel->parentWidget() != main)
-        panel->setParent(main);
+    if (main)
+        panel->placeInWindow(main, EditorHost::instance()->offsetPanelAnchor());
     panel->adjustSize();
     const QPoint below = m_offsetBtn->mapToGlobal(QPoint(0, m_offsetBtn->height()));
     const QPoint corner = main ? main->mapFromGlobal(below) : below;
     panel->move(corner.x() - panel->width() / 3, corner.y());
-    panel->raise();
     panel->show();
 }
 

@@ -79,13 +79,8 @@ void EditorView::layerUnFlat()
 
 void EditorView::layerOffest()
 {
-    offestoolWidget* panel = offestoolWidget::instance();
-    if (QWidget* main = EditorHost::instance()->mainWindow()) {
-        if (panel->parentWidget() != main)
-            panel->setParent(main);
-        if (QWidget* anchor = EditorHost::instance()->offsetPanelAnchor())
-            panel->stackUnder(anchor);
-    }
+    if (QWidget* main = EditorHost::instance()->mainWindow())
+        offestoolWidget::instance()->placeInWindow(main, EditorHost::instance()->offsetPanelAnchor());
     if (m_pDoc)
         m_pDoc->layerOffest();
 }

@@ -229,6 +229,15 @@ void offestoolWidget::setToolBarChange(QHash<QString, QVariant> report)
         m_weldBtn->setVisible(report.value(QStringLiteral("bShowWeld")).toBool());
 }
 
+void offestoolWidget::placeInWindow(QWidget* window, QWidget* keepUnder)
+{
+    if (window && parentWidget() != window)
+        setParent(window);
+    raise();
+    if (keepUnder && keepUnder != this && keepUnder->isVisible() && keepUnder->parentWidget() == parentWidget())
+        stackUnder(keepUnder);
+}
+
 bool offestoolWidget::isSelfAncestor(QWidget* widget) const
 {
     return colorpopup::isInside(this, widget);

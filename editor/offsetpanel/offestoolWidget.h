@@ -47,6 +47,10 @@ public:
     static offestoolWidget* instance();
 
     OFFSET_INFO getInfo() const { return m_info; }
+    // Hangs the panel on the window (a child of it from then on) on top of
+    // the window's other children; when `keepUnder`, a sibling, shows (the
+    // window's message box), the panel stays under it.
+    void placeInWindow(QWidget* window, QWidget* keepUnder);
     void setToolBarChange(QHash<QString, QVariant> report);
     bool isSelfAncestor(QWidget* widget) const;
 

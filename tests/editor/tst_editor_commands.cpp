@@ -218,29 +218,42 @@ private slots:
         QCOMPARE(reports.count(), 2);
     }
 
+    // The panel hangs on the main window above the window's content (made
+    // before it, or after: the window's frame), and under the window's
+    // message box only while that shows.
     void offsetPlacesThePanelOverTheMainWindowEachTime()
     {
         QWidget main;
         QWidget anchor(&main);
+        QWidget frame(&main);
+        main.show();
+        anchor.hide();
         EditorHost::instance()->mainWindowHook = [&] { return &main; };
         EditorHost::instance()->offsetPanelAnchorHook = [&] { return &anchor; };
         View v;
         QVERIFY(v.oneSelectedForOffset().isPreview);
+        offestoolWidget* panel = offestoolWidget::instance();
         v.view.layerOffest();
+        QCOMPARE(panel->parentWidget(), &main);
+        QCOMPARE(main.children().last(), panel);
+        frame.raise();
+        anchor.show();
+        anchor.raise();
         v.view.layerOffest();
-        QCOMPARE(offestoolWidget::instance()->parentWidget(), &main);
+        QCOMPARE(panel->parentWidget(), &main);
         const QObjectList stack = main.children();
-        QVERIFY(stack.indexOf(offestoolWidget::instance()) < stack.indexOf(&anchor));
+        QCOMPARE(stack.indexOf(panel), stack.indexOf(&anchor) - 1);
+        QVERIFY(stack.indexOf(&frame) < stack.indexOf(panel));
         QTRY_VERIFY(!v.doc().offsetPreviews().isEmpty());
 
         // Closing the panel drops the previews; releasing its slider makes them again.
-        emit offestoolWidget::instance()->sig_closeOffestWidget();
+        emit panel->sig_closeOffestWidget();
         QTRY_VERIFY(v.doc().offsetPreviews().isEmpty());
-        emit offestoolWidget::instance()->sig_sliderReleased();
+        emit panel->sig_sliderReleased();
         QTRY_VERIFY(!v.doc().offsetPreviews().isEmpty());
-        emit offestoolWidget::instance()->sig_closeOffestWidget();
+        emit panel->sig_closeOffestWidget();
         QTRY_VERIFY(v.doc().offsetPreviews().isEmpty());
-        offestoolWidget::instance()->setParent(nullptr);
+        panel->setParent(nullptr);
     }
 
     // Apply while the preview's offset still runs on the pool never blocks

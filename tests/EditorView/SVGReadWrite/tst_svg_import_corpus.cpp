@@ -14,6 +14,7 @@
 #include "SVGElementImage/SVGElementImage.h"
 #include "SVGElementText.h"
 #include "SVGElementTextContent.h"
+#include "SVGGlobal.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -95,7 +97,8 @@ QImage reference(const QByteArray& svg, Mode mode, QString& error)
         QFile f(css);
         f.open(QIODevice::WriteOnly);
         f.write(mode == Outline ? "* { fill: none !important; stroke: #000 !important; stroke-width: 1px !important;"
-                                  " stroke-opacity: 1 !important; opacity: 1 !important; }\n"
+                                  " stroke-opacity: 1 !important; stroke-dasharray: none !important;"
+                                  " opacity: 1 !important; }\n"
                                 : "* { fill: #000 !important; fill-opacity: 1 !important; stroke: none !important;"
                                   " opacity: 1 !important; }\n");
         f.write(".frame { fill: none !important; stroke: #000 !important; stroke-width: 1px !important; }\n");
@@ -281,6 +284,112 @@ bool sameOutlines(const QImage& a, const QImage& b, Mode mode, const QString& na
     return false;
 }
 
+// The reference renderer's own drawing of a file: its paint, opacities and
+// strokes as the file gives them.
+QImage painted(const QByteArray& svg, QString& error)
+{
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("in.svg"));
+    const QString out = dir.filePath(QStringLiteral("out.png"));
+    {
+        QFile f(in);
+        f.open(QIODevice::WriteOnly);
+        f.write(svg);
+    }
+    QProcess rsvg;
+    rsvg.start(referenceRenderer(),
+               {QStringLiteral("-z"), QString::number(kZoom), QStringLiteral("-b"), QStringLiteral("white"),
+                QStringLiteral("-f"), QStringLiteral("png"), QStringLiteral("-o"), out, in});
+    if (!rsvg.waitForFinished(60000) || rsvg.exitCode() != 0) {
+        error = QString::fromUtf8(rsvg.readAllStandardError());
+        return QImage();
+    }
+    return QImage(out).convertToFormat(QImage::Format_RGB32);
+}
+
+// Whether colour `c` is like `d` (each channel within kLike), or like a
+// blend of `d` and `e` (an edge drawn at another fraction of a pixel).
+bool likeBlend(QRgb c, QRgb d, QRgb e)
+{
+    constexpr double kLike = 40;
+    const double p[3] = {double(qRed(c)), double(qGreen(c)), double(qBlue(c))};
+    const double a[3] = {double(qRed(d)), double(qGreen(d)), double(qBlue(d))};
+    const double b[3] = {double(qRed(e)), double(qGreen(e)), double(qBlue(e))};
+    double along = 0, length = 0;
+    for (int k = 0; k < 3; ++k) {
+        along += (p[k] - a[k]) * (b[k] - a[k]);
+        length += (b[k] - a[k]) * (b[k] - a[k]);
+    }
+    const double t = length > 0 ? std::clamp(along / length, 0.0, 1.0) : 0.0;
+    for (int k = 0; k < 3; ++k)
+        if (qAbs(p[k] - (a[k] + t * (b[k] - a[k]))) > kLike)
+            return false;
+    return true;
+}
+
+// Pixels of `a` with no pixel of like colour (or blend of two) in `b`
+// within the tolerance (edges drawn a little apart still match): the
+// count and the first one.
+int strayPaint(const QImage& a, const QImage& b, QPoint& first)
+{
+    int stray = 0;
+    std::vector<QRgb> near;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb c = a.pixel(x, y);
+            near.clear();
+            bool found = false;
+            for (int dy = -kTolerance; dy <= kTolerance && !found; ++dy) {
+                for (int dx = -kTolerance; dx <= kTolerance && !found; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= b.width() || ny >= b.height())
+                        continue;
+                    near.push_back(b.pixel(nx, ny));
+                    found = likeBlend(c, near.back(), near.back());
+                }
+            }
+            for (size_t i = 0; i < near.size() && !found; ++i)
+                for (size_t j = i + 1; j < near.size() && !found; ++j)
+                    found = likeBlend(c, near[i], near[j]);
+            if (!found && !stray++)
+                first = QPoint(x, y);
+        }
+    }
+    return stray;
+}
+
+// Compares two drawings of the reference renderer by their colours; on a
+// difference both are kept in the temporary folder and the message names
+// them.
+bool samePaint(const QImage& a, const QImage& b, const QString& name, QString& message)
+{
+    if (a.size() != b.size()) {
+        message = QStringLiteral("sizes differ");
+        return false;
+    }
+    QPoint firstA, firstB;
+    const int strayA = strayPaint(a, b, firstA);
+    const int strayB = strayPaint(b, a, firstB);
+    if (!strayA && !strayB)
+        return true;
+    const QString base = QDir::temp().filePath(QStringLiteral("dorvik-paint-%1").arg(name));
+    a.save(base + QStringLiteral("-original.png"));
+    b.save(base + QStringLiteral("-saved.png"));
+    message = QStringLiteral(
+                  "%1 original pixels without a like one saved (first at %2,%3, %4), %5 saved pixels without a "
+                  "like one in the original (first at %6,%7, %8); drawings kept as %9-*.png")
+                  .arg(strayA)
+                  .arg(firstA.x())
+                  .arg(firstA.y())
+                  .arg(strayA ? QColor(a.pixel(firstA)).name() : QString())
+                  .arg(strayB)
+                  .arg(firstB.x())
+                  .arg(firstB.y())
+                  .arg(strayB ? QColor(b.pixel(firstB)).name() : QString())
+                  .arg(base);
+    return false;
+}
+
 void load(CSVGDocument& doc, const QByteArray& svg)
 {
     doc.LoadFromBuff(QString::fromUtf8(svg).toStdWString(), QString());
@@ -300,15 +409,19 @@ bool nearRect(const QRectF& a, const QRectF& b, double tolerance)
            && qAbs(a.width() - b.width()) <= tolerance && qAbs(a.height() - b.height()) <= tolerance;
 }
 
+// The elements of a loaded file; the runs a text keeps its characters in
+// are not elements of the file.
 int elementCount(CSVGDocument& doc)
 {
     std::vector<CSVGElement*> all;
     doc.GetRootSVGElement()->GetAllElementFlat(all, false);
-    return int(all.size());
+    return int(std::count_if(all.begin(), all.end(),
+                             [](CSVGElement* e) { return e && e->getNodeType() != SVGNode::TextContent; }));
 }
 
 // A written file as its elements, attributes and characters, one line per
-// item; the ids the program gives anew on every load are left out.
+// item; the ids the program gives anew on every load are left out, and
+// references say only that they name one.
 QStringList canonical(const std::wstring& written)
 {
     QStringList lines;
@@ -319,7 +432,13 @@ QStringList canonical(const std::wstring& written)
             QStringList attributes;
             for (const QXmlStreamAttribute& a : xml.attributes()) {
                 const QString name = a.qualifiedName().toString();
-                if (name != QLatin1String("id") && name != QLatin1String("layer-id"))
+                // A reference names an id given anew too (the element it
+                // names is checked apart).
+                const bool reference = (name == QLatin1String("href") || name == QLatin1String("xlink:href"))
+                                       && a.value().startsWith(QLatin1Char('#'));
+                if (reference)
+                    attributes << name + QStringLiteral("=#(id)");
+                else if (name != QLatin1String("id") && name != QLatin1String("layer-id"))
                     attributes << name + QLatin1Char('=') + a.value().toString();
             }
             attributes.sort();
@@ -415,6 +534,17 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("vertical columns: tspans with a position of their own")
         << "text-vertical-columns.svg" << int(Area) << true;
     QTest::newRow("font shorthand in style texts, font-stretch") << "text-font-shorthand.svg" << int(Area) << true;
+    QTest::newRow("fill and stroke opacity") << "opacity.svg" << int(Area) << true;
+    QTest::newRow("strokes under folded transforms") << "stroke-transform.svg" << int(Area) << true;
+    QTest::newRow("text on a path") << "text-on-path.svg" << int(Outline) << true;
+    QTest::newRow("uses not displayed") << "use-display-none.svg" << int(Area) << true;
+    QTest::newRow("clip paths with hidden children") << "clip-invisible-child.svg" << int(Area) << true;
+    QTest::newRow("texts in a group clipped by its box") << "clip-bbox-text.svg" << int(Area) << true;
+    QTest::newRow("context paint in uses") << "context-paint-use.svg" << int(Outline) << true;
+    QTest::newRow("nested baseline shifts") << "text-nested-shift.svg" << int(Area) << true;
+    QTest::newRow("blanks between runs") << "text-run-spaces.svg" << int(Area) << true;
+    QTest::newRow("path data errors, invalid lengths") << "path-data-errors.svg" << int(Outline) << true;
+    QTest::newRow("paint fallbacks") << "paint-fallback.svg" << int(Area) << true;
     QTest::newRow("written before: ; path data") << "old-semicolon-paths.svg" << int(Outline) << true;
     QTest::newRow("written before: text with its runs") << "old-text-runs.svg" << int(Area) << false;
     QTest::newRow("written before: picture placed by its transform") << "old-image-box.svg" << int(Outline) << false;
@@ -1082,6 +1212,118 @@ private slots:
         QString difference;
         QVERIFY2(sameOutlines(expected, program(doc, Area), Area, QStringLiteral("unkept"), difference),
                  qPrintable(difference));
+    }
+
+    // A saved file draws in the reference renderer as the file it was
+    // opened from: opacities, stroke widths and dashes under transforms,
+    // hidden content, clips, context paint, text runs, path data errors,
+    // paint fallbacks. Where the renderer leaves a feature out, the
+    // reference is the same drawing without it.
+    void savedFileKeepsPaint_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reference");
+        QTest::newRow("fill and stroke opacity, own, in style, inherited") << "opacity.svg" << QString();
+        QTest::newRow("strokes under scales, skews, uneven scales, a group") << "stroke-transform.svg" << QString();
+        QTest::newRow("uses not displayed, of a target displayed") << "use-display-none.svg" << QString();
+        QTest::newRow("clip paths with hidden children") << "clip-invisible-child.svg" << QString();
+        // The renderer does not clip a clip path's child by its own clip.
+        QTest::newRow("a clip path's child clipped itself")
+            << "clip-path-on-children.svg"
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\"><rect class=\"frame\" x=\"0\" "
+               "y=\"0\" width=\"200\" height=\"200\" fill=\"none\" stroke=\"black\"/><clipPath id=\"disc\"><circle "
+               "cx=\"100\" cy=\"100\" r=\"60\"/></clipPath><rect x=\"20\" y=\"20\" width=\"160\" height=\"160\" "
+               "fill=\"green\" clip-path=\"url(#disc)\"/></svg>";
+        QTest::newRow("texts in a group clipped by its box") << "clip-bbox-text.svg" << QString();
+        QTest::newRow("context paint in what uses show") << "context-paint-use.svg" << QString();
+        QTest::newRow("nested baseline shifts") << "text-nested-shift.svg" << QString();
+        QTest::newRow("blanks between runs and nested tspans") << "text-run-spaces.svg" << QString();
+        QTest::newRow("path data errors, invalid lengths") << "path-data-errors.svg" << QString();
+        QTest::newRow("paint fallbacks") << "paint-fallback.svg" << QString();
+        QTest::newRow("older program files: ; path data") << "old-semicolon-paths.svg" << QString();
+        QTest::newRow("group transforms") << "group-transforms.svg" << QString();
+    }
+    void savedFileKeepsPaint()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, reference);
+        const QByteArray svg = corpus(file);
+        QVERIFY2(!svg.isEmpty(), qPrintable(file));
+        CSVGDocument doc;
+        load(doc, svg);
+        const QByteArray saved = QString::fromStdWString(doc.ToFileXml()).toUtf8();
+        QString error;
+        const QImage original = painted(reference.isEmpty() ? standardPathData(svg) : reference.toUtf8(), error);
+        const QImage written = painted(saved, error);
+        QVERIFY2(!original.isNull() && !written.isNull(), qPrintable(error));
+        QString message;
+        QVERIFY2(samePaint(original, written, QFileInfo(file).baseName(), message),
+                 qPrintable(message + QStringLiteral("\nsaved: ") + QString::fromUtf8(saved)));
+    }
+
+    // The canvas draws a shape as translucent as its file does.
+    void canvasDrawsTheFileOpacity()
+    {
+        CSVGDocument doc;
+        load(doc, corpus(QStringLiteral("opacity.svg")));
+        QList<int> fills, strokes;
+        for (CSVGElementShape* leaf : leaves(doc)) {
+            if (leaf->getAttribute(L"class") == L"frame")
+                continue;
+            fills << leaf->GetSingleBrush().color().alpha();
+            strokes << leaf->GetPen().color().alpha();
+        }
+        QCOMPARE(fills, (QList<int>{127, 255, 76, 102}));
+        QCOMPARE(strokes.at(1), 127);
+    }
+
+    // Text on a path names the path by the id the path is saved with.
+    void textOnAPathFollowsItsPath()
+    {
+        CSVGDocument doc;
+        load(doc, corpus(QStringLiteral("text-on-path.svg")));
+        const QString saved = QString::fromStdWString(doc.ToFileXml());
+        QXmlStreamReader xml(saved);
+        QMap<QString, QString> dById;
+        QString href;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement())
+                continue;
+            const QXmlStreamAttributes a = xml.attributes();
+            if (xml.name() == QLatin1String("path"))
+                dById.insert(a.value(QStringLiteral("id")).toString(), a.value(QStringLiteral("d")).toString());
+            if (xml.name() == QLatin1String("textPath"))
+                href = a.hasAttribute(QStringLiteral("xlink:href")) ? a.value(QStringLiteral("xlink:href")).toString()
+                                                                    : a.value(QStringLiteral("href")).toString();
+        }
+        QVERIFY2(href.startsWith(QLatin1Char('#')), qPrintable(saved));
+        QVERIFY2(dById.contains(href.mid(1)), qPrintable(saved));
+        const QRectF box = global.SVGFontStringToPath(dById.value(href.mid(1)).toStdWString()).boundingRect();
+        QVERIFY2(
+            nearRect(box, QRectF(20, 60, 160, 60), 0.5),
+            qPrintable(QStringLiteral("%1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+    }
+
+    // A picture's traced outline is saved in SVG's path syntax.
+    void pictureOutlinesAreSvgPathData()
+    {
+        CSVGDocument doc;
+        load(doc, corpus(QStringLiteral("image-geometry.svg")));
+        QXmlStreamReader xml(QString::fromStdWString(doc.ToFileXml()));
+        int outlines = 0;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement() || xml.name() != QLatin1String("image"))
+                continue;
+            const QString d = xml.attributes().value(QStringLiteral("d")).toString();
+            if (d.isEmpty())
+                continue;
+            ++outlines;
+            QVERIFY2(!d.contains(QLatin1Char(';')), qPrintable(d));
+            QVERIFY2(!global.SVGFontStringToPath(d.toStdWString()).isEmpty(), qPrintable(d));
+        }
+        QVERIFY(outlines > 0);
     }
 
     void writtenBeforeKeepsItsPlacement()

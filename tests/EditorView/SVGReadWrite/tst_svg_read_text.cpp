@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -358,6 +359,10 @@ private slots:
         QCOMPARE(doc.GetRootSVGElement(), root);
     }
 
+    // The design is named after the file alone: its name, without the
+    // suffix, after a "】" and before a "-". Where the file lies goes into
+    // no name and so into no saved file; a text keeps its characters as
+    // its name and its runs get none.
     void displayName_data()
     {
         QTest::addColumn<QString>("file");
@@ -365,9 +370,11 @@ private slots:
         QTest::newRow("bracket and dash") << "【Set】Star-01.svg"
                                           << "Star";
         QTest::newRow("dash only") << "my-design.svg"
-                                   << "/my";
+                                   << "my";
         QTest::newRow("neither") << "plain.svg"
-                                 << "/plain.svg";
+                                 << "plain";
+        QTest::newRow("no suffix") << "drawing"
+                                   << "drawing";
     }
 
     void displayName()
@@ -375,15 +382,21 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, name);
         QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/svgnameXXXXXX"));
-        const QString path =
-            writeFile(dir, file, "<svg><rect width=\"2\" height=\"2\"/><rect x=\"4\" width=\"2\" height=\"2\"/></svg>");
+        const QString path = writeFile(dir, file,
+                                       "<svg><rect width=\"2\" height=\"2\"/><rect x=\"4\" width=\"2\" height=\"2\"/>"
+                                       "<text x=\"1\" y=\"9\">One <tspan>two</tspan></text></svg>");
         CSVGDocument doc;
         QVERIFY(doc.LoadFromFile(path.toStdWString()));
-        const QString got = ws(doc.GetRootSVGElement()->getChild(0)->getAttribute(L"name"));
-        if (name.startsWith('/'))
-            QCOMPARE(got, dir.path() + name);
-        else
-            QCOMPARE(got, name);
+        CSVGElement* group = doc.GetRootSVGElement()->getChild(0);
+        QCOMPARE(ws(group->getAttribute(L"name")), name);
+        QCOMPARE(ws(group->getChild(0)->getAttribute(L"name")), name + QStringLiteral("1"));
+        CSVGElement* text = group->getChild(2);
+        QCOMPARE(int(text->getNodeType()), int(SVGNode::Text));
+        QCOMPARE(ws(text->getAttribute(L"name")), ws(text->getNodeValue()));
+        QVERIFY(ws(text->getNodeValue()).startsWith(QStringLiteral("One ")));
+        const QString saved = ws(doc.ToFileXml());
+        QVERIFY2(!saved.contains(dir.path()) && !saved.contains(QStringLiteral("svgname")), qPrintable(saved));
+        QVERIFY2(!saved.contains(QRegularExpression(QStringLiteral("<tspan[^>]* name="))), qPrintable(saved));
     }
 };
 

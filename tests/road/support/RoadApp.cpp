@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "ScriptProblems.h"
 
+#include "AppLauncher.h"
 #include "AppProcess.h"
 #include "AppResources.h"
 #include "Common.h"
@@ -12,7 +13,10 @@
 #include "JxConfigManager.h"
 #include "JxDeviceMgr.h"
 #include "JxHelper.h"
+#include "JxBeginner.h"
+#include "JxDeviceSelection.h"
 #include "JxLanguageManager.h"
+#include "JxPath.h"
 #include "JxMainFrame.h"
 #include "JxWebCommon.h"
 #include "JxWebEngine.h"
@@ -42,6 +46,7 @@
 #include <QPluginLoader>
 #include <QPushButton>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 #include <QUrl>
 #include <QWebEnginePage>
@@ -57,14 +62,22 @@ namespace {
 constexpr int kStepMs = 120000;
 
 
-QString webCopy()
+// The program's web pages, where the program looks for them: beside the
+// executable.
+QString webPages()
 {
-    return qEnvironmentVariable("DORVIK_WEB_COPY");
+    return Jxen::JxPath::getAppWebRespath();
 }
 
 QString pluginPath()
 {
     return qEnvironmentVariable("DORVIK_SIMMACHINE_PLUGIN");
+}
+
+bool& newUserStart()
+{
+    static bool asNewUser = false;
+    return asNewUser;
 }
 
 }  // namespace
@@ -81,41 +94,68 @@ RoadApp& RoadApp::instance()
     return *app;
 }
 
+void RoadApp::startAsNewUser()
+{
+    newUserStart() = true;
+}
+
+bool RoadApp::startsAsNewUser()
+{
+    return newUserStart();
+}
+
 RoadApp::RoadApp() = default;
 RoadApp::~RoadApp() = default;
 
 bool RoadApp::start()
 {
     testsupport::collectScriptProblems();
-    if (!QFile::exists(webCopy() + QStringLiteral("/mainpage/index.html"))) {
-        qWarning() << "road: DORVIK_WEB_COPY names no web pages:" << webCopy();
+    // The folder of the settings and data follows the name.
+    QCoreApplication::setApplicationName(startsAsNewUser() ? QLatin1String(AppProcess::kApplicationName)
+                                                           : QStringLiteral("Dorvik-road"));
+    if (!QFile::exists(QDir(webPages()).filePath(QStringLiteral("mainpage/index.html")))) {
+        qWarning() << "road: no web pages beside the test program:" << webPages();
         return false;
     }
-    QCoreApplication::setApplicationName(QStringLiteral("Dorvik-road"));
     // The version the program's start gives itself (the About page shows it).
     QCoreApplication::setApplicationVersion(
         AppProcess::buildVersionText(QStringLiteral(__DATE__), QStringLiteral(__TIME__)));
     Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();
     config->reload();
     const QString testStart = testStartFamily();
-    config->setTest(!testStart.isEmpty());
-    if (!testStart.isEmpty()) {
-        // The README's test start, and no development page address.
-        if (!QFile::exists(pluginPath())) {
-            qWarning() << "road: DORVIK_SIMMACHINE_PLUGIN names no plugin:" << pluginPath();
-            return false;
-        }
-        config->setValue(QStringLiteral("test/simulatedMachine"), testStart);
-        config->setValue(QStringLiteral("test/simulatedMachinePlugin"), pluginPath());
-        config->remove(QStringLiteral("server/testPageUrl"));
+    if (!testStart.isEmpty() && !QFile::exists(pluginPath())) {
+        qWarning() << "road: DORVIK_SIMMACHINE_PLUGIN names no plugin:" << pluginPath();
+        return false;
     }
-    config->setBeginnerGuide(false);
+    if (!testStart.isEmpty() || startsAsNewUser()) {
+        // The README's test start.
+        config->setTest(!testStart.isEmpty());
+        if (!testStart.isEmpty()) {
+            config->setValue(QStringLiteral("test/simulatedMachine"), testStart);
+            config->setValue(QStringLiteral("test/simulatedMachinePlugin"), pluginPath());
+        }
+    }
+    config->setValue(Jxen::DeviceAdapterK7::linkKeySettingName(), QString::fromLatin1(kK7LinkKey));
+    const bool started = startsAsNewUser() ? startNewUser() : startPrepared();
+    if (!started)
+        return false;
+    m_bridgeConnection =
+        connect(mainPageBridge(), &JxWebCommon::qtToJs, this, [this](const QString& method, const QString& payload) {
+            m_pageMessages << method + QLatin1Char(':') + payload;
+        });
+    return waitForMainPage();
+}
+
+bool RoadApp::startPrepared()
+{
+    Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();
+    const QString testStart = testStartFamily();
     config->setPressCalibration(false);
+    config->setBeginnerGuide(false);
     // Files are opened on the canvas in the designer mode (dropped on it, or
     // through its Import SVG button); the make road is the same in it.
     config->setDesignToolModel(true);
-    config->setValue(QStringLiteral("paths/resources"), QFileInfo(webCopy()).absolutePath());
-    config->setValue(Jxen::DeviceAdapterK7::linkKeySettingName(), QString::fromLatin1(kK7LinkKey));
+    noteFirstScreens();
     Jxen::DeviceManager::instance().initDeviceAdapter();
     // The device manager starts with the window (after the launch version
     // check); the scenarios plug machines in and connect them themselves, so
@@ -129,7 +169,6 @@ bool RoadApp::start()
     }
     config->setValue(QStringLiteral("server/host"), m_server->baseUrl());
     Jxen::JxHelper::setVisitorUserId(-1);
-    Common::Instance()->setGuide(false);
 
     // The simulated machines sit next to the platform transports, as the
     // program's test start puts them (in the test start the program's own
@@ -159,18 +198,56 @@ bool RoadApp::start()
         qWarning() << "road: the main window is not shown";
         return false;
     }
-    const bool pageUp = testsupport::waitUntil([this] { return mainPage() && mainPageBridge(); }, 60000);
-    if (!pageUp) {
-        qWarning() << "road: the main page has no view or bridge";
+    return testsupport::waitUntil([this] { return mainPage() && mainPageBridge(); }, 60000)
+           || (qWarning() << "road: the main page has no view or bridge", false);
+}
+
+bool RoadApp::startNewUser()
+{
+    noteFirstScreens();
+    // Nothing answers at the server's address, as on a machine without
+    // network; the fake server only stands by for what a test routes itself.
+    m_server = std::make_unique<testsupport::FakeHttpServer>();
+    // The program's start, as main() makes it: QML names, resources, the
+    // language (English), then the launcher with its start page.
+    Jxen::qmlregisteralltype();
+    Jxen::registerTranslatorSingleton();
+    AppResources::ensureLoaded();
+    JxLanguageManager& language = JxLanguageManager::Instance();
+    language.initWithLanguage(QCoreApplication::instance(), QStringLiteral("en"));
+    QString machine;
+    if (!AppLauncher::start(*qApp, *language.getTranslator(), QStringLiteral("Mervo_en_US"), machine)) {
+        qWarning() << "road: the program's start failed";
         return false;
     }
-    m_bridgeConnection =
-        connect(mainPageBridge(), &JxWebCommon::qtToJs, this, [this](const QString& method, const QString& payload) {
-            m_pageMessages << method + QLatin1Char(':') + payload;
-        });
+    m_frame = JxMainFrame::install();
+    // The start page ends by itself and the frame shows the window.
+    if (!testsupport::waitUntil([this] { return window() && window()->isVisible(); }, kStepMs)) {
+        qWarning() << "road: the start page did not lead to the main window";
+        return false;
+    }
+    if (!QTest::qWaitForWindowExposed(window())) {
+        qWarning() << "road: the main window is not shown";
+        return false;
+    }
+    return testsupport::waitUntil([this] { return mainPage() && mainPageBridge(); }, kStepMs)
+           || (qWarning() << "road: the main page has no view or bridge", false);
+}
+
+void RoadApp::noteFirstScreens()
+{
+    // The first screens this start shows, as its settings say.
+    Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();
+    m_accountWindowComes = config->getUserAlreadyLogged() != 1;
+    m_machineChooserComes = config->isShowDeviceSection();
+    m_guideComes = config->isBeginnerGuide();
+}
+
+bool RoadApp::waitForMainPage()
+{
     // The page is ready once its scripts drew the home view.
     if (!waitMainPage(QStringLiteral("String(!!document.getElementById('newCanvasBtn'))"), QStringLiteral("true"),
-                      60000)) {
+                      kStepMs)) {
         qWarning() << "road: the main page did not load";
         return false;
     }
@@ -358,6 +435,80 @@ QList<QByteArray> RoadApp::receivedToolTexts() const
         return plot.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{plot};
     }
     return m_machine.tagged ? m_machine.tagged->toolTexts() : QList<QByteArray>();
+}
+
+// ---- the first screens ----------------------------------------------------------------------
+
+QWidget* RoadApp::guideOverlay() const
+{
+    if (!Jxen::JxBeginner::exists())
+        return nullptr;
+    QWidget* overlay = Jxen::JxBeginner::instance();
+    return overlay->isVisible() ? overlay : nullptr;
+}
+
+bool RoadApp::titleBarEnabled() const
+{
+    return window() && window()->titleBar() && window()->titleBar()->isEnabled();
+}
+
+bool RoadApp::skipGuide(int timeoutMs)
+{
+    if (!testsupport::waitUntil([this] { return guideOverlay() != nullptr; }, timeoutMs)) {
+        qWarning() << "road: no beginner guide shows";
+        return false;
+    }
+    // The skip button, then the box that asks whether to leave.
+    if (!clickText(QStringLiteral("Skip"), timeoutMs))
+        return false;
+    if (!testsupport::waitUntil(
+            [this] { return window()->msgBoxContainer() && window()->msgBoxContainer()->isVisible(); }, timeoutMs)) {
+        qWarning() << "road: skipping the guide asked nothing";
+        return false;
+    }
+    if (!clickPageText(window()->msgBoxContainer(), QStringLiteral("Leave"), timeoutMs))
+        return false;
+    if (!testsupport::waitUntil([this] { return !guideOverlay() && titleBarEnabled(); }, timeoutMs)) {
+        qWarning() << "road: the guide did not end (overlay" << guideOverlay() << ", title bar" << titleBarEnabled()
+                   << ")";
+        return false;
+    }
+    return true;
+}
+
+bool RoadApp::passFirstScreens(const QString& modelCode, int timeoutMs)
+{
+    // The account window of the first start: closed by its close mark.
+    if (m_accountWindowComes) {
+        QQuickWindow* account = jxSubWinManager::instance()->getQQuickWindow();
+        if (!testsupport::waitUntil([account] { return account && account->isVisible(); }, timeoutMs)) {
+            qWarning() << "road: the account window of the first start does not show";
+            return false;
+        }
+        if (!clickQuickText(QStringLiteral("\u00d7"), timeoutMs)
+            || !testsupport::waitUntil([account] { return !account->isVisible(); }, timeoutMs)) {
+            qWarning() << "road: the account window does not close";
+            return false;
+        }
+    }
+    // The machine chooser: the model's card, then Enter.
+    if (m_machineChooserComes) {
+        if (!testsupport::waitUntil(
+                [this] { return window()->deviceSelection() && window()->deviceSelection()->isVisible(); },
+                timeoutMs)) {
+            qWarning() << "road: the machine chooser does not show";
+            return false;
+        }
+        if (!clickText(modelCode, timeoutMs) || !clickText(QStringLiteral("Enter Dorvik"), timeoutMs))
+            return false;
+        if (!testsupport::waitUntil([this] { return !window()->deviceSelection()->isVisible(); }, timeoutMs)) {
+            qWarning() << "road: the machine chooser stays";
+            return false;
+        }
+    }
+    if (m_guideComes)
+        return skipGuide(timeoutMs);
+    return true;
 }
 
 // ---- the main page ------------------------------------------------------------------------

@@ -2,14 +2,27 @@
 // The running program for end-to-end tests: the real application frame
 // (JxMainFrame::install / init), its main window with the real embedded web
 // pages in real web views, the design window, the make page, the device
-// managers and the cutting job, started offscreen once per process, English,
-// against the fake web server, in the designer mode (the mode in which files
-// are opened on the canvas; the make road is the same in it). A simulated machine of one family is plugged
-// in next to the platform transports (the way the program's test start
-// offers it), so searches find it and the program connects and cuts through
-// its own device code.
+// managers and the cutting job, started once per process, English. A
+// simulated machine of one family is plugged in next to the platform
+// transports (the way the program's test start offers it), so searches find
+// it and the program connects and cuts through its own device code.
+//
+// Two starts (choose before the first instance()):
+// - prepared (the default): the frame is made and shown at 1440 x 900,
+//   against the fake web server, every family plugged in on demand;
+// - as a new user (startAsNewUser()): the program's own start
+//   (AppLauncher::start: start page, the frame sizing its window, the
+//   account window, the machine chooser, the beginner guide) on the empty
+//   home folder of the test process, with nothing written into its settings
+//   but the README's test-start keys ("app/test", the family of
+//   DORVIK_ROAD_TEST_START, the plugin of DORVIK_SIMMACHINE_PLUGIN, the K7
+//   link key); no server exists, as on a machine without network.
+// Neither start sets the beginner guide or the designer mode: the person
+// passes the first screens (passFirstScreens) and brings designs in through
+// the Upload page (uploadFile), as a user of the normal mode does.
 //
 //   road::RoadApp& app = road::RoadApp::instance();   // QVERIFY(app.isRunning())
+//   QVERIFY(app.passFirstScreens("M74"));             // account window, machine chooser, guide skipped
 //   app.plugMachine("K8");
 //   QVERIFY(app.connectMachine());                    // Connect on the main page, the machine in the list
 //   QVERIFY(app.openCanvas());                        // New canvas on the main page
@@ -18,21 +31,27 @@
 //   ...
 //   app.unplugMachine();                              // in cleanup()
 //
-// Everything the user does goes through what the user sees: the main page's
-// elements are clicked in the page (runJavaScript on the element), widgets by
-// mouse events. The helpers fail (false, with a warning naming the step)
-// instead of asserting, so callers QVERIFY each step.
+// Everything the user does goes through what the user sees: widgets are
+// clicked at their place on the screen (the widget under that point takes
+// the click, so an overlay or a box above it takes it instead), the web
+// pages' visible elements are found by their text and clicked in the page
+// (runJavaScript on the element, once the page is what lies under it), QML
+// items by their text at their place on the screen, keys go to the focused
+// widget. The free functions below do that for any test. The helpers fail
+// (false or null, with a warning naming the step) instead of asserting, so
+// callers QVERIFY each step.
 //
 // The test's executable must be started with the web engine prepared
-// (DORVIK_TEST_WEB_MAIN) and DORVIK_WEB_COPY naming the program's copy of
-// the web pages (see tests/road/CMakeLists.txt).
+// (DORVIK_TEST_WEB_MAIN); it finds the program's web pages in "resources"
+// beside itself, as the program does (tests/road/CMakeLists.txt links the
+// program's copy there).
 //
 // The test start: with DORVIK_ROAD_TEST_START naming a family and
 // DORVIK_SIMMACHINE_PLUGIN the simulated-machine plugin, the program is
 // started the way the README's test start configures it ("app/test" true,
-// the family and the plugin, the K7 link key; nothing else), and its own
-// plugin offers the one machine: plugMachine() of that family only stands
-// for it, and finishedJobs() asks the plugin what it cut.
+// the family and the plugin, the K7 link key), and its own plugin offers the
+// one machine: plugMachine() of that family only stands for it, and
+// finishedJobs() asks the plugin what it cut.
 
 #include "RoadGeometry.h"
 #include "SimulatedFamily.h"
@@ -47,7 +66,9 @@
 #include <memory>
 
 class JxMainFrame;
+class QPoint;
 class QQuickItem;
+class QRect;
 class JxMainWindow;
 class JxWebCommon;
 class MakePageWindow;
@@ -68,6 +89,9 @@ public:
     // The program, started on first use (the frame lives for the process).
     static RoadApp& instance();
     bool isRunning() const { return m_running; }
+    // Makes the first instance() start the program as a new user (see above).
+    static void startAsNewUser();
+    static bool startsAsNewUser();
 
     // ---- the program's objects
     JxMainFrame* frame() const { return m_frame; }
@@ -138,6 +162,22 @@ public:
     QStringList scriptProblems() const;
     void clearScriptProblems();
 
+    // ---- the first screens of a new user
+    // The account window's close button (once it shows), the machine of that
+    // model code in the machine chooser and "Enter" (once the chooser shows),
+    // then the beginner guide's skip and "Leave" in the box that asks (once
+    // the guide shows): true once the window's title bar works again. Each
+    // screen is passed when it shows within its time and skipped when it
+    // does not come (a later start shows none of them).
+    bool passFirstScreens(const QString& modelCode, int timeoutMs = 120000);
+    // The beginner guide's overlay while it shows, else null.
+    QWidget* guideOverlay() const;
+    // The guide's skip button, then "Leave" in the main page's box: true once
+    // the overlay is gone and the title bar is enabled.
+    bool skipGuide(int timeoutMs = 120000);
+    // Whether the title bar (window buttons, tabs, moving) takes the pointer.
+    bool titleBarEnabled() const;
+
     // ---- the user's steps
     // The canvas page: nothing when it shows already, else "New canvas" on
     // the main page the first time, the canvas tab of the title bar once
@@ -173,7 +213,15 @@ private:
     ~RoadApp() override;
     bool start();
 
+    bool startPrepared();
+    bool startNewUser();
+    bool waitForMainPage();
+    void noteFirstScreens();
+
     bool m_running = false;
+    bool m_accountWindowComes = false;
+    bool m_machineChooserComes = false;
+    bool m_guideComes = false;
     JxMainFrame* m_frame = nullptr;
     std::unique_ptr<testsupport::FakeHttpServer> m_server;
     QPointer<testsupport::SimulatedMachineRegistry> m_registry;
@@ -182,6 +230,43 @@ private:
     QStringList m_pageMessages;
     QMetaObject::Connection m_bridgeConnection;
 };
+
+// ---- what a person does on screen --------------------------------------------------------
+// The visible widget of the program whose text (button, label, line edit's
+// placeholder), tool tip or accessible name is the text (whitespace
+// collapsed, mnemonic marks left out), scrolled into sight inside its scroll
+// area; the one on top at its centre when several show. Null when none
+// shows.
+QWidget* visibleWidget(const QString& text);
+// The same, waiting until it shows.
+QWidget* waitForWidget(const QString& text, int timeoutMs = 120000);
+// A click as the pointer makes it: the pointer moves to the point, the
+// window under it gets the press and release there (so the widget or item
+// under the point takes it). False when no window of the program is there.
+bool clickAt(const QPoint& global, Qt::MouseButton button = Qt::LeftButton, bool doubleClick = false);
+// A click at the widget's centre; false (with a warning) when the widget is
+// not on screen or something else lies on top of that point.
+bool clickWidget(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
+// waitForWidget(text), then clickWidget.
+bool clickText(const QString& text, int timeoutMs = 120000);
+// Keys to the widget (or QML window) that has the keyboard focus.
+void typeText(const QString& text);
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The enabled, visible item of the program's QML views and windows whose
+// "text" is the text, with its centre on screen; null when none shows.
+QQuickItem* visibleQuickItem(const QString& text, QPoint* global = nullptr);
+// Waits for such an item and clicks its centre.
+bool clickQuickText(const QString& text, int timeoutMs = 120000);
+// The web page in the view (a QWebEngineView, or a widget holding one): the
+// rectangle, in the view, of its visible element whose text (or title, or
+// aria-label) is the text (exact) or contains it, scrolled into sight; an
+// invalid rectangle when none shows or it is disabled.
+QRect pageElementRect(QWidget* view, const QString& text, bool exact = true);
+// Waits for that element, makes sure the page is what lies under its centre
+// on screen, and clicks it (its click() in the page).
+bool clickPageText(QWidget* view, const QString& text, int timeoutMs = 120000, bool exact = true);
+// Waits until the page shows such an element.
+bool pageShowsText(QWidget* view, const QString& text, int timeoutMs = 120000, bool exact = true);
 
 // Scripts for the element of that id on a page: whether it shows ("true" /
 // "false"), its text.

@@ -1,0 +1,425 @@
+// What a person does on screen: finding controls by what they show, clicking
+// them at their place on the screen, typing, and the same for the visible
+// elements of the web pages and the items of the QML windows (RoadApp.h).
+
+#include "RoadApp.h"
+
+#include "TestSupport.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QQuickWindow>
+#include <QScrollArea>
+#include <QTest>
+#include <QTextDocument>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QWindow>
+
+namespace road {
+
+namespace {
+
+// A label's text as it shows: rich text without its tags.
+QString plainText(const QString& text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
+}
+
+// What a widget shows as its name: its text, else its tool tip or its
+// accessible name; mnemonic marks left out.
+QStringList shownNames(const QWidget* widget)
+{
+    QStringList names;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        names << QString(button->text()).remove(QLatin1Char('&'));
+    else if (const auto* label = qobject_cast<const QLabel*>(widget))
+        names << plainText(label->text());
+    else if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+        names << edit->placeholderText();
+    names << widget->toolTip() << widget->accessibleName();
+    for (QString& name : names)
+        name = name.simplified();
+    names.removeAll(QString());
+    return names;
+}
+
+// Whether the widget shows on screen: visible, inside its window and, inside
+// a scroll area, inside its viewport.
+bool onScreen(const QWidget* widget)
+{
+    if (!widget || !widget->isVisible() || widget->width() <= 0 || widget->height() <= 0)
+        return false;
+    const QWidget* window = widget->window();
+    const QRect inWindow(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    if (!window->rect().intersects(inWindow))
+        return false;
+    for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(up)) {
+            const QRect inViewport(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
+            if (!area->viewport()->rect().intersects(inViewport))
+                return false;
+        }
+    }
+    return true;
+}
+
+// A person scrolls a control into sight before clicking it.
+void scrollIntoSight(QWidget* widget)
+{
+    for (QWidget* up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(up)) {
+            area->ensureWidgetVisible(widget, 8, 8);
+            QCoreApplication::processEvents();
+        }
+    }
+}
+
+QWindow* windowAt(const QPoint& global)
+{
+    if (QWidget* top = QApplication::topLevelAt(global))
+        if (QWindow* handle = top->windowHandle())
+            return handle;
+    // QML windows of their own.
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->isVisible() && window->geometry().contains(global) && qobject_cast<QQuickWindow*>(window))
+            return window;
+    return nullptr;
+}
+
+// Every visible QML item under the item, depth first.
+void collectItems(QQuickItem* item, QList<QQuickItem*>* items)
+{
+    if (!item || !item->isVisible() || item->opacity() <= 0)
+        return;
+    items->append(item);
+    for (QQuickItem* child : item->childItems())
+        collectItems(child, items);
+}
+
+struct QuickRoot {
+    QQuickItem* root = nullptr;
+    // Maps a point of the root's scene to the screen.
+    std::function<QPoint(const QPointF&)> toGlobal;
+};
+
+QList<QuickRoot> quickRoots()
+{
+    QList<QuickRoot> roots;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* view = qobject_cast<QQuickWidget*>(widget);
+        if (!view || !view->isVisible() || !view->rootObject())
+            continue;
+        QPointer<QQuickWidget> guarded(view);
+        roots << QuickRoot{view->rootObject(), [guarded](const QPointF& scene) {
+                               return guarded ? guarded->mapToGlobal(scene.toPoint()) : QPoint();
+                           }};
+    }
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        auto* quick = qobject_cast<QQuickWindow*>(window);
+        if (!quick || !quick->isVisible() || !quick->contentItem())
+            continue;
+        // A QQuickWidget's own offscreen window is not on screen.
+        if (quick->geometry().isEmpty() || !quick->isExposed())
+            continue;
+        QPointer<QQuickWindow> guarded(quick);
+        roots << QuickRoot{quick->contentItem(), [guarded](const QPointF& scene) {
+                               return guarded ? guarded->mapToGlobal(scene.toPoint()) : QPoint();
+                           }};
+    }
+    return roots;
+}
+
+QString jsQuoted(const QString& text)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("t"), text}}).toJson(QJsonDocument::Compact))
+        .mid(5)
+        .chopped(1);
+}
+
+QWebEngineView* webViewOf(QWidget* view)
+{
+    auto* web = qobject_cast<QWebEngineView*>(view);
+    return web ? web : (view ? view->findChild<QWebEngineView*>() : nullptr);
+}
+
+}  // namespace
+
+QWidget* visibleWidget(const QString& text)
+{
+    const QString wanted = text.simplified();
+    QWidget* found = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        QList<QWidget*> widgets{top};
+        widgets += top->findChildren<QWidget*>();
+        for (QWidget* widget : qAsConst(widgets)) {
+            if (!shownNames(widget).contains(wanted))
+                continue;
+            scrollIntoSight(widget);
+            if (!onScreen(widget))
+                continue;
+            // The one the pointer would reach first: on top at its centre.
+            const QPoint centre = widget->mapToGlobal(widget->rect().center());
+            QWidget* under = QApplication::widgetAt(centre);
+            if (under && (under == widget || widget->isAncestorOf(under)))
+                return widget;
+            if (!found)
+                found = widget;
+        }
+    }
+    return found;
+}
+
+QWidget* waitForWidget(const QString& text, int timeoutMs)
+{
+    QWidget* widget = nullptr;
+    testsupport::waitUntil(
+        [&] {
+            widget = visibleWidget(text);
+            return widget != nullptr;
+        },
+        timeoutMs);
+    if (!widget)
+        qWarning() << "road: nothing on screen shows" << text;
+    return widget;
+}
+
+bool clickAt(const QPoint& global, Qt::MouseButton button, bool doubleClick)
+{
+    QWindow* window = windowAt(global);
+    if (!window) {
+        qWarning() << "road: no window of the program at" << global;
+        return false;
+    }
+    // A click activates the window it lands on, as the window manager does.
+    if (!window->isActive()) {
+        window->requestActivate();
+        if (!QTest::qWaitForWindowActive(window, 5000))
+            qWarning() << "road: the window under" << global << "does not become active";
+    }
+    const QPoint local = window->mapFromGlobal(global);
+    // The pointer comes to the point first: overlays that let clicks through
+    // a hole learn where it is.
+    QTest::mouseMove(window, local);
+    QCoreApplication::processEvents();
+    if (doubleClick)
+        QTest::mouseDClick(window, button, Qt::NoModifier, local);
+    else
+        QTest::mouseClick(window, button, Qt::NoModifier, local);
+    QCoreApplication::processEvents();
+    return true;
+}
+
+bool clickWidget(QWidget* widget, Qt::MouseButton button)
+{
+    if (!widget) {
+        qWarning() << "road: no widget to click";
+        return false;
+    }
+    scrollIntoSight(widget);
+    if (!onScreen(widget)) {
+        qWarning() << "road: not on screen:" << widget << shownNames(widget);
+        return false;
+    }
+    const QPoint centre = widget->mapToGlobal(widget->rect().center());
+    QWindow* window = windowAt(centre);
+    if (window)
+        QTest::mouseMove(window, window->mapFromGlobal(centre));
+    QCoreApplication::processEvents();
+    QWidget* under = QApplication::widgetAt(centre);
+    if (!under || (under != widget && !widget->isAncestorOf(under))) {
+        qWarning() << "road:" << shownNames(widget) << "is covered by" << under;
+        return false;
+    }
+    return clickAt(centre, button);
+}
+
+bool clickText(const QString& text, int timeoutMs)
+{
+    QWidget* widget = waitForWidget(text, timeoutMs);
+    return widget && clickWidget(widget);
+}
+
+void typeText(const QString& text)
+{
+    if (QWidget* focus = QApplication::focusWidget()) {
+        QTest::keyClicks(focus, text);
+    } else if (QWindow* window = QGuiApplication::focusWindow()) {
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    } else {
+        qWarning() << "road: nothing has the keyboard focus to type" << text.size() << "characters into";
+    }
+    QCoreApplication::processEvents();
+}
+
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    if (QWidget* focus = QApplication::focusWidget())
+        QTest::keyClick(focus, key, modifiers);
+    else if (QWindow* window = QGuiApplication::focusWindow())
+        QTest::keyClick(window, key, modifiers);
+    else
+        qWarning() << "road: nothing has the keyboard focus for key" << key;
+    QCoreApplication::processEvents();
+}
+
+QQuickItem* visibleQuickItem(const QString& text, QPoint* global)
+{
+    const QString wanted = text.simplified();
+    for (const QuickRoot& root : quickRoots()) {
+        QList<QQuickItem*> items;
+        collectItems(root.root, &items);
+        for (QQuickItem* item : qAsConst(items)) {
+            const QVariant shown = item->property("text");
+            if (!shown.isValid() || plainText(shown.toString()).simplified() != wanted || item->width() <= 0
+                || item->height() <= 0 || !item->isEnabled())
+                continue;
+            const QPoint centre = root.toGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+            if (global)
+                *global = centre;
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+bool clickQuickText(const QString& text, int timeoutMs)
+{
+    QPoint global;
+    if (!testsupport::waitUntil([&] { return visibleQuickItem(text, &global) != nullptr; }, timeoutMs)) {
+        qWarning() << "road: no QML window shows" << text;
+        return false;
+    }
+    return clickAt(global);
+}
+
+// ---- web pages -----------------------------------------------------------------------------
+
+namespace {
+
+// Finds the visible element of the page whose text (or title, or accessible
+// label) is the text, scrolls it into sight, marks it and answers its
+// rectangle in the view: {"state": "found" | "missing" | "disabled", x, y,
+// width, height}.
+QString locateScript(const QString& text, bool exact)
+{
+    return QStringLiteral(
+               "(function (wanted, exact) {"
+               "  function norm(s) { return String(s || '').replace(/\\s+/g, ' ').trim(); }"
+               "  function shown(e) {"
+               "    for (var p = e; p; p = p.parentElement) {"
+               "      if (p.hidden) return false;"
+               "      var s = getComputedStyle(p);"
+               "      if (s.display === 'none' || s.visibility === 'hidden' || s.opacity === '0') return false;"
+               "    }"
+               "    var r = e.getBoundingClientRect(); return r.width > 0 && r.height > 0;"
+               "  }"
+               "  function matches(e) {"
+               "    var names = [norm(e.textContent), norm(e.getAttribute('title')), norm(e.getAttribute('aria-label'))];"
+               "    return names.some(function (n) { return n !== '' && (exact ? n === wanted : n.indexOf(wanted) >= 0); });"
+               "  }"
+               "  var old = document.querySelector('[data-road-target]');"
+               "  if (old) old.removeAttribute('data-road-target');"
+               "  var candidates = document.querySelectorAll('button, a, [role=button], label, summary, input, li,"
+               "    [tabindex], .library-item, h1, h2, h3, h4, p, span, div');"
+               "  var best = null, disabled = false;"
+               "  for (var i = 0; i < candidates.length; ++i) {"
+               "    var e = candidates[i];"
+               "    if (!matches(e) || !shown(e)) continue;"
+               "    var clickable = e.closest('button, a, [role=button], label, summary, input, [tabindex]');"
+               "    var target = clickable || e;"
+               "    if (target.disabled) { disabled = true; continue; }"
+               "    if (!best || (best.contains(target) && best !== target)) best = target;"
+               "  }"
+               "  if (!best) return JSON.stringify({state: disabled ? 'disabled' : 'missing'});"
+               "  best.scrollIntoView({block: 'nearest', inline: 'nearest'});"
+               "  best.setAttribute('data-road-target', '1');"
+               "  var r = best.getBoundingClientRect();"
+               "  return JSON.stringify({state: 'found', x: r.left, y: r.top, width: r.width, height: r.height});"
+               "})(%1, %2)")
+        .arg(jsQuoted(text), exact ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+const QString kClickMarked = QStringLiteral(
+    "(function () { var e = document.querySelector('[data-road-target]');"
+    " if (!e) return 'missing'; e.removeAttribute('data-road-target'); e.click(); return 'clicked'; })()");
+
+}  // namespace
+
+QRect pageElementRect(QWidget* view, const QString& text, bool exact)
+{
+    QWebEngineView* web = webViewOf(view);
+    if (!web)
+        return QRect();
+    const QJsonObject found =
+        QJsonDocument::fromJson(RoadApp::evalIn(web, locateScript(text, exact)).toString().toUtf8()).object();
+    if (found.value(QStringLiteral("state")).toString() != QLatin1String("found"))
+        return QRect();
+    const double zoom = web->zoomFactor();
+    const QRectF css(found.value(QStringLiteral("x")).toDouble(), found.value(QStringLiteral("y")).toDouble(),
+                     found.value(QStringLiteral("width")).toDouble(), found.value(QStringLiteral("height")).toDouble());
+    return QRectF(css.topLeft() * zoom, css.size() * zoom).toAlignedRect();
+}
+
+bool clickPageText(QWidget* view, const QString& text, int timeoutMs, bool exact)
+{
+    QWebEngineView* web = webViewOf(view);
+    if (!web) {
+        qWarning() << "road: no web page to click" << text << "in";
+        return false;
+    }
+    QRect rect;
+    if (!testsupport::waitUntil(
+            [&] {
+                rect = pageElementRect(web, text, exact);
+                return rect.isValid();
+            },
+            timeoutMs)) {
+        qWarning() << "road: the page" << web->url().fileName() << "shows no enabled" << text;
+        return false;
+    }
+    // Only what the pointer can reach: the page itself must be under the
+    // element's centre (an overlay, a box or another window may cover it).
+    const QPoint centre = web->mapToGlobal(rect.center());
+    if (QWindow* window = windowAt(centre)) {
+        QTest::mouseMove(window, window->mapFromGlobal(centre));
+        QCoreApplication::processEvents();
+    }
+    QWidget* under = QApplication::widgetAt(centre);
+    if (!under || (under != web && !web->isAncestorOf(under))) {
+        qWarning() << "road:" << text << "on the page is covered by" << under;
+        return false;
+    }
+    // The page may have moved it meanwhile: found again, then clicked.
+    if (!pageElementRect(web, text, exact).isValid())
+        return false;
+    const QString outcome = RoadApp::evalIn(web, kClickMarked).toString();
+    if (outcome != QLatin1String("clicked")) {
+        qWarning() << "road: clicking" << text << "on the page:" << outcome;
+        return false;
+    }
+    return true;
+}
+
+bool pageShowsText(QWidget* view, const QString& text, int timeoutMs, bool exact)
+{
+    QWebEngineView* web = webViewOf(view);
+    return web && testsupport::waitUntil([&] { return pageElementRect(web, text, exact).isValid(); }, timeoutMs);
+}
+
+}  // namespace road
