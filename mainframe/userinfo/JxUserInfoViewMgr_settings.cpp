@@ -167,6 +167,8 @@ void JxUserInfoViewMgr::showSettingPage()
     fitSettingDialog();
     m_settingDialog->show();
     m_settingDialog->raise();
+    // The keys go to the dialog (Escape closes it).
+    m_settingDialog->activateWindow();
     m_settingDialog->view()->setFocus(Qt::OtherFocusReason);
 }
 

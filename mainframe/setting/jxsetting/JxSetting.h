@@ -366,14 +366,13 @@ signals:
     void setBrightness(int index);
     // type: a Type_MachCal value (0 cutting tool, 1 and 3 print-then-cut,
     // 2 pressure).
-    void showMachineCalibration(int type, bool make);
-    void showMachineCalibration(int type);
+    // With the make flag left out it is false (the meta-object holds both
+    // forms; QML hears the full one).
+    void showMachineCalibration(int type, bool make = false);
     void setMachineLanguage(int index, int type, QString fileKey);
-    void setMachineLanguageResult(bool success, int type);
-    void setMachineLanguageResult(bool success);
+    void setMachineLanguageResult(bool success, int type = 0);
     void setMachineBrightnessResult(bool success);
-    void uploadCustomMaterialsResult(bool success, int type);
-    void uploadCustomMaterialsResult(bool success);
+    void uploadCustomMaterialsResult(bool success, int type = 0);
     void modifyDefaultMaterialsResult(bool success);
     void setCuttingSizeResult(bool success);
     void setLanguageResult(bool success);

@@ -27,8 +27,9 @@ Item {
     readonly property int customTypeId: -29
     // The tools the editor shows: those of the material edited, or the
     // machine's tools for a new one.
-    readonly property var editorTools: editorMode >= 1 && SettingModel.currentEditingmodelUi
-                                       ? SettingModel.currentEditingmodelUi.tools : SettingModel.currentToolConfigs
+    readonly property var editorTools: editorMode >= 1 ? editingTools : SettingModel.currentToolConfigs
+    // The tools of the material opened for editing (taken when it opens).
+    property var editingTools: []
     readonly property alias toast: toast
     // What to do once the user confirmed leaving an editing page.
     property var pendingLeave: null
@@ -77,6 +78,8 @@ Item {
 
     function openEditor(mode) {
         page = 3
+        var material = SettingModel.currentEditingmodelUi
+        editingTools = mode >= 1 && material ? material.tools : []
         editorMode = mode
         nameField.text = mode >= 1 && SettingModel.currentEditingmodelUi ? SettingModel.currentEditingmodelUi.name : ""
     }
@@ -142,8 +145,14 @@ Item {
     }
     // The close button, Escape and a press beside the dialog.
     function requestClose() {
-        if (leavePrompt.opened || avatarCrop.busy)
+        if (leavePrompt.opened) {
+            leavePrompt.close()
             return
+        }
+        if (avatarCrop.opened) {
+            avatarCrop.close()
+            return
+        }
         leaveEditorThen(function() { SettingModel.closeSettingDialog() })
     }
     function showPage(index) {
@@ -179,8 +188,10 @@ Item {
 
     Connections {
         target: SettingModel
+        // The make page opens a material: type 0 the user's own (mode 0 a
+        // new one), any other type a standard material.
         function onOpenConsumablesPage(type, mode) {
-            root.openEditor(mode === 0 ? 0 : 1)
+            root.openEditor(type !== 0 ? 2 : (mode === 0 ? 0 : 1))
         }
         function onSetUnitResult(success) {
             toast.show(root.tx(success ? QT_TRANSLATE_NOOP("I18n", "cut_Saved") : QT_TRANSLATE_NOOP("I18n", "cut_SaveFailed")), success)
@@ -751,44 +762,66 @@ Item {
             }
         }
 
-        // Asked before an editing page with changes is left.
-        Popup {
+        // Asked before an editing page with changes is left, over the dialog.
+        Item {
             id: leavePrompt
             objectName: "leavePrompt"
-            modal: true
-            anchors.centerIn: parent
-            padding: 24
-            closePolicy: Popup.CloseOnEscape
-            onClosed: {
-                if (root.pendingLeave !== null)
-                    root.pendingLeave = null
+            anchors.fill: parent
+            visible: false
+            readonly property bool opened: visible
+            function open() {
+                visible = true
+                forceActiveFocus()
             }
-            background: Rectangle {
+            function close() {
+                visible = false
+                root.pendingLeave = null
+                root.forceActiveFocus()
+            }
+            Keys.onEscapePressed: {
+                event.accepted = true
+                close()
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: 16
+                color: "#66000000"
+                MouseArea {
+                    anchors.fill: parent
+                }
+            }
+            Rectangle {
+                anchors.centerIn: parent
+                width: promptColumn.implicitWidth + 48
+                height: promptColumn.implicitHeight + 48
                 radius: 16
                 color: "#FFFFFF"
                 border.color: "#EAEAEA"
-            }
-            contentItem: Column {
-                spacing: 16
-                Text {
-                    width: 360
-                    wrapMode: Text.WordWrap
-                    text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_MaterialNotSavedPrompt"))
-                    font.pixelSize: 14
-                    color: "#171717"
-                }
-                Row {
-                    anchors.right: parent.right
-                    spacing: 8
-                    Button {
-                        objectName: "leavePromptStay"
-                        text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_KeepEditing"))
-                        onClicked: leavePrompt.close()
+                Column {
+                    id: promptColumn
+                    x: 24
+                    y: 24
+                    spacing: 16
+                    Text {
+                        width: 360
+                        wrapMode: Text.WordWrap
+                        text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_MaterialNotSavedPrompt"))
+                        font.pixelSize: 14
+                        color: "#171717"
                     }
-                    Button {
-                        objectName: "leavePromptLeave"
-                        text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_LeaveWithoutSaving"))
-                        onClicked: root.confirmLeave()
+                    Row {
+                        anchors.right: parent.right
+                        spacing: 8
+                        Button {
+                            objectName: "leavePromptStay"
+                            text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_KeepEditing"))
+                            onClicked: leavePrompt.close()
+                        }
+                        Button {
+                            objectName: "leavePromptLeave"
+                            text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_LeaveWithoutSaving"))
+                            onClicked: root.confirmLeave()
+                        }
                     }
                 }
             }
@@ -796,7 +829,7 @@ Item {
 
         AvatarCropPage {
             id: avatarCrop
-            anchors.centerIn: parent
+            anchors.fill: parent
             tr: root.tx
             onConfirmed: SettingModel.uploadAvatar(dataUrl)
         }
