@@ -1,4 +1,5 @@
 #include "TerminationWatcher.h"
+#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -33,7 +34,7 @@ extern "C" void onTerminationSignal(int signalNumber)
 TerminationWatcher::TerminationWatcher(QObject* parent) : QObject(parent)
 {
     if (g_pipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_pipe) != 0) {
-        qWarning() << "termination signals are not watched";
+        qCWarning(lcDorvik) << "termination signals are not watched";
         const sigset_t held = terminationSignals();
         ::pthread_sigmask(SIG_UNBLOCK, &held, nullptr);
         return;

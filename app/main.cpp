@@ -16,6 +16,7 @@
 #include "cprojectuploadwidget.h"
 #include "jxSubWinManager.h"
 #include "UISignalManager.h"
+#include "DorvikLog.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -71,7 +72,7 @@ int main(int argc, char* argv[])
     // nor replace it with its own.
     auto semaphore = std::make_unique<QSystemSemaphore>(AppProcess::semaphoreKey(), 1, QSystemSemaphore::Open);
     if (AppProcess::anotherInstanceRuns(*semaphore)) {
-        qDebug() << "Dorvik is running, can not start up again";
+        qCInfo(lcDorvik) << "Dorvik is running, can not start up again";
         return -1;
     }
 
@@ -93,7 +94,7 @@ int main(int argc, char* argv[])
     AppResources::ensureLoaded();
     JxLogManager::Instance().init(argc, argv);
     if (softwareScenes)
-        qInfo() << "OpenGL is not available: Qt Quick renders in software and the web engine without GPU";
+        qCInfo(lcDorvik) << "OpenGL is not available: Qt Quick renders in software and the web engine without GPU";
     JxCertManager::InitLocalCert();
     CCosManager::instance()->initPreUrl();
     CCosManager::instance()->initCosTempSecretKeyInfo();
@@ -129,7 +130,7 @@ int main(int argc, char* argv[])
         status = app->exec();
 
         // 15. After the loop.
-        qInfo() << "------------------ Application end ------------------";
+        qCInfo(lcDorvik) << "------------------ Application end ------------------";
         QThreadPool::globalInstance()->waitForDone(2000);
         AppLauncher::shutdown();
         Jxen::JxTrack::cleanup();

@@ -73,6 +73,7 @@ std::mutex g_workerLock;
 std::atomic<JxTrackListener*> g_listener{nullptr};
 QMetaObject::Connection g_workerDeletion;
 QMetaObject::Connection g_threadDeletion;
+std::atomic<unsigned long> g_cleanupBoundMs{3000};
 
 template <typename Call>
 void tell(Call call)
@@ -127,6 +128,12 @@ void JxTrack::requestFlush()
     std::lock_guard<std::mutex> lock(g_workerLock);
     if (m_pWorker)
         QMetaObject::invokeMethod(m_pWorker, "doFlush", Qt::QueuedConnection);
+}
+
+QThread* JxTrack::workerThread()
+{
+    std::lock_guard<std::mutex> lock(g_workerLock);
+    return m_pWorkerThread;
 }
 
 bool JxTrack::isRunning()
@@ -510,12 +517,29 @@ void JxTrack::cleanup()
         m_pWorkerThread = nullptr;
         m_pWorker = nullptr;
     }
-    // An upload in progress ends first; no further round starts.
+    // An upload in progress ends first (quitting ends its wait for the
+    // collector); no further round starts.
     thread->requestInterruption();
     thread->quit();
-    thread->wait();
-    delete worker;
-    delete thread;
+    if (thread->wait(g_cleanupBoundMs.load())) {
+        delete worker;
+        delete thread;
+        return;
+    }
+    // Never destroyed while it runs: both go once the step in hand is over.
+    qCWarning(lcDorvik) << "analytics: the upload worker did not end within" << g_cleanupBoundMs.load()
+                        << "ms; it is left to end on its own";
+    QObject::connect(thread, &QThread::finished, worker, &QObject::deleteLater);
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    if (thread->isFinished()) {
+        worker->deleteLater();
+        thread->deleteLater();
+    }
+}
+
+void JxTrack::setCleanupBound(unsigned long ms)
+{
+    g_cleanupBoundMs.store(ms);
 }
 
 }  // namespace Jxen

@@ -104,8 +104,11 @@ public:
     static void flush();
     // Destroys the kit's instance.
     static void shutdown();
-    // Stops and deletes the worker thread (waits for an upload in progress).
+    // Stops and deletes the worker thread: an upload in progress is told to
+    // end and waited for at most cleanupBoundMs (3000 by default); a worker
+    // still busy after that is left to end and delete itself on its own.
     static void cleanup();
+    static void setCleanupBound(unsigned long ms);
 
     // The listener told of every report (nullptr: none).
     static void setListener(JxTrackListener* listener);
@@ -120,6 +123,8 @@ public:
     static std::string timezoneOffsetText(int offsetSeconds);
     // Whether the worker thread runs.
     static bool isRunning();
+    // The worker thread (nullptr before init and after cleanup).
+    static QThread* workerThread();
 
 private:
     static void registerSuper(const sensors_analytics::PropertiesNode& properties);

@@ -48,7 +48,7 @@ QString CProjectSqliteOperator::queryLocalProjectId(const QString& jsonPath)
     query.prepare(QStringLiteral("SELECT * FROM project_local WHERE jsonFilePath = :jsonFilePath"));
     query.bindValue(QStringLiteral(":jsonFilePath"), jsonPath);
     if (!query.exec()) {
-        qDebug() << "Error: Fail to query table. " << query.lastError();
+        qCWarning(lcDorvik) << "Error: Fail to query table. " << query.lastError();
         return QString();
     }
     return query.next() ? query.value(0).toString() : QString();
@@ -85,7 +85,7 @@ bool CProjectSqliteOperator::queryTableByProjectId(const QString& table, const Q
     QString error;
     if (queryOne(table, "projectId", projectId, name, image, jsonPath, updateTime, found, error))
         return true;
-    qDebug() << "Error: Fail to query table. " << error;
+    qCWarning(lcDorvik) << "Error: Fail to query table. " << error;
     return false;
 }
 
@@ -95,11 +95,11 @@ bool CProjectSqliteOperator::queryTableByProjectName(const QString& table, const
     bool found = false;
     QString error;
     if (!queryOne(table, "projectName", projectName, name, image, jsonPath, updateTime, found, error)) {
-        qDebug() << "❌ SQL执行失败:" << error;
+        qCWarning(lcDorvik) << "❌ SQL执行失败:" << error;
         return false;
     }
     if (!found)
-        qDebug() << "⚠️ 没有找到匹配的项目 ID:" << projectName;
+        qCDebug(lcDorvik) << "⚠️ 没有找到匹配的项目 ID";  // the name is the user's: not logged
     return found;
 }
 
@@ -107,7 +107,7 @@ bool CProjectSqliteOperator::queryTableAllProject(const QString& table, QList<Lo
 {
     QSqlQuery query(m_db);
     if (!query.exec(QStringLiteral("SELECT * FROM \"%1\" order by updateTime desc").arg(table))) {
-        qDebug() << "Error: Fail to query table. " << query.lastError();
+        qCWarning(lcDorvik) << "Error: Fail to query table. " << query.lastError();
         return false;
     }
     while (query.next()) {
@@ -137,10 +137,10 @@ bool CProjectSqliteOperator::updateProjectByProjectId(const QString&, const QStr
     query.bindValue(QStringLiteral(":updateTime"), info.updateTime);
     query.bindValue(QStringLiteral(":projectId"), projectId);
     if (!query.exec()) {
-        qDebug() << query.lastError();
+        qCWarning(lcDorvik) << query.lastError();
         return false;
     }
-    qDebug() << "updated data success!";
+    qCDebug(lcDorvik) << "updated data success!";
     return true;
 }
 
@@ -151,7 +151,7 @@ bool CProjectSqliteOperator::deleteProjectById(const QString& table, const QStri
     query.prepare(QStringLiteral("DELETE FROM %1 WHERE projectId = :projectId").arg(table));
     query.bindValue(QStringLiteral(":projectId"), id);
     if (!query.exec()) {
-        qCDebug(lcDorvik) << query.lastError().text();
+        qCWarning(lcDorvik) << query.lastError().text();
         return false;
     }
     qCDebug(lcDorvik) << "deleted data success!";

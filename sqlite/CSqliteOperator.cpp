@@ -44,7 +44,7 @@ bool CSqliteOperator::openDb()
 {
     if (m_db.isOpen() || m_db.open())
         return true;
-    qCDebug(lcDorvik) << "Error: Failed to connect database." << m_db.lastError().text();
+    qCWarning(lcDorvik) << "Error: Failed to connect database." << m_db.lastError().text();
     return false;
 }
 
@@ -63,10 +63,10 @@ bool CSqliteOperator::createTable(const QString& statement)
 {
     QSqlQuery query(m_db);
     if (query.prepare(statement) && query.exec()) {
-        qDebug() << "Table created!";
+        qCDebug(lcDorvik) << "Table created!";
         return true;
     }
-    qDebug() << "Error: Fail to create table. " << query.lastError();
+    qCWarning(lcDorvik) << "Error: Fail to create table. " << query.lastError();
     return false;
 }
 
@@ -76,7 +76,7 @@ bool run(QSqlQuery& query, bool batch, const char* failure)
 {
     if (batch ? query.execBatch() : query.exec())
         return true;
-    qDebug() << failure << query.lastError();
+    qCWarning(lcDorvik) << failure << query.lastError();
     return false;
 }
 
@@ -110,14 +110,14 @@ void CSqliteOperator::queryTable()
 {
     QSqlQuery query(m_db);
     if (!query.exec(QStringLiteral("SELECT * FROM student"))) {
-        qDebug() << "Error: Fail to query table. " << query.lastError();
+        qCWarning(lcDorvik) << "Error: Fail to query table. " << query.lastError();
         return;
     }
+    // The rows are data, not log lines: only how many there are.
+    int rows = 0;
     while (query.next())
-        qDebug() << QStringLiteral("id:%1    name:%2    age:%3")
-                        .arg(query.value(0).toInt())
-                        .arg(query.value(1).toString())
-                        .arg(query.value(2).toInt());
+        ++rows;
+    qCDebug(lcDorvik) << "student rows:" << rows;
 }
 
 void CSqliteOperator::singleInsertData(w2dba& row)
@@ -144,7 +144,7 @@ void CSqliteOperator::multiInsertData(QList<w2dba>& rows)
     query.addBindValue(names);
     query.addBindValue(ages);
     if (!query.execBatch())
-        qDebug() << query.lastError();
+        qCWarning(lcDorvik) << query.lastError();
 }
 
 void CSqliteOperator::modifyData(int id, const QString& name, int age)
@@ -155,9 +155,9 @@ void CSqliteOperator::modifyData(int id, const QString& name, int age)
     query.addBindValue(age);
     query.addBindValue(id);
     if (query.exec())
-        qDebug() << "updated data success!";
+        qCDebug(lcDorvik) << "updated data success!";
     else
-        qDebug() << query.lastError();
+        qCWarning(lcDorvik) << query.lastError();
 }
 
 void CSqliteOperator::deleteData(int id)
@@ -165,9 +165,9 @@ void CSqliteOperator::deleteData(int id)
     QSqlQuery query(m_db);
     query.prepare(QStringLiteral("DELETE FROM student WHERE id = %1").arg(id));
     if (query.exec())
-        qDebug() << "deleted data success!";
+        qCDebug(lcDorvik) << "deleted data success!";
     else
-        qDebug() << query.lastError();
+        qCWarning(lcDorvik) << query.lastError();
 }
 
 void CSqliteOperator::deleteTable(QString& table)
@@ -177,7 +177,7 @@ void CSqliteOperator::deleteTable(QString& table)
     QString quoted = table;
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     if (query.exec(QStringLiteral("DROP TABLE \"%1\"").arg(quoted)))
-        qDebug() << "deleted table success";
+        qCDebug(lcDorvik) << "deleted table success";
     else
-        qDebug() << query.lastError();
+        qCWarning(lcDorvik) << query.lastError();
 }

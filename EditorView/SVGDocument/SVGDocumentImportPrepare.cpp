@@ -1432,8 +1432,8 @@ void foldTextShift(CSVGElement* text)
         const QStringList shifts = coordinateList(shift);
         const QStringList at = coordinateList(text->getAttribute(pair.second));
         if (shifts.size() > 1)
-            qDebug().noquote() << "import: a text's" << QString::fromWCharArray(pair.first)
-                               << "shifts after the first character are not kept";
+            qCDebug(lcDorvik).noquote() << "import: a text's" << QString::fromWCharArray(pair.first)
+                                        << "shifts after the first character are not kept";
         if (!shifts.isEmpty() && at.size() <= 1) {
             const double moved = (at.isEmpty() ? 0.0 : at.first().toDouble()) + shifts.first().toDouble();
             text->setAttribute(pair.second, numberText(moved), true);

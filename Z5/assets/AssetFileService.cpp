@@ -11,6 +11,7 @@
 #include "JxHttp.h"
 #include "JxPath.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QEventLoop>
@@ -20,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -131,6 +133,12 @@ int supportDownloadTimeoutMs()
 SupportDownloadResult downloadViaSupportApiResult(const AssetKind& kind, const QString& fileKey)
 {
     SupportDownloadResult result;
+    // The wait below is a local event loop: never under the user's input.
+    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread()) {
+        qCWarning(lcDorvik) << "support api: blocking download refused on the GUI thread";
+        result.error = QStringLiteral("blocking download refused on the GUI thread");
+        return result;
+    }
     QString error;
     JxHttp http(nullptr, true);
     http.setLoginToken(Jxen::JxAccountManager::Instance()->getAccountToken());

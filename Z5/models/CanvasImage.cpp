@@ -6,7 +6,6 @@
 #include "SvgFileParser.h"
 #include "imgloader.h"
 
-#include <QEventLoop>
 #include <QFutureWatcher>
 #include <QPainter>
 #include <QPointer>
@@ -135,9 +134,10 @@ void CanvasImage::setSource(const QUrl& source)
     if (m_source == source)
         return;
     m_source = source;
-    if (!loadImage())
-        return;
-    emit sourceChanged();
+    QPointer<CanvasImage> self(this);
+    loadImage();
+    if (self)
+        emit sourceChanged();
 }
 
 void CanvasImage::applyImageCacheKey(const QString& key)
@@ -146,74 +146,74 @@ void CanvasImage::applyImageCacheKey(const QString& key)
     loadImage();
 }
 
-bool CanvasImage::loadImage()
+void CanvasImage::loadImage()
 {
     const quint64 sequence = ++m_loadSequence;
     resetPicture();
-    QPointer<CanvasImage> self(this);
-    [&] {
-        if (!m_imageCacheKey.isEmpty()) {
-            const QImage cached = CanvasImageCache::instance().get(m_imageCacheKey);
-            if (!cached.isNull()) {
-                m_image = cached;
-                qCDebug(lcDorvik) << "CanvasImage: cache hit key=" << m_imageCacheKey << cached.size();
-                return;
-            }
-        }
-        if (m_source.isEmpty()) {
-            qCWarning(lcDorvik) << "CanvasImage: empty source URL";
+    if (!m_imageCacheKey.isEmpty()) {
+        const QImage cached = CanvasImageCache::instance().get(m_imageCacheKey);
+        if (!cached.isNull()) {
+            m_image = cached;
+            qCDebug(lcDorvik) << "CanvasImage: cache hit key=" << m_imageCacheKey << cached.size();
+            finishLoad();
             return;
         }
-        const QString path = pathFromSource(m_source);
-        if (path.isEmpty()) {
-            qCWarning(lcDorvik) << "CanvasImage: cannot resolve path from" << m_source;
+    }
+    if (m_source.isEmpty()) {
+        qCWarning(lcDorvik) << "CanvasImage: empty source URL";
+        finishLoad();
+        return;
+    }
+    const QString path = pathFromSource(m_source);
+    if (path.isEmpty()) {
+        qCWarning(lcDorvik) << "CanvasImage: cannot resolve path from" << m_source;
+        finishLoad();
+        return;
+    }
+    const QString key = CanvasImageCache::md5KeyFromFileName(path);
+    if (!key.isEmpty()) {
+        const QImage cached = CanvasImageCache::instance().get(key);
+        if (!cached.isNull()) {
+            m_image = cached;
+            m_imageCacheKey = key;
+            qCDebug(lcDorvik) << "CanvasImage: cache hit md5=" << key << cached.size();
+            finishLoad();
             return;
         }
-        const QString key = CanvasImageCache::md5KeyFromFileName(path);
-        if (!key.isEmpty()) {
-            const QImage cached = CanvasImageCache::instance().get(key);
-            if (!cached.isNull()) {
-                m_image = cached;
-                m_imageCacheKey = key;
-                qCDebug(lcDorvik) << "CanvasImage: cache hit md5=" << key << cached.size();
-                return;
-            }
-        }
-        // The task holds only the path and its own decoder; the GUI thread
-        // keeps serving events meanwhile.
-        QFutureWatcher<QImage> watcher;
-        QEventLoop loop;
-        connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-        const Decoder decoder = currentDecoder();
-        watcher.setFuture(QtConcurrent::run([decoder, path] { return decoder(path); }));
-        if (!watcher.isFinished())
-            loop.exec();
-        const QImage decoded = watcher.result();
-        if (!self || sequence != m_loadSequence)
+    }
+    // Decoded on the thread pool; nobody waits for it. The task holds only
+    // the path and its own decoder; its result comes back to the item (the
+    // watcher goes with the item) and is dropped when a later load overtook
+    // it.
+    auto* watcher = new QFutureWatcher<QImage>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, sequence, path, key] {
+        const QImage decoded = watcher->result();
+        watcher->deleteLater();
+        if (sequence != m_loadSequence)
             return;
         if (decoded.isNull()) {
             qCWarning(lcDorvik) << "CanvasImage: failed to load" << path << "->";
-            return;
+        } else {
+            m_image = decoded;
+            qCDebug(lcDorvik) << "CanvasImage: loaded" << path << decoded.size() << "depth=" << decoded.depth();
+            if (!key.isEmpty()) {
+                CanvasImageCache::instance().put(key, decoded);
+                m_imageCacheKey = key;
+            }
         }
-        m_image = decoded;
-        qCDebug(lcDorvik) << "CanvasImage: loaded" << path << decoded.size() << "depth=" << decoded.depth();
-        if (!key.isEmpty()) {
-            CanvasImageCache::instance().put(key, decoded);
-            m_imageCacheKey = key;
-        }
-    }();
-    // A deleted item, or a load that a later one overtook, stops here: the
-    // later load finishes the item.
-    if (!self)
-        return false;
-    if (sequence != m_loadSequence)
-        return true;
+        finishLoad();
+    });
+    const Decoder decoder = currentDecoder();
+    watcher->setFuture(QtConcurrent::run([decoder, path] { return decoder(path); }));
+}
+
+void CanvasImage::finishLoad()
+{
+    QPointer<CanvasImage> self(this);
     invalidate();
     emit loadedChanged();
-    if (!self)
-        return false;
-    fitItemToImage();
-    return true;
+    if (self)
+        fitItemToImage();
 }
 
 void CanvasImage::setSourceImage(const QImage& image)

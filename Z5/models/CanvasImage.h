@@ -3,12 +3,12 @@
 // the asset library, with an optional outline around its opaque shape.
 //
 // Pictures come from the process-wide CanvasImageCache by key, by the
-// content key in an upload cache file name, or else are decoded from the
-// file on the global thread pool (while the GUI thread waits in a local event
-// loop) and put in the cache. The wait lets other events run: an item
-// deleted or given another source meanwhile drops the late result. Picture
-// files go through ImgLoader, which refuses files whose declared size is
-// above its cap ("CanvasImage: failed to load").
+// content key in an upload cache file name (both at once, within the call),
+// or else are decoded from the file on the global thread pool and put in the
+// cache; nobody waits for the decode: the picture arrives later (loadedChanged)
+// and an item deleted or given another source meanwhile drops the late
+// result. Picture files go through ImgLoader, which refuses files whose
+// declared size is above its cap ("CanvasImage: failed to load").
 //
 // New items are sized to their picture: elements into a 40 x 40 mm box,
 // uploads into 40 x 30 mm (wider), 30 x 40 mm (taller) or 40 x 40 mm (nearly
@@ -123,7 +123,8 @@ protected:
 
 private:
     // False when the item was deleted while it waited for the decoder.
-    bool loadImage();
+    void loadImage();
+    void finishLoad();
     void resetPicture();
     void ensureStrokePath();
     void ensureStrokePathItemCache();

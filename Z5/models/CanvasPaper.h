@@ -57,6 +57,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class CanvasCommand;
 class CanvasCommandStack;
@@ -120,8 +121,11 @@ public:
         virtual ~ImageImporter() = default;
         // A readable local picture file of a kind the library takes.
         virtual bool isSupportedImage(const QUrl& url) const = 0;
+        // Stores a copy of the file: done(the stored copy's URL, empty on
+        // failure) follows later, from the event loop, and only while
+        // context lives. Nobody waits for it.
+        virtual void importImage(const QUrl& url, QObject* context, std::function<void(const QUrl&)> done) = 0;
         // The stored copy's URL; empty on failure.
-        virtual QUrl importImage(const QUrl& url) = 0;
         virtual QUrl importImage(const QImage& image, const QString& sourceTag) = 0;
     };
 
@@ -262,6 +266,8 @@ public:
     static bool hasExternalClipboardImages(const QMimeData* data);
     bool pasteExternalImagesFromClipboard(const QVariant& extraData);
     bool importExternalImageUrls(const QList<QUrl>& urls, const QVariant& extraData);
+    struct UrlImport;
+    void importNextUrl(const std::shared_ptr<UrlImport>& import);
     void placeImportedImage(const QUrl& url, const QVariant& point);
     const QByteArray& clipboardBuffer() const { return m_clipboardBuffer; }
     QList<CanvasItem*> itemsForClipboardExport(const QList<CanvasItem*>& selection) const;

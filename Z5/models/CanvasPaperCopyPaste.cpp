@@ -68,7 +68,10 @@ public:
     {
         return UploadImageManager::instance()->isSupportedImage(url);
     }
-    QUrl importImage(const QUrl& url) override { return UploadImageManager::instance()->importImage(url); }
+    void importImage(const QUrl& url, QObject* context, std::function<void(const QUrl&)> done) override
+    {
+        UploadImageManager::instance()->importImage(url, context, std::move(done));
+    }
     QUrl importImage(const QImage& image, const QString& sourceTag) override
     {
         return UploadImageManager::instance()->importImage(image, sourceTag);
@@ -250,39 +253,53 @@ bool CanvasPaper::importExternalImages(const QVariantList& urls, const QVariant&
     return importExternalImageUrls(files, paperPoint);
 }
 
+// The pictures of one drop or paste, imported one after another: each asks
+// the library and goes on when its answer comes back, so the interface runs
+// between them from its own event loop, never from a nested one.
+struct CanvasPaper::UrlImport {
+    QList<QUrl> urls;
+    QVariant point;  // for the first picture placed
+    int next = 0;
+    int failures = 0;
+};
+
 bool CanvasPaper::importExternalImageUrls(const QList<QUrl>& urls, const QVariant& extraData)
 {
     emit externalImageImportStarted();
     if (window())
         window()->requestUpdate();
-    QTimer::singleShot(kImportDelayMs, this, [this, urls, extraData] {
-        // Pending events run between pictures: the paper may go meanwhile.
-        QPointer<CanvasPaper> self(this);
-        int failures = 0;
-        bool pointUsed = false;
-        for (const QUrl& url : urls) {
-            if (!m_imageImporter || !m_imageImporter->isSupportedImage(url)) {
-                ++failures;
-                continue;
-            }
-            const QUrl stored = m_imageImporter->importImage(url);
-            if (stored.isEmpty()) {
-                ++failures;
-                continue;
-            }
-            placeImportedImage(stored, pointUsed ? QVariant() : extraData);
-            pointUsed = true;
-            if (window())
-                window()->requestUpdate();
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            if (!self)
-                return;
-        }
-        if (failures > 0)
-            emit imageImportFailed();
-        emit externalImageImportFinished();
-    });
+    auto import = std::make_shared<UrlImport>();
+    import->urls = urls;
+    import->point = extraData;
+    QTimer::singleShot(kImportDelayMs, this, [this, import] { importNextUrl(import); });
     return true;
+}
+
+void CanvasPaper::importNextUrl(const std::shared_ptr<UrlImport>& import)
+{
+    while (import->next < import->urls.size()) {
+        const QUrl url = import->urls.at(import->next++);
+        if (!m_imageImporter || !m_imageImporter->isSupportedImage(url)) {
+            ++import->failures;
+            continue;
+        }
+        // The paper is the context: a paper gone meanwhile hears nothing.
+        m_imageImporter->importImage(url, this, [this, import](const QUrl& stored) {
+            if (stored.isEmpty()) {
+                ++import->failures;
+            } else {
+                placeImportedImage(stored, import->point);
+                import->point = QVariant();
+                if (window())
+                    window()->requestUpdate();
+            }
+            importNextUrl(import);
+        });
+        return;
+    }
+    if (import->failures > 0)
+        emit imageImportFailed();
+    emit externalImageImportFinished();
 }
 
 void CanvasPaper::placeImportedImage(const QUrl& url, const QVariant& point)

@@ -7,6 +7,7 @@
 
 #include "CanvasGroupBounds.h"
 #include "DorvikLog.h"
+#include "FileUtil.h"
 #include "LabelConversion.h"
 #include "LabelInfo.h"
 
@@ -58,7 +59,7 @@ bool CanvasPaper::saveToFile(const QString& filePath)
         qCDebug(lcDorvik) << "[SAVE] JSON contains '" << key << "':" << (bytes.contains(key) ? "true" : "false");
     qCDebug(lcDorvik) << "[SAVE] JSON head:" << bytes.left(500);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !FileUtil::commitSaveFile(file)) {
         qCWarning(lcDorvik) << "CanvasPaper: cannot save to" << path;
         return false;
     }

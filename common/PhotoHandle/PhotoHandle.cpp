@@ -3,6 +3,7 @@
 #include "ImageQuantized.h"
 #include "PotraceHandle.h"
 #include "SvgNumberText.h"
+#include "TracedScale.h"
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -51,13 +52,16 @@ cv::Mat fourChannelCopy(const cv::Mat& picture)
     return rgba;
 }
 
-// The single path of a black-and-white (three-channel) or mask picture in
-// its document frame.
-std::string singlePathDocument(cv::Mat& blackWhite, int area, int cornerTenths, bool outerOnly)
+// The single path of a black-and-white (three-channel) or mask picture,
+// traced at its size, in the frame of the picture of size `own` it was made
+// from.
+std::string singlePathDocument(cv::Mat& blackWhite, int area, int cornerTenths, bool outerOnly, const cv::Size& own)
 {
-    std::string document = documentStart(blackWhite.cols, blackWhite.rows);
-    document += PotraceHandle::vector(blackWhite.cols, blackWhite.rows, OCTTree::getBitMap(blackWhite), kBlack, area,
-                                      cornerTenths, outerOnly);
+    std::string document = documentStart(own.width, own.height);
+    document +=
+        photohandle::inOwnPixels(PotraceHandle::vector(blackWhite.cols, blackWhite.rows, OCTTree::getBitMap(blackWhite),
+                                                       kBlack, area, cornerTenths, outerOnly),
+                                 own, blackWhite.size());
     document += kDocumentEnd;
     return document;
 }
@@ -240,12 +244,14 @@ std::vector<std::string> OCTTree::getSvg(cv::Mat& picture, int colorLimit, int c
         layerMasks.push_back(mask3);
     }
 
-    std::string document = documentStart(work.cols, work.rows);
+    std::string document = documentStart(picture.cols, picture.rows);
     std::string colorList;
     for (int i = 0; i < n; ++i) {
         const std::size_t at = static_cast<std::size_t>(i);
-        document += PotraceHandle::vector(work.cols, work.rows, getBitMap(layerMasks[at]), colors[at],
-                                          kSpeckleArea * speckleLevel, cornerTenths, false);
+        document +=
+            photohandle::inOwnPixels(PotraceHandle::vector(work.cols, work.rows, getBitMap(layerMasks[at]), colors[at],
+                                                           kSpeckleArea * speckleLevel, cornerTenths, false),
+                                     picture.size(), work.size());
         colorList += colors[at];
         if (i != n - 1)
             colorList += ';';
@@ -263,7 +269,8 @@ std::vector<std::string> OCTTree::getSingleLayerSvg(cv::Mat& picture, int thresh
     if (hasTransparentBackground(work))
         work = changeTransparentToWhite(work);
     cv::Mat blackWhite = binaryMat(work, threshold, useOtsu, smoothingLevel);
-    return {singlePathDocument(blackWhite, kSpeckleArea * speckleLevel, cornerTenths, false), std::string()};
+    return {singlePathDocument(blackWhite, kSpeckleArea * speckleLevel, cornerTenths, false, picture.size()),
+            std::string()};
 }
 
 std::vector<std::string> OCTTree::getPrintThenCutSVG(cv::Mat& srcImg)
@@ -293,7 +300,7 @@ std::string OCTTree::getImageSVG(cv::Mat& src, bool allOutlines)
                      cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(side, side)));
     cv::Mat inverted3;
     cv::cvtColor(~opaque, inverted3, cv::COLOR_GRAY2BGR);
-    return singlePathDocument(inverted3, 2, 3, !allOutlines);
+    return singlePathDocument(inverted3, 2, 3, !allOutlines, src.size());
 }
 
 std::string OCTTree::getStickerSVG(cv::Mat& picture)

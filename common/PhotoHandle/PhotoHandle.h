@@ -14,7 +14,8 @@
 //   <svg id="svg" version="1.1" width="W" height="H" xmlns="http://www.w3.org/2000/svg">\n
 //   <path …/>\n …
 //   </svg>
-// (no final line feed), numbers in the picture's pixels.
+// (no final line feed), W and H the picture's size and the numbers in its
+// own pixels, also where the picture was traced at a bounded size.
 //
 // Pictures are 8-bit with three or four channels, channel 3 being alpha;
 // colour channels are used in index order (the callers hand red, green,
@@ -33,7 +34,7 @@ public:
 
     // {document, colour list}: one filled path per colour layer, the
     // largest (all colours) first, each later one painted over it. The
-    // picture is fitted to 1200 × 1800, transparency is whitened (fully
+    // picture is traced fitted to 1200 × 1800, transparency is whitened (fully
     // transparent pixels then belong to no layer), at most `colorLimit`
     // colours, Gaussian smoothing by level (gaussianKernelSize), regions of
     // at most 20 × speckleLevel square pixels dropped, alphamax =
@@ -52,7 +53,7 @@ public:
     static std::vector<int> getBitMap(cv::Mat& mask);
     // {document, ""}: one black path over the pixels whose grey value is at
     // most the threshold (or below Otsu's level on the equalised grey
-    // picture), after fitting to 2000 × 2000 and whitening transparency.
+    // picture), traced fitted to 2000 × 2000 with transparency whitened.
     static std::vector<std::string> getSingleLayerSvg(cv::Mat& picture, int threshold, bool useOtsu, int cornerTenths,
                                                       int smoothingLevel, int speckleLevel);
     // {document, ""}: the outline of the pixels with alpha ≥ 128 (all of a

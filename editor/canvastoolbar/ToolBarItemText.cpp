@@ -15,6 +15,8 @@
 #include "SVGGlobal.h"
 
 #include <QDir>
+#include <QFont>
+#include <QFontInfo>
 #include <QMap>
 #include <QSettings>
 
@@ -69,6 +71,22 @@ double shownFontSize(const QString& size, const QString& scaleText, bool hasScal
     return static_cast<double>(global.atof_3(number.toStdWString())) * scale;
 }
 
+// The family a text of this font family is drawn in when that is another
+// one (the font is not installed, nor a stand-in for it): empty when the
+// family itself draws, for several families at once ("-") and for the SVG
+// single-stroke fonts, which the text draws itself.
+QString familyDrawnInstead(const QString& family, const QString& jsonFontId)
+{
+    if (family.isEmpty() || family == QLatin1String("-")
+        || Common::Instance()->getSVGFontFamilyData().contains(jsonFontId))
+        return QString();
+    const QString drawn = QFontInfo(QFont(family)).family();
+    if (drawn.compare(family, Qt::CaseInsensitive) == 0
+        || QFont::substitutes(family).contains(drawn, Qt::CaseInsensitive))
+        return QString();
+    return drawn;
+}
+
 // The style values of a downloaded font, by style name; found only when a
 // sub-folder of the font folder is named exactly like the font (the folders
 // are listed: the name never becomes a path).
@@ -111,11 +129,14 @@ void ToolBarItem::setTextToolBarChange(QMap<int, QString> map, bool enable)
     QString name = attribute(map, L"font-name");
     if (name.isEmpty())
         name = QStringLiteral("-");
-    // The default font under its name in the interface language; the text
-    // keeps the stored name.
-    const QString shown = fontnames::displayName(name);
-    m_fontBtn->setText(shown);
-    m_fontBtn->setToolTip(shown, QString(), QString());
+    // A font that is not here: the button names the one the text is drawn
+    // in; the default font shows under its name in the interface language
+    // (the text keeps the stored name).
+    const QString instead = familyDrawnInstead(attribute(map, L"font-family"), attribute(map, L"json-font-id"));
+    const QString shownName = fontnames::displayName(name);
+    m_fontBtn->setText(instead.isEmpty() ? shownName : instead);
+    m_fontBtn->setToolTip(instead.isEmpty() ? shownName : tr("cut_FontDrawnInstead").arg(shownName, instead), QString(),
+                          QString());
     m_fontBtn->setProperty(kFontId, attribute(map, L"json-font-id"));
     m_fontBtn->setProperty(kFontName, name);
     Common::Instance()->setDefaultFont(name);

@@ -2,9 +2,11 @@
 
 #include "WorkerThreadEnd.h"
 
+#include <algorithm>
+
 namespace {
-// Bound of the wait for a task's thread to leave its event loop.
-constexpr unsigned long kFinishWaitMs = 10000;
+// Bound of the pool's wait, when it goes, for the tasks still running.
+constexpr unsigned long kFinishWaitMs = 3000;
 }  // namespace
 
 FontTaskPool::FontTaskPool(int maxRunning, QObject* parent) : QObject(parent), m_maxRunning(qMax(1, maxRunning)) {}
@@ -12,10 +14,14 @@ FontTaskPool::FontTaskPool(int maxRunning, QObject* parent) : QObject(parent), m
 FontTaskPool::~FontTaskPool()
 {
     dropPending();
-    for (QThread* thread : m_running) {
+    Jxen::WorkerThreads running("font task", kFinishWaitMs);
+    for (const QPointer<QThread>& thread : qAsConst(m_running)) {
+        if (!thread)
+            continue;
         disconnect(thread, nullptr, this, nullptr);
-        finish(thread);
+        running.add(thread);
     }
+    running.endAll();
 }
 
 QThread* FontTaskPool::submit(QObject* task, std::function<void()> launch, quint64 tag)
@@ -32,10 +38,7 @@ QThread* FontTaskPool::submit(QObject* task, std::function<void()> launch, quint
 
 void FontTaskPool::finish(QThread* thread)
 {
-    // A task still busy after the bound is let go: its thread ends on its
-    // own and deletes itself (and the task).
-    if (thread && thread->isRunning())
-        Jxen::endWorkerThread(thread, kFinishWaitMs, "font task");
+    Jxen::WorkerThreads::finish(thread);
 }
 
 void FontTaskPool::release(const Entry& entry)
@@ -79,6 +82,10 @@ void FontTaskPool::startNext()
 
 void FontTaskPool::onThreadFinished(QThread* thread)
 {
-    if (m_running.removeAll(thread) > 0)
+    const int before = m_running.size();
+    m_running.erase(std::remove_if(m_running.begin(), m_running.end(),
+                                   [thread](const QPointer<QThread>& t) { return t.isNull() || t == thread; }),
+                    m_running.end());
+    if (m_running.size() < before)
         startNext();
 }

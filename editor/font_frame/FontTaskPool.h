@@ -6,9 +6,11 @@
 // road. A task's turn ends when its thread finishes; the thread's finished()
 // also releases the task and the thread (deferred deletion).
 //
-// finish() ends a task's thread: quit, then wait at most a bounded time (the
-// task has reported its last signal by then, so its event loop ends at once);
-// a thread still busy after that is let go and deletes itself when it ends.
+// finish() ends a task's thread once the task has reported its last signal:
+// its event loop is asked to quit, nobody waits for it, and the thread (which
+// has no parent) deletes itself when it has finished. The pool going away
+// ends the tasks still running within one bound together, letting those
+// still busy after it finish on their own.
 // A task may carry a tag (a load it belongs to, counted upwards; 0 for none):
 // dropPendingBefore(tag) releases the tasks with a smaller non-zero tag that
 // have not started yet, dropPending() every task not started yet.
@@ -29,7 +31,7 @@ public:
     // Takes a task created without parent; moves it to a new thread that the
     // pool starts when a place is free. Returns that thread.
     QThread* submit(QObject* task, std::function<void()> launch, quint64 tag = 0);
-    // Quits the thread and waits for it (bounded).
+    // Asks the thread to quit, without waiting.
     static void finish(QThread* thread);
     void dropPending();
     void dropPendingBefore(quint64 tag);
@@ -51,5 +53,5 @@ private:
 
     int m_maxRunning;
     QList<Entry> m_pending;
-    QList<QThread*> m_running;
+    QList<QPointer<QThread>> m_running;
 };

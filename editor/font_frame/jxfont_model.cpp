@@ -6,6 +6,7 @@
 #include "JxAccountManager.h"
 #include "JxConfigManager.h"
 #include "JxHttp.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -37,14 +38,14 @@ QJsonDocument envelopeData(const QByteArray& reply, bool pageReply, bool* usable
         return QJsonDocument();
     const QJsonObject envelope = doc.object();
     if (!envelope.value(QStringLiteral("ok")).toBool(false)) {
-        qInfo() << "operator()"
-                << "response is not ok:" << envelope.value(QStringLiteral("code")).toInt();
+        qCInfo(lcDorvik) << "operator()"
+                         << "response is not ok:" << envelope.value(QStringLiteral("code")).toInt();
         return QJsonDocument();
     }
     *usable = true;
     if (pageReply)
-        qInfo() << "operator()"
-                << "response is ok.";
+        qCInfo(lcDorvik) << "operator()"
+                         << "response is ok.";
     const QJsonValue data = envelope.value(QStringLiteral("data"));
     if (!envelope.value(QStringLiteral("encrypt")).toBool(false)) {
         if (data.isArray())
@@ -58,7 +59,7 @@ QJsonDocument envelopeData(const QByteArray& reply, bool pageReply, bool* usable
     QJsonParseError error;
     const QJsonDocument parsed = QJsonDocument::fromJson(plain, &error);
     if (error.error != QJsonParseError::NoError)
-        qWarning() << "JSON parse error:" << error.errorString();
+        qCWarning(lcDorvik) << "JSON parse error:" << error.errorString();
     return parsed;
 }
 
@@ -124,7 +125,7 @@ QVector<JxFontModel::FontMaterialInfo> JxFontModel::parsePageReply(const QByteAr
     if (data.isObject())
         object = data.object();
     else
-        qWarning() << "Decoded data is not a JSON object.";
+        qCWarning(lcDorvik) << "Decoded data is not a JSON object.";
     for (const QJsonValue& entry : object.value(QStringLiteral("list")).toArray()) {
         const QJsonObject font = entry.toObject();
         FontMaterialInfo info;
@@ -149,13 +150,13 @@ void JxFontModel::queryFilterInfo()
     QPointer<JxHttp> client(http);
     connect(http, &JxHttp::signalReceiveResults, this, [this, client](const QString&, const QByteArray& reply) {
         const QVector<FontGroupInfo> groups = parseFilterReply(reply);
-        qInfo() << "filter info size:" << groups.size();
+        qCInfo(lcDorvik) << "filter info size:" << groups.size();
         emit updateFilterInfo(groups);
         if (client)
             client->deleteLater();
     });
     connect(http, &JxHttp::signalHttpError, this, [this, client](const QString& error) {
-        qWarning() << kFilterPath + QLatin1Char(':') << error;
+        qCWarning(lcDorvik) << kFilterPath + QLatin1Char(':') << error;
         emit networkError();
         if (client)
             client->deleteLater();
@@ -186,11 +187,11 @@ void JxFontModel::queryCardInfo(QueryFontDataType type, int pageNum, QString sea
                                 const QSet<int>& styleIds, bool loadMore)
 {
     // The search text is what the user typed: it stays out of the log.
-    qDebug() << "queryCardInfo"
-             << ", query type:" << int(type) << ", page num:" << pageNum
-             << ", search text:" << (searchText.isEmpty() ? "(none)" : "(given)")
-             << ", type size:" << classificationIds.size() << ", language:" << languageIds.size()
-             << ", style size:" << styleIds.size();
+    qCDebug(lcDorvik) << "queryCardInfo"
+                      << ", query type:" << int(type) << ", page num:" << pageNum
+                      << ", search text:" << (searchText.isEmpty() ? "(none)" : "(given)")
+                      << ", type size:" << classificationIds.size() << ", language:" << languageIds.size()
+                      << ", style size:" << styleIds.size();
     if (m_busy)
         return;
     m_busy = true;
@@ -200,13 +201,13 @@ void JxFontModel::queryCardInfo(QueryFontDataType type, int pageNum, QString sea
             [this, client, type, loadMore](const QString&, const QByteArray& reply) {
                 m_busy = false;
                 const QVector<FontMaterialInfo> records = parsePageReply(reply);
-                qInfo() << "query font size:" << records.size();
+                qCInfo(lcDorvik) << "query font size:" << records.size();
                 emit updateCardInfo(records, type, loadMore);
                 if (client)
                     client->deleteLater();
             });
     connect(http, &JxHttp::signalHttpError, this, [this, client](const QString& error) {
-        qWarning() << kPagePath + QLatin1Char(':') << error;
+        qCWarning(lcDorvik) << kPagePath + QLatin1Char(':') << error;
         m_busy = false;
         emit updateCardInfoFailed();
         if (client)
@@ -219,8 +220,8 @@ void JxFontModel::queryCardInfo(QueryFontDataType type, int pageNum, QString sea
     body.insert(QStringLiteral("pageSize"), m_pageSize);
     if (type == QueryFontCollect)
         body.insert(QStringLiteral("myStuff"), QJsonArray{0});
-    qDebug() << "====/font/app/queryPage===="
-             << "pageNum" << pageNum << "pageSize" << m_pageSize;
+    qCDebug(lcDorvik) << "====/font/app/queryPage===="
+                      << "pageNum" << pageNum << "pageSize" << m_pageSize;
     http->post(kPageId, Common::Instance()->getHost() + kPagePath, body);
 }
 
@@ -236,7 +237,7 @@ void JxFontModel::collectFont(const QString& materialId, bool collect)
                     client->deleteLater();
             });
     connect(http, &JxHttp::signalHttpError, this, [this, client, materialId, collect, path](const QString& error) {
-        qWarning() << path + QLatin1Char(':') << error;
+        qCWarning(lcDorvik) << path + QLatin1Char(':') << error;
         emit collectFailed(materialId, collect);
         if (client)
             client->deleteLater();

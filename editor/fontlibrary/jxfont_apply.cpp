@@ -15,6 +15,7 @@
 #include "JxHttp.h"
 #include "JxPath.h"
 #include "jxload_font_task.h"
+#include "DorvikLog.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -92,7 +93,7 @@ void JxFontWidget::queryFontFileByFontId(const QString& fontId, const QString&)
         } else {
             const fontcache::FontRecord record = fontcache::FontRecord::fromJson(parsed.data);
             if (!fontcache::isSafeFontName(record.name)) {
-                qWarning() << "font panel: refused a font record without a usable name";
+                qCWarning(lcDorvik) << "font panel: refused a font record without a usable name";
                 emit finishRequest();
             } else {
                 QString updateTime = record.updateTime;
@@ -120,7 +121,7 @@ void JxFontWidget::queryFontFileByFontId(const QString& fontId, const QString&)
             client->deleteLater();
     });
     connect(http, &JxHttp::signalHttpError, this, [this, client](const QString& error) {
-        qWarning() << kQueryPath + QLatin1Char(':') << error;
+        qCWarning(lcDorvik) << kQueryPath + QLatin1Char(':') << error;
         emit networkError();
         if (client)
             client->deleteLater();
@@ -166,6 +167,7 @@ void JxFontWidget::onQueryFontFileData(const QString& path, const QString& fontI
 {
     auto* worker = new FontFileDownloader;
     auto* thread = new QThread(this);
+    m_downloads.add(thread);
     worker->moveToThread(thread);
     connect(thread, &QThread::finished, worker, &QObject::deleteLater);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
@@ -173,7 +175,7 @@ void JxFontWidget::onQueryFontFileData(const QString& path, const QString& fontI
     connect(worker, &FontFileDownloader::sig_fontDatas, this,
             [this, thread](const QByteArray& bytes, const QString& id, const QString& name, const QString& style) {
                 onReceivedFontFileData(bytes, id, name, style);
-                stopThread(thread);
+                Jxen::WorkerThreads::finish(thread);
             });
     thread->start(QThread::InheritPriority);
     emit sig_downloadFontData(path, fontId, fontName, fontStyleName);
@@ -209,17 +211,14 @@ void JxFontWidget::startTask(Road road, JxLoadFontTask* task, const QString& fol
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     const auto trigger = road == Road::Card ? &JxFontWidget::loadLocalFont : &JxFontWidget::loadFont;
     const QMetaObject::Connection start = connect(this, trigger, task, &JxLoadFontTask::onLoadFont);
-    connect(task, &JxLoadFontTask::loadFontSuccess, this, [this, thread] {
-        stopThread(thread);
-        emit finishRequest();
-    });
-    connect(task, &JxLoadFontTask::loadFontFail, this, [this, thread, road, folderOnFail](const QString&) {
-        stopThread(thread);
+    connect(task, &JxLoadFontTask::loadFontSuccess, this, [this] { emit finishRequest(); });
+    connect(task, &JxLoadFontTask::loadFontFail, this, [this, road, folderOnFail](const QString&) {
         if (road != Road::Card)
             removeFontFolder(folderOnFail);
         emit finishRequest();
     });
-    // The thread ends with the load even when the panel is gone by then.
+    // The thread (without parent) ends with the load, never waited for, also
+    // when the panel is gone by then.
     connect(task, &JxLoadFontTask::loadFontSuccess, thread, &QThread::quit);
     connect(task, &JxLoadFontTask::loadFontFail, thread, &QThread::quit);
     connect(task, &JxLoadFontTask::sig_fontData, this, &JxFontWidget::sig_fontData);
@@ -233,14 +232,6 @@ void JxFontWidget::startTask(Road road, JxLoadFontTask* task, const QString& fol
     disconnect(start);
 }
 
-void JxFontWidget::stopThread(QThread* thread)
-{
-    if (thread && thread->isRunning()) {
-        thread->quit();
-        thread->wait();
-    }
-}
-
 void JxFontWidget::removeFontFolder(const QString& folder)
 {
     fontcache::removeFontFolder(folder);
@@ -250,7 +241,7 @@ void JxFontWidget::loadDefaultFont()
 {
     const QString folder = defaultFontFolder();
     if (!QFileInfo(folder).isDir()) {
-        qDebug() << "default font have been deleted";
+        qCDebug(lcDorvik) << "default font have been deleted";
         return;
     }
     QStringList paths;
@@ -277,8 +268,8 @@ void JxFontWidget::loadDefaultFont()
             break;
         fontId = id;
         families = QFontDatabase::applicationFontFamilies(id);
-        qDebug() << "fontId: " << id << "        fontFamilies: size-" << families.size() << " name-"
-                 << families.value(0);
+        qCDebug(lcDorvik) << "fontId: " << id << "        fontFamilies: size-" << families.size() << " name-"
+                          << families.value(0);
     }
     if (svgSeen)
         return;

@@ -8,6 +8,7 @@
 #include "JxFontCard.h"
 #include "JxHttp.h"
 #include "JxTrack.h"
+#include "DorvikLog.h"
 
 #include <QDataStream>
 #include <QDate>
@@ -62,9 +63,9 @@ void JxFontWidget::requestFontMaterialData(bool loadMore)
         m_row = -1;
         m_cellCount = 0;
     }
-    qDebug() << "current page num:" << m_pageNum;
+    qCDebug(lcDorvik) << "current page num:" << m_pageNum;
     if (!loadMore) {
-        qInfo() << "not load more data...";
+        qCInfo(lcDorvik) << "not load more data...";
         m_pageNum = 1;
         m_lastPageReached = false;
         m_records.clear();
@@ -102,7 +103,7 @@ void JxFontWidget::initFontCardsAll(QVector<JxFontModel::FontMaterialInfo> recor
 {
     m_cards.clear();
     m_records += records;
-    qDebug() << "current font material data size:" << m_records.size();
+    qCDebug(lcDorvik) << "current font material data size:" << m_records.size();
     buildCards(TabAll, records);
 }
 
@@ -270,7 +271,7 @@ void JxFontWidget::report(const QString& event, const JxFontModel::FontMaterialI
                                  {"first_entry", "画布"},
                                  {"position", index + 1}};
     const QByteArray json = QJsonDocument(properties).toJson(QJsonDocument::Compact);
-    qDebug() << "====================字体选择面板埋点: " << json;
+    qCDebug(lcDorvik) << "====================字体选择面板埋点: " << json;
     Jxen::JxTrack::trackEvent(event.toStdString(), json.toStdString());
     Jxen::JxTrack::flush();
 }

@@ -8,6 +8,7 @@
 #include "JxToastEx.h"
 #include "JxUnderlineCheckableButton.h"
 #include "jxfont_filter.h"
+#include "DorvikLog.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -22,7 +23,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QThread>
 #include <QVBoxLayout>
 
 QSet<int> JxFontWidget::m_classificationIds;
@@ -35,7 +35,6 @@ constexpr int kTagGap = 10;
 constexpr int kTagReserve = 99;
 constexpr int kDragArea = 40;
 constexpr int kToastMs = 1000;
-constexpr unsigned long kThreadStopWaitMs = 60000;
 const QString kChineseSimplified = QStringLiteral("中文简体");
 
 QString retryLinkHtml(const QString& text, const QString& link)
@@ -80,12 +79,10 @@ JxFontWidget::JxFontWidget(QWidget* parent) : QWidget(parent)
 
 JxFontWidget::~JxFontWidget()
 {
-    // Download threads are the panel's children: they must end before they
-    // are destroyed (a download answers within the storage client's time-out).
-    for (QThread* thread : findChildren<QThread*>()) {
-        thread->quit();
-        thread->wait(kThreadStopWaitMs);
-    }
+    // Download threads are the panel's children: a running one must not be
+    // destroyed with the panel. Quitting ends a download's wait for the
+    // storage service at once; one still busy past the bound is let go.
+    m_downloads.endAll();
     delete m_model.data();
 }
 
@@ -413,14 +410,14 @@ void JxFontWidget::onTabToggled(int tab, bool checked)
     if (!checked)
         return;
     if (tab == TabAll) {
-        qDebug() << "change to all tab";
+        qCDebug(lcDorvik) << "change to all tab";
         m_stkFontCards->setCurrentWidget(page("pageAll"));
         m_currentTab = TabAll;
         requestFontMaterialData(false);
         showStyleTags();
         m_filterButton->show();
     } else if (tab == TabCollect) {
-        qDebug() << "change to collect tab";
+        qCDebug(lcDorvik) << "change to collect tab";
         m_stkFontCards->setCurrentWidget(page("pageCollect"));
         m_currentTab = TabCollect;
         m_records.clear();
@@ -429,7 +426,7 @@ void JxFontWidget::onTabToggled(int tab, bool checked)
         m_filterButton->show();
     } else {
         m_records.clear();
-        qDebug() << "change to recently tab";
+        qCDebug(lcDorvik) << "change to recently tab";
         m_currentTab = TabRecently;
         showRecentlyList();
         showStyleTags();
@@ -630,7 +627,7 @@ void JxFontWidget::onCardInfoFailed()
     }
     fillLocalFonts();
     m_stkFontCards->setCurrentWidget(page("pageEmpty"));
-    qWarning() << "update card info failed";
+    qCWarning(lcDorvik) << "update card info failed";
     setSearchControlsEnabled(true);
     removeOverlay();
 }

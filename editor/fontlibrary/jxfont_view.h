@@ -24,13 +24,17 @@
 // and the language follows the system.
 //
 // Everything here runs on the GUI thread; font loads run on worker threads
-// and answer by queued signals.
+// and answer by queued signals. A worker's thread is asked to quit once it
+// has answered, never waited for; the panel going away ends the downloads
+// still running within a bound (setWorkerEndBound) and lets those still busy
+// after it finish on their own, their answers going nowhere.
 
 #include "CSVGParse/ProjectNodes.h"
 #include "JxButton.h"
 #include "JxFontCard.h"
 #include "JxLoadingWidget.h"
 #include "JxToastEx.h"
+#include "WorkerThreadEnd.h"
 #include "jxfont_filter.h"
 #include "jxfont_model.h"
 
@@ -154,6 +158,10 @@ public:
     Jxen::JxLoadingWidget* loadingOverlay() const { return m_loadingWidget; }
     Jxen::JxToastEx* toast() const { return m_toast; }
     JxFontModel* model() const { return m_model; }
+    // How long the panel, going away, waits for downloads still running.
+    void setWorkerEndBound(unsigned long ms) { m_downloads.setBound(ms); }
+    // The threads of the font file downloads not yet ended.
+    QList<QThread*> downloadThreads() const { return m_downloads.threads(); }
     QLabel* tryAgainLabel() const { return m_labTryAgain; }
     QLabel* loadingRefreshLabel() const { return m_labLoadingRefresh; }
     // The fonts offered while the online catalogue cannot be reached.
@@ -232,7 +240,6 @@ private:
     // download roads); folderOnFail is removed when the load fails.
     enum class Road { Card, CachedReply, Download };
     void startTask(Road road, JxLoadFontTask* task, const QString& folderOnFail);
-    static void stopThread(QThread* thread);
     static void removeFontFolder(const QString& folder);
 
     // Form.
@@ -265,6 +272,7 @@ private:
     QButtonGroup* m_tabGroup = nullptr;
     QList<Jxen::JxUnderlineCheckableButton*> m_tabButtons;
     QPointer<JxFontModel> m_model;
+    Jxen::WorkerThreads m_downloads{"font panel: a font download", 3000};
 
     int m_currentTab = TabNone;
     QVector<JxFontModel::FontGroupInfo> m_groups;

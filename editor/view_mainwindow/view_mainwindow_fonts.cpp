@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
 
 #include <memory>
 
@@ -38,6 +39,25 @@ constexpr int kFontTasksAtOnce = 3;
 bool isDefaultFontId(const QString& id)
 {
     return id.isEmpty() || id == View_MainWindow::kDefaultFontId;
+}
+
+// Texts name the built-in default font by its family "Source Han Sans" (or
+// its display name): from now on both are drawn in the families of the font
+// file that stands for it.
+void drawDefaultFontIn(const QStringList& families)
+{
+    for (const QString& name : {kDefaultFontFamily, kDefaultFontName}) {
+        QFont::removeSubstitutions(name);
+        QFont::insertSubstitutions(name, families);
+    }
+}
+
+// Said once, when the shipped fonts are registered: the default font did not
+// load, and what its texts are drawn in instead.
+void reportDefaultFontMissing(const QString& what)
+{
+    qCWarning(lcDorvik).noquote() << "the default font" << kDefaultFontFamily << "could not be loaded:" << what
+                                  << "- its texts are drawn in" << QFontInfo(QFont(kDefaultFontFamily)).family();
 }
 
 std::vector<std::wstring> wide(const QStringList& texts)
@@ -112,8 +132,10 @@ void View_MainWindow::showAddErrorToast()
 void View_MainWindow::loadDefaultFont()
 {
     const QString folder = Jxen::JxPath::getAppResPath() + DefaultFontStorageDir;
-    if (!FileUtil::isDirExist(folder))
+    if (!FileUtil::isDirExist(folder)) {
+        reportDefaultFontMissing(QStringLiteral("no folder %1").arg(QDir::toNativeSeparators(folder)));
         return;
+    }
     QStringList paths;
     FileUtil::getDirFilePathList(folder, paths);
     int lastFontId = -1;
@@ -125,8 +147,10 @@ void View_MainWindow::loadDefaultFont()
         if (!info.isFile())
             continue;
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        if (!file.open(QIODevice::ReadOnly)) {
+            reportDefaultFontMissing(QStringLiteral("%1 does not open").arg(QDir::toNativeSeparators(path)));
             break;
+        }
         const QByteArray bytes = file.readAll();
         if (info.suffix().contains(kSvgFontSuffix)) {
             slot_SVGFontData(-3, QString(), QString(), bytes, kRegular, false);
@@ -136,6 +160,8 @@ void View_MainWindow::loadDefaultFont()
         const int id = QFontDatabase::addApplicationFontFromData(bytes);
         if (id < 0) {
             lastFontId = id;
+            reportDefaultFontMissing(
+                QStringLiteral("the font database refuses %1").arg(QDir::toNativeSeparators(path)));
             break;
         }
         lastFontId = id;
@@ -143,8 +169,13 @@ void View_MainWindow::loadDefaultFont()
         qCDebug(lcDorvik) << "fontId: " << id << "        fontFamilies: size-" << families.size() << " name-"
                           << families.value(0);
     }
-    if (!svgSeen)
+    if (!svgSeen) {
+        if (!families.isEmpty())
+            drawDefaultFontIn(families);
+        else if (lastFontId >= 0 || paths.isEmpty())
+            reportDefaultFontMissing(QStringLiteral("no font in %1").arg(QDir::toNativeSeparators(folder)));
         slot_fontData(lastFontId, kDefaultFontId, kDefaultFontName, families, kRegular, false);
+    }
 }
 
 // ---- Loading a queue of fonts ------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "SubBridge.h"
 #include "jxSubWinManager.h"
 #include "jxmainwindow.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -83,8 +84,8 @@ void JxLoginMgr::deserializeRecentLoginInfo()
 {
     QString error;
     if (!JxRecentLogin::read(&m_recent, m_store, &error))
-        qWarning() << "读取用户信息失败:" << error;
-    qInfo() << "====deserializeRecentLoginInfo====" << maskAccount(m_recent.account) << m_recent.loginType;
+        qCWarning(lcDorvik) << "读取用户信息失败:" << error;
+    qCInfo(lcDorvik) << "====deserializeRecentLoginInfo====" << maskAccount(m_recent.account) << m_recent.loginType;
 }
 
 void JxLoginMgr::serializeRecentLoginInfo(bool clear)
@@ -177,7 +178,7 @@ void JxLoginMgr::getServerTime()
 {
     JxHttp* http = newLoginClient(
         this, false, [this](const QByteArray& reply) { onServerTime(reply); },
-        [](const QString& text) { qWarning() << "/verify/getTime:" << text; });
+        [](const QString& text) { qCWarning(lcDorvik) << "/verify/getTime:" << text; });
     http->get(kTimeCode, Common::Instance()->getHostNoSSL() + QStringLiteral("/verify/getTime"));
 }
 
@@ -187,11 +188,11 @@ void JxLoginMgr::onServerTime(const QByteArray& reply)
         return;
     const std::optional<qint64> difference = JxLoginEnvelope::serverTimeDifference(reply, m_loginStartTime);
     if (!difference) {
-        qInfo() << "get system time fail！";
+        qCInfo(lcDorvik) << "get system time fail！";
         return;
     }
     onServerToClientTimeDiff(*difference);
-    qInfo() << "get server to client time diff success: " << *difference;
+    qCInfo(lcDorvik) << "get server to client time diff success: " << *difference;
 }
 
 void JxLoginMgr::onServerToClientTimeDiff(qint64 timeDiff)
@@ -229,7 +230,7 @@ void JxLoginMgr::postLogin(const QString& url, const QJsonObject& body, bool pag
         },
         [this](const QString& text) {
             m_loginTimer.stop();
-            qWarning() << "/login:" << text;
+            qCWarning(lcDorvik) << "/login:" << text;
             sendLoginError(loginPage(), QString());
         });
     http->post(kLoginCode, url, body);
@@ -252,7 +253,7 @@ void JxLoginMgr::onLogin(const QByteArray& reply, bool pageFlag, bool visitor)
         return;
     const QJsonObject object = document.object();
     if (object.value(QStringLiteral("ok")).toBool(false)) {
-        qInfo() << "登陆游客成功...";
+        qCInfo(lcDorvik) << "登陆游客成功...";
         const QJsonObject data = object.value(QStringLiteral("data")).toObject();
         const QString token = data.value(QStringLiteral("token")).toString();
         if (data.contains(QStringLiteral("token"))) {
@@ -275,8 +276,8 @@ void JxLoginMgr::onLogin(const QByteArray& reply, bool pageFlag, bool visitor)
             }
         }
     } else {
-        qInfo() << "/login: Code = " << object.value(QStringLiteral("code")).toInt()
-                << "msg is:" << object.value(QStringLiteral("msg")).toString();
+        qCInfo(lcDorvik) << "/login: Code = " << object.value(QStringLiteral("code")).toInt()
+                         << "msg is:" << object.value(QStringLiteral("msg")).toString();
         sendLoginError(pageFlag ? QStringLiteral("MainPage") : loginPage(), replyText(reply));
     }
     getuserInfo();
@@ -306,11 +307,11 @@ void JxLoginMgr::onlogin2(const QString& refreshToken, const QString& token, con
     accounts->setAccountToken(token);
     accounts->setAccountRefreshToken(refreshToken);
     accounts->setLoginState(true);
-    qInfo() << "onlogin2================";
+    qCInfo(lcDorvik) << "onlogin2================";
     JxHttp* http = newLoginClient(
         this, true,
         [this, refreshToken, token, account, password](const QByteArray& reply) {
-            qInfo() << "/user/getInfo reply of" << reply.size() << "bytes";
+            qCInfo(lcDorvik) << "/user/getInfo reply of" << reply.size() << "bytes";
             const QJsonDocument document = QJsonDocument::fromJson(reply);
             if (!document.isObject())
                 return;
@@ -318,7 +319,7 @@ void JxLoginMgr::onlogin2(const QString& refreshToken, const QString& token, con
             if (!object.value(QStringLiteral("ok")).toBool(false)) {
                 _onLoginVisitor();
                 hideView();
-                qInfo() << "获取用户信息失败";
+                qCInfo(lcDorvik) << "获取用户信息失败";
                 return;
             }
             const QJsonObject data = object.value(QStringLiteral("data")).toObject();
@@ -342,7 +343,7 @@ void JxLoginMgr::onlogin2(const QString& refreshToken, const QString& token, con
             emit sig_accountLoggedIn(reply);
         },
         [this](const QString& text) {
-            qWarning() << "/user/getInfo:" << text;
+            qCWarning(lcDorvik) << "/user/getInfo:" << text;
             hideView();
             _onLoginVisitor();
         });

@@ -14,6 +14,7 @@
 #include "JxWebCommon.h"
 #include "captchawidget.h"
 #include "jxSubWinManager.h"
+#include "DorvikLog.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -44,14 +45,14 @@ void JxLoginMgr::getuserInfo()
     JxHttp* http = newLoginClient(
         this, true,
         [](const QByteArray& reply) {
-            qInfo() << "/user/getInfo (visitor) reply of" << reply.size() << "bytes";
+            qCInfo(lcDorvik) << "/user/getInfo (visitor) reply of" << reply.size() << "bytes";
             QJsonParseError error{};
             const QJsonDocument document = QJsonDocument::fromJson(reply, &error);
             if (error.error != QJsonParseError::NoError || !document.isObject())
                 return;
             const QJsonObject object = document.object();
             if (!object.value(QStringLiteral("ok")).toBool(false)) {
-                qInfo() << "游客用户信息失败";
+                qCInfo(lcDorvik) << "游客用户信息失败";
                 return;
             }
             const QJsonObject data = object.value(QStringLiteral("data")).toObject();
@@ -60,7 +61,7 @@ void JxLoginMgr::getuserInfo()
                 Jxen::JxTrack::Identify("dorvik_" + id.toStdString(), false);
             }
         },
-        [](const QString& text) { qWarning() << "游客用户信息失败:" << text; });
+        [](const QString& text) { qCWarning(lcDorvik) << "游客用户信息失败:" << text; });
     http->setLoginToken(Jxen::JxAccountManager::Instance()->getAccountToken());
     http->get(kUserInfoCode, Common::Instance()->getHost() + QStringLiteral("/user/getInfo"));
 }
@@ -105,13 +106,13 @@ void JxLoginMgr::downloadAvatarResources(const QString& address)
 {
     const QUrl url(address, QUrl::TolerantMode);
     if (!url.isValid() || url.isEmpty()) {
-        qWarning() << "Invalid URL:" << address;
+        qCWarning(lcDorvik) << "Invalid URL:" << address;
         return;
     }
     const QString fileName = avatarFileName(url);
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (dataFolder.isEmpty()) {
-        qWarning() << "Failed to get writable location";
+        qCWarning(lcDorvik) << "Failed to get writable location";
         return;
     }
     QDir(dataFolder).mkpath(QStringLiteral("avatar"));
@@ -124,16 +125,16 @@ void JxLoginMgr::downloadAvatarResources(const QString& address)
     QNetworkReply* reply = manager->get(request);
     connect(reply, &QNetworkReply::finished, manager, [reply, manager, target] {
         if (reply->error() != QNetworkReply::NoError) {
-            qWarning() << "Download failed:" << reply->errorString();
+            qCWarning(lcDorvik) << "Download failed:" << reply->errorString();
         } else {
             const QByteArray bytes = reply->readAll();
             QFile file(target);
             if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size()) {
                 file.close();
                 Jxen::JxAccountManager::Instance()->setAccountAvatarFileLocalPath(target);
-                qInfo() << "Avatar saved to:" << target;
+                qCInfo(lcDorvik) << "Avatar saved to:" << target;
             } else {
-                qWarning() << "Cannot write file:" << target;
+                qCWarning(lcDorvik) << "Cannot write file:" << target;
             }
         }
         reply->deleteLater();
@@ -149,7 +150,7 @@ void JxLoginMgr::getCosTempSecretKeyInfo()
     // again whenever its credentials expire, for as long as the program runs.
     JxHttp* http = newLoginClient(
         this, false, [this](const QByteArray& reply) { onTempCredentials(reply); },
-        [](const QString& text) { qDebug() << "tempCredentials:" << text; });
+        [](const QString& text) { qCDebug(lcDorvik) << "tempCredentials:" << text; });
     http->get(kCosCode, Common::Instance()->getHostNoSSL() + QStringLiteral("/app/cos/tempCredentials"));
 }
 
@@ -212,12 +213,12 @@ bool JxLoginMgr::showCaptchaWindow(QString url)
         m_captcha->move(account->mapToGlobal(QPoint(x, y)));
     }
     m_captcha->setJsFuncToExec(QStringLiteral("showCaptcha()"));
-    qInfo() << "Captcha Show Begin";
+    qCInfo(lcDorvik) << "Captcha Show Begin";
     m_captcha->show();
-    qInfo() << "Captcha Show Success";
+    qCInfo(lcDorvik) << "Captcha Show Success";
     m_captcha->raise();
-    qInfo() << "Captcha Raise Success";
-    qInfo() << "Captcha Load Success";
+    qCInfo(lcDorvik) << "Captcha Raise Success";
+    qCInfo(lcDorvik) << "Captcha Load Success";
     return true;
 }
 
@@ -253,7 +254,7 @@ void JxLoginMgr::_recvFromJs(JxWebCommon* page, const QString& name, const QStri
                          payload.value(QStringLiteral("password")).toString(), false);
     } else if (name == QLatin1String("showVerificationCodeView")) {
         const bool shown = showCaptchaWindow(kCaptchaPath);
-        qDebug() << "load html res status:" << (shown ? "true" : "false");
+        qCDebug(lcDorvik) << "load html res status:" << (shown ? "true" : "false");
     } else if (name == QLatin1String("getCode")) {
         getCode(payload.value(QStringLiteral("account")).toString(), page);
     } else if (name == QLatin1String("onCopyClick")) {

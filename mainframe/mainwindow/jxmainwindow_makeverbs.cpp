@@ -143,8 +143,9 @@ void JxMainWindow::onMakeView(const QString& value, JxWebCommon* bridge)
         sendToMainPage(QStringLiteral("onGetCustomMaterData"),
                        m_canvasCommon ? m_canvasCommon->getCustomMaterData() : QString());
     } else if (verb == QLatin1String("setCustomMaterData")) {
-        if (m_canvasCommon)
-            m_canvasCommon->setCustomMaterData(data);
+        // A list that could not be stored is the page's to tell.
+        if (m_canvasCommon && !m_canvasCommon->setCustomMaterData(data))
+            sendToMainPage(QStringLiteral("onSaveMater"), QStringLiteral("2"));
     } else if (verb == QLatin1String("resetMakeCut")) {
         if (m_makePage)
             m_makePage->resetMakeCut();
@@ -158,8 +159,8 @@ void JxMainWindow::onMakeView(const QString& value, JxWebCommon* bridge)
         sendToMainPage(QStringLiteral("onGetRecentlyMaterData"),
                        m_canvasCommon ? m_canvasCommon->getRecentlyMaterData() : QString());
     } else if (verb == QLatin1String("setRecentlyMaterData")) {
-        if (m_canvasCommon)
-            m_canvasCommon->setRecentlyMaterData(data);
+        if (m_canvasCommon && !m_canvasCommon->setRecentlyMaterData(data))
+            qCWarning(lcDorvik) << "the recently used materials were not stored";
     } else if (verb == QLatin1String("cutNext")) {
         emit sig_cutNext();
     } else if (verb == QLatin1String("resetMaterial")) {

@@ -60,7 +60,7 @@ bool JxMainWindow::saveWindowSize(const QSize& size)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return FileUtil::commitSaveFile(file);
 }
 
 void JxMainWindow::closeWindow()

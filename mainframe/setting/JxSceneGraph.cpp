@@ -6,6 +6,7 @@
 #include "JxHttp.h"
 #include "PhotoDistortion.h"
 #include "SettingResources.h"
+#include "DorvikLog.h"
 
 #include <QBuffer>
 #include <QFutureWatcher>
@@ -23,8 +24,6 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
-Q_LOGGING_CATEGORY(lcSceneGraph, "dorvik.scenegraph", QtWarningMsg)
-
 JxSceneGraph* JxSceneGraph::install()
 {
     static JxSceneGraph instance;
@@ -39,7 +38,7 @@ JxSceneGraph::JxSceneGraph(QObject* parent) : QObject(parent)
 
 JxSceneGraph::~JxSceneGraph()
 {
-    qCDebug(lcSceneGraph) << "JxSceneGraph delete";
+    qCDebug(lcDorvik) << "JxSceneGraph delete";
 }
 
 void JxSceneGraph::init()
@@ -62,7 +61,7 @@ QList<int> JxSceneGraph::kindsFor(int operateTypeId, int type) const
     if (!map)
         return {};
     if (!map->contains(operateTypeId)) {
-        qCDebug(lcSceneGraph) << "OperationType not found for operateTypeId: " << operateTypeId;
+        qCDebug(lcDorvik) << "OperationType not found for operateTypeId: " << operateTypeId;
         return {};
     }
     return map->value(operateTypeId);
@@ -83,7 +82,7 @@ void JxSceneGraph::getPhotoList(const QString& logo, int operateTypeId, int type
     const QUrl url(logo);
     const QString scheme = url.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
-        qCDebug(lcSceneGraph) << "get img error";
+        qCDebug(lcDorvik) << "get img error";
         answer(QString());
         return;
     }
@@ -96,7 +95,7 @@ void JxSceneGraph::getPhotoList(const QString& logo, int operateTypeId, int type
                 onGetPhotoList(QString::fromLatin1(reply.toBase64()), operateTypeId, type);
             });
     connect(http, &JxHttp::signalHttpError, this, [this](const QString&) {
-        qCDebug(lcSceneGraph) << "get img error";
+        qCDebug(lcDorvik) << "get img error";
         answer(QString());
     });
     http->get(QStringLiteral("HTTP_REQUEST_IMAGE_GET"), logo);
@@ -106,7 +105,7 @@ void JxSceneGraph::onGetPhotoList(QString logoBase64, int operateTypeId, int typ
 {
     m_logo = QByteArray::fromBase64(logoBase64.toUtf8());
     const QList<int> kinds = kindsFor(operateTypeId, type);
-    qCDebug(lcSceneGraph) << kinds.size() << kinds;
+    qCDebug(lcDorvik) << kinds.size() << kinds;
     const QByteArray logo = m_logo;
     auto* watcher = new QFutureWatcher<QList<QString>>(this);
     connect(watcher, &QFutureWatcher<QList<QString>>::finished, this, [this, watcher] {
@@ -137,14 +136,14 @@ QList<QString> JxSceneGraph::composite(const QByteArray& logoBytes, const QList<
             const std::vector<uchar> bytes(logoBytes.begin(), logoBytes.end());
             logo = cv::imdecode(bytes, cv::IMREAD_UNCHANGED);
         } catch (const cv::Exception& e) {
-            qCDebug(lcSceneGraph) << "Failed to decode image!" << e.what();
+            qCDebug(lcDorvik) << "Failed to decode image!" << e.what();
             logo = cv::Mat();
         }
         if (!logo.empty() && qint64(logo.cols) * logo.rows > kMaxLogoPixels)
             logo = cv::Mat();
     }
     if (logo.empty())
-        qCDebug(lcSceneGraph) << "Failed to decode image!";
+        qCDebug(lcDorvik) << "Failed to decode image!";
 
     QList<QString> pictures;
     for (int kind : kinds) {
@@ -154,19 +153,19 @@ QList<QString> JxSceneGraph::composite(const QByteArray& logoBytes, const QList<
             if (!photo.isNull())
                 picture = imageToMat(photo.convertToFormat(QImage::Format_RGB32));
         }
-        qCDebug(lcSceneGraph) << "Channels: " << picture.channels() << picture.empty();
+        qCDebug(lcDorvik) << "Channels: " << picture.channels() << picture.empty();
         if (picture.empty() || logo.empty()) {
-            qCWarning(lcSceneGraph) << "Skipping: image or m_logo is empty";
+            qCWarning(lcDorvik) << "Skipping: image or m_logo is empty";
             continue;
         }
         try {
             Distortion::PhotoDistortion::stick(picture, logo, static_cast<Distortion::stickType>(kind));
         } catch (const cv::Exception& e) {
-            qCWarning(lcSceneGraph) << "PhotoDistortion::stick: OpenCV exception -" << e.what();
+            qCWarning(lcDorvik) << "PhotoDistortion::stick: OpenCV exception -" << e.what();
         } catch (const std::exception& e) {
-            qCWarning(lcSceneGraph) << "PhotoDistortion::stick: std::exception -" << e.what();
+            qCWarning(lcDorvik) << "PhotoDistortion::stick: std::exception -" << e.what();
         } catch (...) {
-            qCWarning(lcSceneGraph) << "PhotoDistortion::stick: Unknown exception occurred.";
+            qCWarning(lcDorvik) << "PhotoDistortion::stick: Unknown exception occurred.";
         }
         const QString encoded = matToBase64(picture);
         if (!encoded.isEmpty())
@@ -190,23 +189,23 @@ cv::Mat JxSceneGraph::imageToMat(const QImage& image)
 QString JxSceneGraph::matToBase64(const cv::Mat& mat)
 {
     if (mat.empty()) {
-        qCWarning(lcSceneGraph) << "matToBase64: Input mat is empty.";
+        qCWarning(lcDorvik) << "matToBase64: Input mat is empty.";
         return QString();
     }
     try {
         std::vector<uchar> buffer;
         if (!cv::imencode(".png", mat, buffer)) {
-            qCWarning(lcSceneGraph) << "matToBase64: imencode failed.";
+            qCWarning(lcDorvik) << "matToBase64: imencode failed.";
             return QString();
         }
         const QByteArray png(reinterpret_cast<const char*>(buffer.data()), static_cast<int>(buffer.size()));
         return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
     } catch (const cv::Exception& e) {
-        qCWarning(lcSceneGraph) << "matToBase64: OpenCV exception -" << e.what();
+        qCWarning(lcDorvik) << "matToBase64: OpenCV exception -" << e.what();
     } catch (const std::exception& e) {
-        qCWarning(lcSceneGraph) << "matToBase64: std::exception -" << e.what();
+        qCWarning(lcDorvik) << "matToBase64: std::exception -" << e.what();
     } catch (...) {
-        qCWarning(lcSceneGraph) << "matToBase64: Unknown exception occurred.";
+        qCWarning(lcDorvik) << "matToBase64: Unknown exception occurred.";
     }
     return QString();
 }
@@ -221,11 +220,11 @@ void JxSceneGraph::imageDownloader(const QString& url)
 void JxSceneGraph::onDownloadFinished(QNetworkReply* reply)
 {
     if (reply->error() != QNetworkReply::NoError) {
-        qCDebug(lcSceneGraph) << "Download error:" << reply->errorString();
+        qCDebug(lcDorvik) << "Download error:" << reply->errorString();
     } else {
         const QByteArray bytes = reply->readAll();
         if (QImage::fromData(bytes, "PNG").isNull())
-            qCDebug(lcSceneGraph) << "Failed to convert data to QImage.";
+            qCDebug(lcDorvik) << "Failed to convert data to QImage.";
         else
             m_logo = bytes;
     }

@@ -119,6 +119,9 @@ CaliBridge::CaliBridge(QObject* parent) : QObject(parent)
 CaliBridge::~CaliBridge()
 {
     disConnect();
+    // A dialog still open would offer choices nobody can carry out.
+    for (const QPointer<QDialog>& dialog : qAsConst(m_dialogs))
+        delete dialog.data();
 }
 
 // ---- properties
@@ -633,15 +636,26 @@ void CaliBridge::slot_readyPaperSuccess(const QString& error)
 
 std::function<void(QDialog*)>& CaliBridge::dialogRunner()
 {
-    static std::function<void(QDialog*)> runner = [](QDialog* dialog) { dialog->exec(); };
+    static std::function<void(QDialog*)> runner = [](QDialog* dialog) { dialog->open(); };
     return runner;
+}
+
+QList<QDialog*> CaliBridge::openDialogs() const
+{
+    QList<QDialog*> open;
+    for (const QPointer<QDialog>& dialog : m_dialogs) {
+        if (dialog)
+            open << dialog;
+    }
+    return open;
 }
 
 void CaliBridge::runChoiceDialog(const QString& title, const QString& content, const QString& first,
                                  const QString& second, const std::function<void(int)>& choice)
 {
     auto* dialog = new Jxen::JxCommonDialog(dialogParent());
-    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_dialogs.removeAll(QPointer<QDialog>());
+    m_dialogs << dialog;
     dialog->setDialogSize(480);
     dialog->setTitle(title);
     auto* label = new QLabel(content, dialog);
@@ -654,13 +668,15 @@ void CaliBridge::runChoiceDialog(const QString& title, const QString& content, c
     auto* group = new QButtonGroup(dialog);
     group->addButton(button1, 1);
     group->addButton(button2, 2);
-    connect(group, &QButtonGroup::idClicked, dialog, [dialog, choice](int id) {
-        choice(id);
-        dialog->accept();
+    // The button's id is the dialog's result; the close button's is 0.
+    connect(group, &QButtonGroup::idClicked, dialog, &QDialog::done);
+    connect(dialog, &QDialog::finished, this, [choice](int result) {
+        if (result == 1 || result == 2)
+            choice(result);
     });
+    connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
     dialog->raise();
     dialogRunner()(dialog);
-    delete dialog;
 }
 
 void CaliBridge::showExitCalibration()
@@ -695,9 +711,8 @@ void CaliBridge::showConnectWarnView()
     JxDeviceMgr* devices = JxDeviceMgr::programManager();
     if (devices && devices->isDeviceConnectionVisible())
         return;
-    bool exitAsked = false;
     runChoiceDialog(tr("cut_DeviceDisconnect"), tr("cut_calibration_disconnect"), tr("cut_Cancel"), tr("cut_Reconnect"),
-                    [this, &exitAsked](int id) {
+                    [this](int id) {
                         if (id == 2) {
                             qCDebug(lcDorvik) << "重新连接";
                             if (m_isAlign)
@@ -707,11 +722,10 @@ void CaliBridge::showConnectWarnView()
                             return;
                         }
                         qCDebug(lcDorvik) << "取消";
-                        exitAsked = true;
+                        // The exit confirmation follows; the warning has
+                        // closed by now.
+                        showExitCalibration();
                     });
-    // The exit confirmation follows once the warning has closed.
-    if (exitAsked)
-        showExitCalibration();
 }
 
 void CaliBridge::showConectIncompatible(const Jxen::_Jx_DEVICE_DATA& device, bool connected)

@@ -27,8 +27,11 @@
 //   the test grid's, sent one per acknowledgement.
 // - The custom-material file name is made of the machine's model code; a code
 //   holding a path separator or ".." reads no file.
-// - The modal dialogs run through dialogRunner() and the debounce reads
-//   debounceClock(); tests replace both.
+// - The confirmation dialogs are window-modal without a local event loop:
+//   dialogRunner() shows them (default: open()) and the choice runs in the
+//   dialog's finished handler, only while the bridge lives; a dialog deletes
+//   itself once it has closed, and the bridge going away takes the open ones
+//   with it. The debounce reads debounceClock(); tests replace both.
 //
 // GUI thread only.
 
@@ -39,6 +42,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -151,8 +155,11 @@ public:
     STRUCT_BASE_PLATE_DATA plateData() const { return m_plateData; }
 
     // ---- seams
-    // Runs a modal dialog (default: exec()).
+    // Shows a confirmation dialog (default: open()); its choice follows when
+    // it finishes.
     static std::function<void(QDialog*)>& dialogRunner();
+    // The confirmation dialogs open now.
+    QList<QDialog*> openDialogs() const;
     // Milliseconds of a monotonic clock, for the connection debounce.
     static std::function<qint64()>& debounceClock();
     // Forgets the last handled connection change (tests).
@@ -191,7 +198,8 @@ private:
     void onMaterialChecking(bool ok);
     void onSubplateCode(const QString& code);
     // The three confirmation dialogs: content, two buttons (ids 1 and 2) and
-    // the choice run on a click.
+    // the choice run once the dialog has closed with a click (not when it was
+    // closed otherwise).
     void runChoiceDialog(const QString& title, const QString& content, const QString& first, const QString& second,
                          const std::function<void(int)>& choice);
     // Packets of the text, framed or not, with their command count.
@@ -207,6 +215,7 @@ private:
     bool m_chcekingLoad = false;
     bool m_login = false;
     bool m_isAlign = false;
+    QList<QPointer<QDialog>> m_dialogs;
 
     QList<QByteArray> m_cutPathParts;
     QMap<int, int> m_pressOffsets;

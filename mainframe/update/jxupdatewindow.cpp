@@ -1,12 +1,11 @@
 #include "jxupdatewindow.h"
 
 #include "JxDraggableWidget.h"
+#include "DorvikLog.h"
 
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPainter>
-
-Q_DECLARE_LOGGING_CATEGORY(lcUpdate)
 
 void ShadowMask::paintEvent(QPaintEvent*)
 {
@@ -33,7 +32,7 @@ JxUpdateWindow::JxUpdateWindow(QWidget* parent) : QWidget(parent)
 
 JxUpdateWindow::~JxUpdateWindow()
 {
-    qCDebug(lcUpdate) << "====delete JxUpdateWindow====";
+    qCDebug(lcDorvik) << "====delete JxUpdateWindow====";
 }
 
 void JxUpdateWindow::paintEvent(QPaintEvent*)

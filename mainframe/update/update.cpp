@@ -1,6 +1,7 @@
 #include "update.h"
 
 #include "JxPath.h"
+#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -13,8 +14,6 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
-
-Q_LOGGING_CATEGORY(lcUpdate, "dorvik.update", QtWarningMsg)
 
 update::update(QObject* parent) : QObject(parent), m_settings(UpdateInstallerSettings::load())
 {
@@ -39,7 +38,7 @@ void update::FileDownLoader(QString url)
     m_stopped = false;
     m_total = -1;
     if (!m_settings.acceptsDownloadUrl(url)) {
-        qCWarning(lcUpdate) << "refused download address";
+        qCWarning(lcDorvik) << "refused download address";
         emit updateProgress(-1.0);
         return;
     }
@@ -56,11 +55,11 @@ void update::FileDownLoader(QString url)
         + QDir::separator() + m_settings.imageName;
     m_downloadFile.setFileName(m_downloadedFilePath);
     if (!m_downloadFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qCDebug(lcUpdate) << m_downloadFile.errorString();
+        qCDebug(lcDorvik) << m_downloadFile.errorString();
         m_reply->abort();
         return;
     }
-    qCDebug(lcUpdate) << "=================download file position is: " << m_downloadedFilePath;
+    qCDebug(lcDorvik) << "=================download file position is: " << m_downloadedFilePath;
 }
 
 void update::onReadyRead()
@@ -75,7 +74,7 @@ void update::onDownloadProgress(qint64 received, qint64 total)
         return;
     m_total = total;
     const double value = static_cast<double>(received) / static_cast<double>(total) * 100.0;
-    qCDebug(lcUpdate) << "下载进度:" << value << "%";
+    qCDebug(lcDorvik) << "下载进度:" << value << "%";
     emit updateProgress(value);
 }
 
@@ -85,7 +84,7 @@ bool update::downloadVerified(qint64 total)
     if (!info.exists())
         return false;
     if (total > 0 && info.size() != total) {
-        qCWarning(lcUpdate) << "incomplete download:" << info.size() << "of" << total << "bytes";
+        qCWarning(lcDorvik) << "incomplete download:" << info.size() << "of" << total << "bytes";
         return false;
     }
     if (!m_expectedSha256.isEmpty()) {
@@ -95,7 +94,7 @@ bool update::downloadVerified(qint64 total)
         QCryptographicHash hash(QCryptographicHash::Sha256);
         hash.addData(&file);
         if (QString::fromLatin1(hash.result().toHex()) != m_expectedSha256) {
-            qCWarning(lcUpdate) << "download checksum mismatch";
+            qCWarning(lcDorvik) << "download checksum mismatch";
             return false;
         }
     }
@@ -118,13 +117,13 @@ void update::onDownloadFinished()
     if (length.isValid())
         total = length.toLongLong();
     if (reply->error() != QNetworkReply::NoError) {
-        qCDebug(lcUpdate) << "下载失败:" << reply->errorString();
+        qCDebug(lcDorvik) << "下载失败:" << reply->errorString();
         emit updateProgress(-1.0);
     } else if (!downloadVerified(total)) {
         QFile::remove(m_downloadedFilePath);
         emit updateProgress(-1.0);
     } else {
-        qCDebug(lcUpdate) << "下载完成";
+        qCDebug(lcDorvik) << "下载完成";
         installUpdate();
     }
     reply->deleteLater();
@@ -174,15 +173,15 @@ void update::installUpdate()
     const int attempt = m_attempt;
     if (!QDir(m_settings.mountPoint).exists()) {
         if (QDir().mkpath(m_settings.mountPoint))
-            qCDebug(lcUpdate) << "目录创建成功";
+            qCDebug(lcDorvik) << "目录创建成功";
         else
-            qCDebug(lcUpdate) << "目录创建失败";
+            qCDebug(lcDorvik) << "目录创建失败";
     }
     startStep(m_mountProcess, m_settings.mountProgram, m_settings.mountArguments(m_downloadedFilePath),
               [this, attempt](bool mounted) {
                   if (!mounted) {
-                      qCWarning(lcUpdate) << "Failed to mount .dmg file";
-                      qCWarning(lcUpdate)
+                      qCWarning(lcDorvik) << "Failed to mount .dmg file";
+                      qCWarning(lcDorvik)
                           << "安装失败:" << (m_mountProcess ? m_mountProcess->errorString() : QString());
                       emit installationCompleted(false);
                       emit installationFinished(false);
@@ -198,8 +197,8 @@ void update::installUpdate()
                                     copied = false;
                                 if (!copied) {
                                     QDir(stagingPath()).removeRecursively();
-                                    qCWarning(lcUpdate) << "Failed to copy application";
-                                    qCWarning(lcUpdate)
+                                    qCWarning(lcDorvik) << "Failed to copy application";
+                                    qCWarning(lcDorvik)
                                         << "安装失败:" << (m_copyProcess ? m_copyProcess->errorString() : QString());
                                     emit installationCompleted(false);
                                     emit installationFinished(false);
@@ -212,12 +211,12 @@ void update::installUpdate()
                                               if (unmounted)
                                                   emit installationFinished(true);
                                               else
-                                                  qCWarning(lcUpdate) << "Failed to unmount .dmg file";
+                                                  qCWarning(lcDorvik) << "Failed to unmount .dmg file";
                                           });
                             });
               });
     if (!m_mountProcess->waitForStarted(mountStartTimeoutMs)) {
-        qCWarning(lcUpdate) << "安装程序启动失败!";
+        qCWarning(lcDorvik) << "安装程序启动失败!";
         disconnect(m_mountProcess.data(), QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this, nullptr);
         emit installationCompleted(false);
     }
@@ -244,7 +243,7 @@ void update::onInstallationFinished(bool install)
 {
     if (!install)
         return;
-    qCDebug(lcUpdate) << "安装完成!";
+    qCDebug(lcDorvik) << "安装完成!";
     emit installationCompleted(true);
     QFile::remove(m_downloadedFilePath);
 }
@@ -265,13 +264,13 @@ void update::onRestart()
 
 void update::doRestart()
 {
-    qCDebug(lcUpdate) << "准备重启....";
+    qCDebug(lcDorvik) << "准备重启....";
     emit sig_clearUpdateView();
     if (QProcess::startDetached(m_settings.restartProgram, QStringList())) {
         if (quitAction)
             quitAction();
     } else {
-        qCCritical(lcUpdate) << "启动程序失败:" << m_settings.restartProgram;
+        qCCritical(lcDorvik) << "启动程序失败:" << m_settings.restartProgram;
     }
 }
 

@@ -25,7 +25,9 @@
 //   separators: a name always stays inside the data folder).
 // - The hide timer's timeout is connected once, at construction.
 // - A failed avatar upload deletes the staged "1.png" too.
-// - deleteLocal leaves a file whose JSON is not an array untouched.
+// - deleteLocal writes through CustomMaterFile (the previous file stays when
+//   the write fails) and leaves a file whose JSON is not an array untouched;
+//   a deletion that did not happen shows "cut_DeleteFailed".
 // - The machine language check waits for the display report without a
 //   nested event loop: it goes on when the report arrives or after 2000 ms,
 //   and refuses a new language change while one runs. The pack download

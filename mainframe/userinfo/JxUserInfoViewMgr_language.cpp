@@ -321,7 +321,7 @@ void JxUserInfoViewMgr::onLangPackDownloaded(int code, const QString& fileKey, i
     }
     const QString path = languagePackPath(code);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !FileUtil::commitSaveFile(file)) {
         qCWarning(lcDorvik) << "language pack not written:" << file.errorString();
         emit sig_hideLoading2();
         finishMachineLang(false, 0);

@@ -7,6 +7,7 @@
 #include "JxUserInfoViewMgr.h"
 
 #include "Common.h"
+#include "CustomMaterFile.h"
 #include "FileUtil.h"
 #include "JxAccountManager.h"
 #include "JxDeviceMgr.h"
@@ -22,6 +23,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQmlContext>
@@ -430,27 +432,12 @@ void JxUserInfoViewMgr::uploadCustom()
 
 void JxUserInfoViewMgr::deleteLocal(int id)
 {
-    const QString path =
-        QDir(FileUtil::getAppdataDir())
-            .filePath(QStringLiteral("customMater_%1.json")
-                          .arg(FileUtil::safeFileNamePart(Jxen::JxAccountManager::Instance()->getAccount())));
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadWrite | QIODevice::Text))
+    // The make page's file of the account; without one there is nothing to
+    // delete. A file that stays as it was is a failed deletion the user hears
+    // of.
+    const QString path = CustomMaterFile::filePath();
+    if (!QFileInfo::exists(path) || CustomMaterFile::removeEntries(path, id))
         return;
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError) {
-        qCDebug(lcDorvik) << "Failed to parse JSON:" << error.errorString();
-        return;
-    }
-    if (!document.isArray())
-        return;
-    QJsonArray kept;
-    for (const QJsonValue& value : document.array()) {
-        if (value.toObject().value(QStringLiteral("id")).toInt(0) != id)
-            kept.append(value);
-    }
-    file.resize(0);
-    file.write(QJsonDocument(kept).toJson(QJsonDocument::Indented));
-    file.close();
+    Jxen::JxToast::showToastEx(tr("cut_DeleteFailed"), Jxen::JxToastEx::ToastType(4), host()->mainWindow(), false,
+                               3000);
 }

@@ -184,9 +184,10 @@ void MakePageWindow::addMaterSetWidget(int& lastPlateNumber, QString type, QStri
         const int limit = m_newPlateData.cardLayout == QLatin1String("Four") ? 3 : 0;
         int c = 0;
         double W = dec2(largest.width * k - (off.right * k + off.left * k));
+        const double H = dec2(largest.height * k - (off.bottom * k + off.top * k));
         for (const STRUCT_ELEMENT_DATA& e : elements) {
             ELEMENT_INFO info = initElementInfo(e, c);
-            const QSizeF outline = MatLayout::turnToWidth(info, W);
+            const QSizeF outline = MatLayout::turnToFit(info, W, H);
             const double w = outline.width();
             const double h = outline.height();
             std::optional<STRUCT_ADAPTER_SIZES_DATA> chosen;
@@ -237,10 +238,11 @@ void MakePageWindow::addMaterSetWidget(int& lastPlateNumber, QString type, QStri
         m_contentRect = rect;
     }
     const double W = dec2(rect.width());
-    MatLayout::RowCounter rows(W, dec2(rect.height()));
+    const double H = dec2(rect.height());
+    MatLayout::RowCounter rows(W, H);
     for (int i = 0; i < elements.size(); ++i) {
         ELEMENT_INFO info = initElementInfo(elements.at(i), i);
-        const QSizeF outline = MatLayout::turnToWidth(info, W);
+        const QSizeF outline = MatLayout::turnToFit(info, W, H);
         const double w = outline.width();
         const double h = outline.height();
         info.plateData = groupMat;

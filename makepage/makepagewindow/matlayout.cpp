@@ -139,6 +139,24 @@ QSizeF turnToWidth(ELEMENT_INFO& info, double width)
     return info.path.boundingRect().size();
 }
 
+QSizeF turnToFit(ELEMENT_INFO& info, double width, double height)
+{
+    const auto fits = [&](const QSizeF& size) { return dec2(size.width()) <= width && dec2(size.height()) <= height; };
+    ELEMENT_INFO drawn = info;
+    const QSizeF size = turnToWidth(drawn, width);
+    if (!fits(size) && info.elementData.rotate != 0.0f) {
+        ELEMENT_INFO upright = info;
+        turnUpright(upright);
+        const QSizeF uprightSize = turnToWidth(upright, width);
+        if (fits(uprightSize)) {
+            info = upright;
+            return uprightSize;
+        }
+    }
+    info = drawn;
+    return size;
+}
+
 bool RowCounter::add(int position, double w, double h)
 {
     const double prev = m_rowHeight;

@@ -58,6 +58,10 @@ void turnElement(ELEMENT_INFO& info, const QRectF& rect);
 // and its height is within it, the record is turned first and the turned
 // outline's size (not rounded again) is returned.
 QSizeF turnToWidth(ELEMENT_INFO& info, double width);
+// turnToWidth for a content area of width x height: the record keeps the
+// rotation the canvas gave it, unless it fits the area only upright; then it
+// is turned back into its upright frame (turnUpright) and laid out so.
+QSizeF turnToFit(ELEMENT_INFO& info, double width, double height);
 
 // Counts elements into the rows of one mat whose content is W x H (mat
 // units) and says when an element must open a new card.

@@ -131,20 +131,49 @@ bool CustomMaterFile::updateJsonData()
     const QString path = filePath();
     if (m_options.logSavePath)
         qCDebug(lcDorvik) << "custom save filename:" << path;
+    return writeArray(path, array);
+}
 
+bool CustomMaterFile::writeBytes(const QString& path, const QByteArray& bytes)
+{
     // Written through a temporary file renamed into place, so a failed write
     // never leaves a half file behind.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text) || file.write(bytes) != bytes.size()
+        || !FileUtil::commitSaveFile(file)) {
         qCDebug(lcDorvik) << "file error!";
-        return false;
-    }
-    file.write(QJsonDocument(array).toJson(QJsonDocument::Indented));
-    if (!file.commit()) {
-        qCDebug(lcDorvik) << "file error!";
+        qCWarning(lcDorvik) << "custom-material file not written:" << QFileInfo(path).fileName() << file.errorString();
+        file.cancelWriting();
         return false;
     }
     return true;
+}
+
+bool CustomMaterFile::writeArray(const QString& path, const QJsonArray& array)
+{
+    return writeBytes(path, QJsonDocument(array).toJson(QJsonDocument::Indented));
+}
+
+bool CustomMaterFile::removeEntries(const QString& path, int id)
+{
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    file.close();
+    if (error.error != QJsonParseError::NoError) {
+        qCDebug(lcDorvik) << "Failed to parse JSON:" << error.errorString();
+        return false;
+    }
+    if (!document.isArray())
+        return false;
+    QJsonArray kept;
+    for (const QJsonValue& value : document.array()) {
+        if (value.toObject().value(QStringLiteral("id")).toInt(0) != id)
+            kept.append(value);
+    }
+    return writeArray(path, kept);
 }
 
 bool CustomMaterFile::createJsonFile()

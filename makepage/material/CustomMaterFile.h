@@ -7,6 +7,11 @@
 //
 // CustomMaterFile is the reader, writer and creator used by every window
 // that edits the file (the material library and the custom material editor).
+// Its static writers are the one way every custom-material file of the
+// program is written, this one and the settings model's files per machine
+// model ("material/customMater_<model>_<account>.json"): a file is replaced
+// whole through a temporary file renamed into place, so a write that fails
+// reports false and leaves the previous file as it was.
 // The two lists are not the holder's own: all holders of one account share
 // one store for as long as any of them lives, so a write by one holder always
 // carries the changes of the others instead of discarding them. The holders
@@ -71,6 +76,18 @@ public:
     bool createJsonFile();
 
     static QJsonArray QStringListToJsonArray(const QStringList& list);
+
+    // Replaces the file at path with the bytes. False, the previous file
+    // untouched, when it cannot be written ("file error!" in the debug log,
+    // the file's name and the reason in the warning log).
+    static bool writeBytes(const QString& path, const QByteArray& bytes);
+    // The same with the array as indented JSON.
+    static bool writeArray(const QString& path, const QJsonArray& array);
+    // Removes every entry whose "id" (0 when missing) is id from the array in
+    // the file at path. False, the file untouched, when there is no file, it
+    // cannot be read, holds no JSON array ("Failed to parse JSON:" in the
+    // debug log for no JSON) or cannot be written.
+    static bool removeEntries(const QString& path, int id);
 
     // Reads every material of a custom material file, in file order, into
     // materials (replacing its content). False, materials untouched, when

@@ -210,21 +210,6 @@ ELEMENT_INFO initElementInfo(const STRUCT_ELEMENT_DATA& element, int index)
         parts.append(r);
     }
 
-    if (element.rotate != 0.0f) {
-        // Back into the element's upright frame; the children of a flattened
-        // part are turned with it so that they stay on the outline.
-        const QTransform t = MatGeometry::rotationAbout(element.center, -element.rotate);
-        outline = t.map(outline);
-        for (PATH_INFO& part : parts) {
-            part.path = t.map(part.path);
-            part.transform = part.transform * t;
-            for (PATH_INFO& child : part.children) {
-                child.path = t.map(child.path);
-                child.transform = child.transform * t;
-            }
-        }
-    }
-
     ELEMENT_INFO info;
     info.id = element.attrs.value(QStringLiteral("id"));
     info.index = index;
@@ -236,4 +221,24 @@ ELEMENT_INFO initElementInfo(const STRUCT_ELEMENT_DATA& element, int index)
     info.angle = 0.0f;
     info.elementData = element;
     return info;
+}
+
+void turnUpright(ELEMENT_INFO& info)
+{
+    const STRUCT_ELEMENT_DATA& source = info.elementData;
+    if (source.rotate == 0.0f)
+        return;
+    // The children of a flattened part are turned with it so that they stay
+    // on the outline.
+    const QTransform t = MatGeometry::rotationAbout(source.center, -source.rotate);
+    info.path = t.map(info.path);
+    for (PATH_INFO& part : info.pathInfos) {
+        part.path = t.map(part.path);
+        part.transform = part.transform * t;
+        for (PATH_INFO& child : part.children) {
+            child.path = t.map(child.path);
+            child.transform = child.transform * t;
+        }
+    }
+    MatGeometry::setCorners(info, MatGeometry::selectableRect(info.path.boundingRect()));
 }

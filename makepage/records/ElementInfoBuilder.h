@@ -9,9 +9,14 @@
 #include <QStringList>
 
 // The record of one top-level element: its parts with pens by cut type, its
-// outline turned back into its upright frame (angle 0), corners, centre and a
-// copy of the source record. `index` is stored as given.
+// outline as the canvas draws it (turned by the element's rotation; the
+// angle given on the mat starts at 0), corners, centre and a copy of the
+// source record. `index` is stored as given.
 ELEMENT_INFO initElementInfo(const STRUCT_ELEMENT_DATA& element, int index);
+// Turns a record made by initElementInfo back by its element's rotation
+// into the element's upright frame (outline, parts and their transforms,
+// corners and centre); a record of an unrotated element stays as it is.
+void turnUpright(ELEMENT_INFO& info);
 
 // Parts of an attach container (group, distorted group, attach merge),
 // nested attach containers opened; any other element gives itself.

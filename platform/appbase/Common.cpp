@@ -911,6 +911,14 @@ QMap<int, QString> Common::getSecrets() const
     return secrets;
 }
 
+void Common::logAsyncException(const char* where, const char* what)
+{
+    if (what)
+        qCWarning(lcDorvik) << where << what;
+    else
+        qCWarning(lcDorvik) << where;
+}
+
 QString Common::StrReplace(const QString& text, const QString& from, const QString& to)
 {
     if (from.isEmpty())

@@ -259,6 +259,9 @@ public:
     // An exception of done or failed is logged.
     template <typename Work, typename Done, typename Failed>
     static void runAsyncWithWatcher(QObject* context, Work work, Done done, Failed failed);
+    // The warning of runAsyncWithWatcher about an exception (what: its text,
+    // null for one of unknown kind), in the base library's log category.
+    static void logAsyncException(const char* where, const char* what);
 
     // Replaces every occurrence of from by to in text and returns the result.
     static QString StrReplace(const QString& text, const QString& from, const QString& to);
@@ -368,10 +371,10 @@ void Common::runAsyncWithWatcher(QObject* context, Work work, Done done, Failed 
                 out.value = work();
             out.ok = true;
         } catch (const std::exception& e) {
-            qWarning() << "Exception in runFunc:" << e.what();
+            logAsyncException("Exception in runFunc:", e.what());
             out.error = QString::fromLocal8Bit(e.what());
         } catch (...) {
-            qWarning() << "Unknown exception in runFunc";
+            logAsyncException("Unknown exception in runFunc", nullptr);
             out.error = QStringLiteral("unknown exception");
         }
         return out;
@@ -388,9 +391,9 @@ void Common::runAsyncWithWatcher(QObject* context, Work work, Done done, Failed 
             else
                 done(out.value);
         } catch (const std::exception& e) {
-            qWarning() << "Exception caught in watcher result:" << e.what();
+            logAsyncException("Exception caught in watcher result:", e.what());
         } catch (...) {
-            qWarning() << "Unknown exception caught in watcher result";
+            logAsyncException("Unknown exception caught in watcher result", nullptr);
         }
     });
     watcher->setFuture(QtConcurrent::run(guardedWork));

@@ -83,6 +83,17 @@ bool FileUtil::writeToFile(const QString& path, const QByteArray& data)
         file.cancelWriting();
         return false;
     }
+    return commitSaveFile(file);
+}
+
+bool FileUtil::commitSaveFile(QSaveFile& file)
+{
+    if (!file.isOpen())
+        return false;
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }
 

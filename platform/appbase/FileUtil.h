@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QSaveFile;
+
 class FileUtil {
 public:
     // The application data folder (same as Jxen::JxPath::getAppDataPath()).
@@ -22,6 +24,13 @@ public:
     // Writes the bytes through a temporary file renamed into place, so the
     // target is either the old file or the whole new one. Creates the folder.
     static bool writeToFile(const QString& path, const QByteArray& data);
+    // Ends a QSaveFile that was written to: the new file takes the place of
+    // the old one only when every byte reached it. Qt's own commit() renames
+    // the new file into place even when its last buffered bytes could not be
+    // written (a full disk, a size limit), which leaves a cut file; here the
+    // buffer is flushed and checked first, and on a failure the writing is
+    // cancelled, the old file stays as it was and false is returned.
+    static bool commitSaveFile(QSaveFile& file);
     static QByteArray readFile(const QString& path, bool* ok = nullptr);
 
     // The text with path separators, control characters and the characters

@@ -1,8 +1,9 @@
 #include "JxHttp.h"
 
+#include "DorvikLog.h"
+#include "FileUtil.h"
 #include "JxConfigManager.h"
 #include "MainThreadObject.h"
-#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -561,7 +562,7 @@ void JxHttp::downloadFile(const QString& url, const QString& path)
             error = QStringLiteral("HTTP status %1").arg(status);
         else if (*writeFailed)
             error = QStringLiteral("Cannot write the downloaded file");
-        if (error.isEmpty() && !file->commit())
+        if (error.isEmpty() && !FileUtil::commitSaveFile(*file))
             error = QStringLiteral("Cannot move the downloaded file into place");
         if (!error.isEmpty()) {
             file->cancelWriting();

@@ -14,11 +14,47 @@
 // naming `what`. A bound of 0 does not wait at all. Call it on the thread
 // that owns the QThread object (normally the GUI thread), never on the worker
 // thread itself.
+//
+// WorkerThreads is the record of an owner that starts a thread per request:
+// each thread added is kept behind a guarded pointer until it is gone, and
+// endAll() (the owner's destructor calls it, and so does the record's own)
+// ends those still there, all of them within one bound together.
+
+#include <QList>
+#include <QPointer>
 
 class QThread;
 
 namespace Jxen {
 
 bool endWorkerThread(QThread* thread, unsigned long boundMs, const char* what);
+
+class WorkerThreads {
+public:
+    WorkerThreads(const char* what, unsigned long boundMs) : m_what(what), m_boundMs(boundMs) {}
+    ~WorkerThreads() { endAll(); }
+    WorkerThreads(const WorkerThreads&) = delete;
+    WorkerThreads& operator=(const WorkerThreads&) = delete;
+
+    // Keeps the thread until it is deleted (it should delete itself once it
+    // has finished: finished -> deleteLater).
+    void add(QThread* thread);
+    // Asks the thread's event loop to quit, without waiting: for a worker
+    // that has given its answer. It then finishes and deletes itself.
+    static void finish(QThread* thread);
+    // Ends every thread still there: all are asked to quit at once, then
+    // waited for until the bound is spent; those still busy are let go.
+    void endAll();
+
+    void setBound(unsigned long boundMs) { m_boundMs = boundMs; }
+    unsigned long bound() const { return m_boundMs; }
+    // The threads added and not yet deleted.
+    QList<QThread*> threads() const;
+
+private:
+    const char* m_what;
+    unsigned long m_boundMs;
+    QList<QPointer<QThread>> m_threads;
+};
 
 }  // namespace Jxen

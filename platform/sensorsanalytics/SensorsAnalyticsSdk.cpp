@@ -82,6 +82,13 @@ void writeStagingFile(Instance& instance)
         file.write(record.json.data(), qint64(record.json.size()));
         file.write("\n", 1);
     }
+    // A write that failed at the end (a full disk) must not replace the
+    // file: Qt's commit() would rename the cut file into place.
+    if (!file.flush()) {
+        file.cancelWriting();
+        refuse("cannot write the staging file");
+        return;
+    }
     if (file.commit()) {
         QFile::setPermissions(instance.stagingFile, kOwnerFile);
         instance.fileLines = instance.queue.size();

@@ -19,6 +19,8 @@ namespace sentryinspection::detail {
 namespace {
 // A report that cannot be delivered within this time is given up.
 constexpr int kTransferTimeoutMs = 15000;
+// How long the end of the transport waits for its thread.
+constexpr unsigned long kStopBoundMs = 3000;
 }  // namespace
 
 bool parseDsn(const QByteArray& dsn, Endpoint* endpoint)
@@ -52,6 +54,18 @@ public:
     TransportThread(const Endpoint& endpoint, bool debug) : m_endpoint(endpoint), m_debug(debug) {}
 
     ~TransportThread() override { stop(); }
+
+    // Ends the thread's loop; true when it ended within the bound. Its posts
+    // are asynchronous, so the loop answers the quit at once; one that does
+    // not is left running rather than waited for without end.
+    bool stopWithin(unsigned long boundMs)
+    {
+        quit();
+        if (!wait(boundMs))
+            return false;
+        stop();
+        return true;
+    }
 
     bool startAndWait()
     {
@@ -142,7 +156,16 @@ Transport::Transport(const Endpoint& endpoint, bool debug)
     : m_thread(std::make_unique<TransportThread>(endpoint, debug))
 {}
 
-Transport::~Transport() = default;
+Transport::~Transport()
+{
+    // A thread still running is never destroyed (that ends the program): it
+    // is left to the end of the process.
+    if (!m_thread->stopWithin(kStopBoundMs)) {
+        qCWarning(lcDorvik) << "report client: the delivery thread did not end within" << kStopBoundMs
+                            << "ms; it is left to the end of the process";
+        (void)m_thread.release();
+    }
+}
 
 bool Transport::start()
 {

@@ -3642,6 +3642,10 @@
         <source>cut_LinkNotOpened</source>
         <translation>No web browser opened this page. Its address:</translation>
     </message>
+    <message>
+        <source>cut_DeleteFailed</source>
+        <translation>Deletion failed. Please try again.</translation>
+    </message>
 </context>
 <context>
     <name>Calication</name>
@@ -4212,6 +4216,10 @@
         <source>userinfo_logout</source>
         <translation>Log out</translation>
     </message>
+    <message>
+        <source>make_material_save_failed</source>
+        <translation>The material could not be saved on this computer.</translation>
+    </message>
 </context>
 <context>
     <name>MakePieProgressBar</name>
@@ -4545,6 +4553,10 @@
 </context>
 <context>
     <name>ToolBarItem</name>
+    <message>
+        <source>cut_FontDrawnInstead</source>
+        <translation>%1 is not available here: the text is drawn in %2</translation>
+    </message>
     <message>
         <source>​cut_Scoring</source>
         <translation>​Scoring</translation>
@@ -5088,6 +5100,10 @@
     <message>
         <source>Images (*.png *.jpeg *.jpg *.jpe)</source>
         <translation>Images (*.png *.jpeg *.jpg *.jpe)</translation>
+    </message>
+    <message>
+        <source>cut_SaveFailed</source>
+        <translation>Not saved</translation>
     </message>
 </context>
 <context>
@@ -5710,6 +5726,10 @@
     <message>
         <source>cut_HelpCenterNotOpened</source>
         <translation>No web browser opened the help centre. Its address is copied: paste it into a browser.</translation>
+    </message>
+    <message>
+        <source>cut_DeleteFailed</source>
+        <translation>Deletion failed. Please try again.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "FakeHttpServer.h"
 #include "StreamCapture.h"
 #include "TestSupport.h"
+#include "BusyWorkers.h"
 #include "TrackTestSupport.h"
 
 #include "JxTrack.h"
@@ -506,6 +507,22 @@ private slots:
             events << record.value("event").toString();
         QVERIFY2(events.indexOf("First") >= 0 && events.indexOf("Second") > events.indexOf("First"),
                  qPrintable(events.join(',')));
+    }
+
+    // The program quits while the upload worker is busy in a step that does
+    // not look at its event loop: cleanup waits at most its bound, the
+    // running thread is not destroyed (that ends the program), and the
+    // thread deletes itself once the step is over.
+    void cleanupWaitsForABusyWorkerWithinABound()
+    {
+        tracktest::MessageCapture messages;
+        startVisitor(messages);
+        QVERIFY(JxTrack::workerThread());
+        JxTrack::setCleanupBound(0);
+        const QString fault = testsupport::endWhileBusy({JxTrack::workerThread()}, [] { JxTrack::cleanup(); });
+        JxTrack::setCleanupBound(3000);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(!JxTrack::isRunning());
     }
 
     void flushDoesNothingBeforeInitOrAfterCleanup()

@@ -183,9 +183,13 @@ private slots:
 
         QTest::keyClick(name, Qt::Key_F);
         QCOMPARE(name->text(), QStringLiteral("abcde"));
-        QVERIFY(
-            testsupport::waitUntil([&] { return tips->currentTip() != nullptr; }, 400));  // at once, not after 500 ms
+        // At once (on the next turn of the event loop), not after the 500 ms
+        // of a hovered tip.
+        QVERIFY(tips->showTimer().isActive());
+        QCOMPARE(tips->showTimer().interval(), 0);
+        QVERIFY(testsupport::letTimersFire(0));
         QPointer<JxToolTipWidget> tip = tips->currentTip();
+        QVERIFY(tip);
         QCOMPARE(tip->contentLabel()->text(), QStringLiteral("The project name cannot contain more than 5 character."));
         QCOMPARE(tip->pos(), name->mapToGlobal(QPoint(-8, 28)));
 
@@ -197,7 +201,8 @@ private slots:
         QCOMPARE(tip->pos(), moved);
 
         // The tip leaves after its 3000 ms display time.
-        QVERIFY(testsupport::waitUntil([&] { return !tip; }, 8000));
+        QVERIFY(testsupport::letTimersFire(3000));
+        QVERIFY(testsupport::waitUntil([&] { return !tip; }));
     }
 };
 

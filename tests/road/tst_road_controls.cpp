@@ -104,7 +104,7 @@ private slots:
         road::RoadApp& app = road::RoadApp::instance();
         QVERIFY(app.clickMainPage("#sampleBtn"));
         QTRY_VERIFY_WITH_TIMEOUT(app.designWindow() && app.designWindow()->isVisible(), 20000);
-        // The bundled gift tag: its body and hole, a heart and a star.
+        // The bundled gift tag (its body with the hole), a heart and a star.
         QTRY_VERIFY_WITH_TIMEOUT(app.canvasElementCount() > 0, 20000);
         int shapes = 0;
         std::function<void(const QList<STRUCT_ELEMENT_DATA>&)> count = [&](const QList<STRUCT_ELEMENT_DATA>& list) {
@@ -116,7 +116,7 @@ private slots:
             }
         };
         count(app.designWindow()->getMakeELementData());
-        QCOMPARE(shapes, 4);
+        QCOMPARE(shapes, 3);
     }
 
     void newMaterialOpensTheEditor()

@@ -96,24 +96,36 @@ private slots:
         // Each test ends on the canvas; after a failed one the user closes
         // what is left open (a fault's box acknowledged, a question
         // cancelled) and goes back from the make page to the canvas.
-        for (QWidget* widget : QApplication::allWidgets()) {
-            auto* box = qobject_cast<JxFramedWarningBox*>(widget);
-            if (!box || !box->isVisible())
-                continue;
-            const bool question = qobject_cast<JxWarningWidget*>(box) != nullptr;
-            auto* button = box->findChild<QPushButton*>(question ? "SECOND_BTN_SMALL" : "FIRST_BTN_SMALL");
-            if (button && button->isVisible())
-                QTest::mouseClick(button, Qt::LeftButton);
-            else
-                box->close();
-        }
+        const auto shownBoxes = [] {
+            QList<JxFramedWarningBox*> boxes;
+            for (QWidget* widget : QApplication::allWidgets()) {
+                auto* box = qobject_cast<JxFramedWarningBox*>(widget);
+                if (box && box->isVisible())
+                    boxes << box;
+            }
+            return boxes;
+        };
+        const auto closeBoxes = [&shownBoxes] {
+            for (JxFramedWarningBox* box : shownBoxes()) {
+                const bool question = qobject_cast<JxWarningWidget*>(box) != nullptr;
+                auto* button = box->findChild<QPushButton*>(question ? "SECOND_BTN_SMALL" : "FIRST_BTN_SMALL");
+                if (button && button->isVisible())
+                    QTest::mouseClick(button, Qt::LeftButton);
+                else
+                    box->close();
+            }
+        };
+        closeBoxes();
         const auto makeViewShown = [&] {
             return app.evalMainPage(road::shownScript("makeView")).toString() == QLatin1String("true");
         };
+        // Back goes to the canvas, or first asks (a box, closed in turn).
         for (int i = 0; i < 3 && makeViewShown(); ++i) {
             app.clickMainPage("#makeBackBtn");
-            testsupport::waitUntil([&] { return !makeViewShown(); }, 3000);
+            testsupport::waitUntil([&] { return !makeViewShown() || !shownBoxes().isEmpty(); });
+            closeBoxes();
         }
+        QVERIFY2(!makeViewShown(), "the make page stays open after going back");
     }
 
     void droppedLinkIsToldAndTheJobCutWholeAfterReconnecting_data();

@@ -81,9 +81,9 @@ bool scrollToOffsetButton(CanvasToolBar* bar, QWidget* button)
             break;
         const int before = bar->scrollArea()->horizontalScrollBar()->value();
         QTest::mouseClick(right, Qt::LeftButton);
-        testsupport::waitUntil([&] { return bar->scrollArea()->horizontalScrollBar()->value() != before; }, 5000);
+        testsupport::waitUntil([&] { return bar->scrollArea()->horizontalScrollBar()->value() != before; });
         // The arrow scrolls in ticks until its timer ends.
-        testsupport::waitUntil([&] { return bar->findChildren<QTimer*>().isEmpty(); }, 10000);
+        testsupport::waitUntil([&] { return bar->findChildren<QTimer*>().isEmpty(); });
     }
     return inView();
 }

@@ -12,12 +12,14 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QThreadPool>
 #include <QtTest>
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <thread>
 
 namespace testsupport {
@@ -53,6 +55,17 @@ inline void nameApplication()
 // How long the waits below give a healthy step by default: generous, since
 // test machines run loaded; only a failing test waits that long.
 constexpr int kDefaultWaitMs = 30000;
+
+// QtTest's QTRY_VERIFY, QTRY_VERIFY2 and QTRY_COMPARE give up after 5 s, which
+// a loaded machine can take for a healthy step: in these tests they wait as
+// long as the waits below.
+#undef QTRY_VERIFY
+#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT((expr), testsupport::kDefaultWaitMs)
+#undef QTRY_VERIFY2
+#define QTRY_VERIFY2(expr, messageExpression) \
+    QTRY_VERIFY2_WITH_TIMEOUT((expr), (messageExpression), testsupport::kDefaultWaitMs)
+#undef QTRY_COMPARE
+#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT((expr), expected, testsupport::kDefaultWaitMs)
 
 // Waits until the spy has seen at least `count` emissions or the time is up.
 inline bool waitForSignal(QSignalSpy& spy, int count = 1, int timeoutMs = kDefaultWaitMs)
@@ -123,6 +136,53 @@ private:
     QSemaphore m_back;
     std::atomic<bool> m_rescued{false};
     std::thread m_thread;
+};
+
+// Holds a worker thread busy: a step that waits for release() is queued to
+// the thread, for the tests of owners that go away (or wait) while their
+// worker is still at work. held() tells when the step has begun (after
+// whatever the thread had queued before it). The step's object deletes
+// itself once the step is over. release() may come from any thread, also
+// before the step is queued; the destructor releases the step.
+class ThreadHold {
+public:
+    ThreadHold() = default;
+    explicit ThreadHold(QThread* thread) { post(thread); }
+    ~ThreadHold() { release(); }
+    ThreadHold(const ThreadHold&) = delete;
+    ThreadHold& operator=(const ThreadHold&) = delete;
+
+    // Queues the step to the thread (once).
+    void post(QThread* thread)
+    {
+        if (!thread || m_posted.exchange(true))
+            return;
+        auto* step = new QObject;
+        step->moveToThread(thread);
+        QMetaObject::invokeMethod(
+            step,
+            [state = m_state, step] {
+                state->begun.release();
+                state->goOn.acquire();
+                step->deleteLater();
+            },
+            Qt::QueuedConnection);
+    }
+    bool held(int timeoutMs = kDefaultWaitMs) { return m_state->begun.tryAcquire(1, timeoutMs); }
+    void release()
+    {
+        if (!m_released.exchange(true))
+            m_state->goOn.release();
+    }
+
+private:
+    struct State {
+        QSemaphore begun;
+        QSemaphore goOn;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+    std::atomic<bool> m_posted{false};
+    std::atomic<bool> m_released{false};
 };
 
 // Readable and writable by the owner, nothing for group or others.

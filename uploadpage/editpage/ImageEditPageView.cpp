@@ -4,6 +4,7 @@
 #include "ImageProcess.h"
 #include "JxConfigManager.h"
 #include "JxFlowLayout.h"
+#include "JxOpenFileDialog.h"
 #include "JxToast.h"
 #include "JxTrack.h"
 #include "JxWarningWidget.h"
@@ -11,6 +12,7 @@
 #include "UploadToast.h"
 #include "UploadZoomSteps.h"
 #include "WorkerThreadEnd.h"
+#include "DorvikLog.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -25,8 +27,6 @@
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
-
-Q_LOGGING_CATEGORY(lcUploadEdit, "dorvik.uploadedit", QtWarningMsg)
 
 namespace {
 
@@ -44,18 +44,17 @@ ImageEditPageView::ImageEditPageView(QWidget* parent, Edit_Opt_Type type) : QWid
     setMouseTracking(true);
     m_historyLimit =
         qMax(1, Jxen::JxConfigManager::instance()->value(QStringLiteral("upload/editHistoryLimit"), 50).toInt());
-    m_fileChooser = [] {
-        QFileDialog dialog(nullptr, QString(), QString(), QString());
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setViewMode(QFileDialog::Detail);
+    m_fileChooser = [this](const std::function<void(const QString&)>& chosen) {
+        if (m_fileDialog) {
+            m_fileDialog->raise();
+            m_fileDialog->activateWindow();
+            return;
+        }
         QString filter;
         for (const char* suffix : {"svg", "png", "jpg", "jpeg", "bmp", "gif", "heic"})
             filter += QStringLiteral(" *.") + QLatin1String(suffix);
-        dialog.setNameFilter(QStringLiteral("Images (") + filter.trimmed() + QStringLiteral(")"));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        return dialog.selectedFiles().first();
+        m_fileDialog = Jxen::openFileDialog(this, QStringLiteral("Images (") + filter.trimmed() + QStringLiteral(")"),
+                                            this, chosen);
     };
     initWin();
     createImageProcess();
@@ -64,11 +63,13 @@ ImageEditPageView::ImageEditPageView(QWidget* parent, Edit_Opt_Type type) : QWid
 
 ImageEditPageView::~ImageEditPageView()
 {
-    qCInfo(lcUploadEdit) << "edit page destroyed";
+    qCInfo(lcDorvik) << "edit page destroyed";
     if (m_worker)
         m_worker->disconnect(this);
     endThread(m_workerThread);
     endThread(m_loadThread);
+    // Its choice would go to a page that is no more.
+    delete m_fileDialog.data();
 }
 
 void ImageEditPageView::setHistoryLimit(int states)
@@ -334,7 +335,7 @@ void ImageEditPageView::setImageFilePath(const QString& path)
     if (!picture.isNull() && picture.format() != QImage::Format_ARGB32)
         picture = picture.convertToFormat(QImage::Format_ARGB32);
     if (!picture.save(curPath, "PNG"))
-        qCWarning(lcUploadEdit) << "saving the work picture failed";
+        qCWarning(lcDorvik) << "saving the work picture failed";
     m_data.baseImagePath = path;
     m_data.baseImage = picture;
     m_data.curImagePath = curPath;
@@ -378,7 +379,7 @@ IMAGE_DATA ImageEditPageView::getImageData()
     const IMAGE_DATA canvasData = m_canvas->getImageData();
     m_data.curImage = canvasData.curImage;
     if (!m_data.curImagePath.isEmpty() && !m_data.curImage.save(m_data.curImagePath))
-        qCWarning(lcUploadEdit) << "saving the work picture failed";
+        qCWarning(lcDorvik) << "saving the work picture failed";
     m_data.cropType = canvasData.cropType;
     m_data.eraseRemoveBg = canvasData.eraseRemoveBg;
     m_data.selectRemoveBg = canvasData.selectRemoveBg;
@@ -439,9 +440,19 @@ void ImageEditPageView::slot_replaceImage()
     openFile();
 }
 
+QFileDialog* ImageEditPageView::fileDialog() const
+{
+    return m_fileDialog;
+}
+
 void ImageEditPageView::openFile()
 {
-    const QString path = m_fileChooser ? m_fileChooser() : QString();
+    if (m_fileChooser)
+        m_fileChooser([this](const QString& path) { loadFile(path); });
+}
+
+void ImageEditPageView::loadFile(const QString& path)
+{
     if (path.isEmpty())
         return;
     emit sig_showLoading();
@@ -507,7 +518,7 @@ void ImageEditPageView::slot_autoCutOut(bool on)
     if (on && !m_cachedCutOut.isNull()) {
         const QString path = UploadWorkDir::ensure() + QStringLiteral("/curImage.png");
         if (!m_cachedCutOut.save(path))
-            qCWarning(lcUploadEdit) << "saving the cut-out picture failed";
+            qCWarning(lcDorvik) << "saving the cut-out picture failed";
         m_data.curImagePath = path;
         m_data.curImage = m_cachedCutOut;
         m_data.isEdited = true;
@@ -527,7 +538,7 @@ void ImageEditPageView::slot_autoCutOut(bool on)
             m_data.curImagePath = UploadWorkDir::ensure() + QStringLiteral("/curImage.png");
         const QImage shown = m_canvas->getImageData().curImage;
         if (!shown.isNull() && !shown.save(m_data.curImagePath))
-            qCWarning(lcUploadEdit) << "saving the work picture failed";
+            qCWarning(lcDorvik) << "saving the work picture failed";
         m_worker->announceAutoCut();
         emit sig_autoMatting(m_data.curImagePath);
         return;
@@ -699,7 +710,7 @@ void ImageEditPageView::clearCache()
 QImage ImageEditPageView::subtractImage(const QImage& a, const QImage& b)
 {
     if (a.size() != b.size()) {
-        qCCritical(lcUploadEdit) << "subtractImage: pictures of different sizes";
+        qCCritical(lcDorvik) << "subtractImage: pictures of different sizes";
         return QImage();
     }
     return ImageProcess::subtractImage(a, b);

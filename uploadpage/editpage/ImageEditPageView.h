@@ -11,8 +11,9 @@
 // sig_showLoading / sig_hideLoading, sig_updateFileName. Toasts and the
 // warning box are laid over the page's top-level window.
 //
-// The file chooser is injectable (setFileChooser) so tests never open a
-// modal dialog.
+// The file chooser opens a window-modal dialog without a local event loop:
+// the choice comes to its finished handler while the page lives, and the
+// page going away closes it. It is injectable (setFileChooser) for tests.
 
 #include "ImageData.h"
 #include "UploadEditTypes.h"
@@ -32,6 +33,7 @@ class Mat;
 class ClipItem;
 class ImageProcess;
 class JxWarningWidget;
+class QFileDialog;
 class QFrame;
 class QLineEdit;
 class QPushButton;
@@ -58,6 +60,8 @@ public:
     void showToast(const QString& text, bool closable);
     void hideToast();
     void openFile();
+    // Loads the chosen picture into the page (nothing for an empty path).
+    void loadFile(const QString& path);
 
     // Operations the upload flow does not use.
     void clearCache();
@@ -70,9 +74,12 @@ public:
     static bool isProcessRunning(const QString&) { return false; }
     static void killProcessByName(const QString&) {}
 
-    // Returns the chosen file, or an empty text when cancelled.
-    using FileChooser = std::function<QString()>;
+    // Asks for a file; chosen(path) follows, with an empty path when the user
+    // cancelled.
+    using FileChooser = std::function<void(const std::function<void(const QString& path)>& chosen)>;
     void setFileChooser(FileChooser chooser) { m_fileChooser = std::move(chooser); }
+    // The default chooser's dialog while it is open.
+    QFileDialog* fileDialog() const;
     // History cap (at least 1).
     void setHistoryLimit(int states);
 
@@ -166,4 +173,5 @@ private:
     QThread* m_loadThread = nullptr;
     QList<IMAGE_DATA> m_imageDatas;
     FileChooser m_fileChooser;
+    QPointer<QFileDialog> m_fileDialog;
 };

@@ -3,6 +3,7 @@
 #include "AerialView.h"
 #include "ImageProcess.h"
 #include "UploadZoomSteps.h"
+#include "DorvikLog.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -18,8 +19,6 @@
 #include <QWheelEvent>
 
 #include <cmath>
-
-Q_LOGGING_CATEGORY(lcUploadCanvas, "dorvik.uploadcanvas", QtWarningMsg)
 
 namespace {
 
@@ -682,7 +681,7 @@ bool UploadCanvasView::applyCropImage()
     mouseShape = SHAPE_ARROW;
     const QRectF c = cropRect & screenImageRect();
     if (c.width() <= 0 || c.height() <= 0 || displayImage.isNull()) {
-        qCWarning(lcUploadCanvas) << "crop refused: the box does not overlap the picture";
+        qCWarning(lcDorvik) << "crop refused: the box does not overlap the picture";
         return false;
     }
     const QRectF mapped = view.inverted().mapRect(c);
@@ -697,7 +696,7 @@ bool UploadCanvasView::applyCropImage()
         cut = cut.convertToFormat(QImage::Format_ARGB32);
     const QString path = UploadWorkDir::ensure() + QStringLiteral("/cropImage.png");
     if (!cut.save(path))
-        qCWarning(lcUploadCanvas) << "saving the cropped picture failed";
+        qCWarning(lcDorvik) << "saving the cropped picture failed";
 
     static const char* const names[] = {"free", "1x1", "2x3", "3x2", "3x4", "4x3"};
     imageData.viewTransform = QTransform();
@@ -795,7 +794,7 @@ void UploadCanvasView::finishStroke()
         const bool saved =
             erase ? displayImage.save(imageData.curImagePath) : displayImage.save(imageData.curImagePath, "PNG");
         if (!saved)
-            qCWarning(lcUploadCanvas) << "saving the edited picture failed";
+            qCWarning(lcDorvik) << "saving the edited picture failed";
     }
     imageData.curImage = displayImage;
     imageData.isEdited = true;
@@ -841,7 +840,7 @@ void UploadCanvasView::onMattingResult(IMAGE_DATA result)
     imageData.viewScale = baseScale;
     imageData.isEdited = true;
     if (!imageData.curImagePath.isEmpty() && !imageData.curImage.save(imageData.curImagePath))
-        qCWarning(lcUploadCanvas) << "saving the cut-out picture failed";
+        qCWarning(lcDorvik) << "saving the cut-out picture failed";
     imageData.selectRemoveBg = true;
     setImageData(imageData);
     emit sig_choseMatting();

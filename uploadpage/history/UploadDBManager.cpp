@@ -1,6 +1,7 @@
 #include "UploadDBManager.h"
 
 #include "FileUtil.h"
+#include "DorvikLog.h"
 
 #include <QDir>
 #include <QSqlError>
@@ -47,7 +48,7 @@ void UploadDBManager::init()
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName());
     m_db.setDatabaseName(filePath());
     if (!m_db.open()) {
-        qDebug() << "open db failed:" << m_db.lastError().text();
+        qCWarning(lcDorvik) << "open db failed:" << m_db.lastError().text();
         return;
     }
     if (m_db.tables(QSql::Tables).contains(tableName()))
@@ -55,11 +56,11 @@ void UploadDBManager::init()
     QSqlQuery query(m_db);
     if (query.exec(QStringLiteral("CREATE TABLE upload_local (id TEXT PRIMARY KEY,materialFileKey TEXT,name TEXT,"
                                   "materialNo TEXT,thumbnailFileUrl TEXT,updateTime TEXT,userId INTEGER)")))
-        qDebug() << "Table created!" << tableName();
+        qCDebug(lcDorvik) << "Table created!" << tableName();
     else
-        qDebug() << "Error: Fail to create table. " << query.lastError().text();
+        qCWarning(lcDorvik) << "Error: Fail to create table. " << query.lastError().text();
     if (!query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_updateTime ON upload_local(updateTime DESC)")))
-        qDebug() << "create index idx_updateTime failed:" << query.lastError().text();
+        qCWarning(lcDorvik) << "create index idx_updateTime failed:" << query.lastError().text();
 }
 
 void UploadDBManager::close()
@@ -94,10 +95,10 @@ bool UploadDBManager::insertImage(const SourceImageInfo& row)
     query.addBindValue(row.thumbnailFileUrl);
     query.addBindValue(row.updateTime);
     query.addBindValue(row.userId);
-    qDebug() << query.lastQuery();
+    qCDebug(lcDorvik) << query.lastQuery();
     const bool ok = query.exec();
     if (!ok)
-        qDebug() << "insert image failed:" << query.lastError().text();
+        qCWarning(lcDorvik) << "insert image failed:" << query.lastError().text();
     return ok;
 }
 
@@ -111,7 +112,7 @@ bool UploadDBManager::deleteImage(const QString& id)
     query.addBindValue(id);
     const bool ok = query.exec();
     if (!ok)
-        qDebug() << "delete image failed:" << query.lastError().text();
+        qCWarning(lcDorvik) << "delete image failed:" << query.lastError().text();
     return ok;
 }
 
@@ -128,7 +129,7 @@ QList<SourceImageInfo> UploadDBManager::queryImageList(int page, int size)
                       .arg(size)
                       .arg(offset));
     if (!query.exec()) {
-        qDebug() << "query image list failed:" << query.lastError().text();
+        qCWarning(lcDorvik) << "query image list failed:" << query.lastError().text();
         return rows;
     }
     while (query.next()) {

@@ -8,6 +8,7 @@
 #include "PhotoHandle.h"
 #include "RIVadirerAIProcess.h"
 #include "imgloader.h"
+#include "DorvikLog.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -27,8 +28,6 @@
 #include <opencv2/imgproc.hpp>
 
 #include <exception>
-
-Q_LOGGING_CATEGORY(lcUploadImage, "dorvik.uploadimage", QtWarningMsg)
 
 namespace {
 
@@ -93,7 +92,7 @@ bool saveImage(const QImage& image, const QString& path, const char* what)
 {
     if (image.save(path, "PNG"))
         return true;
-    qCWarning(lcUploadImage) << "save" << what << "failed!" << path;
+    qCWarning(lcDorvik) << "save" << what << "failed!" << path;
     return false;
 }
 
@@ -132,17 +131,17 @@ void ImageProcess::slot_loadLocalImage(const QString& path)
 
     const QImage image = ImgLoader::load(path, 2000);
     if (image.isNull()) {
-        qCWarning(lcUploadImage) << "picture could not be read" << QFileInfo(path).fileName();
+        qCWarning(lcDorvik) << "picture could not be read" << QFileInfo(path).fileName();
         emit sig_queryError(tr("cut_LoadingImgFailed"));
         return;
     }
     if (!image.save(basePath)) {
-        qCWarning(lcUploadImage) << "save baseImage failed!";
+        qCWarning(lcDorvik) << "save baseImage failed!";
         emit sig_queryError(tr("cut_LoadingImgFailed"));
         return;
     }
     if (!image.save(curPath)) {
-        qCWarning(lcUploadImage) << "save curImage failed!";
+        qCWarning(lcDorvik) << "save curImage failed!";
         emit sig_queryError(tr("cut_LoadingImgFailed"));
         return;
     }
@@ -156,7 +155,7 @@ void ImageProcess::slot_loadLocalImage(const QString& path)
     data.curImage = image;
     data.svgPath = QString();
     data.isSvg = false;
-    qCInfo(lcUploadImage) << "picture loaded" << info.fileName() << image.width() << image.height();
+    qCInfo(lcDorvik) << "picture loaded" << info.fileName() << image.width() << image.height();
     emit sig_imageConverResult(data);
 }
 
@@ -164,7 +163,7 @@ void ImageProcess::slot_loadLocalSVG(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qCWarning(lcUploadImage) << "SVG file could not be opened" << QFileInfo(path).fileName();
+        qCWarning(lcDorvik) << "SVG file could not be opened" << QFileInfo(path).fileName();
         emit sig_queryError(tr("cut_LoadingImgFailed"));
         return;
     }
@@ -183,7 +182,7 @@ void ImageProcess::slot_loadLocalSVG(const QString& path)
     data.isSvg = true;
     data.baseImage = image;
     data.curImage = image;
-    qCInfo(lcUploadImage) << "SVG loaded" << info.fileName() << image.width() << image.height();
+    qCInfo(lcDorvik) << "SVG loaded" << info.fileName() << image.width() << image.height();
     emit sig_imageConverResult(data);
 }
 
@@ -233,7 +232,7 @@ cv::Mat ImageProcess::loadAndResizeImage(const QString& source, const QString& t
         cv::imwrite(target.toStdString(), mat);
         return mat;
     }
-    qCInfo(lcUploadImage) << "fitting picture of" << image.width() << image.height();
+    qCInfo(lcDorvik) << "fitting picture of" << image.width() << image.height();
     image.scaled(maxWidth, maxHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(target, "PNG");
     return cv::imread(target.toStdString(), cv::IMREAD_UNCHANGED);
 }
@@ -253,7 +252,7 @@ IMAGE_DATA ImageProcess::loadAndResizeImage(const QString& source, int, int)
             QImageWriter writer(target);
             writer.setQuality(10);
             if (!writer.write(loaded)) {
-                qCWarning(lcUploadImage, "Failed to save compressed JPEG: %s", qPrintable(writer.errorString()));
+                qCWarning(lcDorvik, "Failed to save compressed JPEG: %s", qPrintable(writer.errorString()));
                 return IMAGE_DATA();
             }
         }
@@ -268,7 +267,7 @@ IMAGE_DATA ImageProcess::loadAndResizeImage(const QString& source, int, int)
     picture.save(data.curImagePath, "PNG");
     data.baseImage = picture;
     data.curImage = picture;
-    qCInfo(lcUploadImage) << "picture format" << picture.format();
+    qCInfo(lcDorvik) << "picture format" << picture.format();
     return data;
 }
 
@@ -276,15 +275,15 @@ QImage ImageProcess::compressJpegToSize(const QString& source, const QString& ou
 {
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcUploadImage) << "Failed to open file.";
+        qCWarning(lcDorvik) << "Failed to open file.";
         return QImage();
     }
     QImageReader reader(&file);
     QImage picture = reader.read();
     if (picture.isNull()) {
         if (!reader.errorString().isEmpty())
-            qCWarning(lcUploadImage, "Failed to read image: %s", qPrintable(reader.errorString()));
-        qCWarning(lcUploadImage) << "Failed to load image.";
+            qCWarning(lcDorvik, "Failed to read image: %s", qPrintable(reader.errorString()));
+        qCWarning(lcDorvik) << "Failed to load image.";
         return QImage();
     }
     const qint64 limit = qint64(limitKb) * 1024;
@@ -293,7 +292,7 @@ QImage ImageProcess::compressJpegToSize(const QString& source, const QString& ou
         picture.save(output);
         return picture;
     }
-    qCInfo(lcUploadImage) << "source size KB" << file.size() / 1024;
+    qCInfo(lcDorvik) << "source size KB" << file.size() / 1024;
     if (file.size() >= 2 * limit)
         picture =
             picture.scaled(picture.width() / 2, picture.height() / 2, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -302,32 +301,32 @@ QImage ImageProcess::compressJpegToSize(const QString& source, const QString& ou
         QImageWriter writer(probe);
         writer.setQuality(quality);
         if (!writer.write(picture)) {
-            qCWarning(lcUploadImage, "Failed to save compressed JPEG: %s", qPrintable(writer.errorString()));
+            qCWarning(lcDorvik, "Failed to save compressed JPEG: %s", qPrintable(writer.errorString()));
             return QImage();
         }
         const qint64 size = QFileInfo(probe).size();
-        qCInfo(lcUploadImage) << "probe KB" << size / 1024 << "limit KB" << limitKb << "quality" << quality;
+        qCInfo(lcDorvik) << "probe KB" << size / 1024 << "limit KB" << limitKb << "quality" << quality;
         if (size <= limit)
             break;
         if (quality > 1) {
             --quality;
             continue;
         }
-        qCInfo(lcUploadImage) << "Could not compress image to desired size.";
+        qCInfo(lcDorvik) << "Could not compress image to desired size.";
         if (picture.width() < 2 || picture.height() < 2)
             return QImage();  // nothing left to halve
         picture =
             picture.scaled(picture.width() / 2, picture.height() / 2, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         quality = 100;
     }
-    qCInfo(lcUploadImage) << "JPEG image compressed to size successfully.";
+    qCInfo(lcDorvik) << "JPEG image compressed to size successfully.";
     QImageWriter out(output);
     out.setQuality(quality);
     out.write(picture);
     QImageReader back(probe);
     const QImage result = back.read();
     if (result.isNull())
-        qCWarning(lcUploadImage, "Failed to read image: %s", qPrintable(back.errorString()));
+        qCWarning(lcDorvik, "Failed to read image: %s", qPrintable(back.errorString()));
     return result;
 }
 
@@ -335,7 +334,7 @@ QImage ImageProcess::compressPngToSize(const QString& source, const QString& out
 {
     const QImage picture(source);
     if (picture.isNull()) {
-        qCWarning(lcUploadImage) << "Failed to load image.";
+        qCWarning(lcDorvik) << "Failed to load image.";
         return QImage();
     }
     const qint64 limit = qint64(limitKb) * 1024;
@@ -343,17 +342,17 @@ QImage ImageProcess::compressPngToSize(const QString& source, const QString& out
         QImageWriter writer(output);
         writer.setCompression(level);
         if (!writer.write(picture)) {
-            qCWarning(lcUploadImage, "Failed to save compressed PNG: %s", qPrintable(writer.errorString()));
+            qCWarning(lcDorvik, "Failed to save compressed PNG: %s", qPrintable(writer.errorString()));
             return QImage();
         }
         const qint64 size = QFileInfo(output).size();
-        qCInfo(lcUploadImage) << "PNG KB" << size / 1024 << "limit KB" << limitKb << "level" << level;
+        qCInfo(lcDorvik) << "PNG KB" << size / 1024 << "limit KB" << limitKb << "level" << level;
         if (size <= limit) {
-            qCInfo(lcUploadImage) << "PNG image compressed to size successfully.";
+            qCInfo(lcDorvik) << "PNG image compressed to size successfully.";
             return QImage(output);
         }
     }
-    qCInfo(lcUploadImage) << "Could not compress image to desired size.";
+    qCInfo(lcDorvik) << "Could not compress image to desired size.";
     return QImage();
 }
 
@@ -414,11 +413,11 @@ void ImageProcess::slot_imageConverToSVG(const QString& path, int count, bool on
         if (!raw.empty())
             picture = toRgba8(raw);
     } catch (const std::exception& e) {
-        qCWarning(lcUploadImage) << "conversion: picture could not be prepared:" << e.what();
+        qCWarning(lcDorvik) << "conversion: picture could not be prepared:" << e.what();
     }
     if (picture.empty()) {
-        qCWarning(lcUploadImage) << "conversion: loading the picture failed, verify the file path"
-                                 << QFileInfo(path).fileName();
+        qCWarning(lcDorvik) << "conversion: loading the picture failed, verify the file path"
+                            << QFileInfo(path).fileName();
         emit sig_queryError(tr("Conversion failed"));
         return;
     }
@@ -428,7 +427,7 @@ void ImageProcess::slot_imageConverToSVG(const QString& path, int count, bool on
         try {
             result = call();
         } catch (const std::exception& e) {
-            qCWarning(lcUploadImage) << "==================" << what << "error" << e.what();
+            qCWarning(lcDorvik) << "==================" << what << "error" << e.what();
             result.clear();
         }
         if (result.size() != 2) {
@@ -496,7 +495,7 @@ void ImageProcess::slot_imageMatting(const QPoint& point, IMAGE_DATA data)
     const QString dir = UploadWorkDir::ensure();
 
     if (current.isNull()) {
-        qCInfo(lcUploadImage) << "===============mat empty";
+        qCInfo(lcDorvik) << "===============mat empty";
         emit sig_imageConverResult(data);
         return;
     }
@@ -506,7 +505,7 @@ void ImageProcess::slot_imageMatting(const QPoint& point, IMAGE_DATA data)
     try {
         RIVadirer::AIProcess::ImageMatting(source, result, cv::Point(point.x(), point.y()), 20, 20, false);
     } catch (const std::exception& e) {
-        qCWarning(lcUploadImage) << "click cut-out failed:" << e.what();
+        qCWarning(lcDorvik) << "click cut-out failed:" << e.what();
         emit sig_imageConverResult(data);
         return;
     }
@@ -517,7 +516,7 @@ void ImageProcess::slot_imageMatting(const QPoint& point, IMAGE_DATA data)
         reloaded = QImage(curPath).convertToFormat(QImage::Format_ARGB32);
         saveImage(reloaded, curPath, "curImage");
     } else {
-        qCWarning(lcUploadImage) << "save curImage failed!";
+        qCWarning(lcDorvik) << "save curImage failed!";
     }
     if (reloaded.isNull())
         reloaded = Mat2QImage(result);  // the file could not be written: use the result in memory
@@ -616,7 +615,7 @@ void ImageProcess::queryAutoCutOutImage(const QString& imgUrl)
     const QString scheme = url.scheme().toLower();
     if (imgUrl.isEmpty() || !url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         || url.host().isEmpty()) {
-        qCWarning(lcUploadImage) << "queryAutoCutOutImage: refused result address";
+        qCWarning(lcDorvik) << "queryAutoCutOutImage: refused result address";
         finishAutoCut(tr("cut_NetworkAbnormality"));
         return;
     }
@@ -648,7 +647,7 @@ void ImageProcess::onAutoCutDeadline()
 {
     if (!autoCutActive)
         return;
-    qCWarning(lcUploadImage) << "downloading the cut-out result timed out";
+    qCWarning(lcDorvik) << "downloading the cut-out result timed out";
     autoCutTimedOut = true;
     finishAutoCut(tr("cut_NetworkAbnormality"));
 }
@@ -659,7 +658,7 @@ void ImageProcess::onAutoCutError(const QString& error)
     if (!autoCutActive)
         return;
     static const char* const names[] = {"queryAutoCutOutKey", "queryAutoCutOutData", "queryAutoCutOutImage"};
-    qCWarning(lcUploadImage) << names[qBound(0, autoCutStage, 2)] << error;
+    qCWarning(lcDorvik) << names[qBound(0, autoCutStage, 2)] << error;
     finishAutoCut(tr("cut_NetworkAbnormality"));
 }
 
@@ -674,7 +673,7 @@ void ImageProcess::onAutoCutReply(const QString& requestId, const QByteArray& bo
         const QString path = UploadWorkDir::ensure() + QLatin1Char('/') + QLatin1String(UploadWorkDir::CurImage);
         const QImage picture = QImage::fromData(body);
         if (picture.isNull()) {
-            qCWarning(lcUploadImage) << "queryAutoCutOutImage: the answer is not a picture" << body.size() << "bytes";
+            qCWarning(lcDorvik) << "queryAutoCutOutImage: the answer is not a picture" << body.size() << "bytes";
             finishAutoCut(tr("cut_NetworkAbnormality"));
             return;
         }
@@ -688,8 +687,8 @@ void ImageProcess::onAutoCutReply(const QString& requestId, const QByteArray& bo
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(body, &parseError);
     if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
-        qCWarning(lcUploadImage) << requestId << "answer is not a JSON object:" << parseError.errorString()
-                                 << truncatedBody(body);
+        qCWarning(lcDorvik) << requestId << "answer is not a JSON object:" << parseError.errorString()
+                            << truncatedBody(body);
         finishAutoCut(tr("cut_NetworkAbnormality"));
         return;
     }
@@ -701,9 +700,9 @@ void ImageProcess::onAutoCutReply(const QString& requestId, const QByteArray& bo
         return;
     }
 
-    qCInfo(lcUploadImage) << "segmentation status" << root.value(QStringLiteral("status")).toBool()
-                          << root.value(QStringLiteral("message")).toString()
-                          << QJsonDocument(data).toJson(QJsonDocument::Compact);
+    qCInfo(lcDorvik) << "segmentation status" << root.value(QStringLiteral("status")).toBool()
+                     << root.value(QStringLiteral("message")).toString()
+                     << QJsonDocument(data).toJson(QJsonDocument::Compact);
     const int state = data.value(QStringLiteral("state")).toString().toInt();
     const QString image = data.value(QStringLiteral("image")).toString();
     if (state == 1 || !image.isEmpty()) {
@@ -723,7 +722,7 @@ void ImageProcess::onAutoCutReply(const QString& requestId, const QByteArray& bo
     default: break;
     }
     if (meaning) {
-        qCWarning(lcUploadImage) << "segmentation failed:" << state << meaning;
+        qCWarning(lcDorvik) << "segmentation failed:" << state << meaning;
         finishAutoCut(QString());
         return;
     }
@@ -758,8 +757,8 @@ void ImageProcess::slot_uploadSVG(const QString& name, const QString& filePath)
         QJsonParseError parseError;
         const QJsonDocument doc = QJsonDocument::fromJson(body, &parseError);
         if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
-            qCWarning(lcUploadImage) << requestId << "answer is not a JSON object:" << parseError.errorString()
-                                     << truncatedBody(body);
+            qCWarning(lcDorvik) << requestId << "answer is not a JSON object:" << parseError.errorString()
+                                << truncatedBody(body);
             emit sig_queryError(tr("cut_NetworkAbnormality"));
             return;
         }
@@ -771,13 +770,13 @@ void ImageProcess::slot_uploadSVG(const QString& name, const QString& filePath)
                                       data.value(QStringLiteral("fileUrl")).toString(),
                                       data.value(QStringLiteral("imageFileKey")).toString(), textUpToNul(body));
         if (!ok)
-            qCWarning(lcUploadImage) << "upload refused:" << truncatedBody(body);
-        qCInfo(lcUploadImage) << "upload answered" << ok << root.value(QStringLiteral("msg")).toString();
+            qCWarning(lcDorvik) << "upload refused:" << truncatedBody(body);
+        qCInfo(lcDorvik) << "upload answered" << ok << root.value(QStringLiteral("msg")).toString();
     });
     connect(http, &JxHttp::signalHttpError, this, [this, http](const QString& error) {
         http->deleteLater();
         emit sig_queryError(tr("cut_NetworkAbnormality"));
-        qCWarning(lcUploadImage) << "upload failed:" << error;
+        qCWarning(lcDorvik) << "upload failed:" << error;
     });
     http->uploadFile(QLatin1String(kUploadRequest), url, filePath);
 }

@@ -36,9 +36,6 @@ constexpr int kRequestDelayMs = 50;
 constexpr int kTabOneDelayMs = 50;
 constexpr int kTabZeroDelayMs = 100;
 constexpr int kScrollBarDelayMs = 100;
-// How long the destructor waits for a single-layer worker before it lets the
-// thread end on its own.
-constexpr unsigned long kWorkerEndWaitMs = 5000;
 
 QString upToNul(const QByteArray& bytes)
 {
@@ -72,10 +69,7 @@ UploadLayerPageView::~UploadLayerPageView()
     // A single-layer worker still converting must not be destroyed with the
     // page while its thread runs: ask it to end, wait a while, and otherwise
     // let the thread finish on its own (its finished signal deletes both).
-    QList<QPointer<QThread>> threads = m_abandoned;
-    threads << m_singleThread;
-    for (const QPointer<QThread>& thread : qAsConst(threads))
-        Jxen::endWorkerThread(thread, kWorkerEndWaitMs, "single-layer worker");
+    m_workers.endAll();
 }
 
 // ------------------------------------------------------------------ frame
@@ -451,10 +445,10 @@ void UploadLayerPageView::querySingleLayer(IMAGE_DATA data)
         // Made for an earlier picture: its answer is no longer wanted (the
         // handlers drop it) and its thread ends after the conversion.
         m_singleThread->quit();
-        m_abandoned << m_singleThread;
     }
     ImageProcess* worker = nullptr;
     QThread* thread = makeImageProcessThread(worker, this);
+    m_workers.add(thread);
     m_singleThread = thread;
     m_singleGeneration = m_pictureGeneration;
     const QPointer<QThread> guard(thread);
@@ -493,12 +487,11 @@ void UploadLayerPageView::onSingleLayerResult(const IMAGE_DATA& result, QThread*
 
 void UploadLayerPageView::endSingleLayer(QThread* thread)
 {
-    // The worker has answered and is back in its event loop: the wait is
-    // short. Its finished signal then deletes the worker and the thread.
-    if (thread && thread->isRunning()) {
-        thread->quit();
-        thread->wait();
-    }
+    // The worker has answered: its thread is asked to quit, never waited
+    // for; its finished signal then deletes the worker and the thread.
+    Jxen::WorkerThreads::finish(thread);
+    if (thread && thread == m_singleThread)
+        m_singleThread = nullptr;
 }
 
 // ------------------------------------------------------ strip and views

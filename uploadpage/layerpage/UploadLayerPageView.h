@@ -23,6 +23,7 @@
 // once then). GUI thread only.
 
 #include "ImageData.h"
+#include "WorkerThreadEnd.h"
 
 #include <QList>
 #include <QPointer>
@@ -90,6 +91,8 @@ public:
     Jxen::JxFlowLayout* distributeLayout() const { return m_distributeFlow; }
     bool isWaitingForLogin() const { return m_retryAfterLogin; }
     bool isSingleLayerRunning() const;
+    // How long the page, going away, waits for its workers.
+    void setWorkerEndBound(unsigned long ms) { m_workers.setBound(ms); }
 
 public slots:
     void slot_imageConverResult(IMAGE_DATA result);
@@ -167,10 +170,11 @@ private:
     // splits of older generations are dropped.
     quint64 m_splitGeneration = 0;
     // Single-layer conversion: the running request (one at a time) and the
-    // picture generation it belongs to; abandoned threads still running.
+    // picture generation it belongs to; every worker thread not yet ended,
+    // for the page's end (within one bound together).
     QPointer<QThread> m_singleThread;
     quint64 m_singleGeneration = 0;
     quint64 m_pictureGeneration = 0;
-    QList<QPointer<QThread>> m_abandoned;
+    Jxen::WorkerThreads m_workers{"single-layer worker", 5000};
     bool m_retryAfterLogin = false;
 };

@@ -5,6 +5,7 @@
 #include "JxHttp.h"
 #include "JxToast.h"
 #include "UploadPageHost.h"
+#include "DorvikLog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -153,7 +154,8 @@ void ImageDetailItem::startDownload()
         },
         [this, url](const QString& error) {
             m_inFlight = false;
-            qDebug() << "getThumbnailFile:" << error << url;
+            qCDebug(lcDorvik) << "getThumbnailFile:" << error
+                              << QUrl(url).toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
             m_thumb->setPixmap(
                 uploadlibrary::scaledThumbnail(QImage(QString::fromLatin1(kFallbackThumbnail)), m_thumb->size()));
             m_loaded = false;
@@ -162,7 +164,7 @@ void ImageDetailItem::startDownload()
 
 void ImageDetailItem::showEvent(QShowEvent* event)
 {
-    qDebug() << "====ImageDetailItem::showEvent====";
+    qCDebug(lcDorvik) << "====ImageDetailItem::showEvent====";
     if (!m_loaded)
         getThumbnailFile();
     QPushButton::showEvent(event);
@@ -241,7 +243,8 @@ ImageDetailWidget::ImageDetailWidget(QWidget* parent, int remote) : QFrame(paren
                 m_thumb->setPixmap(uploadlibrary::scaledThumbnail(QImage::fromData(reply), m_thumb->size()));
             },
             [this, url](const QString& error) {
-                qDebug() << "getThumbnailFile:" << error << url;
+                qCDebug(lcDorvik) << "getThumbnailFile:" << error
+                                  << QUrl(url).toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
                 m_thumb->setPixmap(
                     uploadlibrary::scaledThumbnail(QImage(QString::fromLatin1(kFallbackThumbnail)), m_thumb->size()));
             });
@@ -327,7 +330,7 @@ void ImageDetailWidget::closeEvent(QCloseEvent* event)
 
 void ImageDetailWidget::showEvent(QShowEvent* event)
 {
-    qDebug() << "====ImageDetailWidget::showEvent====";
+    qCDebug(lcDorvik) << "====ImageDetailWidget::showEvent====";
     int height = m_thumb->height() + 190 + m_name->height();
     if (m_idButton->isVisibleTo(this))
         height += m_idButton->height();
@@ -338,7 +341,7 @@ void ImageDetailWidget::showEvent(QShowEvent* event)
 
 void ImageDetailWidget::resizeEvent(QResizeEvent* event)
 {
-    qDebug() << "====ImageDetailWidget::resizeEvent====";
+    qCDebug(lcDorvik) << "====ImageDetailWidget::resizeEvent====";
     placeCloseButton();
     QFrame::resizeEvent(event);
 }

@@ -11,6 +11,7 @@
 #include "JxHttp.h"
 #include "JxToast.h"
 #include "UploadPageHost.h"
+#include "DorvikLog.h"
 
 #include <QFutureWatcher>
 #include <QJsonArray>
@@ -46,14 +47,14 @@ bool ImageFilterPageView::parseReply(const QString& requestId, const QByteArray&
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(reply, &error);
     if (error.error != QJsonParseError::NoError) {
-        qWarning() << "CutSetting_HTTP:" << requestId
-                   << "parse data Failed to parse text message as JSON object:" << reply
-                   << "Error is:" << error.errorString();
+        qCWarning(lcDorvik) << "CutSetting_HTTP:" << requestId
+                            << "parse data Failed to parse text message as JSON object:" << reply
+                            << "Error is:" << error.errorString();
         return false;
     }
     if (!document.isObject()) {
-        qWarning() << "CutSetting_HTTP:" << requestId
-                   << "parse data Received JSON message that is not an object: " << reply;
+        qCWarning(lcDorvik) << "CutSetting_HTTP:" << requestId
+                            << "parse data Received JSON message that is not an object: " << reply;
         return false;
     }
     *object = document.object();
@@ -72,7 +73,7 @@ void ImageFilterPageView::sendListRequest(ListRequest kind, int pageNum, const Q
                 http->deleteLater();
                 // A reply for another account (or nobody) is not this list's.
                 if (!(currentAccount() == sentFor)) {
-                    qDebug() << "getHistoryImageData: reply of a previous account dropped";
+                    qCDebug(lcDorvik) << "getHistoryImageData: reply of a previous account dropped";
                     return;
                 }
                 onListReply(kind, wantedId, reply);
@@ -80,7 +81,7 @@ void ImageFilterPageView::sendListRequest(ListRequest kind, int pageNum, const Q
     connect(http, &JxHttp::signalHttpError, this, [this, http](QString error) {
         m_listClients.removeAll(http);
         http->deleteLater();
-        qDebug() << "getHistoryImageData:" << error;
+        qCDebug(lcDorvik) << "getHistoryImageData:" << error;
     });
     QJsonObject body;
     body.insert(QStringLiteral("pageNum"), pageNum);
@@ -91,7 +92,7 @@ void ImageFilterPageView::sendListRequest(ListRequest kind, int pageNum, const Q
 
 void ImageFilterPageView::appendCloudRecord(const SourceImageInfo& info)
 {
-    qDebug() << "素材编号：" << info.materialNo;
+    qCDebug(lcDorvik) << "素材编号：" << info.materialNo;
     m_cloudIds.append(info.id);
     ImageDetailItem* item = createImageDetailItem(info, 1);
     m_cloudFlow->addWidget(item);
@@ -109,9 +110,9 @@ void ImageFilterPageView::onListReply(ListRequest kind, const QString& wantedId,
     const QJsonArray list = data.value(QStringLiteral("list")).toArray();
     const QString msg = object.value(QStringLiteral("msg")).toString();
     if (kind == ListRequest::FurtherPage)
-        qDebug() << "getHistoryImageData result:" << (ok ? "true" : "false") << msg;
+        qCDebug(lcDorvik) << "getHistoryImageData result:" << (ok ? "true" : "false") << msg;
     else if (kind == ListRequest::ByName)
-        qDebug() << "getImageDataByName result:" << (ok ? "true" : "false") << msg;
+        qCDebug(lcDorvik) << "getImageDataByName result:" << (ok ? "true" : "false") << msg;
 
     switch (kind) {
     case ListRequest::FirstPage:
@@ -150,7 +151,7 @@ void ImageFilterPageView::onListReply(ListRequest kind, const QString& wantedId,
             if (image.value(QStringLiteral("id")).toString() != wantedId)
                 continue;
             const SourceImageInfo info = readImageObject(image);
-            qDebug() << "素材编号：" << info.materialNo;
+            qCDebug(lcDorvik) << "素材编号：" << info.materialNo;
             if (m_cloudIds.contains(info.id))
                 continue;
             m_cloudIds.append(info.id);
@@ -183,8 +184,8 @@ void ImageFilterPageView::sendDeleteRequest(const SourceImageInfo& info)
         if (!parseReply(kDeleteRequest, reply, &object))
             return;
         const bool ok = object.value(QStringLiteral("ok")).toBool(false);
-        qDebug() << "delete image result:" << (ok ? "true" : "false") << object.value(QStringLiteral("msg")).toString()
-                 << reply;
+        qCDebug(lcDorvik) << "delete image result:" << (ok ? "true" : "false")
+                          << object.value(QStringLiteral("msg")).toString() << reply;
         QWidget* mainWindow = UploadPageHost::instance()->mainWindow();
         if (!ok) {
             Jxen::JxToast::showToastEx(tr("cut_DeleteFailed"), Jxen::JxToastEx::ToastType(4), mainWindow, false, 3000);
@@ -203,7 +204,7 @@ void ImageFilterPageView::sendDeleteRequest(const SourceImageInfo& info)
     });
     connect(http, &JxHttp::signalHttpError, this, [http](QString error) {
         http->deleteLater();
-        qDebug() << "deleteImage:" << error;
+        qCDebug(lcDorvik) << "deleteImage:" << error;
         Jxen::JxToast::showToastEx(tr("cut_NetworkError"), Jxen::JxToastEx::ToastType(4),
                                    UploadPageHost::instance()->mainWindow(), false, 3000);
     });

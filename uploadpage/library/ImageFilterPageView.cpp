@@ -12,6 +12,7 @@
 #include "UploadDBManager.h"
 #include "UploadPageHost.h"
 #include "UploadPageView.h"
+#include "DorvikLog.h"
 
 #include <QButtonGroup>
 #include <QDir>
@@ -364,7 +365,7 @@ void ImageFilterPageView::centrePopup()
 
 void ImageFilterPageView::resizeEvent(QResizeEvent* event)
 {
-    qDebug() << "====ImageFilterPageView::resizeEvent====";
+    qCDebug(lcDorvik) << "====ImageFilterPageView::resizeEvent====";
     centrePopup();
     if (m_cloudArea->width() > 0 && m_cloudArea->widget()) {
         m_cloudArea->widget()->setFixedWidth(m_cloudArea->width());
@@ -377,7 +378,7 @@ void ImageFilterPageView::resizeEvent(QResizeEvent* event)
 
 void ImageFilterPageView::showEvent(QShowEvent* event)
 {
-    qDebug() << "====ImageFilterPageView::showEvent====";
+    qCDebug(lcDorvik) << "====ImageFilterPageView::showEvent====";
     hideShadowMask();
     if (m_detail) {
         m_detail->close();
@@ -486,7 +487,7 @@ void ImageFilterPageView::deleteImage(const SourceImageInfo& info)
 void ImageFilterPageView::slot_entryEditImg(const QString& text, IMAGE_DATA data, bool isSvg, bool ok)
 {
     if (ok && isSvg) {
-        qDebug() << "===========slot_entryEditImg===========";
+        qCDebug(lcDorvik) << "===========slot_entryEditImg===========";
         emit sig_entryEditImg(data.name, data, true);
         return;
     }

@@ -1,7 +1,9 @@
 #include "UploadPageView.h"
 
 #include "ImageProcess.h"
+#include "JxOpenFileDialog.h"
 #include "JxTrack.h"
+#include "DorvikLog.h"
 
 #include <QCursor>
 #include <QDragEnterEvent>
@@ -28,19 +30,35 @@ UploadPageView::UploadPageView(QWidget* parent) : QWidget(parent)
     registerImageDataMetaTypes();
     setAcceptDrops(true);
     setFocusPolicy(Qt::StrongFocus);
-    m_dialogRunner = [](const QString& filter, QString* path) {
-        QFileDialog dialog(nullptr, QString(), QString(), QString());
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setViewMode(QFileDialog::Detail);
-        dialog.setNameFilter(filter);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return false;
-        *path = dialog.selectedFiles().constFirst();
-        return true;
+    m_dialogRunner = [this](const QString& filter, const std::function<void(const QString&)>& chosen) {
+        runFileDialog(filter, chosen);
     };
     m_cursorPos = [] { return QCursor::pos(); };
     initWin();
+}
+
+UploadPageView::~UploadPageView()
+{
+    // Before the children go: a load still running must not be destroyed
+    // with its thread (the thread is the page's child).
+    m_loads.endAll();
+    // Its choice would go to a page that is no more.
+    delete m_fileDialog.data();
+}
+
+QFileDialog* UploadPageView::fileDialog() const
+{
+    return m_fileDialog;
+}
+
+void UploadPageView::runFileDialog(const QString& filter, const std::function<void(const QString& path)>& chosen)
+{
+    if (m_fileDialog) {
+        m_fileDialog->raise();
+        m_fileDialog->activateWindow();
+        return;
+    }
+    m_fileDialog = Jxen::openFileDialog(this, filter, this, chosen);
 }
 
 const QStringList& UploadPageView::acceptedSuffixes()
@@ -123,11 +141,16 @@ void UploadPageView::initWin()
 
 void UploadPageView::openFile()
 {
-    QString path;
-    if (m_dialogRunner && m_dialogRunner(nameFilter(), &path))
-        handleFile(path);
-    else
+    if (m_dialogRunner) {
+        m_dialogRunner(nameFilter(), [this](const QString& path) {
+            if (path.isEmpty())
+                m_hint->setText(normalHint());
+            else
+                handleFile(path);
+        });
+    } else {
         m_hint->setText(normalHint());
+    }
     UploadElementClick();
 }
 
@@ -148,6 +171,7 @@ void UploadPageView::handleFile(const QString& path)
     const bool isSvg = suffix == QLatin1String("svg");
     ImageProcess* worker = nullptr;
     QThread* thread = makeImageProcessThread(worker, this);
+    m_loads.add(thread);
     if (isSvg)
         connect(this, &UploadPageView::sig_loadLocalImage, worker, &ImageProcess::slot_loadLocalSVG);
     else
@@ -170,16 +194,10 @@ void UploadPageView::handleFile(const QString& path)
             emit sig_entryEditImg(loaded.name, record, isSvg, true);
         emit sig_hideLoading();
         registerResultPage();
-        if (guard && guard->isRunning()) {
-            guard->quit();
-            guard->wait();
-        }
+        Jxen::WorkerThreads::finish(guard);
     });
     connect(worker, &ImageProcess::sig_queryError, this, [this, path, guard](QString) {
-        if (guard && guard->isRunning()) {
-            guard->quit();
-            guard->wait();
-        }
+        Jxen::WorkerThreads::finish(guard);
         IMAGE_DATA record;
         const QFileInfo info(path);
         record.name = info.completeBaseName();
@@ -195,7 +213,7 @@ void UploadPageView::handleFile(const QString& path)
 void UploadPageView::UploadElementClick()
 {
     const bool home = m_showType == 0;
-    qDebug() << (home ? "homepage" : "canvas");
+    qCDebug(lcDorvik) << (home ? "homepage" : "canvas");
     sensors_analytics::PropertiesNode node;
     node.SetString("page_code", home ? "dorpc00001" : "dorpc00003");
     node.SetString("page_name", home ? "homepage" : "canvas");

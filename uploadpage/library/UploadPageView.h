@@ -5,7 +5,14 @@
 // "bmp", "gif", "heic"; the suffix is the last dot-part of the whole path,
 // lower-cased) is loaded on a worker thread of its own (ImageProcess) and
 // reported with sig_entryEditImg; another kind shows the unsupported hint and
-// loads nothing. The dialog is injectable (setDialogRunner) for tests.
+// loads nothing. The open dialog is window-modal without a local event loop
+// (the choice comes to its finished handler, only while the page lives, and
+// the page going away closes it); it is injectable (setDialogRunner) for
+// tests.
+// A load's thread is asked to quit once the load has answered; the page
+// going away ends the loads still running within a bound (setWorkerEndBound)
+// and lets those still busy after it finish on their own, their answers
+// going nowhere.
 //
 // The three picture utilities are pure functions (OpenCV stays in the
 // source): QImage2Mat gives 3-channel BGR of any image (converted to ARGB32
@@ -14,8 +21,10 @@
 // loadAndResizeImage never enlarges.
 
 #include "ImageData.h"
+#include "WorkerThreadEnd.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -26,14 +35,17 @@ namespace cv {
 class Mat;
 }
 
+class QFileDialog;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QThread;
 
 class UploadPageView : public QWidget {
     Q_OBJECT
 public:
     explicit UploadPageView(QWidget* parent = nullptr);
+    ~UploadPageView() override;
 
     static const QStringList& acceptedSuffixes();
     // "Images (*.svg *.png ...)" from the accepted suffixes.
@@ -48,10 +60,14 @@ public:
     void UploadElementClick();
     void initData();
 
-    // Runs the open dialog: returns true with the chosen path, false when
-    // cancelled. The default is a modal QFileDialog with nameFilter().
-    using DialogRunner = std::function<bool(const QString& filter, QString* path)>;
+    // Shows the open dialog; chosen(path) follows, with an empty path when
+    // the user cancelled. The default opens a QFileDialog with nameFilter()
+    // over the page's window.
+    using DialogRunner =
+        std::function<void(const QString& filter, const std::function<void(const QString& path)>& chosen)>;
     void setDialogRunner(DialogRunner runner) { m_dialogRunner = std::move(runner); }
+    // The default open dialog while it is open.
+    QFileDialog* fileDialog() const;
     // Where the cursor is in global coordinates (default QCursor::pos).
     void setCursorPosition(std::function<QPoint()> provider) { m_cursorPos = std::move(provider); }
 
@@ -60,6 +76,11 @@ public:
     QLabel* hintLabel() const { return m_hint; }
     QFrame* dropFrame() const { return m_frame; }
     QPushButton* uploadButton() const { return m_upload; }
+
+    // How long the page, going away, waits for loads still running.
+    void setWorkerEndBound(unsigned long ms) { m_loads.setBound(ms); }
+    // The threads of the loads not yet ended.
+    QList<QThread*> loadThreads() const { return m_loads.threads(); }
 
     static cv::Mat QImage2Mat(const QImage& image);
     static QImage Mat2QImage(const cv::Mat& mat);
@@ -87,6 +108,10 @@ private:
     QPushButton* m_upload = nullptr;
     QLabel* m_hint = nullptr;
     QLabel* m_types = nullptr;
+    void runFileDialog(const QString& filter, const std::function<void(const QString& path)>& chosen);
+
     DialogRunner m_dialogRunner;
+    QPointer<QFileDialog> m_fileDialog;
     std::function<QPoint()> m_cursorPos;
+    Jxen::WorkerThreads m_loads{"file choice page: a picture load", 3000};
 };

@@ -1,6 +1,7 @@
 // The picture utilities of the file choice page.
 
 #include "UploadPageView.h"
+#include "DorvikLog.h"
 
 #include <QImage>
 #include <QtDebug>
@@ -47,8 +48,8 @@ cv::Mat UploadPageView::loadAndResizeImage(const QString& source, const QString&
     QImage(source).save(pngPath, "PNG");
     const cv::Mat mat = cv::imread(pngPath.toUtf8().toStdString(), cv::IMREAD_UNCHANGED);
     if (mat.data == nullptr || mat.empty()) {
-        qDebug() << "loadAndResizeImage"
-                 << "Failed to load the image.";
+        qCDebug(lcDorvik) << "loadAndResizeImage"
+                          << "Failed to load the image.";
         return cv::Mat();
     }
     double scale = 1.0;

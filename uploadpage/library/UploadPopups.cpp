@@ -1,6 +1,7 @@
 #include "UploadPopups.h"
 
 #include "UploadPageHost.h"
+#include "DorvikLog.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -68,7 +69,7 @@ ToastWidget::ToastWidget(const QString& text, int pixelSize, bool showCheck, TOS
 
 void ToastWidget::showEvent(QShowEvent* event)
 {
-    qDebug() << "====ToastWidget::showEvent====";
+    qCDebug(lcDorvik) << "====ToastWidget::showEvent====";
     QWidget::showEvent(event);
 }
 
@@ -159,7 +160,7 @@ void UploadWarningWidget::placeCloseButton()
 
 void UploadWarningWidget::showEvent(QShowEvent* event)
 {
-    qDebug() << "====UploadWarningWidget::showEvent====";
+    qCDebug(lcDorvik) << "====UploadWarningWidget::showEvent====";
     placeCloseButton();
     setFocus(Qt::OtherFocusReason);
     QFrame::showEvent(event);
@@ -167,7 +168,7 @@ void UploadWarningWidget::showEvent(QShowEvent* event)
 
 void UploadWarningWidget::resizeEvent(QResizeEvent* event)
 {
-    qDebug() << "====UploadWarningWidget::resizeEvent====";
+    qCDebug(lcDorvik) << "====UploadWarningWidget::resizeEvent====";
     QFrame::resizeEvent(event);
     placeCloseButton();
 }

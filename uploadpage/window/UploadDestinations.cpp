@@ -18,6 +18,7 @@
 #include "JxTrack.h"
 #include "UploadDBManager.h"
 #include "UploadPageHost.h"
+#include "DorvikLog.h"
 
 #include <QButtonGroup>
 #include <QDateTime>
@@ -53,10 +54,17 @@ QByteArray readSvg(const QString& path)
 
 void UploadPageWindow::showUploadSetting(const UploadMethod& method)
 {
+    if (m_settingDialog) {
+        m_settingDialog->raise();
+        m_settingDialog->activateWindow();
+        return;
+    }
     auto* host = UploadPageHost::instance();
-    Jxen::JxCommonDialog dialog(host->mainWindow());
-    dialog.setDialogSize(480);
-    auto* content = new QWidget(&dialog);
+    auto* dialog = new Jxen::JxCommonDialog(host->mainWindow());
+    m_settingDialog = dialog;
+    connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+    dialog->setDialogSize(480);
+    auto* content = new QWidget(dialog);
     auto* box = new QVBoxLayout(content);
     box->setSpacing(12);
     box->setContentsMargins(0, 0, 0, 0);
@@ -85,28 +93,26 @@ void UploadPageWindow::showUploadSetting(const UploadMethod& method)
     } else {
         device->setChecked(true);
     }
-    auto* group = new QButtonGroup(&dialog);
+    auto* group = new QButtonGroup(dialog);
     group->addButton(device, 0);
     group->addButton(cloud, 1);
     connect(group, &QButtonGroup::idClicked, this, [this](int id) { m_uploadSetting = id; });
-    dialog.setContentWidget(content);
+    dialog->setContentWidget(content);
     QPushButton* confirm =
-        Jxen::ButtonFactory::createCalibrateBtn(tr("cut_Confirm"), &dialog, QStringLiteral("FIRST_BTN_SMALL"));
-    dialog.setButtons({confirm});
+        Jxen::ButtonFactory::createCalibrateBtn(tr("cut_Confirm"), dialog, QStringLiteral("FIRST_BTN_SMALL"));
+    dialog->setButtons({confirm});
+    connect(confirm, &QPushButton::clicked, dialog, &QDialog::accept);
+    // The road goes on once the dialog is gone from the screen, and only
+    // while the window is there; closing it without confirming saves nothing.
     const UploadMethod copy = method;
-    bool confirmed = false;
-    connect(confirm, &QPushButton::clicked, &dialog, [&dialog, &confirmed] {
-        confirmed = true;
-        dialog.accept();
+    connect(dialog, &QDialog::finished, this, [this, copy](int result) {
+        UploadPageHost::instance()->hideShadowMask();
+        if (result == QDialog::Accepted)
+            slot_upLoadSetClick(copy);
     });
-    connect(&dialog, &QDialog::finished, this, [] { UploadPageHost::instance()->hideShadowMask(); });
-    dialog.setTitle(tr("cut_UploadSettings"));
+    dialog->setTitle(tr("cut_UploadSettings"));
     host->showShadowMask(QStringLiteral("background-color: rgba(0, 0, 0, 76);"));
-    m_dialogRunner(&dialog);
-    // The road goes on once the modal run is over and the dialog is gone
-    // from the screen; closing it without confirming saves nothing.
-    if (confirmed)
-        slot_upLoadSetClick(copy);
+    m_dialogRunner(dialog);
 }
 
 void UploadPageWindow::slot_upLoadSetClick(const UploadPageWindow::UploadMethod& method)
@@ -116,7 +122,7 @@ void UploadPageWindow::slot_upLoadSetClick(const UploadPageWindow::UploadMethod&
     config->setUploadSetting(m_uploadSetting);
     if (m_uploadSetting == 1) {
         if (!loggedIn()) {
-            qInfo() << "upload: log in before uploading to the cloud";
+            qCInfo(lcDorvik) << "upload: log in before uploading to the cloud";
             emit sig_hideLoading();
             emit loginFromInvalidLogin();
             const UploadMethod copy = method;
@@ -157,10 +163,11 @@ void UploadPageWindow::waitForLogin(std::function<void()> resume)
 
 void UploadPageWindow::slot_uploadSvg(const QString&, const QString& filePath, IMAGE_DATA data)
 {
-    qDebug() << "slot_uploadSvg" << m_curImageName << (data.aiRemoveBg ? "true" : "false");
+    qCDebug(lcDorvik) << "slot_uploadSvg" << (data.aiRemoveBg ? "true" : "false");
     emit sig_showLoading();
     ImageProcess* worker = nullptr;
     QThread* thread = makeImageProcessThread(worker, this);
+    m_workers.add(thread);
     // Each upload ends once: the first handler to run disconnects both.
     auto handlers = std::make_shared<QList<QMetaObject::Connection>>();
     const auto endOnce = [handlers] {
@@ -233,7 +240,8 @@ void UploadPageWindow::onUploadResult(const IMAGE_DATA& data, const QString& fil
 {
     const QJsonObject report = uploadReport(data, reply, m_showType);
     const QByteArray json = QJsonDocument(report).toJson(QJsonDocument::Compact);
-    qDebug() << "====PCUploadDeviceLog====" << json;
+    // The report names the user's file and machine: only its size is logged.
+    qCDebug(lcDorvik) << "====PCUploadDeviceLog====" << json.size() << "bytes";
     Jxen::JxTrack::trackEvent("PCUploadDeviceLog", json.toStdString());
     Jxen::JxTrack::flush();
     QWidget* mainWindow = UploadPageHost::instance()->mainWindow();
@@ -250,10 +258,7 @@ void UploadPageWindow::onUploadResult(const IMAGE_DATA& data, const QString& fil
         trackUploadFail("后台返回失败", reply.reply, data.fileType);
     }
     emit sig_hideLoading();
-    if (thread && thread->isRunning()) {
-        thread->quit();
-        thread->wait();
-    }
+    Jxen::WorkerThreads::finish(thread);
 }
 
 void UploadPageWindow::onUploadError(const IMAGE_DATA& data, QThread* thread, const QString& error)
@@ -262,10 +267,7 @@ void UploadPageWindow::onUploadError(const IMAGE_DATA& data, QThread* thread, co
                                3000);
     emit sig_hideLoading();
     trackUploadFail("网络异常", error, data.fileType);
-    if (thread && thread->isRunning()) {
-        thread->quit();
-        thread->wait();
-    }
+    Jxen::WorkerThreads::finish(thread);
 }
 
 QSize UploadPageWindow::thumbnailSize(const QSize& svgSize)
@@ -298,7 +300,7 @@ void UploadPageWindow::slot_uploadLocalSvg(IMAGE_DATA data)
         thumbSaved = thumb.save(thumbPath);
     }
     if (!thumbSaved)
-        qDebug() << "thumb.png error";
+        qCDebug(lcDorvik) << "thumb.png error";
 
     SourceImageInfo row;
     row.id = id;

@@ -14,6 +14,7 @@
 #include "JxWarningWidget.h"
 #include "UploadLayerPageView.h"
 #include "UploadPageHost.h"
+#include "DorvikLog.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -44,7 +45,7 @@ UploadPageWindow::UploadPageWindow(QWidget* parent) : QWidget(parent)
 {
     qRegisterMetaType<UploadPageWindow::UploadMethod>("UploadPageWindow::UploadMethod");
     m_uploadSetting = Jxen::JxConfigManager::instance()->uploadSetting();
-    m_dialogRunner = [](Jxen::JxCommonDialog* dialog) { return dialog->exec(); };
+    m_dialogRunner = [](Jxen::JxCommonDialog* dialog) { dialog->open(); };
     initWin();
     createImageProcess();
     auto* host = UploadPageHost::instance();
@@ -55,10 +56,19 @@ UploadPageWindow::UploadPageWindow(QWidget* parent) : QWidget(parent)
 UploadPageWindow::~UploadPageWindow()
 {
     QObject::disconnect(m_loginResume);
-    if (m_converThread && m_converThread->isRunning()) {
-        m_converThread->quit();
-        m_converThread->wait();
+    // Before the children go: a running thread must not be destroyed with
+    // the window (the threads are its children).
+    m_workers.endAll();
+    // A dialog still open would go on with a road that is no more.
+    if (m_settingDialog) {
+        delete m_settingDialog.data();
+        UploadPageHost::instance()->hideShadowMask();
     }
+}
+
+Jxen::JxCommonDialog* UploadPageWindow::uploadSettingDialog() const
+{
+    return m_settingDialog;
 }
 
 void UploadPageWindow::initWin()
@@ -138,7 +148,7 @@ void UploadPageWindow::updateFooter(int index)
 void UploadPageWindow::createImageProcess()
 {
     QThread* thread = makeImageProcessThread(m_converWorker, this);
-    m_converThread = thread;
+    m_workers.add(thread);
     ImageProcess* worker = m_converWorker;
     // Announced first (directly, on this thread), so that leaving the page
     // before the worker takes the request up stops it as well.
@@ -168,7 +178,7 @@ void UploadPageWindow::createFilterPageView()
 {
     if (m_filterPage)
         return;
-    qDebug() << "createFilterPageView begin";
+    qCDebug(lcDorvik) << "createFilterPageView begin";
     m_filterPage = new ImageFilterPageView(this, m_uploadSetting);
     m_stack->addWidget(m_filterPage);
     connect(m_filterPage, &ImageFilterPageView::sig_nextPage, this, &UploadPageWindow::slot_nextPage);
@@ -180,7 +190,7 @@ void UploadPageWindow::createFilterPageView()
     connect(m_filterPage, &ImageFilterPageView::sig_hideLoading, this, &UploadPageWindow::sig_hideLoading);
     connect(m_filterPage, &ImageFilterPageView::sig_uploadSvg, this, &UploadPageWindow::slot_uploadSvg);
     connect(m_filterPage, &ImageFilterPageView::sig_entryEditImg, this, &UploadPageWindow::onEntryEditImg);
-    qDebug() << "createFilterPageView end";
+    qCDebug(lcDorvik) << "createFilterPageView end";
 }
 
 void UploadPageWindow::createImageEditPageView()
@@ -276,7 +286,7 @@ void UploadPageWindow::onEntryEditImg(const QString& text, IMAGE_DATA data, bool
                 slot_uploadSvg(data.name, data.svgPath, data);
                 return;
             }
-            qInfo() << "upload: log in before uploading to the cloud";
+            qCInfo(lcDorvik) << "upload: log in before uploading to the cloud";
             emit sig_hideLoading();
             emit loginFromInvalidLogin();
             return;
@@ -300,7 +310,7 @@ bool UploadPageWindow::loggedIn()
 void UploadPageWindow::setShowType(int type)
 {
     m_showType = type;
-    qDebug() << (type != 0 ? "canvas" : "homepage");
+    qCDebug(lcDorvik) << (type != 0 ? "canvas" : "homepage");
     if (m_filterPage)
         m_filterPage->setShowType(type);
 }
@@ -366,7 +376,7 @@ void UploadPageWindow::showEvent(QShowEvent* event)
 
 void UploadPageWindow::resizeEvent(QResizeEvent* event)
 {
-    qDebug() << "====UploadPageWindow::resizeEvent====";
+    qCDebug(lcDorvik) << "====UploadPageWindow::resizeEvent====";
     QWidget::resizeEvent(event);
 }
 
@@ -488,7 +498,7 @@ void UploadPageWindow::layerPageNext()
         showUploadSetting(UploadMethod{2});
     } else if (config->uploadSetting() == 1) {
         if (!loggedIn()) {
-            qInfo() << "upload: log in before uploading to the cloud";
+            qCInfo(lcDorvik) << "upload: log in before uploading to the cloud";
             emit sig_hideLoading();
             emit loginFromInvalidLogin();
             waitForLogin([this] {
@@ -527,7 +537,7 @@ void UploadPageWindow::pageCancel()
         return;
     }
     if (current == m_filterPage) {
-        qDebug() << "upload: cancel on the library page";
+        qCDebug(lcDorvik) << "upload: cancel on the library page";
         slot_cancelBtnClick();
         return;
     }

@@ -13,12 +13,22 @@
 // a 256 x 256-fitted thumbnail and a row of the upload history.
 //
 // The upload-setting dialog and the page's toasts go over the main window
-// through UploadPageHost; the dialog runner is injectable for tests. Pages
+// through UploadPageHost. The dialog is shown window-modal without a local
+// event loop (the runner, injectable for tests, shows it; the default is
+// open()); the road goes on in its finished handler, which does nothing once
+// the window is gone, and the dialog deletes itself when it closes.
+//
+// Worker threads end without the GUI thread waiting: an upload's thread is
+// asked to quit once the upload has answered, and the window going away ends
+// the conversion worker and the uploads still running within a bound
+// (setWorkerEndBound), letting those still busy after it finish on their own
+// with their answers going nowhere. Pages
 // that do not exist make their operations do nothing. A road waiting for a
 // login resumes once, after the next account login, however often it asked.
 
 #include "ImageData.h"
 #include "SourceImageInfo.h"
+#include "WorkerThreadEnd.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -74,10 +84,17 @@ public:
     UploadLayerPageView* layerPage() const { return m_layerPage; }
     ImageProcess* conversionWorker() const { return m_converWorker; }
 
-    // Runs the upload-setting dialog modally; returns its result code. The
-    // default runs exec(); tests replace it.
-    using DialogRunner = std::function<int(Jxen::JxCommonDialog* dialog)>;
+    // Shows the upload-setting dialog, whose finished signal goes on with the
+    // road. The default is open(); tests replace it.
+    using DialogRunner = std::function<void(Jxen::JxCommonDialog* dialog)>;
     void setDialogRunner(DialogRunner runner) { m_dialogRunner = std::move(runner); }
+    // The upload-setting dialog while it is open.
+    Jxen::JxCommonDialog* uploadSettingDialog() const;
+
+    // How long the window, going away, waits for its workers.
+    void setWorkerEndBound(unsigned long ms) { m_workers.setBound(ms); }
+    // The threads of the conversion worker and of the uploads not yet ended.
+    QList<QThread*> workerThreads() const { return m_workers.threads(); }
 
     // What the upload worker answered.
     struct UploadReply {
@@ -166,7 +183,6 @@ private:
     ChoseConverPageView* m_converPage = nullptr;
     UploadLayerPageView* m_layerPage = nullptr;
     ImageProcess* m_converWorker = nullptr;
-    QPointer<QThread> m_converThread;
     QString m_curImageName;
     int m_preIndex = 0;
     int m_showType = 0;
@@ -174,6 +190,8 @@ private:
     IMAGE_DATA m_pendingImage;
     QMetaObject::Connection m_loginResume;
     DialogRunner m_dialogRunner;
+    QPointer<Jxen::JxCommonDialog> m_settingDialog;
+    Jxen::WorkerThreads m_workers{"upload window: a worker", 3000};
 };
 
 Q_DECLARE_METATYPE(UploadPageWindow::UploadMethod)

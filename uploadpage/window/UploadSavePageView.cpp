@@ -5,6 +5,7 @@
 #include "JxTrack.h"
 #include "UploadCanvasView.h"
 #include "UploadPageHost.h"
+#include "DorvikLog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -79,7 +80,7 @@ void UploadSavePageView::showEvent(QShowEvent* event)
 
 void UploadSavePageView::slot_uploadSvgData()
 {
-    qDebug() << "用户上传自定义图像！";
+    qCDebug(lcDorvik) << "用户上传自定义图像！";
     if (!Jxen::JxAccountManager::Instance()->getLoginState()) {
         emit loginFromInvalidLogin();
         return;

@@ -1,4 +1,5 @@
 #include "LabelConversion.h"
+#include "DorvikLog.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -25,7 +26,7 @@ QImage downscaleForSerialization(const QImage& image)
         return image;
     const double s = double(kMaxSerializedSide) / std::max(image.width(), image.height());
     const QSize size(std::max(1, int(image.width() * s)), std::max(1, int(image.height() * s)));
-    qDebug() << "[SAVE] downscale image" << image.size() << "->" << size << "scale=" << s;
+    qCDebug(lcDorvik) << "[SAVE] downscale image" << image.size() << "->" << size << "scale=" << s;
     return image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -50,7 +51,7 @@ QImage decodePng(const QByteArray& bytes)
     QImageReader reader(&buffer, "PNG");
     const QSize declared = reader.size();
     if (declared.width() > kMaxDecodedSide || declared.height() > kMaxDecodedSide) {
-        qWarning() << "[LOAD] refusing a picture of" << declared << "pixels";
+        qCWarning(lcDorvik) << "[LOAD] refusing a picture of" << declared << "pixels";
         return QImage();
     }
     return reader.read();
@@ -61,11 +62,11 @@ QImage base64ToImage(const std::string& text)
     if (text.empty())
         return QImage();
     const QByteArray decoded = QByteArray::fromBase64(QByteArray::fromStdString(text));
-    qDebug() << "[LOAD] base64ToImage: rawStrLen=" << text.size() << "decodedLen=" << decoded.size();
+    qCDebug(lcDorvik) << "[LOAD] base64ToImage: rawStrLen=" << text.size() << "decodedLen=" << decoded.size();
     const QImage image = decodePng(decoded);
     if (image.isNull())
-        qWarning() << "[LOAD] QImage::fromData returned null. decodedLen=" << decoded.size()
-                   << "(if >0, likely OOM in 32-bit process decoding PNG)";
+        qCWarning(lcDorvik) << "[LOAD] QImage::fromData returned null. decodedLen=" << decoded.size()
+                            << "(if >0, likely OOM in 32-bit process decoding PNG)";
     return image;
 }
 

@@ -1,6 +1,7 @@
 #include "LabelInfo.h"
 
 #include "JsonMapping.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -383,20 +384,20 @@ bool LabelInfo::FromJson(const std::string& json, LabelInfo& info)
             const QString reason = error.error != QJsonParseError::NoError
                                        ? QStringLiteral("%1 at offset %2").arg(error.errorString()).arg(error.offset)
                                        : QStringLiteral("the document is not an object");
-            qWarning() << "LabelInfo::FromJson failed:" << reason;
+            qCWarning(lcDorvik) << "LabelInfo::FromJson failed:" << reason;
             return false;
         }
         Reader reader;
         info.read(document.object(), reader);
         if (reader.failed()) {
-            qWarning() << "LabelInfo::FromJson failed:" << reader.error();
+            qCWarning(lcDorvik) << "LabelInfo::FromJson failed:" << reader.error();
             return false;
         }
         return true;
     } catch (const std::exception& e) {
-        qWarning() << "LabelInfo::FromJson exception:" << e.what();
+        qCWarning(lcDorvik) << "LabelInfo::FromJson exception:" << e.what();
     } catch (...) {
-        qWarning() << "LabelInfo::FromJson unknown exception";
+        qCWarning(lcDorvik) << "LabelInfo::FromJson unknown exception";
     }
     return false;
 }
@@ -410,9 +411,9 @@ std::string LabelInfo::ToJson(const LabelInfo& info)
         writer.endObject();
         return writer.text();
     } catch (const std::exception& e) {
-        qWarning() << "LabelInfo::ToJson exception:" << e.what();
+        qCWarning(lcDorvik) << "LabelInfo::ToJson exception:" << e.what();
     } catch (...) {
-        qWarning() << "LabelInfo::ToJson unknown exception";
+        qCWarning(lcDorvik) << "LabelInfo::ToJson unknown exception";
     }
     return std::string();
 }

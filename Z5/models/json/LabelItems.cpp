@@ -9,6 +9,7 @@
 #include "CanvasShape.h"
 #include "CanvasSvgShape.h"
 #include "CanvasText.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -107,20 +108,20 @@ SvgElement elementFrom(const SvgPathElement& in)
 void imageFromCanvasItem(CanvasImage* image, LabelElementInfo* element)
 {
     ImageElementInfo info;
-    qDebug() << "[SAVE] imageFromCanvasItem: loaded=" << image->isLoaded()
-             << "sourceImageNull=" << image->image().isNull() << "srcSize=" << image->image().size()
-             << "imgStr=" << image->source().toString();
+    qCDebug(lcDorvik) << "[SAVE] imageFromCanvasItem: loaded=" << image->isLoaded()
+                      << "sourceImageNull=" << image->image().isNull() << "srcSize=" << image->image().size()
+                      << "imgStr=" << image->source().toString();
     if (!image->source().isEmpty())
         info.imgStr = image->source().toString();
     if (!image->image().isNull()) {
         info.base64String = imageToBase64(image->image());
-        qDebug() << "[SAVE] base64 length=" << info.base64String.size()
-                 << "(after downscale, see [SAVE] downscale log above if applied)";
+        qCDebug(lcDorvik) << "[SAVE] base64 length=" << info.base64String.size()
+                          << "(after downscale, see [SAVE] downscale log above if applied)";
     }
     info.LRMirror = image->flip();
     info.fillMode = int(image->fillMode());
     info.scale = 1;
-    qDebug() << "[SAVE] final base64String size=" << info.base64String.size();
+    qCDebug(lcDorvik) << "[SAVE] final base64String size=" << info.base64String.size();
     element->type = QStringLiteral("photo");
     element->photoInfo = info;
 }
@@ -135,17 +136,17 @@ CanvasItem* imageToCanvasItem(const ImageElementInfo& info, const ElementLocatio
     auto* image = new CanvasImage;
     image->setFillMode(static_cast<CanvasImage::FillMode>(info.fillMode));
     setGeometry(image, location);
-    qDebug() << "[LOAD] imageToCanvasItem: base64String size=" << info.base64String.size() << "imgStr=" << info.imgStr
-             << "loc w/h=" << location.width << location.height;
+    qCDebug(lcDorvik) << "[LOAD] imageToCanvasItem: base64String size=" << info.base64String.size()
+                      << "imgStr=" << info.imgStr << "loc w/h=" << location.width << location.height;
     if (!info.base64String.isEmpty()) {
         const QImage picture = base64ToImage(info.base64String.toStdString());
         if (!picture.isNull()) {
-            qDebug() << "[LOAD] base64 decoded OK, size=" << picture.size();
+            qCDebug(lcDorvik) << "[LOAD] base64 decoded OK, size=" << picture.size();
             image->setSourceImage(picture);
             setGeometry(image, location);
             return image;
         }
-        qWarning() << "[LOAD] imageToCanvasItem: base64 decode failed, fallback to local path";
+        qCWarning(lcDorvik) << "[LOAD] imageToCanvasItem: base64 decode failed, fallback to local path";
     }
     const QUrl url(info.imgStr);
     const QString path = url.isLocalFile() ? url.toLocalFile() : info.imgStr;
@@ -153,7 +154,8 @@ CanvasItem* imageToCanvasItem(const ImageElementInfo& info, const ElementLocatio
         image->setSource(QUrl::fromLocalFile(path));
         setGeometry(image, location);
     } else {
-        qWarning() << "imageToCanvasItem: no usable image source (base64 empty and local path missing):" << info.imgStr;
+        qCWarning(lcDorvik) << "imageToCanvasItem: no usable image source (base64 empty and local path missing):"
+                            << info.imgStr;
     }
     return image;
 }
@@ -260,7 +262,7 @@ void LabelInfo::fromCanvasItems(const QList<CanvasItem*>& items, QQuickItem* pap
             e.type = QStringLiteral("group");
             e.groupInfo = g;
         } else {
-            qWarning() << "LabelInfo::fromCanvasItems: unknown itemType" << type;
+            qCWarning(lcDorvik) << "LabelInfo::fromCanvasItems: unknown itemType" << type;
             continue;
         }
         controlInfos.push_back(e);
@@ -369,7 +371,7 @@ QList<CanvasItem*> LabelInfo::toCanvasItems(QQuickItem* paper) const
             setGeometry(text, e.location);
             item = text;
         } else {
-            qWarning() << "LabelInfo::toCanvasItems: unknown type" << e.type;
+            qCWarning(lcDorvik) << "LabelInfo::toCanvasItems: unknown type" << e.type;
         }
         if (!item)
             continue;

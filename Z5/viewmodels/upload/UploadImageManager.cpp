@@ -11,7 +11,6 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
@@ -61,10 +60,9 @@ struct UploadImageManager::ImportJob {
     QString path;
     QString base;
     QString suffix;
-    bool finished = false;
-    // The waiting caller gave up (the program ends): the result is dropped.
-    bool cancelled = false;
-    QUrl result;
+    // Who waits for the answer: done runs only while the context lives.
+    QPointer<QObject> context;
+    std::function<void(const QUrl&)> done;
 };
 
 // What the pool work of one import found.
@@ -253,7 +251,7 @@ bool UploadImageManager::isSupportedImage(const QUrl& fileUrl) const
 
 // --- File imports. ---
 
-std::shared_ptr<UploadImageManager::ImportJob> UploadImageManager::makeJob(const QUrl& sourceUrl)
+void UploadImageManager::importImage(const QUrl& sourceUrl, QObject* context, std::function<void(const QUrl&)> done)
 {
     auto job = std::make_shared<ImportJob>();
     job->id = m_nextJobId++;
@@ -262,59 +260,17 @@ std::shared_ptr<UploadImageManager::ImportJob> UploadImageManager::makeJob(const
     const QFileInfo info(job->path);
     job->suffix = info.suffix().toLower();
     job->base = info.completeBaseName();
-    return job;
-}
-
-QUrl UploadImageManager::importImage(const QUrl& sourceUrl)
-{
-    if (!isReadableFile(sourceUrl.toLocalFile()))
-        return QUrl();
-    std::shared_ptr<ImportJob> job = makeJob(sourceUrl);
+    job->context = context;
+    job->done = std::move(done);
+    // Also a file that cannot be read takes its turn (and fails there), so
+    // the answers come in the order asked, each from the event loop.
     m_importQueue.append(job);
     startNextImport();
-    if (!job->finished) {
-        QEventLoop loop;
-        const quint64 id = job->id;
-        connect(this, &UploadImageManager::importFinished, &loop, [&loop, id](quint64 finishedId) {
-            if (finishedId == id)
-                loop.quit();
-        });
-        connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
-        QPointer<UploadImageManager> self(this);
-        // Asked from a queued call, the wait would not by itself deliver the
-        // events posted before that call (the GLib event dispatcher sleeps
-        // until a new one comes), and the end of the import in hand may be
-        // among them: a queued no-op makes it deliver them first.
-        QMetaObject::invokeMethod(
-            &loop, [] {}, Qt::QueuedConnection);
-        // Returns early (or at once) when the program is ending.
-        loop.exec();
-        if (!self)
-            return QUrl();
-        if (!job->finished) {
-            job->cancelled = true;
-            m_importQueue.removeAll(job);
-            qCWarning(lcDorvik) << "import cancelled:" << job->path;
-            return QUrl();
-        }
-    }
-    return job->result;
 }
 
 void UploadImageManager::importImageQueued(const QUrl& sourceUrl)
 {
-    std::shared_ptr<ImportJob> job = makeJob(sourceUrl);
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(this, &UploadImageManager::importFinished, this, [this, job, connection](quint64 id) {
-        if (id != job->id)
-            return;
-        disconnect(*connection);
-        emit imageImported(job->source, job->result);
-    });
-    // Also a file that cannot be read takes its turn (and fails there), so
-    // the answers come in the order asked.
-    m_importQueue.append(job);
-    startNextImport();
+    importImage(sourceUrl, this, [this, sourceUrl](const QUrl& stored) { emit imageImported(sourceUrl, stored); });
 }
 
 void UploadImageManager::startNextImport()
@@ -351,13 +307,13 @@ void UploadImageManager::finishImport(const DecodeResult& result)
 {
     std::shared_ptr<ImportJob> job = std::move(m_runningImport);
     m_runningImport.reset();
-    if (job && !job->cancelled) {
-        job->result = storeDecoded(*job, result);
-        job->finished = true;
-    }
+    if (!job)
+        return;
+    // Stored also when nobody waits any more: the picture is in the history.
+    const QUrl stored = storeDecoded(*job, result);
     startNextImport();
-    if (job && !job->cancelled)
-        emit importFinished(job->id);
+    if (job->context && job->done)
+        job->done(stored);
 }
 
 QUrl UploadImageManager::storeDecoded(const ImportJob& job, const DecodeResult& result) const

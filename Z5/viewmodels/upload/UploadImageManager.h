@@ -16,13 +16,11 @@
 // File imports run one at a time, in the order asked, with the MD5, the
 // look-up of a stored file of the same content and the decode on the global
 // thread pool; the picture is stored on the GUI thread when its decode is
-// done. importImage(QUrl) waits for its own import in a local event loop
-// (the interface keeps running; a second import asked meanwhile waits its
-// turn); importImageQueued answers through imageImported instead, without
-// waiting. When the program ends while an import waits, the import is
-// cancelled: it answers an empty URL and its decode result is dropped. A
-// picture whose declared size exceeds the image loader's cap is refused
-// before it is decoded ("decode image failed:").
+// done. Nobody waits for an import: its answer comes later, from the event
+// loop, to the callback given with it (importImage) or as imageImported
+// (importImageQueued, for QML). A picture whose declared size exceeds the
+// image loader's cap is refused before it is decoded ("decode image
+// failed:").
 //
 // removeImage deletes only regular files directly inside the upload folder
 // (compared as canonical paths); anything else is refused with false.
@@ -43,6 +41,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class QDir;
@@ -86,10 +85,11 @@ public:
     Q_INVOKABLE QUrl browseFolder() const;
     Q_INVOKABLE void rememberBrowseFolder(const QUrl& fileOrFolderUrl);
     Q_INVOKABLE bool isSupportedImage(const QUrl& fileUrl) const;
-    // The stored file of the picture (local-file URL), or empty on failure.
-    Q_INVOKABLE QUrl importImage(const QUrl& sourceUrl);
-    // The same import without waiting: imageImported(sourceUrl, stored URL
-    // or empty) follows, always later.
+    // Imports a picture file: done(the stored file as a local-file URL, or
+    // empty on failure) follows, always later and only while context lives.
+    void importImage(const QUrl& sourceUrl, QObject* context, std::function<void(const QUrl&)> done);
+    // The same import for QML: imageImported(sourceUrl, stored URL or empty)
+    // follows, always later.
     Q_INVOKABLE void importImageQueued(const QUrl& sourceUrl);
     // A pasted picture; every call stores a new file.
     QUrl importImage(const QImage& image, const QString& name);
@@ -102,9 +102,6 @@ signals:
     void lastBrowseFolderChanged();
     void imageImported(QUrl sourceUrl, QUrl storedUrl);
 
-    // An import of the queue has finished (or was refused).
-    void importFinished(quint64 jobId);
-
 private:
     struct ImportJob;
     struct DecodeResult;
@@ -112,7 +109,6 @@ private:
     void loadLastBrowseFolder();
     void saveLastBrowseFolder() const;
     static QString settingsFilePath();
-    std::shared_ptr<ImportJob> makeJob(const QUrl& sourceUrl);
     void startNextImport();
     void finishImport(const DecodeResult& result);
     QUrl storeDecoded(const ImportJob& job, const DecodeResult& result) const;

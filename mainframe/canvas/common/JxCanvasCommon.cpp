@@ -3,6 +3,7 @@
 #include "CProjectSqliteOperator.h"
 #include "CSVGParse/ProjectCipher.h"
 #include "Common.h"
+#include "CustomMaterFile.h"
 #include "FileUtil.h"
 #include "FontTaskPool.h"
 #include "JxAccountManager.h"
@@ -576,28 +577,24 @@ QString JxCanvasCommon::_getMaterData(const QString& kind)
     return QString::fromUtf8(bytes);
 }
 
-void JxCanvasCommon::_setMaterData(const QString& text, const QString& kind)
+bool JxCanvasCommon::_setMaterData(const QString& text, const QString& kind)
 {
-    QFile file(_getMaterFile(kind));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    file.write(text.toUtf8());
-    file.close();
+    return CustomMaterFile::writeBytes(_getMaterFile(kind), text.toUtf8());
 }
 
 QString JxCanvasCommon::getCustomMaterData()
 {
     return _getMaterData(QStringLiteral("customMater"));
 }
-void JxCanvasCommon::setCustomMaterData(const QString& text)
+bool JxCanvasCommon::setCustomMaterData(const QString& text)
 {
-    _setMaterData(text, QStringLiteral("customMater"));
+    return _setMaterData(text, QStringLiteral("customMater"));
 }
 QString JxCanvasCommon::getRecentlyMaterData()
 {
     return _getMaterData(QStringLiteral("recentlyMater"));
 }
-void JxCanvasCommon::setRecentlyMaterData(const QString& text)
+bool JxCanvasCommon::setRecentlyMaterData(const QString& text)
 {
-    _setMaterData(text, QStringLiteral("recentlyMater"));
+    return _setMaterData(text, QStringLiteral("recentlyMater"));
 }

@@ -97,9 +97,9 @@ public:
 
     // ---- material text stores
     QString getCustomMaterData();
-    void setCustomMaterData(const QString& text);
+    bool setCustomMaterData(const QString& text);
     QString getRecentlyMaterData();
-    void setRecentlyMaterData(const QString& text);
+    bool setRecentlyMaterData(const QString& text);
 
     // Set from the main page's "canvasNeedSave".
     bool m_needSave = false;
@@ -235,7 +235,9 @@ private:
                          bool downloaded);
     void stopFontThread();
     QString _getMaterData(const QString& kind);
-    void _setMaterData(const QString& text, const QString& kind);
+    // Through CustomMaterFile: false, the previous file kept, when the text
+    // could not be written.
+    bool _setMaterData(const QString& text, const QString& kind);
     QString _getMaterFile(const QString& kind);
 
     Host m_host;

@@ -28,6 +28,7 @@
 #include "cutsavewarnwidget.h"
 #include "jxmainwindow.h"
 #include "view_mainwindow.h"
+#include "DorvikLog.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -154,16 +155,16 @@ QString JxCanvasMgr::generateProjectJson(bool saveToCloud, const QString& name)
     JxMainWindow* window = mainWindow();
     View_MainWindow* design = window ? window->designWindow() : nullptr;
     if (!design) {
-        qDebug() << "JSON文档创建失败";
+        qCWarning(lcDorvik) << "JSON文档创建失败";
         return QString();
     }
     const QByteArray json = ElementNodeConverter::projectDocument(
         name, design->getCanvasCurPos(), design->getCanvasScale(), design->getCanvasELementData());
     if (json.isEmpty()) {
-        qDebug() << "JSON文档创建失败";
+        qCWarning(lcDorvik) << "JSON文档创建失败";
         return QString();
     }
-    qDebug() << "转换成功!";
+    qCDebug(lcDorvik) << "转换成功!";
     return QString::fromUtf8(json);
 }
 
@@ -388,7 +389,7 @@ void JxCanvasMgr::showSaveProjectWindow(bool pageRequest)
 {
     ProjectUploadInfo& info = projectUploadInfo;
     if (m_saving) {
-        qInfo() << "a project save is running; the new save request is refused";
+        qCInfo(lcDorvik) << "a project save is running; the new save request is refused";
         return;
     }
     if (!info.projectName.isEmpty() && (!info.cloudProjectId.isEmpty() || !info.localProjectId.isEmpty())) {
@@ -406,7 +407,7 @@ void JxCanvasMgr::showSaveProjectWindow(bool pageRequest)
     m_saveDialog = dialog;
     connect(dialog, &JxSaveDialog::doSaveAction, this, [this](bool toCloud, const QString& name) {
         if (m_saving) {
-            qInfo() << "a project save is running; the new save request is refused";
+            qCInfo(lcDorvik) << "a project save is running; the new save request is refused";
             return;
         }
         if (toCloud) {
@@ -584,7 +585,7 @@ void JxCanvasMgr::saveProject()
     if (!design)
         return;
     if (m_saving || m_contentUploading) {
-        qInfo() << "a project save is running; the new save request is refused";
+        qCInfo(lcDorvik) << "a project save is running; the new save request is refused";
         return;
     }
     m_saving = true;
@@ -646,7 +647,7 @@ void JxCanvasMgr::onSaveProjectInfoReady()
             slot_hideLoading();
         },
         [this](QString error) {
-            qWarning().noquote() << "/canvas/save:" << error;
+            qCWarning(lcDorvik).noquote() << "/canvas/save:" << error;
             slot_hideLoading();
             showProjectSaveStatus(false, tr("cut_NetworkAbnormality"));
         });
@@ -701,7 +702,8 @@ void JxCanvasMgr::detectDuplicateName(bool toCloud, const QString& name)
             if (isObject && reply.value(QStringLiteral("ok")).toBool()) {
                 const QJsonObject data = reply.value(QStringLiteral("data")).toObject();
                 const QString next = data.value(QStringLiteral("nextAvailableName")).toString();
-                qDebug() << "the next available name:" << next;
+                // The name is the user's: only whether one was offered is logged.
+                qCDebug(lcDorvik) << "the next available name:" << (next.isEmpty() ? "none" : "offered");
                 if (data.value(QStringLiteral("duplicateFlag")).toBool()) {
                     showCloudSameNameWindow(toCloud, name, next,
                                             data.value(QStringLiteral("duplicateNameCanvasId")).toString());
@@ -712,12 +714,12 @@ void JxCanvasMgr::detectDuplicateName(bool toCloud, const QString& name)
                 return;
             }
             if (isObject)
-                qDebug() << "/canvas/detectDuplicateName,data error code:"
-                         << reply.value(QStringLiteral("code")).toInt();
+                qCDebug(lcDorvik) << "/canvas/detectDuplicateName,data error code:"
+                                  << reply.value(QStringLiteral("code")).toInt();
             duplicateCheckFailed(tr("cut_ProjectSaveFailed"));
         },
         [this](QString error) {
-            qWarning().noquote() << "/canvas/detectDuplicateName:" << error;
+            qCWarning(lcDorvik).noquote() << "/canvas/detectDuplicateName:" << error;
             duplicateCheckFailed(tr("cut_NetworkAbnormality"));
         });
     http->post(QStringLiteral("HTTP_REQUEST_CANVAS_DETECT_DUPLICATE_NAME"),
@@ -746,7 +748,7 @@ void JxCanvasMgr::uploadProjectFiles(const QString& projectFilePath, const QByte
     projectUploadInfo.projectFile = UploadedFileInfo();
     projectUploadInfo.canvasImageFile = UploadedFileInfo();
     const auto onError = [this](QString error) {
-        qWarning().noquote() << "/canvas/file/upload:" << error;
+        qCWarning(lcDorvik).noquote() << "/canvas/file/upload:" << error;
         projectUploadInfo.projectFile.fileKey.clear();
         projectUploadInfo.canvasImageFile.fileKey.clear();
         ++m_cloudRun;  // the other upload of this run no longer counts
@@ -804,9 +806,9 @@ void JxCanvasMgr::onUploadProjectJson(QByteArray bytes)
         return;
     }
     if (reply.contains(QStringLiteral("msg")))
-        qDebug() << "msg:" << reply.value(QStringLiteral("msg")).toString();
+        qCDebug(lcDorvik) << "msg:" << reply.value(QStringLiteral("msg")).toString();
     if (reply.contains(QStringLiteral("code")))
-        qDebug() << "code:" << reply.value(QStringLiteral("code")).toString();
+        qCDebug(lcDorvik) << "code:" << reply.value(QStringLiteral("code")).toString();
     if (!reply.value(QStringLiteral("ok")).toBool()) {
         uploadFailed(reply, false);
         return;
@@ -844,7 +846,7 @@ void JxCanvasMgr::onCanvasSave(QByteArray bytes)
         return;
     }
     const int code = reply.value(QStringLiteral("code")).toInt();
-    qDebug() << "save failed, code:" << code << ", msg:" << reply.value(QStringLiteral("msg")).toString();
+    qCWarning(lcDorvik) << "save failed, code:" << code << ", msg:" << reply.value(QStringLiteral("msg")).toString();
     showProjectSaveStatus(false, tr("cut_ProjectSaveFailed"));
     info.projectFile.fileKey.clear();
     info.canvasImageFile.fileKey.clear();
@@ -927,7 +929,8 @@ void JxCanvasMgr::slot_hideLoading()
 {
     emit sig_loadingVisible(false);
     if (m_loadingView) {
-        qDebug() << "====hideloadding====" << (m_loadingView->isVisible() ? "true" : "false") << m_loadingView->size();
+        qCDebug(lcDorvik) << "====hideloadding====" << (m_loadingView->isVisible() ? "true" : "false")
+                          << m_loadingView->size();
         if (JxMainWindow* window = mainWindow())
             window->hideWithMask(m_loadingView);
         else if (Jxen::MaskBinder* binder = Jxen::MaskBinder::from(m_loadingView))
@@ -939,8 +942,8 @@ void JxCanvasMgr::slot_hideLoading()
         m_loadingView = nullptr;
     }
     if (m_langUpdatePanel) {
-        qDebug() << "====hideloadding2====" << (m_langUpdatePanel->isVisible() ? "true" : "false")
-                 << m_langUpdatePanel->size();
+        qCDebug(lcDorvik) << "====hideloadding2====" << (m_langUpdatePanel->isVisible() ? "true" : "false")
+                          << m_langUpdatePanel->size();
         m_langUpdatePanel->hide();
     }
 }

@@ -19,6 +19,7 @@
 #include "ProjectSaveWorker.h"
 #include "jxmainwindow.h"
 #include "view_mainwindow.h"
+#include "DorvikLog.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -85,7 +86,7 @@ void JxCanvasMgr::showUploadWindow(bool phrase)
 {
     JxMainWindow* window = mainWindow();
     if (!nameWindowFactory()) {
-        qWarning() << "no name window for the content upload";
+        qCWarning(lcDorvik) << "no name window for the content upload";
         return;
     }
     QWidget* nameWindow =
@@ -122,7 +123,7 @@ void JxCanvasMgr::onUploadWindowClosed()
 void JxCanvasMgr::onSavePhraseBtnClicked(bool toCloud, const QString& name)
 {
     if (m_contentUploading || m_saving) {
-        qInfo() << "a save or content upload is running; the new upload is refused";
+        qCInfo(lcDorvik) << "a save or content upload is running; the new upload is refused";
         emit resetSaveState();
         return;
     }
@@ -135,7 +136,7 @@ void JxCanvasMgr::onSavePhraseBtnClicked(bool toCloud, const QString& name)
 void JxCanvasMgr::onUploadProjectBtnClicked(bool toCloud, const QString& name)
 {
     if (m_contentUploading || m_saving) {
-        qInfo() << "a save or content upload is running; the new upload is refused";
+        qCInfo(lcDorvik) << "a save or content upload is running; the new upload is refused";
         emit resetSaveState();
         return;
     }
@@ -172,7 +173,7 @@ QString JxCanvasMgr::uploadProjectJson(const QString& json, bool& ok)
         return path;
     const QByteArray bytes = json.toUtf8();
     const qint64 written = file.write(bytes);
-    ok = written >= 1 && file.commit() && QFileInfo(path).size() >= 1;
+    ok = written >= 1 && FileUtil::commitSaveFile(file) && QFileInfo(path).size() >= 1;
     if (!ok)
         file.cancelWriting();
     projectUploadInfo.jsonFilePath = path;
@@ -234,9 +235,9 @@ void JxCanvasMgr::onContentFileReply(bool phrase, bool document, const QByteArra
     if (doc.isObject() && reply.value(QStringLiteral("ok")).toBool()) {
         if (phrase && document) {
             if (reply.contains(QStringLiteral("msg")))
-                qDebug() << "msg:" << reply.value(QStringLiteral("msg")).toString();
+                qCDebug(lcDorvik) << "msg:" << reply.value(QStringLiteral("msg")).toString();
             if (reply.contains(QStringLiteral("code")))
-                qDebug() << "code:" << reply.value(QStringLiteral("code")).toInt();
+                qCDebug(lcDorvik) << "code:" << reply.value(QStringLiteral("code")).toInt();
         }
         const QJsonObject data = reply.value(QStringLiteral("data")).toObject();
         UploadedFileInfo& file = document ? info.projectFile : info.canvasImageFile;
@@ -259,7 +260,7 @@ void JxCanvasMgr::onContentFileReply(bool phrase, bool document, const QByteArra
     ++m_cloudRun;
     m_contentUploading = false;
     if (phrase)
-        qWarning().noquote() << "/support/file/upload:" << reply.value(QStringLiteral("msg")).toString();
+        qCWarning(lcDorvik).noquote() << "/support/file/upload:" << reply.value(QStringLiteral("msg")).toString();
     if (reply.value(QStringLiteral("code")).toInt() == kLoginInvalid) {
         Jxen::JxAccountManager::Instance()->resetAccount();
         showLoginView();
@@ -273,7 +274,7 @@ void JxCanvasMgr::onContentFileReply(bool phrase, bool document, const QByteArra
 
 void JxCanvasMgr::onContentFileError(bool phrase, bool document, const QString& error)
 {
-    qWarning().noquote() << "/support/file/upload:" << error;
+    qCWarning(lcDorvik).noquote() << "/support/file/upload:" << error;
     projectUploadInfo.projectFile.fileKey.clear();
     projectUploadInfo.canvasImageFile.fileKey.clear();
     ++m_cloudRun;
@@ -310,7 +311,7 @@ void JxCanvasMgr::postCreation(bool phrase)
     }
     newRequest([this, phrase](QByteArray reply) { onCreationReply(phrase, reply); },
                [this, path](QString error) {
-                   qWarning().noquote() << path + QLatin1Char(':') << error;
+                   qCWarning(lcDorvik).noquote() << path + QLatin1Char(':') << error;
                    m_contentUploading = false;
                    slot_hideLoading();
                    showProjectSaveStatus(false, tr("cut_NetworkAbnormality"));
@@ -335,7 +336,7 @@ void JxCanvasMgr::onCreationReply(bool phrase, const QByteArray& bytes)
     }
     const int code = reply.value(QStringLiteral("code")).toInt();
     if (!phrase)
-        qWarning().noquote() << "/creation/upload/project:" << reply.value(QStringLiteral("msg")).toString();
+        qCWarning(lcDorvik).noquote() << "/creation/upload/project:" << reply.value(QStringLiteral("msg")).toString();
     emit saveFail();
     slot_hideLoading();
     showProjectSaveStatus(false,

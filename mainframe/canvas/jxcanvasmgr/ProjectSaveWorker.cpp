@@ -4,6 +4,7 @@
 #include "CSVGParse/ElementNodeConverter.h"
 #include "CSVGParse/ProjectCipher.h"
 #include "FileUtil.h"
+#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -60,7 +61,8 @@ ProjectSaveResult writeProjectFile(const QString& folder, const QByteArray& json
         const qint64 written = file.write(content);
         if (interrupt)
             interrupt();
-        result.success = written >= 1 && !content.isEmpty() && file.commit() && QFileInfo(path).size() >= 1;
+        result.success =
+            written >= 1 && !content.isEmpty() && FileUtil::commitSaveFile(file) && QFileInfo(path).size() >= 1;
     } catch (...) {
         file.cancelWriting();
         QFile::remove(path);  // the claimed, still empty name
@@ -86,7 +88,7 @@ ProjectSaveResult Worker::operator()() const
         result.success = written.success;
         result.filePath = written.filePath;
     } catch (...) {
-        qWarning() << "saveProject worker threw an exception";
+        qCWarning(lcDorvik) << "saveProject worker threw an exception";
         result.success = false;
     }
     return result;

@@ -288,7 +288,7 @@ void JxCanvasParseThread::saveCanvas(QPoint canvasCurPos, float canvasScale,
         bool done = false;
         if (!base64.isEmpty() && file.open(QIODevice::WriteOnly)) {
             const qint64 written = file.write(base64);
-            done = written >= 1 && file.commit() && QFileInfo(path).size() >= 1;
+            done = written >= 1 && FileUtil::commitSaveFile(file) && QFileInfo(path).size() >= 1;
         }
         if (!done) {
             file.cancelWriting();

@@ -1,9 +1,10 @@
 #include "DownloadWorker.h"
 
 #include "DeviceModelList.h"
+#include "DorvikLog.h"
+#include "FileUtil.h"
 #include "JxAccountManager.h"
 #include "JxHttp.h"
-#include "DorvikLog.h"
 
 #include <QDebug>
 #include <QDir>
@@ -87,7 +88,7 @@ void DownloadWorker::savePicture(const Jxen::_Jx_DEVICE_DATA& device, const QByt
         qCWarning(lcDorvik) << "model picture cannot be written:" << target << writer.errorString();
         return;
     }
-    if (file.commit())
+    if (FileUtil::commitSaveFile(file))
         emit pictureSaved(target);
     else
         qCWarning(lcDorvik) << "model picture cannot be written:" << target << file.errorString();

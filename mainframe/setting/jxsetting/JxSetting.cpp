@@ -6,12 +6,11 @@
 #include "JxHttp.h"
 #include "JxWebCommon.h"
 #include "SettingResources.h"
+#include "DorvikLog.h"
 
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QMetaType>
-
-Q_LOGGING_CATEGORY(lcSetting, "dorvik.setting", QtWarningMsg)
 
 namespace {
 const QString kDefaultAvatar = QStringLiteral("qrc:/images/settingpage/head_40.png");
@@ -191,7 +190,7 @@ void JxSetting::updateLoginStatus(const QByteArray& reply, bool loggedIn)
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(reply, &error);
     if (!document.isObject()) {
-        qCWarning(lcSetting) << "updateLoginStatus: invalid json:" << error.errorString();
+        qCWarning(lcDorvik) << "updateLoginStatus: invalid json:" << error.errorString();
         m_account.clear();
         m_avatarFileUrl = kDefaultAvatar;
         m_name.clear();
@@ -204,7 +203,7 @@ void JxSetting::updateLoginStatus(const QByteArray& reply, bool loggedIn)
     }
     const QJsonValue dataValue = document.object().value(QStringLiteral("data"));
     if (!dataValue.isObject()) {
-        qCWarning(lcSetting) << "updateLoginStatus: missing data object";
+        qCWarning(lcDorvik) << "updateLoginStatus: missing data object";
         return;
     }
     const QJsonObject data = dataValue.toObject();

@@ -227,16 +227,21 @@ public:
     QJsonArray convertMaterInfoListToJson(const QList<MATER_INFO>& list);
     void getCustomFromTourist(QString& path);
     void getMaterualFromTourist(QString& path);
-    void clearLocal(const QString& path);
+    // The writers of the custom-material files (through CustomMaterFile's,
+    // which keep the previous file when a write fails): false when nothing
+    // was written.
+    bool clearLocal(const QString& path);
     void getDefaultFromTourist(QJsonArray& out);
-    void updateJsonData(QString json);
-    void updateJsonData();
+    bool updateJsonData(QString json);
+    bool updateJsonData();
     bool deleteMater(int id);
     void materSet(QString json);
     void updateMaterList();
     void setCustomMaterData();
     QByteArray getLocalCustomMaterials();
-    void slot_saveMater(QJsonDocument& doc, bool isNew);
+    // False when the material could not be written to the file (the page
+    // hears "onSaveMater" "2" then).
+    bool slot_saveMater(QJsonDocument& doc, bool isNew);
 
     // ---- custom-material sync ----
     void uploadCustom();
@@ -401,7 +406,8 @@ private:
     void onAccountRequestError(const QString& requestId, const QString& error);
     void onAvatarPrepared();
     void onUploadCustomTimer();
-    void showSavedToast();
+    // "cut_Saved", or "cut_SaveFailed" when saved is false.
+    void showSavedToast(bool saved);
     void postPressureReport(const QString& requestId, const QJsonArray& items);
     QString materialFolder();
 

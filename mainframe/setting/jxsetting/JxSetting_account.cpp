@@ -9,6 +9,7 @@
 #include "FileUtil.h"
 #include "JxAccountManager.h"
 #include "JxHttp.h"
+#include "DorvikLog.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -18,8 +19,6 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
-
-Q_DECLARE_LOGGING_CATEGORY(lcSetting)
 
 void JxSetting::showLoginPage()
 {
@@ -41,7 +40,7 @@ void JxSetting::uploadAvatar(QString data)
     const QByteArray bytes = QByteArray::fromBase64(data.remove(head).toLatin1());
     QImage picture;
     if (!picture.loadFromData(bytes)) {
-        qCWarning(lcSetting) << "Failed to load image from data!";
+        qCWarning(lcDorvik) << "Failed to load image from data!";
         // The crop page waits for an answer.
         emit updateAvatarResult(false);
         return;
@@ -126,7 +125,7 @@ void JxSetting::onAccountReply(const QString& requestId, const QByteArray& reply
         if (success)
             data = object.value(QStringLiteral("data")).toObject();
         else
-            qCDebug(lcSetting) << "msg is:" << object.value(QStringLiteral("msg")).toString();
+            qCDebug(lcDorvik) << "msg is:" << object.value(QStringLiteral("msg")).toString();
     }
     bool isNumber = false;
     const int id = requestId.toInt(&isNumber);
@@ -147,7 +146,7 @@ void JxSetting::onAccountReply(const QString& requestId, const QByteArray& reply
                 emit sig_logout();
             deleteAccountFinished(data);
         } else {
-            qCWarning(lcSetting) << "Account cancellation failed";
+            qCWarning(lcDorvik) << "Account cancellation failed";
             emit deleteAccountResult(false);
         }
         break;
@@ -157,7 +156,7 @@ void JxSetting::onAccountReply(const QString& requestId, const QByteArray& reply
 
 void JxSetting::onAccountRequestError(const QString& requestId, const QString& error)
 {
-    qCDebug(lcSetting) << "updateAvatar failed:" << error;
+    qCDebug(lcDorvik) << "updateAvatar failed:" << error;
     bool isNumber = false;
     const int id = requestId.toInt(&isNumber);
     if (!isNumber)
@@ -167,7 +166,7 @@ void JxSetting::onAccountRequestError(const QString& requestId, const QString& e
     case UpdateAvatar: emit updateAvatarResult(false); break;
     case ChangeNickname: emit updateNicknameResult(false); break;
     case DestroyAccount:
-        qCWarning(lcSetting) << "Account cancellation failed";
+        qCWarning(lcDorvik) << "Account cancellation failed";
         emit deleteAccountResult(false);
         break;
     default: break;

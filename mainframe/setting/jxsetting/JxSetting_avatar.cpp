@@ -5,6 +5,7 @@
 #include "JxSetting.h"
 
 #include "FileUtil.h"
+#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,8 +17,6 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QtConcurrent>
-
-Q_DECLARE_LOGGING_CATEGORY(lcSetting)
 
 namespace {
 constexpr int kLongestSide = 4096;
@@ -49,7 +48,7 @@ void JxSetting::prepareAvatarSourceIfNeededAsync(const QString& path)
         return;
     }
     if (avatarWatcher->isRunning()) {
-        qCWarning(lcSetting) << "avatar prepare task is already running";
+        qCWarning(lcDorvik) << "avatar prepare task is already running";
         return;
     }
     emit compressImage(false);
@@ -61,7 +60,7 @@ QString JxSetting::prepareAvatarSource(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile()) {
-        qCWarning(lcSetting) << "avatar source file not found:" << path;
+        qCWarning(lcDorvik) << "avatar source file not found:" << path;
         return QString();
     }
     QImageReader reader(path);
@@ -69,7 +68,7 @@ QString JxSetting::prepareAvatarSource(const QString& path)
     const QString format = QString::fromLatin1(reader.format()).toLower();
     const QSize source = reader.size();
     if (!source.isValid()) {
-        qCWarning(lcSetting) << "failed to get avatar source size:" << path << "error =" << reader.errorString();
+        qCWarning(lcDorvik) << "failed to get avatar source size:" << path << "error =" << reader.errorString();
         return QString();
     }
     QSize target = source;
@@ -81,7 +80,7 @@ QString JxSetting::prepareAvatarSource(const QString& path)
             target = QSize(static_cast<int>(qint64(kLongestSide) * source.width() / source.height()), kLongestSide);
     }
     if (target.width() <= 0 || target.height() <= 0) {
-        qCWarning(lcSetting) << "invalid target size for avatar:" << path << "sourceSize =" << source;
+        qCWarning(lcDorvik) << "invalid target size for avatar:" << path << "sourceSize =" << source;
         return QString();
     }
     if (target == source)
@@ -89,16 +88,16 @@ QString JxSetting::prepareAvatarSource(const QString& path)
     reader.setScaledSize(target);
     const QImage image = reader.read();
     if (image.isNull()) {
-        qCWarning(lcSetting) << "failed to read avatar source:" << path;
-        qCWarning(lcSetting) << "error =" << reader.error();
-        qCWarning(lcSetting) << "errorString =" << reader.errorString();
-        qCWarning(lcSetting) << "sourceSize =" << source;
-        qCWarning(lcSetting) << "targetSize =" << target;
-        qCWarning(lcSetting) << "format =" << format;
+        qCWarning(lcDorvik) << "failed to read avatar source:" << path;
+        qCWarning(lcDorvik) << "error =" << reader.error();
+        qCWarning(lcDorvik) << "errorString =" << reader.errorString();
+        qCWarning(lcDorvik) << "sourceSize =" << source;
+        qCWarning(lcDorvik) << "targetSize =" << target;
+        qCWarning(lcDorvik) << "format =" << format;
         return QString();
     }
     if (image.sizeInBytes() > kLargestDecodedBytes) {
-        qCWarning(lcSetting) << "decoded avatar still too large:" << image.size() << "bytes =" << image.sizeInBytes();
+        qCWarning(lcDorvik) << "decoded avatar still too large:" << image.size() << "bytes =" << image.sizeInBytes();
         return QString();
     }
     const QString folder = FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("avatar");
@@ -111,7 +110,7 @@ QString JxSetting::prepareAvatarSource(const QString& path)
     if (jpeg)
         writer.setQuality(95);
     if (!writer.write(image)) {
-        qCWarning(lcSetting) << "failed to write avatar crop source:" << file;
+        qCWarning(lcDorvik) << "failed to write avatar crop source:" << file;
         return QString();
     }
     return file;

@@ -7,8 +7,10 @@
 #include "SettingJson.h"
 
 #include "Common.h"
+#include "CustomMaterFile.h"
 #include "FileUtil.h"
 #include "JxAccountManager.h"
+#include "DorvikLog.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -17,8 +19,6 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QRegularExpression>
-
-Q_DECLARE_LOGGING_CATEGORY(lcSetting)
 
 namespace {
 
@@ -61,23 +61,12 @@ bool readArrayFile(const QString& path, QJsonArray& array, bool* parsed = nullpt
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError) {
-        qCDebug(lcSetting) << "Failed to parse JSON:" << error.errorString();
+        qCDebug(lcDorvik) << "Failed to parse JSON:" << error.errorString();
         return false;
     }
     if (parsed)
         *parsed = true;
     array = document.array();
-    return true;
-}
-
-bool writeArrayFile(const QString& path, const QJsonArray& array)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        qCDebug(lcSetting) << "file error!";
-        return false;
-    }
-    file.write(QJsonDocument(array).toJson(QJsonDocument::Indented));
     return true;
 }
 
@@ -97,7 +86,7 @@ QString JxSetting::materialFolder()
 {
     const QString folder = FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("material");
     if (!QDir().mkpath(folder))
-        qCDebug(lcSetting) << "目录创建失败：" << folder;
+        qCDebug(lcDorvik) << "目录创建失败：" << folder;
     return folder;
 }
 
@@ -130,7 +119,7 @@ QStringList JxSetting::_getLocalMaterFiles()
 
 void JxSetting::initCustomMater(QString path)
 {
-    qCDebug(lcSetting) << "setting parse filename:" << path;
+    qCDebug(lcDorvik) << "setting parse filename:" << path;
     if (!parseCustomMaterFile(path))
         customMaterials.clear();
 }
@@ -338,14 +327,14 @@ void JxSetting::getMaterualFromTourist(QString& path)
     }
 }
 
-void JxSetting::clearLocal(const QString& path)
+bool JxSetting::clearLocal(const QString& path)
 {
     // Only a file that reads and parses is rewritten.
     QJsonArray array;
     bool parsed = false;
     if (!readArrayFile(path, array, &parsed) || !parsed)
-        return;
-    writeArrayFile(path, keptVisitorDefaults);
+        return false;
+    return CustomMaterFile::writeArray(path, keptVisitorDefaults);
 }
 
 void JxSetting::getDefaultFromTourist(QJsonArray& out)
@@ -382,11 +371,11 @@ QByteArray JxSetting::getLocalCustomMaterials()
 
 // ---- rewriting the account file ----
 
-void JxSetting::updateJsonData(QString json)
+bool JxSetting::updateJsonData(QString json)
 {
     const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8());
     if (document.isNull())
-        return;
+        return false;
     QJsonArray entries;
     for (const QJsonValue& value : document.array()) {
         if (!value.isObject())
@@ -412,38 +401,20 @@ void JxSetting::updateJsonData(QString json)
         entries.append(entry);
     }
     getDefaultFromTourist(entries);
-    writeArrayFile(_getMaterFile(false), entries);
+    return CustomMaterFile::writeArray(_getMaterFile(false), entries);
 }
 
-void JxSetting::updateJsonData()
+bool JxSetting::updateJsonData()
 {
     QJsonArray entries = convertMaterInfoListToJson(customMaterials);
     for (const QJsonValue& value : convertMaterInfoListToJson(modifiedDefaults))
         entries.append(value);
-    writeArrayFile(_getMaterFile(false), entries);
+    return CustomMaterFile::writeArray(_getMaterFile(false), entries);
 }
 
 bool JxSetting::deleteMater(int id)
 {
-    const QString path = _getMaterFile(false);
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadWrite | QIODevice::Text))
-        return false;
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError) {
-        qCDebug(lcSetting) << "Failed to parse JSON:" << error.errorString();
-        return false;
-    }
-    QJsonArray kept;
-    for (const QJsonValue& value : document.array()) {
-        if (value.toObject().value(QStringLiteral("id")).toInt(0) != id)
-            kept.append(value);
-    }
-    file.resize(0);
-    file.seek(0);
-    file.write(QJsonDocument(kept).toJson(QJsonDocument::Indented));
-    return true;
+    return CustomMaterFile::removeEntries(_getMaterFile(false), id);
 }
 
 void JxSetting::materSet(QString json)
@@ -524,7 +495,7 @@ MATER_INFO JxSetting::getMemoryInfo(QString name)
 
 // ---- saving one material locally ----
 
-void JxSetting::slot_saveMater(QJsonDocument& doc, bool isNew)
+bool JxSetting::slot_saveMater(QJsonDocument& doc, bool isNew)
 {
     if (isNew)
         currentMaterInfo = freshRecord();
@@ -536,7 +507,7 @@ void JxSetting::slot_saveMater(QJsonDocument& doc, bool isNew)
         const int penIndex = intOf(object, "penIndex");
         const int docId = intOf(object, "id");
         if (name.isEmpty())
-            return;
+            return true;
 
         // Where an edit goes: the entry of the document's id in the custom
         // list, else in the modified defaults, else (a document without id)
@@ -578,7 +549,7 @@ void JxSetting::slot_saveMater(QJsonDocument& doc, bool isNew)
             if (isNew && indexOfName(customMaterials, name) >= 0) {
                 sendMsg(QStringLiteral("SettingPage"), QStringLiteral("onSaveMater"), QStringLiteral("1"));
                 sendMsg(QStringLiteral("MainPage"), QStringLiteral("onSaveMater"), QStringLiteral("1"));
-                return;
+                return true;
             }
             // A new material after the first takes the largest id + 1 (always
             // free); an unstored edit keeps its id unless another entry has it.
@@ -664,6 +635,11 @@ void JxSetting::slot_saveMater(QJsonDocument& doc, bool isNew)
         else
             modifiedDefaults.append(currentMaterInfo);
     }
-    updateJsonData();
+    if (!updateJsonData()) {
+        // The lists hold the material, the file does not: the page is told.
+        sendMsg(QStringLiteral("MainPage"), QStringLiteral("onSaveMater"), QStringLiteral("2"));
+        return false;
+    }
     sendMsg(QStringLiteral("MainPage"), QStringLiteral("onSaveMater"), QStringLiteral("0"));
+    return true;
 }

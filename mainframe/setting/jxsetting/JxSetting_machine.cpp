@@ -7,6 +7,7 @@
 #include "JxAccountManager.h"
 #include "JxConfigManager.h"
 #include "JxHttp.h"
+#include "DorvikLog.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,8 +16,6 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <algorithm>
-
-Q_DECLARE_LOGGING_CATEGORY(lcSetting)
 
 void JxSetting::setDeviceInformation(const QJsonObject& info)
 {
@@ -94,7 +93,7 @@ void JxSetting::setDeviceInformation(const QJsonObject& info)
     if (position >= 0)
         emit setCurrentMachineFinished(position);
     else
-        qCDebug(lcSetting) << "No matching machine available:" << m_defaultMachine;
+        qCDebug(lcDorvik) << "No matching machine available:" << m_defaultMachine;
 
     emit setPageVisibility(6, m_connected && k8);
     getCuttingTools();
@@ -114,7 +113,7 @@ void JxSetting::updateSettingsInfo(const QJsonObject& info, int type)
         return list;
     };
     m_backingBoardSize = texts(info.value(QStringLiteral("sizeCmb")).toArray());
-    qCDebug(lcSetting) << m_backingBoardSize;
+    qCDebug(lcDorvik) << m_backingBoardSize;
     m_cuttingSize = texts(info.value(QStringLiteral("paperData")).toArray());
     emit backingBoardSizeChanged();
     emit cuttingSizeChanged();
@@ -140,7 +139,7 @@ void JxSetting::getCuttingTools()
 {
     QFile file(QStringLiteral(":/default/tools.json"));
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcSetting) << "open tools json failed";
+        qCWarning(lcDorvik) << "open tools json failed";
         return;
     }
     const QByteArray content = file.readAll();
@@ -163,7 +162,7 @@ QList<ToolConfig*> JxSetting::loadToolsBySeries(const QByteArray& json, const QS
     const QJsonDocument document = QJsonDocument::fromJson(content, &error);
     QList<ToolConfig*> tools;
     if (!document.isArray()) {
-        qCWarning(lcSetting) << "JSON parse failed:" << error.errorString();
+        qCWarning(lcDorvik) << "JSON parse failed:" << error.errorString();
         return tools;
     }
     for (const QJsonValue& value : document.array()) {
@@ -233,10 +232,10 @@ void JxSetting::queryDeviceSetting()
                     config->setInternalOutlineCutFlag(accountId, series, m_internalOutlineCutFlag);
                     emit internalOutlineCutFlagChanged();
                 }
-                qCInfo(lcSetting) << "/userDeviceSetting/query success" << reply;
+                qCInfo(lcDorvik) << "/userDeviceSetting/query success," << reply.size() << "bytes";
             });
     connect(http, &JxHttp::signalHttpError, this, [http](const QString& error) {
-        qCWarning(lcSetting) << "/userDeviceSetting/query:" << error;
+        qCWarning(lcDorvik) << "/userDeviceSetting/query:" << error;
         http->deleteLater();
     });
     http->get(QStringLiteral("HTTP_REQUEST_USER_DEVICE_SETTING_QUERY"),
@@ -266,11 +265,11 @@ void JxSetting::saveOrUpdateDeviceSetting(int externalOutlineMarginValue, QStrin
     connect(http, &JxHttp::signalReceiveResults, this, [http](const QString&, const QByteArray& reply) {
         const QJsonDocument document = QJsonDocument::fromJson(reply);
         if (document.isObject() && document.object().value(QStringLiteral("code")).toInt(0) == 0)
-            qCInfo(lcSetting) << "/userDeviceSetting/saveOrUpdate success";
+            qCInfo(lcDorvik) << "/userDeviceSetting/saveOrUpdate success";
         http->deleteLater();
     });
     connect(http, &JxHttp::signalHttpError, this, [http](const QString& error) {
-        qCWarning(lcSetting) << "/userDeviceSetting/saveOrUpdate:" << error;
+        qCWarning(lcDorvik) << "/userDeviceSetting/saveOrUpdate:" << error;
         http->deleteLater();
     });
     http->post(QStringLiteral("HTTP_REQUEST_USER_DEVICE_SETTING_SAVE"),
@@ -288,9 +287,9 @@ void JxSetting::loadDeviceSettingForCurrentSeries()
     emit externalOutlineMarginValueChanged();
     emit externalOutlineMarginUnitChanged();
     emit internalOutlineCutFlagChanged();
-    qCInfo(lcSetting) << "loadDeviceSettingForCurrentSeries:" << series << "value:" << m_externalOutlineMarginValue
-                      << "unit:" << m_externalOutlineMarginUnit
-                      << "cutFlag:" << (m_internalOutlineCutFlag ? "true" : "false");
+    qCInfo(lcDorvik) << "loadDeviceSettingForCurrentSeries:" << series << "value:" << m_externalOutlineMarginValue
+                     << "unit:" << m_externalOutlineMarginUnit
+                     << "cutFlag:" << (m_internalOutlineCutFlag ? "true" : "false");
 }
 
 // ---- machine display languages ----
@@ -303,7 +302,7 @@ void JxSetting::getMachineLanguageList()
         http->deleteLater();
     });
     connect(http, &JxHttp::signalHttpError, this, [http](const QString& error) {
-        qCWarning(lcSetting) << "/languagePackage/queryList" << error;
+        qCWarning(lcDorvik) << "/languagePackage/queryList" << error;
         http->deleteLater();
     });
     http->get(QStringLiteral("HTTP_REQUEST_LANGUAGE_PACKAGE_QUERY_LIST"),
@@ -315,16 +314,16 @@ void JxSetting::getMachineLanguageFinished(const QByteArray& reply)
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(reply, &error);
     if (error.error != QJsonParseError::NoError) {
-        qCWarning(lcSetting) << "JSON parse failed:" << error.errorString();
+        qCWarning(lcDorvik) << "JSON parse failed:" << error.errorString();
         return;
     }
     if (!document.isObject()) {
-        qCWarning(lcSetting) << "Root is not object";
+        qCWarning(lcDorvik) << "Root is not object";
         return;
     }
     const QJsonValue dataValue = document.object().value(QStringLiteral("data"));
     if (!dataValue.isArray() || dataValue.toArray().isEmpty()) {
-        qCWarning(lcSetting) << "data array is empty";
+        qCWarning(lcDorvik) << "data array is empty";
         return;
     }
     static const QHash<int, QString> fixedNames{
@@ -407,7 +406,7 @@ QPair<int, QString> JxSetting::getMachineLanguageInfo(int code) const
 void JxSetting::setCurrentMachineLanguage(int index)
 {
     if (index < 0 || index >= m_machineLanguageEntries.size()) {
-        qCWarning(lcSetting) << "setCurrentMachineLanguage: no machine language at" << index;
+        qCWarning(lcDorvik) << "setCurrentMachineLanguage: no machine language at" << index;
         return;
     }
     const MachineLanguageEntry& entry = m_machineLanguageEntries.at(index);

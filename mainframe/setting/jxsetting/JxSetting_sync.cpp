@@ -6,20 +6,21 @@
 #include "SettingJson.h"
 
 #include "Common.h"
+#include "CustomMaterFile.h"
 #include "JxAccountManager.h"
 #include "JxHttp.h"
 #include "JxToast.h"
+#include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QRandomGenerator64>
 #include <QTimer>
-
-Q_DECLARE_LOGGING_CATEGORY(lcSetting)
 
 namespace {
 
@@ -45,11 +46,16 @@ int randomId()
 
 }  // namespace
 
-void JxSetting::showSavedToast()
+void JxSetting::showSavedToast(bool saved)
 {
-    if (toastParent)
+    if (!toastParent)
+        return;
+    if (saved)
         Jxen::JxToast::showToastEx(QCoreApplication::translate("JxSetting", "cut_Saved"), Jxen::JxToastEx::Success,
                                    toastParent, false, 3000);
+    else
+        Jxen::JxToast::showToastEx(QCoreApplication::translate("JxSetting", "cut_SaveFailed"),
+                                   Jxen::JxToastEx::ToastType(4), toastParent, false, 3000);
 }
 
 // ---- visitor materials to the account ----
@@ -64,7 +70,7 @@ void JxSetting::uploadCustom()
         uploadDataList = QJsonArray();
         const QString model = extractMachineName(path);
         getCustomFromTourist(path);
-        qCDebug(lcSetting) << "wait to upload custom data: " << uploadDataText;
+        qCDebug(lcDorvik) << "wait to upload custom data: " << uploadDataText;
         // The visitor file loses its custom materials only once the server
         // has taken them: the texts sent are remembered for the reply.
         QStringList sent;
@@ -97,14 +103,17 @@ void JxSetting::uploadCustom()
                         if (!uploaded)
                             kept.append(value);
                     }
-                    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-                        file.write(QJsonDocument(kept).toJson(QJsonDocument::Indented));
+                    // Kept as it was when it cannot be written: the next
+                    // move offers the same materials again.
+                    if (!CustomMaterFile::writeArray(path, kept))
+                        qCWarning(lcDorvik)
+                            << "the visitor materials moved to the account stay in" << QFileInfo(path).fileName();
                 } else if (!object.isEmpty()) {
-                    qCInfo(lcSetting) << object.value(QStringLiteral("msg")).toString();
+                    qCInfo(lcDorvik) << object.value(QStringLiteral("msg")).toString();
                 }
             });
         connect(http, &JxHttp::signalHttpError, this, [http](const QString& error) {
-            qCWarning(lcSetting) << "/customMaterial/add:" << error;
+            qCWarning(lcDorvik) << "/customMaterial/add:" << error;
             http->deleteLater();
         });
         http->post(
@@ -130,7 +139,7 @@ void JxSetting::overide()
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(uploadDataText.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError) {
-        qCDebug(lcSetting) << "JSON 解析错误:" << error.errorString();
+        qCDebug(lcDorvik) << "JSON 解析错误:" << error.errorString();
         return;
     }
     QJsonArray forms;
@@ -140,14 +149,14 @@ void JxSetting::overide()
                                   QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Indented))}});
     }
     const QJsonObject body{{QStringLiteral("customMaterialFormList"), forms}};
-    qCDebug(lcSetting) << "++++++++++++++overider" << body;
+    qCDebug(lcDorvik) << "++++++++++++++overider" << body;
     JxHttp* http = newRequest();
     connect(http, &JxHttp::signalReceiveResults, this, [this, http](const QString&, const QByteArray& reply) {
         onOverrideCus(reply);
         http->deleteLater();
     });
     connect(http, &JxHttp::signalHttpError, this, [http](const QString& error) {
-        qCWarning(lcSetting) << "/customMaterial/override:" << error;
+        qCWarning(lcDorvik) << "/customMaterial/override:" << error;
         http->deleteLater();
     });
     http->post(QStringLiteral("HTTP_REQUEST_CUSTOM_MATERIAL_OVERRIDE"),
@@ -159,8 +168,8 @@ void JxSetting::onOverrideCus(const QByteArray& reply)
 {
     QJsonObject object;
     if (!replyOk(reply, &object) && !object.isEmpty())
-        qCInfo(lcSetting) << "request /customMaterial/override:"
-                          << "data is: " << object.value(QStringLiteral("msg"));
+        qCInfo(lcDorvik) << "request /customMaterial/override:"
+                         << "data is: " << object.value(QStringLiteral("msg"));
 }
 
 // ---- the account's custom list ----
@@ -175,7 +184,7 @@ void JxSetting::getCustomByHttp()
     });
     connect(http, &JxHttp::signalHttpError, this, [this, http](const QString& error) {
         finishConsumablesListLoadingStep();
-        qCWarning(lcSetting) << "/customMaterial/queryList:" << error;
+        qCWarning(lcDorvik) << "/customMaterial/queryList:" << error;
         http->deleteLater();
     });
     http->post(QStringLiteral("HTTP_REQUEST_CUSTOM_MATERIAL_QUERY_LIST"),
@@ -193,8 +202,8 @@ void JxSetting::getCustomByHttpFinished(const QByteArray& reply)
         emit haveCustomConsumablesChanged();
         emit materialTypeModelChanged();
     } else if (isObjectReply(reply)) {
-        qCInfo(lcSetting) << "/customMaterial/queryList:"
-                          << "data is: error";
+        qCInfo(lcDorvik) << "/customMaterial/queryList:"
+                         << "data is: error";
         m_haveCustomConsumables = false;
         emit haveCustomConsumablesChanged();
     }
@@ -208,10 +217,11 @@ void JxSetting::onGetCustom(const QByteArray& reply)
         return;
     if (replyOk(reply, &object)) {
         const QJsonArray data = object.value(QStringLiteral("data")).toArray();
-        updateJsonData(QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)));
+        if (!updateJsonData(QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact))))
+            qCWarning(lcDorvik) << "the account's custom materials from the server were not stored";
     } else {
-        qCDebug(lcSetting) << "/customMaterial/queryList" << object.value(QStringLiteral("code")).toInt()
-                           << "msg is:" << object.value(QStringLiteral("msg")).toString();
+        qCDebug(lcDorvik) << "/customMaterial/queryList" << object.value(QStringLiteral("code")).toInt()
+                          << "msg is:" << object.value(QStringLiteral("msg")).toString();
     }
 }
 
@@ -221,7 +231,7 @@ void JxSetting::uploadCustomMaterials(QString materialName, QList<QObject*> tool
 {
     const bool edit = type != 0;
     if (edit && !m_currentEditingmodelUi) {
-        qCWarning(lcSetting) << "uploadCustomMaterials: no material is being edited";
+        qCWarning(lcDorvik) << "uploadCustomMaterials: no material is being edited";
         emit uploadCustomMaterialsResult(false, type);
         return;
     }
@@ -266,8 +276,14 @@ void JxSetting::uploadCustomMaterials(QString materialName, QList<QObject*> tool
     MaterialModel* model = MaterialModel::fromJson(material, this);
     replaceCurrentEditingModelUi(model);
     lastSavedMaterialDoc = QJsonDocument(material);
-    slot_saveMater(lastSavedMaterialDoc, type == 0);
-    showSavedToast();
+    const bool saved = slot_saveMater(lastSavedMaterialDoc, type == 0);
+    showSavedToast(saved);
+    if (!saved) {
+        // Nothing is sent that the computer does not hold.
+        lastSavedMaterialDoc = QJsonDocument();
+        emit uploadCustomMaterialsResult(false, type);
+        return;
+    }
     if (m_loggedIn) {
         QJsonObject body{
             {QStringLiteral("data"), QString::fromUtf8(QJsonDocument(material).toJson(QJsonDocument::Compact))}};
@@ -280,7 +296,7 @@ void JxSetting::uploadCustomMaterials(QString materialName, QList<QObject*> tool
         });
         connect(http, &JxHttp::signalHttpError, this, [this, http](const QString& error) {
             lastSavedMaterialDoc = QJsonDocument();
-            qCWarning(lcSetting) << "/customMaterial/save:" << error;
+            qCWarning(lcDorvik) << "/customMaterial/save:" << error;
             http->deleteLater();
         });
         http->post(QStringLiteral("HTTP_REQUEST_CUSTOM_MATERIAL_SAVE"),
@@ -298,7 +314,7 @@ void JxSetting::uploadCustomMaterialsFinished(const QByteArray& reply, int)
 void JxSetting::deleteCustomMaterials()
 {
     if (!m_currentEditingmodelUi) {
-        qCWarning(lcSetting) << "deleteCustomMaterials: no material is being edited";
+        qCWarning(lcDorvik) << "deleteCustomMaterials: no material is being edited";
         emit deleteCustomMaterialsResult(false);
         return;
     }
@@ -314,7 +330,7 @@ void JxSetting::deleteCustomMaterials()
         http->deleteLater();
     });
     connect(http, &JxHttp::signalHttpError, this, [this, http, local](const QString& error) {
-        qCWarning(lcSetting) << "/customMaterial/delete:" << error;
+        qCWarning(lcDorvik) << "/customMaterial/delete:" << error;
         emit deleteCustomMaterialsResult(local);
         http->deleteLater();
     });
@@ -326,7 +342,7 @@ void JxSetting::deleteCustomMaterials()
 void JxSetting::deleteCustomMaterialsFinished(QByteArray reply)
 {
     const bool success = replyOk(reply);
-    qCDebug(lcSetting) << "删除远端自定义耗材状态" << (success ? "true" : "false");
+    qCDebug(lcDorvik) << "删除远端自定义耗材状态" << (success ? "true" : "false");
     emit deleteCustomMaterialsResult(success);
 }
 
@@ -362,7 +378,7 @@ void JxSetting::getMaterialList()
     });
     connect(http, &JxHttp::signalHttpError, this, [this, http](const QString& error) {
         finishConsumablesListLoadingStep();
-        qCWarning(lcSetting) << "/material/queryAllList:" << error;
+        qCWarning(lcDorvik) << "/material/queryAllList:" << error;
         http->deleteLater();
     });
     http->post(QStringLiteral("HTTP_REQUEST_MATERIAL_QUERY_ALL_LIST"),
@@ -374,8 +390,8 @@ void JxSetting::onQueryList(const QByteArray& reply)
     QJsonObject object;
     const bool ok = replyOk(reply, &object);
     if (!object.isEmpty() && !ok)
-        qCInfo(lcSetting) << "request /material/queryAllList:"
-                          << "data is: error";
+        qCInfo(lcDorvik) << "request /material/queryAllList:"
+                         << "data is: error";
     if (ok) {
         const bool token = !Jxen::JxAccountManager::Instance()->getAccountToken().isEmpty();
         QJsonArray groups = object.value(QStringLiteral("data")).toArray();
@@ -450,9 +466,11 @@ void JxSetting::modifyDefaultMaterials(MaterialModel* model)
         return;
     }
     QJsonDocument doc(model->toJson());
-    slot_saveMater(doc, false);
-    emit modifyDefaultMaterialsResult(true);
-    showSavedToast();
+    const bool saved = slot_saveMater(doc, false);
+    emit modifyDefaultMaterialsResult(saved);
+    showSavedToast(saved);
+    if (!saved)
+        return;
 
     QJsonArray items;
     if (m_currentEditingmodel) {
@@ -516,7 +534,7 @@ void JxSetting::postPressureReport(const QString& requestId, const QJsonArray& i
         http->deleteLater();
     });
     connect(http, &JxHttp::signalHttpError, this, [http](const QString& error) {
-        qCWarning(lcSetting) << "/userPressureConfig/report:" << error;
+        qCWarning(lcDorvik) << "/userPressureConfig/report:" << error;
         http->deleteLater();
     });
     http->post(requestId, Common::Instance()->getHost() + QStringLiteral("/userPressureConfig/report"),
@@ -530,10 +548,10 @@ void JxSetting::onReport(const QByteArray& reply)
     if (!document.isObject())
         return;
     if (document.object().value(QStringLiteral("ok")).toBool(false))
-        qCInfo(lcSetting) << "Report material list success";
+        qCInfo(lcDorvik) << "Report material list success";
     else
-        qCInfo(lcSetting) << "/userPressureConfig/report:"
-                          << "error is: " << error.errorString();
+        qCInfo(lcDorvik) << "/userPressureConfig/report:"
+                         << "error is: " << error.errorString();
 }
 
 void JxSetting::uploadMaterialList()

@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(flags.value(-101), QStringLiteral("1"));
         QCOMPARE(flags.value(-102), QStringLiteral("1"));
         QCOMPARE(flags.value(-103), QStringLiteral("0"));
-        QVERIFY(testsupport::waitForSignal(selected, 1, 5000));
+        QVERIFY(testsupport::waitForSignal(selected));
         QCOMPARE(selected.last().at(1).toBool(), true);
         doc.Undo();
         QCOMPARE(root->getChildCount(), 0u);
@@ -219,7 +219,7 @@ private slots:
         auto* t = static_cast<CSVGElementText*>(doc.GetRootSVGElement()->getChild(0));
         QCOMPARE(doc.getTextEditIndex(), QStringLiteral("cut_Text").length());
         QVERIFY(!t->getEditState());
-        QVERIFY(testsupport::waitUntil([&] { return t->getEditState(); }, 5000));
+        QVERIFY(testsupport::waitUntil([&] { return t->getEditState(); }));
     }
 
     void blankTextIsDeletedWhenEditingEnds()

@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(select.count(), 1);
         QCOMPARE(select.at(0).at(1).toBool(), true);
         QCOMPARE(loaded.count(), 0);  // follows on a timer
-        QVERIFY(testsupport::waitForSignal(loaded, 1, 5000));
+        QVERIFY(testsupport::waitForSignal(loaded));
         QVERIFY(clock.elapsed() >= 150);
         QCOMPARE(loaded.at(0).at(0).toBool(), true);
 
@@ -361,7 +361,7 @@ private slots:
         clock.start();
         emit doc.svgParse()->sig_parseProjectResult({}, ProjectJsonInfo(), true, true);
         QCOMPARE(cleared, 0);
-        QVERIFY(testsupport::waitUntil([&] { return cleared == 1; }, 5000));
+        QVERIFY(testsupport::waitUntil([&] { return cleared == 1; }));
         QVERIFY(clock.elapsed() >= 80);
         // Without hooks nothing happens and nothing fails.
         SVGDocumentHost::instance().clearDirty = nullptr;
@@ -404,7 +404,7 @@ private slots:
         QCOMPARE(busy.at(0).at(0).toBool(), true);
         // Whatever the worker answers (some requests answer nothing), the
         // busy state ends once it is through with both requests.
-        QVERIFY(testsupport::waitUntil([&] { return !doc.isBusy(); }, 5000));
+        QVERIFY(testsupport::waitUntil([&] { return !doc.isBusy(); }));
         QCOMPARE(busy.count(), 2);
         QCOMPARE(busy.at(1).at(0).toBool(), false);
     }
@@ -422,7 +422,7 @@ private slots:
         doc.LoadSVGBuff(L"<svg><rect width=\"10\" height=\"10\"/></svg>", QStringLiteral("R"), {}, {},
                         MaterialType_Shape, 0);
         QVERIFY(doc.isBusy());
-        QVERIFY(testsupport::waitUntil([&] { return !doc.isBusy(); }, 5000));
+        QVERIFY(testsupport::waitUntil([&] { return !doc.isBusy(); }));
         QCOMPARE(doc.GetRootSVGElement()->getChildCount(), 1u);
         QCOMPARE(childrenWhenDone, 1u);  // the handler ran inside the busy state
 
@@ -472,7 +472,7 @@ private slots:
             edit.run();
             QVERIFY2(edit.unchanged(), edit.name);
         }
-        QVERIFY(testsupport::waitUntil([&] { return !doc.isBusy(); }, 5000));
+        QVERIFY(testsupport::waitUntil([&] { return !doc.isBusy(); }));
         // Once the worker is done the same edits go through.
         doc.Undo();
         QCOMPARE(root->getChildCount(), 1u);

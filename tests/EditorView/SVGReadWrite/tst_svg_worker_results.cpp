@@ -8,6 +8,7 @@
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElementShape.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QThread>
 
@@ -63,11 +64,21 @@ private slots:
         CSVGDocument doc;
         QSignalSpy warn(&doc, &CSVGDocument::sig_showWarnContent);
         CSVGParse* worker = doc.svgParse();
-        // Work queued on the worker thread that answers with a result.
-        QMetaObject::invokeMethod(worker, [worker]() {
-            QThread::msleep(50);
+        // Work on the worker thread that is still in hand when Clear begins:
+        // it goes on only once the document has taken a call it queued (which
+        // only Clear's wait delivers, as no event loop runs here), then
+        // answers with a result.
+        auto begun = std::make_shared<QSemaphore>();
+        auto goOn = std::make_shared<QSemaphore>();
+        CSVGDocument* document = &doc;
+        QMetaObject::invokeMethod(worker, [worker, document, begun, goOn]() {
+            QMetaObject::invokeMethod(
+                document, [goOn] { goOn->release(); }, Qt::QueuedConnection);
+            begun->release();
+            goOn->acquire();
             emit worker->sig_showWarnContent(QStringLiteral("done"));
         });
+        QVERIFY(begun->tryAcquire(1, testsupport::kDefaultWaitMs));
         doc.Clear();
         // The result was delivered before the tree went, without an event loop.
         QCOMPARE(warn.count(), 1);
@@ -170,7 +181,7 @@ private slots:
                 QCOMPARE(make.at(0).at(0).value<ProjectJsonInfo>().projectName, QStringLiteral("Design"));
             // The selection notices follow on a short timer.
             QCOMPARE(select.count(), 0);
-            QVERIFY(testsupport::waitForSignal(select, 2, 5000));
+            QVERIFY(testsupport::waitForSignal(select, 2));
         }
     }
 
@@ -257,9 +268,9 @@ private slots:
         QSignalSpy update(&doc, &CSVGDocument::sig_update);
         emit doc.svgParse()->sig_layerCurvatureResult(elements[0], nullptr, false);
         QCOMPARE(updated.count(), 0);  // explicitly queued, even from this thread
-        QVERIFY(testsupport::waitForSignal(updated, 1, 5000));
+        QVERIFY(testsupport::waitForSignal(updated));
         QCOMPARE(updated.at(0).at(0).value<QVector<STRUCT_ELEMENT_DATA>>().size(), 1);
-        QVERIFY(testsupport::waitForSignal(update, 1, 5000));
+        QVERIFY(testsupport::waitForSignal(update));
     }
 
     void mergeResultIsPushed()

@@ -1,6 +1,7 @@
 // The picture item and the picture cache: content keys from file names,
 // loading by cache key, by file-name MD5 or by decoding (counted through a
-// test decoder), items deleted or given another source while they wait,
+// test decoder) without waiting for it, items deleted or given another
+// source while their picture decodes,
 // initial sizes, fill modes, the traced outline, the outline-width gesture
 // and the frozen texture during drags.
 #include "TestSupport.h"
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <atomic>
 
@@ -139,13 +141,15 @@ private slots:
 
         // Decoded once, then stored under the content key of its name.
         CanvasImage first;
+        QSignalSpy firstLoaded(&first, &CanvasImage::loadedChanged);
         first.setSource(QUrl::fromLocalFile(path));
+        QVERIFY(testsupport::waitForSignal(firstLoaded));
         QVERIFY(first.isLoaded());
         QCOMPARE(decoder.calls.load(), 1);
         QCOMPARE(first.imageCacheKey(), key);
         QVERIFY(CanvasImageCache::instance().contains(key));
 
-        // The same name is served from the cache.
+        // The same name is served from the cache, within the call.
         CanvasImage second;
         QSignalSpy loaded(&second, &CanvasImage::loadedChanged);
         second.setSource(QUrl::fromLocalFile(path));
@@ -171,7 +175,9 @@ private slots:
         QVERIFY(filled(6, 6, Qt::red).save(path));
         for (const QUrl& url : {QUrl::fromLocalFile(path), QUrl(QStringLiteral("FILE://") + path), QUrl(path)}) {
             CanvasImage item;
+            QSignalSpy loaded(&item, &CanvasImage::loadedChanged);
             item.setSource(url);
+            QVERIFY(testsupport::waitForSignal(loaded));
             QVERIFY2(item.isLoaded(), qPrintable(url.toString()));
             QVERIFY(item.imageCacheKey().isEmpty());  // No content key in the name.
         }
@@ -181,8 +187,10 @@ private slots:
         empty.applyImageCacheKey(QString());
         QVERIFY(!empty.isLoaded());
         CanvasImage broken;
+        QSignalSpy brokenDone(&broken, &CanvasImage::loadedChanged);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CanvasImage: failed to load \".*missing.png\" ->"));
         broken.setSource(QUrl::fromLocalFile(dir.filePath("missing.png")));
+        QVERIFY(testsupport::waitForSignal(brokenDone));
         QVERIFY(!broken.isLoaded());
     }
 
@@ -195,14 +203,17 @@ private slots:
         wide.fill(0);
         QVERIFY(wide.save(path));
         CanvasImage item;
+        QSignalSpy done(&item, &CanvasImage::loadedChanged);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^CanvasImage: failed to load"));
         item.setSource(QUrl::fromLocalFile(path));
+        QVERIFY(testsupport::waitForSignal(done));
         QVERIFY(!item.isLoaded());
     }
 
-    // The wait for the decoder lets events run: an item deleted meanwhile
-    // drops the picture, and a load overtaken by a newer one drops its own.
-    void itemDeletedWhileItsPictureDecodes()
+    // Nobody waits for the decoder: setSource returns while it is held, the
+    // item gets its picture (and its size) once the decode is over, and an
+    // item deleted meanwhile drops the picture.
+    void theDecodeIsNotWaitedFor()
     {
         QSemaphore proceed;
         CanvasImage::setDecoder([&proceed](const QString& path) {
@@ -214,17 +225,33 @@ private slots:
         QTemporaryDir dir;
         const QString key = QStringLiteral("ffeeddccbbaa99887766554433221100");
         const QString path = dir.filePath(key + ".png");
-        QVERIFY(filled(4, 4, Qt::red).save(path));
-        QPointer<CanvasImage> item = new CanvasImage;
-        QSignalSpy changed(item.data(), &CanvasImage::sourceChanged);
-        QTimer::singleShot(0, [&] {
-            delete item.data();
-            proceed.release();
-        });
-        item->setSource(QUrl::fromLocalFile(path));
+        QVERIFY(filled(40, 20, Qt::red).save(path));
+        const QString other = dir.filePath("other.png");
+        QVERIFY(filled(20, 40, Qt::blue).save(other));
+        CanvasPaper paper;
+        auto* kept = new CanvasImage(&paper);
+        kept->setSourceKind(CanvasImage::UploadSource);
+        QSignalSpy loaded(kept, &CanvasImage::loadedChanged);
+        QSignalSpy changed(kept, &CanvasImage::sourceChanged);
+        QPointer<CanvasImage> gone = new CanvasImage;
+        {
+            testsupport::StuckGuiRescue rescue([&proceed] { proceed.release(2); });
+            kept->setSource(QUrl::fromLocalFile(other));
+            gone->setSource(QUrl::fromLocalFile(path));
+            QVERIFY(rescue.back());
+        }
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(!kept->isLoaded());
+        QCOMPARE(loaded.count(), 0);
+        delete gone.data();
+        proceed.release(2);
+        QVERIFY(testsupport::waitForSignal(loaded));
         CanvasImage::setDecoder(nullptr);
-        QVERIFY(!item);
-        QCOMPARE(changed.count(), 0);
+        QCOMPARE(kept->image().size(), QSize(20, 40));
+        QVERIFY(kept->width() > 0 && kept->height() > kept->width());
+        // The deleted item's decode ends without anyone to take it.
+        QThreadPool::globalInstance()->waitForDone(testsupport::kDefaultWaitMs);
+        QVERIFY(testsupport::letTimersFire(0));
         QVERIFY(!CanvasImageCache::instance().contains(key));
     }
 
@@ -245,11 +272,13 @@ private slots:
         QVERIFY(filled(9, 9, Qt::blue).save(fast));
         CanvasImage item;
         QSignalSpy loaded(&item, &CanvasImage::loadedChanged);
-        QTimer::singleShot(0, [&] {
-            item.setSource(QUrl::fromLocalFile(fast));
-            proceed.release();
-        });
         item.setSource(QUrl::fromLocalFile(slow));
+        item.setSource(QUrl::fromLocalFile(fast));
+        QVERIFY(testsupport::waitForSignal(loaded));
+        proceed.release();
+        // The slow decode ends later and is dropped.
+        QThreadPool::globalInstance()->waitForDone(testsupport::kDefaultWaitMs);
+        QVERIFY(testsupport::letTimersFire(0));
         CanvasImage::setDecoder(nullptr);
         QCOMPARE(item.source(), QUrl::fromLocalFile(fast));
         QCOMPARE(item.image().size(), QSize(9, 9));

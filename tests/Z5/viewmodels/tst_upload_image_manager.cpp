@@ -2,7 +2,8 @@
 // pictures, de-duplication by content, the 2000 px bound, pasted pictures,
 // the size-bounded encoding, removal inside and outside the upload folder,
 // tool tips, thumbnails (cache hit and miss), the remembered browse folder,
-// and imports that wait their turn or are cancelled when the program ends.
+// and imports that nobody waits for: they take their turns, answer in order
+// and answer nobody who is gone.
 
 #include "TestSupport.h"
 
@@ -20,7 +21,12 @@
 #include <QImageWriter>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -50,6 +56,52 @@ QStringList uploadFolderFiles()
 {
     return QDir(UploadImageManager::uploadDirPath()).entryList(QDir::Files, QDir::Name);
 }
+
+// Imports a file and waits (in the test) for the answer.
+QUrl importFile(UploadImageManager& manager, const QUrl& source)
+{
+    bool answered = false;
+    QUrl stored;
+    manager.importImage(source, &manager, [&](const QUrl& url) {
+        answered = true;
+        stored = url;
+    });
+    if (!testsupport::waitUntil([&] { return answered; }))
+        qWarning("no answer to the import of %s", qPrintable(source.toString()));
+    return stored;
+}
+
+// Holds the global thread pool's only thread, so that nothing queued to the
+// pool runs until release() (or the end of the hold).
+class PoolHold {
+public:
+    PoolHold() : m_threads(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+        QThreadPool::globalInstance()->start([this] {
+            m_begun.release();
+            m_goOn.acquire();
+        });
+    }
+    ~PoolHold()
+    {
+        release();
+        QThreadPool::globalInstance()->waitForDone(testsupport::kDefaultWaitMs);
+        QThreadPool::globalInstance()->setMaxThreadCount(m_threads);
+    }
+    bool held() { return m_begun.tryAcquire(1, testsupport::kDefaultWaitMs); }
+    void release()
+    {
+        if (!m_released.exchange(true))
+            m_goOn.release();
+    }
+
+private:
+    int m_threads;
+    QSemaphore m_begun;
+    QSemaphore m_goOn;
+    std::atomic<bool> m_released{false};
+};
 
 }  // namespace
 
@@ -99,7 +151,7 @@ private slots:
         CanvasImageCache::instance().remove(md5);
 
         UploadImageManager manager;
-        const QUrl url = manager.importImage(QUrl::fromLocalFile(path));
+        const QUrl url = importFile(manager, QUrl::fromLocalFile(path));
         QVERIFY(url.isLocalFile());
         QCOMPARE(QFileInfo(url.toLocalFile()).fileName(), md5 + "_" + stored);
         QCOMPARE(QFileInfo(url.toLocalFile()).absolutePath(),
@@ -116,9 +168,9 @@ private slots:
         const QString first = writeSource("first.png", picture(40, 40), "png");
         QVERIFY(QFile::copy(first, m_sources.filePath("renamed copy.jpg")));
         UploadImageManager manager;
-        const QUrl stored = manager.importImage(QUrl::fromLocalFile(first));
+        const QUrl stored = importFile(manager, QUrl::fromLocalFile(first));
         QVERIFY(!stored.isEmpty());
-        const QUrl again = manager.importImage(QUrl::fromLocalFile(m_sources.filePath("renamed copy.jpg")));
+        const QUrl again = importFile(manager, QUrl::fromLocalFile(m_sources.filePath("renamed copy.jpg")));
         QCOMPARE(again, stored);
         QCOMPARE(uploadFolderFiles().size(), 1);
     }
@@ -127,7 +179,7 @@ private slots:
     {
         const QString path = writeSource("wide.png", picture(3000, 1000), "png");
         UploadImageManager manager;
-        const QUrl url = manager.importImage(QUrl::fromLocalFile(path));
+        const QUrl url = importFile(manager, QUrl::fromLocalFile(path));
         QVERIFY(!url.isEmpty());
         const QSize size = QImage(url.toLocalFile()).size();
         QCOMPARE(size.width(), 2000);
@@ -157,8 +209,8 @@ private slots:
         if (decodeWarning)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^decode image failed:"));
         UploadImageManager manager;
-        QVERIFY(manager.importImage(QUrl::fromLocalFile(path)).isEmpty());
-        QVERIFY(manager.importImage(QUrl()).isEmpty());
+        QVERIFY(importFile(manager, QUrl::fromLocalFile(path)).isEmpty());
+        QVERIFY(importFile(manager, QUrl()).isEmpty());
         QVERIFY(uploadFolderFiles().isEmpty());
     }
 
@@ -172,68 +224,42 @@ private slots:
         ImgLoader::setSizeCap(200, 40000);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^decode image failed:"));
         UploadImageManager manager;
-        const QUrl url = manager.importImage(QUrl::fromLocalFile(path));
+        const QUrl url = importFile(manager, QUrl::fromLocalFile(path));
         ImgLoader::setSizeCap(side, pixels);
         QVERIFY(url.isEmpty());
         QVERIFY(uploadFolderFiles().isEmpty());
     }
 
-    // An import asked while another waits (a second drop, a paste) waits
-    // its turn; both answer their own picture.
-    void aSecondImportWhileOneWaits()
+    // Nobody waits for an import: while the decode is held the call returns
+    // at once (no local event loop runs under the user's input). A second
+    // import asked meanwhile takes its turn, the answers come in the order
+    // asked, and one whose caller is gone answers nobody, its picture stored
+    // all the same.
+    void importsAreNotWaitedFor()
     {
         const QString a = writeSource("a.png", picture(30, 30, QImage::Format_RGB32, Qt::red), "png");
         const QString b = writeSource("b.png", picture(20, 20, QImage::Format_RGB32, Qt::green), "png");
+        const QString c = writeSource("c.png", picture(10, 10, QImage::Format_RGB32, Qt::blue), "png");
         UploadImageManager manager;
-        QUrl inner;
-        bool innerRanDuringTheWait = false;
-        bool outerReturned = false;
-        QTimer::singleShot(0, &manager, [&] {
-            innerRanDuringTheWait = !outerReturned;
-            inner = manager.importImage(QUrl::fromLocalFile(b));
-        });
-        const QUrl outer = manager.importImage(QUrl::fromLocalFile(a));
-        outerReturned = true;
-        QVERIFY(testsupport::waitUntil([&] { return !inner.isEmpty(); }));
-        QVERIFY(innerRanDuringTheWait);
-        QCOMPARE(QFileInfo(outer.toLocalFile()).fileName(), md5Of(fileBytes(a)) + "_a.png");
-        QCOMPARE(QFileInfo(inner.toLocalFile()).fileName(), md5Of(fileBytes(b)) + "_b.png");
-        QCOMPARE(uploadFolderFiles().size(), 2);
-    }
-
-    // The same, asked from a queued call behind which the end of the import
-    // in hand was already posted (its decode was over before the call came):
-    // the second import's wait delivers that end first, then its own.
-    void aSecondImportAskedFromAQueuedCall()
-    {
-        const QString a = writeSource("qa.png", picture(30, 30, QImage::Format_RGB32, Qt::red), "png");
-        const QString b = writeSource("qb.png", picture(20, 20, QImage::Format_RGB32, Qt::green), "png");
-        UploadImageManager manager;
-        QSignalSpy imported(&manager, &UploadImageManager::imageImported);
-        QUrl inner;
-        QMetaObject::invokeMethod(
-            &manager, [&] { inner = manager.importImage(QUrl::fromLocalFile(b)); }, Qt::QueuedConnection);
-        manager.importImageQueued(QUrl::fromLocalFile(a));
-        // The first decode is over, and its end posted, before the call is delivered.
-        QThreadPool::globalInstance()->waitForDone();
-        QCOMPARE(imported.count(), 0);
-        // A wait that missed the events posted before its call would sleep
-        // until a later event: this timer's, long after both imports are done
-        // on a healthy run.
-        bool rescued = false;
-        QTimer rescue;
-        rescue.setSingleShot(true);
-        connect(&rescue, &QTimer::timeout, &manager, [&] {
-            rescued = true;
-            QMetaObject::invokeMethod(
-                &manager, [] {}, Qt::QueuedConnection);
-        });
-        rescue.start(testsupport::kDefaultWaitMs);
-        QVERIFY(testsupport::waitUntil([&] { return !inner.isEmpty(); }, 2 * testsupport::kDefaultWaitMs));
-        QVERIFY(!rescued);
-        QCOMPARE(imported.count(), 1);
-        QCOMPARE(QFileInfo(imported.first().at(1).toUrl().toLocalFile()).fileName(), md5Of(fileBytes(a)) + "_qa.png");
-        QCOMPARE(QFileInfo(inner.toLocalFile()).fileName(), md5Of(fileBytes(b)) + "_qb.png");
+        QStringList answers;
+        auto gone = std::make_unique<QObject>();
+        {
+            PoolHold pool;
+            QVERIFY(pool.held());
+            testsupport::StuckGuiRescue rescue([&pool] { pool.release(); });
+            manager.importImage(QUrl::fromLocalFile(a), &manager,
+                                [&](const QUrl& url) { answers << QFileInfo(url.toLocalFile()).fileName(); });
+            manager.importImage(QUrl::fromLocalFile(b), gone.get(), [&](const QUrl&) { answers << "gone"; });
+            manager.importImage(QUrl::fromLocalFile(c), &manager,
+                                [&](const QUrl& url) { answers << QFileInfo(url.toLocalFile()).fileName(); });
+            QVERIFY(rescue.back());
+            QVERIFY(testsupport::letTimersFire(0));
+            QVERIFY(answers.isEmpty());
+            gone.reset();
+        }
+        QVERIFY(testsupport::waitUntil([&] { return answers.size() == 2; }));
+        QCOMPARE(answers, (QStringList{md5Of(fileBytes(a)) + "_a.png", md5Of(fileBytes(c)) + "_c.png"}));
+        QCOMPARE(uploadFolderFiles().size(), 3);
     }
 
     void queuedImportsAnswerInOrder()
@@ -491,25 +517,6 @@ private slots:
         QVERIFY(!manager.isSupportedImage(QUrl::fromLocalFile(m_sources.filePath("missing.png"))));
         QVERIFY(!manager.isSupportedImage(QUrl::fromLocalFile(m_sources.path())));
         QCOMPARE(manager.supportedExtensions(), (QStringList{"jpg", "jpeg", "png", "heic", "bmp"}));
-    }
-
-    // Last: the program ends (the thread's event loops are told to quit)
-    // while an import waits. The import answers empty at once; its decode,
-    // still running, is dropped: a queued import after it goes through and
-    // the cancelled picture is never stored.
-    void anImportCancelledByTheEndOfTheProgram()
-    {
-        const QString big = writeSource("big.png", picture(2500, 2500), "png");
-        const QString next = writeSource("next.png", picture(12, 12), "png");
-        UploadImageManager manager;
-        QCoreApplication::exit(0);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^import cancelled:"));
-        QVERIFY(manager.importImage(QUrl::fromLocalFile(big)).isEmpty());
-        QSignalSpy imported(&manager, &UploadImageManager::imageImported);
-        manager.importImageQueued(QUrl::fromLocalFile(next));
-        QVERIFY(testsupport::waitUntil([&] { return imported.count() == 1; }));
-        QVERIFY(imported.first().at(1).toUrl().toLocalFile().endsWith("_next.png"));
-        QCOMPARE(uploadFolderFiles().size(), 1);
     }
 };
 

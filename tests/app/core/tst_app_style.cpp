@@ -182,7 +182,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             QTest::mouseMove(&window, QPoint(2, 2));
             QTest::mouseMove(button, button->rect().center());
-            QVERIFY(testsupport::waitUntil([button] { return button->underMouse(); }, 2000));
+            QVERIFY(testsupport::waitUntil([button] { return button->underMouse(); }));
         }
 
         // The window with the button on it: colours with alpha blend over the

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 #include <QTranslator>
 
 #include <memory>
@@ -48,7 +49,8 @@ QLabel* label(QWidget* page, const char* name)
 }  // namespace
 
 // The start page: its form, its place on the screen and its timeline, with
-// real timers (it finishes some 2.6 s after it is shown).
+// real timers (it finishes some 2.6 s after it is shown), decided by the
+// order of its events.
 class TestStartupPage : public QObject {
     Q_OBJECT
 private:
@@ -119,42 +121,45 @@ private slots:
         QVERIFY(!page.isVisible());
     }
 
+    // The steps follow each other in their order, decided by the events of
+    // the page's own timers and animation, not by the clock: the line slides
+    // up and rests, the dots begin only then, and the end (the page's 1000 ms
+    // after the line arrived) comes after the first dot step (500 ms after
+    // it).
     void timeline()
     {
         JxStartupPage page;
         QStringList order;
-        connect(&page, &JxStartupPage::finished, &page, [&order] { order << QStringLiteral("finished"); });
-        connect(&page, &JxStartupPage::sig_queryVersion, &page, [&order] { order << QStringLiteral("query"); });
         QLabel* checking = label(&page, "checking_label");
+        const QString initial = checking->text();
+        bool dotsBeforeTheEnd = false;
+        connect(&page, &JxStartupPage::finished, &page, [&] {
+            order << QStringLiteral("finished");
+            dotsBeforeTheEnd = checking->text() != initial;
+        });
+        connect(&page, &JxStartupPage::sig_queryVersion, &page, [&order] { order << QStringLiteral("query"); });
 
         // Every place the line takes, recorded as it moves (robust against
         // a slow test machine).
         MoveRecorder moves;
         checking->installEventFilter(&moves);
 
-        QElapsedTimer clock;
-        clock.start();
+        // Every text of the line from now on, and where the line was at the
+        // first dot step (run after the page's own step).
+        QStringList seen{checking->text()};
+        int dotSteps = 0;
+        bool restingAtFirstDot = false;
+        connect(page.dotTimer(), &QTimer::timeout, &page, [&] {
+            if (dotSteps++ == 0)
+                restingAtFirstDot = moves.positions.size() >= 3 && checking->pos() == moves.positions.constFirst();
+            seen << checking->text();
+        });
         page.exec();
         QVERIFY(!page.dotTimer()->isActive());
 
-        // Every text of the line from now on, with the time it appeared.
-        QStringList seen{checking->text()};
-        qint64 firstDotStep = -1;
-        auto watchDots = [&] {
-            if (checking->text() != seen.constLast()) {
-                seen << checking->text();
-                if (firstDotStep < 0)
-                    firstDotStep = clock.elapsed();
-            }
-        };
-        QVERIFY(testsupport::waitUntil(
-            [&] {
-                watchDots();
-                return !order.isEmpty();
-            },
-            10000));
-        QVERIFY2(clock.elapsed() >= 2590, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(testsupport::waitUntil([&] { return !order.isEmpty(); }));
         QCOMPARE(order, (QStringList{QStringLiteral("finished"), QStringLiteral("query")}));
+        QVERIFY(dotsBeforeTheEnd);
         // It slid in from below the frame's content, straight up, and rests
         // where the layout put it.
         QVERIFY(moves.positions.size() >= 3);
@@ -169,16 +174,10 @@ private slots:
         QVERIFY(page.dotTimer()->isActive());
         QCOMPARE(page.dotTimer()->interval(), 500);
 
-        // Dots start once the line has arrived (1600 ms + one step); the
-        // English text ends with "..." and cycles through none, one, two and
-        // three.
-        QVERIFY(testsupport::waitUntil(
-            [&] {
-                watchDots();
-                return seen.size() >= 6;
-            },
-            10000));
-        QVERIFY2(firstDotStep >= 2000, qPrintable(QString::number(firstDotStep)));
+        // Dots start once the line has arrived; the English text ends with
+        // "..." and cycles through none, one, two and three.
+        QVERIFY(testsupport::waitUntil([&] { return seen.size() >= 6; }));
+        QVERIFY(restingAtFirstDot);
         QCOMPARE(seen.mid(0, 6),
                  (QStringList{"Checking for updates...", "Checking for updates", "Checking for updates.",
                               "Checking for updates..", "Checking for updates...", "Checking for updates"}));

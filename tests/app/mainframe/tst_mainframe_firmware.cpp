@@ -120,7 +120,7 @@ private slots:
     {
         ScriptedViewModel::script() = nullptr;
         // Every view model is released by the frame.
-        QVERIFY(testsupport::waitUntil([] { return ScriptedViewModel::live() == 0; }, 5000));
+        QVERIFY(testsupport::waitUntil([] { return ScriptedViewModel::live() == 0; }));
     }
 
     void notConnectedOpensTheConnectionDialog()
@@ -197,7 +197,7 @@ private slots:
         frame->queryLastestFirmwareVersion();
         QCOMPARE(created, 1);
         QVERIFY(askedSubWindows);
-        QVERIFY(testsupport::waitUntil([] { return ScriptedViewModel::live() == 0; }, 5000));
+        QVERIFY(testsupport::waitUntil([] { return ScriptedViewModel::live() == 0; }));
 
         QVERIFY(!frame->m_deviceMgr->connectionView() || frame->m_deviceMgr->connectionView()->isHidden());
         // The offer asked by hand opens the prompt without the upgrade-later
@@ -237,10 +237,10 @@ private slots:
         QVERIFY(!models.at(0)->parent());
         // Each lives until its own lookup ends.
         emit models.at(0)->sig_checkUpgradeFinish();
-        QVERIFY(testsupport::waitUntil([&] { return models.at(0).isNull(); }, 5000));
+        QVERIFY(testsupport::waitUntil([&] { return models.at(0).isNull(); }));
         QVERIFY(!models.at(1).isNull());
         emit models.at(1)->sig_checkUpgradeFinish();
-        QVERIFY(testsupport::waitUntil([&] { return models.at(1).isNull(); }, 5000));
+        QVERIFY(testsupport::waitUntil([&] { return models.at(1).isNull(); }));
     }
 };
 

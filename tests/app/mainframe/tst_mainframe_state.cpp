@@ -179,7 +179,7 @@ private slots:
         frame->showMainWindow(true);
         JxMainWindow* window = frame->getMainWindow();
         QCOMPARE(window->size(), QSize(1000, 1050));
-        QVERIFY(testsupport::waitUntil([&] { return window->pos() == QPoint(0, 0); }, 5000));
+        QVERIFY(testsupport::waitUntil([&] { return window->pos() == QPoint(0, 0); }));
         frame->showMainWindow(false);
     }
 

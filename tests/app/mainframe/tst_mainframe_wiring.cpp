@@ -1171,7 +1171,7 @@ private slots:
 
         emit JxHttp::notifyCenter()->requireRelogin();
         QVERIFY(Jxen::JxAccountManager::Instance()->getLoginState());  // queued
-        QVERIFY(testsupport::waitForSignal(relogin, 1, 5000));
+        QVERIFY(testsupport::waitForSignal(relogin));
         disconnect(c1);
         disconnect(c2);
         disconnect(c3);
@@ -1372,7 +1372,7 @@ private slots:
         canvasTab->setDirtyState(true);
         emit doc.svgParse()->sig_parseProjectResult({}, ProjectJsonInfo(), true, true);
         QVERIFY(canvasTab->isDirty());
-        QVERIFY(testsupport::waitUntil([&] { return !canvasTab->isDirty(); }, 5000));
+        QVERIFY(testsupport::waitUntil([&] { return !canvasTab->isDirty(); }));
 
         // Style look-ups go to the window, which knows no AI style yet.
         QVERIFY(SVGDocumentHost::instance().styleItemForId);

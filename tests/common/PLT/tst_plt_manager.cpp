@@ -153,7 +153,7 @@ void TestPltManager::cleanup()
 void TestPltManager::connectMachine()
 {
     m_device->connectToDevice(m_machine->record(), false);
-    QVERIFY(testsupport::waitUntil([&] { return m_device->isDeviceConnected(); }, 5000));
+    QVERIFY(testsupport::waitUntil([&] { return m_device->isDeviceConnected(); }));
 }
 
 void TestPltManager::feed(const QList<QByteArray>& blocks)

@@ -264,13 +264,14 @@ private slots:
         QCOMPARE(dataBox(pathElements(result[0]).at(0).d), cv::Rect2d(0, 0, 60, 40));
     }
 
+    // Traced fitted to 1200 wide, written in the picture's own pixels.
     void largePicturesAreFittedFirst()
     {
         cv::Mat picture = bands({{0, 0, 0}, {255, 255, 255}}, CV_8UC3, 1200, 100);  // 2400 × 100
         const std::vector<std::string> result = OCTTree::getSvg(picture, 2, 1, 1, 1);
         QVERIFY(QString::fromStdString(result[0]).startsWith(
-            QLatin1String("<svg id=\"svg\" version=\"1.1\" width=\"1200\" height=\"50\" ")));
-        QCOMPARE(dataBox(pathElements(result[0]).at(1).d), cv::Rect2d(0, 0, 600, 50));
+            QLatin1String("<svg id=\"svg\" version=\"1.1\" width=\"2400\" height=\"100\" ")));
+        QCOMPARE(dataBox(pathElements(result[0]).at(1).d), cv::Rect2d(0, 0, 1200, 100));
     }
 
     void colourLimitBelowOneRaises()

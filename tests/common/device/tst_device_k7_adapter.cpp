@@ -313,7 +313,7 @@ void TestDeviceK7Adapter::machineStatusIsSentAfterADelay()
     QVERIFY(m_adapter->getMachineStatus());
     QCOMPARE(m_adapter->requestState(), 3);
     QVERIFY(m_transport->writes.isEmpty());
-    QVERIFY(testsupport::waitUntil([&] { return !m_transport->writes.isEmpty(); }, 5000));
+    QVERIFY(testsupport::waitUntil([&] { return !m_transport->writes.isEmpty(); }));
     QCOMPARE(plainWrites(), QList<QByteArray>{hex("aa00200000") + hex("0bbf")});
 }
 
@@ -734,7 +734,7 @@ void TestDeviceK7Adapter::firmwareHandOff()
     // Not started: the heartbeat runs again and the sender goes away; nothing
     // is reported as finished and nothing reaches this adapter's transport.
     QVERIFY(!m_adapter->isHeartbeatSuspended());
-    QVERIFY(testsupport::waitUntil([&] { return m_adapter->firmwareTransmit() == nullptr; }, 2000));
+    QVERIFY(testsupport::waitUntil([&] { return m_adapter->firmwareTransmit() == nullptr; }));
     QCOMPARE(finished.count(), 0);
     QCOMPARE(progress.count(), 0);
     QVERIFY(m_transport->writes.isEmpty());

@@ -185,14 +185,14 @@ void TestDeviceK7Machine::connectionWithoutTheLinkKeyIsRefused()
         if (refusals)
             QCOMPARE(refused.last().at(0).toBool(), missing);
         m_manager->disconnectDevice();
-        QVERIFY(testsupport::waitUntil([&] { return !m_manager->isDeviceConnected(); }, 5000));
+        QVERIFY(testsupport::waitUntil([&] { return !m_manager->isDeviceConnected(); }));
     }
 }
 
 void TestDeviceK7Machine::connectMachine()
 {
     m_manager->connectToDevice(m_machine->record(), false);
-    QVERIFY(testsupport::waitUntil([&] { return m_manager->isDeviceConnected(); }, 5000));
+    QVERIFY(testsupport::waitUntil([&] { return m_manager->isDeviceConnected(); }));
 }
 
 void TestDeviceK7Machine::queriesAndSettingsEndToEnd()
@@ -485,7 +485,7 @@ void TestDeviceK7Machine::firmwareHandOff()
     receiver->unplugWhenDone(resets);
     m_k7->setFirmwareReceiver(receiver);
     manager.connectToDevice(m_machine->record(), false);
-    QVERIFY(testsupport::waitUntil([&] { return manager.isDeviceConnected(); }, 5000));
+    QVERIFY(testsupport::waitUntil([&] { return manager.isDeviceConnected(); }));
 
     QTemporaryDir dir;
     const QString path = dir.filePath("k7.bin");

@@ -5,7 +5,7 @@
 
 #include "tst_device_k8_fixture.h"
 
-#include <QElapsedTimer>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -330,24 +330,29 @@ void TestDeviceK8Commands::defaultIntervals()
 
 void TestDeviceK8Commands::watchdogAfterTheLastPacket()
 {
-    // Two packets 400 ms apart: one failure, a full watchdog interval after the
-    // second. The interval is stretched so that a loaded machine cannot make
-    // the first packet's watchdog fire before the second packet goes out.
+    // Two packets at least 700 ms apart: one failure, a full watchdog interval
+    // after the second. Decided by the order in which timers fall due, not by
+    // the clock: a watchdog left running from the first packet would fall due
+    // at most 1330 ms after the second (2000 ms watchdog, coarse: 5 % either
+    // way), the one restarted by the second 1900 ms after it at the earliest;
+    // a precise timer of 1600 ms started with the second packet comes between
+    // the two, however slow the machine.
     for (Family family : {K8, K9}) {
         RecordingTransport transport;
         auto adapter = makeAdapter(family, transport);
         DeviceAdapterText::Timings t;
-        t.replyTimeoutMs = 1200;
+        t.replyTimeoutMs = 2000;
         adapter->setTimings(t);
         QSignalSpy status(adapter.get(), &DeviceAdapterText::sig_cuttingStatus);
 
         QVERIFY(adapter->sendDataProcess("TOVA-1", false));
-        QVERIFY(testsupport::letTimersFire(400));
+        QVERIFY(testsupport::letTimersFire(700));
         QVERIFY(adapter->sendDataProcess("TOVA-2", false));
-        QElapsedTimer sinceSecond;
-        sinceSecond.start();
-        QVERIFY(testsupport::waitForSignal(status, 1, 5000));
-        QVERIFY2(sinceSecond.elapsed() >= 1100, qPrintable(QString::number(sinceSecond.elapsed())));
+        bool betweenFired = false;
+        QObject context;
+        QTimer::singleShot(1600, Qt::PreciseTimer, &context, [&betweenFired] { betweenFired = true; });
+        QVERIFY(testsupport::waitForSignal(status));
+        QVERIFY(betweenFired);
         QCOMPARE(status.at(0), QVariantList({4, 0}));
         QVERIFY(testsupport::letTimersFire(300));
         QCOMPARE(status.count(), 1);

@@ -358,7 +358,7 @@ void TestDeviceManagerFront::k9FailuresReachTheCaller()
     QSignalSpy status(&manager, &DeviceManager::sig_cuttingStatus);
     QSignalSpy paused(&manager, &DeviceManager::sig_pauseCutting);
     QVERIFY(manager.sendCuttingData("TOVA"));
-    QVERIFY(testsupport::waitForSignal(status, 1, 5000));
+    QVERIFY(testsupport::waitForSignal(status));
     QCOMPARE(status.at(0), QVariantList({4, 0}));
     emit manager.k9Adapter()->sig_pauseCutting();
     QCOMPARE(paused.count(), 1);

@@ -12,6 +12,8 @@
 #include "ToolBarItem.h"
 
 #include <QDir>
+#include <QFont>
+#include <QFontInfo>
 #include <QSettings>
 
 using namespace toolbartest;
@@ -168,6 +170,26 @@ private slots:
         bar.setTextToolBarChange({}, true);
         QCOMPARE(font->getText(), QStringLiteral("-"));
         QCOMPARE(font->property("font_name").toString(), QStringLiteral("-"));
+    }
+
+    // A text whose font is not here: the button names the family it is
+    // drawn in, and its tip says so; an installed family shows the font.
+    void fontButtonNamesTheFamilyDrawnInstead()
+    {
+        CanvasToolBar bar;
+        bar.initWin();
+        JxPushButton* font = bar.item(BarItem_Text)->fontButton();
+        const QString drawn = QFontInfo(QFont(QStringLiteral("No Such Family Here"))).family();
+        bar.setTextToolBarChange(
+            {{key(L"font-name"), "Gone"}, {key(L"font-family"), "No Such Family Here"}, {key(L"json-font-id"), "7"}},
+            true);
+        QCOMPARE(font->getText(), drawn);
+        QCOMPARE(font->tipContent(),
+                 QCoreApplication::translate("ToolBarItem", "cut_FontDrawnInstead").arg(QStringLiteral("Gone"), drawn));
+        QCOMPARE(font->property("font_name").toString(), QStringLiteral("Gone"));
+        bar.setTextToolBarChange({{key(L"font-name"), "Sans"}, {key(L"font-family"), drawn}}, true);
+        QCOMPARE(font->getText(), QStringLiteral("Sans"));
+        QCOMPARE(font->tipContent(), QStringLiteral("Sans"));
     }
 
     // The style menu offers what the font's folder lists; the folder is

@@ -4,6 +4,7 @@
 // analytics, the recently used file, and applying a font (cache decision,
 // reply handling, cache check, download road, default fonts).
 
+#include "BusyWorkers.h"
 #include "FontTestSupport.h"
 
 #include "CCosManager.h"
@@ -29,11 +30,14 @@
 #include <QMovie>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QThread>
 
 using testsupport::FakeHttpServer;
 using testsupport::FakeResponse;
@@ -926,6 +930,60 @@ private slots:
         QCOMPARE(fonttest::iniValue(folder, "fontId"), QString("77"));
         QCOMPARE(fonttest::iniValue(folder, "fontUpdateTime"), QString("2024-05-01 10:00:00"));
         delete &panel;
+    }
+
+    // The download's worker answers (with nothing) and then stays busy, held
+    // from the first signal the answer gives: the panel finishes the road
+    // without waiting for the worker's thread, which ends once it is free.
+    void anAnsweredDownloadIsNotWaitedFor()
+    {
+        m_server.route("POST", kQueryPath,
+                       FakeResponse::json(fonttest::envelope(
+                           fonttest::fontRecord("79", "Gone", "2024-05-01 10:00:00",
+                                                KeyMap{{"fontRegularStyleFileKey", "fonts/gone.ttf"}}),
+                           false)));
+        m_server.route("GET", "/cos/fonts/gone.ttf", FakeResponse::json("{}", 404));
+        JxFontWidget* panel = &readyPanel();
+        QPointer<QThread> thread;
+        testsupport::ThreadHold hold;
+        bool held = false;
+        connect(panel, &JxFontWidget::finishRequest, this, [&] {
+            thread = panel->downloadThreads().value(0);
+            hold.post(thread);
+            held = thread && hold.held();
+        });
+        QSignalSpy finished(panel, &JxFontWidget::finishRequest);
+        testsupport::StuckGuiRescue rescue([&hold] { hold.release(); });
+        panel->queryFontFileByFontId("79");
+        QVERIFY(testsupport::waitForSignal(finished));
+        QVERIFY(rescue.back());
+        QVERIFY(held);
+        hold.release();
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), testsupport::kDefaultWaitMs);
+        delete panel;
+    }
+
+    // The panel goes while a download's worker is busy (its step does not
+    // look at its event loop): the GUI thread does not wait for it, the
+    // running thread is not destroyed with the panel (that ends the
+    // program), and it deletes itself once the step is over.
+    void goingWhileADownloadRuns()
+    {
+        m_server.route("POST", kQueryPath,
+                       FakeResponse::json(fonttest::envelope(
+                           fonttest::fontRecord("78", "Slow", "2024-05-01 10:00:00",
+                                                KeyMap{{"fontRegularStyleFileKey", "fonts/slow.ttf"}}),
+                           false)));
+        m_server.route("GET", "/cos/fonts/slow.ttf", FakeResponse::held());
+        JxFontWidget* panel = &readyPanel();
+        panel->queryFontFileByFontId("78");
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.requests("GET", "/cos/fonts/slow.ttf").size(), 1,
+                                  testsupport::kDefaultWaitMs);
+        QCOMPARE(panel->downloadThreads().size(), 1);
+        panel->setWorkerEndBound(0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("font download did not end within 0 ms"));
+        const QString fault = testsupport::endWhileBusy(panel->downloadThreads(), [panel] { delete panel; });
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void cacheCheckTimes_data()

@@ -189,7 +189,9 @@ private slots:
         Panel panel(4, true);
         panel.panel.addSvgRootElement(records, L"root", {});
         panel.settle();
-        QHash<QString, LayerCtrlFrameItem*> before;
+        // Guarded: a row deleted in the rebuild must not pass for a new one
+        // made at the same address.
+        QHash<QString, QPointer<LayerCtrlFrameItem>> before;
         for (LayerCtrlFrameItem* row : panel.panel.pageRows(0))
             before.insert(row->getItemID(), row);
         QList<QPointer<LayerCtrlFrameItem>> colourRows;
@@ -231,7 +233,9 @@ private slots:
         QCOMPARE(top->checked(), QStringLiteral("true"));
         for (const STRUCT_ELEMENT_DATA& record : records) {
             LayerCtrlFrameItem* row = panel.panel.layerRow(recordId(record));
-            QCOMPARE(row, before.value(recordId(record)));
+            const QPointer<LayerCtrlFrameItem> kept = before.value(recordId(record));
+            QVERIFY2(kept, qPrintable(recordId(record)));
+            QCOMPARE(row, kept.data());
             QCOMPARE(row->getParentItem(), top);
             QCOMPARE(row->getItemLevel(), 1);
         }

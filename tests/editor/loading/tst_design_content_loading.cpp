@@ -9,7 +9,10 @@
 #include "JxConfigManager.h"
 #include "SVGElement/SVGElement.h"
 
+#include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace designtest;
@@ -252,9 +255,9 @@ private slots:
     {
         QTest::addColumn<QStringList>("files");  // "name:kind", kind font, svg or junk
         QTest::addColumn<bool>("registers");
+        QTest::newRow("refused file ends the scan") << QStringList{"b.ttf:junk"} << false;
         QTest::newRow("ordinary font") << QStringList{"a.ttf:font"} << true;
         QTest::newRow("svg font suppresses the final apply") << QStringList{"a.ttf:font", "s.svg:svg"} << true;
-        QTest::newRow("refused file ends the scan") << QStringList{"b.ttf:junk"} << false;
     }
     void shippedDefaultFontsAreRegisteredOnConstruction()
     {
@@ -274,14 +277,22 @@ private slots:
         }
         Jxen::JxConfigManager::instance()->setValue(QStringLiteral("paths/resources"), resources.path());
         const int before = applicationFontCount();
+        if (!registers)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("the default font Source Han Sans could not be loaded: the font "
+                                                    "database refuses .*b\\.ttf - its texts are drawn in .+"));
         WindowProbe window;
         Jxen::JxConfigManager::instance()->remove(QStringLiteral("paths/resources"));
         // One font data call (an ordinary font, or the SVG font alone) took the count down once.
         QCOMPARE(window.m_nLoadFontCount, -1);
         QVERIFY(window.rows().isEmpty());
         QCOMPARE(applicationFontCount(), before + (registers ? 1 : 0));
-        if (registers)
+        if (registers) {
             QCOMPARE(QFontDatabase::applicationFontFamilies(before), QStringList{"DejaVu Sans Mono"});
+            // Texts in the default font, by its family or its name, are drawn in it.
+            for (const QString& family : {QStringLiteral("Source Han Sans"), QStringLiteral("思源黑体")})
+                QCOMPARE(QFontInfo(QFont(family)).family(), QStringLiteral("DejaVu Sans Mono"));
+        }
     }
 };
 

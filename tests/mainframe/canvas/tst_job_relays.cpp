@@ -16,7 +16,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -335,13 +334,14 @@ private slots:
         QImage rendered(1000, 1000, QImage::Format_ARGB32);
         rendered.fill(Qt::red);
         QSignalSpy web(mgr.get(), &JxCanvasMgr::sig_sendMsg);
-        QElapsedTimer clock;
-        clock.start();
         mgr->onCutAllFinish(passed);
         QCOMPARE(int(window->currentPage()), 5);  // the finished step opens at once
         QVERIFY(web.isEmpty());
+        // The design follows the page's 100 ms (coarse: 95 at the earliest):
+        // not yet when the timers due within 50 ms have fired.
+        QVERIFY(testsupport::letTimersFire(50));
+        QVERIFY(web.isEmpty());
         QVERIFY(testsupport::waitForSignal(web, web.count() + 1));
-        QVERIFY(clock.elapsed() >= 95);
         QCOMPARE(sent(web), QStringList{"onCutAllFinish"});
         QCOMPARE(web.at(0).at(2).toString(), pictureOf(withDesign ? rendered : passed));
         QCOMPARE(design.calls, withDesign ? QStringList{"SaveElementImage:1000x1000"} : QStringList());

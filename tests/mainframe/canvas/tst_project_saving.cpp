@@ -8,6 +8,8 @@
 
 #include "TestSupport.h"
 
+#include "FileSizeLimit.h"
+
 #include "CProjectSqliteOperator.h"
 #include "CSVGParse/ProjectCipher.h"
 #include "Common.h"
@@ -453,6 +455,30 @@ private slots:
         QVERIFY(ok);
     }
 
+    // A save on a full disk (here no file may grow past a few bytes): the
+    // failure is reported and the previous project file stays whole.
+    void fullDiskKeepsThePreviousProject()
+    {
+        putTextOnCanvas();
+        QVERIFY(openDialog(false, "Full"));
+        mgr->saveDialog()->okButton()->click();
+        QVERIFY(waitForStatus(1));
+        const QString path = localRows().first().jsonFilePath;
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray before = saved.readAll();
+        saved.close();
+        {
+            testsupport::FileSizeLimit limit(64);
+            QVERIFY(limit.active());
+            mgr->on_pb_save_clicked();
+            QVERIFY(waitForStatus(2));
+        }
+        QCOMPARE(statuses(), QStringList({"ProjectSaveStatus=1", "ProjectSaveStatus=0"}));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), before);
+    }
+
     // ---- status report ------------------------------------------------------------------
 
     void statusToastAndDialog()
@@ -504,7 +530,7 @@ private slots:
         QVERIFY(mask->isVisible() && view->isVisible());
 
         mgr->slot_hideLoading();
-        QVERIFY(testsupport::waitUntil([&] { return !view && !mask; }, 5000));
+        QVERIFY(testsupport::waitUntil([&] { return !view && !mask; }));
         mgr->slot_showLoading();
         QVERIFY(mgr->loadingView() && mgr->loadingView() != view.data());
         mgr->slot_hideLoading();

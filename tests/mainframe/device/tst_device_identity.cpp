@@ -144,7 +144,7 @@ private slots:
 
         // A second unusable serial number of the same connection writes nothing.
         emit transport().sig_transportSN(QString("\x01"));
-        QVERIFY(QTest::qWaitFor([&] { return k7->commandsWithId(0xaa, 0x7a).size() >= 2; }, 5000));
+        QVERIFY(testsupport::waitUntil([&] { return k7->commandsWithId(0xaa, 0x7a).size() >= 2; }));
         QCOMPARE(k7->commandsWithId(0xbb, 0x79).size(), 1);
     }
 
@@ -248,7 +248,10 @@ private slots:
         QVERIFY(!transport().isDeviceConnected());
         mgr.reset();
         QSignalSpy attempts(&transport(), &Jxen::JxDeviceManagerBase::sig_startConnect);
-        QVERIFY(!attempts.wait(JxDeviceMgr::timing().linkChangeMs * 4));
+        // Every timer of the delay has fired, and what it queued has run.
+        QVERIFY(testsupport::letTimersFire(JxDeviceMgr::timing().linkChangeMs));
+        QVERIFY(testsupport::letTimersFire(0));
+        QCOMPARE(attempts.count(), 0);
     }
 
     void reportProperties()

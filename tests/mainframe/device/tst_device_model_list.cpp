@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(stored.size(), 2);
         QCOMPARE(stored.first().id, 11);
         QCOMPARE(stored.first().localImgFile, userFolder() + "m760.png");
-        QTRY_VERIFY_WITH_TIMEOUT(!QImage(userFolder() + "m760.png").isNull(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QImage(userFolder() + "m760.png").isNull(), testsupport::kDefaultWaitMs);
     }
 
     void managerReplyRules_data()
@@ -252,7 +252,7 @@ private slots:
         // that the first one was handled.
         QSignalSpy listed(&manager, &JxDeviceMgr::sig_updateDeviceList);
         if (updated) {
-            QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, testsupport::kDefaultWaitMs);
         } else {
             server.route("POST", "/device/snprefix/list", testsupport::FakeResponse::json("{}"));
             manager.slot_getServerDeviceInfo();

@@ -58,7 +58,7 @@ class TestDeviceSelection : public QObject {
     {
         auto chooser = std::make_unique<JxDeviceSelection>();
         chooser->resize(1000, 700);
-        if (!QTest::qWaitFor([&] { return !chooser->buttonGroup()->buttons().isEmpty(); }, 5000))
+        if (!testsupport::waitUntil([&] { return !chooser->buttonGroup()->buttons().isEmpty(); }))
             return nullptr;
         return chooser;
     }

@@ -75,7 +75,7 @@ class TestK7PrintView : public QObject {
         if (popup->currentPage() != FoundPrinterView::PageSearching || popup->size() != QSize(300, 90)
             || view.printerCombo()->isEnabled() || view.searchTimer()->interval() != 300)
             return nullptr;
-        if (!QTest::qWaitFor([&] { return view.printerCombo()->isEnabled(); }, 5000))
+        if (!testsupport::waitUntil([&] { return view.printerCombo()->isEnabled(); }))
             return nullptr;
         return popup;
     }

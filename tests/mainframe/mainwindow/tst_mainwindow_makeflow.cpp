@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "FileSizeLimit.h"
+
 #include "Common.h"
 #include "FakeHttpServer.h"
 #include "FakeWindowPages.h"
@@ -264,6 +266,19 @@ private slots:
         window->onMakeView(verb("getRecentlyMaterData"), nullptr);
         QCOMPARE(host.calls, (QStringList{"sendMsg:MainPage:onGetCustomMaterData:[{\"id\":1}]",
                                           "sendMsg:MainPage:onGetRecentlyMaterData:[2]"}));
+
+        // A list that cannot be written (no file may grow past a few bytes)
+        // leaves the stored one and the page is told.
+        host.calls.clear();
+        {
+            testsupport::FileSizeLimit limit(4);
+            QVERIFY(limit.active());
+            window->onMakeView(verb("setCustomMaterData", {{"data", "[{\"id\":1},{\"id\":2}]"}}), &sender);
+        }
+        QCOMPARE(host.calls, QStringList{"sendMsg:MainPage:onSaveMater:2"});
+        host.calls.clear();
+        window->onMakeView(verb("getCustomMaterData"), nullptr);
+        QCOMPARE(host.calls, QStringList{"sendMsg:MainPage:onGetCustomMaterData:[{\"id\":1}]"});
     }
 
     void materialPayloads_data()

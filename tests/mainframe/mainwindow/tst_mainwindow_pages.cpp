@@ -97,10 +97,8 @@ class TestMainWindowPages : public QObject {
         UploadPageWindow* page = window->uploadPage();
         if (!picture.save(file))
             return nullptr;
-        page->filterPage()->filePage()->setDialogRunner([file](const QString&, QString* path) {
-            *path = file;
-            return true;
-        });
+        page->filterPage()->filePage()->setDialogRunner(
+            [file](const QString&, const std::function<void(const QString&)>& chosen) { chosen(file); });
         host.calls.clear();
         page->filterPage()->filePage()->uploadButton()->click();
         if (!testsupport::waitUntil([page] { return page->editPage() && page->editPage()->isVisible(); }))

@@ -383,7 +383,8 @@ private slots:
             } else if (open) {
                 QVERIFY(testsupport::letTimersFire(20));  // every pending timer has fired
             } else {
-                QTRY_VERIFY_WITH_TIMEOUT(card.isNull(), 5000);  // a pending timer closes the card
+                QTRY_VERIFY_WITH_TIMEOUT(card.isNull(),
+                                         testsupport::kDefaultWaitMs);  // a pending timer closes the card
             }
         }
         QCOMPARE(!card.isNull(), open);

@@ -1,5 +1,6 @@
 #include "SettingFixture.h"
 
+#include "FileSizeLimit.h"
 #include "JxWebCommon.h"
 
 using namespace settingtest;
@@ -11,6 +12,12 @@ const char* kVisitorFile = "customMater_M760_.json";
 int idOf(const QJsonValue& value)
 {
     return value.toObject().value("id").toInt();
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 }  // namespace
 
@@ -134,6 +141,51 @@ private slots:
         const QJsonArray file = readJson(kAccountFile);
         QCOMPARE(file.size(), 1);
         QCOMPARE(idOf(file.first()), 3);
+    }
+
+    // Every rewrite of the account's and the visitor's files fails part-way
+    // (no file may grow past a few bytes): each reports the failure, the
+    // files keep what they held, the pages hear "2" instead of "0", and a
+    // material that the computer does not hold is neither reported saved nor
+    // sent to the server.
+    void aFailedWriteKeepsTheFileAndSaysSo()
+    {
+        writeJson(kAccountFile, {material(12, "a"), material(3, "c", 12)});
+        writeJson(kVisitorFile, {material(1, "Felt"), material(9, "Paper", 12)});
+        const QByteArray account = readAll(materialDir() + "/" + kAccountFile);
+        const QByteArray visitor = readAll(materialDir() + "/" + kVisitorFile);
+        server.http.route("POST", "/customMaterial/save", testsupport::FakeResponse::json(R"({"ok":true})"));
+        JxSetting setting;
+        setting.setLoggedIn(true);
+        QSignalSpy sent(&setting, &JxSetting::sig_sendMsg);
+        QSignalSpy result(&setting, QOverload<bool, int>::of(&JxSetting::uploadCustomMaterialsResult));
+        QSignalSpy deleted(&setting, &JxSetting::deleteCustomMaterialsResult);
+        QString visitorPath = materialDir() + "/" + kVisitorFile;
+        {
+            testsupport::FileSizeLimit limit(16);
+            QVERIFY(limit.active());
+            QVERIFY(!setting.deleteMater(12));
+            QVERIFY(!setting.updateJsonData(R"([{"id":30,"localizedName":"New","materialTypeId":-29}])"));
+            QVERIFY(!setting.updateJsonData());
+            setting.getMaterualFromTourist(visitorPath);
+            QVERIFY(!setting.clearLocal(visitorPath));
+            QJsonDocument doc(material(40, "Fresh"));
+            QVERIFY(!setting.slot_saveMater(doc, true));
+            setting.uploadCustomMaterials("Felt 2", {}, 0, 0);
+        }
+        QCOMPARE(readAll(materialDir() + "/" + kAccountFile), account);
+        QCOMPARE(readAll(materialDir() + "/" + kVisitorFile), visitor);
+        QCOMPARE(sent.size(), 2);
+        for (const QList<QVariant>& message : sent)
+            QCOMPARE(message, (QVariantList{"MainPage", "onSaveMater", "2"}));
+        QCOMPARE(result.size(), 1);
+        QCOMPARE(result.first(), (QVariantList{false, 0}));
+        QVERIFY(setting.lastSavedMaterialDoc.isNull());
+        QVERIFY(testsupport::letTimersFire(0));
+        QVERIFY(server.http.requests("POST", "/customMaterial/save").isEmpty());
+        // With room again, the same save goes through.
+        QVERIFY(setting.updateJsonData());
+        QVERIFY(readJson(kAccountFile).size() >= 2);
     }
 
     void materSet()

@@ -26,7 +26,9 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QPointer>
 #include <QSettings>
+#include <QTimer>
 
 #include <memory>
 
@@ -116,6 +118,7 @@ class TestCaliBridge : public QObject {
     std::shared_ptr<SimulatedTaggedCutter> cutter;
     std::unique_ptr<CaliBridge> bridge;
     DialogScript dialogs;
+    std::function<void(QDialog*)> m_defaultRunner;
     QStringList hostCalls;
     qint64 clockMs = 0;
 
@@ -132,6 +135,7 @@ class TestCaliBridge : public QObject {
 private slots:
     void initTestCase()
     {
+        m_defaultRunner = CaliBridge::dialogRunner();
         Common::Instance()->setBasePlateDataOfSeries(Common::Instance()->currentSeries(),
                                                      {generalMat(30, 30, {1, 1, 1, 1}, {0, 0.5, 0, 0.5})});
         setMachine(kK9, true);
@@ -805,6 +809,42 @@ private slots:
         dialogs.answers = {2};  // reconnect over the calibration
         bridge->showConnectWarnView();
         QCOMPARE(hostCalls, QStringList{"connectionOverCalibration:0"});
+    }
+
+    // A dialog shown the program's way stays open without a local event
+    // loop: the call comes back at once, the choice follows the click, and
+    // the bridge going meanwhile takes the dialog with it, its choice running
+    // nothing.
+    void dialogsDoNotWaitForTheirAnswer()
+    {
+        CaliBridge::dialogRunner() = m_defaultRunner;
+        bridge->showExitCalibration();
+        QCOMPARE(bridge->openDialogs().size(), 1);
+        QPointer<QDialog> dialog = bridge->openDialogs().first();
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        dialog->findChild<QButtonGroup*>()->button(2)->click();  // continue
+        QVERIFY(!dialog->isVisible());
+        QTRY_VERIFY(!dialog);
+        QVERIFY(bridge->openDialogs().isEmpty());
+
+        QSignalSpy sent(bridge.get(), &CaliBridge::recvFromCali);
+        bridge->setInMake(true);
+        bool gone = false;
+        QTimer::singleShot(0, [&] {
+            dialog = bridge->openDialogs().value(0);
+            bridge.reset();
+            if (dialog)
+                dialog->findChild<QButtonGroup*>()->button(1)->click();  // exit
+            gone = true;
+        });
+        bridge->showExitCalibration();
+        QVERIFY(bridge);
+        QVERIFY(testsupport::waitUntil([&] { return gone; }));
+        QVERIFY(!dialog);
+        QCOMPARE(sent.count(), 0);
+        QVERIFY(Common::Instance()->m_isCalibration.load());
+        bridge = std::make_unique<CaliBridge>();
     }
 
     void navigation()

@@ -5,7 +5,9 @@
 
 #include "UserCentreFixture.h"
 
+#include "FileSizeLimit.h"
 #include "JxQuickWidget.h"
+#include "JxToastEx.h"
 #include "JxSwitchLangView.h"
 #include "jxcalibrationlauncher.h"
 #include "JxLoopbackLink.h"
@@ -622,6 +624,29 @@ private slots:
             QCOMPARE(QJsonDocument::fromJson(written), QJsonDocument::fromJson(after));
         if (!after.isEmpty())
             QVERIFY(written.contains('\n'));  // indented
+        usercentretest::signIn(QString());
+    }
+
+    // The rewrite fails part-way (no file may grow past a few bytes): the
+    // file keeps what it held and the user is told the deletion failed.
+    void aFailedDeletionKeepsTheFileAndSaysSo()
+    {
+        usercentretest::signIn(QStringLiteral("ada@example.com"));
+        const QString path = QDir(FileUtil::getAppdataDir()).filePath("customMater_ada@example.com.json");
+        const QByteArray before("[\n    {\"id\": 1},\n    {\"id\": 2},\n    {\"id\": 3}\n]\n");
+        usercentretest::writeFile(path, before);
+        const QList<Jxen::JxToastEx*> earlier = fixture.window->findChildren<Jxen::JxToastEx*>();
+        {
+            testsupport::FileSizeLimit limit(8);
+            QVERIFY(limit.active());
+            centre->deleteLocal(2);
+        }
+        QCOMPARE(usercentretest::readFile(path), before);
+        QStringList toasts;
+        for (auto* toast : fixture.window->findChildren<Jxen::JxToastEx*>())
+            if (!earlier.contains(toast))
+                toasts << toast->textLabel()->text();
+        QCOMPARE(toasts, QStringList{JxUserInfoViewMgr::tr("cut_DeleteFailed")});
         usercentretest::signIn(QString());
     }
 };

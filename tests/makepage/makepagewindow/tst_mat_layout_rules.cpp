@@ -57,6 +57,8 @@ private slots:
     void cardCapacityByLayout();
     void rowCounting();
     void quarterTurnKeepsFlattenedChildrenWithOutline();
+    void rotatedElementsKeepTheirRotationWhereTheyFit_data();
+    void rotatedElementsKeepTheirRotationWhereTheyFit();
     void rectFit_data();
     void rectFit();
     void defaultMatFit_data();
@@ -231,6 +233,45 @@ void TestMatLayoutRules::quarterTurnKeepsFlattenedChildrenWithOutline()
     QVERIFY(!part.children.isEmpty());
     const QRectF childRect = part.children.first().path.boundingRect();
     QVERIFY(qAbs(childRect.width() - before.height()) < 1e-6);  // the children turn with the outline
+}
+
+void TestMatLayoutRules::rotatedElementsKeepTheirRotationWhereTheyFit_data()
+{
+    QTest::addColumn<double>("widthCm");
+    QTest::addColumn<double>("heightCm");
+    QTest::addColumn<float>("rotation");
+    QTest::addColumn<bool>("keepsRotation");
+    // On a 12 x 12 cm content area.
+    QTest::newRow("unrotated") << 10.0 << 1.0 << 0.0f << true;
+    QTest::newRow("a strip turned 30 degrees fits so") << 10.0 << 1.0 << 30.0f << true;
+    QTest::newRow("a square turned 45 degrees fits only upright") << 11.5 << 11.5 << 45.0f << false;
+    QTest::newRow("fitting neither way, it stays as drawn") << 20.0 << 1.0 << 45.0f << true;
+}
+
+void TestMatLayoutRules::rotatedElementsKeepTheirRotationWhereTheyFit()
+{
+    QFETCH(double, widthCm);
+    QFETCH(double, heightCm);
+    QFETCH(float, rotation);
+    QFETCH(bool, keepsRotation);
+    STRUCT_ELEMENT_DATA e = rectElement(widthCm, heightCm);
+    const QPainterPath upright = e.path;
+    e.path = MatGeometry::rotationAbout(e.center, rotation).map(e.path);
+    e.rotate = rotation;
+    const QRectF drawn = e.path.boundingRect();
+
+    ELEMENT_INFO info = initElementInfo(e, 0);
+    const QSizeF size = MatLayout::turnToFit(info, 12 * k, 12 * k);
+    const QRectF expected = keepsRotation ? drawn : upright.boundingRect();
+    const QRectF laid = info.path.boundingRect();
+    QVERIFY2(qAbs(laid.width() - expected.width()) < 0.01 && qAbs(laid.height() - expected.height()) < 0.01,
+             qPrintable(QStringLiteral("laid out %1 x %2, expected %3 x %4")
+                            .arg(laid.width())
+                            .arg(laid.height())
+                            .arg(expected.width())
+                            .arg(expected.height())));
+    QVERIFY(qAbs(size.width() - laid.width()) < 0.01 && qAbs(size.height() - laid.height()) < 0.01);
+    QCOMPARE(info.pathInfos.first().path.boundingRect(), laid);
 }
 
 void TestMatLayoutRules::rectFit_data()

@@ -214,7 +214,9 @@ private slots:
         QCOMPARE(info.pathInfos.first().pen.color(), QColor("#0078D6"));
     }
 
-    void rotatedElementIsTurnedBackIntoItsUprightFrame()
+    // The mat takes the element as the canvas draws it; turned upright, it
+    // is back in its own frame.
+    void rotatedElementKeepsItsRotation()
     {
         const QRectF upright(100, 100, 120, 40);
         const QTransform turn = MatGeometry::rotationAbout(upright.center(), 30);
@@ -222,12 +224,21 @@ private slots:
         e.path = turn.map(e.path);
         e.rotate = 30;
         e.center = upright.center();
+        const QRectF drawn = e.path.boundingRect();
 
-        const ELEMENT_INFO info = initElementInfo(e, 0);
+        ELEMENT_INFO info = initElementInfo(e, 0);
         QCOMPARE(info.angle, 0.0f);
+        QCOMPARE(info.path.boundingRect(), drawn);
+        QCOMPARE(info.pathInfos.first().path.boundingRect(), drawn);
+        QCOMPARE(info.bottomRight, drawn.bottomRight());
+        QVERIFY(info.pathInfos.first().transform.isIdentity());
+
+        turnUpright(info);
         const QRectF box = info.path.boundingRect();
-        QVERIFY(qAbs(box.x() - upright.x()) < 1e-6 && qAbs(box.y() - upright.y()) < 1e-6);
-        QVERIFY(qAbs(box.width() - upright.width()) < 1e-6 && qAbs(box.height() - upright.height()) < 1e-6);
+        QVERIFY2(
+            qAbs(box.x() - upright.x()) < 1e-6 && qAbs(box.y() - upright.y()) < 1e-6
+                && qAbs(box.width() - upright.width()) < 1e-6 && qAbs(box.height() - upright.height()) < 1e-6,
+            qPrintable(QStringLiteral("%1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
         QVERIFY(qAbs(info.center.x() - 160) < 1e-6 && qAbs(info.center.y() - 120) < 1e-6);
         const PATH_INFO& part = info.pathInfos.first();
         QVERIFY(qAbs(part.path.boundingRect().width() - 120) < 1e-6);
@@ -250,8 +261,10 @@ private slots:
             e.center = QPointF(50, 50);
             return e;
         }();
-        const ELEMENT_INFO info = initElementInfo(attach, 0);
+        ELEMENT_INFO info = initElementInfo(attach, 0);
         QCOMPARE(info.pathInfos.size(), 1);
+        QCOMPARE(info.path.boundingRect().toRect(), QRect(40, 0, 20, 100));
+        turnUpright(info);
         const QRectF child = info.pathInfos.first().children.first().path.boundingRect();
         QVERIFY(qAbs(child.width() - 40) < 1e-6 && qAbs(child.height() - 20) < 1e-6);
         QCOMPARE(info.path.boundingRect().toRect(), QRect(0, 40, 100, 20));

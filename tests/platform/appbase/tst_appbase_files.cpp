@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "ZipWriter.h"
+#include "FileSizeLimit.h"
 
 #include "Common.h"
 #include "FileUtil.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QSaveFile>
 #include <QSemaphore>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -85,6 +87,33 @@ private slots:
         QVERIFY(QDir().mkpath(elsewhere.filePath("plain")));
         QCOMPARE(QFile::permissions(exported), plain.permissions());
         QCOMPARE(QFile::permissions(elsewhere.filePath("shared")), QFile::permissions(elsewhere.filePath("plain")));
+    }
+
+    // A write that fails at its end (a full disk; here no file may grow past
+    // a few bytes): the file keeps what it held, the caller hears false, and
+    // no cut or temporary file is left, both for the whole-file writer and
+    // for a QSaveFile ended through the checked commit.
+    void aWriteThatFailsKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("design.json");
+        const QByteArray before("the file as the user saved it");
+        QVERIFY(FileUtil::writeToFile(path, before));
+        const QByteArray longer(200, 'x');
+        {
+            testsupport::FileSizeLimit limit(8);
+            QVERIFY(limit.active());
+            QVERIFY(!FileUtil::writeToFile(path, longer));
+            QSaveFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(longer), qint64(longer.size()));  // buffered: all taken
+            QVERIFY(!FileUtil::commitSaveFile(file));
+        }
+        QCOMPARE(FileUtil::readFile(path), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"design.json"});
+        // With room again the same write goes through.
+        QVERIFY(FileUtil::writeToFile(path, longer));
+        QCOMPARE(FileUtil::readFile(path), longer);
     }
 
     void zipExtractsStoredAndDeflatedEntries()

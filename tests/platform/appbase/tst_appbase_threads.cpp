@@ -103,6 +103,48 @@ private slots:
         QTRY_VERIFY(!w.thread);
         QTRY_VERIFY(!w.worker);
     }
+
+    // An owner's record of its threads: one that is gone leaves it; those
+    // still busy when the owner goes are let go together (the GUI thread does
+    // not wait for them) and delete themselves once their steps are over.
+    void recordLetsGoOfWhatIsStillBusy()
+    {
+        Worker first;
+        Worker second;
+        Worker gone;
+        QVERIFY(first.busy());
+        QVERIFY(second.busy());
+        auto record = std::make_unique<Jxen::WorkerThreads>("recorded worker", 0);
+        for (Worker* w : {&first, &second, &gone})
+            record->add(w->thread);
+        record->add(first.thread);
+        QCOMPARE(record->threads().size(), 3);
+        QVERIFY(Jxen::endWorkerThread(gone.thread, ulong(testsupport::kDefaultWaitMs), "gone worker"));
+        gone.owner.reset();
+        QVERIFY(!gone.thread);
+        QCOMPARE(record->threads().size(), 2);
+
+        for (int i = 0; i < 2; ++i)
+            QTest::ignoreMessage(QtWarningMsg, "recorded worker did not end within 0 ms; it is left to end on its own");
+        BlockingWorker* firstWorker = first.worker;
+        BlockingWorker* secondWorker = second.worker;
+        testsupport::StuckGuiRescue rescue([&] {
+            firstWorker->release.release();
+            secondWorker->release.release();
+        });
+        record.reset();
+        QVERIFY(rescue.back());
+        for (Worker* w : {&first, &second}) {
+            QVERIFY(w->thread && w->thread->isRunning());
+            QVERIFY(!w->thread->parent());
+            w->owner.reset();
+            QVERIFY(w->thread);
+        }
+        firstWorker->release.release();
+        secondWorker->release.release();
+        QTRY_VERIFY(!first.thread && !second.thread);
+        QTRY_VERIFY(!first.worker && !second.worker);
+    }
 };
 
 DORVIK_TEST_CORE_MAIN(TestAppbaseThreads)

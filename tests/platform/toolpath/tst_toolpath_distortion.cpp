@@ -241,13 +241,13 @@ void TstToolpathDistortion::jointBoxOfAllTexts()
     QVERIFY(dist({100, jointY}, {joint[1][0][0].p0.x, joint[1][0][0].p0.y}) < 1e-6);
 }
 
+// Random and damaged texts: every call returns (ctest's time-out catches
+// one that does not) with closed chains.
 void TstToolpathDistortion::anyInputIsSafe()
 {
     std::mt19937 rng(4242);
     const std::string valid = kFigure;
     const std::string alphabet = "MLCQZ0123456789.,;-e ";
-    QElapsedTimer timer;
-    timer.start();
     for (int i = 0; i < 1500; ++i) {
         std::vector<std::string> texts;
         for (int t = 0; t < 2; ++t) {
@@ -271,7 +271,6 @@ void TstToolpathDistortion::anyInputIsSafe()
                 QVERIFY(chainGap(c, false) < 1e-6);
         }
     }
-    QVERIFY(timer.elapsed() < 60000);
 }
 
 DORVIK_TEST_CORE_MAIN(TstToolpathDistortion)

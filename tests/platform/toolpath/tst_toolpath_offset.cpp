@@ -221,13 +221,13 @@ void TstToolpathOffset::glyphSizedOutlineWithCurves()
     QVERIFY(std::fabs(b.minY + 2.835) < 0.05 && std::fabs(b.maxY - 22.835) < 0.05);
 }
 
+// Random and damaged texts: every call returns (ctest's time-out catches
+// one that does not) with closed chains.
 void TstToolpathOffset::anyInputIsSafe()
 {
     std::mt19937 rng(99);
     const std::string valid = kRing;
     const std::string alphabet = "MLCZ0123456789.,;-e ";
-    QElapsedTimer timer;
-    timer.start();
     for (int i = 0; i < 1500; ++i) {
         std::string text;
         if (i % 2) {
@@ -244,7 +244,6 @@ void TstToolpathOffset::anyInputIsSafe()
         QCOMPARE(result.size(), size_t(1));
         verifyClosedChains(result[0]);
     }
-    QVERIFY(timer.elapsed() < 60000);
 }
 
 DORVIK_TEST_CORE_MAIN(TstToolpathOffset)

@@ -238,14 +238,13 @@ void TstToolpathPathText::getPathRoundTrip()
 }
 
 // Random bytes, mutated and truncated valid texts: the readers must return
-// (no crash, no hang) and never produce more sub-paths than commands.
+// (no crash; ctest's time-out catches one that hangs) and never produce
+// more sub-paths than commands.
 void TstToolpathPathText::anyBytesAreSafe()
 {
     std::mt19937 rng(12345);
     const std::string valid = "M0,0;L400,0;C1.5e2,3 -4,5.25 6,7;L400,400;Z;M10,10;L20,20;Z;";
     const std::string alphabet = "MLCQZz0123456789.,;+-eE \n\t\r#";
-    QElapsedTimer timer;
-    timer.start();
     for (int i = 0; i < 20000; ++i) {
         std::string text;
         switch (i % 4) {
@@ -288,7 +287,6 @@ void TstToolpathPathText::anyBytesAreSafe()
         for (const CNCPath& run : runs)
             QVERIFY(!run.segments.empty() && run.segments.front().kind == CNCSegmentMove);
     }
-    QVERIFY(timer.elapsed() < 60000);
 }
 
 DORVIK_TEST_CORE_MAIN(TstToolpathPathText)

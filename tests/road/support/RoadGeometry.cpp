@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QTransform>
 
+#include "ElementInfo.h"
 #include "SVGElement/SVGElementData.h"
 
 #include <algorithm>
@@ -136,6 +137,61 @@ QList<Outline> canvasOutlines(const QList<STRUCT_ELEMENT_DATA>& elements)
     return outlines;
 }
 
+QList<Outline> matOutlines(const QMap<int, ELEMENT_INFO>& elements)
+{
+    // Mat units (28.35 per centimetre) to plotter units (400 per centimetre).
+    const double toMm = 10.0 / kMatUnitsPerCm;
+    const QTransform scale = QTransform::fromScale(toMm, toMm);
+    QList<Outline> outlines;
+    for (const ELEMENT_INFO& element : elements) {
+        if (!element.isVisible)
+            continue;
+        const QString name = element.id.isEmpty() ? QStringLiteral("element %1").arg(element.index) : element.id;
+        for (const PATH_INFO& part : element.pathInfos) {
+            const QList<PATH_INFO> leaves = part.children.isEmpty() ? QList<PATH_INFO>{part} : part.children;
+            for (const PATH_INFO& leaf : leaves)
+                if (leaf.visible)
+                    outlines += outlinesOf(scale.map(leaf.path), name);
+        }
+    }
+    return outlines;
+}
+
+QList<Outline> piecesOf(QList<Outline> outlines)
+{
+    // Each group's piece: the group of the largest outline whose box holds
+    // one of its outlines, followed until no larger one holds it.
+    QMap<QString, QString> pieceOf;
+    QMap<QString, double> areaOf;
+    for (const Outline& o : qAsConst(outlines)) {
+        pieceOf.insert(o.group, o.group);
+        areaOf[o.group] = std::max(areaOf.value(o.group), o.box().width() * o.box().height());
+    }
+    for (const Outline& inner : qAsConst(outlines)) {
+        for (const Outline& outer : qAsConst(outlines)) {
+            if (outer.group == inner.group || !outer.box().contains(inner.box()))
+                continue;
+            QString a = pieceOf.value(inner.group);
+            QString b = pieceOf.value(outer.group);
+            while (pieceOf.value(a) != a)
+                a = pieceOf.value(a);
+            while (pieceOf.value(b) != b)
+                b = pieceOf.value(b);
+            if (a != b) {
+                const bool aLarger = areaOf.value(a) > areaOf.value(b);
+                pieceOf[aLarger ? b : a] = aLarger ? a : b;
+            }
+        }
+    }
+    for (Outline& o : outlines) {
+        QString piece = o.group;
+        while (pieceOf.value(piece) != piece)
+            piece = pieceOf.value(piece);
+        o.group = piece;
+    }
+    return outlines;
+}
+
 QRectF boundsOf(const QList<Outline>& outlines)
 {
     QRectF bounds;
@@ -218,6 +274,43 @@ QList<QList<Outline>> byGroup(const QList<Outline>& outlines)
     return groups;
 }
 
+// Places the group by centring its largest outline on each received path of
+// its size in turn; true (with the shift) at the first place where all its
+// outlines match.
+bool placeGroup(const QList<Outline>& received, const QVector<bool>& used, const QList<Outline>& group,
+                double tolerance, QPointF* shift)
+{
+    const auto largest = std::max_element(group.cbegin(), group.cend(), [](const Outline& a, const Outline& b) {
+        return a.box().width() * a.box().height() < b.box().width() * b.box().height();
+    });
+    QVector<int> found;
+    for (int i = 0; i < received.size(); ++i) {
+        const QRectF box = received.at(i).box();
+        if (used.at(i) || std::abs(box.width() - largest->box().width()) > 2 * tolerance
+            || std::abs(box.height() - largest->box().height()) > 2 * tolerance)
+            continue;
+        const QPointF candidate = box.center() - largest->box().center();
+        if (matchAll(received, used, group, candidate, tolerance, &found)) {
+            *shift = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The group turned by 90 degrees about the centre of its box.
+QList<Outline> quarterTurned(QList<Outline> group)
+{
+    const QPointF c = boundsOf(group).center();
+    QTransform turn;
+    turn.translate(c.x(), c.y());
+    turn.rotate(90);
+    turn.translate(-c.x(), -c.y());
+    for (Outline& outline : group)
+        outline.points = turn.map(outline.points);
+    return group;
+}
+
 }  // namespace
 
 GeometryReport compareOutlines(const QList<Outline>& received, const QList<Outline>& expected, Placement placement,
@@ -234,28 +327,17 @@ GeometryReport compareOutlines(const QList<Outline>& received, const QList<Outli
 
     // Each group (all outlines as one group unless PerGroup) with the shift
     // that places it.
-    QList<QList<Outline>> groups =
-        placement == Placement::PerGroup ? byGroup(expected) : QList<QList<Outline>>{expected};
+    const bool perGroup = placement == Placement::PerGroup || placement == Placement::PerGroupOrQuarterTurn;
+    QList<QList<Outline>> groups = perGroup ? byGroup(expected) : QList<QList<Outline>>{expected};
     QVector<bool> used(received.size(), false);
-    for (const QList<Outline>& group : qAsConst(groups)) {
+    for (QList<Outline> group : qAsConst(groups)) {
         QPointF shift = report.shift;
-        if (placement == Placement::PerGroup) {
-            // The group's largest outline is centred on each received path of
-            // its size in turn; the first place where all its outlines match
-            // wins.
-            const auto largest = std::max_element(group.cbegin(), group.cend(), [](const Outline& a, const Outline& b) {
-                return a.box().width() * a.box().height() < b.box().width() * b.box().height();
-            });
-            QVector<int> found;
-            bool placed = false;
-            for (int i = 0; i < received.size() && !placed; ++i) {
-                const QRectF box = received.at(i).box();
-                if (used.at(i) || std::abs(box.width() - largest->box().width()) > 2 * tolerance
-                    || std::abs(box.height() - largest->box().height()) > 2 * tolerance)
-                    continue;
-                const QPointF candidate = box.center() - largest->box().center();
-                if (matchAll(received, used, group, candidate, tolerance, &found)) {
-                    shift = candidate;
+        if (perGroup) {
+            bool placed = placeGroup(received, used, group, tolerance, &shift);
+            if (!placed && placement == Placement::PerGroupOrQuarterTurn) {
+                QList<Outline> turned = quarterTurned(group);
+                if (placeGroup(received, used, turned, tolerance, &shift)) {
+                    group = turned;
                     placed = true;
                 }
             }

@@ -23,6 +23,7 @@
 // with that tool's outlines on its own.
 
 #include <QList>
+#include <QMap>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
@@ -30,6 +31,7 @@
 #include <QStringList>
 
 class QPainterPath;
+struct ELEMENT_INFO;
 struct STRUCT_ELEMENT_DATA;
 
 namespace road {
@@ -68,12 +70,27 @@ QList<Outline> outlinesOf(const QPainterPath& pathMm, const QString& name);
 // contour); groups are opened to their children.
 QList<Outline> canvasOutlines(const QList<STRUCT_ELEMENT_DATA>& elements);
 
+// The outlines of a mat card's elements as the make page draws them (its mat
+// canvas, mat thumbnails and previews draw these parts), in plotter units:
+// one per subpath of every visible part, or of every child of a flattened
+// part. Named by element id, as canvasOutlines names them.
+QList<Outline> matOutlines(const QMap<int, ELEMENT_INFO>& elements);
+
+// The outlines in pieces as a person sees them on the canvas: an outline
+// whose box lies within the box of another element's outline (a hole, a
+// shape drawn on another) joins that element's group, so their places
+// relative to each other count; shapes apart stay groups of their own.
+QList<Outline> piecesOf(QList<Outline> outlines);
+
 // AlignCorners: both sets moved so that the top-left corners of their
 // overall boxes meet. AsGiven: compared as they are. PerGroup: each design
 // element (Outline::group) may lie anywhere, as the mat layout places
 // elements one by one, but its own outlines keep their places relative to
 // each other.
-enum class Placement { AlignCorners, AsGiven, PerGroup };
+// PerGroupOrQuarterTurn: as PerGroup, and a group not found as given is
+// looked for turned by 90 degrees about the centre of its box (the mat
+// layout turns an element that fits the mat's width only so).
+enum class Placement { AlignCorners, AsGiven, PerGroup, PerGroupOrQuarterTurn };
 
 struct GeometryReport {
     QStringList problems;

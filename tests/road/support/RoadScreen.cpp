@@ -208,7 +208,7 @@ bool clickAt(const QPoint& global, Qt::MouseButton button, bool doubleClick)
     // A click activates the window it lands on, as the window manager does.
     if (!window->isActive()) {
         window->requestActivate();
-        if (!QTest::qWaitForWindowActive(window, 5000))
+        if (!QTest::qWaitForWindowActive(window, testsupport::kDefaultWaitMs))
             qWarning() << "road: the window under" << global << "does not become active";
     }
     const QPoint local = window->mapFromGlobal(global);

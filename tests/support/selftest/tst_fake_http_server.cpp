@@ -1,7 +1,6 @@
 #include "FakeHttpServer.h"
 #include "TestSupport.h"
 
-#include <QElapsedTimer>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -16,7 +15,7 @@ class TestFakeHttpServer : public QObject {
     {
         QSignalSpy finished(reply, &QNetworkReply::finished);
         if (!reply->isFinished())
-            testsupport::waitForSignal(finished, 1, 10000);
+            testsupport::waitForSignal(finished);
         return reply;
     }
 
@@ -174,10 +173,12 @@ private slots:
         server.route("GET", "/drop", FakeResponse::dropped());
 
         QNetworkAccessManager nam;
-        QElapsedTimer timer;
-        timer.start();
-        std::unique_ptr<QNetworkReply> late(waitFor(nam.get(QNetworkRequest(server.url("/slow")))));
-        QVERIFY(timer.elapsed() >= 380);
+        // No answer while the timers due before the delay (400 ms, coarse:
+        // 380 at the earliest) fire; then it comes.
+        QNetworkReply* pending = nam.get(QNetworkRequest(server.url("/slow")));
+        QVERIFY(testsupport::letTimersFire(300));
+        QVERIFY(!pending->isFinished());
+        std::unique_ptr<QNetworkReply> late(waitFor(pending));
         QCOMPARE(late->readAll(), QByteArray("late"));
 
         // A client timeout shorter than the delay sees no answer.

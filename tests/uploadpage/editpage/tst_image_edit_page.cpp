@@ -17,12 +17,15 @@
 #include "UploadStyleButton.h"
 #include "UploadToast.h"
 
+#include <QFileDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 using testsupport::FakeHttpServer;
@@ -109,6 +112,7 @@ private slots:
     void pageZoomButtons();
     void showRegistersPageAndSpacerFollowsWidth();
     void replaceFlow();
+    void theFileDialogDoesNotWaitAndGoesWithThePage();
     void automaticCutOut();
     void automaticCutOutErrorsAndCancel();
     void toolPanelClicks_data();
@@ -221,6 +225,34 @@ void TestImageEditPage::showRegistersPageAndSpacerFollowsWidth()
     QCOMPARE(p.page->spacerFrame()->width(), 0);
 }
 
+// The program's own file dialog stays open without a local event loop: the
+// click comes back at once, and the page going meanwhile takes the dialog
+// with it, a choice made then reaching nothing.
+void TestImageEditPage::theFileDialogDoesNotWaitAndGoesWithThePage()
+{
+    Page p;
+    p.page->setImageData(record(picture()));
+    QPointer<QFileDialog> dialog;
+    bool gone = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* open = qobject_cast<QFileDialog*>(widget); open && open->isVisible())
+                dialog = open;
+        }
+        delete p.page;
+        p.page = nullptr;
+        if (dialog)
+            static_cast<QDialog*>(dialog.data())->done(QDialog::Accepted);
+        gone = true;
+    });
+    p.page->replaceButton()->click();
+    QVERIFY(p.page);
+    QVERIFY(p.page->fileDialog() && p.page->fileDialog()->isVisible());
+    QCOMPARE(p.page->fileDialog()->windowModality(), Qt::WindowModal);
+    QVERIFY(testsupport::waitUntil([&] { return gone; }));
+    QVERIFY(!dialog);
+}
+
 void TestImageEditPage::replaceFlow()
 {
     QTemporaryDir dir;
@@ -228,9 +260,9 @@ void TestImageEditPage::replaceFlow()
     picture(40, 30, Qt::darkGreen).save(file);
     Page p;
     int asked = 0;
-    p.page->setFileChooser([&] {
+    p.page->setFileChooser([&](const std::function<void(const QString&)>& chosen) {
         ++asked;
-        return file;
+        chosen(file);
     });
     p.page->setImageData(record(picture()));
     QSignalSpy name(p.page, &ImageEditPageView::sig_updateFileName);

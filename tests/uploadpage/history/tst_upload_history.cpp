@@ -138,6 +138,7 @@ private slots:
         QCOMPARE(db->queryTotalCount(), 1);
     }
 
+    // The failure is a warning in the log, the rest of the program goes on.
     void unopenableFileFailsQuietly()
     {
         auto* db = UploadDBManager::instance();
@@ -149,7 +150,7 @@ private slots:
         QFile blocker(upload + QStringLiteral("/db"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^open db failed:")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^open db failed:")));
         db->init();
         QVERIFY(!db->isOpen());
         QVERIFY(!db->insertImage(row(QStringLiteral("a"), timeOf(1))));

@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QThread>
 #include <QtTest>
 
@@ -95,6 +96,8 @@ private slots:
     void secondLoadOverwritesWorkFiles();
     void conversionModes_data();
     void conversionModes();
+    void largePicturesConvertInTheirOwnPixels_data();
+    void largePicturesConvertInTheirOwnPixels();
     void conversionStopBetweenLayers();
     void conversionStoppedBeforeItBegins();
     void conversionOfUnreadableFile();
@@ -415,6 +418,61 @@ void TestImageProcess::conversionStoppedBeforeItBegins()
     QVERIFY(worker->isStopConverSVG());
     thread->quit();
     QVERIFY(done.wait(10000) || done.count() == 1);
+}
+
+// The tracer works on pictures bounded to 2000 (single layer) or 1200 x 1800
+// (colour layers) pixels; the converted layer has the picture's own size and
+// its outline lies on the picture's ink.
+void TestImageProcess::largePicturesConvertInTheirOwnPixels_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("count");
+    for (const QSize& size : {QSize(1999, 500), QSize(2001, 500), QSize(4000, 500), QSize(500, 4000)}) {
+        QTest::addRow("single layer, %d x %d", size.width(), size.height()) << size << 0;
+        QTest::addRow("colour layers, %d x %d", size.width(), size.height()) << size << 2;
+    }
+}
+
+void TestImageProcess::largePicturesConvertInTheirOwnPixels()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, count);
+    QImage picture(size, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    const QRect ink(size.width() / 4, size.height() / 4, size.width() / 2, size.height() / 4);
+    QPainter(&picture).fillRect(ink, Qt::black);
+    const QString path = fixture(QStringLiteral("large.png"), picture);
+
+    ImageProcess worker;
+    Recorder rec;
+    rec.watch(&worker);
+    worker.slot_imageConverToSVG(path, count, true);
+    QVERIFY2(rec.errors.isEmpty(), qPrintable(rec.errors.join(',')));
+    QCOMPARE(rec.layers.size(), 1);
+    const IMAGE_DATA& layer = rec.layers.first();
+    QSvgRenderer renderer(layer.svgData);
+    QCOMPARE(renderer.defaultSize(), size);
+    QCOMPARE(layer.curImage.size(), size);
+    // Where the rendered layer is dark.
+    QRect dark;
+    for (int y = 0; y < layer.curImage.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(layer.curImage.constScanLine(y));
+        for (int x = 0; x < layer.curImage.width(); ++x)
+            if (qAlpha(line[x]) > 128 && qGray(line[x]) < 64)
+                dark |= QRect(x, y, 1, 1);
+    }
+    const int pixel = qMax(2, qMax(size.width(), size.height()) / 1000);
+    const bool near = qAbs(dark.left() - ink.left()) <= pixel && qAbs(dark.top() - ink.top()) <= pixel
+                      && qAbs(dark.right() - ink.right()) <= pixel && qAbs(dark.bottom() - ink.bottom()) <= pixel;
+    QVERIFY2(near, qPrintable(QStringLiteral("dark %1,%2 %3x%4, ink %5,%6 %7x%8")
+                                  .arg(dark.x())
+                                  .arg(dark.y())
+                                  .arg(dark.width())
+                                  .arg(dark.height())
+                                  .arg(ink.x())
+                                  .arg(ink.y())
+                                  .arg(ink.width())
+                                  .arg(ink.height())));
 }
 
 void TestImageProcess::conversionOfUnreadableFile()

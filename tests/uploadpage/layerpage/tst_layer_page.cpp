@@ -17,10 +17,13 @@
 #include <QButtonGroup>
 #include <QFutureWatcherBase>
 #include <QLabel>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -317,6 +320,32 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!page->singleLayerPicture().curImage.isNull(), 30000);
         QTRY_VERIFY(page->findChildren<QThread*>().isEmpty());
         QCOMPARE(page->singleLayerPicture().curImage.size(), QSize(40, 70));
+    }
+
+    // The worker answers and then stays busy: the page shows the answer
+    // without waiting for the worker's thread, which ends once it is free,
+    // and a page going meanwhile does not wait for it either.
+    void anAnsweredConversionIsNotWaitedFor()
+    {
+        const IMAGE_DATA data = picture(threeColours(), QSize(60, 40), QStringLiteral("held.png"));
+        page->setImageData(data);
+        page->querySingleLayer(data);
+        const QList<QThread*> threads = page->findChildren<QThread*>();
+        QCOMPARE(threads.size(), 1);
+        const QPointer<QThread> thread = threads.first();
+        testsupport::ThreadHold hold(thread);  // queued after the conversion
+        QVERIFY(hold.held());
+        testsupport::StuckGuiRescue rescue([&hold] { hold.release(); });
+        QVERIFY(testsupport::waitUntil([this] { return !page->singleLayerPicture().curImage.isNull(); }));
+        QVERIFY(!page->isSingleLayerRunning());
+        QVERIFY(thread && thread->isRunning());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("single-layer worker did not end within"));
+        page->setWorkerEndBound(0);
+        delete page;
+        page = nullptr;
+        QVERIFY(rescue.back());
+        hold.release();
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), testsupport::kDefaultWaitMs);
     }
 
     void singleLayerErrorsEndTheWorker()

@@ -3,19 +3,26 @@
 // worker, and the three picture utilities.
 
 #include "JxTrack.h"
+#include "BusyWorkers.h"
 #include "TestSupport.h"
 #include "TrackRecorder.h"
 #include "UploadPageView.h"
 
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QMimeData>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <QtTest>
 
 #include <opencv2/core.hpp>
+
+#include <memory>
 
 namespace {
 
@@ -94,9 +101,9 @@ private slots:
         UploadPageView page;
         page.setShowType(showType);
         QString seenFilter;
-        page.setDialogRunner([&seenFilter](const QString& filter, QString*) {
+        page.setDialogRunner([&seenFilter](const QString& filter, const std::function<void(const QString&)>& chosen) {
             seenFilter = filter;
-            return false;
+            chosen(QString());  // cancelled
         });
         page.handleFile(QStringLiteral("notes.txt"));
         QCOMPARE(page.hintLabel()->text(), page.unsupportedHint());
@@ -122,6 +129,35 @@ private slots:
         seenFilter.clear();
         emit page.hintLabel()->linkActivated(QStringLiteral("action://BlueText"));
         QVERIFY(seenFilter.isEmpty());
+    }
+
+    // The program's open dialog stays open without a local event loop: the
+    // click comes back at once, and the page going meanwhile takes the
+    // dialog with it, a choice made then reaching nothing.
+    void theOpenDialogDoesNotWaitAndGoesWithThePage()
+    {
+        QWidget window;
+        auto* page = new UploadPageView(&window);
+        window.show();
+        QPointer<QFileDialog> dialog;
+        bool gone = false;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* open = qobject_cast<QFileDialog*>(widget); open && open->isVisible())
+                    dialog = open;
+            }
+            delete page;
+            page = nullptr;
+            if (dialog)
+                static_cast<QDialog*>(dialog.data())->done(QDialog::Accepted);
+            gone = true;
+        });
+        page->uploadButton()->click();
+        QVERIFY(page);
+        QVERIFY(page->fileDialog() && page->fileDialog()->isVisible());
+        QCOMPARE(page->fileDialog()->windowModality(), Qt::WindowModal);
+        QVERIFY(testsupport::waitUntil([&] { return gone; }));
+        QVERIFY(!dialog);
     }
 
     void loadsRealFiles()
@@ -162,6 +198,58 @@ private slots:
         QVERIFY(record.svgPath.isEmpty());
         QCOMPARE(record.curImage.size(), QSize(60, 40));
         QCOMPARE(record.curImage.pixelColor(5, 5), record.baseImage.pixelColor(5, 5));
+        // Both loads answered: their threads ended and deleted themselves
+        // without the page waiting for them.
+        QTRY_VERIFY_WITH_TIMEOUT(page.loadThreads().isEmpty(), testsupport::kDefaultWaitMs);
+        QVERIFY(page.findChildren<QThread*>().isEmpty());
+    }
+
+    void anAnsweredLoadIsNotWaitedFor_data()
+    {
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("loaded") << true;
+        QTest::newRow("failed") << false;
+    }
+
+    // The worker answers and then stays busy: the page hands the answer on
+    // without waiting for the worker's thread, which ends once it is free.
+    void anAnsweredLoadIsNotWaitedFor()
+    {
+        QFETCH(bool, readable);
+        QTemporaryDir dir;
+        const QString png = dir.filePath(QStringLiteral("leaf.png"));
+        if (readable) {
+            QImage picture(20, 20, QImage::Format_ARGB32);
+            picture.fill(Qt::green);
+            QVERIFY(picture.save(png));
+        }
+        UploadPageView page;
+        QSignalSpy entered(&page, &UploadPageView::sig_entryEditImg);
+        page.handleFile(png);
+        const QPointer<QThread> thread = page.loadThreads().value(0);
+        QVERIFY(thread);
+        testsupport::ThreadHold hold(thread);  // queued after the load
+        QVERIFY(hold.held());
+        testsupport::StuckGuiRescue rescue([&hold] { hold.release(); });
+        QVERIFY(testsupport::waitForSignal(entered));
+        QVERIFY(rescue.back());
+        QCOMPARE(entered.first().at(3).toBool(), readable);
+        hold.release();
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), testsupport::kDefaultWaitMs);
+    }
+
+    // The page goes while a load's worker is still busy: the GUI thread does
+    // not wait for it, the running thread is not destroyed with the page
+    // (that ends the program), and it deletes itself once its step is over.
+    void goingWhileALoadRuns()
+    {
+        auto page = std::make_unique<UploadPageView>();
+        page->handleFile(QStringLiteral("/nowhere/leaf.png"));
+        QCOMPARE(page->loadThreads().size(), 1);
+        page->setWorkerEndBound(0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("picture load did not end within 0 ms"));
+        const QString fault = testsupport::endWhileBusy(page->loadThreads(), [&page] { page.reset(); });
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void dropsInsideAndOutsideTheFrame()

@@ -13,6 +13,7 @@
 #include "JxWarningWidget.h"
 #include "ChoseConverPageView.h"
 #include "LibraryFixture.h"
+#include "BusyWorkers.h"
 #include "TestSupport.h"
 #include "TrackRecorder.h"
 #include "UploadDBManager.h"
@@ -30,12 +31,18 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 using namespace librarytest;
 using testsupport::FakeHttpServer;
@@ -95,7 +102,6 @@ UploadPageWindow::DialogRunner confirmWith(const char* key, int* runs = nullptr)
         for (QPushButton* button : dialog->findChildren<QPushButton*>())
             if (button->objectName() == QLatin1String("FIRST_BTN_SMALL"))
                 button->click();
-        return int(dialog->result());
     };
 }
 
@@ -243,14 +249,13 @@ private slots:
             QRadioButton* cloud = find("cut_SaveCloud");
             QRadioButton* device = find("cut_SaveDevice");
             if (!cloud || !device)
-                return 0;
+                return;
             [&] {
                 QCOMPARE(cloud->isChecked(), cloudChecked);
                 QCOMPARE(device->isChecked(), !cloudChecked);
                 QCOMPARE(cloud->objectName(), QStringLiteral("OFFEST_ROUNDED2"));
             }();
             dialog->reject();  // closed without confirming
-            return 0;
         });
         QSignalSpy added(&window, &UploadPageWindow::sig_addSvgData);
         const QString svg = writeSvg(*files, "logo", 50, 50);
@@ -262,6 +267,95 @@ private slots:
         QCOMPARE(stage->masksShown, 1);
         QCOMPARE(stage->masksHidden, 1);
         QCOMPARE(UploadDBManager::instance()->queryTotalCount(), 0);
+    }
+
+    // The window goes while its upload-setting dialog is open (shown the
+    // default way, without a local event loop): the dialog goes with it, and
+    // nothing of the road runs, even when its confirm button is clicked then.
+    void goingWhileTheUploadSettingDialogIsOpen()
+    {
+        auto window = std::make_unique<UploadPageWindow>();
+        const QString svg = writeSvg(*files, "logo", 50, 50);
+        QPointer<Jxen::JxCommonDialog> dialog;
+        bool gone = false;
+        QTimer::singleShot(0, [&] {
+            dialog = window->uploadSettingDialog();
+            window.reset();
+            if (dialog)
+                for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                    if (button->objectName() == QLatin1String("FIRST_BTN_SMALL"))
+                        button->click();
+            gone = true;
+        });
+        emit window->filterPage()->sig_entryEditImg(QStringLiteral("logo"), svgRecord(svg, "logo"), true);
+        QVERIFY(window);
+        QVERIFY(window->uploadSettingDialog() && window->uploadSettingDialog()->isVisible());
+        QCOMPARE(window->uploadSettingDialog()->windowModality(), Qt::WindowModal);
+        QVERIFY(testsupport::waitUntil([&] { return gone; }));
+        QVERIFY(!dialog);
+        QVERIFY(Jxen::JxConfigManager::instance()->isFirstUpload());
+        QVERIFY(!Jxen::JxConfigManager::instance()->hasUploadSetting());
+        QCOMPARE(UploadDBManager::instance()->queryTotalCount(), 0);
+        QCOMPARE(stage->masksShown, 1);
+        QCOMPARE(stage->masksHidden, 1);
+    }
+
+    void anAnsweredUploadIsNotWaitedFor_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("answered") << 200;
+        QTest::newRow("transport error") << 503;
+    }
+
+    // The upload's worker answers and then stays busy (held from the first
+    // signal the answer gives): the window finishes the road without waiting
+    // for the worker's thread, which ends once it is free.
+    void anAnsweredUploadIsNotWaitedFor()
+    {
+        QFETCH(int, status);
+        signIn();
+        FakeResponse answer = FakeResponse::json(uploadReply(true), status);
+        server->route("POST", "/user/image/upload", answer);
+        UploadPageWindow window;
+        QPointer<QThread> thread;
+        testsupport::ThreadHold hold;
+        bool held = false;
+        connect(&window, &UploadPageWindow::sig_hideLoading, this, [&] {
+            hold.post(thread);
+            held = hold.held();
+        });
+        window.slot_uploadSvg(QString(), writeSvg(*files, "x", 10, 10), svgRecord(QString(), "x"));
+        thread = window.workerThreads().value(1);
+        QVERIFY(thread);
+        QSignalSpy hidden(&window, &UploadPageWindow::sig_hideLoading);
+        testsupport::StuckGuiRescue rescue([&hold] { hold.release(); });
+        QVERIFY(testsupport::waitForSignal(hidden));
+        QVERIFY(rescue.back());
+        QVERIFY(held);
+        QCOMPARE(stage->toastTexts().size(), 1);
+        hold.release();
+        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), testsupport::kDefaultWaitMs);
+    }
+
+    // The window goes while its conversion worker and an upload's worker are
+    // still busy: the GUI thread does not wait for them, their running
+    // threads are not destroyed with the window (that ends the program), and
+    // they delete themselves once their steps are over, their answers going
+    // nowhere.
+    void goingWhileWorkersRun()
+    {
+        signIn();
+        server->route("POST", "/user/image/upload", FakeResponse::json(uploadReply(true)));
+        auto window = std::make_unique<UploadPageWindow>();
+        QCOMPARE(window->workerThreads().size(), 1);
+        window->slot_uploadSvg(QString(), writeSvg(*files, "x", 10, 10), svgRecord(QString(), "x"));
+        QCOMPARE(window->workerThreads().size(), 2);
+        window->setWorkerEndBound(0);
+        for (int i = 0; i < 2; ++i)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("upload window: a worker did not end within 0 ms"));
+        const QString fault = testsupport::endWhileBusy(window->workerThreads(), [&window] { window.reset(); });
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(stage->toastTexts().isEmpty());
     }
 
     void confirmingThisComputerSavesLocally()

@@ -220,8 +220,10 @@ Item {
             SettingModel.getConsumablesList()
         }
         function onDeleteCustomMaterialsResult(success) {
-            if (!success)
+            if (!success) {
+                toast.show(root.tx(QT_TRANSLATE_NOOP("I18n", "cut_DeleteFailed")), false)
                 return
+            }
             root.editorMode = -1
             SettingModel.getConsumablesList()
         }

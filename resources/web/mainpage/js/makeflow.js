@@ -308,10 +308,13 @@ window.dorvikMakeFlow = {
       render();
     });
     // A material was saved in the settings ("0": the custom list changed, so
-    // it is fetched again) or refused ("1": a custom material has that name).
+    // it is fetched again), refused ("1": a custom material has that name) or
+    // could not be written on this computer ("2").
     on('onSaveMater', function (payload) {
       if (String(payload) === '1') {
         main.notice(t('make_material_name_taken'));
+      } else if (String(payload) === '2') {
+        main.notice(t('make_material_save_failed'));
       } else {
         verb('getCustomMaterData');
       }

@@ -12,7 +12,10 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThreadPool>
+#include <QTimer>
 
 #include <cmath>
 
@@ -36,10 +39,11 @@ public:
         return url.isLocalFile() && url.toLocalFile().endsWith(QLatin1String(".png"))
                && QFileInfo(url.toLocalFile()).isReadable();
     }
-    QUrl importImage(const QUrl& url) override
+    // Answers later, from the event loop, as the upload library does.
+    void importImage(const QUrl& url, QObject* context, std::function<void(const QUrl&)> done) override
     {
         ++imported;
-        return url;
+        QTimer::singleShot(0, context, [url, done] { done(url); });
     }
     QUrl importImage(const QImage& image, const QString& tag) override
     {
@@ -229,6 +233,57 @@ private slots:
         auto* image = qobject_cast<CanvasImage*>(s.paper.selectedItem());
         QVERIFY(image);
         QVERIFY(image->source().toLocalFile().startsWith(UploadImageManager::uploadDirPath()));
+    }
+
+    // The upload library's decode is held (the thread pool is busy): the
+    // paste goes back to the event loop at once instead of waiting in a
+    // loop of its own, the pictures arrive one after the other once the
+    // decode is free, and the first one takes the point.
+    void pastingDoesNotWaitForTheLibrary()
+    {
+        QTemporaryDir dir;
+        ThreeShapes s;
+        auto* data = new QMimeData;
+        QImage green(30, 10, QImage::Format_ARGB32);
+        green.fill(Qt::green);
+        const QString second = dir.filePath(QStringLiteral("second.png"));
+        QVERIFY(green.save(second));
+        data->setUrls({QUrl::fromLocalFile(writePng(dir, QStringLiteral("first.png"), QSize(20, 20))),
+                       QUrl::fromLocalFile(second)});
+        QGuiApplication::clipboard()->setMimeData(data);
+        QSignalSpy finished(&s.paper, &CanvasPaper::externalImageImportFinished);
+        QSignalSpy failed(&s.paper, &CanvasPaper::imageImportFailed);
+        QThreadPool* pool = QThreadPool::globalInstance();
+        const int threads = pool->maxThreadCount();
+        pool->setMaxThreadCount(1);
+        QSemaphore begun;
+        QSemaphore goOn;
+        pool->start([&] {
+            begun.release();
+            goOn.acquire();
+        });
+        QVERIFY(begun.tryAcquire(1, testsupport::kDefaultWaitMs));
+        {
+            testsupport::StuckGuiRescue rescue([&goOn] { goOn.release(); });
+            s.paper.pasteItems(QPointF(500, 600));
+            // The paste's own delay is over: the import has been asked for.
+            QVERIFY(testsupport::letTimersFire(100));
+            QVERIFY(rescue.back());
+        }
+        QCOMPARE(s.paper.items().size(), 3);
+        QCOMPARE(finished.count(), 0);
+        goOn.release();
+        QVERIFY(testsupport::waitForSignal(finished));
+        pool->waitForDone(testsupport::kDefaultWaitMs);
+        pool->setMaxThreadCount(threads);
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(s.paper.items().size(), 5);
+        auto* last = qobject_cast<CanvasImage*>(s.paper.items().last());
+        auto* first = qobject_cast<CanvasImage*>(s.paper.items().at(3));
+        QVERIFY(first && last);
+        QVERIFY(first->source().toLocalFile().endsWith(QLatin1String("_first.png")));
+        QVERIFY(last->source().toLocalFile().endsWith(QLatin1String("_second.png")));
+        QVERIFY(near(first->ix() + first->width() / 2, 500) && near(first->iy() + first->height() / 2, 600));
     }
 
     // The import waits for the event loop; a paper gone by then imports nothing.

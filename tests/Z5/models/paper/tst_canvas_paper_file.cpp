@@ -3,6 +3,8 @@
 // paper and the old file alone, and the undo history a load leaves.
 #include "TestSupport.h"
 
+#include "FileSizeLimit.h"
+
 #include "CanvasCommandStack.h"
 #include "CanvasGroup.h"
 #include "CanvasImage.h"
@@ -224,6 +226,16 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot save to")));
         QVERIFY(!s.paper.saveToFile(dir.filePath(QStringLiteral("folder.json"))));
         QCOMPARE(s.paper.currentFile(), good);
+        QCOMPARE(readAll(good), before);
+        // A save that fails part-way (a full disk; here no file may grow past
+        // a few bytes) leaves the label as it was saved before.
+        s.paper.createShape(0, 5, 5);
+        {
+            testsupport::FileSizeLimit limit(16);
+            QVERIFY(limit.active());
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot save to")));
+            QVERIFY(!s.paper.saveToFile(good));
+        }
         QCOMPARE(readAll(good), before);
     }
 };

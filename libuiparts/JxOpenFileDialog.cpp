@@ -1,0 +1,24 @@
+#include "JxOpenFileDialog.h"
+
+#include <QFileDialog>
+
+namespace Jxen {
+
+QFileDialog* openFileDialog(QWidget* over, const QString& nameFilter, QObject* context,
+                            std::function<void(const QString& path)> chosen)
+{
+    auto* dialog = new QFileDialog(over ? over->window() : nullptr, QString(), QString(), QString());
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setViewMode(QFileDialog::Detail);
+    dialog->setNameFilter(nameFilter);
+    QObject::connect(dialog, &QDialog::finished, context, [dialog, chosen = std::move(chosen)](int result) {
+        const QStringList files = dialog->selectedFiles();
+        chosen(result == QDialog::Accepted && !files.isEmpty() ? files.constFirst() : QString());
+    });
+    QObject::connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+    dialog->open();
+    return dialog;
+}
+
+}  // namespace Jxen

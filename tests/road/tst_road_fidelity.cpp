@@ -1,0 +1,593 @@
+// What the program itself offers a user is cut as the canvas draws it, on
+// K7, K8 and K9: the sample project of the home page (the gift tag cut with
+// its hole in place, once unchanged and once with its heart and star welded
+// and turned by 30 degrees), every shape and phrase of the library beside
+// the canvas on one mat (the phrases in the built-in default font, whose
+// glyphs come from the font file the program ships), and pictures of 1,500
+// and 4,000 pixels placed on the canvas and cut out around their print.
+//
+// What each machine received is read back into outlines and compared with
+// the canvas: every outline once, each piece in place (a hole inside the
+// piece it belongs to; the mat layout may give a piece a quarter turn to fit
+// the mat), within the blade's compensation. The make page's mat
+// pictures (the records its mat canvas, thumbnails and previews draw) are
+// compared with the same cut.
+
+#include "TestSupport.h"
+
+#include "RoadApp.h"
+#include "RoadGeometry.h"
+#include "RoadPrint.h"
+
+#include "AppConstants.h"
+#include "CanvasToolBar.h"
+#include "EditorFileDialogs.h"
+#include "JxPath.h"
+#include "JxPushButton.h"
+#include "JxToolMenu.h"
+#include "LineEdit.h"
+#include "LayerCtrlFrame.h"
+#include "LayerCtrlFrameItem.h"
+#include "SVGGlobal.h"
+#include "SVGMatrix.h"
+#include "SimulatedK7.h"
+#include "SimulatedTaggedCutter.h"
+#include "ToolBarItem.h"
+#include "jxmainwindow.h"
+#include "makepagewindow.h"
+#include "matersetwidget.h"
+#include "editorview.h"
+#include "view_mainwindow.h"
+#include "WindowTabButton.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The blade leaves an outline by its compensation: the swivel arcs (0.5 mm)
+// and the corner overcut (up to 0.6 mm) widen a box by up to 1.1 mm a side,
+// the closing overlap or gap is up to 0.6 mm; boxes and closing are compared
+// within half a millimetre beyond that.
+constexpr double kBladeMm = 1.1;
+constexpr double kToleranceMm = 0.5 + kBladeMm;
+constexpr double kCloseUnits = (0.5 + 0.6) * road::kUnitsPerMm;
+
+QString readyMessageOf(const QString& family)
+{
+    return family == QLatin1String("K7") ? QStringLiteral("onSwitchTool")
+                                         : QStringLiteral("materPbClickedCheckSuccess");
+}
+
+// The canvas records whose id is one of the ids.
+QList<STRUCT_ELEMENT_DATA> recordsWithIds(const QList<STRUCT_ELEMENT_DATA>& records, const QStringList& ids)
+{
+    QList<STRUCT_ELEMENT_DATA> found;
+    for (const STRUCT_ELEMENT_DATA& record : records)
+        if (ids.contains(record.attrs.value(QStringLiteral("id"))))
+            found << record;
+    return found;
+}
+
+// The id of the canvas record whose "layer-id" (the id its file gave it) is `fileId`.
+QString idOfFileElement(const QList<STRUCT_ELEMENT_DATA>& records, const QString& fileId)
+{
+    for (const STRUCT_ELEMENT_DATA& record : records)
+        if (record.attrs.value(QStringLiteral("layer-id")) == fileId)
+            return record.attrs.value(QStringLiteral("id"));
+    return QString();
+}
+
+// One mat of a job: the card's elements as the make page holds them, and
+// the PLT text the machine received for it.
+struct CutMat {
+    QMap<int, ELEMENT_INFO> elements;
+    QByteArray received;
+};
+
+// The default font the program ships (the file its design window registers).
+QString bundledDefaultFont()
+{
+    const QDir folder(Jxen::JxPath::getAppResPath() + DefaultFontStorageDir);
+    const QStringList files = folder.entryList(QDir::Files);
+    return files.isEmpty() ? QString() : folder.filePath(files.first());
+}
+
+// The glyph outlines of a one-line text in the font file, in the canvas's
+// units: each glyph at the text's pixel size, advanced by the glyphs before
+// it. Grouped as the text's own outlines, so only their places relative to
+// each other count.
+QList<road::Outline> fontFileOutlines(const STRUCT_ELEMENT_DATA& text, const QString& fontFile)
+{
+    const double size = text.attrs.value(QStringLiteral("font-size")).remove(QRegularExpression("[^0-9.]")).toDouble();
+    const QRawFont font(fontFile, std::round(size));
+    QVector<quint32> glyphs = font.glyphIndexesForString(text.text);
+    const QVector<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
+    QPainterPath path;
+    QPointF pen;
+    for (int i = 0; i < glyphs.size(); ++i) {
+        path.addPath(font.pathForGlyph(glyphs.at(i)).translated(pen));
+        pen += advances.value(i);
+    }
+    const double toMm = 1.0 / road::kCanvasUnitsPerMm;
+    return road::outlinesOf(QTransform::fromScale(toMm, toMm).map(path),
+                            text.attrs.value(QStringLiteral("id")) + QStringLiteral(" in the font file"));
+}
+
+// A side x side picture, transparent but for an opaque ink block over a
+// quarter of it (half its width, a quarter of its height) and a notch cut
+// out of the block's right half, as PNG data.
+QByteArray inkPicture(int side)
+{
+    QImage picture(side, side, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.fillRect(QRectF(side * 0.25, side * 0.25, side * 0.5, side * 0.25), QColor(32, 80, 192));
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.fillRect(QRectF(side * 0.55, side * 0.35, side * 0.1, side * 0.15), Qt::transparent);
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
+}
+
+// Where the canvas draws a picture's opaque pixels (alpha 128 and more): the
+// box of them in the picture, under the picture's transform, in canvas units.
+QRectF drawnOpaqueBox(const STRUCT_ELEMENT_DATA& picture)
+{
+    const QImage image = picture.image.convertToFormat(QImage::Format_ARGB32);
+    QRect opaque;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) >= 128)
+                opaque |= QRect(x, y, 1, 1);
+    }
+    CSVGMatrix matrix;
+    matrix.setText(picture.attrs.value(QStringLiteral("transform")).toStdWString());
+    return global.SVGMatrixToQTransform(matrix).mapRect(QRectF(opaque));
+}
+
+QString report(const QString& what, const road::GeometryReport& geometry)
+{
+    return what + QStringLiteral(":\n") + geometry.text();
+}
+
+}  // namespace
+
+class TestRoadFidelity : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder;
+
+    // The cards of the make page by number.
+    QMap<int, MaterSetWidget*> cards(road::RoadApp& app)
+    {
+        QMap<int, MaterSetWidget*> byNumber;
+        for (MaterSetWidget* card : app.makePage()->findChildren<MaterSetWidget*>())
+            byNumber.insert(card->getIndex(), card);
+        return byNumber;
+    }
+
+    // Make, then each mat in its turn: a material, Start, the cut; after a
+    // mat the job moves on to the next by itself (K8: once the user unloads
+    // it). Answers each mat with what the machine received for it.
+    QList<CutMat> cutEveryMat(road::RoadApp& app, const QString& family)
+    {
+        QList<CutMat> mats;
+        [&] {
+            QVERIFY(app.make());
+            const QMap<int, MaterSetWidget*> byNumber = cards(app);
+            QVERIFY(!byNumber.isEmpty());
+            for (MaterSetWidget* card : byNumber)
+                mats << CutMat{card->getElementInfos(), QByteArray()};
+            QVERIFY(app.nextToMaterials());
+            for (int i = 0; i < mats.size(); ++i) {
+                const int before = app.finishedJobs().size();
+                QVERIFY(app.chooseMaterialAndStart(readyMessageOf(family)));
+                if (i + 1 == mats.size()) {
+                    QVERIFY(app.waitMainPage(road::shownScript("makeDone"), "true", 60000));
+                } else {
+                    QVERIFY(app.waitForPageMessage(QStringLiteral("onCutFinish"), QString(), 60000));
+                }
+                QTRY_COMPARE_WITH_TIMEOUT(app.finishedJobs().size(), before + 1, 30000);
+                mats[i].received = app.finishedJobs().last();
+                if (i + 1 == mats.size())
+                    break;
+                app.clearPageMessages();
+                if (app.evalMainPage(road::shownScript("unloadBtn")).toString() == QLatin1String("true")
+                    && app.evalMainPage(road::shownScript("makeCutting")).toString() == QLatin1String("true"))
+                    QVERIFY(app.clickMainPage("#unloadBtn"));
+                QVERIFY(app.waitMainPage(road::shownScript("makeMaterial"), "true", 30000));
+            }
+            QVERIFY(app.finishJob());
+        }();
+        return mats;
+    }
+
+    // The home view of the main page, through the title bar's home tab.
+    bool goHome(road::RoadApp& app)
+    {
+        if (app.evalMainPage(road::shownScript("homeView")).toString() == QLatin1String("true"))
+            return true;
+        WindowTabButton* home = app.window()->tabButton(BAR_HOME_TAB);
+        if (!home || !home->isVisible())
+            return false;
+        QTest::mouseClick(home, Qt::LeftButton);
+        return app.waitMainPage(road::shownScript("homeView"), "true");
+    }
+
+    // "Sample project" on the home page, then the canvas with the sample.
+    bool openSample(road::RoadApp& app)
+    {
+        if (!goHome(app) || !app.clickMainPage(QStringLiteral("#sampleBtn")))
+            return false;
+        const bool sample = testsupport::waitUntil(
+            [&] {
+                return !idOfFileElement(app.designWindow() ? app.designWindow()->getMakeELementData()
+                                                           : QList<STRUCT_ELEMENT_DATA>(),
+                                        QStringLiteral("tag_ct_jc"))
+                            .isEmpty();
+            },
+            30000);
+        return sample && app.openCanvas();
+    }
+
+    // The layer panel's row of the element with that id.
+    LayerCtrlFrameItem* layerRow(road::RoadApp& app, const QString& id)
+    {
+        for (LayerCtrlFrameItem* row : app.designWindow()->layerCtrlFrame()->findChildren<LayerCtrlFrameItem*>())
+            if (row->getItemID() == id && row->isVisible())
+                return row;
+        return nullptr;
+    }
+
+    // The heart and the star of the sample chosen in the layer panel
+    // (the second with Ctrl), welded through its merge menu, and turned by
+    // 30 degrees in the tool bar's angle field.
+    void weldAndTurnHeartAndStar(road::RoadApp& app)
+    {
+        View_MainWindow* design = app.designWindow();
+        const QList<STRUCT_ELEMENT_DATA> records = design->getMakeELementData();
+        const QString heart = idOfFileElement(records, QStringLiteral("heart_ct_jc"));
+        const QString star = idOfFileElement(records, QStringLiteral("star_ct_jc"));
+        QVERIFY(!heart.isEmpty() && !star.isEmpty());
+        LayerCtrlFrameItem* heartRow = nullptr;
+        LayerCtrlFrameItem* starRow = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((heartRow = layerRow(app, heart)) && (starRow = layerRow(app, star)), 20000);
+        QTest::mouseClick(heartRow, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(heartRow->width() / 2, heartRow->height() / 2));
+        QTest::mouseClick(starRow, Qt::LeftButton, Qt::ControlModifier,
+                          QPoint(starRow->width() / 2, starRow->height() / 2));
+
+        LayerCtrlFrame* layers = design->layerCtrlFrame();
+        JxPushButton* merge = nullptr;
+        for (JxPushButton* button : layers->findChildren<JxPushButton*>())
+            if (button->property("key").toString() == QLatin1String("merge") && button->isVisible())
+                merge = button;
+        QVERIFY(merge);
+        QTRY_VERIFY_WITH_TIMEOUT(merge->isEnabled(), 20000);
+        QTest::mouseClick(merge, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(layers->mergeMenu() && layers->mergeMenu()->isVisible(), 20000);
+        JxPushButton* weld = nullptr;
+        for (JxPushButton* button : layers->mergeMenu()->findChildren<JxPushButton*>())
+            if (button->property("key").toString() == QLatin1String("weld"))
+                weld = button;
+        QVERIFY(weld && weld->isVisible());
+        QTest::mouseClick(weld, Qt::LeftButton);
+        // Two elements became one, chosen on the canvas.
+        QTRY_COMPARE_WITH_TIMEOUT(design->getMakeELementData().size(), records.size() - 1, 30000);
+
+        JxPushButton* angle = design->canvasToolBar()->item(BarItem_Layout)->rotateField();
+        QVERIFY(angle && angle->lineEdit());
+        QLineEdit* edit = angle->lineEdit();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("30"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const STRUCT_ELEMENT_DATA& record : design->getMakeELementData())
+                    if (std::abs(record.rotate - 30.0f) < 0.01f)
+                        return true;
+                return false;
+            }(),
+            20000);
+    }
+
+    // Each mat's cut against the canvas outlines of the elements on it (in
+    // pieces: what lies within an element stays in place with it), and
+    // against the mat's own picture of it.
+    void compareMats(const QList<CutMat>& mats, const QList<STRUCT_ELEMENT_DATA>& canvas, bool inPieces)
+    {
+        for (int i = 0; i < mats.size(); ++i) {
+            const CutMat& mat = mats.at(i);
+            QStringList ids;
+            for (const ELEMENT_INFO& element : mat.elements)
+                ids << element.id;
+            const QList<road::Outline> cut = road::decodePlt(mat.received, kCloseUnits);
+            QList<road::Outline> drawn = road::canvasOutlines(recordsWithIds(canvas, ids));
+            if (inPieces)
+                drawn = road::piecesOf(drawn);
+            // The mat's picture is the cut, outline for outline, all in the
+            // same places relative to each other (one group, placed by its
+            // largest outline).
+            QList<road::Outline> pictured = road::matOutlines(mat.elements);
+            for (road::Outline& outline : pictured)
+                outline.group = QStringLiteral("mat %1").arg(i + 1);
+            const road::GeometryReport shown =
+                road::compareOutlines(cut, pictured, road::Placement::PerGroup, kToleranceMm);
+            QVERIFY2(shown.ok(), qPrintable(report(QStringLiteral("mat %1 against its picture").arg(i + 1), shown)));
+            const road::GeometryReport asDrawn =
+                road::compareOutlines(cut, drawn, road::Placement::PerGroupOrQuarterTurn, kToleranceMm);
+            QVERIFY2(asDrawn.ok(), qPrintable(report(QStringLiteral("mat %1 against the canvas").arg(i + 1), asDrawn)));
+        }
+    }
+
+    // One sheet of a print-then-cut job through the make panel: material,
+    // Print (the print page prints the sheet), Printed, Start, the end.
+    // Answers the PLT text of the cut.
+    QByteArray printAndCut(road::RoadApp& app, road::PdfPrinter& printer)
+    {
+        QByteArray received;
+        [&] {
+            QVERIFY(
+                app.waitMainPage("String(document.querySelectorAll('#materialGroups .material').length > 0)", "true"));
+            QVERIFY(app.clickMainPage("#materialGroups .material"));
+            QVERIFY(app.waitMainPage(road::shownScript("printStep"), "true"));
+            const int printed = printer.fileCount();
+            QVERIFY(app.clickMainPage("#printBtn"));
+            QVERIFY(road::printSheet(app));
+            QCOMPARE(printer.fileCount(), printed + 1);
+            QVERIFY(app.waitForPageMessage("getPrintStatus", "1"));
+            QVERIFY(app.clickMainPage("#printedBtn"));
+            QVERIFY(app.waitMainPage("String(document.getElementById('startBtn').disabled)", "false", 30000));
+            app.clearPageMessages();
+            QVERIFY(app.clickMainPage("#startBtn"));
+            QVERIFY(app.waitMainPage(road::shownScript("makeDone"), "true", 60000));
+            QVERIFY(app.waitForPageMessage("onCutAllFinish"));
+            const QList<QByteArray> texts = app.receivedToolTexts();
+            QVERIFY(!texts.isEmpty());
+            received = texts.last();
+        }();
+        return received;
+    }
+
+    // "New canvas" on the home page, and Replace in the box that asks
+    // whether the design on the canvas may go: an empty canvas.
+    bool newCanvas(road::RoadApp& app)
+    {
+        if (!goHome(app) || !app.clickMainPage(QStringLiteral("#newCanvasBtn")))
+            return false;
+        const auto asked = [&] {
+            return app.window()->msgBoxContainer() && app.window()->msgBoxContainer()->isVisible();
+        };
+        if (!testsupport::waitUntil([&] { return app.canvasElementCount() == 0 || asked(); }, 30000))
+            return false;
+        if (asked()) {
+            road::RoadApp::evalIn(app.window()->msgBoxView(),
+                                  QStringLiteral("document.querySelector('#boxButtons [data-value=replace]').click()"));
+        }
+        return testsupport::waitUntil([&] { return app.canvasElementCount() == 0; }, 30000) && app.openCanvas();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(folder.isValid());
+        QVERIFY(road::RoadApp::instance().isRunning());
+        // The canvas is replaced without keeping the last design's changes.
+        EditorFileDialogs::runMessageBox() = [](QMessageBox&) { return int(QMessageBox::Discard); };
+    }
+
+    void cleanupTestCase() { EditorFileDialogs::reset(); }
+
+    void cleanup() { road::RoadApp::instance().unplugMachine(); }
+
+    void sampleProjectIsCutAsDrawn_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("weld");
+        for (const char* family : {"K7", "K8", "K9"}) {
+            QTest::addRow("%s, as it comes", family) << family << false;
+            QTest::addRow("%s, heart and star welded and turned", family) << family << true;
+        }
+    }
+
+    void sampleProjectIsCutAsDrawn()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, weld);
+        road::RoadApp& app = road::RoadApp::instance();
+        app.clearScriptProblems();
+        app.plugMachine(family);
+        QVERIFY(app.hasMachine());
+        QVERIFY(app.connectMachine());
+        QVERIFY(openSample(app));
+        if (weld)
+            weldAndTurnHeartAndStar(app);
+        if (QTest::currentTestFailed())
+            return;
+        const QList<STRUCT_ELEMENT_DATA> canvas = app.designWindow()->getMakeELementData();
+
+        const QList<CutMat> mats = cutEveryMat(app, family);
+        if (QTest::currentTestFailed())
+            return;
+        // The blue tag on one mat, the red stickers on the other.
+        QCOMPARE(mats.size(), 2);
+        compareMats(mats, canvas, true);
+        QVERIFY2(app.scriptProblems().isEmpty(), qPrintable(app.scriptProblems().join('\n')));
+    }
+
+    void pictureIsCutAroundItsPrint_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("side");
+        for (const char* family : {"K7", "K8", "K9"})
+            for (int side : {1500, 4000})
+                QTest::addRow("%s, %d pixels", family, side) << family << side;
+    }
+
+    // A picture dropped on the canvas is an image element with its print-
+    // then-cut outline; made 8 cm wide in the tool bar, printed on a sheet
+    // and cut out, on a K8.
+    void pictureIsCutAroundItsPrint()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, side);
+        road::RoadApp& app = road::RoadApp::instance();
+        app.clearScriptProblems();
+        road::PdfPrinter printer(folder.path());
+        app.plugMachine(family);
+        QVERIFY(app.connectMachine());
+        QVERIFY(newCanvas(app));
+
+        // The picture, dropped on the canvas as the program's pictures are
+        // dragged (its data under "text" and its suffix).
+        View_MainWindow* design = app.designWindow();
+        QWidget* canvasView = design->editorView();
+        QMimeData data;
+        data.setData(QStringLiteral("textpng"), inkPicture(side).toBase64());
+        const QPoint at = canvasView->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(canvasView, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(canvasView, &drop);
+        const auto traced = [&] {
+            const QList<STRUCT_ELEMENT_DATA> records = design->getMakeELementData();
+            return records.size() == 1 && !records.first().attrs.value(QStringLiteral("d")).isEmpty();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(traced(), 60000);
+
+        // 8 cm wide, the proportions kept, in the tool bar's width field.
+        JxPushButton* width = design->canvasToolBar()->item(BarItem_Size)->widthField();
+        QVERIFY(width && width->lineEdit());
+        QTRY_VERIFY_WITH_TIMEOUT(width->isEnabled(), 20000);
+        width->lineEdit()->setFocus();
+        width->lineEdit()->selectAll();
+        QTest::keyClicks(width->lineEdit(), QStringLiteral("8"));
+        QTest::keyClick(width->lineEdit(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::abs(design->getMakeELementData().value(0).path.boundingRect().width() / road::kCanvasUnitsPerMm - 80)
+                < 1,
+            20000);
+        const QList<STRUCT_ELEMENT_DATA> canvas = design->getMakeELementData();
+        const STRUCT_ELEMENT_DATA& picture = canvas.first();
+
+        // The outline lies on the picture's print as the canvas draws it.
+        const QRectF outline = picture.path.boundingRect();
+        const QRectF drawn = drawnOpaqueBox(picture);
+        const double slack = 0.2 * road::kCanvasUnitsPerMm;
+        QVERIFY2(std::abs(outline.left() - drawn.left()) < slack && std::abs(outline.top() - drawn.top()) < slack
+                     && std::abs(outline.right() - drawn.right()) < slack
+                     && std::abs(outline.bottom() - drawn.bottom()) < slack,
+                 qPrintable(QStringLiteral("outline %1,%2 %3x%4, print %5,%6 %7x%8 (canvas units)")
+                                .arg(outline.x())
+                                .arg(outline.y())
+                                .arg(outline.width())
+                                .arg(outline.height())
+                                .arg(drawn.x())
+                                .arg(drawn.y())
+                                .arg(drawn.width())
+                                .arg(drawn.height())));
+
+        // Make: the printable sheet when the mat chooser asks for the mat,
+        // then print and cut.
+        app.clearPageMessages();
+        QVERIFY(app.clickMainPage("#canvasMakeBtn"));
+        QVERIFY(app.waitForPageMessage("onMakeViewType"));
+        // A K9 offers its alignment aid for the printed sheet the first
+        // time: skipped.
+        const auto matOrPage = [&] { return app.shownMatChooser() || (app.makePage() && app.makePage()->isVisible()); };
+        QVERIFY(testsupport::waitUntil([&] { return matOrPage() || road::shownQuickItem(app, "skipButton"); }, 20000));
+        if (!matOrPage())
+            QVERIFY(road::clickQuickItem(app, "skipButton"));
+        QVERIFY(testsupport::waitUntil(matOrPage, 20000));
+        if (app.shownMatChooser()) {
+            QVERIFY(road::clickQuickItem(app, "plateItem_1"));
+            QVERIFY(road::clickQuickItem(app, "okButton"));
+        }
+        QVERIFY(testsupport::waitUntil([&] { return app.makePage() && app.makePage()->isVisible(); }, 20000));
+        const QMap<int, MaterSetWidget*> byNumber = cards(app);
+        QCOMPARE(byNumber.size(), 1);
+        const QMap<int, ELEMENT_INFO> onMat = byNumber.first()->getElementInfos();
+        QVERIFY(app.nextToMaterials());
+        QVERIFY(app.waitForPageMessage("initPrintSize"));
+        const QByteArray received = printAndCut(app, printer);
+        if (QTest::currentTestFailed())
+            return;
+        compareMats({CutMat{onMat, received}}, canvas, false);
+        QVERIFY2(app.scriptProblems().isEmpty(), qPrintable(app.scriptProblems().join('\n')));
+        QVERIFY(app.finishJob());
+    }
+
+    void libraryIsCutAsDrawn_data()
+    {
+        QTest::addColumn<QString>("family");
+        for (const char* family : {"K7", "K8", "K9"})
+            QTest::newRow(family) << family;
+    }
+
+    // Every shape and phrase of the library beside the canvas, one click
+    // each, cut from one mat; the phrases are in the default font, whose
+    // glyphs are those of the font file the program ships.
+    void libraryIsCutAsDrawn()
+    {
+        QFETCH(QString, family);
+        road::RoadApp& app = road::RoadApp::instance();
+        app.clearScriptProblems();
+        app.plugMachine(family);
+        QVERIFY(app.connectMachine());
+        QVERIFY(newCanvas(app));
+        const QStringList items = {"shape-circle", "shape-square", "shape-triangle", "shape-hexagon",
+                                   "shape-star",   "shape-heart",  "phrase-hello",   "phrase-birthday"};
+        for (const QString& item : items) {
+            const int before = app.canvasElementCount();
+            QVERIFY(app.clickMainPage(QStringLiteral("#library button[data-id='%1']").arg(item)));
+            QTRY_VERIFY_WITH_TIMEOUT(app.canvasElementCount() > before, 30000);
+        }
+        const QList<STRUCT_ELEMENT_DATA> canvas = app.designWindow()->getMakeELementData();
+
+        // The phrases as the canvas draws them are the font file's glyphs.
+        const QString fontFile = bundledDefaultFont();
+        QVERIFY2(!fontFile.isEmpty(), "no default font beside the program");
+        int phrases = 0;
+        for (const STRUCT_ELEMENT_DATA& record : canvas) {
+            if (record.text.isEmpty())
+                continue;
+            ++phrases;
+            const road::GeometryReport glyphs = road::compareOutlines(
+                road::canvasOutlines({record}), fontFileOutlines(record, fontFile), road::Placement::PerGroup, 0.2);
+            QVERIFY2(glyphs.ok(), qPrintable(report(QStringLiteral("\"%1\" (font-size %2) against the font file")
+                                                        .arg(record.text, record.attrs.value("font-size")),
+                                                    glyphs)));
+        }
+        QVERIFY(phrases >= 2);
+
+        const QList<CutMat> mats = cutEveryMat(app, family);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(mats.size(), 1);
+        compareMats(mats, canvas, false);
+        QVERIFY2(app.scriptProblems().isEmpty(), qPrintable(app.scriptProblems().join('\n')));
+    }
+};
+
+DORVIK_TEST_WEB_MAIN(TestRoadFidelity)
+#include "tst_road_fidelity.moc"
