@@ -133,14 +133,20 @@ void noteAnswered(const QString& host)
     state.unreachableHosts.remove(host);
 }
 
+// A service by its host and port.
+QString serviceOf(const QUrl& url)
+{
+    return url.host() + QLatin1Char(':') + QString::number(url.port(url.scheme() == QLatin1String("https") ? 443 : 80));
+}
+
 // One warning per unreachable host until it answers again; every other
 // failure is a warning of its own.
 void logFailure(const QString& requestCode, const QUrl& url, bool hostFailure, const QString& text)
 {
     if (!hostFailure) {
         qCWarning(lcDorvik) << "http: request" << requestCode << "to" << loggable(url) << "failed:" << text;
-    } else if (noteUnreachable(url.host())) {
-        qCWarning(lcDorvik).noquote() << "http: host" << url.host() << "cannot be reached:" << text
+    } else if (noteUnreachable(serviceOf(url))) {
+        qCWarning(lcDorvik).noquote() << "http: host" << serviceOf(url) << "cannot be reached:" << text
                                       << "(until it answers, its further failures are debug messages)";
     } else {
         qCDebug(lcDorvik) << "http: request" << requestCode << "to" << loggable(url) << "failed:" << text;
@@ -340,11 +346,11 @@ bool JxHttp::checkUrl(const QString& requestCode, const QUrl& url)
     return false;
 }
 
-bool JxHttp::isKnownUnreachable(const QString& host)
+bool JxHttp::isKnownUnreachable(const QUrl& url)
 {
     GlobalState& state = global();
     QMutexLocker lock(&state.mutex);
-    return state.unreachableHosts.contains(host);
+    return state.unreachableHosts.contains(serviceOf(url));
 }
 
 void JxHttp::track(QNetworkReply* reply, const QString& requestCode)
@@ -370,9 +376,8 @@ void JxHttp::onFinished(QNetworkReply* reply, const QString& requestCode)
     }
 
     const bool answered = status > 0;
-    const QString host = reply->url().host();
     if (answered)
-        noteAnswered(host);
+        noteAnswered(serviceOf(reply->url()));
     if (error == QNetworkReply::NoError || status == 401 || (answered && isJsonObject(body))) {
         emit signalReceiveResults(requestCode, body);
         return;
@@ -554,7 +559,7 @@ void JxHttp::downloadFile(const QString& url, const QString& path)
             *writeFailed = true;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (status > 0)
-            noteAnswered(reply->url().host());
+            noteAnswered(serviceOf(reply->url()));
         QString error;
         if (reply->error() != QNetworkReply::NoError)
             error = errorTextOf(reply);

@@ -32,7 +32,7 @@
 //
 // A host that cannot be reached (no name resolution, connection refused or
 // timed out, no network) is logged once, as a warning, until a request to
-// it succeeds again; its further failures are debug messages, so a program
+// it is answered again (host and port count as one service); its further failures are debug messages, so a program
 // without a network writes one line per host, not one per request.
 //
 // Tokens are never written to the log.
@@ -110,9 +110,9 @@ public:
     // Replaces the re-login code set (default: config.ini or {401}).
     static void setReloginCodes(const QSet<int>& codes);
     static QSet<int> reloginCodes();
-    // Whether a failure of this host was logged and no request to it has
-    // succeeded since.
-    static bool isKnownUnreachable(const QString& host);
+    // Whether a failure of the URL's host (and port) was logged and no
+    // request to it has been answered since.
+    static bool isKnownUnreachable(const QUrl& url);
 
 signals:
     void signalReceiveResults(QString requestCode, QByteArray body);

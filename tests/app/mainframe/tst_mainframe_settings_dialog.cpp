@@ -20,6 +20,7 @@
 #include "JxMainFrame.h"
 #include "JxQuickWidget.h"
 #include "JxSetting.h"
+#include "JxToastEx.h"
 #include "JxUserInfoViewMgr.h"
 #include "QmlRegistration.h"
 #include "RoadApp.h"
@@ -28,8 +29,11 @@
 #include "jxSubWinManager.h"
 #include "jxmainwindow.h"
 
+#include <QClipboard>
 #include <QCursor>
+#include <QDesktopServices>
 #include <QImage>
+#include <QLabel>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -79,7 +83,12 @@ class TestMainFrameSettingsDialog : public QObject {
     JxMemoryCredentialStore store;
     JxMainFrame* frame = nullptr;
     QTemporaryDir folder;
+    QList<QUrl> opened;
 
+public slots:
+    void openUrl(const QUrl& url) { opened << url; }
+
+private:
     // The pointer itself moves there (the user menu stays while it is over
     // it), and the window under it hears of the move.
     static void pointerTo(const QPoint& global)
@@ -106,6 +115,14 @@ class TestMainFrameSettingsDialog : public QObject {
     // The user menu under the title bar's name, then its Settings entry.
     bool openSettings()
     {
+        if (!openMenuEntry(QStringLiteral("Settings")))
+            return false;
+        return testsupport::waitUntil([this] { return dialog() != nullptr; });
+    }
+
+    // The user menu under the title bar's name, then the entry of that text.
+    bool openMenuEntry(const QString& text)
+    {
         WindowTabButton* name = frame->getMainWindow()->tabButton(BAR_LOGIN_BTN);
         const QPoint centre = name->mapToGlobal(name->rect().center());
         pointerTo(centre + QPoint(0, 80));
@@ -115,12 +132,22 @@ class TestMainFrameSettingsDialog : public QObject {
             return false;
         // Down into the menu, onto its entry.
         QPoint entry;
-        if (!testsupport::waitUntil([&entry] { return road::visibleQuickItem(QStringLiteral("Settings"), &entry); }))
+        if (!testsupport::waitUntil([&entry, &text] { return road::visibleQuickItem(text, &entry); }))
             return false;
         pointerTo(entry);
-        if (!road::clickAt(entry))
+        return road::clickAt(entry);
+    }
+
+    // A toast of the main window showing the text.
+    bool toastShows(const QString& text)
+    {
+        return testsupport::waitUntil([this, &text] {
+            for (Jxen::JxToastEx* toast : frame->getMainWindow()->findChildren<Jxen::JxToastEx*>())
+                for (QLabel* label : toast->findChildren<QLabel*>())
+                    if (toast->isVisible() && label->text() == text)
+                        return true;
             return false;
-        return testsupport::waitUntil([this] { return dialog() != nullptr; });
+        });
     }
 
     // Where an item of the dialog is on screen.
@@ -182,6 +209,7 @@ private slots:
         server.route("POST", "/userPressureConfig/report", FakeResponse::json(R"({"ok":true})"));
         server.route("POST", "/user/update", FakeResponse::json(R"({"ok":true})"));
         server.route("POST", "/customMaterial/save", FakeResponse::json(R"({"ok":true})"));
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
         AppResources::ensureLoaded();
         Jxen::qmlregisteralltype();
         JxMainFrame::windowPagesFactory() = [] { return new FakeWindowPages; };
@@ -209,6 +237,7 @@ private slots:
         jxSubWinManager::destroyInstance();
         delete frame->getMainWindow();
         JxCredentialStore::setInstance(nullptr);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     }
 
     // Change avatar → the picture on the crop page → Confirm: the cropped
@@ -367,6 +396,23 @@ private slots:
         }
         QCOMPARE(fineBlade, 1);
         QVERIFY(closeSettings());
+    }
+
+    // Help & Feedback from the user menu: the user hears that the help
+    // centre opens outside, and without a browser gets its address.
+    void helpCentreSaysWhereItGoes()
+    {
+        QVERIFY(openMenuEntry(QStringLiteral("Help & Feedback")));
+        QCOMPARE(opened, QList<QUrl>{QUrl(JxUserInfoViewMgr::helpCenterUrl())});
+        QVERIFY(toastShows(QStringLiteral("The help centre opens in your web browser.")));
+
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(openMenuEntry(QStringLiteral("Help & Feedback")));
+        QVERIFY(toastShows(
+            QStringLiteral("No web browser opened the help centre. Its address is copied: paste it into a browser.")));
+        QCOMPARE(QGuiApplication::clipboard()->text(), JxUserInfoViewMgr::helpCenterUrl());
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
     }
 
     // The machine settings entry shows for a connected machine with a
