@@ -7,8 +7,9 @@ set -euo pipefail
 PACKAGES=(
   # tool chain
   build-essential cmake ninja-build pkg-config ccache git
-  # the source formatter of scripts/format.sh
-  clang-format-14
+  # the source formatter of scripts/format.sh; clang and python3 for the
+  # clang compile of the fuzz targets' sources (scripts/clang-fuzz-check.sh)
+  clang-format-14 clang python3
   # Qt 5
   qtbase5-dev qtbase5-private-dev libqt5opengl5-dev libqt5sql5-sqlite
   qtdeclarative5-dev qtdeclarative5-private-dev qtquickcontrols2-5-dev
@@ -33,9 +34,9 @@ PACKAGES=(
   xvfb xauth libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core fonts-noto-cjk
 )
 
-# clang with the sanitizer and libFuzzer runtimes, for fuzz/ only.
+# The sanitizer and libFuzzer runtimes of clang, for the fuzzing build only.
 if [[ "${1:-}" == "--fuzz" ]]; then
-  PACKAGES+=(clang libclang-rt-14-dev)
+  PACKAGES+=(libclang-rt-14-dev)
 fi
 
 # One query for all packages; names dpkg does not know are simply absent.

@@ -140,6 +140,8 @@ SupportDownloadResult downloadViaSupportApiResult(const AssetKind& kind, const Q
         return result;
     }
     QString error;
+    // The request carries the login token: over HTTPS (JxHttp withholds a
+    // token from a plain-HTTP address).
     JxHttp http(nullptr, true);
     http.setLoginToken(Jxen::JxAccountManager::Instance()->getAccountToken());
     QEventLoop loop;
@@ -165,8 +167,7 @@ SupportDownloadResult downloadViaSupportApiResult(const AssetKind& kind, const Q
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     timer.start(supportDownloadTimeoutMs());
-    http.get(QLatin1String(kind.requestId),
-             Common::Instance()->getHostNoSSL() + QStringLiteral("/support/file/downLoad"),
+    http.get(QLatin1String(kind.requestId), Common::Instance()->getHost() + QStringLiteral("/support/file/downLoad"),
              QJsonObject{{QStringLiteral("fileKey"), fileKey}});
     loop.exec();
     if (result.data.isEmpty())

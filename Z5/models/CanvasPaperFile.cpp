@@ -57,7 +57,6 @@ bool CanvasPaper::saveToFile(const QString& filePath)
     qCDebug(lcDorvik) << "[SAVE] JSON total length=" << bytes.size();
     for (const char* key : {"base64String", "photoInfo", "imgStr"})
         qCDebug(lcDorvik) << "[SAVE] JSON contains '" << key << "':" << (bytes.contains(key) ? "true" : "false");
-    qCDebug(lcDorvik) << "[SAVE] JSON head:" << bytes.left(500);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !FileUtil::commitSaveFile(file)) {
         qCWarning(lcDorvik) << "CanvasPaper: cannot save to" << path;

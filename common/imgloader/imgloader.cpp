@@ -2,6 +2,7 @@
 
 #include "DorvikLog.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QFileInfo>
 #include <QImageReader>
@@ -23,10 +24,7 @@ std::atomic<qint64> g_maxPixels{kDefaultMaxPixels};
 // file that declares no size is let through to its reader.
 bool withinCap(const QString& path, const QSize& size)
 {
-    if (!size.isValid())
-        return true;
-    const qint64 pixels = static_cast<qint64>(size.width()) * static_cast<qint64>(size.height());
-    if (size.width() <= g_maxSide.load() && size.height() <= g_maxSide.load() && pixels <= g_maxPixels.load())
+    if (ImgLoader::fitsSizeCap(size))
         return true;
     qCDebug(lcDorvik) << "Image refused, larger than the size cap:" << path << size;
     return false;
@@ -35,10 +33,66 @@ bool withinCap(const QString& path, const QSize& size)
 QSize declaredSize(const QString& path)
 {
     QImageReader reader(path);
-    return reader.size();
+    return ImgLoader::allocationSize(reader);
+}
+
+// The first ten bytes of the reader's stream, read without moving its
+// position; empty when they cannot be read so.
+QByteArray headOf(QIODevice* device)
+{
+    if (!device || !device->isOpen() || device->isSequential())
+        return QByteArray();
+    const qint64 position = device->pos();
+    QByteArray head;
+    if (device->seek(0))
+        head = device->read(10);
+    device->seek(position);
+    return head;
 }
 
 }  // namespace
+
+QSize ImgLoader::allocationSize(QImageReader& reader)
+{
+    const QSize declared = reader.size();
+    const QByteArray head = headOf(reader.device());
+    // The GIF decoder runs when the content or the file name says GIF (a
+    // reader takes the handler of the suffix even for a head it does not
+    // recognise), and it does not check the signature.
+    const bool gif = reader.format().toLower() == "gif" || head.startsWith("GIF")
+                     || QFileInfo(reader.fileName()).suffix().toLower() == QLatin1String("gif");
+    if (!gif || head.size() < 10)
+        return declared;
+    // Qt's GIF decoder makes every frame a picture of the logical screen,
+    // whatever size the frame itself declares.
+    const auto word = [&head](int at) { return int(quint8(head[at])) | (int(quint8(head[at + 1])) << 8); };
+    const QSize screen(word(6), word(8));
+    if (screen.isEmpty())
+        return declared;
+    return declared.isValid() ? declared.expandedTo(screen) : screen;
+}
+
+bool ImgLoader::fitsSizeCap(const QSize& size)
+{
+    if (!size.isValid())
+        return true;
+    const qint64 pixels = static_cast<qint64>(size.width()) * static_cast<qint64>(size.height());
+    return size.width() <= g_maxSide.load() && size.height() <= g_maxSide.load() && pixels <= g_maxPixels.load();
+}
+
+QImage ImgLoader::decode(const QByteArray& encoded)
+{
+    QBuffer buffer;
+    buffer.setData(encoded);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = allocationSize(reader);
+    if (!fitsSizeCap(size)) {
+        qCDebug(lcDorvik) << "Image refused, larger than the size cap:" << size;
+        return QImage();
+    }
+    return reader.read();
+}
 
 void ImgLoader::setSizeCap(int side, qint64 pixels)
 {
@@ -85,7 +139,7 @@ QImage ImgLoader::load(const QString& path, int sizeLimit)
     reader.setDecideFormatFromContent(true);
     reader.setFileName(path);
     const QSize size = reader.size();
-    if (!withinCap(path, size))
+    if (!withinCap(path, allocationSize(reader)))
         return QImage();
     QSize scaled;
     if (sizeLimit > 0 && size.isValid() && size.height() > 0) {
@@ -115,7 +169,7 @@ QImage ImgLoader::load(const QString& path, int sizeLimit)
 QImage ImgLoader::loadGif(const QString& path)
 {
     QImageReader reader(path);
-    if (!withinCap(path, reader.size()))
+    if (!withinCap(path, allocationSize(reader)))
         return QImage();
     const int count = reader.imageCount();
     for (int i = 0; i < count; ++i) {

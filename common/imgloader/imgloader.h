@@ -8,16 +8,20 @@
 // content, so a PNG named .jpg loads). With a size limit above 0 the longer
 // side comes out at most the limit, scaled by the reader while decoding.
 //
-// Before any decoding the declared size is checked against a cap (by
-// default 20000 pixels per side and 200 megapixels): larger files give a
-// null image, since HEIC and GIF files and formats that cannot scale while
-// decoding are held at full size in memory.
+// Before any decoding the size the decoder will allocate is checked against
+// a cap (by default 20000 pixels per side and 200 megapixels): larger files
+// give a null image, since HEIC and GIF files and formats that cannot scale
+// while decoding are held at full size in memory. That size is the one the
+// file declares, and for a GIF at least its logical screen, which Qt's
+// decoder allocates for every frame.
 //
 // No instances; any thread may call, several at once. Failures give a null
 // image; only a failed decode and a refused size are logged (debug).
 
 #include <QImage>
 #include <QString>
+
+class QImageReader;
 
 class ImgLoader {
 public:
@@ -33,4 +37,14 @@ public:
     static void setSizeCap(int maxSide, qint64 maxPixels);
     static int maxSide();
     static qint64 maxPixels();
+
+    // The size the reader's decoder will allocate (see above); invalid when
+    // the picture declares none. Leaves the reader where it was.
+    static QSize allocationSize(QImageReader& reader);
+    // True when the size is within the cap (an invalid size is let through
+    // to its reader).
+    static bool fitsSizeCap(const QSize& size);
+    // Encoded picture bytes of any format Qt reads, at full size; null when
+    // they do not decode or are larger than the cap.
+    static QImage decode(const QByteArray& encoded);
 };

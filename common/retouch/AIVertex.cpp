@@ -327,7 +327,8 @@ std::vector<Candidate> searchQuadrilaterals(const std::vector<Record>& records, 
                                             const bool firstLarger = bs[0] >= bs[2];
                                             const bool wantLarger = !(x.point.x < 0);
                                             const int e = (firstLarger == wantLarger) ? 0 : 1;
-                                            const PointF q(float(bs[2 * e]), float(bs[2 * e + 1]));
+                                            const PointF q(static_cast<float>(bs[2 * e]),
+                                                           static_cast<float>(bs[2 * e + 1]));
                                             if (length(d->segment) / f.maxSide > 0.4 && m34 > 0.7
                                                 && pointDistance(q, xp) / f.maxSide < 0.1)
                                                 list.push_back(q);

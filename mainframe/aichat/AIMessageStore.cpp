@@ -2,6 +2,7 @@
 
 #include "DorvikLog.h"
 #include "FileUtil.h"
+#include "JsonText.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -422,7 +423,7 @@ void AIMessageStore::sweepCacheFolder(const QString& folder, const QDateTime& cu
 
 QString AIMessageStore::encodeStringList(const QStringList& list) const
 {
-    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(list)).toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(asciiJson(QJsonDocument(QJsonArray::fromStringList(list)).toJson(QJsonDocument::Compact)));
 }
 
 QStringList AIMessageStore::decodeStringList(const QString& text) const
@@ -431,7 +432,7 @@ QStringList AIMessageStore::decodeStringList(const QString& text) const
     if (text.trimmed().isEmpty())
         return list;
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(asciiJson(text.toUtf8()), &error);
     if (error.error != QJsonParseError::NoError || !doc.isArray())
         return list;
     for (const QJsonValue& value : doc.array())

@@ -233,6 +233,8 @@ void JxLoginMgr::postLogin(const QString& url, const QJsonObject& body, bool pag
             qCWarning(lcDorvik) << "/login:" << text;
             sendLoginError(loginPage(), QString());
         });
+    // The body holds the password or the device's sign-in: over HTTPS only.
+    http->setCarriesSecrets(true);
     http->post(kLoginCode, url, body);
 }
 

@@ -151,7 +151,9 @@ void JxLoginMgr::getCosTempSecretKeyInfo()
     JxHttp* http = newLoginClient(
         this, false, [this](const QByteArray& reply) { onTempCredentials(reply); },
         [](const QString& text) { qCDebug(lcDorvik) << "tempCredentials:" << text; });
-    http->get(kCosCode, Common::Instance()->getHostNoSSL() + QStringLiteral("/app/cos/tempCredentials"));
+    // The reply holds the storage keys: over HTTPS only.
+    http->setCarriesSecrets(true);
+    http->get(kCosCode, Common::Instance()->getHost() + QStringLiteral("/app/cos/tempCredentials"));
 }
 
 void JxLoginMgr::onTempCredentials(const QByteArray& reply)

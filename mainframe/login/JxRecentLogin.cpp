@@ -2,6 +2,7 @@
 
 #include "FileUtil.h"
 #include "JxCredentialStore.h"
+#include "JsonText.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -78,7 +79,7 @@ bool JxRecentLogin::read(JxRecentLogin* record, JxCredentialStore* store, QStrin
     if (store
         && (read.password.isEmpty() || read.token.isEmpty() || read.refreshToken.isEmpty()
             || read.credential.isEmpty())) {
-        const QJsonObject secrets = QJsonDocument::fromJson(store->read(kCredentialEntry)).object();
+        const QJsonObject secrets = QJsonDocument::fromJson(asciiJson(store->read(kCredentialEntry))).object();
         auto complete = [&secrets](QString& field, const QString& key) {
             if (field.isEmpty())
                 field = secrets.value(key).toString();
@@ -104,7 +105,8 @@ bool JxRecentLogin::write(const JxRecentLogin& record, JxCredentialStore* store)
     secrets.insert(kCredential, record.credential);
     // Without a store that keeps them, the secrets are dropped: never written
     // readably.
-    if (!store || !store->write(kCredentialEntry, QJsonDocument(secrets).toJson(QJsonDocument::Compact))) {
+    const QByteArray kept = asciiJson(QJsonDocument(secrets).toJson(QJsonDocument::Compact));
+    if (!store || !store->write(kCredentialEntry, kept)) {
         if (store)
             store->remove(kCredentialEntry);
     }

@@ -88,10 +88,10 @@ jxSubWinManager::~jxSubWinManager()
     qCDebug(lcDorvik) << "==================~jxSubWinManager";
     if (m_accountWindow)
         m_accountWindow->hide();
-    if (m_userView) {
-        m_userView->rootContext()->setContextProperty(QStringLiteral("UserBridge"), QVariant());
-        delete m_userView.data();
-    }
+    // The views go before the bridges they bind to (the bridges are this
+    // object's children); clearing "UserBridge" first would make every
+    // binding of the user menu fail on its way out.
+    delete m_userView.data();
     m_engine.clearComponentCache();
     if (s_instance == this)
         s_instance = nullptr;

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -30,6 +31,35 @@ QString jsString(const QString& text)
     return quoted;
 }
 
+bool sameOrigin(const QUrl& a, const QUrl& b)
+{
+    return !a.host().isEmpty() && a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
+           && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
+           && a.port(a.scheme() == QLatin1String("https") ? 443 : 80)
+                  == b.port(b.scheme() == QLatin1String("https") ? 443 : 80);
+}
+
+bool sameDocument(const QUrl& a, const QUrl& b)
+{
+    return a.adjusted(QUrl::RemoveFragment) == b.adjusted(QUrl::RemoveFragment);
+}
+
+// The view's page: every navigation is put to the view first.
+class CaptchaPage : public QWebEnginePage {
+public:
+    CaptchaPage(QWebEngineProfile* profile, CCaptchaWebEngineView* view) : QWebEnginePage(profile, view), m_view(view)
+    {}
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
+    {
+        return m_view->acceptNavigation(url, type == NavigationTypeLinkClicked, isMainFrame);
+    }
+
+private:
+    CCaptchaWebEngineView* m_view;
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -38,8 +68,7 @@ QString jsString(const QString& text)
 
 CCaptchaWebEngineView::CCaptchaWebEngineView(QWidget* parent, QWebEngineProfile* profile) : QWebEngineView(parent)
 {
-    if (profile)
-        setPage(new QWebEnginePage(profile, this));
+    setPage(new CaptchaPage(profile ? profile : QWebEngineProfile::defaultProfile(), this));
     connect(page(), &QWebEnginePage::linkHovered, this, &CCaptchaWebEngineView::linkHovered);
     connect(this, &QWebEngineView::loadProgress, this, &CCaptchaWebEngineView::progressChanged);
     connect(this, &QWebEngineView::loadFinished, this, &CCaptchaWebEngineView::progressFinished);
@@ -72,9 +101,58 @@ void CCaptchaWebEngineView::progressFinished(bool)
     emit webViewLoadFinished();
 }
 
+std::function<void(const QUrl&)>& CCaptchaWebEngineView::externalOpener()
+{
+    static std::function<void(const QUrl&)> opener = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    return opener;
+}
+
+CCaptchaWebEngineView::Navigation CCaptchaWebEngineView::navigationFor(const QUrl& url, bool userClicked,
+                                                                       bool isMainFrame, const QUrl& home,
+                                                                       const QUrl& loaderHost)
+{
+    if (home.isValid() && sameDocument(url, home))
+        return Navigation::Load;
+    // The captcha service's frames inside the page; frames start empty.
+    if (!isMainFrame && (sameOrigin(url, loaderHost) || url.toString() == QLatin1String("about:blank")))
+        return Navigation::Load;
+    const QString scheme = url.scheme().toLower();
+    if (userClicked && (scheme == QLatin1String("https") || scheme == QLatin1String("http")))
+        return Navigation::OpenOutside;
+    return Navigation::Refuse;
+}
+
+bool CCaptchaWebEngineView::acceptNavigation(const QUrl& url, bool userClicked, bool isMainFrame)
+{
+    const Navigation verdict =
+        navigationFor(url, userClicked, isMainFrame, m_home, QUrl(webcomsettings::captchaLoaderHost()));
+    if (verdict == Navigation::OpenOutside) {
+        externalOpener()(url);
+    } else if (verdict == Navigation::Refuse) {
+        qCDebug(lcDorvik) << "captcha view: navigation refused to"
+                          << url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
+        emit navigationRefused(url);
+    }
+    return verdict == Navigation::Load;
+}
+
+void CCaptchaWebEngineView::loadHome(const QUrl& home)
+{
+    m_home = home;
+    load(home);
+}
+
+void CCaptchaWebEngineView::setBridge(QWebChannel* channel)
+{
+    // The main frame never leaves the home page, so the bridge stays with it.
+    page()->setWebChannel(channel);
+}
+
 QWebEngineView* CCaptchaWebEngineView::createWindow(QWebEnginePage::WebWindowType)
 {
-    load(m_lastHoveredLink);
+    // A link for a new window: the hovered one, which the user chose.
+    if (m_lastHoveredLink.isValid() && acceptNavigation(m_lastHoveredLink, true, true))
+        load(m_lastHoveredLink);
     return nullptr;
 }
 
@@ -237,12 +315,13 @@ CCaptchaWidget::CCaptchaWidget(const QString& url, QWidget* parent) : QWidget(pa
     if (!url.isEmpty()) {
         m_profile->clearHttpCache();
         m_profile->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
-        m_view->load(QUrl(url));
     }
     m_channel = new QWebChannel(m_view);
     m_context = new CWebInteractionContext;
     m_channel->registerObject(QStringLiteral("webContext"), m_context);
-    m_view->page()->setWebChannel(m_channel);
+    m_view->setBridge(m_channel);
+    if (!url.isEmpty())
+        m_view->loadHome(QUrl(url));
     initConnections();
 }
 
@@ -300,7 +379,7 @@ void CCaptchaWidget::callWebViewJsFunc(const QString& script)
 void CCaptchaWidget::loadUrl(const QString& url)
 {
     if (m_view)
-        m_view->load(QUrl(url));
+        m_view->loadHome(QUrl(url));
 }
 
 void CCaptchaWidget::waitForCaptchaReady(int retries)
@@ -311,6 +390,9 @@ void CCaptchaWidget::waitForCaptchaReady(int retries)
 
 void CCaptchaWidget::onWebViewLoadFinished()
 {
+    // The loader goes into the home page only.
+    if (!m_view || !m_view->home().isValid() || !sameDocument(m_view->url(), m_view->home()))
+        return;
     if (m_context)
         m_context->setLang(m_view);
     m_retryTimer.stop();

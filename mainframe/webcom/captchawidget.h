@@ -20,6 +20,13 @@
 //   kHelpButtonTries times, stops once it is removed and stops when the
 //   window closes.
 // - The probe interval (300 ms) can be changed with setRetryInterval().
+// - The view stays on its captcha page: its main frame shows only the page
+//   it was given (its home), which alone has the "webContext" bridge; frames
+//   inside it load only from the origin of the captcha loader
+//   ("captcha/loaderHost"). Any other link the user clicks (in place or for
+//   a new window) opens in the desktop browser when it is an http or https
+//   address (externalOpener(), injectable), and nowhere otherwise; other
+//   navigations are refused (navigationRefused).
 //
 // GUI thread only.
 
@@ -44,9 +51,25 @@ public:
 
     QUrl lastHoveredLink() const { return m_lastHoveredLink; }
 
+    // What becomes of a navigation to the address (see the window's notes).
+    enum class Navigation { Load, OpenOutside, Refuse };
+    static Navigation navigationFor(const QUrl& url, bool userClicked, bool isMainFrame, const QUrl& home,
+                                    const QUrl& loaderHost);
+    // Loads the page the view stays on.
+    void loadHome(const QUrl& home);
+    QUrl home() const { return m_home; }
+    // The bridge of the home page.
+    void setBridge(QWebChannel* channel);
+    // Opens an address in the desktop browser (default: QDesktopServices).
+    static std::function<void(const QUrl&)>& externalOpener();
+    // Decides a navigation of the view's page; true when it may load.
+    bool acceptNavigation(const QUrl& url, bool userClicked, bool isMainFrame);
+
 signals:
     void webViewLoadFinished();
     void mousePress();
+    // A navigation that neither loads nor opens outside.
+    void navigationRefused(const QUrl& url);
 
 public slots:
     void linkHovered(const QUrl& url);
@@ -59,6 +82,7 @@ protected:
 
 private:
     QUrl m_lastHoveredLink;
+    QUrl m_home;
 };
 
 class CWebInteractionContext : public QObject {

@@ -131,6 +131,11 @@ QString JxConfigManager::aboutPageName() const
     return value(QStringLiteral("web/aboutPage"), QStringLiteral("AboutPage")).toString();
 }
 
+QString JxConfigManager::plainHttpTestHost() const
+{
+    return value(QStringLiteral("http/plainHttpTestHost")).toString().trimmed().toLower();
+}
+
 QString JxConfigManager::testPageUrl() const
 {
     return value(QStringLiteral("server/testPageUrl")).toString();

@@ -16,6 +16,9 @@
 //                       address followed by "?page=" and the name) ["AboutPage"]
 //   http/reloginCodes   envelope codes that mean "token refused", comma separated ["401"]
 //   http/timeoutMs      default request timeout in ms [30000]
+//   http/plainHttpTestHost  the one host (name or address, no scheme) that
+//                       tokens and credentials may reach over plain HTTP: a
+//                       local test server [none: they go over HTTPS only]
 //   paths/resources     folder of the shipped resources [next to the executable]
 //   device/uuid         this computer's identity, generated once
 //   userAlreadyLogged   1 once the first-start login window was shown [0]
@@ -54,6 +57,8 @@ public:
     QString testPageUrl() const;
     QString helpHost() const;
     QString aboutPageName() const;
+    // http/plainHttpTestHost (see the key table above), lower case.
+    QString plainHttpTestHost() const;
 
     bool isBeginnerGuide() const;
     void setBeginnerGuide(bool on);

@@ -93,8 +93,6 @@ QString loggable(const QUrl& url)
 
 const char* kCodeProperty = "jxRequestCode";
 
-// The reply's error text without the URL's query or user info, which may
-// carry tokens: the text goes to callers and into the log.
 // Failures of the host itself rather than of one request: the name does
 // not resolve, nothing listens, the connection cannot be made or stays silent.
 bool isHostFailure(QNetworkReply::NetworkError error)
@@ -153,6 +151,8 @@ void logFailure(const QString& requestCode, const QUrl& url, bool hostFailure, c
     }
 }
 
+// The reply's error text without the URL's query or user info, which may
+// carry tokens: the text goes to callers and into the log.
 QString errorTextOf(QNetworkReply* reply)
 {
     QString text = reply->errorString();
@@ -171,12 +171,26 @@ QString partToken(QString text)
     return text;
 }
 
-// Extra headers with line breaks in name or value are dropped.
+// Headers that carry credentials: never sent over plain HTTP.
+bool isCredentialHeader(const QByteArray& name)
+{
+    const QByteArray lower = name.trimmed().toLower();
+    return lower == "token" || lower == "authorization" || lower == "cookie";
+}
+
+// Extra headers with line breaks in name or value are dropped, and so are
+// credential headers on an address that secrets may not reach.
 void addHeaders(QNetworkRequest& request, const QMap<QString, QString>& headers)
 {
+    const bool secretsAllowed = JxHttp::secretsMayGoTo(request.url());
     for (auto it = headers.begin(); it != headers.end(); ++it) {
         const QByteArray name = it.key().toUtf8();
         const QByteArray value = it.value().toUtf8();
+        if (!secretsAllowed && isCredentialHeader(name)) {
+            qCWarning(lcDorvik) << "http: credential header withheld from plain-HTTP address"
+                                << loggable(request.url());
+            continue;
+        }
         if (name.isEmpty() || name.contains('\r') || name.contains('\n') || name.contains(':') || value.contains('\r')
             || value.contains('\n'))
             continue;
@@ -315,8 +329,12 @@ QNetworkRequest JxHttp::buildRequest(const QString& requestCode, const QUrl& url
     request.setTransferTimeout(timeout > 0 ? timeout : kDefaultTimeoutMs);
     if (m_appServer) {
         const QString token = effectiveToken();
-        if (!token.isEmpty())
-            request.setRawHeader("token", token.toUtf8());
+        if (!token.isEmpty()) {
+            if (secretsMayGoTo(url))
+                request.setRawHeader("token", token.toUtf8());
+            else
+                qCWarning(lcDorvik) << "http: login token withheld from plain-HTTP address" << loggable(url);
+        }
         const QByteArray lang = getLang();
         if (!lang.isEmpty())
             request.setRawHeader("lang", lang);
@@ -337,13 +355,31 @@ void JxHttp::failLater(const QString& requestCode, const QString& text)
         this, [this, requestCode, text] { fail(requestCode, text); }, Qt::QueuedConnection);
 }
 
+bool JxHttp::secretsMayGoTo(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    if (scheme != QLatin1String("http"))
+        return false;
+    const QString testHost = Jxen::JxConfigManager::instance()->plainHttpTestHost();
+    return !testHost.isEmpty() && url.host().toLower() == testHost;
+}
+
 bool JxHttp::checkUrl(const QString& requestCode, const QUrl& url)
 {
-    if (url.isValid() && !url.isRelative() && !url.host().isEmpty())
-        return true;
-    qCWarning(lcDorvik) << "http: invalid url" << loggable(url);
-    failLater(requestCode, QStringLiteral("Invalid URL"));
-    return false;
+    if (!url.isValid() || url.isRelative() || url.host().isEmpty()) {
+        qCWarning(lcDorvik) << "http: invalid url" << loggable(url);
+        failLater(requestCode, QStringLiteral("Invalid URL"));
+        return false;
+    }
+    if (m_carriesSecrets && !secretsMayGoTo(url)) {
+        qCWarning(lcDorvik) << "http: refused to send a request that carries secrets to" << loggable(url)
+                            << "(HTTPS only)";
+        failLater(requestCode, QStringLiteral("Refused: this request goes over HTTPS only"));
+        return false;
+    }
+    return true;
 }
 
 bool JxHttp::isKnownUnreachable(const QUrl& url)

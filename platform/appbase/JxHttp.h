@@ -32,8 +32,16 @@
 //
 // A host that cannot be reached (no name resolution, connection refused or
 // timed out, no network) is logged once, as a warning, until a request to
-// it is answered again (host and port count as one service); its further failures are debug messages, so a program
-// without a network writes one line per host, not one per request.
+// it is answered again (host and port count as one service); its further
+// failures are debug messages, so a program without a network writes one
+// line per host, not one per request.
+//
+// Secrets travel only over TLS: a request to a plain "http" address carries
+// no token (nor the extra headers "token", "authorization" and "cookie"),
+// and a client marked with setCarriesSecrets (its requests send or fetch
+// passwords, keys or credentials) refuses plain "http" addresses with
+// signalHttpError, sending nothing. The one exception is the local test
+// server that config.ini "http/plainHttpTestHost" names.
 //
 // Tokens are never written to the log.
 
@@ -69,6 +77,11 @@ public:
 
     bool isAppServer() const { return m_appServer; }
     void setLoginToken(const QString& token);
+    // The requests of this client send or fetch secrets (see above).
+    void setCarriesSecrets(bool carries) { m_carriesSecrets = carries; }
+    // Whether a token or credentials may go to the address: HTTPS, or plain
+    // HTTP to the host that config.ini "http/plainHttpTestHost" names.
+    static bool secretsMayGoTo(const QUrl& url);
     // Inactivity time-out of this client's requests in ms (config.ini
     // "http/timeoutMs", default 30000). Values <= 0 restore the default.
     void setHttpRequestTimeOut(int ms);
@@ -132,6 +145,7 @@ private:
     void fail(const QString& requestCode, const QString& text);
 
     bool m_appServer = true;
+    bool m_carriesSecrets = false;
     QString m_token;
     bool m_tokenSet = false;
     quint64 m_tokenGeneration = 0;

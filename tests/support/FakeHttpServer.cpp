@@ -1,12 +1,99 @@
 #include "FakeHttpServer.h"
 
+#include "JxConfigManager.h"
+
 #include <QHostAddress>
 #include <QPointer>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+
+#include <memory>
+
 namespace testsupport {
+
+namespace {
+
+// Connections arrive as TLS-capable sockets that start unencrypted.
+class DualSchemeServer : public QTcpServer {
+public:
+    using QTcpServer::QTcpServer;
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        auto* socket = new QSslSocket(this);
+        if (socket->setSocketDescriptor(descriptor))
+            addPendingConnection(socket);
+        else
+            delete socket;
+    }
+};
+
+struct TestIdentity {
+    QSslCertificate certificate;
+    QSslKey key;
+};
+
+QByteArray pemOf(BIO* bio)
+{
+    char* data = nullptr;
+    const long size = BIO_get_mem_data(bio, &data);
+    return QByteArray(data, int(size));
+}
+
+// A self-signed certificate for 127.0.0.1, made once per process.
+const TestIdentity& testIdentity()
+{
+    static const TestIdentity identity = [] {
+        TestIdentity made;
+        std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_RSA_gen(2048), EVP_PKEY_free);
+        std::unique_ptr<X509, decltype(&X509_free)> cert(X509_new(), X509_free);
+        if (!key || !cert)
+            return made;
+        X509_set_version(cert.get(), 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), 1);
+        X509_gmtime_adj(X509_getm_notBefore(cert.get()), -3600);
+        X509_gmtime_adj(X509_getm_notAfter(cert.get()), 7 * 24 * 3600);
+        X509_set_pubkey(cert.get(), key.get());
+        X509_NAME* name = X509_get_subject_name(cert.get());
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
+        X509_set_issuer_name(cert.get(), name);
+        X509V3_CTX context;
+        X509V3_set_ctx_nodb(&context);
+        X509V3_set_ctx(&context, cert.get(), cert.get(), nullptr, nullptr, 0);
+        for (const auto& [nid, value] : {std::pair<int, const char*>{NID_subject_alt_name, "IP:127.0.0.1"},
+                                         std::pair<int, const char*>{NID_basic_constraints, "critical,CA:TRUE"}}) {
+            X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
+            if (extension) {
+                X509_add_ext(cert.get(), extension, -1);
+                X509_EXTENSION_free(extension);
+            }
+        }
+        if (!X509_sign(cert.get(), key.get(), EVP_sha256()))
+            return made;
+        std::unique_ptr<BIO, decltype(&BIO_free)> certBio(BIO_new(BIO_s_mem()), BIO_free);
+        std::unique_ptr<BIO, decltype(&BIO_free)> keyBio(BIO_new(BIO_s_mem()), BIO_free);
+        PEM_write_bio_X509(certBio.get(), cert.get());
+        PEM_write_bio_PrivateKey(keyBio.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+        made.certificate = QSslCertificate(pemOf(certBio.get()), QSsl::Pem);
+        made.key = QSslKey(pemOf(keyBio.get()), QSsl::Rsa, QSsl::Pem);
+        return made;
+    }();
+    return identity;
+}
+
+}  // namespace
 
 FakeResponse FakeResponse::json(const QByteArray& body, int status)
 {
@@ -40,6 +127,8 @@ FakeResponse FakeResponse::dropped()
 
 struct FakeHttpServer::Connection {
     QByteArray buffer;
+    bool schemeKnown = false;
+    bool tls = false;
 };
 
 static QString routeKey(const QByteArray& method, const QString& path)
@@ -47,7 +136,7 @@ static QString routeKey(const QByteArray& method, const QString& path)
     return QString::fromLatin1(method.toUpper()) + QLatin1Char(' ') + path;
 }
 
-FakeHttpServer::FakeHttpServer(QObject* parent) : QObject(parent), m_server(new QTcpServer(this))
+FakeHttpServer::FakeHttpServer(QObject* parent) : QObject(parent), m_server(new DualSchemeServer(this))
 {
     connect(m_server, &QTcpServer::newConnection, this, &FakeHttpServer::onNewConnection);
 }
@@ -59,7 +148,26 @@ FakeHttpServer::~FakeHttpServer()
 
 bool FakeHttpServer::listen()
 {
+    Jxen::JxConfigManager::instance()->setValue(QStringLiteral("http/plainHttpTestHost"), QStringLiteral("127.0.0.1"));
     return m_server->listen(QHostAddress::LocalHost, 0);
+}
+
+bool FakeHttpServer::enableTls()
+{
+    if (!QSslSocket::supportsSsl() || testIdentity().certificate.isNull() || testIdentity().key.isNull())
+        return false;
+    QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
+    if (!trusted.caCertificates().contains(testIdentity().certificate)) {
+        trusted.addCaCertificate(testIdentity().certificate);
+        QSslConfiguration::setDefaultConfiguration(trusted);
+    }
+    m_tls = true;
+    return true;
+}
+
+QString FakeHttpServer::tlsBaseUrl() const
+{
+    return QStringLiteral("https://127.0.0.1:%1").arg(port());
 }
 
 quint16 FakeHttpServer::port() const
@@ -147,11 +255,30 @@ void FakeHttpServer::onNewConnection()
 void FakeHttpServer::onReadyRead(QTcpSocket* socket)
 {
     Connection* c = m_connections.value(socket);
-    if (!c)
+    if (!c || !schemeKnown(socket, *c))
         return;
     c->buffer += socket->readAll();
     while (m_connections.contains(socket) && tryParse(socket, *c)) {
     }
+}
+
+bool FakeHttpServer::schemeKnown(QTcpSocket* socket, Connection& c)
+{
+    if (c.schemeKnown)
+        return true;
+    auto* ssl = qobject_cast<QSslSocket*>(socket);
+    char first = 0;
+    if (!m_tls || !ssl || socket->peek(&first, 1) != 1 || first != 0x16) {
+        // Plain HTTP (a TLS handshake opens with the record type 22).
+        c.schemeKnown = true;
+        return true;
+    }
+    c.schemeKnown = true;
+    c.tls = true;
+    ssl->setLocalCertificate(testIdentity().certificate);
+    ssl->setPrivateKey(testIdentity().key);
+    ssl->startServerEncryption();
+    return false;  // the request comes decrypted, by readyRead
 }
 
 static bool readChunked(const QByteArray& data, int start, QByteArray& body, int& end)
@@ -193,6 +320,7 @@ bool FakeHttpServer::tryParse(QTcpSocket* socket, Connection& c)
         return false;
     }
     RecordedRequest req;
+    req.tls = c.tls;
     req.method = first.at(0).toUpper();
     const QUrl target(QString::fromLatin1(first.at(1)));
     req.path = target.path();

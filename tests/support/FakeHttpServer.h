@@ -2,6 +2,13 @@
 // A scripted HTTP/1.1 server on 127.0.0.1 for tests of everything that talks to
 // the application server, object storage or analytics. Routes are scripted per
 // method and path; every request is recorded; unscripted paths answer 404.
+//
+// listen() names 127.0.0.1 as the plain-HTTP test host (config.ini
+// "http/plainHttpTestHost"), so requests to the server carry their tokens as
+// they would over TLS. After enableTls() the same port also answers HTTPS
+// (a connection that opens with a TLS handshake), with a certificate made
+// for the run that the process's default TLS configuration trusts; each
+// recorded request says which scheme it came over.
 
 #include <QByteArray>
 #include <QHash>
@@ -50,6 +57,7 @@ struct RecordedRequest {
     QMap<QByteArray, QByteArray> headers;  // names in lower case
     QByteArray body;
     QList<RecordedPart> parts;  // multipart/form-data bodies, split
+    bool tls = false;           // came over HTTPS
 
     QByteArray header(const QByteArray& name) const { return headers.value(name.toLower()); }
 };
@@ -68,6 +76,10 @@ public:
     // "http://127.0.0.1:<port>" followed by the path.
     QUrl url(const QString& path = QString()) const;
     QString baseUrl() const;
+    // Answers HTTPS too (see above); false when TLS is not available.
+    bool enableTls();
+    // "https://127.0.0.1:<port>".
+    QString tlsBaseUrl() const;
 
     // A standing answer for method and path ("*" as method matches any).
     void route(const QByteArray& method, const QString& path, const FakeResponse& response);
@@ -94,6 +106,8 @@ private:
     struct Connection;
     void onNewConnection();
     void onReadyRead(QTcpSocket* socket);
+    // False while the scheme of a new connection is not known yet.
+    bool schemeKnown(QTcpSocket* socket, Connection& c);
     bool tryParse(QTcpSocket* socket, Connection& c);
     FakeResponse answerFor(const RecordedRequest& request);
     void send(QTcpSocket* socket, const FakeResponse& response);
@@ -104,6 +118,7 @@ private:
     QList<RecordedRequest> m_requests;
     QHash<QTcpSocket*, Connection*> m_connections;
     QHash<QString, QList<QPointer<QTcpSocket>>> m_held;
+    bool m_tls = false;
 };
 
 QList<RecordedPart> parseMultipart(const QByteArray& contentType, const QByteArray& body);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace CanvasJson {
@@ -180,7 +181,12 @@ void Reader::field(const QJsonObject& o, const char* key, double& v)
         return;
     if (!value.isDouble())
         return fail("expected a number", key);
-    v = value.toDouble();
+    const double d = value.toDouble();
+    // The writer refuses what is not finite: a document that holds such a
+    // number could be opened but never saved again.
+    if (!std::isfinite(d))
+        return fail("expected a finite number", key);
+    v = d;
 }
 
 void Reader::field(const QJsonObject& o, const char* key, float& v)
@@ -190,7 +196,12 @@ void Reader::field(const QJsonObject& o, const char* key, float& v)
         return;
     if (!value.isDouble())
         return fail("expected a number", key);
-    v = static_cast<float>(value.toDouble());
+    // Past the largest float the conversion gives infinity, which the writer
+    // refuses: such a document could be opened but never saved again.
+    const double d = value.toDouble();
+    if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max()))
+        return fail("expected a number in the range of a float", key);
+    v = static_cast<float>(d);
 }
 
 void Reader::field(const QJsonObject& o, const char* key, bool& v)

@@ -413,7 +413,7 @@ void SubBridge::onReceivedHttpResults(QString requestCode, QByteArray bytes)
         onTokenLogin(reply);
     } else if (requestCode == kResetPassword) {
         if (isSuccess(reply)) {
-            qCInfo(lcDorvik) << "resetPassword success: " << reply.value(QStringLiteral("data")).toString();
+            qCInfo(lcDorvik) << "resetPassword success";
             emit jumpPage(1, false);
         } else {
             emit sig_hideLoading();

@@ -340,6 +340,37 @@ private slots:
         }
     }
 
+    // The support API's request carries the login token: it goes over TLS
+    // even where plain HTTP is the server's other scheme, and no request of
+    // the service carries the token over plain HTTP.
+    void theTokenGoesOnlyOverTls()
+    {
+        if (!m_server.enableTls())
+            QSKIP("TLS is not available to Qt here");
+        Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();
+        config->setValue(QStringLiteral("server/host"), m_server.tlsBaseUrl());
+        config->remove(QStringLiteral("http/plainHttpTestHost"));
+        const QString key = QStringLiteral("shapes/tls.svg");
+        m_server.route("GET", "/cos/" + key, FakeResponse::bytes("garbage from storage"));
+        supportAnswers(FakeResponse::bytes(assettest::svgBytes()));
+        Jxen::JxAccountManager::Instance()->setAccountToken(QStringLiteral("token-tls-5"));
+        ShapeFileService shapes;
+        QSignalSpy ready(&shapes, &ShapeFileService::shapeReady);
+        shapes.ensureShape(key, QStringLiteral("Shape"));
+        const bool answered = testsupport::waitForSignal(ready);
+        Jxen::JxAccountManager::Instance()->setAccountToken(QString());
+        assettest::useServer(m_server);
+        config->setValue(QStringLiteral("http/plainHttpTestHost"), QStringLiteral("127.0.0.1"));
+        QVERIFY(answered);
+        const QList<testsupport::RecordedRequest> support =
+            m_server.requests("GET", QStringLiteral("/support/file/downLoad"));
+        QCOMPARE(support.size(), 1);
+        QVERIFY(support.first().tls);
+        QCOMPARE(support.first().header("token"), QByteArray("token-tls-5"));
+        for (const testsupport::RecordedRequest& request : m_server.requests())
+            QVERIFY2(request.tls || request.header("token").isEmpty(), qPrintable(request.path));
+    }
+
     void failuresNameTheirReason_data()
     {
         QTest::addColumn<QByteArray>("cos");

@@ -41,6 +41,8 @@
 #include <QQuickView>
 #include <QTemporaryDir>
 
+#include <functional>
+
 using testsupport::FakeAccountService;
 using testsupport::FakeHttpServer;
 using testsupport::FakeResponse;
@@ -112,6 +114,34 @@ private:
         return widget && widget->isVisible() ? widget->rootObject() : nullptr;
     }
 
+    // Clicks where locate finds its item once the item stays where it is: a
+    // page that just opened may still be laying out its rows.
+    static bool clickSettled(const std::function<bool(QPoint*)>& locate, int timeoutMs = testsupport::kDefaultWaitMs)
+    {
+        QPoint last(-1, -1);
+        QPoint now;
+        const bool settled = testsupport::waitUntil(
+            [&] {
+                if (!locate(&now))
+                    return false;
+                const bool same = now == last;
+                last = now;
+                QTest::qWait(50);
+                return same;
+            },
+            timeoutMs);
+        return settled && road::clickAt(now);
+    }
+
+    // The visible QML item showing the text, clicked once it stays in place.
+    static bool clickText(const QString& text, int timeoutMs = testsupport::kDefaultWaitMs)
+    {
+        if (clickSettled([&text](QPoint* at) { return road::visibleQuickItem(text, at) != nullptr; }, timeoutMs))
+            return true;
+        qWarning() << "settings test: no QML item shows" << text << "in one place";
+        return false;
+    }
+
     // The user menu under the title bar's name, then its Settings entry.
     bool openSettings()
     {
@@ -167,14 +197,17 @@ private:
         while (spin && !spin->property("up").isValid())
             spin = spin->parentItem();
         auto* up = spin ? spin->property("up").value<QObject*>()->property("indicator").value<QQuickItem*>() : nullptr;
-        if (!up || !road::clickAt(onScreen(up)))
+        if (!up || !clickSettled([this, up](QPoint* at) {
+                *at = onScreen(up);
+                return true;
+            }))
             return false;
         return testsupport::waitUntil([spin] { return spin->property("value").toInt() == 1; });
     }
 
     bool closeSettings()
     {
-        if (!road::clickQuickText(QStringLiteral("\u00d7"), 30000))
+        if (!clickText(QStringLiteral("\u00d7"), 30000))
             return false;
         return testsupport::waitUntil([this] { return !userCentre()->settingDialog(); });
     }
@@ -258,10 +291,10 @@ private slots:
         server.clearRequests();
 
         QVERIFY(openSettings());
-        QVERIFY(road::clickQuickText(QStringLiteral("Account")));
-        QVERIFY(road::clickQuickText(QStringLiteral("Change avatar")));
+        QVERIFY(clickText(QStringLiteral("Account")));
+        QVERIFY(clickText(QStringLiteral("Change avatar")));
         QVERIFY(showsText(QStringLiteral("Confirm")));
-        QVERIFY(road::clickQuickText(QStringLiteral("Confirm")));
+        QVERIFY(clickText(QStringLiteral("Confirm")));
         QVERIFY(showsText(QStringLiteral("Avatar changed")));
         QCOMPARE(server.requests("POST", "/user/avatar/upload").size(), 1);
         const testsupport::RecordedRequest upload = server.requests("POST", "/user/avatar/upload").first();
@@ -283,7 +316,7 @@ private slots:
     void nicknameChangeSaysHowItWent()
     {
         QVERIFY(openSettings());
-        QVERIFY(road::clickQuickText(QStringLiteral("Account")));
+        QVERIFY(clickText(QStringLiteral("Account")));
         const auto typeName = [this](const QString& name) {
             QQuickItem* field = dialog()->findChild<QQuickItem*>(QStringLiteral("nicknameField"));
             QVERIFY(field);
@@ -293,7 +326,7 @@ private slots:
         };
         server.clearRequests();
         typeName(QStringLiteral("Annie"));
-        QVERIFY(road::clickQuickText(QStringLiteral("Save")));
+        QVERIFY(clickText(QStringLiteral("Save")));
         QVERIFY(showsText(QStringLiteral("Nickname changed")));
         QCOMPARE(QJsonDocument::fromJson(server.requests("POST", "/user/update").first().body)
                      .object()
@@ -304,9 +337,9 @@ private slots:
         QVERIFY(closeSettings());
         server.route("POST", "/user/update", FakeResponse::dropped());
         QVERIFY(openSettings());
-        QVERIFY(road::clickQuickText(QStringLiteral("Account")));
+        QVERIFY(clickText(QStringLiteral("Account")));
         typeName(QStringLiteral("Ann B"));
-        QVERIFY(road::clickQuickText(QStringLiteral("Save")));
+        QVERIFY(clickText(QStringLiteral("Save")));
         QVERIFY(showsText(QStringLiteral("Update failed")));
         QVERIFY(closeSettings());
         server.route("POST", "/user/update", FakeResponse::json(R"({"ok":true})"));
@@ -319,9 +352,9 @@ private slots:
     {
         server.clearRequests();
         QVERIFY(openSettings());
-        QVERIFY(road::clickQuickText(QStringLiteral("Consumables")));
+        QVERIFY(clickText(QStringLiteral("Consumables")));
         QVERIFY(showsText(QStringLiteral("Road felt")));
-        QVERIFY(road::clickQuickText(QStringLiteral("Road felt")));
+        QVERIFY(clickText(QStringLiteral("Road felt")));
         QTRY_COMPARE(dialog()->property("editorMode").toInt(), 2);
         QVERIFY(!road::visibleQuickItem(QStringLiteral("Delete")));
         QVERIFY(road::visibleQuickItem(QStringLiteral("Save as my material")));
@@ -329,28 +362,28 @@ private slots:
         QVERIFY(name->property("readOnly").toBool());
 
         // Cancel without a change leaves at once.
-        QVERIFY(road::clickQuickText(QStringLiteral("Cancel")));
+        QVERIFY(clickText(QStringLiteral("Cancel")));
         QTRY_COMPARE(dialog()->property("editorMode").toInt(), -1);
 
         // A pressure step up, then Cancel: the prompt; Keep editing stays.
-        QVERIFY(road::clickQuickText(QStringLiteral("Road felt")));
+        QVERIFY(clickText(QStringLiteral("Road felt")));
         QTRY_COMPARE(dialog()->property("editorMode").toInt(), 2);
         QVERIFY(raisePressure());
         QVERIFY(!setting()->materialModelEquals());
-        QVERIFY(road::clickQuickText(QStringLiteral("Cancel")));
+        QVERIFY(clickText(QStringLiteral("Cancel")));
         QVERIFY(showsText(QStringLiteral("Leave without saving")));
-        QVERIFY(road::clickQuickText(QStringLiteral("Keep editing")));
+        QVERIFY(clickText(QStringLiteral("Keep editing")));
         QTRY_VERIFY(!road::visibleQuickItem(QStringLiteral("Leave without saving")));
         QCOMPARE(dialog()->property("editorMode").toInt(), 2);
 
         // Closing the dialog asks too.
-        QVERIFY(road::clickQuickText(QStringLiteral("\u00d7")));
+        QVERIFY(clickText(QStringLiteral("\u00d7")));
         QVERIFY(showsText(QStringLiteral("Keep editing")));
-        QVERIFY(road::clickQuickText(QStringLiteral("Keep editing")));
+        QVERIFY(clickText(QStringLiteral("Keep editing")));
         QVERIFY(userCentre()->settingDialog());
 
         // Save: kept as the standard material with the user's offset.
-        QVERIFY(road::clickQuickText(QStringLiteral("Save")));
+        QVERIFY(clickText(QStringLiteral("Save")));
         QTRY_COMPARE(dialog()->property("editorMode").toInt(), -1);
         QTRY_COMPARE(server.requests("POST", "/userPressureConfig/report").size(), 1);
         const QJsonObject report =
@@ -373,12 +406,12 @@ private slots:
     {
         server.clearRequests();
         QVERIFY(openSettings());
-        QVERIFY(road::clickQuickText(QStringLiteral("Consumables")));
+        QVERIFY(clickText(QStringLiteral("Consumables")));
         QVERIFY(showsText(QStringLiteral("Road felt")));
-        QVERIFY(road::clickQuickText(QStringLiteral("Road felt")));
+        QVERIFY(clickText(QStringLiteral("Road felt")));
         QTRY_COMPARE(dialog()->property("editorMode").toInt(), 2);
         QVERIFY(raisePressure());
-        QVERIFY(road::clickQuickText(QStringLiteral("Save as my material")));
+        QVERIFY(clickText(QStringLiteral("Save as my material")));
         QTRY_COMPARE(dialog()->property("editorMode").toInt(), -1);
         QTRY_COMPARE(server.requests("POST", "/customMaterial/save").size(), 1);
         const QJsonObject body =
@@ -423,7 +456,7 @@ private slots:
         QVERIFY(!road::visibleQuickItem(QStringLiteral("Machine settings")));
         emit setting()->setPageVisibility(6, 1);
         QVERIFY(showsText(QStringLiteral("Machine settings")));
-        QVERIFY(road::clickQuickText(QStringLiteral("Machine settings")));
+        QVERIFY(clickText(QStringLiteral("Machine settings")));
         QTRY_COMPARE(dialog()->property("page").toInt(), 4);
         emit setting()->setPageVisibility(6, 0);
         QTRY_VERIFY(!road::visibleQuickItem(QStringLiteral("Machine settings")));

@@ -21,6 +21,12 @@ const char kTwoFrameGif[] =
     "\xf9\x04\x00\x0a\x00\x00\x00\x2c\x00\x00\x00\x00\x04\x00\x03\x00\x00\x02\x03\x84\x8f\x56\x00\x21\xf9\x04"
     "\x00\x0a\x00\x00\x00\x2c\x00\x00\x00\x00\x04\x00\x03\x00\x00\x02\x03\x8c\x8f\x56\x00\x3b";
 
+// 35 bytes: a logical screen of 16000 × 16000 holding one 2 × 2 frame. Qt's
+// reader reports the frame, its decoder allocates the screen (1 GB).
+const char kHugeScreenGif[] =
+    "GIF89a\x80\x3e\x80\x3e\x80\x00\x00\x00\x00\x00\xff\xff\xff\x2c\x00\x00\x00\x00\x02\x00\x02\x00\x00"
+    "\x02\x02\x44\x01\x00\x3b";
+
 // The loader's log lines while a test runs.
 QStringList g_lines;
 QtMessageHandler g_previous = nullptr;
@@ -176,6 +182,46 @@ private slots:
         const QString file = write(QStringLiteral("photo.HEIC"), 600, 400, "heic");
         const QImage image = ImgLoader::load(file, 100);
         QCOMPARE(image.size(), QSize(600, 400));
+    }
+
+    // The size checked is the one the decoder allocates: for a GIF its
+    // logical screen, not the frame the reader reports; from a file and from
+    // bytes alike.
+    void gifScreensAboveTheCapAreRefused()
+    {
+        const QByteArray huge(kHugeScreenGif, sizeof(kHugeScreenGif) - 1);
+        QCOMPARE(huge.size(), 35);
+        const QString file = path(QStringLiteral("screen.gif"));
+        QFile gif(file);
+        QVERIFY(gif.open(QIODevice::WriteOnly));
+        gif.write(huge);
+        gif.close();
+        QImageReader reader(file);
+        QCOMPARE(reader.size(), QSize(2, 2));
+        QCOMPARE(ImgLoader::allocationSize(reader), QSize(16000, 16000));
+        for (const QImage& image : {ImgLoader::load(file, 0), ImgLoader::loadGif(file), ImgLoader::decode(huge)})
+            QVERIFY(image.isNull());
+        QCOMPARE(g_lines.filter(QStringLiteral("Image refused")).size(), 3);
+
+        // A damaged signature: the reader still decodes it as a GIF by the
+        // file's suffix, and its decoder still allocates the screen.
+        QByteArray damaged = huge;
+        damaged.replace(0, 6, "GIF8a9");
+        const QString damagedFile = path(QStringLiteral("damaged.gif"));
+        QFile bad(damagedFile);
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(damaged);
+        bad.close();
+        QVERIFY(ImgLoader::load(damagedFile, 0).isNull());
+        QVERIFY(ImgLoader::loadGif(damagedFile).isNull());
+        QCOMPARE(g_lines.filter(QStringLiteral("Image refused")).size(), 5);
+
+        // A screen within the cap decodes, from a file and from bytes.
+        const QByteArray small(kTwoFrameGif, sizeof(kTwoFrameGif) - 1);
+        QCOMPARE(ImgLoader::decode(small).size(), QSize(4, 3));
+        QByteArray widened = small;
+        widened[6] = 9;  // the screen grows to 9 × 3: the decoder's picture too
+        QCOMPARE(ImgLoader::decode(widened).size(), QSize(9, 3));
     }
 
     void declaredSizesAboveTheCapAreRefused()

@@ -506,6 +506,46 @@ private slots:
 
     // --- storage credentials ---
 
+    // The storage keys and the sign-in travel over TLS only: with the
+    // server on both schemes they arrive over HTTPS, and while plain HTTP is
+    // the only road (no test host named) they are not sent at all.
+    void secretsOnlyOverTls()
+    {
+        if (!server.enableTls())
+            QSKIP("TLS is not available to Qt here");
+        Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();
+        config->remove(QStringLiteral("http/plainHttpTestHost"));
+        config->setValue(QStringLiteral("server/host"), server.tlsBaseUrl());
+        server.clearRequests();
+        const QByteArray keys =
+            "{\"credentials\":{\"sessionToken\":\"t3\",\"tmpSecretId\":\"i3\",\"tmpSecretKey\":\"k3\"}}";
+        server.enqueue("GET", "/app/cos/tempCredentials",
+                       FakeResponse::json("{\"ok\":true,\"data\":\"" + seal(keys).toLatin1() + "\"}"));
+        JxLoginMgr* manager = newManager();
+        CCosManager* cos = CCosManager::instance();
+        const bool held = testsupport::waitUntil([cos] { return cos->holdsSecret("i3", "k3", "t3"); });
+        manager->_onLoginBtnClick(QStringLiteral("ann@example.com"), QStringLiteral("pw-tls"), false);
+        const bool posted = testsupport::waitUntil([this] { return postsTo("/login") == 1; });
+
+        // Plain HTTP only: the same requests are refused before they leave
+        // (the loop below finds none of them over plain HTTP).
+        config->setValue(QStringLiteral("server/host"), server.baseUrl());
+        messages.clear();
+        emit cos->getCosTempSecret();
+        manager->_onLoginBtnClick(QStringLiteral("ann@example.com"), QStringLiteral("pw-plain"), false);
+        const bool refused = testsupport::waitUntil([this] { return !messages.isEmpty(); });
+        testsupport::letTimersFire(20);
+        config->setValue(QStringLiteral("http/plainHttpTestHost"), QStringLiteral("127.0.0.1"));
+        QVERIFY(held);
+        QVERIFY(posted);
+        QVERIFY(refused);
+        QCOMPARE(messages.first(), (QStringList{kLoginPage, "LoginError", ""}));
+        for (const testsupport::RecordedRequest& request : server.requests()) {
+            if (request.path == QLatin1String("/app/cos/tempCredentials") || request.path == QLatin1String("/login"))
+                QVERIFY2(request.tls, qPrintable(request.path));
+        }
+    }
+
     void storageCredentials()
     {
         const QByteArray plain =

@@ -122,6 +122,44 @@ private slots:
         QCOMPARE(read.loginType, 3);
     }
 
+    // Secrets come back from the store code unit for code unit, whatever
+    // they hold: a byte-order mark where JSON text could lose it, lone
+    // surrogates, controls and quotes; also when an older readable file is
+    // moved into the store.
+    void secretsRoundTripExactly_data()
+    {
+        QTest::addColumn<QString>("secret");
+        const QChar bom(0xFEFF);
+        QTest::newRow("leading byte-order mark") << QString(bom) + QStringLiteral("pw");
+        QTest::newRow("only a byte-order mark") << QString(bom);
+        QTest::newRow("marks inside and at the end") << QStringLiteral("p") + bom + QStringLiteral("w") + bom;
+        QTest::newRow("lone surrogates") << QString(QChar(0xD800)) + QStringLiteral("x") + QChar(0xDFFF);
+        QTest::newRow("controls and quotes") << QStringLiteral("a\"b\\c\n\t") + QChar(0) + QChar(0x2028);
+    }
+    void secretsRoundTripExactly()
+    {
+        QFETCH(QString, secret);
+        JxRecentLogin record = sample();
+        record.password = secret;
+        record.credential = secret + QStringLiteral("-c");
+        QVERIFY(JxRecentLogin::write(record, store));
+        JxRecentLogin read;
+        QVERIFY(JxRecentLogin::read(&read, store));
+        QCOMPARE(read.password, secret);
+        QCOMPARE(read.credential, secret + QStringLiteral("-c"));
+
+        // An older file holds the secret readably; written again, it moves
+        // into the store unchanged.
+        store->remove(JxRecentLogin::kCredentialEntry);
+        writeStream({"bob", secret, "tok", "ref", ""}, {1});
+        QVERIFY(JxRecentLogin::read(&read, store));
+        QVERIFY(JxRecentLogin::write(read, store));
+        JxRecentLogin moved;
+        QVERIFY(JxRecentLogin::read(&moved, store));
+        QCOMPARE(moved.password, secret);
+        QVERIFY(!fileBytes().contains(QByteArray(reinterpret_cast<const char*>(secret.utf16()), secret.size() * 2)));
+    }
+
     void olderReadableAndShortFiles()
     {
         // A file of an older version holds the secrets readably: still used.

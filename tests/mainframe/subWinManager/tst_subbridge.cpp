@@ -20,6 +20,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QUrlQuery>
 
 Q_DECLARE_METATYPE(Jxen::JxToastEx::ToastType)
@@ -311,7 +312,11 @@ private slots:
     void registrationAndReset()
     {
         // The code step keeps the pending record; registration then sends
-        // the checked code with the password of the registration.
+        // the checked code with the password of the registration. Debug
+        // output of every area is on throughout: what the user types and
+        // the account replies never reach the log.
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true\nqt.*.debug=false"));
+        qInstallMessageHandler(captureLog);
         bridge->setValidate(service->acceptedCaptcha);
         QSignalSpy status(bridge, &SubBridge::registeredStatusChanged);
         QSignalSpy checked(bridge, &SubBridge::checkCodeSuccess);
@@ -349,6 +354,18 @@ private slots:
         const QMap<QString, QString> reset =
             FakeAccountService::fields(service->requests(QStringLiteral("/logister/api/resetPassword")).last());
         QCOMPARE(reset.keys(), (QStringList{"account", "areaCode", "authType", "code", "password"}));
+
+        // A reply's data is the service's answer to the account: never logged.
+        bridge->onReceivedHttpResults(QStringLiteral("resetPassword"),
+                                      json({{"code", 0}, {"data", "reset-reply-for-bob"}}));
+        qInstallMessageHandler(nullptr);
+        QLoggingCategory::setFilterRules(QString());
+        const QString log = logLines().join(QLatin1Char('\n'));
+        QVERIFY(!log.isEmpty());  // the capture worked: the requests were logged
+        for (const QString& secret : {QStringLiteral("typed-on-login"), QStringLiteral("chosen-1"),
+                                      QStringLiteral("changed-2"), service->sentCode, QStringLiteral("bob@example.com"),
+                                      QStringLiteral("reset-reply-for-bob"), QStringLiteral("\"reset\"")})
+            QVERIFY2(!log.contains(secret), qPrintable(secret + QStringLiteral(" in:\n") + log));
     }
 
     // --- the reply dispatcher ---

@@ -290,6 +290,91 @@ private slots:
         widget->close();
         QVERIFY(testsupport::waitUntil([&] { return !evaluate(*widget, searching).toBool(); }, 20000));
     }
+
+    // The main frame stays on its page, frames inside it come from the
+    // loader's origin; a clicked link elsewhere goes to the desktop browser,
+    // anything else nowhere.
+    void navigationStaysOnThePage_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("clicked");
+        QTest::addColumn<bool>("mainFrame");
+        QTest::addColumn<int>("verdict");
+        const int load = int(CCaptchaWebEngineView::Navigation::Load);
+        const int outside = int(CCaptchaWebEngineView::Navigation::OpenOutside);
+        const int refuse = int(CCaptchaWebEngineView::Navigation::Refuse);
+        QTest::newRow("the page") << "file:///app/captcha_show.html" << false << true << load;
+        QTest::newRow("the page, another part") << "file:///app/captcha_show.html#top" << true << true << load;
+        QTest::newRow("another local file") << "file:///etc/passwd" << true << true << refuse;
+        QTest::newRow("a frame of the loader") << "https://captcha.test/v2/frame.html?x=1" << false << false << load;
+        QTest::newRow("the loader, in the window") << "https://captcha.test/v2/frame.html" << false << true << refuse;
+        QTest::newRow("a clicked loader link") << "https://captcha.test/help" << true << true << outside;
+        QTest::newRow("a frame of the loader's host, plain")
+            << "http://captcha.test/f.html" << false << false << refuse;
+        QTest::newRow("a frame of the loader's host, other port")
+            << "https://captcha.test:8443/" << false << false << refuse;
+        QTest::newRow("an empty frame") << "about:blank" << false << false << load;
+        QTest::newRow("a frame elsewhere") << "https://other.example/f.html" << false << false << refuse;
+        QTest::newRow("a clicked link") << "https://help.example/terms" << true << true << outside;
+        QTest::newRow("a clicked plain link") << "http://help.example/terms" << true << true << outside;
+        QTest::newRow("a script's navigation") << "https://other.example/" << false << true << refuse;
+        QTest::newRow("a clicked script link") << "javascript:alert(1)" << true << true << refuse;
+        QTest::newRow("a clicked data link") << "data:text/html,<b>x</b>" << true << true << refuse;
+    }
+    void navigationStaysOnThePage()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, clicked);
+        QFETCH(bool, mainFrame);
+        QFETCH(int, verdict);
+        QCOMPARE(
+            int(CCaptchaWebEngineView::navigationFor(
+                QUrl(url), clicked, mainFrame, QUrl("file:///app/captcha_show.html"), QUrl("https://captcha.test/v2"))),
+            verdict);
+    }
+
+    // In a real view: links to another origin, the loader's among them,
+    // open outside and load nothing here; a script cannot take the view
+    // away; the page keeps its bridge.
+    void foreignPagesNeverLoadNorReachTheBridge()
+    {
+        useLoader("/never");
+        const QString foreign = QStringLiteral("http://localhost:%1/other").arg(server.port());
+        const QString loaderPage = server.baseUrl() + "/never/page.html";
+        QFile links(dir.filePath("links.html"));
+        QVERIFY(links.open(QIODevice::WriteOnly));
+        links.write("<!doctype html><html><head>"
+                    "<script src=\"qrc:///qtwebchannel/qwebchannel.js\"></script></head><body>"
+                    "<a id=\"out\" href=\"" + foreign.toUtf8() + "\">terms</a>"
+                    "<a id=\"loader\" href=\"" + loaderPage.toUtf8() + "\">frame</a>"
+                    "</body></html>");
+        links.close();
+        QList<QUrl> opened;
+        CCaptchaWebEngineView::externalOpener() = [&opened](const QUrl& url) { opened << url; };
+        const QUrl home = QUrl::fromLocalFile(dir.filePath("links.html"));
+        auto widget = openCaptcha(home.toString());
+        QSignalSpy loaded(widget->view(), &CCaptchaWebEngineView::webViewLoadFinished);
+        if (!testsupport::waitForSignal(loaded, 1, 30000))
+            QSKIP("the web engine does not load pages in this environment");
+        const QString bridged = "typeof qt !== 'undefined' && typeof qt.webChannelTransport !== 'undefined'";
+        QCOMPARE(evaluate(*widget, bridged), QVariant(true));
+
+        widget->view()->page()->runJavaScript("document.getElementById('out').click();");
+        QVERIFY(testsupport::waitUntil([&] { return opened.size() == 1; }, 20000));
+        widget->view()->page()->runJavaScript("document.getElementById('loader').click();");
+        QVERIFY(testsupport::waitUntil([&] { return opened.size() == 2; }, 20000));
+        QCOMPARE(opened, (QList<QUrl>{QUrl(foreign), QUrl(loaderPage)}));
+        QSignalSpy refused(widget->view(), &CCaptchaWebEngineView::navigationRefused);
+        widget->view()->page()->runJavaScript("location.href = '" + foreign + "?by=script';");
+        QVERIFY(testsupport::waitForSignal(refused, 1, 20000));
+        QCOMPARE(refused.first().first().toUrl(), QUrl(foreign + "?by=script"));
+        QCOMPARE(widget->view()->url(), home);
+        QCOMPARE(evaluate(*widget, bridged), QVariant(true));
+        QCOMPARE(opened.size(), 2);
+        QCOMPARE(server.requests("GET", "/other").size(), 0);
+        QCOMPARE(server.requests("GET", "/never/page.html").size(), 0);
+        CCaptchaWebEngineView::externalOpener() = [](const QUrl&) {};
+    }
 };
 
 DORVIK_TEST_WEB_MAIN(TestCaptchaWidget)

@@ -1,6 +1,7 @@
 #include "FakeHttpServer.h"
 #include "TestSupport.h"
 
+#include "JxConfigManager.h"
 #include "JxHttp.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 
 using testsupport::FakeHttpServer;
 using testsupport::FakeResponse;
+using testsupport::RecordedRequest;
 
 namespace {
 
@@ -140,6 +142,67 @@ private slots:
         QVERIFY(!req.headers.contains("token"));
         QVERIFY(!req.headers.contains("lang"));
         QVERIFY(!req.headers.contains("request_code"));
+    }
+
+    // Tokens and credentials go over TLS only: to a plain-HTTP address
+    // that is not the named test host a request goes without them, and a
+    // client that carries secrets sends nothing at all. The fake server
+    // answers both schemes on one port.
+    void secretsTravelOnlyOverTls_data()
+    {
+        QTest::addColumn<bool>("tls");
+        QTest::addColumn<QString>("testHost");  // http/plainHttpTestHost
+        QTest::addColumn<bool>("secretsSent");
+        QTest::newRow("https") << true << QString() << true;
+        QTest::newRow("http") << false << QString() << false;
+        QTest::newRow("http, another test host") << false << QStringLiteral("localhost") << false;
+        QTest::newRow("http, the named test host") << false << QStringLiteral("127.0.0.1") << true;
+    }
+    void secretsTravelOnlyOverTls()
+    {
+        QFETCH(bool, tls);
+        QFETCH(QString, testHost);
+        QFETCH(bool, secretsSent);
+        if (!server->enableTls())
+            QSKIP("TLS is not available to Qt here");
+        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("http/plainHttpTestHost"), testHost);
+        const QString base = tls ? server->tlsBaseUrl() : server->baseUrl();
+        server->route("*", "/s", FakeResponse::json("{}"));
+        JxHttp::setLoginTokenGlobal(QStringLiteral("global-tok-77"));
+        g_logged.clear();
+        qInstallMessageHandler(captureMessages);
+
+        Call app(true);
+        app.http.get(QStringLiteral("S1"), base + "/s");
+        QCOMPARE(app.answers(), 1);
+        QCOMPARE(server->requestCount(), 1);
+        RecordedRequest req = server->lastRequest();
+        QCOMPARE(req.tls, tls);
+        QCOMPARE(req.header("token"), secretsSent ? QByteArray("global-tok-77") : QByteArray());
+        QCOMPARE(req.header("request_code"), QByteArray("S1"));  // the request itself goes
+
+        Call three(false);
+        three.http.getFromThree(QStringLiteral("S2"), base + "/s",
+                                {{"Authorization", "Bearer b-88"}, {"Cookie", "c=99"}, {"appName", "Dorvik"}});
+        QCOMPARE(three.answers(), 1);
+        req = server->lastRequest();
+        QCOMPARE(req.header("authorization"), secretsSent ? QByteArray("Bearer b-88") : QByteArray());
+        QCOMPARE(req.header("cookie"), secretsSent ? QByteArray("c=99") : QByteArray());
+        QCOMPARE(req.header("appname"), QByteArray("Dorvik"));
+
+        Call secret(false);
+        secret.http.setCarriesSecrets(true);
+        secret.http.post(QStringLiteral("S3"), base + "/s", QJsonObject{{"password", "pw-66"}});
+        QCOMPARE(secret.answers(), 1);
+        QCOMPARE(secret.results.count(), secretsSent ? 1 : 0);
+        QCOMPARE(secret.errors.count(), secretsSent ? 0 : 1);
+        QCOMPARE(server->requestCount(), secretsSent ? 3 : 2);  // refused before anything is sent
+        qInstallMessageHandler(nullptr);
+        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("http/plainHttpTestHost"),
+                                                    QStringLiteral("127.0.0.1"));
+        const QString log = g_logged.join('\n');
+        for (const char* secretText : {"global-tok-77", "b-88", "c=99", "pw-66"})
+            QVERIFY2(!log.contains(QLatin1String(secretText)), qPrintable(log));
     }
 
     void tokenAndLanguageChangesApplyToLaterRequests()

@@ -8,16 +8,47 @@
 #include "TrackRecorder.h"
 #include "UploadImageServer.h"
 #include "UploadSavePageView.h"
+#include "imgloader.h"
 
 #include <QBuffer>
 #include <QDataStream>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QtTest>
 
 using namespace librarytest;
 
 namespace {
+
+QByteArray pngOf(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_ARGB32);
+    picture.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
+}
+
+// A started exchange server on an ephemeral port, and its clients.
+struct ExchangeStage {
+    ExchangeStage()
+    {
+        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("upload/exchangePort"), 0);
+        started = server.startServer();
+        Jxen::JxConfigManager::instance()->remove(QStringLiteral("upload/exchangePort"));
+    }
+    QTcpSocket* connect()
+    {
+        auto* socket = new QTcpSocket(&server);
+        socket->connectToHost(server.serverAddress(), server.serverPort());
+        return socket;
+    }
+    UploadImageServer server;
+    bool started = false;
+};
 
 QByteArray frame(const QByteArray& encoded)
 {
@@ -119,69 +150,150 @@ private slots:
         QCOMPARE(image.pixelColor(98, 68).alpha(), 0);
     }
 
-    void exchangeServer()
+    // The exchange listens on loopback only: another address in the
+    // setting is refused, with a warning, and loopback used.
+    void exchangeListensOnLoopbackOnly_data()
     {
-        UploadImageServer server;
-        Jxen::JxConfigManager::instance()->setValue(QStringLiteral("upload/exchangePort"), 0);
-        QVERIFY(server.startServer());
-        QCOMPARE(server.serverAddress(), QHostAddress(QHostAddress::LocalHost));
-        QSignalSpy received(&server, &UploadImageServer::imageReceived);
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("listening");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("default") << QString() << "127.0.0.1" << false;
+        QTest::newRow("loopback") << "127.0.0.1"
+                                  << "127.0.0.1" << false;
+        QTest::newRow("every address") << "0.0.0.0"
+                                       << "127.0.0.1" << true;
+        QTest::newRow("a network address") << "192.168.1.20"
+                                           << "127.0.0.1" << true;
+        QTest::newRow("not an address") << "exchange.example"
+                                        << "127.0.0.1" << true;
+    }
+    void exchangeListensOnLoopbackOnly()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, listening);
+        QFETCH(bool, warned);
+        auto* config = Jxen::JxConfigManager::instance();
+        if (setting.isEmpty())
+            config->remove(QStringLiteral("upload/exchangeAddress"));
+        else
+            config->setValue(QStringLiteral("upload/exchangeAddress"), setting);
+        if (warned)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("^exchange: upload/exchangeAddress .* "
+                                                                   "is not a loopback address; refused")));
+        ExchangeStage stage;
+        QVERIFY(stage.started);
+        config->remove(QStringLiteral("upload/exchangeAddress"));
+        QCOMPARE(stage.server.serverAddress(), QHostAddress(listening));
+    }
 
-        QImage picture(8, 6, QImage::Format_ARGB32);
-        picture.fill(Qt::blue);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "PNG");
+    // The program's own client: the secret, then one frame (sent in two
+    // pieces, the first taken alone), one picture, the connection closed;
+    // and the picture the program sends back, without waiting.
+    void exchangeTakesOnePictureFromItsOwnClient()
+    {
+        ExchangeStage stage;
+        QVERIFY(stage.started);
+        QSignalSpy received(&stage.server, &UploadImageServer::imageReceived);
+        QSignalSpy authenticated(&stage.server, &UploadImageServer::clientAuthenticated);
+        QSignalSpy sent(&stage.server, &UploadImageServer::imageSent);
+        QTcpSocket* client = stage.connect();
+        const QByteArray whole = stage.server.secret() + frame(pngOf(8, 6));
+        const int firstPiece = UploadImageServer::kSecretSize + 6;
+        client->write(whole.left(firstPiece));
+        QVERIFY(testsupport::waitUntil([&] { return stage.server.bufferedBytes() == 6; }));
+        QCOMPARE(received.count(), 0);
+        QCOMPARE(authenticated.count(), 1);
 
-        // A good frame, sent in two pieces: one picture, then the socket closes.
-        QTcpSocket good;
-        good.connectToHost(QHostAddress::LocalHost, server.serverPort());
-        QVERIFY(good.waitForConnected(5000));
-        const QByteArray whole = frame(png);
-        good.write(whole.left(6));
-        good.flush();
-        QVERIFY(testsupport::letTimersFire(20));
-        good.write(whole.mid(6));
+        // The program's picture goes out while the client is still sending.
+        QTcpSocket* serverEnd = authenticated.first().first().value<QTcpSocket*>();
+        QImage outgoing(5, 4, QImage::Format_RGB32);
+        outgoing.fill(Qt::red);
+        QVERIFY(stage.server.sendImage(serverEnd, outgoing));
+        QVERIFY(testsupport::waitForSignal(sent));
+        QVERIFY(testsupport::waitUntil([&] {
+            return client->bytesAvailable() > 0
+                   && QImage::fromData(client->peek(client->bytesAvailable()), "JPG").size() == QSize(5, 4);
+        }));
+
+        client->write(whole.mid(firstPiece));
         QVERIFY(testsupport::waitForSignal(received));
         QCOMPARE(received.first().first().value<QImage>().size(), QSize(8, 6));
-        QTRY_COMPARE(good.state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(stage.server.lastImage().size(), QSize(8, 6));
+        QTRY_COMPARE(client->state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(stage.server.connectionCount(), 0);
+    }
 
-        // A truncated frame waits and hurts nothing; another connection still works.
-        QTcpSocket truncated;
-        truncated.connectToHost(QHostAddress::LocalHost, server.serverPort());
-        QVERIFY(truncated.waitForConnected(5000));
-        truncated.write(frame(png).left(10));
-        truncated.flush();
+    // What is not the program's own client, or not a picture the program
+    // takes, closes that connection and changes nothing.
+    void exchangeRefusesStrangers_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");  // after the secret when it starts with "+"
+        const QByteArray picture = frame(pngOf(8, 6));
+        QByteArray oversized;
+        QDataStream(&oversized, QIODevice::WriteOnly) << quint32(UploadImageServer::kMaxBlock + 1) << quint32(16);
+        QByteArray lying;
+        QDataStream(&lying, QIODevice::WriteOnly) << quint32(8) << quint32(1000) << quint32(0);
+        QTest::newRow("no secret") << picture;
+        QTest::newRow("wrong secret") << QByteArray(UploadImageServer::kSecretSize, 'x') + picture;
+        QTest::newRow("block above the cap") << "+" + oversized;
+        QTest::newRow("length beyond its block") << "+" + lying;
+        QTest::newRow("not a picture") << "+" + frame("not a picture");
+        QTest::newRow("picture above the size cap") << "+" + frame(pngOf(300, 2));
+    }
+    void exchangeRefusesStrangers()
+    {
+        QFETCH(QByteArray, bytes);
+        ExchangeStage stage;
+        QVERIFY(stage.started);
+        QSignalSpy received(&stage.server, &UploadImageServer::imageReceived);
+        const int side = ImgLoader::maxSide();
+        ImgLoader::setSizeCap(200, 0);
+        QTcpSocket* client = stage.connect();
+        client->write(bytes.startsWith('+') ? stage.server.secret() + bytes.mid(1) : bytes);
+        const bool closed =
+            testsupport::waitUntil([&] { return client->state() == QAbstractSocket::UnconnectedState; });
+        ImgLoader::setSizeCap(side, 0);
+        QVERIFY(closed);
+        QCOMPARE(received.count(), 0);
+        QVERIFY(stage.server.lastImage().isNull());
+        QCOMPARE(stage.server.connectionCount(), 0);
+    }
 
-        // A length above the cap closes that connection.
-        QTcpSocket oversized;
-        oversized.connectToHost(QHostAddress::LocalHost, server.serverPort());
-        QVERIFY(oversized.waitForConnected(5000));
-        QByteArray huge;
-        QDataStream out(&huge, QIODevice::WriteOnly);
-        out << quint32(UploadImageServer::kMaxBlock + 1) << quint32(16);
-        oversized.write(huge);
-        QTRY_COMPARE(oversized.state(), QAbstractSocket::UnconnectedState);
+    // At most a few connections at once; idle and truncated ones are
+    // dropped at the time-out, and their places serve again.
+    void exchangeCapsAndDropsConnections()
+    {
+        ExchangeStage stage;
+        QVERIFY(stage.started);
+        QSignalSpy received(&stage.server, &UploadImageServer::imageReceived);
+        QTcpSocket* truncated = stage.connect();
+        truncated->write(stage.server.secret() + frame(pngOf(8, 6)).left(10));
+        QList<QTcpSocket*> idle;
+        for (int i = 1; i < UploadImageServer::kMaxConnections; ++i)
+            idle << stage.connect();
+        QVERIFY(testsupport::waitUntil([&] {
+            return stage.server.connectionCount() == UploadImageServer::kMaxConnections
+                   && stage.server.bufferedBytes() == 10;
+        }));
+        QTcpSocket* extra = stage.connect();
+        QTRY_COMPARE(extra->state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(stage.server.connectionCount(), UploadImageServer::kMaxConnections);
+        QCOMPARE(truncated->state(), QAbstractSocket::ConnectedState);
 
-        // A byte-array length that does not fit its block closes it too.
-        QTcpSocket lying;
-        lying.connectToHost(QHostAddress::LocalHost, server.serverPort());
-        QVERIFY(lying.waitForConnected(5000));
-        QByteArray lie;
-        QDataStream lieOut(&lie, QIODevice::WriteOnly);
-        lieOut << quint32(8) << quint32(1000) << quint32(0);
-        lying.write(lie);
-        QTRY_COMPARE(lying.state(), QAbstractSocket::UnconnectedState);
+        // The time-out, shortened now, drops every one of them.
+        stage.server.setConnectionTimeoutMs(1);
+        QVERIFY(testsupport::waitUntil([&] { return truncated->state() == QAbstractSocket::UnconnectedState; }));
+        for (QTcpSocket* socket : idle)
+            QTRY_COMPARE(socket->state(), QAbstractSocket::UnconnectedState);
+        QCOMPARE(stage.server.connectionCount(), 0);
+        QCOMPARE(received.count(), 0);
 
-        QTcpSocket again;
-        again.connectToHost(QHostAddress::LocalHost, server.serverPort());
-        QVERIFY(again.waitForConnected(5000));
-        again.write(frame(png));
-        QVERIFY(testsupport::waitForSignal(received, 2));
-        QCOMPARE(received.count(), 2);
-        QCOMPARE(truncated.state(), QAbstractSocket::ConnectedState);
-        Jxen::JxConfigManager::instance()->remove(QStringLiteral("upload/exchangePort"));
+        stage.server.setConnectionTimeoutMs(0);  // the default again
+        QTcpSocket* again = stage.connect();
+        again->write(stage.server.secret() + frame(pngOf(3, 3)));
+        QVERIFY(testsupport::waitForSignal(received));
+        QCOMPARE(received.first().first().value<QImage>().size(), QSize(3, 3));
     }
 };
 

@@ -232,6 +232,12 @@ private slots:
         QTest::newRow("deep type error") << QByteArray(
             R"({"controlInfos": [{"type": "group", "groupInfo": {"childIds": [1]}}]})");
         QTest::newRow("integer out of range") << QByteArray(R"({"version": 1e12})");
+        // Past the float range the value would become infinity, which no save
+        // could write again.
+        QTest::newRow("float past its range") << QByteArray(R"({"labelWidth": 1e39})");
+        QTest::newRow("float past its range, negative")
+            << QByteArray(R"({"controlInfos": [{"type": "shape", "shapeInfo": {"lineWidth_mm": -3.5e38}}]})");
+        QTest::newRow("double past its range") << QByteArray(R"({"controlInfos": [{"location": {"x": 1e400}}]})");
         QTest::newRow("not JSON") << QByteArray("{\"dpi\": ");
         QTest::newRow("not an object") << QByteArray("[1, 2]");
     }
@@ -241,6 +247,19 @@ private slots:
         LabelInfo info;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^LabelInfo::FromJson failed:")));
         QVERIFY(!LabelInfo::FromJson(json.toStdString(), info));
+    }
+
+    void everyReadDocumentCanBeWrittenAgain()
+    {
+        // The largest float still reads, and what reads writes back.
+        LabelInfo info;
+        QVERIFY(LabelInfo::FromJson(R"({"labelWidth": 3.4e38, "labelHeight": -3.4e38})", info));
+        QCOMPARE(info.labelWidth, 3.4e38f);
+        const std::string text = LabelInfo::ToJson(info);
+        QVERIFY(!text.empty());
+        LabelInfo again;
+        QVERIFY(LabelInfo::FromJson(text, again));
+        QCOMPARE(again.labelHeight, -3.4e38f);
     }
 
     void unwritableNumbersFailTheWrite()

@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -218,6 +219,44 @@ private slots:
         QCOMPARE(a->fontSize(), 18);
         QCOMPARE(a->curveValue(), -40.0);
         QCOMPARE(b->fontSize(), 24);
+    }
+
+    // What the user types goes into the text and its document, never into
+    // the log: not key by key, not on commit, copy, save or load; debug
+    // output of every area of the program is on throughout.
+    void typedTextIsNeverLogged()
+    {
+        static QStringList logged;
+        logged.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true\nqt.*.debug=false"));
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& message) { logged << message; });
+        m_window->requestActivate();
+        QVERIFY(testsupport::waitUntil([this] { return m_window->isActive(); }));
+        auto* text = qobject_cast<CanvasText*>(m_paper->createText());
+        QVERIFY(text);
+        QVERIFY(
+            testsupport::waitUntil([&] { return text->textAreaEditor() && text->textAreaEditor()->hasActiveFocus(); }));
+        for (const char key : QByteArrayLiteral("wombat"))
+            if (key)
+                QTest::keyClick(m_window.get(), key);
+        QTRY_COMPARE(text->text(), QStringLiteral("wombat"));
+        m_paper->clearSelection();
+        m_paper->selectItem(text);
+        m_paper->copySelectedItems();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("typed.json"));
+        QVERIFY(m_paper->saveToFile(path));
+        QVERIFY(m_paper->loadFromFile(path));
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+
+        QCOMPARE(m_paper->items().size(), 1);
+        QCOMPARE(qobject_cast<CanvasText*>(m_paper->items().first())->text(), QStringLiteral("wombat"));
+        QVERIFY(!logged.isEmpty());  // the save and load were logged
+        for (const QString& message : qAsConst(logged))
+            QVERIFY2(!message.contains(QLatin1String("wombat")) && !message.contains(QLatin1String("\"w\"")),
+                     qPrintable(message));
     }
 
     void editingRuleOfTheActions()

@@ -1,0 +1,81 @@
+// Picture files as the program opens them: the image loader (from a file,
+// by the suffix the first byte picks, and from bytes) with its size cap,
+// then the tracers that make cut lines of a picture: the outline tracers of
+// the photo library and the vertex detection of the retouch library.
+//
+// The cap is lowered to 2048 pixels per side and 4 megapixels, so that what
+// passes traces quickly; no picture larger than the cap is ever decoded.
+
+#include "FuzzSupport.h"
+
+#include "PhotoHandle.h"
+#include "RIVadirerAIProcess.h"
+#include "imgloader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <opencv2/core.hpp>
+
+namespace {
+
+const char* const kSuffixes[] = {"png", "jpg", "gif", "bmp", "webp", "tif", "heic", "svg"};
+
+cv::Mat matOf(const QImage& image)
+{
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    return cv::Mat(rgba.height(), rgba.width(), CV_8UC4, const_cast<uchar*>(rgba.constBits()),
+                   size_t(rgba.bytesPerLine()))
+        .clone();
+}
+
+void trace(const QImage& image)
+{
+    if (image.isNull())
+        return;
+    // Tracing is the slow part: small pictures only.
+    const QImage small = image.width() > 96 || image.height() > 96 ? image.scaled(96, 96, Qt::KeepAspectRatio) : image;
+    if (small.isNull())
+        return;
+    cv::Mat mat = matOf(small);
+    (void)OCTTree::getImageSVG(mat, true);
+    (void)OCTTree::getPrintThenCutSVG(mat);
+    cv::Mat bgr;
+    cv::Mat channels[4];
+    cv::split(mat, channels);
+    cv::merge(channels, 3, bgr);
+    RIVadirer::AIProcess::Corners corners;
+    RIVadirer::AIProcess::VertexDetect(bgr, corners);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::ensureApplication();
+    if (size > 512 * 1024)
+        return 0;
+    static const bool capped = (ImgLoader::setSizeCap(2048, 4LL * 1000 * 1000), true);
+    (void)capped;
+    fuzz::InputReader reader(data, size);
+    const int suffix = reader.pick(int(sizeof kSuffixes / sizeof kSuffixes[0]));
+    const QByteArray bytes = reader.rest();
+
+    const QImage decoded = ImgLoader::decode(bytes);
+    fuzz::check(decoded.isNull() || ImgLoader::fitsSizeCap(decoded.size()), "decoded above the size cap");
+
+    const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+                             .filePath(QStringLiteral("dorvik-fuzz-picture.") + QLatin1String(kSuffixes[suffix]));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 0;
+        file.write(bytes);
+    }
+    const QImage loaded = ImgLoader::load(path, (suffix & 1) ? 0 : 512);
+    fuzz::check(loaded.isNull() || ImgLoader::fitsSizeCap(loaded.size()), "loaded above the size cap");
+    trace(loaded.isNull() ? decoded : loaded);
+    fuzz::settle();
+    return 0;
+}
