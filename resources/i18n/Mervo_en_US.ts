@@ -3427,6 +3427,10 @@
         <translation>New material</translation>
     </message>
     <message>
+        <source>cut_MaterialListNotLoaded</source>
+        <translation>The material list could not be loaded (no connection). Check the network, then open Consumables again.</translation>
+    </message>
+    <message>
         <source>cut_Nickname</source>
         <translation>Nickname</translation>
     </message>

@@ -289,6 +289,14 @@ void JxSetting::setConsumablesListLoading(bool value)
     emit consumablesListLoadingChanged();
 }
 
+void JxSetting::setConsumablesListFailed(bool value)
+{
+    if (m_consumablesListFailed == value)
+        return;
+    m_consumablesListFailed = value;
+    emit consumablesListFailedChanged();
+}
+
 void JxSetting::beginConsumablesListLoading(int steps)
 {
     pendingLoadSteps = steps > 0 ? steps : 0;

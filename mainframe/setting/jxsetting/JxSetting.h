@@ -90,6 +90,9 @@ class JxSetting : public QObject {
                    currentToolConfigsChanged)
     Q_PROPERTY(MaterialTypeModel* materialTypeModel READ getMaterialTypeModel NOTIFY materialTypeModelChanged)
     Q_PROPERTY(bool consumablesListLoading READ consumablesListLoading NOTIFY consumablesListLoadingChanged)
+    // True when a request of the last consumables loading got no answer (the
+    // page says so); a new loading clears it.
+    Q_PROPERTY(bool consumablesListFailed READ consumablesListFailed NOTIFY consumablesListFailedChanged)
     Q_PROPERTY(MaterialModel* currentEditingmodelUi READ currentEditingModelUi WRITE setCurrentEditingModelUi)
     Q_PROPERTY(MaterialModel* currentEditingmodel READ currentEditingModel WRITE setCurrentEditingModel)
     Q_PROPERTY(bool haveCustomConsumables READ haveCustomConsumables WRITE setHaveCustomConsumables NOTIFY
@@ -184,6 +187,8 @@ public:
     // ---- consumables loading ----
     bool consumablesListLoading() const { return m_consumablesListLoading; }
     void setConsumablesListLoading(bool value);
+    bool consumablesListFailed() const { return m_consumablesListFailed; }
+    void setConsumablesListFailed(bool value);
     void beginConsumablesListLoading(int steps);
     void finishConsumablesListLoadingStep();
     void clearMaterialTypeModel();
@@ -333,6 +338,7 @@ signals:
     void materialTypeModelChanged();
     void materialTypeModel();
     void consumablesListLoadingChanged();
+    void consumablesListFailedChanged();
     void cuttingSizeChanged();
     void backingBoardSizeChanged();
     void languageListChanged();
@@ -438,6 +444,7 @@ private:
     QList<ToolConfig*> m_currentToolConfigs;
     MaterialTypeModel* m_materialTypeModel = nullptr;
     bool m_consumablesListLoading = false;
+    bool m_consumablesListFailed = false;
     MaterialModel* m_currentEditingmodelUi = nullptr;
     MaterialModel* m_currentEditingmodel = nullptr;
     bool m_haveCustomConsumables = false;

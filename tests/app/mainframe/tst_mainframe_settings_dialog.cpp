@@ -2,7 +2,8 @@
 // the user menu under the title bar's name and used by what it shows: the
 // avatar crop page uploads the cropped picture, the nickname change says how
 // it went (also without an answer), a standard material opens on its tool
-// settings page (saved as a standard material, never deleted), leaving a
+// settings page (saved as a standard material, never deleted), the
+// consumables page says when the material list cannot be loaded, leaving a
 // material with changes asks first, and the machine settings entry comes
 // and goes with the model.
 
@@ -348,6 +349,24 @@ private slots:
     // A standard material opens on its tool settings: its name stays, it
     // cannot be deleted; leaving with a change asks; Save keeps it as a
     // standard material and reports the changed offset.
+    // Without an answer from the material catalogue the consumables page
+    // says so; the next visit that gets one shows the materials.
+    void consumablesSayWhenTheListCannotLoad()
+    {
+        const QString failed = QStringLiteral(
+            "The material list could not be loaded (no connection). Check the network, then open Consumables again.");
+        server.route("POST", "/material/queryAllList", FakeResponse::dropped());
+        QVERIFY(openSettings());
+        QVERIFY(clickText(QStringLiteral("Consumables")));
+        QVERIFY(showsText(failed));
+        server.route("POST", "/material/queryAllList", FakeResponse::json(catalogue()));
+        QVERIFY(clickText(QStringLiteral("General")));
+        QVERIFY(clickText(QStringLiteral("Consumables")));
+        QVERIFY(showsText(QStringLiteral("Road felt")));
+        QVERIFY(!road::visibleQuickItem(failed));
+        QVERIFY(closeSettings());
+    }
+
     void standardMaterialsKeepTheirSettingsPage()
     {
         server.clearRequests();
@@ -449,20 +468,33 @@ private slots:
     }
 
     // The machine settings entry shows for a connected machine with a
-    // display, as the model says.
+    // display (the K8 family), as the model's machine section says.
     void machineSettingsEntryFollowsTheModel()
     {
+        const Jxen::_Jx_DEVICE_DATA before = Common::Instance()->getCurrentDevice();
+        const auto useMachine = [this](const QString& model, bool connected) {
+            Jxen::_Jx_DEVICE_DATA device;
+            device.type = model;
+            device.series = QStringLiteral("Velta Orna");
+            Common::Instance()->setCurrentDeviceData(device);
+            setting()->setDeviceInformation(QJsonObject{{"connect", connected}});
+        };
         QVERIFY(openSettings());
         QVERIFY(!road::visibleQuickItem(QStringLiteral("Machine settings")));
-        emit setting()->setPageVisibility(6, 1);
+        // A machine of another family, connected: no entry.
+        useMachine(QStringLiteral("M760"), true);
+        QVERIFY(showsText(QStringLiteral("General")));
+        QVERIFY(!road::visibleQuickItem(QStringLiteral("Machine settings")));
+        useMachine(QStringLiteral("M74"), true);
         QVERIFY(showsText(QStringLiteral("Machine settings")));
         QVERIFY(clickText(QStringLiteral("Machine settings")));
         QTRY_COMPARE(dialog()->property("page").toInt(), 4);
-        emit setting()->setPageVisibility(6, 0);
+        // The machine goes: the entry and the page it showed go with it.
+        useMachine(QStringLiteral("M74"), false);
         QTRY_VERIFY(!road::visibleQuickItem(QStringLiteral("Machine settings")));
-        // The page it showed went with it.
         QCOMPARE(dialog()->property("page").toInt(), 2);
         QVERIFY(closeSettings());
+        Common::Instance()->setCurrentDeviceData(before);
     }
 };
 

@@ -590,6 +590,14 @@ Item {
                             color: "#5B5F70"
                         }
                     }
+                    Text {
+                        objectName: "consumablesListFailed"
+                        visible: !SettingModel.consumablesListLoading && SettingModel.consumablesListFailed
+                        width: parent.width
+                        wrapMode: Text.WordWrap
+                        text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_MaterialListNotLoaded"))
+                        color: "#E5484D"
+                    }
                     ListView {
                         objectName: "materialTypes"
                         width: parent.width
