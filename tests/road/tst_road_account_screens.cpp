@@ -5,7 +5,8 @@
 // button, Escape and a press beside it; the login window takes the user
 // menu's place; About opens centred on the window and says that the check
 // failed; Help says where the help centre is; and the font panel, without
-// its catalogue, offers the fonts of the computer.
+// its catalogue, offers the fonts of the computer. Through all of it the
+// QML pages write no errors, and each unreachable service is logged once.
 
 #include "TestSupport.h"
 
@@ -27,10 +28,28 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QWebEngineView>
 
 namespace {
+
+// The warnings the program writes from its start on.
+QStringList& warnings()
+{
+    static QStringList lines;
+    return lines;
+}
+
+QtMessageHandler previousHandler = nullptr;
+
+void keepWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        warnings() << message;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
 
 const QString kNetworkMessage = QStringLiteral("Network anomaly. Please try again later.");
 
@@ -104,6 +123,7 @@ class TestRoadAccountScreens : public QObject {
 private slots:
     void initTestCase()
     {
+        previousHandler = qInstallMessageHandler(keepWarning);
         road::RoadApp::startAsNewUser();
         QVERIFY(road::RoadApp::instance().isRunning());
     }
@@ -196,7 +216,7 @@ private slots:
             },
             120000));
         QVERIFY(!road::visibleQuickItem(QStringLiteral("The current version is the latest one.")));
-        QVERIFY(QMetaObject::invokeMethod(about->rootObject(), "closeWindow"));
+        QVERIFY(road::clickQuickText(QStringLiteral("\u00d7")));
         QVERIFY(testsupport::waitUntil([] { return !userCentre()->aboutView(); }, 60000));
     }
 
@@ -239,6 +259,31 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(road::visibleWidget(QStringLiteral("DejaVu Sans"))
                                      && !road::visibleWidget(QStringLiteral("Source Han Sans")),
                                  60000);
+    }
+
+    // From the start to here no QML page wrote an error or a warning (a
+    // failed binding, a missing property, a binding loop, a context set
+    // twice), and each service that cannot be reached was logged once, not
+    // once per request.
+    void theLogStaysShort()
+    {
+        QStringList qml;
+        QStringList unreachable;
+        const QRegularExpression service(QStringLiteral("^http: host (\\S+) cannot be reached"));
+        for (const QString& line : warnings()) {
+            if (line.contains(QLatin1String(".qml:")) || line.startsWith(QLatin1String("QQml"))
+                || line.contains(QLatin1String("Binding loop")))
+                qml << line;
+            const QRegularExpressionMatch match = service.match(line);
+            if (match.hasMatch())
+                unreachable << match.captured(1);
+        }
+        QVERIFY2(qml.isEmpty(), qPrintable(qml.join('\n')));
+        // Offline, the program's own services were tried and logged.
+        QVERIFY2(unreachable.contains(QStringLiteral("api.dorvik.example:443")), qPrintable(unreachable.join(' ')));
+        QStringList once = unreachable;
+        once.removeDuplicates();
+        QCOMPARE(unreachable, once);
     }
 };
 
