@@ -216,7 +216,14 @@ private slots:
             },
             120000));
         QVERIFY(!road::visibleQuickItem(QStringLiteral("The current version is the latest one.")));
-        QVERIFY(road::clickQuickText(QStringLiteral("\u00d7")));
+        // Its own close mark (the account window has one too).
+        QQuickItem* close = nullptr;
+        for (QQuickItem* item : about->rootObject()->findChildren<QQuickItem*>())
+            if (item->isVisible() && item->property("text").toString() == QStringLiteral("\u00d7"))
+                close = item;
+        QVERIFY(close);
+        QVERIFY(road::clickAt(
+            about->mapToGlobal(close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint())));
         QVERIFY(testsupport::waitUntil([] { return !userCentre()->aboutView(); }, 60000));
     }
 
