@@ -255,22 +255,44 @@ CSVGElementPath::~CSVGElementPath()
 
 void CSVGElementPath::setAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
-    if (addorsetAttribute(name, value, notify))
+    const bool current = dataOutlineCurrent();
+    if (addorsetAttribute(name, value, notify)) {
+        const bool parsed = m_segmentsFromData;
         CSVGElement::setAttribute(name, value, notify);
-    else
+        keptPathData(parsed);
+    } else {
         CSVGElementStyleable::setAttribute(name, value, notify);
+        keptPathData(current);
+    }
 }
 
 void CSVGElementPath::setAttributeAt(int index, const std::wstring& value, bool notify)
 {
     static const int dIndex = global.getIndexByAttrName(L"d");
+    const bool current = dataOutlineCurrent();
     if (index == dIndex) {
         // As setAttribute does for "d", with the index known already.
         readPathData(value, notify);
+        const bool parsed = m_segmentsFromData;
         storeAttribute(index, value, notify);
+        keptPathData(parsed);
     } else {
         setStyleableAttribute(index, value, notify);
+        keptPathData(current);
     }
+}
+
+bool CSVGElementPath::dataOutlineCurrent() const
+{
+    return m_dataVersion == attributesVersion();
+}
+
+void CSVGElementPath::keptPathData(bool kept)
+{
+    // The attributes just stored left "d" as it was (or gave the one the
+    // segments were read from): what was known of "d" still holds.
+    if (kept)
+        m_dataVersion = attributesVersion();
 }
 
 bool CSVGElementPath::addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
@@ -283,12 +305,18 @@ bool CSVGElementPath::addorsetAttribute(const std::wstring& name, const std::wst
 
 void CSVGElementPath::readPathData(const std::wstring& value, bool notify)
 {
+    // Whatever was known of the old "d" goes (keptPathData takes the new
+    // one in when its segments were read).
+    m_dataVersion = attributesVersion() - 1;
+    m_dataOutlineKnown = false;
+    m_segmentsFromData = false;
     if (m_pathChange) {
         // Most path data holds no entity to remove: it is read in place.
         if (value.find(L'&') == std::wstring::npos)
             parseD(value.c_str());
         else
             parseD(svgCleanPathData(value).c_str());
+        m_segmentsFromData = true;
     }
     if (notify)
         pathHasChange();
@@ -407,6 +435,7 @@ void CSVGElementPath::rememberBuiltSegments() const
 
 void CSVGElementPath::keepBuiltValues() const
 {
+    m_segmentsFromData = false;
     if (m_builtValid && !m_builtKept)
         rememberBuiltSegments();
 }
@@ -425,6 +454,12 @@ void CSVGElementPath::resetPath()
         // The flattened points are made when they are first asked for.
         m_pathPoints.clear();
         m_originalPath = svgSegmentsToPainterPath(m_segments);
+        if (m_segmentsFromData && dataOutlineCurrent()) {
+            // The outline of "d" itself, kept for the writer (a shared copy
+            // until the outline moves).
+            m_dataOutline = m_originalPath;
+            m_dataOutlineKnown = true;
+        }
         m_builtValid = true;
         m_builtKept = false;
         if (m_segmentsShared)
@@ -702,6 +737,28 @@ std::wstring CSVGElementPath::pathToString() const
     return out;
 }
 
+QPainterPath CSVGElementPath::outlineOfPathData(const std::wstring& d)
+{
+    // As a path reads its "d" (readPathData) and builds its outline.
+    const bool clean = d.find(L'&') == std::wstring::npos;
+    QPainterPath outline;
+    if (clean && global.outlineOfPlainPathData(d, outline))
+        return outline;
+    CSVGPathSegList segments =
+        clean ? global.parseSVGFontD(d.c_str()) : global.parseSVGFontD(svgCleanPathData(d).c_str());
+    outline = svgSegmentsToPainterPath(segments);
+    deletePathSegList(segments);
+    return outline;
+}
+
+std::wstring CSVGElementPath::writtenPathData(const std::wstring& d, const QPainterPath& shown,
+                                              const QPainterPath& described)
+{
+    if (shown.isEmpty() || described == shown)
+        return CSVGGlobal::standardPathData(d);
+    return global.pathToSvgData(shown);
+}
+
 std::wstring CSVGElementPath::writtenPathData()
 {
     static const int dIndex = global.getIndexByAttrName(L"d");
@@ -709,11 +766,9 @@ std::wstring CSVGElementPath::writtenPathData()
     const std::wstring& d = attributeAt(dIndex);
     if (m_originalPath.isEmpty())
         return CSVGGlobal::standardPathData(d);
-    CSVGPathSegList described = d.find(L'&') == std::wstring::npos ? global.parseSVGFontD(d.c_str())
-                                                                   : global.parseSVGFontD(svgCleanPathData(d).c_str());
-    const bool same = svgSegmentsToPainterPath(described) == m_originalPath;
-    deletePathSegList(described);
-    return same ? CSVGGlobal::standardPathData(d) : global.pathToSvgData(m_originalPath);
+    if (m_dataOutlineKnown && dataOutlineCurrent())
+        return writtenPathData(d, m_originalPath, m_dataOutline);
+    return writtenPathData(d, m_originalPath, outlineOfPathData(d));
 }
 
 bool CSVGElementPath::Toxml(std::wstring& out, int depth)

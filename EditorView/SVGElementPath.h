@@ -65,6 +65,13 @@ public:
     std::vector<CSVGPointF> getPathpoints();
     // The "d" a file gets for this path (see Toxml).
     std::wstring writtenPathData();
+    // The "d" a file gets for a path whose "d" is `d` and whose outline is
+    // `shown`, where `described` is the outline of `d` (outlineOfPathData).
+    static std::wstring writtenPathData(const std::wstring& d, const QPainterPath& shown,
+                                        const QPainterPath& described);
+    // The outline a path builds from "d" (as readPathData and resetPath
+    // read and build it).
+    static QPainterPath outlineOfPathData(const std::wstring& d);
 
     // ---- Curve helpers --------------------------------------------------------
     static void getBezierpoints(const CSVGPointF& p0, const CSVGPointF& p1, const CSVGPointF& p2, const CSVGPointF& p3,
@@ -134,7 +141,20 @@ private:
     // see it.
     void shareSegments() const;
 
+    // What is known of "d" holds while the attributes are at version
+    // m_dataVersion: every store through this class that leaves "d" as it
+    // is moves it along, any other change of the attributes ends it.
+    bool dataOutlineCurrent() const;
+    void keptPathData(bool kept);
+
     CSVGPathSegList m_segments;
+    // The writer compares the outline with the one "d" describes: that one
+    // is kept (while "d" stays) from the first build of the segments read
+    // from "d", before anything moves or edits them.
+    QPainterPath m_dataOutline;
+    quint32 m_dataVersion = ~0u;
+    bool m_dataOutlineKnown = false;
+    mutable bool m_segmentsFromData = false;  // the segments are those read from "d", unchanged
     std::vector<CSVGPointF> m_pathPoints;
     mutable std::vector<quint32> m_builtFrom;  // kind and value bits of each segment, in order
     bool m_builtValid = false;              // m_originalPath (and m_pathPoints once made) are those of the last build

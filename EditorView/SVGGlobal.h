@@ -164,6 +164,12 @@ public:
     CSVGPathSegList parseD(const wchar_t* text) const;
     // The same reader with cubics in standard SVG order (SVG-font glyphs).
     CSVGPathSegList parseSVGFontD(const wchar_t* text) const;
+    // For path data of absolute moves, lines, cubics (in standard order) and
+    // closes, each with all its numbers, as the writer gives an outline:
+    // the painter path svgSegmentsToPainterPath makes of the segments
+    // parseSVGFontD reads, made without them. False, and `out` untouched,
+    // for any other data.
+    bool outlineOfPlainPathData(const std::wstring& text, QPainterPath& out) const;
     // Cleans entity texts, reads with parseD and builds a painter path.
     QPainterPath StringToPath(const std::wstring& text) const;
     QPainterPath SVGFontStringToPath(const std::wstring& text) const;

@@ -508,6 +508,49 @@ CSVGPathSegList CSVGGlobal::readPathData(const wchar_t* text, bool standardCubic
     return segments;
 }
 
+bool CSVGGlobal::outlineOfPlainPathData(const std::wstring& text, QPainterPath& out) const
+{
+    // Read as readPathData reads it (up to a zero, as the text of a C
+    // string); the points go where the segments' points would (a float
+    // point, then a painter path point).
+    const std::wstring_view buf(text.c_str());
+    const size_t n = buf.size();
+    thread_local std::vector<float> nums;
+    QPainterPath path;
+    const auto point = [](float x, float y) { return QPointF(static_cast<double>(x), static_cast<double>(y)); };
+    size_t i = 0;
+    while (true) {
+        while (i < n && !isLetter(buf[i]))
+            ++i;
+        if (i >= n)
+            break;
+        const wchar_t letter = buf[i++];
+        readNumbers(buf, i, nums);
+        switch (letter) {
+        case L'M':
+        case L'L':
+            if (nums.size() != 2)
+                return false;
+            if (letter == L'M')
+                path.moveTo(point(nums[0], nums[1]));
+            else
+                path.lineTo(point(nums[0], nums[1]));
+            break;
+        case L'C':
+            if (nums.size() != 6)
+                return false;
+            path.cubicTo(point(nums[0], nums[1]), point(nums[2], nums[3]), point(nums[4], nums[5]));
+            break;
+        case L'Z':  // its numbers are dropped
+            path.closeSubpath();
+            break;
+        default: return false;
+        }
+    }
+    out = path;
+    return true;
+}
+
 CSVGPathSegList CSVGGlobal::parseD(const wchar_t* text) const
 {
     return readPathData(text, false);
@@ -851,8 +894,43 @@ std::wstring CSVGGlobal::pathToString(const CSVGPathSegList& segments) const
 
 std::wstring CSVGGlobal::pathToString(const QPainterPath& path) const
 {
-    CSVGPathSegList segments = segmentsOfPath(path, CubicMapping{2, 0, 1}, 0);
-    return joinAndDelete(*this, segments);
+    // The text of the segments segmentsOfPath(path, {2, 0, 1}, 0) makes,
+    // written straight from the elements: "M%.2f %.2f", "L%.2f %.2f" and
+    // "C%.2f %.2f %.2f %.2f %.2f %.2f" (controls, then the end) of the
+    // coordinates as floats, joined by ";".
+    std::wstring out;
+    const int count = path.elementCount();
+    out.reserve(size_t(count) * 14);
+    const auto number = [&out](double v) { appendSvgFixed(out, w(f(v)), 2); };
+    const auto point = [&](const QPainterPath::Element& e) {
+        number(e.x);
+        out += L' ';
+        number(e.y);
+    };
+    int i = 0;
+    while (i < count) {
+        const QPainterPath::Element& e = path.elementAt(i);
+        if (e.type == QPainterPath::MoveToElement || e.type == QPainterPath::LineToElement) {
+            if (!out.empty())
+                out += L';';
+            out += e.type == QPainterPath::MoveToElement ? L'M' : L'L';
+            point(e);
+            ++i;
+        } else if (e.type == QPainterPath::CurveToElement && i + 2 < count) {
+            if (!out.empty())
+                out += L';';
+            out += L'C';
+            point(e);
+            out += L' ';
+            point(path.elementAt(i + 1));
+            out += L' ';
+            point(path.elementAt(i + 2));
+            i += 3;
+        } else {
+            ++i;
+        }
+    }
+    return out;
 }
 
 namespace {
@@ -870,6 +948,10 @@ std::wstring CSVGGlobal::pathToSvgData(const QPainterPath& path) const
 {
     std::wstring out;
     const int count = path.elementCount();
+    // Room for a point of two numbers of a few digits per element: the
+    // text is made in one piece.
+    constexpr size_t kRoomPerElement = 12;
+    out.reserve(static_cast<size_t>(count) * kRoomPerElement);
     QPointF start;
     QPointF current;
     // Appends "L" or "C" unless `end` closes the subpath as its last piece:

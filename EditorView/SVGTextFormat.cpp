@@ -103,7 +103,7 @@ bool appendSmallNumber(std::wstring& out, double value, int decimals)
     } while (integer > 0);
     if (negative)
         *--p = L'-';
-    out.append(p, end);
+    out.append(p, static_cast<size_t>(end - p));
     return true;
 }
 
@@ -140,6 +140,18 @@ std::wstring svgNumber(double value, int decimals)
     std::wstring text;
     appendSvgNumber(text, value, decimals);
     return text;
+}
+
+void appendSvgFixed(std::wstring& out, double value, int decimals)
+{
+    char buffer[400];
+    const std::to_chars_result r =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (r.ec != std::errc()) {
+        out += svgFormat(L"%.*f", decimals, value);
+        return;
+    }
+    out.append(static_cast<const char*>(buffer), static_cast<const char*>(r.ptr));
 }
 
 std::wstring svgFixed(double value, int decimals)

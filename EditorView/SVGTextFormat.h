@@ -15,3 +15,5 @@ std::wstring svgNumber(double value, int decimals = 3);
 void appendSvgNumber(std::wstring& out, double value, int decimals = 3);
 // What "%.<decimals>f" prints in the C locale, without a formatted print.
 std::wstring svgFixed(double value, int decimals);
+// The same appended to `out`.
+void appendSvgFixed(std::wstring& out, double value, int decimals);

@@ -25,6 +25,7 @@
 //
 // Exits with 1 when an area disagrees.
 
+#include "bench_shapes.h"
 #include "bench_support.h"
 
 #include "LayerCtrlFrame.h"
@@ -34,8 +35,6 @@
 #include "SVGGlobal.h"
 #include "Undo/SVGElementUndoCommand.h"
 #include "SVGElementPath.h"
-
-#include <polyclipping/clipper.hpp>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -54,84 +53,7 @@
 
 namespace {
 
-constexpr double kScale = 1e5;
-
-using Polygon = std::vector<QPointF>;
-
-Polygon star(QRandomGenerator& random, QPointF c, double r, int points)
-{
-    Polygon p;
-    const double turn = random.bounded(2 * M_PI);
-    for (int i = 0; i < 2 * points; ++i) {
-        const double radius = i % 2 ? r * 0.45 : r;
-        const double a = turn + M_PI * i / points;
-        p.emplace_back(c.x() + radius * std::cos(a), c.y() + radius * std::sin(a));
-    }
-    return p;
-}
-
-Polygon circle(QPointF c, double r, int sides)
-{
-    Polygon p;
-    for (int i = 0; i < sides; ++i) {
-        const double a = 2 * M_PI * i / sides;
-        p.emplace_back(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-    }
-    return p;
-}
-
-// Shapes spread so that most overlap a neighbour; with `centred` they all
-// lie around one point, so their intersection is not empty.
-std::vector<Polygon> shapes(int n, bool centred)
-{
-    QRandomGenerator random(quint32(n) * 7 + (centred ? 1 : 0));
-    const double spread = centred ? 5.0 : 30.0 * std::sqrt(double(n));
-    std::vector<Polygon> out;
-    for (int i = 0; i < n; ++i) {
-        const QPointF c(200 + random.bounded(spread), 200 + random.bounded(spread));
-        const double r = 40 + random.bounded(20.0);
-        out.push_back(i % 2 ? circle(c, r, 64) : star(random, c, r, 5 + int(random.bounded(6))));
-    }
-    return out;
-}
-
-QString pathText(const Polygon& p)
-{
-    QString d;
-    for (size_t i = 0; i < p.size(); ++i)
-        d += QStringLiteral("%1%2 %3 ").arg(i ? 'L' : 'M').arg(p[i].x(), 0, 'f', 4).arg(p[i].y(), 0, 'f', 4);
-    return d + 'Z';
-}
-
-CSVGElement* addPath(CSVGDocument& doc, const Polygon& p)
-{
-    CSVGElement* e = doc.createElement(L"path");
-    e->setAttribute(L"id", doc.GenerateId(L"path"), true);
-    e->setAttribute(L"d", pathText(p).toStdWString(), true);
-    static_cast<CSVGElementShape*>(e)->resetPath();
-    doc.updateParentElementRect(e, true, nullptr);
-    doc.GetRootSVGElement()->addChild(e, true, true);
-    return e;
-}
-
-ClipperLib::Path toClipper(const Polygon& p)
-{
-    ClipperLib::Path out;
-    for (const QPointF& q : p)
-        out.emplace_back(ClipperLib::cInt(std::llround(q.x() * kScale)),
-                         ClipperLib::cInt(std::llround(q.y() * kScale)));
-    if (ClipperLib::Area(out) < 0)
-        std::reverse(out.begin(), out.end());
-    return out;
-}
-
-double areaOf(const ClipperLib::Paths& paths)
-{
-    double sum = 0;
-    for (const auto& p : paths)
-        sum += ClipperLib::Area(p);
-    return std::fabs(sum) / (kScale * kScale);
-}
+using namespace bench;
 
 struct Run {
     double ms = 0;
@@ -140,31 +62,6 @@ struct Run {
     int guiOperations = 0;
     double panelBlockMs = -1;
 };
-
-// CPU time of the calling thread, in milliseconds: on a loaded machine the
-// wall clock would count the time the thread waited for a core.
-double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// Spins the GUI event loop until `done`, measuring the longest work of the
-// GUI thread between two returns to its loop (in thread CPU time; the
-// request itself counts from `startedCpu`).
-double spinUntil(const std::function<bool()>& done, double startedCpu)
-{
-    double last = threadCpuMs();
-    double longest = last - startedCpu;
-    while (!done()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        const double now = threadCpuMs();
-        longest = std::max(longest, now - last);
-        last = now;
-    }
-    return longest;
-}
 
 // Wires a layer panel to the document the way the design window does.
 void listen(LayerCtrlFrame& panel, CSVGDocument& doc)
@@ -386,7 +283,7 @@ Run clipperOffset(const Polygon& input, double distance)
     ClipperLib::ClipperOffset offset(2.0, 0.0);
     offset.AddPath(toClipper(input), ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
     ClipperLib::Paths result;
-    offset.Execute(result, distance * kScale);
+    offset.Execute(result, distance * kClipperScale);
     Run run;
     run.ms = clock.nsecsElapsed() / 1e6;
     run.area = areaOf(result);

@@ -27,9 +27,10 @@ PACKAGES=(
   # picture formats read through Qt (tiff, webp, tga, hdr) and Qt's HEIF
   # plugin on libheif (HEIC pictures)
   qt5-image-formats-plugins kimageformat-plugins
-  # reference SVG renderer the import tests compare against, and the standard
-  # Ymodem receiver (rb) the firmware sender is tested against
-  librsvg2-bin lrzsz
+  # reference SVG renderer the import tests compare against, the standard
+  # Ymodem receiver (rb) the firmware sender is tested against, and the
+  # potrace program the tracing benchmarks compare against
+  librsvg2-bin lrzsz potrace
   # headless display and software GL for Qt Quick tests, fonts
   xvfb xauth libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core fonts-noto-cjk
 )

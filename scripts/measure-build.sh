@@ -4,7 +4,11 @@
 # with the cache the first one filled (warm). For each build it prints the
 # wall time, the CPU time spent (user + sys, all compilers and linkers) and the
 # compiler cache's hits, once for the program (libraries and the Dorvik
-# executable) and once for the rest (the tests).
+# executable) and once for the rest (the tests). After each build it runs the
+# test suite with as many tests at once as jobs and prints its wall time and
+# how many tests passed. The machine's load (1-minute average) is sampled
+# while it measures and printed at the end: on a shared machine the wall
+# times depend on it, the CPU times much less.
 #
 #   scripts/measure-build.sh [revision]       (default: the checked-out commit)
 #
@@ -12,10 +16,12 @@
 # DORVIK_MEASURE_DIR
 #                 work folder for the clones and the cache (default: a new
 #                 folder under the temporary folder, removed at the end)
+# DORVIK_MEASURE_TESTS
+#                 0 skips the test runs (default 1)
 #
 # The cache is <work folder>/ccache, never the one the normal build uses.
 # Only committed work is measured. Exits with 1 when the warm build of the
-# tests stays below 95 % cache hits.
+# tests stays below 95 % cache hits or a test failed.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -26,9 +32,9 @@ if [[ -n "${DORVIK_MEASURE_DIR:-}" ]]; then
   mkdir -p "$work"
 else
   work=$(mktemp -d "${TMPDIR:-/tmp}/dorvik-measure-XXXXXX")
-  trap 'rm -rf "$work"' EXIT
 fi
 command -v ccache >/dev/null || { echo "measure-build: ccache is not installed" >&2; exit 2; }
+run_tests=${DORVIK_MEASURE_TESTS:-1}
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
 
@@ -64,6 +70,33 @@ build_step() {
   last_total=$total
 }
 
+# test_step <build folder>: one timed run of the whole suite.
+failed_tests=0
+test_step() {
+  local dir=$1 times real user sys summary
+  TIMEFORMAT='%R %U %S'
+  times=$({ time ctest --test-dir "$dir" --parallel "$jobs" >"$dir/../ctest.log" 2>&1; } 2>&1) || true
+  read -r real user sys <<<"$times"
+  summary=$(grep -E '^[0-9]+% tests passed' "$dir/../ctest.log" || echo "no summary, see $dir/../ctest.log")
+  if ! grep -q '^100% tests passed' "$dir/../ctest.log"; then
+    failed_tests=1
+  fi
+  awk -v r="$real" -v u="$user" -v s="$sys" -v t="$summary" 'BEGIN {
+    printf "  %-8s wall %6.1f min   cpu %6.1f min   %s\n", "test run", r / 60, (u + s) / 60, t }'
+}
+
+# The machine's 1-minute load every 30 s while measuring.
+load_log="$work/load.log"
+: >"$load_log"
+(
+  while :; do
+    cut -d' ' -f1 /proc/loadavg >>"$load_log"
+    sleep 30
+  done
+) &
+sampler=$!
+trap 'kill "$sampler" 2>/dev/null || true; [[ -n "${DORVIK_MEASURE_DIR:-}" ]] || rm -rf "$work"' EXIT
+
 # measure <name>: clone, configure and build, program first, then the rest.
 measure() {
   local name=$1 src="$work/$1"
@@ -77,13 +110,25 @@ measure() {
   printf '  %-8s wall %6.1f min\n' configure "$(awk -v r="$configure" 'BEGIN { print r / 60 }')"
   build_step program "$src/build" Dorvik
   build_step tests "$src/build"
+  if [[ "$run_tests" != 0 ]]; then
+    test_step "$src/build"
+  fi
 }
 
 echo "Measuring $(git -C "$root" log -1 --format='%h %s' "$revision")"
 echo "on $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), cache $CCACHE_DIR"
 measure cold
 measure warm
+awk '{ n++; s += $1; if (n == 1 || $1 < lo) lo = $1; if ($1 > hi) hi = $1 }
+     END { if (n) printf "load while measuring: %.1f on average (%.1f to %.1f, %d samples) on %d cores\n", s / n, lo, hi, n, cores }' \
+  cores="$(nproc)" "$load_log"
+status=0
 if ((last_total > 0 && last_hits * 100 < last_total * 95)); then
   echo "measure-build: the warm build of the tests had fewer than 95 % cache hits" >&2
-  exit 1
+  status=1
 fi
+if ((failed_tests)); then
+  echo "measure-build: a test failed, see the ctest.log of the clone" >&2
+  status=1
+fi
+exit $status

@@ -89,6 +89,12 @@ thread_local const CSVGDocument* t_idFreeDocument = nullptr;
 // CSVGDocument::TreeScope), or null.
 thread_local CSVGDocument::TreeScope* t_treeScope = nullptr;
 
+// The ids of the first root of a new document, of its selection box and of
+// the root a load starts from.
+const wchar_t* const kNewRootId = L"svg_root2";
+const wchar_t* const kSelectionBoxId = L"select_e";
+const wchar_t* const kClearedRootId = L"svg_root1";
+
 // The per-user application data folder (base library).
 QString appDataFolder()
 {
@@ -106,7 +112,7 @@ CSVGDocument::CSVGDocument(QObject* parent) : QObject(parent), CSVGElement(this,
     m_selectRotate = 0.0f;
     OnZoomRestore();
     m_focusPointInfo = createElement(L"g");
-    m_focusPointInfo->setAttribute(L"id", L"select_e", true);
+    m_focusPointInfo->setAttribute(L"id", kSelectionBoxId, true);
     m_focusPointInfo->setAttribute(L"visibility", L"hidden", true);
     m_scale = 1.0;
     m_sizeLock = true;
@@ -267,7 +273,7 @@ void CSVGDocument::createSVGParse()
 void CSVGDocument::NewDocument()
 {
     CSVGElement* root = createElement(L"svg");
-    root->setAttribute(L"id", L"svg_root2", true);
+    root->setAttribute(L"id", kNewRootId, true);
     root->setAttribute(L"viewBox", L"0 0 " + std::to_wstring(m_canvasWidth) + L" " + std::to_wstring(m_canvasHeight),
                        false);
     addChild(root, true, false);
@@ -337,7 +343,7 @@ void CSVGDocument::Clear()
     deleteAllChild();
     m_root = nullptr;
     CSVGElement* root = createElement(L"svg");
-    root->setAttribute(L"id", L"svg_root1", true);
+    root->setAttribute(L"id", kClearedRootId, true);
     addChild(root, true, false);
     m_root = root;
     if (m_undoManager)
@@ -508,6 +514,39 @@ void CSVGDocument::PrepareDraw()
         ReSetAllElementIndex();
 }
 
+int CSVGDocument::idCounterAfter(int counter, const std::wstring& id)
+{
+    const size_t underscore = id.find(L'_');
+    if (underscore == std::wstring::npos || underscore + 1 >= id.size())
+        return counter;
+    // Mostly the ids made here, "<tag>_<counter>": a counter of a few
+    // digits is read where it stands.
+    bool plain = id.size() - underscore - 1 <= 7;
+    int number = 0;
+    for (size_t i = underscore + 1; plain && i < id.size(); ++i) {
+        const wchar_t c = id[i];
+        plain = c >= L'0' && c <= L'9';
+        number = number * 10 + (c - L'0');
+    }
+    if (plain)
+        return number >= counter ? number + 1 : counter;
+    // A number at the top of the int range (ids of files read from
+    // elsewhere, "x_99999999999") cannot be passed: the counter stays, and
+    // the id set still keeps generated ids apart from it.
+    number = global.strtoi(id.substr(underscore + 1));
+    return number >= counter && number < std::numeric_limits<int>::max() ? number + 1 : counter;
+}
+
+int CSVGDocument::loadIdCounterStart()
+{
+    // The ids a new document gives its first root and its selection box,
+    // and the one a load gives the root it starts from (see Clear).
+    int counter = 0;
+    for (const wchar_t* id : {kNewRootId, kSelectionBoxId, kClearedRootId})
+        counter = idCounterAfter(counter, id);
+    return counter;
+}
+
 void CSVGDocument::buildIdElement(CSVGElement* element, const std::wstring& id)
 {
     if (t_idFreeDocument == this)
@@ -520,30 +559,7 @@ void CSVGDocument::buildIdElement(CSVGElement* element, const std::wstring& id)
     QMutexLocker lock(&m_idMutex);
     if (!m_buildIds)
         return;
-    const size_t underscore = id.find(L'_');
-    if (underscore != std::wstring::npos && underscore + 1 < id.size()) {
-        // Mostly the ids made here, "<tag>_<counter>": a counter of a few
-        // digits is read where it stands.
-        bool plain = id.size() - underscore - 1 <= 7;
-        int counter = 0;
-        for (size_t i = underscore + 1; plain && i < id.size(); ++i) {
-            const wchar_t c = id[i];
-            plain = c >= L'0' && c <= L'9';
-            counter = counter * 10 + (c - L'0');
-        }
-        if (plain) {
-            if (counter >= m_idCounter)
-                m_idCounter = counter + 1;
-        } else {
-            const std::wstring rest = id.substr(underscore + 1);
-            // A number at the top of the int range (ids of files read from
-            // elsewhere, "x_99999999999") cannot be passed: the counter stays,
-            // and the id set still keeps generated ids apart from it.
-            const int number = global.strtoi(rest);
-            if (number >= m_idCounter && number < std::numeric_limits<int>::max())
-                m_idCounter = number + 1;
-        }
-    }
+    m_idCounter = idCounterAfter(m_idCounter, id);
     // Elements the worker builds are in no tree yet: they never take over
     // the entry of an element of the design that has the same id.
     CSVGIdTable::Entry& entry = m_lastMadeId && m_lastMadeId->id() == id ? *m_lastMadeId : m_idTable.get(id);

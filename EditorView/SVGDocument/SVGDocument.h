@@ -171,6 +171,12 @@ public:
     bool treeChanged() const { return m_treeChanged.load(); }
 
     void buildIdElement(CSVGElement* element, const std::wstring& id);
+    // The id counter after an element with `id` is registered: ids made by
+    // GenerateId ("<prefix>_<number>", and any id whose text after its first
+    // "_" reads as a number) move it past their number.
+    static int idCounterAfter(int counter, const std::wstring& id);
+    // The id counter of a new document when a load into it starts.
+    static int loadIdCounterStart();
     // Makes room in the id tables for `ids` entries in all.
     void reserveIds(size_t ids);
     CSVGElement* getElementById(const std::wstring& id) const;
@@ -204,6 +210,16 @@ public:
     using CSVGElement::Toxml;
     std::wstring Toxml();
     std::wstring ToFileXml();
+    // The text of the tree as the elements write themselves, before Toxml
+    // reads it back (with the namespace declarations it needs).
+    std::wstring writtenText();
+    // What a load of the writer's text `written` into a new document and a
+    // write of that document give, appended to `out`. The full reading does
+    // just that; the quick one reads a text of one group of plain paths
+    // directly and gives the same text, and answers false, leaving `out` as
+    // it was, for any other text (SVGDocumentReadBack.cpp).
+    static void readBackFully(const std::wstring& written, std::wstring& out);
+    static bool readBackQuickly(const std::wstring& written, std::wstring& out);
     void RepairNameSpace();
     CSVGElement* InitElement(CSVGElement* element, QString name);
     // Elements the uses of one file (or of one InitElement call, its nested
@@ -442,6 +458,28 @@ public:
     // The same as adding each in turn, with the selection box placed once.
     void AddToSelect(const QVector<CSVGElement*>& elements, const QColor& color = QColor(Qt::green),
                      bool promote = true);
+
+    // Edits of many elements in one go (an offset's preview and apply, the
+    // undo and redo of its step). While a batch is open on the GUI thread,
+    // the selection box is neither placed for each element added to the
+    // selection nor fitted again for each element whose rectangle is
+    // updated, and a parent that an insert re-registers (insertBefore,
+    // insertAfter) is not walked at once: when the outermost batch closes,
+    // those parents are re-registered once each and the box is placed and
+    // fitted once each, in the order of their last request, from the state
+    // then, which is the state doing them after every single edit leaves.
+    class EditBatch {
+    public:
+        explicit EditBatch(CSVGDocument* document);
+        ~EditBatch();
+        EditBatch(const EditBatch&) = delete;
+        EditBatch& operator=(const EditBatch&) = delete;
+
+    private:
+        CSVGDocument* m_document;
+    };
+    // True when a batch is open: the element is re-registered when it closes.
+    bool deferRegistration(CSVGElement* element);
     void checkedCopyElement(CSVGElement* element);
     void resetTextFocus(bool unused);
     void showElementInCanvas(CSVGElement* element);
@@ -1070,6 +1108,16 @@ private:
     // added; `beforeShrink` runs before entries give way) and the box.
     bool enterSelection(CSVGElement* element, bool promote, const std::function<void()>& beforeShrink);
     void placeSelectionBox(const QColor& color);
+    // The selection box fitted to the selection's outlines (the last step of
+    // updateParentElementRect when the box is concerned).
+    void fitSelectionBox();
+    enum class BoxStep { Place, Fit };
+    void deferBoxStep(BoxStep step);
+    void closeEditBatch();
+    int m_editBatchDepth = 0;
+    std::vector<BoxStep> m_batchBoxSteps;
+    QColor m_batchBoxColor;
+    std::vector<std::pair<CSVGElement*, quint64>> m_batchRegistrations;
     // The tree scope of this document on the calling thread, or null.
     TreeScope* treeScope() const;
     bool deleteInText(CSVGElement* element, bool backward);
@@ -1135,7 +1183,8 @@ private:
     void closeElementAction();
     void rebuildAfterUndo(bool undoing);
     // Path offset (SVGDocumentOffset.cpp). One outline to offset, read on
-    // this thread, and its offset outline computed on the pool.
+    // this thread, and its offset outline with its path data, computed on
+    // the pool (the jobs of one request spread over its threads).
     struct OffsetJob {
         QString key;
         CSVGElement* source = nullptr;  // read on this thread only
@@ -1149,17 +1198,18 @@ private:
         std::wstring sourceId;
         bool named = false;
         QPainterPath outline;
+        std::wstring data;  // global.pathToString(outline)
     };
-    static QVector<OffsetPiece> runOffsetJobs(QVector<OffsetJob> jobs, OFFSET_INFO settings,
-                                              std::shared_ptr<std::atomic<bool>> cancel);
+    static OffsetPiece runOffsetJob(const OffsetJob& job, const OFFSET_INFO& settings, const std::atomic<bool>& cancel);
     static QPainterPath offsetOutline(const std::vector<std::string>& texts, float distance, bool rounded);
     QVector<OffsetJob> offsetJobs(const OFFSET_INFO& settings);
     void finishOffsetTask(quint64 serial);
     void cancelOffsetTask();
     // True when `source` (kept under `id`) is still an element of the design.
     bool isLiveSource(const CSVGElement* source, const std::wstring& id) const;
+    // `data` is the outline's path data when the caller has it already.
     CSVGElementPath* placeOffsetPreview(const QString& key, const QPainterPath& outline, bool preview, float distance,
-                                        CSVGElement* source, bool named);
+                                        CSVGElement* source, bool named, const std::wstring* data = nullptr);
     void applyOffsetPreviews();
     // Apply: the previews become paths of the design (one undo step).
     void applyOffset();
@@ -1239,6 +1289,8 @@ private:
     // element was filed a moment ago by its container's filing.
     void resetAreaBelow(CSVGElement* element, bool filedByParent);
     CSVGElementStyle* styleWithClass(const std::wstring& name) const;
+    // Appends the text of Toxml to `out`.
+    void appendText(std::wstring& out);
 
     bool m_loading = true;
     bool m_buildIds = true;

@@ -182,8 +182,17 @@ void CSVGDocument::updateParentElementRect(CSVGElement* element, bool climb, CAc
     // sizes the new elements it builds.
     if (!refreshBox || !box || !onDocumentThread())
         return;
+    if (m_editBatchDepth > 0)
+        deferBoxStep(BoxStep::Fit);
+    else
+        fitSelectionBox();
+}
 
-    // The selection box.
+void CSVGDocument::fitSelectionBox()
+{
+    auto* box = static_cast<CSVGElementShape*>(m_focusPointInfo);
+    if (!box)
+        return;
     if (m_selection.size() != 1) {
         const qreal theta = box->getRotate();
         QPainterPath u;

@@ -5,8 +5,11 @@
 
 #include "SVGGlobal.h"
 #include "SVGNumbers.h"
+#include "Undo/SVGElementLife.h"
 
 #include <QGuiApplication>
+
+#include <algorithm>
 
 using namespace svgedit;
 
@@ -18,8 +21,67 @@ constexpr double kArea = 14175.0;
 
 void CSVGDocument::AddToSelect(CSVGElement* element, const QColor& color, bool promote)
 {
+    if (m_editBatchDepth > 0) {
+        // Placed once when the batch closes; a selection that shrinks in
+        // between is placed from its final state all the same.
+        if (enterSelection(element, promote, [] {})) {
+            m_batchBoxColor = color;
+            deferBoxStep(BoxStep::Place);
+        }
+        return;
+    }
     if (enterSelection(element, promote, [] {}))
         placeSelectionBox(color);
+}
+
+CSVGDocument::EditBatch::EditBatch(CSVGDocument* document) : m_document(document)
+{
+    if (m_document)
+        ++m_document->m_editBatchDepth;
+}
+
+CSVGDocument::EditBatch::~EditBatch()
+{
+    if (m_document && --m_document->m_editBatchDepth == 0)
+        m_document->closeEditBatch();
+}
+
+bool CSVGDocument::deferRegistration(CSVGElement* element)
+{
+    // The parse worker registers the trees it builds as it goes.
+    if (m_editBatchDepth == 0 || !element || !onDocumentThread())
+        return false;
+    // Kept in the order of the last insert under each parent.
+    const auto same = [element](const std::pair<CSVGElement*, quint64>& entry) { return entry.first == element; };
+    if (!m_batchRegistrations.empty() && m_batchRegistrations.back().first == element)
+        return true;
+    m_batchRegistrations.erase(std::remove_if(m_batchRegistrations.begin(), m_batchRegistrations.end(), same),
+                               m_batchRegistrations.end());
+    m_batchRegistrations.emplace_back(element, svgElementLife::serial(element));
+    return true;
+}
+
+void CSVGDocument::deferBoxStep(BoxStep step)
+{
+    m_batchBoxSteps.erase(std::remove(m_batchBoxSteps.begin(), m_batchBoxSteps.end(), step), m_batchBoxSteps.end());
+    m_batchBoxSteps.push_back(step);
+}
+
+void CSVGDocument::closeEditBatch()
+{
+    const std::vector<std::pair<CSVGElement*, quint64>> registrations = std::move(m_batchRegistrations);
+    m_batchRegistrations.clear();
+    for (const auto& [element, serial] : registrations)
+        if (svgElementLife::isAlive(element, serial))
+            element->resetElement();
+    const std::vector<BoxStep> steps = std::move(m_batchBoxSteps);
+    m_batchBoxSteps.clear();
+    for (BoxStep step : steps) {
+        if (step == BoxStep::Place)
+            placeSelectionBox(m_batchBoxColor);
+        else
+            fitSelectionBox();
+    }
 }
 
 void CSVGDocument::AddToSelect(const QVector<CSVGElement*>& elements, const QColor& color, bool promote)

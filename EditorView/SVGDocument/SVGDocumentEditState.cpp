@@ -96,12 +96,16 @@ void CSVGDocument::SelectAll()
             }
         }
         ClearAllSelect();
-        for (CSVGElement* child : m_root->childList()) {
-            CSVGElementShape* cs = shape(child);
-            if (!cs || !isVisibleOrUnset(child))
-                continue;
-            AddToSelect(child, QColor(Qt::green), true);
-            emit sig_addSelectElement(cs->getElementInfo(), true);
+        {
+            // The selection box is placed once, for all of them.
+            const EditBatch batch(this);
+            for (CSVGElement* child : m_root->childList()) {
+                CSVGElementShape* cs = shape(child);
+                if (!cs || !isVisibleOrUnset(child))
+                    continue;
+                AddToSelect(child, QColor(Qt::green), true);
+                emit sig_addSelectElement(cs->getElementInfo(), true);
+            }
         }
         ResettoAreaIfChange(m_root);
     }

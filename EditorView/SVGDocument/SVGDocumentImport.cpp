@@ -5,6 +5,7 @@
 
 #include "SVGDocument.h"
 #include "SVGDocumentEditCommon.h"
+#include "SVGImportRules.h"
 
 #include "Common.h"
 #include "SVGElement/SVGElementShape.h"
@@ -155,14 +156,12 @@ void applyImportedFonts(CSVGElementText* text)
     }
 }
 
-// The marker is one of the texts findMarker keeps (no copy per element).
-struct Marker {
-    const std::wstring& marker;
-    bool found = false;
-};
+}  // namespace
+
+namespace importstyle {
 
 // Markers in search order; "_ct_kh" is read as "_ct_yw". The marker of
-// the best rank found anywhere in the id decides.
+// the best rank found anywhere in the id decides (no copy per element).
 Marker findMarker(const std::wstring& id)
 {
     static const wchar_t kStart[] = L"_ct_";
@@ -187,6 +186,13 @@ Marker findMarker(const std::wstring& id)
         return {ranks[kPlain], false};
     return {ranks[best == kReadAs ? kRead : best], true};
 }
+
+}  // namespace importstyle
+
+namespace {
+
+using importstyle::findMarker;
+using importstyle::Marker;
 
 CSVGElementShape* asShape(CSVGElement* e)
 {
@@ -443,6 +449,10 @@ public:
 // element beyond that range (or one its transform carries there) would be
 // written back as "inf", so such an element is refused on import.
 
+}  // namespace
+
+namespace importstyle {
+
 bool inFloatRange(double v)
 {
     return std::isfinite(v) && std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max());
@@ -474,6 +484,13 @@ bool numberListInRange(const std::wstring& text)
     }
     return true;
 }
+
+}  // namespace importstyle
+
+namespace {
+
+using importstyle::inFloatRange;
+using importstyle::numberListInRange;
 
 // The first attribute holding a number beyond the single precision range,
 // or an empty text when there is none.
@@ -574,10 +591,10 @@ namespace importstyle {
 
 // Pen identification: the first pen of width `w` decides; its first colour
 // containing `stroke` gives the pen ids.
-void identifyPen(CSVGElement* target, float w, const std::wstring& stroke)
+bool penOf(float w, const std::wstring& stroke, int& groupId, int& colorId)
 {
     if (stroke.empty())
-        return;
+        return false;
     const QString c = QString::fromStdWString(stroke);
     const QList<STRUCT_BRUSH_DATA> pens = Common::Instance()->getBrushData();
     for (const STRUCT_BRUSH_DATA& pen : pens) {
@@ -585,13 +602,24 @@ void identifyPen(CSVGElement* target, float w, const std::wstring& stroke)
             continue;
         for (const STRUCT_BRUSH_COLOR_DATA& colour : pen.colorList) {
             if (colour.color.contains(c)) {
-                target->setAttribute(L"pen-group-id", std::to_wstring(pen.brushId), true);
-                target->setAttribute(L"pen-color-id", std::to_wstring(colour.colorId), true);
-                return;
+                groupId = pen.brushId;
+                colorId = colour.colorId;
+                return true;
             }
         }
-        return;
+        return false;
     }
+    return false;
+}
+
+void identifyPen(CSVGElement* target, float w, const std::wstring& stroke)
+{
+    int group = 0;
+    int color = 0;
+    if (!penOf(w, stroke, group, color))
+        return;
+    target->setAttribute(L"pen-group-id", std::to_wstring(group), true);
+    target->setAttribute(L"pen-color-id", std::to_wstring(color), true);
 }
 
 bool cutTypeSetsStrokeOpacity(const std::wstring& marker)
@@ -603,21 +631,28 @@ bool cutTypeSetsStrokeOpacity(const std::wstring& marker)
 // `index`): its own value or the one it inherits, a number or a
 // percentage, without the cap the "opacity" property puts on it (which
 // stays a property of its own). 1 when the file gives none.
+bool opacityValue(const std::wstring& given, float& value)
+{
+    QString text = QString::fromStdWString(given).trimmed();
+    if (text.isEmpty() || text == QLatin1String("inherit"))
+        return false;
+    const bool share = text.endsWith(QLatin1Char('%'));
+    if (share)
+        text.chop(1);
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    value = static_cast<float>(std::clamp(share ? v / 100.0 : v, 0.0, 1.0));
+    return true;
+}
+
 float fileOpacity(CSVGElement* e, int index)
 {
-    for (CSVGElement* at = e; at && at->IsStyleable(); at = at->getParentNode()) {
-        QString text =
-            QString::fromStdWString(static_cast<CSVGElementStyleable*>(at)->GetSelfStyle().value(index)).trimmed();
-        if (text.isEmpty() || text == QLatin1String("inherit"))
-            continue;
-        const bool share = text.endsWith(QLatin1Char('%'));
-        if (share)
-            text.chop(1);
-        bool ok = false;
-        const double v = text.toDouble(&ok);
-        if (ok && std::isfinite(v))
-            return static_cast<float>(std::clamp(share ? v / 100.0 : v, 0.0, 1.0));
-    }
+    float value = 1.0f;
+    for (CSVGElement* at = e; at && at->IsStyleable(); at = at->getParentNode())
+        if (opacityValue(static_cast<CSVGElementStyleable*>(at)->GetSelfStyle().value(index), value))
+            return value;
     return 1.0f;
 }
 
@@ -773,6 +808,12 @@ void resolveRadii(CSVGElement* e, const wchar_t* xName, const wchar_t* yName, bo
         e->setFloatAttribute(yName, ry, true);
 }
 
+bool startsWithMove(const std::wstring& d)
+{
+    const size_t first = d.find_first_not_of(L" \t\r\n");
+    return first != std::wstring::npos && (d[first] == L'M' || d[first] == L'm');
+}
+
 QString unrenderedReason(CSVGElementShape* s)
 {
     static const int display = global.getIndexByAttrName(L"display");
@@ -806,9 +847,7 @@ QString unrenderedReason(CSVGElementShape* s)
     }
     case SVGNode::Path: {
         static const int dIndex = global.getIndexByAttrName(L"d");
-        const std::wstring& d = s->attributeAt(dIndex);
-        const size_t first = d.find_first_not_of(L" \t\r\n");
-        if (first == std::wstring::npos || (d[first] != L'M' && d[first] != L'm'))
+        if (!startsWithMove(s->attributeAt(dIndex)))
             return QStringLiteral("path data without a first move");
         break;
     }

@@ -9,6 +9,7 @@
 // size, anchor and letter spacing they inherit.
 
 #include "SVGDocument.h"
+#include "SVGImportRules.h"
 
 #include "SVGElement/SVGElementShape.h"
 #include "SVGElementPath.h"
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 #include <cwctype>
 #include <functional>
 #include <set>
@@ -389,9 +391,9 @@ size_t validPathDataLength(const std::wstring& d)
     // One group of a command's arguments from `at` (the arc's flags are
     // single digits).
     const auto group = [&](size_t& at, wchar_t command) {
-        static const std::wstring kinds = L"MLHVCSQTA";
+        static const wchar_t kinds[] = L"MLHVCSQTA";
         static const int counts[] = {2, 2, 1, 1, 6, 4, 4, 2, 7};
-        const int count = counts[kinds.find(command)];
+        const int count = counts[std::wcschr(kinds, command) - kinds];
         size_t i = at;
         for (int k = 0; k < count; ++k) {
             if (k > 0)
@@ -409,7 +411,7 @@ size_t validPathDataLength(const std::wstring& d)
     bool first = true;
     while (i < n) {
         const wchar_t command = static_cast<wchar_t>(std::towupper(d[i]));
-        if (std::wstring(L"MZLHVCSQTA").find(command) == std::wstring::npos || (first && command != L'M'))
+        if (command == 0 || !std::wcschr(L"MZLHVCSQTA", command) || (first && command != L'M'))
             return good;
         first = false;
         ++i;
@@ -446,19 +448,69 @@ size_t validPathDataLength(const std::wstring& d)
     return good;
 }
 
+// The length of path data without the blanks and ";" after `kept`
+// characters, at least `kept`.
+size_t pathDataEnd(const std::wstring& d, size_t kept)
+{
+    size_t end = d.size();
+    while (end > kept
+           && (d[end - 1] == L' ' || d[end - 1] == L'\t' || d[end - 1] == L'\n' || d[end - 1] == L'\r'
+               || d[end - 1] == L';'))
+        --end;
+    return end;
+}
+
+// Whether path data is in the form the writer gives an outline: absolute
+// moves, lines and cubics of plain numbers, and closes, one blank between
+// parts, starting with a move. Such data is read whole (see
+// validPathDataLength), without looking closer.
+bool writtenOutlineData(const std::wstring& d)
+{
+    const wchar_t* p = d.data();
+    const wchar_t* const end = p + d.size();
+    const auto digits = [&p, end]() {
+        const wchar_t* start = p;
+        while (p < end && *p >= L'0' && *p <= L'9')
+            ++p;
+        return p > start;
+    };
+    const auto number = [&]() {
+        if (p < end && *p == L'-')
+            ++p;
+        if (!digits())
+            return false;
+        if (p < end && *p == L'.') {
+            ++p;
+            return digits();
+        }
+        return true;
+    };
+    bool first = true;
+    while (p < end) {
+        if (!first && (*p++ != L' ' || p == end))
+            return false;
+        const wchar_t command = *p++;
+        const int count = command == L'M' || command == L'L' ? 2 : command == L'C' ? 6 : command == L'Z' ? 0 : -1;
+        if (count < 0 || (first && command != L'M'))
+            return false;
+        for (int k = 0; k < count; ++k)
+            if ((k > 0 && (p == end || *p++ != L' ')) || !number())
+                return false;
+        first = false;
+    }
+    return !first;
+}
+
 // Path data after an error is not drawn: the import keeps what comes
 // before it.
 void dropPathDataAfterError(CSVGElement* e)
 {
     static const int dIndex = indexOf(L"d");
     const std::wstring& d = e->attributeAt(dIndex);
+    if (writtenOutlineData(d))
+        return;
     const size_t kept = validPathDataLength(d);
-    size_t end = d.size();
-    while (end > kept
-           && (d[end - 1] == L' ' || d[end - 1] == L'\t' || d[end - 1] == L'\n' || d[end - 1] == L'\r'
-               || d[end - 1] == L';'))
-        --end;
-    if (kept >= end)
+    if (kept >= pathDataEnd(d, kept))
         return;
     qCDebug(lcDorvik).noquote() << "import: path data" << QString::fromStdWString(e->getAttributeId())
                                 << "is drawn up to its error at" << kept;
@@ -1601,6 +1653,14 @@ void resolveStyles(CSVGDocument* doc, CSVGElement* e, const LengthContext& conte
 }
 
 }  // namespace
+
+bool importstyle::pathDataReadWhole(const std::wstring& d)
+{
+    if (writtenOutlineData(d))
+        return true;
+    const size_t kept = validPathDataLength(d);
+    return kept >= pathDataEnd(d, kept);
+}
 
 void CSVGDocument::prepareImport(CSVGElement* root)
 {

@@ -29,7 +29,9 @@
 #include <QDebug>
 #include <QMutex>
 #include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <functional>
 
 using namespace svgedit;
 
@@ -140,8 +142,11 @@ bool CSVGDocument::isLiveSource(const CSVGElement* source, const std::wstring& i
 }
 
 CSVGElementPath* CSVGDocument::placeOffsetPreview(const QString& key, const QPainterPath& outline, bool preview,
-                                                  float distance, CSVGElement* source, bool named)
+                                                  float distance, CSVGElement* source, bool named,
+                                                  const std::wstring* data)
 {
+    const std::wstring madeHere = data ? std::wstring() : global.pathToString(outline);
+    const std::wstring& pathData = data ? *data : madeHere;
     const auto found = m_offsetPreviews.constFind(key);
     if (found != m_offsetPreviews.constEnd()) {
         CSVGElementPath* existing = found.value();
@@ -150,7 +155,7 @@ CSVGElementPath* CSVGDocument::placeOffsetPreview(const QString& key, const QPai
         // Reshaped while out of the grid, then filed again.
         ReMoveElementFromArea(existing);
         existing->setPathHasChanged(true);
-        existing->setAttribute(L"d", global.pathToString(outline), false);
+        existing->setAttribute(L"d", pathData, false);
         existing->GetPainterPath();
         existing->setPathHasChanged(false);
         const QRectF r = existing->GetPainterPath().boundingRect();
@@ -161,14 +166,13 @@ CSVGElementPath* CSVGDocument::placeOffsetPreview(const QString& key, const QPai
         AddElementToArea(existing);
         return existing;
     }
-    const std::wstring data = global.pathToString(outline);
-    if (data.empty() || !source)
+    if (pathData.empty() || !source)
         return nullptr;
     auto* element = static_cast<CSVGElementPath*>(createElement(L"path"));
     // The outline is kept as its path data, so that whatever rebuilds the
     // path from "d" later gets the same outline.
     element->setPathHasChanged(true);
-    element->setAttribute(L"d", data, false);
+    element->setAttribute(L"d", pathData, false);
     element->GetPainterPath();
     element->setPathHasChanged(false);
     element->setCopyElement(source);
@@ -264,25 +268,22 @@ QVector<CSVGDocument::OffsetJob> CSVGDocument::offsetJobs(const OFFSET_INFO& set
     return jobs;
 }
 
-QVector<CSVGDocument::OffsetPiece> CSVGDocument::runOffsetJobs(QVector<OffsetJob> jobs, OFFSET_INFO settings,
-                                                               std::shared_ptr<std::atomic<bool>> cancel)
+CSVGDocument::OffsetPiece CSVGDocument::runOffsetJob(const OffsetJob& job, const OFFSET_INFO& settings,
+                                                     const std::atomic<bool>& cancel)
 {
-    QVector<OffsetPiece> pieces;
-    for (const OffsetJob& job : jobs) {
-        if (cancel->load())
-            break;
-        const QPainterPath outline = job.outlines.size() == 1 ? job.outlines.first() : svgbool::unite(job.outlines);
-        if (cancel->load())
-            break;
-        OffsetPiece piece;
-        piece.key = job.key;
-        piece.source = job.source;
-        piece.sourceId = job.sourceId;
-        piece.named = job.named;
-        piece.outline = offsetOutline({global.pathToString2(outline)}, settings.distance, settings.rounded);
-        pieces << piece;
-    }
-    return pieces;
+    OffsetPiece piece;
+    piece.key = job.key;
+    piece.source = job.source;
+    piece.sourceId = job.sourceId;
+    piece.named = job.named;
+    if (cancel.load())
+        return piece;
+    const QPainterPath outline = job.outlines.size() == 1 ? job.outlines.first() : svgbool::unite(job.outlines);
+    if (cancel.load())
+        return piece;
+    piece.outline = offsetOutline({global.pathToString2(outline)}, settings.distance, settings.rounded);
+    piece.data = global.pathToString(piece.outline);
+    return piece;
 }
 
 void CSVGDocument::cancelOffsetTask()
@@ -310,11 +311,15 @@ void CSVGDocument::finishOffsetTask(quint64 serial)
     m_offsetPlaced = true;
     if (m_offsetCancel && m_offsetCancel->load())
         return;
-    for (const OffsetPiece& piece : m_offsetFuture.result()) {
-        // A source removed meanwhile gets no preview.
-        if (!isLiveSource(piece.source, piece.sourceId))
-            continue;
-        placeOffsetPreview(piece.key, piece.outline, true, m_lastOffsetDistance, piece.source, piece.named);
+    {
+        const EditBatch batch(this);
+        for (const OffsetPiece& piece : m_offsetFuture.result()) {
+            // A source removed meanwhile gets no preview.
+            if (!isLiveSource(piece.source, piece.sourceId))
+                continue;
+            placeOffsetPreview(piece.key, piece.outline, true, m_lastOffsetDistance, piece.source, piece.named,
+                               &piece.data);
+        }
     }
     m_redrawAreas = true;
     ResettoAreaIfChange(m_root);
@@ -382,7 +387,16 @@ void CSVGDocument::layerOffest()
             watcher->deleteLater();
         },
         Qt::QueuedConnection);
-    m_offsetFuture = QtConcurrent::run(&CSVGDocument::runOffsetJobs, offsetJobs(settings), settings, m_offsetCancel);
+    // The outlines of one request are offset side by side on the pool and
+    // come back in the order of their jobs.
+    const std::shared_ptr<std::atomic<bool>> cancel = m_offsetCancel;
+    const std::function<OffsetPiece(const OffsetJob&)> offsetOne = [settings, cancel](const OffsetJob& job) {
+        return runOffsetJob(job, settings, *cancel);
+    };
+    const std::function<void(QVector<OffsetPiece>&, const OffsetPiece&)> collect =
+        [](QVector<OffsetPiece>& pieces, const OffsetPiece& piece) { pieces.append(piece); };
+    m_offsetFuture = QtConcurrent::mappedReduced<QVector<OffsetPiece>>(
+        offsetJobs(settings), offsetOne, collect, QtConcurrent::OrderedReduce | QtConcurrent::SequentialReduce);
     watcher->setFuture(m_offsetFuture);
 }
 
@@ -402,6 +416,8 @@ void CSVGDocument::applyOffset()
 
 void CSVGDocument::applyOffsetPreviews()
 {
+    // One pass over the tree and one selection box for all the outlines.
+    const EditBatch batch(this);
     UndoCommandComposite* composite = nullptr;
     // The anchor: the top-level ancestor of the first selected element.
     CSVGElement* anchor = m_selection.isEmpty() ? nullptr : m_selection.first();
@@ -413,6 +429,7 @@ void CSVGDocument::applyOffsetPreviews()
             continue;
         if (!composite) {
             composite = new UndoCommandComposite(this);
+            composite->setBatched(true);
             m_undoManager->addCommand(composite);
         }
         CSVGElement* source = element->getCopyElement();

@@ -1,7 +1,7 @@
-// Writing SVG text: the document is written once, read back into a
-// temporary document (import normalisation, grouping, move to the origin)
-// and written again from there, with namespace declarations for every
-// prefix in use.
+// Writing SVG text: the document is written once, read back as a load into
+// a temporary document reads it (import normalisation, grouping, move to
+// the origin; SVGDocumentReadBack.cpp) and written again from there, with
+// namespace declarations for every prefix in use.
 
 #include "SVGDocument.h"
 
@@ -95,38 +95,40 @@ void CSVGDocument::RepairNameSpace()
     }
 }
 
-std::wstring CSVGDocument::Toxml()
+std::wstring CSVGDocument::writtenText()
 {
     ResetUrlUsed();
     RepairNameSpace();
+    const bool buildIds = m_buildIds;
     m_buildIds = false;
-    std::wstring first;
+    std::wstring text;
     m_writingFile = true;
     if (m_root)
-        m_root->Toxml(first, 0);
+        m_root->Toxml(text, 0);
     m_writingFile = false;
+    m_buildIds = buildIds;
+    return text;
+}
 
-    std::wstring result;
-    {
-        CSVGDocument temp;
-        temp.LoadFromBuff(first, QString());
-        temp.ResetUrlUsed();
-        temp.RepairNameSpace();
-        CSVGElement* root = temp.GetRootSVGElement();
-        if (root) {
-            for (CSVGElement* child : root->childList())
-                if (child && child->IsShape())
-                    child->resetUseMatrix(nullptr);
-            temp.m_writingFile = true;
-            root->Toxml(result, 0);
-            temp.m_writingFile = false;
-        }
-    }
+void CSVGDocument::appendText(std::wstring& out)
+{
+    m_buildIds = false;
+    const std::wstring written = writtenText();
+    if (!readBackQuickly(written, out))
+        readBackFully(written, out);
     m_buildIds = true;
-    return result;
+}
+
+std::wstring CSVGDocument::Toxml()
+{
+    std::wstring text;
+    appendText(text);
+    return text;
 }
 
 std::wstring CSVGDocument::ToFileXml()
 {
-    return L"<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?>" + Toxml();
+    std::wstring text = L"<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?>";
+    appendText(text);
+    return text;
 }

@@ -244,7 +244,7 @@ bool CSVGElement::insertBefore(CSVGElement* node, CSVGElement* reference, bool r
     }
     // A reference that is not a child leaves the node where it was.
     if (reregister)
-        resetElement();
+        reregisterAfterInsert();
     if (notify)
         SetCheckModify();
     return true;
@@ -265,7 +265,7 @@ bool CSVGElement::insertAfter(CSVGElement* node, CSVGElement* reference, bool re
         node->m_ownerDocument = m_ownerDocument;
         SetCheckModify();
         if (reregister)
-            resetElement();
+            reregisterAfterInsert();
         return true;
     } else {
         // A reference that is not a child: the node was already taken from
@@ -273,8 +273,16 @@ bool CSVGElement::insertAfter(CSVGElement* node, CSVGElement* reference, bool re
         addChild(node, reregister, true);
     }
     if (reregister)
-        resetElement();
+        reregisterAfterInsert();
     return true;
+}
+
+void CSVGElement::reregisterAfterInsert()
+{
+    // An edit batch of the document does it once, when it closes.
+    if (m_ownerDocument && m_ownerDocument->deferRegistration(this))
+        return;
+    resetElement();
 }
 
 void CSVGElement::resetElement()
@@ -435,6 +443,7 @@ void CSVGElement::storeAttribute(int index, const std::wstring& value, bool noti
     if (index == nameIndex)
         m_name = value;
     const std::wstring& stored = m_attrs.assign(index, value);
+    ++m_attrsVersion;
     // `value` may have been one of this element's values, which the store
     // can move: the id registered is the one stored.
     if (index == idIndex && m_ownerDocument)
@@ -465,6 +474,7 @@ std::wstring CSVGElement::storedAttribute(int index) const
 bool CSVGElement::delAttribute(const std::wstring& name)
 {
     m_attrs.erase(global.getIndexByAttrName(name));
+    ++m_attrsVersion;
     m_attrXml.clear();
     return true;
 }
@@ -472,6 +482,7 @@ bool CSVGElement::delAttribute(const std::wstring& name)
 bool CSVGElement::delAllAttribute()
 {
     m_attrs.clear();
+    ++m_attrsVersion;
     m_attrXml.clear();
     return true;
 }
@@ -634,23 +645,6 @@ void CSVGElement::SetCheckModify()
 
 namespace {
 
-// Appends ` name="value"` (the value escaped) unless the value is empty or
-// the index has no name.
-void appendAttributeText(std::wstring& tag, int index, const std::wstring& value)
-{
-    if (value.empty())
-        return;
-    const size_t mark = tag.size();
-    tag += L' ';
-    if (!global.appendAttrNameByIndex(tag, index)) {
-        tag.resize(mark);
-        return;
-    }
-    tag += L"=\"";
-    SVGEscape::appendAttribute(tag, value);
-    tag += L'"';
-}
-
 // The start tag of `attrs` in index order, `replaced` (by index, ascending;
 // an empty value removes the attribute) standing in for the stored values.
 std::wstring startTagText(const std::wstring& tagName, const SVGAttributeMap& attrs,
@@ -666,20 +660,35 @@ std::wstring startTagText(const std::wstring& tagName, const SVGAttributeMap& at
     auto next = replaced.begin();
     for (const auto& entry : attrs) {
         for (; next != replaced.end() && next->first < entry.first; ++next)
-            appendAttributeText(tag, next->first, *next->second);
+            CSVGElement::appendAttributeText(tag, next->first, *next->second);
         if (next != replaced.end() && next->first == entry.first) {
-            appendAttributeText(tag, next->first, *next->second);
+            CSVGElement::appendAttributeText(tag, next->first, *next->second);
             ++next;
             continue;
         }
-        appendAttributeText(tag, entry.first, entry.second);
+        CSVGElement::appendAttributeText(tag, entry.first, entry.second);
     }
     for (; next != replaced.end(); ++next)
-        appendAttributeText(tag, next->first, *next->second);
+        CSVGElement::appendAttributeText(tag, next->first, *next->second);
     return tag;
 }
 
 }  // namespace
+
+void CSVGElement::appendAttributeText(std::wstring& tag, int index, const std::wstring& value)
+{
+    if (value.empty())
+        return;
+    const size_t mark = tag.size();
+    tag += L' ';
+    if (!global.appendAttrNameByIndex(tag, index)) {
+        tag.resize(mark);
+        return;
+    }
+    tag += L"=\"";
+    SVGEscape::appendAttribute(tag, value);
+    tag += L'"';
+}
 
 const std::wstring& CSVGElement::getAttrxml()
 {
@@ -764,6 +773,7 @@ CSVGElement* CSVGElement::baseClone(bool deep)
     if (!copy)
         return nullptr;
     copy->m_attrs = m_attrs;
+    ++copy->m_attrsVersion;
     copy->m_attrXml.clear();
     copy->setAttribute(L"id", std::wstring(), true);
     copy->setNodeValue(m_nodeValue, true);

@@ -245,6 +245,10 @@ public:
     using AttributeOverrides = std::vector<std::pair<std::wstring, std::wstring>>;
     const std::wstring& getAttrxml();
     void ClearXML() { m_attrXml.clear(); }
+    // Appends what a start tag holds for one attribute, ` name="value"`
+    // (the value escaped), to `tag`; nothing for an empty value or an index
+    // that names no attribute.
+    static void appendAttributeText(std::wstring& tag, int index, const std::wstring& value);
     CSVGElement* GetOrNewStyle();
 
     // ---- Subtree queries -------------------------------------------------------
@@ -264,6 +268,8 @@ public:
     // The stored attributes by vocabulary index, without a copy (style
     // properties as stored, which attributeAt may answer otherwise).
     const SVGAttributeMap& storedAttributes() const { return m_attrs; }
+    // Changes with every change of the stored attributes.
+    quint32 attributesVersion() const { return m_attrsVersion; }
 
     CSVGElement* getElementById(const std::wstring& id);
     void replaceElement(CSVGElement* oldElement, CSVGElement* newElement);
@@ -328,6 +334,7 @@ protected:
     std::wstring m_nodeValue;
     std::wstring m_baseNodeValue;
     SVGAttributeMap m_attrs;
+    quint32 m_attrsVersion = 0;
     int m_index = 0;
     std::wstring m_attrXml;
     CSVGMatrix m_usedMatrix;
@@ -347,6 +354,8 @@ protected:
 
 private:
     void detachForInsert(CSVGElement* node);
+    // The re-registration an insert with `reregister` runs on this element.
+    void reregisterAfterInsert();
     bool replaceInSubtree(const std::wstring& oldId, CSVGElement* newElement);
     bool isKind(unsigned short type) const { return m_nodeType == type; }
 };

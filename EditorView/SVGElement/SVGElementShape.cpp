@@ -192,23 +192,23 @@ bool CSVGElementShape::IsClosePath() const
     return first.x == last.x && first.y == last.y;
 }
 
-void CSVGElementShape::updateTransfrom(const QTransform& transform)
+void CSVGElementShape::moveOutline(QPainterPath& path, const QTransform& transform)
 {
     // A move (every shape of a file read is moved once more) shifts the
-    // outlines where they are, as the mapping would, without a copy.
+    // outline where it is, as the mapping would, without a copy.
     const QTransform::TransformationType type = transform.type();
-    if (type == QTransform::TxNone)
+    if (type == QTransform::TxNone || path.isEmpty())
         return;
-    auto map = [&transform, type](QPainterPath& path) {
-        if (path.isEmpty())
-            return;
-        if (type == QTransform::TxTranslate)
-            path.translate(transform.dx(), transform.dy());
-        else
-            path = transform.map(path);
-    };
-    map(m_originalPath);
-    map(m_distortPath);
+    if (type == QTransform::TxTranslate)
+        path.translate(transform.dx(), transform.dy());
+    else
+        path = transform.map(path);
+}
+
+void CSVGElementShape::updateTransfrom(const QTransform& transform)
+{
+    moveOutline(m_originalPath, transform);
+    moveOutline(m_distortPath, transform);
 }
 
 CSVGRectF CSVGElementShape::getBBox()

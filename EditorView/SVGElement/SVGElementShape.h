@@ -76,7 +76,10 @@ public:
     QPainterPath GetMergePath();
     QList<QPainterPath> GetAllPath();
     bool IsClosePath() const;
+    // Maps the outlines (original and distorted) by `transform`.
     void updateTransfrom(const QTransform& transform);
+    // What updateTransfrom does to one outline.
+    static void moveOutline(QPainterPath& path, const QTransform& transform);
 
     // ---- Boxes ------------------------------------------------------------------
     CSVGRectF getBBox();

@@ -13,6 +13,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -205,6 +206,9 @@ void UndoCommandComposite::PushBack(SVGElementUndoCommand* command)
 
 void UndoCommandComposite::undo()
 {
+    std::optional<CSVGDocument::EditBatch> batch;
+    if (m_batched)
+        batch.emplace(m_document);
     for (int i = m_actions.size() - 1; i >= 0; --i)
         if (m_actions[i])
             m_actions[i]->undo();
@@ -212,6 +216,9 @@ void UndoCommandComposite::undo()
 
 void UndoCommandComposite::redo()
 {
+    std::optional<CSVGDocument::EditBatch> batch;
+    if (m_batched)
+        batch.emplace(m_document);
     for (int i = m_actions.size() - 1; i >= 0; --i)
         if (m_actions[i])
             m_actions[i]->redo();

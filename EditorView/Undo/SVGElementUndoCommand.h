@@ -97,9 +97,13 @@ public:
     void redo() override;
     // Newest first.
     void EndValue() override;
+    // A batched step runs its sub-commands inside one edit batch of the
+    // document (CSVGDocument::EditBatch), for steps of many elements.
+    void setBatched(bool batched) { m_batched = batched; }
 
 private:
     QVector<SVGElementUndoCommand*> m_actions;
+    bool m_batched = false;
 };
 
 class SVGElementUndoManager : public QObject {

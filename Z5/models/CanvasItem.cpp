@@ -13,6 +13,7 @@
 #include <QSGImageNode>
 #include <QSGOpacityNode>
 #include <QSGRectangleNode>
+#include <QSGRendererInterface>
 #include <QSGTransformNode>
 
 #include <private/qquickitem_p.h>
@@ -253,6 +254,36 @@ void CanvasItem::invalidate()
 void CanvasItem::refreshSelectionForZoom()
 {
     markSelectionDirty();
+}
+
+double CanvasItem::contentScale() const
+{
+    const double ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const double scale = effectiveZoom() * (ratio > 0 ? ratio : 1.0);
+    return std::min(1.0, scale);
+}
+
+void CanvasItem::zoomChanged()
+{
+    const double wanted = contentScale();
+    if (wanted > m_paintedScale * 1.5 || wanted < m_paintedScale * 0.5)
+        invalidate();
+    else
+        update();  // the filtering may change (updateContentFiltering)
+}
+
+void CanvasItem::updateContentFiltering()
+{
+    if (!m_imageNode)
+        return;
+    // A picture shown one texel to a pixel is drawn as it is (far faster in
+    // the software renderer); magnified or shrunk, it is filtered.
+    const double ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const double onScreen = effectiveZoom() * (ratio > 0 ? ratio : 1.0) / m_paintedScale;
+    const QSGTexture::Filtering filtering =
+        std::abs(onScreen - 1.0) < 0.05 && !m_contentImage.isNull() ? QSGTexture::Nearest : QSGTexture::Linear;
+    if (m_imageNode->filtering() != filtering)
+        m_imageNode->setFiltering(filtering);
 }
 
 // --- Paper space. ---
@@ -1195,35 +1226,40 @@ QSGNode* CanvasItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         m_contentDirty = false;
     }
     if (old) {
-        m_rootNode = static_cast<QSGRectangleNode*>(old);
-        m_rootNode->setRect(full);
+        m_rootNode = old;
+        if (m_rootRect)
+            m_rootRect->setRect(full);
         if (wasDirty && !m_contentImage.isNull())
             updateContentTexture();
         else if (m_imageNode)
             m_imageNode->setRect(full);
         invalidateContentNode();
     } else {
-        m_rootNode = window()->createRectangleNode();
-        m_rootNode->setColor(Qt::transparent);
-        m_rootNode->setRect(full);
+        // The root draws nothing. On OpenGL it is a plain node: a
+        // transparent rectangle between the items' pictures would keep the
+        // renderer from drawing them in one batch. The software renderer
+        // redraws moved items far faster under a (transparent) rectangle of
+        // the item's size, so there the root is one.
+        if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+            m_rootRect = window()->createRectangleNode();
+            m_rootRect->setColor(Qt::transparent);
+            m_rootRect->setRect(full);
+            m_rootNode = m_rootRect;
+        } else {
+            m_rootRect = nullptr;
+            m_rootNode = new QSGNode;
+        }
         m_flipNode = new QSGTransformNode;
         m_rootNode->appendChildNode(m_flipNode);
         QImage placeholder(1, 1, QImage::Format_ARGB32_Premultiplied);
         placeholder.fill(Qt::transparent);
         m_imageNode = window()->createImageNode();
         m_imageNode->setFiltering(QSGTexture::Linear);
-        m_imageNode->setMipmapFiltering(QSGTexture::Linear);
+        m_imageNode->setMipmapFiltering(QSGTexture::None);
         m_imageNode->setOwnsTexture(true);
         m_imageNode->setTexture(window()->createTextureFromImage(placeholder));
         m_imageNode->setRect(full);
         m_flipNode->appendChildNode(m_imageNode);
-        m_backgroundNode = QQuickItemPrivate::get(this)->sceneGraphContext()->createInternalRectangleNode();
-        m_backgroundNode->setAntialiasing(true);
-        m_backgroundNode->setColor(Qt::transparent);
-        m_backgroundNode->setPenWidth(0);
-        m_backgroundNode->setRect(full);
-        m_backgroundNode->update();
-        m_flipNode->prependChildNode(m_backgroundNode);
         updateContentNode(m_flipNode);
         m_selectionOpacityNode = new QSGOpacityNode;
         m_rootNode->appendChildNode(m_selectionOpacityNode);
@@ -1232,6 +1268,7 @@ QSGNode* CanvasItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         invalidateContentNode();
         m_selectionDirty = true;
     }
+    updateContentFiltering();
     updateFlipMatrix();
     if (m_selectionDirty) {
         updateSelectionAppearance();
@@ -1250,9 +1287,13 @@ void CanvasItem::renderContent()
         m_contentImage = QImage();
         return;
     }
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    // At the resolution the item shows at; at least one pixel a side.
+    const double scale = contentScale();
+    const int pw = std::max(1, int(std::ceil(w * scale - 1e-9)));
+    const int ph = std::max(1, int(std::ceil(h * scale - 1e-9)));
+    QImage image(pw, ph, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) {
-        qCWarning(lcDorvik) << "[Render] renderContent - QImage allocation FAILED:" << w << "x" << h
+        qCWarning(lcDorvik) << "[Render] renderContent - QImage allocation FAILED:" << pw << "x" << ph
                             << "type=" << itemType();
         m_contentDirty = false;
         return;
@@ -1261,9 +1302,12 @@ void CanvasItem::renderContent()
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    if (pw != w || ph != h)
+        painter.scale(double(pw) / w, double(ph) / h);
     paint(&painter);
     painter.end();
     m_contentImage = image;
+    m_paintedScale = scale;
 }
 
 void CanvasItem::updateContentTexture()
@@ -1277,14 +1321,16 @@ void CanvasItem::updateContentTexture()
         qCDebug(lcDorvik) << "[Render] updateContentTexture - SKIP: no window";
         return;
     }
-    QSGTexture* texture = window()->createTextureFromImage(m_contentImage);
+    // Painted at the resolution it shows at, the picture needs no mipmaps
+    // and may share an atlas texture with the other items.
+    QSGTexture* texture = window()->createTextureFromImage(m_contentImage, QQuickWindow::TextureCanUseAtlas);
     texture->setFiltering(QSGTexture::Linear);
-    texture->setMipmapFiltering(QSGTexture::Linear);
+    texture->setMipmapFiltering(QSGTexture::None);
     m_imageNode->setOwnsTexture(true);
     m_imageNode->setTexture(texture);
     m_imageNode->setRect(QRectF(0, 0, width(), height()));
     m_imageNode->setFiltering(QSGTexture::Linear);
-    m_imageNode->setMipmapFiltering(QSGTexture::Linear);
+    m_imageNode->setMipmapFiltering(QSGTexture::None);
 }
 
 void CanvasItem::updateFlipMatrix()
@@ -1305,12 +1351,6 @@ void CanvasItem::updateSelectionAppearance()
     const bool visible = m_selected && m_highlightOnly && !paperDrawsSelectionFrame();
     if (m_selectionOpacityNode)
         m_selectionOpacityNode->setOpacity(visible ? 1 : 0);
-    if (m_backgroundNode) {
-        m_backgroundNode->setColor(Qt::transparent);
-        m_backgroundNode->setPenWidth(0);
-        m_backgroundNode->setPenColor(Qt::transparent);
-        m_backgroundNode->update();
-    }
     if (visible && m_selectionFrameNode) {
         m_selectionFrameNode->setRadius(0);
         m_selectionFrameNode->setPenWidth(framePenWidth());
@@ -1334,9 +1374,5 @@ void CanvasItem::applyHighlightBorderGeometry(const QRectF& rect)
 
 void CanvasItem::updateSelectionGeometry()
 {
-    if (m_backgroundNode) {
-        m_backgroundNode->setRect(QRectF(0, 0, width(), height()));
-        m_backgroundNode->update();
-    }
     applyHighlightBorderGeometry(visualBounds());
 }

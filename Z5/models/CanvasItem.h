@@ -23,12 +23,20 @@
 // false answer all count as false. It tells the paper by signals (clicked,
 // doubleClicked, rightClicked, the multi-drag signals, geometryCommitted).
 //
-// Drawing. Content is painted by paint() into an image at the item's size
-// (renderContent) and shown as a texture under a transform node that
-// mirrors it for `flip`; subclasses may hang nodes of their own under the
-// same transform (updateContentNode / invalidateContentNode). Setters only
-// mark the content (invalidate()) or the selection look dirty; the next
-// scene-graph update does the work. The frame and handles of an ordinary
+// Drawing. Content is painted by paint() into an image (renderContent) and
+// shown as a texture under a transform node that mirrors it for `flip`;
+// subclasses may hang nodes of their own under the same transform
+// (updateContentNode / invalidateContentNode). Setters only mark the
+// content (invalidate()) or the selection look dirty; the next scene-graph
+// update does the work.
+//
+// The image is painted at the resolution the item shows at (contentScale():
+// the zoom times the window's pixel ratio, at most the item's own units), so
+// a label of a thousand items zoomed to fit holds small pictures, which the
+// scene graph packs into shared atlas textures and draws in few batches.
+// The paper tells every item when its scale changes (zoomChanged()); an
+// item paints again once the resolution it needs is half as large again
+// as, or half, the one it was last painted at. The frame and handles of an ordinary
 // selection are drawn by the paper; the item's own thin frame only marks
 // highlight-only members of a selection.
 //
@@ -173,6 +181,16 @@ public:
     // The frame pen depends on the zoom: the paper calls this on every
     // selected item when the zoom changes.
     void refreshSelectionForZoom();
+    // The paper calls this on every item when its scale changes: the content
+    // is painted again when the resolution it needs is 1.5 times or half
+    // the one it was painted at.
+    void zoomChanged();
+    // Nearest filtering for a picture shown one texel to a pixel, else linear.
+    void updateContentFiltering();
+    // Device pixels per item unit the content is painted at (see Drawing).
+    double contentScale() const;
+    // The scale of the image the content shows (1 before the first painting).
+    double paintedScale() const { return m_paintedScale; }
 
     // --- Paper space. ---
     QQuickItem* paperItem() const;
@@ -308,15 +326,16 @@ protected:
     int m_itemId = 0;
     int m_flip = 0;
     QImage m_contentImage;
+    double m_paintedScale = 1;
     bool m_contentDirty = true;
     bool m_selectionDirty = true;
     // Owned by the scene graph, never deleted here.
-    QSGRectangleNode* m_rootNode = nullptr;
+    QSGNode* m_rootNode = nullptr;
+    QSGRectangleNode* m_rootRect = nullptr;  // the root as a rectangle (software renderer), else null
     QSGTransformNode* m_flipNode = nullptr;
     QSGImageNode* m_imageNode = nullptr;
     QSGOpacityNode* m_selectionOpacityNode = nullptr;
     QSGInternalRectangleNode* m_selectionFrameNode = nullptr;
-    QSGInternalRectangleNode* m_backgroundNode = nullptr;
     int m_activeHandle = None;
     QPointF m_pressScenePos;
     GeomSnapshot m_dragStartLocal;

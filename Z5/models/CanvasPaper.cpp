@@ -78,6 +78,11 @@ CanvasPaper::CanvasPaper(QQuickItem* parent) : QQuickItem(parent)
     m_showBleedLines = Jxen::JxConfigManager::instance()->getShowBleedLines();
     m_multiRootFrame = new TemporarySelectionGroupItem(this);
     m_chrome = new CanvasSelectionChrome(this);
+    // The items paint at the resolution they show at (CanvasItem).
+    connect(this, &QQuickItem::scaleChanged, this, [this] {
+        for (CanvasItem* item : qAsConst(m_items))
+            item->zoomChanged();
+    });
 }
 
 bool CanvasPaper::hasSelectionChrome() const

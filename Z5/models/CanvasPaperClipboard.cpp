@@ -260,6 +260,184 @@ QByteArray CanvasPaper::serializeItems(const QList<CanvasItem*>& items)
     return QJsonDocument(QJsonObject{{"formatVersion", 2}, {"items", array}}).toJson(QJsonDocument::Compact);
 }
 
+namespace {
+
+// The readers of the clipboard document's item kinds: each makes its item
+// from the kind's own fields; the fields every item has are read after.
+CanvasItem* groupFromClipboard(const QJsonObject&)
+{
+    return new CanvasGroup;
+}
+
+CanvasItem* textFromClipboard(const QJsonObject& o)
+{
+    auto* text = new CanvasText;
+    text->setText(o.value("text").toString());
+    text->setColor(colourOf(o.value("color")));
+    text->setFontFamily(o.value("fontFamily").toString());
+    text->setFontSize(o.value("fontSize").toInt());
+    text->setBold(o.value("bold").toBool());
+    text->setItalic(o.value("italic").toBool());
+    text->setUnderline(o.value("underline").toBool());
+    if (o.contains("hAlign"))
+        text->setHAlign(o.value("hAlign").toInt());
+    if (o.contains("vAlign"))
+        text->setVAlign(o.value("vAlign").toInt());
+    if (o.contains("lineSpacing"))
+        text->setLineSpacing(o.value("lineSpacing").toDouble());
+    if (o.contains("letterSpacing"))
+        text->setLetterSpacing(o.value("letterSpacing").toDouble());
+    if (o.contains("outlineColor"))
+        text->setOutlineColor(colourOf(o.value("outlineColor")));
+    if (o.contains("outlineWidth"))
+        text->setOutlineWidth(o.value("outlineWidth").toDouble());
+    if (o.contains("fillInnerContour"))
+        text->setFillInnerContour(o.value("fillInnerContour").toBool());
+    if (o.contains("curveValue"))
+        text->setCurveValueNoRefit(o.value("curveValue").toDouble());
+    if (o.contains("itemFitType"))
+        text->setItemFitType(static_cast<CanvasText::ItemFitTextType>(o.value("itemFitType").toInt()));
+    return text;
+}
+
+CanvasItem* shapeFromClipboard(const QJsonObject& o)
+{
+    auto* shape = new CanvasShape;
+    shape->setShapeType(o.value("shape").toInt());
+    shape->setFillColor(colourOf(o.value("fillColor")));
+    shape->setBorderColor(colourOf(o.value("borderColor")));
+    shape->setBorderWidth(o.value("borderWidth").toDouble());
+    shape->setRadius(o.value("radius").toDouble());
+    return shape;
+}
+
+// The picture comes from the process-wide cache under its key, else from
+// its local file, else from the document's Base64 PNG (put into the cache
+// under the key when there is one).
+void loadClipboardPicture(CanvasImage* image, const QJsonObject& o)
+{
+    const QUrl source(o.value("source").toString());
+    QString key = o.value("cacheKey").toString();
+    if (key.isEmpty() && source.isLocalFile())
+        key = CanvasImageCache::md5KeyFromFileName(source.toLocalFile());
+    if (!key.isEmpty() && CanvasImageCache::instance().contains(key)) {
+        image->applyImageCacheKey(key);
+        if (!source.isEmpty())
+            image->setSource(source);
+        if (!image->image().isNull())
+            return;
+    }
+    if (source.isLocalFile() && QFileInfo::exists(source.toLocalFile())) {
+        image->setSource(source);
+        if (!image->image().isNull())
+            return;
+    }
+    const QString data = o.value("imageData").toString();
+    if (data.isEmpty())
+        return;
+    const QImage picture = CanvasJson::base64ToImage(data.toStdString());
+    if (picture.isNull())
+        return;
+    if (!key.isEmpty()) {
+        CanvasImageCache::instance().put(key, picture);
+        image->applyImageCacheKey(key);
+        if (!source.isEmpty())
+            image->setSource(source);
+    } else {
+        image->setSourceImage(picture);
+    }
+}
+
+CanvasItem* imageFromClipboard(const QJsonObject& o)
+{
+    auto* image = new CanvasImage;
+    image->setFillMode(static_cast<CanvasImage::FillMode>(o.value("fillMode").toInt()));
+    if (o.contains("defaultSizePolicy"))
+        image->setProperty("defaultSizePolicy", o.value("defaultSizePolicy").toInt());
+    loadClipboardPicture(image, o);
+    if (o.contains("outlineColor"))
+        image->setOutlineColor(colourOf(o.value("outlineColor")));
+    if (o.contains("outlineWidth"))
+        image->setOutlineWidth(o.value("outlineWidth").toDouble());
+    if (o.contains("fillInner"))
+        image->setFillInner(o.value("fillInner").toBool());
+    return image;
+}
+
+CanvasItem* svgShapeFromClipboard(const QJsonObject& o)
+{
+    auto* svg = new CanvasSvgShape;
+    QList<SvgElement> elements;
+    for (const QJsonValue& e : o.value("svgElements").toArray())
+        elements.append(elementOf(e.toObject()));
+    const QJsonArray box = o.value("sourceViewBox").toArray();
+    if (box.size() == 4)
+        svg->setSourceRect(QRectF(box[0].toDouble(), box[1].toDouble(), box[2].toDouble(), box[3].toDouble()));
+    if (!elements.isEmpty())
+        svg->setSourceElements(elements);
+    svg->setRoundness(o.value("roundness").toInt());
+    svg->setFillColor(colourOf(o.value("fillColor")));
+    svg->setUseImageFill(o.value("useImageFill").toBool());
+    svg->setBorderColor(colourOf(o.value("borderColor")));
+    svg->setBorderWidth(o.value("borderWidth").toDouble());
+    svg->setDashed(o.value("dashed").toBool());
+    svg->setDashSegment(o.value("dashSegment").toDouble());
+    svg->setDashGap(o.value("dashGap").toDouble());
+    if (o.contains("svgElementId"))
+        svg->setSvgElementId(o.value("svgElementId").toString());
+    if (o.contains("svgDataName"))
+        svg->setSvgDataName(o.value("svgDataName").toString());
+    const QString fill = o.value("fillImageData").toString();
+    if (!fill.isEmpty()) {
+        const QImage picture = CanvasJson::base64ToImage(fill.toStdString());
+        if (!picture.isNull())
+            svg->setFillImageData(picture);
+    }
+    return svg;
+}
+
+// The item kinds of the clipboard document by their "type"; other types are
+// skipped.
+CanvasItem* itemFromClipboard(const QJsonObject& o)
+{
+    using Reader = CanvasItem* (*)(const QJsonObject&);
+    static const QHash<QString, Reader> readers = {
+        {QStringLiteral("CanvasGroup"), &groupFromClipboard},
+        {QStringLiteral("CanvasText"), &textFromClipboard},
+        {QStringLiteral("CanvasShape"), &shapeFromClipboard},
+        {QStringLiteral("CanvasImage"), &imageFromClipboard},
+        {QStringLiteral("CanvasSvgShape"), &svgShapeFromClipboard},
+    };
+    const Reader reader = readers.value(o.value("type").toString(), nullptr);
+    return reader ? reader(o) : nullptr;
+}
+
+// The fields every item has: geometry, stacking, lock and flip, and a
+// group's rotation and oriented frame.
+void readCommonClipboardFields(CanvasItem* item, const QJsonObject& o, int z)
+{
+    const double x = o.value("x").toDouble();
+    const double y = o.value("y").toDouble();
+    const double w = o.value("w").toDouble();
+    const double h = o.value("h").toDouble();
+    const double rotation = o.value("rotation").toDouble();
+    item->setGeometrySilent(x, y, w, h, rotation);
+    item->setZ(z);
+    item->setLocked(o.value("locked").toBool());
+    if (o.contains("flip"))
+        item->setFlip(o.value("flip").toInt());
+    if (CanvasGroup* group = CanvasPaper::asGroup(item)) {
+        if (o.contains("groupRotationDeg"))
+            group->setGroupRotationDeg(o.value("groupRotationDeg").toDouble());
+        if (o.contains("orientedFrame"))
+            group->setOrientedFrame(rectOf(o.value("orientedFrame")), group->irot());
+        else
+            group->setGeometrySilent(x, y, 0, 0, group->irot());
+    }
+}
+
+}  // namespace
+
 QList<CanvasItem*> CanvasPaper::deserializeItems(const QByteArray& bytes)
 {
     QJsonParseError error;
@@ -273,137 +451,10 @@ QList<CanvasItem*> CanvasPaper::deserializeItems(const QByteArray& bytes)
     const int z = std::max(1, biggestZ() + 1);
     for (const QJsonValue& value : array) {
         const QJsonObject o = value.toObject();
-        const QString type = o.value("type").toString();
-        CanvasItem* item = nullptr;
-        if (type == QLatin1String("CanvasGroup")) {
-            item = new CanvasGroup;
-        } else if (type == QLatin1String("CanvasText")) {
-            auto* text = new CanvasText;
-            text->setText(o.value("text").toString());
-            text->setColor(colourOf(o.value("color")));
-            text->setFontFamily(o.value("fontFamily").toString());
-            text->setFontSize(o.value("fontSize").toInt());
-            text->setBold(o.value("bold").toBool());
-            text->setItalic(o.value("italic").toBool());
-            text->setUnderline(o.value("underline").toBool());
-            if (o.contains("hAlign"))
-                text->setHAlign(o.value("hAlign").toInt());
-            if (o.contains("vAlign"))
-                text->setVAlign(o.value("vAlign").toInt());
-            if (o.contains("lineSpacing"))
-                text->setLineSpacing(o.value("lineSpacing").toDouble());
-            if (o.contains("letterSpacing"))
-                text->setLetterSpacing(o.value("letterSpacing").toDouble());
-            if (o.contains("outlineColor"))
-                text->setOutlineColor(colourOf(o.value("outlineColor")));
-            if (o.contains("outlineWidth"))
-                text->setOutlineWidth(o.value("outlineWidth").toDouble());
-            if (o.contains("fillInnerContour"))
-                text->setFillInnerContour(o.value("fillInnerContour").toBool());
-            if (o.contains("curveValue"))
-                text->setCurveValueNoRefit(o.value("curveValue").toDouble());
-            if (o.contains("itemFitType"))
-                text->setItemFitType(static_cast<CanvasText::ItemFitTextType>(o.value("itemFitType").toInt()));
-            item = text;
-        } else if (type == QLatin1String("CanvasShape")) {
-            auto* shape = new CanvasShape;
-            shape->setShapeType(o.value("shape").toInt());
-            shape->setFillColor(colourOf(o.value("fillColor")));
-            shape->setBorderColor(colourOf(o.value("borderColor")));
-            shape->setBorderWidth(o.value("borderWidth").toDouble());
-            shape->setRadius(o.value("radius").toDouble());
-            item = shape;
-        } else if (type == QLatin1String("CanvasImage")) {
-            auto* image = new CanvasImage;
-            image->setFillMode(static_cast<CanvasImage::FillMode>(o.value("fillMode").toInt()));
-            if (o.contains("defaultSizePolicy"))
-                image->setProperty("defaultSizePolicy", o.value("defaultSizePolicy").toInt());
-            const QUrl source(o.value("source").toString());
-            QString key = o.value("cacheKey").toString();
-            if (key.isEmpty() && source.isLocalFile())
-                key = CanvasImageCache::md5KeyFromFileName(source.toLocalFile());
-            bool done = false;
-            if (!key.isEmpty() && CanvasImageCache::instance().contains(key)) {
-                image->applyImageCacheKey(key);
-                if (!source.isEmpty())
-                    image->setSource(source);
-                done = !image->image().isNull();
-            }
-            if (!done && source.isLocalFile() && QFileInfo::exists(source.toLocalFile())) {
-                image->setSource(source);
-                done = !image->image().isNull();
-            }
-            const QString data = o.value("imageData").toString();
-            if (!done && !data.isEmpty()) {
-                const QImage picture = CanvasJson::base64ToImage(data.toStdString());
-                if (!picture.isNull()) {
-                    if (!key.isEmpty()) {
-                        CanvasImageCache::instance().put(key, picture);
-                        image->applyImageCacheKey(key);
-                        if (!source.isEmpty())
-                            image->setSource(source);
-                    } else {
-                        image->setSourceImage(picture);
-                    }
-                }
-            }
-            if (o.contains("outlineColor"))
-                image->setOutlineColor(colourOf(o.value("outlineColor")));
-            if (o.contains("outlineWidth"))
-                image->setOutlineWidth(o.value("outlineWidth").toDouble());
-            if (o.contains("fillInner"))
-                image->setFillInner(o.value("fillInner").toBool());
-            item = image;
-        } else if (type == QLatin1String("CanvasSvgShape")) {
-            auto* svg = new CanvasSvgShape;
-            QList<SvgElement> elements;
-            for (const QJsonValue& e : o.value("svgElements").toArray())
-                elements.append(elementOf(e.toObject()));
-            const QJsonArray box = o.value("sourceViewBox").toArray();
-            if (box.size() == 4)
-                svg->setSourceRect(QRectF(box[0].toDouble(), box[1].toDouble(), box[2].toDouble(), box[3].toDouble()));
-            if (!elements.isEmpty())
-                svg->setSourceElements(elements);
-            svg->setRoundness(o.value("roundness").toInt());
-            svg->setFillColor(colourOf(o.value("fillColor")));
-            svg->setUseImageFill(o.value("useImageFill").toBool());
-            svg->setBorderColor(colourOf(o.value("borderColor")));
-            svg->setBorderWidth(o.value("borderWidth").toDouble());
-            svg->setDashed(o.value("dashed").toBool());
-            svg->setDashSegment(o.value("dashSegment").toDouble());
-            svg->setDashGap(o.value("dashGap").toDouble());
-            if (o.contains("svgElementId"))
-                svg->setSvgElementId(o.value("svgElementId").toString());
-            if (o.contains("svgDataName"))
-                svg->setSvgDataName(o.value("svgDataName").toString());
-            const QString fill = o.value("fillImageData").toString();
-            if (!fill.isEmpty()) {
-                const QImage picture = CanvasJson::base64ToImage(fill.toStdString());
-                if (!picture.isNull())
-                    svg->setFillImageData(picture);
-            }
-            item = svg;
-        }
+        CanvasItem* item = itemFromClipboard(o);
         if (!item)
             continue;
-        const double x = o.value("x").toDouble();
-        const double y = o.value("y").toDouble();
-        const double w = o.value("w").toDouble();
-        const double h = o.value("h").toDouble();
-        const double rotation = o.value("rotation").toDouble();
-        item->setGeometrySilent(x, y, w, h, rotation);
-        item->setZ(z);
-        item->setLocked(o.value("locked").toBool());
-        if (o.contains("flip"))
-            item->setFlip(o.value("flip").toInt());
-        if (CanvasGroup* group = asGroup(item)) {
-            if (o.contains("groupRotationDeg"))
-                group->setGroupRotationDeg(o.value("groupRotationDeg").toDouble());
-            if (o.contains("orientedFrame"))
-                group->setOrientedFrame(rectOf(o.value("orientedFrame")), group->irot());
-            else
-                group->setGeometrySilent(x, y, 0, 0, group->irot());
-        }
+        readCommonClipboardFields(item, o, z);
         result.append(item);
         kept.append(o);
     }

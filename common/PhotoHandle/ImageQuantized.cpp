@@ -4,6 +4,8 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace RIVadirer {
@@ -12,11 +14,15 @@ namespace {
 
 constexpr int kMainColorBins = 8;
 
-// One colour of three ints per pixel where `where` is set (all pixels when
-// it is empty); with skipBlack, pure black pixels are left out.
-std::vector<std::vector<int>> colorsAt(const cv::Mat& picture, const cv::Mat& where, bool skipBlack)
+// The main colour (getMainColorHistogramAdvanced with kMainColorBins bins)
+// of the picture's pixels where `where` is set (all pixels when it is
+// empty; with skipBlack, pure black pixels are left out), counted straight
+// into the three channel histograms instead of a list of colours.
+std::vector<int> mainColorAt(const cv::Mat& picture, const cv::Mat& where, bool skipBlack)
 {
-    std::vector<std::vector<int>> colors;
+    constexpr int n = kMainColorBins;
+    std::vector<int> counts[3] = {std::vector<int>(n, 0), std::vector<int>(n, 0), std::vector<int>(n, 0)};
+    const double width = 256.0 / n;
     for (int y = 0; y < picture.rows; ++y) {
         const cv::Vec3b* row = picture.ptr<cv::Vec3b>(y);
         const uchar* inside = where.empty() ? nullptr : where.ptr<uchar>(y);
@@ -26,10 +32,241 @@ std::vector<std::vector<int>> colorsAt(const cv::Mat& picture, const cv::Mat& wh
             const cv::Vec3b& c = row[x];
             if (skipBlack && c[0] == 0 && c[1] == 0 && c[2] == 0)
                 continue;
-            colors.push_back({c[0], c[1], c[2]});
+            for (int channel = 0; channel < 3; ++channel) {
+                int bin = static_cast<int>(static_cast<double>(c[channel]) / width);
+                if (bin == n)
+                    bin = n - 1;
+                ++counts[channel][static_cast<std::size_t>(bin)];
+            }
         }
     }
-    return colors;
+    std::vector<double> edges(static_cast<std::size_t>(n) + 1);
+    for (int i = 0; i <= n; ++i)
+        edges[static_cast<std::size_t>(i)] = 0.0 + i * width;
+    std::vector<int> main(3, 0);
+    for (int channel = 0; channel < 3; ++channel)
+        main[static_cast<std::size_t>(channel)] =
+            static_cast<int>(ImageQuantized::getWeightedCenter(counts[channel], edges));
+    return main;
+}
+
+// ---- k-means over the picture's distinct colours ---------------------------------------------
+
+// The picture's distinct colours (as three floats each) with how many
+// pixels have each, and for every pixel the index of its colour.
+struct DistinctColours {
+    std::vector<float> values;  // three per colour
+    std::vector<double> counts;
+    std::vector<int> ofPixel;
+    int size() const { return static_cast<int>(counts.size()); }
+};
+
+DistinctColours distinctColours(const cv::Mat& picture)
+{
+    DistinctColours out;
+    const std::size_t pixels = static_cast<std::size_t>(picture.rows) * static_cast<std::size_t>(picture.cols);
+    out.ofPixel.resize(pixels);
+    // Open addressing on the 24-bit colour; at most one entry per pixel.
+    std::size_t capacity = 1024;
+    while (capacity < 2 * std::min<std::size_t>(pixels, 1u << 24))
+        capacity *= 2;
+    std::vector<std::uint32_t> keys(capacity, 0xFFFFFFFFu);
+    std::vector<int> slots(capacity, -1);
+    std::size_t at = 0;
+    for (int y = 0; y < picture.rows; ++y) {
+        const cv::Vec3b* row = picture.ptr<cv::Vec3b>(y);
+        for (int x = 0; x < picture.cols; ++x, ++at) {
+            const cv::Vec3b& c = row[x];
+            const std::uint32_t key = (std::uint32_t(c[0]) << 16) | (std::uint32_t(c[1]) << 8) | c[2];
+            std::size_t h = (key * 2654435761u) & (capacity - 1);
+            while (keys[h] != key && keys[h] != 0xFFFFFFFFu)
+                h = (h + 1) & (capacity - 1);
+            if (keys[h] != key) {
+                keys[h] = key;
+                slots[h] = out.size();
+                out.values.insert(out.values.end(), {float(c[0]), float(c[1]), float(c[2])});
+                out.counts.push_back(0.0);
+            }
+            out.counts[static_cast<std::size_t>(slots[h])] += 1.0;
+            out.ofPixel[at] = slots[h];
+        }
+    }
+    return out;
+}
+
+inline double squaredDistance(const float* a, const float* b)
+{
+    const double d0 = double(a[0]) - b[0], d1 = double(a[1]) - b[1], d2 = double(a[2]) - b[2];
+    return d0 * d0 + d1 * d1 + d2 * d2;
+}
+
+// k-means++ seeding (three trials per centre, as OpenCV seeds) over
+// weighted colours: a colour is picked with the probability the sum of its
+// pixels has.
+std::vector<float> seedCentres(const DistinctColours& colours, int K, cv::RNG& rng, double pixels)
+{
+    constexpr int kTrials = 3;
+    const int N = colours.size();
+    const float* data = colours.values.data();
+    std::vector<float> centres(static_cast<std::size_t>(K) * 3);
+    // The pixel the generator names, as its colour.
+    const auto colourOfPixelIndex = [&](double index) {
+        double before = 0;
+        for (int i = 0; i < N; ++i) {
+            before += colours.counts[static_cast<std::size_t>(i)];
+            if (index < before)
+                return i;
+        }
+        return N - 1;
+    };
+    int first = colourOfPixelIndex(double(static_cast<unsigned>(rng) % static_cast<unsigned>(pixels)));
+    std::copy_n(data + 3 * first, 3, centres.begin());
+    std::vector<double> dist(static_cast<std::size_t>(N)), trial(static_cast<std::size_t>(N)),
+        best(static_cast<std::size_t>(N));
+    double sum0 = 0;
+    for (int i = 0; i < N; ++i) {
+        dist[static_cast<std::size_t>(i)] = squaredDistance(data + 3 * i, data + 3 * first);
+        sum0 += colours.counts[static_cast<std::size_t>(i)] * dist[static_cast<std::size_t>(i)];
+    }
+    for (int k = 1; k < K; ++k) {
+        double bestSum = std::numeric_limits<double>::max();
+        int bestCentre = -1;
+        for (int t = 0; t < kTrials; ++t) {
+            double p = double(rng) * sum0;
+            int ci = 0;
+            for (; ci < N - 1; ++ci)
+                if ((p -= colours.counts[static_cast<std::size_t>(ci)] * dist[static_cast<std::size_t>(ci)]) <= 0)
+                    break;
+            double s = 0;
+            for (int i = 0; i < N; ++i) {
+                trial[static_cast<std::size_t>(i)] =
+                    std::min(squaredDistance(data + 3 * i, data + 3 * ci), dist[static_cast<std::size_t>(i)]);
+                s += colours.counts[static_cast<std::size_t>(i)] * trial[static_cast<std::size_t>(i)];
+            }
+            if (s < bestSum) {
+                bestSum = s;
+                bestCentre = ci;
+                best.swap(trial);
+            }
+        }
+        std::copy_n(data + 3 * bestCentre, 3, centres.begin() + 3 * k);
+        sum0 = bestSum;
+        dist.swap(best);
+    }
+    return centres;
+}
+
+// The label of every colour after the k-means of the pixels (the same
+// criteria, attempts and seeding as cv::kmeans with KMEANS_PP_CENTERS,
+// stopping when no centre moves by more than `epsilon` or after
+// `maxCount` rounds), each colour standing for all its pixels.
+std::vector<int> weightedKMeans(const DistinctColours& colours, int K, int maxCount, double epsilon, int attempts,
+                                double pixels)
+{
+    cv::RNG& rng = cv::theRNG();
+    const int N = colours.size();
+    const float* data = colours.values.data();
+    const double eps2 = std::max(epsilon, 0.0) * std::max(epsilon, 0.0);
+    std::vector<int> bestLabels(static_cast<std::size_t>(N), 0);
+    double bestCompactness = std::numeric_limits<double>::max();
+    std::vector<int> labels(static_cast<std::size_t>(N), 0);
+    std::vector<double> sums(static_cast<std::size_t>(K) * 3);
+    std::vector<double> weights(static_cast<std::size_t>(K));
+    for (int a = 0; a < attempts; ++a) {
+        std::vector<float> centres;
+        std::vector<float> old;
+        double compactness = 0;
+        for (int iter = 0;;) {
+            double maxShift = iter == 0 ? std::numeric_limits<double>::max() : 0.0;
+            old = centres;
+            if (iter == 0) {
+                centres = seedCentres(colours, K, rng, pixels);
+            } else {
+                std::fill(sums.begin(), sums.end(), 0.0);
+                std::fill(weights.begin(), weights.end(), 0.0);
+                for (int i = 0; i < N; ++i) {
+                    const int k = labels[static_cast<std::size_t>(i)];
+                    const double w = colours.counts[static_cast<std::size_t>(i)];
+                    for (int d = 0; d < 3; ++d)
+                        sums[static_cast<std::size_t>(3 * k + d)] += w * data[3 * i + d];
+                    weights[static_cast<std::size_t>(k)] += w;
+                }
+                // An empty cluster takes the colour farthest from its centre
+                // out of the largest cluster.
+                for (int k = 0; k < K; ++k) {
+                    if (weights[static_cast<std::size_t>(k)] != 0)
+                        continue;
+                    const int largest =
+                        static_cast<int>(std::max_element(weights.begin(), weights.end()) - weights.begin());
+                    float mean[3];
+                    for (int d = 0; d < 3; ++d)
+                        mean[d] = float(sums[static_cast<std::size_t>(3 * largest + d)]
+                                        / weights[static_cast<std::size_t>(largest)]);
+                    int farthest = -1;
+                    double far = -1;
+                    for (int i = 0; i < N; ++i) {
+                        if (labels[static_cast<std::size_t>(i)] != largest)
+                            continue;
+                        const double dd = squaredDistance(data + 3 * i, mean);
+                        if (dd > far) {
+                            far = dd;
+                            farthest = i;
+                        }
+                    }
+                    if (farthest < 0
+                        || weights[static_cast<std::size_t>(largest)]
+                               <= colours.counts[static_cast<std::size_t>(farthest)])
+                        continue;
+                    const double w = colours.counts[static_cast<std::size_t>(farthest)];
+                    for (int d = 0; d < 3; ++d) {
+                        sums[static_cast<std::size_t>(3 * largest + d)] -= w * data[3 * farthest + d];
+                        sums[static_cast<std::size_t>(3 * k + d)] += w * data[3 * farthest + d];
+                    }
+                    weights[static_cast<std::size_t>(largest)] -= w;
+                    weights[static_cast<std::size_t>(k)] += w;
+                    labels[static_cast<std::size_t>(farthest)] = k;
+                }
+                for (int k = 0; k < K; ++k) {
+                    const double w = weights[static_cast<std::size_t>(k)];
+                    for (int d = 0; d < 3; ++d)
+                        centres[static_cast<std::size_t>(3 * k + d)] =
+                            w > 0 ? float(sums[static_cast<std::size_t>(3 * k + d)] / w)
+                                  : centres[static_cast<std::size_t>(3 * k + d)];
+                    if (iter > 0)
+                        maxShift = std::max(maxShift, squaredDistance(&centres[static_cast<std::size_t>(3 * k)],
+                                                                      &old[static_cast<std::size_t>(3 * k)]));
+                }
+            }
+            const bool last = ++iter == std::max(maxCount, 2) || maxShift <= eps2;
+            if (last) {
+                // The labels stay as they are, so that no cluster empties.
+                compactness = 0;
+                for (int i = 0; i < N; ++i)
+                    compactness +=
+                        colours.counts[static_cast<std::size_t>(i)]
+                        * squaredDistance(data + 3 * i,
+                                          &centres[static_cast<std::size_t>(3 * labels[static_cast<std::size_t>(i)])]);
+                break;
+            }
+            for (int i = 0; i < N; ++i) {
+                int nearest = 0;
+                double closest = std::numeric_limits<double>::max();
+                for (int k = 0; k < K; ++k) {
+                    const double dd = squaredDistance(data + 3 * i, &centres[static_cast<std::size_t>(3 * k)]);
+                    if (dd < closest) {
+                        closest = dd;
+                        nearest = k;
+                    }
+                }
+                labels[static_cast<std::size_t>(i)] = nearest;
+            }
+        }
+        if (compactness < bestCompactness) {
+            bestCompactness = compactness;
+            bestLabels = labels;
+        }
+    }
+    return bestLabels;
 }
 
 }  // namespace
@@ -96,18 +333,29 @@ std::vector<cv::Mat> ImageQuantized::createProgressiveMasks(const cv::Mat& pictu
 {
     cv::Mat filtered;
     cv::bilateralFilter(picture, filtered, 9, 75.0, 75.0);
-    cv::Mat samples;
-    filtered.reshape(1, picture.rows * picture.cols).convertTo(samples, CV_32F);
-    cv::Mat labels;
-    cv::kmeans(samples, K, labels, cv::TermCriteria(cv::TermCriteria::EPS + cv::TermCriteria::COUNT, 50, 1.0), 10,
-               cv::KMEANS_PP_CENTERS);
-    const cv::Mat labelImage = labels.reshape(1, picture.rows);
+    // k-means of the filtered pixels (50 rounds at most, centres moving by
+    // at most 1.0 to stop, 10 attempts, k-means++ seeding from OpenCV's
+    // generator), computed over their distinct colours: a picture has far
+    // fewer colours than pixels.
+    if (K < 1 || K > filtered.rows * filtered.cols)
+        CV_Error(cv::Error::StsOutOfRange, "the cluster count must lie between 1 and the number of pixels");
+    const DistinctColours colours = distinctColours(filtered);
+    const double pixels = double(filtered.rows) * filtered.cols;
+    const std::vector<int> colourLabels = weightedKMeans(colours, K, 50, 1.0, 10, pixels);
+    cv::Mat labelImage(picture.rows, picture.cols, CV_32S);
+    {
+        std::size_t at = 0;
+        for (int y = 0; y < picture.rows; ++y) {
+            int* row = labelImage.ptr<int>(y);
+            for (int x = 0; x < picture.cols; ++x, ++at)
+                row[x] = colourLabels[static_cast<std::size_t>(colours.ofPixel[at])];
+        }
+    }
 
     std::vector<std::pair<int, float>> brightness;
     for (int i = 0; i < K; ++i) {
         const cv::Mat clusterMask = labelImage == i;
-        const std::vector<int> main =
-            getMainColorHistogramAdvanced(colorsAt(picture, clusterMask, true), kMainColorBins);
+        const std::vector<int> main = mainColorAt(picture, clusterMask, true);
         brightness.emplace_back(i, static_cast<float>(getColorIntensity(main)));
     }
     std::sort(brightness.begin(), brightness.end(),
@@ -141,7 +389,7 @@ std::vector<cv::Mat> ImageQuantized::applyColorToMasks(const std::vector<cv::Mat
         }
         std::vector<int> color(3, 0);
         if (cv::countNonZero(fresh) > 0)
-            color = getMainColorHistogramAdvanced(colorsAt(picture, fresh, false), kMainColorBins);
+            color = mainColorAt(picture, fresh, false);
 
         cv::Mat layer(picture.size(), picture.type(), cv::Scalar(255, 255, 255));
         layer.setTo(

@@ -52,16 +52,33 @@ cv::Mat fourChannelCopy(const cv::Mat& picture)
     return rgba;
 }
 
-// The single path of a black-and-white (three-channel) or mask picture,
-// traced at its size, in the frame of the picture of size `own` it was made
-// from.
-std::string singlePathDocument(cv::Mat& blackWhite, int area, int cornerTenths, bool outerOnly, const cv::Size& own)
+// The pixels OCTTree::getBitMap counts as dark, as a one-channel mask (1
+// dark, 0 not): one channel, a byte below 129; three channels, the
+// truncated grey 0.299 c0 + 0.587 c1 + 0.114 c2 below 129.
+cv::Mat darkMask(const cv::Mat& picture)
+{
+    cv::Mat dark(picture.rows, picture.cols, CV_8UC1);
+    const int channels = picture.channels();
+    for (int y = 0; y < picture.rows; ++y) {
+        const uchar* p = picture.ptr<uchar>(y);
+        uchar* out = dark.ptr<uchar>(y);
+        for (int x = 0; x < picture.cols; ++x, p += channels) {
+            int grey = p[0];
+            if (channels == 3)
+                grey = static_cast<int>(0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2]);
+            out[x] = grey < 129 ? 1 : 0;
+        }
+    }
+    return dark;
+}
+
+// The single path of a one-channel mask (non-zero: traced), traced at its
+// size, in the frame of the picture of size `own` it was made from.
+std::string singlePathDocument(const cv::Mat& traced, int area, int cornerTenths, bool outerOnly, const cv::Size& own)
 {
     std::string document = documentStart(own.width, own.height);
-    document +=
-        photohandle::inOwnPixels(PotraceHandle::vector(blackWhite.cols, blackWhite.rows, OCTTree::getBitMap(blackWhite),
-                                                       kBlack, area, cornerTenths, outerOnly),
-                                 own, blackWhite.size());
+    document += photohandle::inOwnPixels(PotraceHandle::vectorOfMask(traced, kBlack, area, cornerTenths, outerOnly),
+                                         own, traced.size());
     document += kDocumentEnd;
     return document;
 }
@@ -196,8 +213,7 @@ cv::Mat createMaskFromContours(int width, int height, const std::vector<std::vec
 
 // ---- Colour layers -------------------------------------------------------------------------
 
-std::vector<std::string> OCTTree::getSvg(cv::Mat& picture, int colorLimit, int cornerTenths, int smoothingLevel,
-                                         int speckleLevel)
+OCTTree::ColourLayers OCTTree::getColourLayers(cv::Mat& picture, int colorLimit, int smoothingLevel)
 {
     cv::Mat work = resizeWithAspectRatio(picture, kLayerFitWidth, kLayerFitHeight);
     cv::Mat savedAlpha;
@@ -222,8 +238,9 @@ std::vector<std::string> OCTTree::getSvg(cv::Mat& picture, int colorLimit, int c
     std::vector<cv::Mat> layers = RIVadirer::ImageQuantized::applyColorToMasks(masks, smoothed);
     std::reverse(layers.begin(), layers.end());
 
-    std::vector<std::string> colors;
-    std::vector<cv::Mat> layerMasks;
+    ColourLayers result;
+    result.width = work.cols;
+    result.height = work.rows;
     for (cv::Mat& layer : layers) {
         if (!savedAlpha.empty()) {
             std::vector<cv::Mat> channels;
@@ -234,25 +251,29 @@ std::vector<std::string> OCTTree::getSvg(cv::Mat& picture, int colorLimit, int c
         cv::Mat alpha;
         cv::extractChannel(layer, alpha, 3);
         const cv::Scalar mean = cv::mean(layer, alpha != 0);
-        colors.push_back(BGRToHex(cv::Vec3b(static_cast<uchar>(static_cast<int>(mean[0])),
-                                            static_cast<uchar>(static_cast<int>(mean[1])),
-                                            static_cast<uchar>(static_cast<int>(mean[2])))));
-        cv::Mat mask(alpha.size(), CV_8UC1, cv::Scalar(255));
-        mask.setTo(0, alpha == 255);
-        cv::Mat mask3;
-        cv::cvtColor(mask, mask3, cv::COLOR_GRAY2BGR);
-        layerMasks.push_back(mask3);
+        result.colours.push_back(BGRToHex(cv::Vec3b(static_cast<uchar>(static_cast<int>(mean[0])),
+                                                    static_cast<uchar>(static_cast<int>(mean[1])),
+                                                    static_cast<uchar>(static_cast<int>(mean[2])))));
+        // The layer is where it is fully opaque.
+        result.masks.push_back(alpha == 255);
     }
+    return result;
+}
 
+std::vector<std::string> OCTTree::getSvg(cv::Mat& picture, int colorLimit, int cornerTenths, int smoothingLevel,
+                                         int speckleLevel)
+{
+    ColourLayers layers = getColourLayers(picture, colorLimit, smoothingLevel);
     std::string document = documentStart(picture.cols, picture.rows);
     std::string colorList;
+    const int n = static_cast<int>(layers.masks.size());
     for (int i = 0; i < n; ++i) {
         const std::size_t at = static_cast<std::size_t>(i);
         document +=
-            photohandle::inOwnPixels(PotraceHandle::vector(work.cols, work.rows, getBitMap(layerMasks[at]), colors[at],
-                                                           kSpeckleArea * speckleLevel, cornerTenths, false),
-                                     picture.size(), work.size());
-        colorList += colors[at];
+            photohandle::inOwnPixels(PotraceHandle::vectorOfMask(layers.masks[at], layers.colours[at],
+                                                                 kSpeckleArea * speckleLevel, cornerTenths, false),
+                                     picture.size(), cv::Size(layers.width, layers.height));
+        colorList += layers.colours[at];
         if (i != n - 1)
             colorList += ';';
     }
@@ -268,8 +289,8 @@ std::vector<std::string> OCTTree::getSingleLayerSvg(cv::Mat& picture, int thresh
     cv::Mat work = resizeWithAspectRatio(picture, kOutlineFit, kOutlineFit);
     if (hasTransparentBackground(work))
         work = changeTransparentToWhite(work);
-    cv::Mat blackWhite = binaryMat(work, threshold, useOtsu, smoothingLevel);
-    return {singlePathDocument(blackWhite, kSpeckleArea * speckleLevel, cornerTenths, false, picture.size()),
+    const cv::Mat blackWhite = binaryMat(work, threshold, useOtsu, smoothingLevel);
+    return {singlePathDocument(darkMask(blackWhite), kSpeckleArea * speckleLevel, cornerTenths, false, picture.size()),
             std::string()};
 }
 
@@ -280,6 +301,12 @@ std::vector<std::string> OCTTree::getPrintThenCutSVG(cv::Mat& srcImg)
     PHOTOHANDLE_REQUIRE(rgba.channels() == 4);
     cv::Mat alpha;
     cv::extractChannel(rgba, alpha, 3);
+    if (rgba.cols <= kOutlineFit && rgba.rows <= kOutlineFit) {
+        // What getSingleLayerSvg (black where alpha >= 128, 128, no blur, 0,
+        // 10) traces of a picture it need not fit: the opaque pixels
+        // themselves, traced straight from them.
+        return {singlePathDocument(alpha >= 128, 0, 10, false, rgba.size()), std::string()};
+    }
     cv::Mat blackWhite(rgba.size(), CV_8UC4, cv::Scalar(255, 255, 255, 255));
     blackWhite.setTo(cv::Scalar(0, 0, 0, 255), alpha >= 128);
     return getSingleLayerSvg(blackWhite, 128, false, 10, 0, 0);
@@ -298,9 +325,8 @@ std::string OCTTree::getImageSVG(cv::Mat& src, bool allOutlines)
     const int side = std::min(opaque.cols, opaque.rows) >= 400 ? 5 : 3;
     cv::morphologyEx(opaque, opaque, cv::MORPH_CLOSE,
                      cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(side, side)));
-    cv::Mat inverted3;
-    cv::cvtColor(~opaque, inverted3, cv::COLOR_GRAY2BGR);
-    return singlePathDocument(inverted3, 2, 3, !allOutlines, src.size());
+    // The opaque pixels are the dark ones of the inverted mask.
+    return singlePathDocument(opaque, 2, 3, !allOutlines, src.size());
 }
 
 std::string OCTTree::getStickerSVG(cv::Mat& picture)

@@ -41,6 +41,16 @@ public:
     // cornerTenths / 10.
     static std::vector<std::string> getSvg(cv::Mat& picture, int colorLimit, int cornerTenths, int smoothingLevel,
                                            int speckleLevel);
+    // The colour layers getSvg traces, in document order: each layer's
+    // colour text and its mask (one channel, non-zero where the layer is),
+    // and the size of the fitted picture.
+    struct ColourLayers {
+        std::vector<std::string> colours;
+        std::vector<cv::Mat> masks;
+        int width = 0;
+        int height = 0;
+    };
+    static ColourLayers getColourLayers(cv::Mat& picture, int colorLimit, int smoothingLevel);
     // The picture itself (sharing its pixels) when it fits the bounds;
     // otherwise scaled (area interpolation) so that the width meets its
     // bound when the picture is wider than tall, else the height meets its

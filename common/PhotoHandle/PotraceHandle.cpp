@@ -46,9 +46,10 @@ void reportError(const char* format)
     std::fprintf(stderr, format, std::strerror(error));
 }
 
-// Packs the bitmap and traces it; no state when anything fails (the line
-// saying what has been printed).
-Trace trace(int width, int height, const std::vector<int>& bitmap, int area, int cornerTenths)
+// Traces the bitmap `pack` fills in (its words start clear); no state when
+// anything fails (the line saying what has been printed).
+template <typename Pack>
+Trace trace(int width, int height, Pack pack, int area, int cornerTenths)
 {
     Trace result;
     BitmapHolder packed(PotraceHandle::bm_new(width, height));
@@ -56,17 +57,7 @@ Trace trace(int width, int height, const std::vector<int>& bitmap, int area, int
         reportError("Error allocating bitmap: %s\n");
         return result;
     }
-    // Elements beyond the list (a list shorter than the picture) stay clear.
-    const std::size_t available = bitmap.size();
-    for (int y = 0; y < height; ++y) {
-        potrace_word* row = packed->map + static_cast<std::ptrdiff_t>(y) * packed->dy;
-        const std::size_t rowStart = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-        for (int x = 0; x < width; ++x) {
-            const std::size_t index = rowStart + static_cast<std::size_t>(x);
-            if (index < available && bitmap[index] != 0)
-                row[x / kWordBits] |= potrace_word(1) << (kWordBits - 1 - x % kWordBits);
-        }
-    }
+    pack(packed.get());
 
     ParamHolder param(potrace_param_default());
     if (!param) {
@@ -88,6 +79,48 @@ Trace trace(int width, int height, const std::vector<int>& bitmap, int area, int
     result.param = std::move(param);
     result.state = std::move(state);
     return result;
+}
+
+// The bitmap of one int per pixel (elements beyond the list, of a list
+// shorter than the picture, stay clear).
+Trace traceInts(int width, int height, const std::vector<int>& bitmap, int area, int cornerTenths)
+{
+    return trace(
+        width, height,
+        [&](potrace_bitmap_t* packed) {
+            const std::size_t available = bitmap.size();
+            for (int y = 0; y < height; ++y) {
+                potrace_word* row = packed->map + static_cast<std::ptrdiff_t>(y) * packed->dy;
+                const std::size_t rowStart = static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+                for (int x = 0; x < width; ++x) {
+                    const std::size_t index = rowStart + static_cast<std::size_t>(x);
+                    if (index < available && bitmap[index] != 0)
+                        row[x / kWordBits] |= potrace_word(1) << (kWordBits - 1 - x % kWordBits);
+                }
+            }
+        },
+        area, cornerTenths);
+}
+
+// The bitmap of a one-channel 8-bit mask, 64 bytes to a word.
+Trace traceMask(const cv::Mat& mask, int area, int cornerTenths)
+{
+    return trace(
+        mask.cols, mask.rows,
+        [&](potrace_bitmap_t* packed) {
+            for (int y = 0; y < mask.rows; ++y) {
+                const uchar* bytes = mask.ptr<uchar>(y);
+                potrace_word* row = packed->map + static_cast<std::ptrdiff_t>(y) * packed->dy;
+                for (int x0 = 0; x0 < mask.cols; x0 += kWordBits) {
+                    const int end = std::min(mask.cols, x0 + kWordBits);
+                    potrace_word word = 0;
+                    for (int x = x0; x < end; ++x)
+                        word |= potrace_word(bytes[x] != 0) << (kWordBits - 1 - (x - x0));
+                    row[x0 / kWordBits] = word;
+                }
+            }
+        },
+        area, cornerTenths);
 }
 
 void appendPoint(std::string& out, const potrace_dpoint_t& p)
@@ -177,10 +210,11 @@ void PotraceHandle::bm_free(potrace_bitmap_t* bitmap)
     std::free(bitmap);
 }
 
-std::string PotraceHandle::vector(int width, int height, std::vector<int> bitmap, std::string fill, int area,
-                                  int cornerTenths, bool outerOnly)
+namespace {
+
+// The path element of a finished trace (see vector()).
+std::string pathElement(const Trace& traced, int width, int height, const std::string& fill, bool outerOnly)
 {
-    const Trace traced = trace(width, height, bitmap, area, cornerTenths);
     if (!traced.state)
         return std::string();
 
@@ -206,12 +240,27 @@ std::string PotraceHandle::vector(int width, int height, std::vector<int> bitmap
     return out;
 }
 
+}  // namespace
+
+std::string PotraceHandle::vector(int width, int height, std::vector<int> bitmap, std::string fill, int area,
+                                  int cornerTenths, bool outerOnly)
+{
+    return pathElement(traceInts(width, height, bitmap, area, cornerTenths), width, height, fill, outerOnly);
+}
+
+std::string PotraceHandle::vectorOfMask(const cv::Mat& mask, const std::string& fill, int area, int cornerTenths,
+                                        bool outerOnly)
+{
+    CV_Assert(mask.type() == CV_8UC1);
+    return pathElement(traceMask(mask, area, cornerTenths), mask.cols, mask.rows, fill, outerOnly);
+}
+
 std::vector<std::vector<cv::Point>> PotraceHandle::extractContoursFromPotrace(int width, int height,
                                                                               std::vector<int> bitmap, int area,
                                                                               int cornerTenths)
 {
     std::vector<std::vector<cv::Point>> contours;
-    const Trace traced = trace(width, height, bitmap, area, cornerTenths);
+    const Trace traced = traceInts(width, height, bitmap, area, cornerTenths);
     if (!traced.state)
         return contours;
 

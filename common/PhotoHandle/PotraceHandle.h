@@ -15,6 +15,7 @@
 // every call owns its potrace objects and releases them on every path, so
 // any thread may call, several at once.
 
+#include <opencv2/core/mat.hpp>
 #include <opencv2/core/types.hpp>
 #include <potracelib.h>
 
@@ -34,6 +35,10 @@ public:
     // "" when potrace fails.
     static std::string vector(int width, int height, std::vector<int> bitmap, std::string fill, int area,
                               int cornerTenths, bool outerOnly);
+    // The same for the bitmap of a one-channel 8-bit mask (any non-zero
+    // byte a pixel to trace), packed straight from its rows.
+    static std::string vectorOfMask(const cv::Mat& mask, const std::string& fill, int area, int cornerTenths,
+                                    bool outerOnly);
 
     // One closed integer contour per traced outline (holes are contours of
     // their own), curves sampled with tolerance 5; empty when potrace fails

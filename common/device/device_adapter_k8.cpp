@@ -28,42 +28,15 @@ bool DeviceAdapterK8::isCurrentFamily() const
     return Common::Instance()->currentMachineIsK8();
 }
 
-QByteArray DeviceAdapterK8::commandText(TYPE_COMMAND command) const
+// Every command and LCD item but the Bluetooth module's version.
+bool DeviceAdapterK8::hasCommand(TYPE_COMMAND command) const
 {
-    const QList<QByteArray>& t = commandTexts();
-    switch (command) {
-    case CMD_GET_SN: return t[T_GETSN];
-    case CMD_GET_VERSION: return t[T_GETVER];
-    case CMD_GET_BLUE_MAC: return t[T_GETBLUEMAC];
-    case CMD_UNLOAD: return t[T_UPLOAD];
-    case CMD_CLEAR_USB_BUFFER: return t[T_USBCLRALLBUF];
-    case CMD_ADJUST_KNIFE_TIP: return t[T_AJTKNFTIP];
-    case CMD_GET_ALL: return t[T_GETALL];
-    case CMD_LCD_RUN: return t[T_LSHRUN];
-    case CMD_LCD_PAUSE_PRESSED: return t[T_LSHPASBTNPRS];
-    case CMD_LCD_PAUSE_REPLACE_PEN: return t[T_LSHPASBTNRPCPEN];
-    case CMD_LCD_PAUSE_REPLACE_SCORE: return t[T_LSHPASBTNRPCSCOR];
-    case CMD_LCD_PAUSE_REPLACE_CUTTER: return t[T_LSHPASBTNRPCCUT];
-    case CMD_LCD_IO_PRESSED: return t[T_LSHIOBTNPRS];
-    case CMD_LCD_IO_UNLOAD: return t[T_LSHIOBTNUPL];
-    case CMD_LCD_IO_MAKE_FINISHED: return t[T_LSHIOBTNMAKFNS];
-    case CMD_TOOL_TO_REPLACE_POSITION: return t[T_CUTGTORPCPOS];
-    case CMD_GET_MARK_ZERO_OFFSET: return t[T_GETXYMRKZEROPOSOFT];
-    case CMD_GET_BLUE_VERSION: break;
-    }
-    return QByteArray();
+    return command != CMD_GET_BLUE_VERSION;
 }
 
-QByteArray DeviceAdapterK8::lcdCommandText(TYPE_MACHINE item, int value) const
+bool DeviceAdapterK8::hasLcdItem(TYPE_MACHINE) const
 {
-    const QList<QByteArray>& t = commandTexts();
-    switch (item) {
-    case LCD_GET_INFO: return t[T_GETLCDSHOIFO];
-    case LCD_SET_BRIGHTNESS: return t[T_LCDSHOBRT] + QByteArray::number(value) + ';';
-    case LCD_SET_LANGUAGE: return t[T_LCDSHOLUG] + QByteArray::number(value) + ';';
-    case LCD_SET_REPLACE_TYPE: return t[T_CUTRPCTYP] + QByteArray::number(value) + ';';
-    }
-    return QByteArray();
+    return true;
 }
 
 bool DeviceAdapterK8::makstrXYWL(int x, int y, int width, int length)

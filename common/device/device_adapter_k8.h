@@ -30,9 +30,6 @@ public:
     explicit DeviceAdapterK8(JxDeviceManagerBase* manager, QObject* parent = nullptr);
     ~DeviceAdapterK8() override;
 
-    QByteArray commandText(TYPE_COMMAND command) const override;
-    QByteArray lcdCommandText(TYPE_MACHINE item, int value) const override;
-
     bool makstrXYWL(int x, int y, int width, int length);
     bool setOffest(int x, int y);
     QByteArray getBeginUpdate() const;
@@ -76,6 +73,8 @@ signals:
 
 protected:
     bool isCurrentFamily() const override;
+    bool hasCommand(TYPE_COMMAND command) const override;
+    bool hasLcdItem(TYPE_MACHINE item) const override;
     void beforeBuffering() override;
     bool handleEarlyReply(const QString& text) override;
     Handled handleLateReply(const QString& text) override;

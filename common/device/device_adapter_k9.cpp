@@ -19,28 +19,26 @@ bool DeviceAdapterK9::isCurrentFamily() const
     return Common::Instance()->currentMachineIsK9();
 }
 
-QByteArray DeviceAdapterK9::commandText(TYPE_COMMAND command) const
+// The commands both families have, the tool change and the Bluetooth
+// module's version; of the LCD items only the replace type.
+bool DeviceAdapterK9::hasCommand(TYPE_COMMAND command) const
 {
-    const QList<QByteArray>& t = commandTexts();
     switch (command) {
-    case CMD_GET_SN: return t[T_GETSN];
-    case CMD_GET_VERSION: return t[T_GETVER];
-    case CMD_GET_BLUE_MAC: return t[T_GETBLUEMAC];
-    case CMD_UNLOAD: return t[T_UPLOAD];
-    case CMD_CLEAR_USB_BUFFER: return t[T_USBCLRALLBUF];
-    case CMD_ADJUST_KNIFE_TIP: return t[T_AJTKNFTIP];
-    case CMD_TOOL_TO_REPLACE_POSITION: return t[T_CUTGTORPCPOS];
-    case CMD_GET_BLUE_VERSION: return t[T_GETBLUEVER];
-    default: break;
+    case CMD_GET_SN:
+    case CMD_GET_VERSION:
+    case CMD_GET_BLUE_MAC:
+    case CMD_UNLOAD:
+    case CMD_CLEAR_USB_BUFFER:
+    case CMD_ADJUST_KNIFE_TIP:
+    case CMD_TOOL_TO_REPLACE_POSITION:
+    case CMD_GET_BLUE_VERSION: return true;
+    default: return false;
     }
-    return QByteArray();
 }
 
-QByteArray DeviceAdapterK9::lcdCommandText(TYPE_MACHINE item, int value) const
+bool DeviceAdapterK9::hasLcdItem(TYPE_MACHINE item) const
 {
-    if (item == LCD_SET_REPLACE_TYPE)
-        return commandTexts()[T_CUTRPCTYP] + QByteArray::number(value) + ';';
-    return QByteArray();
+    return item == LCD_SET_REPLACE_TYPE;
 }
 
 void DeviceAdapterK9::pause(bool paused)

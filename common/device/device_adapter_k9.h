@@ -22,9 +22,6 @@ public:
     explicit DeviceAdapterK9(JxDeviceManagerBase* manager, QObject* parent = nullptr);
     ~DeviceAdapterK9() override;
 
-    QByteArray commandText(TYPE_COMMAND command) const override;
-    QByteArray lcdCommandText(TYPE_MACHINE item, int value) const override;
-
     void pause(bool paused);
 
 public slots:
@@ -32,6 +29,8 @@ public slots:
 
 protected:
     bool isCurrentFamily() const override;
+    bool hasCommand(TYPE_COMMAND command) const override;
+    bool hasLcdItem(TYPE_MACHINE item) const override;
     void afterMatCheckError() override;
     QString firmwareVersionFrom(const QString& field) const override;
     void logPlateCheck(float width, float length) const override;

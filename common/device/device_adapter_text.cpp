@@ -77,6 +77,49 @@ const QList<QByteArray>& DeviceAdapterText::commandTexts()
     return table;
 }
 
+QByteArray DeviceAdapterText::commandText(TYPE_COMMAND command) const
+{
+    // The text of every fixed command; a family sends those it has.
+    static const QMap<int, int> texts = {
+        {CMD_GET_SN, T_GETSN},
+        {CMD_GET_VERSION, T_GETVER},
+        {CMD_GET_BLUE_MAC, T_GETBLUEMAC},
+        {CMD_UNLOAD, T_UPLOAD},
+        {CMD_CLEAR_USB_BUFFER, T_USBCLRALLBUF},
+        {CMD_ADJUST_KNIFE_TIP, T_AJTKNFTIP},
+        {CMD_GET_ALL, T_GETALL},
+        {CMD_LCD_RUN, T_LSHRUN},
+        {CMD_LCD_PAUSE_PRESSED, T_LSHPASBTNPRS},
+        {CMD_LCD_PAUSE_REPLACE_PEN, T_LSHPASBTNRPCPEN},
+        {CMD_LCD_PAUSE_REPLACE_SCORE, T_LSHPASBTNRPCSCOR},
+        {CMD_LCD_PAUSE_REPLACE_CUTTER, T_LSHPASBTNRPCCUT},
+        {CMD_LCD_IO_PRESSED, T_LSHIOBTNPRS},
+        {CMD_LCD_IO_UNLOAD, T_LSHIOBTNUPL},
+        {CMD_LCD_IO_MAKE_FINISHED, T_LSHIOBTNMAKFNS},
+        {CMD_TOOL_TO_REPLACE_POSITION, T_CUTGTORPCPOS},
+        {CMD_GET_BLUE_VERSION, T_GETBLUEVER},
+        {CMD_GET_MARK_ZERO_OFFSET, T_GETXYMRKZEROPOSOFT},
+    };
+    const auto text = texts.constFind(command);
+    if (text == texts.cend() || !hasCommand(command))
+        return QByteArray();
+    return commandTexts()[*text];
+}
+
+QByteArray DeviceAdapterText::lcdCommandText(TYPE_MACHINE item, int value) const
+{
+    if (!hasLcdItem(item))
+        return QByteArray();
+    const QList<QByteArray>& t = commandTexts();
+    switch (item) {
+    case LCD_GET_INFO: return t[T_GETLCDSHOIFO];
+    case LCD_SET_BRIGHTNESS: return t[T_LCDSHOBRT] + QByteArray::number(value) + ';';
+    case LCD_SET_LANGUAGE: return t[T_LCDSHOLUG] + QByteArray::number(value) + ';';
+    case LCD_SET_REPLACE_TYPE: return t[T_CUTRPCTYP] + QByteArray::number(value) + ';';
+    }
+    return QByteArray();
+}
+
 DeviceAdapterText::DeviceAdapterText(Family family, JxDeviceManagerBase* manager, QObject* parent)
     : DeviceAdapterBase(manager, parent), m_family(family)
 {

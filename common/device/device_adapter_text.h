@@ -131,8 +131,8 @@ public:
     bool isSingleFallbackActive() const { return m_singleTimer && m_singleTimer->isActive(); }
 
     // The command texts of this family (empty where the family has none).
-    virtual QByteArray commandText(TYPE_COMMAND command) const = 0;
-    virtual QByteArray lcdCommandText(TYPE_MACHINE item, int value) const = 0;
+    QByteArray commandText(TYPE_COMMAND command) const;
+    QByteArray lcdCommandText(TYPE_MACHINE item, int value) const;
 
 public slots:
     void parseData(const QByteArray& bytes) override;
@@ -155,6 +155,10 @@ protected:
     enum class Handled { No, Yes, StopParsing };
 
     DeviceAdapterText(Family family, JxDeviceManagerBase* manager, QObject* parent);
+
+    // Which of the fixed commands and LCD items this family has.
+    virtual bool hasCommand(TYPE_COMMAND command) const = 0;
+    virtual bool hasLcdItem(TYPE_MACHINE item) const = 0;
 
     Family family() const { return m_family; }
     bool isK8() const { return m_family == Family::K8; }

@@ -36,7 +36,21 @@ ItemLabel::ItemLabel(const QString& text, int kind, QWidget* parent)
     m_nameButton->setProperty("adjustSize", false);
     m_nameButton->setText(text);
 
-    m_nameEdit = new QLineEdit(text, this);
+    layout->addWidget(m_nameButton);
+    layout->addStretch();
+    m_layout = layout;
+
+    m_nameButton->installEventFilter(this);
+    connect(m_nameButton, &JxPushButton::hover, this, &ItemLabel::sig_nameHover);
+    connect(m_nameButton, &JxPushButton::leave, this, &ItemLabel::sig_nameleave);
+}
+
+QLineEdit* ItemLabel::nameEdit()
+{
+    if (m_nameEdit)
+        return m_nameEdit;
+    // Made hidden, holding the name, between the name and the stretch.
+    m_nameEdit = new QLineEdit(m_fullName, this);
     m_nameEdit->setMaxLength(kMaxNameLength);
     m_nameEdit->setStyleSheet(
         QStringLiteral("QLineEdit{background: #FFFFFF;border:none;border-radius: 2px;font-size: 14px;}"));
@@ -45,33 +59,27 @@ ItemLabel::ItemLabel(const QString& text, int kind, QWidget* parent)
     m_nameEdit->setClearButtonEnabled(true);
     m_nameEdit->setFixedHeight(kEditHeight);
     m_nameEdit->hide();
-
-    layout->addWidget(m_nameButton);
-    layout->addWidget(m_nameEdit);
-    layout->addStretch();
-
-    m_nameButton->installEventFilter(this);
+    static_cast<QHBoxLayout*>(m_layout)->insertWidget(1, m_nameEdit);
     m_nameEdit->installEventFilter(this);
     connect(m_nameEdit, &QLineEdit::editingFinished, this, &ItemLabel::slot_editingFinished);
-    connect(m_nameButton, &JxPushButton::hover, this, &ItemLabel::sig_nameHover);
-    connect(m_nameButton, &JxPushButton::leave, this, &ItemLabel::sig_nameleave);
+    return m_nameEdit;
 }
 
 void ItemLabel::setText(const QString& name)
 {
     // The shown text follows the width on its own (resizeEvent).
-    if (name == m_fullName && m_nameEdit->text() == name && m_shown)
+    if (name == m_fullName && (!m_nameEdit || m_nameEdit->text() == name) && m_shown)
         return;
     m_shown = true;
     m_fullName = name;
-    if (m_nameEdit->text() != name)
+    if (m_nameEdit && m_nameEdit->text() != name)
         m_nameEdit->setText(name);
     refreshDisplay();
 }
 
 bool ItemLabel::isRenaming() const
 {
-    return !m_nameEdit->isHidden();
+    return m_nameEdit && !m_nameEdit->isHidden();
 }
 
 QString ItemLabel::displayText() const
@@ -94,7 +102,7 @@ void ItemLabel::refreshDisplay()
 
 void ItemLabel::beginRename()
 {
-    m_nameEdit->show();
+    nameEdit()->show();
     m_nameButton->hide();
     m_nameEdit->setReadOnly(false);
     m_nameEdit->setFocus(Qt::OtherFocusReason);
@@ -124,7 +132,7 @@ void ItemLabel::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     if (m_labelKind == 0) {
         m_nameButton->hideTips();
-        m_nameEdit->setText(m_fullName);
+        nameEdit()->setText(m_fullName);
         beginRename();
         if (!m_visibleState)
             setEnabled(false);
@@ -135,7 +143,7 @@ void ItemLabel::mouseDoubleClickEvent(QMouseEvent* event)
 
 void ItemLabel::slot_editingFinished()
 {
-    if (m_labelKind != 0)
+    if (m_labelKind != 0 || !m_nameEdit)
         return;
     m_nameEdit->hide();
     m_nameButton->show();

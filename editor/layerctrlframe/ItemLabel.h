@@ -13,6 +13,7 @@
 #include <QString>
 
 class JxPushButton;
+class QLayout;
 class QLineEdit;
 
 class ItemLabel : public QFrame {
@@ -36,7 +37,8 @@ public:
     // The shown text: the elided name with line breaks as spaces.
     QString displayText() const;
     JxPushButton* nameButton() const { return m_nameButton; }
-    QLineEdit* nameEdit() const { return m_nameEdit; }
+    // The line edit of renaming, made when first needed.
+    QLineEdit* nameEdit();
 
 signals:
     // A rename ended; the empty string when nothing changed or the name was emptied.
@@ -59,6 +61,7 @@ protected:
 private:
     void refreshDisplay();
     void beginRename();
+    QLayout* m_layout = nullptr;
     void emitSelect();
 
     JxPushButton* m_nameButton = nullptr;

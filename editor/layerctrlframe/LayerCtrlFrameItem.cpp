@@ -85,7 +85,6 @@ LayerCtrlFrameItem::LayerCtrlFrameItem(QWidget* parent, LayerCtrlFrameItem* pare
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_InputMethodEnabled);
     installEventFilter(this);
-    setShortcutkeyOpt();
     m_mimeType = QStringLiteral("application/layer-item");
     m_childNodes.clear();
     initWin();
@@ -113,8 +112,10 @@ void LayerCtrlFrameItem::initWin()
     m_thumbnailLabel->setFixedSize(kThumbnailSize, kThumbnailSize);
     m_thumbnailLabel->setPixmap(QPixmap(icon("group.png")));
 
+    // Transparent without border through the program's style sheet
+    // ("ItemLabel", "LAYER_ROW_BUTTONS"): a sheet of its own on every row
+    // would give each its own style.
     m_nameLabel = new ItemLabel(QString(), m_pageKind, this);
-    m_nameLabel->setStyleSheet(QStringLiteral("background: transparent;border: none;"));
     m_nameLabel->setFixedHeight(25);
     QFont font = m_nameLabel->font();
     font.setPixelSize(16);
@@ -129,7 +130,7 @@ void LayerCtrlFrameItem::initWin()
     connect(m_nameLabel, &ItemLabel::sig_nameHover, this, &LayerCtrlFrameItem::onNameHover);
 
     m_buttonFrame = new QFrame(this);
-    m_buttonFrame->setStyleSheet(QStringLiteral("background: transparent;border: none;"));
+    m_buttonFrame->setObjectName(QStringLiteral("LAYER_ROW_BUTTONS"));
     auto* buttons = new QHBoxLayout(m_buttonFrame);
     buttons->setSpacing(10);
     buttons->setContentsMargins(0, 0, 10, 0);
@@ -169,6 +170,15 @@ void LayerCtrlFrameItem::addFocusShortcut(QWidget* owner, int keys, std::functio
     auto* shortcut = new QShortcut(QKeySequence(keys), owner);
     shortcut->setContext(Qt::WidgetShortcut);
     connect(shortcut, &QShortcut::activated, owner, std::move(action));
+}
+
+void LayerCtrlFrameItem::focusInEvent(QFocusEvent* event)
+{
+    if (!m_shortcutsMade) {
+        m_shortcutsMade = true;
+        setShortcutkeyOpt();
+    }
+    QFrame::focusInEvent(event);
 }
 
 void LayerCtrlFrameItem::setShortcutkeyOpt()

@@ -248,10 +248,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void initWin();
+    // The row's shortcuts act only while it has the focus: they are made
+    // when it first takes it (a design of a thousand shapes would otherwise
+    // register seven thousand of them with the application).
     void setShortcutkeyOpt();
     void applyEyeLook(bool visible);
     // The arrow's picture (null: none), set only when it changes.
@@ -306,6 +310,7 @@ private:
     bool m_restylePending = false;
     // The selection state the look was last restyled for ("" none yet).
     QString m_lookChecked;
+    bool m_shortcutsMade = false;
     int m_eyeLook = -1;           // the eye's picture: -1 the initial one, 0 hidden, 1 shown
     QByteArray m_openIcon = "-";  // the arrow's picture set last ("" none, "-" not set yet)
 };

@@ -151,13 +151,16 @@ void View_MainWindow::loadDefaultFont()
             reportDefaultFontMissing(QStringLiteral("%1 does not open").arg(QDir::toNativeSeparators(path)));
             break;
         }
-        const QByteArray bytes = file.readAll();
         if (info.suffix().contains(kSvgFontSuffix)) {
-            slot_SVGFontData(-3, QString(), QString(), bytes, kRegular, false);
+            slot_SVGFontData(-3, QString(), QString(), file.readAll(), kRegular, false);
             svgSeen = true;
             continue;
         }
-        const int id = QFontDatabase::addApplicationFontFromData(bytes);
+        // Registered by its path: the font engine reads the file as it needs
+        // it, where a copy of its data (a CJK font is some 20 MB) would stay
+        // in memory for the whole run.
+        file.close();
+        const int id = QFontDatabase::addApplicationFont(path);
         if (id < 0) {
             lastFontId = id;
             reportDefaultFontMissing(

@@ -21,7 +21,45 @@ MaterialPtr share(MaterialModel* material)
     return MaterialPtr(material, &QObject::deleteLater);
 }
 
+
+// Sets the field to the value; true when it changed.
+bool assign(int& field, int value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
 }  // namespace
+
+// ---- ToolPressureSpeed ----
+
+ToolPressureSpeed ToolPressureSpeed::fromJson(const QJsonObject& json)
+{
+    ToolPressureSpeed values;
+    values.defaultCutPressure = intOf(json, "defaultCutPressure");
+    values.minCutPressure = intOf(json, "minCutPressure");
+    values.maxCutPressure = intOf(json, "maxCutPressure");
+    values.cutPressureOffset = intOf(json, "cutPressureOffset");
+    values.defaultSpeed = intOf(json, "defaultSpeed");
+    values.minSpeed = intOf(json, "minSpeed");
+    values.maxSpeed = intOf(json, "maxSpeed");
+    values.speedOffset = intOf(json, "speedOffset");
+    return values;
+}
+
+void ToolPressureSpeed::writeTo(QJsonObject& json) const
+{
+    json.insert(QStringLiteral("defaultCutPressure"), defaultCutPressure);
+    json.insert(QStringLiteral("minCutPressure"), minCutPressure);
+    json.insert(QStringLiteral("maxCutPressure"), maxCutPressure);
+    json.insert(QStringLiteral("cutPressureOffset"), cutPressureOffset);
+    json.insert(QStringLiteral("defaultSpeed"), defaultSpeed);
+    json.insert(QStringLiteral("minSpeed"), minSpeed);
+    json.insert(QStringLiteral("maxSpeed"), maxSpeed);
+    json.insert(QStringLiteral("speedOffset"), speedOffset);
+}
 
 // ---- BrushConfig ----
 
@@ -31,14 +69,7 @@ BrushConfig* BrushConfig::fromJson(const QJsonObject& json, QObject* parent)
     pen->m_id = intOf(json, "id");
     pen->m_knifeName = QStringLiteral("cut_pen");
     pen->m_knifeCode = QStringLiteral("Pen");
-    pen->m_defaultCutPressure = intOf(json, "defaultCutPressure");
-    pen->m_minCutPressure = intOf(json, "minCutPressure");
-    pen->m_maxCutPressure = intOf(json, "maxCutPressure");
-    pen->m_cutPressureOffset = intOf(json, "cutPressureOffset");
-    pen->m_defaultSpeed = intOf(json, "defaultSpeed");
-    pen->m_minSpeed = intOf(json, "minSpeed");
-    pen->m_maxSpeed = intOf(json, "maxSpeed");
-    pen->m_speedOffset = intOf(json, "speedOffset");
+    pen->m_values = ToolPressureSpeed::fromJson(json);
     pen->m_toolRadius = intOf(json, "toolRadius");
     return pen;
 }
@@ -48,14 +79,7 @@ ToolConfig* BrushConfig::clone(QObject* parent) const
     auto* copy = new BrushConfig(parent);
     copy->m_knifeCode = m_knifeCode;
     copy->m_knifeName = m_knifeName;
-    copy->m_defaultCutPressure = m_defaultCutPressure;
-    copy->m_minCutPressure = m_minCutPressure;
-    copy->m_maxCutPressure = m_maxCutPressure;
-    copy->m_cutPressureOffset = m_cutPressureOffset;
-    copy->m_defaultSpeed = m_defaultSpeed;
-    copy->m_minSpeed = m_minSpeed;
-    copy->m_maxSpeed = m_maxSpeed;
-    copy->m_speedOffset = m_speedOffset;
+    copy->m_values = m_values;
     copy->m_toolRadius = m_toolRadius;
     copy->m_id = m_id;
     return copy;
@@ -63,33 +87,21 @@ ToolConfig* BrushConfig::clone(QObject* parent) const
 
 void BrushConfig::setCutPressureOffset(int value)
 {
-    if (m_cutPressureOffset == value)
-        return;
-    m_cutPressureOffset = value;
-    emit cutPressureOffsetChanged();
+    if (assign(m_values.cutPressureOffset, value))
+        emit cutPressureOffsetChanged();
 }
 
 void BrushConfig::setSpeedOffset(int value)
 {
-    if (m_speedOffset == value)
-        return;
-    m_speedOffset = value;
-    emit speedOffsetChanged();
+    if (assign(m_values.speedOffset, value))
+        emit speedOffsetChanged();
 }
 
 QJsonObject BrushConfig::toJson() const
 {
-    return QJsonObject{
-        {QStringLiteral("id"), m_id},
-        {QStringLiteral("defaultCutPressure"), m_defaultCutPressure},
-        {QStringLiteral("minCutPressure"), m_minCutPressure},
-        {QStringLiteral("maxCutPressure"), m_maxCutPressure},
-        {QStringLiteral("cutPressureOffset"), m_cutPressureOffset},
-        {QStringLiteral("defaultSpeed"), m_defaultSpeed},
-        {QStringLiteral("minSpeed"), m_minSpeed},
-        {QStringLiteral("maxSpeed"), m_maxSpeed},
-        {QStringLiteral("speedOffset"), m_speedOffset},
-    };
+    QJsonObject json{{QStringLiteral("id"), m_id}};
+    m_values.writeTo(json);
+    return json;
 }
 
 // ---- KnifeConfig ----
@@ -101,15 +113,8 @@ KnifeConfig* KnifeConfig::fromJson(const QJsonObject& json, QObject* parent)
     knife->m_knifeName = json.value(QStringLiteral("knifeName")).toString();
     knife->m_knifeCode = json.value(QStringLiteral("knifeCode")).toString();
     knife->m_defaultCutTimes = intOf(json, "defaultCutTimes", 1);
-    knife->m_defaultCutPressure = intOf(json, "defaultCutPressure");
-    knife->m_minCutPressure = intOf(json, "minCutPressure");
-    knife->m_maxCutPressure = intOf(json, "maxCutPressure");
-    knife->m_cutPressureOffset = intOf(json, "cutPressureOffset");
+    knife->m_values = ToolPressureSpeed::fromJson(json);
     knife->m_toolRadius = intOf(json, "toolRadius");
-    knife->m_defaultSpeed = intOf(json, "defaultSpeed");
-    knife->m_minSpeed = intOf(json, "minSpeed");
-    knife->m_maxSpeed = intOf(json, "maxSpeed");
-    knife->m_speedOffset = intOf(json, "speedOffset");
     knife->m_closureCompensation = json.value(QStringLiteral("closeCompensation")).toDouble(0.0);
     knife->m_shapeAngleCompensation = json.value(QStringLiteral("sharpAngleCompensation")).toDouble(0.0);
     return knife;
@@ -122,15 +127,8 @@ ToolConfig* KnifeConfig::clone(QObject* parent) const
     copy->m_materialId = m_materialId;
     copy->m_knifeCode = m_knifeCode;
     copy->m_knifeName = m_knifeName;
-    copy->m_defaultCutPressure = m_defaultCutPressure;
-    copy->m_minCutPressure = m_minCutPressure;
-    copy->m_maxCutPressure = m_maxCutPressure;
-    copy->m_cutPressureOffset = m_cutPressureOffset;
+    copy->m_values = m_values;
     copy->m_toolRadius = m_toolRadius;
-    copy->m_defaultSpeed = m_defaultSpeed;
-    copy->m_minSpeed = m_minSpeed;
-    copy->m_maxSpeed = m_maxSpeed;
-    copy->m_speedOffset = m_speedOffset;
     copy->m_defaultCutTimes = m_defaultCutTimes;
     copy->m_closureCompensation = m_closureCompensation;
     copy->m_shapeAngleCompensation = m_shapeAngleCompensation;
@@ -139,46 +137,34 @@ ToolConfig* KnifeConfig::clone(QObject* parent) const
 
 void KnifeConfig::setCutPressureOffset(int value)
 {
-    if (m_cutPressureOffset == value)
-        return;
-    m_cutPressureOffset = value;
-    emit cutPressureOffsetChanged();
+    if (assign(m_values.cutPressureOffset, value))
+        emit cutPressureOffsetChanged();
 }
 
 void KnifeConfig::setSpeedOffset(int value)
 {
-    if (m_speedOffset == value)
-        return;
-    m_speedOffset = value;
-    emit speedOffsetChanged();
+    if (assign(m_values.speedOffset, value))
+        emit speedOffsetChanged();
 }
 
 void KnifeConfig::setDefaultCutTimes(int value)
 {
-    if (m_defaultCutTimes == value)
-        return;
-    m_defaultCutTimes = value;
-    emit defaultCutTimesChanged();
+    if (assign(m_defaultCutTimes, value))
+        emit defaultCutTimesChanged();
 }
 
 QJsonObject KnifeConfig::toJson() const
 {
-    return QJsonObject{
+    QJsonObject json{
         {QStringLiteral("id"), m_id},
         {QStringLiteral("knifeName"), m_knifeName},
         {QStringLiteral("knifeCode"), m_knifeCode},
         {QStringLiteral("defaultCutTimes"), m_defaultCutTimes},
-        {QStringLiteral("defaultCutPressure"), m_defaultCutPressure},
-        {QStringLiteral("minCutPressure"), m_minCutPressure},
-        {QStringLiteral("maxCutPressure"), m_maxCutPressure},
-        {QStringLiteral("cutPressureOffset"), m_cutPressureOffset},
-        {QStringLiteral("defaultSpeed"), m_defaultSpeed},
-        {QStringLiteral("minSpeed"), m_minSpeed},
-        {QStringLiteral("maxSpeed"), m_maxSpeed},
-        {QStringLiteral("speedOffset"), m_speedOffset},
         {QStringLiteral("closeCompensation"), m_closureCompensation},
         {QStringLiteral("sharpAngleCompensation"), m_shapeAngleCompensation},
     };
+    m_values.writeTo(json);
+    return json;
 }
 
 // ---- MaterialModel ----

@@ -65,6 +65,23 @@ signals:
     void speedOffsetChanged();
 };
 
+// The pressure and speed settings a blade and a pen both carry, read from
+// and written to the JSON keys of the same names; a key that is absent reads
+// as 0.
+struct ToolPressureSpeed {
+    int defaultCutPressure = 0;
+    int minCutPressure = 0;
+    int maxCutPressure = 0;
+    int cutPressureOffset = 0;
+    int defaultSpeed = 0;
+    int minSpeed = 0;
+    int maxSpeed = 0;
+    int speedOffset = 0;
+
+    static ToolPressureSpeed fromJson(const QJsonObject& json);
+    void writeTo(QJsonObject& json) const;
+};
+
 class BrushConfig : public ToolConfig {
     Q_OBJECT
 public:
@@ -76,16 +93,16 @@ public:
     QString knifeCode() const override { return m_knifeCode; }
     QString knifeName() const override { return m_knifeName; }
     QString toolType() const override { return QStringLiteral("brush"); }
-    int defaultCutPressure() const override { return m_defaultCutPressure; }
-    int minCutPressure() const override { return m_minCutPressure; }
-    int maxCutPressure() const override { return m_maxCutPressure; }
-    int cutPressureOffset() const override { return m_cutPressureOffset; }
-    int defaultSpeed() const override { return m_defaultSpeed; }
+    int defaultCutPressure() const override { return m_values.defaultCutPressure; }
+    int minCutPressure() const override { return m_values.minCutPressure; }
+    int maxCutPressure() const override { return m_values.maxCutPressure; }
+    int cutPressureOffset() const override { return m_values.cutPressureOffset; }
+    int defaultSpeed() const override { return m_values.defaultSpeed; }
     void setCutPressureOffset(int value) override;
     void setSpeedOffset(int value) override;
-    int minSpeed() const override { return m_minSpeed; }
-    int maxSpeed() const override { return m_maxSpeed; }
-    int speedOffset() const override { return m_speedOffset; }
+    int minSpeed() const override { return m_values.minSpeed; }
+    int maxSpeed() const override { return m_values.maxSpeed; }
+    int speedOffset() const override { return m_values.speedOffset; }
     int toolRadius() const override { return m_toolRadius; }
     int id() const override { return m_id; }
     QJsonObject toJson() const override;
@@ -93,14 +110,7 @@ public:
 private:
     QString m_knifeCode;
     QString m_knifeName;
-    int m_defaultCutPressure = 0;
-    int m_minCutPressure = 0;
-    int m_maxCutPressure = 0;
-    int m_cutPressureOffset = 0;
-    int m_defaultSpeed = 0;
-    int m_minSpeed = 0;
-    int m_maxSpeed = 0;
-    int m_speedOffset = 0;
+    ToolPressureSpeed m_values;
     int m_toolRadius = 0;
     int m_id = 0;
 };
@@ -121,16 +131,16 @@ public:
     QString knifeCode() const override { return m_knifeCode; }
     QString knifeName() const override { return m_knifeName; }
     QString toolType() const override { return QStringLiteral("knife"); }
-    int defaultCutPressure() const override { return m_defaultCutPressure; }
-    int minCutPressure() const override { return m_minCutPressure; }
-    int maxCutPressure() const override { return m_maxCutPressure; }
-    int cutPressureOffset() const override { return m_cutPressureOffset; }
-    int defaultSpeed() const override { return m_defaultSpeed; }
+    int defaultCutPressure() const override { return m_values.defaultCutPressure; }
+    int minCutPressure() const override { return m_values.minCutPressure; }
+    int maxCutPressure() const override { return m_values.maxCutPressure; }
+    int cutPressureOffset() const override { return m_values.cutPressureOffset; }
+    int defaultSpeed() const override { return m_values.defaultSpeed; }
     void setCutPressureOffset(int value) override;
     void setSpeedOffset(int value) override;
-    int minSpeed() const override { return m_minSpeed; }
-    int maxSpeed() const override { return m_maxSpeed; }
-    int speedOffset() const override { return m_speedOffset; }
+    int minSpeed() const override { return m_values.minSpeed; }
+    int maxSpeed() const override { return m_values.maxSpeed; }
+    int speedOffset() const override { return m_values.speedOffset; }
     int toolRadius() const override { return m_toolRadius; }
     int id() const override { return m_id; }
     QJsonObject toJson() const override;
@@ -149,15 +159,8 @@ private:
     int m_materialId = 0;
     QString m_knifeCode;
     QString m_knifeName;
-    int m_defaultCutPressure = 0;
-    int m_minCutPressure = 0;
-    int m_maxCutPressure = 0;
-    int m_cutPressureOffset = 0;
+    ToolPressureSpeed m_values;
     int m_toolRadius = 0;
-    int m_defaultSpeed = 0;
-    int m_minSpeed = 0;
-    int m_maxSpeed = 0;
-    int m_speedOffset = 0;
     int m_defaultCutTimes = 1;
     double m_closureCompensation = 0.0;
     double m_shapeAngleCompensation = 0.0;

@@ -211,6 +211,47 @@ public:
     // on the future from the GUI thread: the task asks the GUI thread for the
     // mat's geometry.
     QFuture<void> startCutDataGeneration();
+    // What one generation reads: the job's path texts and tools as the page
+    // held them, the current mat's geometry and the machine family.
+    struct CutDataInputs {
+        QStringList order;                  // knife cut types in cutting order
+        QMap<QString, QString> knifePaths;  // by cut type
+        QList<KNIFE_INFO> tools;            // first stage first
+        MATER_INFO material;
+        QMap<QString, QStringList> penPaths;  // by colour
+        QMap<QString, QStringList> foilMidPaths;
+        QMap<QString, QStringList> foilBigPaths;
+        QMap<QString, QStringList> foilMinPaths;
+        int plateIndex = -1;
+        std::shared_ptr<MakeDeviceFront> front;  // K7 cut-file packages
+        bool cardFound = false;                  // plate and paper of the current mat were read
+        STRUCT_BASE_PLATE_DATA plate;
+        STRUCT_PAPER_DATA paper;
+        CNCDeviceType device = CNCDeviceK9;
+        bool guide = false;  // the beginner guide runs
+    };
+    // What it makes: the packet queues (maker-tag packets on K8 / K9, K7
+    // cut-file packages) with the command counts of K8 / K9, the last tool
+    // taken (empty when none) and whether the print-then-cut paths were cut
+    // with the base cut.
+    struct CutDataOutputs {
+        PacketQueue foilMidPackets;
+        PacketQueue foilBigPackets;
+        PacketQueue foilMinPackets;
+        PacketQueue penPackets;
+        PacketQueue knifePackets;
+        QMap<QString, int> foilMidCounts;
+        QMap<QString, int> foilBigCounts;
+        QMap<QString, int> foilMinCounts;
+        QMap<QString, int> commandCounts;  // pen colours and knife cut types
+        int totalCommandCount = 0;
+        QString toolName;
+        bool printCutMerged = false;
+    };
+    // The cut data of one job: PLT texts per tool stage (foil passes and
+    // pens, then the knives in the order's sequence), framed and cut into
+    // packets. Reads nothing but its inputs (and the tool-path library).
+    static CutDataOutputs generateCutData(const CutDataInputs& in);
     bool CutDataEmIsEmpty();
     // Splits the pen records and the blade records of a card's elements.
     static QMap<int, QList<PATH_INFO>> splitPathInfosByTool(const QMap<int, ELEMENT_INFO>& elements);
@@ -755,6 +796,10 @@ private:
     // job replaced it (by the time it runs or installs its queues).
     static void runCutDataGeneration(MakePageWindow* page, const std::shared_ptr<CutJobShared>& shared,
                                      std::optional<quint64> startSerial = std::nullopt);
+    // The page's side of a generation (the caller holds the job's lock):
+    // the inputs it copies and the installing of what was made.
+    CutDataInputs cutDataInputs() const;
+    void installCutData(const CutDataOutputs& out, bool k7);
 
     // ---- print-then-cut page (makepagewindow_printcut.cpp)
 public:
@@ -935,6 +980,17 @@ public:
         bool toolTaken = false;  // currentToolName holds a tool the run took
         QStringList texts;       // the finished PLT texts in the order made
     };
+    // What a scan run reads of the program's state, taken where its job is
+    // made (the GUI thread): the machine family, the outline margin of the
+    // print-then-cut outlines (K8) and whether inner outlines are cut.
+    struct ScanSettings {
+        CNCDeviceType device = CNCDeviceK9;
+        bool k8 = false;
+        double outlineMarginCm = 0;
+        QString outlineMarginUnit;
+        bool innerOutlines = false;
+        static ScanSettings current();
+    };
     // The record of one scan run: built on the GUI thread, read and filled
     // by ProcessScanCutData on a pool thread, taken back by startScanJob.
     struct ScanCutJob {
@@ -949,6 +1005,7 @@ public:
         QList<KNIFE_INFO> tools;
         QStringList cutTypeOrder;
         ScanPltFunction plt;
+        ScanSettings settings = ScanSettings::current();
         quint64 serial = 0;  // the job serial when the run was prepared
         ScanCutResult result;
     };
@@ -968,7 +1025,8 @@ public:
     // or only added together.
     static QMap<int, QList<PATH_INFO>> pathInfosByTool(const QMap<int, ELEMENT_INFO>& elements,
                                                        bool uniteAttachedParts);
-    // The cut data of a scan run (pool thread): fills job.result only.
+    // The cut data of a scan run (pool thread): reads only the job and fills
+    // job.result.
     static void ProcessScanCutData(ScanCutJob& job);
     // Replaces the tool-path call of later scan runs (null: the library's).
     void setScanPltFunction(ScanPltFunction plt) { m_scanPlt = std::move(plt); }

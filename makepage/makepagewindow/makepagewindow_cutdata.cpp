@@ -24,19 +24,6 @@ using makepage::KnifeSetting;
 using makepage::knifeSettingOf;
 using makepage::penCutTimes;
 
-struct CutDataInputs {
-    QStringList order;
-    QMap<QString, QString> knifePaths;
-    QList<QPair<QString, QString>> tools;
-    MATER_INFO material;
-    QMap<QString, QStringList> penPaths;
-    QMap<QString, QStringList> foilMidPaths;
-    QMap<QString, QStringList> foilBigPaths;
-    QMap<QString, QStringList> foilMinPaths;
-    int plateIndex = -1;
-    std::shared_ptr<MakeDeviceFront> front;
-};
-
 // One generated group: its queue (0..2 foil mid/big/min, 3 pen, 4 knife),
 // key, PLT text and command count.
 struct GeneratedGroup {
@@ -183,125 +170,215 @@ void MakePageWindow::runCutDataGeneration(MakePageWindow* page, const std::share
         if (!shared->alive || (startSerial && *startSerial != shared->serial))
             return;
         serial = shared->serial;
-        in.order = page->knifeCutOrder;
-        in.knifePaths = page->knifePathMap;
-        in.tools = page->m_knifeSelectList;
-        in.material = page->m_curMater;
-        in.penPaths = page->penPathMap;
-        in.foilMidPaths = page->foilMidPathMap;
-        in.foilBigPaths = page->foilBigPathMap;
-        in.foilMinPaths = page->foilMinPathMap;
-        in.plateIndex = page->m_currentIndex;
-        in.front = page->m_deviceFront;
+        in = page->cutDataInputs();
     }
-    STRUCT_BASE_PLATE_DATA plate;
-    STRUCT_PAPER_DATA paper;
-    const bool cardFound = fetchGeometryFor(page, shared, in.plateIndex, plate, paper);
+    in.cardFound = fetchGeometryFor(page, shared, in.plateIndex, in.plate, in.paper);
 
     const Common* common = Common::Instance();
-    const bool k7 = common->currentMachineIsK7();
-    const bool k8 = common->currentMachineIsK8();
-    const bool k9 = common->currentMachineIsK9();
-    if (!k7 && !k8 && !k9)
+    if (common->currentMachineIsK7())
+        in.device = CNCDeviceK7;
+    else if (common->currentMachineIsK8())
+        in.device = CNCDeviceK8;
+    else if (common->currentMachineIsK9())
+        in.device = CNCDeviceK9;
+    else
         return;
-    const bool guide = common->isGuide();
+    in.guide = common->isGuide();
 
-    QString toolName;
-    const auto takeTool = [&in, &toolName](QString& code, QString& name) {
+    const CutDataOutputs out = generateCutData(in);
+
+    QMutexLocker lock(&shared->cutDataMutex);
+    if (!shared->alive || shared->serial != serial)
+        return;
+    page->installCutData(out, in.device == CNCDeviceK7);
+}
+
+MakePageWindow::CutDataInputs MakePageWindow::cutDataInputs() const
+{
+    CutDataInputs in;
+    in.order = knifeCutOrder;
+    in.knifePaths = knifePathMap;
+    in.tools = m_knifeSelectList;
+    in.material = m_curMater;
+    in.penPaths = penPathMap;
+    in.foilMidPaths = foilMidPathMap;
+    in.foilBigPaths = foilBigPathMap;
+    in.foilMinPaths = foilMinPathMap;
+    in.plateIndex = m_currentIndex;
+    in.front = m_deviceFront;
+    return in;
+}
+
+void MakePageWindow::installCutData(const CutDataOutputs& out, bool k7)
+{
+    if (!out.toolName.isEmpty())
+        currentToolName = out.toolName;
+    penPacketMap = out.penPackets;
+    knifePacketMap = out.knifePackets;
+    if (k7) {
+        currFileProgress = 0;
+        progressDone = 0;
+        progressTotal = (knifePacketMap.size() + penPacketMap.size()) * 100;
+    } else {
+        foilMidPacketMap = out.foilMidPackets;
+        foilBigPacketMap = out.foilBigPackets;
+        foilMinPacketMap = out.foilMinPackets;
+        foilMidCountMap = out.foilMidCounts;
+        foilBigCountMap = out.foilBigCounts;
+        foilMinCountMap = out.foilMinCounts;
+        commandCountMap = out.commandCounts;
+        totalCommandCount = out.totalCommandCount;
+        progressCommandBase = 0;
+    }
+    if (out.printCutMerged) {
+        knifeCutOrder.removeAll(CutType::PrintCut);
+        knifePathMap.remove(CutType::PrintCut);
+    }
+}
+
+namespace {
+
+// The tools of a job in the order they are used: each stage takes the next
+// one (none once they are used up) and the last one taken is remembered.
+class ToolSequence {
+public:
+    explicit ToolSequence(QList<QPair<QString, QString>> tools) : m_tools(std::move(tools)) {}
+
+    void take(QString& code, QString& name)
+    {
         code.clear();
         name.clear();
-        if (in.tools.isEmpty())
+        if (m_tools.isEmpty())
             return;
-        const QPair<QString, QString> tool = in.tools.takeFirst();
+        const QPair<QString, QString> tool = m_tools.takeFirst();
         code = tool.first;
         name = tool.second;
-        toolName = name;
+        m_last = name;
         qCDebug(lcDorvik).noquote() << "当前使用刀具:" << name << ", 刀具编码:" << code;
-    };
+    }
+    const QString& last() const { return m_last; }
 
-    QList<GeneratedGroup> groups;
+private:
+    QList<QPair<QString, QString>> m_tools;
+    QString m_last;
+};
+
+// K8 / K9 foil and pen stages: one group per colour, foil passes (middle,
+// big, small) first, then the pens.
+void appendFoilAndPenGroups(const MakePageWindow::CutDataInputs& in, ToolSequence& tools, int penTimes,
+                            QList<GeneratedGroup>& groups)
+{
+    const QMap<QString, QStringList>* sources[] = {&in.foilMidPaths, &in.foilBigPaths, &in.foilMinPaths, &in.penPaths};
+    for (int kind = 0; kind < 4; ++kind) {
+        const QMap<QString, QStringList>& source = *sources[kind];
+        if (source.isEmpty())
+            continue;
+        QString code, name;
+        tools.take(code, name);
+        const int toolType = kind < 3 ? MakePageWindow::toolCodeToCNCToolType(code) : CNCToolPen;
+        const KnifeSetting setting = knifeSettingOf(in.material, name);
+        for (auto it = source.cbegin(); it != source.cend(); ++it) {
+            QString text;
+            if (kind < 3) {
+                for (const QString& path : it.value())
+                    text += plt(path, in.device, toolType, setting.radius, setting.cutTimes, false, setting.sharpAngle,
+                                setting.closure);
+            } else {
+                text = plt(it.value().join(QString()), in.device, CNCToolPen, 0, penTimes, false, 0.0f, 0.0f);
+            }
+            groups.append({kind, it.key(), text, MakePageWindow::pltCommandCount(text)});
+        }
+    }
+}
+
+// K7 pen stage: one group per colour, the scan of the marks in front of the
+// first one, each closed with a pen-up.
+void appendK7PenGroups(const MakePageWindow::CutDataInputs& in, const QString& scanText, int penTimes,
+                       QList<GeneratedGroup>& groups)
+{
+    int k = 0;
+    for (auto it = in.penPaths.cbegin(); it != in.penPaths.cend(); ++it, ++k) {
+        const QString pen = plt(it.value().join(QString()), in.device, CNCToolPen, 0, penTimes, false, 0.0f, 0.0f);
+        qCDebug(lcMachineTraffic).noquote() << pen;
+        QString text = k == 0 ? scanText + pen : pen;
+        text += MakePageWindow::closingPenUp(text);
+        groups.append({3, it.key(), text, MakePageWindow::pltCommandCount(text)});
+    }
+}
+
+// Knife stage: one group per cut type of the order, one tool each; the
+// print-then-cut paths are cut with the base cut when both are there.
+// Returns whether they were.
+bool appendKnifeGroups(const MakePageWindow::CutDataInputs& in, ToolSequence& tools, const QString& scanText,
+                       QList<GeneratedGroup>& groups)
+{
+    const bool k7 = in.device == CNCDeviceK7;
     bool merged = false;
+    qCDebug(lcDorvik) << "刀具数据：" << in.order << in.knifePaths.keys();
+    for (int i = 0; i < in.order.size(); ++i) {
+        const QString& cutCode = in.order.at(i);
+        if (cutCode == CutType::PrintCut && merged)
+            continue;
+        QString code, name;
+        tools.take(code, name);
+        if (!in.knifePaths.contains(cutCode))
+            continue;
+        const int toolType = MakePageWindow::toolCodeToCNCToolType(code);
+        QString path = in.knifePaths.value(cutCode);
+        if (cutCode == CutType::Base) {
+            path += in.knifePaths.value(CutType::PrintCut);
+            merged = true;
+        }
+        KnifeSetting setting = knifeSettingOf(in.material, name);
+        if (k7 && toolType == CNCToolFineBlade)
+            setting.radius = 20;
+        if (k7 && in.guide && code == QLatin1String("FP1"))
+            setting.sharpAngle = 0.6f;
+        QString text = plt(path, in.device, toolType, setting.radius, setting.cutTimes, cutCode == CutType::PrintCut,
+                           setting.sharpAngle, setting.closure);
+        if (k7 && i == 0 && in.penPaths.isEmpty())
+            text = scanText + text;
+        groups.append({4, cutCode, text, MakePageWindow::pltCommandCount(text)});
+    }
+    return merged;
+}
+
+}  // namespace
+
+MakePageWindow::CutDataOutputs MakePageWindow::generateCutData(const CutDataInputs& in)
+{
+    const bool k7 = in.device == CNCDeviceK7;
+    CutDataOutputs out;
+    ToolSequence tools(in.tools);
+
+    // K7 print-then-cut: the scan of the marks goes in front of the first
+    // text of the job.
     QString scanText;
     const auto makeScan = [&]() {
-        if (!in.knifePaths.contains(CutType::PrintCut) || !cardFound)
+        if (!in.knifePaths.contains(CutType::PrintCut) || !in.cardFound)
             return;
-        const K7ScanGeometry g = k7ScanGeometry(plate, paper);
+        const K7ScanGeometry g = k7ScanGeometry(in.plate, in.paper);
         reportScan({}, {QPointF(g.x, g.y), QPointF(g.x, g.y + g.length), QPointF(g.x - g.width, g.y + g.length),
                         QPointF(g.x - g.width, g.y)});
         scanText = QString::fromStdString(CNCTool::getScanPLTString(g.x, g.y, g.width, g.length));
     };
     const int penTimes = penCutTimes(in.material);
-    const CNCDeviceType device = k7 ? CNCDeviceK7 : (k8 ? CNCDeviceK8 : CNCDeviceK9);
 
-    if (!k7) {
-        const QMap<QString, QStringList>* sources[] = {&in.foilMidPaths, &in.foilBigPaths, &in.foilMinPaths,
-                                                       &in.penPaths};
-        for (int kind = 0; kind < 4; ++kind) {
-            const QMap<QString, QStringList>& source = *sources[kind];
-            if (source.isEmpty())
-                continue;
-            QString code, name;
-            takeTool(code, name);
-            const int toolType = kind < 3 ? toolCodeToCNCToolType(code) : CNCToolPen;
-            const KnifeSetting setting = knifeSettingOf(in.material, name);
-            for (auto it = source.cbegin(); it != source.cend(); ++it) {
-                QString text;
-                if (kind < 3) {
-                    for (const QString& path : it.value())
-                        text += plt(path, device, toolType, setting.radius, setting.cutTimes, false, setting.sharpAngle,
-                                    setting.closure);
-                } else {
-                    text = plt(it.value().join(QString()), device, CNCToolPen, 0, penTimes, false, 0.0f, 0.0f);
-                }
-                groups.append({kind, it.key(), text, pltCommandCount(text)});
-            }
-        }
-    }
-
+    QList<GeneratedGroup> groups;
+    if (!k7)
+        appendFoilAndPenGroups(in, tools, penTimes, groups);
     if (k7 && !in.penPaths.isEmpty()) {
         QString code, name;
-        takeTool(code, name);
+        tools.take(code, name);
         makeScan();
-        int k = 0;
-        for (auto it = in.penPaths.cbegin(); it != in.penPaths.cend(); ++it, ++k) {
-            const QString pen = plt(it.value().join(QString()), device, CNCToolPen, 0, penTimes, false, 0.0f, 0.0f);
-            qCDebug(lcMachineTraffic).noquote() << pen;
-            QString text = k == 0 ? scanText + pen : pen;
-            text += closingPenUp(text);
-            groups.append({3, it.key(), text, pltCommandCount(text)});
-        }
+        appendK7PenGroups(in, scanText, penTimes, groups);
     }
-
     if (!in.knifePaths.isEmpty()) {
         if (k7 && in.penPaths.isEmpty())
             makeScan();
-        qCDebug(lcDorvik) << "刀具数据：" << in.order << in.knifePaths.keys();
-        for (int i = 0; i < in.order.size(); ++i) {
-            const QString& cutCode = in.order.at(i);
-            if (cutCode == CutType::PrintCut && merged)
-                continue;
-            QString code, name;
-            takeTool(code, name);
-            if (!in.knifePaths.contains(cutCode))
-                continue;
-            const int toolType = toolCodeToCNCToolType(code);
-            QString path = in.knifePaths.value(cutCode);
-            if (cutCode == CutType::Base) {
-                path += in.knifePaths.value(CutType::PrintCut);
-                merged = true;
-            }
-            KnifeSetting setting = knifeSettingOf(in.material, name);
-            if (k7 && toolType == CNCToolFineBlade)
-                setting.radius = 20;
-            if (k7 && guide && code == QLatin1String("FP1"))
-                setting.sharpAngle = 0.6f;
-            QString text = plt(path, device, toolType, setting.radius, setting.cutTimes, cutCode == CutType::PrintCut,
-                               setting.sharpAngle, setting.closure);
-            if (k7 && i == 0 && in.penPaths.isEmpty())
-                text = scanText + text;
-            groups.append({4, cutCode, text, pltCommandCount(text)});
-        }
+        out.printCutMerged = appendKnifeGroups(in, tools, scanText, groups);
     }
+    out.toolName = tools.last();
 
     // K8 / K9 framing: closing pen-up on every group, "IN;" on the first
     // text of the job and "!PG;" on the last text actually generated (also
@@ -317,9 +394,10 @@ void MakePageWindow::runCutDataGeneration(MakePageWindow* page, const std::share
         }
     }
 
-    PacketQueue queues[5];
-    QMap<QString, int> counts[4];  // foil mid, big, min; pens and knives share the last
-    int total = 0;
+    PacketQueue* queues[] = {&out.foilMidPackets, &out.foilBigPackets, &out.foilMinPackets, &out.penPackets,
+                             &out.knifePackets};
+    // Foil mid, big, min; pens and knives share the last.
+    QMap<QString, int>* counts[] = {&out.foilMidCounts, &out.foilBigCounts, &out.foilMinCounts, &out.commandCounts};
     for (const GeneratedGroup& group : qAsConst(groups)) {
         QList<QByteArray> packets;
         if (k7) {
@@ -339,36 +417,10 @@ void MakePageWindow::runCutDataGeneration(MakePageWindow* page, const std::share
             else
                 qCDebug(lcMachineTraffic).noquote() << group.text;
             packets = Common::Instance()->getPltData(QStringLiteral("TOVA"), group.text);
-            counts[group.queue < 3 ? group.queue : 3][group.key] = group.count;
-            total += group.count;
+            (*counts[group.queue < 3 ? group.queue : 3])[group.key] = group.count;
+            out.totalCommandCount += group.count;
         }
-        queues[group.queue][group.key] = packets;
+        (*queues[group.queue])[group.key] = packets;
     }
-
-    QMutexLocker lock(&shared->cutDataMutex);
-    if (!shared->alive || shared->serial != serial)
-        return;
-    if (!toolName.isEmpty())
-        page->currentToolName = toolName;
-    page->penPacketMap = queues[3];
-    page->knifePacketMap = queues[4];
-    if (k7) {
-        page->currFileProgress = 0;
-        page->progressDone = 0;
-        page->progressTotal = (page->knifePacketMap.size() + page->penPacketMap.size()) * 100;
-    } else {
-        page->foilMidPacketMap = queues[0];
-        page->foilBigPacketMap = queues[1];
-        page->foilMinPacketMap = queues[2];
-        page->foilMidCountMap = counts[0];
-        page->foilBigCountMap = counts[1];
-        page->foilMinCountMap = counts[2];
-        page->commandCountMap = counts[3];
-        page->totalCommandCount = total;
-        page->progressCommandBase = 0;
-    }
-    if (merged) {
-        page->knifeCutOrder.removeAll(CutType::PrintCut);
-        page->knifePathMap.remove(CutType::PrintCut);
-    }
+    return out;
 }

@@ -192,118 +192,130 @@ void MakePageWindow::slot_scanSuccess(QVector<QPointF> destPoints, QVector<QPoin
     watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [job]() { ProcessScanCutData(*job); }));
 }
 
-void MakePageWindow::ProcessScanCutData(ScanCutJob& job)
+MakePageWindow::ScanSettings MakePageWindow::ScanSettings::current()
 {
-    ScanCutResult& r = job.result;
     const Common* common = Common::Instance();
-    const bool k8 = common->currentMachineIsK8();
-    const CNCDeviceType device = common->currentMachineIsK9()   ? CNCDeviceK9
-                                 : k8                           ? CNCDeviceK8
-                                 : common->currentMachineIsK7() ? CNCDeviceK7
-                                                                : CNCDeviceK9;
-    const QTransform toMachine = scanMachineTransform(job.plate, job.scaleCentre);
-    const std::vector<CNCPoint> sourcePoints = toCNCPoints(job.expectedCorners);
-    const std::vector<CNCPoint> targetPoints = toCNCPoints(job.measuredMarks);
-    const auto machineText = [&toMachine](const QPainterPath& path) {
-        return SVGCommon::Instance()->pathToString(toMachine.map(path));
-    };
+    ScanSettings settings;
+    settings.k8 = common->currentMachineIsK8();
+    settings.device = common->currentMachineIsK9()   ? CNCDeviceK9
+                      : settings.k8                  ? CNCDeviceK8
+                      : common->currentMachineIsK7() ? CNCDeviceK7
+                                                     : CNCDeviceK9;
+    settings.outlineMarginCm = MakePageWindow::outlineMarginCm(&settings.outlineMarginUnit);
+    const QString account = Jxen::JxAccountManager::Instance()->getAccountId();
+    settings.innerOutlines =
+        Jxen::JxConfigManager::instance()->getInternalOutlineCutFlag(account, common->getCurrentDevice().series);
+    return settings;
+}
 
-    // Sorting the records by tool.
-    r.cutTypeOrder = job.cutTypeOrder;
-    QString printCutText;
-    for (auto it = job.pathInfos.cbegin(); it != job.pathInfos.cend(); ++it) {
-        for (const PATH_INFO& record : it.value()) {
-            if (!record.visible)
-                continue;
-            const QString colour = record.elementData.pen.color().name();
-            if (it.key() == 0) {
-                r.penPaths[colour].append(machineText(record.path));
-            } else if (record.ctype == CutType::Foil) {
-                const QString style = record.elementData.attrs.value(QStringLiteral("ft-style"));
-                QMap<QString, QStringList>& pass = style == QLatin1String("FM")   ? r.foilFinePaths
-                                                   : style == QLatin1String("FN") ? r.foilMiddlePaths
-                                                                                  : r.foilRoughPaths;
-                pass[colour].append(machineText(record.path));
-                r.foilColorNames[colour] = record.elementData.attrs.value(QStringLiteral("color-name"));
-            } else if (record.ctype == CutType::PrintCut) {
-                QPainterPath outline = record.path;
-                if (k8) {
-                    QString unit;
-                    const double margin = outlineMarginCm(&unit);
-                    qCDebug(lcDorvik) << "============打印后切割外轮廓偏移" << margin << unit;
-                    outline = outlineOffset(outline, margin * kMatUnitsPerCm);
+namespace {
+
+// One scan run over its job: the records become machine path texts by tool,
+// the tool stages make their PLT texts one after the other, each taking the
+// next of the job's tools, and the texts are framed and cut into packets.
+class ScanRun {
+public:
+    explicit ScanRun(MakePageWindow::ScanCutJob& job)
+        : m_job(job),
+          r(job.result),
+          m_tools(job.tools),
+          m_source(MakePageWindow::toCNCPoints(job.expectedCorners)),
+          m_target(MakePageWindow::toCNCPoints(job.measuredMarks))
+    {
+        r.cutTypeOrder = job.cutTypeOrder;
+    }
+
+    // Sorts the visible records into the pen, foil and knife path texts of
+    // the result; returns the print-then-cut outlines (widened by the
+    // outline margin on K8).
+    QString sortRecords()
+    {
+        const QTransform toMachine = MakePageWindow::scanMachineTransform(m_job.plate, m_job.scaleCentre);
+        const auto machineText = [&toMachine](const QPainterPath& path) {
+            return SVGCommon::Instance()->pathToString(toMachine.map(path));
+        };
+        QString printCutText;
+        for (auto it = m_job.pathInfos.cbegin(); it != m_job.pathInfos.cend(); ++it) {
+            for (const PATH_INFO& record : it.value()) {
+                if (!record.visible)
+                    continue;
+                const QString colour = record.elementData.pen.color().name();
+                if (it.key() == 0) {
+                    r.penPaths[colour].append(machineText(record.path));
+                } else if (record.ctype == CutType::Foil) {
+                    const QString style = record.elementData.attrs.value(QStringLiteral("ft-style"));
+                    QMap<QString, QStringList>& pass = style == QLatin1String("FM")   ? r.foilFinePaths
+                                                       : style == QLatin1String("FN") ? r.foilMiddlePaths
+                                                                                      : r.foilRoughPaths;
+                    pass[colour].append(machineText(record.path));
+                    r.foilColorNames[colour] = record.elementData.attrs.value(QStringLiteral("color-name"));
+                } else if (record.ctype == CutType::PrintCut) {
+                    QPainterPath outline = record.path;
+                    if (m_job.settings.k8) {
+                        const double margin = m_job.settings.outlineMarginCm;
+                        qCDebug(lcDorvik)
+                            << "============打印后切割外轮廓偏移" << margin << m_job.settings.outlineMarginUnit;
+                        outline = MakePageWindow::outlineOffset(outline, margin * kMatUnitsPerCm);
+                    }
+                    printCutText += machineText(outline);
+                } else {
+                    r.knifePaths[record.ctype] += machineText(record.path);
                 }
-                printCutText += machineText(outline);
-            } else {
-                r.knifePaths[record.ctype] += machineText(record.path);
+            }
+        }
+        return printCutText;
+    }
+
+    // Foil stages, middle, rough and fine: one text per colour.
+    void foilStages()
+    {
+        struct FoilStage {
+            const QMap<QString, QStringList>* paths;
+            PacketQueue* packets;
+            QMap<QString, int>* counts;
+        };
+        const FoilStage foils[] = {{&r.foilMiddlePaths, &r.foilMiddlePackets, &r.foilMiddleCommandCounts},
+                                   {&r.foilRoughPaths, &r.foilRoughPackets, &r.foilRoughCommandCounts},
+                                   {&r.foilFinePaths, &r.foilFinePackets, &r.foilFineCommandCounts}};
+        for (const FoilStage& stage : foils) {
+            if (stage.paths->isEmpty())
+                continue;
+            QString code, name;
+            takeTool(code, name);
+            const int tool = MakePageWindow::toolCodeToCNCToolType(code);
+            const makepage::KnifeSetting setting = makepage::knifeSettingOf(m_job.material, name);
+            for (auto it = stage.paths->cbegin(); it != stage.paths->cend(); ++it) {
+                QString text;
+                for (const QString& path : it.value())
+                    text += plt(path, tool, setting, false);
+                m_texts.append({stage.packets, stage.counts, it.key(), text, false, "K8 箔转印粗切割数据："});
             }
         }
     }
 
-    const auto plt = [&](const QString& text, int tool, const makepage::KnifeSetting& s, bool outline) {
-        std::string path = text.toUtf8().toStdString();
-        return QString::fromStdString(job.plt(path, device, CNCToolType(tool), s.radius, s.cutTimes, outline,
-                                              s.sharpAngle, s.closure, sourcePoints, targetPoints, true));
-    };
-    QList<KNIFE_INFO> tools = job.tools;
-    const auto takeTool = [&tools, &r](QString& code, QString& name) {
-        code.clear();
-        name.clear();
-        if (tools.isEmpty())
-            return;
-        const KNIFE_INFO tool = tools.takeFirst();
-        code = tool.first;
-        name = tool.second;
-        r.currentToolName = name;
-        r.toolTaken = true;
-        qCDebug(lcDorvik).noquote() << "当前使用刀具:" << name << ", 刀具编码:" << code;
-    };
-
-    QList<ScanText> texts;
-    // Foil stages, middle, rough and fine: one text per colour.
-    struct FoilStage {
-        const QMap<QString, QStringList>* paths;
-        PacketQueue* packets;
-        QMap<QString, int>* counts;
-    };
-    const FoilStage foils[] = {{&r.foilMiddlePaths, &r.foilMiddlePackets, &r.foilMiddleCommandCounts},
-                               {&r.foilRoughPaths, &r.foilRoughPackets, &r.foilRoughCommandCounts},
-                               {&r.foilFinePaths, &r.foilFinePackets, &r.foilFineCommandCounts}};
-    for (const FoilStage& stage : foils) {
-        if (stage.paths->isEmpty())
-            continue;
-        QString code, name;
-        takeTool(code, name);
-        const int tool = toolCodeToCNCToolType(code);
-        const makepage::KnifeSetting setting = makepage::knifeSettingOf(job.material, name);
-        for (auto it = stage.paths->cbegin(); it != stage.paths->cend(); ++it) {
-            QString text;
-            for (const QString& path : it.value())
-                text += plt(path, tool, setting, false);
-            texts.append({stage.packets, stage.counts, it.key(), text, false, "K8 箔转印粗切割数据："});
-        }
-    }
-
     // Pen stage: one text per colour.
-    if (!r.penPaths.isEmpty()) {
+    void penStage()
+    {
+        if (r.penPaths.isEmpty())
+            return;
         QString code, name;
         takeTool(code, name);
         makepage::KnifeSetting pen;
-        pen.cutTimes = makepage::penCutTimes(job.material);
+        pen.cutTimes = makepage::penCutTimes(m_job.material);
         for (auto it = r.penPaths.cbegin(); it != r.penPaths.cend(); ++it)
-            texts.append({&r.penPackets, &r.commandCounts, it.key(),
-                          plt(it.value().join(QString()), CNCToolPen, pen, false), false, "K8 画笔切割数据："});
+            m_texts.append({&r.penPackets, &r.commandCounts, it.key(),
+                            plt(it.value().join(QString()), CNCToolPen, pen, false), false, "K8 画笔切割数据："});
     }
 
     // Print-then-cut outlines: cut with the material's fine blade, filed
     // under the base cut.
-    if (!printCutText.isEmpty()) {
-        const QString account = Jxen::JxAccountManager::Instance()->getAccountId();
-        const QString series = common->getCurrentDevice().series;
+    void printCutStage(const QString& printCutText)
+    {
+        if (printCutText.isEmpty())
+            return;
         bool fineBlade = false;
-        for (const MATER_KNIFECONFIG_INFO& knife : job.material.supportKnifeConfigList) {
+        for (const MATER_KNIFECONFIG_INFO& knife : m_job.material.supportKnifeConfigList) {
             qCDebug(lcDorvik) << "====knifeInfo====" << knife.knifeName << knife.knifeCode;
-            const bool inner = Jxen::JxConfigManager::instance()->getInternalOutlineCutFlag(account, series);
             if (knife.knifeName != kFineBlade)
                 continue;
             fineBlade = true;
@@ -312,8 +324,9 @@ void MakePageWindow::ProcessScanCutData(ScanCutJob& job)
             setting.cutTimes = knife.defaultCutTimes;
             setting.sharpAngle = knife.shapeAngleCompensation;
             setting.closure = knife.closureCompensation;
-            texts.append({&r.knifePackets, &r.commandCounts, CutType::Base,
-                          plt(printCutText, CNCToolFineBlade, setting, !(k8 && inner)), false, "K8 打印后切割数据："});
+            const bool outline = !(m_job.settings.k8 && m_job.settings.innerOutlines);
+            m_texts.append({&r.knifePackets, &r.commandCounts, CutType::Base,
+                            plt(printCutText, CNCToolFineBlade, setting, outline), false, "K8 打印后切割数据："});
             const int at = r.cutTypeOrder.indexOf(CutType::PrintCut);
             if (at >= 0)
                 r.cutTypeOrder.removeAt(at);
@@ -324,46 +337,94 @@ void MakePageWindow::ProcessScanCutData(ScanCutJob& job)
     }
 
     // Knife stage: only the cut types of the order, one tool each.
-    QStringList order;
-    for (const QString& cutType : qAsConst(r.cutTypeOrder))
-        if (r.knifePaths.contains(cutType))
-            order.append(cutType);
-    r.cutTypeOrder = order;
-    if (!r.knifePaths.isEmpty()) {
+    void knifeStage()
+    {
+        QStringList order;
+        for (const QString& cutType : qAsConst(r.cutTypeOrder))
+            if (r.knifePaths.contains(cutType))
+                order.append(cutType);
+        r.cutTypeOrder = order;
+        if (r.knifePaths.isEmpty())
+            return;
         qCDebug(lcDorvik) << "刀具数据：" << r.cutTypeOrder << r.knifePaths.keys();
         for (const QString& cutType : qAsConst(r.cutTypeOrder)) {
             QString code, name;
             takeTool(code, name);
-            const makepage::KnifeSetting setting = makepage::knifeSettingOf(job.material, name);
-            texts.append(
-                {&r.knifePackets, &r.commandCounts, cutType,
-                 plt(r.knifePaths.value(cutType), toolCodeToCNCToolType(code), setting, cutType == CutType::PrintCut),
-                 true, "K8 刀具切割数据："});
+            const makepage::KnifeSetting setting = makepage::knifeSettingOf(m_job.material, name);
+            m_texts.append({&r.knifePackets, &r.commandCounts, cutType,
+                            plt(r.knifePaths.value(cutType), MakePageWindow::toolCodeToCNCToolType(code), setting,
+                                cutType == CutType::PrintCut),
+                            true, "K8 刀具切割数据："});
         }
     }
 
     // Framing: a closing pen-up on every text, "IN;" in front of the first
     // text of the run and "!PG;" behind the last one made.
-    for (int i = 0; i < texts.size(); ++i) {
-        ScanText& t = texts[i];
-        const int count = pltCommandCount(t.text);
-        const QString penUp = closingPenUp(t.text);
-        if (!penUp.isEmpty() && !t.text.endsWith(QLatin1Char(';')))
-            t.text += QLatin1Char(';');
-        t.text += penUp;
-        if (i == 0)
-            t.text.prepend(kCutTextStart);
-        if (i == texts.size() - 1)
-            t.text += kCutTextEnd;
-        qCDebug(lcDorvik).noquote() << t.log << t.text;
-        (*t.packets)[t.key] += Common::Instance()->getPltData(QStringLiteral("TOVA"), t.text);
-        if (t.addCount)
-            (*t.counts)[t.key] += count;
-        else
-            (*t.counts)[t.key] = count;
-        r.totalCommandCount += count;
-        r.texts.append(t.text);
+    void frame()
+    {
+        for (int i = 0; i < m_texts.size(); ++i) {
+            ScanText& t = m_texts[i];
+            const int count = MakePageWindow::pltCommandCount(t.text);
+            const QString penUp = MakePageWindow::closingPenUp(t.text);
+            if (!penUp.isEmpty() && !t.text.endsWith(QLatin1Char(';')))
+                t.text += QLatin1Char(';');
+            t.text += penUp;
+            if (i == 0)
+                t.text.prepend(kCutTextStart);
+            if (i == m_texts.size() - 1)
+                t.text += kCutTextEnd;
+            qCDebug(lcDorvik).noquote() << t.log << t.text;
+            (*t.packets)[t.key] += Common::Instance()->getPltData(QStringLiteral("TOVA"), t.text);
+            if (t.addCount)
+                (*t.counts)[t.key] += count;
+            else
+                (*t.counts)[t.key] = count;
+            r.totalCommandCount += count;
+            r.texts.append(t.text);
+        }
     }
+
+private:
+    QString plt(const QString& text, int tool, const makepage::KnifeSetting& s, bool outline) const
+    {
+        std::string path = text.toUtf8().toStdString();
+        return QString::fromStdString(m_job.plt(path, m_job.settings.device, CNCToolType(tool), s.radius, s.cutTimes,
+                                                outline, s.sharpAngle, s.closure, m_source, m_target, true));
+    }
+
+    void takeTool(QString& code, QString& name)
+    {
+        code.clear();
+        name.clear();
+        if (m_tools.isEmpty())
+            return;
+        const KNIFE_INFO tool = m_tools.takeFirst();
+        code = tool.first;
+        name = tool.second;
+        r.currentToolName = name;
+        r.toolTaken = true;
+        qCDebug(lcDorvik).noquote() << "当前使用刀具:" << name << ", 刀具编码:" << code;
+    }
+
+    MakePageWindow::ScanCutJob& m_job;
+    MakePageWindow::ScanCutResult& r;
+    QList<KNIFE_INFO> m_tools;
+    const std::vector<CNCPoint> m_source;
+    const std::vector<CNCPoint> m_target;
+    QList<ScanText> m_texts;
+};
+
+}  // namespace
+
+void MakePageWindow::ProcessScanCutData(ScanCutJob& job)
+{
+    ScanRun run(job);
+    const QString printCutText = run.sortRecords();
+    run.foilStages();
+    run.penStage();
+    run.printCutStage(printCutText);
+    run.knifeStage();
+    run.frame();
 }
 
 void MakePageWindow::sendFirstScanPacket(PacketQueue& queue, const QString& key)

@@ -2,6 +2,7 @@
 
 #include "SVGCommon.h"
 #include "SVGDocument/SVGDocument.h"
+#include "SVGElementPath.h"
 #include "SVGGlobal.h"
 #include "SVGTextFormat.h"
 #include "ToolPathTypes.h"
@@ -13,6 +14,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <thread>
 
@@ -510,6 +512,70 @@ private slots:
         deletePathSegList(list);
     }
 
+    // Path data of absolute moves, lines, cubics and closes (the writer's
+    // form of an outline) is made into its outline directly: the very
+    // outline the segments of the reader make, element by element and bit
+    // by bit. Any other data is left to the reader.
+    void plainPathDataOutlines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("written outline") << "M608 710.9 L628 710.9 C623 735.9 613 735.9 608 730.9 Z" << true;
+        QTest::newRow("subpaths") << "M0 0 L10 0 L10 10 Z M20 20 L30 20 Z" << true;
+        QTest::newRow("signs, short decimals, exponents, commas") << "M-1.5,-2.25 L.5 3e1 C1E-1 2 3 4 5 6" << true;
+        QTest::newRow("more than three decimals") << "M0.12345 1.98765 L2 2" << true;
+        QTest::newRow("numbers before the first command") << "5 5 M0 0 L1 1" << true;
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("relative commands") << "m1 2 l3 4" << false;
+        QTest::newRow("implicit line after a move") << "M0 0 10 10" << false;
+        QTest::newRow("a point short") << "M0 0 L5" << false;
+        QTest::newRow("numbers after a close, dropped") << "M0 0 L1 1 Z 5 L2 2" << true;
+        QTest::newRow("arc") << "M0 0 A10 10 0 0 1 20 0" << false;
+        QTest::newRow("quadratic") << "M0 0 Q1 2 3 4" << false;
+        QTest::newRow("horizontal line") << "M0 0 H5" << false;
+        QTest::newRow("smooth cubic") << "M0 0 S1 2 3 4" << false;
+        QTest::newRow("unknown letter") << "M0 0 X1 1 L2 2" << false;
+        QTest::newRow("units") << "M1 2px 3 4" << false;
+    }
+
+    void plainPathDataOutlines()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, plain);
+        const std::wstring data = text.toStdWString();
+        QPainterPath direct;
+        direct.moveTo(99, 99);
+        QCOMPARE(global.outlineOfPlainPathData(data, direct), plain);
+        if (!plain) {
+            QCOMPARE(direct.elementCount(), 1);  // untouched
+            return;
+        }
+        CSVGPathSegList segments = global.parseSVGFontD(data.c_str());
+        const QPainterPath read = svgSegmentsToPainterPath(segments);
+        deletePathSegList(segments);
+        QCOMPARE(direct.elementCount(), read.elementCount());
+        QCOMPARE(direct.fillRule(), read.fillRule());
+        for (int i = 0; i < read.elementCount(); ++i) {
+            const QPainterPath::Element a = direct.elementAt(i);
+            const QPainterPath::Element b = read.elementAt(i);
+            QVERIFY2(a.type == b.type && std::memcmp(&a.x, &b.x, sizeof a.x) == 0
+                         && std::memcmp(&a.y, &b.y, sizeof a.y) == 0,
+                     qPrintable(QStringLiteral("element %1: %2 %3,%4 against %5 %6,%7")
+                                    .arg(i)
+                                    .arg(a.type)
+                                    .arg(a.x, 0, 'g', 17)
+                                    .arg(a.y, 0, 'g', 17)
+                                    .arg(b.type)
+                                    .arg(b.x, 0, 'g', 17)
+                                    .arg(b.y, 0, 'g', 17)));
+        }
+        // Data read up to a zero, as the reader reads a C string.
+        std::wstring cut = data + L'\0' + L"L500 500";
+        QPainterPath upToZero;
+        QVERIFY(global.outlineOfPlainPathData(cut, upToZero));
+        QCOMPARE(upToZero.elementCount(), read.elementCount());
+    }
+
     // The numbers of path data, edge cases of their form: each reads as it
     // did before the reader read numbers in one pass (the same value and
     // sign of zero, split at the same places).
@@ -764,6 +830,72 @@ private slots:
         QCOMPARE(back.elementCount(), path.elementCount());
         for (int i = 0; i < back.elementCount(); ++i)
             QVERIFY(std::isfinite(back.elementAt(i).x) && std::isfinite(back.elementAt(i).y));
+    }
+
+    // The path text of a painter path is the text of the segments it makes:
+    // moves, lines and cubics of float coordinates, each written by its own
+    // segment (printf's "%.2f"), joined by ";".
+    void pathTextOfAPainterPathIsItsSegmentsText()
+    {
+        const auto bySegments = [](const QPainterPath& path) {
+            CSVGPathSegList segments;
+            const auto fl = [](double v) {
+                return float(std::clamp(std::isnan(v) ? 0.0 : v, -3.4028234663852886e38, 3.4028234663852886e38));
+            };
+            for (int i = 0; i < path.elementCount();) {
+                const QPainterPath::Element e = path.elementAt(i);
+                if (e.type == QPainterPath::MoveToElement) {
+                    segments.push_back(new CSVGPathSegMoveto(fl(e.x), fl(e.y)));
+                    ++i;
+                } else if (e.type == QPainterPath::LineToElement) {
+                    segments.push_back(new CSVGPathSegLineto(fl(e.x), fl(e.y)));
+                    ++i;
+                } else if (e.type == QPainterPath::CurveToElement && i + 2 < path.elementCount()) {
+                    auto* c = new CSVGPathSegCurvetoCubic;
+                    c->ctrl1X = fl(e.x);
+                    c->ctrl1Y = fl(e.y);
+                    c->ctrl2X = fl(path.elementAt(i + 1).x);
+                    c->ctrl2Y = fl(path.elementAt(i + 1).y);
+                    c->x = fl(path.elementAt(i + 2).x);
+                    c->y = fl(path.elementAt(i + 2).y);
+                    segments.push_back(c);
+                    i += 3;
+                } else {
+                    ++i;
+                }
+            }
+            for (CSVGPathSeg* seg : segments)
+                seg->setParseType(0);
+            const std::wstring text = global.pathToString(segments);
+            deletePathSegList(segments);
+            return QString::fromStdWString(text);
+        };
+        QRandomGenerator random(7203);
+        for (int n = 0; n < 3000; ++n) {
+            QPainterPath path;
+            const double scale = std::pow(10.0, -3.0 + random.bounded(9.0));
+            const auto v = [&] { return (random.bounded(2.0) - 1.0) * scale; };
+            const int pieces = 1 + int(random.bounded(12));
+            for (int k = 0; k < pieces; ++k) {
+                switch (random.bounded(4)) {
+                case 0: path.moveTo(v(), v()); break;
+                case 1: path.lineTo(v(), v()); break;
+                case 2: path.cubicTo(v(), v(), v(), v(), v(), v()); break;
+                default: path.closeSubpath(); break;
+                }
+            }
+            const QString expected = bySegments(path);
+            const QString actual = QString::fromStdWString(global.pathToString(path));
+            if (actual != expected)
+                QFAIL(qPrintable(QStringLiteral("%1 against %2").arg(actual.left(300), expected.left(300))));
+        }
+        // Halves, negative zero and the ends of the float range.
+        QPainterPath edges;
+        edges.moveTo(0.125, -0.0);
+        edges.lineTo(-0.005, 2.675);
+        edges.cubicTo(1e39, -1e39, 3.4e38, -3.4e38, 1e-9, -1e-9);
+        edges.lineTo(std::nan(""), 0.015);
+        QCOMPARE(QString::fromStdWString(global.pathToString(edges)), bySegments(edges));
     }
 
     // ---- Path texts ------------------------------------------------------------------

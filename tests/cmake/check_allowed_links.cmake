@@ -17,6 +17,11 @@
 # that only a file of a higher layer answers is an upward include; one that no
 # file of the tree answers (Qt, the system, generated files) is not checked.
 # A folder that holds targets but belongs to no layer fails the check too.
+#
+# APART (optional) keeps folders away from named targets even where the
+# layers allow them: rules separated by "|", each "<folder>:<target>,...". No
+# target of the folder (or of a folder below it) may link one of the named
+# targets, neither directly nor through the targets it links.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(required SOURCE_DIR LAYERS TARGETS)
@@ -59,6 +64,7 @@ foreach(line IN LISTS target_lines)
   string(REPLACE "," ";" links_${name} "${CMAKE_MATCH_3}")
   string(REGEX REPLACE "/.*" "" top "${dir}")
   set(top_${name} "${top}")
+  set(dir_${name} "${dir}")
   list(APPEND targets ${name})
   if(NOT DEFINED rank_${top})
     list(APPEND problems "the folder ${top}/ holds the target ${name} but belongs to no layer")
@@ -84,6 +90,60 @@ foreach(name IN LISTS targets)
     endif()
   endforeach()
 endforeach()
+
+# ---- targets kept apart
+set(apart_count 0)
+if(DEFINED APART AND NOT APART STREQUAL "")
+  string(REPLACE "|" ";" rules "${APART}")
+  foreach(rule IN LISTS rules)
+    if(NOT rule MATCHES "^([^:]+):(.+)$")
+      message(FATAL_ERROR "the rule '${rule}' is not <folder>:<target>,...")
+    endif()
+    set(apart_folder "${CMAKE_MATCH_1}")
+    string(REPLACE "," ";" kept "${CMAKE_MATCH_2}")
+    foreach(name IN LISTS targets)
+      set(dir "${dir_${name}}")
+      if(NOT (dir STREQUAL apart_folder OR dir MATCHES "^${apart_folder}/"))
+        continue()
+      endif()
+      math(EXPR apart_count "${apart_count} + 1")
+      # Breadth-first over the links, remembering through which target each
+      # one was reached.
+      set(queue ${name})
+      set(seen ${name})
+      while(queue)
+        list(POP_FRONT queue current)
+        foreach(link IN LISTS links_${current})
+          if(NOT DEFINED top_${link} OR link IN_LIST seen)
+            continue()
+          endif()
+          list(APPEND seen ${link})
+          list(APPEND queue ${link})
+          if(NOT current STREQUAL name)
+            set(via_${link} "${current}")
+          endif()
+          if(link IN_LIST kept)
+            set(chain "")
+            set(step "${via_${link}}")
+            while(NOT step STREQUAL "")
+              list(PREPEND chain "${step}")
+              set(step "${via_${step}}")
+            endwhile()
+            if(chain)
+              list(JOIN chain ", " chain)
+              list(APPEND problems "${name} (${dir}/) links ${link} through ${chain}, which ${apart_folder}/ keeps apart")
+            else()
+              list(APPEND problems "${name} (${dir}/) links ${link}, which ${apart_folder}/ keeps apart")
+            endif()
+          endif()
+        endforeach()
+      endwhile()
+      foreach(each IN LISTS seen)
+        unset(via_${each})
+      endforeach()
+    endforeach()
+  endforeach()
+endif()
 
 # ---- includes
 set(files "")
@@ -148,9 +208,13 @@ endforeach()
 if(problems)
   list(LENGTH problems count)
   list(JOIN problems "\n  " text)
-  message(FATAL_ERROR "${count} place(s) break the layers:\n  ${text}\n"
-                      "A folder may use its own layer and those below it (${LAYERS}).")
+  set(hint "A folder may use its own layer and those below it (${LAYERS}).")
+  if(DEFINED APART AND NOT APART STREQUAL "")
+    string(APPEND hint " Kept apart: ${APART}.")
+  endif()
+  message(FATAL_ERROR "${count} place(s) break the layers or a link kept apart:\n  ${text}\n${hint}")
 endif()
 list(LENGTH files file_count)
 message(STATUS "${link_count} links between the project's targets and ${include_count} includes of "
-               "${file_count} files, none upwards")
+               "${file_count} files, none upwards; ${apart_count} target(s) under a rule, none linking "
+               "what the rule keeps apart")

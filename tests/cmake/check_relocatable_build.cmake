@@ -6,8 +6,8 @@
 # relative ones; it cannot do so for macro definitions or for the content of
 # generated files. Fails when a compile line defines a macro holding the
 # source or build folder, or when a generated file the compiler reads (moc,
-# uic and rcc output, precompiled header lists) names one of them outside a
-# comment.
+# uic and rcc output, precompiled header lists, the compile units of the test
+# executables) names one of them outside a comment.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(required COMMANDS SOURCE_DIR BINARY_DIR)
@@ -42,7 +42,7 @@ endforeach()
 # Generated compiler input.
 file(GLOB_RECURSE generated LIST_DIRECTORIES false
   "${BINARY_DIR}/*.h" "${BINARY_DIR}/*.cpp" "${BINARY_DIR}/*.moc" "${BINARY_DIR}/*.hxx")
-list(FILTER generated INCLUDE REGEX "_autogen/.*\\.(h|cpp|moc)$|/cmake_pch\\.hxx$")
+list(FILTER generated INCLUDE REGEX "_autogen/.*\\.(h|cpp|moc)$|_units/unit_[0-9]+\\.cpp$|/cmake_pch\\.hxx$")
 # The outer project of tst_build_as_subproject is configured (and wiped) by
 # that test while this one runs, and is never compiled: not this build's input.
 list(FILTER generated EXCLUDE REGEX "/tests/cmake/as_subproject/")

@@ -264,11 +264,15 @@ bool registerTest(const char* name, TestEntry entry);
     }
 
 #ifdef DORVIK_TEST_NAME
-// Compiled into a shared test executable: the class registers itself.
-#define DORVIK_TEST_DEFINE_ENTRY(AppClass, TestObject, prepare)                                             \
-    static int dorvikTestEntry(int argc, char** argv) DORVIK_TEST_ENTRY_BODY(AppClass, TestObject, prepare) \
-        [[maybe_unused]] static const bool dorvikTestRegistered =                                           \
-            testsupport::registerTest(DORVIK_TEST_NAME, &dorvikTestEntry);
+// Compiled into a shared test executable: the class registers itself. The
+// classes of a folder are compiled together, so the registration's name is
+// made unique in its unit.
+#define DORVIK_TEST_JOIN_(a, b) a##b
+#define DORVIK_TEST_JOIN(a, b) DORVIK_TEST_JOIN_(a, b)
+#define DORVIK_TEST_DEFINE_ENTRY(AppClass, TestObject, prepare)                              \
+    [[maybe_unused]] static const bool DORVIK_TEST_JOIN(dorvikTestRegistered, __COUNTER__) = \
+        testsupport::registerTest(                                                           \
+            DORVIK_TEST_NAME, [](int argc, char** argv) -> int DORVIK_TEST_ENTRY_BODY(AppClass, TestObject, prepare));
 #else
 // Compiled into an executable of its own: the class's entry is main.
 #define DORVIK_TEST_DEFINE_ENTRY(AppClass, TestObject, prepare) \

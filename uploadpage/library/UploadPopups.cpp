@@ -75,109 +75,14 @@ void ToastWidget::showEvent(QShowEvent* event)
 
 // ---- UploadWarningWidget ----
 
-UploadWarningWidget::UploadWarningWidget(QWidget* parent) : QFrame(parent)
+UploadWarningWidget::UploadWarningWidget(QWidget* parent) : JxFramedWarningBox(parent, false)
 {
-    setObjectName(QStringLiteral("UPLOAD_MASK_FRAME"));
-    setAttribute(Qt::WA_DeleteOnClose);
     connect(UploadPageHost::instance(), &UploadPageHost::mainWindowResized, this,
             [this](QSize size) { setFixedSize(size); });
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    m_card = new QFrame(this);
-    m_card->setObjectName(QStringLiteral("UPLOAD_DETAIL_FRAME_SMALL"));
-    m_card->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    m_card->setFixedWidth(480);
-    m_card->setMinimumHeight(152);
-    auto* box = new QVBoxLayout(m_card);
-    box->setContentsMargins(20, 20, 20, 20);
-    box->setSpacing(12);
-    m_title = new QLabel(m_card);
-    QFont titleFont = m_title->font();
-    titleFont.setPixelSize(16);
-    titleFont.setWeight(QFont::Bold);
-    m_title->setFont(titleFont);
-    m_title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_title->setWordWrap(true);
-    m_title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    box->addWidget(m_title);
-    m_content = new QLabel(m_card);
-    QFont contentFont = m_content->font();
-    contentFont.setPixelSize(14);
-    contentFont.setWeight(QFont::Normal);
-    m_content->setFont(contentFont);
-    m_content->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_content->setWordWrap(true);
-    m_content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    box->addWidget(m_content);
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 8, 0, 0);
-    row->setSpacing(12);
-    row->addStretch();
-    m_ok = new QPushButton(tr("cut_I_know"), m_card);
-    m_ok->setObjectName(QStringLiteral("FIRST_BTN_SMALL"));
-    m_ok->setFixedHeight(32);
-    m_ok->setMinimumWidth(104);
-    m_ok->setCursor(Qt::PointingHandCursor);
-    row->addWidget(m_ok);
-    box->addLayout(row);
-    outer->addWidget(m_card, 0, Qt::AlignCenter);
-    m_close = new QPushButton(this);
-    m_close->setCursor(Qt::PointingHandCursor);
-    m_close->setFixedSize(20, 20);
-    m_close->setIcon(QIcon(QStringLiteral(":/images/upload_page/close.png")));
-    m_close->setIconSize(QSize(20, 20));
-    m_close->setStyleSheet(QStringLiteral("background: none;border:none;"));
-    connect(m_ok, &QPushButton::clicked, this, &QWidget::close);
-    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
-}
-
-void UploadWarningWidget::setTitle(const QString& text)
-{
-    m_title->setText(text);
-    m_title->adjustSize();
-    m_card->adjustSize();
-}
-
-void UploadWarningWidget::setWarnContent(const QString& text)
-{
-    m_content->setText(text);
-    m_content->adjustSize();
-    m_card->adjustSize();
-}
-
-void UploadWarningWidget::setOkPbText(const QString& text)
-{
-    m_ok->setText(text);
-}
-
-void UploadWarningWidget::placeCloseButton()
-{
-    const QRect card = m_card->geometry();
-    m_close->move(card.x() + card.width() - m_close->width() - 10, card.y() + 10);
-    m_close->raise();
-}
-
-void UploadWarningWidget::showEvent(QShowEvent* event)
-{
-    qCDebug(lcDorvik) << "====UploadWarningWidget::showEvent====";
-    placeCloseButton();
-    setFocus(Qt::OtherFocusReason);
-    QFrame::showEvent(event);
-}
-
-void UploadWarningWidget::resizeEvent(QResizeEvent* event)
-{
-    qCDebug(lcDorvik) << "====UploadWarningWidget::resizeEvent====";
-    QFrame::resizeEvent(event);
-    placeCloseButton();
-}
-
-void UploadWarningWidget::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape)
-        close();
-    QFrame::keyPressEvent(event);
+    setMessageSize(480, 152);
+    m_first->setText(tr("cut_I_know"));
+    m_first->setCursor(Qt::PointingHandCursor);
+    connect(m_first, &QPushButton::clicked, this, &QWidget::close);
 }
 
 // ---- ImageBackgroundWidget ----

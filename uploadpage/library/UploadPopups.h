@@ -4,9 +4,12 @@
 // ToastWidget: the page's frameless result toast (inner frame 62 high, at
 // least 240 wide, border #2CD2DB for success and #E55149 for failure) with an
 // optional Check button; it has no timer: its owner places, shows and closes
-// it. UploadWarningWidget: a dark mask "UPLOAD_MASK_FRAME" following the main
-// window's size with a 480-wide card and one OK button; Escape closes it.
+// it. UploadWarningWidget: a framed warning box (JxWarningWidget.h) following
+// the main window's size with a 480-wide card and one OK button; Escape closes
+// it.
 // ImageBackgroundWidget: a soft gradient over its top 396 px.
+
+#include "JxWarningWidget.h"
 
 #include <QFrame>
 #include <QWidget>
@@ -39,34 +42,16 @@ private:
     QPushButton* m_check = nullptr;
 };
 
-class UploadWarningWidget : public QFrame {
+// The framed warning box of the shared widgets with one "cut_I_know" button
+// on a 480-wide card; it follows the size the upload pages' host reports.
+class UploadWarningWidget : public JxFramedWarningBox {
     Q_OBJECT
 public:
     explicit UploadWarningWidget(QWidget* parent);
 
-    void setTitle(const QString& text);
-    void setWarnContent(const QString& text);
-    void setOkPbText(const QString& text);
-
-    QFrame* card() const { return m_card; }
+    QFrame* card() const { return m_frame; }
     QLabel* titleLabel() const { return m_title; }
     QLabel* contentLabel() const { return m_content; }
-    QPushButton* okButton() const { return m_ok; }
-    QPushButton* closeButton() const { return m_close; }
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void placeCloseButton();
-
-    QFrame* m_card = nullptr;
-    QLabel* m_title = nullptr;
-    QLabel* m_content = nullptr;
-    QPushButton* m_ok = nullptr;
-    QPushButton* m_close = nullptr;
 };
 
 class ImageBackgroundWidget : public QWidget {

@@ -235,6 +235,7 @@ bool CanvasText::usesStraightLayoutMetrics() const
 void CanvasText::invalidateLayoutCache()
 {
     m_layoutCacheValid = false;
+    m_pathLayoutCacheValid = false;
     m_keepPresent = false;
     m_engine.invalidateLayoutGeometry();
 }
@@ -820,6 +821,18 @@ TextLayoutEngine::LayoutResult CanvasText::layoutResult(int points) const
     CanvasTextPerf::record(hit ? QStringLiteral("layout-cache-hit") : QStringLiteral("layout-cache-miss"),
                            timer.nsecsElapsed());
     return r;
+}
+
+TextLayoutEngine::LayoutResult CanvasText::pathLayoutResult() const
+{
+    TextLayoutEngine::LayoutRequest request = makeLayoutRequest(-1);
+    request.buildPath = true;
+    if (!m_pathLayoutCacheValid || !sameRequest(request, m_cachedPathRequest)) {
+        m_cachedPathRequest = request;
+        m_cachedPathResult = TextLayoutEngine::layout(request);
+        m_pathLayoutCacheValid = true;
+    }
+    return m_cachedPathResult;
 }
 
 TextLayoutEngine::LayoutResult CanvasText::displayLayoutResult(int points) const

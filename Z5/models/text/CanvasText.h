@@ -172,6 +172,10 @@ public:
     TextLayoutEngine::LayoutRequest makeLayoutRequest(int points = -1) const;
     TextLayoutEngine::LayoutResult layoutResult(int points = -1) const;
     TextLayoutEngine::LayoutResult displayLayoutResult(int points = -1) const;
+    // The layout of the current text with its outline path built, kept until
+    // its request or the layout cache changes (the display asks for it at
+    // every scene-graph update, moves included).
+    TextLayoutEngine::LayoutResult pathLayoutResult() const;
     double contentHeightForFontSizeAndWidth(int points, double boxWidth) const;
     QSizeF minSizeForFontSize(int points) const;
     QSizeF minSize() const override;
@@ -311,7 +315,17 @@ private:
     void finishTextHandleDrag();
     void applyLayoutCornerScale(double x, double y, double w, double h, double rot);
     void applyLayoutEdgeWidthResize(double x, double y, double w, double h, double rot);
-    // Display.
+    // Display: the paths of invalidateContentNode. followScalingGesture
+    // answers true when a scaling gesture (or a frame baked for it) is all
+    // there is to show; showOnAtlas false when the atlases could not draw and
+    // the node engine takes over.
+    bool followScalingGesture();
+    void showCurvePreview(TextDisplayMode mode);
+    bool showOnAtlas(const TextLayoutEngine::LayoutResult& r, TextDisplayMode mode);
+    void showOnEngine(TextLayoutEngine::LayoutResult r, TextDisplayMode mode);
+    void engineShowNothing();
+    void engineFill(const QPainterPath& path);
+    void engineOutline(const QPainterPath* path, bool withCurve);
     void setOutlineAtlasPreparing(bool preparing);
     void scheduleGlyphStylePreview();
     void beginGlyphStyleTransition();
@@ -364,6 +378,9 @@ private:
     mutable bool m_layoutCacheValid = false;
     mutable TextLayoutEngine::LayoutRequest m_cachedLayoutRequest;
     mutable TextLayoutEngine::LayoutResult m_cachedLayoutResult;
+    mutable bool m_pathLayoutCacheValid = false;
+    mutable TextLayoutEngine::LayoutRequest m_cachedPathRequest;
+    mutable TextLayoutEngine::LayoutResult m_cachedPathResult;
     QString m_textBeforeEdit;
     QString m_compositionCommittedText;
     QString m_compositionPreeditText;

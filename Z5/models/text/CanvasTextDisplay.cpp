@@ -261,17 +261,46 @@ void CanvasText::recordRoute(const QString& route, TextDisplayMode mode, int gly
         qCInfo(lcDorvik).noquote() << summary;
 }
 
+// The node tree at every scene-graph update, by the backing that draws the
+// text: first the scaling gestures that only move or scale what is shown,
+// then the curve preview of editing, the glyph atlases (distance-field and
+// colour glyphs) for straight texts that have glyphs, and the node engine
+// (filled or outlined paths) for everything else, including what the
+// atlases could not draw.
 void CanvasText::invalidateContentNode()
 {
     if (!m_contentNode)
         return;
-    QQuickWindow* win = window();
+    if (followScalingGesture())
+        return;
+    const TextDisplayMode mode = resolveDisplayMode();
+    if (mode == EditCurvePreview) {
+        showCurvePreview(mode);
+        return;
+    }
+    const TextLayoutEngine::LayoutResult r = layoutResult(-1);
+    const bool atlasRoute = !r.curved && (!r.glyphs.isEmpty() || !r.colorGlyphs.isEmpty())
+                            && (mode == TrackingFill || mode == Outline || mode == EditTracking || mode == EditOutline);
+    if (atlasRoute) {
+        if (showOnAtlas(r, mode))
+            return;
+    } else {
+        setOutlineAtlasPreparing(false);
+        m_glyphStyleTransition = false;
+        m_glyphRenderer.clear();
+        m_colorRenderer.clear();
+    }
+    showOnEngine(r, mode);
+}
+
+bool CanvasText::followScalingGesture()
+{
     const double w = effectiveOutlineWidth();
     m_engine.setOutlineColor(m_outlineColor);
     m_engine.setOutlineWidth(w);
     m_engine.setSize(width(), height());
     if (m_engine.takeOutlineCommitQuiet())
-        return;
+        return true;
     if (m_atlasScaleCommitPending) {
         if (m_glyphRenderer.atlasValid() && m_glyphRenderer.pageCount() > 0)
             m_glyphRenderer.commitScale(m_outlineDragScale);
@@ -280,14 +309,14 @@ void CanvasText::invalidateContentNode()
         m_outlineDragScale = 1;
         m_atlasScaleCommitPending = false;
         if (m_boxScaleCommitPending)
-            return;
+            return true;
     } else if (m_boxScaleCommitPending && isAtlasBacked()) {
-        return;
+        return true;
     }
     if (m_engine.inScalingDrag() && isEngineBacked()) {
         m_engine.setOutlineDragScale(m_outlineDragScale);
         if (m_engine.applyOutlineDragScale() && !m_engine.isDirty() && !isAtlasBacked())
-            return;
+            return true;
     }
     if (m_engine.inScalingDrag() && isAtlasBacked()) {
         if (isEngineBacked()) {
@@ -298,156 +327,155 @@ void CanvasText::invalidateContentNode()
             m_glyphRenderer.applyScale(m_outlineDragScale);
         if (m_colorRenderer.atlasValid())
             m_colorRenderer.applyScale(m_outlineDragScale);
-        return;
+        return true;
     }
-    if (m_engine.consumeBakedFrame())
-        return;
+    return m_engine.consumeBakedFrame();
+}
 
-    const TextDisplayMode mode = resolveDisplayMode();
+void CanvasText::engineShowNothing()
+{
+    TextOutlinePainter::PaintOptions none;
+    m_engine.rebuild(window(), m_contentNode, this, TextOutlinePainter::LayoutInput(), none, QPointF());
+}
+
+void CanvasText::engineFill(const QPainterPath& path)
+{
+    m_engine.rebuildFill(window(), m_contentNode, path, m_color, textContentOrigin());
+}
+
+void CanvasText::engineOutline(const QPainterPath* path, bool withCurve)
+{
+    m_engine.rebuild(window(), m_contentNode, this, outlineInput(withCurve), outlineOptions(), textContentOrigin(),
+                     path);
+}
+
+void CanvasText::showCurvePreview(TextDisplayMode mode)
+{
+    const TextLayoutEngine::LayoutResult r = displayLayoutResult(-1);
+    const QPainterPath P = r.path;
+    if (effectiveOutlineWidth() > 0 && !P.isEmpty())
+        engineOutline(&P, true);
+    else if (P.isEmpty())
+        engineShowNothing();
+    else
+        engineFill(P);
+    updateTextAreaInteraction();
+    recordRoute(QStringLiteral("curve-edit"), mode, r.glyphs.size(), r.curved);
+}
+
+bool CanvasText::showOnAtlas(const TextLayoutEngine::LayoutResult& r, TextDisplayMode mode)
+{
+    QQuickWindow* win = window();
+    const double w = effectiveOutlineWidth();
     const QPointF origin = textContentOrigin();
-    auto showNothing = [&] {
-        TextOutlinePainter::PaintOptions none;
-        m_engine.rebuild(win, m_contentNode, this, TextOutlinePainter::LayoutInput(), none, QPointF());
-    };
-    auto engineFill = [&](const QPainterPath& p) { m_engine.rebuildFill(win, m_contentNode, p, m_color, origin); };
-    auto engineOutline = [&](const QPainterPath* p, bool withCurve) {
-        m_engine.rebuild(win, m_contentNode, this, outlineInput(withCurve), outlineOptions(), origin, p);
-    };
-
-    if (mode == EditCurvePreview) {
-        const TextLayoutEngine::LayoutResult r = displayLayoutResult(-1);
-        const QPainterPath P = r.path;
-        if (w > 0 && !P.isEmpty())
-            engineOutline(&P, true);
-        else if (P.isEmpty())
-            showNothing();
-        else
-            engineFill(P);
-        updateTextAreaInteraction();
-        recordRoute(QStringLiteral("curve-edit"), mode, r.glyphs.size(), r.curved);
-        return;
-    }
-
-    TextLayoutEngine::LayoutResult r = layoutResult(-1);
-    const bool atlasRoute = !r.curved && (!r.glyphs.isEmpty() || !r.colorGlyphs.isEmpty())
-                            && (mode == TrackingFill || mode == Outline || mode == EditTracking || mode == EditOutline);
-    if (atlasRoute) {
-        const QVector<TextLayoutEngine::GlyphInstance>& G = r.glyphs;
-        const QVector<TextLayoutEngine::ColorGlyphInstance>& C = r.colorGlyphs;
-        const int count = G.size() + C.size();
-        const bool glyphShowing = m_glyphRenderer.atlasValid() && m_glyphRenderer.pageCount() > 0;
-        const bool showing =
-            (!C.isEmpty() && (G.isEmpty() || glyphShowing)) ? m_colorRenderer.atlasValid() : glyphShowing;
-        if (m_keepPresent && showing) {
-            bool ready = true;
-            if (!G.isEmpty())
-                ready = m_glyphRenderer.prepareResources(win, this, m_contentNode, G, w) && ready;
-            if (!C.isEmpty())
-                ready = m_colorRenderer.prepareResources(win, this, m_contentNode, C, w, false) && ready;
-            if (!ready) {
-                m_glyphRenderer.setVisible(true);
-                m_colorRenderer.setVisible(true);
-                setOutlineAtlasPreparing(false);
-                updateTextAreaInteraction();
-                recordRoute(QStringLiteral("atlas-prewarm-front-held"), mode, count, r.curved);
-                return;
-            }
-        }
-        const bool okG = G.isEmpty()
-                         || m_glyphRenderer.rebuild(win, this, m_contentNode, G, m_outlineColor, w, m_color,
-                                                    m_fillInnerContour, origin);
-        const bool okC =
-            C.isEmpty() || m_colorRenderer.rebuild(win, this, m_contentNode, C, m_outlineColor, w, origin, false);
-        if (G.isEmpty())
-            m_glyphRenderer.clear();
-        if (C.isEmpty())
-            m_colorRenderer.clear();
-        const bool pendingG = !G.isEmpty() && m_glyphRenderer.prewarmPending();
-        const bool pendingC = !C.isEmpty() && m_colorRenderer.prewarmPending();
-        if (pendingG || pendingC) {
-            const bool stale =
-                (pendingG && (m_glyphRenderer.prewarmStale() || (pendingC && m_colorRenderer.prewarmStale())))
-                || (!pendingG && m_colorRenderer.prewarmStale());
-            const bool hold = showing && (m_keepPresent || m_glyphStyleTransition || m_editing);
-            const bool hide = stale && !hold;
-            m_glyphRenderer.setVisible(!hide);
-            m_colorRenderer.setVisible(!hide);
-            setOutlineAtlasPreparing(hide);
-            m_engine.clear();
-            updateTextAreaInteraction();
-            recordRoute(hold ? QStringLiteral("atlas-prewarm-front-held") : QStringLiteral("atlas-prewarm-pending"),
-                        mode, count, r.curved);
-            return;
-        }
-        if (!okG || !okC) {
-            if (!m_outlineWidthGestureActive || !showing) {
-                setOutlineAtlasPreparing(false);
-                m_keepPresent = false;
-                m_glyphStyleTransition = false;
-                m_glyphRenderer.setVisible(false);
-                m_colorRenderer.setVisible(false);
-                recordRoute(QStringLiteral("atlas-fallback-engine"), mode, count, r.curved);
-                // Continue with the engine routes below.
-            } else {
-                m_glyphRenderer.setVisible(true);
-                m_colorRenderer.setVisible(true);
-                setOutlineAtlasPreparing(false);
-                m_keepPresent = true;
-                updateTextAreaInteraction();
-                recordRoute(QStringLiteral("atlas-failure-front-held"), mode, count, r.curved);
-                return;
-            }
-        } else {
-            const bool k = m_keepPresent;
+    const QVector<TextLayoutEngine::GlyphInstance>& G = r.glyphs;
+    const QVector<TextLayoutEngine::ColorGlyphInstance>& C = r.colorGlyphs;
+    const int count = G.size() + C.size();
+    const bool glyphShowing = m_glyphRenderer.atlasValid() && m_glyphRenderer.pageCount() > 0;
+    const bool showing = (!C.isEmpty() && (G.isEmpty() || glyphShowing)) ? m_colorRenderer.atlasValid() : glyphShowing;
+    if (m_keepPresent && showing) {
+        bool ready = true;
+        if (!G.isEmpty())
+            ready = m_glyphRenderer.prepareResources(win, this, m_contentNode, G, w) && ready;
+        if (!C.isEmpty())
+            ready = m_colorRenderer.prepareResources(win, this, m_contentNode, C, w, false) && ready;
+        if (!ready) {
             m_glyphRenderer.setVisible(true);
             m_colorRenderer.setVisible(true);
-            QVector<QPair<int, QSGNode*>> fills = m_glyphRenderer.fillNodes() + m_colorRenderer.fillNodes();
-            std::stable_sort(
-                fills.begin(), fills.end(),
-                [](const QPair<int, QSGNode*>& a, const QPair<int, QSGNode*>& b) { return a.first < b.first; });
-            for (const auto& fill : qAsConst(fills)) {
-                if (fill.second->parent() == m_contentNode) {
-                    m_contentNode->removeChildNode(fill.second);
-                    m_contentNode->appendChildNode(fill.second);
-                }
-            }
             setOutlineAtlasPreparing(false);
-            m_keepPresent = m_outlineWidthGestureActive;
-            m_glyphStyleTransition = false;
-            if (m_underline && !r.underlinePath.isEmpty())
-                engineFill(r.underlinePath);
-            else
-                m_engine.clear();
-            m_engine.clearDirty();
             updateTextAreaInteraction();
-            if (k) {
-                QPointer<CanvasText> self(this);
-                QMetaObject::invokeMethod(
-                    this,
-                    [self] {
-                        if (self && self->m_textAreaRoot) {
-                            self->applyStyleToTextArea();
-                            self->updateTextAreaGeometry();
-                            self->updateTextAreaInteraction();
-                        }
-                    },
-                    Qt::QueuedConnection);
-            }
-            recordRoute(QStringLiteral("atlas"), mode, count, r.curved);
-            return;
+            recordRoute(QStringLiteral("atlas-prewarm-front-held"), mode, count, r.curved);
+            return true;
         }
-    } else {
-        setOutlineAtlasPreparing(false);
-        m_glyphStyleTransition = false;
+    }
+    const bool okG =
+        G.isEmpty()
+        || m_glyphRenderer.rebuild(win, this, m_contentNode, G, m_outlineColor, w, m_color, m_fillInnerContour, origin);
+    const bool okC =
+        C.isEmpty() || m_colorRenderer.rebuild(win, this, m_contentNode, C, m_outlineColor, w, origin, false);
+    if (G.isEmpty())
         m_glyphRenderer.clear();
+    if (C.isEmpty())
         m_colorRenderer.clear();
+    const bool pendingG = !G.isEmpty() && m_glyphRenderer.prewarmPending();
+    const bool pendingC = !C.isEmpty() && m_colorRenderer.prewarmPending();
+    if (pendingG || pendingC) {
+        const bool stale =
+            (pendingG && (m_glyphRenderer.prewarmStale() || (pendingC && m_colorRenderer.prewarmStale())))
+            || (!pendingG && m_colorRenderer.prewarmStale());
+        const bool hold = showing && (m_keepPresent || m_glyphStyleTransition || m_editing);
+        const bool hide = stale && !hold;
+        m_glyphRenderer.setVisible(!hide);
+        m_colorRenderer.setVisible(!hide);
+        setOutlineAtlasPreparing(hide);
+        m_engine.clear();
+        updateTextAreaInteraction();
+        recordRoute(hold ? QStringLiteral("atlas-prewarm-front-held") : QStringLiteral("atlas-prewarm-pending"), mode,
+                    count, r.curved);
+        return true;
     }
+    if (!okG || !okC) {
+        if (!m_outlineWidthGestureActive || !showing) {
+            setOutlineAtlasPreparing(false);
+            m_keepPresent = false;
+            m_glyphStyleTransition = false;
+            m_glyphRenderer.setVisible(false);
+            m_colorRenderer.setVisible(false);
+            recordRoute(QStringLiteral("atlas-fallback-engine"), mode, count, r.curved);
+            // The node engine draws it instead.
+            return false;
+        }
+        m_glyphRenderer.setVisible(true);
+        m_colorRenderer.setVisible(true);
+        setOutlineAtlasPreparing(false);
+        m_keepPresent = true;
+        updateTextAreaInteraction();
+        recordRoute(QStringLiteral("atlas-failure-front-held"), mode, count, r.curved);
+        return true;
+    }
+    const bool k = m_keepPresent;
+    m_glyphRenderer.setVisible(true);
+    m_colorRenderer.setVisible(true);
+    QVector<QPair<int, QSGNode*>> fills = m_glyphRenderer.fillNodes() + m_colorRenderer.fillNodes();
+    std::stable_sort(fills.begin(), fills.end(),
+                     [](const QPair<int, QSGNode*>& a, const QPair<int, QSGNode*>& b) { return a.first < b.first; });
+    for (const auto& fill : qAsConst(fills)) {
+        if (fill.second->parent() == m_contentNode) {
+            m_contentNode->removeChildNode(fill.second);
+            m_contentNode->appendChildNode(fill.second);
+        }
+    }
+    setOutlineAtlasPreparing(false);
+    m_keepPresent = m_outlineWidthGestureActive;
+    m_glyphStyleTransition = false;
+    if (m_underline && !r.underlinePath.isEmpty())
+        engineFill(r.underlinePath);
+    else
+        m_engine.clear();
+    m_engine.clearDirty();
+    updateTextAreaInteraction();
+    if (k) {
+        QPointer<CanvasText> self(this);
+        QMetaObject::invokeMethod(
+            this,
+            [self] {
+                if (self && self->m_textAreaRoot) {
+                    self->applyStyleToTextArea();
+                    self->updateTextAreaGeometry();
+                    self->updateTextAreaInteraction();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+    recordRoute(QStringLiteral("atlas"), mode, count, r.curved);
+    return true;
+}
 
-    if (!r.pathBuilt && r.colorGlyphs.isEmpty()) {
-        TextLayoutEngine::LayoutRequest request = makeLayoutRequest(-1);
-        request.buildPath = true;
-        r = TextLayoutEngine::layout(request);
-    }
+void CanvasText::showOnEngine(TextLayoutEngine::LayoutResult r, TextDisplayMode mode)
+{
+    const double w = effectiveOutlineWidth();
+    if (!r.pathBuilt && r.colorGlyphs.isEmpty())
+        r = pathLayoutResult();
     const QPainterPath P = r.path;
     const QPainterPath U = r.underlinePath;
     QPainterPath Q = P;
@@ -458,7 +486,7 @@ void CanvasText::invalidateContentNode()
     case EditPlain:
         m_glyphRenderer.clear();
         m_colorRenderer.clear();
-        showNothing();
+        engineShowNothing();
         updateTextAreaInteraction();
         recordRoute(QStringLiteral("textarea"), mode, r.glyphs.size(), r.curved);
         return;
@@ -482,7 +510,7 @@ void CanvasText::invalidateContentNode()
         if (w > 0 && !P.isEmpty())
             engineOutline(&P, false);
         else if (Q.isEmpty())
-            showNothing();
+            engineShowNothing();
         else
             engineFill(Q);
         updateTextAreaInteraction();
@@ -496,7 +524,7 @@ void CanvasText::invalidateContentNode()
         if (w > 0 && !P.isEmpty())
             engineOutline(&P, false);
         else
-            showNothing();
+            engineShowNothing();
         updateTextAreaInteraction();
         recordRoute(QStringLiteral("outline-edit-fallback"), mode, r.glyphs.size(), r.curved);
         return;
@@ -510,7 +538,7 @@ void CanvasText::invalidateContentNode()
         m_engine.markDirty();
     }
     if (w <= 0) {
-        showNothing();
+        engineShowNothing();
         updateTextAreaInteraction();
         return;
     }
@@ -540,6 +568,7 @@ void CanvasText::geometryChanged(const QRectF& newGeometry, const QRectF& oldGeo
         }
         if (path == Full) {
             m_layoutCacheValid = false;
+            m_pathLayoutCacheValid = false;
             m_keepPresent = false;
             m_engine.invalidateLayoutGeometry();
             updateTextAreaGeometry();
@@ -693,8 +722,9 @@ void CanvasText::paint(QPainter* painter)
     painter->setPen(Qt::NoPen);
     for (const Draw& d : qAsConst(draws)) {
         if (d.glyph)
-            painter->fillPath(d.glyph->rawFont.pathForGlyph(d.glyph->glyphIndex).translated(d.glyph->position),
-                              QBrush(m_color));
+            painter->fillPath(
+                TextLayoutInternal::glyphOutline(d.glyph->rawFont, d.glyph->glyphIndex).translated(d.glyph->position),
+                QBrush(m_color));
         else
             painter->drawImage(d.colour->target, d.colour->entry->colorImage);
     }

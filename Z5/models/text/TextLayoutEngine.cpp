@@ -16,7 +16,9 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <unordered_map>
 
 using Stats = TextLayoutEngine::LayoutPerfStats;
 
@@ -46,6 +48,40 @@ void mergeOutline(QPainterPath* target, QPainterPath piece, bool unite)
             ++stats->addOps;
     }
     target->setFillRule(Qt::WindingFill);
+}
+
+// The outline of a glyph of a raw font, kept for the process: layouts of the
+// same font ask for the same glyphs again and again (every text of a label,
+// every relayout of an edited text), and each answer runs the font's hinting.
+// Raw fonts of one font engine are equal and hash alike; the outlines are
+// those pathForGlyph answers. At most kKeptOutlines are kept (then the
+// table starts again), and any thread may ask.
+QPainterPath glyphOutline(const QRawFont& font, quint32 index)
+{
+    struct Key {
+        QRawFont font;
+        quint32 index;
+        bool operator==(const Key& other) const { return index == other.index && font == other.font; }
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const { return size_t(qHash(key.font, key.index)); }
+    };
+    constexpr int kKeptOutlines = 16384;
+    static QMutex mutex;
+    static std::unordered_map<Key, QPainterPath, KeyHash> outlines;
+    Key key{font, index};
+    {
+        QMutexLocker lock(&mutex);
+        const auto found = outlines.find(key);
+        if (found != outlines.end())
+            return found->second;
+    }
+    QPainterPath outline = font.pathForGlyph(index);
+    QMutexLocker lock(&mutex);
+    if (outlines.size() >= size_t(kKeptOutlines))
+        outlines.clear();
+    outlines.emplace(std::move(key), outline);
+    return outline;
 }
 
 bool isColorClusterMark(uint cp)
@@ -244,7 +280,7 @@ void appendGlyphRuns(const QList<QGlyphRun>& runs, QPainterPath* linePath,
                 QPainterPath outline;
                 {
                     StatTimer timer(&Stats::pathForGlyphNs);
-                    outline = font.pathForGlyph(index);
+                    outline = glyphOutline(font, index);
                     if (Stats* stats = currentStats())
                         ++stats->pathCalls;
                 }
@@ -417,8 +453,191 @@ QPainterPath buildParagraphGlyphs(const QTextLayout& layout, const TextLayoutEng
 
 }  // namespace
 
+namespace {
+
+std::atomic<quint64> g_layoutsRun{0};
+
+}  // namespace
+
+quint64 TextLayoutEngine::layoutsRun()
+{
+    return g_layoutsRun.load();
+}
+
+namespace {
+
+// The request's text cut into paragraphs at every kind of line break.
+QStringList paragraphsOf(const QString& source)
+{
+    QString text = source;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QChar(0x000D), QChar(0x000A));
+    text.replace(QChar(0x2029), QChar(0x000A));
+    text.replace(QChar(0x2028), QChar(0x000A));
+    return text.split(QChar(0x000A), Qt::KeepEmptyParts);
+}
+
+// Line breaking and placement: every paragraph broken into lines one below
+// the other, its glyphs placed on them (the first paragraph's layout kept
+// for the arc); the straight outline, the underline, the height the lines
+// take and the widest line.
+struct PlacedLines {
+    QPainterPath straight;
+    QPainterPath underline;
+    double bottom = 0.0;
+    double widest = 0.0;
+    bool firstLaidOut = false;
+};
+
+PlacedLines placeLines(const TextLayoutEngine::LayoutRequest& request, const QStringList& paragraphs,
+                       QTextLayout& firstLayout, TextLayoutEngine::LayoutResult& result)
+{
+    PlacedLines placed;
+    placed.straight.setFillRule(Qt::WindingFill);
+    placed.underline.setFillRule(Qt::WindingFill);
+    const QFont& font = request.font;
+    const QFontMetricsF metrics(font);
+    const bool uniteLines = request.resolveOverlaps && (request.letterSpacing < 0 || request.lineSpacing < 0);
+    double y = 0.0;
+    int offset = 0;
+    for (int p = 0; p < paragraphs.size(); ++p) {
+        const QString& paragraph = paragraphs.at(p);
+        if (Stats* stats = currentStats())
+            ++stats->paragraphs;
+        if (paragraph.isEmpty()) {
+            const double h = metrics.height();
+            placed.bottom = y + h;
+            y += (request.lineSpacing + 1.0) * h;
+        } else {
+            QTextLayout fresh;
+            QTextLayout* layout = &firstLayout;
+            if (p != 0) {
+                fresh.setText(paragraph);
+                fresh.setFont(font);
+                layout = &fresh;
+            }
+            layoutParagraph(*layout, request, &y, &placed.bottom);
+            const QPainterPath paragraphPath = buildParagraphGlyphs(
+                *layout, request, font, paragraph, &placed.underline, &result.glyphs, &result.colorGlyphs, offset);
+            mergeOutline(&placed.straight, paragraphPath, uniteLines);
+            for (int l = 0; l < layout->lineCount(); ++l) {
+                const QTextLine line = layout->lineAt(l);
+                placed.widest =
+                    std::max({placed.widest, double(line.naturalTextWidth()), double(line.horizontalAdvance())});
+            }
+            if (p == 0)
+                placed.firstLaidOut = true;
+        }
+        offset += paragraph.size() + 1;
+    }
+    return placed;
+}
+
+// The arc: a one-line text with a curve value is bent round it (the
+// straight outline stays for the rest).
+void bendOntoArc(const TextLayoutEngine::LayoutRequest& request, const QTextLayout& firstLayout,
+                 const QString& firstParagraph, bool firstLaidOut, TextLayoutEngine::LayoutResult& result)
+{
+    if (std::abs(request.curveValue) <= 0.01 || TextLayoutInternal::hasLineBreak(request.text) || !firstLaidOut
+        || firstLayout.lineCount() <= 0)
+        return;
+    QPainterPath curvedPath;
+    {
+        StatTimer timer(&Stats::curveNs);
+        curvedPath = TextCurveLayout::buildCurvedOutline(firstLayout, firstParagraph, request.font, request.curveValue);
+    }
+    if (!curvedPath.isEmpty()) {
+        result.path = curvedPath;
+        result.curved = true;
+    }
+}
+
+// Vertical alignment in a box of the request's height: everything moved
+// down by the free height (half of it when centred).
+void alignInBox(const TextLayoutEngine::LayoutRequest& request, TextLayoutEngine::LayoutResult& result)
+{
+    if (request.layoutHeight <= 0 || result.contentHeight <= 0)
+        return;
+    double dy = 0.0;
+    if (request.alignment & Qt::AlignVCenter)
+        dy = (request.layoutHeight - result.contentHeight) / 2.0;
+    else if (request.alignment & Qt::AlignBottom)
+        dy = request.layoutHeight - result.contentHeight;
+    if (dy <= 0)
+        return;
+    result.straightPath.translate(0.0, dy);
+    result.path.translate(0.0, dy);
+    result.underlinePath.translate(0.0, dy);
+    for (auto& glyph : result.glyphs) {
+        glyph.position.ry() += dy;
+        glyph.bounds.translate(0.0, dy);
+    }
+    for (auto& cluster : result.colorGlyphs) {
+        for (auto& run : cluster.runs) {
+            for (QPointF& position : run.positions)
+                position.ry() += dy;
+        }
+        cluster.bounds.translate(0.0, dy);
+    }
+}
+
+// Bounds, natural width and outline bounds of the placed result (a curved
+// outline moved to start at the origin).
+void measure(const TextLayoutEngine::LayoutRequest& request, double widest, TextLayoutEngine::LayoutResult& result)
+{
+    StatTimer timer(&Stats::boundsNs);
+    QRectF bounds = result.path.boundingRect();
+    if (!result.pathBuilt) {
+        for (const auto& glyph : qAsConst(result.glyphs))
+            bounds = bounds | glyph.bounds;
+    }
+    for (const auto& cluster : qAsConst(result.colorGlyphs))
+        bounds = bounds | cluster.bounds;
+
+    if (!positive(bounds) && result.contentHeight > 0)
+        bounds = QRectF(0.0, 0.0, result.layoutWidth, result.contentHeight);
+    if (result.curved) {
+        if (positive(bounds) && bounds.topLeft() != QPointF(0.0, 0.0)) {
+            result.path.translate(-bounds.topLeft());
+            bounds = result.path.boundingRect();
+        }
+        if (positive(bounds))
+            result.contentHeight = std::max(result.contentHeight, bounds.height());
+    }
+    result.bounds = bounds;
+
+    double w = result.straightPath.isEmpty() ? 0.0 : result.straightPath.boundingRect().width();
+    if (!result.pathBuilt && positive(bounds))
+        w = bounds.width();
+    result.naturalWidth = std::max(w, widest);
+    if (result.curved && positive(bounds))
+        result.naturalWidth = std::max(bounds.width(), result.naturalWidth);
+
+    const double o = request.outlineWidth;
+    QRectF colorRect;
+    for (const auto& cluster : qAsConst(result.colorGlyphs)) {
+        QRectF r = cluster.bounds;
+        if (o > 0)
+            r.adjust(-o, -o, o, o);
+        colorRect = colorRect | r;
+    }
+    if (!result.pathBuilt && positive(bounds) && o > 0)
+        result.outlineBounds = bounds.adjusted(-o, -o, o, o);
+    else if (result.path.isEmpty() || o <= 0)
+        result.outlineBounds = bounds;
+    else
+        result.outlineBounds = TextOutlinePainter::outlineBounds(result.path, o);
+    if (positive(colorRect))
+        result.outlineBounds = result.outlineBounds | colorRect;
+}
+
+}  // namespace
+
+// The steps: paragraphs, line breaking and placement, the arc, the box's
+// vertical alignment, the measures.
 TextLayoutEngine::LayoutResult TextLayoutEngine::layout(const LayoutRequest& request)
 {
+    ++g_layoutsRun;
     QElapsedTimer total;
     total.start();
     Stats stats;
@@ -442,147 +661,19 @@ TextLayoutEngine::LayoutResult TextLayoutEngine::layout(const LayoutRequest& req
         return result;
     }
 
-    QString text = request.text;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QChar(0x000D), QChar(0x000A));
-    text.replace(QChar(0x2029), QChar(0x000A));
-    text.replace(QChar(0x2028), QChar(0x000A));
-    const QStringList paragraphs = text.split(QChar(0x000A), Qt::KeepEmptyParts);
-
-    const QFont font = request.font;
-    const QFontMetricsF metrics(font);
-    QPainterPath straight;
-    straight.setFillRule(Qt::WindingFill);
-    QPainterPath underline;
-    underline.setFillRule(Qt::WindingFill);
-    double y = 0.0;
-    double bottom = 0.0;
-    double widest = 0.0;
-    QTextLayout firstLayout(paragraphs.value(0), font, nullptr);
-    bool firstLaidOut = false;
-    const bool uniteLines = request.resolveOverlaps && (request.letterSpacing < 0 || request.lineSpacing < 0);
-
-    int offset = 0;
-    for (int p = 0; p < paragraphs.size(); ++p) {
-        const QString& paragraph = paragraphs.at(p);
-        ++stats.paragraphs;
-        if (paragraph.isEmpty()) {
-            const double h = metrics.height();
-            bottom = y + h;
-            y += (request.lineSpacing + 1.0) * h;
-        } else {
-            QTextLayout fresh;
-            QTextLayout* layout = &firstLayout;
-            if (p != 0) {
-                fresh.setText(paragraph);
-                fresh.setFont(font);
-                layout = &fresh;
-            }
-            layoutParagraph(*layout, request, &y, &bottom);
-            const QPainterPath paragraphPath = buildParagraphGlyphs(*layout, request, font, paragraph, &underline,
-                                                                    &result.glyphs, &result.colorGlyphs, offset);
-            mergeOutline(&straight, paragraphPath, uniteLines);
-            for (int l = 0; l < layout->lineCount(); ++l) {
-                const QTextLine line = layout->lineAt(l);
-                widest = std::max({widest, double(line.naturalTextWidth()), double(line.horizontalAdvance())});
-            }
-            if (p == 0)
-                firstLaidOut = true;
-        }
-        offset += paragraph.size() + 1;
-    }
-
-    result.textHeight = bottom;
-    result.contentHeight = bottom;
-    result.straightPath = straight;
-    result.path = straight;
-    result.underlinePath = underline;
+    const QStringList paragraphs = paragraphsOf(request.text);
+    QTextLayout firstLayout(paragraphs.value(0), request.font, nullptr);
+    const PlacedLines placed = placeLines(request, paragraphs, firstLayout, result);
+    result.textHeight = placed.bottom;
+    result.contentHeight = placed.bottom;
+    result.straightPath = placed.straight;
+    result.path = placed.straight;
+    result.underlinePath = placed.underline;
     result.curved = false;
 
-    if (std::abs(request.curveValue) > 0.01 && !TextLayoutInternal::hasLineBreak(request.text) && firstLaidOut
-        && firstLayout.lineCount() > 0) {
-        QPainterPath curvedPath;
-        {
-            StatTimer timer(&Stats::curveNs);
-            curvedPath =
-                TextCurveLayout::buildCurvedOutline(firstLayout, paragraphs.value(0), font, request.curveValue);
-        }
-        if (!curvedPath.isEmpty()) {
-            result.path = curvedPath;
-            result.curved = true;
-        }
-    }
-
-    if (request.layoutHeight > 0 && result.contentHeight > 0) {
-        double dy = 0.0;
-        if (request.alignment & Qt::AlignVCenter)
-            dy = (request.layoutHeight - result.contentHeight) / 2.0;
-        else if (request.alignment & Qt::AlignBottom)
-            dy = request.layoutHeight - result.contentHeight;
-        if (dy > 0) {
-            result.straightPath.translate(0.0, dy);
-            result.path.translate(0.0, dy);
-            result.underlinePath.translate(0.0, dy);
-            for (auto& glyph : result.glyphs) {
-                glyph.position.ry() += dy;
-                glyph.bounds.translate(0.0, dy);
-            }
-            for (auto& cluster : result.colorGlyphs) {
-                for (auto& run : cluster.runs) {
-                    for (QPointF& position : run.positions)
-                        position.ry() += dy;
-                }
-                cluster.bounds.translate(0.0, dy);
-            }
-        }
-    }
-
-    {
-        StatTimer timer(&Stats::boundsNs);
-        QRectF bounds = result.path.boundingRect();
-        if (!result.pathBuilt) {
-            for (const auto& glyph : qAsConst(result.glyphs))
-                bounds = bounds | glyph.bounds;
-        }
-        for (const auto& cluster : qAsConst(result.colorGlyphs))
-            bounds = bounds | cluster.bounds;
-
-        if (!positive(bounds) && result.contentHeight > 0)
-            bounds = QRectF(0.0, 0.0, result.layoutWidth, result.contentHeight);
-        if (result.curved) {
-            if (positive(bounds) && bounds.topLeft() != QPointF(0.0, 0.0)) {
-                result.path.translate(-bounds.topLeft());
-                bounds = result.path.boundingRect();
-            }
-            if (positive(bounds))
-                result.contentHeight = std::max(result.contentHeight, bounds.height());
-        }
-        result.bounds = bounds;
-
-        double w = result.straightPath.isEmpty() ? 0.0 : result.straightPath.boundingRect().width();
-        if (!result.pathBuilt && positive(bounds))
-            w = bounds.width();
-        result.naturalWidth = std::max(w, widest);
-        if (result.curved && positive(bounds))
-            result.naturalWidth = std::max(bounds.width(), result.naturalWidth);
-
-        const double o = request.outlineWidth;
-        QRectF colorRect;
-        for (const auto& cluster : qAsConst(result.colorGlyphs)) {
-            QRectF r = cluster.bounds;
-            if (o > 0)
-                r.adjust(-o, -o, o, o);
-            colorRect = colorRect | r;
-        }
-        if (!result.pathBuilt && positive(bounds) && o > 0)
-            result.outlineBounds = bounds.adjusted(-o, -o, o, o);
-        else if (result.path.isEmpty() || o <= 0)
-            result.outlineBounds = bounds;
-        else
-            result.outlineBounds = TextOutlinePainter::outlineBounds(result.path, o);
-        if (positive(colorRect))
-            result.outlineBounds = result.outlineBounds | colorRect;
-    }
+    bendOntoArc(request, firstLayout, paragraphs.value(0), placed.firstLaidOut, result);
+    alignInBox(request, result);
+    measure(request, placed.widest, result);
 
     finish(result.glyphs.size() + result.colorGlyphs.size());
     return result;

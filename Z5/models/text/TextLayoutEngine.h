@@ -115,4 +115,6 @@ public:
 
     // The statistics of the last layout() that finished on this thread.
     static LayoutPerfStats lastLayoutStats();
+    // How many layout() calls the process has made (for diagnostics).
+    static quint64 layoutsRun();
 };

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QPainterPath>
+#include <QRawFont>
 #include <QString>
 
 #include <algorithm>
@@ -37,6 +38,8 @@ private:
 // into an empty target; otherwise a union (unite) or an appended contour.
 // Both end with winding fill.
 void mergeOutline(QPainterPath* target, QPainterPath piece, bool unite);
+// font.pathForGlyph(index), kept for the process (any thread).
+QPainterPath glyphOutline(const QRawFont& font, quint32 index);
 
 // The code point starting at position i of the text and the number of
 // UTF-16 units it takes (a surrogate pair is one code point; any other unit,

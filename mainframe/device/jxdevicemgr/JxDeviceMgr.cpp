@@ -177,11 +177,38 @@ void JxDeviceMgr::slot_getServerDeviceInfo()
 void JxDeviceMgr::slot_connectStateChanged(const Jxen::_Jx_DEVICE_DATA& device, bool connected, bool passive,
                                            bool isAutoConnect, bool upload)
 {
-    Jxen::DeviceManager& transport = Jxen::DeviceManager::instance();
-    Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();
-    Common* common = Common::Instance();
+    // 1-3
+    reportConnectionChange(device, connected, upload);
 
-    // 1-3: status, report fields, delayed report or connection log.
+    // 4: a disconnect without a connected machine changes nothing more,
+    // except that a failed connection attempt is still reported as such.
+    const bool failedAttempt = !connected && !isAutoConnect && Jxen::DeviceManager::instance().isConnecting();
+    if (!connected && !Common::Instance()->getCurrentDevice().isConnected) {
+        if (failedAttempt)
+            reportFailedConnection();
+        return;
+    }
+
+    // 5-10
+    const QString seriesToMake = Jxen::JxConfigManager::instance()->getLastConnectedModelToMake();
+    const QString newSeries = device.series.isEmpty() ? kDefaultSeries : device.series;
+    recordConnectionChange(device, connected, passive, newSeries);
+
+    // 11-17
+    QWidget* makePage = hostMakePage();
+    const QString toastText =
+        connected ? onMachineConnected(device, makePage) : onMachineDisconnected(passive, failedAttempt);
+
+    // 18-22
+    updateViewsAfterConnectionChange(device, connected, passive, isAutoConnect, toastText, makePage);
+
+    // 23-25
+    if (connected)
+        finishConnection(device, seriesToMake, newSeries, makePage);
+}
+
+void JxDeviceMgr::reportConnectionChange(const Jxen::_Jx_DEVICE_DATA& device, bool connected, bool upload)
+{
     emit sig_updateDeviceConnectionStatus(connected, device.name);
     m_deviceReport.m_connectedType = linkKindText(device);
     m_deviceReport.m_logType = "connect";
@@ -191,75 +218,69 @@ void JxDeviceMgr::slot_connectStateChanged(const Jxen::_Jx_DEVICE_DATA& device, 
     } else if (upload) {
         JxLogManager::Instance().uploadLogFile(JxLogManager::UploadConnect);
     }
+}
 
-    // 4: a disconnect without a connected machine changes nothing more,
-    // except that a failed connection attempt is still reported as such.
-    const bool failedAttempt = !connected && !isAutoConnect && transport.isConnecting();
-    if (!connected && !common->getCurrentDevice().isConnected) {
-        if (failedAttempt)
-            reportFailedConnection();
-        return;
-    }
-
-    // 5-10
-    const QString lastSeries = config->getLastConnectedModel();
-    const QString seriesToMake = config->getLastConnectedModelToMake();
-    const QString newSeries = device.series.isEmpty() ? kDefaultSeries : device.series;
-    qCInfo(lcDorvik) << "preDevice------------" << lastSeries;
+void JxDeviceMgr::recordConnectionChange(const Jxen::_Jx_DEVICE_DATA& device, bool connected, bool passive,
+                                         const QString& newSeries)
+{
+    Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();
+    qCInfo(lcDorvik) << "preDevice------------" << config->getLastConnectedModel();
     qCInfo(lcDorvik) << "curDevice------------" << newSeries;
     m_statusTipsConfirmed = false;
     qCInfo(lcDorvik).noquote() << "connect state changed(mainwindow), connected:" << boolText(connected)
                                << ", passive:" << boolText(passive) << ", usb:" << boolText(device.isUsb) << device.name
                                << device.series << device.type;
-    Jxen::_Jx_DEVICE_DATA local = device;
-    local.isConnected = connected;
     if (!device.isUsb && connected && !device.address.isEmpty())
         config->setLastConnectedAddress(device.address);
-    {
-        sensors_analytics::PropertiesNode status;
-        status.SetBool("connect_status", connected);
-        Jxen::JxTrack::registerCommonProperties(status);
-    }
+    sensors_analytics::PropertiesNode status;
+    status.SetBool("connect_status", connected);
+    Jxen::JxTrack::registerCommonProperties(status);
+}
 
-    QString toastText;
-    QWidget* makePage = hostMakePage();
-    if (connected) {
-        // 11-17
-        toastText = tr("cut_DeviceConnected");
-        // A dialog hidden by this connection is not closed by the user: a
-        // pending cancel of the make page no longer applies.
-        m_cancelMake = false;
-        qCInfo(lcDorvik) << "++++++++++++++++++++slot_connectStateChanged" << device.name << device.series
-                         << device.type;
-        _setCurrentConnectDeviceData(local);
-        emit sig_sendPageMessage(kMainPage, QStringLiteral("DeviceConnect"), QStringLiteral("1"));
-        transport.getSNNumber(device.isUsb || device.isHid);
-        if (common->isGuide() && makePage && makePage->isVisible() && !m_host->makePageIsCutting())
-            m_host->focusBeginnerGuide(m_host->makePageNextStepRect(), tr("cut_confirmmat_click"));
-        emit sig_deviceDataForUserCentre(local);
-    } else {
-        // 11-17
-        if (common->currentMachineIsK8())
-            transport.stopSingleRateTimer();
-        emit sig_sendPageMessage(kMainPage, QStringLiteral("DeviceConnect"), QStringLiteral("0"));
-        if (common->isGuide())
-            emit sig_sendPageMessage(kMainPage, QStringLiteral("confirmDisconnectDeviceInMake"), QString());
-        toastText = tr("cut_DeviceDisconnected");
-        if (failedAttempt)
-            reportFailedConnection();
-        Jxen::_Jx_DEVICE_DATA current = common->getCurrentDevice();
-        current.clearConnectionFields();
-        qCInfo(lcDorvik) << "++++++++++++++++++++重置未连接设备数据";
-        _setCurrentConnectDeviceData(current);
-        QWidget* window = hostMainWindow();
-        if (window && window->isVisible() && !passive && connectionViewVisible())
-            m_connectionView->clearSelectedState();
-        if (m_firmwareUpgradeView)
-            delete m_firmwareUpgradeView.data();
-        if (m_upgradeProcessView && m_upgradeProcessView->isVisible() && !common->currentMachineIsK8())
-            m_upgradeProcessView->setDeviceFailed();
-    }
+QString JxDeviceMgr::onMachineConnected(const Jxen::_Jx_DEVICE_DATA& device, QWidget* makePage)
+{
+    // A dialog hidden by this connection is not closed by the user: a
+    // pending cancel of the make page no longer applies.
+    m_cancelMake = false;
+    qCInfo(lcDorvik) << "++++++++++++++++++++slot_connectStateChanged" << device.name << device.series << device.type;
+    Jxen::_Jx_DEVICE_DATA local = device;
+    local.isConnected = true;
+    _setCurrentConnectDeviceData(local);
+    emit sig_sendPageMessage(kMainPage, QStringLiteral("DeviceConnect"), QStringLiteral("1"));
+    Jxen::DeviceManager::instance().getSNNumber(device.isUsb || device.isHid);
+    if (Common::Instance()->isGuide() && makePage && makePage->isVisible() && !m_host->makePageIsCutting())
+        m_host->focusBeginnerGuide(m_host->makePageNextStepRect(), tr("cut_confirmmat_click"));
+    emit sig_deviceDataForUserCentre(local);
+    return tr("cut_DeviceConnected");
+}
 
+QString JxDeviceMgr::onMachineDisconnected(bool passive, bool failedAttempt)
+{
+    Common* common = Common::Instance();
+    if (common->currentMachineIsK8())
+        Jxen::DeviceManager::instance().stopSingleRateTimer();
+    emit sig_sendPageMessage(kMainPage, QStringLiteral("DeviceConnect"), QStringLiteral("0"));
+    if (common->isGuide())
+        emit sig_sendPageMessage(kMainPage, QStringLiteral("confirmDisconnectDeviceInMake"), QString());
+    if (failedAttempt)
+        reportFailedConnection();
+    Jxen::_Jx_DEVICE_DATA current = common->getCurrentDevice();
+    current.clearConnectionFields();
+    qCInfo(lcDorvik) << "++++++++++++++++++++重置未连接设备数据";
+    _setCurrentConnectDeviceData(current);
+    QWidget* window = hostMainWindow();
+    if (window && window->isVisible() && !passive && connectionViewVisible())
+        m_connectionView->clearSelectedState();
+    if (m_firmwareUpgradeView)
+        delete m_firmwareUpgradeView.data();
+    if (m_upgradeProcessView && m_upgradeProcessView->isVisible() && !common->currentMachineIsK8())
+        m_upgradeProcessView->setDeviceFailed();
+    return tr("cut_DeviceDisconnected");
+}
+
+void JxDeviceMgr::updateViewsAfterConnectionChange(const Jxen::_Jx_DEVICE_DATA& device, bool connected, bool passive,
+                                                   bool isAutoConnect, const QString& toastText, QWidget* makePage)
+{
     // 18
     if (!passive && makePage && makePage->isVisible() && connected) {
         m_host->makePageInitMachineConnect();
@@ -273,7 +294,7 @@ void JxDeviceMgr::slot_connectStateChanged(const Jxen::_Jx_DEVICE_DATA& device, 
         if (!toastText.isEmpty()) {
             if (m_connectionToast)
                 m_connectionToast->close();
-            if (!(common->isGuide() && connected && isAutoConnect))
+            if (!(Common::Instance()->isGuide() && connected && isAutoConnect))
                 showConnectionToast(toastText);
         }
         qCInfo(lcDorvik) << "toast content:" << toastText;
@@ -304,28 +325,32 @@ void JxDeviceMgr::slot_connectStateChanged(const Jxen::_Jx_DEVICE_DATA& device, 
         m_host->hideWithMask(m_connectionView);
         m_host->hideShadowMask();
     }
+}
 
+void JxDeviceMgr::finishConnection(const Jxen::_Jx_DEVICE_DATA& device, const QString& seriesToMake,
+                                   const QString& newSeries, QWidget* makePage)
+{
+    Common* common = Common::Instance();
     // 23
     const bool calibration = common->m_isCalibration.load();
-    if (calibration && connected && m_calibrationConnectionView && m_calibrationConnectionView->isVisible())
+    if (calibration && m_calibrationConnectionView && m_calibrationConnectionView->isVisible())
         m_calibrationConnectionView->hide();
 
     // 24: a machine of another series while a make step shows.
-    if (connected && !m_statusTipsConfirmed && makePage && m_host->makeViewIsVisible() && seriesToMake != newSeries
+    if (!m_statusTipsConfirmed && makePage && m_host->makeViewIsVisible() && seriesToMake != newSeries
         && !calibration) {
         showDeviceStatusTipsView(device, true);
         return;
     }
 
     // 25
-    if (connected) {
-        if (common->currentMachineIsK8())
-            transport.checkedK8Lcd(TYPE_MACHINE(0), -1);
-        const Jxen::_Jx_DEVICE_DATA current = common->getCurrentDevice();
-        config->setLastConnectedModel(current.series);
-        config->setLastConnectedModelType(current.type);
-        config->setLastConnectedDeviceName(device.name);
-    }
+    if (common->currentMachineIsK8())
+        Jxen::DeviceManager::instance().checkedK8Lcd(TYPE_MACHINE(0), -1);
+    const Jxen::_Jx_DEVICE_DATA current = common->getCurrentDevice();
+    Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();
+    config->setLastConnectedModel(current.series);
+    config->setLastConnectedModelType(current.type);
+    config->setLastConnectedDeviceName(device.name);
 }
 
 void JxDeviceMgr::reportFailedConnection()

@@ -212,6 +212,19 @@ private:
     void onSearchLogUploaded(const QString& text);
     void onConnectLogUploaded(const QString& text);
 
+    // The steps of a connection change (slot_connectStateChanged): its
+    // status and report, what it records, what a connected or disconnected
+    // machine changes (each returns the toast's text), the views it updates
+    // and the last steps of a connection.
+    void reportConnectionChange(const Jxen::_Jx_DEVICE_DATA& device, bool connected, bool upload);
+    void recordConnectionChange(const Jxen::_Jx_DEVICE_DATA& device, bool connected, bool passive,
+                                const QString& newSeries);
+    QString onMachineConnected(const Jxen::_Jx_DEVICE_DATA& device, QWidget* makePage);
+    QString onMachineDisconnected(bool passive, bool failedAttempt);
+    void updateViewsAfterConnectionChange(const Jxen::_Jx_DEVICE_DATA& device, bool connected, bool passive,
+                                          bool isAutoConnect, const QString& toastText, QWidget* makePage);
+    void finishConnection(const Jxen::_Jx_DEVICE_DATA& device, const QString& seriesToMake, const QString& newSeries,
+                          QWidget* makePage);
     void showConnectionToast(const QString& text);
     void reportFailedConnection();
     bool connectionViewVisible() const;

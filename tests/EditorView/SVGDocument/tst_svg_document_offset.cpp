@@ -10,12 +10,16 @@
 #include "SVGElementText.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QThread>
 #include <QThreadPool>
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 
 using namespace opsfx;
 
@@ -92,6 +96,69 @@ struct OffsetFixture {
         return testsupport::waitUntil([] { return slowCalls.load() == 1; });
     }
 };
+
+// What a user can see and save of the document after an edit: the file it
+// writes, the top-level order, the selection, the selection box, the undo
+// steps and, for every element, its number and whether its id finds it.
+QString transcript(CSVGDocument& doc, const QString& title)
+{
+    QStringList lines{QStringLiteral("== ") + title};
+    lines << QStringLiteral("order: ") + childIds(doc.GetRootSVGElement());
+    lines << QStringLiteral("selection: ") + selectionIds(doc);
+    if (auto* box = static_cast<CSVGElementShape*>(doc.focusBox())) {
+        const QRectF r = box->getRect();
+        lines << QStringLiteral("box: %1 %2 %3 %4 %5")
+                     .arg(r.x(), 0, 'f', 3)
+                     .arg(r.y(), 0, 'f', 3)
+                     .arg(r.width(), 0, 'f', 3)
+                     .arg(r.height(), 0, 'f', 3)
+                     .arg(attr(box, L"visibility"));
+    }
+    lines << QStringLiteral("undo steps: %1").arg(doc.undoManager()->count());
+    std::function<void(CSVGElement*)> walk = [&](CSVGElement* e) {
+        for (CSVGElement* c : e->childList()) {
+            const std::wstring id = c->getAttribute(L"id");
+            lines << QStringLiteral("element %1 index %2 found %3")
+                         .arg(qs(id))
+                         .arg(c->getIndex())
+                         .arg(doc.getElementById(id) == c ? 1 : 0);
+            walk(c);
+        }
+    };
+    walk(doc.GetRootSVGElement());
+    lines << QString::fromStdWString(doc.ToFileXml());
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+// The transcript of `file` under tests/data/offset; with DORVIK_WRITE_EXPECTED
+// set the test writes it instead (to record what a change must keep).
+QString expectedTranscript(const QString& file, const QString& actual)
+{
+    const QString path = testsupport::sourcePath(QStringLiteral("tests/data/offset/") + file);
+    if (qEnvironmentVariableIsSet("DORVIK_WRITE_EXPECTED")) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile out(path);
+        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            out.write(actual.toUtf8());
+        return actual;
+    }
+    QFile in(path);
+    return in.open(QIODevice::ReadOnly) ? QString::fromUtf8(in.readAll()) : QString();
+}
+
+// The first line where two transcripts part, for the failure message.
+QByteArray firstDifference(const QString& actual, const QString& expected)
+{
+    const QStringList a = actual.split(QLatin1Char('\n'));
+    const QStringList e = expected.split(QLatin1Char('\n'));
+    for (int i = 0; i < std::max(a.size(), e.size()); ++i)
+        if (a.value(i) != e.value(i))
+            return QStringLiteral("line %1: got \"%2\", expected \"%3\"")
+                .arg(i + 1)
+                .arg(a.value(i).left(300), e.value(i).left(300))
+                .toUtf8();
+    return QByteArray();
+}
 
 }  // namespace
 
@@ -293,7 +360,7 @@ private slots:
             fx.doc.AddToSelect(e, QColor(Qt::green), false);
         fx.settings.distance = 1;
         fx.doc.layerOffest();
-        QTRY_COMPARE_WITH_TIMEOUT(slowCalls.load(), 1, testsupport::kDefaultWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(slowCalls.load() >= 1, testsupport::kDefaultWaitMs);
 
         fx.settings.distance = 2;
         QVERIFY(fx.preview());
@@ -301,11 +368,46 @@ private slots:
         QCOMPARE(fx.doc.offsetPreviews().size(), 200);
         QVERIFY(near(outlineRect(fx.previewOf("m0")), QRectF(-2, 38, 14, 14)));
 
+        // The stopped request's late outline is never placed.
         slowHeld = false;
         QVERIFY(QThreadPool::globalInstance()->waitForDone(testsupport::kDefaultWaitMs));
         QVERIFY(testsupport::letTimersFire(0));
-        QCOMPARE(slowCalls.load(), 1);
         QVERIFY(near(outlineRect(fx.previewOf("m0")), QRectF(-2, 38, 14, 14)));
+    }
+
+    // A request stopped by a new one offsets none of its outlines that had
+    // not started (the pool has one thread here, so the held first outline
+    // is the only one that started).
+    void aStoppedRequestOffsetsNoMoreOutlines()
+    {
+        QThreadPool* pool = QThreadPool::globalInstance();
+        const int threads = pool->maxThreadCount();
+        QVERIFY(pool->waitForDone(testsupport::kDefaultWaitMs));
+        pool->setMaxThreadCount(1);
+        {
+            OffsetFixture fx;
+            slowCalls = 0;
+            slowHeld = true;
+            CSVGDocument::setOffsetFunction(&slowOffset);
+            QList<CSVGElement*> many;
+            for (int i = 0; i < 50; ++i)
+                many << rectPath(fx.doc, i * 12.0, 40, 10, 10, L"m" + std::to_wstring(i), fx.root);
+            fx.doc.ClearAllSelect();
+            for (CSVGElement* e : many)
+                fx.doc.AddToSelect(e, QColor(Qt::green), false);
+            fx.settings.distance = 1;
+            fx.doc.layerOffest();
+            QTRY_COMPARE_WITH_TIMEOUT(slowCalls.load(), 1, testsupport::kDefaultWaitMs);
+            fx.settings.distance = 2;
+            fx.doc.layerOffest();
+            slowHeld = false;
+            QTRY_VERIFY_WITH_TIMEOUT(fx.doc.offsetPreviews().size() == 50 && !fx.doc.offsetTaskRunning(),
+                                     testsupport::kDefaultWaitMs);
+            QVERIFY(pool->waitForDone(testsupport::kDefaultWaitMs));
+            QCOMPARE(slowCalls.load(), 1);
+            QVERIFY(near(outlineRect(fx.previewOf("m49")), QRectF(586, 38, 14, 14)));
+        }
+        pool->setMaxThreadCount(threads);
     }
 
     // Apply while the preview task runs never blocks: it waits (framed by
@@ -384,6 +486,72 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
         QVERIFY(fx.doc.offsetPreviews().isEmpty());
+    }
+
+    // Preview, Apply, Undo and Redo of many shapes, some in a group, with
+    // and without weld, then select-all: what the document holds, shows and
+    // writes after each step stays what it was (the recorded transcripts).
+    void applyUndoRedoKeepTheirResults_data()
+    {
+        QTest::addColumn<bool>("weld");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("one by one") << false << QStringLiteral("apply_undo_redo.txt");
+        QTest::newRow("welded") << true << QStringLiteral("apply_undo_redo_weld.txt");
+    }
+
+    void applyUndoRedoKeepTheirResults()
+    {
+        QFETCH(bool, weld);
+        QFETCH(QString, file);
+        // The previews are applied in the order of their table: one seed
+        // for every run.
+        qSetGlobalQHashSeed(0);
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        QVector<CSVGElement*> chosen;
+        for (int i = 0; i < 30; ++i) {
+            QPainterPath outline;
+            if (i % 3 == 0)
+                outline.addEllipse(QRectF(i * 15.0, (i % 4) * 12.0, 11, 9));
+            else
+                outline.addRect(QRectF(i * 15.0, (i % 5) * 10.0, 10 + i % 4, 8));
+            CSVGElementShape* s = pathOf(doc, outline, L"s" + std::to_wstring(i), root);
+            s->setAttribute(L"ctype", i % 2 ? L"_ct_jc" : L"_ct_hb", false);
+            s->setAttribute(L"stroke", L"#123456", false);
+            if (i % 4 != 1)
+                chosen << s;
+        }
+        CSVGElementShape* g = container(doc, L"g", L"g1", root);
+        for (int i = 0; i < 6; ++i)
+            rectPath(doc, 40.0 + i * 12, 80, 9, 9, L"g1_" + std::to_wstring(i), g);
+        chosen << g;
+        doc.ReSetAllElementIndex();
+        OFFSET_INFO settings;
+        settings.distance = 2.5f;
+        settings.weld = weld;
+        doc.setOffsetSettingsSource([&settings] { return settings; });
+        doc.ClearAllSelect();
+        doc.AddToSelect(chosen, QColor(Qt::green), false);
+
+        QSignalSpy updated(&doc, &CSVGDocument::sig_update);
+        doc.layerOffest();
+        QVERIFY(testsupport::waitForSignal(updated));
+        QString actual = transcript(doc, QStringLiteral("preview"));
+        settings.isPreview = false;
+        doc.layerOffest();
+        actual += transcript(doc, QStringLiteral("apply"));
+        doc.Undo();
+        actual += transcript(doc, QStringLiteral("undo"));
+        doc.Redo();
+        actual += transcript(doc, QStringLiteral("redo"));
+        doc.Undo();
+        actual += transcript(doc, QStringLiteral("undo again"));
+        doc.SelectAll();
+        actual += transcript(doc, QStringLiteral("select all"));
+
+        const QString expected = expectedTranscript(file, actual);
+        qSetGlobalQHashSeed(-1);
+        QVERIFY2(actual == expected, firstDifference(actual, expected).constData());
     }
 
     void outlinesOfElements()

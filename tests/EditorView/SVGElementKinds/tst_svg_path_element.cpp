@@ -412,6 +412,97 @@ private slots:
         const QPainterPath again = p->GetPainterPath();
         QCOMPARE(p->GetPainterPath(), again);
     }
+
+    // The "d" a file gets after whatever happened to the path since its data
+    // was read and its outline built: the stored data while the outline is
+    // the one it describes, else the outline. The path keeps the outline of
+    // its data for the writer; each row changes the data, the outline or
+    // both in another way, and the answer is that of the data as it is now.
+    void writtenDataFollowsEveryChange_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::newRow("nothing") << 0;
+        QTest::newRow("outline moved") << 1;
+        QTest::newRow("moved and back") << 2;
+        QTest::newRow("new data read") << 3;
+        QTest::newRow("new data not read (flag off)") << 4;
+        QTest::newRow("new data not read, then moved") << 5;
+        QTest::newRow("data removed") << 6;
+        QTest::newRow("data removed by name list") << 7;
+        QTest::newRow("outline replaced") << 8;
+        QTest::newRow("segment edited through a pointer") << 9;
+        QTest::newRow("other attributes written after a move") << 10;
+        QTest::newRow("the same data again, flag off, after a move") << 11;
+        QTest::newRow("data with an entity read") << 12;
+        QTest::newRow("data set by index, flag off") << 13;
+    }
+
+    void writtenDataFollowsEveryChange()
+    {
+        QFETCH(int, edit);
+        const wchar_t* first = L"M0 0 L10 0 C10 5 5 10 0 10 Z";
+        const wchar_t* other = L"M0 0 L40 0 L40 40 Z";
+        static const int dIndex = global.getIndexByAttrName(L"d");
+        auto p = path(first);
+        const QPainterPath built = p->GetPainterPath();
+        QVERIFY(!built.isEmpty());
+        const QTransform move = QTransform::fromTranslate(7, -4);
+        switch (edit) {
+        case 0: break;
+        case 1: p->updateTransfrom(move); break;
+        case 2:
+            p->updateTransfrom(move);
+            p->updateTransfrom(move.inverted());
+            break;
+        case 3: p->setAttribute(L"d", other, true); break;
+        case 4:
+            p->setPathHasChanged(false);
+            p->setAttribute(L"d", other, false);
+            break;
+        case 5:
+            p->setPathHasChanged(false);
+            p->setAttribute(L"d", other, false);
+            p->updateTransfrom(move);
+            break;
+        case 6: p->delAttribute(L"d"); break;
+        case 7: p->RemoveAttrByName({L"d"}); break;
+        case 8: p->setPath(move.map(built)); break;
+        case 9: static_cast<CSVGPathSegLineto*>(p->getBeginSeg(1))->x = 30; break;
+        case 10:
+            p->updateTransfrom(move);
+            p->setAttribute(L"fill", L"#00ff00", true);
+            p->setFloatAttribute(L"rect-x", 7.0f, true);
+            break;
+        case 11:
+            p->updateTransfrom(move);
+            p->setPathHasChanged(false);
+            p->setAttribute(L"d", first, false);
+            break;
+        case 12: p->setAttribute(L"d", L"M0 0&#xA;L10 0 L10 10 Z", true); break;
+        case 13:
+            p->setPathHasChanged(false);
+            p->setAttributeAt(dIndex, other, false);
+            break;
+        default: QFAIL("unknown edit");
+        }
+        // The answer worked out from the data and the outline as they are,
+        // right after the change and once the outline is asked for.
+        const auto expected = [&p]() {
+            const std::wstring d = p->getAttribute(L"d");
+            if (p->GetOriginalPath().isEmpty())
+                return CSVGGlobal::standardPathData(d);
+            CSVGPathSegList segments = global.parseSVGFontD(svgCleanPathData(d).c_str());
+            const QPainterPath described = svgSegmentsToPainterPath(segments);
+            deletePathSegList(segments);
+            return described == p->GetOriginalPath() ? CSVGGlobal::standardPathData(d)
+                                                     : global.pathToSvgData(p->GetOriginalPath());
+        };
+        for (int asked = 0; asked < 3; ++asked) {
+            if (asked > 0)
+                p->GetPainterPath();
+            QCOMPARE(QString::fromStdWString(p->writtenPathData()), QString::fromStdWString(expected()));
+        }
+    }
 };
 
 DORVIK_TEST_GUI_MAIN(TestSvgPathElement)

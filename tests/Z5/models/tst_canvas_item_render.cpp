@@ -1,6 +1,6 @@
 // The scene-graph tree of canvas items in a shown window: the first update
-// renders, builds the tree and uploads the texture in one pass; moves reuse
-// the texture; flip mirrors the content but not the highlight frame; the
+// renders, builds the tree and uploads the texture in one pass; the content
+// is painted at the resolution it shows at; moves reuse the texture; flip mirrors the content but not the highlight frame; the
 // frame keeps two screen pixels at every zoom and is crisp on the axes.
 // Content rendering without a window: empty sizes and failed allocations.
 #include "TestSupport.h"
@@ -117,6 +117,45 @@ private slots:
         QVERIFY2(sameColour(s.pixelAt(frame, 20, 25), kRed), qPrintable(describe(s.pixelAt(frame, 20, 25))));
         QVERIFY2(sameColour(s.pixelAt(frame, 80, 25), kGreen), qPrintable(describe(s.pixelAt(frame, 80, 25))));
         QVERIFY(sameColour(frame.pixel(20, 20), Qt::white));
+    }
+
+    // The content is painted at the resolution it shows at: a quarter of
+    // its units at zoom 0.25, its own units again once zoomed back to 1,
+    // and not again for a zoom step that leaves it sharp enough.
+    void contentIsPaintedAtTheResolutionItShowsAt()
+    {
+        Scene s(0.25);
+        QVERIFY(s.exposed());
+        QImage frame = s.window.grabWindow();
+        QCOMPARE(s.item->contentImage().size(), QSize(25, 13));
+        QCOMPARE(s.item->paintedScale(), 0.25);
+        QVERIFY2(sameColour(s.pixelAt(frame, 20, 25), kRed), qPrintable(describe(s.pixelAt(frame, 20, 25))));
+        QVERIFY2(sameColour(s.pixelAt(frame, 80, 25), kGreen), qPrintable(describe(s.pixelAt(frame, 80, 25))));
+
+        s.paper->setScale(1);
+        s.item->zoomChanged();
+        frame = s.window.grabWindow();
+        QCOMPARE(s.item->contentImage().size(), QSize(100, 50));
+        QVERIFY(sameColour(s.pixelAt(frame, 20, 25), kRed));
+        QVERIFY(sameColour(s.pixelAt(frame, 80, 25), kGreen));
+
+        const int rendered = s.item->renders.load();
+        s.paper->setScale(0.8);
+        s.item->zoomChanged();
+        frame = s.window.grabWindow();
+        QCOMPARE(s.item->renders.load(), rendered);
+        QVERIFY(sameColour(s.pixelAt(frame, 20, 25), kRed));
+        s.paper->setScale(0.3);
+        s.item->zoomChanged();
+        frame = s.window.grabWindow();
+        QCOMPARE(s.item->renders.load(), rendered + 1);
+        QCOMPARE(s.item->contentImage().size(), QSize(30, 15));
+        // Zoomed in past its own units it is not painted larger.
+        s.paper->setScale(3);
+        s.item->zoomChanged();
+        frame = s.window.grabWindow();
+        QCOMPARE(s.item->contentImage().size(), QSize(100, 50));
+        QVERIFY(sameColour(s.pixelAt(frame, 20, 25), kRed));
     }
 
     void movesReuseTheTextureAndResizesRenderAgain()

@@ -9,6 +9,11 @@
 #include <QtTest>
 
 #include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 using RIVadirer::ImageQuantized;
 
@@ -55,6 +60,57 @@ bool paintedExactly(const cv::Mat& layer, const cv::Mat& inside, const cv::Vec3b
             }
         }
     return true;
+}
+
+// A poster of four flat colours with antialiased edges and a little noise.
+cv::Mat noisyPoster(int width, int height, int seed)
+{
+    cv::Mat picture(height, width, CV_8UC3, cv::Scalar(224, 232, 240));
+    cv::rectangle(picture, cv::Rect(width / 10, height / 10, width / 2, height / 3), cv::Scalar(40, 30, 20), cv::FILLED,
+                  cv::LINE_AA);
+    cv::circle(picture, cv::Point(width * 2 / 3, height * 2 / 3), std::min(width, height) / 4, cv::Scalar(30, 60, 200),
+               cv::FILLED, cv::LINE_AA);
+    cv::ellipse(picture, cv::Point(width / 3, height * 3 / 4), cv::Size(width / 6, height / 8), 30, 0, 360,
+                cv::Scalar(40, 180, 230), cv::FILLED, cv::LINE_AA);
+    cv::Mat noise(picture.size(), CV_8UC3);
+    cv::RNG rng(seed);
+    rng.fill(noise, cv::RNG::UNIFORM, 0, 6);
+    return picture + noise;
+}
+
+// The masks of the old algorithm: OpenCV's k-means over every filtered
+// pixel, the rest as createProgressiveMasks does it.
+std::vector<cv::Mat> masksByOpenCvKMeans(const cv::Mat& picture, int K)
+{
+    cv::Mat filtered;
+    cv::bilateralFilter(picture, filtered, 9, 75.0, 75.0);
+    cv::Mat samples;
+    filtered.reshape(1, picture.rows * picture.cols).convertTo(samples, CV_32F);
+    cv::Mat labels;
+    cv::kmeans(samples, K, labels, cv::TermCriteria(cv::TermCriteria::EPS + cv::TermCriteria::COUNT, 50, 1.0), 10,
+               cv::KMEANS_PP_CENTERS);
+    const cv::Mat labelImage = labels.reshape(1, picture.rows);
+    std::vector<std::pair<int, float>> brightness;
+    for (int i = 0; i < K; ++i) {
+        Colors colours;
+        for (int y = 0; y < picture.rows; ++y)
+            for (int x = 0; x < picture.cols; ++x) {
+                const cv::Vec3b c = picture.at<cv::Vec3b>(y, x);
+                if (labelImage.at<int>(y, x) == i && (c[0] || c[1] || c[2]))
+                    colours.push_back({c[0], c[1], c[2]});
+            }
+        const Color main = ImageQuantized::getMainColorHistogramAdvanced(colours, 8);
+        brightness.emplace_back(i, static_cast<float>(ImageQuantized::getColorIntensity(main)));
+    }
+    std::sort(brightness.begin(), brightness.end(),
+              [](const std::pair<int, float>& a, const std::pair<int, float>& b) { return a.second < b.second; });
+    std::vector<cv::Mat> masks;
+    cv::Mat cumulative = cv::Mat::zeros(picture.rows, picture.cols, CV_8UC1);
+    for (const auto& cluster : brightness) {
+        cumulative.setTo(255, labelImage == cluster.first);
+        masks.push_back(cumulative.clone());
+    }
+    return masks;
 }
 
 }  // namespace
@@ -196,6 +252,41 @@ private slots:
         QCOMPARE(cv::countNonZero(alpha), 0);
         QCOMPARE(layers[1].at<cv::Vec4b>(12, 30)[3], uchar(255));
         QVERIFY(paintedExactly(layers[1], cv::Mat(picture.size(), CV_8UC1, cv::Scalar(255)), {16, 16, 240}));
+    }
+
+    // The clustering runs over the picture's distinct colours, each standing
+    // for its pixels: it clusters as OpenCV's k-means of every pixel does
+    // (the masks agree but for pixels on the edges between clusters, where
+    // either answer is as close), and every run clusters alike.
+    void clustersAsOpenCvsKMeansOfEveryPixel_data()
+    {
+        QTest::addColumn<int>("K");
+        QTest::addColumn<int>("seed");
+        QTest::newRow("two") << 2 << 1;
+        QTest::newRow("three") << 3 << 2;
+        QTest::newRow("four") << 4 << 3;
+    }
+
+    void clustersAsOpenCvsKMeansOfEveryPixel()
+    {
+        QFETCH(int, K);
+        QFETCH(int, seed);
+        const cv::Mat picture = noisyPoster(160, 120, seed);
+        const std::vector<cv::Mat> ours = ImageQuantized::createProgressiveMasks(picture, K);
+        const std::vector<cv::Mat> theirs = masksByOpenCvKMeans(picture, K);
+        QCOMPARE(ours.size(), theirs.size());
+        const double pixels = double(picture.rows) * picture.cols;
+        for (std::size_t i = 0; i < ours.size(); ++i) {
+            const double differing = cv::countNonZero(ours[i] != theirs[i]) / pixels;
+            QVERIFY2(differing < 0.002,
+                     qPrintable(QStringLiteral("mask %1 differs in %2 of the pixels").arg(i).arg(differing)));
+        }
+        cv::setRNGSeed(seed);
+        const std::vector<cv::Mat> once = ImageQuantized::createProgressiveMasks(picture, K);
+        cv::setRNGSeed(seed);
+        const std::vector<cv::Mat> again = ImageQuantized::createProgressiveMasks(picture, K);
+        for (std::size_t i = 0; i < once.size(); ++i)
+            QVERIFY(sameMask(once[i], again[i]));
     }
 
     void clusterCountOutsideThePictureRaises()

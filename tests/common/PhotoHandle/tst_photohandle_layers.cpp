@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "PhotoHandle.h"
+#include "PotraceHandle.h"
 #include "stderr_capture.h"
 #include "svg_paths.h"
 
@@ -280,6 +281,37 @@ private slots:
         QVERIFY_EXCEPTION_THROWN(OCTTree::getSvg(picture, 0, 1, 1, 1), cv::Exception);
         cv::Mat empty;
         QVERIFY_EXCEPTION_THROWN(OCTTree::getSvg(empty, 4, 1, 1, 1), cv::Exception);
+    }
+
+    // The colour document holds, layer by layer, what the pixel-by-pixel
+    // bitmap of each layer's black-and-white mask traces to.
+    void layersTraceAsTheirBlackAndWhiteMasks()
+    {
+        cv::Mat picture(90, 140, CV_8UC4, cv::Scalar(230, 230, 220, 255));
+        cv::circle(picture, cv::Point(45, 45), 30, cv::Scalar(200, 40, 40, 255), cv::FILLED, cv::LINE_AA);
+        cv::rectangle(picture, cv::Rect(80, 10, 50, 40), cv::Scalar(30, 30, 90, 255), cv::FILLED, cv::LINE_AA);
+        cv::Mat copy = picture.clone();
+        cv::setRNGSeed(11);
+        const std::vector<std::string> result = OCTTree::getSvg(copy, 3, 1, 1, 1);
+        cv::setRNGSeed(11);
+        copy = picture.clone();
+        OCTTree::ColourLayers layers = OCTTree::getColourLayers(copy, 3, 1);
+        std::string expected =
+            "<svg id=\"svg\" version=\"1.1\" width=\"140\" height=\"90\" "
+            "xmlns=\"http://www.w3.org/2000/svg\">\n";
+        std::string colours;
+        for (std::size_t i = 0; i < layers.masks.size(); ++i) {
+            cv::Mat blackWhere(layers.masks[i].size(), CV_8UC1, cv::Scalar(255));
+            blackWhere.setTo(0, layers.masks[i] != 0);
+            cv::Mat mask3;
+            cv::cvtColor(blackWhere, mask3, cv::COLOR_GRAY2BGR);
+            expected += PotraceHandle::vector(140, 90, OCTTree::getBitMap(mask3), layers.colours[i], 20, 1, false);
+            colours += (i ? ";" : "") + layers.colours[i];
+        }
+        expected += "</svg>";
+        QCOMPARE(layers.masks.size(), std::size_t(3));
+        QCOMPARE(QString::fromStdString(result[0]), QString::fromStdString(expected));
+        QCOMPARE(QString::fromStdString(result[1]), QString::fromStdString(colours));
     }
 };
 

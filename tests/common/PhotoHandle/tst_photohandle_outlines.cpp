@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include "PhotoHandle.h"
+#include "PotraceHandle.h"
 #include "svg_paths.h"
 
 #include <QtTest>
@@ -11,6 +12,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <cmath>
 #include <functional>
 
 using svgpaths::dataBox;
@@ -38,6 +40,30 @@ cv::Mat opaqueRing(int size, const cv::Rect& outer, const cv::Rect& hole)
 {
     cv::Mat picture = opaqueBlock(size, size, outer);
     picture(hole).setTo(cv::Scalar(0, 0, 0, 0));
+    return picture;
+}
+
+// A document as the outline routines frame their one path.
+std::string framed(int width, int height, const std::string& path)
+{
+    return "<svg id=\"svg\" version=\"1.1\" width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height)
+           + "\" xmlns=\"http://www.w3.org/2000/svg\">\n" + path + "</svg>";
+}
+
+// A transparent picture with an antialiased star and a ring, so that alpha
+// takes every value along their edges.
+cv::Mat softShapes(int width, int height)
+{
+    cv::Mat picture(height, width, CV_8UC4, cv::Scalar(10, 20, 30, 0));
+    std::vector<cv::Point> star;
+    for (int i = 0; i < 10; ++i) {
+        const double r = (i % 2 ? 0.2 : 0.45) * std::min(width, height);
+        const double a = CV_PI / 5 * i;
+        star.emplace_back(int(width * 0.35 + r * std::cos(a)), int(height * 0.5 + r * std::sin(a)));
+    }
+    cv::fillPoly(picture, std::vector<std::vector<cv::Point>>{star}, cv::Scalar(10, 20, 30, 255), cv::LINE_AA);
+    cv::circle(picture, cv::Point(width * 3 / 4, height / 2), std::min(width, height) / 5, cv::Scalar(10, 20, 30, 200),
+               std::min(width, height) / 12, cv::LINE_AA);
     return picture;
 }
 
@@ -343,6 +369,56 @@ private slots:
         const cv::Mat lines = createMaskFromContours(10, 9, square, false);
         QCOMPARE(cv::countNonZero(lines), 20);  // the 6 × 6 square's rim
         QCOMPARE(lines.at<uchar>(4, 4), uchar(0));
+    }
+
+    // The outlines are traced from one-channel masks: the documents are
+    // those of the black-and-white pictures traced pixel by pixel
+    // (getBitMap) as the routines describe them.
+    void outlinesAreThoseOfTheirBlackAndWhitePictures()
+    {
+        for (const cv::Size size : {cv::Size(211, 133), cv::Size(64, 300)}) {
+            const cv::Mat picture = softShapes(size.width, size.height);
+            std::vector<cv::Mat> channels;
+            cv::split(picture, channels);
+
+            // Print-then-cut: black where alpha >= 128, no blur, threshold 128.
+            cv::Mat blackWhite(picture.size(), CV_8UC4, cv::Scalar(255, 255, 255, 255));
+            blackWhite.setTo(cv::Scalar(0, 0, 0, 255), channels[3] >= 128);
+            cv::Mat bw3 = binaryMat(blackWhite, 128, false, 0);
+            cv::Mat copy = picture.clone();
+            QCOMPARE(
+                QString::fromStdString(OCTTree::getPrintThenCutSVG(copy)[0]),
+                QString::fromStdString(framed(
+                    size.width, size.height,
+                    PotraceHandle::vector(size.width, size.height, OCTTree::getBitMap(bw3), "#000000", 0, 10, false))));
+
+            // Single layer of the colour picture, threshold 128, level 1.
+            cv::Mat colour = picture.clone();
+            const cv::Mat white = changeTransparentToWhite(colour);
+            cv::Mat grey3 = binaryMat(white, 128, false, 1);
+            QCOMPARE(
+                QString::fromStdString(OCTTree::getSingleLayerSvg(colour, 128, false, 1, 1, 1)[0]),
+                QString::fromStdString(framed(size.width, size.height,
+                                              PotraceHandle::vector(size.width, size.height, OCTTree::getBitMap(grey3),
+                                                                    "#000000", 20, 1, false))));
+
+            // Image outline: alpha > 127 closed, inverted, black traced.
+            for (const bool all : {true, false}) {
+                cv::Mat opaque;
+                cv::threshold(channels[3], opaque, 127, 255, cv::THRESH_BINARY);
+                const int side = std::min(opaque.cols, opaque.rows) >= 400 ? 5 : 3;
+                cv::morphologyEx(opaque, opaque, cv::MORPH_CLOSE,
+                                 cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(side, side)));
+                cv::Mat inverted3;
+                cv::cvtColor(~opaque, inverted3, cv::COLOR_GRAY2BGR);
+                cv::Mat again = picture.clone();
+                QCOMPARE(QString::fromStdString(OCTTree::getImageSVG(again, all)),
+                         QString::fromStdString(
+                             framed(size.width, size.height,
+                                    PotraceHandle::vector(size.width, size.height, OCTTree::getBitMap(inverted3),
+                                                          "#000000", 2, 3, !all))));
+            }
+        }
     }
 };
 

@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+#include <opencv2/imgproc.hpp>
+
 #include <climits>
 #include <cmath>
 #include <cerrno>
@@ -332,6 +334,38 @@ private slots:
         }
         const double area = cv::contourArea(contour);
         QVERIFY2(std::abs(area - pixels) < 60, qPrintable(QString::number(area)));
+    }
+
+    // A one-channel mask traces as the bitmap of its non-zero bytes does,
+    // widths across word boundaries included.
+    void maskTracesAsItsBitmap_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("outerOnly");
+        QTest::newRow("narrow") << 37 << 29 << false;
+        QTest::newRow("one word") << 64 << 40 << false;
+        QTest::newRow("words and a rest, outer only") << 150 << 90 << true;
+    }
+
+    void maskTracesAsItsBitmap()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, outerOnly);
+        cv::Mat mask = cv::Mat::zeros(height, width, CV_8UC1);
+        cv::RNG rng(width * 31 + height);
+        for (int i = 0; i < 12; ++i)
+            cv::circle(mask, cv::Point(rng.uniform(0, width), rng.uniform(0, height)), rng.uniform(2, 14),
+                       cv::Scalar(rng.uniform(1, 256)), cv::FILLED);
+        std::vector<int> bits;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                bits.push_back(mask.at<uchar>(y, x) != 0 ? 1 : 0);
+        const std::string expected = PotraceHandle::vector(width, height, bits, "#123456", 3, 8, outerOnly);
+        QCOMPARE(QString::fromStdString(PotraceHandle::vectorOfMask(mask, "#123456", 3, 8, outerOnly)),
+                 QString::fromStdString(expected));
+        QVERIFY(expected.find(" C ") != std::string::npos || expected.find(" L ") != std::string::npos);
     }
 };
 

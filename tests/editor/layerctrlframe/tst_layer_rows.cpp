@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QApplication>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
@@ -356,10 +357,18 @@ private slots:
         QVERIFY(!b);
     }
 
+    // A row's seven shortcuts, there once it has had the focus, fire on
+    // their keys while it has it.
     void row_shortcutWords()
     {
         QWidget page;
         LayerCtrlFrameItem row(&page, nullptr, 0);
+        QVERIFY(row.findChildren<QShortcut*>().isEmpty());
+        page.show();
+        QApplication::setActiveWindow(&page);
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        row.setFocus();
+        QTRY_VERIFY(row.hasFocus());
         QSignalSpy words(&row, &LayerCtrlFrameItem::sig_mergeType);
         QMap<QString, QString> byKeys;
         for (QShortcut* shortcut : row.findChildren<QShortcut*>()) {
@@ -374,6 +383,10 @@ private slots:
                                               {"Ctrl+Shift+Z", "redo"},     {"Ctrl+Shift+G", "ungroup"},
                                               {"Ctrl+0", "zoom_1"}};
         QCOMPARE(byKeys, expected);
+        words.clear();
+        QTest::keyClick(&row, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(words.count(), 1);
+        QCOMPARE(words.first().first().toString(), QStringLiteral("zoom_1"));
     }
 
     // ---- Keys and mouse -------------------------------------------------------------------

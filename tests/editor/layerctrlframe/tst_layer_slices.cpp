@@ -7,6 +7,8 @@
 
 #include <QPointer>
 #include <QSignalSpy>
+#include "TestSupport.h"
+
 #include <QtTest>
 
 #include <functional>
@@ -410,5 +412,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_layer_slices)
+DORVIK_TEST_MAIN(tst_layer_slices)
 #include "tst_layer_slices.moc"

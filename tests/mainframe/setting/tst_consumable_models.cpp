@@ -74,6 +74,52 @@ private slots:
             QVERIFY2(!out.contains(key), key);
     }
 
+    // The pressure and speed settings both tool kinds carry, each a value of
+    // its own so that a swapped or forgotten field shows.
+    void pressureAndSpeedSurviveJsonAndClone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("blade") << QStringLiteral("knife");
+        QTest::newRow("pen") << QStringLiteral("brush");
+    }
+    void pressureAndSpeedSurviveJsonAndClone()
+    {
+        QFETCH(QString, kind);
+        const auto make = [&kind](const QJsonObject& json) -> ToolConfig* {
+            if (kind == QLatin1String("knife"))
+                return KnifeConfig::fromJson(json, nullptr);
+            return BrushConfig::fromJson(json, nullptr);
+        };
+        const auto values = [](const ToolConfig& tool) {
+            return QList<int>{tool.defaultCutPressure(), tool.minCutPressure(), tool.maxCutPressure(),
+                              tool.cutPressureOffset(),  tool.defaultSpeed(),   tool.minSpeed(),
+                              tool.maxSpeed(),           tool.speedOffset()};
+        };
+        const QList<int> expected{650, 500, 1100, 5, 85, 10, 90, -3};
+        QScopedPointer<ToolConfig> tool(make(obj(R"({"defaultCutPressure":650,"minCutPressure":500,
+            "maxCutPressure":1100,"cutPressureOffset":5,"defaultSpeed":85,"minSpeed":10,"maxSpeed":90,
+            "speedOffset":-3})")));
+        QScopedPointer<ToolConfig> copy(tool->clone(nullptr));
+        QScopedPointer<ToolConfig> reread(make(tool->toJson()));
+        for (const ToolConfig* each : {tool.data(), copy.data(), reread.data()}) {
+            QCOMPARE(each->toolType(), kind);
+            QCOMPARE(values(*each), expected);
+        }
+
+        // The offsets of the copy change alone, each notified once per change.
+        QSignalSpy pressure(copy.data(), &ToolConfig::cutPressureOffsetChanged);
+        QSignalSpy speed(copy.data(), &ToolConfig::speedOffsetChanged);
+        copy->setCutPressureOffset(5);
+        copy->setSpeedOffset(-3);
+        copy->setCutPressureOffset(9);
+        copy->setSpeedOffset(4);
+        QCOMPARE(pressure.count(), 1);
+        QCOMPARE(speed.count(), 1);
+        QCOMPARE(copy->toJson().value("cutPressureOffset").toInt(), 9);
+        QCOMPARE(copy->toJson().value("speedOffset").toInt(), 4);
+        QCOMPARE(values(*tool), expected);
+    }
+
     void settersNotifyOnlyOnChange()
     {
         KnifeConfig knife;

@@ -618,6 +618,36 @@ private slots:
         QVERIFY(decodeAll(page.knifePacketMap.value("_ct_jc")).endsWith("!PG;"));
     }
 
+    // The generation as a function of its inputs alone: no page, and the
+    // program's current machine (a K7) does not decide how a K9 job is
+    // framed, counted and cut into packets.
+    void generationReadsOnlyItsInputs()
+    {
+        useMachine("M72");
+        MakePageWindow::CutDataInputs in;
+        in.device = CNCDeviceK9;
+        in.foilBigPaths.insert("#00ff00", {"M0,0;L400,0;L400,400"});
+        in.penPaths.insert("#ff0000", {"M0,0;L800,0"});
+        in.knifePaths = {{"_ct_jc", "M0,0;L400,0"}, {"_ct_pc", "M0,800;L400,800"}};
+        in.order = QStringList{"_ct_jc", "_ct_pc"};
+        in.tools = {{"R1", "foil"}, {"", "pen"}, {"R1", "blade"}, {"R1", "unused"}};
+        const MakePageWindow::CutDataOutputs out = MakePageWindow::generateCutData(in);
+
+        const QString foil = decodeAll(out.foilBigPackets.value("#00ff00"));
+        const QString pen = decodeAll(out.penPackets.value("#ff0000"));
+        const QString knife = decodeAll(out.knifePackets.value("_ct_jc"));
+        QVERIFY2(foil.startsWith("IN;") && !foil.contains("!PG;"), qPrintable(foil));
+        QVERIFY2(!pen.contains("IN;") && !pen.contains("!PG;"), qPrintable(pen));
+        QVERIFY2(knife.endsWith("!PG;") && knife.contains("800"), qPrintable(knife));
+        QCOMPARE(out.knifePackets.keys(), QStringList({"_ct_jc"}));
+        QVERIFY(out.printCutMerged);
+        QVERIFY(out.foilMidPackets.isEmpty() && out.foilMinPackets.isEmpty());
+        QCOMPARE(out.toolName, QStringLiteral("blade"));
+        QCOMPARE(out.totalCommandCount, out.foilBigCounts.value("#00ff00") + out.commandCounts.value("#ff0000")
+                                            + out.commandCounts.value("_ct_jc"));
+        QVERIFY(out.commandCounts.value("_ct_jc") > 0);
+    }
+
     void closingPenUp_data()
     {
         QTest::addColumn<QString>("text");

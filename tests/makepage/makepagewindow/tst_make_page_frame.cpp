@@ -1127,7 +1127,9 @@ void TestMakePageFrame::cutResultCarriesPressuresDurationAndBlade()
     page.m_cutStartTime = QDateTime();
     testsupport::TrackRecorder::clear();
     page.singleTrack(page.m_cards.value(1), false);
-    const sensors_analytics::PropertiesNode& n2 = testsupport::TrackRecorder::events().front().properties;
+    const auto events2 = testsupport::TrackRecorder::events();
+    QCOMPARE(int(events2.size()), 1);
+    const sensors_analytics::PropertiesNode& n2 = events2.front().properties;
     QCOMPARE(std::get<std::string>(n2.value("paint_pressure")), std::string("0"));
     QCOMPARE(std::get<std::int64_t>(n2.value("event_duration")), std::int64_t(0));
     QCOMPARE(std::get<bool>(n2.value("is_success")), false);

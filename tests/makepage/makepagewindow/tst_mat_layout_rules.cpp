@@ -7,6 +7,8 @@
 #include "CutTypes.h"
 #include "ElementInfoBuilder.h"
 
+#include "TestSupport.h"
+
 #include <QtTest>
 
 namespace {
@@ -495,5 +497,5 @@ void TestMatLayoutRules::stripWidth()
     QCOMPARE(MatLayout::stripWidth(page, panel, count), width);
 }
 
-QTEST_GUILESS_MAIN(TestMatLayoutRules)
+DORVIK_TEST_CORE_MAIN(TestMatLayoutRules)
 #include "tst_mat_layout_rules.moc"

@@ -6,6 +6,8 @@
 
 #include "CutTypes.h"
 
+#include "TestSupport.h"
+
 #include <QtTest>
 
 namespace {
@@ -325,5 +327,5 @@ void TestMatRowFilling::paperSheetAreaAndNewSheetStart()
     QVERIFY(MatLayout::fillPaperSheets({}, QSizeF(10 * k, 10 * k)).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestMatRowFilling)
+DORVIK_TEST_CORE_MAIN(TestMatRowFilling)
 #include "tst_mat_row_filling.moc"

@@ -5,6 +5,8 @@
 
 #include "CanvasCommandStack.h"
 #include "CanvasImage.h"
+#include "CanvasSvgShape.h"
+#include "CanvasText.h"
 #include "PaperFixture.h"
 #include "UploadImageManager.h"
 
@@ -118,6 +120,89 @@ private slots:
         const int items = s.paper.items().size();
         s.paper.undo();
         QCOMPARE(s.paper.items().size(), items - 1);
+    }
+
+    // Every item kind of the clipboard document comes back as its own kind,
+    // with the fields of that kind and those every item has.
+    void everyKindComesBackWithItsFields_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QVariantMap>("fields");
+        QTest::newRow("shape") << "CanvasShape"
+                               << QVariantMap{{"shapeType", 2},
+                                              {"fillColor", QColor("#336699")},
+                                              {"borderColor", QColor("#ff8800")},
+                                              {"borderWidth", 2.5},
+                                              {"radius", 7.0}};
+        QTest::newRow("svg shape") << "CanvasSvgShape"
+                                   << QVariantMap{{"roundness", 3},
+                                                  {"fillColor", QColor("#10a020")},
+                                                  {"borderColor", QColor("#202020")},
+                                                  {"borderWidth", 1.5},
+                                                  {"dashed", true},
+                                                  {"dashSegment", 4.0},
+                                                  {"dashGap", 2.0}};
+        QTest::newRow("text") << "CanvasText"
+                              << QVariantMap{{"text", "Label 12"},
+                                             {"color", QColor("#aa0000")},
+                                             {"fontSize", 31},
+                                             {"bold", true},
+                                             {"italic", true},
+                                             {"underline", true},
+                                             {"hAlign", 2},
+                                             {"letterSpacing", 1.25},
+                                             {"outlineColor", QColor("#0000ff")},
+                                             {"outlineWidth", 0.75}};
+        QTest::newRow("group") << "CanvasGroup" << QVariantMap();
+    }
+    void everyKindComesBackWithItsFields()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QVariantMap, fields);
+        CanvasPaper paper;
+        CanvasItem* item = nullptr;
+        if (kind == QLatin1String("CanvasShape"))
+            item = new CanvasShape(&paper);
+        else if (kind == QLatin1String("CanvasSvgShape"))
+            item = new CanvasSvgShape(&paper);
+        else if (kind == QLatin1String("CanvasText"))
+            item = new CanvasText(&paper);
+        else
+            item = new CanvasGroup(&paper);
+        for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+            QVERIFY2(item->setProperty(qPrintable(it.key()), it.value()), qPrintable(it.key()));
+        item->setGeometrySilent(120, 80, 200, 90, 30);
+        item->setLocked(true);
+        item->setFlip(1);
+
+        const QList<CanvasItem*> back = paper.deserializeItems(paper.serializeItems({item}));
+        QCOMPARE(back.size(), 1);
+        std::unique_ptr<CanvasItem> copy(back.first());
+        QCOMPARE(QString::fromLatin1(copy->metaObject()->className()), kind);
+        for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+            QCOMPARE(copy->property(qPrintable(it.key())), item->property(qPrintable(it.key())));
+        if (kind != QLatin1String("CanvasGroup")) {
+            const QList<double> geometry{copy->ix(), copy->iy(), copy->iw(), copy->ih(), copy->irot()};
+            const QList<double> expected{120, 80, 200, 90, 30};
+            for (int i = 0; i < geometry.size(); ++i)
+                QVERIFY2(
+                    near(geometry[i], expected[i]),
+                    qPrintable(QStringLiteral("field %1: %2, expected %3").arg(i).arg(geometry[i]).arg(expected[i])));
+        }
+        QVERIFY(copy->isLocked());
+        QCOMPARE(copy->flip(), 1);
+    }
+
+    void unknownKindsAreSkipped()
+    {
+        CanvasPaper paper;
+        const QByteArray document = R"({"formatVersion":2,"items":[{"type":"CanvasWidget","x":1},
+            {"type":"CanvasShape","x":5,"y":6,"w":7,"h":8,"shape":1}]})";
+        const QList<CanvasItem*> back = paper.deserializeItems(document);
+        QCOMPARE(back.size(), 1);
+        std::unique_ptr<CanvasItem> shape(back.first());
+        QVERIFY(qobject_cast<CanvasShape*>(shape.get()));
+        QCOMPARE(shape->ix(), 5.0);
     }
 
     void cutCopiesThenDeletes()

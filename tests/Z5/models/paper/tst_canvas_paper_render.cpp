@@ -1,8 +1,8 @@
 // What the paper and its selection chrome draw, read back from a shown window
 // under Xvfb with software OpenGL: the dashed safe-area guide inside the
-// sheet, the sheet cropped to the safe area when the bleed is hidden, and the
-// outer frame's corner handles at their screen size; and the dashes both draw
-// their dashed lines with.
+// sheet, the sheet cropped to the safe area when the bleed is hidden, the
+// outer frame's corner handles at their screen size and the items painted at
+// the paper's zoom; and the dashes both draw their dashed lines with.
 #include "TestSupport.h"
 
 #include "CanvasSelectionChrome.h"
@@ -79,6 +79,22 @@ private slots:
         const QVector<QPointF> segments = s.paper->safeAreaGuideSegments();
         QVERIFY(!segments.isEmpty());
         QCOMPARE(segments.first(), QPointF(3 * s.paper->pxPerMm(), 3 * s.paper->pxPerMm()));
+    }
+
+    // A shape on the paper paints at the paper's zoom: the paper tells its
+    // items when its scale changes, and they paint again when they need to.
+    void itemsPaintAtThePapersZoom()
+    {
+        Scene s(1);
+        CanvasShape* shape = addShape(*s.paper, QStringLiteral("S"), 100, 100, 200, 100);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        QTRY_COMPARE_WITH_TIMEOUT((s.grab(), shape->contentImage().size()), QSize(200, 100), 20000);
+        s.paper->setZoom(0.25);
+        s.paper->setScale(0.25);
+        QTRY_COMPARE_WITH_TIMEOUT((s.grab(), shape->contentImage().size()), QSize(50, 25), 20000);
+        s.paper->setZoom(1);
+        s.paper->setScale(1);
+        QTRY_COMPARE_WITH_TIMEOUT((s.grab(), shape->contentImage().size()), QSize(200, 100), 20000);
     }
 
     // A dashed side starts and ends with a dash; its dashes, and its gaps,

@@ -2,7 +2,8 @@
 // software GL): an outlined straight text waits for its glyph fields and
 // then shows the glyph atlas (fill and outline band on screen); a style
 // change keeps the old glyphs until the new atlas is ready; an outline the
-// atlas cannot draw falls back to the node engine.
+// atlas cannot draw falls back to the node engine; a text that only moves
+// is laid out no more.
 
 #include "TestSupport.h"
 #include "TextTestSupport.h"
@@ -52,6 +53,32 @@ private slots:
     }
     void cleanupTestCase() { delete m_window; }
     void cleanup() { QVERIFY(QThreadPool::globalInstance()->waitForDone(60000)); }
+
+    // A selected text that only moves is laid out no more: every frame of
+    // a drag updates its nodes from the layouts it keeps.
+    void movedTextLaysOutNoMore()
+    {
+        auto* item = new CanvasText(m_paper);
+        item->setFontFamily(texttest::font().family());
+        item->setText(QStringLiteral("Moved along"));
+        item->setFontSize(30);
+        item->onCreated();
+        item->setSelected(true);
+        QSignalSpy swapped(m_window, &QQuickWindow::frameSwapped);
+        item->update();
+        QVERIFY(testsupport::waitForSignal(swapped));
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+        QVERIFY(testsupport::waitForSignal(swapped, swapped.count() + 1));
+        const quint64 before = TextLayoutEngine::layoutsRun();
+        for (int step = 1; step <= 5; ++step) {
+            const int frames = swapped.count();
+            item->setGeometrySilent(20 + 10 * step, 30, item->width(), item->height(), 0);
+            item->update();
+            QVERIFY(testsupport::waitForSignal(swapped, frames + 1));
+        }
+        QCOMPARE(TextLayoutEngine::layoutsRun(), before);
+        delete item;
+    }
 
     void atlasRoute()
     {

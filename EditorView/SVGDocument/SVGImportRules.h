@@ -1,0 +1,45 @@
+#pragma once
+// Rules of the import of SVG text (SVGDocumentImport.cpp and
+// SVGDocumentImportPrepare.cpp) that the read-back of the writer
+// (SVGDocumentReadBack.cpp) applies to the text it reads (internal).
+
+#include <string>
+
+namespace importstyle {
+
+// The cut-type marker an id carries ("_ct_jc" ... ; "_ct_kh" is read as
+// "_ct_yw"): the best-ranked one found anywhere in the id, else "_ct_jc"
+// with `found` false. The marker is one of the texts findMarker keeps.
+struct Marker {
+    const std::wstring& marker;
+    bool found = false;
+};
+Marker findMarker(const std::wstring& id);
+
+// The cut types whose import style sets the stroke opacity itself.
+bool cutTypeSetsStrokeOpacity(const std::wstring& marker);
+
+// Whether a number lies within the single-precision range the model keeps
+// coordinates in, and whether every number of a number list ("d",
+// "points") does.
+bool inFloatRange(double v);
+bool numberListInRange(const std::wstring& text);
+
+// An opacity as the file writes it ("0.5", "50%"), clamped to [0, 1];
+// false for a text that gives none (empty, "inherit", no number), where
+// the opacity is inherited.
+bool opacityValue(const std::wstring& text, float& value);
+
+// The pen of width `w` whose colour list holds a colour containing
+// `stroke` (the first pen of that width decides): false when there is none.
+bool penOf(float w, const std::wstring& stroke, int& groupId, int& colorId);
+
+// Whether path data starts with a move, after blanks (SVG draws no path
+// whose data does not).
+bool startsWithMove(const std::wstring& d);
+
+// Whether SVG reads all of the path data: no error ends it early (blanks
+// and ";" after the last complete segment aside).
+bool pathDataReadWhole(const std::wstring& d);
+
+}  // namespace importstyle

@@ -1,0 +1,182 @@
+// Times what a user does with a large design in the real design window
+// (View_MainWindow, its canvas, property tool bar and layer panel, shown
+// with the program's style sheet): N random star polygons and 64-sided
+// circles are listed by the layer panel (the document's full report, as
+// after opening a file), then selected with Ctrl+A on the canvas, unified
+// from the layer panel's merge menu (a click on its merge button, then on
+// the menu's unify entry) and the unify taken back with Ctrl+Z.
+// For each step it prints the time until the window has caught up (the
+// document idle, the panel's rows made and released, thumbnails drawn) and
+// the longest gap between two ticks of a 1 ms timer on the GUI thread: the
+// longest the window did not answer, against the goal of 100 ms (and 1 s
+// for the listing to complete).
+//
+//   design_window_bench [N ...]   (default: 1000)
+
+#include "bench_shapes.h"
+#include "bench_support.h"
+
+#include "CanvasToolBar.h"
+#include "JxPushButton.h"
+#include "JxToolMenu.h"
+#include "LayerCtrlFrame.h"
+#include "editorview.h"
+#include "view_mainwindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+using namespace bench;
+
+constexpr double kGoalStallMs = 100;
+constexpr double kGoalListMs = 1000;
+
+// The longest gap between two ticks of a 1 ms timer while it runs.
+class GapMeter : public QObject {
+public:
+    GapMeter()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+    }
+    void start()
+    {
+        m_clock.start();
+        m_last = 0;
+        m_longest = 0;
+        m_timer.start();
+    }
+    double stop()
+    {
+        tick();
+        m_timer.stop();
+        return m_longest / 1e6;
+    }
+
+private:
+    void tick()
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        m_longest = std::max(m_longest, now - m_last);
+        m_last = now;
+    }
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+struct Step {
+    double completeMs = 0;
+    double longestGapMs = 0;
+};
+
+// Runs `act`, then the event loop until `done` and the pool is quiet.
+Step measure(const std::function<void()>& act, const std::function<bool()>& done)
+{
+    GapMeter meter;
+    QElapsedTimer clock;
+    meter.start();
+    clock.start();
+    act();
+    while (!done() && clock.elapsed() < 300000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (!done())
+        std::fprintf(stderr, "a step did not finish within five minutes\n");
+    // Thumbnails rendered on the pool come back to the rows.
+    int quiet = 0;
+    while (quiet < 3) {
+        QThreadPool::globalInstance()->waitForDone(5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        quiet = QThreadPool::globalInstance()->activeThreadCount() == 0 ? quiet + 1 : 0;
+    }
+    Step step;
+    step.completeMs = clock.nsecsElapsed() / 1e6;
+    step.longestGapMs = meter.stop();
+    return step;
+}
+
+void report(const char* name, int n, const Step& step, double completeGoal)
+{
+    std::fflush(stdout);
+    std::printf("%-34s %6d %14.2f %16.2f %8.2f %s\n", name, n, step.completeMs, step.longestGapMs,
+                step.longestGapMs / kGoalStallMs,
+                step.longestGapMs <= kGoalStallMs && (completeGoal <= 0 || step.completeMs <= completeGoal)
+                    ? ""
+                    : "ABOVE GOAL");
+    std::fflush(stdout);
+}
+
+JxPushButton* mergeEntry(LayerCtrlFrame* panel, const char* key)
+{
+    for (JxPushButton* button : panel->mergeMenu()->findChildren<JxPushButton*>())
+        if (button->property("key").toString() == QLatin1String(key))
+            return button;
+    return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    qInstallMessageHandler(bench::quiet);
+    QFile sheet(QStringLiteral(":/ui_style/cut.qss"));
+    if (sheet.open(QIODevice::ReadOnly))
+        app.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    const QList<int> counts = bench::sizesFromArguments({1000});
+
+    std::printf("%-34s %6s %14s %16s %8s\n", "design window", "N", "complete ms", "longest gap ms", "ratio");
+    for (int n : counts) {
+        View_MainWindow window(nullptr, nullptr);
+        window.resize(1440, 900);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowActive(&window))
+            std::fprintf(stderr, "the design window was not shown\n");
+        CSVGDocument* doc = window.document();
+        LayerCtrlFrame* panel = window.layerCtrlFrame();
+        EditorView* canvas = window.editorView();
+        for (const Polygon& p : shapes(n, false))
+            addPath(*doc, p);
+        const auto idle = [&] { return !doc->isBusy() && !panel->isBuilding(); };
+
+        report("layer panel lists the design", n, measure([&] { doc->UpdatePropertyInfo(true); }, idle), kGoalListMs);
+        canvas->setFocus();
+        report("select all (Ctrl+A)", n,
+               measure([&] { QTest::keyClick(canvas, Qt::Key_A, Qt::ControlModifier); }, idle), 0);
+        // The panel's merge button opens its menu; its unify entry.
+        QTest::mouseClick(panel->toolButton(QStringLiteral("merge")), Qt::LeftButton);
+        while (!panel->mergeMenu()->isVisible())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        JxPushButton* unify = mergeEntry(panel, "unified");
+        const int children = int(doc->GetRootSVGElement()->getChildCount());
+        report("unify (merge menu)", n,
+               measure([&] { QTest::mouseClick(unify, Qt::LeftButton); },
+                       [&] { return idle() && int(doc->GetRootSVGElement()->getChildCount()) < children; }),
+               0);
+        report("undo (Ctrl+Z)", n,
+               measure(
+                   [&] {
+                       QApplication::setActiveWindow(&window);
+                       canvas->setFocus();
+                       QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier);
+                   },
+                   [&] { return idle() && int(doc->GetRootSVGElement()->getChildCount()) == children; }),
+               0);
+        std::fflush(stdout);
+    }
+    return 0;
+}

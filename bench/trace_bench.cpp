@@ -1,0 +1,312 @@
+// Times the program's tracing against the potrace program on the same
+// bitmaps:
+//   - the upload page's colour-layer conversion (OCTTree::getSvg with 4
+//     colours, as the conversion page asks for it) of two posters, 800 x 800
+//     and 1200 x 900, against potrace run on each of its layers' bitmaps with
+//     the same parameters (turdsize 20, alphamax 0.1, curve optimisation with
+//     tolerance 1.0);
+//   - the design window's picture outline of a star 1000 x 1000 and
+//     2000 x 2000: a picture element of a design document traces its opaque
+//     part (CSVGElementImage::querySVGLayer: OCTTree::getPrintThenCutSVG, the
+//     outline read back into the document, the picture cropped to it), and
+//     the tracing call alone, against potrace on the bitmap of its opaque
+//     pixels (turdsize 0, alphamax 1.0).
+// For each it prints the medians of five runs (the program's call; the
+// potrace program's runs, process start included, summed over the layers),
+// the ratio per layer, and the agreement of each result with its bitmaps
+// (the share of pixels where the traced outline, filled, covers exactly the
+// bitmap's pixels), which should be alike for both.
+//
+//   trace_bench [--runs N]
+//
+// Needs the potrace program on the PATH (scripts/install-deps.sh installs
+// it). Exits with 1 when potrace is missing or an agreement falls more than
+// 0.001 below potrace's.
+
+#include "bench_support.h"
+
+#include "PhotoHandle.h"
+#include "SVGDocument/SVGDocument.h"
+#include "SVGElementImage/SVGElementImage.h"
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+int g_runs = 5;
+
+double medianMs(const std::function<void()>& once)
+{
+    std::vector<double> times;
+    for (int i = 0; i < g_runs; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        once();
+        times.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// A red, green, blue, alpha picture as the callers hand it.
+cv::Mat toMat(const QImage& image)
+{
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    cv::Mat mat(rgba.height(), rgba.width(), CV_8UC4, const_cast<uchar*>(rgba.constBits()),
+                size_t(rgba.bytesPerLine()));
+    return mat.clone();
+}
+
+// A poster: a pale ground, big rounded blocks, discs, a star and bars in
+// four flat colours with antialiased edges.
+QImage poster(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(0xF4, 0xEE, 0xE0));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    const QColor dark(0x1E, 0x2A, 0x3B), red(0xC8, 0x3A, 0x2E), gold(0xE8, 0xB0, 0x30);
+    p.setBrush(dark);
+    p.drawRoundedRect(QRectF(width * 0.05, height * 0.05, width * 0.9, height * 0.22), 30, 30);
+    p.setBrush(red);
+    for (int i = 0; i < 5; ++i)
+        p.drawEllipse(QPointF(width * (0.15 + 0.175 * i), height * 0.45), width * 0.07, width * 0.07);
+    p.setBrush(gold);
+    QPainterPath star;
+    for (int i = 0; i < 10; ++i) {
+        const double r = (i % 2 ? 0.4 : 1.0) * std::min(width, height) * 0.18;
+        const double a = M_PI / 5 * i - M_PI / 2;
+        const QPointF q(width * 0.5 + r * std::cos(a), height * 0.72 + r * std::sin(a));
+        i ? star.lineTo(q) : star.moveTo(q);
+    }
+    star.closeSubpath();
+    p.drawPath(star);
+    p.setBrush(dark);
+    for (int i = 0; i < 8; ++i)
+        p.drawRect(QRectF(width * (0.08 + 0.11 * i), height * 0.9, width * 0.06, height * 0.05));
+    return image;
+}
+
+// A five-pointed star, opaque on a transparent ground.
+QImage starPicture(int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x30, 0x60, 0xC0));
+    QPainterPath star;
+    for (int i = 0; i < 10; ++i) {
+        const double r = (i % 2 ? 0.38 : 0.95) * side / 2;
+        const double a = M_PI / 5 * i - M_PI / 2;
+        const QPointF q(side / 2 + r * std::cos(a), side / 2 + r * std::sin(a));
+        i ? star.lineTo(q) : star.moveTo(q);
+    }
+    star.closeSubpath();
+    p.drawPath(star);
+    return image;
+}
+
+// A bitmap as 1-bit PBM (1 = dark = traced).
+bool writePbm(const QString& path, const std::vector<int>& bits, int width, int height)
+{
+    QByteArray data = QStringLiteral("P4\n%1 %2\n").arg(width).arg(height).toLatin1();
+    const int rowBytes = (width + 7) / 8;
+    QByteArray rows(rowBytes * height, '\0');
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (bits[size_t(y) * size_t(width) + size_t(x)])
+                rows[y * rowBytes + x / 8] = char(uchar(rows[y * rowBytes + x / 8]) | (0x80 >> (x % 8)));
+    data += rows;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+// The share of pixels where the filled SVG covers exactly the bitmap.
+double agreement(const QByteArray& svg, const std::vector<int>& bits, int width, int height)
+{
+    QSvgRenderer renderer(svg);
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    renderer.render(&p, QRectF(0, 0, width, height));
+    p.end();
+    qint64 same = 0;
+    for (int y = 0; y < height; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            same += (qAlpha(line[x]) > 127) == (bits[size_t(y) * size_t(width) + size_t(x)] != 0);
+    }
+    return double(same) / (double(width) * height);
+}
+
+// One path element of our document in a document of its own (black fill).
+QByteArray ownLayerSvg(const std::string& document, int index, int width, int height)
+{
+    const QString text = QString::fromStdString(document);
+    const QRegularExpression pathElement(QStringLiteral("<path [^>]*/>"));
+    auto it = pathElement.globalMatch(text);
+    for (int i = 0; it.hasNext(); ++i) {
+        const QString element = it.next().captured(0);
+        if (i != index)
+            continue;
+        QString black = element;
+        black.replace(QRegularExpression(QStringLiteral("fill=\"#[0-9a-fA-F]{6,8}\"")),
+                      QStringLiteral("fill=\"#000000\""));
+        return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\">%3</svg>")
+            .arg(width)
+            .arg(height)
+            .arg(black)
+            .toUtf8();
+    }
+    return QByteArray();
+}
+
+struct PotraceRun {
+    double ms = 0;
+    std::vector<QByteArray> outputs;
+    bool ok = true;
+};
+
+PotraceRun runPotrace(const QString& potrace, const QStringList& pbms, const QStringList& options)
+{
+    PotraceRun run;
+    run.ms = medianMs([&] {
+        run.outputs.clear();
+        for (const QString& pbm : pbms) {
+            QProcess process;
+            process.start(potrace, QStringList(options)
+                                       << QStringLiteral("-s") << QStringLiteral("-o") << QStringLiteral("-") << pbm);
+            if (!process.waitForFinished(120000) || process.exitCode() != 0)
+                run.ok = false;
+            run.outputs.push_back(process.readAllStandardOutput());
+        }
+    });
+    return run;
+}
+
+void report(const char* what, const QString& size, int layers, double ours, double theirs, double ourAgree,
+            double theirAgree)
+{
+    std::printf("%-22s %-11s %6d %12.2f %12.2f %12.2f %8.2f %10.4f %10.4f\n", what, qPrintable(size), layers, ours,
+                theirs, layers > 0 ? ours / layers : 0.0, theirs > 0 ? ours / theirs : 0.0, ourAgree, theirAgree);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    qInstallMessageHandler(bench::quiet);
+    const QStringList args = QCoreApplication::arguments();
+    const int runsAt = args.indexOf(QStringLiteral("--runs"));
+    if (runsAt >= 0 && runsAt + 1 < args.size())
+        g_runs = std::max(1, args.at(runsAt + 1).toInt());
+    const QString potrace = QStandardPaths::findExecutable(QStringLiteral("potrace"));
+    if (potrace.isEmpty()) {
+        std::fprintf(stderr, "trace_bench: the potrace program is not installed (scripts/install-deps.sh)\n");
+        return 1;
+    }
+    QTemporaryDir dir;
+    bool good = true;
+    std::printf("%-22s %-11s %6s %12s %12s %12s %8s %10s %10s\n", "tracing", "picture", "layers", "ours ms",
+                "potrace ms", "ours/layer", "ratio", "agree ours", "potrace");
+
+    for (const QSize size : {QSize(800, 800), QSize(1200, 900)}) {
+        cv::Mat picture = toMat(poster(size.width(), size.height()));
+        const double ours = medianMs([&] {
+            cv::Mat work = picture.clone();
+            OCTTree::getSvg(work, 4, 1, 1, 1);
+        });
+        // The layers of one run, traced by both.
+        cv::setRNGSeed(7);
+        cv::Mat work = picture.clone();
+        const std::string document = OCTTree::getSvg(work, 4, 1, 1, 1)[0];
+        cv::setRNGSeed(7);
+        work = picture.clone();
+        OCTTree::ColourLayers layers = OCTTree::getColourLayers(work, 4, 1);
+        QStringList pbms;
+        std::vector<std::vector<int>> bitmaps;
+        for (size_t i = 0; i < layers.masks.size(); ++i) {
+            const cv::Mat& mask = layers.masks[i];
+            std::vector<int> bits(size_t(mask.rows) * size_t(mask.cols));
+            for (int y = 0; y < mask.rows; ++y)
+                for (int x = 0; x < mask.cols; ++x)
+                    bits[size_t(y) * size_t(mask.cols) + size_t(x)] = mask.at<uchar>(y, x) != 0;
+            bitmaps.push_back(std::move(bits));
+            pbms << dir.filePath(QStringLiteral("layer%1.pbm").arg(i));
+            writePbm(pbms.last(), bitmaps.back(), layers.width, layers.height);
+        }
+        const PotraceRun theirs = runPotrace(potrace, pbms,
+                                             {QStringLiteral("-t"), QStringLiteral("20"), QStringLiteral("-a"),
+                                              QStringLiteral("0.1"), QStringLiteral("-O"), QStringLiteral("1.0")});
+        double ourAgree = 0, theirAgree = 0;
+        for (size_t i = 0; i < bitmaps.size(); ++i) {
+            ourAgree += agreement(ownLayerSvg(document, int(i), layers.width, layers.height), bitmaps[i], layers.width,
+                                  layers.height);
+            theirAgree += agreement(theirs.outputs[i], bitmaps[i], layers.width, layers.height);
+        }
+        const int n = int(bitmaps.size());
+        ourAgree /= std::max(1, n);
+        theirAgree /= std::max(1, n);
+        good = good && theirs.ok && ourAgree >= theirAgree - 1e-3;
+        report("colour layers (4)", QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), n, ours, theirs.ms,
+               ourAgree, theirAgree);
+        std::fflush(stdout);
+    }
+
+    for (const int side : {1000, 2000}) {
+        const QImage star = starPicture(side);
+        cv::Mat picture = toMat(star);
+        std::string document;
+        const double tracing = medianMs([&] { document = OCTTree::getPrintThenCutSVG(picture)[0]; });
+        bool outlined = true;
+        const double ours = medianMs([&] {
+            CSVGDocument doc;
+            auto* element = static_cast<CSVGElementImage*>(doc.createElement(L"image"));
+            element->setImage(star);
+            element->querySVGLayer(std::wstring());
+            outlined = outlined && !element->getAttribute(L"d").empty();
+            delete element;
+        });
+        std::vector<int> bits(size_t(side) * size_t(side));
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                bits[size_t(y) * size_t(side) + size_t(x)] = picture.at<cv::Vec4b>(y, x)[3] >= 128;
+        const QString pbm = dir.filePath(QStringLiteral("star%1.pbm").arg(side));
+        writePbm(pbm, bits, side, side);
+        const PotraceRun theirs = runPotrace(potrace, {pbm},
+                                             {QStringLiteral("-t"), QStringLiteral("0"), QStringLiteral("-a"),
+                                              QStringLiteral("1.0"), QStringLiteral("-O"), QStringLiteral("1.0")});
+        const double ourAgree = agreement(ownLayerSvg(document, 0, side, side), bits, side, side);
+        const double theirAgree = agreement(theirs.outputs.front(), bits, side, side);
+        good = good && theirs.ok && outlined && ourAgree >= theirAgree - 1e-3;
+        report("picture outline", QStringLiteral("star %1").arg(side), 1, ours, theirs.ms, ourAgree, theirAgree);
+        report("  its tracing alone", QStringLiteral("star %1").arg(side), 1, tracing, theirs.ms, ourAgree, theirAgree);
+        std::fflush(stdout);
+    }
+    return good ? 0 : 1;
+}
