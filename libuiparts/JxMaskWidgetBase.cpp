@@ -1,12 +1,10 @@
 #include "JxMaskWidgetBase.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace Jxen {
 
@@ -58,27 +56,35 @@ void JxMaskWidgetBase::initUI()
 {
     if (m_skipButton)
         return;
-    m_skipButton = new QPushButton(tr("cut_skip"));
+    m_skipButton = new QPushButton(tr("cut_skip"), this);
     m_skipButton->setStyleSheet(QLatin1String(kSkipStyle));
     m_skipButton->setFixedHeight(40);
     m_skipButton->setMinimumWidth(80);
     m_skipButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_skipButton->setCursor(Qt::PointingHandCursor);
     connect(m_skipButton, &QPushButton::clicked, this, &JxMaskWidgetBase::skipClick);
+    placeSkipButton();
+}
 
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addSpacing(kSkipOffset);
-    row->addWidget(m_skipButton);
-    row->addStretch();
+void JxMaskWidgetBase::placeSkipButton()
+{
+    if (!m_skipButton)
+        return;
+    m_skipButton->adjustSize();
+    const QSize size(qMax(m_skipButton->width(), m_skipButton->minimumWidth()), m_skipButton->height());
+    QRect place(QPoint(kSkipOffset, kSkipOffset), size);
+    // The button never covers what the user is shown: over the highlight it
+    // goes to the bottom-left corner.
+    if (!m_focusRect.isNull() && place.adjusted(-8, -8, 8, 8).intersects(m_focusRect))
+        place.moveTop(qMax(0, height() - kSkipOffset - size.height()));
+    m_skipButton->setGeometry(place);
+    m_skipButton->raise();
+}
 
-    auto* column = new QVBoxLayout;
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addSpacing(kSkipOffset);
-    column->addLayout(row);
-    column->addStretch();
-    delete layout();
-    setLayout(column);
+void JxMaskWidgetBase::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeSkipButton();
 }
 
 void JxMaskWidgetBase::setFocusArea(const QRect& rect, int radius, bool clickThrough, bool showBubble,
@@ -90,6 +96,7 @@ void JxMaskWidgetBase::setFocusArea(const QRect& rect, int radius, bool clickThr
     m_focusRect = rect;
     m_radius = radius;
     m_clickThrough = clickThrough;
+    placeSkipButton();
     if (m_bubble) {
         m_bubble->setVisible(showBubble);
         if (showBubble)
@@ -174,8 +181,7 @@ void JxMaskWidgetBase::paintEvent(QPaintEvent* event)
 
 void JxMaskWidgetBase::showEvent(QShowEvent* event)
 {
-    if (m_skipButton)
-        m_skipButton->raise();
+    placeSkipButton();
     QWidget::showEvent(event);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Overlay of the beginner guide: darkens its main widget except a rounded
 // focus rectangle, lets clicks through inside that rectangle when asked,
-// carries a skip button 72 px from its top-left corner and owns one guide
-// bubble. The guide overlay of the program derives from it and drives the
+// carries a skip button 72 px from its top-left corner (72 px from its
+// bottom-left corner while the focus rectangle lies there) and owns one
+// guide bubble. The guide overlay of the program derives from it and drives the
 // steps through setFocusArea().
 //
 // The overlay watches every mouse move of the application (it is an
@@ -65,6 +66,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void placeSkipButton();
 
     QWidget* m_mainWidget = nullptr;
     QRect m_focusRect;

@@ -31,8 +31,9 @@ PACKAGES=(
   # Ymodem receiver (rb) the firmware sender is tested against, and the
   # potrace program the tracing benchmarks compare against
   librsvg2-bin lrzsz potrace
-  # headless display and software GL for Qt Quick tests, fonts
-  xvfb xauth libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core fonts-noto-cjk
+  # headless display and software GL for Qt Quick tests, fonts, and the
+  # window manager of the first-run road test (full screen and restore)
+  xvfb xauth libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core fonts-noto-cjk openbox
 )
 
 # The sanitizer and libFuzzer runtimes of clang, for the fuzzing build only.

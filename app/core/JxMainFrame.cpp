@@ -131,7 +131,7 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
     SVGDocumentHost& host = SVGDocumentHost::instance();
     host.clearDirty = []() {
         if (JxMainWindow* window = JxMainFrame::install()->getMainWindow())
-            window->clearDirty();
+            window->projectLoaded();
     };
     host.styleItemForId = [](qint64 id) {
         JxMainWindow* window = JxMainFrame::install()->getMainWindow();
@@ -513,28 +513,6 @@ void JxMainFrame::reportEvent(const QString& name, const QJsonObject& common, co
     Jxen::JxTrack::trackEvent(name.toUtf8().toStdString(),
                               QJsonDocument(properties).toJson(QJsonDocument::Compact).toStdString());
     Jxen::JxTrack::flush();
-}
-
-void JxMainFrame::startFirstGuide()
-{
-    if (!Jxen::JxConfigManager::instance()->isBeginnerGuide())
-        return;
-    if (!m_mainWindow)
-        return;
-    m_mainWindow->resetResizableWidget(false);
-    if (JxWebCommon* bridge = JxWebEngine::install()->getWebCommon(getMainPageUrl() + QStringLiteral("?page=MainPage")))
-        bridge->setGuide(true);
-    Common::Instance()->setGuide(true);
-}
-
-void JxMainFrame::addSubGuide(const QString& json)
-{
-    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8());
-    if (!document.isObject())
-        return;
-    const QJsonObject object = document.object();
-    for (auto it = object.begin(); it != object.end(); ++it)
-        m_subGuideSteps.insert(it.key().toInt(nullptr, 10), it.value().toObject());
 }
 
 int JxMainFrame::warmUpPrinters(const QStringList& names, const std::function<void(const QString&)>& visit)

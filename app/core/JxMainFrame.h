@@ -9,6 +9,17 @@
 // Behaviour at the edges:
 // - startFirstGuide without a main window does nothing.
 // - The sub-guide steps are kept for the pages; subGuideSteps() reads them.
+//   The main page leads the first guide with them: each step it reports
+//   (its element's rectangle in the page, the bubble's text, whether the
+//   bubble has a Next button, whether clicks reach the element through the
+//   hole, the finger, the bubble's side) is shown on the guide overlay, and
+//   the bubble's Next is sent back to the page as "guideNextStep" with the
+//   step's number.
+// - The first guide ends, the window's title bar and resizing come back and
+//   the configuration's guide flag is cleared, however it ends: skipped or
+//   finished by the page ("skipGuide", the web router), the main page closed,
+//   reloaded or failing to load, or no step reported within
+//   guideFirstStepWaitMs().
 // - The printer warm-up stops between printers once the application is
 //   quitting (flag set from QCoreApplication::aboutToQuit).
 // - The firmware check creates its view model through an injectable factory;
@@ -21,6 +32,7 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QList>
 #include <QMap>
 #include <QNetworkReply>
 #include <QObject>
@@ -46,6 +58,7 @@ class View_MainWindow;
 class JxWebCommon;
 class JxWindowPages;
 class MakePageWindow;
+class QTimer;
 class QTranslator;
 class QWebEnginePage;
 
@@ -116,6 +129,16 @@ public:
     void startFirstGuide();
     void addSubGuide(const QString& json);
     QMap<int, QJsonObject> subGuideSteps() const { return m_subGuideSteps; }
+    // The first guide ends without its page (see above); nothing when no
+    // guide runs.
+    void endFirstGuide();
+    // The guide's end is taken care of elsewhere (the web router's skip):
+    // the watch of the first guide stops.
+    void stopGuideWatch();
+    // Whether the main page shows a step of its own on the overlay.
+    bool pageLeadsGuide() const;
+    // How long the main page has to report its first guide step (20 s).
+    static int& guideFirstStepWaitMs();
 
     static void preheatPrintSystem();
     bool moveFile(const QString& sourceFile, const QString& targetFolder);
@@ -227,6 +250,18 @@ private:
     void parseUserInfo(const QByteArray& body);
 
     void showLatestVersionToast(bool failed);
+
+    // The first guide (JxMainFrameGuide.cpp).
+    JxWebCommon* mainPageBridge();
+    void watchFirstGuide(JxWebCommon* bridge);
+    void showPageGuideStep(int step);
+    // The end of any guide: overlay, bridges, device panel, main page,
+    // canvas, window chrome.
+    void finishGuide();
+    QTimer* m_guideWatch = nullptr;
+    QList<QMetaObject::Connection> m_guideLinks;
+    QMetaObject::Connection m_guideNextLink;
+    bool m_guideStepShown = false;
 
     void _deseralizeLastUsedWindowSize(int& width, int& height);
     void _seralizeLastUsedWindowSize();

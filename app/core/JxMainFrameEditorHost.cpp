@@ -21,6 +21,9 @@ void JxMainFrame::installEditorHost()
     EditorHost* host = EditorHost::instance();
     host->guideFrameHook = [this]() -> QWidget* { return m_mainWindow ? m_mainWindow->windowFrame() : nullptr; };
     host->renewGuideOverlayHook = [this]() -> Jxen::JxMaskWidgetBase* {
+        // While the main page leads the guide, its steps own the overlay.
+        if (pageLeadsGuide())
+            return nullptr;
         Jxen::JxBeginner::destroyInstance();
         if (m_mainWindow)
             m_mainWindow->initBeginner();

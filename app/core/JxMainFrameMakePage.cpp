@@ -77,26 +77,6 @@ void JxMainFrame::connectMakePage(MakePageWindow* page)
     });
 }
 
-void JxMainFrame::endMakePageGuide()
-{
-    Jxen::JxBeginner::destroyInstance();
-    if (JxWebCommon* shared = Jxen::CommonManager::Instance())
-        shared->setGuideOverlay(false);
-    const QString mainPage = getMainPageUrl() + QStringLiteral("?page=MainPage");
-    if (JxWebCommon* bridge = JxWebEngine::install()->getWebCommon(mainPage))
-        bridge->setGuide(false, false);
-    emit CGlobalNotifyCenter::instance()->sig_hideDeviceConnect();
-    sendMsg(QStringLiteral("MainPage"), QStringLiteral("stopGuideToMainPage"), QString());
-    if (m_canvasMgr) {
-        m_canvasMgr->slot_closePadSettingWidget();
-        m_canvasMgr->stopGuideRevertCanvas();
-    }
-    if (m_mainWindow) {
-        m_mainWindow->resetResizableWidget(true);
-        m_mainWindow->resetCanvsTab();
-    }
-}
-
 void JxMainFrame::focusMakePageGuide(const QRect& area, int arrowDirection, const QString& text)
 {
     auto* page = qobject_cast<MakePageWindow*>(sender());

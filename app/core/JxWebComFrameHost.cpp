@@ -141,7 +141,9 @@ void JxWebComFrameHost::quitApplication()
 
 void JxWebComFrameHost::destroyBeginnerGuide()
 {
-    // The page ended or skipped the guide: its overlay goes.
+    // The page ended or skipped the guide: its overlay goes, and nothing
+    // watches the first guide any more.
+    m_frame->stopGuideWatch();
     Jxen::JxBeginner::destroyInstance();
 }
 

@@ -384,6 +384,8 @@ void EditorView::newCanvas()
     if (!m_pDoc)
         return;
     m_pDoc->Clear();
+    // The layer panel empties with the canvas.
+    m_pDoc->resetLayer();
     update();
     m_pDoc->UpdatePropertyInfo(false);
 }

@@ -192,6 +192,9 @@ signals:
     void loadSvgFilePath(const QString& filePath);
     void sig_showLoading();
     void sig_hideLoading();
+    // The restore of the auto-saved canvas (loadDefaultCanvasProject) has
+    // ended; `restored`: it brought elements onto the canvas.
+    void canvasRestoreEnded(bool restored);
     void sig_layerCtrlFramHelp();
     void seralizeRecentUsedFont();
     void deseralizeRecentUsedFont();

@@ -156,6 +156,7 @@ void View_MainWindow::loadDefaultCanvasProject()
         // The layer panel is rebuilt when the canvas holds elements now.
         if (m_editorView && !getCanvasELementData().isEmpty())
             m_editorView->resetLayer();
+        emit canvasRestoreEnded(!restored.nodes.isEmpty());
         watcher->deleteLater();
     });
     watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), &readRestoredCanvas));

@@ -73,6 +73,23 @@ void JxBeginner::stopMovie()
     update();
 }
 
+void JxBeginner::pointFinger(bool on)
+{
+    if (!on) {
+        stopMovie();
+        return;
+    }
+    placeFinger();
+    // No room left of the highlight: the bubble alone points at it.
+    if (m_fingerPos.x() < 0) {
+        stopMovie();
+        return;
+    }
+    if (m_movie)
+        m_movie->start();
+    update();
+}
+
 void JxBeginner::setOverlayColor(const QColor& color)
 {
     m_overlayColor = color;

@@ -8,7 +8,9 @@
 // button with the finger); 2 resets to 0.
 //
 // A step whose rectangle was never reported still advances, but nothing on
-// screen changes. The Make button's rectangle is asked of the main window on
+// screen changes. While a page leads the guide with steps of its own
+// (SkipPageStep), skip() changes nothing: the page's steps set the focus
+// area and pointFinger() points at it. The Make button's rectangle is asked of the main window on
 // the way to step 1 and arrives (through the canvas manager, relayed by
 // JxWindowHost) before the request returns.
 
@@ -32,6 +34,8 @@ enum SkipStep : int {
     SkipMakePressed = 3,
     SkipSelectPlate = 4,
     SkipConfirm = 5,
+    // A step of the page that leads the guide; skip() leaves it alone.
+    SkipPageStep = 6,
 };
 
 class JxBeginner : public JxMaskWidgetBase {
@@ -49,6 +53,9 @@ public:
     void setNextStep(bool show);
     void changeBubbleContent(const QString& text, bool next, JxBubbleWidget::ArrowDirection direction);
     void stopMovie();
+    // The animated finger beside the focus rectangle (left of it, vertically
+    // centred), or none.
+    void pointFinger(bool on);
     void setOverlayColor(const QColor& color);
     QColor overlayColor() const { return m_overlayColor; }
     QPoint fingerPosition() const { return m_fingerPos; }

@@ -27,6 +27,12 @@ void WindowControls::setupMacStyle()
     m_closeButton = createMacButton(QStringLiteral("#ff5f57"), QStringLiteral("#ff3b30"));
     m_minimizeButton = createMacButton(QStringLiteral("#ffbd2e"), QStringLiteral("#ffaa00"));
     m_maximizeButton = createMacButton(QStringLiteral("#28c840"), QStringLiteral("#1aab29"));
+    // What each dot does, for the pointer's tip and for assistive tools.
+    m_closeButton->setToolTip(tr("cut_window_close"));
+    m_closeButton->setAccessibleName(tr("cut_window_close"));
+    m_minimizeButton->setToolTip(tr("cut_window_minimize"));
+    m_minimizeButton->setAccessibleName(tr("cut_window_minimize"));
+    updateMaximizeButton();
     layout->addWidget(m_closeButton);
     layout->addWidget(m_minimizeButton);
     layout->addWidget(m_maximizeButton);
@@ -81,6 +87,9 @@ void WindowControls::onMaximize()
 
 void WindowControls::updateMaximizeButton()
 {
+    const QString name = windowIsLarge() ? tr("cut_window_restore") : tr("cut_window_fullscreen");
+    m_maximizeButton->setToolTip(name);
+    m_maximizeButton->setAccessibleName(name);
     // The glyphs show only under the pointer.
     if (underMouse())
         m_maximizeButton->setIcon(QIcon(QString::fromLatin1(windowIsLarge() ? kRestore : kMaximize)));

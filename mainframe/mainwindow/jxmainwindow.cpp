@@ -123,6 +123,7 @@ void JxMainWindow::_createWidget()
 {
     if (m_pages)
         m_mainPageView = m_pages->showView(m_mainPageUrl, this, QRect(0, 0, width(), height()));
+    watchMainPageLoads();
     _createMsgBox();
     _connect();
     connect(host(), &JxWindowHost::reloadView, this, &JxMainWindow::onReloadView);
@@ -268,6 +269,16 @@ void JxMainWindow::_connect()
     JxWindowHost::call(host()->connectWebcomHook, bridge.data());
 }
 
+void JxMainWindow::watchMainPageLoads()
+{
+    if (!m_pages || !m_mainPageView)
+        return;
+    m_pages->onLoadFinished(m_mainPageView, this, [this](bool ok) {
+        if (!ok)
+            emit sig_mainPageLost();
+    });
+}
+
 void JxMainWindow::onReloadView(const QString& url)
 {
     if (url.contains(QLatin1String("MsgBox"))) {
@@ -280,6 +291,7 @@ void JxMainWindow::onReloadView(const QString& url)
     if (m_pages)
         m_pages->showView(m_mainPageUrl, this, rect());
     m_mainPageView = m_pages ? m_pages->getWebViewFromUrl(m_mainPageUrl) : nullptr;
+    watchMainPageLoads();
     _connect();
     if (m_splitter) {
         if (m_mainPageView)

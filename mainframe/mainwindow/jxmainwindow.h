@@ -139,6 +139,10 @@ public:
     // dragging off while the guide runs.
     void initBeginner();
     void initBeginner(QWidget* host, int x, int y, int width, int height);
+    // A rectangle of the main web page (in its CSS pixels, as the page
+    // measures its elements) in the window frame's coordinates, where the
+    // guide overlay lies; a null rectangle while the page does not show.
+    QRect mainPageRectInFrame(const QRectF& cssRect) const;
     // --- Manual page ---
     // Opens the product manual of the current machine in the page stack
     // (made on first use); a second call while it is open changes nothing
@@ -316,13 +320,16 @@ public:
     void swapWebAndStack(bool stackFirst);
     // With the main page on the left of a page of the stack: the web panel
     // gets the width the page asked for (resizeWeb), else kWebPanelWidth,
-    // and the page (the canvas) the rest. Beside the canvas the panel only
-    // repeats what the bars above offer (Make, Home, the machine): in a
-    // window too narrow for a panel of the default width and a canvas page
-    // of kCanvasPageMinWidth, the panel steps aside. Done again whenever the
-    // splitter changes its size.
+    // and the page (the canvas) the rest. Beside the canvas the panel holds
+    // what the user adds to the design (text, uploads, shapes, phrases): in
+    // a window too narrow for a panel of the default width and a page of
+    // kCanvasPageMinWidth, the panel narrows, down to kWebPanelMinWidth (a
+    // width the page asked for stands; asking for 0 goes back to the
+    // default).
+    // Done again whenever the splitter changes its size.
     void fitWebPanelBesideTheStack();
     static constexpr int kCanvasPageMinWidth = 760;
+    static constexpr int kWebPanelMinWidth = 220;
     // Places a pooled page view at rect inside its container: the view
     // leaves the container's layout, which would stretch it over the whole
     // container (a box over the dimmed window).
@@ -338,6 +345,12 @@ public:
     void resetCanvsTab();
     void updateProjectName(const QString& name);
     void clearDirty();
+    // A project the canvas just loaded is the saved state (clearDirty),
+    // unless the load was announced as the restore of unsaved work
+    // (keepNextLoadUnsaved): that one stays unsaved, so closing asks for it
+    // and a later start still finds it.
+    void keepNextLoadUnsaved() { m_nextLoadUnsaved = true; }
+    void projectLoaded();
 
     // --- Make page (jxmainwindow_makepage.cpp, verbs in jxmainwindow_makeverbs.cpp) ---
     // The make page: created once, on the first make step, in the page
@@ -392,6 +405,9 @@ signals:
     void sig_makePageAdapter(int family, bool connect);
     void sig_mousePressPos(QPoint pos);
     void sig_loadFinished(QString url, bool ok);
+    // The main web page was closed, or a load of it failed: whatever it was
+    // leading (the beginner guide) has lost it.
+    void sig_mainPageLost();
     void sig_selectDevice(Jxen::_Jx_DEVICE_DATA deviceData);
     void sig_restartFromCail();
     void sig_makeUnload();
@@ -457,6 +473,8 @@ private:
     void _createWidget();
     void initWin();
     void _connect();
+    // A failed load of the main page is announced as sig_mainPageLost.
+    void watchMainPageLoads();
     void onReloadView(const QString& url);
     void onHomeTabClicked();
     void onStackChanged(int index);
@@ -495,6 +513,7 @@ private:
     QString m_mainPageUrl;
     QString m_msgBoxUrl;
     QPointer<QWidget> m_msgBoxContainer;
+    bool m_nextLoadUnsaved = false;
     QPointer<QWidget> m_msgBoxContent;
     QPointer<QWidget> m_msgBoxView;
     QPointer<QWidget> m_shadowMask;

@@ -68,6 +68,12 @@ void JxMainWindow::createViewEidtor()
     connect(design, &View_MainWindow::sig_changePage, this,
             [] { JxPageHost::call(JxPageHost::instance()->showSettingViewHook); });
     connect(design, &View_MainWindow::canvasItemChange, this, &JxMainWindow::announceCanvasChange);
+    // A restore that brought nothing back leaves no unsaved mark for the
+    // next project opened.
+    connect(design, &View_MainWindow::canvasRestoreEnded, this, [this](bool restored) {
+        if (!restored)
+            m_nextLoadUnsaved = false;
+    });
     connect(this, &JxMainWindow::sig_mousePressPos, design, &View_MainWindow::slot_mousePressPos);
 
     JxCanvasCommon* common = canvasCommon();

@@ -252,7 +252,8 @@ bool JxMainWindow::eventFilter(QObject* o, QEvent* e)
     if (!o || !e)
         return false;
     const QEvent::Type type = e->type();
-    if (type == QEvent::Resize && o == m_splitter.data() && m_currentPage == PAGE_CANVAS)
+    if (type == QEvent::Resize && o == m_splitter.data()
+        && (m_currentPage == PAGE_CANVAS || m_currentPage == PAGE_UPLOAD))
         fitWebPanelBesideTheStack();
     if (type == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(e);

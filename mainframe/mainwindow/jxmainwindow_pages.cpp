@@ -284,11 +284,14 @@ void JxMainWindow::fitWebPanelBesideTheStack()
         return;
     const int total = m_splitter->width();
     const int wanted = m_webWidth > 0 ? m_webWidth : kWebPanelWidth;
-    if (m_currentPage == PAGE_CANVAS)
-        m_mainPageView->setVisible(total >= kWebPanelWidth + kCanvasPageMinWidth);
     if (!m_mainPageView->isVisibleTo(this))
         return;
-    const int web = qMax(0, qMin(wanted, total - m_stack->minimumWidth()));
+    // A narrow window narrows the panel first, then the canvas page; a
+    // width the page asked for stands.
+    int web = wanted;
+    if (m_webWidth <= 0 && total - web < kCanvasPageMinWidth)
+        web = qMax(qMin(wanted, kWebPanelMinWidth), total - kCanvasPageMinWidth);
+    web = qMax(0, qMin(web, total - m_stack->minimumWidth()));
     m_splitter->setSizes({web, total - web});
 }
 

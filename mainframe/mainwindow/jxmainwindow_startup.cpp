@@ -90,6 +90,21 @@ void JxMainWindow::initBeginner(QWidget* host, int x, int y, int width, int heig
         resetResizableWidget(false);
 }
 
+QRect JxMainWindow::mainPageRectInFrame(const QRectF& cssRect) const
+{
+    if (!m_mainPageView || !m_windowFrame || !m_mainPageView->isVisibleTo(m_windowFrame) || m_mainPageView->width() <= 0
+        || cssRect.isEmpty())
+        return QRect();
+    // The page's own zoom turns its CSS pixels into the view's.
+    const QVariant zoom = m_mainPageView->property("zoomFactor");
+    const qreal factor = zoom.isValid() && zoom.toReal() > 0 ? zoom.toReal() : 1.0;
+    const QRect inView = QRectF(cssRect.topLeft() * factor, cssRect.size() * factor).toAlignedRect();
+    const QRect shown = inView.intersected(m_mainPageView->rect());
+    if (shown.isEmpty())
+        return QRect();
+    return shown.translated(m_mainPageView->mapTo(m_windowFrame, QPoint(0, 0)));
+}
+
 void JxMainWindow::appUpdateVersionFinished()
 {
     JxWindowHost* host = JxWindowHost::instance();

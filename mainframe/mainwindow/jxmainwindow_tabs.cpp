@@ -196,6 +196,19 @@ void JxMainWindow::clearDirty()
     sendMakeAndSave(m_upperBar, make, false, true);
 }
 
+void JxMainWindow::projectLoaded()
+{
+    if (!m_nextLoadUnsaved) {
+        clearDirty();
+        return;
+    }
+    m_nextLoadUnsaved = false;
+    if (WindowTabButton* tab = m_tabButtons.value(BAR_CANVAS_TAB))
+        tab->setDirtyState(true);
+    const bool make = !m_designWindow || !m_designWindow->getMakeELementData().isEmpty();
+    sendMakeAndSave(m_upperBar, make, true, true);
+}
+
 void JxMainWindow::announceCanvasChange()
 {
     JxPageHost::call(JxPageHost::instance()->saveCurrCanvasProjectHook);

@@ -73,6 +73,7 @@ void JxMainWindow::showUploadView(int preIndex)
     if (m_stack) {
         m_stack->setCurrentWidget(m_uploadPage);
         m_stack->show();
+        fitWebPanelBesideTheStack();
     }
 }
 

@@ -119,6 +119,8 @@ void JxMainWindow::closeWebView(const QString& url)
 {
     if (!m_pages)
         return;
+    if (url == m_mainPageUrl)
+        emit sig_mainPageLost();
     if (QWidget* container = m_pages->getContainer(url))
         container->hide();
     if (url.contains(QLatin1String("MsgBox")))

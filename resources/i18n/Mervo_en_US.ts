@@ -3659,7 +3659,86 @@
     </message>
 </context>
 <context>
+    <name>WindowControls</name>
+    <message>
+        <source>cut_window_close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_window_minimize</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>cut_window_fullscreen</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>cut_window_restore</source>
+        <translation>Restore</translation>
+    </message>
+</context>
+<context>
     <name>WebPages</name>
+    <message>
+        <source>canvas_restored</source>
+        <translation>Your design that was not saved is back on the canvas.</translation>
+    </message>
+    <message>
+        <source>add_title</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>add_text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>add_upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>tip_upload</source>
+        <translation>Bring in a picture (PNG, JPEG, BMP, GIF, HEIC) or an SVG file</translation>
+    </message>
+    <message>
+        <source>add_text_hint</source>
+        <translation>Type your text now: it goes onto the canvas. Double-click a text to change it.</translation>
+    </message>
+    <message>
+        <source>guide_step_machine</source>
+        <translation>This is your machine. When it is plugged in, connect it here.</translation>
+    </message>
+    <message>
+        <source>guide_step_canvas</source>
+        <translation>Click New canvas to start your first design.</translation>
+    </message>
+    <message>
+        <source>guide_step_shape</source>
+        <translation>Pick a shape: it goes onto the canvas.</translation>
+    </message>
+    <message>
+        <source>guide_step_add</source>
+        <translation>Add a text of your own, or upload a picture or an SVG file.</translation>
+    </message>
+    <message>
+        <source>guide_step_make</source>
+        <translation>When your design is ready, click Make to cut it.</translation>
+    </message>
+    <message>
+        <source>library_rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>library_ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>library_polygon</source>
+        <translation>Polygon</translation>
+    </message>
+    <message>
+        <source>library_line</source>
+        <translation>Line</translation>
+    </message>
     <message>
         <source>make_material_name_taken</source>
         <translation>A custom material with this name exists already.</translation>
@@ -3930,7 +4009,7 @@
     </message>
     <message>
         <source>guide_leave_text</source>
-        <translation>You can start the tutorial again later from Help.</translation>
+        <translation>It will not come again by itself; Tutorials beside the layers runs it again.</translation>
     </message>
     <message>
         <source>guide_leave</source>

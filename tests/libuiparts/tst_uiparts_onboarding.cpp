@@ -322,7 +322,6 @@ private slots:
         QCOMPARE(skip->height(), 40);
         QVERIFY(skip->width() >= 80);
         QCOMPARE(skip->cursor().shape(), Qt::PointingHandCursor);
-        mask.layout()->activate();
         QCOMPARE(skip->pos(), QPoint(72, 72));
         QCOMPARE(mask.focusRect(), kFocus);
         QCOMPARE(mask.cornerRadius(), 10);
@@ -353,6 +352,15 @@ private slots:
         QVERIFY(skip->isHidden());
         mask.setSkipButton(true, QPoint());
         QVERIFY(!skip->isHidden());
+
+        // A highlight under the button's corner sends the button to the
+        // bottom-left corner: it never covers what the user is shown.
+        mask.setFocusArea(QRect(60, 60, 200, 60), 4, true, false, JxBubbleWidget::ArrowTop, QString(), QString(),
+                          false);
+        QCOMPARE(skip->pos(), QPoint(72, 600 - 72 - 40));
+        QVERIFY(!skip->geometry().intersects(mask.focusRect()));
+        mask.setFocusArea(kFocus, 4, true, false, JxBubbleWidget::ArrowTop, QString(), QString(), false);
+        QCOMPARE(skip->pos(), QPoint(72, 72));
     }
 
     void clickThroughFollowsThePointer_data()

@@ -43,10 +43,9 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
-#include <QDropEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
@@ -369,24 +368,6 @@ class TestRoadFidelity : public QObject {
         return received;
     }
 
-    // "New canvas" on the home page, and Replace in the box that asks
-    // whether the design on the canvas may go: an empty canvas.
-    bool newCanvas(road::RoadApp& app)
-    {
-        if (!goHome(app) || !app.clickMainPage(QStringLiteral("#newCanvasBtn")))
-            return false;
-        const auto asked = [&] {
-            return app.window()->msgBoxContainer() && app.window()->msgBoxContainer()->isVisible();
-        };
-        if (!testsupport::waitUntil([&] { return app.canvasElementCount() == 0 || asked(); }, 30000))
-            return false;
-        if (asked()) {
-            road::RoadApp::evalIn(app.window()->msgBoxView(),
-                                  QStringLiteral("document.querySelector('#boxButtons [data-value=replace]').click()"));
-        }
-        return testsupport::waitUntil([&] { return app.canvasElementCount() == 0; }, 30000) && app.openCanvas();
-    }
-
 private slots:
     void initTestCase()
     {
@@ -444,9 +425,9 @@ private slots:
                 QTest::addRow("%s, %d pixels", family, side) << family << side;
     }
 
-    // A picture dropped on the canvas is an image element with its print-
-    // then-cut outline; made 8 cm wide in the tool bar, printed on a sheet
-    // and cut out, on a K8.
+    // A picture uploaded as a flat image is an image element with its
+    // print-then-cut outline; made 8 cm wide in the tool bar, printed on a
+    // sheet and cut out.
     void pictureIsCutAroundItsPrint()
     {
         QFETCH(QString, family);
@@ -456,19 +437,17 @@ private slots:
         road::PdfPrinter printer(folder.path());
         app.plugMachine(family);
         QVERIFY(app.connectMachine());
-        QVERIFY(newCanvas(app));
+        QVERIFY(app.newCanvas());
 
-        // The picture, dropped on the canvas as the program's pictures are
-        // dragged (its data under "text" and its suffix).
+        // The picture, through Upload as a flat image (printed, then cut
+        // around).
+        const QString file = QDir(folder.path()).filePath(QStringLiteral("ink-%1.png").arg(side));
+        {
+            QFile png(file);
+            QVERIFY(png.open(QIODevice::WriteOnly) && png.write(inkPicture(side)) > 0);
+        }
+        QVERIFY(app.uploadPicture(file, road::RoadApp::Conversion::FlatImage));
         View_MainWindow* design = app.designWindow();
-        QWidget* canvasView = design->editorView();
-        QMimeData data;
-        data.setData(QStringLiteral("textpng"), inkPicture(side).toBase64());
-        const QPoint at = canvasView->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(canvasView, &enter);
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(canvasView, &drop);
         const auto traced = [&] {
             const QList<STRUCT_ELEMENT_DATA> records = design->getMakeELementData();
             return records.size() == 1 && !records.first().attrs.value(QStringLiteral("d")).isEmpty();
@@ -554,7 +533,7 @@ private slots:
         app.clearScriptProblems();
         app.plugMachine(family);
         QVERIFY(app.connectMachine());
-        QVERIFY(newCanvas(app));
+        QVERIFY(app.newCanvas());
         const QStringList items = {"shape-circle", "shape-square", "shape-triangle", "shape-hexagon",
                                    "shape-star",   "shape-heart",  "phrase-hello",   "phrase-birthday"};
         for (const QString& item : items) {

@@ -455,8 +455,10 @@ void UploadLayerPageView::querySingleLayer(IMAGE_DATA data)
     connect(worker, &ImageProcess::sig_imageConverResult, this,
             [this, guard](IMAGE_DATA result) { onSingleLayerResult(result, guard); });
     connect(worker, &ImageProcess::sig_queryError, this, [this, guard] {
-        if (guard && guard == m_singleThread)
+        if (guard && guard == m_singleThread) {
+            m_uploadWhenReady = PendingUpload::None;
             emit sig_hideLoading();
+        }
         endSingleLayer(guard);
     });
     const QMetaObject::Connection request = connect(this, &UploadLayerPageView::sig_imageConverSingleToSVG, worker,
@@ -483,6 +485,12 @@ void UploadLayerPageView::onSingleLayerResult(const IMAGE_DATA& result, QThread*
     showOnCanvas(m_single);
     qCDebug(lcDorvik) << "单图层转化完成！";
     endSingleLayer(thread);
+    const PendingUpload pending = m_uploadWhenReady;
+    m_uploadWhenReady = PendingUpload::None;
+    if (pending == PendingUpload::Local)
+        slot_uploadLocal();
+    else if (pending == PendingUpload::Cloud)
+        slot_next();
 }
 
 void UploadLayerPageView::endSingleLayer(QThread* thread)
@@ -633,10 +641,23 @@ bool UploadLayerPageView::writeOutput()
     return true;
 }
 
+bool UploadLayerPageView::waitForSingleLayer(PendingUpload upload)
+{
+    if (m_tab != 0 || (!m_single.curImage.isNull() && !m_single.svgData.isEmpty()) || m_base.curImagePath.isEmpty())
+        return false;
+    // Asked before the conversion answered: the upload follows its answer
+    // (the loading view stays meanwhile), instead of a click that does
+    // nothing.
+    m_uploadWhenReady = upload;
+    return true;
+}
+
 void UploadLayerPageView::slot_next()
 {
     qCInfo(lcDorvik) << "=====图层页点击上传======";
     emit sig_showLoading();
+    if (waitForSingleLayer(PendingUpload::Cloud))
+        return;
     if (!writeOutput())
         return;
     emit sig_uploadSvg(m_shown.name, m_shown.svgPath, m_shown);
@@ -652,6 +673,8 @@ void UploadLayerPageView::slot_uploadLocal()
         m_retryAfterLogin = true;  // one save after the login, however often asked
         return;
     }
+    if (waitForSingleLayer(PendingUpload::Local))
+        return;
     if (!writeOutput())
         return;
     emit sig_uploadLocalSvg(m_shown);
@@ -673,6 +696,7 @@ void UploadLayerPageView::onLoginOrSkipLoginOccurs()
 
 void UploadLayerPageView::slot_prev()
 {
+    m_uploadWhenReady = PendingUpload::None;
     m_shown = IMAGE_DATA();
     emit sig_prePage(2);
 }

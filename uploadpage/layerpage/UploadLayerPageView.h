@@ -177,4 +177,8 @@ private:
     quint64 m_pictureGeneration = 0;
     Jxen::WorkerThreads m_workers{"single-layer worker", 5000};
     bool m_retryAfterLogin = false;
+    // An upload asked for while the single-layer conversion still runs.
+    enum class PendingUpload { None, Local, Cloud };
+    PendingUpload m_uploadWhenReady = PendingUpload::None;
+    bool waitForSingleLayer(PendingUpload upload);
 };

@@ -22,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -316,8 +317,13 @@ void JxCanvasMgr::showMakeTip(bool show, int delayMs)
 
 void JxCanvasMgr::loadDefaultCanvasProject()
 {
-    if (m_design)
-        m_design->loadDefaultCanvasProject();
+    if (!m_design)
+        return;
+    // What the auto-save holds was never saved: it stays unsaved on the canvas.
+    JxMainWindow* window = mainWindow();
+    if (window && QFileInfo(JxCanvasParseThread::autoSavePath()).size() > 0)
+        window->keepNextLoadUnsaved();
+    m_design->loadDefaultCanvasProject();
 }
 
 void JxCanvasMgr::openSampleProject()

@@ -271,8 +271,10 @@ public:
     }
 
     // ---- small services of the open project
-    // Clears the canvas when the beginner guide ends and shows the open
-    // project's name again; nothing without a design window.
+    // Clears the canvas the beginner guide used when the guide ends and
+    // shows the open project's name again; nothing without a design window.
+    // A canvas that holds the user's own work (a saved project, or changes
+    // not saved yet, which the guide never marks) is left as it is.
     void stopGuideRevertCanvas();
     // Pushes the open project's name to the frame.
     void modifyCanvasProjectName();

@@ -9,6 +9,7 @@
 // and on every failure, so keys of two runs never meet.
 
 #include "JxCanvasMgr.h"
+#include "WindowTabButton.h"
 
 #include "CProjectSqliteOperator.h"
 #include "CSVGParse/ElementNodeConverter.h"
@@ -111,8 +112,13 @@ void JxCanvasMgr::stopGuideRevertCanvas()
     View_MainWindow* design = window ? window->designWindow() : nullptr;
     if (!design)
         return;
-    emit manualCanvasAreaClicked();
-    design->newCanvas();
+    const WindowTabButton* tab = window->tabButton(BAR_CANVAS_TAB);
+    const bool usersWork = (tab && tab->isDirty()) || !projectUploadInfo.localProjectId.isEmpty()
+                           || !projectUploadInfo.cloudProjectId.isEmpty();
+    if (!usersWork) {
+        emit manualCanvasAreaClicked();
+        design->newCanvas();
+    }
     JxPageHost::call(JxPageHost::instance()->setProjectNameHook, projectUploadInfo.projectName);
     CutSaveWarnWidget::setOptType(CutSaveWarnWidget::OPT_DEFAULT);
 }

@@ -287,6 +287,9 @@ void JxCanvasParseThread::saveCanvas(QPoint canvasCurPos, float canvasScale,
         QSaveFile file(path);
         bool done = false;
         if (!base64.isEmpty() && file.open(QIODevice::WriteOnly)) {
+            // The user's design is the user's alone, like every file of the
+            // data folder.
+            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             const qint64 written = file.write(base64);
             done = written >= 1 && FileUtil::commitSaveFile(file) && QFileInfo(path).size() >= 1;
         }

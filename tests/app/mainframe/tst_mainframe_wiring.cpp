@@ -135,6 +135,24 @@ QStringList trackCalls()
 // The frame before and after init: managers, the connection table, page
 // messages, login, logout and re-login, page rebuilding, analytics and the
 // beginner guide. Web views are registered but pages need not load.
+// Shows the window for a test that needs its widgets laid out, and hides it
+// again afterwards when it was hidden.
+struct ShownWindow {
+    explicit ShownWindow(QWidget* window) : window(window), wasHidden(window->isHidden())
+    {
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window))
+            qWarning("the main window is not shown");
+    }
+    ~ShownWindow()
+    {
+        if (wasHidden)
+            window->hide();
+    }
+    QWidget* window;
+    bool wasHidden;
+};
+
 class TestMainFrameWiring : public QObject {
     Q_OBJECT
 
@@ -1349,6 +1367,133 @@ private slots:
         QTRY_VERIFY(overlay.isNull());
         QVERIFY(!Common::Instance()->isGuide());
         window->resetResizableWidget(true);
+    }
+
+    // The main page leads the first guide: a step it reports shows on the
+    // overlay around its element, with its text, its Next button and the
+    // clicks let through as the page asked; Next goes back to the page with
+    // the step's number, and the design window's own highlight does not
+    // take the overlay from the page meanwhile.
+    void pageStepsShowOnTheGuideOverlay()
+    {
+        JxMainWindow* window = frame->getMainWindow();
+        const ShownWindow shown(window);
+        window->showMainPage();
+        QTRY_VERIFY(window->mainPageView()->isVisible() && window->mainPageView()->width() > 0);
+        JxWebCommon* page = JxWebEngine::install()->getWebCommon(QStringLiteral("MainPage"));
+        QVERIFY(page);
+        // The bridge of the window's main page view, routed by the web router.
+        JxWebCommon* view = window->pages()->viewBridge(window->mainPageView());
+        QVERIFY(view);
+        Jxen::JxConfigManager::instance()->setBeginnerGuide(true);
+        frame->startFirstGuide();
+        QVERIFY(Common::Instance()->isGuide());
+        QSignalSpy toPage(page, &JxWebCommon::qtToJs);
+        view->subGuide(
+            QStringLiteral("{\"2\":{\"x\":10,\"y\":20,\"width\":100,\"height\":30,\"text\":\"Click New canvas\","
+                           "\"next\":false,\"through\":true,\"finger\":false,\"arrow\":6}}"));
+        QVERIFY(frame->pageLeadsGuide());
+        QVERIFY(Jxen::JxBeginner::exists());
+        Jxen::JxBeginner* guide = Jxen::JxBeginner::instance();
+        QCOMPARE(guide->parentWidget(), window->windowFrame());
+        const QRect element = window->mainPageRectInFrame(QRectF(10, 20, 100, 30));
+        QVERIFY(!element.isNull());
+        QVERIFY2(guide->focusRect().contains(element), qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                                                      .arg(guide->focusRect().x())
+                                                                      .arg(guide->focusRect().y())
+                                                                      .arg(element.x())
+                                                                      .arg(element.y())));
+        QVERIFY(guide->clickThrough());
+        QCOMPARE(guide->step(), Jxen::SkipPageStep);
+        QVERIFY(guide->bubble()->findChildren<QLabel*>().size() > 0);
+        bool textShown = false;
+        for (QLabel* label : guide->bubble()->findChildren<QLabel*>())
+            textShown = textShown || label->text() == QLatin1String("Click New canvas");
+        QVERIFY(textShown);
+        QVERIFY(guide->skipButton() && !guide->skipButton()->isHidden());
+        // The design window's highlight leaves the page's step alone.
+        QVERIFY(!EditorHost::instance()->renewGuideOverlay());
+        QCOMPARE(Jxen::JxBeginner::instance(), guide);
+
+        // A step with Next: the bubble's Next is the page's.
+        view->subGuide(QStringLiteral(
+            "{\"3\":{\"x\":10,\"y\":60,\"width\":80,\"height\":30,\"text\":\"Add\",\"next\":true,\"through\":false}}"));
+        QVERIFY(!guide->clickThrough());
+        toPage.clear();
+        emit guide->bubble()->sig_clickNextStep();
+        QVERIFY(sentTo(toPage).contains(QStringLiteral("guideNextStep:3")));
+        frame->endFirstGuide();
+        QVERIFY(!frame->pageLeadsGuide());
+    }
+
+    // However the first guide ends, the window gets its title bar, buttons
+    // and resizing back, the guide's overlay goes, and the guide does not
+    // come again on the next start.
+    void firstGuideEndsForGood_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<bool>("stepShown");
+        QTest::newRow("skipped or finished by the page") << "skipGuide" << true;
+        QTest::newRow("page closed") << "closed" << true;
+        QTest::newRow("page reloaded") << "reloaded" << true;
+        QTest::newRow("page failed to load") << "failed" << false;
+        QTest::newRow("page reports no step") << "silent" << false;
+    }
+
+    void firstGuideEndsForGood()
+    {
+        QFETCH(QString, ending);
+        QFETCH(bool, stepShown);
+        JxMainWindow* window = frame->getMainWindow();
+        auto* pages = qobject_cast<FakeWindowPages*>(window->pages());
+        QVERIFY(pages);
+        const ShownWindow shown(window);
+        window->showMainPage();
+        QTRY_VERIFY(window->mainPageView()->isVisible() && window->mainPageView()->width() > 0);
+        JxWebCommon* page = JxWebEngine::install()->getWebCommon(QStringLiteral("MainPage"));
+        QVERIFY(page);
+        JxWebCommon* view = window->pages()->viewBridge(window->mainPageView());
+        QVERIFY(view);
+        const int wait = JxMainFrame::guideFirstStepWaitMs();
+        const std::unique_ptr<void, std::function<void(void*)>> restoreWait(
+            this, [wait](void*) { JxMainFrame::guideFirstStepWaitMs() = wait; });
+        // Only the silent page waits for the time-out; every other ending
+        // comes before it could.
+        JxMainFrame::guideFirstStepWaitMs() = ending == QLatin1String("silent") ? 50 : 600000;
+        Jxen::JxConfigManager::instance()->setBeginnerGuide(true);
+        window->resetResizableWidget(true);
+        frame->startFirstGuide();
+        QVERIFY(!window->titleBar()->isEnabled());
+        QVERIFY(!window->frameResizeEnabled());
+        if (stepShown) {
+            view->subGuide(
+                QStringLiteral("{\"1\":{\"x\":4,\"y\":4,\"width\":60,\"height\":20,\"text\":\"Here\","
+                               "\"next\":true}}"));
+            QVERIFY(frame->pageLeadsGuide());
+        }
+        QPointer<Jxen::JxBeginner> overlay = Jxen::JxBeginner::exists() ? Jxen::JxBeginner::instance() : nullptr;
+        QSignalSpy toPage(page, &JxWebCommon::qtToJs);
+
+        if (ending == QLatin1String("skipGuide"))
+            view->jsToQt(QStringLiteral("skipGuide"), QStringLiteral("{}"));
+        else if (ending == QLatin1String("closed"))
+            frame->recreateWebView(page);
+        else if (ending == QLatin1String("reloaded"))
+            emit page->jsInit();
+        else if (ending == QLatin1String("failed"))
+            pages->finishLoad(window->mainPageUrl(), false);
+        QVERIFY(testsupport::waitUntil([] { return !Common::Instance()->isGuide(); }));
+
+        QVERIFY(window->titleBar()->isEnabled());
+        QVERIFY(window->frameResizeEnabled());
+        QVERIFY(!Jxen::JxConfigManager::instance()->isBeginnerGuide());
+        QVERIFY(!Jxen::JxBeginner::exists());
+        QTRY_VERIFY(overlay.isNull());
+        QVERIFY2(sentTo(toPage).contains(QStringLiteral("stopGuideToMainPage:")), qPrintable(sentTo(toPage).join(' ')));
+        // The next start: no guide, the window stays free.
+        frame->startFirstGuide();
+        QVERIFY(!Common::Instance()->isGuide());
+        QVERIFY(window->titleBar()->isEnabled());
     }
 
     // The offset panel goes under the web message box while one is open.

@@ -77,6 +77,18 @@ private slots:
         QVERIFY(w.panel->isVisible());
     }
 
+    // A new canvas leaves no rows of the old design in the panel.
+    void newCanvasEmptiesThePanel()
+    {
+        Window w;
+        QVERIFY(w.load());
+        QTRY_COMPARE(pageIds(*w.panel, 0).size(), 3);
+        w.window.newCanvas();
+        QVERIFY(w.window.getCanvasELementData().isEmpty());
+        QTRY_COMPARE(pageIds(*w.panel, 0), QStringList());
+        QCOMPARE(pageIds(*w.panel, 1), QStringList());
+    }
+
     void rowsDriveTheCanvas()
     {
         Window w;

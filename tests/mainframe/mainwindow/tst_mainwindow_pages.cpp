@@ -1106,27 +1106,27 @@ private slots:
         QCOMPARE(preview.count(), 1);
     }
 
-    // The canvas page has the room it needs: in the default 900 x 600
-    // window the web panel steps aside (its Make and Home are in the bars
-    // above); in a wide window it stands beside the canvas at its width, the
-    // canvas taking the rest. It follows the window's size.
+    // The canvas page has the room it needs and the panel of what the user
+    // adds stays: in the default 900 x 600 window the web panel narrows to
+    // its smallest width beside the canvas; in a wide window it stands
+    // beside the canvas at its width, the canvas taking the rest. It follows
+    // the window's size.
     void canvasTakesTheRoomBesideTheWebPanel()
     {
         window->showMainPage();
         window->resize(900, 600);
         QVERIFY(window->webWidth() == 0);
         window->showCanvasView();
-        QTRY_VERIFY(!window->mainPageView()->isVisible());
-        QTRY_COMPARE(window->stack()->width(), window->splitter()->width());
+        QTRY_VERIFY(window->mainPageView()->isVisible());
+        QTRY_COMPARE(window->mainPageView()->width(), JxMainWindow::kWebPanelMinWidth);
+        QCOMPARE(window->stack()->width(), window->splitter()->width() - JxMainWindow::kWebPanelMinWidth);
 
         window->resize(1400, 800);
-        QTRY_VERIFY(window->mainPageView()->isVisible());
         QTRY_COMPARE(window->mainPageView()->width(), JxMainWindow::kWebPanelWidth);
         QCOMPARE(window->stack()->width(), window->splitter()->width() - JxMainWindow::kWebPanelWidth);
 
         window->resize(900, 600);
-        QTRY_VERIFY(!window->mainPageView()->isVisible());
-        // Home shows the page again.
+        QTRY_COMPARE(window->mainPageView()->width(), JxMainWindow::kWebPanelMinWidth);
         window->showMainPage();
         QVERIFY(window->mainPageView()->isVisible());
     }

@@ -275,6 +275,7 @@ private slots:
         QTest::newRow("new canvas opens the canvas") << click("#newCanvasBtn") << "showTargetPage:1,";
         QTest::newRow("sample project") << click("#sampleBtn") << "openSampleProject";
         QTest::newRow("sample project opens the canvas") << click("#sampleBtn") << "showTargetPage:1,";
+        QTest::newRow("home from the canvas") << click("#canvasHomeBtn") << "showTargetPage:0,";
         QTest::newRow("about") << click("#aboutBtn") << "showAboutView:0,0";
         QTest::newRow("help") << click("#helpBtn") << "openHelpCenter";
         QTest::newRow("make from the canvas") << click("#canvasMakeBtn") << "makeBtnClicked";
@@ -300,6 +301,19 @@ private slots:
         host.calls.clear();
         evalJs("MainPage", script);
         QVERIFY2(waitForCall(call), qPrintable(host.calls.join('\n')));
+    }
+
+    // The program only shows its home page for the page's Home: the page
+    // leaves the canvas view itself (else the canvas's controls stay on a
+    // page without a canvas, and New canvas is out of reach).
+    void homeFromTheCanvasShowsTheHomeView()
+    {
+        Page& main = page("MainPage");
+        main.bridge->sendToJs(QStringLiteral("titlerbarClick"), QStringLiteral("[1, false, false]"));
+        QVERIFY(waitJs("MainPage", visibleViews(), "canvasView"));
+        evalJs("MainPage", click("#canvasHomeBtn"));
+        QString last;
+        QVERIFY2(waitJs("MainPage", visibleViews(), "homeView", &last), qPrintable(last));
     }
 
     void programMessagesChangeTheMainPage_data()

@@ -33,18 +33,21 @@
 #include "jxmainwindow.h"
 #include "makepagewindow.h"
 #include "view_mainwindow.h"
+#include "UploadDBManager.h"
+#include "UploadPageWindow.h"
+#include "ImageEditPageView.h"
 #include "WindowTabButton.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QDropEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
-#include <QMimeData>
 #include <QPluginLoader>
 #include <QPushButton>
+#include <QTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -143,7 +146,27 @@ bool RoadApp::start()
         connect(mainPageBridge(), &JxWebCommon::qtToJs, this, [this](const QString& method, const QString& payload) {
             m_pageMessages << method + QLatin1Char(':') + payload;
         });
-    return waitForMainPage();
+    if (!waitForMainPage())
+        return false;
+    if (startsAsNewUser())
+        return true;
+    // The prepared start is a user past the first screens: they are passed
+    // as the user passes them, and the connection dialog that leaving the
+    // guide opens without a machine is closed.
+    if (!passFirstScreens(modelCodeOf(testStart.isEmpty() ? QStringLiteral("K8") : testStart)))
+        return false;
+    if (connectionDialogShown())
+        clickWidget(m_frame->m_deviceMgr->connectionView()->findChild<QWidget*>(QStringLiteral("btnClose")));
+    return testsupport::waitUntil([this] { return !connectionDialogShown(); }, kStepMs);
+}
+
+QString RoadApp::modelCodeOf(const QString& family)
+{
+    if (family == QLatin1String("K7"))
+        return QStringLiteral("M720");
+    if (family == QLatin1String("K9"))
+        return QStringLiteral("M760");
+    return QStringLiteral("M74");
 }
 
 bool RoadApp::startPrepared()
@@ -151,10 +174,6 @@ bool RoadApp::startPrepared()
     Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();
     const QString testStart = testStartFamily();
     config->setPressCalibration(false);
-    config->setBeginnerGuide(false);
-    // Files are opened on the canvas in the designer mode (dropped on it, or
-    // through its Import SVG button); the make road is the same in it.
-    config->setDesignToolModel(true);
     noteFirstScreens();
     Jxen::DeviceManager::instance().initDeviceAdapter();
     // The device manager starts with the window (after the launch version
@@ -185,7 +204,9 @@ bool RoadApp::startPrepared()
     language.initWithLanguage(QCoreApplication::instance(), QStringLiteral("en"));
     m_frame = JxMainFrame::install();
     m_frame->init(language.getTranslator(), QStringLiteral("Mervo_en_US"), false);
-    // The QML windows (account window, user view), as the program's start makes them.
+    // The upload history and the QML windows (account window, user view),
+    // as the program's start makes them.
+    UploadDBManager::instance()->init();
     jxSubWinManager::instance()->initialize();
     JxMainWindow* main = window();
     if (!main) {
@@ -476,7 +497,7 @@ bool RoadApp::skipGuide(int timeoutMs)
     return true;
 }
 
-bool RoadApp::passFirstScreens(const QString& modelCode, int timeoutMs)
+bool RoadApp::passFirstScreens(const QString& modelCode, int timeoutMs, bool skipTheGuide)
 {
     // The account window of the first start: closed by its close mark.
     if (m_accountWindowComes) {
@@ -506,8 +527,124 @@ bool RoadApp::passFirstScreens(const QString& modelCode, int timeoutMs)
             return false;
         }
     }
-    if (m_guideComes)
+    if (m_guideComes && skipTheGuide)
         return skipGuide(timeoutMs);
+    return true;
+}
+
+// ---- files and the end -----------------------------------------------------------------------
+
+bool RoadApp::uploadFile(const QString& path, int timeoutMs)
+{
+    if (!clickPageText(mainPage(), QStringLiteral("Upload"), timeoutMs))
+        return false;
+    return clickText(QStringLiteral("Upload image(s)"), timeoutMs) && chooseFileInDialog(path, timeoutMs);
+}
+
+bool RoadApp::confirmUploadSetting(bool firstUpload, int timeoutMs)
+{
+    // Kept on this computer: no cloud is reached from here.
+    return !firstUpload
+           || (clickText(QStringLiteral("Save to This Device (Local)"), timeoutMs)
+               && clickText(QStringLiteral("Confirm"), timeoutMs));
+}
+
+bool RoadApp::uploadDesign(const QString& svgPath, int timeoutMs)
+{
+    const int before = canvasElementCount();
+    const bool first = Jxen::JxConfigManager::instance()->isFirstUpload();
+    if (!uploadFile(svgPath, timeoutMs) || !confirmUploadSetting(first, timeoutMs))
+        return false;
+    if (!testsupport::waitUntil([&] { return canvasElementCount() > before; }, timeoutMs)) {
+        qWarning() << "road: uploading" << svgPath << "put nothing on the canvas";
+        return false;
+    }
+    // The canvas tells the page what can be made a moment after it changed.
+    return makeOffered();
+}
+
+bool RoadApp::uploadPicture(const QString& path, Conversion conversion, bool crop, int timeoutMs)
+{
+    const int before = canvasElementCount();
+    const bool first = Jxen::JxConfigManager::instance()->isFirstUpload();
+    if (!uploadFile(path, timeoutMs))
+        return false;
+    UploadPageWindow* upload = window()->uploadPage();
+    if (!upload
+        || !testsupport::waitUntil([upload] { return upload->editPage() && upload->editPage()->isVisible(); },
+                                   timeoutMs)) {
+        qWarning() << "road: the upload page shows no edit page for" << path;
+        return false;
+    }
+    if (crop && !clickText(QStringLiteral("1:1"), timeoutMs))
+        return false;
+    if (!clickText(QStringLiteral("Continue"), timeoutMs)
+        || !waitForWidget(QStringLiteral("Choose how to convert the picture"), timeoutMs))
+        return false;
+    const auto enabled = [](const QString& text) {
+        QWidget* button = visibleWidget(text);
+        return button && button->isEnabled();
+    };
+    if (conversion == Conversion::FlatImage) {
+        if (!clickText(QStringLiteral("Flat image"), timeoutMs))
+            return false;
+    } else {
+        // The colour layers (the first card, chosen already): Continue once
+        // its preview is made, then the layer page's single layer.
+        if (!testsupport::waitUntil([&] { return enabled(QStringLiteral("Continue")); }, timeoutMs)
+            || !clickText(QStringLiteral("Continue"), timeoutMs)
+            || !clickText(QStringLiteral("Single layer"), timeoutMs))
+            return false;
+    }
+    if (!testsupport::waitUntil([&] { return enabled(QStringLiteral("Upload")); }, timeoutMs)
+        || !clickText(QStringLiteral("Upload"), timeoutMs) || !confirmUploadSetting(first, timeoutMs))
+        return false;
+    if (!testsupport::waitUntil(
+            [&] { return canvasElementCount() > before && designWindow() && designWindow()->isVisible(); },
+            timeoutMs)) {
+        qWarning() << "road: uploading" << path << "put nothing on the canvas";
+        return false;
+    }
+    return true;
+}
+
+bool RoadApp::makeOffered()
+{
+    return waitMainPage(QStringLiteral("String(!document.getElementById('canvasMakeBtn').disabled)"),
+                        QStringLiteral("true"), kStepMs);
+}
+
+bool RoadApp::quitByCloseButton(const QString& answer, int timeoutMs)
+{
+    QWidget* close = visibleWidget(QStringLiteral("Close"));
+    if (!close) {
+        qWarning() << "road: the window shows no close button";
+        return false;
+    }
+    QEventLoop loop;
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, &loop, [&loop] { loop.exit(1); });
+    guard.start(timeoutMs);
+    // The click comes from inside the loop, which the program's quit ends;
+    // the box that asks about unsaved work gets its answer there too.
+    QPointer<JxMainWindow> main = window();
+    QTimer::singleShot(0, &loop, [close, main, answer, timeoutMs] {
+        clickWidget(close);
+        if (answer.isEmpty() || !main)
+            return;
+        if (testsupport::waitUntil(
+                [main] { return !main || (main->msgBoxContainer() && main->msgBoxContainer()->isVisible()); },
+                timeoutMs)
+            && main)
+            clickPageText(main->msgBoxContainer(), answer, timeoutMs);
+    });
+    const int ended = loop.exec();
+    if (ended != 0) {
+        qWarning() << "road: the program did not end after its close button";
+        return false;
+    }
+    AppProcess::handleAboutToQuit(QString());
     return true;
 }
 
@@ -621,30 +758,39 @@ bool RoadApp::openCanvas()
     return waitMainPage(canvasShown, QStringLiteral("true"));
 }
 
+bool RoadApp::newCanvas()
+{
+    const QString canvasShown = QStringLiteral("String(!document.getElementById('canvasView').hidden)");
+    if (canvasElementCount() == 0 && designWindow() && designWindow()->isVisible()
+        && evalMainPage(canvasShown).toString() == QLatin1String("true"))
+        return true;
+    // From the home page; a canvas that holds a design is replaced after
+    // the box asks.
+    if (evalMainPage(canvasShown).toString() == QLatin1String("true")
+        && !clickPageText(mainPage(), QStringLiteral("Home")))
+        return false;
+    const int before = canvasElementCount();
+    if (!clickPageText(mainPage(), QStringLiteral("New canvas")))
+        return false;
+    if (before > 0) {
+        if (!testsupport::waitUntil(
+                [this] { return window()->msgBoxContainer() && window()->msgBoxContainer()->isVisible(); }, kStepMs)
+            || !clickPageText(window()->msgBoxContainer(), QStringLiteral("Replace")))
+            return false;
+    }
+    if (!testsupport::waitUntil(
+            [this] { return designWindow() && designWindow()->isVisible() && canvasElementCount() == 0; }, kStepMs)) {
+        qWarning() << "road: New canvas left" << canvasElementCount() << "elements";
+        return false;
+    }
+    return waitMainPage(canvasShown, QStringLiteral("true"));
+}
+
 bool RoadApp::openDesign(const QString& svgPath, int timeoutMs)
 {
-    View_MainWindow* design = designWindow();
-    if (!design || !design->isVisible()) {
-        qWarning() << "road: no design window to drop" << svgPath << "on";
-        return false;
-    }
-    QWidget* canvas = design->editorView();
-    if (!canvas || !canvas->isVisible()) {
-        qWarning() << "road: the design window shows no canvas";
-        return false;
-    }
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(svgPath)});
-    const QPoint at = canvas->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(canvas, &enter);
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(canvas, &drop);
-    if (!testsupport::waitUntil([this] { return canvasElementCount() > 0; }, timeoutMs)) {
-        qWarning() << "road: dropping" << svgPath << "put nothing on the canvas";
-        return false;
-    }
-    return true;
+    // A new job: a new canvas, the file brought in through Upload (the
+    // normal mode's road for a file).
+    return newCanvas() && uploadDesign(svgPath, qMax(timeoutMs, kStepMs));
 }
 
 bool RoadApp::isShown(const QString& elementId)
@@ -723,6 +869,9 @@ bool RoadApp::chooseOfferedMat()
 
 bool RoadApp::make()
 {
+    // Make takes a click once the page offers it.
+    if (!makeOffered())
+        return false;
     clearPageMessages();
     if (!clickMainPage(QStringLiteral("#canvasMakeBtn")) || !waitForPageMessage(QStringLiteral("onMakeViewType")))
         return false;

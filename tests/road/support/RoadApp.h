@@ -9,7 +9,10 @@
 //
 // Two starts (choose before the first instance()):
 // - prepared (the default): the frame is made and shown at 1440 x 900,
-//   against the fake web server, every family plugged in on demand;
+//   against the fake web server, every family plugged in on demand; the
+//   first screens (account window, machine chooser, guide) are passed by
+//   clicks as the start ends, so each test begins on the home page of a
+//   user who has seen them;
 // - as a new user (startAsNewUser()): the program's own start
 //   (AppLauncher::start: start page, the frame sizing its window, the
 //   account window, the machine chooser, the beginner guide) on the empty
@@ -117,6 +120,9 @@ public:
     bool hasMachine() const;
     // The family of the test start (DORVIK_ROAD_TEST_START), or nothing.
     static QString testStartFamily();
+    // A model code of the family in the machine chooser (K7 "M720", K8
+    // "M74", K9 "M760").
+    static QString modelCodeOf(const QString& family);
     // The PLT text of every job the machine took to its end, in order (K7:
     // each finished job; K8 / K9: each complete tool text).
     QList<QByteArray> finishedJobs() const;
@@ -167,9 +173,10 @@ public:
     // model code in the machine chooser and "Enter" (once the chooser shows),
     // then the beginner guide's skip and "Leave" in the box that asks (once
     // the guide shows): true once the window's title bar works again. Each
-    // screen is passed when it shows within its time and skipped when it
-    // does not come (a later start shows none of them).
-    bool passFirstScreens(const QString& modelCode, int timeoutMs = 120000);
+    // screen comes when the start's settings say it does (a later start
+    // shows none of them). With skipTheGuide false the guide is left
+    // running for the caller.
+    bool passFirstScreens(const QString& modelCode, int timeoutMs = 120000, bool skipTheGuide = true);
     // The beginner guide's overlay while it shows, else null.
     QWidget* guideOverlay() const;
     // The guide's skip button, then "Leave" in the main page's box: true once
@@ -178,15 +185,55 @@ public:
     // Whether the title bar (window buttons, tabs, moving) takes the pointer.
     bool titleBarEnabled() const;
 
+    // ---- bringing files in, as a user of the normal mode does
+    // "Upload" on the main page (home or canvas view), "Upload image(s)" on
+    // the upload page, the file typed into the file dialog. True once the
+    // file dialog is gone.
+    bool uploadFile(const QString& path, int timeoutMs = 120000);
+    // The first upload ever asks where uploads are kept, once the upload is
+    // on its way: "Save to This Device (Local)", then Confirm.
+    // Nothing when it was not the first upload (firstUpload, read before).
+    bool confirmUploadSetting(bool firstUpload, int timeoutMs = 120000);
+    // uploadFile for an SVG file, with the box of the first upload: true
+    // once the canvas holds more elements than before and the main page
+    // offers Make for them.
+    bool uploadDesign(const QString& svgPath, int timeoutMs = 120000);
+    // True once the main page's Make button takes a click.
+    bool makeOffered();
+    // How the upload wizard turns a picture into elements.
+    enum class Conversion {
+        SingleLayer,  // colour layers, merged into one
+        FlatImage,    // the picture itself, printed then cut
+    };
+    // uploadFile for a picture, through the wizard: the edit page (with a
+    // 1:1 crop when `crop`), Continue, the conversion page's card, Upload,
+    // the box of the first upload; true once the canvas holds more
+    // elements than before and shows.
+    bool uploadPicture(const QString& path, Conversion conversion, bool crop = false, int timeoutMs = 120000);
+
+    // ---- the end of the program
+    // The window's close button (and, when the canvas holds unsaved work,
+    // the answer's button in the box that asks); then, as the program's
+    // main() does, its event loop runs until the program ends it (the main
+    // page decides), and the program's end steps run
+    // (AppProcess::handleAboutToQuit). True when the program ended its loop
+    // within the time. The program is gone afterwards: nothing of it may be
+    // used.
+    bool quitByCloseButton(const QString& answer = QString(), int timeoutMs = 120000);
+
     // ---- the user's steps
     // The canvas page: nothing when it shows already, else "New canvas" on
     // the main page the first time, the canvas tab of the title bar once
     // there is one; true once the design window and the main page's canvas
     // view show.
     bool openCanvas();
-    // Drops the file on the design window's canvas, as from a file manager; true once
-    // the canvas holds its elements.
-    bool openDesign(const QString& svgPath, int timeoutMs = 20000);
+    // An empty canvas showing: nothing when it shows already, else Home and
+    // "New canvas" on the main page, "Replace" in the box that asks when
+    // the canvas held a design.
+    bool newCanvas();
+    // The SVG file as a new job: newCanvas, then the file through Upload
+    // (uploadDesign); true once the canvas holds the file's elements.
+    bool openDesign(const QString& svgPath, int timeoutMs = 120000);
     // The elements on the canvas (as the make road reads them).
     int canvasElementCount() const;
     // Make on the main page: true once the make page shows its mats and the
@@ -267,6 +314,9 @@ QRect pageElementRect(QWidget* view, const QString& text, bool exact = true);
 bool clickPageText(QWidget* view, const QString& text, int timeoutMs = 120000, bool exact = true);
 // Waits until the page shows such an element.
 bool pageShowsText(QWidget* view, const QString& text, int timeoutMs = 120000, bool exact = true);
+// The open-file dialog a click opened (Qt's own): the path typed into its
+// file name field and Return; true once the dialog has gone.
+bool chooseFileInDialog(const QString& path, int timeoutMs = 120000);
 
 // Scripts for the element of that id on a page: whether it shows ("true" /
 // "false"), its text.

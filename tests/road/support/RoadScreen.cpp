@@ -9,11 +9,13 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QQuickWindow>
@@ -113,6 +115,9 @@ struct QuickRoot {
     QQuickItem* root = nullptr;
     // Maps a point of the root's scene to the screen.
     std::function<QPoint(const QPointF&)> toGlobal;
+    // The view or window that shows the scene.
+    QPointer<QWidget> view;
+    QPointer<QWindow> window;
 };
 
 QList<QuickRoot> quickRoots()
@@ -123,9 +128,10 @@ QList<QuickRoot> quickRoots()
         if (!view || !view->isVisible() || !view->rootObject())
             continue;
         QPointer<QQuickWidget> guarded(view);
-        roots << QuickRoot{view->rootObject(), [guarded](const QPointF& scene) {
-                               return guarded ? guarded->mapToGlobal(scene.toPoint()) : QPoint();
-                           }};
+        roots << QuickRoot{
+            view->rootObject(),
+            [guarded](const QPointF& scene) { return guarded ? guarded->mapToGlobal(scene.toPoint()) : QPoint(); },
+            view, nullptr};
     }
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
         auto* quick = qobject_cast<QQuickWindow*>(window);
@@ -135,9 +141,10 @@ QList<QuickRoot> quickRoots()
         if (quick->geometry().isEmpty() || !quick->isExposed())
             continue;
         QPointer<QQuickWindow> guarded(quick);
-        roots << QuickRoot{quick->contentItem(), [guarded](const QPointF& scene) {
-                               return guarded ? guarded->mapToGlobal(scene.toPoint()) : QPoint();
-                           }};
+        roots << QuickRoot{
+            quick->contentItem(),
+            [guarded](const QPointF& scene) { return guarded ? guarded->mapToGlobal(scene.toPoint()) : QPoint(); },
+            nullptr, quick};
     }
     return roots;
 }
@@ -212,6 +219,7 @@ bool clickAt(const QPoint& global, Qt::MouseButton button, bool doubleClick)
             qWarning() << "road: the window under" << global << "does not become active";
     }
     const QPoint local = window->mapFromGlobal(global);
+    qDebug() << "road: click at" << global << "on" << window << QApplication::widgetAt(global);
     // The pointer comes to the point first: overlays that let clicks through
     // a hole learn where it is.
     QTest::mouseMove(window, local);
@@ -224,34 +232,65 @@ bool clickAt(const QPoint& global, Qt::MouseButton button, bool doubleClick)
     return true;
 }
 
+namespace {
+
+// The widget under the widget's centre on screen is the widget (or one of
+// its children); the pointer is brought there first, as a person moves it,
+// and the widget must have stayed where it was meanwhile (a box still
+// moving into place is not clicked yet).
+bool reachable(QWidget* widget, QWidget** under = nullptr)
+{
+    scrollIntoSight(widget);
+    if (!onScreen(widget))
+        return false;
+    const QPoint centre = widget->mapToGlobal(widget->rect().center());
+    if (QWindow* window = windowAt(centre))
+        QTest::mouseMove(window, window->mapFromGlobal(centre));
+    QCoreApplication::processEvents();
+    if (widget->mapToGlobal(widget->rect().center()) != centre)
+        return false;
+    QWidget* found = QApplication::widgetAt(centre);
+    if (under)
+        *under = found;
+    return found && (found == widget || widget->isAncestorOf(found));
+}
+
+}  // namespace
+
 bool clickWidget(QWidget* widget, Qt::MouseButton button)
 {
     if (!widget) {
         qWarning() << "road: no widget to click";
         return false;
     }
-    scrollIntoSight(widget);
-    if (!onScreen(widget)) {
-        qWarning() << "road: not on screen:" << widget << shownNames(widget);
+    // A person waits for the control to settle and for a passing veil.
+    QPointer<QWidget> guarded(widget);
+    QWidget* under = nullptr;
+    if (!testsupport::waitUntil([&] { return guarded && reachable(guarded, &under); }, 30000)) {
+        qWarning() << "road:" << (guarded ? shownNames(guarded) : QStringList()) << guarded << "at"
+                   << (guarded ? QRect(guarded->mapToGlobal(QPoint(0, 0)), guarded->size()) : QRect())
+                   << "is not on screen or covered by" << under;
         return false;
     }
-    const QPoint centre = widget->mapToGlobal(widget->rect().center());
-    QWindow* window = windowAt(centre);
-    if (window)
-        QTest::mouseMove(window, window->mapFromGlobal(centre));
-    QCoreApplication::processEvents();
-    QWidget* under = QApplication::widgetAt(centre);
-    if (!under || (under != widget && !widget->isAncestorOf(under))) {
-        qWarning() << "road:" << shownNames(widget) << "is covered by" << under;
-        return false;
-    }
-    return clickAt(centre, button);
+    return clickAt(widget->mapToGlobal(widget->rect().center()), button);
 }
 
 bool clickText(const QString& text, int timeoutMs)
 {
-    QWidget* widget = waitForWidget(text, timeoutMs);
-    return widget && clickWidget(widget);
+    // A person waits for a veil (loading, a closing box) to go.
+    QWidget* widget = nullptr;
+    QWidget* under = nullptr;
+    const bool ready = testsupport::waitUntil(
+        [&] {
+            widget = visibleWidget(text);
+            return widget && widget->isEnabled() && reachable(widget, &under);
+        },
+        timeoutMs);
+    if (!ready) {
+        qWarning() << "road:" << text << "does not show within reach:" << widget << "under" << under;
+        return false;
+    }
+    return clickWidget(widget);
 }
 
 void typeText(const QString& text)
@@ -278,7 +317,11 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
     QCoreApplication::processEvents();
 }
 
-QQuickItem* visibleQuickItem(const QString& text, QPoint* global)
+namespace {
+
+// The shown item of that text, its centre on screen and whether the scene
+// is what lies under that point (no box or veil above it).
+QQuickItem* findQuickItem(const QString& text, QPoint* global, bool* reachable)
 {
     const QString wanted = text.simplified();
     for (const QuickRoot& root : quickRoots()) {
@@ -292,20 +335,65 @@ QQuickItem* visibleQuickItem(const QString& text, QPoint* global)
             const QPoint centre = root.toGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
             if (global)
                 *global = centre;
+            if (reachable) {
+                if (root.view) {
+                    QWidget* under = QApplication::widgetAt(centre);
+                    *reachable = under && (under == root.view || root.view->isAncestorOf(under));
+                } else {
+                    *reachable = windowAt(centre) == root.window.data();
+                }
+            }
             return item;
         }
     }
     return nullptr;
 }
 
+}  // namespace
+
+QQuickItem* visibleQuickItem(const QString& text, QPoint* global)
+{
+    return findQuickItem(text, global, nullptr);
+}
+
 bool clickQuickText(const QString& text, int timeoutMs)
 {
     QPoint global;
-    if (!testsupport::waitUntil([&] { return visibleQuickItem(text, &global) != nullptr; }, timeoutMs)) {
-        qWarning() << "road: no QML window shows" << text;
+    bool reachable = false;
+    if (!testsupport::waitUntil([&] { return findQuickItem(text, &global, &reachable) && reachable; }, timeoutMs)) {
+        qWarning() << "road: no QML view shows" << text << "within reach";
         return false;
     }
     return clickAt(global);
+}
+
+bool chooseFileInDialog(const QString& path, int timeoutMs)
+{
+    QFileDialog* dialog = nullptr;
+    const bool shown = testsupport::waitUntil(
+        [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* found = qobject_cast<QFileDialog*>(top))
+                    if (found->isVisible())
+                        dialog = found;
+            return dialog != nullptr;
+        },
+        timeoutMs);
+    if (!shown) {
+        qWarning() << "road: no file dialog shows";
+        return false;
+    }
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!name || !clickWidget(name))
+        return false;
+    typeText(path);
+    pressKey(Qt::Key_Return);
+    QPointer<QFileDialog> guarded(dialog);
+    if (!testsupport::waitUntil([&] { return !guarded || !guarded->isVisible(); }, timeoutMs)) {
+        qWarning() << "road: the file dialog stays after" << path;
+        return false;
+    }
+    return true;
 }
 
 // ---- web pages -----------------------------------------------------------------------------
@@ -394,14 +482,24 @@ bool clickPageText(QWidget* view, const QString& text, int timeoutMs, bool exact
         return false;
     }
     // Only what the pointer can reach: the page itself must be under the
-    // element's centre (an overlay, a box or another window may cover it).
-    const QPoint centre = web->mapToGlobal(rect.center());
-    if (QWindow* window = windowAt(centre)) {
-        QTest::mouseMove(window, window->mapFromGlobal(centre));
-        QCoreApplication::processEvents();
-    }
-    QWidget* under = QApplication::widgetAt(centre);
-    if (!under || (under != web && !web->isAncestorOf(under))) {
+    // element's centre on screen (an overlay, a box or another window may
+    // cover it; a person waits for a passing veil to go).
+    QWidget* under = nullptr;
+    const bool reached = testsupport::waitUntil(
+        [&] {
+            rect = pageElementRect(web, text, exact);
+            if (!rect.isValid())
+                return false;
+            const QPoint centre = web->mapToGlobal(rect.center());
+            if (QWindow* window = windowAt(centre)) {
+                QTest::mouseMove(window, window->mapFromGlobal(centre));
+                QCoreApplication::processEvents();
+            }
+            under = QApplication::widgetAt(centre);
+            return under && (under == web || web->isAncestorOf(under));
+        },
+        timeoutMs);
+    if (!reached) {
         qWarning() << "road:" << text << "on the page is covered by" << under;
         return false;
     }

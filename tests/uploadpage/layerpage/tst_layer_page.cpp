@@ -433,16 +433,20 @@ private slots:
         QSignalSpy hidden(page, &UploadLayerPageView::sig_hideLoading);
         QSignalSpy cloudSpy(page, &UploadLayerPageView::sig_uploadSvg);
         QSignalSpy localSpy(page, &UploadLayerPageView::sig_uploadLocalSvg);
-        // Tab 0 before its conversion arrived: nothing is written or sent.
+        // Tab 0 before its conversion arrived: nothing is written or sent
+        // yet, the loading view stays; the upload asked last goes out once
+        // the conversion answered.
         QFile::remove(data.svgPath);
         page->tabBar()->setCurrentIndex(0);
         page->slot_next();
         page->slot_uploadLocal();
-        QCOMPARE(hidden.count(), 2);
+        QCOMPARE(hidden.count(), 0);
         QVERIFY(!QFile::exists(data.svgPath));
         QCOMPARE(cloudSpy.count() + localSpy.count(), 0);
-        // The page stays usable: once converted, the upload goes out.
-        QTRY_VERIFY_WITH_TIMEOUT(!page->singleLayerPicture().curImage.isNull(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(localSpy.count(), 1, 30000);
+        QCOMPARE(cloudSpy.count(), 0);
+        QVERIFY(!page->singleLayerPicture().curImage.isNull());
+        // The page stays usable: the next upload goes out at once.
         page->slot_next();
         QCOMPARE(cloudSpy.count(), 1);
 

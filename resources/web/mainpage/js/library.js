@@ -12,14 +12,19 @@
 
   var groups = [
     {
+      id: 'libraryShapes',
       title: 'library_shapes',
       items: [
+        { id: 'shape-rectangle', kind: SHAPE, key: 'qrc:/library/shapes/rectangle.svg', name: 'library_rectangle' },
+        { id: 'shape-ellipse', kind: SHAPE, key: 'qrc:/library/shapes/ellipse.svg', name: 'library_ellipse' },
         { id: 'shape-circle', kind: SHAPE, key: 'qrc:/library/shapes/circle.svg', name: 'library_circle' },
         { id: 'shape-square', kind: SHAPE, key: 'qrc:/library/shapes/square.svg', name: 'library_square' },
         { id: 'shape-triangle', kind: SHAPE, key: 'qrc:/library/shapes/triangle.svg', name: 'library_triangle' },
+        { id: 'shape-polygon', kind: SHAPE, key: 'qrc:/library/shapes/polygon.svg', name: 'library_polygon' },
         { id: 'shape-hexagon', kind: SHAPE, key: 'qrc:/library/shapes/hexagon.svg', name: 'library_hexagon' },
         { id: 'shape-star', kind: SHAPE, key: 'qrc:/library/shapes/star.svg', name: 'library_star' },
-        { id: 'shape-heart', kind: SHAPE, key: 'qrc:/library/shapes/heart.svg', name: 'library_heart' }
+        { id: 'shape-heart', kind: SHAPE, key: 'qrc:/library/shapes/heart.svg', name: 'library_heart' },
+        { id: 'shape-line', kind: SHAPE, key: 'qrc:/library/shapes/line.svg', name: 'library_line' }
       ]
     },
     {
@@ -55,7 +60,7 @@
             }
           });
         });
-        root.appendChild(el('div', { className: 'library-group' }, [
+        root.appendChild(el('div', { className: 'library-group', id: group.id }, [
           el('h4', { text: t(group.title) }),
           el('div', { className: 'toolbar' }, buttons)
         ]));

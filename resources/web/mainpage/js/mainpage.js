@@ -24,13 +24,18 @@ dorvikPages.register('MainPage', function (root) {
 
   // ---- views -------------------------------------------------------------
 
+  // The beginner guide the program may have the page lead (guide.js).
+  var guide = window.dorvikGuide.init(function () { return state.view; });
+
   function showView(view) {
     state.view = view;
     dorvikPages.show('homeView', view === 'home');
     dorvikPages.show('canvasView', view === 'canvas');
     dorvikPages.show('makeView', view === 'make');
     document.body.setAttribute('data-view', view);
+    if (view !== 'canvas') dorvikPages.show('textHint', false);
     if (view === 'home') queryProjects();
+    guide.viewShown(view);
   }
 
   function notice(text) {
@@ -178,13 +183,32 @@ dorvikPages.register('MainPage', function (root) {
     dorvikBridge.call('showTargetPage', 1, '');
     send('openSampleProject', {});
   });
+  // Pictures and SVG files come in through the program's upload page; its
+  // Cancel comes back to the view it was opened from ("cancelFromUpload").
+  $('homeUploadBtn').addEventListener('click', function () {
+    dorvikBridge.call('showTargetPage', 6, JSON.stringify({ preIndex: 0 }));
+  });
+  $('uploadBtn').addEventListener('click', function () {
+    dorvikBridge.call('showTargetPage', 6, JSON.stringify({ preIndex: 1 }));
+  });
+  // A new text: the canvas's text tool, and the user clicks where it goes
+  // and types.
+  $('addTextBtn').addEventListener('click', function () {
+    send('drawText', 'text');
+    dorvikPages.show('textHint', true);
+  });
   $('helpBtn').addEventListener('click', function () { send('openHelpCenter', {}); });
   $('aboutBtn').addEventListener('click', function () { send('showAboutView', { type: 1 }); });
   $('canvasMakeBtn').addEventListener('click', function () { send('makeBtnClick', {}); });
   // The program's tip beside the Make button.
   $('canvasMakeBtn').addEventListener('mouseenter', function () { send('makeBtnMouseEvent', 'mouseEnter'); });
   $('canvasMakeBtn').addEventListener('mouseleave', function () { send('makeBtnMouseEvent', 'mouseLeave'); });
-  $('canvasHomeBtn').addEventListener('click', function () { dorvikBridge.call('showTargetPage', 0, ''); });
+  // The program shows its home page (the page alone); the page shows its
+  // home view with it (the program tells it nothing more).
+  $('canvasHomeBtn').addEventListener('click', function () {
+    showView('home');
+    dorvikBridge.call('showTargetPage', 0, '');
+  });
   // The AI chat panel takes the room of this page beside the canvas: the
   // page narrows to a strip with its close button while the panel shows.
   $('canvasAiBtn').addEventListener('click', function () {
@@ -195,7 +219,8 @@ dorvikPages.register('MainPage', function (root) {
   $('aiCloseBtn').addEventListener('click', function () {
     root.classList.remove('ai-open');
     send('hideAiPanel', {});
-    send('resizeWeb', { width: 360 });
+    // Back to the panel's own width (0: the program's default for the window).
+    send('resizeWeb', { width: 0 });
   });
   $('noticeClose').addEventListener('click', function () { notice(''); });
   // Tips of the title area, shown by the program over the main window.
@@ -265,8 +290,11 @@ dorvikPages.register('MainPage', function (root) {
 
   on('NewCanvas', function () { askReplace('new_canvas_title', 'new_canvas_text', '1'); });
   on('ReplaceCanvas', function () { askReplace('replace_title', 'replace_text', '0'); });
-  on('ProjectLoadingCompleted', function () {
+  // A project opened from the home page is on the canvas now: the window
+  // shows the canvas page with it.
+  on('ProjectLoadingCompleted', function (payload) {
     notice('');
+    if (payload !== '0') dorvikBridge.call('showTargetPage', 1, '');
     showView('canvas');
   });
   // The end of a save: the program shows its own toast; a saved canvas
@@ -276,7 +304,10 @@ dorvikPages.register('MainPage', function (root) {
   });
   on('resLoadstate', function (payload) {
     notice(payload === '1' ? '' : t('library_failed'));
-    if (payload === '1') showView('canvas');
+    if (payload === '1') {
+      showView('canvas');
+      guide.added();
+    }
   });
   on('receiveLoadElementStatue', function (payload) {
     notice(payload === '0' ? '' : t('project_load_failed'));
@@ -328,16 +359,28 @@ dorvikPages.register('MainPage', function (root) {
   // The account window asks the page to sign out.
   on('onLogoutClick', function () { send('exitLoginSuccess', {}); });
 
+  // The guide is over: back to the home page of the window.
   on('stopGuideToMainPage', function () {
     state.guide = false;
+    guide.stop();
     document.body.classList.remove('guide');
+    dorvikBridge.call('showTargetPage', 0, '');
     showView('home');
   });
+  // The first guide: the page leads it from the home page (guide.js).
   on('setGuide', function (payload) {
-    var guide = dorvikBridge.object(payload, 'setGuide');
-    if (!guide) return;
-    state.guide = guide.on === true;
+    var setting = dorvikBridge.object(payload, 'setGuide');
+    if (!setting) return;
+    state.guide = setting.on === true;
     document.body.classList.toggle('guide', state.guide);
+    if (!state.guide) {
+      guide.stop();
+      return;
+    }
+    if (!guide.running()) {
+      showView('home');
+      guide.start();
+    }
   });
   on('showLeaveTutorial', function () {
     dorvikPages.ask({
@@ -429,7 +472,23 @@ dorvikPages.register('MainPage', function (root) {
     isConnected: function () { return state.connected; }
   });
 
+  // A design left unsaved when the program last ended (it was killed, or the
+  // computer went down) comes back from the auto-save: the program keeps the
+  // canvas in its auto-save file and says in its settings that unsaved work
+  // exists.
+  var UNSAVED_KEY = 'app/existenceProject';
+  on('onGetConfigValue', function (payload) {
+    var reply = dorvikBridge.object(payload, 'onGetConfigValue');
+    if (!reply || !Object.prototype.hasOwnProperty.call(reply, UNSAVED_KEY)) return;
+    if (reply[UNSAVED_KEY] !== 'true' || state.guide) return;
+    dorvikBridge.call('showTargetPage', 1, '');
+    send('showDefaultCanvasProject', {});
+    showView('canvas');
+    notice(t('canvas_restored'));
+  });
+
   dorvikBridge.ready(function (bridge) {
+    send('getConfigValue', { key: UNSAVED_KEY });
     readDevice(bridge);
     bridge.deviceChange.connect(function () { readDevice(bridge); });
     bridge.sigMachineChange.connect(function () { readDevice(bridge); });
@@ -469,6 +528,7 @@ dorvikPages.register('MainPage', function (root) {
 
   return {
     relabel: function () {
+      guide.relabel();
       renderDevice();
       renderUser();
       renderProjects();

@@ -1,0 +1,102 @@
+// The beginner guide of the main page: while the program has the page lead
+// its first guide ("setGuide" with on true), the page walks the user through
+// the first job, one step at a time, and reports each step's element to the
+// program, which darkens the window around it and shows the step's text in
+// a bubble: the bridge's subGuide with {"<step>": {x, y, width, height (the
+// element in the page), text, next (the bubble offers Next), through (clicks
+// reach the element through the hole), finger, arrow (the bubble's side)}}.
+// The bubble's Next comes back as "guideNextStep" with the step's number;
+// steps the user completes by a click (a new canvas, a shape added) move on
+// by themselves. After the last step the page ends the guide with
+// "skipGuide", as the program's skip does.
+(function () {
+  // The steps: the element, the text, how the step is passed.
+  var STEPS = [
+    { target: '#machineArea', text: 'guide_step_machine', view: 'home', next: true },
+    { target: '#newCanvasBtn', text: 'guide_step_canvas', view: 'home', through: true, until: 'canvas' },
+    { target: '#libraryShapes', text: 'guide_step_shape', view: 'canvas', through: true, until: 'added' },
+    { target: '#addTools', text: 'guide_step_add', view: 'canvas', next: true },
+    { target: '#canvasMakeBtn', text: 'guide_step_make', view: 'canvas', next: true, finger: true, last: true }
+  ];
+  // The bubble below the element (JxBubbleWidget's arrow on its top).
+  var BELOW = 6;
+
+  window.dorvikGuide = {
+    // view(): the page's current view. Answers the guide's controls.
+    init: function (view) {
+      var t = dorvikPages.t;
+      var current = -1;
+      var pending = null;
+
+      function step() { return current >= 0 ? STEPS[current] : null; }
+
+      function report() {
+        pending = null;
+        var s = step();
+        if (!s || view() !== s.view) return;
+        var element = document.querySelector(s.target);
+        if (!element) return;
+        var r = element.getBoundingClientRect();
+        if (r.width <= 0 || r.height <= 0) return;
+        var data = {};
+        data[String(current + 1)] = {
+          x: r.left, y: r.top, width: r.width, height: r.height,
+          text: t(s.text), next: s.next === true, through: s.through === true,
+          finger: s.finger === true, arrow: BELOW
+        };
+        dorvikBridge.call('subGuide', JSON.stringify(data));
+      }
+
+      // After the page has laid itself out.
+      function reportSoon() {
+        if (pending !== null) return;
+        pending = window.setTimeout(report, 30);
+      }
+
+      function goTo(index) {
+        current = index;
+        var s = step();
+        if (!s) return;
+        var element = document.querySelector(s.target);
+        if (element) element.scrollIntoView({ block: 'center' });
+        reportSoon();
+      }
+
+      function finish() {
+        current = -1;
+        dorvikBridge.send('skipGuide', {});
+      }
+
+      function advance() {
+        var s = step();
+        if (!s) return;
+        if (s.last) finish(); else goTo(current + 1);
+      }
+
+      window.addEventListener('resize', reportSoon);
+      window.addEventListener('scroll', reportSoon, true);
+
+      dorvikBridge.on('guideNextStep', function (payload) {
+        if (String(current + 1) === String(payload)) advance();
+      });
+
+      return {
+        running: function () { return current >= 0; },
+        start: function () { if (current < 0) goTo(0); },
+        stop: function () { current = -1; },
+        // The page shows another view; a step done by opening it moves on.
+        viewShown: function (shown) {
+          var s = step();
+          if (!s) return;
+          if (s.until === 'canvas' && shown === 'canvas') advance(); else reportSoon();
+        },
+        // Something was added to the canvas.
+        added: function () {
+          var s = step();
+          if (s && s.until === 'added') advance();
+        },
+        relabel: reportSoon
+      };
+    }
+  };
+})();

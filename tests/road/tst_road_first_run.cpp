@@ -1,0 +1,533 @@
+// The first run of a new user, from an empty home folder to a finished cut,
+// by what shows on screen alone: the program's own start in the README's
+// test start (a simulated K8; nothing else in the settings), under a window
+// manager on a 1920 x 1080 screen. Each scenario runs the program in child
+// processes that share one home folder, so "quit and start again" and "the
+// program was killed" are what they say:
+//
+// - the guide skipped: the account window closed, a K8 model chosen, the
+//   guide skipped, the machine connected in the dialog that comes then, the
+//   window's full-screen and restore buttons, New canvas, a rectangle and an
+//   ellipse from the shapes, a text typed "Hello", an SVG file and a PNG
+//   through Upload, saved on this computer, quit; started again: no guide,
+//   the project listed, opened with the same content, made, mat and
+//   material, cut to "All done!", the cut matching the canvas;
+// - the guide finished, step by step; then the whole upload wizard for a
+//   PNG (edit page with a crop, conversion into a colour layer) onto the
+//   canvas and cut; started again, no guide;
+// - a canvas never saved comes back after the program is killed (SIGKILL).
+//
+// The children are this test program again (DORVIK_ROAD_PHASE names the
+// step they run, DORVIK_ROAD_HOME the shared home folder).
+
+#include "TestSupport.h"
+
+#include "RoadApp.h"
+#include "RoadGeometry.h"
+#include "road_design_file.h"
+
+#include "CSVGParse/ProjectCipher.h"
+#include "JxCanvasParseThread.h"
+#include "JxConfigManager.h"
+#include "JxDeviceMgr.h"
+#include "JxMainFrame.h"
+#include "device_connection_view.h"
+#include "device_manager.h"
+#include "editorview.h"
+#include "jxmainwindow.h"
+#include "makepagewindow.h"
+#include "matersetwidget.h"
+#include "WindowTabButton.h"
+#include "view_mainwindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QWebEngineView>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+
+constexpr int kStepMs = 120000;
+// A whole run of the program in a child process, on a loaded machine.
+constexpr int kRunMs = 15 * 60 * 1000;
+
+QString homeFolder()
+{
+    return qEnvironmentVariable("DORVIK_ROAD_HOME");
+}
+
+// Files the test writes for the program to take, in the shared home folder.
+QString testFile(const QString& name)
+{
+    return QDir(homeFolder()).filePath(name);
+}
+
+// An SVG of the canvas's units: a black 40 x 25 mm rectangle.
+QString writeSvg()
+{
+    const auto u = road::canvasUnits;
+    return road::writeDesignFile(
+        homeFolder(), QStringLiteral("badge.svg"), 60, 40,
+        QStringLiteral("  <rect x=\"%1\" y=\"%1\" width=\"%2\" height=\"%3\" fill=\"#000000\"/>\n")
+            .arg(u(10), u(40), u(25)));
+}
+
+// A picture: a dark blue block on white, and a smaller dark disc beside it.
+QString writePng(const QString& name)
+{
+    QImage image(240, 160, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(QRect(20, 30, 120, 90), QColor(20, 40, 160));
+    painter.setBrush(QColor(20, 40, 160));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QRect(165, 50, 50, 50));
+    painter.end();
+    const QString path = testFile(name);
+    return image.save(path) ? path : QString();
+}
+
+// What a person sees of the canvas: its elements by kind and name, with
+// their sizes (canvas units, rounded), sorted.
+QStringList canvasContent(View_MainWindow* design)
+{
+    QStringList lines;
+    for (const STRUCT_ELEMENT_DATA& e : design->getCanvasELementData()) {
+        const QRectF box = e.path.boundingRect();
+        lines << QStringLiteral("%1|%2|%3|%4x%5")
+                     .arg(e.nodeType)
+                     .arg(e.text)
+                     .arg(e.children.size())
+                     .arg(qRound(box.width()))
+                     .arg(qRound(box.height()));
+    }
+    lines.sort();
+    return lines;
+}
+
+QString contentFile()
+{
+    return testFile(QStringLiteral("canvas-content.json"));
+}
+
+bool rememberContent(View_MainWindow* design)
+{
+    QFile file(contentFile());
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && file.write(QJsonDocument(QJsonArray::fromStringList(canvasContent(design))).toJson()) > 0;
+}
+
+QStringList rememberedContent()
+{
+    QFile file(contentFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines;
+    for (const QJsonValue& v : QJsonDocument::fromJson(file.readAll()).array())
+        lines << v.toString();
+    return lines;
+}
+
+// The elements the auto-save file holds, as the program reads it back.
+int autoSavedElements()
+{
+    QFile file(JxCanvasParseThread::autoSavePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return QJsonDocument::fromJson(ProjectCipher::decipher(file.readAll()))
+        .object()
+        .value(QStringLiteral("contents"))
+        .toArray()
+        .size();
+}
+
+// The blade widens a box by its compensation (see tst_road_cut.cpp).
+constexpr double kBladeMm = 1.1;
+
+}  // namespace
+
+// A step of a test function done by a helper: the function ends with the
+// helper's failure.
+#define ROAD_STEP(call)                 \
+    do {                                \
+        call;                           \
+        if (QTest::currentTestFailed()) \
+            return;                     \
+    } while (false)
+
+// ---- the steps a child runs ------------------------------------------------------------------
+
+class FirstRunSteps : public QObject {
+    Q_OBJECT
+
+    road::RoadApp& app() { return road::RoadApp::instance(); }
+    JxMainWindow* window() { return app().window(); }
+
+    // The make road on the simulated K8 up to "All done!", mat after mat,
+    // and the cut compared with the canvas.
+    void makeAndCut()
+    {
+        const QList<STRUCT_ELEMENT_DATA> design = app().designWindow()->getMakeELementData();
+        QVERIFY(!design.isEmpty());
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Make")));
+        QVERIFY(testsupport::waitUntil(
+            [this] { return app().shownMatChooser() || (app().makePage() && app().makePage()->isVisible()); },
+            kStepMs));
+        if (app().shownMatChooser())
+            QVERIFY(app().chooseOfferedMat());
+        QTRY_VERIFY_WITH_TIMEOUT(app().makePage() && app().makePage()->isVisible(), kStepMs);
+        QVERIFY(app().nextToMaterials());
+        const int mats = app().makePage()->findChildren<MaterSetWidget*>().size();
+        QVERIFY(mats >= 1);
+        for (int mat = 0; mat < mats; ++mat) {
+            if (mat > 0) {
+                // The mat comes out (Unload on a K8), the next mat asks for its material.
+                if (app().isShown(QStringLiteral("unloadBtn")) && app().isShown(QStringLiteral("makeCutting")))
+                    QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Unload mat")));
+                QVERIFY(app().waitMainPage(road::shownScript("makeMaterial"), "true", kStepMs));
+            }
+            QVERIFY(app().chooseMaterialAndStart(QStringLiteral("materPbClickedCheckSuccess"), kStepMs));
+            if (mat + 1 < mats)
+                QVERIFY(app().waitForPageMessage(QStringLiteral("onCutFinish"), QString(), kStepMs));
+        }
+        QVERIFY(app().waitMainPage(road::shownScript("makeDone"), "true", kStepMs));
+        QVERIFY(road::pageShowsText(app().mainPage(), QStringLiteral("All done!")));
+
+        // What the machine took is the canvas: every outline cut, in place
+        // within its element, at its size.
+        QList<road::Outline> cut;
+        for (const QByteArray& job : app().finishedJobs())
+            cut += road::decodePlt(job, (0.5 + 0.6) * road::kUnitsPerMm);
+        const road::GeometryReport report =
+            road::compareOutlines(cut, road::canvasOutlines(design), road::Placement::PerGroup, 0.5 + kBladeMm);
+        QVERIFY2(report.ok(), qPrintable(report.text()));
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Finish")));
+        QTRY_VERIFY_WITH_TIMEOUT(!app().makePage() || !app().makePage()->isVisible(), kStepMs);
+    }
+
+    // The simulated K8 connected: found by the program's own search of the
+    // last machine, or its row in the connection dialog that came (after
+    // the guide) or that Connect opens.
+    void connectTheMachine()
+    {
+        app().plugMachine(QStringLiteral("K8"));
+        if (Jxen::DeviceManager::instance().isDeviceConnected())
+            return;
+        if (!app().connectionDialogShown())
+            QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Connect")));
+        QVERIFY(app().connectInDialog());
+    }
+
+    // The window is the size the program gives it on this screen.
+    void checkFirstWindow()
+    {
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        QCOMPARE(window()->size(), JxMainFrame::windowSizeFor(screen, QSize()));
+        QCOMPARE(window()->minimumSize(), JxMainFrame::minimumWindowSizeFor(screen));
+    }
+
+    // Full screen and back with the window's own buttons.
+    void fullScreenAndBack()
+    {
+        const QSize normal = window()->size();
+        QVERIFY(road::clickText(QStringLiteral("Full screen")));
+        QTRY_VERIFY_WITH_TIMEOUT(window()->isFullScreen(), kStepMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window()->geometry(), window()->screen()->geometry(), kStepMs);
+        QVERIFY(road::clickText(QStringLiteral("Restore")));
+        QTRY_VERIFY_WITH_TIMEOUT(!window()->isFullScreen() && !window()->isMaximized(), kStepMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window()->size(), normal, kStepMs);
+        // The main page keeps room beside the canvas at this size.
+    }
+
+    void addShapesAndText()
+    {
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("New canvas")));
+        QTRY_VERIFY_WITH_TIMEOUT(app().designWindow() && app().designWindow()->isVisible(), kStepMs);
+        QVERIFY(app().mainPage()->isVisible());
+        QVERIFY2(app().mainPage()->width() >= JxMainWindow::kWebPanelMinWidth,
+                 qPrintable(QString::number(app().mainPage()->width())));
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Rectangle")));
+        QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), 1, kStepMs);
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Ellipse")));
+        QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), 2, kStepMs);
+        // Text: a new text takes what the user types.
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Text")));
+        QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), 3, kStepMs);
+        QTRY_VERIFY_WITH_TIMEOUT(app().designWindow()->editorView()->hasFocus(), kStepMs);
+        road::typeText(QStringLiteral("Hello"));
+        road::pressKey(Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(canvasContent(app().designWindow()).join(' ').contains(QLatin1String("Hello|")),
+                                 kStepMs);
+    }
+
+    void saveOnThisComputer(const QString& name)
+    {
+        QVERIFY(road::clickQuickText(QStringLiteral("Save")));
+        QWidget* field = road::waitForWidget(QStringLiteral("Project name"));
+        QVERIFY(field);
+        QVERIFY(road::clickText(QStringLiteral("This computer")));
+        QLineEdit* edit = field->parentWidget()->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        QVERIFY(road::clickWidget(edit));
+        road::pressKey(Qt::Key_A, Qt::ControlModifier);
+        road::typeText(name);
+        QVERIFY(road::clickText(QStringLiteral("OK")));
+        QTRY_VERIFY_WITH_TIMEOUT(!window()->tabButton(BAR_CANVAS_TAB)->isDirty(), kStepMs);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        road::RoadApp::startAsNewUser();
+        QVERIFY(app().isRunning());
+    }
+
+    // First start: the guide skipped, the design made and saved, quit.
+    void designAfterSkippingTheGuide()
+    {
+        ROAD_STEP(checkFirstWindow());
+        QVERIFY(app().passFirstScreens(QStringLiteral("M74")));
+        // Leaving the guide without a machine opens the connection dialog.
+        ROAD_STEP(connectTheMachine());
+        QVERIFY(app().titleBarEnabled());
+        ROAD_STEP(fullScreenAndBack());
+        ROAD_STEP(addShapesAndText());
+        const QString svg = writeSvg();
+        QVERIFY(app().uploadDesign(svg));
+        QCOMPARE(app().canvasElementCount(), 4);
+        const QString png = writePng(QStringLiteral("blocks.png"));
+        QVERIFY(!png.isEmpty());
+        QVERIFY(app().uploadPicture(png, road::RoadApp::Conversion::SingleLayer));
+        QCOMPARE(app().canvasElementCount(), 5);
+        ROAD_STEP(saveOnThisComputer(QStringLiteral("First run")));
+        QVERIFY(rememberContent(app().designWindow()));
+        QVERIFY(app().quitByCloseButton());
+    }
+
+    // Started again: no first screens; the project opens as it was saved
+    // and is cut.
+    void reopenAndCut()
+    {
+        QVERIFY(app().titleBarEnabled());
+        QVERIFY(!app().guideOverlay());
+        QVERIFY(!Jxen::JxConfigManager::instance()->isBeginnerGuide());
+        QVERIFY(road::pageShowsText(app().mainPage(), QStringLiteral("First run")));
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Open")));
+        QTRY_VERIFY_WITH_TIMEOUT(app().designWindow() && app().designWindow()->isVisible()
+                                     && app().canvasElementCount() == rememberedContent().size(),
+                                 kStepMs);
+        QCOMPARE(canvasContent(app().designWindow()), rememberedContent());
+        ROAD_STEP(connectTheMachine());
+        ROAD_STEP(makeAndCut());
+        QVERIFY(app().quitByCloseButton());
+    }
+
+    // First start: the guide followed to its end; then a picture through
+    // the whole wizard, cut.
+    void wizardAfterFinishingTheGuide()
+    {
+        ROAD_STEP(checkFirstWindow());
+        // The account window and the machine chooser; the guide is taken.
+        QVERIFY(app().passFirstScreens(QStringLiteral("M74"), kStepMs, false));
+        QTRY_VERIFY_WITH_TIMEOUT(app().guideOverlay(), kStepMs);
+        QVERIFY(!app().titleBarEnabled());
+        // The machine: Next.
+        QVERIFY(road::clickText(QStringLiteral("Next")));
+        // New canvas through the highlight.
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("New canvas")));
+        QTRY_VERIFY_WITH_TIMEOUT(app().designWindow() && app().designWindow()->isVisible(), kStepMs);
+        // A shape through the highlight.
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Star")));
+        QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), 1, kStepMs);
+        // Text and Upload: Next; Make: Next ends the guide.
+        QVERIFY(road::clickText(QStringLiteral("Next")));
+        QVERIFY(road::waitForWidget(QStringLiteral("When your design is ready, click Make to cut it.")));
+        QVERIFY(road::clickText(QStringLiteral("Next")));
+        QTRY_VERIFY_WITH_TIMEOUT(!app().guideOverlay() && app().titleBarEnabled(), kStepMs);
+        QVERIFY(!Jxen::JxConfigManager::instance()->isBeginnerGuide());
+        // Leaving the guide without a machine opens the connection dialog.
+        ROAD_STEP(connectTheMachine());
+
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("New canvas")));
+        QTRY_VERIFY_WITH_TIMEOUT(app().designWindow() && app().designWindow()->isVisible(), kStepMs);
+        const QString png = writePng(QStringLiteral("wizard.png"));
+        QVERIFY(!png.isEmpty());
+        QVERIFY(app().uploadPicture(png, road::RoadApp::Conversion::SingleLayer, true));
+        ROAD_STEP(makeAndCut());
+        // Not saved: the box asks, the work is let go.
+        QVERIFY(app().quitByCloseButton(QStringLiteral("Discard")));
+    }
+
+    void noGuideOnTheNextStart()
+    {
+        QVERIFY(road::pageShowsText(app().mainPage(), QStringLiteral("New canvas")));
+        QVERIFY(app().titleBarEnabled());
+        QVERIFY(!app().guideOverlay());
+        QVERIFY(app().quitByCloseButton());
+    }
+
+    // A canvas that was never saved by name, written by the auto-save;
+    // then the test kills the program.
+    void drawAndWait()
+    {
+        QVERIFY(app().passFirstScreens(QStringLiteral("M74")));
+        if (JxDeviceMgr* devices = app().frame()->m_deviceMgr)
+            if (DeviceConnectionView* dialog = devices->connectionView())
+                if (dialog->isVisible())
+                    QVERIFY(road::clickWidget(dialog->findChild<QWidget*>(QStringLiteral("btnClose"))));
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("New canvas")));
+        QTRY_VERIFY_WITH_TIMEOUT(app().designWindow() && app().designWindow()->isVisible(), kStepMs);
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Heart")));
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Hexagon")));
+        QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), 2, kStepMs);
+        QVERIFY(rememberContent(app().designWindow()));
+        // The auto-save has it once its file holds both shapes.
+        QTRY_COMPARE_WITH_TIMEOUT(autoSavedElements(), 2, kStepMs);
+        QFile ready(testFile(QStringLiteral("drawn")));
+        QVERIFY(ready.open(QIODevice::WriteOnly));
+        ready.close();
+        // Waits for the kill.
+        QTest::qWait(kRunMs);
+        QFAIL("the program was not killed");
+    }
+
+    void drawingIsBack()
+    {
+        QVERIFY(!app().guideOverlay());
+        QTRY_VERIFY_WITH_TIMEOUT(app().designWindow() && app().designWindow()->isVisible()
+                                     && app().canvasElementCount() == rememberedContent().size(),
+                                 kStepMs);
+        QCOMPARE(canvasContent(app().designWindow()), rememberedContent());
+        // It is still the user's unsaved work.
+        QVERIFY(window()->tabButton(BAR_CANVAS_TAB)->isDirty());
+    }
+};
+
+// ---- the scenarios ---------------------------------------------------------------------------
+
+class TestRoadFirstRun : public QObject {
+    Q_OBJECT
+
+    QProcess m_windowManager;
+
+    // Runs one step of the program in a child process on the home folder.
+    static QProcess* startStep(const QString& step, const QString& home)
+    {
+        auto* child = new QProcess;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DORVIK_ROAD_PHASE"), step);
+        env.insert(QStringLiteral("DORVIK_ROAD_HOME"), home);
+        child->setProcessEnvironment(env);
+        child->setProcessChannelMode(QProcess::ForwardedChannels);
+        child->start(QCoreApplication::applicationFilePath(), QStringList());
+        return child;
+    }
+
+    static bool runStep(const QString& step, const QString& home)
+    {
+        std::unique_ptr<QProcess> child(startStep(step, home));
+        if (!child->waitForStarted(kStepMs))
+            return false;
+        const bool ended = testsupport::waitUntil([&] { return child->state() == QProcess::NotRunning; }, kRunMs);
+        if (!ended) {
+            child->kill();
+            child->waitForFinished(kStepMs);
+            qWarning() << "road: the step" << step << "did not end";
+            return false;
+        }
+        if (child->exitStatus() != QProcess::NormalExit || child->exitCode() != 0) {
+            qWarning() << "road: the step" << step << "failed with" << child->exitCode();
+            return false;
+        }
+        return true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!qEnvironmentVariableIsEmpty("DORVIK_ROAD_TEST_START"), "the test runs in the README's test start");
+        // The desktop's window manager: full screen and restore are its work.
+        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        QVERIFY2(!openbox.isEmpty(), "openbox is needed (scripts/install-deps.sh installs it)");
+        m_windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_windowManager.start(openbox, QStringList());
+        QVERIFY(m_windowManager.waitForStarted(kStepMs));
+    }
+
+    void cleanupTestCase()
+    {
+        m_windowManager.terminate();
+        if (!m_windowManager.waitForFinished(kStepMs))
+            m_windowManager.kill();
+    }
+
+    void firstRunSkippingTheGuide()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QVERIFY(runStep(QStringLiteral("designAfterSkippingTheGuide"), home.path()));
+        QVERIFY(runStep(QStringLiteral("reopenAndCut"), home.path()));
+    }
+
+    void firstRunFinishingTheGuide()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QVERIFY(runStep(QStringLiteral("wizardAfterFinishingTheGuide"), home.path()));
+        QVERIFY(runStep(QStringLiteral("noGuideOnTheNextStart"), home.path()));
+    }
+
+    void unsavedCanvasSurvivesAKill()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        std::unique_ptr<QProcess> child(startStep(QStringLiteral("drawAndWait"), home.path()));
+        QVERIFY(child->waitForStarted(kStepMs));
+        const QString drawn = QDir(home.path()).filePath(QStringLiteral("drawn"));
+        QVERIFY(testsupport::waitUntil([&] { return QFile::exists(drawn) || child->state() == QProcess::NotRunning; },
+                                       kRunMs));
+        QVERIFY2(QFile::exists(drawn), "the drawing step ended before it drew");
+        ::kill(pid_t(child->processId()), SIGKILL);
+        QVERIFY(testsupport::waitUntil([&] { return child->state() == QProcess::NotRunning; }, kStepMs));
+        QCOMPARE(child->exitStatus(), QProcess::CrashExit);
+        QVERIFY(runStep(QStringLiteral("drawingIsBack"), home.path()));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    testsupport::prepareWebEngineTest();
+    testsupport::prepareTestEnvironment();
+    // A step runs on the scenario's home folder.
+    if (!homeFolder().isEmpty())
+        qputenv("HOME", QFile::encodeName(homeFolder()));
+    QApplication app(argc, argv);
+    testsupport::nameApplication();
+    const QString step = qEnvironmentVariable("DORVIK_ROAD_PHASE");
+    int status = 0;
+    if (step.isEmpty()) {
+        TestRoadFirstRun scenarios;
+        status = QTest::qExec(&scenarios, argc, argv);
+    } else {
+        FirstRunSteps steps;
+        status = QTest::qExec(&steps, QStringList{QCoreApplication::applicationFilePath(), step});
+    }
+    QThreadPool::globalInstance()->waitForDone(60000);
+    return status;
+}
+
+#include "tst_road_first_run.moc"
