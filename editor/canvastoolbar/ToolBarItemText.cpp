@@ -7,6 +7,7 @@
 
 #include "AppConstants.h"
 #include "Common.h"
+#include "FontNames.h"
 #include "JxPath.h"
 #include "JxPushButton.h"
 #include "JxQuickPopup.h"
@@ -128,10 +129,13 @@ void ToolBarItem::setTextToolBarChange(QMap<int, QString> map, bool enable)
     QString name = attribute(map, L"font-name");
     if (name.isEmpty())
         name = QStringLiteral("-");
-    // A font that is not here: the button names the one the text is drawn in.
+    // A font that is not here: the button names the one the text is drawn
+    // in; the default font shows under its name in the interface language
+    // (the text keeps the stored name).
     const QString instead = familyDrawnInstead(attribute(map, L"font-family"), attribute(map, L"json-font-id"));
-    m_fontBtn->setText(instead.isEmpty() ? name : instead);
-    m_fontBtn->setToolTip(instead.isEmpty() ? name : tr("cut_FontDrawnInstead").arg(name, instead), QString(),
+    const QString shownName = fontnames::displayName(name);
+    m_fontBtn->setText(instead.isEmpty() ? shownName : instead);
+    m_fontBtn->setToolTip(instead.isEmpty() ? shownName : tr("cut_FontDrawnInstead").arg(shownName, instead), QString(),
                           QString());
     m_fontBtn->setProperty(kFontId, attribute(map, L"json-font-id"));
     m_fontBtn->setProperty(kFontName, name);

@@ -215,8 +215,7 @@ void JxFontWidget::buildForm()
                 tr("cut_DataEmpty"), nullptr);
     m_labTryAgain = retryLabel(m_widgetMain, QStringLiteral("labTryAgain"));
     m_labTryAgain->setStyleSheet(QStringLiteral("margin-right:19px;"));
-    messagePage(QStringLiteral("pageEmpty"), QStringLiteral(":/images/font/empty.png"), QSize(150, 116),
-                tr("cut_LoadingFailed"), m_labTryAgain);
+    m_stkFontCards->addWidget(buildOfflinePage());
     connect(m_labTryAgain, &QLabel::linkActivated, this, &JxFontWidget::on_labTryAgain_linkActivated);
     m_stkFontCards->setCurrentWidget(page("pageNodata"));
     cardRow->addWidget(m_stkFontCards);
@@ -626,6 +625,7 @@ void JxFontWidget::onCardInfoFailed()
         m_loadingMore = false;
         showLoadingState(false, false);
     }
+    fillLocalFonts();
     m_stkFontCards->setCurrentWidget(page("pageEmpty"));
     qCWarning(lcDorvik) << "update card info failed";
     setSearchControlsEnabled(true);
@@ -634,6 +634,7 @@ void JxFontWidget::onCardInfoFailed()
 
 void JxFontWidget::onNetworkError()
 {
+    fillLocalFonts();
     m_stkFontCards->setCurrentWidget(page("pageEmpty"));
     setSearchControlsEnabled(true);
     removeOverlay();

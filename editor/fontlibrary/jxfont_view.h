@@ -55,6 +55,7 @@ class QButtonGroup;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
+class QListWidget;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
@@ -163,6 +164,11 @@ public:
     QList<QThread*> downloadThreads() const { return m_downloads.threads(); }
     QLabel* tryAgainLabel() const { return m_labTryAgain; }
     QLabel* loadingRefreshLabel() const { return m_labLoadingRefresh; }
+    // The fonts offered while the online catalogue cannot be reached.
+    QListWidget* localFontList() const { return m_localFonts; }
+    // Applies a font of that list: the built-in default font (empty family)
+    // or a font installed on the computer.
+    void applyLocalFont(const QString& family);
     bool isStyleRowShown() const { return m_styleRowShown; }
     bool isLastPageReached() const { return m_lastPageReached; }
 
@@ -200,6 +206,10 @@ private slots:
 
 private:
     void buildForm();
+    // The page shown when the catalogue cannot be reached: what failed, the
+    // retry link and the fonts of this computer (jxfont_local.cpp).
+    QWidget* buildOfflinePage();
+    void fillLocalFonts();
     QWidget* buildCardPage(const QString& name, QScrollArea*& area, QGridLayout*& grid);
     void onTabToggled(int tab, bool checked);
     void onSearch();
@@ -251,6 +261,7 @@ private:
     QLabel* m_labTryAgain = nullptr;
     QLabel* m_labLoadingRefresh = nullptr;
     QLabel* m_labLoading = nullptr;
+    QListWidget* m_localFonts = nullptr;
 
     QLineEdit* m_searchEdit = nullptr;
     QPushButton* m_clearButton = nullptr;

@@ -8,6 +8,7 @@
 
 #include "AppConstants.h"
 #include "Common.h"
+#include "FontNames.h"
 #include "EditorHost.h"
 #include "FileUtil.h"
 #include "FontTaskPool.h"
@@ -198,7 +199,22 @@ void View_MainWindow::loadDefaultProjectFont(bool bCanvasFontMode)
     emit sig_showLoading();
     while (!m_loadFontIdList.isEmpty()) {
         const QString id = m_loadFontIdList.takeFirst();
-        if (!isDefaultFontId(id)) {
+        if (fontnames::isSystemFontId(id)) {
+            // A font of the computer: nothing to download; where it is not
+            // installed the text shows the default font.
+            const QString family = fontnames::systemFontFamily(id);
+            const bool installed = QFontDatabase().families().contains(family);
+            const QString name = installed ? family : kDefaultFontName;
+            const QString shown = installed ? family : kDefaultFontFamily;
+            if (m_bCanvasFontMode) {
+                slot_fontData(-1, id, name, {shown}, kRegular, false);
+            } else {
+                --m_nLoadFontCount;
+                appendFontRow(-1, id, name, shown, kRegular);
+                if (m_nLoadFontCount == 0 && m_editorView)
+                    handParkedContentOver("a project with fonts of this computer");
+            }
+        } else if (!isDefaultFontId(id)) {
             startProjectFontTask(id, generation);
         } else if (m_bCanvasFontMode) {
             qCDebug(lcDorvik) << "====loadDefaultProjectFont===5=" << kFallbackText;

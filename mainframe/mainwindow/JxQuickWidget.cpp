@@ -1,5 +1,6 @@
 #include "JxQuickWidget.h"
 
+#include "JxWebCommon.h"
 #include "JxWindowHost.h"
 
 #include <QKeyEvent>
@@ -33,6 +34,7 @@ JxQuickWidget::JxQuickWidget(QWidget* parent, bool loadingMask, bool transparent
     }
 
     m_view = new QQuickWidget(m_inner);
+    shareWebBridge(m_view);
     m_view->setResizeMode(QQuickWidget::SizeViewToRootObject);
     m_view->setAttribute(Qt::WA_TranslucentBackground);
     m_view->setClearColor(Qt::transparent);
@@ -46,6 +48,13 @@ JxQuickWidget::JxQuickWidget(QWidget* parent, bool loadingMask, bool transparent
 
     connect(JxWindowHost::instance(), &JxWindowHost::mainWindowResized, this,
             [this](const QSize& size) { setGeometry(0, 0, size.width(), size.height()); });
+}
+
+void JxQuickWidget::shareWebBridge(QQuickWidget* view)
+{
+    JxWindowHost* host = JxWindowHost::instance();
+    if (view && host->sharedBridgeHook.isSet())
+        view->rootContext()->setContextProperty(QStringLiteral("webBridge"), host->sharedBridge());
 }
 
 QQuickItem* JxQuickWidget::rootObject() const
@@ -81,7 +90,7 @@ void JxQuickWidget::mousePressEvent(QMouseEvent* event)
     if (m_canClose && m_view) {
         const QRect viewRect(m_view->mapTo(this, QPoint(0, 0)), m_view->size());
         if (!viewRect.contains(event->localPos().toPoint())) {
-            close();
+            requestClose();
             return;
         }
     }
@@ -91,8 +100,16 @@ void JxQuickWidget::mousePressEvent(QMouseEvent* event)
 void JxQuickWidget::keyPressEvent(QKeyEvent* event)
 {
     if (m_canClose && event->key() == Qt::Key_Escape) {
-        close();
+        requestClose();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void JxQuickWidget::requestClose()
+{
+    if (m_closeRequest)
+        m_closeRequest();
+    else
+        close();
 }

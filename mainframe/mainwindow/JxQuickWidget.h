@@ -4,11 +4,18 @@
 // a white card with 12 px corners. It follows every main-window resize to
 // (0, 0, width, height), so a widget over the main window's central frame
 // keeps covering it. With setCanClose(true) a press beside the page or
-// Escape closes it; it deletes itself when closed.
+// Escape closes it (or, with a close-request handler, asks the handler,
+// which may keep it open); it deletes itself when closed.
+//
+// The page sees the program's web bridge as the context property
+// "webBridge" (a view of its own, so no QML engine but one holds it as a
+// module singleton).
 
 #include <QFrame>
 #include <QQuickWidget>
 #include <QUrl>
+
+#include <functional>
 
 class QQmlComponent;
 class QQmlEngine;
@@ -25,8 +32,13 @@ public:
     QFrame* innerFrame() const { return m_inner; }
     // Call before setSource.
     void setContextProperty(const QString& name, QObject* value);
+    // Gives a view the property "webBridge" (when the frame has its bridge).
+    static void shareWebBridge(QQuickWidget* view);
     void setCanClose(bool canClose) { m_canClose = canClose; }
     bool canClose() const { return m_canClose; }
+    // Called instead of closing when the user presses beside the page or
+    // Escape (with setCanClose(true)).
+    void setCloseRequestHandler(std::function<void()> handler) { m_closeRequest = std::move(handler); }
 
 signals:
     void statusChanged(QQuickWidget::Status status);
@@ -44,4 +56,7 @@ private:
     QQuickWidget* m_view = nullptr;
     QFrame* m_inner = nullptr;
     bool m_canClose = false;
+    std::function<void()> m_closeRequest;
+
+    void requestClose();
 };

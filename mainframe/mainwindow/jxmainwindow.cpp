@@ -3,6 +3,7 @@
 
 #include "jxmainwindow.h"
 
+#include "JxConfigManager.h"
 #include "JxAccountManager.h"
 #include "JxWebCommon.h"
 #include "JxWindowHost.h"
@@ -79,6 +80,7 @@ JxMainWindow::JxMainWindow(QWidget* parent, JxWindowPages* pages) : QMainWindow(
 
     connect(m_pages, &JxWindowPages::memoryThresholdExceeded, this, &JxMainWindow::onMemoryThresholdExceeded);
     m_pages->appendUrl(m_mainPageUrl);
+    m_pages->appendUrl(aboutPageUrl());
 
     createAiChatController();
     _createWidget();
@@ -86,6 +88,11 @@ JxMainWindow::JxMainWindow(QWidget* parent, JxWindowPages* pages) : QMainWindow(
 
     if (centralWidget())
         installChromeMouseFilterOn(centralWidget());
+}
+
+QString JxMainWindow::aboutPageUrl()
+{
+    return host()->mainPageUrl() + QStringLiteral("?page=") + Jxen::JxConfigManager::instance()->aboutPageName();
 }
 
 JxWindowPages* JxMainWindow::pages() const

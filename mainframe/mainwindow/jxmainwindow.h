@@ -183,6 +183,9 @@ public:
     QString mainPageUrl() const { return m_mainPageUrl; }
     QString msgBoxUrl() const { return m_msgBoxUrl; }
     JxWindowPages* pages() const;
+    // The About page of the embedded pages (config.ini "web/aboutPage"),
+    // one of the pool's public page URLs.
+    static QString aboutPageUrl();
     WindowTabButton* tabButton(WindowBarItem key) const { return m_tabButtons.value(key); }
     QList<WindowBarItem> tabKeys() const { return m_tabButtons.keys(); }
     // Files a title-bar button under key; its unsaved-changes flag reaches

@@ -25,6 +25,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlError>
+#include <QQmlContext>
 #include <QQuickWidget>
 #include <QStackedWidget>
 #include <QtDebug>
@@ -162,6 +163,7 @@ void JxMainWindow::ensureAiChatWidget()
         connect(m_aiChatController, &AIChatController::sig_addSvgData, this,
                 [this](const QByteArray& svg, const QString& name, qint64 id, bool) { onAiSvgData(svg, name, id); });
     m_aiChatController->attachWidget(widget);
+    JxQuickWidget::shareWebBridge(widget);
     widget->setSource(QUrl(QStringLiteral("qrc:/ui/qml/AI/AIChatStack.qml")));
 }
 

@@ -170,7 +170,7 @@ class MaterialModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(int id READ id CONSTANT)
     Q_PROPERTY(int materialTypeId READ materialTypeId CONSTANT)
-    Q_PROPERTY(QString name READ name WRITE setName)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(QStringList supportSubplateCodeList READ supportSubplateCodeList CONSTANT)
     Q_PROPERTY(bool isCompatible READ isCompatible CONSTANT)
     Q_PROPERTY(bool inBookmark READ inBookmark CONSTANT)
@@ -186,7 +186,13 @@ public:
 
     int id() const { return m_id; }
     QString name() const { return m_name; }
-    void setName(const QString& name) { m_name = name; }
+    void setName(const QString& name)
+    {
+        if (m_name == name)
+            return;
+        m_name = name;
+        emit nameChanged();
+    }
     bool isCompatible() const { return m_isCompatible; }
     bool inBookmark() const { return m_inBookmark; }
     int penIndex() const { return m_penIndex; }
@@ -195,6 +201,9 @@ public:
     QString localizedMaterialType() const { return m_localizedMaterialType; }
     QList<QObject*> tools() const;
     const QList<ToolConfig*>& toolConfigs() const { return m_tools; }
+
+signals:
+    void nameChanged();
 
 private:
     int m_id = 0;

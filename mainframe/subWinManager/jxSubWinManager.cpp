@@ -88,10 +88,10 @@ jxSubWinManager::~jxSubWinManager()
     qCDebug(lcDorvik) << "==================~jxSubWinManager";
     if (m_accountWindow)
         m_accountWindow->hide();
-    if (m_userView) {
-        m_userView->rootContext()->setContextProperty(QStringLiteral("UserBridge"), QVariant());
-        delete m_userView.data();
-    }
+    // The views go before the bridges they bind to (the bridges are this
+    // object's children); clearing "UserBridge" first would make every
+    // binding of the user menu fail on its way out.
+    delete m_userView.data();
     m_engine.clearComponentCache();
     if (s_instance == this)
         s_instance = nullptr;
@@ -199,6 +199,12 @@ void jxSubWinManager::showQmlWindow(int page, bool flag)
 {
     if (!m_accountWindow)
         return;
+    // The account window takes the user's attention: the user view, which
+    // the pointer opened on its way to the login button, goes.
+    if (m_userViewHideTimer)
+        m_userViewHideTimer->stop();
+    if (m_userView)
+        m_userView->hide();
     if (m_accountWindow->isVisible()) {
         m_accountWindow->raise();
         return;
@@ -267,6 +273,9 @@ void jxSubWinManager::showUserView()
         m_userViewHideTimer->stop();
     m_subBridge->queryLatestFirmwareVersion();
     if (!m_userView || !m_userView->rootObject())
+        return;
+    // Not over the account window the user is working in.
+    if (m_accountWindow && m_accountWindow->isVisible())
         return;
     QMetaObject::invokeMethod(m_userView->rootObject(), "getUserInfo");
     m_userView->show();
@@ -345,6 +354,7 @@ void jxSubWinManager::showPressCalibration()
         m_caliWidget = new QQuickWidget(m_caliMask);
         m_caliWidget->setResizeMode(QQuickWidget::SizeViewToRootObject);
         m_caliWidget->rootContext()->setContextProperty(QStringLiteral("CailBridge"), m_caliBridge);
+        JxQuickWidget::shareWebBridge(m_caliWidget);
         m_caliWidget->setSource(kCalibrationUrl);
         if (m_caliWidget->status() == QQuickWidget::Ready) {
             m_caliWidget->setWindowFlag(Qt::FramelessWindowHint);

@@ -80,6 +80,7 @@ class JxSwitchLangView;
 class JxUpdateWindow;
 class JxWebCommon;
 class QQuickView;
+class QWindow;
 class QTranslator;
 class QWebEngineView;
 class QWidget;
@@ -220,6 +221,7 @@ public:
     UpdateDescriptionView* updatePrompt() const;
     bool updateAvailable() const { return m_updateAvailable; }
     QString latestVersion() const { return m_latestVersion; }
+    bool versionChecked() const { return m_versionChecked; }
     // Starts one of the long waits (the launch wait, the display-report wait)
     // of ms and calls expired when it is over (default: a single-shot timer
     // with the manager as context; expired may come after its cause is gone
@@ -228,6 +230,8 @@ public:
     static constexpr int kLaunchWaitMs = 3000;
     // The About dialog's "i18nName" of a frame locale name ("Mervo_zh_CN" ...).
     static QString aboutLocale(const QString& frameLocaleName);
+    // Places a dialog window centred on the main window, whole on its screen.
+    static void centreOn(QWindow* dialog, const QWidget* window);
 
     // --- interface language ---
     void slot_languageChange(int index);
@@ -328,6 +332,8 @@ private:
     void onLangPackDownloaded(int code, const QString& fileKey, int slot, const QByteArray& bytes,
                               const QString& error);
     void finishMachineLang(bool success, int type);
+    // A toast under the title bar of the main window (a JxToastEx kind).
+    void showInfoToast(const QString& text, int type);
     void showLatestVersionToast();
     // Web page messages (the routing table of _recvFromJs).
     void onPageGetUserInfo(JxWebCommon* bridge, const QString& payload);
@@ -364,6 +370,8 @@ private:
     Jxen::_Jx_DEVICE_DATA m_currentDevice;
 
     // Settings page.
+    // Gives the settings dialog the room of the window.
+    void fitSettingDialog();
     QPointer<JxQuickWidget> m_settingDialog;
     QMap<int, Jxen::_Jx_DEVICE_DATA> m_machineTable;
     QVector<QString> m_machineModels;
@@ -387,6 +395,9 @@ private:
     QString m_downloadUrl;
     QString m_expectedSha256;
     bool m_updateAvailable = false;
+    // The last version check got the server's answer (the About dialog
+    // checks again when it did not).
+    bool m_versionChecked = false;
     bool m_startupPending = true;
     bool m_launchFinished = false;
     // "Update now" at start-up: the start ends with the restart, or when

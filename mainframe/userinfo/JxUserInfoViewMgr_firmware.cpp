@@ -16,7 +16,9 @@
 #include "jxmainwindow.h"
 #include "DorvikLog.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QUrl>
 
@@ -66,11 +68,16 @@ void JxUserInfoViewMgr::queryLatestFirmwareVersion()
 
 void JxUserInfoViewMgr::showLatestVersionToast()
 {
+    showInfoToast(tr("cut_LatestVer"), Jxen::JxToastEx::Info);
+}
+
+void JxUserInfoViewMgr::showInfoToast(const QString& text, int type)
+{
     JxMainWindow* window = host()->mainWindow();
     if (!window)
         return;
     auto* toast = new Jxen::JxToastEx(window);
-    toast->setContent(tr("cut_LatestVer"), Jxen::JxToastEx::Info, false);
+    toast->setContent(text, Jxen::JxToastEx::ToastType(type), false);
     toast->showWithTimeout(3000);
     toast->move(window->mapToGlobal(QPoint(window->width() / 2 - toast->width() / 2, 90)));
 }
@@ -121,7 +128,16 @@ void JxUserInfoViewMgr::openHelpCenter()
 {
     const QString address = helpCenterUrl();
     qCInfo(lcDorvik) << "help link:" << address;
-    QDesktopServices::openUrl(QUrl(address));
+    // The page opens outside the program: say so, and when no browser takes
+    // it, hand the user its address instead.
+    if (QDesktopServices::openUrl(QUrl(address))) {
+        showInfoToast(tr("cut_HelpCenterOpening"), Jxen::JxToastEx::Info);
+        return;
+    }
+    qCWarning(lcDorvik) << "no web browser opened the help centre";
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(address);
+    showInfoToast(tr("cut_HelpCenterNotOpened"), Jxen::JxToastEx::Error);
 }
 
 JxCalibrationLauncher* JxUserInfoViewMgr::calibrationLauncher()

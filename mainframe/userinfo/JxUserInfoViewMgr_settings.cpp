@@ -28,6 +28,7 @@
 #include <QJsonDocument>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 
 namespace {
 
@@ -143,12 +144,46 @@ void JxUserInfoViewMgr::showSettingPage()
     if (!m_settingDialog) {
         m_settingDialog = new JxQuickWidget(frame, true, false);
         m_setting->toastParent = host()->mainWindow();
+        connect(host(), &JxWindowHost::mainWindowResized, m_settingDialog, [this] { fitSettingDialog(); });
+        // Escape and a press on the mask close the dialog the way its close
+        // button does (the page first asks about unsaved changes).
+        m_settingDialog->setCanClose(true);
+        JxQuickWidget* dialog = m_settingDialog;
+        m_settingDialog->setCloseRequestHandler([dialog] {
+            if (QQuickItem* root = dialog->rootObject())
+                QMetaObject::invokeMethod(root, "requestClose");
+            else
+                dialog->close();
+        });
     }
     m_settingDialog->engine()->rootContext()->setContextProperty(QStringLiteral("SettingModel"), m_setting);
     m_settingDialog->setSource(QUrl(QStringLiteral("qrc:/ui/qml/Settings/SettingDialog.qml")));
+    if (m_settingDialog->view()->status() != QQuickWidget::Ready) {
+        // Never a mask without its dialog over the window.
+        qCWarning(lcDorvik) << "settings dialog:" << m_settingDialog->view()->errors();
+        closeSettingDialog();
+        Jxen::JxToast::showToastEx(tr("cut_FailToLoad"), Jxen::JxToastEx::Error, host()->mainWindow(), false, 3000);
+        return;
+    }
     m_settingDialog->setGeometry(0, 0, frame->width(), frame->height());
+    fitSettingDialog();
     m_settingDialog->show();
     m_settingDialog->raise();
+    // The keys go to the dialog (Escape closes it).
+    m_settingDialog->activateWindow();
+    m_settingDialog->view()->setFocus(Qt::OtherFocusReason);
+}
+
+void JxUserInfoViewMgr::fitSettingDialog()
+{
+    QWidget* frame = centralFrame();
+    QQuickItem* root = m_settingDialog ? m_settingDialog->rootObject() : nullptr;
+    if (!frame || !root)
+        return;
+    // Inside the window with a margin, beside the white frame around it.
+    constexpr int kMargin = 24;
+    root->setProperty("availableWidth", qMax(0, frame->width() - 2 * kMargin));
+    root->setProperty("availableHeight", qMax(0, frame->height() - 2 * kMargin));
 }
 
 JxQuickWidget* JxUserInfoViewMgr::settingDialog() const

@@ -28,6 +28,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickView>
+#include <QScreen>
+#include <QWindow>
 
 #include <memory>
 
@@ -113,6 +115,7 @@ void JxUserInfoViewMgr::queryLatestVersion(bool launch)
         http->deleteLater();
         const bool late = launch && state->timedOut;
         state->replied = true;
+        m_versionChecked = false;
         qCWarning(lcDorvik) << "/app/appInfo:" << text;
         if (!launch)
             emit getVersionInformationFinished(false, kCurrentVersion, m_latestVersion, showWebVersion(), QString());
@@ -135,7 +138,8 @@ void JxUserInfoViewMgr::onQueryAppInfo(const QByteArray& reply, bool launch)
         return;
     }
     const QJsonObject object = document.object();
-    if (!object.value(QStringLiteral("ok")).toBool(false)) {
+    m_versionChecked = object.value(QStringLiteral("ok")).toBool(false);
+    if (!m_versionChecked) {
         if (launch) {
             finishLaunch();
             return;
@@ -262,6 +266,8 @@ void JxUserInfoViewMgr::showAboutView(bool forcedMode, bool isAppLaunch)
              {QStringLiteral("showWebVersion"), showWebVersion()},
              {QStringLiteral("i18n"), Common::Instance()->getLanguageCode()},
              {QStringLiteral("downloadUrl"), m_downloadUrl},
+             {QStringLiteral("versionChecked"), m_versionChecked},
+             {QStringLiteral("helpLang"), Common::getHelpLang()},
              {QStringLiteral("productSite"), productSite()},
              {QStringLiteral("agreementHost"), QStringLiteral("https://") + webcomsettings::agreementHost()},
              {QStringLiteral("supportHost"),
@@ -278,11 +284,30 @@ void JxUserInfoViewMgr::showAboutView(bool forcedMode, bool isAppLaunch)
         }
         view->setColor(Qt::transparent);
         view->setFlags(Qt::Window | Qt::FramelessWindowHint);
+        centreOn(view, window);
     }
     m_aboutView->show();
     m_aboutView->raise();
     if (isAppLaunch)
         window->showShadowMask(false, QString::fromLatin1(kMaskStyle));
+}
+
+void JxUserInfoViewMgr::centreOn(QWindow* dialog, const QWidget* window)
+{
+    if (!dialog || !window)
+        return;
+    const QRect area = window->frameGeometry();
+    QRect placed(QPoint(0, 0), dialog->size());
+    placed.moveCenter(area.center());
+    // Whole on the screen of the window, even when the window is not.
+    if (const QScreen* screen = window->screen()) {
+        const QRect available = screen->availableGeometry();
+        placed.moveLeft(
+            qBound(available.left(), placed.left(), qMax(available.left(), available.right() - placed.width())));
+        placed.moveTop(
+            qBound(available.top(), placed.top(), qMax(available.top(), available.bottom() - placed.height())));
+    }
+    dialog->setPosition(placed.topLeft());
 }
 
 QQuickView* JxUserInfoViewMgr::aboutView() const

@@ -126,6 +126,11 @@ QString JxConfigManager::helpHost() const
     return value(QStringLiteral("server/helpHost"), QStringLiteral("help.dorvik.example")).toString();
 }
 
+QString JxConfigManager::aboutPageName() const
+{
+    return value(QStringLiteral("web/aboutPage"), QStringLiteral("AboutPage")).toString();
+}
+
 QString JxConfigManager::plainHttpTestHost() const
 {
     return value(QStringLiteral("http/plainHttpTestHost")).toString().trimmed().toLower();

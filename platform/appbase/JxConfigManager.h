@@ -12,6 +12,8 @@
 //   server/midHost      account service (middle-tier server) ["https://account.dorvik.example"]
 //   server/testPageUrl  main page address of a development server in test mode [none: the embedded pages]
 //   server/helpHost     host of the help centre and support site (no scheme) ["help.dorvik.example"]
+//   web/aboutPage       page name of the About page of the embedded web pages (the main page's
+//                       address followed by "?page=" and the name) ["AboutPage"]
 //   http/reloginCodes   envelope codes that mean "token refused", comma separated ["401"]
 //   http/timeoutMs      default request timeout in ms [30000]
 //   http/plainHttpTestHost  the one host (name or address, no scheme) that
@@ -54,6 +56,7 @@ public:
     QString midHost() const;
     QString testPageUrl() const;
     QString helpHost() const;
+    QString aboutPageName() const;
     // http/plainHttpTestHost (see the key table above), lower case.
     QString plainHttpTestHost() const;
 

@@ -37,6 +37,8 @@ struct GlobalState {
     bool visitor = false;
     bool reloginLoaded = false;
     QSet<int> reloginCodes;
+    // Hosts whose failure was logged and that have not answered since.
+    QSet<QString> unreachableHosts;
 };
 
 GlobalState& global()
@@ -90,6 +92,64 @@ QString loggable(const QUrl& url)
 }
 
 const char* kCodeProperty = "jxRequestCode";
+
+// Failures of the host itself rather than of one request: the name does
+// not resolve, nothing listens, the connection cannot be made or stays silent.
+bool isHostFailure(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError: return true;
+    default: return false;
+    }
+}
+
+// Notes a failure of the host; true when it is the first since the host last
+// answered (the one failure that is logged as a warning).
+bool noteUnreachable(const QString& host)
+{
+    GlobalState& state = global();
+    QMutexLocker lock(&state.mutex);
+    if (state.unreachableHosts.contains(host))
+        return false;
+    state.unreachableHosts.insert(host);
+    return true;
+}
+
+void noteAnswered(const QString& host)
+{
+    GlobalState& state = global();
+    QMutexLocker lock(&state.mutex);
+    state.unreachableHosts.remove(host);
+}
+
+// A service by its host and port.
+QString serviceOf(const QUrl& url)
+{
+    return url.host() + QLatin1Char(':') + QString::number(url.port(url.scheme() == QLatin1String("https") ? 443 : 80));
+}
+
+// One warning per unreachable host until it answers again; every other
+// failure is a warning of its own.
+void logFailure(const QString& requestCode, const QUrl& url, bool hostFailure, const QString& text)
+{
+    if (!hostFailure) {
+        qCWarning(lcDorvik) << "http: request" << requestCode << "to" << loggable(url) << "failed:" << text;
+    } else if (noteUnreachable(serviceOf(url))) {
+        qCWarning(lcDorvik).noquote() << "http: host" << serviceOf(url) << "cannot be reached:" << text
+                                      << "(until it answers, its further failures are debug messages)";
+    } else {
+        qCDebug(lcDorvik) << "http: request" << requestCode << "to" << loggable(url) << "failed:" << text;
+    }
+}
 
 // The reply's error text without the URL's query or user info, which may
 // carry tokens: the text goes to callers and into the log.
@@ -283,10 +343,16 @@ QNetworkRequest JxHttp::buildRequest(const QString& requestCode, const QUrl& url
     return request;
 }
 
-void JxHttp::failLater(const QString& text)
+void JxHttp::fail(const QString& requestCode, const QString& text)
+{
+    emit signalRequestError(requestCode, text);
+    emit signalHttpError(text);
+}
+
+void JxHttp::failLater(const QString& requestCode, const QString& text)
 {
     QMetaObject::invokeMethod(
-        this, [this, text] { emit signalHttpError(text); }, Qt::QueuedConnection);
+        this, [this, requestCode, text] { fail(requestCode, text); }, Qt::QueuedConnection);
 }
 
 bool JxHttp::secretsMayGoTo(const QUrl& url)
@@ -300,20 +366,27 @@ bool JxHttp::secretsMayGoTo(const QUrl& url)
     return !testHost.isEmpty() && url.host().toLower() == testHost;
 }
 
-bool JxHttp::checkUrl(const QUrl& url)
+bool JxHttp::checkUrl(const QString& requestCode, const QUrl& url)
 {
     if (!url.isValid() || url.isRelative() || url.host().isEmpty()) {
         qCWarning(lcDorvik) << "http: invalid url" << loggable(url);
-        failLater(QStringLiteral("Invalid URL"));
+        failLater(requestCode, QStringLiteral("Invalid URL"));
         return false;
     }
     if (m_carriesSecrets && !secretsMayGoTo(url)) {
         qCWarning(lcDorvik) << "http: refused to send a request that carries secrets to" << loggable(url)
                             << "(HTTPS only)";
-        failLater(QStringLiteral("Refused: this request goes over HTTPS only"));
+        failLater(requestCode, QStringLiteral("Refused: this request goes over HTTPS only"));
         return false;
     }
     return true;
+}
+
+bool JxHttp::isKnownUnreachable(const QUrl& url)
+{
+    GlobalState& state = global();
+    QMutexLocker lock(&state.mutex);
+    return state.unreachableHosts.contains(serviceOf(url));
 }
 
 void JxHttp::track(QNetworkReply* reply, const QString& requestCode)
@@ -339,6 +412,8 @@ void JxHttp::onFinished(QNetworkReply* reply, const QString& requestCode)
     }
 
     const bool answered = status > 0;
+    if (answered)
+        noteAnswered(serviceOf(reply->url()));
     if (error == QNetworkReply::NoError || status == 401 || (answered && isJsonObject(body))) {
         emit signalReceiveResults(requestCode, body);
         return;
@@ -346,14 +421,14 @@ void JxHttp::onFinished(QNetworkReply* reply, const QString& requestCode)
     QString text = errorTextOf(reply);
     if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError)
         text = QStringLiteral("Request timed out: %1").arg(text);
-    qCWarning(lcDorvik) << "http: request" << requestCode << "to" << loggable(reply->url()) << "failed:" << text;
-    emit signalHttpError(text);
+    logFailure(requestCode, reply->url(), !answered && isHostFailure(error), text);
+    fail(requestCode, text);
 }
 
 void JxHttp::get(const QString& requestCode, const QString& url)
 {
     const QUrl target(url);
-    if (!checkUrl(target))
+    if (!checkUrl(requestCode, target))
         return;
     track(manager()->get(buildRequest(requestCode, target)), requestCode);
 }
@@ -361,7 +436,7 @@ void JxHttp::get(const QString& requestCode, const QString& url)
 void JxHttp::get(const QString& requestCode, const QString& url, const QJsonObject& params)
 {
     QUrl target(url);
-    if (!checkUrl(target))
+    if (!checkUrl(requestCode, target))
         return;
     QUrlQuery query(target);
     for (auto it = params.begin(); it != params.end(); ++it)
@@ -378,7 +453,7 @@ void JxHttp::post(const QString& requestCode, const QString& url, const QJsonObj
 void JxHttp::post(const QString& requestCode, const QString& url, const QByteArray& json)
 {
     const QUrl target(url);
-    if (!checkUrl(target))
+    if (!checkUrl(requestCode, target))
         return;
     QNetworkRequest request = buildRequest(requestCode, target);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
@@ -393,14 +468,14 @@ void JxHttp::uploadFile(const QString& requestCode, const QString& url, const QS
 void JxHttp::uploadMultiFiles(const QString& requestCode, const QString& url, const QStringList& paths)
 {
     const QUrl target(url);
-    if (!checkUrl(target))
+    if (!checkUrl(requestCode, target))
         return;
     auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     for (const QString& path : paths) {
         auto* file = new QFile(path, multi);
         if (!file->open(QIODevice::ReadOnly)) {
             delete multi;
-            failLater(QStringLiteral("Cannot read the file to upload"));
+            failLater(requestCode, QStringLiteral("Cannot read the file to upload"));
             return;
         }
         QHttpPart part;
@@ -419,7 +494,7 @@ void JxHttp::uploadMultiFiles(const QString& requestCode, const QString& url, co
 void JxHttp::postImage(const QString& requestCode, const QString& url, const QJsonObject& fields)
 {
     const QUrl target(url);
-    if (!checkUrl(target))
+    if (!checkUrl(requestCode, target))
         return;
     auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     for (auto it = fields.begin(); it != fields.end(); ++it) {
@@ -430,7 +505,7 @@ void JxHttp::postImage(const QString& requestCode, const QString& url, const QJs
             auto* file = new QFile(path, multi);
             if (!file->open(QIODevice::ReadOnly)) {
                 delete multi;
-                failLater(QStringLiteral("Cannot read the picture to upload"));
+                failLater(requestCode, QStringLiteral("Cannot read the picture to upload"));
                 return;
             }
             const QString fileName = partToken(QFileInfo(path).fileName());
@@ -459,7 +534,7 @@ void JxHttp::getImage(const QString& requestCode, const QString& url)
 void JxHttp::getFromThree(const QString& requestCode, const QString& url, const QMap<QString, QString>& headers)
 {
     const QUrl target(url);
-    if (!checkUrl(target))
+    if (!checkUrl(requestCode, target))
         return;
     QNetworkRequest request = buildRequest(requestCode, target);
     addHeaders(request, headers);
@@ -470,7 +545,7 @@ void JxHttp::postFromThree(const QString& requestCode, const QString& url, const
                            const QMap<QString, QString>& headers)
 {
     const QUrl target(url);
-    if (!checkUrl(target))
+    if (!checkUrl(requestCode, target))
         return;
     QNetworkRequest request = buildRequest(requestCode, target);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
@@ -486,22 +561,22 @@ void JxHttp::downloadFile(const QString& url, const QString& path)
     const QFileInfo info(path);
     const QString fileName = info.fileName();
     if (path.isEmpty() || fileName.isEmpty() || fileName == QLatin1String(".") || fileName == QLatin1String("..")) {
-        failLater(QStringLiteral("Invalid download target"));
+        failLater(QString(), QStringLiteral("Invalid download target"));
         return;
     }
     const QUrl target(url);
-    if (!checkUrl(target))
+    if (!checkUrl(QString(), target))
         return;
     // The file goes exactly into the folder of the given path.
     const QString folder = info.absolutePath();
     if (!QDir().mkpath(folder)) {
-        failLater(QStringLiteral("Cannot create the download folder"));
+        failLater(QString(), QStringLiteral("Cannot create the download folder"));
         return;
     }
     auto* file = new QSaveFile(QDir(folder).filePath(fileName));
     if (!file->open(QIODevice::WriteOnly)) {
         delete file;
-        failLater(QStringLiteral("Cannot write the download target"));
+        failLater(QString(), QStringLiteral("Cannot write the download target"));
         return;
     }
     QNetworkReply* reply = manager()->get(buildRequest(QString(), target));
@@ -519,6 +594,8 @@ void JxHttp::downloadFile(const QString& url, const QString& path)
         if (!*writeFailed && file->write(rest) != rest.size())
             *writeFailed = true;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status > 0)
+            noteAnswered(serviceOf(reply->url()));
         QString error;
         if (reply->error() != QNetworkReply::NoError)
             error = errorTextOf(reply);
@@ -530,8 +607,11 @@ void JxHttp::downloadFile(const QString& url, const QString& path)
             error = QStringLiteral("Cannot move the downloaded file into place");
         if (!error.isEmpty()) {
             file->cancelWriting();
-            qCWarning(lcDorvik) << "http: download from" << loggable(reply->url()) << "failed:" << error;
-            emit signalHttpError(error);
+            if (status <= 0 && isHostFailure(reply->error()))
+                logFailure(QStringLiteral("download"), reply->url(), true, error);
+            else
+                qCWarning(lcDorvik) << "http: download from" << loggable(reply->url()) << "failed:" << error;
+            fail(QString(), error);
             return;
         }
         emit signalDownloadFinish();

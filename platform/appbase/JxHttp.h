@@ -7,7 +7,9 @@
 //     (the envelope "ok", "code", "msg", "data", "encrypt" is handed over
 //     unchanged for the caller to read);
 //   - signalHttpError(text) for transport errors, time-outs and error
-//     statuses whose body is not a JSON object;
+//     statuses whose body is not a JSON object, just after
+//     signalRequestError(requestCode, text) with the same text, for callers
+//     that share one client between several requests;
 //   - for downloadFile: signalDownloadFinish() once the whole file is in
 //     place, or signalHttpError(text); a failed download leaves no file.
 //
@@ -27,6 +29,12 @@
 // default 401) makes notifyCenter() emit requireRelogin() once for that reply
 // (before the body is delivered). Plain clients never trigger it: they carry
 // no token that could have been refused.
+//
+// A host that cannot be reached (no name resolution, connection refused or
+// timed out, no network) is logged once, as a warning, until a request to
+// it is answered again (host and port count as one service); its further
+// failures are debug messages, so a program without a network writes one
+// line per host, not one per request.
 //
 // Secrets travel only over TLS: a request to a plain "http" address carries
 // no token (nor the extra headers "token", "authorization" and "cookie"),
@@ -115,10 +123,14 @@ public:
     // Replaces the re-login code set (default: config.ini or {401}).
     static void setReloginCodes(const QSet<int>& codes);
     static QSet<int> reloginCodes();
+    // Whether a failure of the URL's host (and port) was logged and no
+    // request to it has been answered since.
+    static bool isKnownUnreachable(const QUrl& url);
 
 signals:
     void signalReceiveResults(QString requestCode, QByteArray body);
     void signalHttpError(QString text);
+    void signalRequestError(QString requestCode, QString text);
     void signalDownloadFinish();
     void signalDownloadProgress(qint64 received, qint64 total);
 
@@ -128,8 +140,9 @@ private:
     QString effectiveToken() const;
     void track(QNetworkReply* reply, const QString& requestCode);
     void onFinished(QNetworkReply* reply, const QString& requestCode);
-    void failLater(const QString& text);
-    bool checkUrl(const QUrl& url);
+    void failLater(const QString& requestCode, const QString& text);
+    bool checkUrl(const QString& requestCode, const QUrl& url);
+    void fail(const QString& requestCode, const QString& text);
 
     bool m_appServer = true;
     bool m_carriesSecrets = false;

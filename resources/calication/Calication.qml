@@ -2,7 +2,6 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtGraphicalEffects 1.15
 import Dorvik.Calibration 1.0
-import JxenCore 1.0
 import "cutTool.js" as CutTool
 
 // The pressure calibration page and the alignment-frame page: material
@@ -570,8 +569,12 @@ Rectangle {
                         height: parent.height - 12
                         radius: 8
                         opacity: check.compatible ? 1.0 : 0.8
-                        border.width: index === root.selectedIndex || (grid.hoverOn && cardArea.containsMouse) ? 2 : 1
-                        border.color: border.width === 2 ? "#30CCD8" : "#ECEEF1"
+                        // Width and colour both follow the card's own state: the
+                        // border's properties share one change signal.
+                        readonly property bool marked: index === root.selectedIndex
+                                                       || (grid.hoverOn && cardArea.containsMouse)
+                        border.width: marked ? 2 : 1
+                        border.color: marked ? "#30CCD8" : "#ECEEF1"
 
                         MouseArea {
                             id: cardArea
@@ -975,8 +978,8 @@ Rectangle {
             y: 40
             spacing: 8
             onVisibleChanged: {
-                if (visible)
-                    CommonManager.reportEvent("$PCView", {
+                if (visible && typeof webBridge !== "undefined" && webBridge)
+                    webBridge.reportEvent("$PCView", {
                         "page_code": "dor00057",
                         "page_name": "auxiliary_cutting_completed",
                         "page_title": "辅助切割完成"

@@ -6,6 +6,13 @@
      this translation beneath the chosen one). Components add their keys here,
      under the class that shows the text. -->
 <context>
+    <name>FontNames</name>
+    <message>
+        <source>思源黑体</source>
+        <translation>Source Han Sans</translation>
+    </message>
+</context>
+<context>
     <name>JxStartupPage</name>
     <message>
         <source>cut_Checkingupdate</source>
@@ -3436,6 +3443,10 @@
         <translation>New material</translation>
     </message>
     <message>
+        <source>cut_MaterialListNotLoaded</source>
+        <translation>The material list could not be loaded (no connection). Check the network, then open Consumables again.</translation>
+    </message>
+    <message>
         <source>cut_Nickname</source>
         <translation>Nickname</translation>
     </message>
@@ -3606,6 +3617,50 @@
     <message>
         <source>cut_submitSuccess</source>
         <translation>Thank you for your feedback.</translation>
+    </message>
+    <message>
+        <source>cut_MachineSettings</source>
+        <translation>Machine settings</translation>
+    </message>
+    <message>
+        <source>cut_NicknameModifiedSuccessfully</source>
+        <translation>Nickname changed</translation>
+    </message>
+    <message>
+        <source>cut_editavatar_success</source>
+        <translation>Avatar changed</translation>
+    </message>
+    <message>
+        <source>cut_DeleteAccountFailed</source>
+        <translation>The account could not be deleted. Check your internet connection and try again.</translation>
+    </message>
+    <message>
+        <source>cut_StandardMaterialTools</source>
+        <translation>Adjust how the tools cut this material. The changes apply to your cuts only.</translation>
+    </message>
+    <message>
+        <source>cut_SaveAsMyMaterial</source>
+        <translation>Save as my material</translation>
+    </message>
+    <message>
+        <source>cut_MaterialNotSavedPrompt</source>
+        <translation>The changes to this material are not saved. Leave without saving them?</translation>
+    </message>
+    <message>
+        <source>cut_KeepEditing</source>
+        <translation>Keep editing</translation>
+    </message>
+    <message>
+        <source>cut_LeaveWithoutSaving</source>
+        <translation>Leave without saving</translation>
+    </message>
+    <message>
+        <source>cut_VersionCheckFailed</source>
+        <translation>Could not check for updates (no connection). Click to try again.</translation>
+    </message>
+    <message>
+        <source>cut_LinkNotOpened</source>
+        <translation>No web browser opened this page. Its address:</translation>
     </message>
     <message>
         <source>cut_DeleteFailed</source>
@@ -5259,6 +5314,14 @@
         <source>cut_RemoveFavoritesFailed</source>
         <translation>Could not remove from favorites</translation>
     </message>
+    <message>
+        <source>cut_FontCatalogueUnavailable</source>
+        <translation>The online fonts cannot be reached. Check the internet connection and try again, or choose a font of this computer:</translation>
+    </message>
+    <message>
+        <source>cut_BuiltInFont</source>
+        <translation>Built into the program</translation>
+    </message>
 </context>
 <context>
     <name>JxFontFilterWidget</name>
@@ -5752,6 +5815,18 @@
         <translation>Update Again</translation>
     </message>
     <message>
+        <source>cut_FailToLoad</source>
+        <translation>Failed to load</translation>
+    </message>
+    <message>
+        <source>cut_HelpCenterOpening</source>
+        <translation>The help centre opens in your web browser.</translation>
+    </message>
+    <message>
+        <source>cut_HelpCenterNotOpened</source>
+        <translation>No web browser opened the help centre. Its address is copied: paste it into a browser.</translation>
+    </message>
+    <message>
         <source>cut_DeleteFailed</source>
         <translation>Deletion failed. Please try again.</translation>
     </message>
@@ -5761,6 +5836,18 @@
     <message>
         <source>画布</source>
         <translation>Canvas</translation>
+    </message>
+    <message>
+        <source>没有打开的画布</source>
+        <translation>No canvas is open</translation>
+    </message>
+    <message>
+        <source>新建画布</source>
+        <translation>New canvas</translation>
+    </message>
+    <message>
+        <source>打开标签文件</source>
+        <translation>Open a label file</translation>
     </message>
 </context>
 <context>

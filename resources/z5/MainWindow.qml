@@ -211,12 +211,51 @@ Window {
                 anchors.top: titleBar.bottom
                 anchors.bottom: parent.bottom
 
+                // Without a selected tab (say the last one was closed) the
+                // page keeps the file menu and offers a new canvas or a label
+                // file to open.
                 Rectangle {
                     id: homePage
                     objectName: "homePage"
                     anchors.fill: parent
                     color: mainWindow.theme.bgApp
                     visible: titleBar.currentTabIndex === -1
+
+                    EditorTopBar {
+                        id: homeBar
+                        objectName: "homeTopBar"
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        height: mainWindow.theme.topBarHeight
+                        theme: mainWindow.theme
+                        actions: null
+                    }
+
+                    Column {
+                        anchors.centerIn: parent
+                        spacing: 16
+                        Text {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: qsTr("没有打开的画布")
+                            font.pixelSize: 16
+                            color: mainWindow.theme.textSecondary
+                        }
+                        Row {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            spacing: 12
+                            Button {
+                                objectName: "homeNewCanvas"
+                                text: qsTr("新建画布")
+                                onClicked: homeBar.newCanvas()
+                            }
+                            Button {
+                                objectName: "homeOpenFile"
+                                text: qsTr("打开标签文件")
+                                onClicked: homeBar.openLabel()
+                            }
+                        }
+                    }
                 }
 
                 Repeater {

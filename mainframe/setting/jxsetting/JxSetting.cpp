@@ -23,8 +23,7 @@ JxSetting::JxSetting(QObject* parent) : QObject(parent)
     m_materialTypeModel = new MaterialTypeModel(this);
     avatarWatcher = new QFutureWatcher<QString>(this);
     connect(httpClient, &JxHttp::signalReceiveResults, this, &JxSetting::onAccountReply);
-    connect(httpClient, &JxHttp::signalHttpError, this,
-            [](const QString& error) { qCDebug(lcDorvik) << "updateAvatar failed:" << error; });
+    connect(httpClient, &JxHttp::signalRequestError, this, &JxSetting::onAccountRequestError);
     qRegisterMetaType<QList<ToolConfig*>>("QList<ToolConfig*>");
     initCustomMater(_getMaterFile(false));
     connect(avatarWatcher, &QFutureWatcher<QString>::finished, this, &JxSetting::onAvatarPrepared);
@@ -288,6 +287,14 @@ void JxSetting::setConsumablesListLoading(bool value)
         return;
     m_consumablesListLoading = value;
     emit consumablesListLoadingChanged();
+}
+
+void JxSetting::setConsumablesListFailed(bool value)
+{
+    if (m_consumablesListFailed == value)
+        return;
+    m_consumablesListFailed = value;
+    emit consumablesListFailedChanged();
 }
 
 void JxSetting::beginConsumablesListLoading(int steps)

@@ -90,6 +90,9 @@ class JxSetting : public QObject {
                    currentToolConfigsChanged)
     Q_PROPERTY(MaterialTypeModel* materialTypeModel READ getMaterialTypeModel NOTIFY materialTypeModelChanged)
     Q_PROPERTY(bool consumablesListLoading READ consumablesListLoading NOTIFY consumablesListLoadingChanged)
+    // True when a request of the last consumables loading got no answer (the
+    // page says so); a new loading clears it.
+    Q_PROPERTY(bool consumablesListFailed READ consumablesListFailed NOTIFY consumablesListFailedChanged)
     Q_PROPERTY(MaterialModel* currentEditingmodelUi READ currentEditingModelUi WRITE setCurrentEditingModelUi)
     Q_PROPERTY(MaterialModel* currentEditingmodel READ currentEditingModel WRITE setCurrentEditingModel)
     Q_PROPERTY(bool haveCustomConsumables READ haveCustomConsumables WRITE setHaveCustomConsumables NOTIFY
@@ -184,6 +187,8 @@ public:
     // ---- consumables loading ----
     bool consumablesListLoading() const { return m_consumablesListLoading; }
     void setConsumablesListLoading(bool value);
+    bool consumablesListFailed() const { return m_consumablesListFailed; }
+    void setConsumablesListFailed(bool value);
     void beginConsumablesListLoading(int steps);
     void finishConsumablesListLoadingStep();
     void clearMaterialTypeModel();
@@ -333,6 +338,7 @@ signals:
     void materialTypeModelChanged();
     void materialTypeModel();
     void consumablesListLoadingChanged();
+    void consumablesListFailedChanged();
     void cuttingSizeChanged();
     void backingBoardSizeChanged();
     void languageListChanged();
@@ -358,6 +364,8 @@ signals:
     void internalOutlineCutFlagChanged();
     void updateAvatarResult(bool success);
     void updateNicknameResult(bool success);
+    // The account could not be deleted (refused, or no answer).
+    void deleteAccountResult(bool success);
     void getMachineInfo();
     void setCurrentMachine(int index);
     void setCurrentMachineFinished(int index);
@@ -369,14 +377,13 @@ signals:
     void setBrightness(int index);
     // type: a Type_MachCal value (0 cutting tool, 1 and 3 print-then-cut,
     // 2 pressure).
-    void showMachineCalibration(int type, bool make);
-    void showMachineCalibration(int type);
+    // With the make flag left out it is false (the meta-object holds both
+    // forms; QML hears the full one).
+    void showMachineCalibration(int type, bool make = false);
     void setMachineLanguage(int index, int type, QString fileKey);
-    void setMachineLanguageResult(bool success, int type);
-    void setMachineLanguageResult(bool success);
+    void setMachineLanguageResult(bool success, int type = 0);
     void setMachineBrightnessResult(bool success);
-    void uploadCustomMaterialsResult(bool success, int type);
-    void uploadCustomMaterialsResult(bool success);
+    void uploadCustomMaterialsResult(bool success, int type = 0);
     void modifyDefaultMaterialsResult(bool success);
     void setCuttingSizeResult(bool success);
     void setLanguageResult(bool success);
@@ -402,6 +409,7 @@ private:
     void sendMsg(const QString& page, const QString& method, const QString& payload);
     JxHttp* newRequest();
     void onAccountReply(const QString& requestId, const QByteArray& reply);
+    void onAccountRequestError(const QString& requestId, const QString& error);
     void onAvatarPrepared();
     void onUploadCustomTimer();
     // "cut_Saved", or "cut_SaveFailed" when saved is false.
@@ -436,6 +444,7 @@ private:
     QList<ToolConfig*> m_currentToolConfigs;
     MaterialTypeModel* m_materialTypeModel = nullptr;
     bool m_consumablesListLoading = false;
+    bool m_consumablesListFailed = false;
     MaterialModel* m_currentEditingmodelUi = nullptr;
     MaterialModel* m_currentEditingmodel = nullptr;
     bool m_haveCustomConsumables = false;

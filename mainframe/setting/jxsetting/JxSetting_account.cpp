@@ -1,6 +1,8 @@
 // Account operations of the settings model: avatar, nickname, account
 // deletion, login and password-reset pages. The four requests share
-// httpClient and are told apart by their request ids "0" … "3".
+// httpClient and are told apart by their request ids "0" … "3". A request
+// that gets no answer (no network, time-out) ends like a refused one, so
+// the dialog always hears how its request ended.
 #include "JxSetting.h"
 
 #include "Common.h"
@@ -145,7 +147,27 @@ void JxSetting::onAccountReply(const QString& requestId, const QByteArray& reply
             deleteAccountFinished(data);
         } else {
             qCWarning(lcDorvik) << "Account cancellation failed";
+            emit deleteAccountResult(false);
         }
+        break;
+    default: break;
+    }
+}
+
+void JxSetting::onAccountRequestError(const QString& requestId, const QString& error)
+{
+    qCDebug(lcDorvik) << "updateAvatar failed:" << error;
+    bool isNumber = false;
+    const int id = requestId.toInt(&isNumber);
+    if (!isNumber)
+        return;
+    switch (id) {
+    case UploadAvatar:
+    case UpdateAvatar: emit updateAvatarResult(false); break;
+    case ChangeNickname: emit updateNicknameResult(false); break;
+    case DestroyAccount:
+        qCWarning(lcDorvik) << "Account cancellation failed";
+        emit deleteAccountResult(false);
         break;
     default: break;
     }

@@ -183,6 +183,7 @@ void JxSetting::getCustomByHttp()
         http->deleteLater();
     });
     connect(http, &JxHttp::signalHttpError, this, [this, http](const QString& error) {
+        setConsumablesListFailed(true);
         finishConsumablesListLoadingStep();
         qCWarning(lcDorvik) << "/customMaterial/queryList:" << error;
         http->deleteLater();
@@ -351,6 +352,7 @@ void JxSetting::deleteCustomMaterialsFinished(QByteArray reply)
 void JxSetting::getConsumablesList()
 {
     pendingLoadSteps = m_loggedIn ? 2 : 1;
+    setConsumablesListFailed(false);
     setConsumablesListLoading(true);
     if (m_loggedIn) {
         getCustomByHttp();
@@ -377,6 +379,7 @@ void JxSetting::getMaterialList()
         http->deleteLater();
     });
     connect(http, &JxHttp::signalHttpError, this, [this, http](const QString& error) {
+        setConsumablesListFailed(true);
         finishConsumablesListLoadingStep();
         qCWarning(lcDorvik) << "/material/queryAllList:" << error;
         http->deleteLater();

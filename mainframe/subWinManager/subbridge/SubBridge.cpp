@@ -502,7 +502,12 @@ void SubBridge::onRequestError(QString error)
     if (m_sentIds.isEmpty())
         return;
     m_sentIds.clear();
-    emit sig_showToast(tr("cut_NetworkError"), Jxen::JxToastEx::Error, false, 3000);
+    const QString message = tr("cut_NetworkError");
+    emit sig_showToast(message, Jxen::JxToastEx::Error, false, 3000);
     emit sig_hideLoading();
+    // The page shows it too, under its fields, until the user types again:
+    // the toast goes after three seconds.
+    setErrorMsg(message);
+    setRegisteredStatus(kNoAnswer);
     qCWarning(lcDorvik) << "account service:" << error;
 }

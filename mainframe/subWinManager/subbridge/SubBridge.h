@@ -22,6 +22,8 @@
 // writes (its secrets go to the credential store, never to a readable file).
 //
 // Choices of this implementation:
+// - A request that gets no answer shows the network message both as the
+//   toast and in the page (errorMsg, registeredStatus kNoAnswer).
 // - Logs carry field and header names only; an account is shown masked
 //   (first and last two characters); passwords, tokens, codes, captcha
 //   results and deciphered replies are never logged.
@@ -61,6 +63,8 @@ public:
     enum BizType { Registration = 1, PasswordReset = 2 };
     // Account kind ("authType" of the code, registration and reset requests).
     enum AccountKind { Phone = 1, Email = 2 };
+    // registeredStatus after a request that got no answer (no network, time-out).
+    static constexpr int kNoAnswer = -1;
 
     explicit SubBridge(QObject* parent = nullptr);
     ~SubBridge() override;

@@ -158,6 +158,12 @@ Rectangle {
             onPaperSizeChanged: workspace.fit()
             Component.onCompleted: workspace.fit()
             onContextMenuRequested: contextMenu.openAt(screenX, screenY)
+            // A double click on a text (or on the chosen text of a group)
+            // opens it for typing again.
+            onTextEditRequested: {
+                if (item && typeof item.beginTextEdit === "function")
+                    item.beginTextEdit()
+            }
             // Pictures from outside: the window's loading mask covers the
             // import, and a picture that could not be imported is told.
             onExternalImageImportStarted: workspace.callWindow("showLoading")

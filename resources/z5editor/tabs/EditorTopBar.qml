@@ -15,6 +15,8 @@ import Canvas 1.0
 // - save writes the paper to its file, asking for one the first time (the
 //   paper keeps the path for the next save);
 // - close closes this tab;
+// Without actions (the window's page shown when no tab is selected) only new
+// and open are offered.
 // - undo and redo run through the action controller and are enabled while
 //   it has a step to take back or again;
 // - make tells the user that sending a job needs the machine connection,
@@ -76,6 +78,12 @@ Rectangle {
         if (s.indexOf("file://") === 0)
             s = decodeURIComponent(s.substring(7))
         return s
+    }
+    // A label file chosen without an extension is saved as ".json", the
+    // type the open dialog lists.
+    function labelFilePath(path) {
+        var name = path.substring(path.lastIndexOf("/") + 1)
+        return name !== "" && name.lastIndexOf(".") <= 0 ? path + ".json" : path
     }
     function fileTitle(path) {
         var name = path.substring(path.lastIndexOf("/") + 1)
@@ -141,7 +149,7 @@ Rectangle {
         if (paper.currentFile !== "")
             savePath(paper.currentFile)
         else
-            chooseSaveFile(function(url) { bar.savePath(bar.localPath(url)) })
+            chooseSaveFile(function(url) { bar.savePath(bar.labelFilePath(bar.localPath(url))) })
     }
     function savePath(path) {
         if (path === "" || !paper)
@@ -170,6 +178,7 @@ Rectangle {
         id: labelDialog
         property var done: null
         folder: shortcuts.documents
+        defaultSuffix: "json"
         nameFilters: [qsTr("标签文件") + " (*.json)", qsTr("所有文件") + " (*)"]
         onAccepted: {
             if (done)
@@ -202,11 +211,11 @@ Rectangle {
                 y: fileButton.height
                 MenuItem { objectName: "fileMenuNew"; text: qsTr("新建"); onTriggered: bar.newCanvas() }
                 MenuItem { objectName: "fileMenuOpen"; text: qsTr("打开"); onTriggered: bar.openLabel() }
-                MenuItem { objectName: "fileMenuSave"; text: qsTr("保存"); onTriggered: bar.save() }
-                MenuItem { objectName: "fileMenuClose"; text: qsTr("关闭"); onTriggered: bar.closeTab() }
+                MenuItem { objectName: "fileMenuSave"; text: qsTr("保存"); enabled: bar.paper !== null; onTriggered: bar.save() }
+                MenuItem { objectName: "fileMenuClose"; text: qsTr("关闭"); enabled: bar.paper !== null; onTriggered: bar.closeTab() }
             }
         }
-        ToolButton { objectName: "saveButton"; text: qsTr("保存"); onClicked: bar.save() }
+        ToolButton { objectName: "saveButton"; text: qsTr("保存"); enabled: bar.paper !== null; onClicked: bar.save() }
         ToolButton {
             objectName: "undoButton"
             text: qsTr("撤销")
@@ -223,6 +232,7 @@ Rectangle {
 
     Button {
         objectName: "makeButton"
+        visible: bar.paper !== null
         anchors.right: parent.right
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter

@@ -54,7 +54,11 @@ Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: parent.width - 4
                     horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
+                    // Whole words only: a label too wide for the bar
+                    // shrinks (down to 9 px) before it would break a word.
+                    wrapMode: Text.WordWrap
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 9
                     text: modelData.label
                     font.pixelSize: 12
                     color: entry.selected ? bar.theme.textPrimary : bar.theme.textSecondary

@@ -12,6 +12,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QUrl>
+#include <QTemporaryDir>
+#include <QFileInfo>
 
 #include <memory>
 
@@ -67,6 +70,35 @@ QVariant evaluate(QObject* window, const QString& script)
 QPoint centreOf(QQuickItem* item)
 {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+// Whether the item and the items it lies in are visible.
+bool shown(const QQuickItem* item)
+{
+    for (const QQuickItem* at = item; at; at = at->parentItem())
+        if (!at->isVisible() || at->opacity() <= 0)
+            return false;
+    return item->width() > 0 && item->height() > 0;
+}
+
+// The first shown item under the item whose text is the text (what a user
+// reads on screen).
+QQuickItem* shownText(QQuickItem* item, const QString& text)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    const QVariant value = item->property("text");
+    if (value.isValid() && value.toString() == text && shown(item))
+        return item;
+    for (QQuickItem* below : item->childItems())
+        if (QQuickItem* found = shownText(below, text))
+            return found;
+    return nullptr;
+}
+
+QQuickItem* shownText(QQuickWindow* window, const QString& text)
+{
+    return shownText(window->contentItem(), text);
 }
 
 }  // namespace
@@ -199,6 +231,112 @@ private slots:
         QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(child(m_window, "homeButton")));
         QTRY_COMPARE(currentTab(), -1);
         QCOMPARE(home.count(), 2);
+    }
+
+    // Without tabs the window keeps its file menu: a new canvas and an open
+    // label file are a click away.
+    void withoutTabsTheFileMenuStays()
+    {
+        while (tabCount() > 0)
+            call(m_bar, "closeTab", 0);
+        QVERIFY(child(m_window, "homePage")->isVisible());
+        QQuickItem* file = shownText(m_window, QStringLiteral("文件"));
+        QVERIFY(file);
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(file));
+        QQuickItem* entry = nullptr;
+        QTRY_VERIFY((entry = shownText(m_window, QStringLiteral("新建"))) != nullptr);
+        // Saving and closing need a canvas.
+        QQuickItem* save = shownText(m_window, QStringLiteral("保存"));
+        QVERIFY(save && !save->isEnabled());
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(entry));
+        QTRY_COMPARE(tabCount(), 1);
+        QCOMPARE(currentTab(), 0);
+        QVERIFY(!child(m_window, "homePage")->isVisible());
+        // The home page's own buttons do the same.
+        call(m_bar, "closeTab", 0);
+        QQuickItem* newCanvas = shownText(m_window, QStringLiteral("新建画布"));
+        QVERIFY(newCanvas);
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(newCanvas));
+        QTRY_COMPARE(tabCount(), 1);
+    }
+
+    // A label file saved under a name without an extension is a ".json"
+    // file, the type the open dialog lists.
+    void labelFilesAreSavedAsJson()
+    {
+        resetTabs();
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QObject* page = m_window->property("currentPage").value<QObject*>();
+        QVERIFY(page);
+        auto* bar = qobject_cast<QQuickItem*>(page)->findChild<QQuickItem*>(QStringLiteral("editorTopBar"));
+        QVERIFY(bar);
+        // The save dialog answers with a name typed without its extension.
+        const QString chosen = QUrl::fromLocalFile(folder.filePath(QStringLiteral("my label"))).toString();
+        QQmlExpression choose(qmlContext(bar), bar,
+                              QStringLiteral("chooseSaveFile = function(done) { done(\"%1\") }").arg(chosen));
+        choose.evaluate();
+        QVERIFY(!choose.hasError());
+        QQuickItem* save = shownText(qobject_cast<QQuickItem*>(page), QStringLiteral("保存"));
+        QVERIFY(save && save->isEnabled());
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(save));
+        QTRY_VERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("my label.json"))));
+        QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("my label"))));
+        QCOMPARE(m_bar->property("tabModel").value<QObject*>()->property("count").toInt(), 1);
+    }
+
+    // A text typed once opens for typing again on a double click.
+    void doubleClickEditsATextAgain()
+    {
+        resetTabs();
+        auto* page = qobject_cast<QQuickItem*>(m_window->property("currentPage").value<QObject*>());
+        QVERIFY(page);
+        QObject* paper = page->property("canvasPaper").value<QObject*>();
+        QVERIFY(paper);
+        QQuickItem* textEntry = child(page, "navEntry_text");
+        QVERIFY(textEntry);
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(textEntry));
+        QQuickItem* text = nullptr;
+        QTRY_VERIFY((text = paper->property("selectedItem").value<QQuickItem*>()) != nullptr);
+        QTRY_VERIFY(text->property("isEditing").toBool());
+        // A click on the paper beside the text ends the typing.
+        auto* sheet = qobject_cast<QQuickItem*>(paper);
+        QVERIFY(sheet);
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier,
+                          sheet->mapToScene(QPointF(8, sheet->height() - 8)).toPoint());
+        QTRY_VERIFY(!text->property("isEditing").toBool());
+        QTest::mouseDClick(m_window, Qt::LeftButton, Qt::NoModifier, centreOf(text));
+        QTRY_VERIFY(text->property("isEditing").toBool());
+    }
+
+    // The navigation's labels keep their words whole in English too: a word
+    // that is too wide shrinks rather than break.
+    void navigationLabelsKeepWholeWords()
+    {
+        resetTabs();
+        Z5LanguageHelper* language = m_engine->languageHelper();
+        language->setLocale(QStringLiteral("en_US"));
+        auto* page = qobject_cast<QQuickItem*>(m_window->property("currentPage").value<QObject*>());
+        QVERIFY(page);
+        QQuickItem* background = nullptr;
+        QTRY_VERIFY((background = shownText(page, QStringLiteral("Background"))) != nullptr);
+        for (const char* key : {"template", "element", "text", "ai", "shape", "upload", "background", "project"}) {
+            QQuickItem* entry = child(page, (QByteArray("navEntry_") + key).constData());
+            QVERIFY2(entry, key);
+            for (QQuickItem* label : entry->childItems()) {
+                if (!label->property("text").isValid())
+                    continue;
+                const QString words = label->property("text").toString();
+                const int lines = label->property("lineCount").toInt();
+                QVERIFY2(lines <= words.split(QLatin1Char(' ')).size(),
+                         qPrintable(QStringLiteral("%1 in %2 lines").arg(words).arg(lines)));
+                QVERIFY2(label->property("contentWidth").toReal() <= label->width() + 0.5,
+                         qPrintable(QStringLiteral("%1 wider than its entry").arg(words)));
+            }
+        }
+        QCOMPARE(background->property("lineCount").toInt(), 1);
+        language->setLocale(QStringLiteral("zh_CN"));
+        QTRY_VERIFY(shownText(page, QStringLiteral("背景")));
     }
 
     void narrowTabsHideTheirCloseButton()

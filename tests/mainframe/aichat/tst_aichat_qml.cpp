@@ -59,11 +59,6 @@ private slots:
     void initTestCase()
     {
         bridge() = new JxWebCommon(this);
-        qmlRegisterSingletonType<JxWebCommon>("JxenCore", 1, 0, "CommonManager",
-                                              [](QQmlEngine*, QJSEngine*) -> QObject* {
-                                                  QQmlEngine::setObjectOwnership(bridge(), QQmlEngine::CppOwnership);
-                                                  return bridge();
-                                              });
         connect(bridge(), &JxWebCommon::sig_reportEvent, this,
                 [this](const QString& name, const QJsonObject& page, const QJsonObject& element) {
                     clicks << name + QLatin1Char(':') + page.value("page_code").toString() + QLatin1Char(':')
@@ -77,6 +72,8 @@ private slots:
         QVERIFY(f->start());
         clicks.clear();
         view.reset(new QQuickWidget);
+        // The web bridge as the main window gives it to the panel.
+        view->rootContext()->setContextProperty(QStringLiteral("webBridge"), bridge());
         view->setResizeMode(QQuickWidget::SizeRootObjectToView);
         view->resize(380, 720);
     }

@@ -24,6 +24,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -460,17 +461,20 @@ private slots:
         QTest::addColumn<bool>("printThenCutFirst");
         QTest::addColumn<bool>("designer");
         QTest::addColumn<int>("sizeQueries");
-        QTest::addColumn<int>("events");
-        QTest::newRow("after the first makeable element") << false << false << 0 << 0;
-        QTest::newRow("first, reported") << true << false << 0 << 1;
-        QTest::newRow("designer mode goes through make") << false << true << 1 << 0;
+        // The make press is reported when a print-then-cut element comes
+        // first; the alignment aid's pop-up always.
+        QTest::addColumn<QStringList>("events");
+        const QStringList popup{QStringLiteral("PopupDisplay")};
+        QTest::newRow("after the first makeable element") << false << false << 0 << popup;
+        QTest::newRow("first, reported") << true << false << 0 << QStringList{QStringLiteral("PCElementClick")} + popup;
+        QTest::newRow("designer mode goes through make") << false << true << 1 << popup;
     }
     void printThenCutOnK9TakesTheAlignWay()
     {
         QFETCH(bool, printThenCutFirst);
         QFETCH(bool, designer);
         QFETCH(int, sizeQueries);
-        QFETCH(int, events);
+        QFETCH(QStringList, events);
         useMachine(QStringLiteral("M760"), true);
         Jxen::JxConfigManager::instance()->setPrinterThenCut(true);
         Jxen::JxConfigManager::instance()->setDesignToolModel(designer);
@@ -484,9 +488,10 @@ private slots:
         m_mgr->makeBtnClicked(ProjectJsonInfo());
         QVERIFY(registeredPages().isEmpty());  // the chooser of the align way registers no page
         QCOMPARE(m_design.sizeQueries, sizeQueries);
-        QCOMPARE(reported.size(), events);
-        if (events)
-            QCOMPARE(reported.at(0).at(0).toString(), QStringLiteral("PCElementClick"));
+        QStringList names;
+        for (const QList<QVariant>& event : reported)
+            names << event.at(0).toString();
+        QCOMPARE(names, events);
         QVERIFY(made.isEmpty());
         QCOMPARE(chooser.size(), 1);
         QCOMPARE(lastMatList(chooser).value(QStringLiteral("hasprint")).toBool(), true);
@@ -498,19 +503,23 @@ private slots:
         Jxen::JxConfigManager::instance()->setPrinterThenCut(true);
         m_design.elements = {shape(PC, 5, 5)};
         m_mgr->makeToAlign();
-        // The chooser window is open, but its page cannot load here (this test
-        // registers no QML modules): the hand-over finds no root object.
+        // The chooser window is open on its alignment aid page.
         QVERIFY(m_mgr->padSettingWidget());
-        QVERIFY(!m_mgr->padSettingWidget()->rootObject());
+        QQuickItem* root = m_mgr->padSettingWidget()->rootObject();
+        QVERIFY(root);
+        QTRY_VERIFY(root->property("showAlign").toBool());
+        QObject* alignPage = root->property("page").value<QObject*>();
+        QVERIFY(alignPage);
         QSignalSpy made(m_mgr.get(), &JxCanvasMgr::sig_make);
         QSignalSpy web(m_mgr.get(), &JxCanvasMgr::sig_sendMsg);
-        QTest::ignoreMessage(QtWarningMsg, "rootObject null");
         m_mgr->make(3, makefix::env().plates.at(3));
         QVERIFY(made.isEmpty());
         QCOMPARE(messages(web), QStringList{QStringLiteral("onMakeViewType=0")});
-        // The flag is set and the window stays for the calibration page.
+        // The flag is set and the window stays for the calibration page,
+        // which takes the aid page's place.
         QVERIFY(Common::Instance()->m_isCalibration.load());
         QVERIFY(m_mgr->padSettingWidget());
+        QTRY_VERIFY(root->property("page").value<QObject*>() && root->property("page").value<QObject*>() != alignPage);
     }
 
     void handOverMakeWay_data()

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -111,7 +112,12 @@ class TestMatPages : public QObject {
     }
 
 private slots:
-    void initTestCase() { registerFakeQmlModules(&shared); }
+    void initTestCase()
+    {
+        registerFakeQmlModules(&shared);
+        // The web bridge as the program gives it to the mat window.
+        engine.rootContext()->setContextProperty(QStringLiteral("webBridge"), &shared);
+    }
 
     void init()
     {

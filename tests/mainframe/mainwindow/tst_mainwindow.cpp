@@ -102,8 +102,8 @@ private slots:
         QCOMPARE(window->titleBar()->height(), 40);
         QVERIFY(window->windowFrame()->isAncestorOf(window->titleBar()));
 
-        // The pool knows the main page, not the message box.
-        QCOMPARE(pages->urls(), (QStringList{kMain}));
+        // The pool knows the main page and the About page, not the message box.
+        QCOMPARE(pages->urls(), (QStringList{kMain, kBase + QStringLiteral("?page=AboutPage")}));
 
         // Upper bar: hidden, 38 high, the QML strip.
         QVERIFY(window->upperBar()->isHidden());

@@ -172,6 +172,50 @@ private slots:
         QCOMPARE(request.header("REQUEST_CODE"), QByteArray("3"));
     }
 
+    // A request of the account page that gets no answer ends in the same
+    // result as a refused one (the page says it failed); only a dropped
+    // connection is the difference.
+    void requestsWithoutAnAnswerFail_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("avatar upload") << "/user/avatar/upload"
+                                       << "avatar";
+        QTest::newRow("avatar update") << "/user/update"
+                                       << "avatar";
+        QTest::newRow("nickname") << "/user/update"
+                                  << "nickname";
+        QTest::newRow("account deletion") << "/user/destroy"
+                                          << "delete";
+    }
+    void requestsWithoutAnAnswerFail()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, operation);
+        server.http.route("POST", "/user/avatar/upload",
+                          testsupport::FakeResponse::json(R"({"ok":true,"data":{"fileKey":"k1"}})"));
+        server.http.route("POST", path.toUtf8(), testsupport::FakeResponse::dropped());
+        JxSetting setting;
+        setting.setName("Old");
+        setting.setLoggedIn(true);
+        QSignalSpy avatar(&setting, &JxSetting::updateAvatarResult);
+        QSignalSpy nickname(&setting, &JxSetting::updateNicknameResult);
+        QSignalSpy deletion(&setting, &JxSetting::deleteAccountResult);
+        QSignalSpy* spy = operation == "avatar" ? &avatar : operation == "nickname" ? &nickname : &deletion;
+        if (operation == "avatar")
+            setting.uploadAvatar(pngDataUrl());
+        else if (operation == "nickname")
+            setting.changeNickname("Neo");
+        else
+            setting.deleteAccount(QString());
+        QVERIFY(testsupport::waitForSignal(*spy));
+        QVERIFY(testsupport::letTimersFire(50));
+        QCOMPARE(avatar.count() + nickname.count() + deletion.count(), 1);
+        QCOMPARE(spy->first().first().toBool(), false);
+        QCOMPARE(setting.name(), QStringLiteral("Old"));
+        QVERIFY(setting.loggedIn());
+    }
+
     void pagesStayShutInTheQmlEditor()
     {
         JxSetting setting;

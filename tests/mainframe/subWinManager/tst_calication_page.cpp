@@ -230,6 +230,7 @@ class TestCalicationPage : public QObject {
     {
         view = std::make_unique<QQuickView>();
         view->rootContext()->setContextProperty(QStringLiteral("CailBridge"), bridge.get());
+        view->rootContext()->setContextProperty(QStringLiteral("webBridge"), &shared);
         view->setSource(pageFolder().resolved(QUrl(QStringLiteral("Calication.qml"))));
         QString errors;
         for (const QQmlError& error : view->errors())

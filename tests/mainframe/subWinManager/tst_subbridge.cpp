@@ -545,6 +545,10 @@ private slots:
         QCOMPARE(toast.at(0).at(1).value<Jxen::JxToastEx::ToastType>(), Jxen::JxToastEx::Error);
         QCOMPARE(toast.at(0).at(3).toInt(), 3000);
         QCOMPARE(hidden.count(), 1);
+        // The page that sent the request shows the same message, which stays
+        // after the toast has gone.
+        QCOMPARE(bridge->errorMsg(), toast.at(0).at(0).toString());
+        QCOMPARE(bridge->registeredStatus(), SubBridge::kNoAnswer);
         bridge->onRequestError(QStringLiteral("again"));
         QCOMPARE(toast.count(), 1);
         // A new request arms it again.

@@ -1045,12 +1045,19 @@ private slots:
     void aboutCheckReachesTheUpdater()
     {
         fixture.server.route("POST", "/app/appInfo", FakeResponse::json(R"({"ok":true,"data":{"version":"1.10.1"}})"));
+        // No answer is known yet: the dialog checks as it opens.
+        QVERIFY(!centre->versionChecked());
+        fixture.server.clearRequests();
         centre->showAboutView(false, false);
         QSignalSpy informed(centre->updater(), &update::updateVeriosnInfo);
-        emit centre->updater()->getVersionInformation(false);
         QTRY_COMPARE(informed.count(), 1);
         QCOMPARE(informed.first().at(0).toBool(), true);
-        QTRY_COMPARE(fixture.sentTo("UserInfoPage"), QStringList{"checkVersion:0"});
+        QVERIFY(centre->versionChecked());
+        // A check asked for later reaches the updater as well.
+        emit centre->updater()->getVersionInformation(false);
+        QTRY_COMPARE(informed.count(), 2);
+        QCOMPARE(fixture.server.requests("POST", "/app/appInfo").size(), 2);
+        QTRY_COMPARE(fixture.sentTo("UserInfoPage"), (QStringList{"checkVersion:0", "checkVersion:0"}));
         // The updater's close hides the dialog.
         emit centre->updater()->closeAboutDialog();
         QTRY_VERIFY(!centre->aboutView());

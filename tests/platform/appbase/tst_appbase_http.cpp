@@ -584,6 +584,57 @@ private slots:
         QVERIFY2(!errorText.contains(token), qPrintable(errorText));
     }
 
+    // A host that does not answer is one warning, not one per request,
+    // until it answers again; each request still gets its error (also by
+    // request code, for clients that share one).
+    void unreachableHostIsLoggedOnceUntilItAnswers()
+    {
+        FakeResponse slow = FakeResponse::json("{}");
+        slow.delayMs = 4000;
+        server->route("GET", "/slow", slow);
+        server->route("GET", "/fine", FakeResponse::json("{}"));
+        const QString refused = QStringLiteral("http://127.0.0.1:%1/f").arg(closedPort());
+        const auto warnings = [] {
+            int count = 0;
+            for (const QString& line : qAsConst(g_logged))
+                count += line.contains(QLatin1String("cannot be reached")) ? 1 : 0;
+            return count;
+        };
+        const auto failOnce = [](const QString& url, const QString& code) {
+            Call call;
+            QSignalSpy byCode(&call.http, &JxHttp::signalRequestError);
+            call.http.setHttpRequestTimeOut(300);
+            call.http.get(code, url);
+            QCOMPARE(call.answers(), 1);
+            QCOMPARE(call.errors.count(), 1);
+            QCOMPARE(byCode.count(), 1);
+            QCOMPARE(byCode.at(0).at(0).toString(), code);
+            QCOMPARE(byCode.at(0).at(1).toString(), call.errors.at(0).at(0).toString());
+        };
+        g_logged.clear();
+        QtMessageHandler previous = qInstallMessageHandler(captureMessages);
+        for (int i = 0; i < 3; ++i)
+            failOnce(refused, QStringLiteral("R%1").arg(i));
+        const int refusedWarnings = warnings();
+        QVERIFY(JxHttp::isKnownUnreachable(QUrl(refused)));
+        // Another service: a warning of its own; after an answer the next
+        // silence is told again.
+        const QString slowUrl = server->url("/slow").toString();
+        failOnce(slowUrl, QStringLiteral("T1"));
+        failOnce(slowUrl, QStringLiteral("T2"));
+        const int slowWarnings = warnings() - refusedWarnings;
+        Call fine;
+        fine.http.get(QStringLiteral("OK"), server->url("/fine").toString());
+        QCOMPARE(fine.answers(), 1);
+        QVERIFY(!JxHttp::isKnownUnreachable(QUrl(slowUrl)));
+        failOnce(slowUrl, QStringLiteral("T3"));
+        const int afterAnswer = warnings() - refusedWarnings - slowWarnings;
+        qInstallMessageHandler(previous);
+        QCOMPARE(refusedWarnings, 1);
+        QCOMPARE(slowWarnings, 1);
+        QCOMPARE(afterAnswer, 1);
+    }
+
     void notifyCenterIsOneObject()
     {
         QVERIFY(JxHttp::notifyCenter() != nullptr);

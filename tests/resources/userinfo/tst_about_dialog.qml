@@ -21,7 +21,8 @@ Item {
             var component = Qt.createComponent("qrc:/ui/qml/About/AboutDialog.qml")
             compare(component.status, Component.Ready, component.errorString())
             var all = {"currentVersion": "1.10.1", "i18nName": "en-US", "productSite": "https://www.dorvik.example",
-                       "agreementHost": "https://agree.example", "supportHost": "https://help.example"}
+                       "agreementHost": "https://agree.example", "supportHost": "https://help.example",
+                       "helpLang": "en"}
             for (var key in props)
                 all[key] = props[key]
             about = createTemporaryObject(component, stage, all)
@@ -54,12 +55,16 @@ Item {
                 {tag: "no latest known", latest: "", launch: false, type: 0, status: 2, calls: []},
                 {tag: "newer, from the user centre", latest: "1.11.0", launch: false, type: 0, status: 3, calls: []},
                 {tag: "newer, from the start-up prompt", latest: "1.11.0", launch: true, type: 1, status: 0,
-                 calls: ["downloadNewVersion:1.11.0,https://d/x.exe"]}
+                 calls: ["downloadNewVersion:1.11.0,https://d/x.exe"]},
+                // The program never got the server's answer: the page asks at once.
+                {tag: "no answer yet", latest: "", launch: false, type: 0, status: 1, checked: false,
+                 calls: ["getVersionInformation"]}
             ]
         }
 
         function test_start(data) {
-            open({"latestVersion": data.latest, "isAppLaunch": data.launch, "downloadUrl": "https://d/x.exe"})
+            open({"latestVersion": data.latest, "isAppLaunch": data.launch, "downloadUrl": "https://d/x.exe",
+                  "versionChecked": data.checked === undefined ? true : data.checked})
             compare(about.contentType, data.type)
             var content = data.type === 0 ? button() : panel()
             compare(content.status, data.status)
@@ -79,13 +84,16 @@ Item {
             compare(b.label, I18n.tr("cut_VersionLatest"))
             b.status = about.stateUpdated
             compare(b.label, I18n.tr("cut_Restart"))
+            b.status = about.stateCheckFailed
+            compare(b.label, I18n.tr("cut_VersionCheckFailed"))
         }
 
         function test_checkAgain_data() {
             return [
                 {tag: "newer with an address", success: true, url: "https://d/y.exe", status: 3},
                 {tag: "no address", success: true, url: "", status: 2},
-                {tag: "failed", success: false, url: "https://d/y.exe", status: 2}
+                // A check without an answer says so; it never claims the latest version.
+                {tag: "failed", success: false, url: "https://d/y.exe", status: 5}
             ]
         }
 

@@ -180,12 +180,6 @@ private:
     int m_y = 0;
 };
 
-class FakeSignals : public QObject {
-    Q_OBJECT
-public:
-    Q_INVOKABLE QString getHelpLang() const { return QStringLiteral("en"); }
-};
-
 class Setup : public QObject {
     Q_OBJECT
 public slots:
@@ -193,17 +187,11 @@ public slots:
     {
         engine->addImportPath(QStringLiteral("qrc:/"));
         static ScriptedHttp* http = &m_http;
-        static FakeSignals* uiSignals = &m_signals;
         qmlRegisterSingletonType<ScriptedHttp>("Dorvik.Calibration", 1, 0, "Http",
                                                [](QQmlEngine*, QJSEngine*) -> QObject* {
                                                    QQmlEngine::setObjectOwnership(http, QQmlEngine::CppOwnership);
                                                    return http;
                                                });
-        qmlRegisterSingletonType<FakeSignals>("NuvoCore", 1, 0, "UISignalManager",
-                                              [](QQmlEngine*, QJSEngine*) -> QObject* {
-                                                  QQmlEngine::setObjectOwnership(uiSignals, QQmlEngine::CppOwnership);
-                                                  return uiSignals;
-                                              });
         QQmlContext* context = engine->rootContext();
         context->setContextProperty(QStringLiteral("UserBridge"), &m_user);
         context->setContextProperty(QStringLiteral("TestHttp"), &m_http);
@@ -218,7 +206,6 @@ private:
     FakeFeedbackBridge m_feedback;
     ScriptedUpdater m_updater;
     FakeOuterWindow m_window;
-    FakeSignals m_signals;
 };
 
 }  // namespace

@@ -167,17 +167,24 @@ QWebEngineView* webViewOf(QWidget* view)
 QWidget* visibleWidget(const QString& text)
 {
     const QString wanted = text.simplified();
-    QWidget* found = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (!top->isVisible())
+    QPointer<QWidget> found;
+    // Scrolling a widget into sight runs the event loop, which may delete
+    // widgets of the lists: each is guarded.
+    QList<QPointer<QWidget>> tops;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        tops << top;
+    for (const QPointer<QWidget>& top : qAsConst(tops)) {
+        if (!top || !top->isVisible())
             continue;
-        QList<QWidget*> widgets{top};
-        widgets += top->findChildren<QWidget*>();
-        for (QWidget* widget : qAsConst(widgets)) {
-            if (!shownNames(widget).contains(wanted))
+        QList<QPointer<QWidget>> widgets{top};
+        for (QWidget* child : top->findChildren<QWidget*>())
+            widgets << child;
+        for (const QPointer<QWidget>& guarded : qAsConst(widgets)) {
+            QWidget* widget = guarded.data();
+            if (!widget || !shownNames(widget).contains(wanted))
                 continue;
             scrollIntoSight(widget);
-            if (!onScreen(widget))
+            if (!guarded || !onScreen(widget))
                 continue;
             // The one the pointer would reach first: on top at its centre.
             const QPoint centre = widget->mapToGlobal(widget->rect().center());

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import JxenCore 1.0
 import "../Common"
 import "."
 
@@ -14,7 +13,7 @@ Rectangle {
     color: "#FFFFFF"
     onI18nChanged: I18n.loadLocale(i18n)
     Component.onCompleted: {
-        AIText.bridge = CommonManager
+        AIText.bridge = typeof webBridge !== "undefined" ? webBridge : null
         I18n.loadLocale(i18n)
     }
 

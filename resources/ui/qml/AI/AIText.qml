@@ -31,7 +31,7 @@ QtObject {
                  "tag_name": typeTitle(s.type !== undefined ? Number(s.type) : 0) }
     }
 
-    // The bridge of the JxenCore module, handed in by the stack.
+    // The program's web bridge, handed in by the stack.
     property var bridge: null
 
     function report(name, title, style) {

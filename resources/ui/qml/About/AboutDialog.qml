@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtGraphicalEffects 1.15
-import NuvoCore 1.0
 import "qrc:/ui/qml/Common"
 
 // The About window: the running version, the update area (a button, or the
@@ -22,11 +21,16 @@ Item {
     property bool showWebVersion: false
     property string i18n: ""
     property string downloadUrl: ""
+    // Whether the program knows the server's answer about the latest
+    // version; without it the page asks at once.
+    property bool versionChecked: true
 
     // The link hosts, given with the other properties (the program's settings).
     property string productSite: ""
     property string agreementHost: ""
     property string supportHost: ""
+    // The help centre's language code (the program's help language).
+    property string helpLang: ""
 
     // Button states.
     readonly property int stateNormal: 0
@@ -34,6 +38,8 @@ Item {
     readonly property int stateChecked: 2
     readonly property int stateUpdate: 3
     readonly property int stateUpdated: 4
+    // The check got no answer: the button says so and checks again.
+    readonly property int stateCheckFailed: 5
     // Progress states.
     readonly property int stateDownloading: 0
     readonly property int stateDownloadFailed: 1
@@ -57,10 +63,14 @@ Item {
             return agreementHost + "/agreement/user_agreement_" + i18nName
         if (kind === 2)
             return agreementHost + "/agreement/privacy_policy_" + i18nName
-        return supportHost + "/#/?lang=" + UISignalManager.getHelpLang() + "&pl=dorvik"
+        return supportHost + "/#/?lang=" + helpLang + "&pl=dorvik"
     }
+    // A link no web browser takes shows its address instead (the footer
+    // line), so the user can open it by hand.
+    property string unopenedLink: ""
     function openLink(kind) {
-        Qt.openUrlExternally(linkAddress(kind))
+        var address = linkAddress(kind)
+        unopenedLink = Qt.openUrlExternally(address) ? "" : address
     }
 
     function showContent(type, status) {
@@ -91,6 +101,10 @@ Item {
             } else {
                 initialStatus = stateUpdate
             }
+        } else if (!versionChecked) {
+            initialStatus = stateChecking
+            if (content && content.check)
+                content.check()
         } else {
             initialStatus = stateChecked
         }
@@ -233,8 +247,24 @@ Item {
                 }
             }
         }
+        TextEdit {
+            objectName: "linkNotOpened"
+            visible: root.unopenedLink !== ""
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 28
+            x: 28
+            width: parent.width - 56
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            readOnly: true
+            selectByMouse: true
+            text: I18n.tr(QT_TRANSLATE_NOOP("I18n", "cut_LinkNotOpened")) + " " + root.unopenedLink
+            font.pixelSize: 14
+            color: "#F33939"
+        }
         Text {
             id: footer
+            visible: root.unopenedLink === ""
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 28
             anchors.horizontalCenter: parent.horizontalCenter
@@ -266,6 +296,7 @@ Item {
                                             : status === root.stateChecking ? I18n.tr(QT_TRANSLATE_NOOP("I18n", "cut_OnExamination"))
                                             : status === root.stateChecked ? I18n.tr(QT_TRANSLATE_NOOP("I18n", "cut_VersionLatest"))
                                             : status === root.stateUpdate ? I18n.tr(QT_TRANSLATE_NOOP("I18n", "cut_VersionDetected")) + root.latestVersion
+                                            : status === root.stateCheckFailed ? I18n.tr(QT_TRANSLATE_NOOP("I18n", "cut_VersionCheckFailed"))
                                             : I18n.tr(QT_TRANSLATE_NOOP("I18n", "cut_Restart"))
             width: row.implicitWidth + 48
             height: row.implicitHeight + 24
@@ -273,14 +304,25 @@ Item {
             color: hover.containsMouse && !loading ? "#454545" : "#171717"
             Behavior on color { ColorAnimation { duration: 120 } }
 
+            function check() {
+                if (loading)
+                    return
+                status = root.stateChecking
+                loading = true
+                UpdateInstance.getVersionInformation()
+            }
+            // Opened without a known answer: the check starts with the page.
+            Component.onCompleted: {
+                if (status === root.stateChecking)
+                    check()
+            }
+
             function press() {
                 if (loading)
                     return
                 loading = false
-                if (status === root.stateNormal || status === root.stateChecked) {
-                    status = root.stateChecking
-                    loading = true
-                    UpdateInstance.getVersionInformation()
+                if (status === root.stateNormal || status === root.stateChecked || status === root.stateCheckFailed) {
+                    check()
                 } else if (status === root.stateUpdate) {
                     if (root.downloadUrl === "") {
                         console.log("downloadUrl is null !")
@@ -338,7 +380,7 @@ Item {
                         root.downloadUrl = downloadUrl
                         button.status = root.stateUpdate
                     } else {
-                        button.status = root.stateChecked
+                        button.status = success ? root.stateChecked : root.stateCheckFailed
                     }
                 }
             }

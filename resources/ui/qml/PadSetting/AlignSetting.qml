@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import JxenCore 1.0
 import "qrc:/ui/qml/Common"
 
 // The alignment aid of print-then-cut: how the aid frame is made, with
@@ -13,7 +12,9 @@ Rectangle {
     signal skipAlign()
 
     function report(name, title) {
-        CommonManager.reportEvent("PCElementClick",
+        if (typeof webBridge === "undefined" || !webBridge)
+            return
+        webBridge.reportEvent("PCElementClick",
                                   { "page_code": "dorpc00054", "page_name": "print_cut_counter_support\u200B",
                                     "page_title": "打印后切割对位辅助" },
                                   { "element_type": "button", "element_name": name, "element_title": title })

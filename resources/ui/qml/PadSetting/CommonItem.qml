@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import JxenCore 1.0
 import "qrc:/ui/qml/Common"
 
 // Host page of the mat-setting window: a loader that swaps between the mat
@@ -17,7 +16,7 @@ Item {
     property var oktn: null
     property string jsonData: ""
     property bool showAlign: false
-    property int selectIndex: padIndexOf(CommonManager)
+    property int selectIndex: padIndexOf(typeof webBridge !== "undefined" ? webBridge : null)
     readonly property alias page: loader.item
 
     signal confirmed(int type, bool record)

@@ -5,25 +5,59 @@ import "qrc:/ui/qml/Common"
 import "consumables"
 
 // The settings dialog over the main window; its model is the context object
-// "SettingModel". Pages: account, general (interface language, unit, where
-// uploads go), machine (machine, mat, paper, screen, display language,
-// outline settings, calibration) and consumables (the user's own materials).
+// "SettingModel". Pages: account (avatar with its crop page, nickname,
+// password, account deletion), general (interface language, unit, where
+// uploads go), machine (machine, mat, paper, outline settings, calibration),
+// machine settings (screen brightness and display language of a connected
+// machine with a display; the model shows and hides this entry of the
+// navigation with setPageVisibility) and consumables (the user's own
+// materials and the standard ones with their tool settings).
+//
+// Leaving a material's editing page with changes (another page, Cancel,
+// closing the dialog by its button, Escape or a press beside it) asks
+// first: the page sends openConsumablesPrompt and shows the prompt.
 Item {
     id: root
     objectName: "settingDialog"
 
     property int page: SettingModel.loggedIn ? 0 : 1
-    // The consumables page's editor: -1 closed, 0 a new material, 1 editing.
+    // The consumables page's editor: -1 closed, 0 a new material, 1 editing
+    // one of the user's materials, 2 a standard material's tool settings.
     property int editorMode: -1
+    readonly property int customTypeId: -29
     // The tools the editor shows: those of the material edited, or the
     // machine's tools for a new one.
-    readonly property var editorTools: editorMode === 1 && SettingModel.currentEditingmodelUi
-                                       ? SettingModel.currentEditingmodelUi.tools : SettingModel.currentToolConfigs
+    readonly property var editorTools: editorMode >= 1 ? editingTools : SettingModel.currentToolConfigs
+    // The tools of the material opened for editing (taken when it opens).
+    property var editingTools: []
     readonly property alias toast: toast
+    // What to do once the user confirmed leaving an editing page.
+    property var pendingLeave: null
+    // Navigation entries hidden by the model, by their navigation index.
+    property var hiddenEntries: ({})
+    // The navigation: a text, the page it shows and its navigation index
+    // (the index setPageVisibility names; 6 is the machine settings).
+    readonly property var entries: [
+        {"key": QT_TRANSLATE_NOOP("I18n", "cut_Account"), "page": 0, "nav": 0},
+        {"key": QT_TRANSLATE_NOOP("I18n", "cut_General"), "page": 1, "nav": 1},
+        {"key": QT_TRANSLATE_NOOP("I18n", "cut_Machine"), "page": 2, "nav": 2},
+        {"key": QT_TRANSLATE_NOOP("I18n", "cut_MachineSettings"), "page": 4, "nav": 6},
+        {"key": QT_TRANSLATE_NOOP("I18n", "cut_Consumables"), "page": 3, "nav": 3}
+    ]
 
-    anchors.fill: parent
+    // The room the window leaves for the dialog (set by the owner); the
+    // dialog never grows past its window.
+    property int availableWidth: implicitWidth
+    property int availableHeight: implicitHeight
+    width: Math.min(implicitWidth, availableWidth)
+    height: Math.min(implicitHeight, availableHeight)
     implicitWidth: 860
     implicitHeight: 600
+    focus: true
+    Keys.onEscapePressed: {
+        event.accepted = true
+        root.requestClose()
+    }
 
     // A key of the settings model's lists, or of the pages' own texts.
     function tx(key) {
@@ -44,21 +78,120 @@ Item {
 
     function openEditor(mode) {
         page = 3
+        var material = SettingModel.currentEditingmodelUi
+        editingTools = mode >= 1 && material ? material.tools : []
         editorMode = mode
-        nameField.text = mode === 1 && SettingModel.currentEditingmodelUi ? SettingModel.currentEditingmodelUi.name : ""
+        nameField.text = mode >= 1 && SettingModel.currentEditingmodelUi ? SettingModel.currentEditingmodelUi.name : ""
+    }
+    // A material of the consumables list opened: the user's own ones in their
+    // editor, the standard ones on their tool settings page.
+    function openMaterial(material) {
+        SettingModel.currentEditingmodelUi = material
+        SettingModel.currentEditingmodel = material
+        openEditor(material.materialTypeId === customTypeId ? 1 : 2)
     }
     function saveMaterial() {
+        if (editorMode === 2) {
+            SettingModel.modifyDefaultMaterials(SettingModel.currentEditingmodelUi)
+            return
+        }
         if (nameField.text.trim() === "")
             return
         SettingModel.uploadCustomMaterials(nameField.text.trim(), editorTools, editorMode === 1 ? 1 : 0, 0)
     }
+    // A standard material's settings as a material of the user's own: the
+    // machine's tools take the offsets set here.
+    function saveAsOwnMaterial() {
+        var material = SettingModel.currentEditingmodelUi
+        if (editorMode !== 2 || !material)
+            return
+        SettingModel.getCuttingTools()
+        SettingModel.mergeToolParam(material.tools)
+        SettingModel.uploadCustomMaterials(material.name, SettingModel.currentToolConfigs, 0, material.penIndex)
+    }
 
-    Component.onCompleted: SettingModel.getConsumablesList()
+    function toolsChanged(tools) {
+        for (var i = 0; tools && i < tools.length; ++i) {
+            if (tools[i].cutPressureOffset !== 0 || tools[i].speedOffset !== 0)
+                return true
+        }
+        return false
+    }
+    // Whether the editing page holds changes that are not saved.
+    function editorChanged() {
+        if (editorMode < 0)
+            return false
+        if (editorMode === 0)
+            return nameField.text.trim() !== "" || toolsChanged(SettingModel.currentToolConfigs)
+        return !SettingModel.materialModelEquals()
+    }
+    // Runs action, after the prompt when an editing page with changes is left.
+    function leaveEditorThen(action) {
+        if (editorChanged()) {
+            pendingLeave = action
+            SettingModel.openConsumablesPrompt(page)
+            return
+        }
+        editorMode = -1
+        action()
+    }
+    function confirmLeave() {
+        var action = pendingLeave
+        pendingLeave = null
+        leavePrompt.close()
+        editorMode = -1
+        if (action)
+            action()
+    }
+    // The close button, Escape and a press beside the dialog.
+    function requestClose() {
+        if (leavePrompt.opened) {
+            leavePrompt.close()
+            return
+        }
+        if (avatarCrop.opened) {
+            avatarCrop.close()
+            return
+        }
+        leaveEditorThen(function() { SettingModel.closeSettingDialog() })
+    }
+    function showPage(index) {
+        leaveEditorThen(function() {
+            root.page = index
+            if (index === 3)
+                SettingModel.getConsumablesList()
+        })
+    }
+
+    function entryShown(nav) {
+        return hiddenEntries[nav] !== true
+    }
+    function setEntryShown(nav, shown) {
+        var hidden = {}
+        for (var key in hiddenEntries)
+            hidden[key] = hiddenEntries[key]
+        hidden[nav] = !shown
+        hiddenEntries = hidden
+        for (var i = 0; i < entries.length; ++i) {
+            if (entries[i].page === page && !entryShown(entries[i].nav))
+                page = 2
+        }
+    }
+
+    Component.onCompleted: {
+        // Until the model says otherwise, the machine settings are there for
+        // a connected machine with a display.
+        setEntryShown(6, SettingModel.connected && SettingModel.screenBrightness.length > 0)
+        SettingModel.getConsumablesList()
+        forceActiveFocus()
+    }
 
     Connections {
         target: SettingModel
+        // The make page opens a material: type 0 the user's own (mode 0 a
+        // new one), any other type a standard material.
         function onOpenConsumablesPage(type, mode) {
-            root.openEditor(mode === 0 ? 0 : 1)
+            root.openEditor(type !== 0 ? 2 : (mode === 0 ? 0 : 1))
         }
         function onSetUnitResult(success) {
             toast.show(root.tx(success ? QT_TRANSLATE_NOOP("I18n", "cut_Saved") : QT_TRANSLATE_NOOP("I18n", "cut_SaveFailed")), success)
@@ -95,7 +228,36 @@ Item {
             SettingModel.getConsumablesList()
         }
         function onUpdateNicknameResult(success) {
-            toast.show(root.tx(success ? QT_TRANSLATE_NOOP("I18n", "cut_Saved") : QT_TRANSLATE_NOOP("I18n", "cut_SaveFailed")), success)
+            toast.show(root.tx(success ? QT_TRANSLATE_NOOP("I18n", "cut_NicknameModifiedSuccessfully")
+                                       : QT_TRANSLATE_NOOP("I18n", "cut_Update_failed")), success)
+        }
+        function onUpdateAvatarResult(success) {
+            avatarCrop.finish()
+            toast.show(root.tx(success ? QT_TRANSLATE_NOOP("I18n", "cut_editavatar_success")
+                                       : QT_TRANSLATE_NOOP("I18n", "cut_Update_failed")), success)
+        }
+        function onDeleteAccountResult(success) {
+            if (!success)
+                toast.show(root.tx(QT_TRANSLATE_NOOP("I18n", "cut_DeleteAccountFailed")), false)
+        }
+        function onCompressImage(finished) {
+            avatarPreparing.visible = !finished
+        }
+        function onStartCropAvatar(url) {
+            if (url !== "")
+                avatarCrop.openOn(url)
+        }
+        function onModifyDefaultMaterialsResult(success) {
+            if (!success)
+                return
+            root.editorMode = -1
+            SettingModel.getConsumablesList()
+        }
+        function onOpenConsumablesPrompt(type) {
+            leavePrompt.open()
+        }
+        function onSetPageVisibility(type, visble) {
+            root.setEntryShown(type, visble !== 0)
         }
         function onSetCurrentMachineFinished(index) {
             machineBox.currentIndex = index
@@ -104,9 +266,7 @@ Item {
 
     Rectangle {
         id: card
-        anchors.centerIn: parent
-        width: root.implicitWidth
-        height: root.implicitHeight
+        anchors.fill: parent
         radius: 16
         color: "#FFFFFF"
 
@@ -133,7 +293,7 @@ Item {
                 anchors.fill: parent
                 anchors.margins: -6
                 cursorShape: Qt.PointingHandCursor
-                onClicked: SettingModel.closeSettingDialog()
+                onClicked: root.requestClose()
             }
         }
 
@@ -145,28 +305,25 @@ Item {
             width: 180
             spacing: 4
             Repeater {
-                model: [QT_TRANSLATE_NOOP("I18n", "cut_Account"), QT_TRANSLATE_NOOP("I18n", "cut_General"),
-                        QT_TRANSLATE_NOOP("I18n", "cut_Machine"), QT_TRANSLATE_NOOP("I18n", "cut_Consumables")]
+                model: root.entries
                 delegate: Rectangle {
+                    objectName: "settingTab" + modelData.nav
+                    visible: root.entryShown(modelData.nav)
                     width: tabs.width
-                    height: 40
+                    height: visible ? 40 : 0
                     radius: 8
-                    color: root.page === index ? "#E8FFFD" : "transparent"
+                    color: root.page === modelData.page ? "#E8FFFD" : "transparent"
                     Text {
                         x: 16
                         anchors.verticalCenter: parent.verticalCenter
-                        text: root.tx(modelData)
+                        text: root.tx(modelData.key)
                         font.pixelSize: 14
                         color: "#171717"
                     }
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: {
-                            root.page = index
-                            if (index === 3)
-                                SettingModel.getConsumablesList()
-                        }
+                        onClicked: root.showPage(modelData.page)
                     }
                 }
             }
@@ -239,6 +396,7 @@ Item {
                     Button {
                         objectName: "avatarChange"
                         text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_ChangeAvatar"))
+                        enabled: !avatarPreparing.visible
                         onClicked: SettingModel.getAvatarUrl()
                     }
                     Button {
@@ -251,6 +409,13 @@ Item {
                         text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_DeleteAccount"))
                         onClicked: deleteConfirm.open()
                     }
+                }
+                Text {
+                    id: avatarPreparing
+                    objectName: "avatarPreparing"
+                    visible: false
+                    text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_Loading"))
+                    color: "#5B5F70"
                 }
                 Popup {
                     id: deleteConfirm
@@ -359,32 +524,6 @@ Item {
                         currentIndex: SettingModel.cuttingSizeIndex
                         onActivated: SettingModel.setCuttingSize(index)
                     }
-                    Text {
-                        visible: SettingModel.screenBrightness.length > 0
-                        text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_Brightness"))
-                        font.pixelSize: 14
-                    }
-                    ComboBox {
-                        objectName: "brightnessBox"
-                        visible: SettingModel.screenBrightness.length > 0
-                        Layout.preferredWidth: 280
-                        model: root.texts(SettingModel.screenBrightness)
-                        currentIndex: SettingModel.screenBrightnessIndex
-                        onActivated: SettingModel.setBrightness(index)
-                    }
-                    Text {
-                        visible: SettingModel.machineLanguageList.length > 0
-                        text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_MachineLanguage"))
-                        font.pixelSize: 14
-                    }
-                    ComboBox {
-                        objectName: "machineLanguageBox"
-                        visible: SettingModel.machineLanguageList.length > 0
-                        Layout.preferredWidth: 280
-                        model: root.texts(SettingModel.machineLanguageList)
-                        currentIndex: SettingModel.machineLanguageIndex
-                        onActivated: SettingModel.setCurrentMachineLanguage(index)
-                    }
                     Text { text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_OutlineMargin")); font.pixelSize: 14 }
                     Row {
                         spacing: 8
@@ -451,6 +590,14 @@ Item {
                             color: "#5B5F70"
                         }
                     }
+                    Text {
+                        objectName: "consumablesListFailed"
+                        visible: !SettingModel.consumablesListLoading && SettingModel.consumablesListFailed
+                        width: parent.width
+                        wrapMode: Text.WordWrap
+                        text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_MaterialListNotLoaded"))
+                        color: "#E5484D"
+                    }
                     ListView {
                         objectName: "materialTypes"
                         width: parent.width
@@ -485,11 +632,7 @@ Item {
                                         MouseArea {
                                             anchors.fill: parent
                                             cursorShape: Qt.PointingHandCursor
-                                            onClicked: {
-                                                SettingModel.currentEditingmodelUi = modelData
-                                                SettingModel.currentEditingmodel = modelData
-                                                root.openEditor(1)
-                                            }
+                                            onClicked: root.openMaterial(modelData)
                                         }
                                     }
                                 }
@@ -508,7 +651,19 @@ Item {
                         id: nameField
                         objectName: "materialName"
                         width: 320
+                        // A standard material keeps the catalogue's name.
+                        readOnly: root.editorMode === 2
                         placeholderText: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_MaterialName"))
+                        onTextEdited: {
+                            if (root.editorMode === 1 && SettingModel.currentEditingmodelUi)
+                                SettingModel.currentEditingmodelUi.name = text.trim()
+                        }
+                    }
+                    Text {
+                        visible: root.editorMode === 2
+                        text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_StandardMaterialTools"))
+                        color: "#5B5F70"
+                        font.pixelSize: 12
                     }
                     ListView {
                         width: parent.width
@@ -553,8 +708,14 @@ Item {
                         Button {
                             objectName: "materialSave"
                             text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_Save"))
-                            enabled: nameField.text.trim() !== ""
+                            enabled: root.editorMode === 2 || nameField.text.trim() !== ""
                             onClicked: root.saveMaterial()
+                        }
+                        Button {
+                            objectName: "materialSaveAsOwn"
+                            visible: root.editorMode === 2
+                            text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_SaveAsMyMaterial"))
+                            onClicked: root.saveAsOwnMaterial()
                         }
                         Button {
                             objectName: "materialDelete"
@@ -568,11 +729,119 @@ Item {
                         Button {
                             objectName: "materialBack"
                             text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_Cancel"))
-                            onClicked: root.editorMode = -1
+                            onClicked: root.leaveEditorThen(function() {})
                         }
                     }
                 }
             }
+
+            // --- machine settings (a connected machine with a display) ---
+            GridLayout {
+                objectName: "machineSettingsPage"
+                columns: 2
+                columnSpacing: 16
+                rowSpacing: 16
+                Layout.alignment: Qt.AlignTop
+                Text {
+                    visible: SettingModel.screenBrightness.length > 0
+                    text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_Brightness"))
+                    font.pixelSize: 14
+                }
+                ComboBox {
+                    objectName: "brightnessBox"
+                    visible: SettingModel.screenBrightness.length > 0
+                    Layout.preferredWidth: 280
+                    model: root.texts(SettingModel.screenBrightness)
+                    currentIndex: SettingModel.screenBrightnessIndex
+                    onActivated: SettingModel.setBrightness(index)
+                }
+                Text {
+                    visible: SettingModel.machineLanguageList.length > 0
+                    text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_MachineLanguage"))
+                    font.pixelSize: 14
+                }
+                ComboBox {
+                    objectName: "machineLanguageBox"
+                    visible: SettingModel.machineLanguageList.length > 0
+                    Layout.preferredWidth: 280
+                    model: root.texts(SettingModel.machineLanguageList)
+                    currentIndex: SettingModel.machineLanguageIndex
+                    onActivated: SettingModel.setCurrentMachineLanguage(index)
+                }
+                Item { Layout.fillHeight: true }
+            }
+        }
+
+        // Asked before an editing page with changes is left, over the dialog.
+        Item {
+            id: leavePrompt
+            objectName: "leavePrompt"
+            anchors.fill: parent
+            visible: false
+            readonly property bool opened: visible
+            function open() {
+                visible = true
+                forceActiveFocus()
+            }
+            function close() {
+                visible = false
+                root.pendingLeave = null
+                root.forceActiveFocus()
+            }
+            Keys.onEscapePressed: {
+                event.accepted = true
+                close()
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: 16
+                color: "#66000000"
+                MouseArea {
+                    anchors.fill: parent
+                }
+            }
+            Rectangle {
+                anchors.centerIn: parent
+                width: promptColumn.implicitWidth + 48
+                height: promptColumn.implicitHeight + 48
+                radius: 16
+                color: "#FFFFFF"
+                border.color: "#EAEAEA"
+                Column {
+                    id: promptColumn
+                    x: 24
+                    y: 24
+                    spacing: 16
+                    Text {
+                        width: 360
+                        wrapMode: Text.WordWrap
+                        text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_MaterialNotSavedPrompt"))
+                        font.pixelSize: 14
+                        color: "#171717"
+                    }
+                    Row {
+                        anchors.right: parent.right
+                        spacing: 8
+                        Button {
+                            objectName: "leavePromptStay"
+                            text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_KeepEditing"))
+                            onClicked: leavePrompt.close()
+                        }
+                        Button {
+                            objectName: "leavePromptLeave"
+                            text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_LeaveWithoutSaving"))
+                            onClicked: root.confirmLeave()
+                        }
+                    }
+                }
+            }
+        }
+
+        AvatarCropPage {
+            id: avatarCrop
+            anchors.fill: parent
+            tr: root.tx
+            onConfirmed: SettingModel.uploadAvatar(dataUrl)
         }
 
         Toast {
