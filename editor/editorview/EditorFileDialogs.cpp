@@ -2,51 +2,95 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
-QStringList pickExisting(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
-                         QFileDialog::FileMode mode)
+void showFileDialog(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                    QFileDialog::AcceptMode accept, QFileDialog::FileMode mode,
+                    const EditorFileDialogs::FilesChosen& chosen)
 {
-    QFileDialog dialog(parent, caption, dir, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(mode);
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles();
+    auto* dialog = new QFileDialog(parent, caption, dir, filter);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(accept);
+    dialog->setFileMode(mode);
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, chosen](int result) {
+        chosen(result == QDialog::Accepted ? dialog->selectedFiles() : QStringList());
+    });
+    dialog->open();
+}
+
+EditorFileDialogs::PickFile pickOne(QFileDialog::AcceptMode accept, QFileDialog::FileMode mode)
+{
+    return [accept, mode](QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                          const EditorFileDialogs::FileChosen& chosen) {
+        showFileDialog(parent, caption, dir, filter, accept, mode,
+                       [chosen](const QStringList& files) { chosen(files.isEmpty() ? QString() : files.first()); });
+    };
 }
 
 EditorFileDialogs::PickFiles defaultOpenFiles()
 {
-    return [](QWidget* parent, const QString& caption, const QString& dir, const QString& filter) {
-        return pickExisting(parent, caption, dir, filter, QFileDialog::ExistingFiles);
+    return [](QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+              const EditorFileDialogs::FilesChosen& chosen) {
+        showFileDialog(parent, caption, dir, filter, QFileDialog::AcceptOpen, QFileDialog::ExistingFiles, chosen);
     };
 }
 
-EditorFileDialogs::PickFile defaultOpenFile()
+EditorFileDialogs::AskMessageBox defaultRunMessageBox()
 {
-    return [](QWidget* parent, const QString& caption, const QString& dir, const QString& filter) {
-        const QStringList files = pickExisting(parent, caption, dir, filter, QFileDialog::ExistingFile);
-        return files.isEmpty() ? QString() : files.first();
+    return [](QMessageBox* box, const EditorFileDialogs::Answered& answered) {
+        QObject::connect(box, &QDialog::finished, box,
+                         [box, answered] { answered(int(box->standardButton(box->clickedButton()))); });
+        box->open();
     };
 }
 
-EditorFileDialogs::PickFile defaultSaveFile()
+// The answer of a dialog over `parent`, dropped when the parent went first.
+template <typename Answer>
+std::function<void(const Answer&)> whileAlive(QWidget* parent, std::function<void(const Answer&)> answer)
 {
-    return [](QWidget* parent, const QString& caption, const QString& dir, const QString& filter) {
-        return QFileDialog::getSaveFileName(parent, caption, dir, filter);
-    };
-}
-
-EditorFileDialogs::RunMessageBox defaultRunMessageBox()
-{
-    return [](QMessageBox& box) {
-        box.exec();
-        return int(box.standardButton(box.clickedButton()));
+    QPointer<QWidget> guard(parent);
+    const bool hadParent = parent != nullptr;
+    return [guard, hadParent, answer](const Answer& value) {
+        if (hadParent && !guard)
+            return;
+        if (answer)
+            answer(value);
     };
 }
 
 }  // namespace
+
+void EditorFileDialogs::chooseFilesToOpen(QWidget* parent, const QString& caption, const QString& dir,
+                                          const QString& filter, FilesChosen chosen)
+{
+    openFiles()(parent, caption, dir, filter, whileAlive<QStringList>(parent, std::move(chosen)));
+}
+
+void EditorFileDialogs::chooseFileToOpen(QWidget* parent, const QString& caption, const QString& dir,
+                                         const QString& filter, FileChosen chosen)
+{
+    openFile()(parent, caption, dir, filter, whileAlive<QString>(parent, std::move(chosen)));
+}
+
+void EditorFileDialogs::chooseFileToSave(QWidget* parent, const QString& caption, const QString& dir,
+                                         const QString& filter, FileChosen chosen)
+{
+    saveFile()(parent, caption, dir, filter, whileAlive<QString>(parent, std::move(chosen)));
+}
+
+void EditorFileDialogs::ask(QMessageBox* box, Answered answered)
+{
+    QPointer<QMessageBox> guard(box);
+    runMessageBox()(box, [guard, answered](int button) {
+        if (!guard)
+            return;
+        guard->deleteLater();
+        if (answered)
+            answered(button);
+    });
+}
 
 EditorFileDialogs::PickFiles& EditorFileDialogs::openFiles()
 {
@@ -56,26 +100,26 @@ EditorFileDialogs::PickFiles& EditorFileDialogs::openFiles()
 
 EditorFileDialogs::PickFile& EditorFileDialogs::openFile()
 {
-    static PickFile hook = defaultOpenFile();
+    static PickFile hook = pickOne(QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
     return hook;
 }
 
 EditorFileDialogs::PickFile& EditorFileDialogs::saveFile()
 {
-    static PickFile hook = defaultSaveFile();
+    static PickFile hook = pickOne(QFileDialog::AcceptSave, QFileDialog::AnyFile);
     return hook;
 }
 
-EditorFileDialogs::RunMessageBox& EditorFileDialogs::runMessageBox()
+EditorFileDialogs::AskMessageBox& EditorFileDialogs::runMessageBox()
 {
-    static RunMessageBox hook = defaultRunMessageBox();
+    static AskMessageBox hook = defaultRunMessageBox();
     return hook;
 }
 
 void EditorFileDialogs::reset()
 {
     openFiles() = defaultOpenFiles();
-    openFile() = defaultOpenFile();
-    saveFile() = defaultSaveFile();
+    openFile() = pickOne(QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
+    saveFile() = pickOne(QFileDialog::AcceptSave, QFileDialog::AnyFile);
     runMessageBox() = defaultRunMessageBox();
 }

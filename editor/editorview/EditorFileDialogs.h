@@ -1,7 +1,11 @@
 #pragma once
 // The dialogs of the design window's file operations: open and save file
-// pickers and the modal save question. Each is a replaceable function so
-// tests never block on a dialog; the defaults show the real dialogs.
+// pickers and the save question. Each shows its dialog window-modal with
+// open() (never a nested event loop), returns at once and answers through a
+// function once the user closed the dialog. The answer is dropped when the
+// dialog's parent is gone by then. The dialogs themselves are replaceable
+// functions so tests answer without a dialog, at once or later; the
+// defaults show the real dialogs.
 //
 // GUI thread only.
 
@@ -14,21 +18,39 @@ class QMessageBox;
 class QWidget;
 
 struct EditorFileDialogs {
-    using PickFiles =
-        std::function<QStringList(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)>;
-    using PickFile =
-        std::function<QString(QWidget* parent, const QString& caption, const QString& dir, const QString& filter)>;
-    // Runs a prepared message box and answers the button pressed
-    // (QMessageBox::StandardButton).
-    using RunMessageBox = std::function<int(QMessageBox& box)>;
+    // Empty when cancelled.
+    using FilesChosen = std::function<void(const QStringList& files)>;
+    using FileChosen = std::function<void(const QString& file)>;
+    // The button pressed (QMessageBox::StandardButton).
+    using Answered = std::function<void(int button)>;
 
-    // Several existing files (a file dialog in open mode); empty when cancelled.
+    using PickFiles = std::function<void(QWidget* parent, const QString& caption, const QString& dir,
+                                         const QString& filter, const FilesChosen& chosen)>;
+    using PickFile = std::function<void(QWidget* parent, const QString& caption, const QString& dir,
+                                        const QString& filter, const FileChosen& chosen)>;
+    // Shows a prepared message box; `answered` once it closed. The box is
+    // deleted after the answer (it must not be deleted by the function).
+    using AskMessageBox = std::function<void(QMessageBox* box, const Answered& answered)>;
+
+    // ---- what the design window calls
+    // Several existing files (a file dialog in open mode).
+    static void chooseFilesToOpen(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                                  FilesChosen chosen);
+    // One existing file.
+    static void chooseFileToOpen(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                                 FileChosen chosen);
+    // A file name to save under.
+    static void chooseFileToSave(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                                 FileChosen chosen);
+    // Shows `box` (made on the heap, with a parent); nothing is answered when
+    // the box goes with its parent first.
+    static void ask(QMessageBox* box, Answered answered);
+
+    // ---- the replaceable dialogs
     static PickFiles& openFiles();
-    // One existing file; empty when cancelled.
     static PickFile& openFile();
-    // A file name to save under (QFileDialog::getSaveFileName); empty when cancelled.
     static PickFile& saveFile();
-    static RunMessageBox& runMessageBox();
+    static AskMessageBox& runMessageBox();
 
     // Puts the real dialogs back.
     static void reset();

@@ -383,11 +383,13 @@ public:
     // The SVG file the canvas is saved to (empty until saved under a name).
     QString filePath() const { return m_filePath; }
     // Writes the design to its file (asking for one when it has none);
-    // false when nothing was written. The modified flag is cleared only
-    // after a successful write.
-    bool Save(QString& name);
-    // Asks for a file and saves there; name receives the file's name.
-    bool SaveAs(QString& name);
+    // `done` tells whether it was written: at once, or once the file dialog
+    // was answered (false for a cancelled one too). The modified flag is
+    // cleared only after a successful write.
+    void Save(const std::function<void(bool saved)>& done);
+    // Asks for a file (without waiting: the dialog answers later) and saves
+    // there; the chosen file becomes the view's path.
+    void SaveAs(const std::function<void(bool saved)>& done);
     void SaveAsPng();
     void SaveAsPng(int width, int height);
     void SaveAsJpg();
@@ -443,6 +445,7 @@ private:
     void pasteDroppedSvg(const QByteArray& bytes, const QPoint& point);
     void pasteDroppedPictures(const QMimeData& data, const QPoint& point);
     void pasteNextDropped();
+    void replaceImageFrom(CSVGElement* element, const QString& path);
     void exportPicture(const QString& caption, const QString& start, const QString& filter, const std::wstring& type,
                        int width, int height);
 

@@ -67,12 +67,18 @@ void EditorView::dropEvent(QDropEvent* event)
         }
 
     if (data->hasUrls()) {
+        QStringList paths;
         for (const QUrl& url : data->urls()) {
             const QString path = url.toLocalFile();
-            if (!canvasdrop::isSvgFilePath(path))
-                continue;
-            if (m_pMainWindow && m_pMainWindow->OpenFile(path))
-                emit loadSvgFilePath(path);
+            if (canvasdrop::isSvgFilePath(path))
+                paths << path;
+        }
+        if (m_pMainWindow) {
+            QPointer<EditorView> self(this);
+            m_pMainWindow->openFiles(paths, [self](const QString& path) {
+                if (self)
+                    emit self->loadSvgFilePath(path);
+            });
         }
     } else if (m_pDoc) {
         if (!m_dropQueueConnected) {
@@ -167,13 +173,23 @@ void EditorView::OnReplaceImage()
 {
     if (!m_pDoc)
         return;
-    CSVGElement* element = m_pDoc->GetAloneSelectElement(true);
-    if (!element || element->getNodeType() != kImageNodeType)
+    CSVGElement* chosen = m_pDoc->GetAloneSelectElement(true);
+    if (!chosen || chosen->getNodeType() != kImageNodeType)
         return;
-    const QString path = EditorFileDialogs::openFile()(this, tr("打开文件..."), QStringLiteral("."),
-                                                       tr("image (*.png *.jpg *.bmp);;All(*.*)"));
-    if (path.isEmpty())
-        return;
+    EditorFileDialogs::chooseFileToOpen(
+        this, tr("打开文件..."), QStringLiteral("."), tr("image (*.png *.jpg *.bmp);;All(*.*)"),
+        [this, chosen](const QString& path) {
+            // The picture goes to the image still selected alone (the
+            // design may have changed while the dialog showed).
+            CSVGElement* element = m_pDoc ? m_pDoc->GetAloneSelectElement(true) : nullptr;
+            if (path.isEmpty() || !element || element != chosen || element->getNodeType() != kImageNodeType)
+                return;
+            replaceImageFrom(element, path);
+        });
+}
+
+void EditorView::replaceImageFrom(CSVGElement* element, const QString& path)
+{
     const QByteArray bytes = readWholeFile(path);
     if (bytes.isEmpty())
         return;
@@ -196,31 +212,41 @@ bool EditorView::IsModify() const
     return m_pDoc && m_pDoc->IsModify();
 }
 
-bool EditorView::Save(QString& name)
+void EditorView::Save(const std::function<void(bool)>& done)
 {
-    if (!m_pDoc)
-        return false;
-    if (m_filePath.isEmpty())
-        return SaveAs(name);
+    if (!m_pDoc) {
+        done(false);
+        return;
+    }
+    if (m_filePath.isEmpty()) {
+        SaveAs(done);
+        return;
+    }
     const QString text = canvasdrop::svgFileText(QString::fromStdWString(m_pDoc->Toxml()));
     if (!Common::SaveFileTextToUtf8(m_filePath, text)) {
         qCWarning(lcDorvik) << "EditorView: the design could not be written to" << m_filePath;
-        return false;
+        done(false);
+        return;
     }
     m_pDoc->SetModify(false);
-    return true;
+    done(true);
 }
 
-bool EditorView::SaveAs(QString& name)
+void EditorView::SaveAs(const std::function<void(bool)>& done)
 {
-    if (!m_pDoc)
-        return false;
-    m_filePath =
-        EditorFileDialogs::saveFile()(this, tr("另存为"), QStringLiteral("/newfile.svg"), QStringLiteral("svg(*.svg)"));
-    if (m_filePath.isEmpty() || !Save(name))
-        return false;
-    name = QFileInfo(m_filePath).fileName();
-    return true;
+    if (!m_pDoc) {
+        done(false);
+        return;
+    }
+    EditorFileDialogs::chooseFileToSave(this, tr("另存为"), QStringLiteral("/newfile.svg"),
+                                        QStringLiteral("svg(*.svg)"), [this, done](const QString& path) {
+                                            m_filePath = path;
+                                            if (m_filePath.isEmpty()) {
+                                                done(false);
+                                                return;
+                                            }
+                                            Save(done);
+                                        });
 }
 
 void EditorView::exportPicture(const QString& caption, const QString& start, const QString& filter,
@@ -228,15 +254,16 @@ void EditorView::exportPicture(const QString& caption, const QString& start, con
 {
     if (!m_pDoc)
         return;
-    const QString path = EditorFileDialogs::saveFile()(this, caption, start, filter);
-    if (path.isEmpty())
-        return;
-    const std::wstring xml = m_pDoc->ToFileXml();
-    const QImage picture =
-        width < 0 ? CSVGDocument::SVGFileAsImage(xml, type) : CSVGDocument::SVGFileAsImage(xml, type, width, height);
-    const bool saved = type == L"jpg" ? picture.save(path, "JPG", 100) : picture.save(path);
-    if (!saved)
-        qCWarning(lcDorvik) << "EditorView: the picture could not be written to" << path;
+    EditorFileDialogs::chooseFileToSave(this, caption, start, filter, [this, type, width, height](const QString& path) {
+        if (path.isEmpty() || !m_pDoc)
+            return;
+        const std::wstring xml = m_pDoc->ToFileXml();
+        const QImage picture = width < 0 ? CSVGDocument::SVGFileAsImage(xml, type)
+                                         : CSVGDocument::SVGFileAsImage(xml, type, width, height);
+        const bool saved = type == L"jpg" ? picture.save(path, "JPG", 100) : picture.save(path);
+        if (!saved)
+            qCWarning(lcDorvik) << "EditorView: the picture could not be written to" << path;
+    });
 }
 
 void EditorView::SaveAsPng()
@@ -258,11 +285,20 @@ void EditorView::ReloadFile()
 {
     if (!m_pDoc)
         return;
-    if (m_pDoc->IsModify() && m_pMainWindow && !m_pMainWindow->ShowSaveMessage(this))
+    auto reload = [this] {
+        if (m_filePath.isEmpty())
+            return;
+        open(m_filePath.toStdWString());
+        if (m_pMainWindow)
+            m_pMainWindow->ResetViewFileMark(this);
+    };
+    if (m_pDoc->IsModify() && m_pMainWindow) {
+        // The question's box goes with this view: no answer after it.
+        m_pMainWindow->ShowSaveMessage(this, [reload](bool goOn) {
+            if (goOn)
+                reload();
+        });
         return;
-    if (m_filePath.isEmpty())
-        return;
-    open(m_filePath.toStdWString());
-    if (m_pMainWindow)
-        m_pMainWindow->ResetViewFileMark(this);
+    }
+    reload();
 }

@@ -63,6 +63,29 @@ QPushButton* newTab(QWidget* parent, const char* name, int pointSize)
     return tab;
 }
 
+// The rows of a page that came into view by its scrolling (or a taller
+// view) place what they left for later while out of sight, before they are
+// painted.
+void settleRowsInView(QScrollArea* area)
+{
+    QWidget* page = area->widget();
+    if (!page)
+        return;
+    const QList<LayerCtrlFrameItem*> rows =
+        page->findChildren<LayerCtrlFrameItem*>(QString(), Qt::FindDirectChildrenOnly);
+    for (LayerCtrlFrameItem* row : rows) {
+        if (row->placementPending())
+            row->settleIfInView();
+    }
+}
+
+void settleOnScrolling(QScrollArea* area, QObject* context)
+{
+    QScrollBar* bar = area->verticalScrollBar();
+    QObject::connect(bar, &QScrollBar::valueChanged, context, [area] { settleRowsInView(area); });
+    QObject::connect(bar, &QScrollBar::rangeChanged, context, [area] { settleRowsInView(area); });
+}
+
 }  // namespace
 
 // ---- Form -----------------------------------------------------------------------------------
@@ -332,6 +355,7 @@ void LayerCtrlFrame::initLayerWin()
     m_layerLayout->setSizeConstraint(QLayout::SetMinAndMaxSize);
     m_layerArea->setWidget(layerFrame);
     m_ui->vlay_layer->addWidget(m_layerArea);
+    settleOnScrolling(m_layerArea, this);
 
     connect(m_layerArea->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &LayerCtrlFrame::slot_updateItemOptPos);
@@ -360,6 +384,7 @@ void LayerCtrlFrame::initColorWin()
     m_colorLayout->setSizeConstraint(QLayout::SetMinAndMaxSize);
     m_colorArea->setWidget(colorFrame);
     m_ui->vlay_color->addWidget(m_colorArea);
+    settleOnScrolling(m_colorArea, this);
 }
 
 void LayerCtrlFrame::initLayerCtrlFrameNewHand()

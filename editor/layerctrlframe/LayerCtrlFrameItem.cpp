@@ -253,6 +253,7 @@ bool LayerCtrlFrameItem::isFlatCompanion() const
 
 void LayerCtrlFrameItem::setParentItem(LayerCtrlFrameItem* parent)
 {
+    settlePlacement();
     m_parentItem = parent;
     if (m_pageKind == 0 && isFlatCompanion())
         m_visibleButton->hide();
@@ -415,6 +416,7 @@ void LayerCtrlFrameItem::applyEyeLook(bool visible)
 
 void LayerCtrlFrameItem::setHideButtonVisible(bool visible)
 {
+    settlePlacement();
     m_visible = visible;
     if (m_pageKind != 0) {
         m_visibleButton->setVisible(visible);
@@ -436,6 +438,7 @@ void LayerCtrlFrameItem::setHideButtonVisible(bool visible)
 
 void LayerCtrlFrameItem::updateChildVisible(LayerCtrlFrameItem* item, bool visible)
 {
+    settlePlacement();
     m_visible = visible;
     if (!m_nameClicked)
         m_visibleButton->show();
@@ -511,17 +514,51 @@ void LayerCtrlFrameItem::slot_openClicked()
 void LayerCtrlFrameItem::updateChildChecked(const QString& state)
 {
     const QString own = checked();
-    if ((own == QLatin1String("true") || own == QLatin1String("child_true")) && !m_nameClicked)
+    const bool showEye = (own == QLatin1String("true") || own == QLatin1String("child_true")) && !m_nameClicked;
+    // Placing a row's buttons costs (the button frame lays itself out): a
+    // shown row scrolled out of sight places them when it comes into view
+    // (selecting a thousand rows places only the rows in view).
+    if (isVisible() && !inView()) {
+        m_placePending = true;
+        m_eyeShowPending = m_eyeShowPending || showEye;
+    } else if (showEye) {
         m_visibleButton->show();
+    }
     for (LayerCtrlFrameItem* child : m_childNodes) {
         child->setChecked(state);
         if (child->getChildNodeCount() > 0)
             child->updateChildChecked(state);
     }
-    updatePos();
+    placeWhenInView();
+}
+
+void LayerCtrlFrameItem::settlePlacement()
+{
+    if (!m_placePending)
+        return;
+    m_placePending = false;
+    if (m_eyeShowPending) {
+        m_eyeShowPending = false;
+        m_visibleButton->show();
+    }
+    placeButtons();
+}
+
+void LayerCtrlFrameItem::settleIfInView()
+{
+    if (m_placePending && inView())
+        settlePlacement();
 }
 
 void LayerCtrlFrameItem::updatePos()
+{
+    if (m_placePending)
+        settlePlacement();
+    else
+        placeButtons();
+}
+
+void LayerCtrlFrameItem::placeButtons()
 {
     m_buttonFrame->adjustSize();
     const int frameWidth = m_buttonFrame->width();
@@ -549,7 +586,15 @@ void LayerCtrlFrameItem::updatePos()
 void LayerCtrlFrameItem::updateItemOptPos(int offset)
 {
     m_optPosOffset = offset;
-    updatePos();
+    placeWhenInView();
+}
+
+void LayerCtrlFrameItem::placeWhenInView()
+{
+    if (isVisible() && !inView())
+        m_placePending = true;
+    else
+        updatePos();
 }
 
 // ---- Name -----------------------------------------------------------------------------------
@@ -566,6 +611,7 @@ void LayerCtrlFrameItem::onNameSelected(bool bCtrl, bool bShift)
 
 void LayerCtrlFrameItem::onNameHover()
 {
+    settlePlacement();
     if (m_pageKind == 0) {
         if (!m_nameClicked)
             m_visibleButton->show();
@@ -630,6 +676,7 @@ bool LayerCtrlFrameItem::isReusable() const
 
 void LayerCtrlFrameItem::resetForReuse()
 {
+    settlePlacement();
     m_parentItem = nullptr;
     m_childNodes.clear();
     m_nameClicked = false;

@@ -129,7 +129,15 @@ public:
     void updateChildVisible(LayerCtrlFrameItem* item, bool visible);
     void updateChildChecked(const QString& state);
     void updateOpenStatus();
+    // Places the buttons and labels (a pending placement first).
     void updatePos();
+    // A placement left for later while the row was out of sight (its eye
+    // shown, its buttons placed): done now, or only once the row is in view.
+    void settlePlacement();
+    void settleIfInView();
+    bool placementPending() const { return m_placePending; }
+    // Places the buttons now, or once in view for a shown row out of sight.
+    void placeWhenInView();
     void updateItemOptPos(int offset);
     int optPosOffset() const { return m_optPosOffset; }
     // Sets "checked" and restyles the row.
@@ -248,11 +256,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void initWin();
+    // The buttons and labels placed by the row's width and the button frame's.
+    void placeButtons();
     // The row's shortcuts act only while it has the focus: they are made
     // when it first takes it (a design of a thousand shapes would otherwise
     // register seven thousand of them with the application).
@@ -308,6 +319,8 @@ private:
     // Serial of the newest thumbnail render; older results are dropped.
     quint64 m_renderSerial = 0;
     bool m_restylePending = false;
+    bool m_placePending = false;
+    bool m_eyeShowPending = false;
     // The selection state the look was last restyled for ("" none yet).
     QString m_lookChecked;
     bool m_shortcutsMade = false;

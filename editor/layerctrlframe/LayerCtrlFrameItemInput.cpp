@@ -127,6 +127,7 @@ void LayerCtrlFrameItem::wheelEvent(QWheelEvent* event)
 
 void LayerCtrlFrameItem::enterEvent(QEvent* event)
 {
+    settlePlacement();
     if (m_pageKind == 0) {
         if (!m_nameClicked)
             m_visibleButton->show();
@@ -142,6 +143,7 @@ void LayerCtrlFrameItem::enterEvent(QEvent* event)
 
 void LayerCtrlFrameItem::leaveEvent(QEvent* event)
 {
+    settlePlacement();
     if (m_pageKind == 0) {
         if (m_visible)
             m_visibleButton->hide();
@@ -266,6 +268,13 @@ bool LayerCtrlFrameItem::IsLastElement(const STRUCT_ELEMENT_DATA& record)
 
 void LayerCtrlFrameItem::paintEvent(QPaintEvent* event)
 {
+    // Brought into view some way the panel did not see (its scrolling and
+    // the row's moves settle a pending placement before the paint): placed
+    // now and drawn once more.
+    if (m_placePending) {
+        settlePlacement();
+        update();
+    }
     if (m_restylePending) {
         m_restylePending = false;
         style()->unpolish(this);
@@ -290,8 +299,14 @@ void LayerCtrlFrameItem::paintEvent(QPaintEvent* event)
 
 void LayerCtrlFrameItem::resizeEvent(QResizeEvent* event)
 {
-    updatePos();
+    placeWhenInView();
     QFrame::resizeEvent(event);
+}
+
+void LayerCtrlFrameItem::moveEvent(QMoveEvent* event)
+{
+    settleIfInView();
+    QFrame::moveEvent(event);
 }
 
 void LayerCtrlFrameItem::showEvent(QShowEvent* event)

@@ -497,17 +497,24 @@ public:
 
     // Opens an SVG file on the canvas when the path's suffix is "svg" (any
     // letter case). The file replaces the design; a design with unsaved
-    // changes is never replaced without asking (ShowSaveMessage): false when
-    // nothing was opened.
-    bool OpenFile(const QString& path);
+    // changes is never replaced without asking (ShowSaveMessage). `done`
+    // tells whether the file was opened: at once, or once the question was
+    // answered.
+    void OpenFile(const QString& path, const std::function<void(bool opened)>& done = {});
+    // The files one after the other (each replaces the one before, each
+    // asked for like OpenFile); `opened` for each file opened.
+    void openFiles(QStringList paths, const std::function<void(const QString& path)>& opened);
     // The sample project bundled with the program on the canvas, asked for
-    // like an opened file; false when nothing was opened.
-    bool openSampleProject();
+    // like an opened file.
+    void openSampleProject(const std::function<void(bool opened)>& done = {});
     // Whether the design may be replaced: true at once for an empty canvas,
     // else what the save question (ShowSaveMessage) answers.
-    bool mayReplaceTheDesign();
-    // Asks whether to save a modified view; true when the caller may go on.
-    bool ShowSaveMessage(QWidget* widget);
+    void mayReplaceTheDesign(const std::function<void(bool replace)>& then);
+    // Asks whether to save a modified view (a window-modal box); `then`
+    // tells whether the caller may go on: at once when nothing is to be
+    // asked, else once the box was answered (and the design saved, for
+    // Save). Nothing is told when the view goes before the answer.
+    void ShowSaveMessage(QWidget* widget, const std::function<void(bool goOn)>& then);
 
     // Hooks without work of their own.
     void ShowMousePosition(QPoint point);
@@ -648,7 +655,7 @@ private:
     void reportSaveFailure();
     // fileSave / fileSaveAs: the view's save, a failed write reported, the
     // view's path handed to the shared state.
-    void saveThroughView(bool (EditorView::*save)(QString&));
+    void saveThroughView(void (EditorView::*save)(const std::function<void(bool)>&));
     // ---- Wiring, notifications and the guide highlight --------------------------------------
     // (view_mainwindow_wiring.cpp) The connections between the tool bar, the
     // canvas view, the layer panel, the window and the frame, made once by the

@@ -21,42 +21,79 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 
 void View_MainWindow::fileOpen()
 {
-    const QStringList paths =
-        EditorFileDialogs::openFiles()(this, tr("打开文件..."), QString(), QStringLiteral("svg(*.svg);;All(*.*)"));
-    for (const QString& path : paths) {
-        if (OpenFile(path))
-            emit loadSvgFilePath(path);
-    }
+    EditorFileDialogs::chooseFilesToOpen(
+        this, tr("打开文件..."), QString(), QStringLiteral("svg(*.svg);;All(*.*)"), [this](const QStringList& paths) {
+            openFiles(paths, [this](const QString& path) { emit loadSvgFilePath(path); });
+        });
 }
 
-bool View_MainWindow::mayReplaceTheDesign()
+void View_MainWindow::openFiles(QStringList paths, const std::function<void(const QString&)>& opened)
+{
+    if (paths.isEmpty())
+        return;
+    const QString path = paths.takeFirst();
+    QPointer<View_MainWindow> self(this);
+    OpenFile(path, [self, path, paths, opened](bool done) {
+        if (!self)
+            return;
+        if (done && opened)
+            opened(path);
+        self->openFiles(paths, opened);
+    });
+}
+
+void View_MainWindow::mayReplaceTheDesign(const std::function<void(bool)>& then)
 {
     // Only a design with something on it and unsaved changes is asked for.
-    if (!m_editorView || getCanvasELementData().isEmpty())
-        return true;
-    return ShowSaveMessage(m_editorView);
+    if (!m_editorView || getCanvasELementData().isEmpty()) {
+        then(true);
+        return;
+    }
+    ShowSaveMessage(m_editorView, then);
 }
 
-bool View_MainWindow::OpenFile(const QString& path)
+void View_MainWindow::OpenFile(const QString& path, const std::function<void(bool)>& done)
 {
-    if (!m_editorView || !canvasdrop::isSvgFilePath(path) || !mayReplaceTheDesign())
-        return false;
-    m_editorView->open(path.toStdWString());
-    return true;
+    auto answer = [done](bool opened) {
+        if (done)
+            done(opened);
+    };
+    if (!m_editorView || !canvasdrop::isSvgFilePath(path)) {
+        answer(false);
+        return;
+    }
+    QPointer<EditorView> view = m_editorView;
+    mayReplaceTheDesign([view, path, answer](bool replace) {
+        if (replace && view)
+            view->open(path.toStdWString());
+        answer(replace && view);
+    });
 }
 
-bool View_MainWindow::openSampleProject()
+void View_MainWindow::openSampleProject(const std::function<void(bool)>& done)
 {
+    auto answer = [done](bool opened) {
+        if (done)
+            done(opened);
+    };
     QFile file(QStringLiteral(":/default/sampleProject.svg"));
-    if (!m_editorView || !file.open(QIODevice::ReadOnly) || !mayReplaceTheDesign())
-        return false;
-    m_editorView->openMarkup(QString::fromUtf8(file.readAll()));
-    return true;
+    if (!m_editorView || !file.open(QIODevice::ReadOnly)) {
+        answer(false);
+        return;
+    }
+    const QString markup = QString::fromUtf8(file.readAll());
+    QPointer<EditorView> view = m_editorView;
+    mayReplaceTheDesign([view, markup, answer](bool replace) {
+        if (replace && view)
+            view->openMarkup(markup);
+        answer(replace && view);
+    });
 }
 
 void View_MainWindow::reportSaveFailure()
@@ -65,15 +102,20 @@ void View_MainWindow::reportSaveFailure()
                                EditorHost::instance()->mainWindow(), false, kToastMs);
 }
 
-void View_MainWindow::saveThroughView(bool (EditorView::*save)(QString&))
+void View_MainWindow::saveThroughView(void (EditorView::*save)(const std::function<void(bool)>&))
 {
     if (!m_editorView)
         return;
-    QString name;
-    // An empty path is a cancelled dialog, not a failed write.
-    if (!(m_editorView->*save)(name) && !m_editorView->filePath().isEmpty())
-        reportSaveFailure();
-    Common::Instance()->setCurrentSVGPath(m_editorView->filePath());
+    QPointer<View_MainWindow> self(this);
+    QPointer<EditorView> view = m_editorView;
+    (m_editorView->*save)([self, view](bool saved) {
+        if (!self || !view)
+            return;
+        // An empty path is a cancelled dialog, not a failed write.
+        if (!saved && !view->filePath().isEmpty())
+            self->reportSaveFailure();
+        Common::Instance()->setCurrentSVGPath(view->filePath());
+    });
 }
 
 void View_MainWindow::fileSave()
@@ -98,27 +140,34 @@ void View_MainWindow::fileSaveASJpg()
         m_editorView->SaveAsJpg();
 }
 
-bool View_MainWindow::ShowSaveMessage(QWidget* widget)
+void View_MainWindow::ShowSaveMessage(QWidget* widget, const std::function<void(bool)>& then)
 {
     auto* view = qobject_cast<EditorView*>(widget);
-    if (!view || !view->IsModify())
-        return true;
+    if (!view || !view->IsModify()) {
+        then(true);
+        return;
+    }
     const QString file = view->filePath().isEmpty() ? tr("新建文件") : view->filePath();
-    QMessageBox box(QMessageBox::Warning, tr("警告"), file + tr("文件已经修改,是否保存?"),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, nullptr,
-                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    box.setModal(true);
-    box.button(QMessageBox::Save)->setText(tr("保存"));
-    box.button(QMessageBox::Discard)->setText(tr("不保存"));
-    box.button(QMessageBox::Cancel)->setText(tr("取消"));
-    switch (EditorFileDialogs::runMessageBox()(box)) {
-    case QMessageBox::Save: {
-        QString name;
-        return view->Save(name);
-    }
-    case QMessageBox::Discard: return true;
-    default: return false;
-    }
+    // A window of its own over the view; it goes with the view.
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("警告"), file + tr("文件已经修改,是否保存?"),
+                                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, view,
+                                Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    box->button(QMessageBox::Save)->setText(tr("保存"));
+    box->button(QMessageBox::Discard)->setText(tr("不保存"));
+    box->button(QMessageBox::Cancel)->setText(tr("取消"));
+    QPointer<EditorView> guard(view);
+    EditorFileDialogs::ask(box, [guard, then](int button) {
+        switch (button) {
+        case QMessageBox::Save:
+            if (guard)
+                guard->Save(then);
+            else
+                then(false);
+            return;
+        case QMessageBox::Discard: then(true); return;
+        default: then(false); return;
+        }
+    });
 }
 
 void View_MainWindow::ReLoadFile(QAction* action)
@@ -154,9 +203,11 @@ void View_MainWindow::dragEnterEvent(QDragEnterEvent* event)
 
 void View_MainWindow::dropEvent(QDropEvent* event)
 {
+    QStringList paths;
     for (const QUrl& url : event->mimeData()->urls()) {
         const QString path = url.toLocalFile();
         if (canvasdrop::isSvgFilePath(path))
-            OpenFile(path);
+            paths << path;
     }
+    openFiles(paths, {});
 }

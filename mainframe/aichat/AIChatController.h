@@ -17,6 +17,7 @@
 
 #include "AIChatHost.h"
 #include "AIChatMessageData.h"
+#include "AIChatReplies.h"
 #include "AIChatStyleItem.h"
 
 #include <QByteArray>
@@ -36,11 +37,6 @@ class JxHttp;
 class QQuickWidget;
 class QThread;
 class QWidget;
-
-struct AIChatStyleGroup {
-    qint64 type = 0;
-    QList<AIChatStyleItem> styleList;
-};
 
 // A URL text as a local path: the file path of a "file:" URL, otherwise the
 // trimmed text itself (empty stays empty).

@@ -71,28 +71,23 @@ void AIChatController::requestReceiveFeedback(qlonglong receiveId, int feedbackT
             [this, receiveId, epoch, userKey, client, feedbackType](const QString&, const QByteArray& data) {
                 client->deleteLater();
                 m_feedbackInFlight.remove(receiveId);
-                QJsonParseError error;
-                const QJsonDocument doc = QJsonDocument::fromJson(data, &error);
-                if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-                    qCWarning(lcDorvik) << "parse AI feedback response failed:" << error.errorString();
+                const aichatreplies::FeedbackReply reply = aichatreplies::readFeedbackReply(data);
+                if (!reply.readable) {
+                    qCWarning(lcDorvik) << "parse AI feedback response failed:" << data.size() << "bytes";
                     if (isCurrent(epoch, userKey))
                         showToast(tr("cut_Send_failed"));
                     return;
                 }
                 if (!isCurrent(epoch, userKey))
                     return;
-                const QJsonObject reply = doc.object();
-                const QJsonValue codeValue = reply.value(QStringLiteral("code"));
-                const int code = codeValue.isDouble() ? codeValue.toInt() : -1;
-                const bool ok =
-                    reply.contains(QStringLiteral("ok")) ? reply.value(QStringLiteral("ok")).toBool() : code == 0;
-                if (ok || code == 0) {
+                if (reply.accepted) {
                     updateReceiveFeedback(receiveId, feedbackType == 1, feedbackType == 2);
                     if (feedbackType == 2 && m_host.showFeedBackView)
                         m_host.showFeedBackView(kFeedbackFunctionRating, dislikeReasons());
                     return;
                 }
-                const QString msg = reply.value(QStringLiteral("msg")).toVariant().toString().trimmed();
+                const int code = reply.code;
+                const QString& msg = reply.msg;
                 qCWarning(lcDorvik) << "request AI feedback business failed:" << code << msg;
                 if (msg.isEmpty())
                     showToast(tr("cut_Send_failed"));

@@ -194,42 +194,25 @@ void AIChatController::onGenerateReply(JxHttp* client, qint64 epoch, const QStri
                                        const AIChatMessageData& sentRecord, const QByteArray& body)
 {
     client->deleteLater();
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        qCWarning(lcDorvik) << "parse AI generate response failed:" << error.errorString();
+    const aichatreplies::GenerateReply reply = aichatreplies::readGenerateReply(body);
+    switch (reply.outcome) {
+    case aichatreplies::GenerateReply::Unreadable:
+        qCWarning(lcDorvik) << "parse AI generate response failed:" << body.size() << "bytes";
         applyGenerateFailure(epoch, userKey, transientId, QT_TR_NOOP("cut_Send_failed"));
         return;
-    }
-    const QJsonObject reply = doc.object();
-    const QJsonValue okValue = reply.value(QStringLiteral("ok"));
-    const QJsonValue codeValue = reply.value(QStringLiteral("code"));
-    const bool ok = okValue.isBool() && okValue.toBool();
-    const int code = codeValue.isDouble() ? codeValue.toInt() : -1;
-    const QString msg = reply.value(QStringLiteral("msg")).toVariant().toString();
-    if ((reply.contains(QStringLiteral("ok")) && !ok) || (reply.contains(QStringLiteral("code")) && code != 0)) {
-        qCWarning(lcDorvik) << "request AI image business failed:" << code << msg;
+    case aichatreplies::GenerateReply::Refused:
+        qCWarning(lcDorvik) << "request AI image business failed:" << reply.code << reply.msg;
         applyGenerateFailure(epoch, userKey, transientId, QT_TR_NOOP("cut_Send_failed2"));
         return;
-    }
-    const QJsonObject data = reply.value(QStringLiteral("data")).toObject();
-    const qint64 taskId = data.value(QStringLiteral("taskId")).toVariant().toLongLong();
-    QStringList urls;
-    QStringList ids;
-    for (const QJsonValue& value : data.value(QStringLiteral("imageList")).toArray()) {
-        if (!value.isObject())
-            continue;
-        const QJsonObject picture = value.toObject();
-        const QJsonValue url = picture.value(QStringLiteral("imageUrl"));
-        const QJsonValue id = picture.value(QStringLiteral("imageId"));
-        urls.append(url.isString() ? url.toString() : QString());
-        ids.append(id.isString() ? id.toString() : QString());
-    }
-    if (taskId < 1 || urls.isEmpty()) {
-        qCWarning(lcDorvik) << "request AI image result invalid:" << code << msg;
+    case aichatreplies::GenerateReply::Invalid:
+        qCWarning(lcDorvik) << "request AI image result invalid:" << reply.code << reply.msg;
         applyGenerateFailure(epoch, userKey, transientId, QT_TR_NOOP("cut_Send_failed2"));
         return;
+    case aichatreplies::GenerateReply::Accepted: break;
     }
+    const qint64 taskId = reply.taskId;
+    const QStringList& urls = reply.urls;
+    const QStringList& ids = reply.ids;
 
     // Stored for the user who sent it, whoever is shown now.
     AIChatMessageData sent = sentRecord;

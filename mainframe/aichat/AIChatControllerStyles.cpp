@@ -9,24 +9,8 @@
 #include "JxAccountManager.h"
 #include "JxHttp.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-
-#include <algorithm>
 
 namespace {
-
-// Cut styles first, then print then cut, then pen, then the others.
-int typeRank(qint64 type)
-{
-    switch (int(type)) {
-    case 0: return 0;
-    case 2: return 1;
-    case 1: return 2;
-    default: return 3;
-    }
-}
 
 QVariantMap styleMap(const AIChatStyleItem& item)
 {
@@ -39,17 +23,6 @@ QVariantMap styleMap(const AIChatStyleItem& item)
     return map;
 }
 
-qint64 number(const QJsonObject& object, const QString& key)
-{
-    return object.value(key).toVariant().toLongLong();
-}
-
-QString text(const QJsonObject& object, const QString& key)
-{
-    const QJsonValue value = object.value(key);
-    return value.isString() ? value.toString() : QString();
-}
-
 }  // namespace
 
 void AIChatController::requestStyleGroups()
@@ -57,70 +30,41 @@ void AIChatController::requestStyleGroups()
     m_styleGroupsRequested = true;
     const qint64 generation = ++m_styleGroupGeneration;
     auto* client = new JxHttp(this, true);
-    connect(
-        client, &JxHttp::signalReceiveResults, this,
-        [this, generation, client](const QString&, const QByteArray& body) {
-            client->deleteLater();
-            QJsonParseError error;
-            const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
-            if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-                if (generation == m_styleGroupGeneration)
-                    m_styleGroupsRequested = false;
-                qCWarning(lcDorvik) << "parse AI style response failed:" << error.errorString();
-                return;
-            }
-            if (generation != m_styleGroupGeneration)
-                return;
-            const QJsonArray data = doc.object().value(QStringLiteral("data")).toArray();
-            m_styleGroups.clear();
-            m_imageStyleGroup.clear();
-            for (const QJsonValue& groupValue : data) {
-                if (!groupValue.isObject())
-                    continue;
-                const QJsonObject groupObject = groupValue.toObject();
-                AIChatStyleGroup group;
-                group.type = number(groupObject, QStringLiteral("type"));
-                for (const QJsonValue& styleValue : groupObject.value(QStringLiteral("styleList")).toArray()) {
-                    if (!styleValue.isObject())
-                        continue;
-                    const QJsonObject styleObject = styleValue.toObject();
-                    AIChatStyleItem item;
-                    item.id = number(styleObject, QStringLiteral("id"));
-                    item.sort = number(styleObject, QStringLiteral("sort"));
-                    item.name = text(styleObject, QStringLiteral("name"));
-                    item.previewUrl = Common::Instance()->replaceHost(text(styleObject, QStringLiteral("previewUrl")));
-                    item.type = group.type;
-                    group.styleList.append(item);
+    connect(client, &JxHttp::signalReceiveResults, this,
+            [this, generation, client](const QString&, const QByteArray& body) {
+                client->deleteLater();
+                QList<AIChatStyleGroup> groups;
+                if (!aichatreplies::readStyleGroups(body, &groups)) {
+                    if (generation == m_styleGroupGeneration)
+                        m_styleGroupsRequested = false;
+                    qCWarning(lcDorvik) << "parse AI style response failed:" << body.size() << "bytes";
+                    return;
                 }
-                if (group.styleList.isEmpty())
-                    continue;
-                std::stable_sort(group.styleList.begin(), group.styleList.end(),
-                                 [](const AIChatStyleItem& a, const AIChatStyleItem& b) { return a.sort < b.sort; });
-                m_styleGroups.append(group);
-            }
-            std::stable_sort(m_styleGroups.begin(), m_styleGroups.end(),
-                             [](const AIChatStyleGroup& a, const AIChatStyleGroup& b) {
-                                 const int ra = typeRank(a.type);
-                                 const int rb = typeRank(b.type);
-                                 return ra != rb ? ra < rb : a.type < b.type;
-                             });
-            for (const AIChatStyleGroup& group : qAsConst(m_styleGroups)) {
-                QVariantList styles;
-                for (const AIChatStyleItem& item : group.styleList)
-                    styles.append(styleMap(item));
-                QVariantMap map;
-                map.insert(QStringLiteral("type"), group.type);
-                map.insert(QStringLiteral("styleList"), styles);
-                m_imageStyleGroup.append(map);
-            }
-            m_imageStyleList = flattenStyleGroups(m_styleGroups);
-            if (m_selectImgStyleId <= 0 && !m_styleGroups.isEmpty() && !m_styleGroups.first().styleList.isEmpty())
-                m_selectImgStyleId = m_styleGroups.first().styleList.first().id;
-            emit imageStyleGroupChanged();
-            emit imageStyleListChanged();
-            emit selectImgStyleIdChanged();
-            setAiNetworkUnavailable(false);
-        });
+                if (generation != m_styleGroupGeneration)
+                    return;
+                for (AIChatStyleGroup& group : groups) {
+                    for (AIChatStyleItem& item : group.styleList)
+                        item.previewUrl = Common::Instance()->replaceHost(item.previewUrl);
+                }
+                m_styleGroups = groups;
+                m_imageStyleGroup.clear();
+                for (const AIChatStyleGroup& group : qAsConst(m_styleGroups)) {
+                    QVariantList styles;
+                    for (const AIChatStyleItem& item : group.styleList)
+                        styles.append(styleMap(item));
+                    QVariantMap map;
+                    map.insert(QStringLiteral("type"), group.type);
+                    map.insert(QStringLiteral("styleList"), styles);
+                    m_imageStyleGroup.append(map);
+                }
+                m_imageStyleList = flattenStyleGroups(m_styleGroups);
+                if (m_selectImgStyleId <= 0 && !m_styleGroups.isEmpty() && !m_styleGroups.first().styleList.isEmpty())
+                    m_selectImgStyleId = m_styleGroups.first().styleList.first().id;
+                emit imageStyleGroupChanged();
+                emit imageStyleListChanged();
+                emit selectImgStyleIdChanged();
+                setAiNetworkUnavailable(false);
+            });
     connect(client, &JxHttp::signalHttpError, this, [this, generation, client](const QString& message) {
         client->deleteLater();
         if (generation == m_styleGroupGeneration)

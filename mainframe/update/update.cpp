@@ -11,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -22,6 +23,13 @@ update::update(QObject* parent) : QObject(parent), m_settings(UpdateInstallerSet
 }
 
 update::~update() = default;
+
+void update::setExpectedSha256(const QString& hex)
+{
+    const QString digits = hex.trimmed().toLower();
+    static const QRegularExpression sha256(QStringLiteral("^[0-9a-f]{64}$"));
+    m_expectedSha256 = sha256.match(digits).hasMatch() ? digits : QString();
+}
 
 // ---- download ----
 
@@ -37,9 +45,16 @@ void update::FileDownLoader(QString url)
         QFile::remove(m_downloadedFilePath);
     m_stopped = false;
     m_total = -1;
+    ++m_download;
     if (!m_settings.acceptsDownloadUrl(url)) {
         qCWarning(lcDorvik) << "refused download address";
-        emit updateProgress(-1.0);
+        refuseLater(QString());
+        return;
+    }
+    if (m_expectedSha256.isEmpty()) {
+        // Nothing could tell a genuine package from a forged one.
+        qCWarning(lcDorvik) << "update refused: the version information carries no checksum of the package";
+        refuseLater(QStringLiteral("missing"));
         return;
     }
     m_manager = new QNetworkAccessManager(this);
@@ -78,6 +93,21 @@ void update::onDownloadProgress(qint64 received, qint64 total)
     emit updateProgress(value);
 }
 
+void update::refuseLater(const QString& reason)
+{
+    const int download = m_download;
+    QMetaObject::invokeMethod(
+        this,
+        [this, download, reason] {
+            if (download != m_download)
+                return;  // a newer download was started meanwhile
+            if (!reason.isEmpty())
+                emit downloadRefused(reason);
+            emit updateProgress(-1.0);
+        },
+        Qt::QueuedConnection);
+}
+
 bool update::downloadVerified(qint64 total)
 {
     const QFileInfo info(m_downloadedFilePath);
@@ -87,16 +117,16 @@ bool update::downloadVerified(qint64 total)
         qCWarning(lcDorvik) << "incomplete download:" << info.size() << "of" << total << "bytes";
         return false;
     }
-    if (!m_expectedSha256.isEmpty()) {
-        QFile file(m_downloadedFilePath);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        hash.addData(&file);
-        if (QString::fromLatin1(hash.result().toHex()) != m_expectedSha256) {
-            qCWarning(lcDorvik) << "download checksum mismatch";
-            return false;
-        }
+    QFile file(m_downloadedFilePath);
+    if (m_expectedSha256.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return false;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return false;
+    if (QString::fromLatin1(hash.result().toHex()) != m_expectedSha256) {
+        qCWarning(lcDorvik) << "download checksum mismatch";
+        emit downloadRefused(QStringLiteral("mismatch"));
+        return false;
     }
     return true;
 }

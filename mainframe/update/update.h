@@ -10,10 +10,15 @@
 //   - only https addresses are downloaded (http only from the configured
 //     test host); a refused address ends like a failed download;
 //   - a download is installed only when it is complete (its byte count
-//     equals the announced total, when the server announced one) and, when
-//     the version information carries a SHA-256 checksum
-//     (setExpectedSha256), only when the file matches it; anything else ends
-//     like a failed download (updateProgress(-1.0)) and the file is deleted;
+//     equals the announced total, when the server announced one) and its
+//     SHA-256 checksum is the one the version information (fetched over
+//     HTTPS) gave through setExpectedSha256; anything else ends like a
+//     failed download (updateProgress(-1.0)) and the file is deleted;
+//   - without such a checksum (none, or not 64 hexadecimal digits) nothing
+//     is downloaded: the program never runs code it cannot check. Both
+//     refusals say why first (downloadRefused("missing") or
+//     downloadRefused("mismatch")), then updateProgress(-1.0), always after
+//     the call that started the download has returned;
 //   - the copy goes into a staging folder beside the install target; the
 //     staging folder replaces the installed program only after the copy
 //     succeeded, so stopping during the copy leaves the old program intact.
@@ -40,8 +45,10 @@ public:
     Q_INVOKABLE void downloadNewVersion(QString latestVersion, QString downloadUrl);
     Q_INVOKABLE void reInstall();
     Q_INVOKABLE void restart();
-    // SHA-256 (hex) the next download must have; empty: no check.
-    Q_INVOKABLE void setExpectedSha256(const QString& hex) { m_expectedSha256 = hex.trimmed().toLower(); }
+    // SHA-256 (64 hexadecimal digits) the next download must have; anything
+    // else leaves the updater without a checksum, so it downloads nothing.
+    Q_INVOKABLE void setExpectedSha256(const QString& hex);
+    QString expectedSha256() const { return m_expectedSha256; }
 
     void clear();
     void onRestart();
@@ -64,6 +71,10 @@ signals:
     void updateVeriosnInfo(bool success, QString curVersion, QString latestVersion, bool showWebVersion,
                            QString downloadUrl);
     void updateProgress(double value);
+    // Why the download was refused: "missing" (no checksum to check it
+    // against) or "mismatch" (the file is not the one announced). Followed
+    // by updateProgress(-1.0).
+    void downloadRefused(QString reason);
     void installationCompleted(bool success);
     void closeAboutDialog();
     // Asks the owner to drop its update window before a restart.
@@ -85,6 +96,8 @@ private:
     bool swapStagingIntoTarget();
     void doRestart();
     bool downloadVerified(qint64 total);
+    // Refuses the download started last, after the current call returns.
+    void refuseLater(const QString& reason);
 
     UpdateInstallerSettings m_settings;
     bool m_stopped = false;
@@ -99,4 +112,5 @@ private:
     qint64 m_total = -1;
     QString m_expectedSha256;
     int m_attempt = 0;
+    int m_download = 0;
 };

@@ -2,8 +2,11 @@
 // request), the start-up update prompt and the About dialog with the
 // updater.
 //
-// The app-info record may carry "sha256", the installer's checksum; the
-// updater then installs only a download with that checksum.
+// The app-info record carries the download address and "sha256", the
+// package's checksum; the updater installs only a download with that
+// checksum and downloads nothing without one. Since whoever answers this
+// request decides what code gets installed, it goes over HTTPS only (the
+// server's own address, never the plain-HTTP form of it).
 
 #include "JxUserInfoViewMgr.h"
 
@@ -97,6 +100,7 @@ void JxUserInfoViewMgr::queryLatestVersion(bool launch)
         wait(kLaunchWaitMs, Qt::CoarseTimer, expired);
     }
     auto* http = new JxHttp(this, false);
+    http->setCarriesSecrets(true);
     connect(http, &JxHttp::signalReceiveResults, this,
             [this, http, launch, state](const QString&, const QByteArray& reply) {
                 http->deleteLater();
@@ -116,7 +120,7 @@ void JxUserInfoViewMgr::queryLatestVersion(bool launch)
             finishLaunch();
     });
     http->post(QStringLiteral("HTTP_REQUEST_APP_APPINFO"),
-               Common::Instance()->getHostNoSSL() + QStringLiteral("/app/appInfo"), QJsonObject());
+               Common::Instance()->getHost() + QStringLiteral("/app/appInfo"), QJsonObject());
 }
 
 void JxUserInfoViewMgr::onQueryAppInfo(const QByteArray& reply, bool launch)

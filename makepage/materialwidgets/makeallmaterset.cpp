@@ -423,7 +423,11 @@ bool MakeAllMaterSet::parseCustomMaterFile(const QString& path)
 
 bool MakeAllMaterSet::updateJsonData()
 {
-    return m_file.updateJsonData();
+    if (m_file.updateJsonData())
+        return true;
+    // The lists hold the change, the file does not: the user is told.
+    showMessage(tr("cut_SaveFailed"));
+    return false;
 }
 
 QJsonArray MakeAllMaterSet::QStringListToJsonArray(const QStringList& list)

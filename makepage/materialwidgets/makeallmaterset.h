@@ -60,7 +60,8 @@ public:
     void queryMaterialAllList();
     void queryMaterialSetList();
 
-    // The custom material file's reader and writer, on the shared lists.
+    // The custom material file's reader and writer, on the shared lists. A
+    // write that fails shows "cut_SaveFailed" (the lists keep the change).
     bool parseCustomMaterFile(const QString& path);
     bool updateJsonData();
     static QJsonArray QStringListToJsonArray(const QStringList& list);

@@ -239,8 +239,17 @@ void MakeCustomMaterWidget::addCustomMater(const QString& name)
     scrollToLater(row);
     showOthersInDisplay(name);
     m_pNewMaterFrame->hide();
-    m_file.updateJsonData();
+    writeFile();
     emit sig_addmMter(mater);
+}
+
+bool MakeCustomMaterWidget::writeFile()
+{
+    if (m_file.updateJsonData())
+        return true;
+    // The lists hold the change, the file does not: the user is told.
+    Jxen::JxToast::showToast(tr("cut_SaveFailed"), this, 14, 3000, QPixmap(), false, false, QPoint(0, 0), QString());
+    return false;
 }
 
 void MakeCustomMaterWidget::setCustomMaterData(const QList<MATER_INFO>& list)
@@ -284,7 +293,7 @@ void MakeCustomMaterWidget::slot_saveMater(const MATER_INFO& info)
     const bool changed = replaceFirstByName(m_file.changedMaterList(), info);
     if (!custom && !changed)
         m_file.changedMaterList().append(info);
-    m_file.updateJsonData();
+    writeFile();
     emit sig_saveMater(info);
 }
 
@@ -301,7 +310,7 @@ void MakeCustomMaterWidget::slot_deleteMater(const MATER_INFO& info)
             row->deleteLater();
         }
     }
-    m_file.updateJsonData();
+    writeFile();
     emit sig_deleteMater(info);
 }
 

@@ -2,8 +2,9 @@
 // The editor of the user's own materials: one row per material under column
 // titles, a page to add a material by name, and the rows' edit, save and
 // delete. Every add, save and delete rewrites the account's custom material
-// file (lists shared with every other window that edits that file) and is
-// reported through a signal carrying the material.
+// file (lists shared with every other window that edits that file), tells
+// the user when that write fails, and is reported through a signal carrying
+// the material.
 //
 // A window that embeds the editor constructs it, calls setCTypeList and
 // setCustomMaterData and connects its four signals. GUI thread only.
@@ -70,6 +71,9 @@ private:
     MakeCustomMaterItem* addRow(bool edit);
     void scrollToLater(QWidget* widget);
     void showOthersInDisplay(const QString& name);
+    // Writes the file; a failure shows "cut_SaveFailed" (the lists keep the
+    // change) and answers false.
+    bool writeFile();
 
     QToolButton* m_pAddMaterBtn = nullptr;
     QScrollArea* m_pScrollArea = nullptr;

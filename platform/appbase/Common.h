@@ -6,8 +6,9 @@
 // Choices of this layer that other components rely on:
 // - Hosts: getHost() is config.ini "server/host"; getHostNoSSL() is the same
 //   address with "http://" in place of "https://", only for requests that
-//   carry no token or credentials and fetch none (the server clock, the
-//   version information, analytics); getMidHost() is config.ini
+//   carry no token or credentials and fetch none (the server clock,
+//   analytics; never the version information, whose answer decides what
+//   the updater installs); getMidHost() is config.ini
 //   "server/midHost" (the account service); replaceHost(url) moves a
 //   resource URL onto config.ini "server/fileHost" (scheme, host and port
 //   replaced, path and query kept; relative paths get the host prepended).

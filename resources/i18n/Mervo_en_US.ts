@@ -249,6 +249,10 @@
         <source>cut_YouCanCollectUpTo10Materials</source>
         <translation>You can bookmark up to 10 materials.</translation>
     </message>
+    <message>
+        <source>cut_SaveFailed</source>
+        <translation>The materials could not be saved on this computer.</translation>
+    </message>
 </context>
 <context>
     <name>MakeCustomMaterWidget</name>
@@ -307,6 +311,10 @@
     <message>
         <source>cut_NamingDuplicates</source>
         <translation>A material with this name already exists.</translation>
+    </message>
+    <message>
+        <source>cut_SaveFailed</source>
+        <translation>The materials could not be saved on this computer.</translation>
     </message>
     <message>
         <source>cut_CustomMater</source>
@@ -3342,6 +3350,14 @@
     <message>
         <source>cut_Download_failed</source>
         <translation>Download failed</translation>
+    </message>
+    <message>
+        <source>cut_Update_unverified</source>
+        <translation>This update cannot be checked (the version information gives no checksum of it), so it was not downloaded. Download the new version from the official website.</translation>
+    </message>
+    <message>
+        <source>cut_Update_checksum_mismatch</source>
+        <translation>The downloaded update is not the one announced (its checksum differs), so it was not installed. Try again, or download the new version from the official website.</translation>
     </message>
     <message>
         <source>cut_Email</source>

@@ -422,7 +422,9 @@ private slots:
         QVERIFY(folder.isValid());
         QVERIFY(road::RoadApp::instance().isRunning());
         // The canvas is replaced without keeping the last design's changes.
-        EditorFileDialogs::runMessageBox() = [](QMessageBox&) { return int(QMessageBox::Discard); };
+        EditorFileDialogs::runMessageBox() = [](QMessageBox*, const EditorFileDialogs::Answered& answered) {
+            answered(int(QMessageBox::Discard));
+        };
     }
 
     void cleanupTestCase() { EditorFileDialogs::reset(); }

@@ -113,6 +113,8 @@ public:
     void uploadDeviceData();
 
     // ---- reconnect loop
+    // Whether the start-up reconnect loop still waits or searches.
+    bool lastConnectionLoopRunning() const { return m_reconnectTimer || m_loopSearching; }
     void initLoopForLastConnection();
     void disconnectConnectionBind();
     void reportSearchResult(const QString& bleStatus, bool success);
@@ -207,6 +209,9 @@ private:
     void onLoopBluetoothSetUpError();
     void onLoopBluetoothFinished();
     void onLoopBluetoothSearchError(const QString& error);
+    void endReconnectTimer();
+    // True (and the loop ended) when a machine is connected already.
+    bool loopFindsAMachineConnected();
 
     // log manager answers
     void onSearchLogUploaded(const QString& text);

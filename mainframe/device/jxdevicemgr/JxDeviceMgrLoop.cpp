@@ -1,7 +1,9 @@
 // The start-up reconnect loop: one search over every link a few seconds after
 // start, connecting the Bluetooth machine with the last connected address as
 // soon as it is reported, or a wired machine once both wired sides reported.
-// Its outcomes go to the device search report.
+// Its outcomes go to the device search report. While a machine is connected
+// (or being connected) the loop connects nothing: a new connection would
+// end that one first.
 
 #include "JxDeviceMgr.h"
 
@@ -68,11 +70,16 @@ void JxDeviceMgr::onLoopTimer()
     }
     if (connectionViewVisible()) {
         // The user connects by hand.
-        if (m_reconnectTimer) {
-            m_reconnectTimer->stop();
-            m_reconnectTimer->deleteLater();
-            m_reconnectTimer = nullptr;
-        }
+        endReconnectTimer();
+        return;
+    }
+    if (transport.isDeviceConnected() || transport.isConnecting()) {
+        // A machine is connected already (by an earlier start of the loop, or
+        // by hand), or being connected: connecting again would drop it for
+        // nothing.
+        qCInfo(lcDorvik) << "last connection loop: a machine is connected, no search";
+        endReconnectTimer();
+        disconnectConnectionBind();
         return;
     }
 
@@ -85,12 +92,27 @@ void JxDeviceMgr::onLoopTimer()
     m_deviceReport.m_beginTime = QDateTime::currentDateTime();
     m_deviceReport.clearDevices();
     transport.startSearchDeviceList(known, Common::Instance()->getCurrentDevice().type, 10000);
+    endReconnectTimer();
+}
 
+void JxDeviceMgr::endReconnectTimer()
+{
     if (m_reconnectTimer) {
         m_reconnectTimer->stop();
         m_reconnectTimer->deleteLater();
         m_reconnectTimer = nullptr;
     }
+}
+
+bool JxDeviceMgr::loopFindsAMachineConnected()
+{
+    const Jxen::DeviceManager& transport = Jxen::DeviceManager::instance();
+    if (!transport.isDeviceConnected() && !transport.isConnecting())
+        return false;
+    // Connected meanwhile (by hand, say): that connection stays.
+    qCInfo(lcDorvik) << "last connection loop: a machine is connected, the found one is left alone";
+    disconnectConnectionBind();
+    return true;
 }
 
 void JxDeviceMgr::onLoopBluetoothNotOn()
@@ -150,6 +172,8 @@ void JxDeviceMgr::onLoopDeviceData(const Jxen::_Jx_DEVICE_DATA& device)
     if (device.address != Jxen::JxConfigManager::instance()->getLastConnectedAddress())
         return;
     qCInfo(lcDorvik) << "found the last connected machine";
+    if (loopFindsAMachineConnected())
+        return;
     disconnectConnectionBind();
     qCInfo(lcDorvik) << "found bluetooth device, connect to bluetooth device, address:" << device.address;
     Jxen::_Jx_DEVICE_DATA target = device;
@@ -174,11 +198,7 @@ void JxDeviceMgr::onLoopWiredFinished(bool usbSide)
 
     Jxen::DeviceManager& transport = Jxen::DeviceManager::instance();
     transport.stopSearchDeviceList(false);
-    if (m_reconnectTimer) {
-        m_reconnectTimer->stop();
-        m_reconnectTimer->deleteLater();
-        m_reconnectTimer = nullptr;
-    }
+    endReconnectTimer();
 
     const bool usbFound = !m_usbCandidate.name.isEmpty();
     const bool hidFound = !m_hidCandidate.name.isEmpty();
@@ -196,7 +216,7 @@ void JxDeviceMgr::onLoopWiredFinished(bool usbSide)
         else if (Common::Instance()->currentMachineIsK7())
             chosen = m_hidCandidate;
     }
-    if (!chosen)
+    if (!chosen || loopFindsAMachineConnected())
         return;
     disconnectConnectionBind();
     m_deviceReport.m_beginTime = QDateTime::currentDateTime();

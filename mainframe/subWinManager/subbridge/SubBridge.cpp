@@ -1,5 +1,6 @@
 #include "SubBridge.h"
 
+#include "AccountReplies.h"
 #include "Common.h"
 #include "DpiUtil.h"
 #include "Encrypt.h"
@@ -13,7 +14,6 @@
 
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
@@ -22,6 +22,10 @@
 #include <QWebEngineProfile>
 
 namespace {
+
+using accountreplies::codeOf;
+using accountreplies::isSuccess;
+using accountreplies::messageOf;
 
 const QString kTokenLogin = QStringLiteral("getDorvikToken");
 const QString kCountryCodes = QStringLiteral("requestCountryCodes");
@@ -36,28 +40,6 @@ const QString kCaptchaPage = QStringLiteral("/webres/html/captcha_show.html");
 QString midUrl(const QString& path)
 {
     return Common::Instance()->getMidHost() + path;
-}
-
-// "code" as a number, 0 when absent.
-int codeOf(const QJsonObject& reply)
-{
-    return reply.value(QStringLiteral("code")).toInt(0);
-}
-
-bool isSuccess(const QJsonObject& reply)
-{
-    return reply.contains(QStringLiteral("code")) && codeOf(reply) == 0;
-}
-
-QString messageOf(const QJsonObject& reply)
-{
-    return reply.value(QStringLiteral("message")).toString();
-}
-
-// The deciphered "dataKey" as a JSON document (null when unreadable).
-QJsonDocument openDataKey(const QJsonObject& reply)
-{
-    return QJsonDocument::fromJson(Encrypt::aesDecrypt(reply.value(QStringLiteral("dataKey")).toString()).toUtf8());
 }
 
 }  // namespace
@@ -465,10 +447,10 @@ void SubBridge::onTokenLogin(const QJsonObject& reply)
         return;
     }
     qCInfo(lcDorvik) << "============getDorvikToken===================";
-    const QJsonDocument inner = openDataKey(reply);
-    if (inner.isObject()) {
-        const QString refreshToken = inner.object().value(QStringLiteral("refreshToken")).toString();
-        const QString token = inner.object().value(QStringLiteral("token")).toString();
+    const accountreplies::Tokens tokens = accountreplies::tokensOf(reply);
+    if (tokens.read) {
+        const QString& refreshToken = tokens.refreshToken;
+        const QString& token = tokens.token;
         Jxen::JxAccountManager::Instance()->setAccountRefreshToken(refreshToken);
         emit sig_login(refreshToken, token, m_account, m_password);
         m_rememberedAccount = m_account;
@@ -490,12 +472,10 @@ void SubBridge::onRegistered(const QJsonObject& reply)
         qCInfo(lcDorvik) << "registers: " << messageOf(reply);
         return;
     }
-    const QJsonDocument inner = openDataKey(reply);
-    if (inner.isObject()) {
-        const QString refreshToken = inner.object().value(QStringLiteral("refreshToken")).toString();
-        const QString token = inner.object().value(QStringLiteral("token")).toString();
-        Jxen::JxAccountManager::Instance()->setAccountRefreshToken(refreshToken);
-        emit sig_login(refreshToken, token, m_account, m_password);
+    const accountreplies::Tokens tokens = accountreplies::tokensOf(reply);
+    if (tokens.read) {
+        Jxen::JxAccountManager::Instance()->setAccountRefreshToken(tokens.refreshToken);
+        emit sig_login(tokens.refreshToken, tokens.token, m_account, m_password);
     }
     qCInfo(lcDorvik) << "registers: "
                      << "message:" << messageOf(reply);
@@ -503,38 +483,18 @@ void SubBridge::onRegistered(const QJsonObject& reply)
 
 void SubBridge::onCountryCodes(const QJsonObject& reply)
 {
-    if (!reply.contains(QStringLiteral("dataKey")))
-        return;
-    const QJsonDocument inner = openDataKey(reply);
-    if (!inner.isArray())
-        return;
     QVariantList list;
-    for (const QJsonValue& group : inner.array()) {
-        const QJsonValue sms = group.toObject().value(QStringLiteral("sms"));
-        if (!sms.isArray())
-            continue;
-        for (const QJsonValue& entry : sms.toArray()) {
-            if (entry.isObject())
-                list << entry.toObject().toVariantMap();
-        }
-    }
+    if (!accountreplies::countryCodesOf(reply, &list))
+        return;
     m_dataSource = list;
     emit dataSourceChanged();
 }
 
 void SubBridge::onServerTime(const QJsonObject& reply)
 {
-    const QJsonValue data = reply.value(QStringLiteral("data"));
-    bool ok = false;
-    qint64 serverMs = 0;
-    if (data.isString()) {
-        serverMs = data.toString().toLongLong(&ok, 10);
-    } else if (reply.contains(QStringLiteral("data"))) {
-        serverMs = qint64(data.toDouble());
-        ok = serverMs > 0;
-    }
-    if (ok)
-        Encrypt::timeGap.store(serverMs - QDateTime::currentMSecsSinceEpoch());
+    qint64 offset = 0;
+    if (accountreplies::serviceClockOffset(reply, QDateTime::currentMSecsSinceEpoch(), &offset))
+        Encrypt::timeGap.store(offset);
 }
 
 void SubBridge::onRequestError(QString error)

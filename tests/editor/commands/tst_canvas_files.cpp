@@ -17,6 +17,8 @@
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QDropEvent>
+#include <QFileDialog>
+#include <QSignalSpy>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -81,6 +83,35 @@ bool drop(EditorView* view, QMimeData* data, const QPointF& pos = QPointF(200, 1
     return event.isAccepted();
 }
 
+// A 4 x 4 picture and a square.
+QString pictureSvg()
+{
+    return QStringLiteral(
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"100\" "
+               "height=\"100\"><image x=\"0\" y=\"0\" width=\"4\" height=\"4\" xlink:href=\"data:image/png;base64,%1\"/>"
+               "<rect x=\"50\" y=\"50\" width=\"5\" height=\"5\"/></svg>")
+        .arg(QString::fromLatin1(pictureBase64(4, 4, "PNG")));
+}
+
+// The loaded picture may sit inside a group of its own.
+CSVGElement* firstPicture(CSVGDocument* doc)
+{
+    CSVGElement* image = doc->GetRootSVGElement()->getChild(0);
+    while (image && image->getNodeType() != 64 && image->getChildCount() > 0)
+        image = image->getChild(0);
+    return image;
+}
+
+// Records the answer of an operation that answers through a function:
+// -1 while none came, else 0 or 1.
+struct Answer {
+    int value = -1;
+    std::function<void(bool)> take()
+    {
+        return [this](bool answer) { value = answer ? 1 : 0; };
+    }
+};
+
 }  // namespace
 
 // Receives the URLs the application asks the system to open.
@@ -119,9 +150,10 @@ private slots:
             m_calls << QStringLiteral("addImageToCanvas:%1,%2,%3,%4,%5").arg(id).arg(int(type)).arg(p, name, extra);
         };
         EditorFileDialogs::reset();
-        EditorFileDialogs::saveFile() = [this](QWidget*, const QString&, const QString&, const QString&) {
+        EditorFileDialogs::saveFile() = [this](QWidget*, const QString&, const QString&, const QString&,
+                                               const EditorFileDialogs::FileChosen& chosen) {
             m_calls << QStringLiteral("saveDialog");
-            return QString();
+            chosen(QString());
         };
     }
 
@@ -275,9 +307,10 @@ private slots:
         writeFile(path("two.svg"), kRectSvg);
         writeFile(path("three.svg"), kCircleSvg);
         QString caption;
-        EditorFileDialogs::openFiles() = [&](QWidget*, const QString& c, const QString&, const QString&) {
+        EditorFileDialogs::openFiles() = [&](QWidget*, const QString& c, const QString&, const QString&,
+                                             const EditorFileDialogs::FilesChosen& chosen) {
             caption = c;
-            return QStringList{path("one.svg"), path("two.svg"), path("three.svg")};
+            chosen(QStringList{path("one.svg"), path("two.svg"), path("three.svg")});
         };
         View_MainWindow window(nullptr, nullptr);
         QSignalSpy paths(&window, &View_MainWindow::loadSvgFilePath);
@@ -292,19 +325,20 @@ private slots:
 
     void saveAsWritesTheDeclarationAndTheDesign()
     {
-        EditorFileDialogs::saveFile() = [this](QWidget*, const QString& caption, const QString&, const QString& f) {
+        EditorFileDialogs::saveFile() = [this](QWidget*, const QString& caption, const QString&, const QString& f,
+                                               const EditorFileDialogs::FileChosen& chosen) {
             m_calls << caption + QLatin1Char('|') + f;
-            return path("a.svg");
+            chosen(path("a.svg"));
         };
         View_MainWindow window(nullptr, nullptr);
         EditorView* view = window.editorView();
         view->open(path("missing.svg").toStdWString());
         window.document()->LoadFromBuff(QString::fromLatin1(kRectSvg).toStdWString(), QString());
         window.document()->SetModify(true);
-        QString name;
-        QVERIFY(view->Save(name));
+        Answer saved;
+        view->Save(saved.take());
+        QCOMPARE(saved.value, 1);
         QCOMPARE(m_calls, QStringList{QStringLiteral("另存为|svg(*.svg)")});
-        QCOMPARE(name, QStringLiteral("a.svg"));
         QCOMPARE(view->filePath(), path("a.svg"));
         QVERIFY(!view->IsModify());
         const QString written = readFile(path("a.svg"));
@@ -314,7 +348,9 @@ private slots:
 
         // A second save writes to the same file without asking.
         window.document()->SetModify(true);
-        QVERIFY(view->Save(name));
+        Answer again;
+        view->Save(again.take());
+        QCOMPARE(again.value, 1);
         QCOMPARE(m_calls.size(), 1);
         QVERIFY(!view->IsModify());
     }
@@ -322,14 +358,15 @@ private slots:
     void aFailedWriteKeepsTheModifiedFlag()
     {
         writeFile(path("plain-file"), "x");  // a file where the folder should be
-        EditorFileDialogs::saveFile() = [this](QWidget*, const QString&, const QString&, const QString&) {
-            return path("plain-file/a.svg");
+        EditorFileDialogs::saveFile() = [this](QWidget*, const QString&, const QString&, const QString&,
+                                               const EditorFileDialogs::FileChosen& chosen) {
+            chosen(path("plain-file/a.svg"));
         };
         View_MainWindow window(nullptr, nullptr);
         window.document()->SetModify(true);
-        QString name;
-        QVERIFY(!window.editorView()->SaveAs(name));
-        QVERIFY(name.isEmpty());
+        Answer saved;
+        window.editorView()->SaveAs(saved.take());
+        QCOMPARE(saved.value, 0);
         QVERIFY(window.editorView()->IsModify());
         QVERIFY(!QFile::exists(path("plain-file/a.svg")));
 
@@ -350,8 +387,9 @@ private slots:
     void cancellingSaveAsForgetsThePath()
     {
         View_MainWindow window(nullptr, nullptr);
-        QString name;
-        QVERIFY(!window.editorView()->SaveAs(name));
+        Answer saved;
+        window.editorView()->SaveAs(saved.take());
+        QCOMPARE(saved.value, 0);
         QVERIFY(window.editorView()->filePath().isEmpty());
         window.fileSave();  // asks again, stores the (empty) path
         QCOMPARE(m_calls, QStringList({"saveDialog", "saveDialog"}));
@@ -383,9 +421,9 @@ private slots:
         QFETCH(int, questions);
         QFETCH(bool, replaced);
         writeFile(path("next.svg"), kCircleSvg);
-        EditorFileDialogs::runMessageBox() = [this, answer](QMessageBox&) {
+        EditorFileDialogs::runMessageBox() = [this, answer](QMessageBox*, const EditorFileDialogs::Answered& answered) {
             ++m_questions;
-            return answer;
+            answered(answer);
         };
         View_MainWindow window(nullptr, nullptr);
         CSVGDocument* doc = window.document();
@@ -394,14 +432,17 @@ private slots:
             doc->SetModify(true);  // drawn on since
         }
         const QString before = documentText(doc);
+        Answer opened;
         if (way == QLatin1String("open")) {
-            QCOMPARE(window.OpenFile(path("next.svg")), replaced);
+            window.OpenFile(path("next.svg"), opened.take());
+            QCOMPARE(opened.value, int(replaced));
         } else if (way == QLatin1String("drop")) {
             QMimeData data;
             data.setUrls({QUrl::fromLocalFile(path("next.svg"))});
             QVERIFY(drop(window.editorView(), &data));
         } else {
-            QCOMPARE(window.openSampleProject(), replaced);
+            window.openSampleProject(opened.take());
+            QCOMPARE(opened.value, int(replaced));
         }
         QCOMPARE(m_questions, questions);
         if (!replaced) {
@@ -434,21 +475,26 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, goOn);
         QFETCH(int, questions);
-        EditorFileDialogs::runMessageBox() = [this, answer](QMessageBox& box) {
+        EditorFileDialogs::runMessageBox() = [this, answer](QMessageBox* box,
+                                                            const EditorFileDialogs::Answered& answered) {
             ++m_questions;
-            m_questionTitle = box.windowTitle();
-            m_questionText = box.text();
+            m_questionTitle = box->windowTitle();
+            m_questionText = box->text();
             m_questionButtons.clear();
-            for (QAbstractButton* b : box.buttons())
+            for (QAbstractButton* b : box->buttons())
                 m_questionButtons << b->text();
-            return answer;
+            answered(answer);
         };
         View_MainWindow window(nullptr, nullptr);
         window.document()->SetModify(modified);
-        QCOMPARE(window.ShowSaveMessage(window.editorView()), goOn);
+        Answer view, none, other;
+        window.ShowSaveMessage(window.editorView(), view.take());
+        QCOMPARE(view.value, int(goOn));
         QCOMPARE(m_questions, questions);
-        QVERIFY(window.ShowSaveMessage(nullptr));
-        QVERIFY(window.ShowSaveMessage(&window));
+        window.ShowSaveMessage(nullptr, none.take());
+        window.ShowSaveMessage(&window, other.take());
+        QCOMPARE(none.value, 1);
+        QCOMPARE(other.value, 1);
         if (questions) {
             QCOMPARE(m_questionTitle, QStringLiteral("警告"));
             QCOMPARE(m_questionText, QStringLiteral("新建文件文件已经修改,是否保存?"));
@@ -461,14 +507,146 @@ private slots:
         QCOMPARE(m_calls.contains(QStringLiteral("saveDialog")), answer == QMessageBox::Save && modified);
     }
 
+    // The real dialogs show window-modal over the design window and the
+    // operation returns at once (no nested event loop runs under the user's
+    // input); cancelling them changes nothing.
+    void realDialogsOpenWithoutWaiting_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("open") << "open";
+        QTest::newRow("save as") << "save as";
+        QTest::newRow("export") << "export";
+        QTest::newRow("replace picture") << "replace picture";
+        QTest::newRow("save question") << "save question";
+    }
+
+    void realDialogsOpenWithoutWaiting()
+    {
+        QFETCH(QString, operation);
+        EditorFileDialogs::reset();
+        View_MainWindow window(nullptr, nullptr);
+        CSVGDocument* doc = window.document();
+        QVERIFY(doc->LoadFromBuff(pictureSvg().toStdWString(), QString()));
+        doc->AddToSelect(firstPicture(doc), QColor(Qt::green), false);
+        doc->SetModify(true);
+        const QString before = documentText(doc);
+        bool returned = false;
+        QString seenBeforeReturn;
+        // Runs at the next turn of an event loop: inside the operation if
+        // it waited for its dialog.
+        QTimer::singleShot(0, &window, [&] {
+            if (returned)
+                return;
+            seenBeforeReturn = QStringLiteral("the operation waited for its dialog");
+            for (QDialog* shown : window.findChildren<QDialog*>())
+                shown->reject();
+        });
+        Answer goOn;
+        if (operation == QLatin1String("open"))
+            window.fileOpen();
+        else if (operation == QLatin1String("save as"))
+            window.fileSaveAs();
+        else if (operation == QLatin1String("export"))
+            window.fileSaveASPng();
+        else if (operation == QLatin1String("replace picture"))
+            window.editorView()->OnReplaceImage();
+        else
+            window.ShowSaveMessage(window.editorView(), goOn.take());
+        returned = true;
+        QVERIFY2(seenBeforeReturn.isEmpty(), qPrintable(seenBeforeReturn));
+        QDialog* dialog = nullptr;
+        QVERIFY(testsupport::waitUntil([&] {
+            for (QDialog* shown : window.findChildren<QDialog*>())
+                if (shown->isVisible())
+                    dialog = shown;
+            return dialog != nullptr;
+        }));
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        QPointer<QDialog> guard(dialog);
+        dialog->reject();
+        QTRY_VERIFY(!guard);  // deleted once answered
+        QCOMPARE(goOn.value, operation == QLatin1String("save question") ? 0 : -1);
+        QCOMPARE(documentText(doc), before);
+        QVERIFY(doc->IsModify());
+        QVERIFY(window.editorView()->filePath().isEmpty());
+    }
+
+    // An answer that comes later does its work then; an answer that comes
+    // after the design window went is dropped.
+    void lateAnswers_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("windowStays");
+        for (const char* operation : {"open", "save as", "save question"}) {
+            QTest::addRow("%s, answered", operation) << operation << true;
+            QTest::addRow("%s, window gone", operation) << operation << false;
+        }
+    }
+
+    void lateAnswers()
+    {
+        QFETCH(QString, operation);
+        QFETCH(bool, windowStays);
+        writeFile(path("late.svg"), kCircleSvg);
+        QFile::remove(path("late-saved.svg"));
+        std::function<void()> answer;
+        EditorFileDialogs::openFiles() = [&](QWidget*, const QString&, const QString&, const QString&,
+                                             const EditorFileDialogs::FilesChosen& chosen) {
+            answer = [this, chosen] { chosen(QStringList{path("late.svg")}); };
+        };
+        EditorFileDialogs::saveFile() = [&](QWidget*, const QString&, const QString&, const QString&,
+                                            const EditorFileDialogs::FileChosen& chosen) {
+            answer = [this, chosen] { chosen(path("late-saved.svg")); };
+        };
+        EditorFileDialogs::runMessageBox() = [&](QMessageBox*, const EditorFileDialogs::Answered& answered) {
+            answer = [answered] { answered(int(QMessageBox::Discard)); };
+        };
+        auto window = std::make_unique<View_MainWindow>(nullptr, nullptr);
+        CSVGDocument* doc = window->document();
+        QVERIFY(doc->LoadFromBuff(QString::fromLatin1(kRectSvg).toStdWString(), QString()));
+        doc->SetModify(false);
+        QSignalSpy opened(window.get(), &View_MainWindow::loadSvgFilePath);
+        Answer goOn;
+        if (operation == QLatin1String("open")) {
+            window->fileOpen();
+        } else if (operation == QLatin1String("save as")) {
+            window->fileSaveAs();
+        } else {
+            doc->SetModify(true);
+            window->ShowSaveMessage(window->editorView(), goOn.take());
+        }
+        QVERIFY(answer);
+        // Nothing happened before the answer (the design's text is not read
+        // here: reading it marks the design modified).
+        QCOMPARE(opened.size(), 0);
+        QCOMPARE(goOn.value, -1);
+        QVERIFY(!QFile::exists(path("late-saved.svg")));
+        if (!windowStays) {
+            window.reset();
+            answer();
+            QCOMPARE(goOn.value, -1);
+            QVERIFY(!QFile::exists(path("late-saved.svg")));
+            return;
+        }
+        answer();
+        if (operation == QLatin1String("open")) {
+            QCOMPARE(opened.size(), 1);
+            QVERIFY(documentText(doc).contains(QLatin1String("#00FF00")));
+        } else if (operation == QLatin1String("save as")) {
+            QVERIFY(readFile(path("late-saved.svg")).contains(QLatin1String("#FF0000")));
+            QCOMPARE(window->editorView()->filePath(), path("late-saved.svg"));
+        } else {
+            QCOMPARE(goOn.value, 1);
+        }
+    }
+
     void exportsKeepTransparencyOrPaintWhite()
     {
         View_MainWindow window(nullptr, nullptr);
         window.document()->LoadFromBuff(QString::fromLatin1(kRectSvg).toStdWString(), QString());
         QString target = path("out.png");
-        EditorFileDialogs::saveFile() = [&target](QWidget*, const QString&, const QString&, const QString&) {
-            return target;
-        };
+        EditorFileDialogs::saveFile() = [&target](QWidget*, const QString&, const QString&, const QString&,
+                                                  const EditorFileDialogs::FileChosen& chosen) { chosen(target); };
         window.fileSaveASPng();
         QImage png(path("out.png"));
         QVERIFY(!png.isNull());
@@ -542,9 +720,9 @@ private slots:
 
     void reloadingReadsTheSavedFileAgain()
     {
-        EditorFileDialogs::runMessageBox() = [this](QMessageBox&) {
+        EditorFileDialogs::runMessageBox() = [this](QMessageBox*, const EditorFileDialogs::Answered& answered) {
             ++m_questions;
-            return int(QMessageBox::Discard);
+            answered(int(QMessageBox::Discard));
         };
         View_MainWindow window(nullptr, nullptr);
         EditorView* view = window.editorView();
@@ -554,11 +732,13 @@ private slots:
         QCOMPARE(m_questions, 1);
         QVERIFY(documentText(window.document()).contains(QLatin1String("#FF0000")));
 
-        EditorFileDialogs::saveFile() = [this](QWidget*, const QString&, const QString&, const QString&) {
-            return path("saved.svg");
+        EditorFileDialogs::saveFile() = [this](QWidget*, const QString&, const QString&, const QString&,
+                                               const EditorFileDialogs::FileChosen& chosen) {
+            chosen(path("saved.svg"));
         };
-        QString name;
-        QVERIFY(view->SaveAs(name));
+        Answer saved;
+        view->SaveAs(saved.take());
+        QCOMPARE(saved.value, 1);
         writeFile(path("saved.svg"), kCircleSvg);  // changed on disk
         QAction action;
         action.setData(QVariant::fromValue(static_cast<void*>(view)));
@@ -573,23 +753,15 @@ private slots:
         jpeg.fill(Qt::green);
         QVERIFY(jpeg.save(path("new.jpg"), "JPG"));
         int asked = 0;
-        EditorFileDialogs::openFile() = [&](QWidget*, const QString&, const QString&, const QString&) {
+        EditorFileDialogs::openFile() = [&](QWidget*, const QString&, const QString&, const QString&,
+                                            const EditorFileDialogs::FileChosen& chosen) {
             ++asked;
-            return path("new.jpg");
+            chosen(path("new.jpg"));
         };
         View_MainWindow window(nullptr, nullptr);
         CSVGDocument* doc = window.document();
-        const QString svg =
-            QStringLiteral(
-                "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"100\" "
-                "height=\"100\"><image x=\"0\" y=\"0\" width=\"4\" height=\"4\" xlink:href=\"data:image/png;base64,%1\"/>"
-                "<rect x=\"50\" y=\"50\" width=\"5\" height=\"5\"/></svg>")
-                .arg(QString::fromLatin1(pictureBase64(4, 4, "PNG")));
-        QVERIFY(doc->LoadFromBuff(svg.toStdWString(), QString()));
-        // The loaded picture may sit inside a group of its own.
-        CSVGElement* image = doc->GetRootSVGElement()->getChild(0);
-        while (image && image->getNodeType() != 64 && image->getChildCount() > 0)
-            image = image->getChild(0);
+        QVERIFY(doc->LoadFromBuff(pictureSvg().toStdWString(), QString()));
+        CSVGElement* image = firstPicture(doc);
         CSVGElement* rect = doc->GetRootSVGElement()->getChild(1);
         QVERIFY(image && image->getNodeType() == 64);
 

@@ -247,6 +247,50 @@ private slots:
         QTest::mouseRelease(row, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
     }
 
+    // Rows selected while scrolled out of sight place their eye button and
+    // labels once they come into view, as the rows in view did at once.
+    void rowsSelectedOutOfSight_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("scrolled to") << "scroll";
+        QTest::newRow("panel made taller") << "taller";
+    }
+
+    void rowsSelectedOutOfSight()
+    {
+        QFETCH(QString, route);
+        LayerCtrlFrame panel;
+        panel.resize(300, 300);
+        QList<STRUCT_ELEMENT_DATA> many;
+        for (int i = 0; i < 60; ++i)
+            many << r(QStringLiteral("e%1").arg(i, 2, 10, QLatin1Char('0')));
+        panel.addSvgRootElement(many, L"root", {});
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QTRY_VERIFY(!panel.isBuilding());
+        // The newest element is listed first.
+        LayerCtrlFrameItem* top = panel.layerRow(QStringLiteral("e59"));
+        LayerCtrlFrameItem* middle = panel.layerRow(QStringLiteral("e30"));
+        QVERIFY(top && middle);
+        QVERIFY(top->inView());
+        QVERIFY(!middle->inView());
+        for (const STRUCT_ELEMENT_DATA& record : qAsConst(many))
+            panel.addSelectItem(record, QStringLiteral("true"));
+        QCOMPARE(panel.getSelectCount(), many.size());
+        QVERIFY(!top->visibleButton()->isHidden());
+
+        if (route == QLatin1String("scroll"))
+            panel.layerArea()->ensureWidgetVisible(middle);
+        else
+            panel.resize(300, 60 * top->height() + 400);
+        QTRY_VERIFY(middle->inView());
+        QTRY_VERIFY(!middle->visibleButton()->isHidden());
+        QCOMPARE(middle->buttonFrame()->geometry(), top->buttonFrame()->geometry());
+        QCOMPARE(middle->nameLabel()->width(), top->nameLabel()->width());
+        QCOMPARE(middle->nameLabel()->isHidden(), top->nameLabel()->isHidden());
+        QCOMPARE(middle->thumbnailLabel()->isHidden(), top->thumbnailLabel()->isHidden());
+    }
+
     void panelKeys_data()
     {
         QTest::addColumn<int>("key");

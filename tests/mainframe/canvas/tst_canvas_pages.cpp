@@ -68,9 +68,10 @@ private slots:
         JxCanvasMgr alone;  // no main window, so no design window
         QSignalSpy messages(&alone, &JxCanvasMgr::sig_sendMsg);
         int picked = 0;
-        EditorFileDialogs::openFiles() = [&picked](QWidget*, const QString&, const QString&, const QString&) {
+        EditorFileDialogs::openFiles() = [&picked](QWidget*, const QString&, const QString&, const QString&,
+                                                   const EditorFileDialogs::FilesChosen& chosen) {
             ++picked;
-            return QStringList();
+            chosen(QStringList());
         };
         alone.newCanvas(QStringLiteral("MainPage/Canvas/Image"));
         alone.slot_loadSVGFile();
@@ -95,9 +96,10 @@ private slots:
         QVERIFY(design);
         const QString path = writeSvg();
         QString caption;
-        EditorFileDialogs::openFiles() = [&](QWidget*, const QString& title, const QString&, const QString&) {
+        EditorFileDialogs::openFiles() = [&](QWidget*, const QString& title, const QString&, const QString&,
+                                             const EditorFileDialogs::FilesChosen& chosen) {
             caption = title;
-            return QStringList{path};
+            chosen(QStringList{path});
         };
         mgr->slot_loadSVGFile();
         QVERIFY(!caption.isEmpty());
@@ -105,9 +107,8 @@ private slots:
         QVERIFY(!design->getMakeELementData().isEmpty());
 
         // A cancelled dialog leaves the design as it is.
-        EditorFileDialogs::openFiles() = [](QWidget*, const QString&, const QString&, const QString&) {
-            return QStringList();
-        };
+        EditorFileDialogs::openFiles() = [](QWidget*, const QString&, const QString&, const QString&,
+                                            const EditorFileDialogs::FilesChosen& chosen) { chosen(QStringList()); };
         const int before = design->getCanvasELementData().size();
         mgr->slot_loadSVGFile();
         QCOMPARE(design->getCanvasELementData().size(), before);

@@ -138,6 +138,57 @@ private slots:
             QVERIFY(!transport().isDeviceConnected());
     }
 
+    // The program starts the loop a second time once the machine is chosen;
+    // by then the first start may have connected the machine: the second
+    // leaves that connection alone (no search, no new connection, nothing
+    // ends it), and so does a search that finds a machine connected
+    // meanwhile.
+    void aConnectedMachineStaysConnected_data()
+    {
+        QTest::addColumn<bool>("connectedDuringTheSearch");
+        QTest::newRow("connected when the loop starts") << false;
+        QTest::newRow("connected during the search") << true;
+    }
+    void aConnectedMachineStaysConnected()
+    {
+        QFETCH(bool, connectedDuringTheSearch);
+        registry->addUsb(QStringLiteral("M760-USB"));
+        startLoop(QStringLiteral("M760"));
+        QTRY_VERIFY(transport().isDeviceConnected());
+        QTRY_VERIFY(!JxDeviceMgrTestAccess::loopSearching(*mgr));
+        QSignalSpy states(&transport(), &Jxen::JxDeviceManagerBase::sig_connectStateChanged);
+        const int searches = registry->searchCount();
+        if (connectedDuringTheSearch) {
+            // The search reports the machine after the loop saw none connected.
+            transport().disconnectDevice();
+            QTRY_VERIFY(!transport().isDeviceConnected());
+            QObject::connect(&transport(), &Jxen::JxDeviceManagerBase::sig_updateUSBDeviceDataFinished, mgr.get(),
+                             [this] {
+                                 if (!transport().isDeviceConnected())
+                                     transport().connectToDevice(registry->machines().first()->record(), false);
+                             });
+            states.clear();
+        }
+        mgr->initLoopForLastConnection();
+        QPointer<QTimer> timer = JxDeviceMgrTestAccess::reconnectTimer(*mgr);
+        QVERIFY(timer);
+        QTRY_VERIFY(!timer);
+        if (connectedDuringTheSearch) {
+            QTRY_COMPARE(registry->searchCount(), searches + 1);
+            QTRY_VERIFY(!JxDeviceMgrTestAccess::loopSearching(*mgr));
+        } else {
+            QCOMPARE(registry->searchCount(), searches);
+            QVERIFY(!JxDeviceMgrTestAccess::loopSearching(*mgr));
+        }
+        QVERIFY(transport().isDeviceConnected());
+        QVERIFY(testsupport::letTimersFire(50));
+        // Nothing ended the connection the loop found.
+        QStringList changes;
+        for (const QList<QVariant>& state : states)
+            changes << (state.at(1).toBool() ? QStringLiteral("connected") : QStringLiteral("disconnected"));
+        QCOMPARE(changes, connectedDuringTheSearch ? QStringList{"connected"} : QStringList());
+    }
+
     void lastBluetoothMachineKeepsItsSeenSignalStrength()
     {
         Jxen::JxConfigManager::instance()->setLastConnectedAddress(QStringLiteral("AA:01"));

@@ -498,6 +498,13 @@ private slots:
         QTest::newRow("number zero") << json({{"data", 0}}) << false << qint64(0);
         QTest::newRow("text not a number") << json({{"data", "soon"}}) << false << qint64(0);
         QTest::newRow("no data") << json({{"code", 0}}) << false << qint64(0);
+        // Clocks before 1970 or after the year 9999 are no clock; the
+        // offset to them would not fit (the lowest number).
+        QTest::newRow("text before 1970") << json({{"data", "-60000"}}) << false << qint64(0);
+        QTest::newRow("text lowest number") << json({{"data", "-9223372036854775808"}}) << false << qint64(0);
+        QTest::newRow("text highest number") << json({{"data", "9223372036854775807"}}) << false << qint64(0);
+        QTest::newRow("number beyond the year 9999") << json({{"data", 1e300}}) << false << qint64(0);
+        QTest::newRow("text last ms of 9999") << json({{"data", "253402300799999"}}) << true << qint64(253402300799999);
     }
 
     void serviceClockReplies()

@@ -58,6 +58,10 @@ class TestUpdater : public QObject {
         return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     }
     QString url(const QString& path) const { return server.url(path).toString(); }
+    static QString sha256Of(const QByteArray& bytes)
+    {
+        return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    }
     // No step program of the updater runs any more (its end was handled:
     // QProcess leaves the running state as it reports the end).
     static bool stepsEnded(const update& updater)
@@ -126,6 +130,7 @@ private slots:
         if (!failing.isEmpty())
             qputenv(failing.constData(), "1");
         update updater;
+        updater.setExpectedSha256(sha256Of(image));
         QSignalSpy progress(&updater, &update::updateProgress);
         QSignalSpy completed(&updater, &update::installationCompleted);
         updater.downloadNewVersion("1.11.0", url("/Dorvik.dmg"));
@@ -169,6 +174,7 @@ private slots:
     {
         qputenv("FAIL_COPY", "1");
         update updater;
+        updater.setExpectedSha256(sha256Of(image));
         QSignalSpy completed(&updater, &update::installationCompleted);
         updater.downloadNewVersion("1.11.0", url("/Dorvik.dmg"));
         QVERIFY(testsupport::waitForSignal(completed, 1, 30000));
@@ -188,44 +194,96 @@ private slots:
     {
         auto* config = Jxen::JxConfigManager::instance();
         update updater;
+        updater.setExpectedSha256(sha256Of(image));
         QSignalSpy progress(&updater, &update::updateProgress);
+        QSignalSpy refused(&updater, &update::downloadRefused);
         updater.downloadNewVersion("1", url("/broken.dmg"));
         QVERIFY(testsupport::waitForSignal(progress));
         QCOMPARE(progress.last().first().toDouble(), -1.0);
+        QCOMPARE(refused.size(), 0);  // a plain failure, nothing refused
         const QString partial = updater.downloadedFilePath();
         QVERIFY(QFile::exists(partial));
-        // The retry deletes the partial file before its request (here refused: not https).
+        // The retry deletes the partial file before its request (here refused:
+        // not https); the page hears of it once the call has returned.
         progress.clear();
         updater.downloadNewVersion("1", "ftp://127.0.0.1/Dorvik.dmg");
         QVERIFY(!QFile::exists(partial));
+        QVERIFY(progress.isEmpty());
+        QVERIFY(testsupport::waitForSignal(progress));
         QCOMPARE(progress.last().first().toDouble(), -1.0);
 
-        // A checksum that does not match: nothing is installed, the file goes.
+        // A package that is not the one announced: nothing is installed, the
+        // file goes, the page is told why.
         progress.clear();
         updater.setExpectedSha256(QString(64, '0'));
         updater.downloadNewVersion("1", url("/Dorvik.dmg"));
         QVERIFY(testsupport::waitUntil([&] { return !progress.isEmpty() && progress.last().first().toDouble() < 0; },
                                        30000));
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(refused.first().first().toString(), QStringLiteral("mismatch"));
         QVERIFY(!QFile::exists(updater.downloadedFilePath()));
         QVERIFY(steps().isEmpty());
-        // The right one installs.
+        // The right one installs, given in any letter case.
         QSignalSpy completed(&updater, &update::installationCompleted);
-        updater.setExpectedSha256(
-            QString::fromLatin1(QCryptographicHash::hash(image, QCryptographicHash::Sha256).toHex()));
+        updater.setExpectedSha256(sha256Of(image).toUpper());
         updater.downloadNewVersion("1", url("/Dorvik.dmg"));
         QVERIFY(testsupport::waitForSignal(completed, 1, 30000));
         QVERIFY(completed.first().first().toBool());
+        QCOMPARE(refused.size(), 1);
 
         // Plain http only from the configured test host.
         config->setValue("update/allowHttpHost", QString());
         update strict;
+        strict.setExpectedSha256(sha256Of(image));
         QSignalSpy strictProgress(&strict, &update::updateProgress);
         const int before = server.requestCount();
         strict.downloadNewVersion("1", url("/Dorvik.dmg"));
+        QVERIFY(testsupport::waitForSignal(strictProgress));
         QCOMPARE(strictProgress.last().first().toDouble(), -1.0);
         QVERIFY(testsupport::letTimersFire(50));
         QCOMPARE(server.requestCount(), before);
+        // Over HTTPS the same package downloads and installs.
+        QVERIFY(server.enableTls());
+        QSignalSpy strictDone(&strict, &update::installationCompleted);
+        strict.downloadNewVersion("1", server.tlsBaseUrl() + "/Dorvik.dmg");
+        QVERIFY(testsupport::waitForSignal(strictDone, 1, 30000));
+        QVERIFY(strictDone.first().first().toBool());
+        QVERIFY(server.lastRequest().tls);
         config->setValue("update/allowHttpHost", "127.0.0.1");
+    }
+
+    // Without a checksum to check the package against, nothing is
+    // downloaded (and nothing installed): the page is told why.
+    void noChecksumNoDownload_data()
+    {
+        QTest::addColumn<QString>("checksum");
+        QTest::newRow("none") << QString();
+        QTest::newRow("too short") << QString(63, 'a');
+        QTest::newRow("not hexadecimal") << QString(64, 'g');
+        QTest::newRow("an md5") << QString::fromLatin1(QCryptographicHash::hash("x", QCryptographicHash::Md5).toHex());
+    }
+    void noChecksumNoDownload()
+    {
+        QFETCH(QString, checksum);
+        update updater;
+        updater.setExpectedSha256(sha256Of(image));
+        updater.setExpectedSha256(checksum);  // the latest version information's
+        QCOMPARE(updater.expectedSha256(), QString());
+        QSignalSpy progress(&updater, &update::updateProgress);
+        QSignalSpy refused(&updater, &update::downloadRefused);
+        QSignalSpy completed(&updater, &update::installationCompleted);
+        const int before = server.requestCount();
+        updater.downloadNewVersion("1", url("/Dorvik.dmg"));
+        QVERIFY(refused.isEmpty());  // told after the call, when the page listens
+        QVERIFY(testsupport::waitForSignal(progress));
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(refused.first().first().toString(), QStringLiteral("missing"));
+        QCOMPARE(progress.size(), 1);
+        QCOMPARE(progress.first().first().toDouble(), -1.0);
+        QVERIFY(testsupport::letTimersFire(50));
+        QCOMPARE(server.requestCount(), before);
+        QVERIFY(completed.isEmpty());
+        QVERIFY(steps().isEmpty());
     }
 
     void clearDuringDownload()
@@ -234,6 +292,7 @@ private slots:
         slow.delayMs = 20000;
         server.route("GET", "/slow.dmg", slow);
         update updater;
+        updater.setExpectedSha256(sha256Of(image));
         QSignalSpy progress(&updater, &update::updateProgress);
         QSignalSpy completed(&updater, &update::installationCompleted);
         updater.downloadNewVersion("1", url("/slow.dmg"));
@@ -250,6 +309,7 @@ private slots:
     {
         qputenv("SLOW_COPY", "1");
         update updater;
+        updater.setExpectedSha256(sha256Of(image));
         QSignalSpy completed(&updater, &update::installationCompleted);
         updater.downloadNewVersion("1", url("/Dorvik.dmg"));
         QVERIFY(testsupport::waitUntil([&] { return steps().size() >= 2; }, 30000));
@@ -277,12 +337,14 @@ private slots:
         QCOMPARE(QProcess::execute("tar", {"-cf", archive, "-C", source, "Dorvik.app"}), 0);
         QFile file(archive);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        server.route("GET", "/archive.dmg", testsupport::FakeResponse::bytes(file.readAll()));
+        const QByteArray archiveBytes = file.readAll();
+        server.route("GET", "/archive.dmg", testsupport::FakeResponse::bytes(archiveBytes));
         auto* config = Jxen::JxConfigManager::instance();
         config->setValue("update/mountProgram", scripts + "/hdiutil");
         config->setValue("update/copyProgram", scripts + "/ditto");
         config->setValue("update/unmountProgram", scripts + "/hdiutil");
         update updater;
+        updater.setExpectedSha256(sha256Of(archiveBytes));
         QSignalSpy completed(&updater, &update::installationCompleted);
         updater.downloadNewVersion("1", url("/archive.dmg"));
         QVERIFY(testsupport::waitForSignal(completed, 1, 30000));

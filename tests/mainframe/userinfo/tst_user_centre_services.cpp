@@ -1056,6 +1056,48 @@ private slots:
         QTRY_VERIFY(!centre->aboutView());
     }
 
+    // The version information decides what the updater installs: it comes
+    // over HTTPS from the server's own address (never its plain-HTTP form),
+    // and its checksum reaches the updater; plain HTTP to a host that is not
+    // the test host is not even asked.
+    void versionInformationComesOverHttpsOnly()
+    {
+        QVERIFY(fixture.server.enableTls());
+        auto* config = Jxen::JxConfigManager::instance();
+        const QString sha = QStringLiteral("0123456789abcdef").repeated(4);
+        const QJsonObject info{{"version", "9.0.0"}, {"resource", "https://d/9.tar"}, {"sha256", sha}};
+        fixture.server.route("POST", "/app/appInfo",
+                             FakeResponse::json(QJsonDocument(QJsonObject{{"ok", true}, {"data", info}}).toJson()));
+        centre->showAboutView(false, false);
+        update* updater = centre->updater();
+        QVERIFY(updater);
+        updater->setExpectedSha256(QString());
+        fixture.server.clearRequests();
+        config->setValue(QStringLiteral("server/host"), fixture.server.tlsBaseUrl());
+        QSignalSpy finished(centre, &JxUserInfoViewMgr::getVersionInformationFinished);
+        centre->queryLatestVersion(false);
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().at(0).toBool(), true);
+        QCOMPARE(finished.first().at(4).toString(), QStringLiteral("https://d/9.tar"));
+        const QList<testsupport::RecordedRequest> overTls = fixture.server.requests("POST", "/app/appInfo");
+        QCOMPARE(overTls.size(), 1);
+        QVERIFY(overTls.first().tls);
+        QCOMPARE(updater->expectedSha256(), sha);
+
+        fixture.server.clearRequests();
+        config->setValue(QStringLiteral("server/host"), fixture.server.baseUrl());
+        config->remove(QStringLiteral("http/plainHttpTestHost"));
+        centre->queryLatestVersion(false);
+        QTRY_COMPARE(finished.count(), 2);
+        config->setValue(QStringLiteral("http/plainHttpTestHost"), QStringLiteral("127.0.0.1"));
+        QCOMPARE(finished.last().at(0).toBool(), false);
+        QCOMPARE(finished.last().at(4).toString(), QString());
+        QVERIFY(testsupport::letTimersFire(50));
+        QCOMPARE(fixture.server.requests("POST", "/app/appInfo").size(), 0);
+        centre->hideAboutView();
+        QTRY_VERIFY(!centre->aboutView());
+    }
+
     void aboutLocales_data()
     {
         QTest::addColumn<QString>("frame");

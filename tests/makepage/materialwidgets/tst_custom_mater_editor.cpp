@@ -13,6 +13,7 @@
 #include "JxToast.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -122,6 +123,41 @@ private slots:
         editor.addCustomMater(QStringLiteral("my felt"));
         QCOMPARE(added.count(), 2);
         QCOMPARE(editor.materItemMap().value("My felt")->stack()->currentIndex(), 0);  // others back to display
+    }
+
+    // Each way the editor writes the file tells the user when the file does
+    // not take the change (its place is taken by a folder here).
+    void aWriteThatFailsIsTold_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("add") << "add";
+        QTest::newRow("save") << "save";
+        QTest::newRow("delete") << "delete";
+    }
+    void aWriteThatFailsIsTold()
+    {
+        QFETCH(QString, change);
+        QTest::ignoreMessage(QtDebugMsg, "成功创建新的JSON文件");
+        MakeCustomMaterWidget editor;
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^custom save filename: "));
+        editor.addCustomMater(QStringLiteral("My felt"));
+        const MATER_INFO felt = editor.curMater();
+        const QString path = CustomMaterFile::filePath();
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^custom save filename: "));
+        QTest::ignoreMessage(QtDebugMsg, "file error!");
+        if (change == QLatin1String("add"))
+            editor.addCustomMater(QStringLiteral("My foil"));
+        else if (change == QLatin1String("save"))
+            editor.slot_saveMater(felt);
+        else
+            editor.slot_deleteMater(felt);
+        QVERIFY(QDir(path).removeRecursively());
+        QStringList toasts;
+        for (Jxen::JxToast* toast : editor.findChildren<Jxen::JxToast*>())
+            toasts.append(toast->contentLabel()->text());
+        QCOMPARE(toasts, QStringList({"cut_SaveFailed"}));
     }
 
     void newIdsStayUniqueAfterDeletions()

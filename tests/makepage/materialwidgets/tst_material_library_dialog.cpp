@@ -15,6 +15,7 @@
 #include "JxToast.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -452,6 +453,44 @@ private slots:
         QCOMPARE(label->height(), 200);
         QCOMPARE(label->font().pixelSize(), 22);
         QVERIFY(dialog.storeItemMap().isEmpty());
+    }
+
+    // A change the file does not take is told to the user, for each way the
+    // dialog writes the file; the dialog keeps the change.
+    void aWriteThatFailsIsTold_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("save") << "save";
+        QTest::newRow("add") << "add";
+        QTest::newRow("delete") << "delete";
+    }
+    void aWriteThatFailsIsTold()
+    {
+        QFETCH(QString, change);
+        writeCustomFile(kTwoCustom);
+        MakeAllMaterSet dialog;
+        // The file's place is taken by a folder: nothing can be written there.
+        const QString path = CustomMaterFile::filePath();
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path));
+        MATER_INFO felt = dialog.getMemoryInfo("My felt");
+        MATER_INFO vinyl = mater(5, "My vinyl", "cut_CustomMater");
+        vinyl.materialTypeId = CUSTOM_MATER_TYPE_ID;
+        if (change == QLatin1String("save"))
+            dialog.slot_materSave(felt);
+        else if (change == QLatin1String("add"))
+            dialog.slot_materAdd(vinyl);
+        else
+            dialog.slot_materDelete(felt);
+        const bool removed = QDir(path).removeRecursively();
+        QCOMPARE(toastTexts(&dialog), QStringList({"cut_SaveFailed"}));
+        QVERIFY(removed);
+        QCOMPARE(dialog.customMaterList().size(), change == QLatin1String("add")      ? 3
+                                                  : change == QLatin1String("delete") ? 1
+                                                                                      : 2);
+        // Written again once the place is free: no toast more.
+        QVERIFY(dialog.updateJsonData());
+        QCOMPARE(toastTexts(&dialog).size(), 1);
     }
 
     void customMaterialsAreStoredInTheFile()

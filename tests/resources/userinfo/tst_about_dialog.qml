@@ -167,6 +167,28 @@ Item {
             compare(UpdateInstance.calls, ["downloadNewVersion:1.11.0,https://d/x.exe"])
         }
 
+        // A refused download says why, in place of the plain failure; a
+        // retry forgets the reason.
+        function test_refusedDownloadSaysWhy_data() {
+            return [
+                {tag: "no checksum", reason: "missing", key: "cut_Update_unverified"},
+                {tag: "another package", reason: "mismatch", key: "cut_Update_checksum_mismatch"}
+            ]
+        }
+
+        function test_refusedDownloadSaysWhy(data) {
+            open({"latestVersion": "1.11.0", "isAppLaunch": true, "downloadUrl": "https://d/x.exe"})
+            var p = panel()
+            UpdateInstance.downloadRefused(data.reason)
+            UpdateInstance.updateProgress(-1)
+            compare(p.status, about.stateDownloadFailed)
+            compare(findChild(p, "progressText").text, I18n.tr(data.key))
+            verify(findChild(p, "retryRow").visible)
+            p.retry()
+            UpdateInstance.updateProgress(-1)
+            compare(findChild(p, "progressText").text, I18n.tr("cut_Download_failed"))
+        }
+
         function test_installFailureAndRetry() {
             open({"latestVersion": "1.11.0", "isAppLaunch": true, "downloadUrl": "https://d/x.exe"})
             var p = panel()

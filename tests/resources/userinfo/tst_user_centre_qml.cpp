@@ -161,6 +161,7 @@ signals:
     void updateVeriosnInfo(bool success, QString curVersion, QString latestVersion, bool showWebVersion,
                            QString downloadUrl);
     void updateProgress(double value);
+    void downloadRefused(QString reason);
     void installationCompleted(bool success);
 };
 

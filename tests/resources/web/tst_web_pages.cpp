@@ -411,6 +411,52 @@ private slots:
         QVERIFY2(waitJs("MainPage", expression, expected, &last), qPrintable(last));
     }
 
+    // "The machine was disconnected" is withdrawn once the machine is
+    // connected again or the user leaves the make page; other notices stay.
+    void disconnectionNoticeGoesWhenStale_data()
+    {
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("text");
+        const QString disconnected = QStringLiteral("confirmDisconnectDeviceInMake|");
+        QTest::newRow("connected again") << QStringList{disconnected, "DeviceConnect|1"} << "false"
+                                         << "";
+        QTest::newRow("still disconnected") << QStringList{disconnected, "DeviceConnect|0"} << "true"
+                                            << "The machine was disconnected.";
+        QTest::newRow("home tab") << QStringList{disconnected, "titlerbarClick|[0, false]"} << "false"
+                                  << "";
+        QTest::newRow("make page hidden") << QStringList{disconnected, "onHideMakePage|"} << "false"
+                                          << "";
+        QTest::newRow("make tab") << QStringList{disconnected, "titlerbarClick|[1, true, true]"} << "true"
+                                  << "The machine was disconnected.";
+        QTest::newRow("another notice on connect")
+            << QStringList{disconnected, "onMakeUnload|2", "DeviceConnect|1"} << "true"
+            << "The cut was stopped on the machine.";
+    }
+
+    void disconnectionNoticeGoesWhenStale()
+    {
+        QFETCH(QStringList, after);
+        QFETCH(QString, shown);
+        QFETCH(QString, text);
+        JxWebCommon* bridge = page("MainPage").bridge;
+        bridge->sendToJs(QStringLiteral("onMakeViewType"), QStringLiteral("0"));
+        QVERIFY(waitJs("MainPage", visibleViews(), "makeView"));
+        for (const QString& message : after) {
+            const int bar = message.indexOf(QLatin1Char('|'));
+            bridge->sendToJs(message.left(bar), message.mid(bar + 1));
+        }
+        // The messages are handled in order: a marker after them tells when.
+        bridge->sendToJs(QStringLiteral("setTitleText"), QStringLiteral("marker"));
+        QVERIFY(waitJs("MainPage", "document.getElementById('makeTitle').textContent", "marker"));
+        QString last;
+        QVERIFY2(waitJs("MainPage", "String(!document.getElementById('notice').hidden)", shown, &last),
+                 qPrintable(last));
+        if (!text.isEmpty())
+            QVERIFY2(waitJs("MainPage", "document.getElementById('noticeText').textContent", text, &last),
+                     qPrintable(last));
+    }
+
     void badDataLeavesThePageUsable_data()
     {
         QTest::addColumn<QString>("method");

@@ -357,6 +357,8 @@ Item {
             readonly property bool failed: status === root.stateDownloadFailed || status === root.stateUpdateFailed
             readonly property alias simulation: simulation
             property string statusText: ""
+            // Why the updater refused the download ("missing", "mismatch"), or "".
+            property string refusal: ""
             width: 560
             height: column.implicitHeight + 32
             radius: 16
@@ -364,7 +366,11 @@ Item {
 
             function setStatus(next) {
                 status = next
-                if (next === root.stateDownloadFailed)
+                if (next === root.stateDownloadFailed && refusal === "missing")
+                    statusText = I18n.tr(QT_TRANSLATE_NOOP("I18n", "cut_Update_unverified"))
+                else if (next === root.stateDownloadFailed && refusal === "mismatch")
+                    statusText = I18n.tr(QT_TRANSLATE_NOOP("I18n", "cut_Update_checksum_mismatch"))
+                else if (next === root.stateDownloadFailed)
                     statusText = I18n.tr(QT_TRANSLATE_NOOP("I18n", "cut_Download_failed"))
                 else if (next === root.stateUpdateFailed)
                     statusText = I18n.tr(QT_TRANSLATE_NOOP("I18n", "cut_Update_failed"))
@@ -388,6 +394,7 @@ Item {
             }
             function retry() {
                 value = 0
+                refusal = ""
                 if (status === root.stateUpdateFailed) {
                     setStatus(root.stateUpdating)
                     startSimulation()
@@ -423,6 +430,9 @@ Item {
                         Qt.callLater(panel.startSimulation)
                     }
                 }
+                function onDownloadRefused(reason) {
+                    panel.refusal = reason
+                }
                 function onInstallationCompleted(success) {
                     simulation.stop()
                     if (success)
@@ -440,7 +450,8 @@ Item {
                 spacing: 16
                 Text {
                     objectName: "progressText"
-                    height: 24
+                    width: parent.width
+                    wrapMode: Text.WordWrap
                     text: panel.statusText
                     font.pixelSize: 16
                     color: panel.failed ? "#F33939" : "#171717"

@@ -19,6 +19,7 @@ dorvikPages.register('MainPage', function (root) {
     projectsLoaded: false,
     makeEnabled: true,
     guide: false,
+    noticeKind: '',
     pendingCipher: { en: [], de: [] }
   };
 
@@ -29,6 +30,8 @@ dorvikPages.register('MainPage', function (root) {
 
   function showView(view) {
     state.view = view;
+    // A machine disconnected while making is no news away from the make page.
+    if (view !== 'make' && state.noticeKind === 'disconnected') notice('');
     dorvikPages.show('homeView', view === 'home');
     dorvikPages.show('canvasView', view === 'canvas');
     dorvikPages.show('makeView', view === 'make');
@@ -38,8 +41,12 @@ dorvikPages.register('MainPage', function (root) {
     guide.viewShown(view);
   }
 
-  function notice(text) {
+  // The notice line; kind names a notice that an event withdraws later
+  // ('disconnected': the machine's connection, withdrawn when it connects
+  // again or when the user leaves the make page).
+  function notice(text, kind) {
     $('noticeText').textContent = text;
+    state.noticeKind = text !== '' ? (kind || '') : '';
     dorvikPages.show('notice', text !== '');
   }
 
@@ -323,6 +330,8 @@ dorvikPages.register('MainPage', function (root) {
 
   on('DeviceConnect', function (payload) {
     state.connected = payload === '1';
+    // A machine that is connected again is no longer disconnected.
+    if (state.connected && state.noticeKind === 'disconnected') notice('');
     var bridge = dorvikBridge.bridge();
     if (bridge) readDevice(bridge); else renderDevice();
   });

@@ -462,7 +462,7 @@ window.dorvikMakeFlow = {
     });
     on('confirmDisconnectDeviceInMake', function () {
       job.machineReady = false;
-      main.notice(t('make_disconnected'));
+      main.notice(t('make_disconnected'), 'disconnected');
       render();
     });
     on('onK7Connect', function () {

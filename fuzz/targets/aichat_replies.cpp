@@ -1,0 +1,67 @@
+// The AI service's replies as the chat panel reads them: the preset style
+// catalogue, a picture generation's answer and a feedback's answer.
+//
+// The first byte chooses the reply; the rest is its body.
+//
+// Catalogue groups are never empty, come in their rank order and hold their
+// styles by "sort"; an accepted generation has a task and as many picture
+// addresses as ids.
+
+#include "FuzzSupport.h"
+
+#include "AIChatReplies.h"
+
+namespace {
+
+int rank(qint64 type)
+{
+    return type == 0 ? 0 : type == 2 ? 1 : type == 1 ? 2 : 3;
+}
+
+void styleGroups(const QByteArray& body)
+{
+    QList<AIChatStyleGroup> groups;
+    if (!aichatreplies::readStyleGroups(body, &groups))
+        return;
+    for (int i = 0; i < groups.size(); ++i) {
+        const AIChatStyleGroup& group = groups.at(i);
+        fuzz::check(!group.styleList.isEmpty(), "an empty style group");
+        if (i > 0)
+            fuzz::check(rank(groups.at(i - 1).type) <= rank(group.type), "style groups out of their order");
+        for (int j = 1; j < group.styleList.size(); ++j)
+            fuzz::check(group.styleList.at(j - 1).sort <= group.styleList.at(j).sort, "styles out of their order");
+        for (const AIChatStyleItem& item : group.styleList)
+            fuzz::check(item.type == group.type, "a style of another group's type");
+    }
+}
+
+void generation(const QByteArray& body)
+{
+    const aichatreplies::GenerateReply reply = aichatreplies::readGenerateReply(body);
+    fuzz::check(reply.urls.size() == reply.ids.size(), "picture addresses and ids differ in number");
+    if (reply.outcome == aichatreplies::GenerateReply::Accepted)
+        fuzz::check(reply.taskId >= 1 && !reply.urls.isEmpty(), "a generation accepted without task or picture");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::ensureApplication();
+    if (size > 64 * 1024)
+        return 0;
+    fuzz::InputReader reader(data, size);
+    const int kind = reader.pick(3);
+    const QByteArray body = reader.rest();
+    switch (kind) {
+    case 0: styleGroups(body); break;
+    case 1: generation(body); break;
+    default: {
+        const aichatreplies::FeedbackReply reply = aichatreplies::readFeedbackReply(body);
+        fuzz::check(reply.readable || !reply.accepted, "an unreadable feedback answer accepted");
+        break;
+    }
+    }
+    fuzz::settle();
+    return 0;
+}
