@@ -10,6 +10,16 @@
 
 namespace Jxen {
 
+void JxCommonDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner)
+        return;
+    adjustSize();
+    move(owner->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
 JxCommonDialog::JxCommonDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);

@@ -2,7 +2,8 @@
 // Frameless modal frame of the program's small prompts: a white rounded box
 // ("box") with a bold title, a close button, one content widget supplied by
 // the caller and a right-aligned row of the caller's buttons, 12 px apart.
-// The close button emits sig_close() and rejects the dialog.
+// The close button emits sig_close() and rejects the dialog. Shown, it stands
+// centred on the window of its parent, at its final size.
 
 #include "uiparts_global.h"
 
@@ -39,6 +40,9 @@ public:
 
 signals:
     void sig_close();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     QVBoxLayout* m_mainLayout = nullptr;

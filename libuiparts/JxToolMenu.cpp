@@ -35,7 +35,7 @@ JxToolMenu::JxToolMenu(QWidget* parent) : QWidget(parent)
 
     m_column = new QVBoxLayout(panel);
     m_column->setContentsMargins(12, 12, 12, 12);
-    m_column->setSpacing(12);
+    m_column->setSpacing(m_spacing);
 
     auto* shadow = new QGraphicsDropShadowEffect(panel);
     shadow->setOffset(0, 0);
@@ -112,7 +112,28 @@ void JxToolMenu::setSecondMenu(JxToolMenu* menu)
 
 void JxToolMenu::setSpacing(int spacing)
 {
+    m_spacing = spacing;
     m_column->setSpacing(spacing);
+}
+
+void JxToolMenu::fitToContents()
+{
+    ensurePolished();
+    const QRect area = JxHelper::getAvailableScreenRect();
+    const auto needed = [this] {
+        m_column->invalidate();
+        if (QWidget* panel = m_column->parentWidget())
+            panel->updateGeometry();
+        layout()->invalidate();
+        return layout()->totalSizeHint().expandedTo(minimumSize()).boundedTo(maximumSize());
+    };
+    m_column->setSpacing(m_spacing);
+    QSize size = needed();
+    for (int spacing = m_spacing - 1; area.isValid() && size.height() > area.height() && spacing >= 0; --spacing) {
+        m_column->setSpacing(spacing);
+        size = needed();
+    }
+    resize(size);
 }
 
 void JxToolMenu::setContentsMargins(int left, int top, int right, int bottom)

@@ -37,6 +37,12 @@ public:
     // its own signal); separators stay.
     void clear();
 
+    // Sizes the menu to show every visible row whole: its layout's size,
+    // not the two thirds of the screen a plain adjustSize() allows a window.
+    // Where the usable screen area is shorter than that, the rows move
+    // closer together (down to touching) before anything is cut.
+    void fitToContents();
+
     void setSecondMenu(JxToolMenu* menu);
     JxToolMenu* secondMenu() const { return m_secondMenu; }
     void setSpacing(int spacing);
@@ -63,6 +69,7 @@ private:
     void onFocusChanged();
 
     QVBoxLayout* m_column = nullptr;
+    int m_spacing = 12;  // the spacing asked for; fitToContents may use less
     QList<QWidget*> m_actionWidgets;
     JxToolMenu* m_secondMenu = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "CSqliteOperator.h"
 #include "DorvikLog.h"
+#include "FileUtil.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -42,7 +43,11 @@ QString CSqliteOperator::currentPath()
 
 bool CSqliteOperator::openDb()
 {
-    if (m_db.isOpen() || m_db.open())
+    if (m_db.isOpen())
+        return true;
+    // SQLite makes a new database file with everyone's read rights.
+    FileUtil::keepPrivate(m_db.databaseName());
+    if (m_db.open())
         return true;
     qCWarning(lcDorvik) << "Error: Failed to connect database." << m_db.lastError().text();
     return false;

@@ -7,6 +7,7 @@
 #include "JxCanvasCommon.h"
 #include "JxCanvasMgr.h"
 #include "JxMainFrame.h"
+#include "JxPopupSurface.h"
 #include "JxStartupPage.h"
 #include "JxWindowHost.h"
 #include "JxUserInfoViewMgr.h"
@@ -111,6 +112,8 @@ bool AppLauncher::prepareByMachine(QApplication& app, QTranslator& translator, c
         app.setStyleSheet(styleSheet);
     else
         qCInfo(lcDorvik) << "加载系统样式配置失败！";
+    // Pop-ups keep their shape also where no compositing manager runs.
+    Jxen::JxPopupSurface::install(&app);
 
     JxMainFrame::install()->init(&translator, i18nName, false);
     UploadDBManager::instance()->init();

@@ -57,10 +57,12 @@ public:
         if (m_design)
             m_design->loadDefaultCanvasProject();
     }
-    void openSampleProject() override
+    void openSampleProject(const std::function<void(bool)>& done) override
     {
         if (m_design)
-            m_design->openSampleProject();
+            m_design->openSampleProject(done);
+        else
+            done(false);
     }
     QWidget* tipParent() override { return m_design; }
     QImage SaveElementImage(int width, int height) override

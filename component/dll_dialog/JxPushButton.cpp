@@ -236,6 +236,18 @@ void JxPushButton::setText(const QString& text)
     }
 }
 
+QSize JxPushButton::sizeHint() const
+{
+    const QSize own = QPushButton::sizeHint();
+    return m_mainLayout ? own.expandedTo(m_mainLayout->sizeHint()) : own;
+}
+
+QSize JxPushButton::minimumSizeHint() const
+{
+    const QSize own = QPushButton::minimumSizeHint();
+    return m_mainLayout ? own.expandedTo(m_mainLayout->minimumSize()) : own;
+}
+
 void JxPushButton::fitToText()
 {
     const QMargins margins = layoutMargins();

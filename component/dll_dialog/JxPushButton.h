@@ -111,6 +111,11 @@ public:
     // Fits a kind-19 button to its text, unit and indicator.
     void updateSpinboxSize();
 
+    // A button that lays out labels of its own asks a layout it sits in
+    // for room for them (QPushButton's hints know only its own text).
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // The children (null when the kind does not build them).
     QBoxLayout* mainLayout() const;
     QLabel* iconLabel() const { return m_iconLabel; }

@@ -13,6 +13,7 @@
 #include "offestoolWidget.h"
 
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
@@ -86,6 +87,12 @@ JxPushButton* ToolBarItem::newTallButton(const QString& text, const QString& ico
 }
 
 namespace {
+
+// A tip naming its key binding in the platform's own words ("Copy (Ctrl+C)").
+QString withShortcut(const QString& text, int keys)
+{
+    return text + QStringLiteral(" (%1)").arg(QKeySequence(keys).toString(QKeySequence::NativeText));
+}
 
 JxPushButton* newNumberField(QWidget* parent, BUTTON_TYPE type)
 {
@@ -196,13 +203,13 @@ void ToolBarItem::buildOperate(QVBoxLayout* content)
 
     auto* second = newRow(11);
     m_copyBtn = newIconButton(QStringLiteral(":/images/ToolBar_icon/copy.png"),
-                              tr("cut_Copy") + QStringLiteral(" (Cmd+C)"), QStringLiteral("copy"));
+                              withShortcut(tr("cut_Copy"), Qt::CTRL | Qt::Key_C), QStringLiteral("copy"));
     m_pasteBtn = newIconButton(QStringLiteral(":/images/ToolBar_icon/paste.png"),
-                               tr("cut_Paste") + QStringLiteral(" (Cmd+V)"), QStringLiteral("paste"));
+                               withShortcut(tr("cut_Paste"), Qt::CTRL | Qt::Key_V), QStringLiteral("paste"));
     m_cutBtn = newIconButton(QStringLiteral(":/images/ToolBar_icon/cut.png"),
-                             tr("cut_Cut") + QStringLiteral(" (Cmd+X)"), QStringLiteral("cut"));
+                             withShortcut(tr("cut_Cut"), Qt::CTRL | Qt::Key_X), QStringLiteral("cut"));
     m_deleteBtn = newIconButton(QStringLiteral(":/images/ToolBar_icon/delete.png"),
-                                tr("cut_Delete") + QStringLiteral(" (Del)"), QStringLiteral("delete"));
+                                withShortcut(tr("cut_Delete"), Qt::Key_Delete), QStringLiteral("delete"));
     for (JxPushButton* button : {m_copyBtn, m_pasteBtn, m_cutBtn, m_deleteBtn}) {
         connect(button, &JxPushButton::clicked, this, &ToolBarItem::slot_optBtnClicked);
         second->addWidget(button);
@@ -328,7 +335,7 @@ void ToolBarItem::buildLayout(QVBoxLayout* content)
     m_selectAllBtn = newTallButton(tr("cut_Simple_Select_All"), QStringLiteral(":/images/ToolBar_icon/selectAll.png"));
     m_selectAllBtn->setFixedHeight(50);
     m_selectAllBtn->setFixedWidth(qMax(65, m_selectAllBtn->width()));
-    m_selectAllBtn->setToolTip(tr("cut_SelectAllObject") + QStringLiteral(" (Cmd+A)"), QString(), QString());
+    m_selectAllBtn->setToolTip(withShortcut(tr("cut_SelectAllObject"), Qt::CTRL | Qt::Key_A), QString(), QString());
     m_selectAllBtn->setProperty(kSelectState, true);
     connect(m_selectAllBtn, &JxPushButton::clicked, this, &ToolBarItem::onSelectAllClicked);
     row->addWidget(m_selectAllBtn);
@@ -417,7 +424,13 @@ void ToolBarItem::showOffsetPanel()
     panel->adjustSize();
     const QPoint below = m_offsetBtn->mapToGlobal(QPoint(0, m_offsetBtn->height()));
     const QPoint corner = main ? main->mapFromGlobal(below) : below;
-    panel->move(corner.x() - panel->width() / 3, corner.y());
+    // Under the button, a third of the panel to its left, but whole inside
+    // the window that holds it (the tool bar's row may be scrolled so that
+    // the button stands at the window's edge).
+    int left = corner.x() - panel->width() / 3;
+    if (main)
+        left = qBound(0, left, qMax(0, main->width() - panel->width()));
+    panel->move(left, corner.y());
     panel->show();
 }
 

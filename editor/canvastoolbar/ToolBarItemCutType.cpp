@@ -313,7 +313,7 @@ void ToolBarItem::openFoilStyleMenu(JxPushButton* row)
     if (!m_subMenu)
         show_subMenu(row);
     Jxen::JxToolMenu* menu = m_subMenu;
-    menu->adjustSize();
+    menu->fitToContents();
     const int rowWidth = row->width();
     const int rowHeight = row->height();
     const QPoint anchor = row->mapToGlobal(QPoint(-10, rowHeight - 10));
@@ -328,7 +328,7 @@ void ToolBarItem::openFoilStyleMenu(JxPushButton* row)
 
     tickFoilStyles();
     menu->show();
-    menu->adjustSize();
+    menu->fitToContents();
 }
 
 void ToolBarItem::closeFoilStyleMenu()

@@ -387,5 +387,7 @@ void EditorView::newCanvas()
     // The layer panel empties with the canvas.
     m_pDoc->resetLayer();
     update();
-    m_pDoc->UpdatePropertyInfo(false);
+    // The layer panel lists the cleared design too: a project that comes
+    // next adds its rows to an empty panel.
+    m_pDoc->UpdatePropertyInfo(true);
 }

@@ -472,7 +472,7 @@ void LayerCtrlFrame::openMergeMenu()
     QTimer::singleShot(m_menuDelayMs, this, [this]() {
         emit sig_menuShow();
         m_mergeMenu->show();
-        m_mergeMenu->adjustSize();
+        m_mergeMenu->fitToContents();
     });
 }
 
@@ -621,7 +621,7 @@ void LayerCtrlFrame::updateTool(QHash<QString, QVariant> report)
                     entry->setEnabled(report.value(key).toBool());
                 }
             }
-            m_mergeMenu->adjustSize();
+            m_mergeMenu->fitToContents();
         } else {
             setToolIcon(m_mergeButton, QStringLiteral("merge_disable.png"));
             if (m_mergeMenu->isVisible())

@@ -286,7 +286,7 @@ void View_MainWindow::applyReportToToolMenu(const QHash<QString, QVariant>& repo
         if (key == QLatin1String("merge") && value)
             applyReportToMergeMenu(report);
     }
-    m_toolMenu->adjustSize();
+    m_toolMenu->fitToContents();
 }
 
 void View_MainWindow::applyReportToMergeMenu(const QHash<QString, QVariant>& report)
@@ -322,7 +322,7 @@ void View_MainWindow::applyReportToMergeMenu(const QHash<QString, QVariant>& rep
             entry->setEnabled(report.value(key).toBool());
         }
     }
-    m_mergeMenu->adjustSize();
+    m_mergeMenu->fitToContents();
 }
 
 void View_MainWindow::slot_toolBarChange(QHash<QString, QVariant> report)

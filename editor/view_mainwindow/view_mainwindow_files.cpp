@@ -148,13 +148,19 @@ void View_MainWindow::ShowSaveMessage(QWidget* widget, const std::function<void(
         return;
     }
     const QString file = view->filePath().isEmpty() ? tr("新建文件") : view->filePath();
-    // A window of its own over the view; it goes with the view.
+    // Over the main window, which centres it (this window when there is
+    // none); the answer is dropped when the view is gone meanwhile.
+    QWidget* over = EditorHost::instance()->mainWindow();
     auto* box = new QMessageBox(QMessageBox::Warning, tr("警告"), file + tr("文件已经修改,是否保存?"),
-                                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, view,
+                                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, over ? over : window(),
                                 Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     box->button(QMessageBox::Save)->setText(tr("保存"));
     box->button(QMessageBox::Discard)->setText(tr("不保存"));
     box->button(QMessageBox::Cancel)->setText(tr("取消"));
+    // Centred on the window it stands over, at its final size.
+    box->adjustSize();
+    QWidget* owner = box->parentWidget()->window();
+    box->move(owner->frameGeometry().center() - QPoint(box->width() / 2, box->height() / 2));
     QPointer<EditorView> guard(view);
     EditorFileDialogs::ask(box, [guard, then](int button) {
         switch (button) {

@@ -12,12 +12,20 @@
 #include "LayerCtrlFrame.h"
 
 #include <QCursor>
+#include <QKeySequence>
 #include <QLayout>
 #include <QTimer>
 
 namespace {
 
 const char* const kMenuButtonName = "JX_MENU_BTN";
+
+// The text of a key binding in the platform's own words ("Ctrl+G" here,
+// the command key's sign on a Mac); 0 gives no text.
+QString shortcutText(int keys)
+{
+    return keys ? QKeySequence(keys).toString(QKeySequence::NativeText) : QString();
+}
 
 JxPushButton* newMenuEntry(QWidget* parent, BUTTON_TYPE type, const QString& key)
 {
@@ -84,34 +92,35 @@ void View_MainWindow::createToolMenu()
     });
     m_toolMenu->addSeparator();
 
-    connect(addToolMenuEntry(QT_TR_NOOP("cut_Combo"), QStringLiteral("Cmd+G"), QStringLiteral("group")),
+    connect(addToolMenuEntry(QT_TR_NOOP("cut_Combo"), shortcutText(Qt::CTRL | Qt::Key_G), QStringLiteral("group")),
             &JxPushButton::clicked, this, &View_MainWindow::OnGroup);
-    connect(addToolMenuEntry(QT_TR_NOOP("cut_Ungroup"), QStringLiteral("Cmd+Shift+G"), QStringLiteral("ungroup")),
+    connect(addToolMenuEntry(QT_TR_NOOP("cut_Ungroup"), shortcutText(Qt::CTRL | Qt::SHIFT | Qt::Key_G),
+                             QStringLiteral("ungroup")),
             &JxPushButton::clicked, this, &View_MainWindow::OnUnGroup);
     m_toolMenu->addSeparator();
 
     struct Row {
         const char* text;
-        const char* shortcut;
+        int keys;  // the key binding shown beside the text, 0 for none
         const char* key;
     };
     const auto addRows = [this](std::initializer_list<Row> rows) {
         for (const Row& row : rows)
-            connect(addToolMenuEntry(row.text, QString::fromLatin1(row.shortcut), QString::fromLatin1(row.key)),
+            connect(addToolMenuEntry(row.text, shortcutText(row.keys), QString::fromLatin1(row.key)),
                     &JxPushButton::clicked, this, &View_MainWindow::slot_toolClicked);
     };
-    addRows({{QT_TR_NOOP("cut_Cut"), "Cmd+X", "cut"},
-             {QT_TR_NOOP("cut_Copy"), "Cmd+C", "copy"},
-             {QT_TR_NOOP("cut_Paste"), "Cmd+V", "paste"},
-             {QT_TR_NOOP("cut_CopyAndPaste"), "Cmd+D", "copyPaste"},
-             {QT_TR_NOOP("cut_Delete"), "Del", "delete"}});
+    addRows({{QT_TR_NOOP("cut_Cut"), Qt::CTRL | Qt::Key_X, "cut"},
+             {QT_TR_NOOP("cut_Copy"), Qt::CTRL | Qt::Key_C, "copy"},
+             {QT_TR_NOOP("cut_Paste"), Qt::CTRL | Qt::Key_V, "paste"},
+             {QT_TR_NOOP("cut_CopyAndPaste"), Qt::CTRL | Qt::Key_D, "copyPaste"},
+             {QT_TR_NOOP("cut_Delete"), Qt::Key_Delete, "delete"}});
     m_toolMenu->addSeparator();
-    addRows({{QT_TR_NOOP("cut_MoveToFront"), "", "top"},
-             {QT_TR_NOOP("cut_MoveUp"), "", "up"},
-             {QT_TR_NOOP("cut_MoveDown"), "", "down"},
-             {QT_TR_NOOP("cut_SendToBack"), "", "bottom"}});
+    addRows({{QT_TR_NOOP("cut_MoveToFront"), 0, "top"},
+             {QT_TR_NOOP("cut_MoveUp"), 0, "up"},
+             {QT_TR_NOOP("cut_MoveDown"), 0, "down"},
+             {QT_TR_NOOP("cut_SendToBack"), 0, "bottom"}});
     m_toolMenu->addSeparator();
-    addRows({{QT_TR_NOOP("cut_slice"), "", "slice"}});
+    addRows({{QT_TR_NOOP("cut_slice"), 0, "slice"}});
 
     JxPushButton* merge = newMenuEntry(m_toolMenu, BTN_TEXT_ICON, QStringLiteral("merge"));
     merge->setText(tr("cut_merge"));
@@ -125,10 +134,10 @@ void View_MainWindow::createToolMenu()
         });
     });
 
-    addRows({{QT_TR_NOOP("cut_attach"), "", "attach"},
-             {QT_TR_NOOP("cut_unAttach"), "", "unattach"},
-             {QT_TR_NOOP("cut_flatten"), "", "flat"},
-             {QT_TR_NOOP("cut_unFlatten"), "", "unflat"}});
+    addRows({{QT_TR_NOOP("cut_attach"), 0, "attach"},
+             {QT_TR_NOOP("cut_unAttach"), 0, "unattach"},
+             {QT_TR_NOOP("cut_flatten"), 0, "flat"},
+             {QT_TR_NOOP("cut_unFlatten"), 0, "unflat"}});
     fitEntriesToTheirTexts(m_toolMenu);
 }
 
@@ -200,7 +209,7 @@ void View_MainWindow::openMergeMenu(QWidget* entry)
     const QPoint beside(anchor.x() + entry->width(), anchor.y() - h);
     m_mergeMenu->move(beside);
     m_mergeMenu->show();
-    m_mergeMenu->adjustSize();
+    m_mergeMenu->fitToContents();
     // The shift is taken from the place beside the entry (the menu may have
     // clamped itself to the screen when shown), so a menu beyond the right
     // edge opens on the entry's left side.

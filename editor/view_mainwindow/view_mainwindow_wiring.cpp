@@ -244,10 +244,10 @@ void View_MainWindow::slot_customContextMenu(const QPoint& pos)
         break;
     }
 
-    m_toolMenu->adjustSize();
+    m_toolMenu->fitToContents();
     m_toolMenu->setGeometry(QRect(mapToGlobal(pos), m_toolMenu->size()));
     m_toolMenu->show();
-    m_toolMenu->adjustSize();
+    m_toolMenu->fitToContents();
 
     const QRect screen = Jxen::JxHelper::getAvailableScreenRect();
     const QRect menu = m_toolMenu->geometry();

@@ -100,6 +100,7 @@ bool AIMessageStore::ensureDatabase()
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     }
     m_db.setDatabaseName(m_databasePath);
+    FileUtil::keepPrivate(m_databasePath);
     if (!m_db.open()) {
         qCWarning(lcDorvik) << "open AI message db failed:" << m_db.lastError().text();
         return false;

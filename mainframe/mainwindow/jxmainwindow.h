@@ -340,7 +340,10 @@ public:
     void addTab(int pageType);
     void closeCanvasTab();
     void resetCanvsTab();
+    // The canvas tab's text; a tab made later starts with the last name.
     void updateProjectName(const QString& name);
+    // The design as it is now counts as saved: the unsaved dot goes, and
+    // only a later change of its content brings it back.
     void clearDirty();
     // A project the canvas just loaded is the saved state (clearDirty),
     // unless the load was announced as the restore of unsaved work
@@ -493,6 +496,8 @@ private:
     void onCanvasTabClose();
     // The design window's canvas changed: auto-save, upper bar, unsaved dot.
     void announceCanvasChange();
+    // Tells the main page that the home (0) or canvas (1) page opened.
+    void announcePageToMainPage(int page);
     void onLayerPanelHelp();
     void onAiSvgData(const QByteArray& svg, const QString& name, qint64 id);
     // Makes the one AI chat controller, fills its host and prepares it.
@@ -545,6 +550,8 @@ private:
     int m_webWidth = 0;
     bool m_aiPanelShown = false;
     bool m_homeTabActive = true;
+    QString m_canvasTabText;    // the last project name given to the canvas tab
+    QByteArray m_savedContent;  // the design's content when it last counted as saved
     bool m_frameResizeEnabled = true;
     int m_frameResizeBlocks = 0;
     bool m_sizeConstraintSaved = false;

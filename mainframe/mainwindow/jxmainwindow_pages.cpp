@@ -92,6 +92,17 @@ bool JxMainWindow::dataIsEmpty() const
     return !m_designWindow || m_designWindow->getCanvasELementData().isEmpty();
 }
 
+void JxMainWindow::announcePageToMainPage(int page)
+{
+    // The main page shows the view that goes with the page the window opened,
+    // told in the title bar's words: a title-bar click told it already, a
+    // page the program opened by itself (a replaced canvas, a direct request)
+    // is told here.
+    const QString text = page == PAGE_HOME ? QStringLiteral("[0, false]") : QStringLiteral("[1, false, false]");
+    if (JxWebCommon* bridge = sharedBridge())
+        bridge->sendMsgToWeb(QStringLiteral("MainPage"), QStringLiteral("titlerbarClick"), text);
+}
+
 void JxMainWindow::titlerbarClick(const int& page)
 {
     qCDebug(lcDorvik) << "====titlerbarClick====" << page;
@@ -245,6 +256,7 @@ void JxMainWindow::showCanvasView()
     m_currentPage = PAGE_CANVAS;
     m_pageHistory.removeAll(PAGE_CANVAS);
     m_pageHistory.append(PAGE_CANVAS);
+    announcePageToMainPage(PAGE_CANVAS);
     createViewEidtor();
 
     Common* common = Common::Instance();
@@ -307,6 +319,7 @@ void JxMainWindow::showMainPage()
     m_currentPage = PAGE_HOME;
     m_pageHistory.removeAll(PAGE_HOME);
     m_pageHistory.append(PAGE_HOME);
+    announcePageToMainPage(PAGE_HOME);
     if (m_mainPageView)
         m_mainPageView->show();
     if (m_upperBar)

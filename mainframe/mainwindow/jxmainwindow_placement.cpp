@@ -54,6 +54,10 @@ bool JxMainWindow::saveWindowSize(const QSize& size)
     QSaveFile file(windowSizeFilePath());
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    if (!FileUtil::keepPrivate(file)) {
+        file.cancelWriting();
+        return false;
+    }
     QDataStream stream(&file);
     stream << qint32(size.width()) << qint32(size.height());
     if (stream.status() != QDataStream::Ok) {

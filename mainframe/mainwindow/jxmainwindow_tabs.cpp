@@ -10,6 +10,7 @@
 #include "view_mainwindow.h"
 
 #include <QButtonGroup>
+#include <QCryptographicHash>
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -42,6 +43,40 @@ void sendMakeAndSave(QQuickWidget* upperBar, bool make, bool save, bool warnWith
                               Q_ARG(QVariant, object));
 }
 
+// What the design holds, as a digest: the kind, text, attributes (but the
+// ids) and picture of every element and its members, in order. The
+// selection, the view and the panels' state are no part of it.
+void addContent(QCryptographicHash& hash, const QList<STRUCT_ELEMENT_DATA>& records)
+{
+    const auto text = [&hash](const QString& value) {
+        const QByteArray bytes = value.toUtf8();
+        hash.addData(QByteArray::number(bytes.size()) + ':');
+        hash.addData(bytes);
+    };
+    hash.addData(QByteArray::number(records.size()) + '[');
+    for (const STRUCT_ELEMENT_DATA& record : records) {
+        hash.addData(QByteArray::number(record.nodeType) + ',' + QByteArray::number(record.mergeType) + ',');
+        text(record.text);
+        text(record.imageData);
+        for (auto it = record.attrs.begin(); it != record.attrs.end(); ++it) {
+            // Ids are the document's own, made anew by every load.
+            if (it.key() == QLatin1String("id"))
+                continue;
+            text(it.key());
+            text(it.value());
+        }
+        addContent(hash, record.children);
+    }
+    hash.addData("]");
+}
+
+QByteArray designContent(View_MainWindow* design)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    addContent(hash, design ? design->getCanvasELementData() : QList<STRUCT_ELEMENT_DATA>());
+    return hash.result();
+}
+
 }  // namespace
 
 void JxMainWindow::addTab(int pageType)
@@ -70,7 +105,7 @@ void JxMainWindow::addTab(int pageType)
         tab->setProperty("tab_type", QStringLiteral("main"));
         connect(tab, &QPushButton::clicked, this, &JxMainWindow::onHomeTabClicked);
     } else if (key == BAR_CANVAS_TAB) {
-        tab->setTabText(tr("cut_Untitled"));
+        tab->setTabText(m_canvasTabText.isEmpty() ? tr("cut_Untitled") : m_canvasTabText);
         tab->setIconPath(QStringLiteral(":/images/main_title/canvas.png"), 0);
         tab->setCloseBtnVisible(true);
         tab->setProperty("page", QStringLiteral("canvas"));
@@ -184,12 +219,14 @@ void JxMainWindow::resetCanvsTab()
 
 void JxMainWindow::updateProjectName(const QString& name)
 {
+    m_canvasTabText = name;
     if (WindowTabButton* tab = m_tabButtons.value(BAR_CANVAS_TAB))
         tab->setTabText(name);
 }
 
 void JxMainWindow::clearDirty()
 {
+    m_savedContent = designContent(m_designWindow);
     if (WindowTabButton* tab = m_tabButtons.value(BAR_CANVAS_TAB))
         tab->setDirtyState(false);
     const bool make = !m_designWindow || !m_designWindow->getMakeELementData().isEmpty();
@@ -214,8 +251,16 @@ void JxMainWindow::announceCanvasChange()
     JxPageHost::call(JxPageHost::instance()->saveCurrCanvasProjectHook);
     const bool make = m_designWindow && !m_designWindow->getMakeELementData().isEmpty();
     sendMakeAndSave(m_upperBar, make, !dataIsEmpty(), false);
-    if (!Common::Instance()->isGuide()) {
-        if (WindowTabButton* tab = m_tabButtons.value(BAR_CANVAS_TAB))
-            tab->setDirtyState(true);
-    }
+    if (Common::Instance()->isGuide())
+        return;
+    // Reports of a load, a selection or a redrawn panel change nothing the
+    // user would save; a change made and undone leaves the design as saved.
+    WindowTabButton* tab = m_tabButtons.value(BAR_CANVAS_TAB);
+    if (!tab)
+        return;
+    // Before anything counted as saved, the empty canvas does.
+    const QByteArray saved = m_savedContent.isEmpty() ? designContent(nullptr) : m_savedContent;
+    const bool changed = designContent(m_designWindow) != saved;
+    if (changed || tab->isDirty())
+        tab->setDirtyState(changed);
 }

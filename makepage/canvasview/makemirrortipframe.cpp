@@ -1,9 +1,10 @@
 #include "makemirrortipframe.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGraphicsDropShadowEffect>
 
-MakeMirrorTipFrame::MakeMirrorTipFrame(QWidget* parent) : QLabel(parent)
+MakeMirrorTipFrame::MakeMirrorTipFrame(QWidget* parent, QWidget* anchor) : QLabel(parent), m_anchor(anchor)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -31,4 +32,37 @@ MakeMirrorTipFrame::MakeMirrorTipFrame(QWidget* parent) : QLabel(parent)
         if (now != this)
             close();
     });
+    // The note explains what the pointer rests on: every move of the
+    // pointer is looked at, so a note shown while the pointer was elsewhere
+    // (the make page shows it for a new mat), or a leave the anchor did not
+    // see, ends with the pointer's next move as well.
+    if (anchor)
+        qApp->installEventFilter(this);
+}
+
+bool MakeMirrorTipFrame::pointerOnAnchorOrNote() const
+{
+    const QPoint pointer = QCursor::pos();
+    const auto holds = [&pointer](const QWidget* widget) {
+        return widget && widget->isVisible()
+               && QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()).contains(pointer);
+    };
+    return holds(m_anchor) || holds(this);
+}
+
+bool MakeMirrorTipFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::HoverMove:
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::Wheel:
+    case QEvent::WindowDeactivate:
+        if (isVisible() && !pointerOnAnchorOrNote())
+            close();
+        break;
+    default: break;
+    }
+    return QLabel::eventFilter(watched, event);
 }

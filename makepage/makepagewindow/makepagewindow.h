@@ -766,6 +766,9 @@ protected:
     // lastPacket went out and no acknowledgement came for it yet; a job
     // resumed after a lost link sends it again first.
     bool m_lastPacketUnacknowledged = false;
+    // A K7 tool change announced the next tool and asked the machine to get
+    // ready: its ready answer announces nothing more.
+    bool m_readyAfterToolChange = false;
     QPointer<QWidget> m_loadingWidget;
     QPointer<QWidget> m_pauseWidget;
     QPointer<QWidget> m_movePlateWidget;

@@ -298,6 +298,7 @@ void MakePageWindow::reSendDataK7()
             emit sig_switchTool(1, QString(), key, QString());
             drawCutPathImage(1, key, background, QStringLiteral("#000000"));
         }
+        m_readyAfterToolChange = true;
         m_deviceFront->requestReadyCut();
         return;
     }

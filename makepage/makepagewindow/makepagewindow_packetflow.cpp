@@ -232,6 +232,7 @@ void MakePageWindow::k7ToolChange()
     currFileProgress = 0;
     currentGroupKey = key;
     announceGroup(queue, key, currentBackground());
+    m_readyAfterToolChange = true;
     m_deviceFront->requestReadyCut();
 }
 

@@ -125,6 +125,8 @@ void MakePageWindow::slot_readyPaperSuccess(bool success)
     if (success) {
         cutStage = 2;
         emit sig_materialChecking(true, false);
+        // A fed mat's ready answer names its first tool.
+        m_readyAfterToolChange = false;
         m_deviceFront->requestReadyCut();
         PCPerformanceCutLog();
         return;
@@ -158,6 +160,12 @@ void MakePageWindow::slot_requestReadyCutSuccess(bool success)
     if (!success)
         return;
     collectCutMaterialInfo = true;
+    // After a tool change the page was told of the tool already: once is
+    // what the user is shown, as on the other families.
+    if (m_readyAfterToolChange) {
+        m_readyAfterToolChange = false;
+        return;
+    }
     QString key;
     const int queue = activeQueue(&key);
     if (queue != QueueNone)

@@ -248,11 +248,16 @@ void MakePageWindow::slot_responseStartCut()
     }
     Common* common = Common::Instance();
     if (common->currentMachineIsK7()) {
+        // The K7 tells the page it is cutting once the machine took the
+        // tool's pressure (slot_setCuttingToolPressureSuccess): once per
+        // start, as on the other families.
         if (!penPacketMap.isEmpty())
             m_deviceFront->setCuttingHead(1);
         else if (!knifePacketMap.isEmpty())
             m_deviceFront->setCuttingHead(2);
-    } else if (common->currentMachineIsK8() || common->currentMachineIsK9()) {
+        return;
+    }
+    if (common->currentMachineIsK8() || common->currentMachineIsK9()) {
         trimKnifeSelectList();
         dispatchGroup(true);
     }

@@ -139,8 +139,8 @@ bool CustomMaterFile::writeBytes(const QString& path, const QByteArray& bytes)
     // Written through a temporary file renamed into place, so a failed write
     // never leaves a half file behind.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text) || file.write(bytes) != bytes.size()
-        || !FileUtil::commitSaveFile(file)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text) || !FileUtil::keepPrivate(file)
+        || file.write(bytes) != bytes.size() || !FileUtil::commitSaveFile(file)) {
         qCDebug(lcDorvik) << "file error!";
         qCWarning(lcDorvik) << "custom-material file not written:" << QFileInfo(path).fileName() << file.errorString();
         file.cancelWriting();

@@ -588,7 +588,7 @@ void MaterSetWidget::showMirrorTip()
 {
     if (m_pMirrorTip || !m_pMirrorTipButton)
         return;
-    auto* tip = new MakeMirrorTipFrame(this);
+    auto* tip = new MakeMirrorTipFrame(this, m_pMirrorTipButton);
     // The guarded pointer clears itself; a handler of the tip's destruction
     // would run while the card itself is being destroyed.
     m_pMirrorTip = tip;

@@ -64,6 +64,24 @@ bool FileUtil::deleteFile(const QString& path)
     return QFile::remove(path);
 }
 
+bool FileUtil::keepPrivate(QFileDevice& file)
+{
+    if (!Jxen::JxPath::isPrivatePath(file.fileName()))
+        return true;
+    return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+bool FileUtil::keepPrivate(const QString& path)
+{
+    if (!Jxen::JxPath::isPrivatePath(path))
+        return true;
+    Jxen::JxPath::ensurePrivateFolder(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.exists() && !file.open(QIODevice::WriteOnly))
+        return false;
+    return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 bool FileUtil::writeToFile(const QString& path, const QByteArray& data)
 {
     const QFileInfo info(path);

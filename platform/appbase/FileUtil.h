@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFileDevice;
 class QSaveFile;
 
 class FileUtil {
@@ -24,6 +25,15 @@ public:
     // Writes the bytes through a temporary file renamed into place, so the
     // target is either the old file or the whole new one. Creates the folder.
     static bool writeToFile(const QString& path, const QByteArray& data);
+
+    // A file of the user's data (below the data or cache folder) is the
+    // user's alone: an open file (a QSaveFile: its temporary file, renamed
+    // with its rights) gets the owner's read and write only; for a path, its
+    // folders are made the user's and a missing file is made empty with those
+    // rights, so that what opens it next (a database) keeps them. Files
+    // elsewhere are left as they are. False when the rights cannot be set.
+    static bool keepPrivate(QFileDevice& file);
+    static bool keepPrivate(const QString& path);
     // Ends a QSaveFile that was written to: the new file takes the place of
     // the old one only when every byte reached it. Qt's own commit() renames
     // the new file into place even when its last buffered bytes could not be

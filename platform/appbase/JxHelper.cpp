@@ -9,6 +9,7 @@
 #include <QMutexLocker>
 #include <QScreen>
 #include <QUuid>
+#include <qpa/qplatformnativeinterface.h>
 
 namespace Jxen {
 
@@ -108,6 +109,29 @@ QRect JxHelper::getAvailableScreenRect()
         return QRect();
     QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
+}
+
+namespace {
+std::optional<bool> g_screenComposites;
+}
+
+bool JxHelper::screenComposites()
+{
+    if (g_screenComposites)
+        return *g_screenComposites;
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+        || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return true;
+    // The X11 platform tracks the compositing manager's selection of the
+    // screen and answers it as a native resource.
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return native && screen && native->nativeResourceForScreen(QByteArrayLiteral("compositingEnabled"), screen);
+}
+
+void JxHelper::setScreenComposites(std::optional<bool> composites)
+{
+    g_screenComposites = composites;
 }
 
 double JxHelper::pointsToPixelsAt(double points, double dpi)

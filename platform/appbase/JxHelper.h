@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <atomic>
+#include <optional>
 
 namespace Jxen {
 
@@ -41,6 +42,12 @@ public:
     // Available geometry of the primary screen; an empty rectangle without a
     // screen or a GUI application.
     static QRect getAvailableScreenRect();
+    // Whether the screen composites its windows, so that the translucent
+    // parts of a window show what lies beneath it (on X11 only while a
+    // compositing manager runs); true where the platform does not tell.
+    // setScreenComposites overrides the answer (std::nullopt: ask again).
+    static bool screenComposites();
+    static void setScreenComposites(std::optional<bool> composites);
     // p × logical DPI of the primary screen / 72 (96 dpi without a screen).
     static double pointsToPixels(double points);
     static double pointsToPixelsAt(double points, double dpi);

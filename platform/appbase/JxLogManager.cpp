@@ -98,7 +98,7 @@ void JxLogManager::init(int argc, char** argv)
     if (configured > 0)
         m_maxBytes = configured;
     if (!m_file.isOpen()) {
-        QDir().mkpath(QFileInfo(logFilePath()).absolutePath());
+        Jxen::JxPath::ensurePrivateFolder(QFileInfo(logFilePath()).absolutePath());
         m_file.setFileName(logFilePath());
         openLocked();
     }

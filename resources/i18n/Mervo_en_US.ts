@@ -3813,10 +3813,6 @@
         <translation>Loading…</translation>
     </message>
     <message>
-        <source>canvas_title</source>
-        <translation>Canvas</translation>
-    </message>
-    <message>
         <source>canvas_hint</source>
         <translation>Design on the canvas, then press Make to cut it.</translation>
     </message>
@@ -4183,6 +4179,10 @@
     <message>
         <source>cut_type_FoilTransferMin</source>
         <translation>Foil transfer (fine)</translation>
+    </message>
+    <message>
+        <source>cut_type__ct_kh</source>
+        <translation>Scoring</translation>
     </message>
     <message>
         <source>plate_NoneBasePlate</source>

@@ -189,6 +189,26 @@ private slots:
         QCOMPARE(boxLayout->count(), 2);
     }
 
+    // Shown, the prompt stands centred on its parent's window, also when its
+    // content made it grow after it was made.
+    void opensCentredOnItsWindow()
+    {
+        QWidget window;
+        window.setGeometry(300, 200, 900, 600);
+        auto* inside = new QWidget(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Jxen::JxCommonDialog dialog(inside);
+        dialog.setTitle(QStringLiteral("Replace the mat?"));
+        auto* content = new QLabel(QStringLiteral("A text long enough to make the prompt wider than it starts"));
+        content->setMinimumSize(420, 160);
+        dialog.setContentWidget(content);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QPoint off = dialog.frameGeometry().center() - window.frameGeometry().center();
+        QVERIFY2(off.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
+    }
+
     void closeEmitsOnceAndRejects()
     {
         JxCommonDialog dialog;

@@ -24,6 +24,15 @@ bool toolAnnounced(road::RoadApp& app, const QString& part)
     return false;
 }
 
+// How often the main page was told the message whose object holds the text.
+int toldTimes(road::RoadApp& app, const QString& method, const QString& part)
+{
+    int times = 0;
+    for (const QString& message : app.pageMessages())
+        times += message.startsWith(method) && message.contains(part) ? 1 : 0;
+    return times;
+}
+
 // A small design with two tools, in canvas units: a card of 60 x 40 mm with
 // a triangle drawn on it with a red pen, attached to it (the group's id marks
 // the attachment and the triangle's id the pen, the way the program's files
@@ -158,6 +167,10 @@ private slots:
         }
         QVERIFY(app.waitMainPage("String(!document.getElementById('makeDone').hidden)", "true", 30000));
         QVERIFY(app.waitForPageMessage("onCutAllFinish"));
+        // The page is told of the blade once, and of the cut going on once
+        // per start of a tool's pass.
+        QCOMPARE(toldTimes(app, "onSwitchTool:", "\"curKnife\": \"_ct_jc\""), 1);
+        QCOMPARE(toldTimes(app, "updateMakeStep:", "\"stepType\": 3"), machine.k7 ? 2 : 1);
 
         // Two passes: the pen's triangle alone, then the knife's card and
         // circle. Each element is cut in its own shape where the mat layout

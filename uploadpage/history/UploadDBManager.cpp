@@ -47,6 +47,7 @@ void UploadDBManager::init()
     else
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName());
     m_db.setDatabaseName(filePath());
+    FileUtil::keepPrivate(filePath());
     if (!m_db.open()) {
         qCWarning(lcDorvik) << "open db failed:" << m_db.lastError().text();
         return;

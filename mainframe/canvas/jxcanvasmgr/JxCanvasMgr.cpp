@@ -1,6 +1,7 @@
 #include "JxCanvasMgr.h"
 
 #include "DeleteLater.h"
+#include "FileUtil.h"
 #include "Common.h"
 #include "JxBeginner.h"
 #include "JxCanvasCommon.h"
@@ -328,8 +329,26 @@ void JxCanvasMgr::loadDefaultCanvasProject()
 
 void JxCanvasMgr::openSampleProject()
 {
-    if (m_design)
-        m_design->openSampleProject();
+    if (!m_design)
+        return;
+    QPointer<JxCanvasMgr> self(this);
+    m_design->openSampleProject([self](bool opened) {
+        if (!opened || !self)
+            return;
+        // The sample is a new design of its own: no project of the list is
+        // open any more (a save names it anew), and nothing of it is unsaved.
+        self->resetProjectId(QString());
+        self->nameTheDesign(QString());
+        if (JxMainWindow* window = self->mainWindow())
+            window->clearDirty();
+    });
+}
+
+void JxCanvasMgr::nameTheDesign(const QString& name)
+{
+    JxPageHost::call(JxPageHost::instance()->setProjectNameHook, name);
+    if (JxMainWindow* window = mainWindow())
+        window->updateProjectName(name.isEmpty() ? tr("cut_Untitled") : name);
 }
 
 void JxCanvasMgr::getOfflineGuideMaterial()
@@ -484,11 +503,10 @@ std::string newSessionId()
 
 void JxCanvasMgr::replaceCanvas(bool fresh, bool toMake)
 {
-    JxPageHost::call(JxPageHost::instance()->setProjectNameHook, QString());
+    nameTheDesign(QString());
     JxMainWindow* window = mainWindow();
     if (!window)
         return;
-    window->updateProjectName(tr("cut_Untitled"));
     View_MainWindow* design = window->designWindow();
     if (!design)
         return;
@@ -509,7 +527,7 @@ void JxCanvasMgr::replaceCanvas(bool fresh, bool toMake)
     emit sig_showCanvasGuide();
     // The auto-save file is emptied, never its folder made here.
     QFile autoSave(JxCanvasParseThread::autoSavePath());
-    if (autoSave.open(QIODevice::WriteOnly))
+    if (autoSave.open(QIODevice::WriteOnly) && FileUtil::keepPrivate(autoSave))
         autoSave.resize(0);
     autoSave.close();
     if (!Common::Instance()->isGuide()) {
@@ -544,8 +562,8 @@ void JxCanvasMgr::slot_projectDatas(QList<QSharedPointer<Node_JSON>> datas, Proj
 
 void JxCanvasMgr::slot_projectNameModified(const QString& name, const QString& id)
 {
-    if (JxMainWindow* window = mainWindow())
-        window->updateProjectName(name);
+    // The pages' headings name the project as its tab does.
+    nameTheDesign(name);
     projectUploadInfo.projectName = name;
     m_saveToCloud = m_isCloudProject;
     if (m_projectType == ProjectType_Content)
@@ -567,7 +585,7 @@ void JxCanvasMgr::resetProjectId(const QString& id)
 
 void JxCanvasMgr::slot_loadProjectError()
 {
-    JxPageHost::call(JxPageHost::instance()->setProjectNameHook, QString());
+    nameTheDesign(QString());
     resetProjectId(QString());
     emit sig_sendMsg(kMainPage, QStringLiteral("ProjectLoadingCompleted"), QString::number(m_projectType));
 }

@@ -503,6 +503,9 @@ private:
     void postCreation(bool phrase);
     void onCreationReply(bool phrase, const QByteArray& bytes);
     JxMainWindow* mainWindow() const;
+    // The open design's name on the pages (through the frame) and on the
+    // canvas tab; no name reads as "Untitled" there.
+    void nameTheDesign(const QString& name);
     QWidget* windowFrame() const;
     void postGuideRects(int width, int height);
     void onPadSettingReady(const QString& json);

@@ -3,6 +3,8 @@
 // application hands the manager an implementation that forwards to the open
 // design window; without one the design counts as empty.
 
+#include <functional>
+
 #include <QImage>
 #include <QList>
 #include <QSizeF>
@@ -27,8 +29,10 @@ public:
     virtual void resetTextFocus() = 0;
     // Restores the auto-saved canvas.
     virtual void loadDefaultCanvasProject() = 0;
-    // Opens the sample project bundled with the program.
-    virtual void openSampleProject() = 0;
+    // Opens the sample project bundled with the program; done(false) when
+    // the design stayed (no design window, or the user kept an unsaved
+    // design). The answer may come later, after the user was asked.
+    virtual void openSampleProject(const std::function<void(bool opened)>& done) = 0;
     // Parent of the Make button's hover tip (the design window).
     virtual QWidget* tipParent() = 0;
 

@@ -52,7 +52,8 @@ ProjectSaveResult writeProjectFile(const QString& folder, const QByteArray& json
     if (path.isEmpty())
         return result;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly) || !FileUtil::keepPrivate(file)) {
+        file.cancelWriting();
         QFile::remove(path);
         return result;
     }

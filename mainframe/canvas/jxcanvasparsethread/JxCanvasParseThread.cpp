@@ -286,10 +286,7 @@ void JxCanvasParseThread::saveCanvas(QPoint canvasCurPos, float canvasScale,
         // failed write leaves the last good auto-save as it was.
         QSaveFile file(path);
         bool done = false;
-        if (!base64.isEmpty() && file.open(QIODevice::WriteOnly)) {
-            // The user's design is the user's alone, like every file of the
-            // data folder.
-            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (!base64.isEmpty() && file.open(QIODevice::WriteOnly) && FileUtil::keepPrivate(file)) {
             const qint64 written = file.write(base64);
             done = written >= 1 && FileUtil::commitSaveFile(file) && QFileInfo(path).size() >= 1;
         }

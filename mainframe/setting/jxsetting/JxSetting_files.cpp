@@ -85,7 +85,7 @@ MATER_INFO freshRecord()
 QString JxSetting::materialFolder()
 {
     const QString folder = FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("material");
-    if (!QDir().mkpath(folder))
+    if (!FileUtil::createDir(folder))
         qCDebug(lcDorvik) << "目录创建失败：" << folder;
     return folder;
 }

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "AppConstants.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -225,6 +227,19 @@ private slots:
         missing.sort();
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("keys without an English text (context / key):\n  ")
                                                + missing.join(QLatin1String("\n  "))));
+    }
+
+    // The make panel names a job's tools by a key made of "cut_type_" and
+    // the tool's code: every code a job can hold has its text.
+    void everyToolOfAJobHasAText()
+    {
+        QStringList missing;
+        for (const QString& code : {CTYPE_JC, CTYPE_BW, CTYPE_CK, CTYPE_HB, CTYPE_YW, CTYPE_WL, CTYPE_DK, CTYPE_PC,
+                                    CTYPE_KH, CTYPE_BZY_BIG, CTYPE_BZY_MID, CTYPE_BZY_MIN}) {
+            if (m_english.value(entry(QStringLiteral("WebPages"), QStringLiteral("cut_type_") + code)).isEmpty())
+                missing << code;
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("tools without a text: ") + missing.join(", ")));
     }
 
     void everyEnglishTextIsUsed()

@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(toolBar()->item(BarItem_Layout)->titleLabel()->text(), QStringLiteral("Layout"));
         QCOMPARE(toolBar()->item(BarItem_Position)->titleLabel()->text(), QStringLiteral("Location"));
         QCOMPARE(toolBar()->item(BarItem_Operate)->cutTypeButton()->getText(), QStringLiteral("Basics"));
-        QCOMPARE(toolBar()->item(BarItem_Operate)->copyButton()->tipContent(), QStringLiteral("copy (Cmd+C)"));
+        QCOMPARE(toolBar()->item(BarItem_Operate)->copyButton()->tipContent(), QStringLiteral("copy (Ctrl+C)"));
         QVERIFY(toolBar()->mapTo(design, QPoint()).y() < design->editorView()->mapTo(design, QPoint()).y());
     }
 
@@ -166,7 +166,8 @@ private slots:
     }
 
     // The offset button shows the offset panel on the main window under the
-    // button; Cancel closes it.
+    // button, whole inside the window (the button stands near the window's
+    // right edge here); Cancel closes it.
     void offsetButtonShowsThePanel()
     {
         ToolBarItem* offset = toolBar()->item(BarItem_Offset);
@@ -177,6 +178,11 @@ private slots:
         QCOMPARE(panel->parentWidget(), static_cast<QWidget*>(window));
         const QPoint below = offset->offsetButton()->mapToGlobal(QPoint(0, offset->offsetButton()->height()));
         QCOMPARE(panel->mapToGlobal(QPoint(0, 0)).y(), below.y());
+        const QRect shown = panel->geometry();
+        QVERIFY2(window->rect().contains(shown), qPrintable(QStringLiteral("panel %1..%2 in a window %3 wide")
+                                                                .arg(shown.left())
+                                                                .arg(shown.right())
+                                                                .arg(window->width())));
         panel->cancelButton()->click();
         QVERIFY(!panel->isVisible());
     }

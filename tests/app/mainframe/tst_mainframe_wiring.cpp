@@ -86,7 +86,7 @@ public:
     bool IsComplianceCutType() override { return true; }
     void resetTextFocus() override {}
     void loadDefaultCanvasProject() override {}
-    void openSampleProject() override {}
+    void openSampleProject(const std::function<void(bool)>& done) override { done(false); }
     QWidget* tipParent() override { return nullptr; }
     void deviceChange(const Jxen::_Jx_DEVICE_DATA& d) override { calls << QStringLiteral("deviceChange:") + d.type; }
     void updateLayerWarn() override { calls << QStringLiteral("updateLayerWarn"); }

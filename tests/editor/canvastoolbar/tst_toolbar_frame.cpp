@@ -88,7 +88,7 @@ private slots:
         QVERIFY(item->width() >= item->titleLabel()->width() + 7);
         QCOMPARE(item->width(),
                  qMax(item->titleLabel()->width(), item->cutTypeButton()->width() + item->colorButton()->width()) + 7);
-        QCOMPARE(item->copyButton()->tipContent(), QStringLiteral("cut_Copy (Cmd+C)"));
+        QCOMPARE(item->copyButton()->tipContent(), QStringLiteral("cut_Copy (Ctrl+C)"));
         QCOMPARE(item->deleteButton()->tipContent(), QStringLiteral("cut_Delete (Del)"));
         QCOMPARE(item->cutTypeButton()->property("cType").toString(), QStringLiteral("_ct_jc"));
         QCOMPARE(item->colorButton()->size(), QSize(24, 24));

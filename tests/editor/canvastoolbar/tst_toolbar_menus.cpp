@@ -153,6 +153,50 @@ private slots:
         QCOMPARE(bar.item(BarItem_Position)->lastPosX(), 4.5);
     }
 
+    // Every pop-up menu of the tool bar, shown, shows each of its texts
+    // whole: no row is narrower than the text it carries.
+    void menusShowTheirWholeTexts_data()
+    {
+        QTest::addColumn<QString>("machine");
+        QTest::newRow("K7") << "M720";
+        QTest::newRow("K8") << "M74";
+        QTest::newRow("K9") << "M760";
+    }
+
+    void menusShowTheirWholeTexts()
+    {
+        QFETCH(QString, machine);
+        useMachine(machine);
+        CanvasToolBar bar;
+        bar.initWin();
+        bar.show();
+        QStringList cut;
+        for (BarItem_Type type : {BarItem_Operate, BarItem_Text, BarItem_Layout}) {
+            ToolBarItem* item = bar.item(type);
+            if (!item)
+                continue;
+            for (Jxen::JxToolMenu* menu : {item->optMenu(), item->moveUpMenu(), item->moveDownMenu(), item->flipMenu(),
+                                           item->alignMenu(), item->groupMenu(), item->foilStyleMenu()}) {
+                if (!menu)
+                    continue;
+                menu->show();
+                QCoreApplication::processEvents();
+                for (QLabel* label : menu->findChildren<QLabel*>()) {
+                    if (label->text().isEmpty() || !label->isVisibleTo(menu) || label->property("type") == "separator")
+                        continue;
+                    const int needed = label->fontMetrics().horizontalAdvance(label->text());
+                    if (label->contentsRect().width() < needed)
+                        cut << QStringLiteral("%1 (%2 of %3 px)")
+                                   .arg(label->text())
+                                   .arg(label->contentsRect().width())
+                                   .arg(needed);
+                }
+                menu->hide();
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(", "))));
+    }
+
     // The rows each family offers.
     void cutTypeRowsPerFamily_data()
     {

@@ -475,8 +475,16 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, goOn);
         QFETCH(int, questions);
-        EditorFileDialogs::runMessageBox() = [this, answer](QMessageBox* box,
-                                                            const EditorFileDialogs::Answered& answered) {
+        QWidget mainWindow;
+        mainWindow.setGeometry(300, 200, 900, 600);
+        mainWindow.show();
+        EditorHost::instance()->mainWindowHook = [&mainWindow] { return &mainWindow; };
+        QPoint centre;
+        EditorFileDialogs::runMessageBox() = [this, answer, &centre](QMessageBox* box,
+                                                                     const EditorFileDialogs::Answered& answered) {
+            box->show();
+            centre = box->frameGeometry().center();
+            box->hide();
             ++m_questions;
             m_questionTitle = box->windowTitle();
             m_questionText = box->text();
@@ -495,7 +503,11 @@ private slots:
         window.ShowSaveMessage(&window, other.take());
         QCOMPARE(none.value, 1);
         QCOMPARE(other.value, 1);
+        EditorHost::instance()->mainWindowHook = nullptr;
         if (questions) {
+            // It opens centred on the main window.
+            QVERIFY2((centre - mainWindow.frameGeometry().center()).manhattanLength() <= 4,
+                     qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
             QCOMPARE(m_questionTitle, QStringLiteral("警告"));
             QCOMPARE(m_questionText, QStringLiteral("新建文件文件已经修改,是否保存?"));
             m_questionButtons.sort();

@@ -6,6 +6,7 @@
 #include "../editor_fixtures.h"
 
 #include "CanvasToolBar.h"
+#include "Common.h"
 #include "JxHelper.h"
 #include "JxPushButton.h"
 #include "JxToolMenu.h"
@@ -72,9 +73,10 @@ private slots:
         QCOMPARE(keys(tool), QStringList({"rename", "editText", "group", "ungroup", "cut", "copy", "paste", "copyPaste",
                                           "delete", "top", "up", "down", "bottom", "slice", "merge", "attach",
                                           "unattach", "flat", "unflat"}));
+        // The platform's own names of the keys the canvas binds.
         const QHash<QString, QString> shortcuts = {
-            {"group", "Cmd+G"}, {"ungroup", "Cmd+Shift+G"}, {"cut", "Cmd+X"},  {"copy", "Cmd+C"},
-            {"paste", "Cmd+V"}, {"copyPaste", "Cmd+D"},     {"delete", "Del"}, {"top", ""}};
+            {"group", "Ctrl+G"}, {"ungroup", "Ctrl+Shift+G"}, {"cut", "Ctrl+X"}, {"copy", "Ctrl+C"},
+            {"paste", "Ctrl+V"}, {"copyPaste", "Ctrl+D"},     {"delete", "Del"}, {"top", ""}};
         for (auto it = shortcuts.begin(); it != shortcuts.end(); ++it)
             QCOMPARE(entry(tool, it.key())->rightLabel()->text(), it.value());
         QCOMPARE(entry(tool, QStringLiteral("copyPaste"))->leftLabel()->text(), QStringLiteral("cut_CopyAndPaste"));
@@ -88,6 +90,54 @@ private slots:
         }
         QCOMPARE(entry(tool, QStringLiteral("merge"))->iconPath(), QStringLiteral(":/images/Layer_icon/right.png"));
         QVERIFY(!tool->isVisible());
+    }
+
+    // The menu of a right click on a selection of several shapes shows all
+    // of its rows whole, one below the other, inside the menu and on the
+    // screen (a window sized by adjustSize() alone ends at two thirds of the
+    // screen's height and cuts the last rows off).
+    void toolMenuShowsEveryRowWhole()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        QHash<QString, QVariant> report{{"bSingle", false}};
+        for (const QString& key : keys(window.toolMenu()))
+            report.insert(key, key != QLatin1String("editText"));
+        window.slot_toolBarChange(report);
+        window.slot_customContextMenu(QPoint(20, 20));
+        Jxen::JxToolMenu* tool = window.toolMenu();
+        QVERIFY(tool->isVisible());
+        QCoreApplication::processEvents();
+
+        const QRect screen = Jxen::JxHelper::getAvailableScreenRect();
+        QVERIFY2(screen.contains(tool->geometry()), qPrintable(QStringLiteral("menu %1,%2 %3x%4 on %5x%6")
+                                                                   .arg(tool->x())
+                                                                   .arg(tool->y())
+                                                                   .arg(tool->width())
+                                                                   .arg(tool->height())
+                                                                   .arg(screen.width())
+                                                                   .arg(screen.height())));
+        QStringList shown;
+        int below = 0;
+        for (QWidget* w : tool->actions()) {
+            if (!w->isVisibleTo(tool))
+                continue;
+            const QRect row(w->mapTo(tool, QPoint(0, 0)), w->size());
+            QVERIFY2(tool->rect().contains(row) && row.top() >= below && w->height() == 30,
+                     qPrintable(QStringLiteral("%1 at %2..%3 (the row before ends at %4) in a menu %5 high")
+                                    .arg(w->property("key").toString())
+                                    .arg(row.top())
+                                    .arg(row.bottom())
+                                    .arg(below)
+                                    .arg(tool->height())));
+            below = row.bottom() + 1;
+            shown << w->property("key").toString();
+        }
+        QStringList expected{"group", "ungroup", "cut",    "copy",  "paste", "copyPaste", "delete",  "top",
+                             "up",    "down",    "bottom", "slice", "merge", "attach",    "unattach"};
+        if (!Common::Instance()->currentMachineIsK9())
+            expected << "flat"
+                     << "unflat";
+        QCOMPARE(shown, expected);
     }
 
     void mergeMenuEntriesInOrder()

@@ -22,7 +22,7 @@ public:
     bool IsComplianceCutType() override { return true; }
     void resetTextFocus() override {}
     void loadDefaultCanvasProject() override {}
-    void openSampleProject() override {}
+    void openSampleProject(const std::function<void(bool)>& done) override { done(false); }
     QWidget* tipParent() override { return nullptr; }
     QImage SaveElementImage(int w, int h) override
     {

@@ -31,6 +31,7 @@
 #include "CutTypes.h"
 #include "ElementInfo.h"
 #include "plt_manager.h"
+#include "editorview.h"
 #include "view_mainwindow.h"
 
 #include <QDataStream>
@@ -1004,10 +1005,11 @@ private slots:
 
     void canvasTabTextAndPage()
     {
-        window->updateProjectName(QStringLiteral("Ignored"));  // no tab yet
+        // A name given before the tab exists is the text of the tab made later.
+        window->updateProjectName(QStringLiteral("Named first"));
         window->resetCanvsTab();
         window->addTab(PAGE_CANVAS);
-        QCOMPARE(canvasTab()->tabText(), QStringLiteral("cut_Untitled"));
+        QCOMPARE(canvasTab()->tabText(), QStringLiteral("Named first"));
         window->updateProjectName(QStringLiteral("Birthday card"));
         QCOMPARE(canvasTab()->tabText(), QStringLiteral("Birthday card"));
         canvasTab()->setProperty("page", QStringLiteral("make_exe"));
@@ -1028,12 +1030,33 @@ private slots:
         QCOMPARE(saves, 1);
         QCOMPARE(bar->property("makeVislable").toBool(), false);  // nothing to cut
         QCOMPARE(bar->property("saveVisable").toBool(), false);   // empty canvas
+        // A report of a design that did not change marks nothing.
+        QVERIFY(!canvasTab()->isDirty());
+
+        // A change of the design does; once it counts as saved, reports of
+        // the same design leave the tab unmarked, and going back to the
+        // design last saved clears the mark.
+        View_MainWindow* design = window->designWindow();
+        // Nothing unsaved to ask about: the sample opens at once.
+        const auto openSample = [design] {
+            bool opened = false;
+            design->openSampleProject([&opened](bool done) { opened = done; });
+            return opened;
+        };
+        QVERIFY(openSample());
         QVERIFY(canvasTab()->isDirty());
+        QCOMPARE(bar->property("saveVisable").toBool(), true);
+        window->clearDirty();
+        emit design->canvasItemChange();
+        QVERIFY(!canvasTab()->isDirty());
+        design->editorView()->newCanvas();
+        QVERIFY(canvasTab()->isDirty());
+        QVERIFY(openSample());
+        QVERIFY(!canvasTab()->isDirty());
 
         // During the beginner guide the tab is not marked.
-        canvasTab()->setDirtyState(false);
         Common::Instance()->setGuide(true);
-        emit window->designWindow()->canvasItemChange();
+        design->editorView()->newCanvas();
         QVERIFY(!canvasTab()->isDirty());
         Common::Instance()->setGuide(false);
 

@@ -10,6 +10,9 @@
 
 #include <QGraphicsDropShadowEffect>
 #include <QLayout>
+#include "JxPushButton.h"
+
+#include <QCursor>
 #include <QPointer>
 
 using namespace cards;
@@ -49,6 +52,25 @@ struct CardFixture {
         QVERIFY(QTest::qWaitForWindowExposed(&host));
     }
 };
+
+// The little info button beside "Mirror" that the hint explains.
+JxPushButton* mirrorInfoButton(MaterSetWidget* card)
+{
+    for (JxPushButton* button : card->findChildren<JxPushButton*>())
+        if (button->size() == QSize(18, 18) && button->isVisible())
+            return button;
+    return nullptr;
+}
+
+MakeMirrorTipFrame* shownMirrorHint(MaterSetWidget* card)
+{
+    MakeMirrorTipFrame* tip = nullptr;
+    testsupport::waitUntil([&] {
+        tip = card->findChild<MakeMirrorTipFrame*>();
+        return tip && tip->isVisible();
+    });
+    return tip;
+}
 
 }  // namespace
 
@@ -304,6 +326,7 @@ private slots:
     void mirrorHintOpensOnceAndCloses()
     {
         CardFixture f;
+        QTest::mouseMove(mirrorInfoButton(f.card), QPoint(9, 9));
         f.card->showMirrorTip();
         auto tips = f.card->findChildren<MakeMirrorTipFrame*>();
         QCOMPARE(tips.size(), 1);
@@ -324,6 +347,46 @@ private slots:
         QVERIFY(!tip.isNull() && tip->isVisible());
         QTest::mouseClick(f.card, Qt::LeftButton, {}, QPoint(140, 20));
         QTRY_VERIFY(tip.isNull());
+    }
+
+    // The hint opens while the pointer rests on the mirror button's icon
+    // and closes as soon as it has left, wherever it goes.
+    void mirrorHintFollowsThePointer_data()
+    {
+        QTest::addColumn<QPoint>("away");  // where the pointer goes, from the card's corner
+        QTest::newRow("out of the card") << QPoint(400, 5);
+        QTest::newRow("elsewhere on the card") << QPoint(140, 20);
+    }
+
+    void mirrorHintFollowsThePointer()
+    {
+        QFETCH(QPoint, away);
+        CardFixture f;
+        JxPushButton* info = mirrorInfoButton(f.card);
+        QVERIFY(info);
+        QTest::mouseMove(&f.host, QPoint(590, 890));
+        QTest::mouseMove(info, info->rect().center());
+        QPointer<MakeMirrorTipFrame> tip = shownMirrorHint(f.card);
+        QVERIFY(tip);
+        QTest::mouseMove(&f.host, f.card->pos() + away);
+        QTRY_VERIFY(tip.isNull() || !tip->isVisible());
+    }
+
+    // The hint the make page shows for a new mat, with the pointer
+    // elsewhere, stays while the pointer is on it and goes with the pointer's
+    // first move anywhere else (the button never saw the pointer, so it never
+    // sees it leave).
+    void mirrorHintTheMakePageShowsGoesWithThePointer()
+    {
+        CardFixture f;
+        QTest::mouseMove(&f.host, QPoint(590, 890));
+        f.card->showMirrorTip();
+        QPointer<MakeMirrorTipFrame> tip = shownMirrorHint(f.card);
+        QVERIFY(tip);
+        QTest::mouseMove(tip, tip->rect().center());
+        QVERIFY(!tip.isNull() && tip->isVisible());
+        QTest::mouseMove(&f.host, QPoint(580, 880));
+        QTRY_VERIFY(tip.isNull() || !tip->isVisible());
     }
 
     void buttonGroupSlotOnlyMirrors()

@@ -89,6 +89,45 @@ private slots:
         QCOMPARE(QFile::permissions(elsewhere.filePath("shared")), QFile::permissions(elsewhere.filePath("plain")));
     }
 
+    // Files the program writes itself (a saved project, the window size, a
+    // database SQLite is about to make) become the user's alone in the data
+    // folder, through an open file or by their path; elsewhere they stay.
+    void filesOfTheDataFolderAreKeptPrivate()
+    {
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QSaveFile saved(data + "/project/json/public/project.json");
+        QVERIFY(FileUtil::createDir(data + "/project/json/public"));
+        QVERIFY(saved.open(QIODevice::WriteOnly));
+        QVERIFY(FileUtil::keepPrivate(saved));
+        saved.write("{}");
+        QVERIFY(saved.commit());
+        QVERIFY(testsupport::ownerOnly(saved.fileName()));
+
+        QFile open(data + "/material/customMater_M74_.json");
+        QVERIFY(FileUtil::createDir(data + "/material"));
+        QVERIFY(open.open(QIODevice::WriteOnly));
+        QVERIFY(FileUtil::keepPrivate(open));
+        open.close();
+        QVERIFY(testsupport::ownerOnly(open.fileName()));
+
+        // By path: the missing file is made empty, its folders the user's.
+        const QString database = data + "/ai/deeper/AIMessage.db";
+        QVERIFY(FileUtil::keepPrivate(database));
+        QVERIFY(QFileInfo(database).isFile());
+        QCOMPARE(QFileInfo(database).size(), 0);
+        QVERIFY(testsupport::ownerOnly(database));
+        QVERIFY(testsupport::ownerOnly(data + "/ai/deeper"));
+
+        QTemporaryDir elsewhere;
+        QFile outside(elsewhere.filePath("design.svg"));
+        QVERIFY(outside.open(QIODevice::WriteOnly));
+        const QFileDevice::Permissions before = outside.permissions();
+        QVERIFY(FileUtil::keepPrivate(outside));
+        QCOMPARE(outside.permissions(), before);
+        QVERIFY(FileUtil::keepPrivate(elsewhere.filePath("other.db")));
+        QVERIFY(!QFileInfo::exists(elsewhere.filePath("other.db")));
+    }
+
     // A write that fails at its end (a full disk; here no file may grow past
     // a few bytes): the file keeps what it held, the caller hears false, and
     // no cut or temporary file is left, both for the whole-file writer and

@@ -247,8 +247,11 @@ private slots:
     void logWritesLinesAndRotates()
     {
         auto& log = JxLogManager::Instance();
-        // A log an older run left readable by everyone.
+        // A log an older run left readable by everyone, in a folder open to all.
         QDir().mkpath(QFileInfo(log.logFilePath()).absolutePath());
+        QFile::setPermissions(QFileInfo(log.logFilePath()).absolutePath(),
+                              QFile::permissions(QFileInfo(log.logFilePath()).absolutePath()) | QFileDevice::ReadGroup
+                                  | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
         QFile old(log.logFilePath());
         QVERIFY(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
         old.close();
@@ -258,6 +261,11 @@ private slots:
         log.init(1, argv);
         QVERIFY(log.isInitialised());
         QVERIFY(testsupport::ownerOnly(log.logFilePath()));
+        // The folder of the log, which the older run left open too.
+        const QFileDevice::Permissions folder = QFile::permissions(QFileInfo(log.logFilePath()).absolutePath());
+        QVERIFY2(!(folder
+                   & (QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther)),
+                 qPrintable(QString::number(int(folder), 16)));
         qInfo() << "hello log line";
         QLoggingCategory category("default");
         qCWarning(category) << "second line";

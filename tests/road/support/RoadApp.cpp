@@ -555,12 +555,26 @@ bool RoadApp::uploadDesign(const QString& svgPath, int timeoutMs)
     const bool first = Jxen::JxConfigManager::instance()->isFirstUpload();
     if (!uploadFile(svgPath, timeoutMs) || !confirmUploadSetting(first, timeoutMs))
         return false;
-    if (!testsupport::waitUntil([&] { return canvasElementCount() > before; }, timeoutMs)) {
+    if (!waitForUploadOnCanvas(before, timeoutMs)) {
         qWarning() << "road: uploading" << svgPath << "put nothing on the canvas";
         return false;
     }
     // The canvas tells the page what can be made a moment after it changed.
     return makeOffered();
+}
+
+bool RoadApp::waitForUploadOnCanvas(int elementsBefore, int timeoutMs)
+{
+    // The upload is on the canvas once the window has gone back from the
+    // upload page to the canvas page (it switches a moment after the design
+    // grew).
+    return testsupport::waitUntil(
+        [&] {
+            UploadPageWindow* upload = window()->uploadPage();
+            return canvasElementCount() > elementsBefore && designWindow() && designWindow()->isVisible()
+                   && !(upload && upload->isVisible());
+        },
+        timeoutMs);
 }
 
 bool RoadApp::uploadPicture(const QString& path, Conversion conversion, bool crop, int timeoutMs)
@@ -599,9 +613,7 @@ bool RoadApp::uploadPicture(const QString& path, Conversion conversion, bool cro
     if (!testsupport::waitUntil([&] { return enabled(QStringLiteral("Upload")); }, timeoutMs)
         || !clickText(QStringLiteral("Upload"), timeoutMs) || !confirmUploadSetting(first, timeoutMs))
         return false;
-    if (!testsupport::waitUntil(
-            [&] { return canvasElementCount() > before && designWindow() && designWindow()->isVisible(); },
-            timeoutMs)) {
+    if (!waitForUploadOnCanvas(before, timeoutMs)) {
         qWarning() << "road: uploading" << path << "put nothing on the canvas";
         return false;
     }

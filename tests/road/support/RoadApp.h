@@ -210,6 +210,9 @@ public:
     // the box of the first upload; true once the canvas holds more
     // elements than before and shows.
     bool uploadPicture(const QString& path, Conversion conversion, bool crop = false, int timeoutMs = 120000);
+    // True once the canvas holds more elements than elementsBefore and the
+    // window shows the canvas page again instead of the upload page.
+    bool waitForUploadOnCanvas(int elementsBefore, int timeoutMs);
 
     // ---- the end of the program
     // The window's close button (and, when the canvas holds unsaved work,

@@ -66,20 +66,25 @@ Rectangle {
             color: row.enabled ? "#6C7070" : "#BEC2C2"
             wrapMode: Text.Wrap
         }
+        // The reason wraps beside its icon within the card.
         Row {
             objectName: "reasonRow"
+            width: parent.width
             spacing: 4
             visible: row.loseEfficacy && row.showPrompt
             Image {
+                id: reasonIcon
                 width: 16
                 height: 16
                 source: "qrc:/images/plateSetting/platedisable.png"
             }
             Text {
                 objectName: "reasonText"
+                width: parent.width - reasonIcon.width - parent.spacing
                 text: I18n.tr(row.content)
                 font.pixelSize: 14
                 color: row.disabledTitle
+                wrapMode: Text.Wrap
             }
         }
     }

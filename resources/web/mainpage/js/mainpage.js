@@ -18,6 +18,7 @@ dorvikPages.register('MainPage', function (root) {
     projects: [],
     projectsLoaded: false,
     makeEnabled: true,
+    projectName: '',
     guide: false,
     noticeKind: '',
     pendingCipher: { en: [], de: [] }
@@ -39,6 +40,13 @@ dorvikPages.register('MainPage', function (root) {
     if (view !== 'canvas') dorvikPages.show('textHint', false);
     if (view === 'home') queryProjects();
     guide.viewShown(view);
+  }
+
+  // A page of the window opened from here: the window shows it (0 home,
+  // 1 canvas, 10 canvas with the AI chat) and this page its view beside it.
+  function openPage(page) {
+    dorvikBridge.call('showTargetPage', page, '');
+    showView(page === 0 ? 'home' : 'canvas');
   }
 
   // The notice line; kind names a notice that an event withdraws later
@@ -127,12 +135,18 @@ dorvikPages.register('MainPage', function (root) {
     dorvikPages.show('projectsEmpty', state.projectsLoaded && state.projects.length === 0);
   }
 
+  // The project goes on the canvas page: the window shows it first, as for
+  // a new canvas, so that the design window takes the project.
   function openProject(project) {
+    openPage(1);
     notice(t('project_loading'));
     send('editProject', projectMessage(project));
   }
 
+  // Made from its card, the project goes on the canvas page too: the make
+  // steps, the connection dialog or a warning then come over the design.
   function makeProject(project) {
+    openPage(1);
     var message = projectMessage(project);
     message.reportInfo = '';
     notice(t('project_loading'));
@@ -153,6 +167,11 @@ dorvikPages.register('MainPage', function (root) {
   }
 
   // ---- canvas ------------------------------------------------------------
+
+  // The open design's name, as the canvas tab shows it.
+  function renderProjectName() {
+    $('projectName').textContent = state.projectName || t('project_untitled');
+  }
 
   function renderMake() {
     $('canvasMakeBtn').disabled = !state.makeEnabled;
@@ -182,12 +201,12 @@ dorvikPages.register('MainPage', function (root) {
   // The canvas page is opened first (the program makes its design window
   // then); "newCanvas" starts the empty design or asks before replacing one.
   $('newCanvasBtn').addEventListener('click', function () {
-    dorvikBridge.call('showTargetPage', 1, '');
+    openPage(1);
     send('newCanvas', 'MainPage/Canvas/Image');
   });
   // The sample project bundled with the program, on the canvas page.
   $('sampleBtn').addEventListener('click', function () {
-    dorvikBridge.call('showTargetPage', 1, '');
+    openPage(1);
     send('openSampleProject', {});
   });
   // Pictures and SVG files come in through the program's upload page; its
@@ -220,7 +239,7 @@ dorvikPages.register('MainPage', function (root) {
   // page narrows to a strip with its close button while the panel shows.
   $('canvasAiBtn').addEventListener('click', function () {
     root.classList.add('ai-open');
-    dorvikBridge.call('showTargetPage', 10, '');
+    openPage(10);
     send('resizeWeb', { width: 80 });
   });
   $('aiCloseBtn').addEventListener('click', function () {
@@ -452,7 +471,8 @@ dorvikPages.register('MainPage', function (root) {
     });
   });
   on('onCloseCanvasReset', function () {
-    $('projectName').textContent = t('canvas_title');
+    state.projectName = '';
+    renderProjectName();
     showView('home');
   });
   // The guide of the layer panel runs over the home page.
@@ -509,8 +529,11 @@ dorvikPages.register('MainPage', function (root) {
       }) : [];
       renderProjects();
     });
+    state.projectName = bridge.projectName || '';
+    renderProjectName();
     bridge.projectNameChange.connect(function (name) {
-      $('projectName').textContent = name || t('canvas_title');
+      state.projectName = name || '';
+      renderProjectName();
     });
   });
 
@@ -532,6 +555,7 @@ dorvikPages.register('MainPage', function (root) {
   renderUser();
   renderProjects();
   renderMake();
+  renderProjectName();
   renderLibrary();
   showView('home');
 
@@ -541,6 +565,7 @@ dorvikPages.register('MainPage', function (root) {
       renderDevice();
       renderUser();
       renderProjects();
+      renderProjectName();
       renderLibrary();
       make.relabel();
     }
