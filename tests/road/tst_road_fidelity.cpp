@@ -163,6 +163,54 @@ QRectF drawnOpaqueBox(const STRUCT_ELEMENT_DATA& picture)
     return global.SVGMatrixToQTransform(matrix).mapRect(QRectF(opaque));
 }
 
+// The ink of a picture of that size, in its pixels: on a picture at least
+// twice as wide as high (or high as wide) a line of letters along it, each
+// a block with a hole; on any other a drawing (a frame around a hole, a disc
+// in the hole).
+QPainterPath inkOf(const QSize& size)
+{
+    QPainterPath ink;
+    ink.setFillRule(Qt::OddEvenFill);
+    const bool along = size.width() >= 2 * size.height();
+    const bool across = size.height() >= 2 * size.width();
+    if (along || across) {
+        const double line = along ? size.height() : size.width();
+        const double length = along ? size.width() : size.height();
+        for (double at = 0.2 * line; at + 0.6 * line <= length - 0.2 * line; at += 0.9 * line) {
+            const QRectF letter(at, 0.2 * line, 0.6 * line, 0.6 * line);
+            const QRectF hole(at + 0.2 * line, 0.4 * line, 0.2 * line, 0.2 * line);
+            const QTransform place = along ? QTransform() : QTransform(0, 1, 1, 0, 0, 0);
+            ink.addRect(place.mapRect(letter));
+            ink.addRect(place.mapRect(hole));
+        }
+        return ink;
+    }
+    const QRectF frame(0.15 * size.width(), 0.15 * size.height(), 0.7 * size.width(), 0.7 * size.height());
+    ink.addRect(frame);
+    ink.addRect(frame.adjusted(0.1 * size.width(), 0.1 * size.height(), -0.1 * size.width(), -0.1 * size.height()));
+    ink.addEllipse(frame.center(), 0.15 * size.width(), 0.15 * size.height());
+    return ink;
+}
+
+// The picture: the ink in black on opaque white, without smoothing.
+QImage inkOnWhite(const QSize& size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillPath(inkOf(size), Qt::black);
+    painter.end();
+    return picture;
+}
+
+// The outlines of a path given in canvas units, in plotter units.
+QList<road::Outline> canvasPathOutlines(const QPainterPath& path, const QString& name)
+{
+    const double toMm = 1.0 / road::kCanvasUnitsPerMm;
+    return road::outlinesOf(QTransform::fromScale(toMm, toMm).map(path), name);
+}
+
 QString report(const QString& what, const road::GeometryReport& geometry)
 {
     return what + QStringLiteral(":\n") + geometry.text();
@@ -516,6 +564,99 @@ private slots:
         compareMats({CutMat{onMat, received}}, canvas, false);
         QVERIFY2(app.scriptProblems().isEmpty(), qPrintable(app.scriptProblems().join('\n')));
         QVERIFY(app.finishJob());
+    }
+
+    void convertedPictureIsCutAsItsInk_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QSize>("size");
+        const QList<QSize> sizes = {{1999, 600}, {2000, 600}, {2001, 600}, {4000, 351}, {351, 4000}, {4000, 4000}};
+        const QStringList families = {"K7", "K8", "K9"};
+        for (int i = 0; i < sizes.size(); ++i)
+            QTest::addRow("%d x %d, %s", sizes.at(i).width(), sizes.at(i).height(), qPrintable(families.at(i % 3)))
+                << families.at(i % 3) << sizes.at(i);
+    }
+
+    // A black-on-white picture through Upload, converted to a single layer:
+    // the element lies on the picture's ink at the size the picture comes
+    // in at (the upload page reads a picture of more than 2,000 pixels on
+    // its longer side at 2,000, one canvas unit a pixel); made up to 20 cm
+    // long in the tool bar and cut, the machine's outline is the ink's
+    // shape. (Through Upload the tracer never meets a picture beyond its
+    // own 2,000-pixel bound.)
+    void convertedPictureIsCutAsItsInk()
+    {
+        QFETCH(QString, family);
+        QFETCH(QSize, size);
+        road::RoadApp& app = road::RoadApp::instance();
+        app.clearScriptProblems();
+        app.plugMachine(family);
+        QVERIFY(app.connectMachine());
+        QVERIFY(app.newCanvas());
+        const QString file =
+            QDir(folder.path()).filePath(QStringLiteral("ink-%1x%2.png").arg(size.width()).arg(size.height()));
+        QVERIFY(inkOnWhite(size).save(file));
+        QVERIFY(app.uploadPicture(file, road::RoadApp::Conversion::SingleLayer));
+        View_MainWindow* design = app.designWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(design->getMakeELementData().size(), 1, 60000);
+
+        // The ink as the picture comes in: the longer side read at 2,000
+        // pixels at most (the other in proportion, whole pixels).
+        const double longer = std::max(size.width(), size.height());
+        const double bound = std::min(1.0, 2000.0 / longer);
+        const QSizeF read = size.width() >= size.height()
+                                ? QSizeF(std::round(size.width() * bound), std::trunc(size.height() * bound))
+                                : QSizeF(std::trunc(size.width() * bound), std::round(size.height() * bound));
+        const QPainterPath ink =
+            QTransform::fromScale(read.width() / size.width(), read.height() / size.height()).map(inkOf(size));
+        const QList<road::Outline> inkOutlines = canvasPathOutlines(ink, QStringLiteral("ink"));
+        const QList<road::Outline> onCanvas = road::canvasOutlines(design->getMakeELementData());
+        const double canvasShare = road::overlapShare(onCanvas, inkOutlines);
+        QVERIFY2(canvasShare >= 0.95,
+                 qPrintable(QStringLiteral("canvas against the ink: %1 shared; canvas %2 x %3, ink %4 x %5 (mm)")
+                                .arg(canvasShare)
+                                .arg(road::boundsOf(onCanvas).width() / road::kUnitsPerMm)
+                                .arg(road::boundsOf(onCanvas).height() / road::kUnitsPerMm)
+                                .arg(road::boundsOf(inkOutlines).width() / road::kUnitsPerMm)
+                                .arg(road::boundsOf(inkOutlines).height() / road::kUnitsPerMm)));
+
+        // Within 20 x 10 cm (a line 20 cm long, a drawing 10 cm: the K9's
+        // mats are narrow), the proportions kept, in the tool bar's width
+        // field (centimetres).
+        const QRectF inkBox = ink.boundingRect();
+        const double toCut = std::min(200.0 / std::max(inkBox.width(), inkBox.height()),
+                                      100.0 / std::min(inkBox.width(), inkBox.height()));
+        const double widthCm = std::round(toCut * inkBox.width()) / 10.0;
+        JxPushButton* width = design->canvasToolBar()->item(BarItem_Size)->widthField();
+        QVERIFY(width && width->lineEdit());
+        QTRY_VERIFY_WITH_TIMEOUT(width->isEnabled(), 20000);
+        width->lineEdit()->setFocus();
+        width->lineEdit()->selectAll();
+        QTest::keyClicks(width->lineEdit(), QString::number(widthCm));
+        QTest::keyClick(width->lineEdit(), Qt::Key_Return);
+        const auto canvasWidthMm = [&] {
+            return design->getMakeELementData().value(0).path.boundingRect().width() / road::kCanvasUnitsPerMm;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(canvasWidthMm() - widthCm * 10) < 0.5, 20000);
+        const QList<STRUCT_ELEMENT_DATA> canvas = design->getMakeELementData();
+
+        const QList<CutMat> mats = cutEveryMat(app, family);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(mats.size(), 1);
+        compareMats(mats, canvas, false);
+        // The cut is the ink at the size typed (within the blade's
+        // compensation: overcut and swivel arcs add a little).
+        const double toTyped = widthCm * 10 * road::kCanvasUnitsPerMm / ink.boundingRect().width();
+        const QList<road::Outline> typedInk =
+            canvasPathOutlines(QTransform::fromScale(toTyped, toTyped).map(ink), QStringLiteral("ink"));
+        const QList<road::Outline> cut = road::decodePlt(mats.first().received, kCloseUnits);
+        const double cutShare = road::overlapShare(cut, typedInk, kBladeMm, true);
+        QVERIFY2(cutShare >= 0.95, qPrintable(QStringLiteral("cut against the ink: %1 shared; cut %2 x %3 mm")
+                                                  .arg(cutShare)
+                                                  .arg(road::boundsOf(cut).width() / road::kUnitsPerMm)
+                                                  .arg(road::boundsOf(cut).height() / road::kUnitsPerMm)));
+        QVERIFY2(app.scriptProblems().isEmpty(), qPrintable(app.scriptProblems().join('\n')));
     }
 
     void libraryIsCutAsDrawn_data()

@@ -4,6 +4,8 @@
 
 #include <QPainterPath>
 
+Q_DECLARE_METATYPE(QPainterPath)
+
 namespace {
 
 // What differs from the expectation: an empty problem wants a clean report,
@@ -148,6 +150,78 @@ private slots:
             road::compareOutlines(road::decodePlt(plt), design, road::Placement::PerGroup);
         const QString mismatch = mismatchOf(report, problem);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+
+    // The shared area of two shapes, their boxes' centres met: the same
+    // shape anywhere shares all; a smaller copy, a hole left out or a turn
+    // share what their areas have in common (mm², over the area of either).
+    void overlapShareMeasuresTheCoveredArea_data()
+    {
+        QTest::addColumn<QPainterPath>("received");
+        QTest::addColumn<bool>("quarterTurns");
+        QTest::addColumn<double>("share");
+        // Against a 40 x 20 mm block with a 20 x 10 mm hole (600 mm²).
+        const auto block = [](double x, double y, double scale, bool hole) {
+            QPainterPath path;
+            path.addRect(x, y, 40 * scale, 20 * scale);
+            if (hole)
+                path.addRect(x + 10 * scale, y + 5 * scale, 20 * scale, 10 * scale);
+            return path;
+        };
+        QPainterPath turned;
+        turned.addRect(0, 0, 20, 40);
+        turned.addRect(5, 10, 10, 20);
+        QTest::newRow("the same, elsewhere") << block(70, 30, 1, true) << false << 1.0;
+        // Exactly in the hole.
+        QTest::newRow("half the size") << block(0, 0, 0.5, true) << false << 0.0;
+        QTest::newRow("without the hole") << block(0, 0, 1, false) << false << 600.0 / 800.0;
+        // The 20 x 20 mm middle both cover, less both holes' parts there.
+        QTest::newRow("turned, no turn allowed") << turned << false << 100.0 / (600 + 600 - 100);
+        QTest::newRow("turned, turns allowed") << turned << true << 1.0;
+    }
+
+    void overlapShareMeasuresTheCoveredArea()
+    {
+        QFETCH(QPainterPath, received);
+        QFETCH(bool, quarterTurns);
+        QFETCH(double, share);
+        QPainterPath expected;
+        expected.addRect(10, 10, 40, 20);
+        expected.addRect(20, 15, 20, 10);
+        const double measured = road::overlapShare(road::outlinesOf(received, "received"),
+                                                   road::outlinesOf(expected, "expected"), 0, quarterTurns);
+        QVERIFY2(std::abs(measured - share) < 0.01,
+                 qPrintable(QStringLiteral("shared %1, expected %2").arg(measured).arg(share)));
+    }
+
+    // Within the band the blade's compensation may leave its marks: a cut
+    // 1 mm wider on every side shares all outside a band of 1 mm, and a
+    // copy of half the size does not come near.
+    void overlapShareLeavesOutTheBand_data()
+    {
+        QTest::addColumn<QRectF>("received");
+        QTest::addColumn<double>("toleranceMm");
+        QTest::addColumn<double>("share");
+        QTest::newRow("wider, no band") << QRectF(9, 9, 42, 22) << 0.0 << 800.0 / (42 * 22);
+        QTest::newRow("wider, in the band") << QRectF(9, 9, 42, 22) << 1.0 << 1.0;
+        // Outside the band: the expected 38 x 18 mm core around the
+        // received 20 x 10 mm block.
+        QTest::newRow("half the size") << QRectF(0, 0, 20, 10) << 1.0 << 200.0 / (38.0 * 18.0);
+    }
+
+    void overlapShareLeavesOutTheBand()
+    {
+        QFETCH(QRectF, received);
+        QFETCH(double, toleranceMm);
+        QFETCH(double, share);
+        QPainterPath cut;
+        cut.addRect(received);
+        QPainterPath expected;
+        expected.addRect(10, 10, 40, 20);
+        const double measured =
+            road::overlapShare(road::outlinesOf(cut, "cut"), road::outlinesOf(expected, "expected"), toleranceMm);
+        QVERIFY2(std::abs(measured - share) < 0.02,
+                 qPrintable(QStringLiteral("shared %1, expected %2").arg(measured).arg(share)));
     }
 
     void nothingToCompareWithIsAProblem()

@@ -2,8 +2,11 @@
 
 #include "PLTTools.h"
 
+#include <QImage>
 #include <QLineF>
+#include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QTransform>
 
 #include "ElementInfo.h"
@@ -312,6 +315,77 @@ QList<Outline> quarterTurned(QList<Outline> group)
 }
 
 }  // namespace
+
+namespace {
+
+// The outlines as one even-odd filled path, moved by the shift.
+QPainterPath filledPath(const QList<Outline>& outlines, const QPointF& shift)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    for (const Outline& outline : outlines)
+        path.addPolygon(outline.points.translated(shift));
+    return path;
+}
+
+double overlapShareAsGiven(const QList<Outline>& received, const QList<Outline>& expected, double tolerance)
+{
+    const QRectF a = boundsOf(received);
+    const QRectF b = boundsOf(expected);
+    const QPointF shift = a.center() - b.center();
+    const QRectF frame = a.united(b.translated(shift));
+    if (frame.isEmpty())
+        return 0;
+    const double cell = std::max(frame.width(), frame.height()) / 1000.0;
+    const QSize size(int(std::ceil(frame.width() / cell)) + 2, int(std::ceil(frame.height() / cell)) + 2);
+    // Filled, or (band) the outlines drawn as wide as the band.
+    const auto draw = [&](const QPainterPath& path, bool band) {
+        QImage image(size, QImage::Format_Grayscale8);
+        image.fill(0);
+        QPainter painter(&image);
+        painter.scale(1 / cell, 1 / cell);
+        painter.translate(-frame.topLeft() + QPointF(cell, cell));
+        if (band)
+            painter.strokePath(path, QPen(Qt::white, 2 * tolerance, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        else
+            painter.fillPath(path, Qt::white);
+        painter.end();
+        return image;
+    };
+    const QPainterPath shifted = filledPath(expected, shift);
+    const QImage first = draw(filledPath(received, QPointF()), false);
+    const QImage second = draw(shifted, false);
+    const QImage left = tolerance > 0 ? draw(shifted, true) : QImage();
+    qint64 both = 0;
+    qint64 either = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        const uchar* p = first.constScanLine(y);
+        const uchar* q = second.constScanLine(y);
+        const uchar* out = left.isNull() ? nullptr : left.constScanLine(y);
+        for (int x = 0; x < size.width(); ++x) {
+            if (out && out[x] >= 128)
+                continue;
+            both += p[x] >= 128 && q[x] >= 128;
+            either += p[x] >= 128 || q[x] >= 128;
+        }
+    }
+    return either > 0 ? double(both) / double(either) : 0;
+}
+
+}  // namespace
+
+double overlapShare(const QList<Outline>& received, const QList<Outline>& expected, double toleranceMm,
+                    bool quarterTurns)
+{
+    const double tolerance = toleranceMm * kUnitsPerMm;
+    double best = overlapShareAsGiven(received, expected, tolerance);
+    if (quarterTurns) {
+        const QList<Outline> once = quarterTurned(expected);
+        best = std::max({best, overlapShareAsGiven(received, once, tolerance),
+                         overlapShareAsGiven(received, quarterTurned(quarterTurned(once)), tolerance)});
+    }
+    return best;
+}
 
 GeometryReport compareOutlines(const QList<Outline>& received, const QList<Outline>& expected, Placement placement,
                                double toleranceMm)

@@ -106,4 +106,17 @@ GeometryReport compareOutlines(const QList<Outline>& received, const QList<Outli
 // The bounding box of all outlines (plotter units).
 QRectF boundsOf(const QList<Outline>& outlines);
 
+// How far two sets of outlines cover the same area: the area both cover over
+// the area either covers (1 when they are the same shape at the same size,
+// less for a smaller copy or a hole left out), each set filled by the
+// even-odd rule (a hole inside a piece is not covered), after moving
+// `expected` so that the centres of the two sets' boxes meet. A
+// band of toleranceMm on either side of the expected outlines is left out
+// of both areas (a blade's compensation: its overcut and swivel arcs lie
+// there). With quarterTurns the expected set is also tried turned by 90
+// degrees either way (the mat layout's choice), and the best share counts.
+// Measured on a grid of at most 1000 cells along the longer side.
+double overlapShare(const QList<Outline>& received, const QList<Outline>& expected, double toleranceMm = 0,
+                    bool quarterTurns = false);
+
 }  // namespace road
