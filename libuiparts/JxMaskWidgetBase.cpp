@@ -85,6 +85,22 @@ void JxMaskWidgetBase::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placeSkipButton();
+    placeClickThroughHole();
+}
+
+void JxMaskWidgetBase::placeClickThroughHole()
+{
+    // A hole that lets clicks through is left out of the widget itself: the
+    // element under it takes the pointer at once, also when the pointer
+    // already rests there as the hole opens (no move tells the veil then).
+    if (!m_clickThrough || m_focusRect.isEmpty()) {
+        clearMask();
+        return;
+    }
+    // The hole as it is painted, rounded corners included.
+    QPainterPath hole;
+    hole.addRoundedRect(QRectF(m_focusRect), m_radius, m_radius, Qt::AbsoluteSize);
+    setMask(QRegion(rect()).subtracted(QRegion(hole.toFillPolygon().toPolygon())));
 }
 
 void JxMaskWidgetBase::setFocusArea(const QRect& rect, int radius, bool clickThrough, bool showBubble,
@@ -97,6 +113,7 @@ void JxMaskWidgetBase::setFocusArea(const QRect& rect, int radius, bool clickThr
     m_radius = radius;
     m_clickThrough = clickThrough;
     placeSkipButton();
+    placeClickThroughHole();
     if (m_bubble) {
         m_bubble->setVisible(showBubble);
         if (showBubble)

@@ -68,6 +68,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void placeSkipButton();
+    // The widget's mask without the focus area when clicks go through it.
+    void placeClickThroughHole();
 
     QWidget* m_mainWidget = nullptr;
     QRect m_focusRect;

@@ -404,6 +404,48 @@ private slots:
         QCOMPARE(mask.testAttribute(Qt::WA_TransparentForMouseEvents), transparent);
     }
 
+    // What lies under a hole that lets clicks through takes the pointer as
+    // soon as the hole opens, with no move of the pointer (a pointer resting
+    // over the next step's button, a click right after the step changed).
+    void holeLetsThePointerThroughAtOnce_data()
+    {
+        QTest::addColumn<bool>("clickThrough");
+        QTest::addColumn<QRect>("hole");
+        QTest::addColumn<bool>("buttonReached");
+        QTest::newRow("hole over the button") << true << QRect(90, 190, 80, 60) << true;
+        QTest::newRow("hole elsewhere") << true << QRect(300, 100, 80, 60) << false;
+        QTest::newRow("hole that keeps clicks") << false << QRect(90, 190, 80, 60) << false;
+        QTest::newRow("no hole") << true << QRect() << false;
+    }
+
+    void holeLetsThePointerThroughAtOnce()
+    {
+        QFETCH(bool, clickThrough);
+        QFETCH(QRect, hole);
+        QFETCH(bool, buttonReached);
+        QWidget host;
+        host.setGeometry(50, 40, 600, 400);
+        auto* button = new QPushButton(QStringLiteral("New"), &host);
+        button->setGeometry(kFocus);
+        auto* mask = new JxMaskWidgetBase(&host);
+        mask->setMainWidget(&host);
+        mask->setGeometry(host.rect());
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        // First a step without a hole, then the step with it.
+        mask->setFocusArea(QRect(), 0, false, false, JxBubbleWidget::ArrowNone, QString(), QString(), false);
+        const QPoint centre = button->mapToGlobal(button->rect().center());
+        QCOMPARE(QApplication::widgetAt(centre), mask);
+        mask->setFocusArea(hole, 6, clickThrough, false, JxBubbleWidget::ArrowNone, QString(), QString(), false);
+        QWidget* expected = buttonReached ? static_cast<QWidget*>(button) : mask;
+        QCOMPARE(QApplication::widgetAt(centre), expected);
+        // Away from the hole the veil still keeps the pointer.
+        QCOMPARE(QApplication::widgetAt(host.mapToGlobal(QPoint(560, 370))), mask);
+        // The hole follows the overlay's size.
+        mask->resize(host.size() - QSize(1, 1));
+        QCOMPARE(QApplication::widgetAt(centre), expected);
+    }
+
     void veilHasRoundedHole()
     {
         QWidget host;

@@ -507,7 +507,12 @@ bool clickPageText(QWidget* view, const QString& text, int timeoutMs, bool exact
         },
         timeoutMs);
     if (!reached) {
-        qWarning() << "road:" << text << "on the page is covered by" << under;
+        // Where it is and what covers it, with the cover's own shape (an
+        // overlay lets the pointer through where its mask is open).
+        const QPoint centre = web->mapToGlobal(rect.center());
+        qWarning() << "road:" << text << "on the page at" << centre << "is covered by" << under
+                   << (under ? under->mapToGlobal(QPoint(0, 0)) : QPoint()) << (under ? under->size() : QSize())
+                   << (under ? under->mask().boundingRect() : QRect());
         return false;
     }
     // The page may have moved it meanwhile: found again, then clicked.

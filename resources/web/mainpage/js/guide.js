@@ -27,11 +27,17 @@
       var t = dorvikPages.t;
       var current = -1;
       var pending = null;
+      // What was last reported; a change of the page's content reports
+      // again only when the step's element moved or changed its size.
+      var reported = '';
+      var onlyWhenMoved = true;
 
       function step() { return current >= 0 ? STEPS[current] : null; }
 
       function report() {
         pending = null;
+        var movedOnly = onlyWhenMoved;
+        onlyWhenMoved = true;
         var s = step();
         if (!s || view() !== s.view) return;
         var element = document.querySelector(s.target);
@@ -44,17 +50,23 @@
           text: t(s.text), next: s.next === true, through: s.through === true,
           finger: s.finger === true, arrow: BELOW
         };
-        dorvikBridge.call('subGuide', JSON.stringify(data));
+        var text = JSON.stringify(data);
+        if (movedOnly && text === reported) return;
+        reported = text;
+        dorvikBridge.call('subGuide', text);
       }
 
-      // After the page has laid itself out.
-      function reportSoon() {
+      // After the page has laid itself out. A report asked for by a change
+      // of the content alone (changedOnly) is left out when nothing moved.
+      function reportSoon(changedOnly) {
+        if (changedOnly !== true) onlyWhenMoved = false;
         if (pending !== null) return;
         pending = window.setTimeout(report, 30);
       }
 
       function goTo(index) {
         current = index;
+        reported = '';
         var s = step();
         if (!s) return;
         var element = document.querySelector(s.target);
@@ -73,8 +85,15 @@
         if (s.last) finish(); else goTo(current + 1);
       }
 
-      window.addEventListener('resize', reportSoon);
-      window.addEventListener('scroll', reportSoon, true);
+      window.addEventListener('resize', function () { reportSoon(); });
+      window.addEventListener('scroll', function () { reportSoon(); }, true);
+      // A notice shown or withdrawn, a machine connected: what the page shows
+      // moves the step's element, and the hole follows it.
+      if (window.MutationObserver) {
+        new MutationObserver(function () {
+          if (current >= 0) reportSoon(true);
+        }).observe(document.body, { subtree: true, childList: true, attributes: true, characterData: true });
+      }
 
       dorvikBridge.on('guideNextStep', function (payload) {
         if (String(current + 1) === String(payload)) advance();
