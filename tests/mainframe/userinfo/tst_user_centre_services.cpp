@@ -1075,7 +1075,13 @@ private slots:
         const QJsonObject info{{"version", "9.0.0"}, {"resource", "https://d/9.tar"}, {"sha256", sha}};
         fixture.server.route("POST", "/app/appInfo",
                              FakeResponse::json(QJsonDocument(QJsonObject{{"ok", true}, {"data", info}}).toJson()));
+        QSignalSpy ownCheck(centre, &JxUserInfoViewMgr::getVersionInformationFinished);
+        const bool checkedBefore = centre->versionChecked();
         centre->showAboutView(false, false);
+        // Opened without a known answer, About checks by itself: that check
+        // ends before the ones asked for here.
+        if (!checkedBefore)
+            QTRY_COMPARE(ownCheck.count(), 1);
         update* updater = centre->updater();
         QVERIFY(updater);
         updater->setExpectedSha256(QString());

@@ -259,7 +259,10 @@ bool reachable(QWidget* widget, QWidget** under = nullptr)
     QWidget* found = QApplication::widgetAt(centre);
     if (under)
         *under = found;
-    return found && (found == widget || widget->isAncestorOf(found));
+    // A label on a button that lets the pointer through to it: the click
+    // is the button's, as a person's click on the label would be.
+    const auto* button = qobject_cast<QAbstractButton*>(found);
+    return found && (found == widget || widget->isAncestorOf(found) || (button && button->isAncestorOf(widget)));
 }
 
 }  // namespace
