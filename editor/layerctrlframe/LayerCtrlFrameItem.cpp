@@ -43,6 +43,9 @@ const QString kIconDir = QStringLiteral(":/images/Layer_icon/");
 constexpr int kOpenButtonSize = 18;
 constexpr int kSmallButtonSize = 16;
 constexpr int kSwatchSize = 25;
+// The right margin of the button frame: its whole width while it shows no
+// button.
+constexpr int kButtonsRightMargin = 10;
 
 QString icon(const char* name)
 {
@@ -110,7 +113,8 @@ void LayerCtrlFrameItem::initWin()
 
     m_thumbnailLabel = new QLabel(this);
     m_thumbnailLabel->setFixedSize(kThumbnailSize, kThumbnailSize);
-    m_thumbnailLabel->setPixmap(QPixmap(icon("group.png")));
+    static const QPixmap group(icon("group.png"));
+    m_thumbnailLabel->setPixmap(group);
 
     // Transparent without border through the program's style sheet
     // ("ItemLabel", "LAYER_ROW_BUTTONS"): a sheet of its own on every row
@@ -128,23 +132,30 @@ void LayerCtrlFrameItem::initWin()
     connect(m_nameLabel, &ItemLabel::sig_nameChange, this, &LayerCtrlFrameItem::onNameChanged);
     connect(m_nameLabel, &ItemLabel::sig_selectItem, this, &LayerCtrlFrameItem::onNameSelected);
     connect(m_nameLabel, &ItemLabel::sig_nameHover, this, &LayerCtrlFrameItem::onNameHover);
+    // The button frame with the eye and warning buttons comes with the first
+    // of them to show (makeButtons).
+}
 
+void LayerCtrlFrameItem::makeButtons()
+{
+    if (m_buttonFrame)
+        return;
     m_buttonFrame = new QFrame(this);
     m_buttonFrame->setObjectName(QStringLiteral("LAYER_ROW_BUTTONS"));
     auto* buttons = new QHBoxLayout(m_buttonFrame);
     buttons->setSpacing(10);
-    buttons->setContentsMargins(0, 0, 10, 0);
+    buttons->setContentsMargins(0, 0, kButtonsRightMargin, 0);
     buttons->addStretch();
 
     m_visibleButton = new QPushButton(m_buttonFrame);
     m_visibleButton->setObjectName(QStringLiteral("TRANSPARENT_BTN"));
     m_visibleButton->setFixedSize(kSmallButtonSize, kSmallButtonSize);
     m_visibleButton->setIconSize(QSize(kSmallButtonSize, kSmallButtonSize));
-    m_visibleButton->hide();
+    m_visibleButton->setVisible(m_eyeOn);
     if (m_pageKind == 0) {
-        m_visibleButton->setIcon(rowIcon("display.png"));
-        m_eyeLook = 1;
-        m_visibleButton->setToolTip(tr("cut_Hide"));
+        const bool shown = m_eyeLook != 0;
+        m_visibleButton->setIcon(rowIcon(shown ? "display.png" : "undisplay.png"));
+        m_visibleButton->setToolTip(shown ? tr("cut_Hide") : tr("cut_Unhide"));
         connect(m_visibleButton, &QPushButton::pressed, this, &LayerCtrlFrameItem::slot_visibleClicked);
     } else {
         m_visibleButton->setIcon(rowIcon("drag.png"));
@@ -163,6 +174,45 @@ void LayerCtrlFrameItem::initWin()
         connect(m_warnButton, &QPushButton::pressed, this, &LayerCtrlFrameItem::slot_warnClicked);
     buttons->addWidget(m_visibleButton);
     buttons->addWidget(m_warnButton);
+    // Made after the row was shown: shown with it, in its place.
+    m_buttonFrame->show();
+    placeButtons();
+}
+
+QPushButton* LayerCtrlFrameItem::visibleButton() const
+{
+    const_cast<LayerCtrlFrameItem*>(this)->makeButtons();
+    return m_visibleButton;
+}
+
+QPushButton* LayerCtrlFrameItem::warnButton() const
+{
+    const_cast<LayerCtrlFrameItem*>(this)->makeButtons();
+    return m_warnButton;
+}
+
+QFrame* LayerCtrlFrameItem::buttonFrame() const
+{
+    const_cast<LayerCtrlFrameItem*>(this)->makeButtons();
+    return m_buttonFrame;
+}
+
+void LayerCtrlFrameItem::showEye(bool on)
+{
+    m_eyeOn = on;
+    if (m_visibleButton) {
+        m_visibleButton->setVisible(on);
+        return;
+    }
+    if (!on)
+        return;
+    // A row out of sight (also one not shown yet, or on a hidden page)
+    // makes its buttons once it comes into view.
+    if (!inView()) {
+        m_placePending = true;
+        return;
+    }
+    makeButtons();
 }
 
 void LayerCtrlFrameItem::addFocusShortcut(QWidget* owner, int keys, std::function<void()> action)
@@ -256,7 +306,7 @@ void LayerCtrlFrameItem::setParentItem(LayerCtrlFrameItem* parent)
     settlePlacement();
     m_parentItem = parent;
     if (m_pageKind == 0 && isFlatCompanion())
-        m_visibleButton->hide();
+        showEye(false);
     updatePos();
 }
 
@@ -410,6 +460,8 @@ void LayerCtrlFrameItem::applyEyeLook(bool visible)
     if (m_eyeLook == look)
         return;
     m_eyeLook = look;
+    if (!m_visibleButton)
+        return;
     m_visibleButton->setIcon(rowIcon(visible ? "display.png" : "undisplay.png"));
     m_visibleButton->setToolTip(visible ? tr("cut_Hide") : tr("cut_Unhide"));
 }
@@ -419,18 +471,18 @@ void LayerCtrlFrameItem::setHideButtonVisible(bool visible)
     settlePlacement();
     m_visible = visible;
     if (m_pageKind != 0) {
-        m_visibleButton->setVisible(visible);
+        showEye(visible);
     } else {
-        m_visibleButton->setVisible(!visible);
+        showEye(!visible);
         applyEyeLook(visible);
         const QString state = checked();
         const bool marked = property("hover").toString() == QLatin1String("true") || state == QLatin1String("true")
                             || state == QLatin1String("child_true");
         if (marked && !m_nameClicked)
-            m_visibleButton->show();
+            showEye(true);
         m_nameLabel->setVisibleState(visible);
         if (isFlatCompanion())
-            m_visibleButton->hide();
+            showEye(false);
     }
     m_nameLabel->setEnabled(visible);
     updatePos();
@@ -441,11 +493,11 @@ void LayerCtrlFrameItem::updateChildVisible(LayerCtrlFrameItem* item, bool visib
     settlePlacement();
     m_visible = visible;
     if (!m_nameClicked)
-        m_visibleButton->show();
+        showEye(true);
     if (m_pageKind == 0) {
         applyEyeLook(visible);
         if (isFlatCompanion())
-            m_visibleButton->hide();
+            showEye(false);
         m_nameLabel->setVisibleState(visible);
     }
     m_nameLabel->setEnabled(visible);
@@ -514,15 +566,15 @@ void LayerCtrlFrameItem::slot_openClicked()
 void LayerCtrlFrameItem::updateChildChecked(const QString& state)
 {
     const QString own = checked();
-    const bool showEye = (own == QLatin1String("true") || own == QLatin1String("child_true")) && !m_nameClicked;
+    const bool eyeWanted = (own == QLatin1String("true") || own == QLatin1String("child_true")) && !m_nameClicked;
     // Placing a row's buttons costs (the button frame lays itself out): a
     // shown row scrolled out of sight places them when it comes into view
     // (selecting a thousand rows places only the rows in view).
     if (isVisible() && !inView()) {
         m_placePending = true;
-        m_eyeShowPending = m_eyeShowPending || showEye;
-    } else if (showEye) {
-        m_visibleButton->show();
+        m_eyeShowPending = m_eyeShowPending || eyeWanted;
+    } else if (eyeWanted) {
+        showEye(true);
     }
     for (LayerCtrlFrameItem* child : m_childNodes) {
         child->setChecked(state);
@@ -537,10 +589,12 @@ void LayerCtrlFrameItem::settlePlacement()
     if (!m_placePending)
         return;
     m_placePending = false;
-    if (m_eyeShowPending) {
-        m_eyeShowPending = false;
-        m_visibleButton->show();
-    }
+    // An eye to show that is not made yet is made now if the row is in
+    // view; otherwise the row waits for that once more.
+    const bool eye = m_eyeShowPending || (m_eyeOn && !m_visibleButton);
+    m_eyeShowPending = false;
+    if (eye)
+        showEye(true);
     placeButtons();
 }
 
@@ -560,15 +614,20 @@ void LayerCtrlFrameItem::updatePos()
 
 void LayerCtrlFrameItem::placeButtons()
 {
-    m_buttonFrame->adjustSize();
-    const int frameWidth = m_buttonFrame->width();
+    int frameWidth = kButtonsRightMargin;
+    if (m_buttonFrame) {
+        m_buttonFrame->adjustSize();
+        frameWidth = m_buttonFrame->width();
+    }
     QWidget* area = parentWidget();
     for (int up = 0; area && up < 2; ++up)
         area = area->parentWidget();
     const int areaWidth = area ? area->width() : width();
     const int x = areaWidth - frameWidth - 20 + m_optPosOffset;
-    m_buttonFrame->setGeometry(x, 0, frameWidth, height());
-    if (m_buttonFrame->isVisible()) {
+    if (m_buttonFrame)
+        m_buttonFrame->setGeometry(x, 0, frameWidth, height());
+    // The frame is never hidden on its own: it is in sight with the row.
+    if (m_buttonFrame ? m_buttonFrame->isVisible() : isVisible()) {
         if (x < m_nameLabel->x()) {
             m_nameLabel->hide();
         } else {
@@ -614,9 +673,9 @@ void LayerCtrlFrameItem::onNameHover()
     settlePlacement();
     if (m_pageKind == 0) {
         if (!m_nameClicked)
-            m_visibleButton->show();
+            showEye(true);
         if (isFlatCompanion())
-            m_visibleButton->hide();
+            showEye(false);
     }
     if (checked() == QLatin1String("false"))
         setHover(QStringLiteral("true"));
@@ -776,12 +835,15 @@ void LayerCtrlFrameItem::setDrawDragPos(bool draw, const QColor& color)
 
 void LayerCtrlFrameItem::setWarnState(bool on)
 {
-    m_warnButton->setVisible(on);
+    if (on)
+        makeButtons();
+    if (m_warnButton)
+        m_warnButton->setVisible(on);
 }
 
 bool LayerCtrlFrameItem::warnState() const
 {
-    return !m_warnButton->isHidden();
+    return m_warnButton && !m_warnButton->isHidden();
 }
 
 void LayerCtrlFrameItem::setWarnSize(const QRectF& rect)

@@ -4,7 +4,10 @@
 // editable name and, at the right edge, the eye and warning buttons. On the
 // colour-sync page (page kind 1) a row is a colour group header (no record,
 // its name is the colour) or one element of that colour, with a drag handle
-// instead of the eye. Rows form a tree through parent and child links that
+// instead of the eye. The eye, warning and drag buttons are made when the
+// first of them is to show in view: most rows of a large design never show
+// them, and a row shown out of sight makes them once it comes into view.
+// Rows form a tree through parent and child links that
 // mirror the element tree; the panel lays all rows of a page out in one
 // vertical flow layout and shows or hides child rows as their parents open
 // and close.
@@ -216,9 +219,13 @@ public:
     ItemLabel* nameLabel() const { return m_nameLabel; }
     QLabel* thumbnailLabel() const { return m_thumbnailLabel; }
     QPushButton* openButton() const { return m_openButton; }
-    QPushButton* visibleButton() const { return m_visibleButton; }
-    QPushButton* warnButton() const { return m_warnButton; }
-    QFrame* buttonFrame() const { return m_buttonFrame; }
+    // The eye and warning buttons and their frame are made when one of them
+    // is first shown (most rows of a large design never show them); these
+    // make them if they are not made yet.
+    QPushButton* visibleButton() const;
+    QPushButton* warnButton() const;
+    QFrame* buttonFrame() const;
+    bool buttonsMade() const { return m_buttonFrame != nullptr; }
 
 signals:
     void signalOnDragItem(int from, int to, bool top, int type);
@@ -262,6 +269,10 @@ protected:
 
 private:
     void initWin();
+    // Makes the button frame with its hidden eye and warning buttons.
+    void makeButtons();
+    // Shows or hides the eye (made only to be shown).
+    void showEye(bool on);
     // The buttons and labels placed by the row's width and the button frame's.
     void placeButtons();
     // The row's shortcuts act only while it has the focus: they are made
@@ -321,6 +332,8 @@ private:
     bool m_restylePending = false;
     bool m_placePending = false;
     bool m_eyeShowPending = false;
+    // Whether the eye is to be shown (also while it is not made yet).
+    bool m_eyeOn = false;
     // The selection state the look was last restyled for ("" none yet).
     QString m_lookChecked;
     bool m_shortcutsMade = false;

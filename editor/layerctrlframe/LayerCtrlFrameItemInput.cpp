@@ -130,9 +130,9 @@ void LayerCtrlFrameItem::enterEvent(QEvent* event)
     settlePlacement();
     if (m_pageKind == 0) {
         if (!m_nameClicked)
-            m_visibleButton->show();
+            showEye(true);
         if (isFlatCompanion())
-            m_visibleButton->hide();
+            showEye(false);
         updatePos();
     }
     if (checked() == QLatin1String("false"))
@@ -146,11 +146,11 @@ void LayerCtrlFrameItem::leaveEvent(QEvent* event)
     settlePlacement();
     if (m_pageKind == 0) {
         if (m_visible)
-            m_visibleButton->hide();
+            showEye(false);
         if (isFlatCompanion())
-            m_visibleButton->hide();
+            showEye(false);
         else if (checked() == QLatin1String("true") && !m_nameClicked)
-            m_visibleButton->show();
+            showEye(true);
         updatePos();
     }
     setHover(QStringLiteral("false"));
@@ -311,7 +311,8 @@ void LayerCtrlFrameItem::moveEvent(QMoveEvent* event)
 
 void LayerCtrlFrameItem::showEvent(QShowEvent* event)
 {
-    updatePos();
+    // A page of a thousand rows shown at once places only the rows in view.
+    placeWhenInView();
     QFrame::showEvent(event);
 }
 

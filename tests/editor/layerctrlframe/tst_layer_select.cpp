@@ -11,6 +11,9 @@
 #include "ItemLabel.h"
 #include "JxPushButton.h"
 
+#include <QFile>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -289,6 +292,95 @@ private slots:
         QCOMPARE(middle->nameLabel()->width(), top->nameLabel()->width());
         QCOMPARE(middle->nameLabel()->isHidden(), top->nameLabel()->isHidden());
         QCOMPARE(middle->thumbnailLabel()->isHidden(), top->thumbnailLabel()->isHidden());
+    }
+
+    // Rows make their eye and warning buttons only when one of them shows;
+    // a row that comes into view later looks as the rows in view did at
+    // once: the eye of a hidden element, the drag handle of a colour row,
+    // and the name's width beside buttons never made or made and hidden.
+    void rowsComingIntoViewLookAlike_data()
+    {
+        QTest::addColumn<bool>("styled");
+        QTest::newRow("no style sheet") << false;
+        QTest::newRow("the program's style sheet") << true;
+    }
+
+    void rowsComingIntoViewLookAlike()
+    {
+        QFETCH(bool, styled);
+        QFile sheet(QStringLiteral(":/ui_style/cut.qss"));
+        if (styled) {
+            if (!sheet.open(QIODevice::ReadOnly))
+                QSKIP("the program's style sheet is not in this build");
+            qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        }
+        const auto unstyle = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+
+        LayerCtrlFrame panel;
+        panel.resize(300, 300);
+        QList<STRUCT_ELEMENT_DATA> many;
+        for (int i = 0; i < 60; ++i) {
+            STRUCT_ELEMENT_DATA record = r(QStringLiteral("e%1").arg(i, 2, 10, QLatin1Char('0')));
+            if (i == 59 || i == 20)
+                record.attrs.insert(QStringLiteral("visibility"), QStringLiteral("hidden"));
+            many << record;
+        }
+        panel.addSvgRootElement(many, L"root", {});
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QTRY_VERIFY(!panel.isBuilding());
+
+        // The newest element is listed first.
+        LayerCtrlFrameItem* topHidden = panel.layerRow(QStringLiteral("e59"));
+        LayerCtrlFrameItem* topShown = panel.layerRow(QStringLiteral("e58"));
+        LayerCtrlFrameItem* farHidden = panel.layerRow(QStringLiteral("e20"));
+        LayerCtrlFrameItem* farShown = panel.layerRow(QStringLiteral("e21"));
+        QVERIFY(topHidden && topShown && farHidden && farShown);
+        QVERIFY(topHidden->inView() && topShown->inView());
+        QVERIFY(!farHidden->inView() && !farShown->inView());
+        QTRY_VERIFY(topHidden->buttonsMade());
+        QVERIFY(!topHidden->visibleButton()->isHidden());
+        // The pointer passes over a shown row: its eye shows and hides again.
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(topShown, &enter);
+        QVERIFY(topShown->buttonsMade());
+        QVERIFY(!topShown->visibleButton()->isHidden());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(topShown, &leave);
+        QVERIFY(topShown->visibleButton()->isHidden());
+
+        panel.layerArea()->ensureWidgetVisible(farHidden);
+        QTRY_VERIFY(farHidden->inView() && farShown->inView());
+        QTRY_VERIFY(farHidden->buttonsMade());
+        QVERIFY(!farHidden->visibleButton()->isHidden());
+        QCOMPARE(topHidden->visibleButton()->toolTip(), LayerCtrlFrameItem::tr("cut_Unhide"));
+        QCOMPARE(farHidden->visibleButton()->toolTip(), LayerCtrlFrameItem::tr("cut_Unhide"));
+        QCOMPARE(farHidden->visibleButton()->icon().cacheKey(), topHidden->visibleButton()->icon().cacheKey());
+        QCOMPARE(farHidden->buttonFrame()->geometry(), topHidden->buttonFrame()->geometry());
+        QCOMPARE(farHidden->nameLabel()->width(), topHidden->nameLabel()->width());
+        QVERIFY(!farShown->buttonsMade());
+        QCOMPARE(farShown->nameLabel()->width(), topShown->nameLabel()->width());
+        QCOMPARE(farShown->nameLabel()->isHidden(), topShown->nameLabel()->isHidden());
+        QCOMPARE(farShown->thumbnailLabel()->isHidden(), topShown->thumbnailLabel()->isHidden());
+
+        // The colour page, shown later, lists one colour with every element.
+        QTest::mouseClick(panel.form().colorSyncPb, Qt::LeftButton);
+        QTRY_VERIFY(panel.colorArea()->isVisible());
+        const QList<LayerCtrlFrameItem*> colourRows = panel.pageRows(1);
+        QCOMPARE(colourRows.size(), 61);
+        LayerCtrlFrameItem* nearMember = colourRows.at(1);
+        LayerCtrlFrameItem* farMember = colourRows.last();
+        QTRY_VERIFY(nearMember->inView());
+        QTRY_VERIFY(nearMember->buttonsMade());
+        QVERIFY(!nearMember->visibleButton()->isHidden());
+        QVERIFY(!farMember->inView());
+        panel.colorArea()->ensureWidgetVisible(farMember);
+        QTRY_VERIFY(farMember->inView());
+        QTRY_VERIFY(farMember->buttonsMade());
+        QVERIFY(!farMember->visibleButton()->isHidden());
+        QCOMPARE(farMember->visibleButton()->toolTip(), nearMember->visibleButton()->toolTip());
+        QCOMPARE(farMember->buttonFrame()->geometry(), nearMember->buttonFrame()->geometry());
+        QCOMPARE(farMember->nameLabel()->width(), nearMember->nameLabel()->width());
     }
 
     void panelKeys_data()
