@@ -388,6 +388,6 @@ function(dorvik_image_bundle out name)
   file(CONFIGURE OUTPUT "${qrc}"
        CONTENT "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/\">\n@entries@  </qresource>\n</RCC>\n"
        @ONLY)
-  qt5_add_resources(resources "${qrc}" OPTIONS -name ${name})
+  qt5_add_resources(resources "${qrc}" OPTIONS -name ${name} ${DORVIK_RCC_OPTIONS})
   set(${out} ${resources} PARENT_SCOPE)
 endfunction()

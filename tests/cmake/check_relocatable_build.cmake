@@ -7,7 +7,9 @@
 # generated files. Fails when a compile line defines a macro holding the
 # source or build folder, or when a generated file the compiler reads (moc,
 # uic and rcc output, precompiled header lists, the compile units of the test
-# executables) names one of them outside a comment.
+# executables) names one of them outside a comment, or when rcc wrote the
+# modification times of a resource bundle's files into it (a fresh checkout's
+# files are all new, so such a bundle never comes from the cache).
 cmake_minimum_required(VERSION 3.25)
 
 foreach(required COMMANDS SOURCE_DIR BINARY_DIR)
@@ -42,14 +44,24 @@ endforeach()
 # Generated compiler input.
 file(GLOB_RECURSE generated LIST_DIRECTORIES false
   "${BINARY_DIR}/*.h" "${BINARY_DIR}/*.cpp" "${BINARY_DIR}/*.moc" "${BINARY_DIR}/*.hxx")
-list(FILTER generated INCLUDE REGEX "_autogen/.*\\.(h|cpp|moc)$|_units/unit_[0-9]+\\.cpp$|/cmake_pch\\.hxx$")
+list(FILTER generated INCLUDE REGEX "_autogen/.*\\.(h|cpp|moc)$|_units/unit_[0-9]+\\.cpp$|/cmake_pch\\.hxx$|/qrc_[^/]*\\.cpp$")
 # The outer project of tst_build_as_subproject is configured (and wiped) by
 # that test while this one runs, and is never compiled: not this build's input.
 list(FILTER generated EXCLUDE REGEX "/tests/cmake/as_subproject/")
 # Comments do not count: rcc names each bundled file's path in one, and the
 # cache compares such files without their comments.
+set(bundles 0)
 foreach(file IN LISTS generated)
   file(READ "${file}" content)
+  if(file MATCHES "/qrc_[^/]*\\.cpp$")
+    math(EXPR bundles "${bundles} + 1")
+    # rcc's format 1 has no times; 2 and 3 hold one per file.
+    string(REGEX MATCH "int version = [0-9]+;" version "${content}")
+    if(NOT version STREQUAL "int version = 1;")
+      string(APPEND problems "  ${file} is resource format \"${version}\", with file times: "
+        "rcc needs \${DORVIK_RCC_OPTIONS}\n")
+    endif()
+  endif()
   foreach(folder IN LISTS folders)
     string(FIND "${content}" "${folder}/" at)
     if(at EQUAL -1)
@@ -72,7 +84,11 @@ if(compiles EQUAL 0)
   message(FATAL_ERROR "no compile lines in ${COMMANDS}")
 endif()
 if(problems)
-  message(FATAL_ERROR "Absolute paths keep these objects out of the shared compiler cache; "
+  message(FATAL_ERROR "Absolute paths or file times keep these objects out of the shared compiler cache; "
     "pass folders at run time (testsupport::sourcePath(), ENV of dorvik_test()) instead:\n${problems}")
 endif()
-message(STATUS "${compiles} compile lines and ${files} generated files name no checkout folder")
+if(bundles EQUAL 0)
+  message(FATAL_ERROR "no resource bundles (qrc_*.cpp) found below ${BINARY_DIR}")
+endif()
+message(STATUS "${compiles} compile lines and ${files} generated files name no checkout folder; "
+  "${bundles} resource bundles hold no file times")
