@@ -44,24 +44,14 @@ endforeach()
 # Generated compiler input.
 file(GLOB_RECURSE generated LIST_DIRECTORIES false
   "${BINARY_DIR}/*.h" "${BINARY_DIR}/*.cpp" "${BINARY_DIR}/*.moc" "${BINARY_DIR}/*.hxx")
-list(FILTER generated INCLUDE REGEX "_autogen/.*\\.(h|cpp|moc)$|_units/unit_[0-9]+\\.cpp$|/cmake_pch\\.hxx$|/qrc_[^/]*\\.cpp$")
+list(FILTER generated INCLUDE REGEX "_autogen/.*\\.(h|cpp|moc)$|_units/unit_[0-9]+\\.cpp$|/cmake_pch\\.hxx$")
 # The outer project of tst_build_as_subproject is configured (and wiped) by
 # that test while this one runs, and is never compiled: not this build's input.
 list(FILTER generated EXCLUDE REGEX "/tests/cmake/as_subproject/")
 # Comments do not count: rcc names each bundled file's path in one, and the
 # cache compares such files without their comments.
-set(bundles 0)
 foreach(file IN LISTS generated)
   file(READ "${file}" content)
-  if(file MATCHES "/qrc_[^/]*\\.cpp$")
-    math(EXPR bundles "${bundles} + 1")
-    # rcc's format 1 has no times; 2 and 3 hold one per file.
-    string(REGEX MATCH "int version = [0-9]+;" version "${content}")
-    if(NOT version STREQUAL "int version = 1;")
-      string(APPEND problems "  ${file} is resource format \"${version}\", with file times: "
-        "rcc needs \${DORVIK_RCC_OPTIONS}\n")
-    endif()
-  endif()
   foreach(folder IN LISTS folders)
     string(FIND "${content}" "${folder}/" at)
     if(at EQUAL -1)
@@ -76,6 +66,27 @@ foreach(file IN LISTS generated)
       endif()
     endforeach()
   endforeach()
+endforeach()
+
+# Resource bundles this build compiles: rcc's format 1 has no file times,
+# formats 2 and 3 hold one per bundled file.
+set(bundles 0)
+foreach(line IN LISTS lines)
+  string(REGEX MATCH "-c [^ \"]*/qrc_[^/ \"]*\\.cpp" input "${line}")
+  if(NOT input)
+    continue()
+  endif()
+  string(SUBSTRING "${input}" 3 -1 bundle)
+  if(NOT EXISTS "${bundle}")
+    continue() # not built yet
+  endif()
+  math(EXPR bundles "${bundles} + 1")
+  file(STRINGS "${bundle}" version REGEX "int version = [0-9]+" LIMIT_COUNT 1)
+  string(REGEX MATCH "int version = ([0-9]+)" version "${version}")
+  if(NOT CMAKE_MATCH_1 STREQUAL "1")
+    string(APPEND problems "  ${bundle} is written in rcc's format ${CMAKE_MATCH_1}, with file times: "
+      "its rcc run needs \${DORVIK_RCC_OPTIONS}\n")
+  endif()
 endforeach()
 
 list(LENGTH lines compiles)
