@@ -12,6 +12,17 @@ function(dorvik_enable_ccache)
   endif()
 endfunction()
 
+# Links with lld when the compiler can use it (the Debian package lld), which
+# links the large test executables several times faster than the default
+# linker; without it the default linker is used.
+function(dorvik_enable_fast_linker)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld DORVIK_HAVE_LLD)
+  if(DORVIK_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endfunction()
+
 # Adds every folder below ROOT (three levels deep) holding a CMakeLists.txt,
 # skipping the folders named in EXCLUDE at the top level.
 function(dorvik_add_areas root)
@@ -377,6 +388,6 @@ function(dorvik_image_bundle out name)
   file(CONFIGURE OUTPUT "${qrc}"
        CONTENT "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/\">\n@entries@  </qresource>\n</RCC>\n"
        @ONLY)
-  qt5_add_resources(resources "${qrc}" OPTIONS -name ${name})
+  qt5_add_resources(resources "${qrc}" OPTIONS -name ${name} ${DORVIK_RCC_OPTIONS})
   set(${out} ${resources} PARENT_SCOPE)
 endfunction()

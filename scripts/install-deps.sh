@@ -5,8 +5,8 @@
 set -euo pipefail
 
 PACKAGES=(
-  # tool chain
-  build-essential cmake ninja-build pkg-config ccache git
+  # tool chain; lld links faster than the default linker (used when present)
+  build-essential cmake ninja-build pkg-config ccache git lld
   # the source formatter of scripts/format.sh; clang and python3 for the
   # clang compile of the fuzz targets' sources (scripts/clang-fuzz-check.sh)
   clang-format-14 clang python3

@@ -7,7 +7,9 @@
 # generated files. Fails when a compile line defines a macro holding the
 # source or build folder, or when a generated file the compiler reads (moc,
 # uic and rcc output, precompiled header lists, the compile units of the test
-# executables) names one of them outside a comment.
+# executables) names one of them outside a comment, or when rcc wrote the
+# modification times of a resource bundle's files into it (a fresh checkout's
+# files are all new, so such a bundle never comes from the cache).
 cmake_minimum_required(VERSION 3.25)
 
 foreach(required COMMANDS SOURCE_DIR BINARY_DIR)
@@ -66,13 +68,38 @@ foreach(file IN LISTS generated)
   endforeach()
 endforeach()
 
+# Resource bundles this build compiles: rcc's format 1 has no file times,
+# formats 2 and 3 hold one per bundled file.
+set(bundles 0)
+foreach(line IN LISTS lines)
+  string(REGEX MATCH "-c [^ \"]*/qrc_[^/ \"]*\\.cpp" input "${line}")
+  if(NOT input)
+    continue()
+  endif()
+  string(SUBSTRING "${input}" 3 -1 bundle)
+  if(NOT EXISTS "${bundle}")
+    continue() # not built yet
+  endif()
+  math(EXPR bundles "${bundles} + 1")
+  file(STRINGS "${bundle}" version REGEX "int version = [0-9]+" LIMIT_COUNT 1)
+  string(REGEX MATCH "int version = ([0-9]+)" version "${version}")
+  if(NOT CMAKE_MATCH_1 STREQUAL "1")
+    string(APPEND problems "  ${bundle} is written in rcc's format ${CMAKE_MATCH_1}, with file times: "
+      "its rcc run needs \${DORVIK_RCC_OPTIONS}\n")
+  endif()
+endforeach()
+
 list(LENGTH lines compiles)
 list(LENGTH generated files)
 if(compiles EQUAL 0)
   message(FATAL_ERROR "no compile lines in ${COMMANDS}")
 endif()
 if(problems)
-  message(FATAL_ERROR "Absolute paths keep these objects out of the shared compiler cache; "
+  message(FATAL_ERROR "Absolute paths or file times keep these objects out of the shared compiler cache; "
     "pass folders at run time (testsupport::sourcePath(), ENV of dorvik_test()) instead:\n${problems}")
 endif()
-message(STATUS "${compiles} compile lines and ${files} generated files name no checkout folder")
+if(bundles EQUAL 0)
+  message(FATAL_ERROR "no resource bundles (qrc_*.cpp) found below ${BINARY_DIR}")
+endif()
+message(STATUS "${compiles} compile lines and ${files} generated files name no checkout folder; "
+  "${bundles} resource bundles hold no file times")
