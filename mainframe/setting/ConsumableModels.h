@@ -141,15 +141,16 @@ public:
 
     static KnifeConfig* fromJson(const QJsonObject& json, QObject* parent);
 
-    ToolConfig* clone(QObject* parent) const override;
-    QString toolType() const override { return QStringLiteral("knife"); }
-    QJsonObject toJson() const override;
-
+    // The blade's own properties.
     int materialId() const { return m_materialId; }
     int defaultCutTimes() const { return m_defaultCutTimes; }
     void setDefaultCutTimes(int value);
     double closureCompensation() const { return m_closureCompensation; }
     double shapeAngleCompensation() const { return m_shapeAngleCompensation; }
+
+    ToolConfig* clone(QObject* parent) const override;
+    QString toolType() const override { return QStringLiteral("knife"); }
+    QJsonObject toJson() const override;
 
 signals:
     void defaultCutTimesChanged();

@@ -101,16 +101,21 @@ protected:
     // is invalid and no prewarm is pending.
     void forgetAtlas();
 
+    // The atlas: its pages, whether it is current, its content node, raster
+    // scale and spread, and the keys it holds (sorted).
     GlyphAtlasInternal::Pages m_pages;
-    QVector<QString> m_signature;
-    QHash<QString, Placement> m_placements;
+    bool m_atlasValid = false;
     QSGNode* m_parentNode = nullptr;
     qreal m_rasterScale = 2.0;
-    qreal m_radius = 0.0;
     int m_spread = 0;
+    QVector<QString> m_signature;
+    // The outline radius (texels) the materials draw, the layers' visibility,
+    // the hash of the geometry last written and where each key lies.
+    qreal m_radius = 0.0;
+    bool m_visible = true;
     quint64 m_geometryHash = 0;
-    bool m_atlasValid = false;
+    QHash<QString, Placement> m_placements;
+    // Cache work asked for and not yet built into the atlas.
     bool m_prewarmPending = false;
     bool m_prewarmStale = false;
-    bool m_visible = true;
 };
