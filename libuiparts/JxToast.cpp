@@ -2,6 +2,7 @@
 
 #include "DpiUtil.h"
 #include "JxHelper.h"
+#include "JxToastCard.h"
 #include "SysUtil.h"
 
 #include <QDesktopServices>
@@ -10,7 +11,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -32,10 +32,10 @@ QString JxToastEx::iconPathFor(int type)
 QColor JxToastEx::borderColorFor(int type)
 {
     switch (type) {
-    case Success: return QColor(QStringLiteral("#2CD2DB"));
+    case Success: return QColor(JxToastCard::borderColorName(JxToastCard::Tone::Success));
     case Warning:
-    case Error: return QColor(QStringLiteral("#E55149"));
-    default: return QColor(QStringLiteral("#2674F4"));
+    case Error: return QColor(JxToastCard::borderColorName(JxToastCard::Tone::Failure));
+    default: return QColor(JxToastCard::borderColorName(JxToastCard::Tone::Info));
     }
 }
 
@@ -133,12 +133,7 @@ void JxToastEx::handleLinkClick()
 void JxToastEx::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(QColor(QStringLiteral("#FFFFFF")));
-    painter.setPen(QPen(borderColorFor(m_type), 1.0));
-    QPainterPath path;
-    path.addRoundedRect(QRectF(1, 1, width() - 2, height() - 2), 16, 16, Qt::AbsoluteSize);
-    painter.drawPath(path);
+    JxToastCard::paint(painter, size(), borderColorFor(m_type));
 }
 
 // --- JxToast -------------------------------------------------------------------------

@@ -61,40 +61,52 @@ void ToolPressureSpeed::writeTo(QJsonObject& json) const
     json.insert(QStringLiteral("speedOffset"), speedOffset);
 }
 
+// ---- PressureSpeedToolConfig ----
+
+void PressureSpeedToolConfig::setCutPressureOffset(int value)
+{
+    if (assign(m_values.cutPressureOffset, value))
+        emit cutPressureOffsetChanged();
+}
+
+void PressureSpeedToolConfig::setSpeedOffset(int value)
+{
+    if (assign(m_values.speedOffset, value))
+        emit speedOffsetChanged();
+}
+
+void PressureSpeedToolConfig::readShared(const QJsonObject& json)
+{
+    m_id = intOf(json, "id");
+    m_values = ToolPressureSpeed::fromJson(json);
+    m_toolRadius = intOf(json, "toolRadius");
+}
+
+void PressureSpeedToolConfig::copySharedTo(PressureSpeedToolConfig& copy) const
+{
+    copy.m_id = m_id;
+    copy.m_knifeCode = m_knifeCode;
+    copy.m_knifeName = m_knifeName;
+    copy.m_values = m_values;
+    copy.m_toolRadius = m_toolRadius;
+}
+
 // ---- BrushConfig ----
 
 BrushConfig* BrushConfig::fromJson(const QJsonObject& json, QObject* parent)
 {
     auto* pen = new BrushConfig(parent);
-    pen->m_id = intOf(json, "id");
+    pen->readShared(json);
     pen->m_knifeName = QStringLiteral("cut_pen");
     pen->m_knifeCode = QStringLiteral("Pen");
-    pen->m_values = ToolPressureSpeed::fromJson(json);
-    pen->m_toolRadius = intOf(json, "toolRadius");
     return pen;
 }
 
 ToolConfig* BrushConfig::clone(QObject* parent) const
 {
     auto* copy = new BrushConfig(parent);
-    copy->m_knifeCode = m_knifeCode;
-    copy->m_knifeName = m_knifeName;
-    copy->m_values = m_values;
-    copy->m_toolRadius = m_toolRadius;
-    copy->m_id = m_id;
+    copySharedTo(*copy);
     return copy;
-}
-
-void BrushConfig::setCutPressureOffset(int value)
-{
-    if (assign(m_values.cutPressureOffset, value))
-        emit cutPressureOffsetChanged();
-}
-
-void BrushConfig::setSpeedOffset(int value)
-{
-    if (assign(m_values.speedOffset, value))
-        emit speedOffsetChanged();
 }
 
 QJsonObject BrushConfig::toJson() const
@@ -109,12 +121,10 @@ QJsonObject BrushConfig::toJson() const
 KnifeConfig* KnifeConfig::fromJson(const QJsonObject& json, QObject* parent)
 {
     auto* knife = new KnifeConfig(parent);
-    knife->m_id = intOf(json, "id");
+    knife->readShared(json);
     knife->m_knifeName = json.value(QStringLiteral("knifeName")).toString();
     knife->m_knifeCode = json.value(QStringLiteral("knifeCode")).toString();
     knife->m_defaultCutTimes = intOf(json, "defaultCutTimes", 1);
-    knife->m_values = ToolPressureSpeed::fromJson(json);
-    knife->m_toolRadius = intOf(json, "toolRadius");
     knife->m_closureCompensation = json.value(QStringLiteral("closeCompensation")).toDouble(0.0);
     knife->m_shapeAngleCompensation = json.value(QStringLiteral("sharpAngleCompensation")).toDouble(0.0);
     return knife;
@@ -123,28 +133,12 @@ KnifeConfig* KnifeConfig::fromJson(const QJsonObject& json, QObject* parent)
 ToolConfig* KnifeConfig::clone(QObject* parent) const
 {
     auto* copy = new KnifeConfig(parent);
-    copy->m_id = m_id;
+    copySharedTo(*copy);
     copy->m_materialId = m_materialId;
-    copy->m_knifeCode = m_knifeCode;
-    copy->m_knifeName = m_knifeName;
-    copy->m_values = m_values;
-    copy->m_toolRadius = m_toolRadius;
     copy->m_defaultCutTimes = m_defaultCutTimes;
     copy->m_closureCompensation = m_closureCompensation;
     copy->m_shapeAngleCompensation = m_shapeAngleCompensation;
     return copy;
-}
-
-void KnifeConfig::setCutPressureOffset(int value)
-{
-    if (assign(m_values.cutPressureOffset, value))
-        emit cutPressureOffsetChanged();
-}
-
-void KnifeConfig::setSpeedOffset(int value)
-{
-    if (assign(m_values.speedOffset, value))
-        emit speedOffsetChanged();
 }
 
 void KnifeConfig::setDefaultCutTimes(int value)

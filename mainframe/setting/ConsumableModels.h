@@ -82,17 +82,16 @@ struct ToolPressureSpeed {
     void writeTo(QJsonObject& json) const;
 };
 
-class BrushConfig : public ToolConfig {
-    Q_OBJECT
+// What a blade and a pen both hold (codes, pressure and speed, tool radius,
+// id) and the readers and setters of ToolConfig over it. It declares no
+// properties or signals of its own (hence no Q_OBJECT): to the meta-object
+// system the two tools derive from ToolConfig directly.
+class PressureSpeedToolConfig : public ToolConfig {
 public:
     using ToolConfig::ToolConfig;
 
-    static BrushConfig* fromJson(const QJsonObject& json, QObject* parent);
-
-    ToolConfig* clone(QObject* parent) const override;
     QString knifeCode() const override { return m_knifeCode; }
     QString knifeName() const override { return m_knifeName; }
-    QString toolType() const override { return QStringLiteral("brush"); }
     int defaultCutPressure() const override { return m_values.defaultCutPressure; }
     int minCutPressure() const override { return m_values.minCutPressure; }
     int maxCutPressure() const override { return m_values.maxCutPressure; }
@@ -105,17 +104,32 @@ public:
     int speedOffset() const override { return m_values.speedOffset; }
     int toolRadius() const override { return m_toolRadius; }
     int id() const override { return m_id; }
-    QJsonObject toJson() const override;
 
-private:
+protected:
+    // Reads "id", the pressure and speed keys and "toolRadius".
+    void readShared(const QJsonObject& json);
+    void copySharedTo(PressureSpeedToolConfig& copy) const;
+
+    int m_id = 0;
     QString m_knifeCode;
     QString m_knifeName;
     ToolPressureSpeed m_values;
     int m_toolRadius = 0;
-    int m_id = 0;
 };
 
-class KnifeConfig : public ToolConfig {
+class BrushConfig : public PressureSpeedToolConfig {
+    Q_OBJECT
+public:
+    using PressureSpeedToolConfig::PressureSpeedToolConfig;
+
+    static BrushConfig* fromJson(const QJsonObject& json, QObject* parent);
+
+    ToolConfig* clone(QObject* parent) const override;
+    QString toolType() const override { return QStringLiteral("brush"); }
+    QJsonObject toJson() const override;
+};
+
+class KnifeConfig : public PressureSpeedToolConfig {
     Q_OBJECT
     Q_PROPERTY(int id READ id CONSTANT)
     Q_PROPERTY(int materialId READ materialId CONSTANT)
@@ -123,44 +137,26 @@ class KnifeConfig : public ToolConfig {
     Q_PROPERTY(double closureCompensation READ closureCompensation CONSTANT)
     Q_PROPERTY(double shapeAngleCompensation READ shapeAngleCompensation CONSTANT)
 public:
-    using ToolConfig::ToolConfig;
+    using PressureSpeedToolConfig::PressureSpeedToolConfig;
 
     static KnifeConfig* fromJson(const QJsonObject& json, QObject* parent);
 
-    ToolConfig* clone(QObject* parent) const override;
-    QString knifeCode() const override { return m_knifeCode; }
-    QString knifeName() const override { return m_knifeName; }
-    QString toolType() const override { return QStringLiteral("knife"); }
-    int defaultCutPressure() const override { return m_values.defaultCutPressure; }
-    int minCutPressure() const override { return m_values.minCutPressure; }
-    int maxCutPressure() const override { return m_values.maxCutPressure; }
-    int cutPressureOffset() const override { return m_values.cutPressureOffset; }
-    int defaultSpeed() const override { return m_values.defaultSpeed; }
-    void setCutPressureOffset(int value) override;
-    void setSpeedOffset(int value) override;
-    int minSpeed() const override { return m_values.minSpeed; }
-    int maxSpeed() const override { return m_values.maxSpeed; }
-    int speedOffset() const override { return m_values.speedOffset; }
-    int toolRadius() const override { return m_toolRadius; }
-    int id() const override { return m_id; }
-    QJsonObject toJson() const override;
-
+    // The blade's own properties.
     int materialId() const { return m_materialId; }
     int defaultCutTimes() const { return m_defaultCutTimes; }
     void setDefaultCutTimes(int value);
     double closureCompensation() const { return m_closureCompensation; }
     double shapeAngleCompensation() const { return m_shapeAngleCompensation; }
 
+    ToolConfig* clone(QObject* parent) const override;
+    QString toolType() const override { return QStringLiteral("knife"); }
+    QJsonObject toJson() const override;
+
 signals:
     void defaultCutTimesChanged();
 
 private:
-    int m_id = 0;
     int m_materialId = 0;
-    QString m_knifeCode;
-    QString m_knifeName;
-    ToolPressureSpeed m_values;
-    int m_toolRadius = 0;
     int m_defaultCutTimes = 1;
     double m_closureCompensation = 0.0;
     double m_shapeAngleCompensation = 0.0;

@@ -2,6 +2,7 @@
 
 #include "UploadPageHost.h"
 #include "DorvikLog.h"
+#include "JxToastCard.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -27,8 +28,8 @@ ToastWidget::ToastWidget(const QString& text, int pixelSize, bool showCheck, TOS
     outer->setSpacing(0);
     m_frame = new QFrame(this);
     m_frame->setFixedHeight(62);
-    m_frame->setStyleSheet(QStringLiteral("QFrame{border: 1px solid %1; border-radius: 16px;background-color:#FFFFFF}")
-                               .arg(success ? QStringLiteral("#2CD2DB") : QStringLiteral("#E55149")));
+    m_frame->setStyleSheet(Jxen::JxToastCard::frameStyleSheet(success ? Jxen::JxToastCard::Tone::Success
+                                                                      : Jxen::JxToastCard::Tone::Failure));
     auto* row = new QHBoxLayout(m_frame);
     row->setContentsMargins(20, 0, 20, 0);
     row->setSpacing(10);

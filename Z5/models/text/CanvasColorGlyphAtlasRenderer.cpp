@@ -75,52 +75,33 @@ public:
     bool layerVisible = true;
 };
 
-using GlyphAtlasInternal::AtlasShader;
-
-class OutlineShader : public AtlasShader {
+class OutlineShader : public GlyphAtlasInternal::OutlineBandShader {
 public:
     void updateState(const RenderState& state, QSGMaterial* newMaterial, QSGMaterial*) override
     {
         auto* m = static_cast<OutlineMaterial*>(newMaterial);
         updateCommon(state);
         setLayerVisible(m->layerVisible);
-        QOpenGLShaderProgram* p = program();
-        p->setUniformValue(m_radius, GLfloat(m->radiusPx));
-        p->setUniformValue(m_color, GLfloat(m->color.redF()), GLfloat(m->color.greenF()), GLfloat(m->color.blueF()),
-                           GLfloat(m->color.alphaF()));
-        p->setUniformValue(m_aaLimit, GLfloat(m->aaLimit));
+        setBand(m->radiusPx, m->color, m->aaLimit);
         if (m->texture)
             m->texture->bind();
     }
 
 protected:
-    void initialize() override
-    {
-        AtlasShader::initialize();
-        m_radius = program()->uniformLocation("radiusPx");
-        m_color = program()->uniformLocation("color");
-        m_aaLimit = program()->uniformLocation("aaLimit");
-    }
     const char* fragmentShader() const override
     {
-        return "#version 150\n"
-               "in vec2 uv;\n"
-               "uniform sampler2D source;\n"
-               "uniform float qt_Opacity;\n"
-               "uniform vec4 color;\n"
-               "uniform float layerVisible;\n"
-               "out vec4 fragColor;\n" GLYPH_ATLAS_STROKE_GLSL
-               "void main() {\n"
-               "    float a = strokeOf(texture(source, uv)) * color.a;\n"
-               "    fragColor = vec4(color.rgb * a, a) * qt_Opacity * layerVisible;\n"
-               "}\n";
+        return GLYPH_ATLAS_FRAGMENT_HEAD
+            "uniform vec4 color;\n"
+            "uniform float layerVisible;\n"
+            "out vec4 fragColor;\n" GLYPH_ATLAS_STROKE_GLSL
+            "void main() {\n"
+            "    float a = strokeOf(texture(source, uv)) * color.a;\n"
+            "    fragColor = vec4(color.rgb * a, a) * qt_Opacity * layerVisible;\n"
+            "}\n";
     }
-
-private:
-    int m_radius = -1, m_color = -1, m_aaLimit = -1;
 };
 
-class ColorShader : public AtlasShader {
+class ColorShader : public GlyphAtlasInternal::AtlasShader {
 public:
     void updateState(const RenderState& state, QSGMaterial* newMaterial, QSGMaterial*) override
     {
@@ -134,15 +115,12 @@ public:
 protected:
     const char* fragmentShader() const override
     {
-        return "#version 150\n"
-               "in vec2 uv;\n"
-               "uniform sampler2D source;\n"
-               "uniform float qt_Opacity;\n"
-               "uniform float layerVisible;\n"
-               "out vec4 fragColor;\n"
-               "void main() {\n"
-               "    fragColor = texture(source, uv) * qt_Opacity * layerVisible;\n"
-               "}\n";
+        return GLYPH_ATLAS_FRAGMENT_HEAD
+            "uniform float layerVisible;\n"
+            "out vec4 fragColor;\n"
+            "void main() {\n"
+            "    fragColor = texture(source, uv) * qt_Opacity * layerVisible;\n"
+            "}\n";
     }
 };
 
@@ -423,11 +401,7 @@ bool CanvasColorGlyphAtlasRenderer::rebuildAtlas(QQuickWindow* window, QSGNode* 
     m_prewarmRequest = request;
     m_pages = std::move(pages);
     m_placements = placements;
-    std::sort(placed.begin(), placed.end());
-    m_signature = placed;
-    m_parentNode = node;
-    m_rasterScale = scale;
-    m_spread = spread;
+    adoptAtlas(placed, node, scale, spread);
     cache.trimToLimit();
     return true;
 }
@@ -444,12 +418,10 @@ void CanvasColorGlyphAtlasRenderer::ensureChunk(AtlasPage& page, Chunk& chunk, b
 void CanvasColorGlyphAtlasRenderer::updateGeometry(const QVector<Cluster>& glyphs, const QPointF& origin)
 {
     const Cache& cache = Cache::instance();
-    GlyphAtlasInternal::layOutPages(
-        m_pages, m_placements, glyphs, origin,
-        [this, &cache](const Cluster& g) { return cache.key(g, m_rasterScale, m_spread); },
+    layOut(
+        glyphs, origin, [this, &cache](const Cluster& g) { return cache.key(g, m_rasterScale, m_spread); },
         [](const Cluster& g) { return anchorOf(g); },
-        [this](AtlasPage& page, Chunk& chunk, bool fill, int n) { ensureChunk(page, chunk, fill, n); },
-        [this](QSGGeometryNode* node) { GlyphAtlasInternal::removeChild(m_parentNode, node); });
+        [this](AtlasPage& page, Chunk& chunk, bool fill, int n) { ensureChunk(page, chunk, fill, n); });
 }
 
 bool CanvasColorGlyphAtlasRenderer::refreshGeometry(const QVector<Cluster>& glyphs, const QPointF& origin)
@@ -470,11 +442,6 @@ void CanvasColorGlyphAtlasRenderer::updateMaterial(const QColor& outlineColor, q
     });
 }
 
-QVector<QPair<int, QSGNode*>> CanvasColorGlyphAtlasRenderer::fillNodes() const
-{
-    return GlyphAtlasInternal::fillNodesOf(m_pages);
-}
-
 QVector<QSGGeometryNode*> CanvasColorGlyphAtlasRenderer::outlineNodes() const
 {
     return GlyphAtlasInternal::outlineNodesOf(m_pages);
@@ -482,18 +449,11 @@ QVector<QSGGeometryNode*> CanvasColorGlyphAtlasRenderer::outlineNodes() const
 
 void CanvasColorGlyphAtlasRenderer::setVisible(bool visible)
 {
-    if (visible == m_visible)
-        return;
-    m_visible = visible;
-    GlyphAtlasInternal::forEachChunk(m_pages, [this](Chunk& chunk, bool fill) {
-        if (!chunk.node)
-            return;
-        const bool shown = GlyphAtlasInternal::layerShown(m_visible, fill, m_radius);
+    showLayers(visible, [](Chunk& chunk, bool fill, bool shown) {
         if (fill)
             static_cast<ColorMaterial*>(chunk.node->material())->layerVisible = shown;
         else
             static_cast<OutlineMaterial*>(chunk.node->material())->layerVisible = shown;
-        chunk.node->markDirty(QSGNode::DirtyMaterial);
     });
 }
 
@@ -506,8 +466,7 @@ void CanvasColorGlyphAtlasRenderer::applyScale(qreal scale)
         m_previewScale = s;
         origin = m_origin;
     }
-    GlyphAtlasInternal::forEachChunk(m_pages,
-                                     [&](Chunk& chunk, bool) { GlyphAtlasInternal::previewChunk(chunk, origin, s); });
+    previewNodes(origin, s);
 }
 
 void CanvasColorGlyphAtlasRenderer::commitScale(qreal scale)
@@ -519,8 +478,7 @@ void CanvasColorGlyphAtlasRenderer::commitScale(qreal scale)
         QMutexLocker lock(&m_scaleMutex);
         origin = m_origin;
     }
-    GlyphAtlasInternal::forEachChunk(m_pages,
-                                     [&](Chunk& chunk, bool) { GlyphAtlasInternal::commitChunk(chunk, origin, s); });
+    commitNodes(origin, s);
     QMutexLocker lock(&m_scaleMutex);
     m_bounds = GlyphAtlasInternal::scaledAbout(m_bounds, m_origin, s);
     m_previewScale = 1.0;
@@ -529,15 +487,12 @@ void CanvasColorGlyphAtlasRenderer::commitScale(qreal scale)
 QRectF CanvasColorGlyphAtlasRenderer::visibleBounds() const
 {
     QMutexLocker lock(&m_scaleMutex);
-    if (m_bounds.width() > 0 && m_bounds.height() > 0 && !qFuzzyCompare(m_previewScale, 1.0))
-        return GlyphAtlasInternal::scaledAbout(m_bounds, m_origin, m_previewScale);
-    return m_bounds;
+    return previewBounds(m_bounds, m_origin, m_previewScale);
 }
 
 void CanvasColorGlyphAtlasRenderer::clear()
 {
-    GlyphAtlasInternal::forEachChunk(
-        m_pages, [this](Chunk& chunk, bool) { GlyphAtlasInternal::removeChild(m_parentNode, chunk.node); });
+    removeNodes();
     abandon();
     m_geometryHash = 0;
     m_radius = 0;
@@ -546,16 +501,11 @@ void CanvasColorGlyphAtlasRenderer::clear()
 
 void CanvasColorGlyphAtlasRenderer::abandon()
 {
-    m_atlasValid = false;
     if (m_prewarmRequest != 0) {
         Cache::instance().cancelPrewarm(m_prewarmRequest);
         m_prewarmRequest = 0;
     }
-    m_pages.clear();
-    m_placements.clear();
-    m_signature.clear();
-    m_parentNode = nullptr;
-    m_prewarmPending = m_prewarmStale = false;
+    forgetAtlas();
     QMutexLocker lock(&m_scaleMutex);
     m_origin = QPointF();
     m_bounds = QRectF();

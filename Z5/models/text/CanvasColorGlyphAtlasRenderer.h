@@ -20,7 +20,7 @@
 // is read from the GUI thread too); everything else is used only from the
 // scene-graph synchronisation and the item's destructor.
 
-#include "GlyphAtlasInternal.h"
+#include "GlyphAtlasRendererBase.h"
 #include "TextLayoutEngine.h"
 
 #include <QColor>
@@ -42,14 +42,10 @@ class QQuickWindow;
 class QSGNode;
 class QSGTexture;
 
-class CanvasColorGlyphAtlasRenderer {
+// Placement: a cluster's tile; its offset is the entry's, relative to the
+// cluster origin.
+class CanvasColorGlyphAtlasRenderer : public GlyphAtlasRendererBase {
 public:
-    struct Placement {
-        int page = 0;
-        QRect rect;
-        QPointF offset;
-        QSizeF size;
-    };
     // Where a tile of a packing goes.
     struct PackedTile {
         int page = 0;
@@ -60,8 +56,6 @@ public:
 
     CanvasColorGlyphAtlasRenderer();
     ~CanvasColorGlyphAtlasRenderer();
-    CanvasColorGlyphAtlasRenderer(const CanvasColorGlyphAtlasRenderer&) = delete;
-    CanvasColorGlyphAtlasRenderer& operator=(const CanvasColorGlyphAtlasRenderer&) = delete;
 
     bool prepareResources(QQuickWindow* window, QQuickItem* item, QSGNode* node,
                           const QVector<TextLayoutEngine::ColorGlyphInstance>& glyphs, qreal outlineWidth,
@@ -73,25 +67,14 @@ public:
                       qreal scale, int spread);
     void updateGeometry(const QVector<TextLayoutEngine::ColorGlyphInstance>& glyphs, const QPointF& origin);
     void updateMaterial(const QColor& outlineColor, qreal radius);
-    QVector<QPair<int, QSGNode*>> fillNodes() const;
     void setVisible(bool visible);
     void applyScale(qreal scale);
     void commitScale(qreal scale);
     QRectF visibleBounds() const;
-    void invalidate() { m_atlasValid = false; }
     void clear();
     void abandon();
 
-    bool atlasValid() const { return m_atlasValid; }
-    bool prewarmPending() const { return m_prewarmPending; }
-    bool prewarmStale() const { return m_prewarmStale; }
-    int pageCount() const { return int(m_pages.size()); }
-    int spread() const { return m_spread; }
-    qreal rasterScale() const { return m_rasterScale; }
-    qreal radius() const { return m_radius; }
-    QSGNode* parentNode() const { return m_parentNode; }
     quint64 prewarmRequest() const { return m_prewarmRequest; }
-    const QHash<QString, Placement>& placements() const { return m_placements; }
     QVector<QSGGeometryNode*> outlineNodes() const;
 
     // Makes the page textures (null: the window's createTextureFromImage);
@@ -111,14 +94,6 @@ public:
     static quint64 geometryHash(const QVector<TextLayoutEngine::ColorGlyphInstance>& glyphs, const QPointF& origin);
 
 private:
-    using Chunk = GlyphAtlasInternal::Chunk;
-    using AtlasPage = GlyphAtlasInternal::AtlasPage;
-    struct Choice {
-        bool sameNode = false;
-        qreal scale = 2;
-        int spread = 16;
-    };
-
     Choice choose(QQuickWindow* window, QQuickItem* item, QSGNode* node,
                   const QVector<TextLayoutEngine::ColorGlyphInstance>& glyphs, qreal outlineWidth,
                   bool resetSpread) const;
@@ -129,21 +104,9 @@ private:
     void storeBounds(const QVector<TextLayoutEngine::ColorGlyphInstance>& glyphs, qreal outlineWidth,
                      const QPointF& origin);
 
-    GlyphAtlasInternal::Pages m_pages;
-    QVector<QString> m_signature;
-    QHash<QString, Placement> m_placements;
-    QSGNode* m_parentNode = nullptr;
     mutable QMutex m_scaleMutex;  // guards the three below
     QRectF m_bounds;
     QPointF m_origin;
     qreal m_previewScale = 1.0;
-    qreal m_rasterScale = 2.0;
-    qreal m_radius = 0.0;
-    int m_spread = 0;
-    quint64 m_geometryHash = 0;
     quint64 m_prewarmRequest = 0;
-    bool m_atlasValid = false;
-    bool m_prewarmPending = false;
-    bool m_prewarmStale = false;
-    bool m_visible = true;
 };

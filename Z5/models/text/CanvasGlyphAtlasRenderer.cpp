@@ -65,20 +65,17 @@ public:
     double aaLimit = 0.75;
 };
 
-class GlyphShader : public GlyphAtlasInternal::AtlasShader {
+class GlyphShader : public GlyphAtlasInternal::OutlineBandShader {
 public:
     void updateState(const RenderState& state, QSGMaterial* newMaterial, QSGMaterial*) override
     {
         auto* m = static_cast<GlyphMaterial*>(newMaterial);
         updateCommon(state);
+        setBand(m->radiusPx, m->color, m->aaLimit);
         QOpenGLShaderProgram* p = program();
-        p->setUniformValue(m_radius, GLfloat(m->radiusPx));
-        p->setUniformValue(m_color, GLfloat(m->color.redF()), GLfloat(m->color.greenF()), GLfloat(m->color.blueF()),
-                           GLfloat(m->color.alphaF()));
         p->setUniformValue(m_fillPass, GLfloat(m->fillPass ? 1 : 0));
         p->setUniformValue(m_inner, GLfloat(m->fillInnerContour ? 1 : 0));
         setLayerVisible(m->layerVisible);
-        p->setUniformValue(m_aaLimit, GLfloat(m->aaLimit));
         if (m->texture)
             m->texture->bind();
     }
@@ -86,36 +83,29 @@ public:
 protected:
     void initialize() override
     {
-        AtlasShader::initialize();
-        QOpenGLShaderProgram* p = program();
-        m_radius = p->uniformLocation("radiusPx");
-        m_color = p->uniformLocation("color");
-        m_fillPass = p->uniformLocation("fillPass");
-        m_inner = p->uniformLocation("fillInnerContour");
-        m_aaLimit = p->uniformLocation("aaLimit");
+        OutlineBandShader::initialize();
+        m_fillPass = program()->uniformLocation("fillPass");
+        m_inner = program()->uniformLocation("fillInnerContour");
     }
     const char* fragmentShader() const override
     {
-        return "#version 150\n"
-               "in vec2 uv;\n"
-               "uniform sampler2D source;\n"
-               "uniform float qt_Opacity;\n"
-               "uniform vec4 color;\n"
-               "uniform float fillPass;\n"
-               "uniform float fillInnerContour;\n"
-               "uniform float layerVisible;\n"
-               "out vec4 fragColor;\n" GLYPH_ATLAS_STROKE_GLSL
-               "void main() {\n"
-               "    vec4 f = texture(source, uv);\n"
-               "    float stroke = max(strokeOf(f), f.g * fillInnerContour);\n"
-               "    float coverage = mix(stroke, f.b, fillPass);\n"
-               "    float a = coverage * color.a;\n"
-               "    fragColor = vec4(color.rgb * a, a) * qt_Opacity * layerVisible;\n"
-               "}\n";
+        return GLYPH_ATLAS_FRAGMENT_HEAD
+            "uniform vec4 color;\n"
+            "uniform float fillPass;\n"
+            "uniform float fillInnerContour;\n"
+            "uniform float layerVisible;\n"
+            "out vec4 fragColor;\n" GLYPH_ATLAS_STROKE_GLSL
+            "void main() {\n"
+            "    vec4 f = texture(source, uv);\n"
+            "    float stroke = max(strokeOf(f), f.g * fillInnerContour);\n"
+            "    float coverage = mix(stroke, f.b, fillPass);\n"
+            "    float a = coverage * color.a;\n"
+            "    fragColor = vec4(color.rgb * a, a) * qt_Opacity * layerVisible;\n"
+            "}\n";
     }
 
 private:
-    int m_radius = -1, m_color = -1, m_fillPass = -1, m_inner = -1, m_aaLimit = -1;
+    int m_fillPass = -1, m_inner = -1;
 };
 
 QSGMaterialShader* GlyphMaterial::createShader() const
@@ -481,11 +471,7 @@ bool CanvasGlyphAtlasRenderer::rebuildAtlas(QQuickWindow* window, QSGNode* node,
         m_pages.push_back(GlyphAtlasInternal::pageOf(textures));
         uploadNs += step.nsecsElapsed();
     }
-    std::sort(placed.begin(), placed.end());
-    m_signature = placed;
-    m_parentNode = node;
-    m_rasterScale = scale;
-    m_spread = spread;
+    adoptAtlas(placed, node, scale, spread);
     cache.trimToLimit();
     if (GlyphDistanceFieldCache::perfDetailEnabled()) {
         qCInfo(lcDorvik).noquote() << QStringLiteral("[TextGlyphAtlasDetail] op=atlas-build-detail total=")
@@ -512,12 +498,10 @@ void CanvasGlyphAtlasRenderer::updateGeometry(const QVector<Glyph>& glyphs, cons
 {
     m_origin = origin;
     const Cache& cache = Cache::instance();
-    GlyphAtlasInternal::layOutPages(
-        m_pages, m_placements, glyphs, origin,
-        [this, &cache](const Glyph& g) { return cache.key(g, m_rasterScale, m_spread); },
+    layOut(
+        glyphs, origin, [this, &cache](const Glyph& g) { return cache.key(g, m_rasterScale, m_spread); },
         [](const Glyph& g) { return g.position; },
-        [this](AtlasPage& page, Chunk& chunk, bool fill, int n) { ensureChunk(page, chunk, fill, n); },
-        [this](QSGGeometryNode* node) { GlyphAtlasInternal::removeChild(m_parentNode, node); });
+        [this](AtlasPage& page, Chunk& chunk, bool fill, int n) { ensureChunk(page, chunk, fill, n); });
 }
 
 bool CanvasGlyphAtlasRenderer::refreshGeometry(const QVector<Glyph>& glyphs, const QPointF& origin)
@@ -545,11 +529,6 @@ void CanvasGlyphAtlasRenderer::updateMaterials(const QColor& outlineColor, qreal
     });
 }
 
-QVector<QPair<int, QSGNode*>> CanvasGlyphAtlasRenderer::fillNodes() const
-{
-    return GlyphAtlasInternal::fillNodesOf(m_pages);
-}
-
 QVector<QSGGeometryNode*> CanvasGlyphAtlasRenderer::strokeNodes() const
 {
     return GlyphAtlasInternal::outlineNodesOf(m_pages);
@@ -557,45 +536,33 @@ QVector<QSGGeometryNode*> CanvasGlyphAtlasRenderer::strokeNodes() const
 
 void CanvasGlyphAtlasRenderer::setVisible(bool visible)
 {
-    if (visible == m_visible)
-        return;
-    m_visible = visible;
-    GlyphAtlasInternal::forEachChunk(m_pages, [this](Chunk& chunk, bool fill) {
-        if (!chunk.node)
-            return;
-        static_cast<GlyphMaterial*>(chunk.node->material())->layerVisible =
-            GlyphAtlasInternal::layerShown(m_visible, fill, m_radius);
-        chunk.node->markDirty(QSGNode::DirtyMaterial);
+    showLayers(visible, [](Chunk& chunk, bool, bool shown) {
+        static_cast<GlyphMaterial*>(chunk.node->material())->layerVisible = shown;
     });
 }
 
 void CanvasGlyphAtlasRenderer::applyScale(qreal scale)
 {
     m_previewScale = std::max(scale, qreal(0.01));
-    GlyphAtlasInternal::forEachChunk(
-        m_pages, [this](Chunk& chunk, bool) { GlyphAtlasInternal::previewChunk(chunk, m_origin, m_previewScale); });
+    previewNodes(m_origin, m_previewScale);
 }
 
 void CanvasGlyphAtlasRenderer::commitScale(qreal scale)
 {
     applyScale(scale);
-    GlyphAtlasInternal::forEachChunk(
-        m_pages, [this](Chunk& chunk, bool) { GlyphAtlasInternal::commitChunk(chunk, m_origin, m_previewScale); });
+    commitNodes(m_origin, m_previewScale);
     m_bounds = GlyphAtlasInternal::scaledAbout(m_bounds, m_origin, m_previewScale);
     m_previewScale = 1.0;
 }
 
 QRectF CanvasGlyphAtlasRenderer::visibleBounds() const
 {
-    if (m_bounds.width() > 0 && m_bounds.height() > 0 && !qFuzzyCompare(m_previewScale, 1.0))
-        return GlyphAtlasInternal::scaledAbout(m_bounds, m_origin, m_previewScale);
-    return m_bounds;
+    return previewBounds(m_bounds, m_origin, m_previewScale);
 }
 
 void CanvasGlyphAtlasRenderer::clear()
 {
-    GlyphAtlasInternal::forEachChunk(
-        m_pages, [this](Chunk& chunk, bool) { GlyphAtlasInternal::removeChild(m_parentNode, chunk.node); });
+    removeNodes();
     abandon();
     m_bounds = QRectF();
 }
@@ -606,16 +573,11 @@ void CanvasGlyphAtlasRenderer::abandon()
         Cache::instance().cancelPrewarm(quint64(quintptr(m_prewarmOwner)));
         m_prewarmOwner = nullptr;
     }
-    m_pages.clear();
-    m_placements.clear();
-    m_signature.clear();
-    m_parentNode = nullptr;
-    m_atlasValid = false;
+    forgetAtlas();
     m_geometryHash = 0;
     m_origin = QPointF();
     m_radius = 0;
     m_fillInnerContour = false;
-    m_prewarmPending = m_prewarmStale = false;
 }
 
 void CanvasGlyphAtlasRenderer::logAtlasPerf(const QString& op, qint64 ns, int glyphs)

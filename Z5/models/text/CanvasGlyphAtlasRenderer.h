@@ -26,7 +26,7 @@
 // the first) and, with DORVIK_TEXT_PERF_DETAIL above 0,
 // "[TextGlyphAtlasDetail] ..." lines.
 
-#include "GlyphAtlasInternal.h"
+#include "GlyphAtlasRendererBase.h"
 #include "TextLayoutEngine.h"
 
 #include <QColor>
@@ -50,15 +50,10 @@ class QSGGeometryNode;
 class QSGNode;
 class QSGTexture;
 
-class CanvasGlyphAtlasRenderer {
+// Placement: a glyph's tile; its offset is the field's top-left relative to
+// the pen position.
+class CanvasGlyphAtlasRenderer : public GlyphAtlasRendererBase {
 public:
-    struct Placement {
-        int page = 0;
-        QRect rect;      // the tile in the page, texels
-        QPointF offset;  // the field's top-left relative to the pen position, layout units
-        QSizeF size;     // the field's extent, layout units
-    };
-
     // Atlas page geometry.
     static constexpr int kPageSize = GlyphAtlasInternal::kPageSize;
     static constexpr int kTileGap = GlyphAtlasInternal::kTileGap;
@@ -69,8 +64,6 @@ public:
 
     CanvasGlyphAtlasRenderer();
     ~CanvasGlyphAtlasRenderer();
-    CanvasGlyphAtlasRenderer(const CanvasGlyphAtlasRenderer&) = delete;
-    CanvasGlyphAtlasRenderer& operator=(const CanvasGlyphAtlasRenderer&) = delete;
 
     bool prepareResources(QQuickWindow* window, QQuickItem* item, QSGNode* node,
                           const QVector<TextLayoutEngine::GlyphInstance>& glyphs, qreal outlineWidth);
@@ -81,26 +74,14 @@ public:
                       qreal scale, int spread);
     void updateGeometry(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, const QPointF& origin);
     void updateMaterials(const QColor& outlineColor, qreal radius, const QColor& fillColor, bool fillInnerContour);
-    // Every fill node (first text position, node), pages and runs in order.
-    QVector<QPair<int, QSGNode*>> fillNodes() const;
     void setVisible(bool visible);
     void applyScale(qreal scale);
     void commitScale(qreal scale);
     QRectF visibleBounds() const;
-    void invalidate() { m_atlasValid = false; }
     void clear();
     void abandon();
 
-    bool atlasValid() const { return m_atlasValid; }
-    bool prewarmPending() const { return m_prewarmPending; }
-    bool prewarmStale() const { return m_prewarmStale; }
-    int pageCount() const { return int(m_pages.size()); }
-    qreal rasterScale() const { return m_rasterScale; }
-    int spread() const { return m_spread; }
-    qreal radius() const { return m_radius; }
     QRectF bounds() const { return m_bounds; }
-    QSGNode* parentNode() const { return m_parentNode; }
-    const QHash<QString, Placement>& placements() const { return m_placements; }
     // The op of the last rebuild that logged ("atlas-build", "geometry", ...).
     QString lastOp() const { return m_lastOp; }
     // The stroke nodes of every page, in order (for tests and diagnostics).
@@ -122,14 +103,6 @@ public:
     static QImage newPageImage();
 
 private:
-    using Chunk = GlyphAtlasInternal::Chunk;
-    using AtlasPage = GlyphAtlasInternal::AtlasPage;
-    struct Choice {
-        bool sameNode = false;
-        qreal scale = 2;
-        int spread = 16;
-    };
-
     Choice choose(QQuickWindow* window, QQuickItem* item, QSGNode* node,
                   const QVector<TextLayoutEngine::GlyphInstance>& glyphs, qreal outlineWidth) const;
     void adoptPrewarmOwner(QQuickItem* item);
@@ -138,22 +111,10 @@ private:
     bool refreshGeometry(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, const QPointF& origin);
     void logAtlasPerf(const QString& op, qint64 ns, int glyphs);
 
-    GlyphAtlasInternal::Pages m_pages;
-    QVector<QString> m_signature;
-    QHash<QString, Placement> m_placements;
-    QSGNode* m_parentNode = nullptr;
     QRectF m_bounds;
     QPointF m_origin;
-    qreal m_rasterScale = 2.0;
     qreal m_previewScale = 1.0;
-    qreal m_radius = 0.0;
     bool m_fillInnerContour = false;
-    int m_spread = 0;
-    quint64 m_geometryHash = 0;
     QQuickItem* m_prewarmOwner = nullptr;
-    bool m_atlasValid = false;
-    bool m_prewarmPending = false;
-    bool m_prewarmStale = false;
-    bool m_visible = true;
     QString m_lastOp;
 };

@@ -39,40 +39,14 @@ QSharedPointer<Entry> generateEntry(const TextLayoutEngine::ColorGlyphInstance& 
     QMutexLocker serial(&generationMutex());
     QElapsedTimer timer;
     timer.start();
-    qreal s = Cache::scaleCode(scale) * 0.125;
     const int d = clampSpread(spread);
     const QPointF o = Cache::origin(instance);
     const QRectF b = instance.bounds;
-    qreal p = 0;
-    QSizeF P;
-    int W = 0;
-    int H = 0;
-    auto measure = [&] {
-        p = (d + 4) / s;
-        P = QSizeF(b.width() + 2 * p, b.height() + 2 * p);
-        W = std::max(int(std::ceil(s * P.width())), 1);
-        H = std::max(int(std::ceil(s * P.height())), 1);
-    };
-    measure();
-    if (W > kMaxSide || H > kMaxSide) {
-        if (!(s > 0.5))
-            return {};
-        bool fits = false;
-        for (int attempt = 0; attempt < 8; ++attempt) {
-            const qreal f = std::min(qreal(kMaxSide) / W, qreal(kMaxSide) / H);
-            const int q = qRound(std::max(f * 0.995 * s, 0.5) * 8);
-            s = std::max(q * 0.125, 0.5);
-            measure();
-            if (W <= kMaxSide && H <= kMaxSide) {
-                fits = true;
-                break;
-            }
-            if (!(q * 0.125 > 0.5))
-                break;
-        }
-        if (!fits)
-            return {};
-    }
+    const std::optional<GlyphImageFit> fit =
+        GlyphImageFit::of(b.size(), Cache::scaleCode(scale) * 0.125, d + 4, kMaxSide, GlyphImageFit::shrinkInEighths);
+    if (!fit)
+        return {};
+    const auto [s, p, P, W, H] = *fit;
 
     QImage color(W, H, QImage::Format_ARGB32_Premultiplied);
     if (color.isNull())
@@ -202,24 +176,14 @@ QString Cache::key(const TextLayoutEngine::ColorGlyphInstance& instance, qreal s
 
 QSharedPointer<Entry> Cache::get(const TextLayoutEngine::ColorGlyphInstance& instance, qreal scale, int spread)
 {
-    const QString k = key(instance, scale, spread);
-    {
-        QMutexLocker lock(&mutex);
-        if (QSharedPointer<Entry> cached = hitLocked(k))
-            return cached;
-        ++misses;
-        if (failedLocked(k))
-            return {};
-    }
-    QSharedPointer<Entry> entry;
-    if (!instance.runs.isEmpty() && instance.bounds.width() > 0 && instance.bounds.height() > 0)
-        entry = generateEntry(instance, scale, spread);
-    QMutexLocker lock(&mutex);
-    if (!entry) {
-        markFailedLocked(k);
-        return entry;
-    }
-    return insertLocked(k, entry, entry->colorImage.sizeInBytes() + entry->distanceField.sizeInBytes());
+    return lookupOrBuild(
+        key(instance, scale, spread),
+        [&] {
+            if (instance.runs.isEmpty() || !(instance.bounds.width() > 0) || !(instance.bounds.height() > 0))
+                return QSharedPointer<Entry>();
+            return generateEntry(instance, scale, spread);
+        },
+        [](const Entry& entry) { return entry.colorImage.sizeInBytes() + entry.distanceField.sizeInBytes(); });
 }
 
 bool Cache::containsAll(const QVector<TextLayoutEngine::ColorGlyphInstance>& instances, qreal scale, int spread) const
@@ -244,28 +208,12 @@ void Cache::prewarm(const QVector<TextLayoutEngine::ColorGlyphInstance>& instanc
         keys.append(key(instance, scale, spread));
         keySet.insert(keys.last());
     }
-    QVector<QString> sorted = keySet.values().toVector();
-    std::sort(sorted.begin(), sorted.end());
     quint64 signature = 0xCBF29CE484222325ull;
-    for (const QString& k : qAsConst(sorted))
+    for (const QString& k : sortedKeys(keySet))
         signature = (signature ^ quint64(qHash(k, 0))) * 0x100000001B3ull;
 
-    QVector<TextLayoutEngine::ColorGlyphInstance> pending;
-    QSet<QString> pendingKeys;
-    quint64 generation = 0;
-    {
-        QMutexLocker lock(&mutex);
-        if (requestId != 0)
-            generation = registerRequestLocked(requestId, receiver, signature, keySet);
-        for (int i = 0; i < instances.size(); ++i) {
-            if (pendingKeys.contains(keys.at(i)) || !scheduleLocked(keys.at(i)))
-                continue;
-            pendingKeys.insert(keys.at(i));
-            pending.append(instances.at(i));
-        }
-    }
-
-    if (pending.isEmpty()) {
+    const auto scheduled = schedulePrewarm(instances, keys, keySet, signature, requestId, receiver);
+    if (scheduled.items.isEmpty()) {
         completeIfResolved(keySet, requestId, receiver);
         return;
     }
@@ -274,59 +222,33 @@ void Cache::prewarm(const QVector<TextLayoutEngine::ColorGlyphInstance>& instanc
     job->timer.start();
     job->pendingWorkers.storeRelaxed(1);
     job->canceled.storeRelaxed(0);
-    job->clusters = pending.size();
-    job->keys = pendingKeys;
-    jobStarted();
-    QThreadPool::globalInstance()->start(QRunnable::create([this, pending, scale, spread, requestId, generation, job] {
-                                             runTask(pending, scale, spread, requestId, generation, job);
-                                             jobEnded();
-                                         }),
-                                         -1);
+    job->clusters = scheduled.items.size();
+    job->keys = scheduled.keys;
+    const QVector<TextLayoutEngine::ColorGlyphInstance> pending = scheduled.items;
+    const quint64 generation = scheduled.generation;
+    startJob([this, pending, scale, spread, requestId, generation, job] {
+        runTask(pending, scale, spread, requestId, generation, job);
+    });
 }
 
 void Cache::runTask(const QVector<TextLayoutEngine::ColorGlyphInstance>& pending, qreal scale, int spread,
                     quint64 requestId, quint64 generation, const QSharedPointer<PrewarmJob>& job)
 {
-    for (const auto& instance : pending) {
-        const QString k = key(instance, scale, spread);
-        bool generate = true;
-        if (requestId != 0) {
-            QMutexLocker lock(&mutex);
-            generate = stillWantedLocked(requestId, generation, k);
-            if (!generate)
-                ++canceled;
-        }
-        if (generate)
-            get(instance, scale, spread);
-        else
-            job->canceled.fetchAndAddRelaxed(1);
-        QThread::yieldCurrentThread();
-    }
-    if (job->pendingWorkers.deref())
-        return;
-    const Finish done = finishJob(job->keys);
-    qCInfo(lcDorvik).noquote() << QStringLiteral("[TextColorGlyphCachePerf] op=prewarm total=")
-                                      + CanvasTextPerf::ms(job->timer.nsecsElapsed()) + QStringLiteral(" clusters=")
-                                      + QString::number(job->clusters) + QStringLiteral(" workers=")
-                                      + QString::number(job->workers) + QStringLiteral(" canceled=")
-                                      + QString::number(job->canceled.loadRelaxed()) + QStringLiteral(" entries=")
-                                      + QString::number(done.entries) + QStringLiteral(" bytes=")
-                                      + QString::number(done.bytes);
-    notify(done.owners);
+    runPrewarmWorker(*this, pending, scale, spread, requestId, generation, job->canceled, job->pendingWorkers,
+                     job->keys, [&](const Finish& done) {
+                         qCInfo(lcDorvik).noquote() << QStringLiteral("[TextColorGlyphCachePerf] op=prewarm total=")
+                                                           + CanvasTextPerf::ms(job->timer.nsecsElapsed())
+                                                           + logFields({{"clusters", job->clusters},
+                                                                        {"workers", job->workers},
+                                                                        {"canceled", job->canceled.loadRelaxed()},
+                                                                        {"entries", done.entries},
+                                                                        {"bytes", done.bytes}});
+                     });
 }
 
 Cache::Stats Cache::stats() const
 {
-    QMutexLocker lock(&mutex);
-    Stats s;
-    s.hits = hits;
-    s.misses = misses;
-    s.inserts = inserts;
-    s.evictions = evictions;
-    s.prewarmCanceled = canceled;
-    s.bytes = bytes;
-    s.entries = recordCountLocked();
-    return s;
+    return statsWith(&Stats::prewarmCanceled);
 }
 
 }  // namespace ColorGlyphCache

@@ -45,20 +45,13 @@ struct Entry {
 
 class Cache : public GlyphCacheCore<Entry> {
 public:
-    struct Stats {
-        qint64 hits = 0;
-        qint64 misses = 0;
-        qint64 inserts = 0;
-        qint64 evictions = 0;
+    // hits, misses, inserts, evictions, bytes, entries and prewarmCanceled.
+    struct Stats : GlyphCacheCounts {
         qint64 prewarmCanceled = 0;
-        qint64 bytes = 0;
-        int entries = 0;
     };
 
     static Cache& instance();
     Cache();
-    Cache(const Cache&) = delete;
-    Cache& operator=(const Cache&) = delete;
 
     // The cluster origin: the first position of the first run that has one.
     static QPointF origin(const TextLayoutEngine::ColorGlyphInstance& instance);

@@ -34,6 +34,24 @@ void AtlasShader::setLayerVisible(bool visible)
     program()->setUniformValue(m_visible, GLfloat(visible ? 1 : 0));
 }
 
+void OutlineBandShader::initialize()
+{
+    AtlasShader::initialize();
+    QOpenGLShaderProgram* p = program();
+    m_radius = p->uniformLocation("radiusPx");
+    m_color = p->uniformLocation("color");
+    m_aaLimit = p->uniformLocation("aaLimit");
+}
+
+void OutlineBandShader::setBand(double radiusPx, const QColor& color, double aaLimit)
+{
+    QOpenGLShaderProgram* p = program();
+    p->setUniformValue(m_radius, GLfloat(radiusPx));
+    p->setUniformValue(m_color, GLfloat(color.redF()), GLfloat(color.greenF()), GLfloat(color.blueF()),
+                       GLfloat(color.alphaF()));
+    p->setUniformValue(m_aaLimit, GLfloat(aaLimit));
+}
+
 std::unique_ptr<AtlasPage> pageOf(const TexturePair& textures)
 {
     auto page = std::make_unique<AtlasPage>();

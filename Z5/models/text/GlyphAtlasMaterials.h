@@ -7,6 +7,7 @@
 
 #include "GlyphAtlasInternal.h"
 
+#include <QColor>
 #include <QImage>
 #include <QQuickWindow>
 #include <QSGMaterialShader>
@@ -33,6 +34,25 @@ protected:
 private:
     int m_matrix = -1, m_opacity = -1, m_source = -1, m_visible = -1;
 };
+
+// An atlas shader that also draws the outline band (GLYPH_ATLAS_STROKE_GLSL)
+// in a colour: the "radiusPx", "color" and "aaLimit" uniforms.
+class OutlineBandShader : public AtlasShader {
+protected:
+    void initialize() override;
+    void setBand(double radiusPx, const QColor& color, double aaLimit);
+
+private:
+    int m_radius = -1, m_color = -1, m_aaLimit = -1;
+};
+
+// The start of an atlas fragment stage: version, "uv" in, the "source"
+// sampler and the opacity.
+#define GLYPH_ATLAS_FRAGMENT_HEAD \
+    "#version 150\n"              \
+    "in vec2 uv;\n"               \
+    "uniform sampler2D source;\n" \
+    "uniform float qt_Opacity;\n"
 
 // The outline band of a distance-field texel (GLSL, for a fragment stage):
 // strokeOf(f) is the coverage of the band out to radiusPx texels, with an

@@ -3,26 +3,119 @@
 // distance fields and colour glyphs): records under text keys with
 // least-recently-used eviction, keys that failed for good, and the prewarm
 // requests (generation, signature, wanted keys, owner to notify) with the
-// in-flight counts of the keys their jobs build. Not part of the text
-// library's interface.
+// in-flight counts of the keys their jobs build, the steps of a lookup, a
+// prewarm and its pool jobs that the two share, and the size rule of a
+// glyph image. Not part of the text library's interface.
 //
 // Every member whose name ends in "Locked" expects `mutex` held; nothing
-// here builds a glyph.
+// here builds a glyph: the caches pass in what builds one.
 
 #include <QHash>
 #include <QMetaObject>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QAtomicInt>
 #include <QObject>
 #include <QPointer>
+#include <QRunnable>
 #include <QSet>
 #include <QSharedPointer>
+#include <QSizeF>
 #include <QString>
+#include <QThread>
+#include <QThreadPool>
 #include <QVector>
 #include <QWaitCondition>
 #include <QDeadlineTimer>
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
+// The counters both caches report (each cache's Stats adds its count of
+// cancelled prewarm items under its own name).
+struct GlyphCacheCounts {
+    qint64 hits = 0;
+    qint64 misses = 0;
+    qint64 inserts = 0;
+    qint64 evictions = 0;
+    qint64 bytes = 0;
+    int entries = 0;
+};
+
+// The pixel size of a glyph image: the glyph's bounds padded by a number of
+// pixels on each side, at a scale (pixels per layout unit), at most a given
+// number of pixels a side.
+struct GlyphImageFit {
+    double scale = 1.0;
+    double pad = 0;  // layout units
+    QSizeF size;     // the padded bounds, layout units
+    int width = 0;
+    int height = 0;
+
+    // Measures at `scale`. When a side is too large and the scale is above
+    // 0.5, tries at most 8 times: shrink(scale, f), f = min(maxSide / width,
+    // maxSide / height) of the previous try, sets the next scale and tells
+    // whether another try may follow. Whether the image fits.
+    template <typename Shrink>
+    bool fit(const QSizeF& bounds, int padPixels, int maxSide, Shrink shrink)
+    {
+        measure(bounds, padPixels);
+        if (width <= maxSide && height <= maxSide)
+            return true;
+        if (!(scale > 0.5))
+            return false;
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            const double f = std::min(double(maxSide) / width, double(maxSide) / height);
+            const bool more = shrink(scale, f);
+            measure(bounds, padPixels);
+            if (width <= maxSide && height <= maxSide)
+                return true;
+            if (!more)
+                return false;
+        }
+        return false;
+    }
+
+    // The shrink steps of the two caches: t = scale × f × 0.995, at least
+    // 0.5 (distance fields); q = round(max(f × 0.995 × scale, 0.5) × 8),
+    // scale = max(q / 8, 0.5) (colour glyphs, in eighths). Another try
+    // follows while t, or q / 8, is above 0.5.
+    static bool shrinkAnyScale(double& scale, double f)
+    {
+        const double t = scale * f * 0.995;
+        scale = std::max(t, 0.5);
+        return t > 0.5;
+    }
+    static bool shrinkInEighths(double& scale, double f)
+    {
+        const int q = qRound(std::max(f * 0.995 * scale, 0.5) * 8);
+        scale = std::max(q * 0.125, 0.5);
+        return q * 0.125 > 0.5;
+    }
+
+    // The fitted size from `scale` on, or nothing when it cannot fit.
+    template <typename Shrink>
+    static std::optional<GlyphImageFit> of(const QSizeF& bounds, double scale, int padPixels, int maxSide,
+                                           Shrink shrink)
+    {
+        GlyphImageFit f;
+        f.scale = scale;
+        if (!f.fit(bounds, padPixels, maxSide, shrink))
+            return std::nullopt;
+        return f;
+    }
+
+    void measure(const QSizeF& bounds, int padPixels)
+    {
+        pad = padPixels / scale;
+        size = QSizeF(bounds.width() + 2 * pad, bounds.height() + 2 * pad);
+        width = std::max(int(std::ceil(scale * size.width())), 1);
+        height = std::max(int(std::ceil(scale * size.height())), 1);
+    }
+};
 
 template <typename Value>
 class GlyphCacheCore {
@@ -91,6 +184,15 @@ protected:
         qint64 cost = 0;
     };
 
+    // What a prewarm call hands to its job: the items to build in input
+    // order, their keys and the request's generation.
+    template <typename Item>
+    struct Scheduled {
+        QVector<Item> items;
+        QSet<QString> keys;
+        quint64 generation = 0;
+    };
+
     explicit GlyphCacheCore(qint64 memoryLimit) : m_memoryLimit(memoryLimit) {}
 
     // Waits (bounded) for the jobs still running on this cache.
@@ -114,7 +216,7 @@ protected:
         if (found == m_records.constEnd())
             return {};
         ++m_useTick;
-        ++hits;
+        ++m_counts.hits;
         (*found)->lastUse = m_useTick;
         return (*found)->value;
     }
@@ -130,11 +232,123 @@ protected:
         record->lastUse = ++m_useTick;
         record->cost = cost;
         m_records.insert(key, record);
-        ++inserts;
-        bytes += cost;
-        entries = m_records.size();
+        ++m_counts.inserts;
+        m_counts.bytes += cost;
+        m_counts.entries = m_records.size();
         trimLocked();
         return value;
+    }
+
+    // A lookup that builds on a miss: the stored value (a hit), null for a
+    // key that failed before, else build() run without the lock; a null
+    // result marks the key failed, another is inserted at cost(value).
+    template <typename Build, typename Cost>
+    QSharedPointer<Value> lookupOrBuild(const QString& key, Build build, Cost cost)
+    {
+        {
+            QMutexLocker lock(&mutex);
+            if (QSharedPointer<Value> cached = hitLocked(key))
+                return cached;
+            ++m_counts.misses;
+            if (failedLocked(key))
+                return {};
+        }
+        QSharedPointer<Value> value = build();
+        QMutexLocker lock(&mutex);
+        if (!value) {
+            markFailedLocked(key);
+            return value;
+        }
+        return insertLocked(key, value, cost(*value));
+    }
+
+    // The keys in ascending order, for a request's signature.
+    static QVector<QString> sortedKeys(const QSet<QString>& keys)
+    {
+        QVector<QString> sorted = keys.values().toVector();
+        std::sort(sorted.begin(), sorted.end());
+        return sorted;
+    }
+
+    // Registers a request (non-zero id) and chooses, in input order, the
+    // items (keys[i] the key of items[i]) whose key is neither chosen
+    // already, resolved nor in flight; they are marked in flight.
+    template <typename Item>
+    Scheduled<Item> schedulePrewarm(const QVector<Item>& items, const QVector<QString>& keys,
+                                    const QSet<QString>& keySet, quint64 signature, quint64 id, QObject* owner)
+    {
+        Scheduled<Item> scheduled;
+        QMutexLocker lock(&mutex);
+        if (id != 0)
+            scheduled.generation = registerRequestLocked(id, owner, signature, keySet);
+        for (int i = 0; i < items.size(); ++i) {
+            if (scheduled.keys.contains(keys.at(i)) || !scheduleLocked(keys.at(i)))
+                continue;
+            scheduled.keys.insert(keys.at(i));
+            scheduled.items.append(items.at(i));
+        }
+        return scheduled;
+    }
+
+    // Runs body() on the global pool at priority -1 as a job of this cache.
+    template <typename Body>
+    void startJob(Body body)
+    {
+        jobStarted();
+        QThreadPool::globalInstance()->start(QRunnable::create([this, body] {
+                                                 body();
+                                                 jobEnded();
+                                             }),
+                                             -1);
+    }
+
+    // A prewarm worker of `cache` (the derived cache, whose key and get take
+    // an item, the scale and the spread): its items in order, one the
+    // request (non-zero id) no longer wants skipped and counted as
+    // cancelled, in the cache and in `jobCanceled`, any other built (and the
+    // thread yielded). The worker that then brings `remaining` to 0 finishes
+    // the job: its keys are released, report(totals) runs, the completed
+    // requests' owners are notified.
+    template <typename Cache, typename Item, typename Report>
+    void runPrewarmWorker(Cache& cache, const QVector<Item>& items, double scale, int spread, quint64 id,
+                          quint64 generation, QAtomicInt& jobCanceled, QAtomicInt& remaining,
+                          const QSet<QString>& jobKeys, Report report)
+    {
+        for (const Item& item : items) {
+            if (id != 0 && !wantedByRequest(id, generation, cache.key(item, scale, spread))) {
+                jobCanceled.fetchAndAddRelaxed(1);
+                continue;
+            }
+            cache.get(item, scale, spread);
+            QThread::yieldCurrentThread();
+        }
+        if (remaining.deref())
+            return;
+        const Finish done = finishJob(jobKeys);
+        report(done);
+        notify(done.owners);
+    }
+
+    // " name=value" for each pair, as the prewarm logs write their counts.
+    static QString logFields(std::initializer_list<std::pair<const char*, qint64>> fields)
+    {
+        QString text;
+        for (const auto& field : fields)
+            text += QLatin1Char(' ') + QLatin1String(field.first) + QLatin1Char('=') + QString::number(field.second);
+        return text;
+    }
+
+    // A cache's Stats: the counts and, in its own field, the cancelled
+    // prewarm items (one consistent snapshot).
+    template <typename Stats>
+    Stats statsWith(qint64 Stats::*canceledField) const
+    {
+        QMutexLocker lock(&mutex);
+        Stats s;
+        static_cast<GlyphCacheCounts&>(s) = m_counts;
+        s.entries = m_records.size();
+        s.*canceledField = m_canceled;
+        return s;
     }
 
     bool containsLocked(const QString& key) const { return m_records.contains(key); }
@@ -161,11 +375,11 @@ protected:
     // to evict).
     void trimLocked()
     {
-        if (bytes > m_memoryLimit && !m_records.isEmpty()) {
+        if (m_counts.bytes > m_memoryLimit && !m_records.isEmpty()) {
             QSet<QString> wanted;
             for (const QSet<QString>& keys : qAsConst(m_requestKeys))
                 wanted.unite(keys);
-            while (bytes > m_memoryLimit && !m_records.isEmpty()) {
+            while (m_counts.bytes > m_memoryLimit && !m_records.isEmpty()) {
                 QString victim;
                 quint64 oldest = 0;
                 bool found = false;
@@ -180,12 +394,12 @@ protected:
                 }
                 if (!found)
                     break;
-                bytes -= m_records.value(victim)->cost;
+                m_counts.bytes -= m_records.value(victim)->cost;
                 m_records.remove(victim);
-                ++evictions;
+                ++m_counts.evictions;
             }
         }
-        entries = m_records.size();
+        m_counts.entries = m_records.size();
     }
 
     // Registers a request: its owner (when given), a new generation when its
@@ -224,6 +438,17 @@ protected:
             return true;
         auto keys = m_requestKeys.constFind(id);
         return keys != m_requestKeys.constEnd() && keys->contains(key);
+    }
+
+    // stillWantedLocked under the lock; a key no longer wanted is counted
+    // as cancelled.
+    bool wantedByRequest(quint64 id, quint64 generation, const QString& key)
+    {
+        QMutexLocker lock(&mutex);
+        if (stillWantedLocked(id, generation, key))
+            return true;
+        ++m_canceled;
+        return false;
     }
 
     void forgetRequestLocked(quint64 id)
@@ -281,8 +506,8 @@ protected:
         m_failed.clear();
         ++m_generationCounter;
         m_useTick = 0;
-        hits = misses = inserts = evictions = canceled = bytes = 0;
-        entries = 0;
+        m_counts = GlyphCacheCounts();
+        m_canceled = 0;
     }
 
     void setMemoryLimitLocked(qint64 limit)
@@ -310,11 +535,8 @@ protected:
     }
 
     // What a finished job reports: the owners to notify and the totals.
-    struct Finish {
+    struct Finish : GlyphCacheCounts {
         QVector<QPointer<QObject>> owners;
-        qint64 bytes = 0;
-        qint64 evictions = 0;
-        int entries = 0;
     };
     Finish finishJob(const QSet<QString>& jobKeys)
     {
@@ -324,8 +546,7 @@ protected:
             f.owners = finishJobLocked(jobKeys);
         }
         QMutexLocker lock(&mutex);
-        f.bytes = bytes;
-        f.evictions = evictions;
+        static_cast<GlyphCacheCounts&>(f) = m_counts;
         f.entries = m_records.size();
         return f;
     }
@@ -350,15 +571,9 @@ protected:
         m_jobsDone.wakeAll();
     }
 
-    qint64 hits = 0;
-    qint64 misses = 0;
-    qint64 inserts = 0;
-    qint64 evictions = 0;
-    qint64 canceled = 0;
-    qint64 bytes = 0;
-    int entries = 0;
-
 private:
+    GlyphCacheCounts m_counts;
+    qint64 m_canceled = 0;
     QHash<QString, QSharedPointer<Record>> m_records;
     QHash<QString, int> m_inFlight;
     QHash<quint64, quint64> m_generations;

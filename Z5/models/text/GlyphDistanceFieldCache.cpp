@@ -235,36 +235,11 @@ QSharedPointer<Field> generateField(const TextLayoutEngine::GlyphInstance& glyph
     if (outline.isEmpty())
         return {};
     const QRectF b = outline.boundingRect();
-    double c = std::clamp(scale, 0.5, 8.0);
-    double pad = 0;
-    QSizeF size;
-    int w = 0;
-    int h = 0;
-    auto measure = [&] {
-        pad = (spread + 2) / c;
-        size = QSizeF(b.width() + 2 * pad, b.height() + 2 * pad);
-        w = std::max(1, int(std::ceil(c * size.width())));
-        h = std::max(1, int(std::ceil(c * size.height())));
-    };
-    measure();
-    if (w > kMaxFieldSide || h > kMaxFieldSide) {
-        if (!(c > 0.5))
-            return {};
-        bool fits = false;
-        for (int attempt = 0; attempt < 8; ++attempt) {
-            const double t = c * std::min(double(kMaxFieldSide) / w, double(kMaxFieldSide) / h) * 0.995;
-            c = std::max(t, 0.5);
-            measure();
-            if (w <= kMaxFieldSide && h <= kMaxFieldSide) {
-                fits = true;
-                break;
-            }
-            if (!(t > 0.5))
-                break;
-        }
-        if (!fits)
-            return {};
-    }
+    const std::optional<GlyphImageFit> fit = GlyphImageFit::of(b.size(), std::clamp(scale, 0.5, 8.0), spread + 2,
+                                                               kMaxFieldSide, GlyphImageFit::shrinkAnyScale);
+    if (!fit)
+        return {};
+    const auto [c, pad, size, w, h] = *fit;
     const QPointF origin = b.topLeft() - QPointF(pad, pad);
 
     QElapsedTimer step;
@@ -438,22 +413,9 @@ QSharedPointer<Field> Cache::get(const TextLayoutEngine::GlyphInstance& glyph, d
 {
     const double qs = scaleBucket(scale) / 8.0;
     const int sp = clampSpread(spread);
-    const QString k = key(glyph, qs, sp);
-    {
-        QMutexLocker lock(&mutex);
-        if (QSharedPointer<Field> cached = hitLocked(k))
-            return cached;
-        ++misses;
-        if (failedLocked(k))
-            return {};
-    }
-    QSharedPointer<Field> field = generateField(glyph, qs, sp);
-    QMutexLocker lock(&mutex);
-    if (!field) {
-        markFailedLocked(k);
-        return field;
-    }
-    return insertLocked(k, field, field->image.sizeInBytes());
+    return lookupOrBuild(
+        key(glyph, qs, sp), [&] { return generateField(glyph, qs, sp); },
+        [](const Field& field) { return field.image.sizeInBytes(); });
 }
 
 void Cache::prewarm(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, double scale, int spread, quint64 jobId,
@@ -470,28 +432,13 @@ void Cache::prewarm(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, doub
         unique.append(glyph);
         uniqueKeys.append(k);
     }
-    QVector<QString> sorted = uniqueKeys;
-    std::sort(sorted.begin(), sorted.end());
     quint64 signature = 0x14650FB0739D0383ull;
     const quint64 prime = 0x100000001B3ull;
-    for (const QString& k : qAsConst(sorted))
+    for (const QString& k : sortedKeys(keySet))
         signature = (((signature ^ quint64(qHash(k, 0))) * prime) ^ quint64(uint(k.size()))) * prime;
 
-    QVector<TextLayoutEngine::GlyphInstance> work;
-    QSet<QString> scheduled;
-    quint64 generation = 0;
-    {
-        QMutexLocker lock(&mutex);
-        if (jobId != 0)
-            generation = registerRequestLocked(jobId, owner, signature, keySet);
-        for (int i = 0; i < unique.size(); ++i) {
-            if (scheduleLocked(uniqueKeys.at(i))) {
-                scheduled.insert(uniqueKeys.at(i));
-                work.append(unique.at(i));
-            }
-        }
-    }
-
+    const auto scheduled = schedulePrewarm(unique, uniqueKeys, keySet, signature, jobId, owner);
+    const QVector<TextLayoutEngine::GlyphInstance>& work = scheduled.items;
     if (work.isEmpty()) {
         completeIfResolved(keySet, jobId, owner);
         return;
@@ -503,51 +450,34 @@ void Cache::prewarm(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, doub
     job->remaining.storeRelaxed(job->workers);
     job->glyphCount = work.size();
     job->canceled.storeRelaxed(0);
-    job->keys = scheduled;
+    job->keys = scheduled.keys;
 
+    const quint64 generation = scheduled.generation;
     for (int i = 0; i < job->workers; ++i) {
         QVector<TextLayoutEngine::GlyphInstance> slice;
         for (int j = i; j < work.size(); j += job->workers)
             slice.append(work.at(j));
-        jobStarted();
-        QRunnable* runnable = QRunnable::create([this, slice, scale, spread, jobId, generation, job] {
+        startJob([this, slice, scale, spread, jobId, generation, job] {
             runWorker(slice, scale, spread, jobId, generation, job);
-            jobEnded();
         });
-        QThreadPool::globalInstance()->start(runnable, -1);
     }
 }
 
 void Cache::runWorker(const QVector<TextLayoutEngine::GlyphInstance>& slice, double scale, int spread, quint64 jobId,
                       quint64 generation, const QSharedPointer<PrewarmJob>& job)
 {
-    for (const auto& glyph : slice) {
-        const QString k = key(glyph, scale, spread);
-        if (jobId != 0) {
-            QMutexLocker lock(&mutex);
-            if (!stillWantedLocked(jobId, generation, k)) {
-                ++canceled;
-                job->canceled.fetchAndAddRelaxed(1);
-                continue;
-            }
-        }
-        get(glyph, scale, spread);
-        QThread::yieldCurrentThread();
-    }
-    if (job->remaining.deref())
-        return;
-
-    const Finish done = finishJob(job->keys);
-    qCInfo(lcDorvik).noquote() << QStringLiteral("[TextGlyphCachePerf] op=prewarm total=")
-                                      + CanvasTextPerf::ms(job->timer.nsecsElapsed()) + QStringLiteral(" glyphs=")
-                                      + QString::number(job->glyphCount) + QStringLiteral(" spread=")
-                                      + QString::number(spread) + QStringLiteral(" workers=")
-                                      + QString::number(job->workers) + QStringLiteral(" canceled=")
-                                      + QString::number(job->canceled.loadRelaxed()) + QStringLiteral(" entries=")
-                                      + QString::number(done.entries) + QStringLiteral(" bytes=")
-                                      + QString::number(done.bytes) + QStringLiteral(" evictions=")
-                                      + QString::number(done.evictions);
-    notify(done.owners);
+    runPrewarmWorker(*this, slice, scale, spread, jobId, generation, job->canceled, job->remaining, job->keys,
+                     [&](const Finish& done) {
+                         qCInfo(lcDorvik).noquote() << QStringLiteral("[TextGlyphCachePerf] op=prewarm total=")
+                                                           + CanvasTextPerf::ms(job->timer.nsecsElapsed())
+                                                           + logFields({{"glyphs", job->glyphCount},
+                                                                        {"spread", spread},
+                                                                        {"workers", job->workers},
+                                                                        {"canceled", job->canceled.loadRelaxed()},
+                                                                        {"entries", done.entries},
+                                                                        {"bytes", done.bytes},
+                                                                        {"evictions", done.evictions}});
+                     });
 }
 
 bool Cache::containsAll(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, double scale, int spread) const
@@ -564,16 +494,7 @@ bool Cache::containsAll(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, 
 
 Cache::Stats Cache::stats() const
 {
-    QMutexLocker lock(&mutex);
-    Stats s;
-    s.hits = hits;
-    s.misses = misses;
-    s.inserts = inserts;
-    s.evictions = evictions;
-    s.canceled = canceled;
-    s.bytes = bytes;
-    s.entries = recordCountLocked();
-    return s;
+    return statsWith(&Stats::canceled);
 }
 
 }  // namespace GlyphDistanceFieldCache

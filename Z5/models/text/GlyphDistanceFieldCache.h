@@ -81,21 +81,14 @@ struct Field {
 
 class Cache : public GlyphCacheCore<Field> {
 public:
-    struct Stats {
-        qint64 hits = 0;
-        qint64 misses = 0;
-        qint64 inserts = 0;
-        qint64 evictions = 0;
+    // hits, misses, inserts, evictions, bytes, entries and canceled.
+    struct Stats : GlyphCacheCounts {
         qint64 canceled = 0;
-        qint64 bytes = 0;
-        int entries = 0;
     };
 
     static Cache& instance();
 
     Cache();
-    Cache(const Cache&) = delete;
-    Cache& operator=(const Cache&) = delete;
 
     QString key(const TextLayoutEngine::GlyphInstance& glyph, double scale, int spread) const;
     QSharedPointer<Field> get(const TextLayoutEngine::GlyphInstance& glyph, double scale, int spread);

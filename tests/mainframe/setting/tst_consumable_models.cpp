@@ -120,6 +120,52 @@ private slots:
         QCOMPARE(values(*tool), expected);
     }
 
+    // What the QML pages read: every tool property by name, with its notify
+    // signal, on both kinds and their clones; to the meta-object system a
+    // tool derives from ToolConfig.
+    void qmlReadsEveryToolProperty_data() { pressureAndSpeedSurviveJsonAndClone_data(); }
+    void qmlReadsEveryToolProperty()
+    {
+        QFETCH(QString, kind);
+        const QJsonObject json = obj(R"({"id":12,"knifeName":"cut_fine_blade","knifeCode":"Fine",
+            "defaultCutPressure":650,"minCutPressure":500,"maxCutPressure":1100,"cutPressureOffset":5,
+            "defaultSpeed":85,"minSpeed":10,"maxSpeed":90,"speedOffset":-3,"toolRadius":7})");
+        QScopedPointer<ToolConfig> made(kind == QLatin1String("knife")
+                                            ? static_cast<ToolConfig*>(KnifeConfig::fromJson(json, nullptr))
+                                            : BrushConfig::fromJson(json, nullptr));
+        QScopedPointer<ToolConfig> copy(made->clone(nullptr));
+        const bool knife = kind == QLatin1String("knife");
+        const QVariantMap expected{
+            {"toolType", kind},
+            {"id", 12},
+            {"defaultCutPressure", 650},
+            {"minCutPressure", 500},
+            {"maxCutPressure", 1100},
+            {"cutPressureOffset", 5},
+            {"defaultSpeed", 85},
+            {"minSpeed", 10},
+            {"maxSpeed", 90},
+            {"speedOffset", -3},
+            {"knifeCode", knife ? QStringLiteral("Fine") : QStringLiteral("Pen")},
+            {"knifeName", knife ? QStringLiteral("cut_fine_blade") : QStringLiteral("cut_pen")},
+            {"toolRadius", 7},
+        };
+        for (ToolConfig* tool : {made.data(), copy.data()}) {
+            QCOMPARE(QString::fromLatin1(tool->metaObject()->superClass()->className()), QStringLiteral("ToolConfig"));
+            for (auto it = expected.constBegin(); it != expected.constEnd(); ++it)
+                QCOMPARE(tool->property(it.key().toLatin1().constData()), it.value());
+            const QMetaObject* meta = tool->metaObject();
+            for (const char* name : {"cutPressureOffset", "speedOffset"}) {
+                const QMetaProperty property = meta->property(meta->indexOfProperty(name));
+                QVERIFY2(property.isWritable() && property.hasNotifySignal(), name);
+                QSignalSpy notified(tool, property.notifySignal());
+                QVERIFY(tool->setProperty(name, 40));
+                QCOMPARE(notified.count(), 1);
+                QCOMPARE(tool->property(name).toInt(), 40);
+            }
+        }
+    }
+
     void settersNotifyOnlyOnChange()
     {
         KnifeConfig knife;

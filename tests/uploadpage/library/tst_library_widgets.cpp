@@ -192,7 +192,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, border);
         auto* toast = new ToastWidget(text, 14, true, TOST_TYPE(kind), nullptr);
-        QVERIFY(toast->innerFrame()->styleSheet().contains(QStringLiteral("border: 1px solid %1;").arg(border)));
+        QCOMPARE(
+            toast->innerFrame()->styleSheet(),
+            QStringLiteral("QFrame{border: 1px solid %1; border-radius: 16px;background-color:#FFFFFF}").arg(border));
         QVERIFY(toast->checkButton()->styleSheet().contains(QLatin1String("color:#2CD2DB")));
         QCOMPARE(toast->innerFrame()->height(), 62);
         QVERIFY(toast->width() >= 240);

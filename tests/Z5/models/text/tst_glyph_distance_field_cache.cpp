@@ -129,6 +129,58 @@ private slots:
         QVERIFY(cache.containsKey(cache.key(w, 8.0, 254)));
     }
 
+    // The size rule both glyph caches build their images by, with the two
+    // shrink steps they use: the distance fields' (any scale down to 0.5)
+    // and the colour glyphs' (eighths). The expected figures follow the
+    // steps by hand: measure, then up to 8 shrinks while a side is above
+    // 1008 pixels.
+    void imageFit_data()
+    {
+        QTest::addColumn<QSizeF>("bounds");
+        QTest::addColumn<int>("padPixels");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("eighths");
+        QTest::addColumn<bool>("fits");
+        QTest::addColumn<double>("finalScale");
+        QTest::addColumn<QSize>("pixels");
+        QTest::newRow("fits at once") << QSizeF(100, 80) << 10 << 2.0 << false << true << 2.0 << QSize(220, 180);
+        QTest::newRow("already 0.5") << QSizeF(200, 30) << 6 << 0.5 << false << true << 0.5 << QSize(112, 27);
+        QTest::newRow("one shrink") << QSizeF(1500, 40) << 6 << 1.0 << false << true << 0.6633333333333333
+                                    << QSize(1007, 39);
+        QTest::newRow("one shrink, eighths") << QSizeF(1500, 40) << 8 << 1.0 << true << true << 0.625 << QSize(954, 41);
+        QTest::newRow("two shrinks") << QSizeF(300, 120) << 6 << 8.0 << false << true << 3.3033800029555196
+                                     << QSize(1004, 409);
+        QTest::newRow("two shrinks, eighths")
+            << QSizeF(300, 120) << 8 << 8.0 << true << true << 3.25 << QSize(991, 406);
+        QTest::newRow("seven shrinks") << QSizeF(240, 180) << 256 << 8.0 << false << true << 2.056533622636142
+                                       << QSize(1006, 883);
+        QTest::newRow("eighths stall for 8 tries")
+            << QSizeF(240, 180) << 104 << 8.0 << true << false << 3.375 << QSize(1018, 816);
+        QTest::newRow("too large at 0.5")
+            << QSizeF(3000, 200) << 256 << 8.0 << false << false << 0.5 << QSize(2012, 612);
+        QTest::newRow("too large at 0.5, eighths")
+            << QSizeF(3000, 200) << 104 << 8.0 << true << false << 0.5 << QSize(1708, 308);
+    }
+    void imageFit()
+    {
+        QFETCH(QSizeF, bounds);
+        QFETCH(int, padPixels);
+        QFETCH(double, scale);
+        QFETCH(bool, eighths);
+        QFETCH(bool, fits);
+        QFETCH(double, finalScale);
+        QFETCH(QSize, pixels);
+        GlyphImageFit fit;
+        fit.scale = scale;
+        const bool result =
+            fit.fit(bounds, padPixels, 1008, eighths ? GlyphImageFit::shrinkInEighths : GlyphImageFit::shrinkAnyScale);
+        QCOMPARE(result, fits);
+        QCOMPARE(fit.scale, finalScale);
+        QCOMPARE(QSize(fit.width, fit.height), pixels);
+        QCOMPARE(fit.pad, padPixels / finalScale);
+        QCOMPARE(fit.size, QSizeF(bounds.width() + 2 * fit.pad, bounds.height() + 2 * fit.pad));
+    }
+
     // A glyph without an outline never gets a field, counts a miss each
     // time and is not waited for.
     void inklessGlyph()
