@@ -329,6 +329,24 @@ private slots:
                  qPrintable(last));
     }
 
+    // Adding the first shape makes the design makeable: the hint about it
+    // goes, and the library's buttons stay where the pointer is.
+    void theLibraryStaysPutWhenTheDesignBecomesMakeable()
+    {
+        Page& main = page("MainPage");
+        main.bridge->sendToJs(QStringLiteral("titlerbarClick"), QStringLiteral("[1, false, false]"));
+        QVERIFY(waitJs("MainPage", visibleViews(), "canvasView"));
+        const QString top =
+            QStringLiteral("String(document.querySelector('#libraryShapes button').getBoundingClientRect().top)");
+        main.bridge->sendToJs(QStringLiteral("MakeEnableCheck"), QStringLiteral(R"({"isVilable": "1"})"));
+        QVERIFY(waitJs("MainPage", "String(!document.getElementById('makeDisabledHint').hidden)", "true"));
+        const QString before = evalJs("MainPage", top).toString();
+        QVERIFY(!before.isEmpty());
+        main.bridge->sendToJs(QStringLiteral("MakeEnableCheck"), QStringLiteral(R"({"isVilable": "0"})"));
+        QVERIFY(waitJs("MainPage", "String(!document.getElementById('makeDisabledHint').hidden)", "false"));
+        QCOMPARE(evalJs("MainPage", top).toString(), before);
+    }
+
     void programMessagesChangeTheMainPage_data()
     {
         QTest::addColumn<QString>("method");
