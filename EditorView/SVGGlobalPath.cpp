@@ -6,11 +6,14 @@
 #include "SVGTextFormat.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -842,35 +845,124 @@ QString CSVGGlobal::cubicStepText(const QPainterPath& path, int i)
         .arg(svgFinite(end.y));
 }
 
+namespace {
+
+// Whether `value` lies exactly half-way between two numbers of six
+// significant digits (such as 65536.25 or 1000.125). Below 10^6 such a
+// value has at most 24 significant bits, which rules out nearly every other
+// value at once; the others are read from their shortest text, which is the
+// value itself when it is that close.
+bool isSixDigitTie(double value)
+{
+    const double magnitude = std::fabs(value);
+    if (magnitude < 1e6) {
+        int exponent = 0;
+        const auto bits = static_cast<std::uint64_t>(std::ldexp(std::frexp(magnitude, &exponent), 53));
+        if (bits == 0 || 53 - __builtin_ctzll(bits) > 24)
+            return false;
+    }
+    char text[40];
+    const std::to_chars_result r = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific);
+    if (r.ec != std::errc())
+        return false;
+    const char* e = static_cast<const char*>(std::memchr(text, 'e', size_t(r.ptr - text)));
+    // Seven digits, "d.dddddd", the last a 5.
+    if (!e || e - text != 8 || e[-1] != '5')
+        return false;
+    std::int64_t digits = 0;
+    for (const char* p = text; p < e; ++p)
+        if (*p != '.')
+            digits = digits * 10 + (*p - '0');
+    int power = 0;
+    std::from_chars(e[1] == '+' ? e + 2 : e + 1, r.ptr, power);
+    power -= 6;  // value = digits * 10^power
+    if (power < 0) {
+        // Exact only where 5^-power divides the digits.
+        for (int k = 0; k < -power; ++k) {
+            if (digits % 5 != 0)
+                return false;
+            digits /= 5;
+        }
+        return true;
+    }
+    // Exact where digits * 5^power still fits the 53 bits of a double.
+    for (int k = 0; k < power; ++k) {
+        digits *= 5;
+        if (digits >= (std::int64_t(1) << 53))
+            return false;
+    }
+    return true;
+}
+
+// A coordinate of the compact path text: six significant digits, trailing
+// zeros dropped and the exponent form beyond them ("%g"): the text
+// QString::arg(double) writes, which writes a negative zero as "0" and
+// rounds a value half-way away from zero.
+void appendCompactNumber(std::string& out, double value)
+{
+    value = svgFinite(value);
+    if (value == 0.0) {
+        out += '0';
+        return;
+    }
+    if (isSixDigitTie(value))
+        value = std::nextafter(
+            value, value > 0 ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity());
+    char buffer[32];
+    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    out.append(buffer, r.ec == std::errc() ? r.ptr : buffer);
+}
+
+void appendCompactPoint(std::string& out, const QPainterPath::Element& e)
+{
+    appendCompactNumber(out, e.x);
+    out += ',';
+    appendCompactNumber(out, e.y);
+}
+
+}  // namespace
+
 std::string CSVGGlobal::pathToString2(const QPainterPath& path) const
 {
     if (path.isEmpty())
         return std::string();
-    QString out;
+    std::string out;
+    out.reserve(size_t(path.elementCount()) * 16);
     bool moved = false;
     const int count = path.elementCount();
     int i = 0;
     while (i < count) {
-        const QPainterPath::Element e = path.elementAt(i);
+        const QPainterPath::Element& e = path.elementAt(i);
         if (e.type == QPainterPath::MoveToElement) {
             if (moved)
-                out += QLatin1String("Z;");
-            out += QStringLiteral("M%1,%2;").arg(svgFinite(e.x)).arg(svgFinite(e.y));
+                out += "Z;";
+            out += 'M';
+            appendCompactPoint(out, e);
+            out += ';';
             moved = true;
             ++i;
         } else if (e.type == QPainterPath::LineToElement) {
-            out += QStringLiteral("L%1,%2;").arg(svgFinite(e.x)).arg(svgFinite(e.y));
+            out += 'L';
+            appendCompactPoint(out, e);
+            out += ';';
             ++i;
         } else if (e.type == QPainterPath::CurveToElement && i + 2 < count) {
-            out += cubicStepText(path, i);
+            // "C c1 c2 end;", as cubicStepText writes it.
+            out += 'C';
+            appendCompactPoint(out, e);
+            out += ' ';
+            appendCompactPoint(out, path.elementAt(i + 1));
+            out += ' ';
+            appendCompactPoint(out, path.elementAt(i + 2));
+            out += ';';
             i += 3;
         } else {
             ++i;
         }
     }
     if (moved)
-        out += QLatin1String("Z;");
-    return out.toUtf8().toStdString();
+        out += "Z;";
+    return out;
 }
 
 std::wstring CSVGGlobal::pathToString(const CSVGPathSegList& segments) const

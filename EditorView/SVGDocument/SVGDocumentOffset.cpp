@@ -313,7 +313,9 @@ void CSVGDocument::finishOffsetTask(quint64 serial)
         return;
     {
         const EditBatch batch(this);
-        for (const OffsetPiece& piece : m_offsetFuture.result()) {
+        // Read in place: the task's vector is shared, not copied.
+        const QVector<OffsetPiece> pieces = m_offsetFuture.result();
+        for (const OffsetPiece& piece : pieces) {
             // A source removed meanwhile gets no preview.
             if (!isLiveSource(piece.source, piece.sourceId))
                 continue;
@@ -448,6 +450,9 @@ void CSVGDocument::applyOffsetPreviews()
         const std::wstring oldId = element->getAttribute(L"id");
         if (idSetContains(oldId))
             RemoveId(oldId);
+        // Out of the grid under the id it was filed by (found at once);
+        // the tree's reset files it again under its new one.
+        ReMoveElementFromArea(element);
         element->setAttribute(L"id", GenerateId(element->getTagName()), true);
         element->setCopyElement(nullptr);
         auto* place = new UndoCommanLayerOffset(this, m_root, element, anchor);
