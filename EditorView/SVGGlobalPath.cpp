@@ -894,6 +894,68 @@ bool isSixDigitTie(double value)
     return true;
 }
 
+// The text appendCompactNumber writes for a magnitude from 10^-4 to below
+// 10^6, made from the integer of its six significant digits where their
+// rounding is beyond doubt (the scaled value is below 10^6, off by far less
+// than the distance to the next half). Returns false (nothing written) for
+// every other value.
+bool appendCompactSmall(std::string& out, double value)
+{
+    static const double kBelow[] = {1e-4, 1e-3, 1e-2, 1e-1, 1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    static const double kScale[] = {1e9, 1e8, 1e7, 1e6, 1e5, 1e4, 1e3, 1e2, 1e1, 1.0};
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= kBelow[0] && magnitude < kBelow[10]))
+        return false;
+    // The decimal exponent: magnitude lies in [10^e, 10^(e+1)).
+    int k = 0;
+    while (magnitude >= kBelow[k + 1])
+        ++k;
+    const int exponent = k - 4;
+    const double scaled = magnitude * kScale[k];
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) < 1e-6)
+        return false;
+    auto digits = static_cast<std::int64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    // Rounded up to the next power of ten: its own exponent decides.
+    if (digits >= 1000000 || digits < 100000)
+        return false;
+    char text[24];
+    int count = 6;
+    while (count > 1 && digits % 10 == 0) {
+        digits /= 10;
+        --count;
+    }
+    char* p = text + sizeof text;
+    char* const end = p;
+    // The digits after the point: those beyond the exponent's place.
+    const int integerDigits = exponent >= 0 ? exponent + 1 : 0;
+    for (int i = count; i > integerDigits; --i) {
+        *--p = char('0' + digits % 10);
+        digits /= 10;
+    }
+    if (exponent < 0) {
+        for (int i = -1; i > exponent; --i)
+            *--p = '0';
+        *--p = '.';
+        *--p = '0';
+    } else {
+        if (count > integerDigits)
+            *--p = '.';
+        // Integer digits that the trimming took are zeros again.
+        for (int i = integerDigits; i > count; --i)
+            *--p = '0';
+        for (int i = std::min(count, integerDigits); i > 0; --i) {
+            *--p = char('0' + digits % 10);
+            digits /= 10;
+        }
+    }
+    if (value < 0)
+        *--p = '-';
+    out.append(p, end);
+    return true;
+}
+
 // A coordinate of the compact path text: six significant digits, trailing
 // zeros dropped and the exponent form beyond them ("%g"): the text
 // QString::arg(double) writes, which writes a negative zero as "0" and
@@ -905,6 +967,8 @@ void appendCompactNumber(std::string& out, double value)
         out += '0';
         return;
     }
+    if (appendCompactSmall(out, value))
+        return;
     if (isSixDigitTie(value))
         value = std::nextafter(
             value, value > 0 ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity());
