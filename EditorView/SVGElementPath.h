@@ -61,6 +61,11 @@ public:
     bool addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify);
     // Replaces the segment list by the segments of a path-data text.
     void parseD(const wchar_t* text);
+    // As setAttribute(L"d", value, false) while the path is marked changed,
+    // with the segments of `value` read already (by
+    // global.parseSVGFontD(value), on any thread; `value` holds no entity):
+    // takes them, leaving `segments` empty.
+    void adoptPathData(const std::wstring& value, CSVGPathSegList& segments);
 
     std::vector<CSVGPointF> getPathpoints();
     // The "d" a file gets for this path (see Toxml).

@@ -6,11 +6,14 @@
 #include "SVGTextFormat.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -842,35 +845,188 @@ QString CSVGGlobal::cubicStepText(const QPainterPath& path, int i)
         .arg(svgFinite(end.y));
 }
 
+namespace {
+
+// Whether `value` lies exactly half-way between two numbers of six
+// significant digits (such as 65536.25 or 1000.125). Below 10^6 such a
+// value has at most 24 significant bits, which rules out nearly every other
+// value at once; the others are read from their shortest text, which is the
+// value itself when it is that close.
+bool isSixDigitTie(double value)
+{
+    const double magnitude = std::fabs(value);
+    if (magnitude < 1e6) {
+        int exponent = 0;
+        const auto bits = static_cast<std::uint64_t>(std::ldexp(std::frexp(magnitude, &exponent), 53));
+        if (bits == 0 || 53 - __builtin_ctzll(bits) > 24)
+            return false;
+    }
+    char text[40];
+    const std::to_chars_result r = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific);
+    if (r.ec != std::errc())
+        return false;
+    const char* e = static_cast<const char*>(std::memchr(text, 'e', size_t(r.ptr - text)));
+    // Seven digits, "d.dddddd", the last a 5.
+    if (!e || e - text != 8 || e[-1] != '5')
+        return false;
+    std::int64_t digits = 0;
+    for (const char* p = text; p < e; ++p)
+        if (*p != '.')
+            digits = digits * 10 + (*p - '0');
+    int power = 0;
+    std::from_chars(e[1] == '+' ? e + 2 : e + 1, r.ptr, power);
+    power -= 6;  // value = digits * 10^power
+    if (power < 0) {
+        // Exact only where 5^-power divides the digits.
+        for (int k = 0; k < -power; ++k) {
+            if (digits % 5 != 0)
+                return false;
+            digits /= 5;
+        }
+        return true;
+    }
+    // Exact where digits * 5^power still fits the 53 bits of a double.
+    for (int k = 0; k < power; ++k) {
+        digits *= 5;
+        if (digits >= (std::int64_t(1) << 53))
+            return false;
+    }
+    return true;
+}
+
+// The text appendCompactNumber writes for a magnitude from 10^-4 to below
+// 10^6, made from the integer of its six significant digits where their
+// rounding is beyond doubt (the scaled value is below 10^6, off by far less
+// than the distance to the next half). Returns false (nothing written) for
+// every other value.
+bool appendCompactSmall(std::string& out, double value)
+{
+    static const double kBelow[] = {1e-4, 1e-3, 1e-2, 1e-1, 1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    static const double kScale[] = {1e9, 1e8, 1e7, 1e6, 1e5, 1e4, 1e3, 1e2, 1e1, 1.0};
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= kBelow[0] && magnitude < kBelow[10]))
+        return false;
+    // The decimal exponent: magnitude lies in [10^e, 10^(e+1)).
+    int k = 0;
+    while (magnitude >= kBelow[k + 1])
+        ++k;
+    const int exponent = k - 4;
+    const double scaled = magnitude * kScale[k];
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) < 1e-6)
+        return false;
+    auto digits = static_cast<std::int64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    // Rounded up to the next power of ten: its own exponent decides.
+    if (digits >= 1000000 || digits < 100000)
+        return false;
+    char text[24];
+    int count = 6;
+    while (count > 1 && digits % 10 == 0) {
+        digits /= 10;
+        --count;
+    }
+    char* p = text + sizeof text;
+    char* const end = p;
+    // The digits after the point: those beyond the exponent's place.
+    const int integerDigits = exponent >= 0 ? exponent + 1 : 0;
+    for (int i = count; i > integerDigits; --i) {
+        *--p = char('0' + digits % 10);
+        digits /= 10;
+    }
+    if (exponent < 0) {
+        for (int i = -1; i > exponent; --i)
+            *--p = '0';
+        *--p = '.';
+        *--p = '0';
+    } else {
+        if (count > integerDigits)
+            *--p = '.';
+        // Integer digits that the trimming took are zeros again.
+        for (int i = integerDigits; i > count; --i)
+            *--p = '0';
+        for (int i = std::min(count, integerDigits); i > 0; --i) {
+            *--p = char('0' + digits % 10);
+            digits /= 10;
+        }
+    }
+    if (value < 0)
+        *--p = '-';
+    out.append(p, end);
+    return true;
+}
+
+// A coordinate of the compact path text: six significant digits, trailing
+// zeros dropped and the exponent form beyond them ("%g"): the text
+// QString::arg(double) writes, which writes a negative zero as "0" and
+// rounds a value half-way away from zero.
+void appendCompactNumber(std::string& out, double value)
+{
+    value = svgFinite(value);
+    if (value == 0.0) {
+        out += '0';
+        return;
+    }
+    if (appendCompactSmall(out, value))
+        return;
+    if (isSixDigitTie(value))
+        value = std::nextafter(
+            value, value > 0 ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity());
+    char buffer[32];
+    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    out.append(buffer, r.ec == std::errc() ? r.ptr : buffer);
+}
+
+void appendCompactPoint(std::string& out, const QPainterPath::Element& e)
+{
+    appendCompactNumber(out, e.x);
+    out += ',';
+    appendCompactNumber(out, e.y);
+}
+
+}  // namespace
+
 std::string CSVGGlobal::pathToString2(const QPainterPath& path) const
 {
     if (path.isEmpty())
         return std::string();
-    QString out;
+    std::string out;
+    out.reserve(size_t(path.elementCount()) * 16);
     bool moved = false;
     const int count = path.elementCount();
     int i = 0;
     while (i < count) {
-        const QPainterPath::Element e = path.elementAt(i);
+        const QPainterPath::Element& e = path.elementAt(i);
         if (e.type == QPainterPath::MoveToElement) {
             if (moved)
-                out += QLatin1String("Z;");
-            out += QStringLiteral("M%1,%2;").arg(svgFinite(e.x)).arg(svgFinite(e.y));
+                out += "Z;";
+            out += 'M';
+            appendCompactPoint(out, e);
+            out += ';';
             moved = true;
             ++i;
         } else if (e.type == QPainterPath::LineToElement) {
-            out += QStringLiteral("L%1,%2;").arg(svgFinite(e.x)).arg(svgFinite(e.y));
+            out += 'L';
+            appendCompactPoint(out, e);
+            out += ';';
             ++i;
         } else if (e.type == QPainterPath::CurveToElement && i + 2 < count) {
-            out += cubicStepText(path, i);
+            // "C c1 c2 end;", as cubicStepText writes it.
+            out += 'C';
+            appendCompactPoint(out, e);
+            out += ' ';
+            appendCompactPoint(out, path.elementAt(i + 1));
+            out += ' ';
+            appendCompactPoint(out, path.elementAt(i + 2));
+            out += ';';
             i += 3;
         } else {
             ++i;
         }
     }
     if (moved)
-        out += QLatin1String("Z;");
-    return out.toUtf8().toStdString();
+        out += "Z;";
+    return out;
 }
 
 std::wstring CSVGGlobal::pathToString(const CSVGPathSegList& segments) const

@@ -52,12 +52,14 @@ std::wstring svgFormat(const wchar_t* format, ...)
 
 namespace {
 
-// The text appendSvgNumber writes, made from the rounded integer of
-// value * 10^decimals where that rounding is beyond doubt: the product is
-// small enough that its rounding error stays far below the distance to the
-// next half. Returns false (nothing written) for every other value, which
-// takes the exact conversion.
-bool appendSmallNumber(std::wstring& out, double value, int decimals)
+// The text appendSvgNumber writes (trailing zeros of the decimals dropped,
+// no "-0") or, with `fixed`, the one appendSvgFixed writes (all the
+// decimals, and a minus before a negative value that rounds to zero),
+// made from the rounded integer of value * 10^decimals where that rounding
+// is beyond doubt: the product is small enough that its rounding error
+// stays far below the distance to the next half. Returns false (nothing
+// written) for every other value, which takes the exact conversion.
+bool appendSmallNumber(std::wstring& out, double value, int decimals, bool fixed = false)
 {
     static const double kScale[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
     static const long long kPower[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
@@ -72,21 +74,21 @@ bool appendSmallNumber(std::wstring& out, double value, int decimals)
     if (std::fabs(fraction - 0.5) < 1e-6)
         return false;
     long long n = static_cast<long long>(whole) + (fraction > 0.5 ? 1 : 0);
-    if (n == 0) {
+    if (n == 0 && !fixed) {
         out += L'0';
         return true;
     }
     wchar_t text[32];
     wchar_t* end = text + sizeof text / sizeof text[0];
     wchar_t* p = end;
-    const bool negative = n < 0;
-    if (negative)
+    const bool negative = fixed ? std::signbit(value) : n < 0;
+    if (n < 0)
         n = -n;
     long long integer = n / kPower[decimals];
     long long rest = n % kPower[decimals];
-    // The decimals without their trailing zeros.
+    // The decimals, without their trailing zeros unless fixed.
     int digits = decimals;
-    while (digits > 0 && rest % 10 == 0) {
+    while (!fixed && digits > 0 && rest % 10 == 0) {
         rest /= 10;
         --digits;
     }
@@ -144,6 +146,8 @@ std::wstring svgNumber(double value, int decimals)
 
 void appendSvgFixed(std::wstring& out, double value, int decimals)
 {
+    if (appendSmallNumber(out, value, decimals, true))
+        return;
     char buffer[400];
     const std::to_chars_result r =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);

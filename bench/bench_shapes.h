@@ -1,23 +1,19 @@
 #pragma once
 // The random shapes the geometry benchmarks share (stars and 64-sided
 // circles spread so that most overlap a neighbour), their path elements in a
-// design document, their Clipper form, and the clocks and event-loop spinning
-// the benchmarks time the GUI thread with.
+// design document and their Clipper form.
 
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElementShape.h"
 
 #include <polyclipping/clipper.hpp>
 
-#include <QCoreApplication>
 #include <QPointF>
 #include <QRandomGenerator>
 #include <QString>
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
-#include <functional>
 #include <vector>
 
 namespace bench {
@@ -101,31 +97,6 @@ inline double areaOf(const ClipperLib::Paths& paths)
     for (const auto& p : paths)
         sum += ClipperLib::Area(p);
     return std::fabs(sum) / (kClipperScale * kClipperScale);
-}
-
-// CPU time of the calling thread, in milliseconds: on a loaded machine the
-// wall clock would count the time the thread waited for a core.
-inline double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// Spins the GUI event loop until `done`, measuring the longest work of the
-// GUI thread between two returns to its loop (in thread CPU time; the
-// request itself counts from `startedCpu`).
-inline double spinUntil(const std::function<bool()>& done, double startedCpu)
-{
-    double last = threadCpuMs();
-    double longest = last - startedCpu;
-    while (!done()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        const double now = threadCpuMs();
-        longest = std::max(longest, now - last);
-        last = now;
-    }
-    return longest;
 }
 
 }  // namespace bench

@@ -1,12 +1,24 @@
 #pragma once
-// What the benchmark programs share: a quiet log and the sizes to run.
+// What the benchmark programs share: a quiet log, the sizes to run, and the
+// timing loop of those that time the GUI thread: repeated runs and their
+// median, the GUI thread's own CPU time between two returns to its event
+// loop, the longest gap of a 1 ms timer, and the wait until the pool's tasks
+// and what they posted back are through.
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QList>
+#include <QObject>
 #include <QStringList>
+#include <QThreadPool>
+#include <QTimer>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <functional>
+#include <vector>
 
 namespace bench {
 
@@ -34,5 +46,119 @@ inline QList<int> sizesFromArguments(const QList<int>& defaults)
 {
     return sizesFromArguments(QCoreApplication::arguments(), defaults);
 }
+
+// CPU time of the calling thread, in milliseconds: on a loaded machine the
+// wall clock would count the time the thread waited for a core.
+inline double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Spins the GUI event loop until `done`, measuring the longest work of the
+// GUI thread between two returns to its loop (in thread CPU time; the
+// request itself counts from `startedCpu`).
+inline double spinUntil(const std::function<bool()>& done, double startedCpu)
+{
+    double last = threadCpuMs();
+    double longest = last - startedCpu;
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        const double now = threadCpuMs();
+        longest = std::max(longest, now - last);
+        last = now;
+    }
+    return longest;
+}
+
+// Spins the event loop until no task of the global pool runs and three
+// rounds in a row found less than 1 ms of work (pictures rendered on the
+// pool come back, released rows are through); returns the longest GUI
+// stretch of a round (thread CPU time). It waits for the pool at most 5 ms
+// a round, so a 1 ms timer still ticks.
+inline double drainPool()
+{
+    double longest = 0;
+    int quiet = 0;
+    while (quiet < 3) {
+        const double before = threadCpuMs();
+        QThreadPool::globalInstance()->waitForDone(5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const double spent = threadCpuMs() - before;
+        longest = std::max(longest, spent);
+        quiet = spent < 1.0 && QThreadPool::globalInstance()->activeThreadCount() == 0 ? quiet + 1 : 0;
+    }
+    return longest;
+}
+
+// The longest gap between two ticks of a 1 ms timer while it runs: the
+// longest the GUI thread did not answer (in wall time).
+class GapMeter : public QObject {
+public:
+    GapMeter()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+    }
+    void start()
+    {
+        m_clock.start();
+        m_last = 0;
+        m_longest = 0;
+        m_timer.start();
+    }
+    // Stops the timer; the longest gap in milliseconds.
+    double stop()
+    {
+        tick();
+        m_timer.stop();
+        return m_longest / 1e6;
+    }
+
+private:
+    void tick()
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        m_longest = std::max(m_longest, now - m_last);
+        m_last = now;
+    }
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+// `count` runs of `once` (a shared machine makes single runs noisy).
+template <typename Run>
+class Runs {
+public:
+    Runs(int count, const std::function<Run()>& once)
+    {
+        for (int i = 0; i < count; ++i)
+            m_all.push_back(once());
+    }
+    // The run whose `key` is the median.
+    template <typename Key>
+    Run median(Key key) const
+    {
+        std::vector<Run> sorted = m_all;
+        std::sort(sorted.begin(), sorted.end(), [&](const Run& a, const Run& b) { return key(a) < key(b); });
+        return sorted[sorted.size() / 2];
+    }
+    // The largest `value` of all the runs (a GUI stretch: the worst counts).
+    template <typename Value>
+    double largest(Value value) const
+    {
+        double most = 0;
+        for (const Run& r : m_all)
+            most = std::max(most, double(value(r)));
+        return most;
+    }
+
+private:
+    std::vector<Run> m_all;
+};
 
 }  // namespace bench

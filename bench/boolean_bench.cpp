@@ -27,8 +27,8 @@
 
 #include "bench_shapes.h"
 #include "bench_support.h"
+#include "bench_window.h"
 
-#include "LayerCtrlFrame.h"
 #include "SVGBooleanOps.h"
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElementMerge.h"
@@ -37,16 +37,13 @@
 #include "SVGElementPath.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QApplication>
 #include <QRandomGenerator>
-#include <QThreadPool>
 #include <QUndoStack>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -63,44 +60,13 @@ struct Run {
     double panelBlockMs = -1;
 };
 
-// Wires a layer panel to the document the way the design window does.
-void listen(LayerCtrlFrame& panel, CSVGDocument& doc)
-{
-    QObject::connect(&doc, &CSVGDocument::sig_svgRootElement, &panel, &LayerCtrlFrame::addSvgRootElement);
-    QObject::connect(&doc, &CSVGDocument::sig_addElement, &panel, &LayerCtrlFrame::addElement);
-    QObject::connect(&doc, &CSVGDocument::sig_removeElement, &panel, &LayerCtrlFrame::removeChildElements);
-    QObject::connect(&doc, &CSVGDocument::sig_updateElement, &panel, &LayerCtrlFrame::updateElementData);
-    QObject::connect(&doc, &CSVGDocument::sig_addSelectElement, &panel, [&panel](STRUCT_ELEMENT_DATA d, bool on) {
-        panel.addSelectItem(d, on ? QStringLiteral("true") : QStringLiteral("false"));
-    });
-    QObject::connect(&doc, &CSVGDocument::sig_clearAllselect, &panel, &LayerCtrlFrame::clearAllSelect);
-}
-
-// A shown panel of the design window's size.
-std::unique_ptr<LayerCtrlFrame> newPanel()
-{
-    auto panel = std::make_unique<LayerCtrlFrame>();
-    panel->resize(260, 700);
-    panel->show();
-    return panel;
-}
-
 // Spins until `done` and the layer panel has caught up, then until the
 // pictures rendered on the pool and the released rows are through; returns
 // the longest GUI stretch (see spinUntil).
 double settle(const std::function<bool()>& done, LayerCtrlFrame* panel, double startedCpu)
 {
-    double longest = spinUntil([&] { return done() && (!panel || !panel->isBuilding()); }, startedCpu);
-    int quiet = 0;
-    while (quiet < 3) {
-        const double before = threadCpuMs();
-        QThreadPool::globalInstance()->waitForDone(20);
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        const double spent = threadCpuMs() - before;
-        longest = std::max(longest, spent);
-        quiet = spent < 1.0 && QThreadPool::globalInstance()->activeThreadCount() == 0 ? quiet + 1 : 0;
-    }
-    return longest;
+    const double longest = spinUntil([&] { return done() && (!panel || !panel->isBuilding()); }, startedCpu);
+    return std::max(longest, drainPool());
 }
 
 Run documentCommand(const std::vector<Polygon>& input, MERGE_TYPE kind, bool withPanel = false)
@@ -290,15 +256,12 @@ Run clipperOffset(const Polygon& input, double distance)
     return run;
 }
 
+// The run of the median time, with the longest GUI stretch of all the runs.
 Run medianOf(int runs, const std::function<Run()>& once)
 {
-    std::vector<Run> all;
-    for (int i = 0; i < runs; ++i)
-        all.push_back(once());
-    std::sort(all.begin(), all.end(), [](const Run& a, const Run& b) { return a.ms < b.ms; });
-    Run m = all[all.size() / 2];
-    for (const Run& r : all)
-        m.longestBlockMs = std::max(m.longestBlockMs, r.longestBlockMs);
+    const Runs<Run> all(runs, once);
+    Run m = all.median([](const Run& r) { return r.ms; });
+    m.longestBlockMs = all.largest([](const Run& r) { return r.longestBlockMs; });
     return m;
 }
 
@@ -323,9 +286,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     qInstallMessageHandler(bench::quiet);
     // The layer panel's rows are styled by the program's sheet.
-    QFile sheet(QStringLiteral(":/ui_style/cut.qss"));
-    if (sheet.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    bench::useProgramStyle(app);
     const QList<int> counts = bench::sizesFromArguments({10, 100, 1000});
     // "--panel": only the layer panel's table.
     const bool panelOnly = QCoreApplication::arguments().contains(QStringLiteral("--panel"));

@@ -15,6 +15,7 @@
 
 #include "bench_shapes.h"
 #include "bench_support.h"
+#include "bench_window.h"
 
 #include "CanvasToolBar.h"
 #include "JxPushButton.h"
@@ -25,10 +26,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTest>
-#include <QThreadPool>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -40,42 +38,6 @@ using namespace bench;
 
 constexpr double kGoalStallMs = 100;
 constexpr double kGoalListMs = 1000;
-
-// The longest gap between two ticks of a 1 ms timer while it runs.
-class GapMeter : public QObject {
-public:
-    GapMeter()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
-    }
-    void start()
-    {
-        m_clock.start();
-        m_last = 0;
-        m_longest = 0;
-        m_timer.start();
-    }
-    double stop()
-    {
-        tick();
-        m_timer.stop();
-        return m_longest / 1e6;
-    }
-
-private:
-    void tick()
-    {
-        const qint64 now = m_clock.nsecsElapsed();
-        m_longest = std::max(m_longest, now - m_last);
-        m_last = now;
-    }
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-};
 
 struct Step {
     double completeMs = 0;
@@ -95,12 +57,7 @@ Step measure(const std::function<void()>& act, const std::function<bool()>& done
     if (!done())
         std::fprintf(stderr, "a step did not finish within five minutes\n");
     // Thumbnails rendered on the pool come back to the rows.
-    int quiet = 0;
-    while (quiet < 3) {
-        QThreadPool::globalInstance()->waitForDone(5);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        quiet = QThreadPool::globalInstance()->activeThreadCount() == 0 ? quiet + 1 : 0;
-    }
+    drainPool();
     Step step;
     step.completeMs = clock.nsecsElapsed() / 1e6;
     step.longestGapMs = meter.stop();
@@ -133,9 +90,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     qInstallMessageHandler(bench::quiet);
-    QFile sheet(QStringLiteral(":/ui_style/cut.qss"));
-    if (sheet.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    bench::useProgramStyle(app);
     const QList<int> counts = bench::sizesFromArguments({1000});
 
     std::printf("%-34s %6s %14s %16s %8s\n", "design window", "N", "complete ms", "longest gap ms", "ratio");

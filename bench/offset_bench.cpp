@@ -18,8 +18,8 @@
 
 #include "bench_shapes.h"
 #include "bench_support.h"
+#include "bench_window.h"
 
-#include "LayerCtrlFrame.h"
 #include "SVGBooleanOps.h"
 #include "SVGElementPath.h"
 #include "SVGGlobal.h"
@@ -28,7 +28,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QUndoStack>
 
 #include <cstdio>
@@ -49,18 +48,6 @@ struct Run {
     double totalMs() const { return previewMs + applyMs; }
 };
 
-void listen(LayerCtrlFrame& panel, CSVGDocument& doc)
-{
-    QObject::connect(&doc, &CSVGDocument::sig_svgRootElement, &panel, &LayerCtrlFrame::addSvgRootElement);
-    QObject::connect(&doc, &CSVGDocument::sig_addElement, &panel, &LayerCtrlFrame::addElement);
-    QObject::connect(&doc, &CSVGDocument::sig_removeElement, &panel, &LayerCtrlFrame::removeChildElements);
-    QObject::connect(&doc, &CSVGDocument::sig_updateElement, &panel, &LayerCtrlFrame::updateElementData);
-    QObject::connect(&doc, &CSVGDocument::sig_addSelectElement, &panel, [&panel](STRUCT_ELEMENT_DATA d, bool on) {
-        panel.addSelectItem(d, on ? QStringLiteral("true") : QStringLiteral("false"));
-    });
-    QObject::connect(&doc, &CSVGDocument::sig_clearAllselect, &panel, &LayerCtrlFrame::clearAllSelect);
-}
-
 Run documentOffset(const std::vector<Polygon>& input, bool withPanel)
 {
     CSVGDocument doc;
@@ -68,9 +55,7 @@ Run documentOffset(const std::vector<Polygon>& input, bool withPanel)
         addPath(doc, p);
     std::unique_ptr<LayerCtrlFrame> panel;
     if (withPanel) {
-        panel = std::make_unique<LayerCtrlFrame>();
-        panel->resize(260, 700);
-        panel->show();
+        panel = newPanel();
         listen(*panel, doc);
         doc.UpdatePropertyInfo(true);
         spinUntil([&] { return !panel->isBuilding(); }, threadCpuMs());
@@ -148,16 +133,6 @@ ClipperRun clipperOffset(const std::vector<Polygon>& input)
     return {clock.nsecsElapsed() / 1e6, area};
 }
 
-template <typename T, typename Key>
-T medianOf(int runs, const std::function<T()>& once, Key key)
-{
-    std::vector<T> all;
-    for (int i = 0; i < runs; ++i)
-        all.push_back(once());
-    std::sort(all.begin(), all.end(), [&](const T& a, const T& b) { return key(a) < key(b); });
-    return all[all.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -165,9 +140,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     qInstallMessageHandler(bench::quiet);
-    QFile sheet(QStringLiteral(":/ui_style/cut.qss"));
-    if (sheet.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    bench::useProgramStyle(app);
     const QList<int> counts = bench::sizesFromArguments({10, 100, 1000});
 
     std::printf("%6s %12s %12s %12s %12s %8s %14s %12s %6s %9s\n", "N", "preview ms", "apply ms", "document ms",
@@ -176,18 +149,13 @@ int main(int argc, char** argv)
     for (int n : counts) {
         const std::vector<Polygon> input = shapes(n, false);
         const int runs = n >= 1000 ? 3 : 5;
-        double worstBlock = 0;
-        const Run ours = medianOf<Run>(
-            runs,
-            [&] {
-                Run r = documentOffset(input, false);
-                worstBlock = std::max(worstBlock, r.longestBlockMs);
-                return r;
-            },
-            [](const Run& r) { return r.totalMs(); });
+        const Runs<Run> documentRuns(runs, [&] { return documentOffset(input, false); });
+        const Run ours = documentRuns.median([](const Run& r) { return r.totalMs(); });
+        const double worstBlock = documentRuns.largest([](const Run& r) { return r.longestBlockMs; });
         const Run withPanel = documentOffset(input, true);
-        const ClipperRun clipper = medianOf<ClipperRun>(
-            runs, [&] { return clipperOffset(input); }, [](const ClipperRun& r) { return r.ms; });
+        const ClipperRun clipper = Runs<ClipperRun>(runs, [&] {
+                                       return clipperOffset(input);
+                                   }).median([](const ClipperRun& r) { return r.ms; });
         const double error = clipper.area > 0 ? std::fabs(ours.area - clipper.area) / clipper.area : 1.0;
         const bool agrees = error <= 1e-2 && ours.undoSteps == 1;
         good = good && agrees;

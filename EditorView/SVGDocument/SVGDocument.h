@@ -66,6 +66,7 @@
 #include <vector>
 
 class CSVGElementPath;
+class CSVGPathSeg;
 class CSVGElementShape;
 class CSVGElementStyle;
 class CSVGElementStyleClass;
@@ -1199,6 +1200,8 @@ private:
         bool named = false;
         QPainterPath outline;
         std::wstring data;  // global.pathToString(outline)
+        // The segments of `data`, read on the pool; the preview takes them.
+        std::shared_ptr<std::vector<CSVGPathSeg*>> segments;
     };
     static OffsetPiece runOffsetJob(const OffsetJob& job, const OFFSET_INFO& settings, const std::atomic<bool>& cancel);
     static QPainterPath offsetOutline(const std::vector<std::string>& texts, float distance, bool rounded);
@@ -1207,9 +1210,11 @@ private:
     void cancelOffsetTask();
     // True when `source` (kept under `id`) is still an element of the design.
     bool isLiveSource(const CSVGElement* source, const std::wstring& id) const;
-    // `data` is the outline's path data when the caller has it already.
+    // `data` is the outline's path data when the caller has it already, and
+    // `segments` its segments when they were read already (taken).
     CSVGElementPath* placeOffsetPreview(const QString& key, const QPainterPath& outline, bool preview, float distance,
-                                        CSVGElement* source, bool named, const std::wstring* data = nullptr);
+                                        CSVGElement* source, bool named, const std::wstring* data = nullptr,
+                                        std::vector<CSVGPathSeg*>* segments = nullptr);
     void applyOffsetPreviews();
     // Apply: the previews become paths of the design (one undo step).
     void applyOffset();

@@ -5,6 +5,7 @@
 #include "SVGDocument.h"
 #include "SVGDocumentEditCommon.h"
 
+#include "SVGElement/SVGComplianceSource.h"
 #include "SVGGlobal.h"
 
 #include <algorithm>
@@ -303,6 +304,8 @@ QList<STRUCT_ELEMENT_DATA> CSVGDocument::getCanvasELementData()
     if (!m_root)
         return rows;
     rows.reserve(m_root->getChildShapeCount());
+    // One verdict scope for all the rows: the size limits are read once.
+    const compliance::SizeVerdictScope sizeVerdicts;
     for (CSVGElement* child : m_root->childList()) {
         if (CSVGElementShape* s = shape(child)) {
             rows.append(STRUCT_ELEMENT_DATA());

@@ -116,8 +116,12 @@ bool CSVGDocument::enterSelection(CSVGElement* element, bool promote, const std:
         return false;
     m_redrawForeground = true;
 
-    // Nested entries give way to the element that holds them.
-    {
+    // Nested entries give way to the element that holds them; a shape
+    // without children holds none.
+    if (element->childList().empty()) {
+        if (m_selection.contains(element))
+            return false;
+    } else {
         const QVector<CSVGElement*> before = m_selection;
         for (CSVGElement* entry : before) {
             if (entry == element)

@@ -143,10 +143,19 @@ bool CSVGDocument::isLiveSource(const CSVGElement* source, const std::wstring& i
 
 CSVGElementPath* CSVGDocument::placeOffsetPreview(const QString& key, const QPainterPath& outline, bool preview,
                                                   float distance, CSVGElement* source, bool named,
-                                                  const std::wstring* data)
+                                                  const std::wstring* data, std::vector<CSVGPathSeg*>* segments)
 {
     const std::wstring madeHere = data ? std::wstring() : global.pathToString(outline);
     const std::wstring& pathData = data ? *data : madeHere;
+    // The outline's "d", read here or taken as read on the pool (once: a
+    // list taken already is empty).
+    const bool taken = data && segments && (!segments->empty() || data->empty());
+    const auto setData = [&](CSVGElementPath* element) {
+        if (taken)
+            element->adoptPathData(pathData, *segments);
+        else
+            element->setAttribute(L"d", pathData, false);
+    };
     const auto found = m_offsetPreviews.constFind(key);
     if (found != m_offsetPreviews.constEnd()) {
         CSVGElementPath* existing = found.value();
@@ -155,7 +164,7 @@ CSVGElementPath* CSVGDocument::placeOffsetPreview(const QString& key, const QPai
         // Reshaped while out of the grid, then filed again.
         ReMoveElementFromArea(existing);
         existing->setPathHasChanged(true);
-        existing->setAttribute(L"d", pathData, false);
+        setData(existing);
         existing->GetPainterPath();
         existing->setPathHasChanged(false);
         const QRectF r = existing->GetPainterPath().boundingRect();
@@ -172,7 +181,7 @@ CSVGElementPath* CSVGDocument::placeOffsetPreview(const QString& key, const QPai
     // The outline is kept as its path data, so that whatever rebuilds the
     // path from "d" later gets the same outline.
     element->setPathHasChanged(true);
-    element->setAttribute(L"d", pathData, false);
+    setData(element);
     element->GetPainterPath();
     element->setPathHasChanged(false);
     element->setCopyElement(source);
@@ -283,6 +292,12 @@ CSVGDocument::OffsetPiece CSVGDocument::runOffsetJob(const OffsetJob& job, const
         return piece;
     piece.outline = offsetOutline({global.pathToString2(outline)}, settings.distance, settings.rounded);
     piece.data = global.pathToString(piece.outline);
+    // Read here as the preview reads its "d" (its text holds no entity).
+    piece.segments = std::shared_ptr<CSVGPathSegList>(new CSVGPathSegList(global.parseSVGFontD(piece.data.c_str())),
+                                                      [](CSVGPathSegList* list) {
+                                                          deletePathSegList(*list);
+                                                          delete list;
+                                                      });
     return piece;
 }
 
@@ -313,12 +328,14 @@ void CSVGDocument::finishOffsetTask(quint64 serial)
         return;
     {
         const EditBatch batch(this);
-        for (const OffsetPiece& piece : m_offsetFuture.result()) {
+        // Read in place: the task's vector is shared, not copied.
+        const QVector<OffsetPiece> pieces = m_offsetFuture.result();
+        for (const OffsetPiece& piece : pieces) {
             // A source removed meanwhile gets no preview.
             if (!isLiveSource(piece.source, piece.sourceId))
                 continue;
             placeOffsetPreview(piece.key, piece.outline, true, m_lastOffsetDistance, piece.source, piece.named,
-                               &piece.data);
+                               &piece.data, piece.segments.get());
         }
     }
     m_redrawAreas = true;
@@ -448,6 +465,9 @@ void CSVGDocument::applyOffsetPreviews()
         const std::wstring oldId = element->getAttribute(L"id");
         if (idSetContains(oldId))
             RemoveId(oldId);
+        // Out of the grid under the id it was filed by (found at once);
+        // the tree's reset files it again under its new one.
+        ReMoveElementFromArea(element);
         element->setAttribute(L"id", GenerateId(element->getTagName()), true);
         element->setCopyElement(nullptr);
         auto* place = new UndoCommanLayerOffset(this, m_root, element, anchor);

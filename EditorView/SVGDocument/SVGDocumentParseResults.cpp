@@ -303,8 +303,26 @@ QList<STRUCT_ELEMENT_DATA> CSVGDocument::selectionData()
 
 void CSVGDocument::emitCanvasLists()
 {
-    emit sig_svgRootElement(getCanvasELementData(), m_root ? m_root->getAttribute(L"id") : std::wstring(),
-                            selectionData());
+    const QList<STRUCT_ELEMENT_DATA> rows = getCanvasELementData();
+    // A selected shape at the top of the tree has its record among the rows
+    // just made: the same record, not made again.
+    QHash<const CSVGElement*, int> rowOf;
+    if (m_root && !m_selection.isEmpty()) {
+        rowOf.reserve(rows.size());
+        int row = 0;
+        for (CSVGElement* child : m_root->childList())
+            if (asShape(child))
+                rowOf.insert(child, row++);
+    }
+    QList<STRUCT_ELEMENT_DATA> selected;
+    for (CSVGElement* e : m_selection) {
+        CSVGElementShape* s = asShape(e);
+        if (!s)
+            continue;
+        const auto at = rowOf.constFind(e);
+        selected.append(at != rowOf.constEnd() ? rows.at(at.value()) : s->getElementInfo());
+    }
+    emit sig_svgRootElement(rows, m_root ? m_root->getAttribute(L"id") : std::wstring(), selected);
 }
 
 void CSVGDocument::slot_parseProjectData(QVector<CSVGElement*> elements, const ProjectJsonInfo& info, bool noMake,

@@ -710,7 +710,13 @@ compliance::SizeVerdictScope::~SizeVerdictScope()
 
 QString CSVGElement::IsComplianceSize()
 {
-    SizeLimits limits(CSVGComplianceSource::current());
+    // Within a verdict scope the limits are read once for all its records.
+    std::optional<SizeLimits> own;
+    if (t_verdicts && !t_verdicts->limits)
+        t_verdicts->limits.emplace(CSVGComplianceSource::current());
+    else if (!t_verdicts)
+        own.emplace(CSVGComplianceSource::current());
+    SizeLimits& limits = t_verdicts ? *t_verdicts->limits : *own;
     // A path is its own only leaf: no list is made for it.
     const bool path = m_nodeType == SVGNode::Path;
     const QList<CSVGElement*> leaves = path ? QList<CSVGElement*>() : GetAllChildElementByGroup();

@@ -13,16 +13,17 @@ Vec2 bez(const Vec2 (&c)[4], double t)
     return cubicPoint(c[0], c[1], c[2], c[3], t);
 }
 
-std::vector<double> chordLengths(const std::vector<Vec2>& pts, size_t first, size_t last)
+// The chord-length parameters of the points from `first` to `last`, written
+// into `u` (whose room the levels of the recursion share).
+void chordLengths(const std::vector<Vec2>& pts, size_t first, size_t last, std::vector<double>& u)
 {
-    std::vector<double> u(last - first + 1, 0.0);
+    u.assign(last - first + 1, 0.0);
     for (size_t i = first + 1; i <= last; ++i)
         u[i - first] = u[i - first - 1] + distance(pts[i], pts[i - 1]);
     const double total = u.back();
     for (size_t i = 1; i < u.size(); ++i)
         u[i] = total > 0.0 ? u[i] / total : double(i) / double(u.size() - 1);
     u.back() = 1.0;
-    return u;
 }
 
 void generate(const std::vector<Vec2>& pts, size_t first, size_t last, const std::vector<double>& u, Vec2 t1, Vec2 t2,
@@ -90,14 +91,23 @@ double maxError(const std::vector<Vec2>& pts, size_t first, size_t last, const s
     return worst;
 }
 
-double newtonRoot(const Vec2 (&c)[4], Vec2 p, double t)
+// The control points of a curve's first and second derivatives.
+struct Derivatives {
+    explicit Derivatives(const Vec2 (&c)[4])
+    {
+        for (int i = 0; i < 3; ++i)
+            d1[i] = (c[i + 1] - c[i]) * 3.0;
+        for (int i = 0; i < 2; ++i)
+            d2[i] = (d1[i + 1] - d1[i]) * 2.0;
+    }
+    Vec2 d1[3], d2[2];
+};
+
+double newtonRoot(const Vec2 (&c)[4], const Derivatives& d, Vec2 p, double t)
 {
     const Vec2 q = bez(c, t);
-    Vec2 d1[3], d2[2];
-    for (int i = 0; i < 3; ++i)
-        d1[i] = (c[i + 1] - c[i]) * 3.0;
-    for (int i = 0; i < 2; ++i)
-        d2[i] = (d1[i + 1] - d1[i]) * 2.0;
+    const Vec2(&d1)[3] = d.d1;
+    const Vec2(&d2)[2] = d.d2;
     const double s = 1.0 - t;
     const Vec2 q1 = d1[0] * (s * s) + d1[1] * (2 * s * t) + d1[2] * (t * t);
     const Vec2 q2 = d2[0] * s + d2[1] * t;
@@ -120,7 +130,7 @@ void emit(const Vec2 (&c)[4], std::vector<FitCurves::BezierCurve>& out)
 }
 
 void fitRecursive(const std::vector<Vec2>& pts, size_t first, size_t last, Vec2 t1, Vec2 t2, double tol,
-                  std::vector<FitCurves::BezierCurve>& out, int depth)
+                  std::vector<FitCurves::BezierCurve>& out, int depth, std::vector<double>& u)
 {
     if (last - first == 1 || depth > kMaxDepth) {
         for (size_t i = first; i < last; ++i)
@@ -128,7 +138,7 @@ void fitRecursive(const std::vector<Vec2>& pts, size_t first, size_t last, Vec2 
         return;
     }
     const double tol2 = tol * tol;
-    std::vector<double> u = chordLengths(pts, first, last);
+    chordLengths(pts, first, last, u);
     Vec2 c[4];
     generate(pts, first, last, u, t1, t2, c);
     size_t split = first + 1;
@@ -139,8 +149,9 @@ void fitRecursive(const std::vector<Vec2>& pts, size_t first, size_t last, Vec2 
     }
     if (err <= tol2 * 16.0) {
         for (int k = 0; k < kReparameterizations; ++k) {
+            const Derivatives d(c);
             for (size_t i = 1; i + 1 < u.size(); ++i)
-                u[i] = newtonRoot(c, pts[first + i], u[i]);
+                u[i] = newtonRoot(c, d, pts[first + i], u[i]);
             generate(pts, first, last, u, t1, t2, c);
             err = maxError(pts, first, last, u, c, split);
             if (err <= tol2) {
@@ -152,8 +163,10 @@ void fitRecursive(const std::vector<Vec2>& pts, size_t first, size_t last, Vec2 
     Vec2 centre = normalized(pts[split - 1] - pts[split + 1]);
     if (length(centre) == 0.0)
         centre = normalized(pts[split - 1] - pts[split]);
-    fitRecursive(pts, first, split, t1, centre, tol, out, depth + 1);
-    fitRecursive(pts, split, last, centre * -1.0, t2, tol, out, depth + 1);
+    // The parameters of this level are done with: the next level reuses
+    // their room.
+    fitRecursive(pts, first, split, t1, centre, tol, out, depth + 1, u);
+    fitRecursive(pts, split, last, centre * -1.0, t2, tol, out, depth + 1, u);
 }
 
 double turnAngle(Vec2 a, Vec2 b, Vec2 c)
@@ -173,7 +186,9 @@ void fitCubics(const std::vector<Vec2>& points, size_t first, size_t last, Vec2 
         startTangent = oneSided(points, first, first + 1);
     if (length(endTangent) == 0.0)
         endTangent = oneSided(points, last, last - 1);
-    fitRecursive(points, first, last, startTangent, endTangent, tolerance, out, 0);
+    std::vector<double> parameters;
+    parameters.reserve(last - first + 1);
+    fitRecursive(points, first, last, startTangent, endTangent, tolerance, out, 0, parameters);
 }
 
 std::vector<FitCurves::BezierCurve> fitClosedPolygon(std::vector<Vec2> pts, double tolerance)

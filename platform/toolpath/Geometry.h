@@ -67,7 +67,13 @@ struct PointBudget {
 };
 constexpr double kPi = 3.14159265358979323846;
 
-Vec2 cubicPoint(Vec2 p0, Vec2 c1, Vec2 c2, Vec2 p3, double t);
+// Inline: the curve fit evaluates it at every point of every trial curve.
+inline Vec2 cubicPoint(Vec2 p0, Vec2 c1, Vec2 c2, Vec2 p3, double t)
+{
+    const double s = 1.0 - t;
+    const double b0 = s * s * s, b1 = 3 * s * s * t, b2 = 3 * s * t * t, b3 = t * t * t;
+    return {b0 * p0.x + b1 * c1.x + b2 * c2.x + b3 * p3.x, b0 * p0.y + b1 * c1.y + b2 * c2.y + b3 * p3.y};
+}
 Vec2 quadraticPoint(Vec2 p0, Vec2 c, Vec2 p2, double t);
 
 // Appends the points of the curve after its start (the end included), with

@@ -420,6 +420,42 @@ private slots:
         }
     }
 
+    // The fixed form keeps every decimal and the sign of a negative value
+    // that rounds to zero, as printf writes it, over the same values.
+    void fixedNumberTextsFollowPrintf()
+    {
+        const auto printed = [](double value, int decimals) {
+            char buffer[512];
+            std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+            return QString::fromLatin1(buffer);
+        };
+        const auto fixed = [](double value, int decimals) {
+            std::wstring text = L"x";
+            appendSvgFixed(text, value, decimals);
+            return QString::fromStdWString(text.substr(1));
+        };
+        for (const double value : {0.0, -0.0, -0.004, 0.005, -0.005, 0.015, 2.675, 1e-9, -1e-9, 21474836.47,
+                                   21474836.48, -21474836.49, 1e12 + 0.25})
+            for (int decimals = 0; decimals <= 6; ++decimals)
+                QCOMPARE(fixed(value, decimals), printed(value, decimals));
+        QRandomGenerator random(82);
+        for (int i = 0; i < 200000; ++i) {
+            const double magnitude = std::pow(10.0, -6.0 + random.bounded(18.0));
+            const double value = (random.bounded(2) ? -1 : 1) * random.bounded(1.0) * magnitude;
+            const int decimals = random.bounded(7);
+            if (fixed(value, decimals) != printed(value, decimals))
+                QFAIL(qPrintable(QStringLiteral("%1 with %2 decimals: %3 against %4")
+                                     .arg(value, 0, 'g', 17)
+                                     .arg(decimals)
+                                     .arg(fixed(value, decimals), printed(value, decimals))));
+        }
+        // Floats as the path text writes them, two decimals, a hair off a half.
+        for (int k = -50000; k <= 50000; ++k) {
+            const double value = double(float((k + 0.5) / 100.0));
+            QCOMPARE(fixed(value, 2), printed(value, 2));
+        }
+    }
+
     // ---- Path data reading -------------------------------------------------------
 
     void parseD_data()
@@ -933,6 +969,44 @@ private slots:
         QFETCH(QPainterPath, path);
         QFETCH(QString, text);
         QCOMPARE(QString::fromStdString(global.pathToString2(path)), text);
+    }
+
+    // The offset and the distortion read their outlines from this text: its
+    // numbers are those of Qt's own "%1" of a double (six significant
+    // digits), so the outlines they get stay what they were, digit for digit.
+    void sharedPathTextWritesQtNumbers()
+    {
+        QList<double> values{0.0,       -0.0,         0.5,       1e-5,      1.234565, 999999.5, 999999.4,  1e6,
+                             -123456.5, 0.000105,     0.0001,    1e-300,    3.0e38,   -2.5e-7,  100000.0,  0.1 + 0.2,
+                             12345.65,  -0.00012,     299.99995, 1e21,      7e-5,     65536.25, 1.0 / 3.0, 1234.125,
+                             -1000.125, 1234565000.0, 8.5e-6,    0.1234565, 1.5,      999999.75};
+        QRandomGenerator random(5203);
+        for (int i = 0; i < 4000; ++i) {
+            const double magnitude = std::pow(10.0, random.bounded(14.0) - 6.0);
+            values << (random.bounded(2) ? -1 : 1) * magnitude * random.generateDouble();
+        }
+        // Coordinates of two decimals, as a file holds them.
+        for (int i = 0; i < 2000; ++i)
+            values << random.bounded(-200000, 200000) / 100.0;
+        QPainterPath path;
+        QString expected;
+        for (int i = 0; i + 5 < values.size(); i += 6) {
+            path.moveTo(values[i], values[i + 1]);
+            path.cubicTo(values[i + 2], values[i + 3], values[i + 4], values[i + 5], values[i], values[i + 1]);
+            expected += QStringLiteral("M%1,%2;").arg(values[i]).arg(values[i + 1]);
+            expected += QStringLiteral("C%1,%2 %3,%4 %5,%6;Z;")
+                            .arg(values[i + 2])
+                            .arg(values[i + 3])
+                            .arg(values[i + 4])
+                            .arg(values[i + 5])
+                            .arg(values[i])
+                            .arg(values[i + 1]);
+        }
+        const QStringList written = QString::fromStdString(global.pathToString2(path)).split(';');
+        const QStringList wanted = expected.split(';');
+        QCOMPARE(written.size(), wanted.size());
+        for (int i = 0; i < written.size(); ++i)
+            QCOMPARE(written[i], wanted[i]);
     }
 
     void projectPathTexts()

@@ -332,6 +332,62 @@ private slots:
         QCOMPARE(childIds(fx.root), QStringLiteral("a b c"));
     }
 
+    // The full report an apply sends: its rows are the records of the
+    // shapes at the top, and its selection records those the selected
+    // elements make of themselves, whether they are among the rows (and
+    // reused from them) or inside a group, in the selection's order.
+    void reportedSelectionRecordsAreTheElementsOwn()
+    {
+        OffsetFixture fx;
+        CSVGElementShape* g = container(fx.doc, L"g", L"g", fx.root);
+        CSVGElementShape* inner = rectPath(fx.doc, 60, 0, 10, 10, L"inner", g);
+        CSVGElementShape* wide = rectPath(fx.doc, 0, 40, 2000, 10, L"wide", fx.root);
+        fx.doc.ReSetAllElementIndex();
+        fx.settings.isPreview = false;
+        selectOnly(fx.doc, {fx.c, inner, wide, fx.a});
+        QCOMPARE(fx.doc.GetSelectElements().size(), 4);
+        QList<STRUCT_ELEMENT_DATA> rows;
+        QList<STRUCT_ELEMENT_DATA> selected;
+        int reports = 0;
+        connect(&fx.doc, &CSVGDocument::sig_svgRootElement, this,
+                [&](QList<STRUCT_ELEMENT_DATA> r, std::wstring, QList<STRUCT_ELEMENT_DATA> s) {
+                    rows = r;
+                    selected = s;
+                    ++reports;
+                });
+        fx.doc.layerOffest();
+        QCOMPARE(reports, 1);
+
+        const auto describe = [](const QList<STRUCT_ELEMENT_DATA>& records) {
+            QStringList lines;
+            for (const STRUCT_ELEMENT_DATA& r : records) {
+                const QRectF box = r.path.boundingRect();
+                QStringList attrs;
+                for (auto a = r.attrs.begin(); a != r.attrs.end(); ++a)
+                    attrs << a.key() + QLatin1Char('=') + a.value();
+                lines << QStringLiteral("%1 %2 %3,%4 %5x%6 [%7] %8 children %9 %10")
+                             .arg(r.index)
+                             .arg(r.nodeType)
+                             .arg(box.x())
+                             .arg(box.y())
+                             .arg(box.width())
+                             .arg(box.height())
+                             .arg(r.sizeCompliance)
+                             .arg(r.cutTypeCompliant)
+                             .arg(r.children.size())
+                             .arg(attrs.join(QLatin1Char(' ')));
+            }
+            return lines;
+        };
+        QList<STRUCT_ELEMENT_DATA> own;
+        for (CSVGElement* e : fx.doc.GetSelectElements())
+            own << static_cast<CSVGElementShape*>(e)->getElementInfo();
+        QCOMPARE(describe(selected), describe(own));
+        QCOMPARE(describe(rows), describe(fx.doc.getCanvasELementData()));
+        QCOMPARE(rows.size(), 5);
+        QCOMPARE(selected.size(), 4);
+    }
+
     void emptySelectionDoesNothing()
     {
         OffsetFixture fx;
