@@ -95,4 +95,21 @@ QByteArray InputReader::rest()
     return bytes(m_size);
 }
 
+Choice choose(const uint8_t* data, size_t size, int kinds)
+{
+    InputReader reader(data, size);
+    Choice choice;
+    choice.kind = reader.pick(kinds);
+    choice.body = reader.rest();
+    return choice;
+}
+
+NulSplit splitAtNul(const QByteArray& bytes)
+{
+    const int nul = bytes.indexOf('\0');
+    if (nul < 0)
+        return {bytes, QByteArray(), false};
+    return {bytes.left(nul), bytes.mid(nul + 1), true};
+}
+
 }  // namespace fuzz

@@ -56,4 +56,20 @@ private:
     size_t m_pos = 0;
 };
 
+// The input of a target that reads several kinds of text: the first byte
+// chooses one of `kinds`, the rest is the text.
+struct Choice {
+    int kind = 0;
+    QByteArray body;
+};
+Choice choose(const uint8_t* data, size_t size, int kinds);
+
+// Bytes cut at their first NUL: `before` is all of them when there is none.
+struct NulSplit {
+    QByteArray before;
+    QByteArray after;
+    bool found = false;
+};
+NulSplit splitAtNul(const QByteArray& bytes);
+
 }  // namespace fuzz

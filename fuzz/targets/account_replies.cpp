@@ -27,10 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int kind = reader.pick(3);
     const qint64 localMs = qint64(reader.byte()) * 86400000LL * 365;  // 0 to 255 years after 1970
     const QByteArray bytes = reader.rest();
-    const int nul = bytes.indexOf('\0');
-    QJsonObject reply = QJsonDocument::fromJson(nul >= 0 ? bytes.left(nul) : bytes).object();
-    if (nul >= 0)
-        reply.insert(QStringLiteral("dataKey"), Encrypt::aesEncrypt(QString::fromUtf8(bytes.mid(nul + 1))));
+    const fuzz::NulSplit parts = fuzz::splitAtNul(bytes);
+    QJsonObject reply = QJsonDocument::fromJson(parts.before).object();
+    if (parts.found)
+        reply.insert(QStringLiteral("dataKey"), Encrypt::aesEncrypt(QString::fromUtf8(parts.after)));
 
     (void)accountreplies::codeOf(reply);
     (void)accountreplies::messageOf(reply);

@@ -50,10 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::ensureApplication();
     if (size > 64 * 1024)
         return 0;
-    fuzz::InputReader reader(data, size);
-    const int kind = reader.pick(3);
-    const QByteArray body = reader.rest();
-    switch (kind) {
+    const fuzz::Choice input = fuzz::choose(data, size, 3);
+    const QByteArray& body = input.body;
+    switch (input.kind) {
     case 0: styleGroups(body); break;
     case 1: generation(body); break;
     default: {

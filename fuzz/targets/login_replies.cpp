@@ -21,17 +21,17 @@ namespace {
 
 void recentLogin(const QByteArray& bytes)
 {
-    const int nul = bytes.indexOf('\0');
+    const fuzz::NulSplit parts = fuzz::splitAtNul(bytes);
     JxMemoryCredentialStore store;
-    if (nul >= 0)
-        store.write(JxRecentLogin::kCredentialEntry, bytes.mid(nul + 1));
+    if (parts.found)
+        store.write(JxRecentLogin::kCredentialEntry, parts.after);
     {
         QFile file(JxRecentLogin::filePath());
         JxRecentLogin read;
         JxRecentLogin::read(&read, nullptr);  // makes the folder
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return;
-        file.write(nul >= 0 ? bytes.left(nul) : bytes);
+        file.write(parts.before);
     }
     JxRecentLogin record;
     if (!JxRecentLogin::read(&record, &store))
@@ -52,10 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::ensureApplication();
     if (size > 64 * 1024)
         return 0;
-    fuzz::InputReader reader(data, size);
-    const int kind = reader.pick(3);
-    const QByteArray bytes = reader.rest();
-    switch (kind) {
+    const fuzz::Choice input = fuzz::choose(data, size, 3);
+    const QByteArray& bytes = input.body;
+    switch (input.kind) {
     case 0: {
         const QString opened = JxLoginEnvelope::openText(QString::fromLatin1(bytes));
         fuzz::check(opened.size() <= bytes.size(), "an opened text longer than its cipher text");

@@ -28,9 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t mode = reader.byte();
     const bool phrase = mode & 1;
     QByteArray rest = reader.rest();
-    const int nul = rest.indexOf('\0');
-    const QString reportInfo = nul >= 0 ? QString::fromUtf8(rest.left(nul)) : QString();
-    QByteArray bytes = nul >= 0 ? rest.mid(nul + 1) : rest;
+    const fuzz::NulSplit parts = fuzz::splitAtNul(rest);
+    const QString reportInfo = parts.found ? QString::fromUtf8(parts.before) : QString();
+    QByteArray bytes = parts.found ? parts.after : rest;
     if (mode & 4) {
         bool ok = false;
         const QByteArray plain = ProjectCipher::decipher(bytes, &ok);

@@ -33,19 +33,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::ensureApplication();
     if (size > 64 * 1024)
         return 0;
-    fuzz::InputReader reader(data, size);
-    const int kind = reader.pick(2);
-    const QByteArray rest = reader.rest();
-    if (kind == 0) {
+    const fuzz::Choice input = fuzz::choose(data, size, 2);
+    const QByteArray& rest = input.body;
+    if (input.kind == 0) {
         const QJsonObject info = QJsonDocument::fromJson(rest).object().value(QStringLiteral("data")).toObject();
         const QString version = info.value(QStringLiteral("version")).toString();
         (void)info.value(QStringLiteral("resource")).toString();
         (void)info.value(QStringLiteral("sha256")).toString();
         compare(kCurrent, version);
     } else {
-        const int nul = rest.indexOf('\0');
-        compare(QString::fromUtf8(rest.left(nul < 0 ? rest.size() : nul)),
-                QString::fromUtf8(nul < 0 ? QByteArray() : rest.mid(nul + 1)));
+        const fuzz::NulSplit versions = fuzz::splitAtNul(rest);
+        compare(QString::fromUtf8(versions.before), QString::fromUtf8(versions.after));
     }
     fuzz::settle();
     return 0;

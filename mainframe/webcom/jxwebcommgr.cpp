@@ -212,10 +212,17 @@ void JxWebComMgr::_connect(JxWebCommon* bridge)
                     refreshLanguage(guarded.data());
             });
         }
-        connect(Common::Instance(), &Common::sig_machineChange, this, [guarded](const QString& a, const QString& b) {
-            if (guarded)
-                emit guarded->sigMachineChange(a, b);
-        });
+        // The page names the machine from the bridge's device: a machine
+        // chosen after the page linked (the one remembered from the last
+        // start among them) is the bridge's device before the page hears of it.
+        connect(Common::Instance(), &Common::sig_machineChange, this,
+                [this, guarded](const QString& a, const QString& b) {
+                    if (!guarded)
+                        return;
+                    guarded->m_device = m_host ? m_host->deviceJson() : QString();
+                    emit guarded->deviceChange();
+                    emit guarded->sigMachineChange(a, b);
+                });
     }
 
     // 5: the page's own requests (cut with the other links in step 3).

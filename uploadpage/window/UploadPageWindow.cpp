@@ -272,7 +272,7 @@ void UploadPageWindow::deleteConverPage()
     m_converPage = nullptr;
 }
 
-void UploadPageWindow::onEntryEditImg(const QString& text, IMAGE_DATA data, bool isSvg)
+void UploadPageWindow::onEntryEditImg(const QString& /*name*/, IMAGE_DATA data, bool isSvg)
 {
     m_curImageName = data.name;
     if (isSvg) {
@@ -294,8 +294,10 @@ void UploadPageWindow::onEntryEditImg(const QString& text, IMAGE_DATA data, bool
         slot_uploadLocalSvg(m_pendingImage);
         return;
     }
+    // The signal's text is the picture's name, not a file: the loading worker
+    // has already written the record's work pictures, which setImageData
+    // shows, and a file of that name in the working folder is not the picture.
     createImageEditPageView();
-    m_editPage->setImageFilePath(text);
     m_editPage->initData();
     m_editPage->setImageData(data);
     m_stack->setCurrentWidget(m_editPage);

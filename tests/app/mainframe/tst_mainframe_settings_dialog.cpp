@@ -40,8 +40,10 @@
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <functional>
 
 using testsupport::FakeAccountService;
@@ -115,20 +117,31 @@ private:
         return widget && widget->isVisible() ? widget->rootObject() : nullptr;
     }
 
-    // Clicks where locate finds its item once the item stays where it is: a
-    // page that just opened may still be laying out its rows.
-    static bool clickSettled(const std::function<bool(QPoint*)>& locate, int timeoutMs = testsupport::kDefaultWaitMs)
+    // Clicks where locate finds its item once the item stays where it is over
+    // a frame of its window: a page that just opened may still be laying out
+    // or sliding in its rows, and each frame moves them on.
+    static bool clickSettled(const std::function<QQuickItem*(QPoint*)>& locate,
+                             int timeoutMs = testsupport::kDefaultWaitMs)
     {
         QPoint last(-1, -1);
         QPoint now;
         const bool settled = testsupport::waitUntil(
             [&] {
-                if (!locate(&now))
+                QQuickItem* item = locate(&now);
+                if (!item || !item->window())
                     return false;
-                const bool same = now == last;
+                if (now == last)
+                    return true;
                 last = now;
-                QTest::qWait(50);
-                return same;
+                QQuickWindow* window = item->window();
+                std::atomic<bool> rendered{false};
+                const QMetaObject::Connection frame = QObject::connect(
+                    window, &QQuickWindow::afterRendering, window, [&rendered] { rendered = true; },
+                    Qt::DirectConnection);
+                window->update();
+                testsupport::waitUntil([&rendered] { return rendered.load(); }, timeoutMs);
+                QObject::disconnect(frame);
+                return false;
             },
             timeoutMs);
         return settled && road::clickAt(now);
@@ -137,7 +150,7 @@ private:
     // The visible QML item showing the text, clicked once it stays in place.
     static bool clickText(const QString& text, int timeoutMs = testsupport::kDefaultWaitMs)
     {
-        if (clickSettled([&text](QPoint* at) { return road::visibleQuickItem(text, at) != nullptr; }, timeoutMs))
+        if (clickSettled([&text](QPoint* at) { return road::visibleQuickItem(text, at); }, timeoutMs))
             return true;
         qWarning() << "settings test: no QML item shows" << text << "in one place";
         return false;
@@ -200,7 +213,7 @@ private:
         auto* up = spin ? spin->property("up").value<QObject*>()->property("indicator").value<QQuickItem*>() : nullptr;
         if (!up || !clickSettled([this, up](QPoint* at) {
                 *at = onScreen(up);
-                return true;
+                return up;
             }))
             return false;
         return testsupport::waitUntil([spin] { return spin->property("value").toInt() == 1; });

@@ -42,7 +42,8 @@ public:
     JxWebComUpdateWindow* updateWindow() override { return hasUpdate ? &update : nullptr; }
     JxWebCommon* sharedBridge() override { return &shared; }
 
-    QString deviceJson() override { return QStringLiteral("{\"id\":7}"); }
+    QString device = QStringLiteral("{\"id\":7}");
+    QString deviceJson() override { return device; }
     QString mainPageUrl() override { return QStringLiteral("file:///pages/index.html"); }
     void sendMsg(const QString& page, const QString& method, const QString& payload) override
     {

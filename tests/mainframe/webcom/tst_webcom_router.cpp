@@ -464,6 +464,11 @@ private slots:
         QSignalSpy toPage(page.get(), &JxWebCommon::qtToJs);
         QSignalSpy language(page.get(), &JxWebCommon::i18nNameChange);
         QSignalSpy machine(page.get(), &JxWebCommon::sigMachineChange);
+        // The page reads the bridge's device when it hears of the change.
+        QString deviceOnChange;
+        connect(page.get(), &JxWebCommon::sigMachineChange, page.get(),
+                [this, &deviceOnChange] { deviceOnChange = page->m_device; });
+        host->device = QStringLiteral("{\"id\":9}");
         emit host->sigLogin(QByteArray("token\0tail", 10));
         emit host->sigLogout();
         JxHttp::setI18nName(QStringLiteral("de-DE"));
@@ -477,6 +482,7 @@ private slots:
         QCOMPARE(language.count(), 1);
         QCOMPARE(page->m_language, QStringLiteral("de-DE"));
         QCOMPARE(machine.count(), 1);
+        QCOMPARE(deviceOnChange, QStringLiteral("{\"id\":9}"));
         QCOMPARE(host->calls, QStringList({"addSubGuide:{}"}));
 
         // The shared bridge is routed but gets no page entry and no login notices.

@@ -316,6 +316,19 @@ private slots:
         QVERIFY2(waitJs("MainPage", visibleViews(), "homeView", &last), qPrintable(last));
     }
 
+    // The machine chosen at the first start (or remembered from the last)
+    // is the bridge's device; one of the compiled-in list is named by its model.
+    void theChosenMachineIsNamed()
+    {
+        Page& main = page("MainPage");
+        main.bridge->m_device = QStringLiteral(R"({"deviceName":"","name":"","localName":"","type":"M720"})");
+        emit main.bridge->deviceChange();
+        emit main.bridge->sigMachineChange(QStringLiteral("M720"), QStringLiteral("K9"));
+        QString last;
+        QVERIFY2(waitJs("MainPage", "document.getElementById('deviceName').textContent", "M720", &last),
+                 qPrintable(last));
+    }
+
     void programMessagesChangeTheMainPage_data()
     {
         QTest::addColumn<QString>("method");

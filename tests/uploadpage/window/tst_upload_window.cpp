@@ -197,6 +197,36 @@ private slots:
         QVERIFY(!window.continueButton()->isVisibleTo(&window));
     }
 
+    // The file page names the picture it loaded; the edit page keeps the
+    // work picture the loading wrote, also beside a file of that name.
+    void aPictureEntersByItsName()
+    {
+        QImage other(30, 30, QImage::Format_ARGB32);
+        other.fill(Qt::blue);
+        QVERIFY(other.save(files->filePath("pic"), "PNG"));
+        QImage picture(50, 40, QImage::Format_ARGB32);
+        picture.fill(Qt::yellow);
+        const QString work = UploadWorkDir::ensure() + QLatin1Char('/') + QLatin1String(UploadWorkDir::CurImage);
+        QVERIFY(picture.save(work, "PNG"));
+        IMAGE_DATA data;
+        data.name = QStringLiteral("pic");
+        data.fileType = QStringLiteral("png");
+        data.baseImage = picture;
+        data.curImage = picture;
+        data.baseImagePath = work;
+        data.curImagePath = work;
+        UploadPageWindow window;
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(files->path()));
+        emit window.filterPage()->sig_entryEditImg(data.name, data, false);
+        QVERIFY(QDir::setCurrent(previous));
+        QVERIFY(window.editPage());
+        QCOMPARE(window.pageStack()->currentWidget(), window.editPage());
+        // What the automatic cut-out would send is the loaded picture.
+        QCOMPARE(QImage(work).convertToFormat(QImage::Format_ARGB32), picture);
+        QCOMPARE(window.editPage()->getImageData().curImage, picture);
+    }
+
     void cancelOnTheLibraryLeavesTheWizard()
     {
         UploadPageWindow window;

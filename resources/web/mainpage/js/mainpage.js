@@ -62,7 +62,9 @@ dorvikPages.register('MainPage', function (root) {
 
   function renderDevice() {
     var device = state.device;
-    var name = device && (device.deviceName || device.name || device.localName);
+    // A machine of the compiled-in list has no name of its own: its model
+    // is what the machine chooser showed.
+    var name = device && (device.deviceName || device.name || device.localName || device.type);
     $('deviceName').textContent = name || t('device_none');
     $('deviceState').textContent = state.connected ? t('device_connected') : t('device_disconnected');
     $('deviceDot').className = 'dot' + (state.connected ? ' on' : '');
