@@ -35,9 +35,13 @@ int main(int argc, char* argv[])
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    // 2. The web engine's environment (its software path on a platform
-    // without OpenGL).
-    const bool withoutOpenGl = AppProcess::platformWithoutOpenGl();
+    // 2. The display's OpenGL, found before any thread runs; where it is
+    // missing or only rasterised in software, the program renders in
+    // software. The web engine's environment (its software path then).
+    const AppProcess::OpenGl openGl = AppProcess::probeOpenGl();
+    const bool withoutOpenGl = openGl != AppProcess::OpenGl::Hardware;
+    if (withoutOpenGl)
+        AppProcess::renderWithoutOpenGl();
     AppProcess::applyWebEngineEnvironment(withoutOpenGl);
     // 3. Shared OpenGL contexts (QML scenes and web views), and the web
     // engine, which Qt wants initialised before the application object.
@@ -47,7 +51,7 @@ int main(int argc, char* argv[])
     // 4. The application object; without a working OpenGL, Qt Quick
     // renders in software instead of aborting when its first scene shows.
     auto app = std::make_unique<QApplication>(argc, argv);
-    const bool softwareScenes = AppProcess::chooseSceneGraph();
+    const bool softwareScenes = AppProcess::chooseSceneGraph(withoutOpenGl);
     // A platform that has no working OpenGL although it could have (an X
     // server without GLX or EGL): the web engine, which reads its flags when
     // its first page is made, takes its software path as well.
@@ -93,7 +97,10 @@ int main(int argc, char* argv[])
     // in the compiled-in bundles).
     AppResources::ensureLoaded();
     JxLogManager::Instance().init(argc, argv);
-    if (softwareScenes)
+    if (openGl == AppProcess::OpenGl::Software)
+        qCInfo(lcDorvik) << "OpenGL is rasterised in software: Qt Quick renders in software and the web engine "
+                            "without GPU";
+    else if (softwareScenes)
         qCInfo(lcDorvik) << "OpenGL is not available: Qt Quick renders in software and the web engine without GPU";
     JxCertManager::InitLocalCert();
     CCosManager::instance()->initPreUrl();

@@ -5,12 +5,12 @@
 #include "SVGElementImage.h"
 
 #include "PhotoHandle.h"
+#include "PngWriter.h"
 
 #include "SVGDocument/SVGDocument.h"
 #include "SVGGlobal.h"
 #include "DorvikLog.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QDebug>
 
@@ -56,7 +56,8 @@ void CSVGElementImage::querySVGLayer(const std::wstring&)
     if (!getAttribute(L"d").empty())
         return;
 
-    cv::Mat mat = QImage2Mat(m_image.copy());
+    // QImage2Mat copies the pixels into the matrix.
+    cv::Mat mat = QImage2Mat(m_image);
     cv::cvtColor(mat, mat, cv::COLOR_BGR2RGBA);
     const std::vector<std::string> texts = OCTTree::getPrintThenCutSVG(mat);
     if (texts.size() != 2)
@@ -88,14 +89,11 @@ void CSVGElementImage::querySVGLayer(const std::wstring&)
 
     setTotalQTransform(getTotalQTransform() * QTransform::fromTranslate(r.x(), r.y()));
 
-    QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        cropped.save(&buffer, "PNG");
-    }
     // The cropped picture as an embedded PNG that the element (and the
-    // written document) can decode again.
+    // written document) can decode again; written in bands on the thread
+    // pool (a picture of millions of pixels took Qt's writer several times
+    // as long as its tracing).
+    const QByteArray png = Jxen::encodePng(cropped);
     setAttribute(L"href",
                  (QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64())).toStdWString(), true);
 

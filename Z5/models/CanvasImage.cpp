@@ -414,6 +414,8 @@ void CanvasImage::freezeDuringDrag()
 void CanvasImage::geometryChanged(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
     QQuickItem::geometryChanged(newGeometry, oldGeometry);
+    // As for every item, a move alone repaints neither the picture nor its
+    // selection frame.
     if (differs(newGeometry.width(), oldGeometry.width()) || differs(newGeometry.height(), oldGeometry.height())) {
         if (isDragging()) {
             freezeDuringDrag();
@@ -421,10 +423,10 @@ void CanvasImage::geometryChanged(const QRectF& newGeometry, const QRectF& oldGe
         } else {
             invalidate();
         }
-    }
-    if (isSelected()) {
-        m_selectionDirty = true;
-        update();
+        if (isSelected()) {
+            m_selectionDirty = true;
+            update();
+        }
     }
 }
 

@@ -523,13 +523,16 @@ void CanvasItem::commitGeometryChange()
 void CanvasItem::geometryChanged(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
     QQuickItem::geometryChanged(newGeometry, oldGeometry);
+    // The content and the selection frame are in the item's own
+    // coordinates: a move alone repaints neither (the scene graph moves the
+    // item's nodes), which keeps dragging many items from rebuilding each.
     if (differs(newGeometry.width(), oldGeometry.width()) || differs(newGeometry.height(), oldGeometry.height())) {
         if (!m_dragging)
             m_contentDirty = true;
         update();
+        if (m_selected)
+            markSelectionDirty();
     }
-    if (m_selected)
-        markSelectionDirty();
 }
 
 // --- Handles. ---

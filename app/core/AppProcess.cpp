@@ -9,15 +9,22 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQuickWindow>
 #include <QSystemSemaphore>
 #include <QTimer>
 #include <QtWebEngine/qtwebengineglobal.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 QSharedMemory sharedMemory;
@@ -62,9 +69,101 @@ bool openGlWorks()
     return true;
 }
 
-bool chooseSceneGraph()
+bool softwareRenderer(const QByteArray& renderer)
 {
-    if (openGlWorks())
+    const QByteArray name = renderer.toLower();
+    for (const char* software : {"llvmpipe", "softpipe", "software rasterizer", "swrast", "swr "})
+        if (name.contains(software))
+            return true;
+    return false;
+}
+
+namespace {
+
+// In the child: the display's OpenGL as one letter ('n', 's', 'h').
+char probeHere()
+{
+    // The child ends by _exit: the application object stays (its arguments
+    // must outlive it).
+    static int argc = 1;
+    static char name[] = "Dorvik";
+    static char* argv[] = {name, nullptr};
+    new QGuiApplication(argc, argv);
+    QOpenGLContext context;
+    if (!context.create())
+        return 'n';
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    if (!surface.isValid() || !context.makeCurrent(&surface))
+        return 'n';
+    const auto* renderer = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+    const char answer = softwareRenderer(QByteArray(renderer ? renderer : "")) ? 's' : 'h';
+    context.doneCurrent();
+    return answer;
+}
+
+}  // namespace
+
+OpenGl probeOpenGl(int timeoutMs)
+{
+    if (platformWithoutOpenGl())
+        return OpenGl::None;
+    int fds[2];
+    // Where no child can run, the check is made here once the application
+    // object exists (chooseSceneGraph).
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return OpenGl::Hardware;
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return OpenGl::Hardware;
+    }
+    if (child == 0) {
+        ::close(fds[0]);
+        const char answer = probeHere();
+        ssize_t written;
+        do
+            written = ::write(fds[1], &answer, 1);
+        while (written < 0 && errno == EINTR);
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    char answer = 'n';
+    pollfd pending{fds[0], POLLIN, 0};
+    int ready;
+    do
+        ready = ::poll(&pending, 1, timeoutMs);
+    while (ready < 0 && errno == EINTR);
+    bool answered = false;
+    if (ready > 0) {
+        ssize_t got;
+        do
+            got = ::read(fds[0], &answer, 1);
+        while (got < 0 && errno == EINTR);
+        answered = got == 1;
+    }
+    ::close(fds[0]);
+    if (!answered) {
+        // No answer in time, or the child died in the driver.
+        ::kill(child, SIGKILL);
+        answer = 'n';
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return answer == 'h' ? OpenGl::Hardware : answer == 's' ? OpenGl::Software : OpenGl::None;
+}
+
+void renderWithoutOpenGl()
+{
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+}
+
+bool chooseSceneGraph(bool software)
+{
+    if (!software && openGlWorks())
         return false;
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     return true;

@@ -9,6 +9,7 @@
 // are SysV objects whose keys Qt derives from files in the temporary folder
 // (TMPDIR), so tests isolate themselves with their own TMPDIR.
 
+#include <QByteArray>
 #include <QSharedMemory>
 #include <QString>
 
@@ -45,9 +46,31 @@ bool platformWithoutOpenGl();
 // - Once the application object exists, before any Qt Quick window: true
 //   when an OpenGL context can be created and made current.
 bool openGlWorks();
-// - Chooses Qt Quick's software scene graph when OpenGL does not work;
-//   answers whether software rendering was chosen.
-bool chooseSceneGraph();
+
+// What OpenGL the display offers this process.
+enum class OpenGl {
+    None,      // no context can be made current
+    Software,  // only a software rasteriser (llvmpipe, softpipe, swrast)
+    Hardware,
+};
+// The renderer's name as GL_RENDERER gives it: a software rasteriser or not.
+bool softwareRenderer(const QByteArray& renderer);
+// - Before the application object and before any thread: the OpenGL of the
+//   display, found by a child process that makes a context current and reads
+//   its renderer, so that the driver it loads stays out of this process (a
+//   software rasteriser with its compiler maps some 60 MB that this process
+//   would keep). None on the platforms above; Hardware where no child can
+//   run (chooseSceneGraph then checks here that OpenGL works); a child that gives no answer within
+//   `timeoutMs` (a hanging driver) is ended and counts as None.
+OpenGl probeOpenGl(int timeoutMs = 20000);
+// - Rendering in software where OpenGL is missing or is only a software
+//   rasteriser (Qt Quick's software scene graph is lighter and faster there):
+//   on X the process then makes no OpenGL context at all
+//   ("QT_XCB_GL_INTEGRATION" "none"). Call before the application object.
+void renderWithoutOpenGl();
+// - Chooses Qt Quick's software scene graph when `software`, or else when
+//   OpenGL does not work; answers whether software rendering was chosen.
+bool chooseSceneGraph(bool software = false);
 
 // Initialises the web engine. Call before the application object exists
 // (with Qt::AA_ShareOpenGLContexts set), as Qt asks.

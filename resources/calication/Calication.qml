@@ -595,7 +595,9 @@ Rectangle {
                                 fillMode: Image.PreserveAspectFit
                                 source: model.imageUrl && status !== Image.Error ? model.imageUrl
                                                                                    : "qrc:/images/calication/placehold.png"
-                                visible: false
+                                // The rounded mask is a shader effect: the
+                                // software scene graph shows the corners square.
+                                visible: GraphicsInfo.api !== GraphicsInfo.OpenGL
                             }
                             Rectangle {
                                 id: pictureMask
@@ -604,6 +606,7 @@ Rectangle {
                                 visible: false
                             }
                             OpacityMask {
+                                visible: GraphicsInfo.api === GraphicsInfo.OpenGL
                                 anchors.fill: parent
                                 source: cardPicture
                                 maskSource: pictureMask

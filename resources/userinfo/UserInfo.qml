@@ -153,7 +153,9 @@ Rectangle {
                     anchors.fill: parent
                     source: root.head
                     fillMode: Image.PreserveAspectCrop
-                    visible: false
+                    // The round mask is a shader effect: the software scene
+                    // graph shows the picture square.
+                    visible: GraphicsInfo.api !== GraphicsInfo.OpenGL
                 }
                 Rectangle {
                     id: circle
@@ -162,6 +164,7 @@ Rectangle {
                     visible: false
                 }
                 OpacityMask {
+                    visible: GraphicsInfo.api === GraphicsInfo.OpenGL
                     anchors.fill: parent
                     source: picture
                     maskSource: circle

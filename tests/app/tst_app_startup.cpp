@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "InstanceKeyFolder.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -19,15 +20,23 @@ private slots:
         // The X server's OpenGL integration: "none" leaves it without OpenGL.
         QTest::addColumn<QString>("glIntegration");
         QTest::addColumn<int>("signalNumber");
-        QTest::addColumn<bool>("software");
+        // The start-up's line on how it renders.
+        QTest::addColumn<QByteArray>("rendering");
+        const QByteArray missing =
+            "OpenGL is not available: Qt Quick renders in software and the web engine without GPU";
+        const QByteArray rasterised =
+            "OpenGL is rasterised in software: Qt Quick renders in software and the web engine without GPU";
         QTest::newRow("offscreen, SIGTERM") << "offscreen"
-                                            << "" << int(SIGTERM) << true;
+                                            << "" << int(SIGTERM) << missing;
         QTest::newRow("offscreen, SIGINT") << "offscreen"
-                                           << "" << int(SIGINT) << true;
+                                           << "" << int(SIGINT) << missing;
         QTest::newRow("X without OpenGL, SIGTERM") << "xcb"
-                                                   << "none" << int(SIGTERM) << true;
+                                                   << "none" << int(SIGTERM) << missing;
+        // Xvfb's OpenGL is a software rasteriser (and the test asks Mesa for
+        // one): Qt Quick renders in software there too, and the process
+        // loads no OpenGL driver.
         QTest::newRow("X with software OpenGL, SIGTERM") << "xcb"
-                                                         << "xcb_glx" << int(SIGTERM) << false;
+                                                         << "xcb_glx" << int(SIGTERM) << rasterised;
     }
 
     void staysUpAndQuitsOnRequest()
@@ -35,7 +44,7 @@ private slots:
         QFETCH(QString, platform);
         QFETCH(QString, glIntegration);
         QFETCH(int, signalNumber);
-        QFETCH(bool, software);
+        QFETCH(QByteArray, rendering);
         const QString program = qEnvironmentVariable("DORVIK_EXECUTABLE");
         QVERIFY2(QFile::exists(program), qPrintable(program));
         if (platform == QLatin1String("xcb"))
@@ -75,10 +84,16 @@ private slots:
         // Every hook of the frame's hosts was set (an unset one is reported
         // after start-up and when called).
         QVERIFY2(!output.contains("host hook"), output.constData());
-        // Software rendering is chosen exactly when OpenGL does not work.
-        const QByteArray fallback =
-            "OpenGL is not available: Qt Quick renders in software and the web engine without GPU";
-        QCOMPARE(output.contains(fallback), software);
+        // Software rendering is chosen where OpenGL does not work or is only
+        // a software rasteriser, and said so.
+        QVERIFY2(output.contains(rendering), output.right(4000).constData());
+        if (platform == QLatin1String("xcb")) {
+            // No OpenGL driver in the process itself.
+            QFile maps(QStringLiteral("/proc/%1/maps").arg(process.processId()));
+            QVERIFY(maps.open(QIODevice::ReadOnly));
+            const QByteArray mapped = maps.readAll();
+            QVERIFY2(!mapped.contains("_dri.so") && !mapped.contains("libLLVM"), "an OpenGL driver is loaded");
+        }
 
         ::kill(static_cast<pid_t>(process.processId()), signalNumber);
         QVERIFY(process.waitForFinished(kWaitMs));

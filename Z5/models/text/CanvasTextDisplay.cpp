@@ -590,10 +590,11 @@ void CanvasText::geometryChanged(const QRectF& newGeometry, const QRectF& oldGeo
             m_selectionDirty = true;
             update();
         }
-    }
-    if (isSelected()) {
-        m_selectionDirty = true;
-        update();
+        // A move alone repaints neither the text nor its selection frame.
+        if (isSelected()) {
+            m_selectionDirty = true;
+            update();
+        }
     }
 }
 

@@ -139,6 +139,42 @@ private slots:
         QCOMPARE(img->getTotalQTransform(), before * QTransform::fromTranslate(50, 40));
     }
 
+    // The embedded picture is the source's pixels inside the crop, exactly:
+    // a large picture (written in several bands) of varied colours with
+    // partial alpha along antialiased edges.
+    void embeddedPictureKeepsThePixels()
+    {
+        QImage picture(900, 760, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        {
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            QLinearGradient ground(0, 0, 900, 760);
+            ground.setColorAt(0, QColor(250, 20, 90));
+            ground.setColorAt(1, QColor(10, 200, 120, 200));
+            painter.setBrush(ground);
+            painter.drawEllipse(QPointF(470.3, 380.6), 400.2, 330.7);
+            painter.setBrush(QColor(20, 40, 240, 90));
+            painter.drawEllipse(QPointF(300, 300), 120, 80);
+        }
+        auto img = insertPicture(picture);
+        img->resetPath();
+        const std::wstring href = img->getAttribute(L"href");
+        const std::wstring prefix = L"data:image/png;base64,";
+        QVERIFY(href.rfind(prefix, 0) == 0);
+        const QImage embedded = QImage::fromData(
+            QByteArray::fromBase64(QString::fromStdWString(href.substr(prefix.size())).toLatin1()), "PNG");
+        const QTransform shift = img->getTotalQTransform();
+        const QRect crop(int(shift.dx()), int(shift.dy()), std::stoi(img->getAttribute(L"width")),
+                         std::stoi(img->getAttribute(L"height")));
+        QVERIFY2(crop.width() > 700 && crop.height() > 600,
+                 qPrintable(QStringLiteral("%1 x %2").arg(crop.width()).arg(crop.height())));
+        QCOMPARE(embedded.size(), crop.size());
+        QCOMPARE(embedded.convertToFormat(QImage::Format_ARGB32), picture.copy(crop));
+        QCOMPARE(img->getImage().convertToFormat(QImage::Format_ARGB32), picture.copy(crop));
+    }
+
     // Alpha 128 is inside the outline, 127 outside; a picture without
     // transparency is its own outline.
     void outlineFollowsTheAlphaEdge_data()

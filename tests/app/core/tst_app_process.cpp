@@ -122,6 +122,38 @@ private slots:
         QCOMPARE(QQuickWindow::sceneGraphBackend(), QStringLiteral("software"));
     }
 
+    void softwareRenderers_data()
+    {
+        QTest::addColumn<QByteArray>("renderer");
+        QTest::addColumn<bool>("software");
+        QTest::newRow("llvmpipe") << QByteArray("llvmpipe (LLVM 15.0.6, 256 bits)") << true;
+        QTest::newRow("softpipe") << QByteArray("softpipe") << true;
+        QTest::newRow("classic swrast") << QByteArray("Software Rasterizer") << true;
+        QTest::newRow("Intel") << QByteArray("Mesa Intel(R) UHD Graphics 620 (KBL GT2)") << false;
+        QTest::newRow("AMD") << QByteArray("AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)")
+                             << false;
+        QTest::newRow("NVIDIA") << QByteArray("NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2") << false;
+        QTest::newRow("virgl") << QByteArray("virgl (Intel(R) UHD Graphics 620)") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+
+    void softwareRenderers()
+    {
+        QFETCH(QByteArray, renderer);
+        QFETCH(bool, software);
+        QCOMPARE(AppProcess::softwareRenderer(renderer), software);
+    }
+
+    // On a platform without OpenGL the probe answers at once, without a
+    // child (the X case, where a child answers, is the start-up test's).
+    void probeOpenGlWithoutOpenGlPlatform()
+    {
+        const QByteArray before = qgetenv("QT_QPA_PLATFORM");
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QCOMPARE(AppProcess::probeOpenGl(), AppProcess::OpenGl::None);
+        qputenv("QT_QPA_PLATFORM", before);
+    }
+
     void keys()
     {
         QCOMPARE(AppProcess::semaphoreKey(), QStringLiteral("DorvikSemaphore"));

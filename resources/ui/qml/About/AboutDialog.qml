@@ -116,7 +116,9 @@ Item {
         anchors.margins: 8
         radius: 24
         color: "#FFFFFF"
-        layer.enabled: true
+        // The shadow is a shader effect: the software scene graph draws the
+        // card without it.
+        layer.enabled: GraphicsInfo.api === GraphicsInfo.OpenGL
         layer.effect: DropShadow {
             horizontalOffset: 4
             verticalOffset: 4

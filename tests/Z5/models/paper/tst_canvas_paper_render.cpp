@@ -97,6 +97,37 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT((s.grab(), shape->contentImage().size()), QSize(200, 100), 20000);
     }
 
+    // Dragging a selection moves the items' drawn nodes without painting
+    // the items again: what shows after the drag is what a fresh paint of
+    // every item at its new place shows (shapes, a text, their frames).
+    void draggedSelectionShowsAsPaintedAfresh()
+    {
+        Scene s(1);
+        addShape(*s.paper, QStringLiteral("A"), 40, 40, 120, 80);
+        addShape(*s.paper, QStringLiteral("B"), 200, 120, 90, 140);
+        CanvasItem* text = s.paper->createText(60, 300);
+        QVERIFY(text);
+        text->setProperty("text", QStringLiteral("Moved"));
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        s.paper->selectAll();
+        QImage before;
+        QTRY_VERIFY_WITH_TIMEOUT((before = s.grab(), !isWhite(before.pixel(100, 80))), 20000);
+        QPoint at(100, 80);
+        QTest::mousePress(&s.window, Qt::LeftButton, Qt::NoModifier, at);
+        for (int step = 0; step < 6; ++step) {
+            at += QPoint(7, 5);
+            QTest::mouseMove(&s.window, at);
+            s.grab();
+        }
+        const QImage dragged = s.grab();
+        QVERIFY(dragged != before);
+        QCOMPARE(s.paper->items().first()->ix(), 82.0);
+        for (CanvasItem* item : s.paper->items())
+            item->invalidate();
+        QCOMPARE(s.grab(), dragged);
+        QTest::mouseRelease(&s.window, Qt::LeftButton, Qt::NoModifier, at);
+    }
+
     // A dashed side starts and ends with a dash; its dashes, and its gaps,
     // are all alike, in the asked proportion, as many as come nearest to the
     // asked lengths. The chrome's dashed quads are those dashes, thickened.
