@@ -17,6 +17,7 @@
 #include <QAbstractScrollArea>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSpacerItem>
 #include <QStyle>
 
 // The row's pictures are in the resource bundle of the design window's
@@ -40,7 +41,6 @@ using layerrecords::hidden;
 using layerrecords::isMerge;
 
 const QString kIconDir = QStringLiteral(":/images/Layer_icon/");
-constexpr int kOpenButtonSize = 18;
 constexpr int kSmallButtonSize = 16;
 constexpr int kSwatchSize = 25;
 // The right margin of the button frame: its whole width while it shows no
@@ -104,13 +104,6 @@ void LayerCtrlFrameItem::initWin()
     m_rowLayout->setSpacing(11);
     m_rowLayout->setContentsMargins(int(m_indent), 0, 0, 0);
 
-    m_openButton = new QPushButton(this);
-    m_openButton->setObjectName(QStringLiteral("LAYER_ITEM_PB"));
-    m_openButton->setFixedSize(kOpenButtonSize, kOpenButtonSize);
-    m_openButton->setEnabled(false);
-    m_openButton->setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(m_openButton, &QPushButton::clicked, this, &LayerCtrlFrameItem::slot_openClicked);
-
     m_thumbnailLabel = new QLabel(this);
     m_thumbnailLabel->setFixedSize(kThumbnailSize, kThumbnailSize);
     static const QPixmap group(icon("group.png"));
@@ -125,7 +118,11 @@ void LayerCtrlFrameItem::initWin()
     font.setPixelSize(16);
     m_nameLabel->setFont(font);
 
-    m_rowLayout->addWidget(m_openButton);
+    // The expand arrow's place; the arrow itself comes with the first row
+    // kind that has one (makeOpenButton).
+    m_openSpace = new QSpacerItem(kOpenButtonSize + m_rowLayout->spacing(), kOpenButtonSize, QSizePolicy::Fixed,
+                                  QSizePolicy::Fixed);
+    m_rowLayout->addItem(m_openSpace);
     m_rowLayout->addWidget(m_thumbnailLabel);
     m_rowLayout->addWidget(m_nameLabel);
     m_rowLayout->addStretch();
@@ -134,6 +131,29 @@ void LayerCtrlFrameItem::initWin()
     connect(m_nameLabel, &ItemLabel::sig_nameHover, this, &LayerCtrlFrameItem::onNameHover);
     // The button frame with the eye and warning buttons comes with the first
     // of them to show (makeButtons).
+}
+
+void LayerCtrlFrameItem::makeOpenButton()
+{
+    if (m_openButton)
+        return;
+    m_openButton = new QPushButton(this);
+    m_openButton->setObjectName(QStringLiteral("LAYER_ITEM_PB"));
+    m_openButton->setFixedSize(kOpenButtonSize, kOpenButtonSize);
+    m_openButton->setEnabled(false);
+    m_openButton->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(m_openButton, &QPushButton::clicked, this, &LayerCtrlFrameItem::slot_openClicked);
+    m_rowLayout->removeItem(m_openSpace);
+    delete m_openSpace;
+    m_openSpace = nullptr;
+    m_rowLayout->insertWidget(0, m_openButton);
+    m_openButton->show();
+}
+
+QPushButton* LayerCtrlFrameItem::openButton() const
+{
+    const_cast<LayerCtrlFrameItem*>(this)->makeOpenButton();
+    return m_openButton;
 }
 
 void LayerCtrlFrameItem::makeButtons()
@@ -256,6 +276,10 @@ void LayerCtrlFrameItem::setItemType(unsigned short type)
     bool expandable = type == SVGNode::G || type == SVGNode::Distort;
     if (m_pageKind == 0 && type == SVGNode::Merge)
         expandable = m_elementData.mergeType != MERGE_WELD && m_elementData.mergeType != MERGE_MERGE;
+    // A row that never had an arrow keeps its place empty.
+    if (!expandable && !m_openButton)
+        return;
+    makeOpenButton();
     m_openButton->setEnabled(expandable);
     m_openButton->setAttribute(Qt::WA_TransparentForMouseEvents, !expandable);
     setOpenIcon(expandable ? "open.png" : nullptr);
@@ -267,6 +291,9 @@ void LayerCtrlFrameItem::setOpenIcon(const char* name)
     if (m_openIcon == wanted)
         return;
     m_openIcon = wanted;
+    if (!name && !m_openButton)
+        return;
+    makeOpenButton();
     m_openButton->setIcon(name ? rowIcon(name) : QIcon());
 }
 
@@ -606,6 +633,12 @@ void LayerCtrlFrameItem::settleIfInView()
 
 void LayerCtrlFrameItem::updatePos()
 {
+    // A row not shown (on a hidden page, under a closed row) is placed
+    // when it is shown.
+    if (!isVisible()) {
+        m_placePending = true;
+        return;
+    }
     if (m_placePending)
         settlePlacement();
     else

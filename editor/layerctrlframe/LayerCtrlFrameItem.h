@@ -6,7 +6,9 @@
 // its name is the colour) or one element of that colour, with a drag handle
 // instead of the eye. The eye, warning and drag buttons are made when the
 // first of them is to show in view: most rows of a large design never show
-// them, and a row shown out of sight makes them once it comes into view.
+// them, and a row shown out of sight makes them once it comes into view;
+// the expand arrow is made with the first row kind that has one (its place
+// is kept empty until then).
 // Rows form a tree through parent and child links that
 // mirror the element tree; the panel lays all rows of a page out in one
 // vertical flow layout and shows or hides child rows as their parents open
@@ -52,6 +54,7 @@ class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
+class QSpacerItem;
 class QDropEvent;
 class QMimeData;
 
@@ -61,6 +64,7 @@ public:
     static constexpr int kRowHeight = 62;
     static constexpr int kIndentStep = 32;
     static constexpr int kThumbnailSize = 28;
+    static constexpr int kOpenButtonSize = 18;
 
     LayerCtrlFrameItem(QWidget* parent, LayerCtrlFrameItem* parentItem, int pageKind);
     // Registers the pictures of the design window's resource bundle (once;
@@ -132,7 +136,8 @@ public:
     void updateChildVisible(LayerCtrlFrameItem* item, bool visible);
     void updateChildChecked(const QString& state);
     void updateOpenStatus();
-    // Places the buttons and labels (a pending placement first).
+    // Places the buttons and labels (a pending placement first); a row not
+    // shown is placed once it is shown.
     void updatePos();
     // A placement left for later while the row was out of sight (its eye
     // shown, its buttons placed): done now, or only once the row is in view.
@@ -218,7 +223,9 @@ public:
     // The children, for the panel and tests.
     ItemLabel* nameLabel() const { return m_nameLabel; }
     QLabel* thumbnailLabel() const { return m_thumbnailLabel; }
-    QPushButton* openButton() const { return m_openButton; }
+    // The expand arrow, made with the first row kind that has one (made
+    // here if it is not made yet).
+    QPushButton* openButton() const;
     // The eye and warning buttons and their frame are made when one of them
     // is first shown (most rows of a large design never show them); these
     // make them if they are not made yet.
@@ -269,6 +276,8 @@ protected:
 
 private:
     void initWin();
+    // Makes the expand arrow in the place kept for it.
+    void makeOpenButton();
     // Makes the button frame with its hidden eye and warning buttons.
     void makeButtons();
     // Shows or hides the eye (made only to be shown).
@@ -297,6 +306,7 @@ private:
 
     QHBoxLayout* m_rowLayout = nullptr;
     QPushButton* m_openButton = nullptr;
+    QSpacerItem* m_openSpace = nullptr;
     QLabel* m_thumbnailLabel = nullptr;
     ItemLabel* m_nameLabel = nullptr;
     QFrame* m_buttonFrame = nullptr;

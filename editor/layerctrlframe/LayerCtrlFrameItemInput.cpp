@@ -288,7 +288,7 @@ void LayerCtrlFrameItem::paintEvent(QPaintEvent* event)
     QPen pen(m_dragPosColor, 2);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    const int x0 = m_moveItemLevel * kMarkIndentStep + m_openButton->width() + 16;
+    const int x0 = m_moveItemLevel * kMarkIndentStep + kOpenButtonSize + 16;
     const int markY = m_isTop ? 0 : height() - 4;
     const int lineY = m_isTop ? 2 : height() - 2;
     painter.drawEllipse(QRect(QPoint(x0, markY), QPoint(x0 + 5, markY + 5)));

@@ -10,6 +10,7 @@
 #include "SVGElement/SVGElement.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QPainterPath>
 #include <QStringList>
@@ -116,6 +117,31 @@ inline STRUCT_BASE_PLATE_DATA mat(const QString& type, double w, double h, const
     m.spec = spec;
     return m;
 }
+
+// The program's style sheet on the application while it lives (when asked
+// for and the test carries the resource bundle with it).
+class ProgramStyle {
+public:
+    explicit ProgramStyle(bool wanted)
+    {
+        QFile sheet(QStringLiteral(":/ui_style/cut.qss"));
+        if (!wanted || !sheet.open(QIODevice::ReadOnly))
+            return;
+        qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        m_applied = true;
+    }
+    ~ProgramStyle()
+    {
+        if (m_applied)
+            qApp->setStyleSheet(QString());
+    }
+    ProgramStyle(const ProgramStyle&) = delete;
+    ProgramStyle& operator=(const ProgramStyle&) = delete;
+    bool applied() const { return m_applied; }
+
+private:
+    bool m_applied = false;
+};
 
 // Machine family, mats and paper of a test (installed while it lives).
 class FixtureSource : public CSVGComplianceSource {

@@ -207,6 +207,48 @@ private slots:
         QCOMPARE(row.openButton()->testAttribute(Qt::WA_TransparentForMouseEvents), !expandable);
     }
 
+    // A row without an expand arrow keeps the arrow's place: its picture and
+    // name stand where those of a group row stand, also once a rebuild
+    // turns it into a group and it gets its arrow.
+    void row_arrowPlaceKept_data()
+    {
+        QTest::addColumn<bool>("styled");
+        QTest::newRow("no style sheet") << false;
+        QTest::newRow("the program's style sheet") << true;
+    }
+
+    void row_arrowPlaceKept()
+    {
+        QFETCH(bool, styled);
+        const ProgramStyle style(styled);
+        QCOMPARE(style.applied(), styled);
+        const STRUCT_ELEMENT_DATA member = rectRecord("c1", QRectF(0, 0, 20, 10));
+        const STRUCT_ELEMENT_DATA other = rectRecord("c2", QRectF(0, 0, 20, 10));
+        LayerCtrlFrame panel;
+        panel.resize(300, 400);
+        panel.addSvgRootElement({groupRecord("g", {member}), rectRecord("x", QRectF(0, 0, 20, 10))}, L"root", {});
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QTRY_VERIFY(!panel.isBuilding());
+        LayerCtrlFrameItem* group = panel.layerRow(QStringLiteral("g"));
+        LayerCtrlFrameItem* path = panel.layerRow(QStringLiteral("x"));
+        QVERIFY(group && path);
+        QTRY_COMPARE(path->thumbnailLabel()->x(), group->thumbnailLabel()->x());
+        QCOMPARE(path->nameLabel()->x(), group->nameLabel()->x());
+        QVERIFY(group->openButton()->isEnabled());
+        QVERIFY(!group->openButton()->icon().isNull());
+
+        panel.addSvgRootElement({groupRecord("g", {member}), groupRecord("x", {other})}, L"root", {});
+        QTRY_VERIFY(!panel.isBuilding());
+        QCOMPARE(panel.layerRow(QStringLiteral("x")), path);
+        QVERIFY(path->openButton()->isEnabled());
+        QVERIFY(!path->openButton()->isHidden());
+        QVERIFY(!path->openButton()->icon().isNull());
+        QTRY_COMPARE(path->openButton()->geometry(), group->openButton()->geometry());
+        QCOMPARE(path->thumbnailLabel()->x(), group->thumbnailLabel()->x());
+        QCOMPARE(path->nameLabel()->x(), group->nameLabel()->x());
+    }
+
     void row_hidingShowsEyesDownTheTree()
     {
         Tree t;

@@ -11,9 +11,7 @@
 #include "ItemLabel.h"
 #include "JxPushButton.h"
 
-#include <QFile>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -308,13 +306,8 @@ private slots:
     void rowsComingIntoViewLookAlike()
     {
         QFETCH(bool, styled);
-        QFile sheet(QStringLiteral(":/ui_style/cut.qss"));
-        if (styled) {
-            if (!sheet.open(QIODevice::ReadOnly))
-                QSKIP("the program's style sheet is not in this build");
-            qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
-        }
-        const auto unstyle = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        const ProgramStyle style(styled);
+        QCOMPARE(style.applied(), styled);
 
         LayerCtrlFrame panel;
         panel.resize(300, 300);
