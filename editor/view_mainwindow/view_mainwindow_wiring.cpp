@@ -210,8 +210,10 @@ void View_MainWindow::slot_updateLayer(QList<std::wstring> ids, std::wstring key
     auto* toast = new Jxen::JxToastEx(this);
     toast->setContent(tr("cut_RenameSuccess"), Jxen::JxToastEx::Success, false);
     toast->showWithTimeout(kToastMs);
+    // The toast is a window of its own: the parent's place on the screen,
+    // also where the parent sits inside the main window.
     const QWidget* parent = parentWidget();
-    const QRect frame = parent ? parent->geometry() : QRect();
+    const QRect frame = parent ? QRect(parent->mapToGlobal(QPoint(0, 0)), parent->size()) : QRect();
     toast->move(frame.x() + frame.width() / 2 - toast->width() / 2, frame.y() + kToastTop);
 }
 

@@ -529,6 +529,25 @@ private slots:
         QCOMPARE(toast->pos(), QPoint(200 + 900 / 2 - toast->width() / 2, 80 + 102));
     }
 
+    // In the program the design window's parent is a page inside the main
+    // window: the toast is placed by where that page is on the screen.
+    void renameToastFollowsANestedParent()
+    {
+        QWidget top;
+        top.setGeometry(200, 80, 1000, 800);
+        auto* page = new QWidget(&top);
+        page->setGeometry(30, 40, 900, 700);
+        auto* window = new View_MainWindow(page, nullptr);
+        top.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        emit window->layerCtrlFrame()->sig_updateLayer({L"a"}, L"name", L"Heart", false);
+        const QList<Jxen::JxToastEx*> toasts = toastsOf(window);
+        QCOMPARE(toasts.size(), 1);
+        const QPoint pageOnScreen = page->mapToGlobal(QPoint(0, 0));
+        QCOMPARE(toasts.first()->pos(),
+                 QPoint(pageOnScreen.x() + 900 / 2 - toasts.first()->width() / 2, pageOnScreen.y() + 102));
+    }
+
     void contextMenuOffersRenameOnlyForOneLayer_data()
     {
         QTest::addColumn<bool>("inLayerArea");
