@@ -26,7 +26,13 @@ fi
 
 files=()
 if (($#)); then
-  files=("$@")
+  # Only C++ sources: clang-format would take any other file for C++.
+  for file in "$@"; do
+    case $file in
+    *.cpp | *.h | *.hpp | *.cc) files+=("$file") ;;
+    *) echo "format: $file is no C++ source; left as it is" >&2 ;;
+    esac
+  done
 else
   cd "$root"
   while IFS= read -r -d '' file; do
