@@ -68,7 +68,11 @@ private slots:
         item->update();
         QVERIFY(testsupport::waitForSignal(swapped));
         QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
-        QVERIFY(testsupport::waitForSignal(swapped, swapped.count() + 1));
+        // One more frame takes in what the pool built; asked for, since the
+        // pool may have ended before the first frame and ask for none.
+        const int settled = swapped.count();
+        item->update();
+        QVERIFY(testsupport::waitForSignal(swapped, settled + 1));
         const quint64 before = TextLayoutEngine::layoutsRun();
         for (int step = 1; step <= 5; ++step) {
             const int frames = swapped.count();
