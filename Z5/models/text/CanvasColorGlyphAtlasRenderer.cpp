@@ -79,12 +79,7 @@ class OutlineShader : public GlyphAtlasInternal::OutlineBandShader {
 public:
     void updateState(const RenderState& state, QSGMaterial* newMaterial, QSGMaterial*) override
     {
-        auto* m = static_cast<OutlineMaterial*>(newMaterial);
-        updateCommon(state);
-        setLayerVisible(m->layerVisible);
-        setBand(m->radiusPx, m->color, m->aaLimit);
-        if (m->texture)
-            m->texture->bind();
+        updateOutlined(state, *static_cast<OutlineMaterial*>(newMaterial));
     }
 
 protected:
@@ -106,10 +101,7 @@ public:
     void updateState(const RenderState& state, QSGMaterial* newMaterial, QSGMaterial*) override
     {
         auto* m = static_cast<ColorMaterial*>(newMaterial);
-        updateCommon(state);
-        setLayerVisible(m->layerVisible);
-        if (m->texture)
-            m->texture->bind();
+        updateLayer(state, m->layerVisible, m->texture.data());
     }
 
 protected:

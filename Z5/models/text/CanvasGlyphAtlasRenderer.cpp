@@ -70,14 +70,10 @@ public:
     void updateState(const RenderState& state, QSGMaterial* newMaterial, QSGMaterial*) override
     {
         auto* m = static_cast<GlyphMaterial*>(newMaterial);
-        updateCommon(state);
-        setBand(m->radiusPx, m->color, m->aaLimit);
+        updateOutlined(state, *m);
         QOpenGLShaderProgram* p = program();
         p->setUniformValue(m_fillPass, GLfloat(m->fillPass ? 1 : 0));
         p->setUniformValue(m_inner, GLfloat(m->fillInnerContour ? 1 : 0));
-        setLayerVisible(m->layerVisible);
-        if (m->texture)
-            m->texture->bind();
     }
 
 protected:

@@ -52,6 +52,14 @@ void OutlineBandShader::setBand(double radiusPx, const QColor& color, double aaL
     p->setUniformValue(m_aaLimit, GLfloat(aaLimit));
 }
 
+void AtlasShader::updateLayer(const RenderState& state, bool layerVisible, QSGTexture* texture)
+{
+    updateCommon(state);
+    setLayerVisible(layerVisible);
+    if (texture)
+        texture->bind();
+}
+
 std::unique_ptr<AtlasPage> pageOf(const TexturePair& textures)
 {
     auto page = std::make_unique<AtlasPage>();

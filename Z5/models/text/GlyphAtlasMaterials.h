@@ -30,6 +30,9 @@ protected:
     // Matrix and opacity when dirty, "source" on texture unit 0.
     void updateCommon(const RenderState& state);
     void setLayerVisible(bool visible);
+    // updateCommon, the layer switch and the material's texture bound
+    // (when it has one).
+    void updateLayer(const RenderState& state, bool layerVisible, QSGTexture* texture);
 
 private:
     int m_matrix = -1, m_opacity = -1, m_source = -1, m_visible = -1;
@@ -41,6 +44,14 @@ class OutlineBandShader : public AtlasShader {
 protected:
     void initialize() override;
     void setBand(double radiusPx, const QColor& color, double aaLimit);
+    // updateLayer and setBand from a material with layerVisible, texture,
+    // radiusPx, color and aaLimit.
+    template <typename Material>
+    void updateOutlined(const RenderState& state, const Material& m)
+    {
+        updateLayer(state, m.layerVisible, m.texture.data());
+        setBand(m.radiusPx, m.color, m.aaLimit);
+    }
 
 private:
     int m_radius = -1, m_color = -1, m_aaLimit = -1;
