@@ -31,9 +31,23 @@ QSharedMemory sharedMemory;
 
 namespace AppProcess {
 
+namespace {
+
+QString forThisUser(const QString& key)
+{
+    return key + QLatin1Char('.') + QString::number(::getuid());
+}
+
+}  // namespace
+
 QString semaphoreKey()
 {
-    return QLatin1String(kApplicationName) + QStringLiteral("Semaphore");
+    return forThisUser(QLatin1String(kApplicationName) + QStringLiteral("Semaphore"));
+}
+
+QString sharedMemoryKey()
+{
+    return forThisUser(QLatin1String(kSharedMemoryKey));
 }
 
 void applyWebEngineEnvironment(bool withoutGpu)
@@ -186,7 +200,7 @@ QString buildVersionText(const QString& compilerDate, const QString& compilerTim
 
 bool hadSharedMemory()
 {
-    sharedMemory.setKey(QLatin1String(kSharedMemoryKey));
+    sharedMemory.setKey(sharedMemoryKey());
     if (sharedMemory.isAttached())
         return true;
     // A copy that crashed leaves its segment behind with nobody attached;

@@ -7,7 +7,10 @@
 // the test between processes; the test owns the shared-memory segment keyed
 // "com.jx.dorvik.singleinstance" (56 bytes, content never used). On Linux both
 // are SysV objects whose keys Qt derives from files in the temporary folder
-// (TMPDIR), so tests isolate themselves with their own TMPDIR.
+// (TMPDIR), so tests isolate themselves with their own TMPDIR. The objects
+// are the machine's, not the user's: both keys end in "." and the user's id,
+// so that each user of the machine runs one copy (another user's copy must
+// not keep a user's from starting).
 
 #include <QByteArray>
 #include <QSharedMemory>
@@ -28,8 +31,10 @@ inline constexpr const char* kApplicationName = "Dorvik";
 inline constexpr const char* kSharedMemoryKey = "com.jx.dorvik.singleinstance";
 inline constexpr const char* kChromiumFlags = "--disable-features=ElasticOverscroll,OverscrollHistoryNavigation";
 
-// "Dorvik" followed by "Semaphore".
+// "Dorvik" followed by "Semaphore", "." and the user's id.
 QString semaphoreKey();
+// "com.jx.dorvik.singleinstance" followed by "." and the user's id.
+QString sharedMemoryKey();
 
 // Puts the web engine's variables into the environment: the Chromium flags
 // above and "QTWEBENGINE_DISABLE_SANDBOX" "1", whatever they held before.

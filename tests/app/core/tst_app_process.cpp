@@ -17,6 +17,8 @@
 #include <atomic>
 #include <stdexcept>
 
+#include <unistd.h>
+
 // Start-up environment, version text, the single-instance test and the quit
 // handler, in this process. Qt derives the SysV keys from files in TMPDIR, so
 // the test uses its own folder and never meets a running program.
@@ -156,9 +158,11 @@ private slots:
 
     void keys()
     {
-        QCOMPARE(AppProcess::semaphoreKey(), QStringLiteral("DorvikSemaphore"));
+        // One copy per user of the machine.
+        const QString user = QStringLiteral(".") + QString::number(::getuid());
+        QCOMPARE(AppProcess::semaphoreKey(), QStringLiteral("DorvikSemaphore") + user);
         QVERIFY(!AppProcess::hadSharedMemory());
-        QCOMPARE(sharedMemory.key(), QStringLiteral("com.jx.dorvik.singleinstance"));
+        QCOMPARE(sharedMemory.key(), QStringLiteral("com.jx.dorvik.singleinstance") + user);
         QCOMPARE(sharedMemory.size(), 56);
     }
 
@@ -173,7 +177,7 @@ private slots:
 
     void segmentOfAnotherHolderRefuses()
     {
-        QSharedMemory other(QStringLiteral("com.jx.dorvik.singleinstance"));
+        QSharedMemory other(AppProcess::sharedMemoryKey());
         QVERIFY(other.create(56));
 
         QSystemSemaphore semaphore(AppProcess::semaphoreKey(), 1, QSystemSemaphore::Open);
