@@ -533,7 +533,10 @@ void LayerCtrlFrame::scheduleWork()
     if (m_turnPending)
         return;
     m_turnPending = true;
-    defer(DeferredStep::Turn, 0, [this]() { workTurn(); });
+    // On a timer rather than a posted call: a turn then never joins the
+    // posted events (paints, layouts, a command's own follow-ups) already
+    // waiting in one stretch of the event loop.
+    defer(DeferredStep::Turn, 1, [this]() { workTurn(); });
 }
 
 void LayerCtrlFrame::defer(DeferredStep kind, int delayMs, std::function<void()> step)
