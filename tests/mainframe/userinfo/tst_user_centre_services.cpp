@@ -144,12 +144,15 @@ class TestUserCentreServices : public QObject {
 
     // A K8 on the loopback link, connected, showing slot `slot` with the pack
     // `lug2` in the downloadable slot.
-    void connectK8(int slot = 0, int lug2 = 0)
+    // With `lcdSilent` the display answers no report from the start, also
+    // not the one the connection asks for on its own.
+    void connectK8(int slot = 0, int lug2 = 0, bool lcdSilent = false)
     {
         machine = std::make_unique<SimulatedMachine>();
         k8 = SimulatedTextCutter::install(*machine, SimulatedTextCutter::K8);
         pack = SimulatedLangPack::install(*machine);
         k8->setLcd(3, slot, lug2);
+        k8->setLcdSilent(lcdSilent);
         Jxen::_Jx_DEVICE_DATA record = machine->record();
         record.isConnected = true;
         Common::Instance()->setCurrentDeviceData(record);
@@ -1319,8 +1322,7 @@ private slots:
 
     void machineLanguageGoesOnWithoutTheDisplayReport()
     {
-        connectK8(2, 5);
-        k8->setLcdSilent(true);
+        connectK8(2, 5, true);
         const int asked = k8->textCommands().count("SSSGETLCDSHOIFO;");
         QSignalSpy result(centre->setting(), qOverload<bool, int>(&JxSetting::setMachineLanguageResult));
         centre->slot_setLanguage(1, 1, QString());
