@@ -331,6 +331,26 @@ void readNumbers(std::wstring_view buf, size_t& i, std::vector<float>& nums)
     }
 }
 
+// Walks the commands of a path text: for each command letter, its numbers
+// are read into `nums` and `onCommand(letter)` runs; a false answer stops the
+// walk, and the walk then answers false.
+template <class OnCommand>
+bool eachCommand(std::wstring_view buf, std::vector<float>& nums, OnCommand&& onCommand)
+{
+    const size_t n = buf.size();
+    size_t i = 0;
+    while (true) {
+        while (i < n && !isLetter(buf[i]))
+            ++i;
+        if (i >= n)
+            return true;
+        const wchar_t letter = buf[i++];
+        readNumbers(buf, i, nums);
+        if (!onCommand(letter))
+            return false;
+    }
+}
+
 // One path command: `arity` numbers make one segment, added by `segment` for
 // the g-th group of numbers (once, with g 0, for a command without numbers).
 // `whenEmpty` runs instead when the command came without numbers, `prepare`
@@ -462,7 +482,6 @@ CSVGPathSegList CSVGGlobal::readPathData(const wchar_t* text, bool standardCubic
         return CSVGPathSegList();
     // Read where it stands: the text is not copied.
     const std::wstring_view buf(text);
-    const size_t n = buf.size();
     // The segments are made into a list kept for the thread and handed out
     // in a list of their exact number: no pass to count them first, no
     // growing of the list handed out.
@@ -473,34 +492,26 @@ CSVGPathSegList CSVGGlobal::readPathData(const wchar_t* text, bool standardCubic
     thread_local std::vector<float> numbers;
     reader.nums.swap(numbers);
     reader.nums.reserve(56);
-    size_t i = 0;
-
-    while (true) {
-        while (i < n && !isLetter(buf[i]))
-            ++i;
-        if (i >= n)
-            break;
-        const wchar_t letter = buf[i++];
-        readNumbers(buf, i, reader.nums);
-
+    eachCommand(buf, reader.nums, [&reader](wchar_t letter) {
         reader.relative = letter >= L'a' && letter <= L'z';
         const PathCommand* command = pathCommand(reader.relative ? static_cast<wchar_t>(letter - L'a' + L'A') : letter);
         if (!command)
-            continue;  // not a path command: its numbers are dropped
+            return true;  // not a path command: its numbers are dropped
         if (command->arity == 0) {
             command->segment(reader, 0);
-            continue;
+            return true;
         }
         if (reader.nums.empty() && command->whenEmpty) {
             command->whenEmpty(reader);
-            continue;
+            return true;
         }
         if (command->prepare)
             command->prepare(reader);
         const size_t groups = (reader.nums.size() + command->arity - 1) / command->arity;
         for (size_t g = 0; g < groups; ++g)
             command->segment(reader, g);
-    }
+        return true;
+    });
     reader.nums.swap(numbers);
     CSVGPathSegList segments(made.begin(), made.end());
     made.clear();
@@ -517,18 +528,10 @@ bool CSVGGlobal::outlineOfPlainPathData(const std::wstring& text, QPainterPath& 
     // string); the points go where the segments' points would (a float
     // point, then a painter path point).
     const std::wstring_view buf(text.c_str());
-    const size_t n = buf.size();
     thread_local std::vector<float> nums;
     QPainterPath path;
     const auto point = [](float x, float y) { return QPointF(static_cast<double>(x), static_cast<double>(y)); };
-    size_t i = 0;
-    while (true) {
-        while (i < n && !isLetter(buf[i]))
-            ++i;
-        if (i >= n)
-            break;
-        const wchar_t letter = buf[i++];
-        readNumbers(buf, i, nums);
+    const bool plain = eachCommand(buf, nums, [&](wchar_t letter) {
         switch (letter) {
         case L'M':
         case L'L':
@@ -538,18 +541,20 @@ bool CSVGGlobal::outlineOfPlainPathData(const std::wstring& text, QPainterPath& 
                 path.moveTo(point(nums[0], nums[1]));
             else
                 path.lineTo(point(nums[0], nums[1]));
-            break;
+            return true;
         case L'C':
             if (nums.size() != 6)
                 return false;
             path.cubicTo(point(nums[0], nums[1]), point(nums[2], nums[3]), point(nums[4], nums[5]));
-            break;
+            return true;
         case L'Z':  // its numbers are dropped
             path.closeSubpath();
-            break;
+            return true;
         default: return false;
         }
-    }
+    });
+    if (!plain)
+        return false;
     out = path;
     return true;
 }

@@ -39,7 +39,7 @@ int main(int argc, char* argv[])
     // missing or only rasterised in software, the program renders in
     // software. The web engine's environment (its software path then).
     const AppProcess::OpenGl openGl = AppProcess::probeOpenGl();
-    const bool withoutOpenGl = openGl != AppProcess::OpenGl::Hardware;
+    const bool withoutOpenGl = openGl == AppProcess::OpenGl::None || openGl == AppProcess::OpenGl::Software;
     if (withoutOpenGl)
         AppProcess::renderWithoutOpenGl();
     AppProcess::applyWebEngineEnvironment(withoutOpenGl);
@@ -51,7 +51,7 @@ int main(int argc, char* argv[])
     // 4. The application object; without a working OpenGL, Qt Quick
     // renders in software instead of aborting when its first scene shows.
     auto app = std::make_unique<QApplication>(argc, argv);
-    const bool softwareScenes = AppProcess::chooseSceneGraph(withoutOpenGl);
+    const bool softwareScenes = AppProcess::chooseSceneGraph(openGl);
     // A platform that has no working OpenGL although it could have (an X
     // server without GLX or EGL): the web engine, which reads its flags when
     // its first page is made, takes its software path as well.

@@ -127,12 +127,12 @@ OpenGl probeOpenGl(int timeoutMs)
     // Where no child can run, the check is made here once the application
     // object exists (chooseSceneGraph).
     if (::pipe2(fds, O_CLOEXEC) != 0)
-        return OpenGl::Hardware;
+        return OpenGl::Unchecked;
     const pid_t child = ::fork();
     if (child < 0) {
         ::close(fds[0]);
         ::close(fds[1]);
-        return OpenGl::Hardware;
+        return OpenGl::Unchecked;
     }
     if (child == 0) {
         ::close(fds[0]);
@@ -175,9 +175,10 @@ void renderWithoutOpenGl()
     qputenv("QT_XCB_GL_INTEGRATION", "none");
 }
 
-bool chooseSceneGraph(bool software)
+bool chooseSceneGraph(OpenGl probed)
 {
-    if (!software && openGlWorks())
+    // A hardware context the probe made current needs no second one here.
+    if (probed == OpenGl::Hardware || (probed == OpenGl::Unchecked && openGlWorks()))
         return false;
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     return true;

@@ -57,6 +57,7 @@ enum class OpenGl {
     None,      // no context can be made current
     Software,  // only a software rasteriser (llvmpipe, softpipe, swrast)
     Hardware,
+    Unchecked,  // no child could run: checked here once the application exists
 };
 // The renderer's name as GL_RENDERER gives it: a software rasteriser or not.
 bool softwareRenderer(const QByteArray& renderer);
@@ -64,7 +65,7 @@ bool softwareRenderer(const QByteArray& renderer);
 //   display, found by a child process that makes a context current and reads
 //   its renderer, so that the driver it loads stays out of this process (a
 //   software rasteriser with its compiler maps some 60 MB that this process
-//   would keep). None on the platforms above; Hardware where no child can
+//   would keep). None on the platforms above; Unchecked where no child can
 //   run (chooseSceneGraph then checks here that OpenGL works); a child that gives no answer within
 //   `timeoutMs` (a hanging driver) is ended and counts as None.
 OpenGl probeOpenGl(int timeoutMs = 20000);
@@ -73,9 +74,10 @@ OpenGl probeOpenGl(int timeoutMs = 20000);
 //   on X the process then makes no OpenGL context at all
 //   ("QT_XCB_GL_INTEGRATION" "none"). Call before the application object.
 void renderWithoutOpenGl();
-// - Chooses Qt Quick's software scene graph when `software`, or else when
-//   OpenGL does not work; answers whether software rendering was chosen.
-bool chooseSceneGraph(bool software = false);
+// - Chooses Qt Quick's software scene graph when the probe found OpenGL
+//   missing or in software, or, where it could not look, when OpenGL does not
+//   work here; answers whether software rendering was chosen.
+bool chooseSceneGraph(OpenGl probed = OpenGl::Unchecked);
 
 // Initialises the web engine. Call before the application object exists
 // (with Qt::AA_ShareOpenGLContexts set), as Qt asks.
