@@ -167,10 +167,15 @@ private:
         return count;
     }
 
-    // A click in the middle of a shown item.
+    // A click in the middle of a shown item, as a user gives it: on what a
+    // rendered frame shows, so that items just made or moved are laid out
+    // (positioners and views place their children before the frame).
     bool click(QQuickItem* item)
     {
         if (!item || !item->isVisible() || item->width() <= 0 || item->height() <= 0)
+            return false;
+        settle();
+        if (!item->isVisible() || item->width() <= 0 || item->height() <= 0)
             return false;
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
@@ -205,12 +210,8 @@ private:
         m_window->update();
         QVERIFY(frame.wait(30000));
     }
-    // A click on a shown control once the window has been laid out.
-    bool press(const QString& name)
-    {
-        settle();
-        return click(shown(name));
-    }
+    // A click on a shown control.
+    bool press(const QString& name) { return click(shown(name)); }
     // A rectangle of 120 x 60 paper pixels on the current paper.
     CanvasItem* sizedShape(double x, double y)
     {
@@ -646,11 +647,8 @@ private slots:
 
         QQuickItem* lock = shown("layoutAspectLock");
         const bool wasLocked = shape->aspectRatioLocked();
-        settle();
         QVERIFY(click(lock));
         QCOMPARE(shape->aspectRatioLocked(), !wasLocked);
-        if (!shape->aspectRatioLocked())
-            settle();
         QVERIFY(click(lock));
         QVERIFY(shape->aspectRatioLocked());
         const double w = shape->iw();
