@@ -4,12 +4,13 @@
 // circles are listed by the layer panel (the document's full report, as
 // after opening a file), then selected with Ctrl+A on the canvas, unified
 // from the layer panel's merge menu (a click on its merge button, then on
-// the menu's unify entry) and the unify taken back with Ctrl+Z.
+// the menu's unify entry) and the unify taken back with Ctrl+Z; at last
+// the panel's colour page (which makes its rows only once shown) is shown.
 // For each step it prints the time until the window has caught up (the
 // document idle, the panel's rows made and released, thumbnails drawn) and
 // the longest gap between two ticks of a 1 ms timer on the GUI thread: the
 // longest the window did not answer, against the goal of 100 ms (and 1 s
-// for the listing to complete).
+// for the listing and the colour page to complete).
 //
 //   design_window_bench [N ...]   (default: 1000)
 
@@ -26,6 +27,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
@@ -131,6 +133,10 @@ int main(int argc, char** argv)
                    },
                    [&] { return idle() && int(doc->GetRootSVGElement()->getChildCount()) == children; }),
                0);
+        // The colour page, hidden until now, lists the design when its tab
+        // is clicked.
+        report("colour page shown (its tab)", n,
+               measure([&] { QTest::mouseClick(panel->form().colorSyncPb, Qt::LeftButton); }, idle), kGoalListMs);
         std::fflush(stdout);
     }
     return 0;

@@ -35,6 +35,7 @@ void JxFlowLayout::addItem(QLayoutItem* item)
     if (!item)
         return;
     m_itemList.append(item);
+    dropCaches();
     if (QWidget* w = item->widget())
         w->setProperty(kIndexProperty, m_itemList.size() - 1);
 }
@@ -52,8 +53,10 @@ void JxFlowLayout::insertWidget(int index, QWidget* widget, int, Qt::Alignment)
     const int current = indexOf(widget);
     QLayoutItem* item = nullptr;
     if (current < 0) {
-        addChildWidget(widget);
-        item = new QWidgetItem(widget);
+        // Through QLayout's own: its item keeps the widget's size hints
+        // until the widget changes them.
+        QLayout::addWidget(widget);
+        item = m_itemList.takeLast();
     } else {
         if (current == target)
             return;
@@ -88,6 +91,7 @@ void JxFlowLayout::insertLayout(int index, QLayoutItem* item)
     if (!item || index < 0 || index > m_itemList.size())
         return;
     m_itemList.insert(index, item);
+    dropCaches();
     if (QWidget* w = item->widget())
         w->setProperty(kIndexProperty, index);
     update();
@@ -168,7 +172,23 @@ bool JxFlowLayout::hasHeightForWidth() const
 
 int JxFlowLayout::heightForWidth(int width) const
 {
-    return doLayout(QRect(0, 0, width, 0), true);
+    if (width != m_hfwWidth) {
+        m_hfwHeight = doLayout(QRect(0, 0, width, 0), true);
+        m_hfwWidth = width;
+    }
+    return m_hfwHeight;
+}
+
+void JxFlowLayout::invalidate()
+{
+    dropCaches();
+    QLayout::invalidate();
+}
+
+void JxFlowLayout::dropCaches() const
+{
+    m_minimumSizeValid = false;
+    m_hfwWidth = -1;
 }
 
 void JxFlowLayout::setGeometry(const QRect& rect)
@@ -179,6 +199,8 @@ void JxFlowLayout::setGeometry(const QRect& rect)
 
 QSize JxFlowLayout::minimumSize() const
 {
+    if (m_minimumSizeValid)
+        return m_minimumSize;
     QSize size(-1, -1);
     for (QLayoutItem* item : m_itemList) {
         if (!item->isEmpty())
@@ -186,6 +208,8 @@ QSize JxFlowLayout::minimumSize() const
     }
     const int left = contentsMargins().left();
     size += QSize(2 * left, 2 * left);
+    m_minimumSize = size;
+    m_minimumSizeValid = true;
     return size;
 }
 
@@ -251,6 +275,7 @@ int JxFlowLayout::doLayout(const QRect& rect, bool testOnly) const
 
 void JxFlowLayout::updateItemIndex(int from)
 {
+    dropCaches();
     // Only the items from the first moved one on change their index: a
     // large list filled or emptied one item at a time stays linear.
     const QList<QLayoutItem*> snapshot = m_itemList;

@@ -51,8 +51,13 @@ public:
     void setGeometry(const QRect& rect) override;
     QSize minimumSize() const override;
     QSize sizeHint() const override;
+    void invalidate() override;
 
 private:
+    // The minimum size and the last height for a width are kept until the
+    // layout or an item changes (a page of a thousand items asks for them
+    // several times per layout pass).
+    void dropCaches() const;
     int doLayout(const QRect& rect, bool testOnly) const;
     int smartSpacing(QStyle::PixelMetric metric) const;
     int itemGap(QLayoutItem* item, int stored, QStyle::PixelMetric metric, Qt::Orientation orientation) const;
@@ -61,6 +66,10 @@ private:
     QList<QLayoutItem*> m_itemList;
     int m_hSpace = -1;
     int m_vSpace = -1;
+    mutable QSize m_minimumSize;
+    mutable bool m_minimumSizeValid = false;
+    mutable int m_hfwWidth = -1;
+    mutable int m_hfwHeight = 0;
 };
 
 }  // namespace Jxen

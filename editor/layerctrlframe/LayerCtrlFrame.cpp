@@ -361,6 +361,11 @@ void LayerCtrlFrame::initLayerWin()
             &LayerCtrlFrame::slot_updateItemOptPos);
     connect(m_ui->layersPb, &QPushButton::clicked, this, [this]() { m_ui->stackedWidget->setCurrentIndex(0); });
     connect(m_ui->colorSyncPb, &QPushButton::clicked, this, [this]() { m_ui->stackedWidget->setCurrentIndex(1); });
+    // A colour page that waited while hidden is made now.
+    connect(m_ui->stackedWidget, &QStackedWidget::currentChanged, this, [this](int index) {
+        if (index == 1)
+            colourPageShown();
+    });
     // The canvas manager's notice that the canvas was replaced by a new one,
     // relayed by the application frame.
     connect(EditorHost::instance(), &EditorHost::canvasGuideShown, m_newhandButton, &QWidget::show);

@@ -35,7 +35,9 @@
 // reported after it wait behind it, so what ends selected does not depend
 // on which turn made a row. Reports that
 // change or remove rows, and the user's clicks, drags and eye buttons,
-// first finish the pages. isBuilding tells whether work is left;
+// first finish the pages. The colour page makes its rows only while it is
+// the current page, unless they fit in one turn (colourPageWaits); its plan
+// follows every report meanwhile. isBuilding tells whether work is left;
 // pagesComplete is emitted when it is done.
 //
 // GUI thread only; row thumbnails render on the global thread pool from
@@ -196,9 +198,18 @@ public:
     static constexpr int kNewRowCost = 8;
     static constexpr int kReleasesPerSlice = 32;
     // Whether rows are still to be made or released, or canvas selections
-    // wait for their rows.
+    // wait for their rows (not counting a hidden colour page that waits to
+    // be shown).
     bool isBuilding() const;
-    // Makes every row still to be made now (the pages are complete after it).
+    // The colour page, while it is not the current page, makes no rows
+    // unless all of its rows still to come fit in one turn: the rest wait
+    // until it is shown, and are then made a slice per turn like a shown
+    // page. Until then its plan keeps in step with every report, so the
+    // page shown at last is the one a panel building both pages at once
+    // would show.
+    bool colourPageWaits() const;
+    // Makes every row still to be made now, a hidden colour page's too (the
+    // pages are complete after it).
     void completePages();
     // How many new rows one turn of the event loop makes (tests and the
     // benchmark; at least 1).
@@ -346,7 +357,26 @@ private:
     // its own finishing passes over the whole page.
     void placeFirstSlice();
     void afterFirstSlice();
-    void buildSlice(int budget);
+    // Places a slice of both pages (a hidden colour page that waits only
+    // when asked to).
+    void buildSlice(int budget, bool withHiddenColourPage = false);
+    // The first slice of the colour plan after a report (none while the
+    // page waits to be shown).
+    void placeColourSlice();
+    // completePages but for a colour page that waits to be shown.
+    void completeShownPages();
+    // The colour page became the current page.
+    void colourPageShown();
+    // The rows of the colour page, those of an unfinished plan included.
+    QList<LayerCtrlFrameItem*> colourPageRows() const;
+    // m_colorItems' entry of a colour from the rows of the plan placed so far.
+    void listPlacedGroup(const LayerPagePlan& plan, const QString& colour);
+    // Takes a planned row out of its plan (its row, if it has one, goes to
+    // released).
+    void dropPlanned(LayerPagePlan& plan, int index, QList<LayerCtrlFrameItem*>& released);
+    // The colour part of a removal on an unfinished colour plan; false when
+    // there is none (the rows are then the page).
+    bool dropPlannedMember(const QString& fill, const QString& id, QList<LayerCtrlFrameItem*>& released);
     int sliceBudget() const { return m_rowsPerSlice * kNewRowCost; }
     // What placing the rest of a plan costs in slice budget.
     static int planCost(const LayerPagePlan& plan);

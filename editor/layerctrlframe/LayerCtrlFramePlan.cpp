@@ -393,16 +393,8 @@ QList<int> LayerCtrlFrame::placeRows(LayerPagePlan& plan, int& budget)
         QSet<QString> colours;
         for (int index : qAsConst(placed))
             colours.insert(plan.rows.at(index).colour);
-        for (const QString& colour : qAsConst(colours)) {
-            const PlannedGroup group = plan.groups.value(colour);
-            if (group.header < 0 || !plan.rows.at(group.header).placed)
-                continue;
-            QList<LayerCtrlFrameItem*> rows{plan.rows.at(group.header).row};
-            for (int member : group.members)
-                if (plan.rows.at(member).placed)
-                    rows.append(plan.rows.at(member).row);
-            m_colorItems.insert(colour, rows);
-        }
+        for (const QString& colour : qAsConst(colours))
+            listPlacedGroup(plan, colour);
     }
     QList<LayerCtrlFrameItem*> shown;
     // Rows given back to their element but not set up yet stay in their
@@ -412,6 +404,73 @@ QList<int> LayerCtrlFrame::placeRows(LayerPagePlan& plan, int& budget)
             shown.append(row);
     syncLayout(layerPage ? m_layerLayout : m_colorLayout, shown);
     return placed;
+}
+
+void LayerCtrlFrame::listPlacedGroup(const LayerPagePlan& plan, const QString& colour)
+{
+    const auto found = plan.groups.constFind(colour);
+    if (found == plan.groups.constEnd() || found->header < 0 || !plan.rows.at(found->header).placed
+        || !plan.rows.at(found->header).row) {
+        m_colorItems.remove(colour);
+        return;
+    }
+    QList<LayerCtrlFrameItem*> rows{plan.rows.at(found->header).row};
+    for (int member : found->members)
+        if (plan.rows.at(member).placed)
+            rows.append(plan.rows.at(member).row);
+    m_colorItems.insert(colour, rows);
+}
+
+void LayerCtrlFrame::dropPlanned(LayerPagePlan& plan, int index, QList<LayerCtrlFrameItem*>& released)
+{
+    PlannedRow& planned = plan.rows[index];
+    plan.order.removeOne(index);
+    if (planned.parent >= 0) {
+        PlannedRow& parent = plan.rows[planned.parent];
+        parent.children.removeOne(index);
+        if (parent.placed && parent.row && planned.row)
+            parent.row->removeChildItem(planned.row);
+    }
+    if (planned.placed)
+        plan.indexOfPlaced.remove(planned.row);
+    else
+        --plan.unplaced;
+    // Counts as done: nothing is left to make or place for it.
+    planned.placed = true;
+    if (planned.row)
+        released.append(planned.row);
+    planned.row = nullptr;
+}
+
+bool LayerCtrlFrame::dropPlannedMember(const QString& fill, const QString& id, QList<LayerCtrlFrameItem*>& released)
+{
+    if (!m_colourPlan)
+        return false;
+    // As on the finished page: the first member of the element's colour
+    // group with its id leaves, and a group left empty goes with it.
+    LayerPagePlan& plan = *m_colourPlan;
+    for (auto it = plan.groups.begin(); it != plan.groups.end(); ++it) {
+        if (it.key().toUpper() != fill)
+            continue;
+        PlannedGroup& group = it.value();
+        for (int i = 0; i < group.members.size(); ++i) {
+            const int member = group.members.at(i);
+            if (plan.rows.at(member).id != id)
+                continue;
+            group.members.removeAt(i);
+            dropPlanned(plan, member, released);
+            break;
+        }
+        const QString colour = it.key();
+        if (group.members.isEmpty()) {
+            if (group.header >= 0)
+                dropPlanned(plan, group.header, released);
+            plan.groups.erase(it);
+        }
+        listPlacedGroup(plan, colour);
+        break;
+    }
+    return true;
 }
 
 void LayerCtrlFrame::syncLayout(Jxen::JxFlowLayout* layout, const QList<LayerCtrlFrameItem*>& rows)
@@ -493,10 +552,15 @@ int LayerCtrlFrame::planCost(const LayerPagePlan& plan)
     return cost;
 }
 
+bool LayerCtrlFrame::colourPageWaits() const
+{
+    return m_colourPlan && !m_colourPlan->done() && getCurrIndex() != 1 && planCost(*m_colourPlan) > sliceBudget();
+}
+
 void LayerCtrlFrame::placeFirstSlice()
 {
     int budget = sliceBudget();
-    LayerPagePlan* pages[] = {m_layerPlan.get(), m_colourPlan.get()};
+    LayerPagePlan* pages[] = {m_layerPlan.get(), colourPageWaits() ? nullptr : m_colourPlan.get()};
     if (getCurrIndex() == 1)
         std::swap(pages[0], pages[1]);
     for (LayerPagePlan* plan : pages)
@@ -504,9 +568,18 @@ void LayerCtrlFrame::placeFirstSlice()
             placeRows(*plan, budget);
 }
 
-void LayerCtrlFrame::buildSlice(int budget)
+void LayerCtrlFrame::placeColourSlice()
 {
-    LayerPagePlan* pages[] = {m_layerPlan.get(), m_colourPlan.get()};
+    if (!m_colourPlan || colourPageWaits())
+        return;
+    int budget = sliceBudget();
+    placeRows(*m_colourPlan, budget);
+}
+
+void LayerCtrlFrame::buildSlice(int budget, bool withHiddenColourPage)
+{
+    LayerPagePlan* pages[] = {m_layerPlan.get(),
+                              !withHiddenColourPage && colourPageWaits() ? nullptr : m_colourPlan.get()};
     if (getCurrIndex() == 1)
         std::swap(pages[0], pages[1]);
     for (LayerPagePlan* plan : pages) {
@@ -569,15 +642,33 @@ void LayerCtrlFrame::workTurn()
 void LayerCtrlFrame::completePages()
 {
     while ((m_layerPlan && !m_layerPlan->done()) || (m_colourPlan && !m_colourPlan->done()))
+        buildSlice(std::numeric_limits<int>::max(), true);
+    finishPlans();
+    if (isBuilding())
+        scheduleWork();
+}
+
+void LayerCtrlFrame::completeShownPages()
+{
+    while ((m_layerPlan && !m_layerPlan->done()) || (m_colourPlan && !m_colourPlan->done() && !colourPageWaits()))
         buildSlice(std::numeric_limits<int>::max());
     finishPlans();
     if (isBuilding())
         scheduleWork();
 }
 
+void LayerCtrlFrame::colourPageShown()
+{
+    if (!m_colourPlan || m_colourPlan->done())
+        return;
+    // The first slice before the page is first painted, the rest in turns.
+    buildSlice(sliceBudget());
+    afterFirstSlice();
+}
+
 bool LayerCtrlFrame::isBuilding() const
 {
-    return (m_layerPlan && !m_layerPlan->done()) || (m_colourPlan && !m_colourPlan->done())
+    return (m_layerPlan && !m_layerPlan->done()) || (m_colourPlan && !m_colourPlan->done() && !colourPageWaits())
            || !m_waitingSelections.isEmpty() || !m_released.isEmpty();
 }
 

@@ -163,8 +163,11 @@ void LayerCtrlFrame::slot_OnClickedItem(LayerCtrlFrameItem* clickItem, QString i
 {
     if (!clickItem)
         return;
-    // Selection rules look at whole row trees.
-    completePages();
+    // Selection rules look at whole row trees (of the clicked row's page).
+    if (type != 0)
+        completePages();
+    else
+        completeShownPages();
     if (type != 0) {
         clickColourRow(clickItem, id);
         return;
@@ -229,7 +232,7 @@ void LayerCtrlFrame::slot_OnClickedItem(LayerCtrlFrameItem* clickItem, QString i
 
 void LayerCtrlFrame::slot_OnItemVisible(QString id, bool visible)
 {
-    completePages();
+    completeShownPages();
     LayerCtrlFrameItem* row = m_layerItems.value(id);
     if (!row)
         return;

@@ -62,6 +62,17 @@ bool LayerCtrlFrame::isColourListed(const STRUCT_ELEMENT_DATA& leaf)
     return !isExcludedCutType(attr(leaf, "ctype")) && !leaf.svgFont;
 }
 
+QList<LayerCtrlFrameItem*> LayerCtrlFrame::colourPageRows() const
+{
+    if (!m_colourPlan)
+        return pageRows(1);
+    QList<LayerCtrlFrameItem*> rows;
+    for (int index : qAsConst(m_colourPlan->order))
+        if (LayerCtrlFrameItem* row = m_colourPlan->rows.at(index).row)
+            rows.append(row);
+    return rows;
+}
+
 QList<LayerCtrlFrameItem*> LayerCtrlFrame::pageRows(int page) const
 {
     Jxen::JxFlowLayout* layout = page == 0 ? m_layerLayout : m_colorLayout;
@@ -219,22 +230,20 @@ void LayerCtrlFrame::addChildElement(STRUCT_ELEMENT_DATA data, int& index, int l
 void LayerCtrlFrame::addColorItem(STRUCT_ELEMENT_DATA data)
 {
     planColourItem(colourPlan(), data);
-    int budget = sliceBudget();
-    placeRows(*m_colourPlan, budget);
+    placeColourSlice();
     afterFirstSlice();
 }
 
 void LayerCtrlFrame::updateColorArea()
 {
-    completePages();
+    completeShownPages();
     auto colour = std::make_unique<LayerPagePlan>();
     for (const STRUCT_ELEMENT_DATA& record : qAsConst(m_elementList))
         planColourItem(*colour, record);
-    reuseRows(*colour, pageRows(1));
+    reuseRows(*colour, colourPageRows());
     m_colorItems.clear();
     m_colourPlan = std::move(colour);
-    int budget = sliceBudget();
-    placeRows(*m_colourPlan, budget);
+    placeColourSlice();
     afterFirstSlice();
 }
 
@@ -282,7 +291,7 @@ void LayerCtrlFrame::removeChildElement(STRUCT_ELEMENT_DATA element)
 
 void LayerCtrlFrame::removeChildElements(QVector<STRUCT_ELEMENT_DATA> elements)
 {
-    completePages();
+    completeShownPages();
     QHash<QString, int> listRemovals;
     QList<LayerCtrlFrameItem*> released;
     for (const STRUCT_ELEMENT_DATA& element : qAsConst(elements))
@@ -345,6 +354,8 @@ void LayerCtrlFrame::removeOneElement(const STRUCT_ELEMENT_DATA& element, QHash<
     }
 
     const QString fill = colourKey(element);
+    if (dropPlannedMember(fill, id, released))
+        return;
     for (auto it = m_colorItems.begin(); it != m_colorItems.end(); ++it) {
         if (it.key().toUpper() != fill)
             continue;
@@ -370,7 +381,7 @@ void LayerCtrlFrame::removeOneElement(const STRUCT_ELEMENT_DATA& element, QHash<
 
 void LayerCtrlFrame::updateElementData(QVector<STRUCT_ELEMENT_DATA> elements)
 {
-    completePages();
+    completeShownPages();
     for (const STRUCT_ELEMENT_DATA& record : elements) {
         const QString id = attr(record, "id");
         for (STRUCT_ELEMENT_DATA& stored : m_elementList)
@@ -410,11 +421,10 @@ void LayerCtrlFrame::updateElementData(QVector<STRUCT_ELEMENT_DATA> elements)
         failed = true;
     }
     // What was planned before a failure is shown.
-    reuseRows(*colour, pageRows(1));
+    reuseRows(*colour, colourPageRows());
     m_colorItems.clear();
     m_colourPlan = std::move(colour);
-    int budget = sliceBudget();
-    placeRows(*m_colourPlan, budget);
+    placeColourSlice();
     if (!failed)
         resetLayerItem();
     afterFirstSlice();
@@ -546,7 +556,7 @@ void LayerCtrlFrame::slot_openChange(QString id, bool bOpen)
 
 void LayerCtrlFrame::resetChildItemLevel(LayerCtrlFrameItem* item, int level)
 {
-    completePages();
+    completeShownPages();
     if (!item)
         return;
     for (LayerCtrlFrameItem* child : item->getChildNodes()) {
@@ -558,7 +568,7 @@ void LayerCtrlFrame::resetChildItemLevel(LayerCtrlFrameItem* item, int level)
 QList<QLayoutItem*> LayerCtrlFrame::takeParentItems(LayerCtrlFrameItem* item)
 {
     QList<QLayoutItem*> taken;
-    completePages();
+    completeShownPages();
     if (!item)
         return taken;
     const QList<LayerCtrlFrameItem*> children = item->getChildNodes();
@@ -572,7 +582,7 @@ QList<QLayoutItem*> LayerCtrlFrame::takeParentItems(LayerCtrlFrameItem* item)
 
 void LayerCtrlFrame::deleteChildItem(LayerCtrlFrameItem* item)
 {
-    completePages();
+    completeShownPages();
     if (!item)
         return;
     for (LayerCtrlFrameItem* child : item->getChildNodes()) {

@@ -331,6 +331,10 @@ private slots:
         QVERIFY(topHidden && topShown && farHidden && farShown);
         QVERIFY(topHidden->inView() && topShown->inView());
         QVERIFY(!farHidden->inView() && !farShown->inView());
+        // The rows of the last turn are shown and laid out by the event loop
+        // after it.
+        QTRY_VERIFY(farHidden->isVisible()
+                    && panel.layerArea()->widget()->height() >= many.size() * LayerCtrlFrameItem::kRowHeight);
         QTRY_VERIFY(topHidden->buttonsMade());
         QVERIFY(!topHidden->visibleButton()->isHidden());
         // The pointer passes over a shown row: its eye shows and hides again.
@@ -356,9 +360,11 @@ private slots:
         QCOMPARE(farShown->nameLabel()->isHidden(), topShown->nameLabel()->isHidden());
         QCOMPARE(farShown->thumbnailLabel()->isHidden(), topShown->thumbnailLabel()->isHidden());
 
-        // The colour page, shown later, lists one colour with every element.
+        // The colour page, shown later, lists one colour with every element
+        // (made a slice per turn once shown).
         QTest::mouseClick(panel.form().colorSyncPb, Qt::LeftButton);
         QTRY_VERIFY(panel.colorArea()->isVisible());
+        QTRY_VERIFY(!panel.isBuilding());
         const QList<LayerCtrlFrameItem*> colourRows = panel.pageRows(1);
         QCOMPARE(colourRows.size(), 61);
         LayerCtrlFrameItem* nearMember = colourRows.at(1);
@@ -367,6 +373,8 @@ private slots:
         QTRY_VERIFY(nearMember->buttonsMade());
         QVERIFY(!nearMember->visibleButton()->isHidden());
         QVERIFY(!farMember->inView());
+        QTRY_VERIFY(farMember->isVisible()
+                    && panel.colorArea()->widget()->height() >= colourRows.size() * LayerCtrlFrameItem::kRowHeight);
         panel.colorArea()->ensureWidgetVisible(farMember);
         QTRY_VERIFY(farMember->inView());
         QTRY_VERIFY(farMember->buttonsMade());

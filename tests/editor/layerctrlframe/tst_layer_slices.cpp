@@ -5,7 +5,10 @@
 
 #include "LayerFixtures.h"
 
+#include "ItemLabel.h"
+
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include "TestSupport.h"
 
@@ -120,6 +123,14 @@ struct Panel {
         QVERIFY(complete.wait(30000));
         QVERIFY(!panel.isBuilding());
     }
+    // Shows the colour page (which waits while hidden unless it fits in
+    // one turn) and lets it be made.
+    void showColourPage()
+    {
+        panel.form().colorSyncPb->click();
+        QCOMPARE(panel.getCurrIndex(), 1);
+        settle();
+    }
     const bool stepped;
     QList<std::function<void()>> turns;
     QList<std::function<void()>> reselections;
@@ -166,9 +177,17 @@ private slots:
         QVERIFY(complete.wait(30000));
         QCOMPARE(complete.count(), 1);
         QCOMPARE(describe(sliced.panel, 0), describe(reference.panel, 0));
-        QCOMPARE(describe(sliced.panel, 1), describe(reference.panel, 1));
         QCOMPARE(sliced.panel.rowWidth(), reference.panel.rowWidth());
         QCOMPARE(sliced.panel.getMakeELementData().size(), records.size());
+        // The hidden colour page has waited; shown, it comes in slices too.
+        QVERIFY(sliced.panel.colourPageWaits());
+        QVERIFY(sliced.panel.pageRows(1).isEmpty());
+        sliced.panel.form().colorSyncPb->click();
+        QVERIFY(!sliced.panel.pageRows(1).isEmpty());
+        QVERIFY(sliced.panel.isBuilding());
+        sliced.settle();
+        QCOMPARE(describe(sliced.panel, 1), describe(reference.panel, 1));
+        QCOMPARE(describe(sliced.panel, 0), describe(reference.panel, 0));
     }
 
     // A command that turns the listed shapes into one merge keeps their
@@ -191,6 +210,9 @@ private slots:
         Panel panel(4, true);
         panel.panel.addSvgRootElement(records, L"root", {});
         panel.settle();
+        // Both pages made: the rebuild gives the colour rows back as well,
+        // while the hidden colour page waits.
+        panel.panel.completePages();
         // Guarded: a row deleted in the rebuild must not pass for a new one
         // made at the same address.
         QHash<QString, QPointer<LayerCtrlFrameItem>> before;
@@ -222,6 +244,8 @@ private slots:
         }
         panel.reselect();
         panel.settle();
+        // The merge's colour page fits in one turn: made while hidden.
+        QVERIFY(!panel.panel.colourPageWaits());
 
         Panel reference(1000, true);
         reference.panel.addSvgRootElement({merged}, L"root", {merged});
@@ -360,7 +384,8 @@ private slots:
         Panel panel(1);
         panel.panel.addSvgRootElement(records, L"root", {});
         QVERIFY(panel.panel.isBuilding());
-        // A removal finishes the pages first.
+        // A removal finishes the layer page first; the hidden colour page
+        // still waits and loses the rows to come.
         panel.panel.removeChildElements({records.at(3), records.at(7)});
         QList<STRUCT_ELEMENT_DATA> left = records;
         left.removeAt(7);
@@ -368,6 +393,8 @@ private slots:
         Panel reference(1000);
         reference.panel.addSvgRootElement(left, L"root", {});
         QCOMPARE(pageIds(panel.panel, 0), pageIds(reference.panel, 0));
+        QVERIFY(panel.panel.colourPageWaits());
+        panel.panel.completePages();
         QCOMPARE(pageIds(panel.panel, 1), pageIds(reference.panel, 1));
         panel.settle();
 
@@ -380,6 +407,7 @@ private slots:
         Panel second(1000);
         second.panel.addSvgRootElement(shapes(10, 4), L"root", {});
         QCOMPARE(describe(panel.panel, 0), describe(second.panel, 0));
+        panel.panel.completePages();
         QCOMPARE(describe(panel.panel, 1), describe(second.panel, 1));
         QCOMPARE(panel.panel.layerRowMap().size(), 10);
 
@@ -408,7 +436,116 @@ private slots:
         QVERIFY(panel.panel.isBuilding());
         panel.settle();
         QCOMPARE(describe(panel.panel, 0), describe(reference.panel, 0));
+        panel.showColourPage();
         QCOMPARE(describe(panel.panel, 1), describe(reference.panel, 1));
+    }
+
+    // The hidden colour page of a large design waits to be shown, and its
+    // plan keeps in step with the reports meanwhile: made when first shown
+    // (a slice per turn), it equals the page of a panel that made both
+    // pages at once after the same reports (groups, rows in order, names,
+    // pictures, collapsed groups, selection). Rows given back to their
+    // elements while it waited and then removed are deleted.
+    void hiddenColourPageMadeWhenShown_data()
+    {
+        QTest::addColumn<QString>("reports");
+        QTest::newRow("rebuild") << "rebuild";
+        QTest::newRow("added elements") << "rebuild add";
+        QTest::newRow("removed elements, a whole group") << "rebuild remove";
+        QTest::newRow("changed elements") << "rebuild change";
+        QTest::newRow("a rebuild over the waiting one") << "rebuild rebuild2";
+        QTest::newRow("everything while waiting") << "rebuild add change remove colour";
+        QTest::newRow("page made, then reports") << "rebuild made add remove";
+        QTest::newRow("page made, then a rebuild and removals") << "rebuild made rebuild2 remove";
+        QTest::newRow("page made, then a rebuild and a change") << "rebuild made rebuild2 change add";
+    }
+
+    void hiddenColourPageMadeWhenShown()
+    {
+        QFETCH(QString, reports);
+        const STRUCT_ELEMENT_DATA blue = r(70, QStringLiteral("#0000FF"));
+        const STRUCT_ELEMENT_DATA group = groupRecord(QStringLiteral("g"), shapes(5, 100));
+        const QList<STRUCT_ELEMENT_DATA> design = shapes(24) + QList<STRUCT_ELEMENT_DATA>{blue, group};
+        QList<QPointer<LayerCtrlFrameItem>> madeRows;
+        // The colour rows of the made page (of the last panel sent to).
+        const auto send = [&](Panel& p) {
+            LayerCtrlFrame& panel = p.panel;
+            madeRows.clear();
+            for (const QString& report : reports.split(QLatin1Char(' '))) {
+                if (report == QLatin1String("rebuild")) {
+                    panel.addSvgRootElement(design, L"root", {});
+                } else if (report == QLatin1String("rebuild2")) {
+                    panel.addSvgRootElement(shapes(20, 4) + shapes(4, 300) + QList<STRUCT_ELEMENT_DATA>{blue, group},
+                                            L"root", {});
+                } else if (report == QLatin1String("add")) {
+                    panel.addElement(QVector<STRUCT_ELEMENT_DATA>::fromList(
+                        shapes(6, 50) + QList<STRUCT_ELEMENT_DATA>{r(80, QStringLiteral("#00FFFF"))}));
+                } else if (report == QLatin1String("remove")) {
+                    panel.removeChildElements({design.at(6), design.at(9), blue, group});
+                } else if (report == QLatin1String("change")) {
+                    STRUCT_ELEMENT_DATA changed = design.at(10);
+                    changed.attrs.insert(QStringLiteral("fill"), QStringLiteral("#0000FF"));
+                    changed.attrs.insert(QStringLiteral("name"), QStringLiteral("renamed"));
+                    changed.brush = QBrush(QColor(QStringLiteral("#0000FF")));
+                    panel.updateElementData({changed});
+                } else if (report == QLatin1String("colour")) {
+                    panel.addColorItem(r(90, QStringLiteral("#00FF00")));
+                } else if (report == QLatin1String("made")) {
+                    // The whole page made; a colour row clicked and the
+                    // green group collapsed by the user.
+                    p.settle();
+                    panel.completePages();
+                    QVERIFY(!panel.colourPageWaits());
+                    for (LayerCtrlFrameItem* row : panel.pageRows(1))
+                        madeRows.append(row);
+                    LayerCtrlFrameItem* member = panel.colourGroups().value(QStringLiteral("#FF0000")).at(2);
+                    member->setChecked(QStringLiteral("true"));
+                    panel.slot_OnClickedItem(member, member->getItemID(), QStringLiteral("true"), 1, false, false);
+                    panel.colourGroups().value(QStringLiteral("#00FF00")).first()->updateOpenStatus();
+                }
+            }
+            p.settle();
+        };
+
+        Panel reference(1000);
+        send(reference);
+        QVERIFY(!reference.panel.colourPageWaits());
+        Panel panel(1);
+        QSignalSpy complete(&panel.panel, &LayerCtrlFrame::pagesComplete);
+        send(panel);
+        // The layer page is done; the colour page waits without holding it up.
+        QVERIFY(panel.panel.colourPageWaits());
+        QVERIFY(!panel.panel.isBuilding());
+        QVERIFY(complete.count() > 0);
+        QCOMPARE(describe(panel.panel, 0), describe(reference.panel, 0));
+
+        panel.showColourPage();
+        QVERIFY(!panel.panel.colourPageWaits());
+        QCOMPARE(describe(panel.panel, 1), describe(reference.panel, 1));
+        QCOMPARE(describe(panel.panel, 0), describe(reference.panel, 0));
+        const QList<LayerCtrlFrameItem*> rows = panel.panel.pageRows(1);
+        const QList<LayerCtrlFrameItem*> wanted = reference.panel.pageRows(1);
+        QCOMPARE(rows.size(), wanted.size());
+        for (int i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows.at(i)->getItemName(), wanted.at(i)->getItemName());
+            QCOMPARE(rows.at(i)->getItemType(), wanted.at(i)->getItemType());
+            QCOMPARE(rows.at(i)->getOpenState(), wanted.at(i)->getOpenState());
+            QCOMPARE(rows.at(i)->nameLabel()->text(), wanted.at(i)->nameLabel()->text());
+            QCOMPARE(rows.at(i)->pixmap().toImage(), wanted.at(i)->pixmap().toImage());
+        }
+        const auto groups = panel.panel.colourGroups();
+        const auto wantedGroups = reference.panel.colourGroups();
+        QCOMPARE(groups.keys(), wantedGroups.keys());
+        for (auto it = groups.constBegin(); it != groups.constEnd(); ++it) {
+            QCOMPARE(idsOf(it.value()), idsOf(wantedGroups.value(it.key())));
+            QCOMPARE(idsOf(it.value().first()->getChildNodes()),
+                     idsOf(wantedGroups.value(it.key()).first()->getChildNodes()));
+        }
+        QCOMPARE(idsOf(panel.panel.selectedRows()), idsOf(reference.panel.selectedRows()));
+        // Rows no page shows are deleted.
+        for (const QPointer<LayerCtrlFrameItem>& row : qAsConst(madeRows))
+            if (!rows.contains(row.data()))
+                QTRY_VERIFY_WITH_TIMEOUT(row.isNull(), 30000);
     }
 };
 
