@@ -141,20 +141,27 @@ bool CSVGDocument::isLiveSource(const CSVGElement* source, const std::wstring& i
     return source && !id.empty() && getElementById(id) == source;
 }
 
-CSVGElementPath* CSVGDocument::placeOffsetPreview(const QString& key, const QPainterPath& outline, bool preview,
-                                                  float distance, CSVGElement* source, bool named,
-                                                  const std::wstring* data, std::vector<CSVGPathSeg*>* segments)
+CSVGDocument::OffsetShape::~OffsetShape()
 {
-    const std::wstring madeHere = data ? std::wstring() : global.pathToString(outline);
-    const std::wstring& pathData = data ? *data : madeHere;
-    // The outline's "d", read here or taken as read on the pool (once: a
-    // list taken already is empty).
-    const bool taken = data && segments && (!segments->empty() || data->empty());
+    deletePathSegList(segments);
+}
+
+CSVGElementPath* CSVGDocument::placeOffsetPreview(const QString& key, const QPainterPath& outline, bool preview,
+                                                  float distance, CSVGElement* source, bool named, OffsetShape* made)
+{
+    // The outline as made on the pool is taken once; otherwise its "d" is
+    // written and read here.
+    if (made && made->taken)
+        made = nullptr;
+    const std::wstring madeHere = made ? std::wstring() : global.pathToString(outline);
+    const bool empty = made ? made->data.empty() : madeHere.empty();
     const auto setData = [&](CSVGElementPath* element) {
-        if (taken)
-            element->adoptPathData(pathData, *segments);
-        else
-            element->setAttribute(L"d", pathData, false);
+        if (made) {
+            made->taken = true;
+            element->adoptPathData(std::move(made->data), made->segments, made->path);
+        } else {
+            element->setAttribute(L"d", madeHere, false);
+        }
     };
     const auto found = m_offsetPreviews.constFind(key);
     if (found != m_offsetPreviews.constEnd()) {
@@ -175,7 +182,7 @@ CSVGElementPath* CSVGDocument::placeOffsetPreview(const QString& key, const QPai
         AddElementToArea(existing);
         return existing;
     }
-    if (pathData.empty() || !source)
+    if (empty || !source)
         return nullptr;
     auto* element = static_cast<CSVGElementPath*>(createElement(L"path"));
     // The outline is kept as its path data, so that whatever rebuilds the
@@ -291,13 +298,15 @@ CSVGDocument::OffsetPiece CSVGDocument::runOffsetJob(const OffsetJob& job, const
     if (cancel.load())
         return piece;
     piece.outline = offsetOutline({global.pathToString2(outline)}, settings.distance, settings.rounded);
-    piece.data = global.pathToString(piece.outline);
-    // Read here as the preview reads its "d" (its text holds no entity).
-    piece.segments = std::shared_ptr<CSVGPathSegList>(new CSVGPathSegList(global.parseSVGFontD(piece.data.c_str())),
-                                                      [](CSVGPathSegList* list) {
-                                                          deletePathSegList(*list);
-                                                          delete list;
-                                                      });
+    // Written and read here as the preview writes and reads its "d" (its
+    // text holds no entity), with the painter path the preview builds of it.
+    auto shape = std::make_shared<OffsetShape>();
+    shape->data = global.pathToString(piece.outline);
+    shape->segments = global.parseSVGFontD(shape->data.c_str());
+    shape->path = svgSegmentsToPainterPath(shape->segments);
+    // Worked out here, kept by the path (shared) for the preview's box.
+    shape->path.boundingRect();
+    piece.shape = std::move(shape);
     return piece;
 }
 
@@ -335,7 +344,7 @@ void CSVGDocument::finishOffsetTask(quint64 serial)
             if (!isLiveSource(piece.source, piece.sourceId))
                 continue;
             placeOffsetPreview(piece.key, piece.outline, true, m_lastOffsetDistance, piece.source, piece.named,
-                               &piece.data, piece.segments.get());
+                               piece.shape.get());
         }
     }
     m_redrawAreas = true;
