@@ -1219,6 +1219,10 @@ private:
     static OffsetPiece runOffsetJob(const OffsetJob& job, const OFFSET_INFO& settings, const std::atomic<bool>& cancel);
     static QPainterPath offsetOutline(const std::vector<std::string>& texts, float distance, bool rounded);
     QVector<OffsetJob> offsetJobs(const OFFSET_INFO& settings);
+    // Starts the offset of `jobs` on the global pool; the future's one result
+    // is the pieces in the order of the jobs.
+    static QFuture<QVector<OffsetPiece>> startOffsetTask(const QVector<OffsetJob>& jobs, const OFFSET_INFO& settings,
+                                                         const std::shared_ptr<std::atomic<bool>>& cancel);
     void finishOffsetTask(quint64 serial);
     void cancelOffsetTask();
     // True when `source` (kept under `id`) is still an element of the design.

@@ -29,7 +29,8 @@
 #include <QDebug>
 #include <QMutex>
 #include <QPointer>
-#include <QtConcurrent/QtConcurrentMap>
+#include <QFutureInterface>
+#include <QThreadPool>
 
 #include <functional>
 
@@ -415,15 +416,58 @@ void CSVGDocument::layerOffest()
         Qt::QueuedConnection);
     // The outlines of one request are offset side by side on the pool and
     // come back in the order of their jobs.
-    const std::shared_ptr<std::atomic<bool>> cancel = m_offsetCancel;
-    const std::function<OffsetPiece(const OffsetJob&)> offsetOne = [settings, cancel](const OffsetJob& job) {
-        return runOffsetJob(job, settings, *cancel);
-    };
-    const std::function<void(QVector<OffsetPiece>&, const OffsetPiece&)> collect =
-        [](QVector<OffsetPiece>& pieces, const OffsetPiece& piece) { pieces.append(piece); };
-    m_offsetFuture = QtConcurrent::mappedReduced<QVector<OffsetPiece>>(
-        offsetJobs(settings), offsetOne, collect, QtConcurrent::OrderedReduce | QtConcurrent::SequentialReduce);
+    const QVector<OffsetJob> jobs = offsetJobs(settings);
+    m_offsetFuture = startOffsetTask(jobs, settings, m_offsetCancel);
     watcher->setFuture(m_offsetFuture);
+}
+
+QFuture<QVector<CSVGDocument::OffsetPiece>> CSVGDocument::startOffsetTask(const QVector<OffsetJob>& jobs,
+                                                                          const OFFSET_INFO& settings,
+                                                                          const std::shared_ptr<std::atomic<bool>>& cancel)
+{
+    // What the runners of one request share: they take the jobs one after
+    // the other, each piece goes to the place of its job, and the runner
+    // that ends last reports them all.
+    struct Task {
+        QVector<OffsetJob> jobs;
+        OFFSET_INFO settings;
+        std::shared_ptr<std::atomic<bool>> cancel;
+        QVector<OffsetPiece> pieces;
+        OffsetPiece* places = nullptr;  // of `pieces`, one per job
+        std::atomic<int> next{0};
+        std::atomic<int> runners{0};
+        QFutureInterface<QVector<OffsetPiece>> report;
+    };
+    auto task = std::make_shared<Task>();
+    task->jobs = jobs;
+    task->settings = settings;
+    task->cancel = cancel;
+    task->pieces.resize(jobs.size());
+    task->places = task->pieces.data();
+    task->report.reportStarted();
+    QFuture<QVector<OffsetPiece>> future = task->report.future();
+    // One runner is started here; it starts the others at once (not one by
+    // the other), as many as there are jobs or threads, so that this thread
+    // neither wakes nor makes the pool's threads.
+    const int runners = std::max(1, std::min(int(jobs.size()), QThreadPool::globalInstance()->maxThreadCount()));
+    task->runners = runners;
+    const auto run = [task] {
+        // Read only (a QVector shared with the caller must not detach here).
+        const QVector<OffsetJob>& all = task->jobs;
+        const int count = all.size();
+        for (int at = task->next++; at < count; at = task->next++)
+            task->places[at] = runOffsetJob(all.at(at), task->settings, *task->cancel);
+        if (--task->runners == 0) {
+            task->report.reportResult(task->pieces);
+            task->report.reportFinished();
+        }
+    };
+    QThreadPool::globalInstance()->start([run, runners] {
+        for (int r = 1; r < runners; ++r)
+            QThreadPool::globalInstance()->start(run);
+        run();
+    });
+    return future;
 }
 
 void CSVGDocument::applyOffset()
