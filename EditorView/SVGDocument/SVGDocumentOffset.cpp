@@ -76,6 +76,28 @@ QList<CSVGElement*> offsetLeaves(CSVGElement* element)
     return {element};
 }
 
+// The vocabulary indices of the attributes an offset outline gets, looked
+// up once.
+struct OffsetAttributes {
+    int id = global.getIndexByAttrName(L"id");
+    int name = global.getIndexByAttrName(L"name");
+    int fill = global.getIndexByAttrName(L"fill");
+    int fillOpacity = global.getIndexByAttrName(L"fill-opacity");
+    int ctype = global.getIndexByAttrName(L"ctype");
+    int visibility = global.getIndexByAttrName(L"visibility");
+    int strokeWidth = global.getIndexByAttrName(L"stroke-width");
+    int strokeOpacity = global.getIndexByAttrName(L"stroke-opacity");
+    int stroke = global.getIndexByAttrName(L"stroke");
+    int strokeDasharray = global.getIndexByAttrName(L"stroke-dasharray");
+    int offsetPreview = global.getIndexByAttrName(L"offset-preview");
+};
+
+const OffsetAttributes& offsetAttributes()
+{
+    static const OffsetAttributes indices;
+    return indices;
+}
+
 }  // namespace
 
 void CSVGDocument::setOffsetFunction(OffsetFunction function)
@@ -193,12 +215,14 @@ CSVGElementPath* CSVGDocument::placeOffsetPreview(const QString& key, const QPai
     element->GetPainterPath();
     element->setPathHasChanged(false);
     element->setCopyElement(source);
-    element->setAttribute(L"id", named ? key.toStdWString() : GenerateId(L"path"), true);
-    element->setAttribute(L"name", QCoreApplication::translate("CSVGDocument", "cut_offset2").toStdWString(), true);
-    element->setAttribute(L"fill", L"#464747", true);
-    element->setAttribute(L"fill-opacity", L"1", true);
-    element->setAttribute(L"ctype", preview ? std::wstring(L"_ct_yd") : source->getAttribute(L"ctype"), true);
-    element->setAttribute(L"visibility", source->getAttribute(L"visibility"), true);
+    const OffsetAttributes& at = offsetAttributes();
+    element->setAttributeAt(at.id, named ? key.toStdWString() : GenerateId(L"path"), true);
+    element->setAttributeAt(at.name, QCoreApplication::translate("CSVGDocument", "cut_offset2").toStdWString(), true);
+    static const std::wstring fill(L"#464747"), one(L"1"), previewType(L"_ct_yd"), previewStroke(L"#30CCD8");
+    element->setAttributeAt(at.fill, fill, true);
+    element->setAttributeAt(at.fillOpacity, one, true);
+    element->setAttributeAt(at.ctype, preview ? previewType : source->attributeAt(at.ctype), true);
+    element->setAttributeAt(at.visibility, source->attributeAt(at.visibility), true);
     const QRectF r = element->GetPainterPath().boundingRect();
     element->setCenter(QPointF(r.x() + r.width() * 0.5, r.y() + r.height() * 0.5));
     element->setRect(r);
@@ -208,15 +232,15 @@ CSVGElementPath* CSVGDocument::placeOffsetPreview(const QString& key, const QPai
     element->setTopicInfo(source->getTopicInfo());
     element->setGoodsInfo(source->getGoodsInfo());
     element->setParentInfo(source->getParentInfo());
-    element->setFloatAttribute(L"stroke-width", 1.0f, true);
-    element->setAttribute(L"stroke-opacity", L"1", true);
-    element->setAttribute(L"stroke", preview ? std::wstring(L"#30CCD8") : source->getAttribute(L"stroke"), true);
-    element->setAttribute(L"stroke-dasharray", source->getAttribute(L"stroke-dasharray"), true);
-    element->setFloatAttribute(L"offset-preview", 1.0f, true);
+    element->setFloatAttributeAt(at.strokeWidth, 1.0f, true);
+    element->setAttributeAt(at.strokeOpacity, one, true);
+    element->setAttributeAt(at.stroke, preview ? previewStroke : source->attributeAt(at.stroke), true);
+    element->setAttributeAt(at.strokeDasharray, source->attributeAt(at.strokeDasharray), true);
+    element->setFloatAttributeAt(at.offsetPreview, 1.0f, true);
     updateParentElementRect(element, true);
     AddElementToArea(element);
     m_offsetPreviews.insert(key, element);
-    m_offsetSourceIds.insert(key, source->getAttribute(L"id"));
+    m_offsetSourceIds.insert(key, source->attributeAt(at.id));
     return element;
 }
 
@@ -493,6 +517,8 @@ void CSVGDocument::applyOffsetPreviews()
     CSVGElement* anchor = m_selection.isEmpty() ? nullptr : m_selection.first();
     while (anchor && anchor->getParentNode() != m_root)
         anchor = anchor->getParentNode();
+    const OffsetAttributes& at = offsetAttributes();
+    static const std::wstring fill(L"#464747");
     for (auto it = m_offsetPreviews.begin(); it != m_offsetPreviews.end(); ++it) {
         CSVGElementPath* element = it.value();
         if (!element)
@@ -509,19 +535,19 @@ void CSVGDocument::applyOffsetPreviews()
             delete element;
             continue;
         }
-        for (const wchar_t* name : {L"stroke-width", L"stroke-opacity", L"stroke", L"stroke-dasharray"})
-            element->setAttribute(name, source->getAttribute(name), true);
-        element->setAttribute(L"fill", L"#464747", true);
-        element->setAttribute(L"fill-opacity", source->getAttribute(L"fill-opacity"), true);
-        element->setAttribute(L"ctype", source->getAttribute(L"ctype"), true);
-        element->setFloatAttribute(L"offset-preview", 0.0f, true);
-        const std::wstring oldId = element->getAttribute(L"id");
+        for (const int index : {at.strokeWidth, at.strokeOpacity, at.stroke, at.strokeDasharray})
+            element->setAttributeAt(index, source->attributeAt(index), true);
+        element->setAttributeAt(at.fill, fill, true);
+        element->setAttributeAt(at.fillOpacity, source->attributeAt(at.fillOpacity), true);
+        element->setAttributeAt(at.ctype, source->attributeAt(at.ctype), true);
+        element->setFloatAttributeAt(at.offsetPreview, 0.0f, true);
+        const std::wstring oldId = element->attributeAt(at.id);
         if (idSetContains(oldId))
             RemoveId(oldId);
         // Out of the grid under the id it was filed by (found at once);
         // the tree's reset files it again under its new one.
         ReMoveElementFromArea(element);
-        element->setAttribute(L"id", GenerateId(element->getTagName()), true);
+        element->setAttributeAt(at.id, GenerateId(element->getTagName()), true);
         element->setCopyElement(nullptr);
         auto* place = new UndoCommanLayerOffset(this, m_root, element, anchor);
         composite->PushBack(place);
