@@ -1211,7 +1211,6 @@ private:
         CSVGElement* source = nullptr;
         std::wstring sourceId;
         bool named = false;
-        QPainterPath outline;
         // Made on the pool and taken by the preview (shared, so that the
         // task's copies of a piece cost nothing).
         std::shared_ptr<OffsetShape> shape;

@@ -172,8 +172,8 @@ CSVGDocument::OffsetShape::~OffsetShape()
 CSVGElementPath* CSVGDocument::placeOffsetPreview(const QString& key, const QPainterPath& outline, bool preview,
                                                   float distance, CSVGElement* source, bool named, OffsetShape* made)
 {
-    // The outline as made on the pool is taken once; otherwise its "d" is
-    // written and read here.
+    // The outline as made on the pool is taken (by one preview: a second
+    // one would get no outline); otherwise its "d" is written and read here.
     if (made && made->taken)
         made = nullptr;
     const std::wstring madeHere = made ? std::wstring() : global.pathToString(outline);
@@ -322,11 +322,12 @@ CSVGDocument::OffsetPiece CSVGDocument::runOffsetJob(const OffsetJob& job, const
     const QPainterPath outline = job.outlines.size() == 1 ? job.outlines.first() : svgbool::unite(job.outlines);
     if (cancel.load())
         return piece;
-    piece.outline = offsetOutline({global.pathToString2(outline)}, settings.distance, settings.rounded);
+    // The outline itself is not kept: the preview takes what is made of it.
+    const QPainterPath offset = offsetOutline({global.pathToString2(outline)}, settings.distance, settings.rounded);
     // Written and read here as the preview writes and reads its "d" (its
     // text holds no entity), with the painter path the preview builds of it.
     auto shape = std::make_shared<OffsetShape>();
-    shape->data = global.pathToString(piece.outline);
+    shape->data = global.pathToString(offset);
     shape->segments = global.parseSVGFontD(shape->data.c_str());
     shape->path = svgSegmentsToPainterPath(shape->segments);
     // Worked out here, kept by the path (shared) for the preview's box.
@@ -368,7 +369,7 @@ void CSVGDocument::finishOffsetTask(quint64 serial)
             // A source removed meanwhile gets no preview.
             if (!isLiveSource(piece.source, piece.sourceId))
                 continue;
-            placeOffsetPreview(piece.key, piece.outline, true, m_lastOffsetDistance, piece.source, piece.named,
+            placeOffsetPreview(piece.key, QPainterPath(), true, m_lastOffsetDistance, piece.source, piece.named,
                                piece.shape.get());
         }
     }
