@@ -53,8 +53,8 @@ QRectF svgedit::unitedBoundingRect(const std::vector<const QPainterPath*>& outli
             right = std::max(right, r.x() + r.width());
             bottom = std::max(bottom, r.y() + r.height());
         }
-        scale = std::max({scale, std::fabs(r.x()), std::fabs(r.y()), std::fabs(r.x() + r.width()),
-                          std::fabs(r.y() + r.height())});
+        scale = std::max(
+            {scale, std::fabs(r.x()), std::fabs(r.y()), std::fabs(r.x() + r.width()), std::fabs(r.y() + r.height())});
         entries.push_back({outline, r});
     }
     const double near = scale * 1e-9;

@@ -446,9 +446,8 @@ void CSVGDocument::layerOffest()
     watcher->setFuture(m_offsetFuture);
 }
 
-QFuture<QVector<CSVGDocument::OffsetPiece>> CSVGDocument::startOffsetTask(const QVector<OffsetJob>& jobs,
-                                                                          const OFFSET_INFO& settings,
-                                                                          const std::shared_ptr<std::atomic<bool>>& cancel)
+QFuture<QVector<CSVGDocument::OffsetPiece>> CSVGDocument::startOffsetTask(
+    const QVector<OffsetJob>& jobs, const OFFSET_INFO& settings, const std::shared_ptr<std::atomic<bool>>& cancel)
 {
     // What the runners of one request share: they take the jobs one after
     // the other, each piece goes to the place of its job, and the runner

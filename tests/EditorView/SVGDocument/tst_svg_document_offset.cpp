@@ -630,7 +630,8 @@ private slots:
         circle.addEllipse(QPointF(160, 50), 18, 14);
         ring.addEllipse(QPointF(220, 50), 20, 20);
         ring.addEllipse(QPointF(220, 50), 8, 8);
-        CSVGElementShape* shapes[] = {pathOf(fx.doc, star, L"star", fx.root), pathOf(fx.doc, circle, L"circle", fx.root),
+        CSVGElementShape* shapes[] = {pathOf(fx.doc, star, L"star", fx.root),
+                                      pathOf(fx.doc, circle, L"circle", fx.root),
                                       pathOf(fx.doc, ring, L"ring", fx.root)};
         fx.doc.ReSetAllElementIndex();
         const auto elementsOf = [](const QPainterPath& path) {
