@@ -479,8 +479,15 @@ QFuture<QVector<CSVGDocument::OffsetPiece>> CSVGDocument::startOffsetTask(
         // Read only (a QVector shared with the caller must not detach here).
         const QVector<OffsetJob>& all = task->jobs;
         const int count = all.size();
-        for (int at = task->next++; at < count; at = task->next++)
-            task->places[at] = runOffsetJob(all.at(at), task->settings, *task->cancel);
+        for (int at = task->next++; at < count; at = task->next++) {
+            try {
+                task->places[at] = runOffsetJob(all.at(at), task->settings, *task->cancel);
+            } catch (...) {
+                // An outline that cannot be offset (out of memory) gets no
+                // preview; the others and the report still come.
+                task->places[at] = OffsetPiece();
+            }
+        }
         if (--task->runners == 0) {
             task->report.reportResult(task->pieces);
             task->report.reportFinished();
