@@ -22,6 +22,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <new>
 
 using namespace opsfx;
 
@@ -50,6 +51,16 @@ std::vector<CNCContourList> slowOffset(std::vector<std::string> texts, float dis
         while (slowHeld.load() && !deadline.hasExpired())
             QThread::msleep(1);
     }
+    return CNCTool::pathOffset(texts, distance, rounded, outer);
+}
+
+// An offset that fails (out of memory) on its first call.
+std::atomic<int> failingCalls{0};
+
+std::vector<CNCContourList> failingOffset(std::vector<std::string> texts, float distance, bool rounded, bool outer)
+{
+    if (failingCalls++ == 0)
+        throw std::bad_alloc();
     return CNCTool::pathOffset(texts, distance, rounded, outer);
 }
 
@@ -610,6 +621,22 @@ private slots:
         const QString expected = expectedTranscript(file, actual);
         qSetGlobalQHashSeed(-1);
         QVERIFY2(actual == expected, firstDifference(actual, expected).constData());
+    }
+
+    void anOutlineThatCannotBeOffsetGetsNoPreview()
+    {
+        OffsetFixture fx;
+        failingCalls = 0;
+        CSVGDocument::setOffsetFunction(&failingOffset);
+        selectOnly(fx.doc, {fx.a, fx.b, fx.c});
+        QVERIFY(fx.preview());
+        QCOMPARE(failingCalls.load(), 3);
+        QCOMPARE(fx.doc.offsetPreviews().size(), 2);
+        QVERIFY(!fx.doc.offsetTaskRunning());
+        fx.settings.isPreview = false;
+        fx.doc.layerOffest();
+        QCOMPARE(fx.doc.undoManager()->count(), 1);
+        QCOMPARE(fx.root->getChildCount(), 5u);
     }
 
     void previewOutlinesAreThoseTheirPathDataGives()
