@@ -337,6 +337,20 @@ void CSVGElementPath::adoptPathData(const std::wstring& value, CSVGPathSegList& 
     keptPathData(true);
 }
 
+void CSVGElementPath::adoptPathData(std::wstring&& value, CSVGPathSegList& segments, const QPainterPath& outline)
+{
+    static const int dIndex = global.getIndexByAttrName(L"d");
+    m_dataVersion = attributesVersion() - 1;
+    m_dataOutlineKnown = false;
+    keepBuiltValues();
+    deletePathSegList(m_segments);
+    m_segments.swap(segments);
+    m_segmentsFromData = true;
+    storeAttribute(dIndex, std::move(value), false);
+    keptPathData(true);
+    buildOutline(&outline);
+}
+
 void CSVGElementPath::parseD(const wchar_t* text)
 {
     keepBuiltValues();
@@ -463,12 +477,17 @@ void CSVGElementPath::shareSegments() const
 
 void CSVGElementPath::resetPath()
 {
+    buildOutline(nullptr);
+}
+
+void CSVGElementPath::buildOutline(const QPainterPath* made)
+{
     if (!m_pathChange)
         return;
     if (!builtFromCurrentSegments()) {
         // The flattened points are made when they are first asked for.
         m_pathPoints.clear();
-        m_originalPath = svgSegmentsToPainterPath(m_segments);
+        m_originalPath = made ? *made : svgSegmentsToPainterPath(m_segments);
         if (m_segmentsFromData && dataOutlineCurrent()) {
             // The outline of "d" itself, kept for the writer (a shared copy
             // until the outline moves).

@@ -66,6 +66,10 @@ public:
     // global.parseSVGFontD(value), on any thread; `value` holds no entity):
     // takes them, leaving `segments` empty.
     void adoptPathData(const std::wstring& value, CSVGPathSegList& segments);
+    // The same, moving `value` in, with `outline` the painter path
+    // svgSegmentsToPainterPath makes of `segments` (made on any thread):
+    // the outline the path would build of them next is taken as built.
+    void adoptPathData(std::wstring&& value, CSVGPathSegList& segments, const QPainterPath& outline);
 
     std::vector<CSVGPointF> getPathpoints();
     // The "d" a file gets for this path (see Toxml).
@@ -137,6 +141,8 @@ private:
     // leaves this class, the segments are those the outline was built from:
     // the values are kept only then, taken before the change.
     bool builtFromCurrentSegments() const;
+    // resetPath, with the outline of the segments made already when `made` is given.
+    void buildOutline(const QPainterPath* made);
     void rememberBuiltSegments() const;
     // Called before the segments change: keeps the values of the last build
     // if they are not kept yet.

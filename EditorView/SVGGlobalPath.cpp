@@ -1061,7 +1061,10 @@ std::wstring CSVGGlobal::pathToString(const QPainterPath& path) const
     // coordinates as floats, joined by ";".
     std::wstring out;
     const int count = path.elementCount();
-    out.reserve(size_t(count) * 14);
+    // Room for two numbers of up to six characters with their separators
+    // per element (a curve's three make about 45 characters): the text is
+    // made in one piece, with no second room twice as large.
+    out.reserve(size_t(count) * 16);
     const auto number = [&out](double v) { appendSvgFixed(out, w(f(v)), 2); };
     const auto point = [&](const QPainterPath::Element& e) {
         number(e.x);

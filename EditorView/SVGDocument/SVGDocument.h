@@ -1193,28 +1193,43 @@ private:
         bool named = false;
         QList<QPainterPath> outlines;  // united first when more than one
     };
+    // An offset outline as a preview path takes it: its path data
+    // (global.pathToString of the outline), the segments of that text and
+    // the painter path of the segments, with its bounds worked out.
+    struct OffsetShape {
+        std::wstring data;
+        std::vector<CSVGPathSeg*> segments;
+        QPainterPath path;
+        bool taken = false;  // by a preview, which has the text and segments now
+        OffsetShape() = default;
+        OffsetShape(const OffsetShape&) = delete;
+        OffsetShape& operator=(const OffsetShape&) = delete;
+        ~OffsetShape();
+    };
     struct OffsetPiece {
         QString key;
         CSVGElement* source = nullptr;
         std::wstring sourceId;
         bool named = false;
-        QPainterPath outline;
-        std::wstring data;  // global.pathToString(outline)
-        // The segments of `data`, read on the pool; the preview takes them.
-        std::shared_ptr<std::vector<CSVGPathSeg*>> segments;
+        // Made on the pool and taken by the preview (shared, so that the
+        // task's copies of a piece cost nothing).
+        std::shared_ptr<OffsetShape> shape;
     };
     static OffsetPiece runOffsetJob(const OffsetJob& job, const OFFSET_INFO& settings, const std::atomic<bool>& cancel);
     static QPainterPath offsetOutline(const std::vector<std::string>& texts, float distance, bool rounded);
     QVector<OffsetJob> offsetJobs(const OFFSET_INFO& settings);
+    // Starts the offset of `jobs` on the global pool; the future's one result
+    // is the pieces in the order of the jobs.
+    static QFuture<QVector<OffsetPiece>> startOffsetTask(const QVector<OffsetJob>& jobs, const OFFSET_INFO& settings,
+                                                         const std::shared_ptr<std::atomic<bool>>& cancel);
     void finishOffsetTask(quint64 serial);
     void cancelOffsetTask();
     // True when `source` (kept under `id`) is still an element of the design.
     bool isLiveSource(const CSVGElement* source, const std::wstring& id) const;
-    // `data` is the outline's path data when the caller has it already, and
-    // `segments` its segments when they were read already (taken).
+    // `made` is the outline as made on the pool when the caller has it (its
+    // text and segments are taken; `outline` is then not read).
     CSVGElementPath* placeOffsetPreview(const QString& key, const QPainterPath& outline, bool preview, float distance,
-                                        CSVGElement* source, bool named, const std::wstring* data = nullptr,
-                                        std::vector<CSVGPathSeg*>* segments = nullptr);
+                                        CSVGElement* source, bool named, OffsetShape* made = nullptr);
     void applyOffsetPreviews();
     // Apply: the previews become paths of the design (one undo step).
     void applyOffset();

@@ -9,9 +9,64 @@
 #include "SVGGlobal.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace svgedit;
+
+QRectF svgedit::unitedBoundingRect(const std::vector<const QPainterPath*>& outlines)
+{
+    // The rectangle of a path is its least and greatest coordinates over
+    // its elements, each element's share worked out from the element and
+    // the one before it. Added paths keep their elements (but for an
+    // empty path, left out, and a move ending a path, dropped when another
+    // path follows): the sides of the whole are sides of the paths that
+    // hold them, and the paths that hold no side can be left out. A
+    // rectangle tells its left and top exactly; its right and bottom are
+    // worked out again from the width and height, within a few units in
+    // the last place, so every path near the greatest is kept.
+    struct Entry {
+        const QPainterPath* path;
+        QRectF r;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(outlines.size());
+    double left = 0, top = 0, right = 0, bottom = 0, scale = 1;
+    bool whole = false;
+    for (const QPainterPath* outline : outlines) {
+        if (!outline || outline->isEmpty())
+            continue;
+        const int n = outline->elementCount();
+        if (n > 1 && outline->elementAt(n - 1).isMoveTo())
+            whole = true;
+        const QRectF r = outline->boundingRect();
+        if (!std::isfinite(r.x()) || !std::isfinite(r.y()) || !std::isfinite(r.width()) || !std::isfinite(r.height()))
+            whole = true;
+        if (entries.empty()) {
+            left = r.x();
+            top = r.y();
+            right = r.x() + r.width();
+            bottom = r.y() + r.height();
+        } else {
+            left = std::min(left, r.x());
+            top = std::min(top, r.y());
+            right = std::max(right, r.x() + r.width());
+            bottom = std::max(bottom, r.y() + r.height());
+        }
+        scale = std::max(
+            {scale, std::fabs(r.x()), std::fabs(r.y()), std::fabs(r.x() + r.width()), std::fabs(r.y() + r.height())});
+        entries.push_back({outline, r});
+    }
+    const double near = scale * 1e-9;
+    QPainterPath u;
+    for (const Entry& e : entries) {
+        const bool side = whole || e.r.x() == left || e.r.y() == top || e.r.x() + e.r.width() >= right - near
+                          || e.r.y() + e.r.height() >= bottom - near;
+        if (side)
+            u.addPath(*e.path);
+    }
+    return u.boundingRect();
+}
 
 namespace {
 
@@ -196,7 +251,7 @@ void CSVGDocument::fitSelectionBox()
         return;
     if (m_selection.size() != 1) {
         const qreal theta = box->getRotate();
-        QPainterPath u;
+        std::vector<const QPainterPath*> outlines;
         for (CSVGElement* selected : m_selection) {
             if (!selected || !selected->IsShape())
                 continue;
@@ -212,13 +267,17 @@ void CSVGDocument::fitSelectionBox()
                 const QPainterPath& outline = ls->GetPainterPath();
                 if (type == SVGNode::Line && outline.elementCount() < 1)
                     continue;
-                u.addPath(outline);
+                outlines.push_back(&outline);
             }
         }
-        QRectF r = u.boundingRect();
+        QRectF r = unitedBoundingRect(outlines);
         const QPointF c = r.center();
-        if (theta != 0)
+        if (theta != 0) {
+            QPainterPath u;
+            for (const QPainterPath* outline : outlines)
+                u.addPath(*outline);
             r = rotationAbout(c, -theta).map(u).boundingRect();
+        }
         box->setRect(r);
         box->setCenter(c);
     } else {

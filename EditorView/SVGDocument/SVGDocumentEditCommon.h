@@ -11,6 +11,8 @@
 #include <QRectF>
 #include <QTransform>
 
+#include <vector>
+
 namespace svgedit {
 
 // The smallest side an element is scaled up to, in document units.
@@ -102,5 +104,10 @@ inline QPointF viewCoverShift(const QRectF& view, const QRectF& c)
         return QPointF(view.left() - c.left(), 0);
     return QPointF();
 }
+
+// The bounding rectangle of the outlines added one after the other into
+// one painter path (QPainterPath::addPath), to the last bit, made without
+// copying outlines that cannot hold its sides.
+QRectF unitedBoundingRect(const std::vector<const QPainterPath*>& outlines);
 
 }  // namespace svgedit

@@ -1,6 +1,8 @@
 // Selection entry, the end of text editing and keeping elements in view.
 
 #include "SVGDocument.h"
+
+#include <vector>
 #include "SVGDocumentEditCommon.h"
 
 #include "SVGGlobal.h"
@@ -10,6 +12,7 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <vector>
 
 using namespace svgedit;
 
@@ -174,7 +177,7 @@ void CSVGDocument::placeSelectionBox(const QColor& color)
         if (m_selection.size() != 1) {
             box->setLineType(0);
             box->setRotate(0);
-            QPainterPath u;
+            std::vector<const QPainterPath*> outlines;
             for (CSVGElement* selected : m_selection) {
                 if (!shape(selected))
                     continue;
@@ -185,10 +188,10 @@ void CSVGDocument::placeSelectionBox(const QColor& color)
                     const QPainterPath& outline = ls->GetPainterPath();
                     if (leaf->getNodeType() == SVGNode::Line && outline.elementCount() < 1)
                         continue;
-                    u.addPath(outline);
+                    outlines.push_back(&outline);
                 }
             }
-            const QRectF r = u.boundingRect();
+            const QRectF r = unitedBoundingRect(outlines);
             box->setRect(r);
             box->setCenter(r.center());
         } else if (CSVGElementShape* only = shape(m_selection.first())) {

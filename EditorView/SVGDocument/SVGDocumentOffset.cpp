@@ -29,7 +29,8 @@
 #include <QDebug>
 #include <QMutex>
 #include <QPointer>
-#include <QtConcurrent/QtConcurrentMap>
+#include <QFutureInterface>
+#include <QThreadPool>
 
 #include <functional>
 
@@ -73,6 +74,28 @@ QList<CSVGElement*> offsetLeaves(CSVGElement* element)
     if (opened)
         return element->GetAllChildElement();
     return {element};
+}
+
+// The vocabulary indices of the attributes an offset outline gets, looked
+// up once.
+struct OffsetAttributes {
+    int id = global.getIndexByAttrName(L"id");
+    int name = global.getIndexByAttrName(L"name");
+    int fill = global.getIndexByAttrName(L"fill");
+    int fillOpacity = global.getIndexByAttrName(L"fill-opacity");
+    int ctype = global.getIndexByAttrName(L"ctype");
+    int visibility = global.getIndexByAttrName(L"visibility");
+    int strokeWidth = global.getIndexByAttrName(L"stroke-width");
+    int strokeOpacity = global.getIndexByAttrName(L"stroke-opacity");
+    int stroke = global.getIndexByAttrName(L"stroke");
+    int strokeDasharray = global.getIndexByAttrName(L"stroke-dasharray");
+    int offsetPreview = global.getIndexByAttrName(L"offset-preview");
+};
+
+const OffsetAttributes& offsetAttributes()
+{
+    static const OffsetAttributes indices;
+    return indices;
 }
 
 }  // namespace
@@ -141,20 +164,27 @@ bool CSVGDocument::isLiveSource(const CSVGElement* source, const std::wstring& i
     return source && !id.empty() && getElementById(id) == source;
 }
 
-CSVGElementPath* CSVGDocument::placeOffsetPreview(const QString& key, const QPainterPath& outline, bool preview,
-                                                  float distance, CSVGElement* source, bool named,
-                                                  const std::wstring* data, std::vector<CSVGPathSeg*>* segments)
+CSVGDocument::OffsetShape::~OffsetShape()
 {
-    const std::wstring madeHere = data ? std::wstring() : global.pathToString(outline);
-    const std::wstring& pathData = data ? *data : madeHere;
-    // The outline's "d", read here or taken as read on the pool (once: a
-    // list taken already is empty).
-    const bool taken = data && segments && (!segments->empty() || data->empty());
+    deletePathSegList(segments);
+}
+
+CSVGElementPath* CSVGDocument::placeOffsetPreview(const QString& key, const QPainterPath& outline, bool preview,
+                                                  float distance, CSVGElement* source, bool named, OffsetShape* made)
+{
+    // The outline as made on the pool is taken (by one preview: a second
+    // one would get no outline); otherwise its "d" is written and read here.
+    if (made && made->taken)
+        made = nullptr;
+    const std::wstring madeHere = made ? std::wstring() : global.pathToString(outline);
+    const bool empty = made ? made->data.empty() : madeHere.empty();
     const auto setData = [&](CSVGElementPath* element) {
-        if (taken)
-            element->adoptPathData(pathData, *segments);
-        else
-            element->setAttribute(L"d", pathData, false);
+        if (made) {
+            made->taken = true;
+            element->adoptPathData(std::move(made->data), made->segments, made->path);
+        } else {
+            element->setAttribute(L"d", madeHere, false);
+        }
     };
     const auto found = m_offsetPreviews.constFind(key);
     if (found != m_offsetPreviews.constEnd()) {
@@ -175,7 +205,7 @@ CSVGElementPath* CSVGDocument::placeOffsetPreview(const QString& key, const QPai
         AddElementToArea(existing);
         return existing;
     }
-    if (pathData.empty() || !source)
+    if (empty || !source)
         return nullptr;
     auto* element = static_cast<CSVGElementPath*>(createElement(L"path"));
     // The outline is kept as its path data, so that whatever rebuilds the
@@ -185,12 +215,14 @@ CSVGElementPath* CSVGDocument::placeOffsetPreview(const QString& key, const QPai
     element->GetPainterPath();
     element->setPathHasChanged(false);
     element->setCopyElement(source);
-    element->setAttribute(L"id", named ? key.toStdWString() : GenerateId(L"path"), true);
-    element->setAttribute(L"name", QCoreApplication::translate("CSVGDocument", "cut_offset2").toStdWString(), true);
-    element->setAttribute(L"fill", L"#464747", true);
-    element->setAttribute(L"fill-opacity", L"1", true);
-    element->setAttribute(L"ctype", preview ? std::wstring(L"_ct_yd") : source->getAttribute(L"ctype"), true);
-    element->setAttribute(L"visibility", source->getAttribute(L"visibility"), true);
+    const OffsetAttributes& at = offsetAttributes();
+    element->setAttributeAt(at.id, named ? key.toStdWString() : GenerateId(L"path"), true);
+    element->setAttributeAt(at.name, QCoreApplication::translate("CSVGDocument", "cut_offset2").toStdWString(), true);
+    static const std::wstring fill(L"#464747"), one(L"1"), previewType(L"_ct_yd"), previewStroke(L"#30CCD8");
+    element->setAttributeAt(at.fill, fill, true);
+    element->setAttributeAt(at.fillOpacity, one, true);
+    element->setAttributeAt(at.ctype, preview ? previewType : source->attributeAt(at.ctype), true);
+    element->setAttributeAt(at.visibility, source->attributeAt(at.visibility), true);
     const QRectF r = element->GetPainterPath().boundingRect();
     element->setCenter(QPointF(r.x() + r.width() * 0.5, r.y() + r.height() * 0.5));
     element->setRect(r);
@@ -200,15 +232,15 @@ CSVGElementPath* CSVGDocument::placeOffsetPreview(const QString& key, const QPai
     element->setTopicInfo(source->getTopicInfo());
     element->setGoodsInfo(source->getGoodsInfo());
     element->setParentInfo(source->getParentInfo());
-    element->setFloatAttribute(L"stroke-width", 1.0f, true);
-    element->setAttribute(L"stroke-opacity", L"1", true);
-    element->setAttribute(L"stroke", preview ? std::wstring(L"#30CCD8") : source->getAttribute(L"stroke"), true);
-    element->setAttribute(L"stroke-dasharray", source->getAttribute(L"stroke-dasharray"), true);
-    element->setFloatAttribute(L"offset-preview", 1.0f, true);
+    element->setFloatAttributeAt(at.strokeWidth, 1.0f, true);
+    element->setAttributeAt(at.strokeOpacity, one, true);
+    element->setAttributeAt(at.stroke, preview ? previewStroke : source->attributeAt(at.stroke), true);
+    element->setAttributeAt(at.strokeDasharray, source->attributeAt(at.strokeDasharray), true);
+    element->setFloatAttributeAt(at.offsetPreview, 1.0f, true);
     updateParentElementRect(element, true);
     AddElementToArea(element);
     m_offsetPreviews.insert(key, element);
-    m_offsetSourceIds.insert(key, source->getAttribute(L"id"));
+    m_offsetSourceIds.insert(key, source->attributeAt(at.id));
     return element;
 }
 
@@ -290,14 +322,17 @@ CSVGDocument::OffsetPiece CSVGDocument::runOffsetJob(const OffsetJob& job, const
     const QPainterPath outline = job.outlines.size() == 1 ? job.outlines.first() : svgbool::unite(job.outlines);
     if (cancel.load())
         return piece;
-    piece.outline = offsetOutline({global.pathToString2(outline)}, settings.distance, settings.rounded);
-    piece.data = global.pathToString(piece.outline);
-    // Read here as the preview reads its "d" (its text holds no entity).
-    piece.segments = std::shared_ptr<CSVGPathSegList>(new CSVGPathSegList(global.parseSVGFontD(piece.data.c_str())),
-                                                      [](CSVGPathSegList* list) {
-                                                          deletePathSegList(*list);
-                                                          delete list;
-                                                      });
+    // The outline itself is not kept: the preview takes what is made of it.
+    const QPainterPath offset = offsetOutline({global.pathToString2(outline)}, settings.distance, settings.rounded);
+    // Written and read here as the preview writes and reads its "d" (its
+    // text holds no entity), with the painter path the preview builds of it.
+    auto shape = std::make_shared<OffsetShape>();
+    shape->data = global.pathToString(offset);
+    shape->segments = global.parseSVGFontD(shape->data.c_str());
+    shape->path = svgSegmentsToPainterPath(shape->segments);
+    // Worked out here, kept by the path (shared) for the preview's box.
+    shape->path.boundingRect();
+    piece.shape = std::move(shape);
     return piece;
 }
 
@@ -334,8 +369,8 @@ void CSVGDocument::finishOffsetTask(quint64 serial)
             // A source removed meanwhile gets no preview.
             if (!isLiveSource(piece.source, piece.sourceId))
                 continue;
-            placeOffsetPreview(piece.key, piece.outline, true, m_lastOffsetDistance, piece.source, piece.named,
-                               &piece.data, piece.segments.get());
+            placeOffsetPreview(piece.key, QPainterPath(), true, m_lastOffsetDistance, piece.source, piece.named,
+                               piece.shape.get());
         }
     }
     m_redrawAreas = true;
@@ -406,15 +441,64 @@ void CSVGDocument::layerOffest()
         Qt::QueuedConnection);
     // The outlines of one request are offset side by side on the pool and
     // come back in the order of their jobs.
-    const std::shared_ptr<std::atomic<bool>> cancel = m_offsetCancel;
-    const std::function<OffsetPiece(const OffsetJob&)> offsetOne = [settings, cancel](const OffsetJob& job) {
-        return runOffsetJob(job, settings, *cancel);
-    };
-    const std::function<void(QVector<OffsetPiece>&, const OffsetPiece&)> collect =
-        [](QVector<OffsetPiece>& pieces, const OffsetPiece& piece) { pieces.append(piece); };
-    m_offsetFuture = QtConcurrent::mappedReduced<QVector<OffsetPiece>>(
-        offsetJobs(settings), offsetOne, collect, QtConcurrent::OrderedReduce | QtConcurrent::SequentialReduce);
+    const QVector<OffsetJob> jobs = offsetJobs(settings);
+    m_offsetFuture = startOffsetTask(jobs, settings, m_offsetCancel);
     watcher->setFuture(m_offsetFuture);
+}
+
+QFuture<QVector<CSVGDocument::OffsetPiece>> CSVGDocument::startOffsetTask(
+    const QVector<OffsetJob>& jobs, const OFFSET_INFO& settings, const std::shared_ptr<std::atomic<bool>>& cancel)
+{
+    // What the runners of one request share: they take the jobs one after
+    // the other, each piece goes to the place of its job, and the runner
+    // that ends last reports them all.
+    struct Task {
+        QVector<OffsetJob> jobs;
+        OFFSET_INFO settings;
+        std::shared_ptr<std::atomic<bool>> cancel;
+        QVector<OffsetPiece> pieces;
+        OffsetPiece* places = nullptr;  // of `pieces`, one per job
+        std::atomic<int> next{0};
+        std::atomic<int> runners{0};
+        QFutureInterface<QVector<OffsetPiece>> report;
+    };
+    auto task = std::make_shared<Task>();
+    task->jobs = jobs;
+    task->settings = settings;
+    task->cancel = cancel;
+    task->pieces.resize(jobs.size());
+    task->places = task->pieces.data();
+    task->report.reportStarted();
+    QFuture<QVector<OffsetPiece>> future = task->report.future();
+    // One runner is started here; it starts the others at once (not one by
+    // the other), as many as there are jobs or threads, so that this thread
+    // neither wakes nor makes the pool's threads.
+    const int runners = std::max(1, std::min(int(jobs.size()), QThreadPool::globalInstance()->maxThreadCount()));
+    task->runners = runners;
+    const auto run = [task] {
+        // Read only (a QVector shared with the caller must not detach here).
+        const QVector<OffsetJob>& all = task->jobs;
+        const int count = all.size();
+        for (int at = task->next++; at < count; at = task->next++) {
+            try {
+                task->places[at] = runOffsetJob(all.at(at), task->settings, *task->cancel);
+            } catch (...) {
+                // An outline that cannot be offset (out of memory) gets no
+                // preview; the others and the report still come.
+                task->places[at] = OffsetPiece();
+            }
+        }
+        if (--task->runners == 0) {
+            task->report.reportResult(task->pieces);
+            task->report.reportFinished();
+        }
+    };
+    QThreadPool::globalInstance()->start([run, runners] {
+        for (int r = 1; r < runners; ++r)
+            QThreadPool::globalInstance()->start(run);
+        run();
+    });
+    return future;
 }
 
 void CSVGDocument::applyOffset()
@@ -440,6 +524,8 @@ void CSVGDocument::applyOffsetPreviews()
     CSVGElement* anchor = m_selection.isEmpty() ? nullptr : m_selection.first();
     while (anchor && anchor->getParentNode() != m_root)
         anchor = anchor->getParentNode();
+    const OffsetAttributes& at = offsetAttributes();
+    static const std::wstring fill(L"#464747");
     for (auto it = m_offsetPreviews.begin(); it != m_offsetPreviews.end(); ++it) {
         CSVGElementPath* element = it.value();
         if (!element)
@@ -456,19 +542,19 @@ void CSVGDocument::applyOffsetPreviews()
             delete element;
             continue;
         }
-        for (const wchar_t* name : {L"stroke-width", L"stroke-opacity", L"stroke", L"stroke-dasharray"})
-            element->setAttribute(name, source->getAttribute(name), true);
-        element->setAttribute(L"fill", L"#464747", true);
-        element->setAttribute(L"fill-opacity", source->getAttribute(L"fill-opacity"), true);
-        element->setAttribute(L"ctype", source->getAttribute(L"ctype"), true);
-        element->setFloatAttribute(L"offset-preview", 0.0f, true);
-        const std::wstring oldId = element->getAttribute(L"id");
+        for (const int index : {at.strokeWidth, at.strokeOpacity, at.stroke, at.strokeDasharray})
+            element->setAttributeAt(index, source->attributeAt(index), true);
+        element->setAttributeAt(at.fill, fill, true);
+        element->setAttributeAt(at.fillOpacity, source->attributeAt(at.fillOpacity), true);
+        element->setAttributeAt(at.ctype, source->attributeAt(at.ctype), true);
+        element->setFloatAttributeAt(at.offsetPreview, 0.0f, true);
+        const std::wstring oldId = element->attributeAt(at.id);
         if (idSetContains(oldId))
             RemoveId(oldId);
         // Out of the grid under the id it was filed by (found at once);
         // the tree's reset files it again under its new one.
         ReMoveElementFromArea(element);
-        element->setAttribute(L"id", GenerateId(element->getTagName()), true);
+        element->setAttributeAt(at.id, GenerateId(element->getTagName()), true);
         element->setCopyElement(nullptr);
         auto* place = new UndoCommanLayerOffset(this, m_root, element, anchor);
         composite->PushBack(place);

@@ -433,6 +433,17 @@ void CSVGElement::setAttributeAt(int index, const std::wstring& value, bool noti
 
 void CSVGElement::storeAttribute(int index, const std::wstring& value, bool notify)
 {
+    storeAttributeValue(index, value, notify);
+}
+
+void CSVGElement::storeAttribute(int index, std::wstring&& value, bool notify)
+{
+    storeAttributeValue(index, std::move(value), notify);
+}
+
+template <typename Value>
+void CSVGElement::storeAttributeValue(int index, Value&& value, bool notify)
+{
     // An index stands for one name: the three names with their own handling
     // are looked up once.
     static const int clipPath = global.getIndexByAttrName(L"clip-path");
@@ -442,7 +453,7 @@ void CSVGElement::storeAttribute(int index, const std::wstring& value, bool noti
         return;
     if (index == nameIndex)
         m_name = value;
-    const std::wstring& stored = m_attrs.assign(index, value);
+    const std::wstring& stored = m_attrs.assign(index, std::forward<Value>(value));
     ++m_attrsVersion;
     // `value` may have been one of this element's values, which the store
     // can move: the id registered is the one stored.

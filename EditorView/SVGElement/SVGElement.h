@@ -308,6 +308,8 @@ protected:
     // The plain stores behind setAttribute/getAttribute for a name whose
     // vocabulary index the caller has looked up already.
     void storeAttribute(int index, const std::wstring& value, bool notify);
+    // The same, moving `value` in (which must not be one of this element's values).
+    void storeAttribute(int index, std::wstring&& value, bool notify);
     std::wstring storedAttribute(int index) const;
 
     // Copies the attribute map and node value into a fresh element (cloneNode).
@@ -353,6 +355,8 @@ protected:
     CSVGElement* m_copyElement = nullptr;
 
 private:
+    template <typename Value>
+    void storeAttributeValue(int index, Value&& value, bool notify);
     void detachForInsert(CSVGElement* node);
     // The re-registration an insert with `reregister` runs on this element.
     void reregisterAfterInsert();

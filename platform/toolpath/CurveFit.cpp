@@ -14,12 +14,13 @@ Vec2 bez(const Vec2 (&c)[4], double t)
 }
 
 // The chord-length parameters of the points from `first` to `last`, written
-// into `u` (whose room the levels of the recursion share).
-void chordLengths(const std::vector<Vec2>& pts, size_t first, size_t last, std::vector<double>& u)
+// into `u` (whose room the levels of the recursion share). `steps[i]` is the
+// distance from point i - 1 to point i.
+void chordLengths(const std::vector<double>& steps, size_t first, size_t last, std::vector<double>& u)
 {
     u.assign(last - first + 1, 0.0);
     for (size_t i = first + 1; i <= last; ++i)
-        u[i - first] = u[i - first - 1] + distance(pts[i], pts[i - 1]);
+        u[i - first] = u[i - first - 1] + steps[i];
     const double total = u.back();
     for (size_t i = 1; i < u.size(); ++i)
         u[i] = total > 0.0 ? u[i] / total : double(i) / double(u.size() - 1);
@@ -129,8 +130,8 @@ void emit(const Vec2 (&c)[4], std::vector<FitCurves::BezierCurve>& out)
     out.push_back({toFitPoint(c[0]), toFitPoint(c[1]), toFitPoint(c[2]), toFitPoint(c[3])});
 }
 
-void fitRecursive(const std::vector<Vec2>& pts, size_t first, size_t last, Vec2 t1, Vec2 t2, double tol,
-                  std::vector<FitCurves::BezierCurve>& out, int depth, std::vector<double>& u)
+void fitRecursive(const std::vector<Vec2>& pts, const std::vector<double>& steps, size_t first, size_t last, Vec2 t1,
+                  Vec2 t2, double tol, std::vector<FitCurves::BezierCurve>& out, int depth, std::vector<double>& u)
 {
     if (last - first == 1 || depth > kMaxDepth) {
         for (size_t i = first; i < last; ++i)
@@ -138,7 +139,7 @@ void fitRecursive(const std::vector<Vec2>& pts, size_t first, size_t last, Vec2 
         return;
     }
     const double tol2 = tol * tol;
-    chordLengths(pts, first, last, u);
+    chordLengths(steps, first, last, u);
     Vec2 c[4];
     generate(pts, first, last, u, t1, t2, c);
     size_t split = first + 1;
@@ -165,8 +166,8 @@ void fitRecursive(const std::vector<Vec2>& pts, size_t first, size_t last, Vec2 
         centre = normalized(pts[split - 1] - pts[split]);
     // The parameters of this level are done with: the next level reuses
     // their room.
-    fitRecursive(pts, first, split, t1, centre, tol, out, depth + 1, u);
-    fitRecursive(pts, split, last, centre * -1.0, t2, tol, out, depth + 1, u);
+    fitRecursive(pts, steps, first, split, t1, centre, tol, out, depth + 1, u);
+    fitRecursive(pts, steps, split, last, centre * -1.0, t2, tol, out, depth + 1, u);
 }
 
 double turnAngle(Vec2 a, Vec2 b, Vec2 c)
@@ -186,9 +187,14 @@ void fitCubics(const std::vector<Vec2>& points, size_t first, size_t last, Vec2 
         startTangent = oneSided(points, first, first + 1);
     if (length(endTangent) == 0.0)
         endTangent = oneSided(points, last, last - 1);
+    // The distances between neighbours, which every level of the recursion
+    // sums again, are measured once.
+    std::vector<double> steps(last + 1, 0.0);
+    for (size_t i = first + 1; i <= last; ++i)
+        steps[i] = distance(points[i], points[i - 1]);
     std::vector<double> parameters;
     parameters.reserve(last - first + 1);
-    fitRecursive(points, first, last, startTangent, endTangent, tolerance, out, 0, parameters);
+    fitRecursive(points, steps, first, last, startTangent, endTangent, tolerance, out, 0, parameters);
 }
 
 std::vector<FitCurves::BezierCurve> fitClosedPolygon(std::vector<Vec2> pts, double tolerance)
@@ -214,20 +220,27 @@ std::vector<FitCurves::BezierCurve> fitClosedPolygon(std::vector<Vec2> pts, doub
     auto edgeLength = [&](long i) { return distance(at(i), at(i + 1)); };  // edge i: point i -> i+1
 
     const double cornerAngle = 35.0 * kPi / 180.0;
+    // Each vertex's turn and each edge's length, measured once.
+    std::vector<double> turns(n), edges(n), curvatures(n);
+    for (size_t i = 0; i < n; ++i) {
+        turns[i] = turnAngle(at(long(i) - 1), at(long(i)), at(long(i) + 1));
+        edges[i] = edgeLength(long(i));
+    }
+    const auto wrapped = [n](long i) { return static_cast<size_t>(((i % long(n)) + long(n)) % long(n)); };
+    // Curvature at a vertex: its turn over the mean length of its edges.
+    for (size_t v = 0; v < n; ++v) {
+        const double l = 0.5 * (edges[wrapped(long(v) - 1)] + edges[v]);
+        curvatures[v] = l > 0.0 ? turns[v] / l : 0.0;
+    }
     std::vector<char> corner(n, 0), straight(n, 0);  // straight[i]: edge i is a straight run
     for (size_t i = 0; i < n; ++i)
-        corner[i] = turnAngle(at(long(i) - 1), at(long(i)), at(long(i) + 1)) > cornerAngle;
-    // Curvature at a vertex: its turn over the mean length of its edges.
-    auto curvature = [&](long v) {
-        const double l = 0.5 * (edgeLength(v - 1) + edgeLength(v));
-        return l > 0.0 ? turnAngle(at(v - 1), at(v), at(v + 1)) / l : 0.0;
-    };
+        corner[i] = turns[i] > cornerAngle;
     // An edge is a straight run when the curve beside it, bent on over the
     // edge's length, would leave it by far more than the tolerance: it is no
     // chord of a flattened curve.
     for (size_t i = 0; i < n; ++i) {
-        const double l = edgeLength(long(i));
-        const double k = std::max(curvature(long(i) - 1), curvature(long(i) + 2));
+        const double l = edges[i];
+        const double k = std::max(curvatures[wrapped(long(i) - 1)], curvatures[wrapped(long(i) + 2)]);
         straight[i] = l > 2.0 * tolerance && l * l * k / 8.0 > 8.0 * tolerance;
     }
     std::vector<char> brk(n, 0);

@@ -6,17 +6,22 @@
 
 #include "FileUtil.h"
 #include "SVGDocument/SVGDocument.h"
+#include "SVGDocument/SVGDocumentEditCommon.h"
 #include "SVGElementPath.h"
 #include "SVGElementStyle.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QThread>
 
 #include <atomic>
+#include <cmath>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 using namespace fixtures;
 
@@ -24,6 +29,61 @@ class TestSvgDocumentCore : public QObject {
     Q_OBJECT
 
 private slots:
+    void unitedRectIsTheRectOfTheOutlinesAddedIntoOnePath()
+    {
+        // The selection box around several outlines: sides that lie within
+        // a unit in the last place of each other, left ends on both sides of
+        // 0 (so that a width reaches the next power of two and a rectangle's
+        // right, worked out from it, is off by a unit), curves bulging past
+        // their points, empty paths and paths ending with a move.
+        QRandomGenerator random(7);
+        const auto near = [&random](double v) {
+            const int steps = int(random.bounded(3)) - 1;
+            for (int k = 0; k < std::abs(steps); ++k)
+                v = std::nextafter(v, steps > 0 ? 1e300 : -1e300);
+            return v;
+        };
+        const auto bits = [](const QRectF& r) {
+            const double v[4] = {r.x(), r.y(), r.width(), r.height()};
+            return QByteArray(reinterpret_cast<const char*>(v), sizeof v);
+        };
+        const double edge = 1023.9, foot = 511.8;
+        for (int round = 0; round < 2000; ++round) {
+            std::vector<QPainterPath> paths(1 + random.bounded(10));
+            for (QPainterPath& p : paths) {
+                const double left = random.bounded(4) ? random.bounded(1.0) - 0.5 : 50 + random.bounded(600.0);
+                const double top = random.bounded(4) ? random.bounded(1.0) - 0.5 : 20 + random.bounded(300.0);
+                switch (random.bounded(5)) {
+                case 0:  // a move only: an empty path
+                    p.moveTo(left, top);
+                    break;
+                case 1:  // a curve whose right and bottom lie between its points
+                    p.moveTo(left, top);
+                    p.cubicTo(near(edge) + 40, top, near(edge) + 40, near(foot) + 30, left, near(foot));
+                    break;
+                case 2:  // ending with a move
+                    p.moveTo(left, top);
+                    p.lineTo(near(edge), near(foot));
+                    p.moveTo(near(edge), top);
+                    break;
+                default:
+                    p.moveTo(left, top);
+                    p.lineTo(near(edge), top + 1);
+                    p.lineTo(near(edge) - 1, near(foot));
+                    p.closeSubpath();
+                    break;
+                }
+            }
+            QPainterPath whole;
+            std::vector<const QPainterPath*> outlines;
+            for (const QPainterPath& p : paths) {
+                whole.addPath(p);
+                outlines.push_back(&p);
+            }
+            QCOMPARE(bits(svgedit::unitedBoundingRect(outlines)), bits(whole.boundingRect()));
+        }
+        QCOMPARE(svgedit::unitedBoundingRect({}), QPainterPath().boundingRect());
+    }
     void freshDocument()
     {
         CSVGDocument doc;

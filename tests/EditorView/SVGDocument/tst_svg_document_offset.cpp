@@ -19,7 +19,10 @@
 #include <QtTest>
 
 #include <atomic>
+#include <cmath>
 #include <functional>
+#include <memory>
+#include <new>
 
 using namespace opsfx;
 
@@ -48,6 +51,16 @@ std::vector<CNCContourList> slowOffset(std::vector<std::string> texts, float dis
         while (slowHeld.load() && !deadline.hasExpired())
             QThread::msleep(1);
     }
+    return CNCTool::pathOffset(texts, distance, rounded, outer);
+}
+
+// An offset that fails (out of memory) on its first call.
+std::atomic<int> failingCalls{0};
+
+std::vector<CNCContourList> failingOffset(std::vector<std::string> texts, float distance, bool rounded, bool outer)
+{
+    if (failingCalls++ == 0)
+        throw std::bad_alloc();
     return CNCTool::pathOffset(texts, distance, rounded, outer);
 }
 
@@ -608,6 +621,94 @@ private slots:
         const QString expected = expectedTranscript(file, actual);
         qSetGlobalQHashSeed(-1);
         QVERIFY2(actual == expected, firstDifference(actual, expected).constData());
+    }
+
+    void anOutlineThatCannotBeOffsetGetsNoPreview()
+    {
+        OffsetFixture fx;
+        failingCalls = 0;
+        CSVGDocument::setOffsetFunction(&failingOffset);
+        selectOnly(fx.doc, {fx.a, fx.b, fx.c});
+        QVERIFY(fx.preview());
+        QCOMPARE(failingCalls.load(), 3);
+        QCOMPARE(fx.doc.offsetPreviews().size(), 2);
+        QVERIFY(!fx.doc.offsetTaskRunning());
+        fx.settings.isPreview = false;
+        fx.doc.layerOffest();
+        QCOMPARE(fx.doc.undoManager()->count(), 1);
+        QCOMPARE(fx.root->getChildCount(), 5u);
+    }
+
+    void previewOutlinesAreThoseTheirPathDataGives()
+    {
+        // A star, a circle of curves and a ring with a hole, out and in: the
+        // outline each preview shows (made with its path data on the pool)
+        // and its rectangle are those a path reading its "d" builds, and
+        // Apply keeps both.
+        OffsetFixture fx;
+        QPainterPath star;
+        for (int i = 0; i < 10; ++i) {
+            const qreal r = i % 2 ? 9 : 20, a = M_PI * i / 5 + 0.3;
+            const QPointF p(100 + r * std::cos(a), 50 + r * std::sin(a));
+            i ? star.lineTo(p) : star.moveTo(p);
+        }
+        star.closeSubpath();
+        QPainterPath circle, ring;
+        circle.addEllipse(QPointF(160, 50), 18, 14);
+        ring.addEllipse(QPointF(220, 50), 20, 20);
+        ring.addEllipse(QPointF(220, 50), 8, 8);
+        CSVGElementShape* shapes[] = {pathOf(fx.doc, star, L"star", fx.root),
+                                      pathOf(fx.doc, circle, L"circle", fx.root),
+                                      pathOf(fx.doc, ring, L"ring", fx.root)};
+        fx.doc.ReSetAllElementIndex();
+        const auto elementsOf = [](const QPainterPath& path) {
+            QByteArray bytes;
+            for (int i = 0; i < path.elementCount(); ++i) {
+                const QPainterPath::Element e = path.elementAt(i);
+                const double v[3] = {e.x, e.y, double(e.type)};
+                bytes.append(reinterpret_cast<const char*>(v), sizeof v);
+            }
+            return bytes;
+        };
+        const auto asRead = [&fx](CSVGElementPath* p) {
+            std::unique_ptr<CSVGElement> copy(fx.doc.createElement(L"path"));
+            auto* read = static_cast<CSVGElementPath*>(copy.get());
+            read->setPathHasChanged(true);
+            read->setAttribute(L"d", p->getAttribute(L"d"), false);
+            return std::make_pair(std::move(copy), read->GetPainterPath());
+        };
+        for (const float distance : {3.5f, -2.0f}) {
+            for (const bool rounded : {false, true}) {
+                fx.settings.distance = distance;
+                fx.settings.rounded = rounded;
+                fx.settings.isPreview = true;
+                selectOnly(fx.doc, {shapes[0], shapes[1], shapes[2]});
+                QVERIFY(fx.preview());
+                QCOMPARE(fx.doc.offsetPreviews().size(), 3);
+                for (const char* key : {"star", "circle", "ring"}) {
+                    CSVGElementPath* p = fx.previewOf(key);
+                    QVERIFY(p);
+                    QVERIFY(!p->getAttribute(L"d").empty());
+                    const auto read = asRead(p);
+                    QCOMPARE(elementsOf(p->GetPainterPath()), elementsOf(read.second));
+                    const QRectF r = read.second.boundingRect();
+                    QCOMPARE(p->getRect(), r);
+                    QCOMPARE(attr(p, L"rect-width"), qs(global.ftostring(float(r.width()))));
+                }
+            }
+        }
+        fx.settings.isPreview = false;
+        const QHash<QString, CSVGElementPath*> previews = fx.doc.offsetPreviews();
+        QHash<CSVGElementPath*, std::wstring> data;
+        for (CSVGElementPath* p : previews)
+            data.insert(p, p->getAttribute(L"d"));
+        fx.doc.layerOffest();
+        QCOMPARE(fx.doc.undoManager()->count(), 1);
+        for (CSVGElementPath* p : previews) {
+            QCOMPARE(p->getParentNode(), fx.root);
+            QCOMPARE(qs(p->getAttribute(L"d")), qs(data.value(p)));
+            QCOMPARE(elementsOf(p->GetPainterPath()), elementsOf(asRead(p).second));
+        }
     }
 
     void outlinesOfElements()
