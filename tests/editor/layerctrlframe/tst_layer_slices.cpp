@@ -174,7 +174,8 @@ private slots:
         const QStringList later = pageIds(sliced.panel, 0);
         QCOMPARE(later, wanted.mid(0, later.size()));
 
-        QVERIFY(complete.wait(30000));
+        // The last rows may have come within the turns waited for above.
+        QVERIFY(!complete.isEmpty() || complete.wait(30000));
         QCOMPARE(complete.count(), 1);
         QCOMPARE(describe(sliced.panel, 0), describe(reference.panel, 0));
         QCOMPARE(sliced.panel.rowWidth(), reference.panel.rowWidth());
