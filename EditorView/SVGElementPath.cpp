@@ -322,24 +322,11 @@ void CSVGElementPath::readPathData(const std::wstring& value, bool notify)
         pathHasChange();
 }
 
-void CSVGElementPath::adoptPathData(const std::wstring& value, CSVGPathSegList& segments)
+void CSVGElementPath::adoptPathData(std::wstring&& value, CSVGPathSegList& segments, const QPainterPath& outline)
 {
     static const int dIndex = global.getIndexByAttrName(L"d");
     // readPathData with the segments it would read, then what setAttribute
     // does for "d".
-    m_dataVersion = attributesVersion() - 1;
-    m_dataOutlineKnown = false;
-    keepBuiltValues();
-    deletePathSegList(m_segments);
-    m_segments.swap(segments);
-    m_segmentsFromData = true;
-    storeAttribute(dIndex, value, false);
-    keptPathData(true);
-}
-
-void CSVGElementPath::adoptPathData(std::wstring&& value, CSVGPathSegList& segments, const QPainterPath& outline)
-{
-    static const int dIndex = global.getIndexByAttrName(L"d");
     m_dataVersion = attributesVersion() - 1;
     m_dataOutlineKnown = false;
     keepBuiltValues();

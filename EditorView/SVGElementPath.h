@@ -64,11 +64,10 @@ public:
     // As setAttribute(L"d", value, false) while the path is marked changed,
     // with the segments of `value` read already (by
     // global.parseSVGFontD(value), on any thread; `value` holds no entity):
-    // takes them, leaving `segments` empty.
-    void adoptPathData(const std::wstring& value, CSVGPathSegList& segments);
-    // The same, moving `value` in, with `outline` the painter path
-    // svgSegmentsToPainterPath makes of `segments` (made on any thread):
-    // the outline the path would build of them next is taken as built.
+    // takes them, leaving `segments` empty, and moves `value` in. `outline`
+    // is the painter path svgSegmentsToPainterPath makes of `segments`
+    // (made on any thread): the outline the path would build of them next
+    // is taken as built.
     void adoptPathData(std::wstring&& value, CSVGPathSegList& segments, const QPainterPath& outline);
 
     std::vector<CSVGPointF> getPathpoints();

@@ -1,8 +1,6 @@
 // Selection entry, the end of text editing and keeping elements in view.
 
 #include "SVGDocument.h"
-
-#include <vector>
 #include "SVGDocumentEditCommon.h"
 
 #include "SVGGlobal.h"

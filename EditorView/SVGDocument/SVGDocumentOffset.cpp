@@ -77,7 +77,7 @@ QList<CSVGElement*> offsetLeaves(CSVGElement* element)
 }
 
 // The vocabulary indices of the attributes an offset outline gets, looked
-// up once.
+// up once, and the fixed values it is given.
 struct OffsetAttributes {
     int id = global.getIndexByAttrName(L"id");
     int name = global.getIndexByAttrName(L"name");
@@ -90,6 +90,10 @@ struct OffsetAttributes {
     int stroke = global.getIndexByAttrName(L"stroke");
     int strokeDasharray = global.getIndexByAttrName(L"stroke-dasharray");
     int offsetPreview = global.getIndexByAttrName(L"offset-preview");
+    std::wstring fillValue{L"#464747"};
+    std::wstring one{L"1"};
+    std::wstring previewType{L"_ct_yd"};
+    std::wstring previewStroke{L"#30CCD8"};
 };
 
 const OffsetAttributes& offsetAttributes()
@@ -218,10 +222,9 @@ CSVGElementPath* CSVGDocument::placeOffsetPreview(const QString& key, const QPai
     const OffsetAttributes& at = offsetAttributes();
     element->setAttributeAt(at.id, named ? key.toStdWString() : GenerateId(L"path"), true);
     element->setAttributeAt(at.name, QCoreApplication::translate("CSVGDocument", "cut_offset2").toStdWString(), true);
-    static const std::wstring fill(L"#464747"), one(L"1"), previewType(L"_ct_yd"), previewStroke(L"#30CCD8");
-    element->setAttributeAt(at.fill, fill, true);
-    element->setAttributeAt(at.fillOpacity, one, true);
-    element->setAttributeAt(at.ctype, preview ? previewType : source->attributeAt(at.ctype), true);
+    element->setAttributeAt(at.fill, at.fillValue, true);
+    element->setAttributeAt(at.fillOpacity, at.one, true);
+    element->setAttributeAt(at.ctype, preview ? at.previewType : source->attributeAt(at.ctype), true);
     element->setAttributeAt(at.visibility, source->attributeAt(at.visibility), true);
     const QRectF r = element->GetPainterPath().boundingRect();
     element->setCenter(QPointF(r.x() + r.width() * 0.5, r.y() + r.height() * 0.5));
@@ -233,8 +236,8 @@ CSVGElementPath* CSVGDocument::placeOffsetPreview(const QString& key, const QPai
     element->setGoodsInfo(source->getGoodsInfo());
     element->setParentInfo(source->getParentInfo());
     element->setFloatAttributeAt(at.strokeWidth, 1.0f, true);
-    element->setAttributeAt(at.strokeOpacity, one, true);
-    element->setAttributeAt(at.stroke, preview ? previewStroke : source->attributeAt(at.stroke), true);
+    element->setAttributeAt(at.strokeOpacity, at.one, true);
+    element->setAttributeAt(at.stroke, preview ? at.previewStroke : source->attributeAt(at.stroke), true);
     element->setAttributeAt(at.strokeDasharray, source->attributeAt(at.strokeDasharray), true);
     element->setFloatAttributeAt(at.offsetPreview, 1.0f, true);
     updateParentElementRect(element, true);
@@ -525,7 +528,6 @@ void CSVGDocument::applyOffsetPreviews()
     while (anchor && anchor->getParentNode() != m_root)
         anchor = anchor->getParentNode();
     const OffsetAttributes& at = offsetAttributes();
-    static const std::wstring fill(L"#464747");
     for (auto it = m_offsetPreviews.begin(); it != m_offsetPreviews.end(); ++it) {
         CSVGElementPath* element = it.value();
         if (!element)
@@ -544,7 +546,7 @@ void CSVGDocument::applyOffsetPreviews()
         }
         for (const int index : {at.strokeWidth, at.strokeOpacity, at.stroke, at.strokeDasharray})
             element->setAttributeAt(index, source->attributeAt(index), true);
-        element->setAttributeAt(at.fill, fill, true);
+        element->setAttributeAt(at.fill, at.fillValue, true);
         element->setAttributeAt(at.fillOpacity, source->attributeAt(at.fillOpacity), true);
         element->setAttributeAt(at.ctype, source->attributeAt(at.ctype), true);
         element->setFloatAttributeAt(at.offsetPreview, 0.0f, true);

@@ -365,6 +365,10 @@ private:
     void placeColourSlice();
     // completePages but for a colour page that waits to be shown.
     void completeShownPages();
+    // What acting on a row of `page` needs: the whole of both pages for the
+    // colour page (1), the shown pages for the layer page (0).
+    void completePagesFor(int page);
+    void completePlans(bool withHiddenColourPage);
     // The colour page became the current page.
     void colourPageShown();
     // The rows of the colour page, those of an unfinished plan included.

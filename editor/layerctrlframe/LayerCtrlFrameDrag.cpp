@@ -81,10 +81,7 @@ void LayerCtrlFrame::markPage(int type, LayerCtrlFrameItem* marked, const QColor
 void LayerCtrlFrame::slot_OnDragPosItem(int from, int to, bool top, int type)
 {
     // The drop rules look at whole row trees (of the page dragged over).
-    if (type == 1)
-        completePages();
-    else
-        completeShownPages();
+    completePagesFor(type);
     if (type == 1) {
         LayerCtrlFrameItem* target = rowAt(m_colorLayout, to);
         markPage(1, target, target && target->getItemLevel() == 0 ? kRefused : kAccepted);
@@ -154,10 +151,7 @@ QString LayerCtrlFrame::rowIdOrRoot(LayerCtrlFrameItem* row) const
 
 void LayerCtrlFrame::slot_OnDragItem(int from, int to, bool top, int type)
 {
-    if (type == 1)
-        completePages();
-    else
-        completeShownPages();
+    completePagesFor(type);
     if (type == 1) {
         markPage(1, nullptr, kAccepted);
         LayerCtrlFrameItem* source = rowAt(m_colorLayout, from);

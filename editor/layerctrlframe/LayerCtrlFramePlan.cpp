@@ -641,17 +641,26 @@ void LayerCtrlFrame::workTurn()
 
 void LayerCtrlFrame::completePages()
 {
-    while ((m_layerPlan && !m_layerPlan->done()) || (m_colourPlan && !m_colourPlan->done()))
-        buildSlice(std::numeric_limits<int>::max(), true);
-    finishPlans();
-    if (isBuilding())
-        scheduleWork();
+    completePlans(true);
 }
 
 void LayerCtrlFrame::completeShownPages()
 {
-    while ((m_layerPlan && !m_layerPlan->done()) || (m_colourPlan && !m_colourPlan->done() && !colourPageWaits()))
-        buildSlice(std::numeric_limits<int>::max());
+    completePlans(false);
+}
+
+void LayerCtrlFrame::completePagesFor(int page)
+{
+    completePlans(page == 1);
+}
+
+void LayerCtrlFrame::completePlans(bool withHiddenColourPage)
+{
+    const auto colourLeft = [&] {
+        return m_colourPlan && !m_colourPlan->done() && (withHiddenColourPage || !colourPageWaits());
+    };
+    while ((m_layerPlan && !m_layerPlan->done()) || colourLeft())
+        buildSlice(std::numeric_limits<int>::max(), withHiddenColourPage);
     finishPlans();
     if (isBuilding())
         scheduleWork();

@@ -164,10 +164,7 @@ void LayerCtrlFrame::slot_OnClickedItem(LayerCtrlFrameItem* clickItem, QString i
     if (!clickItem)
         return;
     // Selection rules look at whole row trees (of the clicked row's page).
-    if (type != 0)
-        completePages();
-    else
-        completeShownPages();
+    completePagesFor(type != 0 ? 1 : 0);
     if (type != 0) {
         clickColourRow(clickItem, id);
         return;

@@ -216,7 +216,8 @@ std::vector<FitCurves::BezierCurve> fitClosedPolygon(std::vector<Vec2> pts, doub
         out.push_back(straightCubic(clean[1], clean[0]));
         return out;
     }
-    auto at = [&](long i) -> const Vec2& { return clean[static_cast<size_t>(((i % long(n)) + long(n)) % long(n))]; };
+    const auto wrapped = [n](long i) { return static_cast<size_t>(((i % long(n)) + long(n)) % long(n)); };
+    auto at = [&](long i) -> const Vec2& { return clean[wrapped(i)]; };
     auto edgeLength = [&](long i) { return distance(at(i), at(i + 1)); };  // edge i: point i -> i+1
 
     const double cornerAngle = 35.0 * kPi / 180.0;
@@ -226,7 +227,6 @@ std::vector<FitCurves::BezierCurve> fitClosedPolygon(std::vector<Vec2> pts, doub
         turns[i] = turnAngle(at(long(i) - 1), at(long(i)), at(long(i) + 1));
         edges[i] = edgeLength(long(i));
     }
-    const auto wrapped = [n](long i) { return static_cast<size_t>(((i % long(n)) + long(n)) % long(n)); };
     // Curvature at a vertex: its turn over the mean length of its edges.
     for (size_t v = 0; v < n; ++v) {
         const double l = 0.5 * (edges[wrapped(long(v) - 1)] + edges[v]);
