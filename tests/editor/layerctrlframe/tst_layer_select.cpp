@@ -279,6 +279,11 @@ private slots:
             panel.addSelectItem(record, QStringLiteral("true"));
         QCOMPARE(panel.getSelectCount(), many.size());
         QVERIFY(!top->visibleButton()->isHidden());
+        // What the panel has queued happens first, as it would before a
+        // user's next action: the page takes the height of its rows, and
+        // the panel scrolls to the row selected last (the top one).
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(top->inView());
 
         if (route == QLatin1String("scroll"))
             panel.layerArea()->ensureWidgetVisible(middle);
