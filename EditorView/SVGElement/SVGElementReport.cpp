@@ -109,6 +109,24 @@ const NameOrder& nameOrder(const SVGAttributeMap& attrs)
     return last;
 }
 
+// The record's attributes: every attribute but the picture sources, in
+// name order. A name stands for one index: the two left out are told by
+// index.
+RecordAttributes recordAttributes(const SVGAttributeMap& attrs)
+{
+    static const int hrefIndex = global.getIndexByAttrName(L"href");
+    static const int xlinkHrefIndex = global.getIndexByAttrName(L"xlink:href");
+    const NameOrder& order = nameOrder(attrs);
+    RecordAttributes out;
+    out.reserve(static_cast<int>(order.positions.size()));
+    for (size_t i = 0; i < order.positions.size(); ++i) {
+        const auto& entry = *(attrs.begin() + order.positions[i]);
+        if (entry.first != hrefIndex && entry.first != xlinkHrefIndex)
+            out.append(order.names[i], attributeValue(entry.first, entry.second));
+    }
+    return out;
+}
+
 }  // namespace
 
 STRUCT_ELEMENT_DATA CSVGElement::getElementInfo()
@@ -190,16 +208,13 @@ void CSVGElementShape::fillElementInfo(STRUCT_ELEMENT_DATA& data)
         data.sizeCompliance = IsComplianceSize();
     data.cutTypeCompliant = IsComplianceCutType();
 
-    // A name stands for one index: the two left out are told by index.
-    static const int hrefIndex = global.getIndexByAttrName(L"href");
-    static const int xlinkHrefIndex = global.getIndexByAttrName(L"xlink:href");
-    const NameOrder& order = nameOrder(m_attrs);
-    data.attrs.reserve(static_cast<int>(order.positions.size()));
-    for (size_t i = 0; i < order.positions.size(); ++i) {
-        const auto& entry = *(m_attrs.begin() + order.positions[i]);
-        if (entry.first != hrefIndex && entry.first != xlinkHrefIndex)
-            data.attrs.append(order.names[i], attributeValue(entry.first, entry.second));
+    if (!m_reportAttrs || m_reportAttrsVersion != attributesVersion()) {
+        if (!m_reportAttrs)
+            m_reportAttrs = std::make_unique<RecordAttributes>();
+        *m_reportAttrs = recordAttributes(m_attrs);
+        m_reportAttrsVersion = attributesVersion();
     }
+    data.attrs = *m_reportAttrs;
 
     if (m_nodeType != SVGNode::Text) {
         // Each row is filled in its place in the list, a copy of one blank

@@ -4,6 +4,7 @@
 
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElementMerge.h"
+#include "SVGRecordAttributes.h"
 #include "SVGGlobal.h"
 
 #include <QPainter>

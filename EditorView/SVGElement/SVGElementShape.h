@@ -18,11 +18,13 @@
 #include <QRectF>
 #include <QTransform>
 
+#include <memory>
 #include <vector>
 
 class AreaManager;
 class CActionComposite;
 class QPainter;
+class RecordAttributes;
 
 // Line kind a drawable keeps: 1 vertical segment, 2 horizontal segment,
 // 3 open outline, 0 any other outline. Interpreted by the document.
@@ -193,5 +195,12 @@ protected:
     static QTransform turnAbout(const QPointF& centre, qreal angle);
 
 private:
+    // The attributes of the record as last made, while the element's
+    // attributes are still those of `m_reportAttrsVersion`: the rows of a
+    // design are made again after every change of its tree, and the path
+    // data among them, by far the longest texts, is seldom what changed.
+    std::unique_ptr<RecordAttributes> m_reportAttrs;
+    quint32 m_reportAttrsVersion = 0;
+
     void applyTransformSetter(QTransform CSVGElementShape::*field, const wchar_t* attribute, const QTransform& t);
 };

@@ -9,6 +9,7 @@
 #include "SVGElementG.h"
 #include "SVGElementSVG.h"
 
+#include <functional>
 #include <memory>
 
 using namespace fixtures;
@@ -427,6 +428,53 @@ private slots:
         for (const std::wstring& value : values)
             expected << QString::fromStdWString(value);
         QCOMPARE(seen, expected);
+    }
+
+    // The record's attributes are those the element holds when the record
+    // is made, after any kind of change, also when the record before it
+    // was made from the same element; a record made earlier keeps its own.
+    void recordAttributesFollowEveryChange()
+    {
+        std::unique_ptr<CSVGElement> path(doc->createElement(L"path"));
+        path->setAttribute(L"d", L"M0 0L10 0L10 10Z", true);
+        path->setAttribute(L"fill", L"#112233", true);
+        path->setAttribute(L"href", L"picture.png", true);
+        const auto held = [](CSVGElement* e) {
+            QMap<QString, QString> map;
+            for (const auto& entry : e->storedAttributes()) {
+                const QString name = QString::fromStdWString(global.getAttrNameByIndex(entry.first));
+                if (name != QLatin1String("href") && name != QLatin1String("xlink:href"))
+                    map.insert(name, QString::fromStdWString(entry.second));
+            }
+            return RecordAttributes(map);
+        };
+        const std::vector<std::pair<const char*, std::function<void(CSVGElement*)>>> changes{
+            {"nothing", [](CSVGElement*) {}},
+            {"a new value", [](CSVGElement* e) { e->setAttribute(L"d", L"M0 0L20 0L20 20Z", true); }},
+            {"by index",
+             [](CSVGElement* e) { e->setAttributeAt(global.getIndexByAttrName(L"fill"), L"#445566", true); }},
+            {"a new name", [](CSVGElement* e) { e->setAttribute(L"stroke", L"#000000", false); }},
+            {"the same value", [](CSVGElement* e) { e->setAttribute(L"stroke", L"#000000", true); }},
+            {"removed", [](CSVGElement* e) { e->delAttribute(L"fill"); }},
+            {"all removed", [](CSVGElement* e) { e->delAllAttribute(); }},
+            {"set again", [](CSVGElement* e) { e->setAttribute(L"d", L"M1 1L2 2Z", true); }},
+        };
+        for (const auto& change : changes) {
+            const STRUCT_ELEMENT_DATA before = path->getElementInfo();
+            const RecordAttributes kept = before.attrs;
+            change.second(path.get());
+            const STRUCT_ELEMENT_DATA after = path->getElementInfo();
+            QVERIFY2(after.attrs == held(path.get()), change.first);
+            QVERIFY2(before.attrs == kept, change.first);
+        }
+        // A clone's record is its own, and follows its own changes.
+        path->setAttribute(L"d", L"M5 5L6 6Z", true);
+        path->getElementInfo();
+        std::unique_ptr<CSVGElement> copy(path->cloneNode(true));
+        QVERIFY(copy->getElementInfo().attrs == held(copy.get()));
+        copy->setAttribute(L"d", L"M7 7L8 8Z", true);
+        QCOMPARE(copy->getElementInfo().attrs.value(QStringLiteral("d")), QStringLiteral("M7 7L8 8Z"));
+        QCOMPARE(path->getElementInfo().attrs.value(QStringLiteral("d")), QStringLiteral("M5 5L6 6Z"));
     }
 
 private:
