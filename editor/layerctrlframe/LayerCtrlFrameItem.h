@@ -165,6 +165,8 @@ public:
     // (the caller sets or renders it).
     void takeSVGElementData(const STRUCT_ELEMENT_DATA& record);
     STRUCT_ELEMENT_DATA getSVGElementData() const { return m_elementData; }
+    // The record's "name": what resetLayerItem() shows next.
+    void setRecordName(const QString& name) { m_elementData.attrs.insert(QStringLiteral("name"), name); }
     const STRUCT_ELEMENT_DATA& elementData() const { return m_elementData; }
     void updateElementData(const STRUCT_ELEMENT_DATA& record);
     void resetLayerItem();

@@ -9,6 +9,7 @@
 #include "JxFlowLayout.h"
 #include "JxPushButton.h"
 #include "JxToolMenu.h"
+#include "LayerPagePlan.h"
 
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -255,9 +256,20 @@ void LayerCtrlFrame::slot_OnItemVisible(QString id, bool visible)
 
 void LayerCtrlFrame::slot_updateLayerName(QString id)
 {
+    // The colour page's rows, and those it is still to make, keep records
+    // of their own: they take the layer row's new name, then show it.
+    const LayerCtrlFrameItem* renamed = m_layerItems.value(id);
+    const bool named = renamed && renamed->elementData().attrs.contains(QStringLiteral("name"));
+    const QString name = named ? renamed->elementData().attrs.value(QStringLiteral("name")) : QString();
+    if (named && m_colourPlan)
+        for (PlannedRow& planned : m_colourPlan->rows)
+            if (planned.kind == PlannedRow::Member && planned.id == id)
+                planned.record.attrs.insert(QStringLiteral("name"), name);
     for (const QList<LayerCtrlFrameItem*>& group : m_colorItems) {
         for (LayerCtrlFrameItem* row : group) {
             if (row->getItemID() == id) {
+                if (named)
+                    row->setRecordName(name);
                 row->resetLayerItem();
                 break;
             }

@@ -217,7 +217,9 @@ private slots:
         emit panel.layerRow(QStringLiteral("a"))->nameLabel()->sig_nameChange(QStringLiteral("Apple"));
         QCOMPARE(layer.count(), 1);
         QCOMPARE(layer.first().at(1).value<std::wstring>(), std::wstring(L"name"));
-        QCOMPARE(colourRow->getItemName(), QStringLiteral("a"));  // refreshed from its record
+        // Refreshed from its record, which took the new name.
+        QCOMPARE(colourRow->getItemName(), QStringLiteral("Apple"));
+        QCOMPARE(colourRow->getSVGElementData().attrs.value(QStringLiteral("name")), QStringLiteral("Apple"));
     }
 
     void scrollSteps()

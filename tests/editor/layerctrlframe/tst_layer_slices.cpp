@@ -459,6 +459,8 @@ private slots:
         QTest::newRow("page made, then reports") << "rebuild made add remove";
         QTest::newRow("page made, then a rebuild and removals") << "rebuild made rebuild2 remove";
         QTest::newRow("page made, then a rebuild and a change") << "rebuild made rebuild2 change add";
+        QTest::newRow("a layer row renamed while waiting") << "rebuild rename";
+        QTest::newRow("page made, then a layer row renamed") << "rebuild made rename add";
     }
 
     void hiddenColourPageMadeWhenShown()
@@ -489,6 +491,12 @@ private slots:
                     changed.attrs.insert(QStringLiteral("name"), QStringLiteral("renamed"));
                     changed.brush = QBrush(QColor(QStringLiteral("#0000FF")));
                     panel.updateElementData({changed});
+                } else if (report == QLatin1String("rename")) {
+                    // The user renames an element's row on the layer page.
+                    p.settle();
+                    LayerCtrlFrameItem* row = panel.layerRow(recordId(design.at(4)));
+                    QVERIFY(row);
+                    emit row->nameLabel()->sig_nameChange(QStringLiteral("Apple"));
                 } else if (report == QLatin1String("colour")) {
                     panel.addColorItem(r(90, QStringLiteral("#00FF00")));
                 } else if (report == QLatin1String("made")) {
@@ -523,6 +531,16 @@ private slots:
         panel.showColourPage();
         QVERIFY(!panel.panel.colourPageWaits());
         QCOMPARE(describe(panel.panel, 1), describe(reference.panel, 1));
+        if (reports.contains(QLatin1String("rename"))) {
+            // The colour page shows the new name, also when made afterwards.
+            for (const Panel* p : {&panel, &reference}) {
+                QStringList names;
+                for (LayerCtrlFrameItem* row : p->panel.pageRows(1))
+                    if (row->getItemID() == recordId(design.at(4)))
+                        names << row->nameLabel()->text();
+                QCOMPARE(names, QStringList{QStringLiteral("Apple")});
+            }
+        }
         QCOMPARE(describe(panel.panel, 0), describe(reference.panel, 0));
         const QList<LayerCtrlFrameItem*> rows = panel.panel.pageRows(1);
         const QList<LayerCtrlFrameItem*> wanted = reference.panel.pageRows(1);
