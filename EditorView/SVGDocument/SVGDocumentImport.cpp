@@ -1432,7 +1432,10 @@ CSVGElement* ElementImport::convertToPath(CSVGElement* element, CSVGElementShape
     if (transformed)
         importstyle::foldStroke(shape, n, t);
     element->RemoveAttrByName({L"transform"});
-    n->RemoveAttrByName({L"transform"});
+    // The path draws by its data alone: the geometry of the shape it
+    // replaces would only mislead a reader of the file.
+    n->RemoveAttrByName({L"transform", L"x", L"y", L"width", L"height", L"rx", L"ry", L"cx", L"cy", L"r", L"x1", L"y1",
+                         L"x2", L"y2", L"points"});
     n->setAttribute(L"d", global.pathToSvgData(p), true);
     n->setPath(p);
     const QRectF r = p.boundingRect();

@@ -1261,6 +1261,54 @@ private slots:
                  qPrintable(message + QStringLiteral("\nsaved: ") + QString::fromUtf8(saved)));
     }
 
+    // A shape the import turns into a path is saved as a path alone: its
+    // data, style and the records of the design (box, layer, cut type),
+    // none of the geometry of the shape it was, and it draws as before.
+    void convertedShapesWriteOnlyTheirPath_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::newRow("rect with corners")
+            << "<rect x=\"20\" y=\"30\" width=\"80\" height=\"40\" rx=\"6\" ry=\"4\" fill=\"green\"/>";
+        QTest::newRow("circle") << "<circle cx=\"100\" cy=\"100\" r=\"30\" stroke=\"black\" fill=\"blue\"/>";
+        QTest::newRow("ellipse, moved")
+            << "<ellipse cx=\"50\" cy=\"60\" rx=\"30\" ry=\"10\" transform=\"translate(40,50)\"/>";
+        QTest::newRow("line") << "<line x1=\"20\" y1=\"180\" x2=\"150\" y2=\"120\" stroke=\"black\"/>";
+        QTest::newRow("polygon") << "<polygon points=\"120,20 180,20 150,70\"/>";
+        QTest::newRow("polyline") << "<polyline points=\"20,20 60,60 100,20\" fill=\"none\" stroke=\"red\"/>";
+    }
+    void convertedShapesWriteOnlyTheirPath()
+    {
+        QFETCH(QString, shape);
+        const QByteArray page = textPage(shape);
+        CSVGDocument doc;
+        load(doc, page);
+        const std::wstring saved = doc.ToFileXml();
+        QXmlStreamReader xml(QString::fromStdWString(saved));
+        const QStringList stale{"x",  "y", "width", "height", "rx", "ry", "cx",
+                                "cy", "r", "x1",    "y1",     "x2", "y2", "points"};
+        int paths = 0;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement() || xml.name() != QLatin1String("path"))
+                continue;
+            ++paths;
+            const QXmlStreamAttributes a = xml.attributes();
+            for (const QString& name : stale)
+                QVERIFY2(!a.hasAttribute(name),
+                         qPrintable(name + QStringLiteral(" in ") + QString::fromStdWString(saved)));
+            for (const char* kept : {"d", "rect-x", "rect-y", "rect-width", "rect-height", "layer-id", "ctype"})
+                QVERIFY2(a.hasAttribute(QLatin1String(kept)), kept);
+        }
+        // The frame and the shape.
+        QCOMPARE(paths, 2);
+        QString error;
+        const QImage original = reference(page, Outline, error);
+        const QImage written = reference(QString::fromStdWString(saved).toUtf8(), Outline, error);
+        QVERIFY2(!original.isNull() && !written.isNull(), qPrintable(error));
+        QString message;
+        QVERIFY2(sameOutlines(original, written, Outline, QStringLiteral("converted"), message), qPrintable(message));
+    }
+
     // The canvas draws a shape as translucent as its file does.
     void canvasDrawsTheFileOpacity()
     {
