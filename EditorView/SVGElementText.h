@@ -138,6 +138,7 @@ public:
     void resetMatrix(bool curved) override;
     void updateTextMat(QTransform t) override;
     void updateMatForRect(QTransform t) override;
+    bool runOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>& out) override;
 
     // ---- Curved text ------------------------------------------------------------------------
     void setCurvature(float value) override;

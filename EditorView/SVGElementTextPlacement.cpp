@@ -11,6 +11,8 @@
 #include "SVGGlobal.h"
 #include "SVGTextProperties.h"
 
+#include <QLineF>
+
 #include <algorithm>
 #include <map>
 #include <numeric>
@@ -387,6 +389,85 @@ void CSVGElementText::updateTextMat(QTransform t)
         m_curvedPath = t.map(m_curvedPath);
     if (guideValid || (guideCircleShown && !guideCirclePath.isEmpty()))
         updateCurveGuideCircleMat(t);
+}
+
+namespace {
+
+// The affine map that takes the points of `from` onto those of `to` (the
+// same outline, moved), found on three of them that span an area and
+// checked on all; false when the two are not one outline moved.
+bool movedOutline(const QPainterPath& from, const QPainterPath& to, QTransform& map)
+{
+    const int n = from.elementCount();
+    if (n < 3 || to.elementCount() != n)
+        return false;
+    auto at = [](const QPainterPath& p, int i) { return QPointF(p.elementAt(i).x, p.elementAt(i).y); };
+    int b = 0, c = 0;
+    qreal far = 0, area = 0;
+    for (int i = 1; i < n; ++i) {
+        const qreal d = QLineF(at(from, 0), at(from, i)).length();
+        if (d > far) {
+            far = d;
+            b = i;
+        }
+    }
+    const QPointF p0 = at(from, 0), p1 = at(from, b);
+    for (int i = 1; i < n; ++i) {
+        const QPointF p2 = at(from, i);
+        const qreal a = qAbs((p1.x() - p0.x()) * (p2.y() - p0.y()) - (p1.y() - p0.y()) * (p2.x() - p0.x()));
+        if (a > area) {
+            area = a;
+            c = i;
+        }
+    }
+    if (area < 1e-6)
+        return false;
+    // Columns of the map: the images of the two edges from p0.
+    const QPointF u = p1 - p0, v = at(from, c) - p0;
+    const QPointF U = at(to, b) - at(to, 0), V = at(to, c) - at(to, 0);
+    const qreal det = u.x() * v.y() - u.y() * v.x();
+    const QTransform toEdges(u.x(), u.y(), v.x(), v.y(), 0, 0);
+    const QTransform edgesTo(U.x(), U.y(), V.x(), V.y(), 0, 0);
+    if (qAbs(det) < 1e-9)
+        return false;
+    const QTransform linear = toEdges.inverted() * edgesTo;
+    const QPointF shift = at(to, 0) - linear.map(p0);
+    map = linear * QTransform::fromTranslate(shift.x(), shift.y());
+    for (int i = 0; i < n; ++i)
+        if (QLineF(map.map(at(from, i)), at(to, i)).length() > 1e-3 * std::max<qreal>(1.0, far))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool CSVGElementText::runOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>& out)
+{
+    // The runs keep their glyphs where the last layout put them; the text's
+    // own glyph outlines have followed every move, scale and turn since.
+    // The map between the two is found on one glyph (that of the last run
+    // holding its index, as the outlines are gathered) and carried to all.
+    const QList<CSVGElementTextContent*> runs = GetTextContentArray();
+    if (runs.size() < 2 || textPaths.isEmpty() || curvature != 0.0f || !m_distortPath.isEmpty())
+        return false;
+    const int index = textPaths.firstKey();
+    CSVGElementTextContent* holder = nullptr;
+    for (CSVGElementTextContent* run : runs)
+        if (run->paths.contains(index))
+            holder = run;
+    QTransform map;
+    if (!holder || !movedOutline(holder->paths.value(index), textPaths.first(), map))
+        return false;
+    out.clear();
+    for (CSVGElementTextContent* run : runs) {
+        QPainterPath glyphs;
+        glyphs.setFillRule(Qt::WindingFill);
+        for (const QPainterPath& glyph : run->paths)
+            glyphs.addPath(glyph);
+        if (!glyphs.isEmpty())
+            out.append({map.map(glyphs), run});
+    }
+    return !out.isEmpty();
 }
 
 void CSVGElementText::updateMatForRect(QTransform t)

@@ -543,6 +543,7 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("context paint in uses") << "context-paint-use.svg" << int(Outline) << true;
     QTest::newRow("nested baseline shifts") << "text-nested-shift.svg" << int(Area) << true;
     QTest::newRow("blanks between runs") << "text-run-spaces.svg" << int(Area) << true;
+    QTest::newRow("tspans with paint of their own") << "text-tspan-paint.svg" << int(Area) << true;
     QTest::newRow("path data errors, invalid lengths") << "path-data-errors.svg" << int(Outline) << true;
     QTest::newRow("paint fallbacks") << "paint-fallback.svg" << int(Area) << true;
     QTest::newRow("written before: ; path data") << "old-semicolon-paths.svg" << int(Outline) << true;
@@ -1238,6 +1239,7 @@ private slots:
         QTest::newRow("context paint in what uses show") << "context-paint-use.svg" << QString();
         QTest::newRow("nested baseline shifts") << "text-nested-shift.svg" << QString();
         QTest::newRow("blanks between runs and nested tspans") << "text-run-spaces.svg" << QString();
+        QTest::newRow("tspans with paint of their own") << "text-tspan-paint.svg" << QString();
         QTest::newRow("path data errors, invalid lengths") << "path-data-errors.svg" << QString();
         QTest::newRow("paint fallbacks") << "paint-fallback.svg" << QString();
         QTest::newRow("older program files: ; path data") << "old-semicolon-paths.svg" << QString();
@@ -1307,6 +1309,63 @@ private slots:
         QVERIFY2(!original.isNull() && !written.isNull(), qPrintable(error));
         QString message;
         QVERIFY2(sameOutlines(original, written, Outline, QStringLiteral("converted"), message), qPrintable(message));
+    }
+
+    // The canvas fills every tspan with its own paint, where the reference
+    // renderer puts that colour: compared colour by colour, the pixels of
+    // each colour lie near those of the same colour in the reference (the
+    // canvas adds its thin black cut outline around the glyphs).
+    void canvasPaintsEachTspanInItsOwnColour()
+    {
+        const QByteArray svg = corpus(QStringLiteral("text-tspan-paint.svg"));
+        CSVGDocument doc;
+        load(doc, svg);
+        doc.SetScale(kZoom);
+        // The paint follows the glyphs when the design moves.
+        for (CSVGElement* child : doc.GetRootSVGElement()->childList())
+            if (child && child->IsShape())
+                doc.TranslateG(QTransform::fromTranslate(30, 20), child, false);
+        QImage canvas(int(kSheet * kZoom), int(kSheet * kZoom), QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        {
+            QPainter painter(&canvas);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(kZoom, kZoom);
+            painter.translate(-30, -20);
+            CSVGMatrix zoom;
+            zoom.a = static_cast<float>(kZoom);
+            zoom.d = static_cast<float>(kZoom);
+            for (CSVGElementShape* leaf : leaves(doc))
+                if (leaf->getAttribute(L"class") != L"frame")
+                    leaf->Draw(&painter, &zoom);
+        }
+        QString error;
+        const QImage expected = painted(svg, error);
+        QVERIFY2(!expected.isNull(), qPrintable(error));
+        const int w = canvas.width(), h = canvas.height();
+        auto ofColour = [w, h](const QImage& image, const QColor& colour) {
+            std::vector<bool> like(size_t(w) * h);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    like[size_t(y) * w + x] = qAbs(c.red() - colour.red()) < 40 && qAbs(c.green() - colour.green()) < 40
+                                              && qAbs(c.blue() - colour.blue()) < 40;
+                }
+            return like;
+        };
+        for (const QColor& colour : {QColor(Qt::red), QColor(Qt::blue), QColor(0, 0xa0, 0), QColor(0xff, 0xa5, 0)}) {
+            const std::vector<bool> drawn = ofColour(canvas, colour), reference = ofColour(expected, colour);
+            const int count = int(std::count(drawn.begin(), drawn.end(), true));
+            QPoint first;
+            const int stray = strayInk(drawn, reference, w, h, first);
+            QVERIFY2(count > 100 && stray == 0,
+                     qPrintable(QStringLiteral("%1: %2 pixels drawn, %3 away from the reference's (first at %4,%5)")
+                                    .arg(colour.name())
+                                    .arg(count)
+                                    .arg(stray)
+                                    .arg(first.x())
+                                    .arg(first.y())));
+        }
     }
 
     // The canvas draws a shape as translucent as its file does.
