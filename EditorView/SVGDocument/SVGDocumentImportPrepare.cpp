@@ -1134,7 +1134,8 @@ CSVGElement* clipPathOf(CSVGDocument* doc, const std::wstring& reference)
 // The outline of a clip path's content in the coordinates of the element
 // it clips. `box` is that element's bounding box (for objectBoundingBox).
 // Children that are not rendered (hidden, not displayed) add nothing; a
-// child's own clip path cuts what it adds.
+// child's own clip path cuts what it adds, the clip path's own clip path
+// what they add together.
 QPainterPath clipRegion(CSVGDocument* doc, CSVGElement* clipPath, const QRectF& box, int depth)
 {
     QPainterPath region;
@@ -1170,7 +1171,13 @@ QPainterPath clipRegion(CSVGDocument* doc, CSVGElement* clipPath, const QRectF& 
     QTransform t = transformOf(clipPath);
     if (clipPath->getAttribute(L"clipPathUnits") == L"objectBoundingBox")
         t = t * QTransform(box.width(), 0, 0, box.height(), box.x(), box.y());
-    return t.map(region);
+    region = t.map(region);
+    // A clip path clipped itself keeps what both leave, in the coordinates
+    // of the element they clip.
+    CSVGElement* own = clipPathOf(doc, specifiedValue(doc, clipPath, L"clip-path"));
+    if (own && own != clipPath && depth < kMaxClipDepth)
+        region = region.intersected(clipRegion(doc, own, box, depth + 1));
+    return region;
 }
 
 QRectF parseRect(const std::wstring& text)
