@@ -542,6 +542,9 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("texts in a group clipped by its box") << "clip-bbox-text.svg" << int(Area) << true;
     QTest::newRow("context paint in uses") << "context-paint-use.svg" << int(Outline) << true;
     QTest::newRow("nested baseline shifts") << "text-nested-shift.svg" << int(Area) << true;
+    QTest::newRow("nested super and sub shifts, relative sizes") << "text-nested-super.svg" << int(Area) << true;
+    QTest::newRow("context paint: uses of groups, symbols, uses, styles")
+        << "context-paint-forms.svg" << int(Outline) << true;
     QTest::newRow("blanks between runs") << "text-run-spaces.svg" << int(Area) << true;
     QTest::newRow("tspans with paint of their own") << "text-tspan-paint.svg" << int(Area) << true;
     QTest::newRow("path data errors, invalid lengths") << "path-data-errors.svg" << int(Outline) << true;
@@ -1238,6 +1241,8 @@ private slots:
         QTest::newRow("texts in a group clipped by its box") << "clip-bbox-text.svg" << QString();
         QTest::newRow("context paint in what uses show") << "context-paint-use.svg" << QString();
         QTest::newRow("nested baseline shifts") << "text-nested-shift.svg" << QString();
+        QTest::newRow("nested super and sub shifts, relative sizes") << "text-nested-super.svg" << QString();
+        QTest::newRow("context paint: uses of groups, symbols, uses, styles") << "context-paint-forms.svg" << QString();
         QTest::newRow("blanks between runs and nested tspans") << "text-run-spaces.svg" << QString();
         QTest::newRow("tspans with paint of their own") << "text-tspan-paint.svg" << QString();
         QTest::newRow("path data errors, invalid lengths") << "path-data-errors.svg" << QString();
@@ -1366,6 +1371,35 @@ private slots:
                                     .arg(first.x())
                                     .arg(first.y())));
         }
+    }
+
+    // Files with what the reference renderer leaves out, judged against the
+    // same drawing written in what it draws (tests/data/svg/reference):
+    // the import's outlines and the saved file's paint.
+    void drawnAsTheirEquivalent_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("clip paths on clip path children, moved children, clip paths clipped themselves")
+            << "clip-paths-clipped.svg";
+    }
+    void drawnAsTheirEquivalent()
+    {
+        QFETCH(QString, file);
+        const QByteArray svg = corpus(file);
+        const QByteArray equivalent = corpus(QStringLiteral("reference/") + file);
+        QVERIFY2(!svg.isEmpty() && !equivalent.isEmpty(), qPrintable(file));
+        CSVGDocument doc;
+        load(doc, svg);
+        QString error, message;
+        const QImage outlines = reference(equivalent, Area, error);
+        QVERIFY2(!outlines.isNull(), qPrintable(error));
+        QVERIFY2(sameOutlines(outlines, program(doc, Area), Area, QFileInfo(file).baseName(), message),
+                 qPrintable(message));
+        const QByteArray saved = QString::fromStdWString(doc.ToFileXml()).toUtf8();
+        const QImage original = painted(equivalent, error), written = painted(saved, error);
+        QVERIFY2(!original.isNull() && !written.isNull(), qPrintable(error));
+        QVERIFY2(samePaint(original, written, QFileInfo(file).baseName(), message),
+                 qPrintable(message + QStringLiteral("\nsaved: ") + QString::fromUtf8(saved)));
     }
 
     // The canvas draws a shape as translucent as its file does.
