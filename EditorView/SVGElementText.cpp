@@ -89,6 +89,9 @@ void CSVGElementText::setAttribute(const std::wstring& name, const std::wstring&
             if (child->getNodeType() == SVGNode::Tspan
                 && (ownToTspans || static_cast<CSVGElementTspan*>(child)->givesItself(name)))
                 continue;
+            // A textPath is placed by its path: it takes no position.
+            if (child->getNodeType() == SVGNode::TextPath && (name == L"x" || name == L"y" || name == L"transform"))
+                continue;
             child->setAttribute(name, value, notify);
         }
     if (notify)

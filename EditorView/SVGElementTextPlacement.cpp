@@ -173,6 +173,7 @@ void CSVGElementText::resetPath(bool curved)
     const QTransform rot = matrixAttribute(this, L"rotate-transform");
 
     m_originalPath = QPainterPath();
+    const QList<QPainterPath> onPath = onPathGlyphs();
     textPaths.clear();
     QPainterPath accumulated;
 
@@ -243,6 +244,11 @@ void CSVGElementText::resetPath(bool curved)
     }
     if (!svgFont)
         m_originalPath = unitedOutlines(glyphs);
+    if (textPathChild()) {
+        layOutOnPath(false, onPath);
+        for (const QPainterPath& glyph : onPathGlyphs())
+            m_originalPath.addPath(glyph);
+    }
     if (curved && curvature != 0.0f) {
         m_curvedPath = accumulated;
         if (!rot.isIdentity() && !accumulated.isEmpty())
@@ -253,8 +259,12 @@ void CSVGElementText::resetPath(bool curved)
 
 void CSVGElementText::updateMat(QTransform t, bool curved)
 {
+    // The glyphs on a path are placed already: they stay as they are.
     m_originalPath = QPainterPath();
+    const QList<QPainterPath> onPath = onPathGlyphs();
     textPaths.clear();
+    for (int i = 0; i < onPath.size(); ++i)
+        textPaths.insert(i + 1 - onPath.size(), onPath.at(i));
     const bool bend = curved && curvature != 0.0f;
     if (bend) {
         curvedPathList.clear();
@@ -280,6 +290,8 @@ void CSVGElementText::updateMat(QTransform t, bool curved)
     }
     if (!svgFont)
         m_originalPath = unitedOutlines(glyphs);
+    for (const QPainterPath& glyph : onPath)
+        m_originalPath.addPath(glyph);
     if (bend)
         m_curvedPath = svgFont ? accumulated : unitedOutlines(curvedGlyphs);
 }
@@ -311,7 +323,16 @@ void CSVGElementText::placeOutlines(QRectF r, Step step)
 
 void CSVGElementText::resetMatrix(bool curved)
 {
-    placeOutlines(m_originalPath.boundingRect(), [&](const QTransform& t) { updateMat(t, curved); });
+    // The runs' glyphs are placed from their box; those on a path are
+    // placed already.
+    QRectF runs = m_originalPath.boundingRect();
+    if (!onPathGlyphs().isEmpty()) {
+        runs = QRectF();
+        for (CSVGElementTextContent* content : GetTextContentArray())
+            for (const QPainterPath& glyph : content->paths)
+                runs |= glyph.boundingRect();
+    }
+    placeOutlines(runs, [&](const QTransform& t) { updateMat(t, curved); });
 }
 
 bool CSVGElementText::svgAnchor(QPointF& anchor, QRectF& box)
@@ -343,7 +364,11 @@ bool CSVGElementText::Toxml(std::wstring& out, int depth)
     AttributeOverrides overrides;
     QPointF anchor;
     QRectF box;
-    if (svgAnchor(anchor, box)) {
+    QTransform onPath;
+    if (onPathTransform(onPath)) {
+        // The characters follow their path as the file holds it.
+        overrides = {{L"transform", global.QTransformToSVGMatrix(onPath).getText()}};
+    } else if (svgAnchor(anchor, box)) {
         // The glyphs of the layout go where the canvas shows them by
         // (box to origin) then the text's matrix; a rotation kept apart
         // from the matrix only moves them, which the final shift takes up.
@@ -450,13 +475,16 @@ bool CSVGElementText::runOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>&
     const QList<CSVGElementTextContent*> runs = GetTextContentArray();
     if (runs.size() < 2 || textPaths.isEmpty() || curvature != 0.0f || !m_distortPath.isEmpty())
         return false;
-    const int index = textPaths.firstKey();
+    const auto first = textPaths.lowerBound(1);
+    if (first == textPaths.constEnd())
+        return false;
+    const int index = first.key();
     CSVGElementTextContent* holder = nullptr;
     for (CSVGElementTextContent* run : runs)
         if (run->paths.contains(index))
             holder = run;
     QTransform map;
-    if (!holder || !movedOutline(holder->paths.value(index), textPaths.first(), map))
+    if (!holder || !movedOutline(holder->paths.value(index), first.value(), map))
         return false;
     out.clear();
     for (CSVGElementTextContent* run : runs) {

@@ -167,6 +167,10 @@ QImage program(CSVGDocument& doc, Mode mode)
             leaf->Draw(&painter, &zoom);
             continue;
         }
+        // The reference renderer draws no text on a path: such texts are
+        // judged apart (textOnAPathIsPlacedOnce).
+        if (auto* text = dynamic_cast<CSVGElementText*>(leaf); text && text->textPathChild())
+            continue;
         const QPainterPath outline = leaf->GetPainterPath();
         if (mode == Area && leaf->getAttribute(L"class") != L"frame")
             painter.fillPath(outline, Qt::black);
@@ -482,6 +486,163 @@ QByteArray textPage(const QString& content)
                            "width=\"200\" height=\"200\" fill=\"none\" stroke=\"black\" stroke-width=\"2\"/>")
             + content + QStringLiteral("</svg>"))
         .toUtf8();
+}
+
+// ---- Text on a path, judged apart (the reference renderer draws none) ----
+
+// The transform list of an attribute: translate, scale and matrix.
+QTransform transformList(const QString& text)
+{
+    QTransform t;
+    const QRegularExpression item(QStringLiteral("(translate|scale|matrix)\\s*\\(([^)]*)\\)"));
+    for (auto it = item.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QList<double> n;
+        for (const QString& part :
+             m.captured(2).split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts))
+            n << part.toDouble();
+        QTransform one;
+        if (m.captured(1) == QLatin1String("translate") && !n.isEmpty())
+            one = QTransform::fromTranslate(n[0], n.size() > 1 ? n[1] : 0);
+        else if (m.captured(1) == QLatin1String("scale") && !n.isEmpty())
+            one = QTransform::fromScale(n[0], n.size() > 1 ? n[1] : n[0]);
+        else if (n.size() == 6)
+            one = QTransform(n[0], n[1], n[2], n[3], n[4], n[5]);
+        // Items apply right to left: the last one first.
+        t = one * t;
+    }
+    return t;
+}
+
+// Where the glyphs of `characters` lie when laid along `path` as SVG lays
+// them, worked out on the path's own polyline: its length segment by
+// segment, the glyph turned to the segment it is centred on.
+QRectF glyphBoxAlong(const QPainterPath& path, const QString& characters, int pixelSize, const QString& startOffset,
+                     double anchorShare)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    const QFontMetricsF metrics(font);
+    const QList<QPolygonF> polygons = path.toSubpathPolygons();
+    if (polygons.isEmpty())
+        return QRectF();
+    const QPolygonF line = polygons.first();
+    std::vector<double> at{0};
+    for (int i = 1; i < line.size(); ++i)
+        at.push_back(at.back() + QLineF(line[i - 1], line[i]).length());
+    const double length = at.back();
+    double pen = startOffset.endsWith(QLatin1Char('%')) ? startOffset.chopped(1).toDouble() / 100 * length
+                                                        : startOffset.toDouble();
+    pen -= anchorShare * metrics.horizontalAdvance(characters);
+    QRectF box;
+    for (const QChar c : characters) {
+        const double advance = metrics.horizontalAdvance(c);
+        const double middle = pen + advance / 2;
+        pen += advance;
+        if (middle < 0 || middle > length || c.isSpace())
+            continue;
+        size_t i = 1;
+        while (i + 1 < at.size() && at[i] < middle)
+            ++i;
+        const QLineF segment(line[int(i) - 1], line[int(i)]);
+        const QPointF point = segment.pointAt(segment.length() > 0 ? (middle - at[i - 1]) / segment.length() : 0);
+        QPainterPath glyph;
+        glyph.addText(-advance / 2, 0, font, QString(c));
+        QTransform place;
+        place.translate(point.x(), point.y());
+        place.rotateRadians(std::atan2(segment.dy(), segment.dx()));
+        box |= place.map(glyph).boundingRect();
+    }
+    return box;
+}
+
+// What a file shows of its one text on a path: the box of the glyphs and
+// the box of the drawn path it names (empty for a definition), and the box
+// of the other drawn shapes, all in page coordinates.
+struct OnPathShown {
+    QRectF glyphs;
+    QRectF path;
+    QRectF others;
+};
+
+OnPathShown judgeTextOnPath(const QString& svg)
+{
+    struct Named {
+        QString d;
+        QTransform own;
+        QTransform around;
+        bool drawn = false;
+    };
+    QMap<QString, Named> paths;
+    OnPathShown shown;
+    QXmlStreamReader first(svg);
+    std::vector<QTransform> stack{QTransform()};
+    int definitions = 0;
+    while (!first.atEnd()) {
+        first.readNext();
+        if (first.isStartElement()) {
+            const QXmlStreamAttributes a = first.attributes();
+            const QTransform own = transformList(a.value(QStringLiteral("transform")).toString());
+            const QString name = first.name().toString();
+            if (name == QLatin1String("defs"))
+                ++definitions;
+            if (name == QLatin1String("path"))
+                paths.insert(a.value(QStringLiteral("id")).toString(),
+                             {a.value(QStringLiteral("d")).toString(), own, stack.back(), definitions == 0});
+            if (name == QLatin1String("rect") && definitions == 0) {
+                const QRectF r(a.value(QStringLiteral("x")).toDouble(), a.value(QStringLiteral("y")).toDouble(),
+                               a.value(QStringLiteral("width")).toDouble(),
+                               a.value(QStringLiteral("height")).toDouble());
+                shown.others |= (own * stack.back()).mapRect(r);
+            }
+            stack.push_back(own * stack.back());
+        } else if (first.isEndElement()) {
+            stack.pop_back();
+            if (first.name() == QLatin1String("defs"))
+                --definitions;
+        }
+    }
+    QXmlStreamReader xml(svg);
+    stack = {QTransform()};
+    int size = 16;
+    double share = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement()) {
+            stack.pop_back();
+            continue;
+        }
+        if (!xml.isStartElement())
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        stack.push_back(transformList(a.value(QStringLiteral("transform")).toString()) * stack.back());
+        if (xml.name() == QLatin1String("text")) {
+            size = a.value(QStringLiteral("font-size")).toInt();
+            const QString anchor = a.value(QStringLiteral("text-anchor")).toString();
+            share = anchor == QLatin1String("middle") ? 0.5 : anchor == QLatin1String("end") ? 1.0 : 0.0;
+        }
+        if (xml.name() != QLatin1String("textPath"))
+            continue;
+        QString href = a.value(QStringLiteral("xlink:href")).toString();
+        if (href.isEmpty())
+            href = a.value(QStringLiteral("href")).toString();
+        const Named path = paths.value(href.mid(1));
+        const QString offset = a.value(QStringLiteral("startOffset")).toString();
+        const QTransform text = stack.back();
+        const QString characters = xml.readElementText().simplified();
+        stack.pop_back();
+        // The path's data and own transform are in the text's coordinates.
+        const QPainterPath outline = path.own.map(global.SVGFontStringToPath(path.d.toStdWString()));
+        shown.glyphs = text.mapRect(glyphBoxAlong(outline, characters, size, offset, share));
+        if (path.drawn)
+            shown.path =
+                (path.own * path.around).mapRect(global.SVGFontStringToPath(path.d.toStdWString()).boundingRect());
+    }
+    for (const Named& path : paths)
+        if (path.drawn)
+            shown.others |=
+                (path.own * path.around).mapRect(global.SVGFontStringToPath(path.d.toStdWString()).boundingRect());
+    return shown;
 }
 
 // The corpus, one file per feature. A file the program wrote before its
@@ -1416,6 +1577,83 @@ private slots:
         }
         QCOMPARE(fills, (QList<int>{127, 255, 76, 102}));
         QCOMPARE(strokes.at(1), 127);
+    }
+
+    // A text on a path follows its path once, wherever the path lives:
+    // after the save the glyphs (laid along the path as the saved file
+    // holds it) keep their place beside the other shapes, and the design's
+    // box, which the load moves to the origin, holds them.
+    void textOnAPathIsPlacedOnce_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::newRow("a drawn path")
+            << "<path id=\"p2\" d=\"M 20 190 L 180 190\" stroke=\"black\" fill=\"none\"/><text font-family=\"DejaVu "
+               "Sans\" font-size=\"20\"><textPath xlink:href=\"#p2\">Second path</textPath></text>";
+        QTest::newRow("a path among the definitions")
+            << "<defs><path id=\"p1\" d=\"M 20 100 L 180 100\"/></defs><rect x=\"40\" y=\"120\" width=\"30\" "
+               "height=\"30\"/><text font-family=\"DejaVu Sans\" font-size=\"20\"><textPath xlink:href=\"#p1\">In "
+               "defs</textPath></text>";
+        QTest::newRow("a curve in a moved group, start offset, middle anchor")
+            << "<g transform=\"translate(30,40)\"><path id=\"c\" d=\"M0 100 C 40 20 120 20 160 100\" fill=\"none\" "
+               "stroke=\"gray\"/><text font-family=\"DejaVu Sans\" font-size=\"16\" text-anchor=\"middle\"><textPath "
+               "href=\"#c\" startOffset=\"50%\">Curved words</textPath></text></g><rect x=\"60\" y=\"150\" "
+               "width=\"40\" height=\"20\"/>";
+        QTest::newRow("glyphs above every other shape")
+            << "<rect x=\"50\" y=\"100\" width=\"100\" height=\"60\"/><path id=\"low\" d=\"M 10 110 L 190 110\" "
+               "fill=\"none\" stroke=\"black\"/><text font-family=\"DejaVu Sans\" font-size=\"30\"><textPath "
+               "xlink:href=\"#low\">Tall words</textPath></text>";
+        QTest::newRow("a path with a transform of its own")
+            << "<path id=\"turned\" d=\"M 0 0 L 150 0\" transform=\"translate(30,80)\" fill=\"none\" "
+               "stroke=\"black\"/><text font-family=\"DejaVu Sans\" font-size=\"20\"><textPath "
+               "xlink:href=\"#turned\" startOffset=\"10\">Own transform</textPath></text>";
+    }
+    void textOnAPathIsPlacedOnce()
+    {
+        QFETCH(QString, content);
+        const QString page = QStringLiteral(
+                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                 "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"200\" "
+                                 "height=\"200\">")
+                             + content + QStringLiteral("</svg>");
+        const OnPathShown before = judgeTextOnPath(page);
+        QVERIFY2(!before.glyphs.isEmpty(), "the judge lays out no glyph");
+        const QRectF design = before.glyphs | before.others;
+        CSVGDocument doc;
+        load(doc, page.toUtf8());
+        const QString saved = QString::fromStdWString(doc.ToFileXml());
+        const OnPathShown after = judgeTextOnPath(saved);
+        auto text = [](const QRectF& r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        // The move to the origin is the design's box, glyphs included.
+        const QRectF expected = before.glyphs.translated(-design.topLeft());
+        QVERIFY2(nearRect(after.glyphs, expected, 0.5), qPrintable(text(after.glyphs) + QStringLiteral(" for ")
+                                                                   + text(expected) + QStringLiteral("\n") + saved));
+        if (!before.path.isEmpty())
+            QVERIFY2(nearRect(after.path, before.path.translated(-design.topLeft()), 0.5),
+                     qPrintable(text(after.path) + QStringLiteral(" for ")
+                                + text(before.path.translated(-design.topLeft()))));
+        // The size shown for the design.
+        CSVGElementShape* top = nullptr;
+        for (CSVGElement* child : doc.GetRootSVGElement()->childList())
+            if (child && child->IsShape())
+                top = static_cast<CSVGElementShape*>(child);
+        QVERIFY(top);
+        QVERIFY2(nearRect(top->getRect(), QRectF(QPointF(), design.size()), 0.5),
+                 qPrintable(text(top->getRect()) + QStringLiteral(" for ") + text(design)));
+        // Reopened and saved again, the glyphs stay.
+        CSVGDocument again;
+        again.LoadFromBuff(saved.toStdWString(), QString());
+        const QString twice = QString::fromStdWString(again.ToFileXml());
+        QVERIFY2(nearRect(judgeTextOnPath(twice).glyphs, after.glyphs, 0.01), qPrintable(twice));
+        // The canvas shows (and cuts) the glyphs where the file has them.
+        CSVGElementShape* onPath = nullptr;
+        for (CSVGElementShape* leaf : leaves(doc))
+            if (leaf->getNodeType() == SVGNode::Text)
+                onPath = leaf;
+        QVERIFY(onPath);
+        QVERIFY2(nearRect(onPath->GetPainterPath().boundingRect(), expected, 0.5),
+                 qPrintable(text(onPath->GetPainterPath().boundingRect())));
     }
 
     // Text on a path names the path by the id the path is saved with.
