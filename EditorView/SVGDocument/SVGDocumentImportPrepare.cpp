@@ -1138,6 +1138,9 @@ CSVGElement* clipPathOf(CSVGDocument* doc, const std::wstring& reference)
 // what they add together.
 QPainterPath clipRegion(CSVGDocument* doc, CSVGElement* clipPath, const QRectF& box, int depth)
 {
+    QTransform t = transformOf(clipPath);
+    if (clipPath->getAttribute(L"clipPathUnits") == L"objectBoundingBox")
+        t = t * QTransform(box.width(), 0, 0, box.height(), box.x(), box.y());
     QPainterPath region;
     region.setFillRule(Qt::WindingFill);
     for (CSVGElement* child : clipPath->childList()) {
@@ -1148,7 +1151,7 @@ QPainterPath clipRegion(CSVGDocument* doc, CSVGElement* clipPath, const QRectF& 
             continue;
         QPainterPath outline;
         if (child->getNodeType() == SVGNode::Text) {
-            outline = clipTextOutline(doc, child).simplified();
+            outline = clipTextOutline(doc, child);
         } else {
             auto* s = static_cast<CSVGElementShape*>(child);
             s->resetPath();
@@ -1159,19 +1162,18 @@ QPainterPath clipRegion(CSVGDocument* doc, CSVGElement* clipPath, const QRectF& 
             for (CSVGElement* at = child; at && rule.empty(); at = at->getParentNode())
                 rule = specifiedValue(doc, at, L"clip-rule");
             outline.setFillRule(rule == L"evenodd" ? Qt::OddEvenFill : Qt::WindingFill);
-            outline = outline.simplified();
         }
         if (outline.isEmpty())
             continue;
+        // Curves are flattened where the clip lies (in the units of the
+        // object's box a circle would come out as a polygon).
+        const QTransform place = transformOf(child) * t;
+        QPainterPath placed = place.map(outline).simplified();
         CSVGElement* own = clipPathOf(doc, specifiedValue(doc, child, L"clip-path"));
         if (own && own != clipPath && depth < kMaxClipDepth)
-            outline = outline.intersected(clipRegion(doc, own, outline.boundingRect(), depth + 1));
-        region = region.united(transformOf(child).map(outline));
+            placed = placed.intersected(place.map(clipRegion(doc, own, outline.boundingRect(), depth + 1)));
+        region = region.united(placed);
     }
-    QTransform t = transformOf(clipPath);
-    if (clipPath->getAttribute(L"clipPathUnits") == L"objectBoundingBox")
-        t = t * QTransform(box.width(), 0, 0, box.height(), box.x(), box.y());
-    region = t.map(region);
     // A clip path clipped itself keeps what both leave, in the coordinates
     // of the element they clip.
     CSVGElement* own = clipPathOf(doc, specifiedValue(doc, clipPath, L"clip-path"));
