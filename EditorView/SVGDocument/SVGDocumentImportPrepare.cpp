@@ -748,6 +748,41 @@ CSVGElement* becomeGroup(CSVGDocument* doc, CSVGElement* e, const QTransform& tr
     return g;
 }
 
+// Takes the clip path reference off an element (attribute and style text).
+void dropClipReference(CSVGElement* e)
+{
+    e->setAttribute(L"clip-path", std::wstring(), false);
+    std::vector<Declaration> style = parseStyle(e->getAttribute(L"style"));
+    const size_t before = style.size();
+    style.erase(std::remove_if(style.begin(), style.end(), [](const Declaration& d) { return d.name == L"clip-path"; }),
+                style.end());
+    if (style.size() != before)
+        e->setAttribute(L"style", styleText(style), false);
+}
+
+// Puts `e` (placed by `transform` in all) into a new group that takes the
+// clip path `clip` in the coordinates `clipSpace` places: a clip path
+// clips in the coordinates of the element naming it, which are not those
+// of the content of a viewport, nor of the copy a use shows (which has
+// its own transform inside the use's). `moved`: the
+// clip path is e's, and leaves it.
+void clipInItsSpace(CSVGDocument* doc, CSVGElement* e, const std::wstring& clip, const QTransform& transform,
+                    const QTransform& clipSpace, bool moved)
+{
+    CSVGElement* parent = e->getParentNode();
+    CSVGElement* outer = parent && clipSpace.isInvertible() ? doc->createElement(L"g") : nullptr;
+    if (!outer)
+        return;
+    if (moved)
+        dropClipReference(e);
+    outer->setAttribute(L"clip-path", clip, false);
+    setTransform(outer, clipSpace);
+    setTransform(e, transform * clipSpace.inverted());
+    parent->insertBefore(outer, e, false, false);
+    parent->removeChildOnly(e);
+    outer->addChild(e, false, false);
+}
+
 // Whether a child of a switch applies: it asks for no extension (the
 // program supports none) and the languages it names, if any, include
 // English, the language the program reads files in.
@@ -850,8 +885,12 @@ public:
                 const double h = lengthOr(child, L"height", m_rootSize.height());
                 QRectF clip;
                 const QTransform t = viewportTransform(child, x, y, w, h, clip);
-                now = becomeGroup(m_doc, child, t * transformOf(child));
+                const QTransform own = transformOf(child);
+                const std::wstring clipPath = specifiedValue(m_doc, child, L"clip-path");
+                now = becomeGroup(m_doc, child, t * own);
                 markViewport(now, clip);
+                if (!clipPath.empty() && clipPath != L"none")
+                    clipInItsSpace(m_doc, now, clipPath, t * own, own, true);
             }
             groupContainers(now);
         }
@@ -944,6 +983,7 @@ private:
 
         const double x = lengthOr(use, L"x", 0), y = lengthOr(use, L"y", 0);
         const QTransform place = QTransform::fromTranslate(x, y) * transformOf(use);
+        const std::wstring clipPath = specifiedValue(m_doc, use, L"clip-path");
         parent->insertBefore(copy, use, false, false);
         const unsigned short kind = copy->getNodeType();
         if (kind == SVGNode::Symbol || kind == SVGNode::Svg) {
@@ -961,6 +1001,12 @@ private:
         }
         inheritFromUse(use, copy);
         resolveContextPaint(use, copy);
+        // The use's x and y move a copy inside the use's coordinates; for
+        // a symbol or svg they place its viewport, as the reference
+        // renderers read them.
+        const bool viewport = kind == SVGNode::Symbol || kind == SVGNode::Svg;
+        if (!clipPath.empty() && clipPath != L"none")
+            clipInItsSpace(m_doc, copy, clipPath, transformOf(copy), viewport ? transformOf(use) : place, false);
         const std::wstring id = use->getAttributeId();
         use->delAttribute(L"id");
         parent->deleteChild(use);
@@ -1381,18 +1427,6 @@ private:
             releaseId(m_doc, e, nullptr);
             parent->deleteChild(e);
         }
-    }
-
-    void dropClipReference(CSVGElement* e)
-    {
-        e->setAttribute(L"clip-path", std::wstring(), false);
-        std::vector<Declaration> style = parseStyle(e->getAttribute(L"style"));
-        const size_t before = style.size();
-        style.erase(
-            std::remove_if(style.begin(), style.end(), [](const Declaration& d) { return d.name == L"clip-path"; }),
-            style.end());
-        if (style.size() != before)
-            e->setAttribute(L"style", styleText(style), false);
     }
 
     // The bounding box of e's outlines in its own coordinates.

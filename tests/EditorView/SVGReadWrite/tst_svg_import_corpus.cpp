@@ -666,6 +666,7 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("clip-path on texts") << "clip-text.svg" << int(Area) << true;
     QTest::newRow("clip paths in the units of the object's box, with transforms")
         << "clip-path-units.svg" << int(Area) << true;
+    QTest::newRow("clip paths on uses, nested svg and symbols") << "clip-use-svg.svg" << int(Area) << true;
     QTest::newRow("clip paths holding texts") << "clip-with-text.svg" << int(Area) << true;
     QTest::newRow("units") << "units.svg" << int(Outline) << true;
     QTest::newRow("quadratic curves") << "quadratic-curves.svg" << int(Outline) << true;
