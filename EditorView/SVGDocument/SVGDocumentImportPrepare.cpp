@@ -883,6 +883,10 @@ public:
                 const double x = lengthOr(child, L"x", 0), y = lengthOr(child, L"y", 0);
                 const double w = lengthOr(child, L"width", m_rootSize.width());
                 const double h = lengthOr(child, L"height", m_rootSize.height());
+                // A viewport without area shows nothing (what it defines
+                // stays for the references to it).
+                if (!(w > 0) || !(h > 0))
+                    child->setAttribute(L"display", L"none", false);
                 QRectF clip;
                 const QTransform t = viewportTransform(child, x, y, w, h, clip);
                 const QTransform own = transformOf(child);

@@ -661,6 +661,8 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("use, use of a use, use transforms") << "use-references.svg" << int(Outline) << true;
     QTest::newRow("symbol viewBox, unreferenced symbol") << "symbol-viewbox.svg" << int(Area) << true;
     QTest::newRow("nested svg viewports") << "nested-svg.svg" << int(Area) << true;
+    QTest::newRow("nested svg: aspect ratios, slices, a viewport without area")
+        << "nested-svg-aspect.svg" << int(Area) << true;
     QTest::newRow("switch") << "switch.svg" << int(Outline) << true;
     QTest::newRow("clip-path") << "clip-path.svg" << int(Area) << true;
     QTest::newRow("clip-path on texts") << "clip-text.svg" << int(Area) << true;
