@@ -1326,20 +1326,29 @@ QPainterPath clipOpen(const QPolygonF& line, const QPainterPath& region)
 // lines.
 QPainterPath clipOutline(const QPainterPath& outline, const QPainterPath& region)
 {
+    // Curves are flattened at a size where their steps do not show: a
+    // small outline (a viewBox of a few units drawn large) is scaled up for
+    // it and back.
+    constexpr qreal kFlatteningSize = 200;
+    const QRectF box = outline.boundingRect();
+    const qreal size = std::max(box.width(), box.height());
+    const qreal k = size > 0 && size < kFlatteningSize ? kFlatteningSize / size : 1;
+    const QTransform up = QTransform::fromScale(k, k);
+    const QPainterPath scaledRegion = k == 1 ? region : up.map(region);
     QPainterPath closed;
     closed.setFillRule(outline.fillRule());
     QPainterPath open;
-    for (const QPolygonF& sub : outline.toSubpathPolygons()) {
+    for (const QPolygonF& sub : outline.toSubpathPolygons(up)) {
         if (sub.size() > 1 && sub.isClosed())
             closed.addPolygon(sub);
         else
-            open.addPath(clipOpen(sub, region));
+            open.addPath(clipOpen(sub, scaledRegion));
     }
     QPainterPath result;
     if (!closed.isEmpty())
-        result = closed.intersected(region);
+        result = closed.intersected(scaledRegion);
     result.addPath(open);
-    return result;
+    return k == 1 ? result : QTransform::fromScale(1 / k, 1 / k).map(result);
 }
 
 bool isBasicShape(CSVGElement* e)

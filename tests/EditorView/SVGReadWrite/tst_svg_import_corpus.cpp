@@ -663,6 +663,7 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("nested svg viewports") << "nested-svg.svg" << int(Area) << true;
     QTest::newRow("nested svg: aspect ratios, slices, a viewport without area")
         << "nested-svg-aspect.svg" << int(Area) << true;
+    QTest::newRow("curves cut by a viewport of a few units") << "viewport-curves.svg" << int(Area) << true;
     QTest::newRow("switch") << "switch.svg" << int(Outline) << true;
     QTest::newRow("clip-path") << "clip-path.svg" << int(Area) << true;
     QTest::newRow("clip-path on texts") << "clip-text.svg" << int(Area) << true;
