@@ -41,12 +41,20 @@ CSVGElement* withoutValueRun(CSVGElement* copy, size_t originalRuns, bool deep)
 
 CSVGElement* CSVGElementText::cloneNode(bool deep)
 {
-    return withoutValueRun(CSVGElementShape::cloneNode(deep), m_children.size(), deep);
+    return keepsItsSize(withoutValueRun(CSVGElementShape::cloneNode(deep), m_children.size(), deep));
 }
 
 CSVGElement* CSVGElementText::cloneNodeWithId(bool deep)
 {
-    return withoutValueRun(CSVGElementShape::cloneNodeWithId(deep), m_children.size(), deep);
+    return keepsItsSize(withoutValueRun(CSVGElementShape::cloneNodeWithId(deep), m_children.size(), deep));
+}
+
+CSVGElement* CSVGElementText::keepsItsSize(CSVGElement* copy) const
+{
+    // A copy (a use's) says the size the original says, or none.
+    if (auto* text = dynamic_cast<CSVGElementText*>(copy))
+        text->fontSizeGiven = fontSizeGiven;
+    return copy;
 }
 
 // ---- Attributes and values -------------------------------------------------------

@@ -223,6 +223,8 @@ public:
     bool isBlackItalic() const { return blackItalic; }
 
 private:
+    // The copy, told whether the original's "font-size" was its own.
+    CSVGElement* keepsItsSize(CSVGElement* copy) const;
     // The outline of the path the textPath names (the file's coordinates
     // for a definition, the canvas's for a drawn path) and which it is.
     bool onPathGeometry(QPainterPath& path, bool& drawn);

@@ -1036,9 +1036,21 @@ private:
         const std::wstring classes = use->getAttribute(L"class");
         if (!classes.empty() && copy->getAttribute(L"class").empty())
             copy->setAttribute(L"class", classes, false);
-        for (const auto& g : given)
-            if (specifiedValue(m_doc, copy, g.first).empty() && !g.second.empty())
-                copy->setAttribute(g.first, g.second, false);
+        for (const auto& g : given) {
+            if (g.second.empty())
+                continue;
+            // "inherit" in what the use shows takes the use's value; the
+            // use's opacity and the copy's own make one (opacity is not
+            // inherited: both apply).
+            const std::wstring own = specifiedValue(m_doc, copy, g.first);
+            if (g.first == L"opacity" && !own.empty() && own != L"inherit")
+                setProperty(copy, g.first,
+                            svgNumber(std::clamp(global.atof_3(own), 0.0f, 1.0f)
+                                          * std::clamp(global.atof_3(g.second), 0.0f, 1.0f),
+                                      4));
+            else if (own.empty() || own == L"inherit")
+                setProperty(copy, g.first, g.second);
+        }
     }
 
     // "context-fill" and "context-stroke" inside what a use shows are the

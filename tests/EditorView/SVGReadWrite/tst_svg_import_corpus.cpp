@@ -659,6 +659,7 @@ void corpusRows(bool withUnrendered = true)
     QTest::addColumn<bool>("standard");
     QTest::newRow("group transforms") << "group-transforms.svg" << int(Outline) << true;
     QTest::newRow("use, use of a use, use transforms") << "use-references.svg" << int(Outline) << true;
+    QTest::newRow("uses of texts, of inherited fills, of translucent groups") << "use-forms.svg" << int(Area) << true;
     QTest::newRow("symbol viewBox, unreferenced symbol") << "symbol-viewbox.svg" << int(Area) << true;
     QTest::newRow("nested svg viewports") << "nested-svg.svg" << int(Area) << true;
     QTest::newRow("nested svg: aspect ratios, slices, a viewport without area")
@@ -1416,6 +1417,7 @@ private slots:
         QTest::newRow("paint fallbacks") << "paint-fallback.svg" << QString();
         QTest::newRow("older program files: ; path data") << "old-semicolon-paths.svg" << QString();
         QTest::newRow("group transforms") << "group-transforms.svg" << QString();
+        QTest::newRow("uses of inherited fills and translucent groups") << "use-forms.svg" << QString();
     }
     void savedFileKeepsPaint()
     {
