@@ -52,13 +52,22 @@ std::tuple<bool, bool, bool, bool, bool, bool, bool, bool> faceFlags(const std::
     return {face == 0, face == 1, face == 2, face == 3, face == 4, face == 5, face == 6, face == 7};
 }
 
+bool isLightFace(const std::wstring& fontStyle, bool* italic)
+{
+    const QString face = QString::fromStdWString(fontStyle).trimmed().toLower();
+    if (italic)
+        *italic = face == QLatin1String("lightitalic");
+    return face == QLatin1String("light") || face == QLatin1String("lightitalic");
+}
+
 std::wstring faceOfSvg(const std::wstring& fontWeight, const std::wstring& fontStyle)
 {
     const QString style = QString::fromStdWString(fontStyle).trimmed().toLower();
     // A face name of the model (in files this program wrote before) stands.
     static const QStringList modelFaces = {QStringLiteral("bold"),       QStringLiteral("medium"),
                                            QStringLiteral("black"),      QStringLiteral("mediumitalic"),
-                                           QStringLiteral("bolditalic"), QStringLiteral("blackitalic")};
+                                           QStringLiteral("bolditalic"), QStringLiteral("blackitalic"),
+                                           QStringLiteral("light"),      QStringLiteral("lightitalic")};
     if (modelFaces.contains(style))
         return fontStyle;
     const QString weight = QString::fromStdWString(fontWeight).trimmed().toLower();
@@ -71,7 +80,25 @@ std::wstring faceOfSvg(const std::wstring& fontWeight, const std::wstring& fontS
         return italic ? L"BoldItalic" : L"Bold";
     if (number && value == 500)
         return italic ? L"MediumItalic" : L"Medium";
+    if (number && value > 0 && value <= 300)
+        return italic ? L"LightItalic" : L"Light";
     return italic ? L"Italic" : L"Regular";
+}
+
+int cssWeight(const std::wstring& fontWeight, int parent)
+{
+    const QString weight = QString::fromStdWString(fontWeight).trimmed().toLower();
+    if (weight == QLatin1String("normal"))
+        return 400;
+    if (weight == QLatin1String("bold"))
+        return 700;
+    if (weight == QLatin1String("bolder"))
+        return parent < 350 ? 400 : parent < 550 ? 700 : 900;
+    if (weight == QLatin1String("lighter"))
+        return parent < 550 ? 100 : parent < 750 ? 400 : 700;
+    bool number = false;
+    const int value = weight.toInt(&number);
+    return number && value >= 1 && value <= 1000 ? value : parent;
 }
 
 namespace {
@@ -107,9 +134,13 @@ std::vector<std::pair<std::wstring, std::wstring>> svgOfFace(const std::wstring&
     }
     bool bold, italic, regular, medium, black, mediumItalic, boldItalic, blackItalic;
     std::tie(bold, italic, regular, medium, black, mediumItalic, boldItalic, blackItalic) = faceFlags(face);
-    const bool slanted = italic || mediumItalic || boldItalic || blackItalic;
+    bool lightItalic = false;
+    const bool light = isLightFace(face, &lightItalic);
+    const bool slanted = italic || mediumItalic || boldItalic || blackItalic || lightItalic;
     std::wstring weight;
-    if (bold || boldItalic)
+    if (light)
+        weight = L"300";
+    else if (bold || boldItalic)
         weight = L"bold";
     else if (medium || mediumItalic)
         weight = L"500";
@@ -193,6 +224,9 @@ void CSVGElementTextContent::ResetTextFont(const std::wstring&, float, float)
 
     std::tie(bold, italic, regular, medium, black, mediumItalic, boldItalic, blackItalic) =
         svgtext::faceFlags(style.value(svgtext::attrIndex(L"font-style")));
+    bool lightItalic = false;
+    light = svgtext::isLightFace(style.value(svgtext::attrIndex(L"font-style")), &lightItalic);
+    italic = italic || lightItalic;
     // One line, named as the whole value (a value of several words draws
     // none, as the model reads underlines).
     const std::wstring decoration = style.value(svgtext::attrIndex(L"text-decoration"));
@@ -292,6 +326,8 @@ QFont CSVGElementTextContent::layoutFont() const
     font.setOverline(overline);
     font.setStrikeOut(lineThrough);
     applyStyleFlags(font, regular, bold, italic, medium, black, mediumItalic, boldItalic, blackItalic);
+    if (light)
+        font.setWeight(QFont::Light);
     font.setLetterSpacing(QFont::AbsoluteSpacing, static_cast<qreal>(letterSpacing));
     if (stretch != 0)
         font.setStretch(stretch);
@@ -305,6 +341,8 @@ QFont CSVGElementTextContent::boxFont() const
     font.setPointSizeF(static_cast<qreal>(fontPixelSize));
     font.setUnderline(underline);
     applyStyleFlags(font, regular, bold, italic, medium, black, mediumItalic, boldItalic, blackItalic);
+    if (light)
+        font.setWeight(QFont::Light);
     return font;
 }
 

@@ -126,12 +126,26 @@ ImportedFont importedFont(const std::wstring& list, const std::wstring& id)
     return font;
 }
 
+// The weight the elements around `e` give it (a relative weight is taken
+// of the one around the element giving it).
+int weightAround(CSVGElement* e)
+{
+    std::vector<std::wstring> given;
+    for (CSVGElement* a = e->getParentNode(); a; a = a->getParentNode())
+        given.push_back(a->getAttribute(L"font-weight"));
+    int weight = 400;
+    for (auto it = given.rbegin(); it != given.rend(); ++it)
+        weight = svgtext::cssWeight(*it, weight);
+    return weight;
+}
+
 // Font and face of an imported text and of the tspans that name their own,
 // from SVG's "font-family", "font-weight" and "font-style" (which becomes
 // the model's face name: "Regular", "Bold", "Italic" ...).
 void applyImportedFonts(CSVGElementText* text)
 {
-    const std::wstring weight = text->getAttribute(L"font-weight");
+    const int textWeight = svgtext::cssWeight(text->getAttribute(L"font-weight"), weightAround(text));
+    const std::wstring weight = std::to_wstring(textWeight);
     const std::wstring style = text->getAttribute(L"font-style");
     const ImportedFont font = importedFont(text->getAttribute(L"font-family"), text->getAttribute(L"layer-id"));
     text->setAttribute(L"font-family", font.family, true);
@@ -149,7 +163,10 @@ void applyImportedFonts(CSVGElementText* text)
             tspan->setAttribute(L"font-name", own.name, true);
         }
         if (tspan->givesItself(L"font-weight") || tspan->givesItself(L"font-style")) {
-            const std::wstring w = tspan->givesItself(L"font-weight") ? tspan->getAttribute(L"font-weight") : weight;
+            const std::wstring w =
+                tspan->givesItself(L"font-weight")
+                    ? std::to_wstring(svgtext::cssWeight(tspan->getAttribute(L"font-weight"), textWeight))
+                    : weight;
             const std::wstring s = tspan->givesItself(L"font-style") ? tspan->getAttribute(L"font-style") : style;
             tspan->setAttribute(L"font-style", svgtext::faceOfSvg(w, s), true);
         }

@@ -677,6 +677,8 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("arcs, start after close") << "arcs.svg" << int(Outline) << true;
     QTest::newRow("text inherited size and anchor, baseline") << "text-inherited.svg" << int(Area) << true;
     QTest::newRow("text fonts, weights, styles, spacing, sizes") << "text-faces.svg" << int(Area) << true;
+    QTest::newRow("light weights, lighter and bolder, in style texts and tspans")
+        << "text-weights.svg" << int(Area) << true;
     QTest::newRow("text runs, tspans, shifts, chunks") << "text-runs.svg" << int(Area) << true;
     QTest::newRow("image geometry") << "image-geometry.svg" << int(Outline) << true;
     QTest::newRow("gradient and pattern fills") << "gradients.svg" << int(Area) << true;
