@@ -52,6 +52,23 @@ std::tuple<bool, bool, bool, bool, bool, bool, bool, bool> faceFlags(const std::
     return {face == 0, face == 1, face == 2, face == 3, face == 4, face == 5, face == 6, face == 7};
 }
 
+bool relativeFontSize(const std::wstring& value, double& factor)
+{
+    const QString text = QString::fromStdWString(value).trimmed().toLower();
+    bool number = false;
+    if (text == QLatin1String("larger"))
+        factor = 1.2;
+    else if (text == QLatin1String("smaller"))
+        factor = 1 / 1.2;
+    else if (text.endsWith(QLatin1Char('%')))
+        factor = text.chopped(1).toDouble(&number) / 100;
+    else if (text.endsWith(QLatin1String("em")) && !text.endsWith(QLatin1String("rem")))
+        factor = text.chopped(2).toDouble(&number);
+    else
+        return false;
+    return number || text == QLatin1String("larger") || text == QLatin1String("smaller");
+}
+
 bool isLightFace(const std::wstring& fontStyle, bool* italic)
 {
     const QString face = QString::fromStdWString(fontStyle).trimmed().toLower();

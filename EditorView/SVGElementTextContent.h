@@ -219,6 +219,9 @@ bool uprightInVerticalText(QChar c);
 // italic, regular, medium, black, medium italic, bold italic, black italic;
 // at most one is set.
 std::tuple<bool, bool, bool, bool, bool, bool, bool, bool> faceFlags(const std::wstring& fontStyle);
+// Whether a "font-size" is one relative to the parent's ("%", "em",
+// "larger", "smaller"), and by what factor.
+bool relativeFontSize(const std::wstring& value, double& factor);
 // Whether a "font-style" value of the model names the light face ("Light",
 // "LightItalic"), and whether that one is slanted.
 bool isLightFace(const std::wstring& fontStyle, bool* italic = nullptr);

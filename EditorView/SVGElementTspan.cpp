@@ -99,6 +99,19 @@ void CSVGElementTspan::passStylesTo(CSVGElementTspan* inner)
     }
     static const int shiftIndex = global.getIndexByAttrName(L"baseline-shift");
     const std::wstring innerShift = inner->shiftText();
+    // A size relative to this one's ("%", "em", "larger", "smaller"): of
+    // this one's, as the inner tspan now stands beside it in the text.
+    const std::wstring outerSize = CSVGElement::getAttribute(L"font-size");
+    const std::wstring innerSize = inner->CSVGElement::getAttribute(L"font-size");
+    double innerFactor = 0;
+    if (!outerSize.empty() && svgtext::relativeFontSize(innerSize, innerFactor)) {
+        double outerFactor = 0;
+        float absolute = 0;
+        if (svgtext::relativeFontSize(outerSize, outerFactor))
+            inner->setAttribute(L"font-size", svgNumber(outerFactor * innerFactor * 100, 4) + L"%", false);
+        else if (svgtext::parseFontSize(outerSize, absolute))
+            inner->setAttribute(L"font-size", svgNumber(absolute * innerFactor, 4), false);
+    }
     for (const auto& attribute : m_attrs) {
         const std::wstring name = global.getAttrNameByIndex(attribute.first);
         if (name.empty() || positional(name) || name == L"name" || attribute.first == shiftIndex)

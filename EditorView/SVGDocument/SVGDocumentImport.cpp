@@ -868,6 +868,14 @@ QString unrenderedReason(CSVGElementShape* s)
             return QStringLiteral("path data without a first move");
         break;
     }
+    case SVGNode::Text: {
+        // Characters of no size draw nothing (a tspan may give its own).
+        float size = 0;
+        if (svgtext::parseFontSize(s->getAttribute(L"font-size"), size) && size <= 0
+            && !static_cast<CSVGElementText*>(s)->HasChildTSpan())
+            return QStringLiteral("font size 0");
+        break;
+    }
     default: break;
     }
     return QString();

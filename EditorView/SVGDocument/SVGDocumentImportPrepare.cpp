@@ -1578,8 +1578,12 @@ void resolveTextProperties(CSVGDocument* doc, CSVGElement* e)
                  {L"font-size", L"text-anchor", L"letter-spacing", L"font-family", L"font-weight", L"font-style",
                   L"font-stretch", L"text-decoration", L"writing-mode", L"dominant-baseline"}) {
                 std::wstring value;
-                for (CSVGElement* at = child; at && value.empty(); at = at->getParentNode())
+                for (CSVGElement* at = child; at && value.empty(); at = at->getParentNode()) {
                     value = specifiedValue(doc, at, name);
+                    // A negative size is no size: the one around counts.
+                    if (std::wstring(name) == L"font-size" && !value.empty() && value.front() == L'-')
+                        value.clear();
+                }
                 if (value == L"inherit")
                     value.clear();
                 if (value.empty() && std::wstring(name) == L"font-size")

@@ -679,6 +679,7 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("text fonts, weights, styles, spacing, sizes") << "text-faces.svg" << int(Area) << true;
     QTest::newRow("light weights, lighter and bolder, in style texts and tspans")
         << "text-weights.svg" << int(Area) << true;
+    QTest::newRow("sizes: named, relative, of nested tspans, none") << "text-sizes.svg" << int(Area) << true;
     QTest::newRow("text runs, tspans, shifts, chunks") << "text-runs.svg" << int(Area) << true;
     QTest::newRow("image geometry") << "image-geometry.svg" << int(Outline) << true;
     QTest::newRow("gradient and pattern fills") << "gradients.svg" << int(Area) << true;
