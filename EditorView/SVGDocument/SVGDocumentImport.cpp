@@ -802,15 +802,22 @@ float shapeLength(CSVGElement* e, const wchar_t* name, bool& given)
 }
 
 // A corner or ellipse radius pair as SVG reads it: a negative or missing
-// radius is "auto" and takes the other one.
+// radius is "auto" and takes the other one; a corner with a radius of 0 is
+// square.
 void resolveRadii(CSVGElement* e, const wchar_t* xName, const wchar_t* yName, bool zeroWhenBothAuto)
 {
     bool hasX = false, hasY = false;
     float rx = shapeLength(e, xName, hasX);
     float ry = shapeLength(e, yName, hasY);
     const bool autoX = !hasX || rx < 0, autoY = !hasY || ry < 0;
-    if (!autoX && !autoY)
+    if (!autoX && !autoY) {
+        // Corners of which one radius is 0 are square.
+        if (zeroWhenBothAuto && (rx == 0) != (ry == 0)) {
+            e->setFloatAttribute(xName, 0, true);
+            e->setFloatAttribute(yName, 0, true);
+        }
         return;
+    }
     if (autoX && !autoY)
         rx = ry;
     else if (autoY && !autoX)

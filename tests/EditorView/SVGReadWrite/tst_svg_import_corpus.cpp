@@ -675,6 +675,8 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("units") << "units.svg" << int(Outline) << true;
     QTest::newRow("quadratic curves") << "quadratic-curves.svg" << int(Outline) << true;
     QTest::newRow("arcs, start after close") << "arcs.svg" << int(Outline) << true;
+    QTest::newRow("rectangle corners: a radius of 0, negative, too large, one given, percentages")
+        << "rect-radii.svg" << int(Outline) << true;
     QTest::newRow("text inherited size and anchor, baseline") << "text-inherited.svg" << int(Area) << true;
     QTest::newRow("text fonts, weights, styles, spacing, sizes") << "text-faces.svg" << int(Area) << true;
     QTest::newRow("light weights, lighter and bolder, in style texts and tspans")
