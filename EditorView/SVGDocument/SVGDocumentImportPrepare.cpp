@@ -1357,8 +1357,16 @@ QPainterPath clipOutline(const QPainterPath& outline, const QPainterPath& region
             open.addPath(clipOpen(sub, scaledRegion));
     }
     QPainterPath result;
-    if (!closed.isEmpty())
-        result = closed.intersected(scaledRegion);
+    if (!closed.isEmpty()) {
+        // The areas left are closed outlines (the intersection may leave
+        // a polygon's last side out).
+        result.setFillRule(Qt::OddEvenFill);
+        for (QPolygonF area : closed.intersected(scaledRegion).toSubpathPolygons()) {
+            if (area.size() > 2 && area.first() != area.last())
+                area.append(area.first());
+            result.addPolygon(area);
+        }
+    }
     result.addPath(open);
     return k == 1 ? result : QTransform::fromScale(1 / k, 1 / k).map(result);
 }

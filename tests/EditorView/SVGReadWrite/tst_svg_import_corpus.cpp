@@ -671,6 +671,7 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("clip paths in the units of the object's box, with transforms")
         << "clip-path-units.svg" << int(Area) << true;
     QTest::newRow("clip paths on uses, nested svg and symbols") << "clip-use-svg.svg" << int(Area) << true;
+    QTest::newRow("shapes cut by a viewport and a clip path") << "clip-outlines.svg" << int(Area) << true;
     QTest::newRow("clip paths holding texts") << "clip-with-text.svg" << int(Area) << true;
     QTest::newRow("units") << "units.svg" << int(Outline) << true;
     QTest::newRow("quadratic curves") << "quadratic-curves.svg" << int(Outline) << true;
@@ -1278,6 +1279,24 @@ private slots:
             for (int y = 102; y < 168; ++y)
                 (qGray(colour(x, y).rgb()) > 200 ? light : inked) += 1;
         QVERIFY2(light > 100 && inked > 100, qPrintable(QStringLiteral("%1 light, %2 inked").arg(light).arg(inked)));
+    }
+
+    // What a clip or a viewport leaves of a closed shape is cut as closed
+    // outlines: no side of it is left out.
+    void clippedShapesStayClosed()
+    {
+        CSVGDocument doc;
+        load(doc, corpus(QStringLiteral("clip-outlines.svg")));
+        int clipped = 0;
+        for (CSVGElementShape* leaf : leaves(doc)) {
+            if (leaf->getAttribute(L"class") == L"frame")
+                continue;
+            ++clipped;
+            for (const QPolygonF& outline : leaf->GetPainterPath().toSubpathPolygons())
+                QVERIFY2(outline.size() > 3 && outline.isClosed(),
+                         qPrintable(QString::fromStdWString(leaf->getAttribute(L"d"))));
+        }
+        QCOMPARE(clipped, 3);
     }
 
     void clippedTextsAreCutAsWhatTheClipLeaves()
