@@ -244,12 +244,12 @@ void CSVGElementTextContent::ResetTextFont(const std::wstring&, float, float)
     bool lightItalic = false;
     light = svgtext::isLightFace(style.value(svgtext::attrIndex(L"font-style")), &lightItalic);
     italic = italic || lightItalic;
-    // One line, named as the whole value (a value of several words draws
-    // none, as the model reads underlines).
+    // The lines the value names, one or several ("underline overline").
     const std::wstring decoration = style.value(svgtext::attrIndex(L"text-decoration"));
-    underline = decoration == L"underline";
-    overline = decoration == L"overline";
-    lineThrough = decoration == L"line-through";
+    const QStringList lines = QString::fromStdWString(decoration).toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    underline = lines.contains(QLatin1String("underline"));
+    overline = lines.contains(QLatin1String("overline"));
+    lineThrough = lines.contains(QLatin1String("line-through"));
     // The width is chosen on the font without one.
     stretch = 0;
     stretch = stretchOfFace(style.value(svgtext::attrIndex(L"font-stretch")));

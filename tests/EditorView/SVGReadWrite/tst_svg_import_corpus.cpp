@@ -1299,6 +1299,50 @@ private slots:
         QCOMPARE(clipped, 3);
     }
 
+    // A decoration naming several lines draws each of them: what the text
+    // with one of the lines adds to the plain text, the text with all adds.
+    void severalDecorationLinesAreDrawn_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("underline overline") << "underline overline";
+        QTest::newRow("line-through underline, in a style text") << "style:line-through underline";
+        QTest::newRow("all three") << "overline line-through underline";
+    }
+    void severalDecorationLinesAreDrawn()
+    {
+        QFETCH(QString, value);
+        auto drawn = [](const QString& decoration) {
+            const QString given = decoration.startsWith(QLatin1String("style:"))
+                                      ? QStringLiteral("style=\"text-decoration: %1\"").arg(decoration.mid(6))
+                                      : QStringLiteral("text-decoration=\"%1\"").arg(decoration);
+            CSVGDocument doc;
+            load(doc, textPage(QStringLiteral("<text x=\"10\" y=\"100\" %1>Lines</text>").arg(given)));
+            QImage image(kSheet, kSheet, QImage::Format_Grayscale8);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            for (CSVGElementShape* leaf : leaves(doc))
+                if (leaf->getNodeType() == SVGNode::Text)
+                    painter.fillPath(leaf->GetPainterPath(), Qt::black);
+            return image;
+        };
+        auto dark = [](const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+        const QImage plain = drawn(QStringLiteral("none"));
+        const QImage all = drawn(value);
+        for (const QString& line :
+             value.mid(value.startsWith(QLatin1String("style:")) ? 6 : 0).split(QLatin1Char(' '))) {
+            const QImage one = drawn(line);
+            int added = 0, kept = 0;
+            for (int y = 0; y < kSheet; ++y)
+                for (int x = 0; x < kSheet; ++x)
+                    if (dark(one, x, y) && !dark(plain, x, y)) {
+                        ++added;
+                        kept += dark(all, x, y);
+                    }
+            QVERIFY2(added > 20 && kept >= added * 95 / 100,
+                     qPrintable(QStringLiteral("%1: %2 of its %3 pixels").arg(line).arg(kept).arg(added)));
+        }
+    }
+
     void clippedTextsAreCutAsWhatTheClipLeaves()
     {
         // A text the clip cuts becomes the path of its clipped glyphs (what
