@@ -246,7 +246,7 @@ void CSVGElementTextContent::ResetTextFont(const std::wstring&, float, float)
     italic = italic || lightItalic;
     // The lines the value names, one or several ("underline overline").
     const std::wstring decoration = style.value(svgtext::attrIndex(L"text-decoration"));
-    const QStringList lines = QString::fromStdWString(decoration).toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromStdWString(decoration).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     underline = lines.contains(QLatin1String("underline"));
     overline = lines.contains(QLatin1String("overline"));
     lineThrough = lines.contains(QLatin1String("line-through"));
