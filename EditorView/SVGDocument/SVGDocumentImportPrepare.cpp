@@ -1603,6 +1603,14 @@ void resolveTextProperties(CSVGDocument* doc, CSVGElement* e)
             // attribute would: the layout reads them as attributes.
             std::vector<CSVGElement*> runs;
             child->GetAllElementFlat(runs, false);
+            // A tspan the file does not display takes no room: its
+            // characters go.
+            for (CSVGElement* run : runs)
+                if (run && run != child && run->getNodeType() == SVGNode::Tspan
+                    && specifiedValue(doc, run, L"display") == L"none")
+                    for (CSVGElement* part : run->childList())
+                        if (part && part->getNodeType() == SVGNode::TextContent)
+                            part->setNodeValue(std::wstring(), false);
             for (CSVGElement* run : runs) {
                 if (!run || run == child || run->getNodeType() != SVGNode::Tspan)
                     continue;

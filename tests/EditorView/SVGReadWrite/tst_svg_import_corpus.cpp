@@ -721,6 +721,7 @@ void corpusRows(bool withUnrendered = true)
         << "context-paint-forms.svg" << int(Outline) << true;
     QTest::newRow("blanks between runs") << "text-run-spaces.svg" << int(Area) << true;
     QTest::newRow("tspans with paint of their own") << "text-tspan-paint.svg" << int(Area) << true;
+    QTest::newRow("tspans not displayed") << "text-tspan-display.svg" << int(Area) << true;
     QTest::newRow("path data errors, invalid lengths") << "path-data-errors.svg" << int(Outline) << true;
     QTest::newRow("paint fallbacks") << "paint-fallback.svg" << int(Area) << true;
     QTest::newRow("written before: ; path data") << "old-semicolon-paths.svg" << int(Outline) << true;
