@@ -377,8 +377,8 @@ public:
     // goes on. False (logged) when the bound was hit; the worker then still
     // holds what it was handed.
     bool waitForWorker();
-    // The bound of each wait for the worker: waitForWorker, and the end of
-    // the worker thread when the document goes (default 5000 ms).
+    // The bound of each wait for the worker in waitForWorker (default
+    // 5000 ms).
     static constexpr int kDefaultWorkerWaitMs = 5000;
     int workerWaitBound() const { return m_workerWaitMs; }
     void setWorkerWaitBound(int ms) { m_workerWaitMs = qMax(0, ms); }
@@ -1139,9 +1139,9 @@ private:
     void equaliseSizes(bool width, bool height);
     void closeArrangeStep();
     // Stops the worker and cuts its link (waiting for the step it is in),
-    // then ends its thread, waiting at most the worker bound (see
-    // waitForWorker); a thread that outlives the bound is left to end and
-    // delete itself and the worker, and reaches nothing of this document.
+    // then lets its thread go without waiting for it: the thread ends and
+    // deletes itself and the worker on its own, and reaches nothing of this
+    // document.
     void endParseThread();
     // Reports (once per document) a thread other than the document's that
     // reaches it without holding a lease of its link.

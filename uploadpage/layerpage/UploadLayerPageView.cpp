@@ -57,7 +57,8 @@ QScrollArea* makeScrollArea(QWidget* parent, Qt::ScrollBarPolicy vertical)
 
 }  // namespace
 
-UploadLayerPageView::UploadLayerPageView(QWidget* parent) : QWidget(parent)
+UploadLayerPageView::UploadLayerPageView(QWidget* parent)
+    : QWidget(parent), m_workers(lcDorvik, "layer page: a single-layer worker")
 {
     registerImageDataMetaTypes();
     initWin();
@@ -67,9 +68,9 @@ UploadLayerPageView::~UploadLayerPageView()
 {
     qCDebug(lcDorvik) << "========析构图层页========";
     // A single-layer worker still converting must not be destroyed with the
-    // page while its thread runs: ask it to end, wait a while, and otherwise
-    // let the thread finish on its own (its finished signal deletes both).
-    m_workers.endAll();
+    // page while its thread runs: it is asked to end and let go, and its
+    // thread finishes on its own (its finished signal deletes both).
+    m_workers.releaseAll();
 }
 
 // ------------------------------------------------------------------ frame

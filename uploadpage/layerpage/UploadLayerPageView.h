@@ -91,8 +91,6 @@ public:
     Jxen::JxFlowLayout* distributeLayout() const { return m_distributeFlow; }
     bool isWaitingForLogin() const { return m_retryAfterLogin; }
     bool isSingleLayerRunning() const;
-    // How long the page, going away, waits for its workers.
-    void setWorkerEndBound(unsigned long ms) { m_workers.setBound(ms); }
 
 public slots:
     void slot_imageConverResult(IMAGE_DATA result);
@@ -175,7 +173,7 @@ private:
     QPointer<QThread> m_singleThread;
     quint64 m_singleGeneration = 0;
     quint64 m_pictureGeneration = 0;
-    Jxen::WorkerThreads m_workers{"single-layer worker", 5000};
+    Jxen::WorkerThreads m_workers;
     bool m_retryAfterLogin = false;
     // An upload asked for while the single-layer conversion still runs.
     enum class PendingUpload { None, Local, Cloud };

@@ -1,6 +1,7 @@
 // Document object: construction and clearing, element factory, ids and
 // numbering, url and class bookkeeping, reference text.
 
+#include "BusyWorkers.h"
 #include "TestSupport.h"
 #include "tst_svg_element_fixtures.h"
 
@@ -489,7 +490,8 @@ private slots:
             thread = doc.parseThread();
             QVERIFY(thread->isRunning());
         }
-        QVERIFY(thread.isNull());
+        // Not waited for: it ends and goes on its own.
+        QTRY_VERIFY(thread.isNull());
     }
 
     void workerWaitingOnTheDocumentIsServed()
@@ -546,10 +548,10 @@ private slots:
         doc->Clear();
         QVERIFY(!doc->getElementById(L"a"));
 
-        // The document goes while its worker is stuck in a request: it is
-        // not waited for, however long the bound; the thread is left to end
-        // on its own and then deletes itself. A request queued behind the
-        // stuck one never runs.
+        // The document goes while its worker is stuck in a step: it is not
+        // waited for (the GUI thread is held under the probe's limit), the
+        // thread is left to end on its own and then deletes itself. A
+        // request queued behind the stuck one never runs.
         QVERIFY(holdWorker());
         auto queuedRan = std::make_shared<std::atomic<bool>>(false);
         QMetaObject::invokeMethod(
@@ -558,8 +560,9 @@ private slots:
         QPointer<QThread> thread = doc->parseThread();
         {
             testsupport::StuckGuiRescue rescue([gate] { gate->release(); });
-            doc.reset();
+            const qint64 held = testsupport::guiHeldMs([&doc] { doc.reset(); });
             QVERIFY(rescue.back());
+            QVERIFY2(held < testsupport::kGuiHoldLimitMs, qPrintable(QString::number(held)));
         }
         QVERIFY(thread && thread->isRunning());
         gate->release();

@@ -9,6 +9,7 @@
 #include "JxFlowLayout.h"
 #include "JxTrack.h"
 #include "LayerButtons.h"
+#include "BusyWorkers.h"
 #include "TestSupport.h"
 #include "TrackRecorder.h"
 #include "UploadCanvasView.h"
@@ -339,11 +340,12 @@ private slots:
         QVERIFY(testsupport::waitUntil([this] { return !page->singleLayerPicture().curImage.isNull(); }));
         QVERIFY(!page->isSingleLayerRunning());
         QVERIFY(thread && thread->isRunning());
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("single-layer worker did not end within"));
-        page->setWorkerEndBound(0);
-        delete page;
-        page = nullptr;
+        const qint64 held = testsupport::guiHeldMs([this] {
+            delete page;
+            page = nullptr;
+        });
         QVERIFY(rescue.back());
+        QVERIFY2(held < testsupport::kGuiHoldLimitMs, qPrintable(QString::number(held)));
         hold.release();
         QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), testsupport::kDefaultWaitMs);
     }
