@@ -39,6 +39,17 @@
     </message>
 </context>
 <context>
+    <name>JxLoginMgr</name>
+    <message>
+        <source>cut_RememberedSignInUnreadable_title</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>cut_RememberedSignInUnreadable</source>
+        <translation>Your sign-in could not be read from the system keyring, which is locked or not answering. Please sign in again.</translation>
+    </message>
+</context>
+<context>
     <name>CSVGParse</name>
     <message>
         <source>cut_group</source>
