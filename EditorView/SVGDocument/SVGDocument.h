@@ -1214,6 +1214,8 @@ private:
         // Made on the pool and taken by the preview (shared, so that the
         // task's copies of a piece cost nothing).
         std::shared_ptr<OffsetShape> shape;
+        // The outline could not be offset (out of memory): no preview.
+        bool failed = false;
     };
     static OffsetPiece runOffsetJob(const OffsetJob& job, const OFFSET_INFO& settings, const std::atomic<bool>& cancel);
     static QPainterPath offsetOutline(const std::vector<std::string>& texts, float distance, bool rounded);
