@@ -125,8 +125,11 @@ private:
     {
         QPoint last(-1, -1);
         QPoint now;
+        bool frameMissed = false;
         const bool settled = testsupport::waitUntil(
             [&] {
+                if (frameMissed)
+                    return true;
                 QQuickItem* item = locate(&now);
                 if (!item || !item->window())
                     return false;
@@ -139,11 +142,16 @@ private:
                     window, &QQuickWindow::afterRendering, window, [&rendered] { rendered = true; },
                     Qt::DirectConnection);
                 window->update();
-                testsupport::waitUntil([&rendered] { return rendered.load(); }, timeoutMs);
+                // A frame that never comes settles nothing.
+                frameMissed = !testsupport::waitUntil([&rendered] { return rendered.load(); }, timeoutMs);
                 QObject::disconnect(frame);
                 return false;
             },
             timeoutMs);
+        if (frameMissed) {
+            qWarning("settings test: the window rendered no frame");
+            return false;
+        }
         return settled && road::clickAt(now);
     }
 
