@@ -88,24 +88,28 @@ QString JxLoginMgr::maskAccount(const QString& account)
 void JxLoginMgr::deserializeRecentLoginInfo()
 {
     QString error;
-    if (!JxRecentLogin::read(&m_recent, &error))
+    const bool read = JxRecentLogin::read(&m_recent, &error);
+    if (!read)
         qCWarning(lcDorvik) << "读取用户信息失败:" << error;
     qCInfo(lcDorvik) << "====deserializeRecentLoginInfo====" << maskAccount(m_recent.account) << m_recent.loginType;
-    if (!m_store || !m_recent.needsSecrets())
+    // Only a remembered sign-in (not the cleared form, whose login type is
+    // 0) has secrets to read.
+    const bool remembered = read && (!m_recent.account.isEmpty() || m_recent.loginType != 0);
+    if (!remembered || !m_store || !m_recent.needsSecrets())
         return;
     // The secrets come from the credential store when it answers; a session
     // start asked for meanwhile goes on then (continueAfterSecrets).
-    const quint64 read = ++m_secretsRead;
+    const quint64 number = ++m_secretsRead;
     m_secretsPending = true;
-    m_store->read(JxRecentLogin::kCredentialEntry, this, [this, read](bool ok, const QByteArray& secret) {
-        if (read != m_secretsRead)
+    m_store->read(JxRecentLogin::kCredentialEntry, this, [this, number](bool ok, const QByteArray& secret) {
+        if (number != m_secretsRead)
             return;
         m_secretsPending = false;
         if (ok) {
             m_recent.completeSecrets(secret);
         } else {
             qCWarning(lcDorvik) << "the remembered sign-in's secrets could not be read from the credential store";
-            m_secretsUnreadable = !m_recent.account.isEmpty();
+            m_secretsUnreadable = true;
         }
         continueAfterSecrets();
     });
