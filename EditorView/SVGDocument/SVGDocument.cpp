@@ -270,10 +270,9 @@ CSVGElement* CSVGDocument::createElement(const std::wstring& tag)
 
 void CSVGDocument::Clear()
 {
-    if (!waitForWorker()) {
-        qCWarning(lcDorvik) << "文档清空：the parse worker still holds elements; the document is left as it is";
-        return;
-    }
+    // A worker still at requests is not waited for: what it would answer
+    // belongs to the design that goes, so it is replaced.
+    const bool wasBusy = replaceWorkerWhileBusy();
     ClearAllSelect();
     cancelOffsetTask();
     layerOffestClear();
@@ -309,6 +308,36 @@ void CSVGDocument::Clear()
     m_redrawForeground = true;
     m_redrawAreas = true;
     updateCanvasCurPos();
+    if (wasBusy)
+        emit sig_busyChanged(false);
+}
+
+bool CSVGDocument::replaceWorkerWhileBusy()
+{
+    if (m_requestsInFlight.empty() && m_pendingRequests == 0)
+        return false;
+    qCInfo(lcDorvik) << "文档清空：the parse worker is replaced; its requests are dropped";
+    // Cut off and let go (endParseThread); the results it queued here are
+    // dropped unrun.
+    endParseThread();
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    m_svgParse = nullptr;
+    // Each request ends unanswered: what was lent for it goes.
+    std::deque<RequestInFlight> requests;
+    requests.swap(m_requestsInFlight);
+    for (RequestInFlight& request : requests) {
+        if (!request.answered && request.done)
+            request.done();
+    }
+    m_pendingRequests = 0;
+    m_pendingPastes.clear();
+    // What the worker was handed or built and nobody took.
+    for (SVGElementUndoCommand* stranded : m_handover.takeAllCommands())
+        delete stranded;
+    for (CSVGElement* stranded : m_handover.takeAll())
+        delete stranded;
+    createSVGParse();
+    return true;
 }
 
 void CSVGDocument::ClearAllSelect()
