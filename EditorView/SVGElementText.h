@@ -143,10 +143,11 @@ public:
     // ---- Text on a path --------------------------------------------------------------------
     // The child "textPath" whose characters follow a path, or null.
     CSVGElement* textPathChild() const;
-    // The transforms around the path the textPath names in the file, as
-    // read (before the import folds them into drawn paths): the file places
-    // the glyphs in the text's coordinates, the canvas along the drawn path.
-    void setOnPathSpace(const QTransform& space) { onPathSpace = space; }
+    // Notes the transforms around the path the textPath names, as the file
+    // is read (before the import folds them into drawn paths): the file
+    // places the glyphs in the text's coordinates, the canvas along the
+    // drawn path.
+    void noteOnPathSpace();
     // Lays the textPath's characters along the path it names: `fresh` as
     // the file places them (after a load), otherwise where `shown` (the
     // glyphs before) lay, on the path as it is now.
@@ -223,6 +224,8 @@ public:
     bool isBlackItalic() const { return blackItalic; }
 
 private:
+    // The element the textPath names, when it is a shape to follow.
+    CSVGElement* onPathTarget() const;
     // The copy, told whether the original's "font-size" was its own.
     CSVGElement* keepsItsSize(CSVGElement* copy) const;
     // The outline of the path the textPath names (the file's coordinates

@@ -51,16 +51,31 @@ CSVGElement* CSVGElementText::textPathChild() const
     return nullptr;
 }
 
-bool CSVGElementText::onPathGeometry(QPainterPath& path, bool& drawn)
+CSVGElement* CSVGElementText::onPathTarget() const
 {
     CSVGElement* textPath = textPathChild();
     if (!textPath || !m_ownerDocument)
-        return false;
+        return nullptr;
     std::wstring href = textPath->getAttribute(L"xlink:href");
     if (href.empty())
         href = textPath->getAttribute(L"href");
     CSVGElement* target = m_ownerDocument->getElementById(global.UrlStringGetId(href));
-    if (!target || !target->IsShape() || target->getNodeType() == SVGNode::Text)
+    return target && target->IsShape() && target->getNodeType() != SVGNode::Text ? target : nullptr;
+}
+
+void CSVGElementText::noteOnPathSpace()
+{
+    CSVGElement* target = onPathTarget();
+    QTransform space;
+    for (CSVGElement* a = target ? target->getParentNode() : nullptr; a; a = a->getParentNode())
+        space = space * matrixOf(a);
+    onPathSpace = space;
+}
+
+bool CSVGElementText::onPathGeometry(QPainterPath& path, bool& drawn)
+{
+    CSVGElement* target = onPathTarget();
+    if (!target)
         return false;
     // A path among the definitions lies in the text's coordinates (with its
     // own transform); a drawn one is where the canvas shows it.

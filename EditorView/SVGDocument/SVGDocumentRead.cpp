@@ -398,36 +398,15 @@ void CSVGDocument::outputTagName(CSVGElement* element)
 
 namespace {
 
-QTransform transformAttribute(CSVGElement* e)
-{
-    const std::wstring text = e->getAttribute(L"transform");
-    if (text.empty())
-        return QTransform();
-    CSVGMatrix m;
-    m.setText(text);
-    return global.SVGMatrixToQTransform(m);
-}
-
 // Texts on paths, as the file holds them: the transforms of the groups
 // around the path each names (the import folds them into a drawn path).
-void noteOnPathSpaces(CSVGDocument* doc, CSVGElement* root)
+void noteOnPathSpaces(CSVGElement* root)
 {
     std::vector<CSVGElement*> all;
     root->GetAllElementFlat(all, true);
-    for (CSVGElement* e : all) {
-        auto* text = e && e->getNodeType() == SVGNode::Text ? dynamic_cast<CSVGElementText*>(e) : nullptr;
-        CSVGElement* textPath = text ? text->textPathChild() : nullptr;
-        if (!textPath)
-            continue;
-        std::wstring href = textPath->getAttribute(L"xlink:href");
-        if (href.empty())
-            href = textPath->getAttribute(L"href");
-        CSVGElement* path = doc->getElementById(global.UrlStringGetId(href));
-        QTransform space;
-        for (CSVGElement* a = path ? path->getParentNode() : nullptr; a; a = a->getParentNode())
-            space = space * transformAttribute(a);
-        text->setOnPathSpace(space);
-    }
+    for (CSVGElement* e : all)
+        if (auto* text = e && e->getNodeType() == SVGNode::Text ? dynamic_cast<CSVGElementText*>(e) : nullptr)
+            text->noteOnPathSpace();
 }
 
 // Once the import has placed every shape, texts on paths follow the paths.
@@ -491,7 +470,7 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
     if (svg)
         m_root = svg;
     CSVGElement* root = m_root;
-    noteOnPathSpaces(this, root);
+    noteOnPathSpaces(root);
     prepareImport(root);
     outputTagName(root);
     placeTextsOnPaths(this, root);
