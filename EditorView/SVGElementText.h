@@ -224,6 +224,8 @@ public:
     bool isBlackItalic() const { return blackItalic; }
 
 private:
+    // Whether a run is hidden in a text that is not (a hidden tspan).
+    bool hiddenRun(CSVGElementTextContent* run);
     // The element the textPath names, when it is a shape to follow.
     CSVGElement* onPathTarget() const;
     // The copy, told whether the original's "font-size" was its own.

@@ -93,8 +93,19 @@ QPainterPath unitedOutlines(const QList<QPainterPath>& paths)
 
 }  // namespace
 
+bool CSVGElementText::hiddenRun(CSVGElementTextContent* run)
+{
+    // The characters of a hidden tspan take their room but are neither
+    // drawn nor cut; a hidden text keeps its glyphs (it is a hidden layer).
+    static const int visibility = svgtext::attrIndex(L"visibility");
+    const auto hidden = [](const std::wstring& v) { return v == L"hidden" || v == L"collapse"; };
+    return hidden(run->getUseStyle(visibility)) && !hidden(getUseStyle(visibility));
+}
+
 void CSVGElementText::mergeChildPaths(CSVGElementTextContent* child, bool svgFont, QList<QPainterPath>& glyphs)
 {
+    if (hiddenRun(child))
+        return;
     for (auto it = child->paths.constBegin(); it != child->paths.constEnd(); ++it) {
         if (svgFont)
             m_originalPath.addPath(it.value());
@@ -323,12 +334,14 @@ void CSVGElementText::placeOutlines(QRectF r, Step step)
 
 void CSVGElementText::resetMatrix(bool curved)
 {
-    // The runs' glyphs are placed from their box; those on a path are
-    // placed already.
+    // The runs' glyphs are placed from their box (hidden ones included:
+    // they take their room); those on a path are placed already.
+    const QList<CSVGElementTextContent*> all = GetTextContentArray();
     QRectF runs = m_originalPath.boundingRect();
-    if (!onPathGlyphs().isEmpty()) {
+    if (!onPathGlyphs().isEmpty()
+        || std::any_of(all.begin(), all.end(), [this](CSVGElementTextContent* run) { return hiddenRun(run); })) {
         runs = QRectF();
-        for (CSVGElementTextContent* content : GetTextContentArray())
+        for (CSVGElementTextContent* content : all)
             for (const QPainterPath& glyph : content->paths)
                 runs |= glyph.boundingRect();
     }
@@ -375,8 +388,9 @@ bool CSVGElementText::Toxml(std::wstring& out, int depth)
         QTransform placement = QTransform::fromTranslate(-box.x(), -box.y()) * matrixAttribute(this, L"transform");
         QPainterPath laidOut;
         for (CSVGElementTextContent* content : GetTextContentArray())
-            for (const QPainterPath& glyph : content->basePaths)
-                laidOut.addPath(glyph);
+            if (!hiddenRun(content))
+                for (const QPainterPath& glyph : content->basePaths)
+                    laidOut.addPath(glyph);
         const QRectF shown = m_originalPath.boundingRect();
         const QRectF placed = placement.map(laidOut).boundingRect();
         if (!shown.isNull())
@@ -488,6 +502,8 @@ bool CSVGElementText::runOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>&
         return false;
     out.clear();
     for (CSVGElementTextContent* run : runs) {
+        if (hiddenRun(run))
+            continue;
         QPainterPath glyphs;
         glyphs.setFillRule(Qt::WindingFill);
         for (const QPainterPath& glyph : run->paths)

@@ -722,6 +722,7 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("blanks between runs") << "text-run-spaces.svg" << int(Area) << true;
     QTest::newRow("tspans with paint of their own") << "text-tspan-paint.svg" << int(Area) << true;
     QTest::newRow("tspans not displayed") << "text-tspan-display.svg" << int(Area) << true;
+    QTest::newRow("hidden tspans") << "text-tspan-hidden.svg" << int(Area) << true;
     QTest::newRow("path data errors, invalid lengths") << "path-data-errors.svg" << int(Outline) << true;
     QTest::newRow("paint fallbacks") << "paint-fallback.svg" << int(Area) << true;
     QTest::newRow("written before: ; path data") << "old-semicolon-paths.svg" << int(Outline) << true;
@@ -1482,6 +1483,7 @@ private slots:
         QTest::newRow("context paint: uses of groups, symbols, uses, styles") << "context-paint-forms.svg" << QString();
         QTest::newRow("blanks between runs and nested tspans") << "text-run-spaces.svg" << QString();
         QTest::newRow("tspans with paint of their own") << "text-tspan-paint.svg" << QString();
+        QTest::newRow("hidden tspans") << "text-tspan-hidden.svg" << QString();
         QTest::newRow("path data errors, invalid lengths") << "path-data-errors.svg" << QString();
         QTest::newRow("paint fallbacks") << "paint-fallback.svg" << QString();
         QTest::newRow("older program files: ; path data") << "old-semicolon-paths.svg" << QString();
