@@ -1694,12 +1694,33 @@ void applyPhysicalSize(CSVGElement* root)
 // attribute (and leaves the style text), so the canvas and the saved file
 // both place the element by it. A "font" shorthand becomes the longhands
 // the text classes read.
+// The geometry a style text gives a basic shape ("rx: 10px"), as SVG 2
+// reads it: it wins over the attribute.
+void styleGeometry(CSVGElement* e, const std::wstring& style)
+{
+    const unsigned short type = e->getNodeType();
+    if (style.empty() || (type != SVGNode::Rect && type != SVGNode::Circle && type != SVGNode::Ellipse))
+        return;
+    static const std::set<std::wstring> geometry{L"x", L"y", L"width", L"height", L"rx", L"ry", L"cx", L"cy", L"r"};
+    std::vector<Declaration> declarations = parseStyle(style);
+    std::vector<Declaration> rest;
+    for (const Declaration& d : declarations) {
+        if (geometry.count(d.name) && !d.value.empty() && d.value != L"auto")
+            e->setAttribute(d.name, d.value, false);
+        else
+            rest.push_back(d);
+    }
+    if (rest.size() != declarations.size())
+        e->setAttribute(L"style", styleText(rest), false);
+}
+
 void styleTransforms(CSVGElement* e)
 {
     static const int styleIndex = indexOf(L"style");
     std::wstring fonts = e->attributeAt(styleIndex);
     if (svgtext::expandFontShorthand(fonts))
         e->setAttribute(L"style", fonts, false);
+    styleGeometry(e, e->attributeAt(styleIndex));
     const std::wstring& style = e->attributeAt(styleIndex);
     if (!style.empty() && style.find(L"transform") != std::wstring::npos) {
         std::vector<Declaration> declarations = parseStyle(style);

@@ -676,7 +676,7 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("units") << "units.svg" << int(Outline) << true;
     QTest::newRow("quadratic curves") << "quadratic-curves.svg" << int(Outline) << true;
     QTest::newRow("arcs, start after close") << "arcs.svg" << int(Outline) << true;
-    QTest::newRow("rectangle corners: a radius of 0, negative, too large, one given, percentages")
+    QTest::newRow("rectangle corners: a radius of 0, negative, too large, one given in a style text, percentages")
         << "rect-radii.svg" << int(Outline) << true;
     QTest::newRow("text inherited size and anchor, baseline") << "text-inherited.svg" << int(Area) << true;
     QTest::newRow("text fonts, weights, styles, spacing, sizes") << "text-faces.svg" << int(Area) << true;
