@@ -203,14 +203,26 @@ void CSVGElementText::resetPath(bool curved)
 
     // A middle or end anchor moves each chunk by its share of the chunk's
     // width, measured by a first layout.
+    // The anchor of a chunk a tspan starts is the tspan's own.
     std::vector<float> shifts;
     const double share = anchorShare();
-    if (share != 0.0) {
+    std::vector<double> shares{share};
+    if (!svgFont) {
+        static const int anchor = svgtext::attrIndex(L"text-anchor");
+        for (CSVGElement* child : m_children)
+            if (child && child->getNodeType() == SVGNode::Tspan
+                && static_cast<CSVGElementTspan*>(child)->startsChunk()) {
+                const std::wstring a = static_cast<CSVGElementTspan*>(child)->getUseStyle(anchor);
+                shares.push_back(a == L"middle" ? 0.5 : a == L"end" ? 1.0 : a == L"start" ? 0.0 : share);
+            }
+    }
+    if (std::any_of(shares.begin(), shares.end(), [](double s) { return s != 0.0; })) {
         std::vector<float> widths;
         flowChildren(
             {}, &widths, nullptr, [](CSVGElementTextContent*, size_t) {}, [](CSVGElementTspan*, size_t) {});
-        for (float w : widths)
-            shifts.push_back(static_cast<float>(share * static_cast<double>(w)));
+        for (size_t i = 0; i < widths.size(); ++i)
+            shifts.push_back(
+                static_cast<float>((i < shares.size() ? shares[i] : share) * static_cast<double>(widths[i])));
     }
     // The runs in reading order; those of tspans are not bent.
     std::vector<CSVGElementTextContent*> runs;

@@ -698,6 +698,7 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("nested tspans, tspan lines, shifts, sizes, families, spacing")
         << "text-tspans.svg" << int(Area) << true;
     QTest::newRow("anchors: own, in style, inherited, over tspans") << "text-anchors.svg" << int(Area) << true;
+    QTest::newRow("anchors of the chunks tspans start") << "text-chunk-anchors.svg" << int(Area) << true;
     QTest::newRow("decorations: under, over, through, on a tspan") << "text-decoration.svg" << int(Area) << true;
     QTest::newRow("weights, relative sizes, em spacing, baseline shifts") << "text-baselines.svg" << int(Area) << true;
     if (withUnrendered) {
