@@ -23,10 +23,12 @@
 #include <QMap>
 #include <QPainter>
 #include <QProcess>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <QtEndian>
 
 #include <algorithm>
 #include <deque>
@@ -1300,6 +1302,44 @@ private slots:
                          qPrintable(QString::fromStdWString(leaf->getAttribute(L"d"))));
         }
         QCOMPARE(clipped, 3);
+    }
+
+    // The line through a text lies where its font says (the OS/2 table's
+    // strikeout position and size) and is one solid band across the glyphs:
+    // no holes where it crosses their strokes.
+    void lineThroughIsOneBandWhereTheFontSays()
+    {
+        CSVGDocument doc;
+        load(doc, textPage(QStringLiteral("<text x=\"10\" y=\"100\" font-size=\"40\" "
+                                          "text-decoration=\"line-through\">Thumb</text>")));
+        CSVGElementShape* text = nullptr;
+        for (CSVGElementShape* leaf : leaves(doc))
+            if (leaf->getNodeType() == SVGNode::Text)
+                text = leaf;
+        QVERIFY(text);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(40);
+        const QRawFont raw = QRawFont::fromFont(font);
+        const QByteArray os2 = raw.fontTable("OS/2");
+        QVERIFY(os2.size() >= 30);
+        const qreal scale = 40 / raw.unitsPerEm();
+        const qreal top = qFromBigEndian<qint16>(os2.constData() + 28) * scale;
+        const qreal size = qFromBigEndian<qint16>(os2.constData() + 26) * scale;
+        QVERIFY(size > 1);
+        const QPainterPath outline = text->GetPainterPath();
+        const QRectF ink = outline.boundingRect();
+        // The baseline: the glyphs of "Thumb" stand on it.
+        const qreal baseline = ink.bottom();
+        for (qreal y = baseline - top + 0.2 * size; y < baseline - top + 0.8 * size; y += 0.2 * size)
+            for (qreal x = ink.left() + 1; x < ink.right() - 1; x += 0.25)
+                QVERIFY2(outline.contains(QPointF(x, y)), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        // Just above and below the band the glyphs' gaps show.
+        int above = 0, below = 0;
+        for (qreal x = ink.left() + 1; x < ink.right() - 1; x += 0.25) {
+            above += !outline.contains(QPointF(x, baseline - top - 0.6));
+            below += !outline.contains(QPointF(x, baseline - top + size + 0.6));
+        }
+        QVERIFY2(above > 10 && below > 10, qPrintable(QStringLiteral("%1 %2").arg(above).arg(below)));
     }
 
     // A decoration naming several lines draws each of them: what the text
