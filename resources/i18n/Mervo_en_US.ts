@@ -37,6 +37,14 @@
         <source>2</source>
         <translation>2</translation>
     </message>
+    <message>
+        <source>cut_FirmwareCheckFailed</source>
+        <translation>The firmware could not be checked.</translation>
+    </message>
+    <message>
+        <source>cut_TryAgain</source>
+        <translation>Try again</translation>
+    </message>
 </context>
 <context>
     <name>CSVGParse</name>
@@ -5829,6 +5837,14 @@
     <message>
         <source>cut_DeleteFailed</source>
         <translation>Deletion failed. Please try again.</translation>
+    </message>
+    <message>
+        <source>cut_FirmwareCheckFailed</source>
+        <translation>The firmware could not be checked.</translation>
+    </message>
+    <message>
+        <source>cut_TryAgain</source>
+        <translation>Try again</translation>
     </message>
 </context>
 <context>
