@@ -2,7 +2,6 @@
 
 #include "RoadApp.h"
 
-#include "FileUtil.h"
 #include "JxCanvasParseThread.h"
 #include "JxLineEditInputName.h"
 #include "JxSaveDialog.h"
@@ -16,7 +15,6 @@
 #include "view_mainwindow.h"
 
 #include <QCheckBox>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -346,22 +344,8 @@ private slots:
     {
         QVERIFY(JxMainWindow::saveWindowSize(app().window()->size()));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(JxCanvasParseThread::autoSavePath()), 30000);
-        const QString data = FileUtil::getAppdataDir();
-        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-                                                | QFileDevice::ReadOther | QFileDevice::WriteOther
-                                                | QFileDevice::ExeOther;
-        QStringList open;
         int files = 0;
-        QDirIterator it(data, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            const QString relative = QDir(data).relativeFilePath(path);
-            if (relative.startsWith(QLatin1String("QtWebEngine")))
-                continue;
-            files += it.fileInfo().isFile() ? 1 : 0;
-            if (QFile::permissions(path) & others)
-                open << relative;
-        }
+        const QStringList open = road::openToOthers(&files);
         QVERIFY2(open.isEmpty(), qPrintable(QStringLiteral("open to others: ") + open.join(QLatin1String(", "))));
         QVERIFY2(files >= 4, qPrintable(QString::number(files)));
         for (const QString& kept : {JxCanvasParseThread::autoSavePath(), JxMainWindow::windowSizeFilePath()})

@@ -1,4 +1,5 @@
 #include "ChoseConverPageView.h"
+#include "FileUtil.h"
 
 #include "DorvikLog.h"
 #include "JxAccountManager.h"
@@ -129,7 +130,7 @@ IMAGE_DATA ConverItem::getImageData()
 {
     if (m_type == CONVER_FLAT_IMAGE) {
         QFile file(m_data.svgPath);
-        if (m_data.svgPath.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (m_data.svgPath.isEmpty() || !FileUtil::openPrivate(file, QIODevice::WriteOnly | QIODevice::Truncate)) {
             qCWarning(lcDorvik) << "ConverItem Failed to open file.";
             qCDebug(lcDorvik) << file.errorString() << m_data.svgPath;
         } else if (file.write(m_data.svgData) == m_data.svgData.size()) {
@@ -141,7 +142,7 @@ IMAGE_DATA ConverItem::getImageData()
 
 bool ConverItem::compressJpegToSize(const QImage& image, const QString& path, int)
 {
-    image.save(path);
+    FileUtil::saveImage(image, path);
     return true;
 }
 
@@ -381,7 +382,7 @@ void ChoseConverPageView::slot_prev()
 void ChoseConverPageView::saveSvgFile(const QString& path, int width, int height)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Text))
+    if (!FileUtil::openPrivate(file, QIODevice::ReadWrite | QIODevice::Text))
         return;
     QStringList lines;
     QTextStream in(&file);
@@ -404,7 +405,7 @@ void ChoseConverPageView::saveSvgFile(const QString& path, int width, int height
 void ChoseConverPageView::saveSvgFile(const QString& path, QList<IMAGE_DATA> layers, int width, int height)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Text))
+    if (!FileUtil::openPrivate(file, QIODevice::ReadWrite | QIODevice::Text))
         return;
     file.resize(0);
     QTextStream out(&file);

@@ -1,4 +1,5 @@
 #include "LayerButtons.h"
+#include "FileUtil.h"
 
 #include "DorvikLog.h"
 
@@ -41,7 +42,7 @@ QString saveLayerSvgFile(const IMAGE_DATA& layer)
 {
     const QString path = UploadWorkDir::ensure() + QStringLiteral("/buttonLayer.svg");
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Text)) {
+    if (!FileUtil::openPrivate(file, QIODevice::ReadWrite | QIODevice::Text)) {
         qCWarning(lcDorvik) << "the layer file could not be opened";
         return path;
     }

@@ -1,4 +1,5 @@
 #include "UploadLayerPageView.h"
+#include "FileUtil.h"
 
 #include "DorvikLog.h"
 #include "ImageProcess.h"
@@ -624,7 +625,7 @@ bool UploadLayerPageView::writeOutput()
         bytes = m_shown.svgData;
     }
     QFile file(m_shown.svgPath);
-    if (m_shown.svgPath.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (m_shown.svgPath.isEmpty() || !FileUtil::openPrivate(file, QIODevice::WriteOnly | QIODevice::Truncate)) {
         qCWarning(lcDorvik) << "Failed to open file.";
         emit sig_hideLoading();
         return false;
@@ -750,7 +751,7 @@ QString UploadLayerPageView::saveSvgFile(QList<IMAGE_DATA> layers)
         return QString();
     const QString path = UploadWorkDir::ensure() + QLatin1Char('/') + QLatin1String(UploadWorkDir::LayerSvg);
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Text))
+    if (!FileUtil::openPrivate(file, QIODevice::ReadWrite | QIODevice::Text))
         return path;
     QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
     text += QStringLiteral("<svg version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\">\n")
