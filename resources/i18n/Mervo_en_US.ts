@@ -2947,6 +2947,62 @@
         <translation>Fine blade</translation>
     </message>
     <message>
+        <source>deep_cut_blade</source>
+        <translation>Deep-cut blade</translation>
+    </message>
+    <message>
+        <source>trimming_blade</source>
+        <translation>Trimming blade</translation>
+    </message>
+    <message>
+        <source>round_blade</source>
+        <translation>Rotary blade</translation>
+    </message>
+    <message>
+        <source>wavy_blade</source>
+        <translation>Wavy blade</translation>
+    </message>
+    <message>
+        <source>piercing_blade</source>
+        <translation>Perforating blade</translation>
+    </message>
+    <message>
+        <source>engraving_tool</source>
+        <translation>Engraving tool</translation>
+    </message>
+    <message>
+        <source>single_texture_roller</source>
+        <translation>Single embossing roller</translation>
+    </message>
+    <message>
+        <source>double_texture_roller</source>
+        <translation>Double embossing roller</translation>
+    </message>
+    <message>
+        <source>indented_texture_tool</source>
+        <translation>Debossing tool</translation>
+    </message>
+    <message>
+        <source>cut_pen</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>foil_transfer_big</source>
+        <translation>Foil transfer, coarse</translation>
+    </message>
+    <message>
+        <source>foil_transfer_mid</source>
+        <translation>Foil transfer, medium</translation>
+    </message>
+    <message>
+        <source>foil_transfer_min</source>
+        <translation>Foil transfer, fine</translation>
+    </message>
+    <message>
+        <source>embossing_blade</source>
+        <translation>Embossing tool</translation>
+    </message>
+    <message>
         <source>cut_hole</source>
         <translation>Hole punch</translation>
     </message>
@@ -4651,7 +4707,7 @@
     </message>
     <message>
         <source>cut_Text</source>
-        <translation>text</translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>cut_fontSize</source>
