@@ -137,8 +137,24 @@ private slots:
         app().clearPageMessages();
         QVERIFY(app().clickMainPage(QStringLiteral("#canvasMakeBtn")));
         QVERIFY(testsupport::waitUntil([] { return app().shownMatChooser() || app().makePage()->isVisible(); }, 60000));
-        if (app().shownMatChooser()) {
+        if (QQuickItem* chooser = app().shownMatChooser()) {
             checkNoKeys(QStringLiteral("the mat chooser"), QStringLiteral("Choose a mat"));
+            // Each mat's name with its size in brackets, whole on one line.
+            QStringList titles;
+            QList<QQuickItem*> items{chooser};
+            while (!items.isEmpty()) {
+                QQuickItem* item = items.takeFirst();
+                items += item->childItems();
+                if (item->objectName() != QLatin1String("rowTitle") || !item->isVisible())
+                    continue;
+                const QString title = item->property("text").toString();
+                titles << title;
+                QVERIFY2(!title.contains(QLatin1String("( ")), qPrintable(title));
+                QVERIFY2(item->property("lineCount").toInt() == 1 && !item->property("truncated").toBool(),
+                         qPrintable(title));
+            }
+            QVERIFY2(titles.contains(QStringLiteral("On the short mat\u00a0(11.43x16.51cm)")),
+                     qPrintable(titles.join(QStringLiteral(", "))));
             QVERIFY(app().chooseOfferedMat());
         }
         QVERIFY(testsupport::waitUntil([] { return app().makePage() && app().makePage()->isVisible(); }, 60000));
