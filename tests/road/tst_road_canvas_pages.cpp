@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -156,6 +157,19 @@ QString cardShown(const QString& name)
     return onCard(name, QStringLiteral("return 'shown';"));
 }
 
+// The card's date and whether its buttons (Open, Make, Delete) sit on one
+// row, each whole: "<date>|one row" or "<date>|wrapped".
+QString cardLayout(const QString& name)
+{
+    return onCard(name, QStringLiteral("var buttons = cards[i].querySelectorAll('.project-actions button');"
+                                       " var row = true;"
+                                       " for (var b = 0; b < buttons.length; ++b)"
+                                       "   row = row && buttons[b].offsetTop === buttons[0].offsetTop"
+                                       "     && buttons[b].scrollWidth <= buttons[b].clientWidth;"
+                                       " return cards[i].querySelector('.project-date').textContent + '|'"
+                                       "   + (row ? 'one row' : 'wrapped');"));
+}
+
 QString clickCard(const QString& name, const char* button)
 {
     return onCard(name, QStringLiteral("cards[i].querySelector('.%1').click(); return 'clicked';").arg(button));
@@ -241,6 +255,22 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!tab->isVisible(), 20000);
         QVERIFY(testsupport::waitUntil(homePageShown, 30000));
         QVERIFY(app().waitMainPage(cardShown("MyTag"), "shown"));
+        // The card tells the day and the minute it was saved, and its
+        // buttons stay on one row, in the window as it comes and maximised.
+        static const QRegularExpression minute(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}\\|one row$"));
+        for (const bool maximised : {false, true}) {
+            if (maximised)
+                app().window()->showMaximized();
+            QString layout;
+            QVERIFY2(testsupport::waitUntil(
+                         [&] {
+                             layout = app().evalMainPage(cardLayout("MyTag")).toString();
+                             return minute.match(layout).hasMatch();
+                         },
+                         20000),
+                     qPrintable(layout));
+        }
+        app().window()->showNormal();
 
         app().clearPageMessages();
         QCOMPARE(app().evalMainPage(clickCard("MyTag", "open")).toString(), QStringLiteral("clicked"));
