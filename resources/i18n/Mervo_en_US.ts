@@ -6130,6 +6130,10 @@
 <context>
     <name>SidePanel</name>
     <message>
+        <source>推荐模版需要连接服务器，当前无法显示。</source>
+        <translation>The recommended templates come from the server and cannot be shown now.</translation>
+    </message>
+    <message>
         <source>「%1」内容区</source>
         <translation>%1 content</translation>
     </message>
