@@ -231,6 +231,9 @@ private slots:
         QVERIFY(road::waitForWidget(QStringLiteral("Loading failed"), 120000));
         auto* panel = qobject_cast<JxFontWidget*>(road::visibleWidget(QStringLiteral("Loading failed"))->window());
         QVERIFY(panel);
+        // The panel says it once: no toast repeats the network message.
+        for (Jxen::JxToastEx* toast : app.window()->findChildren<Jxen::JxToastEx*>())
+            QVERIFY2(!toast->isVisible() || toast->textLabel()->text() != kNetworkMessage, "a toast repeats it");
         QListWidget* fonts = panel->localFontList();
         QVERIFY(fonts && fonts->isVisible());
         QCOMPARE(fonts->item(0)->text(), QStringLiteral("Source Han Sans"));
