@@ -7,16 +7,22 @@
 #include "makepagewindow.h"
 #include "view_mainwindow.h"
 
+#include "JxConfigManager.h"
+
 #include <QContextMenuEvent>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QQuickItem>
 #include <QRegularExpression>
 
 // What a person reads is text, never a text key: walking the pages and
 // menus a new user opens with a K9 connected (the home page, the user menu,
 // every page of Settings, a new material with the machine's tools saved as
-// "Thick vinyl", the sample project on the canvas with its right-click
-// menu, Make with its mat chooser and the make page's materials with the
-// saved material's card), no widget, QML item or web page shows a word made
+// "Thick vinyl", About, the sample project on the canvas with its
+// right-click menu, the font panel offline, a picture through the upload
+// wizard's pages, Make with its mat chooser and the make page's materials
+// with the saved material's card), no widget, QML item or web page shows a word made
 // of a key's parts ("cut_pen", "foil_transfer_big", "cut_CustomMater").
 // Afterwards the data folder holds nothing that others may read.
 namespace {
@@ -71,6 +77,8 @@ void checkNoKeys(const QString& where, const QString& shownFirst)
 class TestRoadShownTexts : public QObject {
     Q_OBJECT
 
+    QTemporaryDir m_dir;
+
 private slots:
     void initTestCase()
     {
@@ -113,6 +121,15 @@ private slots:
         QVERIFY(road::settingsClosed());
     }
 
+    // About, from the user menu, without an answer of the server.
+    void aboutDialog()
+    {
+        QVERIFY(road::pointAtLoginButton());
+        QVERIFY(road::clickQuickText(QStringLiteral("About Dorvik")));
+        checkNoKeys(QStringLiteral("About"), QStringLiteral("Could not check for updates"));
+        road::pressKey(Qt::Key_Escape);
+    }
+
     void canvasAndItsMenu()
     {
         QVERIFY(app().clickMainPage(QStringLiteral("#sampleBtn")));
@@ -128,6 +145,63 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 20000);
         checkNoKeys(QStringLiteral("the canvas's right-click menu"), QStringLiteral("Copy"));
         menu->hide();
+    }
+
+    // The font panel, opened from the tool bar on a text, without its
+    // catalogue.
+    void fontPanel()
+    {
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Hello")));
+        QWidget* fontButton = road::waitForWidget(QStringLiteral("Source Han Sans"), 60000);
+        QVERIFY(fontButton);
+        QVERIFY(road::clickWidget(fontButton));
+        checkNoKeys(QStringLiteral("the font panel"), QStringLiteral("Loading failed"));
+        road::pressKey(Qt::Key_Escape);
+    }
+
+    // A picture through the upload wizard: the library, the edit page, the
+    // conversion page, the layer page and the box that asks where uploads
+    // are kept.
+    void uploadWizard()
+    {
+        QImage picture(240, 160, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.fillRect(20, 20, 90, 120, QColor(200, 30, 40));
+        painter.setBrush(QColor(20, 80, 200));
+        painter.drawEllipse(130, 30, 90, 90);
+        painter.end();
+        const QString path = m_dir.filePath(QStringLiteral("shapes.png"));
+        QVERIFY(picture.save(path));
+        const int before = app().canvasElementCount();
+        const bool first = Jxen::JxConfigManager::instance()->isFirstUpload();
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Upload")));
+        checkNoKeys(QStringLiteral("the upload library"), QStringLiteral("Upload image(s)"));
+        QVERIFY(road::clickText(QStringLiteral("Upload image(s)")) && road::chooseFileInDialog(path));
+        checkNoKeys(QStringLiteral("the edit page"), QStringLiteral("Continue"));
+        QVERIFY(road::clickText(QStringLiteral("Continue")));
+        checkNoKeys(QStringLiteral("the conversion page"), QStringLiteral("Choose how to convert the picture"));
+        QVERIFY(testsupport::waitUntil(
+            [] {
+                QWidget* next = road::visibleWidget(QStringLiteral("Continue"));
+                return next && next->isEnabled();
+            },
+            60000));
+        QVERIFY(road::clickText(QStringLiteral("Continue")));
+        checkNoKeys(QStringLiteral("the layer page"), QStringLiteral("Single layer"));
+        QVERIFY(road::clickText(QStringLiteral("Single layer")));
+        QVERIFY(testsupport::waitUntil(
+            [] {
+                QWidget* upload = road::visibleWidget(QStringLiteral("Upload"));
+                return upload && upload->isEnabled();
+            },
+            60000));
+        QVERIFY(road::clickText(QStringLiteral("Upload")));
+        if (first) {
+            checkNoKeys(QStringLiteral("the upload setting box"), QStringLiteral("Save to This Device (Local)"));
+            QVERIFY(app().confirmUploadSetting(first));
+        }
+        QVERIFY(app().waitForUploadOnCanvas(before, 120000));
     }
 
     // Make: the mat chooser, then the make page's materials, the saved
