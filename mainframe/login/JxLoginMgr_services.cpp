@@ -116,6 +116,7 @@ void JxLoginMgr::downloadAvatarResources(const QString& address)
         qCWarning(lcDorvik) << "Failed to get writable location";
         return;
     }
+    FileUtil::createDir(QDir(dataFolder).filePath(QStringLiteral("avatar")));
     const QString target = QDir(dataFolder).filePath(QStringLiteral("avatar/") + fileName);
 
     auto* manager = new QNetworkAccessManager(QCoreApplication::instance());

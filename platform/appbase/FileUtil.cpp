@@ -87,9 +87,10 @@ bool FileUtil::keepPrivate(const QString& path)
 
 bool FileUtil::openPrivate(QFileDevice& file, QIODevice::OpenMode mode)
 {
-    const QString path = file.fileName();
-    if (Jxen::JxPath::isPrivatePath(path))
-        Jxen::JxPath::ensurePrivateFolder(QFileInfo(path).absolutePath());
+    // Its folders, where they exist, become the user's too; none is made.
+    const QString folder = QFileInfo(file.fileName()).absolutePath();
+    if (Jxen::JxPath::isPrivatePath(folder) && QFileInfo(folder).isDir())
+        Jxen::JxPath::ensurePrivateFolder(folder);
     if (!file.open(mode))
         return false;
     // The user's data is the user's alone, from the first byte on.

@@ -27,11 +27,12 @@ public:
 
     // The one way the program writes a file of the data or cache folder:
     // opens the file (a QFile, or a QSaveFile with its temporary file) for
-    // writing and, inside those folders, makes its folders the user's alone
-    // (0700) and the file the user's alone (0600) before the first byte is
-    // written. Files elsewhere (an export the user chose) are opened as they
-    // are. False, with the file closed (a QSaveFile cancelled), when it
-    // cannot be opened or its rights cannot be set.
+    // writing and, inside those folders, makes its existing folders the
+    // user's alone (0700; it makes no folder) and the file the user's alone
+    // (0600) before the first byte is written. Files elsewhere (an export the
+    // user chose) are opened as they are. False, with the file closed (a
+    // QSaveFile cancelled), when it cannot be opened or its rights cannot be
+    // set.
     static bool openPrivate(QFileDevice& file, QIODevice::OpenMode mode = QIODevice::WriteOnly);
     // Writes the bytes through a temporary file renamed into place, so the
     // target is either the old file or the whole new one. Creates the folder

@@ -76,6 +76,7 @@ void DownloadWorker::savePicture(const Jxen::_Jx_DEVICE_DATA& device, const QByt
     const QImage image = QImage::fromData(body);
     if (image.isNull())
         return;
+    FileUtil::createDir(m_folder);
     QSaveFile file(target);
     if (!FileUtil::openPrivate(file)) {
         qCWarning(lcDorvik) << "model picture cannot be written:" << target << file.errorString();

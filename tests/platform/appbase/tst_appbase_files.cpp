@@ -149,6 +149,8 @@ private slots:
             QImage picture(4, 4, QImage::Format_ARGB32);
             picture.fill(Qt::red);
             if (writer == QLatin1String("open file") || writer == QLatin1String("open save file")) {
+                // The caller makes the folder; the open file makes it private.
+                QDir().mkpath(QFileInfo(path).absolutePath());
                 QFile plain(path);
                 QSaveFile saved(path);
                 QFileDevice& file = writer == QLatin1String("open file") ? static_cast<QFileDevice&>(plain) : saved;
