@@ -162,10 +162,13 @@ QString cardShown(const QString& name)
 QString cardLayout(const QString& name)
 {
     return onCard(name, QStringLiteral("var buttons = cards[i].querySelectorAll('.project-actions button');"
-                                       " var row = true;"
-                                       " for (var b = 0; b < buttons.length; ++b)"
+                                       " var card = cards[i].getBoundingClientRect();"
+                                       " var row = buttons.length === 3;"
+                                       " for (var b = 0; b < buttons.length; ++b) {"
+                                       "   var box = buttons[b].getBoundingClientRect();"
                                        "   row = row && buttons[b].offsetTop === buttons[0].offsetTop"
-                                       "     && buttons[b].scrollWidth <= buttons[b].clientWidth;"
+                                       "     && buttons[b].scrollWidth <= buttons[b].clientWidth"
+                                       "     && box.left >= card.left && box.right <= card.right; }"
                                        " return cards[i].querySelector('.project-date').textContent + '|'"
                                        "   + (row ? 'one row' : 'wrapped');"));
 }
