@@ -8,6 +8,8 @@
 #include "view_mainwindow.h"
 
 #include "JxConfigManager.h"
+#include "JxMainFrame.h"
+#include "JxUserInfoViewMgr.h"
 
 #include <QContextMenuEvent>
 #include <QImage>
@@ -127,7 +129,9 @@ private slots:
         QVERIFY(road::pointAtLoginButton());
         QVERIFY(road::clickQuickText(QStringLiteral("About Dorvik")));
         checkNoKeys(QStringLiteral("About"), QStringLiteral("Could not check for updates"));
-        road::pressKey(Qt::Key_Escape);
+        // Closed by its close mark, as a person closes it.
+        QVERIFY(road::clickQuickText(QStringLiteral("\u00d7")));
+        QVERIFY(testsupport::waitUntil([] { return !JxMainFrame::install()->m_userInfoViewMgr->aboutView(); }, 60000));
     }
 
     void canvasAndItsMenu()
