@@ -22,11 +22,12 @@
 // menus a new user opens with a K9 connected (the home page, the user menu,
 // every page of Settings, a new material with the machine's tools saved as
 // "Thick vinyl", About, the sample project on the canvas with its
-// right-click menu, the font panel offline, a picture through the upload
-// wizard's pages, Make with its mat chooser and the make page's materials
-// with the saved material's card), no widget, QML item or web page shows a word made
-// of a key's parts ("cut_pen", "foil_transfer_big", "cut_CustomMater").
-// Afterwards the data folder holds nothing that others may read.
+// right-click menu, AI Creation and the font panel offline, a picture
+// through the upload wizard's pages, Make with its mat chooser and the make
+// page's materials with the saved material's card), no widget, QML item or
+// web page shows a word made of a key's parts ("cut_pen",
+// "foil_transfer_big", "cut_CustomMater"). Afterwards the data folder holds
+// nothing that others may read.
 namespace {
 
 road::RoadApp& app()
@@ -149,6 +150,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 20000);
         checkNoKeys(QStringLiteral("the canvas's right-click menu"), QStringLiteral("Copy"));
         menu->hide();
+    }
+
+    // AI Creation beside the canvas, without the server.
+    void aiCreation()
+    {
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("AI Creation")));
+        checkNoKeys(QStringLiteral("AI Creation"), QStringLiteral("Close AI Creation"));
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Close AI Creation")));
     }
 
     // The font panel, opened from the tool bar on a text, without its
