@@ -403,6 +403,21 @@ private slots:
         QCOMPARE(as<TextNode_JSON>(convert(e))->curveValue, 12);
     }
 
+    // A text with glyphs but no characters of its own (a text on a path)
+    // is kept as the outline of its glyphs, with its name and cut type.
+    void textWithoutRunsIsKeptAsItsOutline()
+    {
+        STRUCT_ELEMENT_DATA e =
+            element(85, {{"name", "On a path"}, {"ctype", "_ct_jc"}}, 0, QPointF(15, 15), square(10, 10, 10));
+        const auto node = as<ShapeNode_JSON>(convert(e));
+        QCOMPARE(node->name, QStringLiteral("On a path"));
+        QCOMPARE(node->cutType, NodeCutType::Base);
+        QVERIFY(near(pointsOf(node->path), mapped(square(10, 10, 10), QTransform())));
+        // A blank text stays a text (the loader drops it).
+        e.text = " ";
+        QVERIFY(nodeAs<TextNode_JSON>(convert(e)));
+    }
+
     // An image's transform is its own attribute alone; its centre, angle and
     // outline follow the group.
     void imageInsideARotatedGroup()
