@@ -59,7 +59,11 @@ void update::FileDownLoader(QString url)
     }
     if (!m_manager)
         m_manager = new QNetworkAccessManager(this);
-    m_reply = m_manager->get(QNetworkRequest(QUrl(url, QUrl::TolerantMode)));
+    QNetworkRequest request(QUrl(url, QUrl::TolerantMode));
+    // A transfer that stalls (a server that stops sending, an answer Qt
+    // keeps waiting on) ends as a failed download.
+    request.setTransferTimeout(transferTimeoutMs);
+    m_reply = m_manager->get(request);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &update::onDownloadProgress);
     connect(m_reply, &QNetworkReply::finished, this, &update::onDownloadFinished);
     connect(m_reply, &QNetworkReply::readyRead, this, &update::onReadyRead);

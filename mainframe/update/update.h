@@ -25,8 +25,9 @@
 //   - the copy goes into a staging folder beside the install target; the
 //     staging folder replaces the installed program only after the copy
 //     succeeded, so stopping during the copy leaves the old program intact.
-// The wait for the mount program to start, the restart delay and the quit
-// after a restart are injectable. GUI thread only.
+// A download that receives nothing for 30 seconds ends as a failed one. The
+// wait for the mount program to start, that transfer time-out, the restart
+// delay and the quit after a restart are injectable. GUI thread only.
 
 #include "UpdateInstallerSettings.h"
 
@@ -63,6 +64,8 @@ public:
 
     // Injection points.
     int mountStartTimeoutMs = 30000;
+    // How long a download may go without receiving anything.
+    int transferTimeoutMs = 30000;
     int restartDelayMs = 1000;
     std::function<void()> quitAction;
     // True once restart() was asked for.

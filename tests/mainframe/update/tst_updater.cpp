@@ -282,6 +282,23 @@ private slots:
         QVERIFY(steps().isEmpty());
     }
 
+    // A server that stops answering: the download ends as a failed one once
+    // nothing arrived for the transfer time-out.
+    void aStalledDownloadEndsAsAFailedOne()
+    {
+        server.enqueue("GET", "/stalled.dmg", testsupport::FakeResponse::held());
+        update updater;
+        updater.transferTimeoutMs = 100;
+        updater.setExpectedSha256(sha256Of(image));
+        QSignalSpy progress(&updater, &update::updateProgress);
+        updater.downloadNewVersion("1", url("/stalled.dmg"));
+        QVERIFY(testsupport::waitUntil([&] { return !progress.isEmpty() && progress.last().first().toDouble() < 0; },
+                                       30000));
+        QVERIFY(!QFile::exists(updater.downloadedFilePath()));
+        QCOMPARE(server.requests("GET", "/stalled.dmg").size(), 1);
+        server.releaseHeld("GET", "/stalled.dmg", testsupport::FakeResponse::dropped());
+    }
+
     // Without a checksum to check the package against, nothing is
     // downloaded (and nothing installed): the page is told why.
     void noChecksumNoDownload_data()
