@@ -8,11 +8,12 @@
 # Builds only the replay targets and what they link, in the folder
 # build-sanitize/ (DORVIK_SANITIZE_BUILD_DIR moves it), with DORVIK_JOBS jobs
 # and ccache; further arguments go to ctest (-R fuzz_replay_zip replays one).
-# Needs clang and its sanitizer runtimes: scripts/install-deps.sh --fuzz.
+# scripts/test.sh runs it after the test suite; it installs clang and its
+# sanitizer runtimes (scripts/install-deps.sh) when they are missing.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-bash "$DORVIK_ROOT/scripts/install-deps.sh" --fuzz
+bash "$DORVIK_ROOT/scripts/install-deps.sh"
 BUILD=${DORVIK_SANITIZE_BUILD_DIR:-$DORVIK_ROOT/build-sanitize}
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
