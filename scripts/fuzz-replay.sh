@@ -17,9 +17,12 @@ bash "$DORVIK_ROOT/scripts/install-deps.sh"
 BUILD=${DORVIK_SANITIZE_BUILD_DIR:-$DORVIK_ROOT/build-sanitize}
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
+# Without precompiled headers: clang's hold the path of the checkout, so a
+# second checkout (another worktree, CI's fresh clone) would miss the cache in
+# every source that uses one.
 if [[ ! -f "$BUILD/CMakeCache.txt" ]]; then
   cmake -S "$DORVIK_ROOT" -B "$BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DDORVIK_SANITIZE=ON
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DDORVIK_SANITIZE=ON -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
 else
   cmake -S "$DORVIK_ROOT" -B "$BUILD" >/dev/null
 fi
