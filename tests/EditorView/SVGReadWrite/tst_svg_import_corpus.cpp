@@ -401,6 +401,16 @@ void load(CSVGDocument& doc, const QByteArray& svg)
     doc.LoadFromBuff(QString::fromUtf8(svg).toStdWString(), QString());
 }
 
+// The last text among the leaves of a loaded design, or null.
+CSVGElementText* lastText(CSVGDocument& doc)
+{
+    CSVGElementText* text = nullptr;
+    for (CSVGElementShape* leaf : leaves(doc))
+        if (leaf->getNodeType() == SVGNode::Text)
+            text = static_cast<CSVGElementText*>(leaf);
+    return text;
+}
+
 QVector<QRectF> leafBoxes(CSVGDocument& doc)
 {
     QVector<QRectF> boxes;
@@ -1312,10 +1322,7 @@ private slots:
         CSVGDocument doc;
         load(doc, textPage(QStringLiteral("<text x=\"10\" y=\"100\" font-size=\"40\" "
                                           "text-decoration=\"line-through\">Thumb</text>")));
-        CSVGElementShape* text = nullptr;
-        for (CSVGElementShape* leaf : leaves(doc))
-            if (leaf->getNodeType() == SVGNode::Text)
-                text = leaf;
+        CSVGElementText* text = lastText(doc);
         QVERIFY(text);
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPixelSize(40);
@@ -1767,10 +1774,7 @@ private slots:
         const QString twice = QString::fromStdWString(again.ToFileXml());
         QVERIFY2(nearRect(judgeTextOnPath(twice).glyphs, after.glyphs, 0.01), qPrintable(twice));
         // The canvas shows (and cuts) the glyphs where the file has them.
-        CSVGElementShape* onPath = nullptr;
-        for (CSVGElementShape* leaf : leaves(doc))
-            if (leaf->getNodeType() == SVGNode::Text)
-                onPath = leaf;
+        CSVGElementText* onPath = lastText(doc);
         QVERIFY(onPath);
         QVERIFY2(nearRect(onPath->GetPainterPath().boundingRect(), expected, 0.5),
                  qPrintable(text(onPath->GetPainterPath().boundingRect())));
