@@ -5388,7 +5388,7 @@
     </message>
     <message>
         <source>cut_HereAdd</source>
-        <translation>Click here to Add</translation>
+        <translation>click here to add</translation>
     </message>
     <message>
         <source>cut_SelectUnsupportedType</source>
