@@ -318,6 +318,42 @@ private slots:
         QVERIFY(!canvasTab()->isDirty());
     }
 
+    // AI Creation beside the canvas: the main page narrows to a strip that
+    // holds its close button, readable on at most two lines and with
+    // nothing to scroll; the panel shows its offline pane (no server here)
+    // without a turning indicator; the close button brings the page back.
+    void aiCreationLeavesAReadableStrip()
+    {
+        JxMainWindow* window = app().window();
+        const int pageWidth = window->mainPageView()->width();
+        QVERIFY(app().clickMainPage("#canvasAiBtn"));
+        QTRY_VERIFY_WITH_TIMEOUT(window->aiChatWidget() && window->aiChatWidget()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->mainPageView()->width() < pageWidth, 20000);
+        QVERIFY(app().waitMainPage(
+            "(function () { var b = document.getElementById('aiCloseBtn'); var r = b.getBoundingClientRect();"
+            " var line = parseFloat(getComputedStyle(b).lineHeight); var d = document.scrollingElement;"
+            " return String(r.width > 0 && r.right <= window.innerWidth && r.height <= 2 * line + 16"
+            " && d.scrollWidth <= window.innerWidth && d.scrollHeight <= window.innerHeight); })()",
+            "true"));
+        auto* panel = qobject_cast<QQuickWidget*>(window->aiChatWidget());
+        QVERIFY(panel && panel->rootObject());
+        QList<QQuickItem*> items{panel->rootObject()};
+        bool offlineShown = false;
+        while (!items.isEmpty()) {
+            QQuickItem* item = items.takeFirst();
+            if (item->objectName() == QLatin1String("aiOfflinePane"))
+                offlineShown = item->isVisible();
+            if (QByteArray(item->metaObject()->className()).contains("BusyIndicator"))
+                QVERIFY2(!item->isVisible() || !item->property("running").toBool(), "an indicator turns");
+            items += item->childItems();
+        }
+        QVERIFY(offlineShown);
+        QVERIFY(app().clickMainPage("#aiCloseBtn"));
+        QTRY_VERIFY_WITH_TIMEOUT(!window->aiChatWidget()->isVisible(), 20000);
+        QVERIFY(app().waitMainPage("String(document.getElementById('canvasMakeBtn').offsetWidth > 0)", "true"));
+        QTRY_VERIFY_WITH_TIMEOUT(window->mainPageView()->width() >= pageWidth - 1, 20000);
+    }
+
     // Selecting is no change; adding a shape is, and undoing it leaves the
     // design as it was saved.
     void onlyAChangeMarksTheDesignUnsaved()

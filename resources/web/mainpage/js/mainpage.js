@@ -238,11 +238,13 @@ dorvikPages.register('MainPage', function (root) {
     dorvikBridge.call('showTargetPage', 0, '');
   });
   // The AI chat panel takes the room of this page beside the canvas: the
-  // page narrows to a strip with its close button while the panel shows.
+  // page narrows to a strip with its close button while the panel shows
+  // (wide enough for the button's words on two lines).
+  var AI_STRIP_WIDTH = 104;
   $('canvasAiBtn').addEventListener('click', function () {
     root.classList.add('ai-open');
     openPage(10);
-    send('resizeWeb', { width: 80 });
+    send('resizeWeb', { width: AI_STRIP_WIDTH });
   });
   $('aiCloseBtn').addEventListener('click', function () {
     root.classList.remove('ai-open');
