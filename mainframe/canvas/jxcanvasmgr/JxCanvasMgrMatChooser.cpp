@@ -127,9 +127,22 @@ void JxCanvasMgr::slot_showPadSetting(const QString& json)
 {
     if (!m_padSettingWidget) {
         m_align = false;
+        m_makeAfterAlign = AlignedMake();
         auto* widget = new JxQuickWidget(windowFrame(), !Common::Instance()->isGuide(), false);
         m_padSettingWidget = widget;
         widget->installEventFilter(this);
+        // Escape leaves the window the way its close button does: the mat
+        // list closes, the alignment frame's page first asks.
+        widget->setCanClose(!Common::Instance()->isGuide());
+        QPointer<JxCanvasMgr> self(this);
+        widget->setCloseRequestHandler([self] {
+            if (!self)
+                return;
+            if (Common::Instance()->m_isCalibration.load())
+                jxSubWinManager::instance()->getCailBridge()->showExitCalibration();
+            else
+                self->slot_closePadSettingWidget();
+        });
         connect(widget, &JxQuickWidget::statusChanged, this, [this, json](QQuickWidget::Status status) {
             if (status == QQuickWidget::Ready)
                 onPadSettingReady(json);
@@ -178,6 +191,7 @@ void JxCanvasMgr::onPadSettingReady(const QString& json)
     if (invoked) {
         connect(root, SIGNAL(closePadSettingWidget()), this, SLOT(slot_closePadSettingWidget()));
         connect(root, SIGNAL(skipAlign()), this, SLOT(slot_skipAlign()));
+        connect(root, SIGNAL(alignFrameClosed()), this, SLOT(slot_alignFrameClosed()));
         connect(root, SIGNAL(confirmed(int, bool)), this, SLOT(slot_padSettingConfirmed(int, bool)));
     }
 }
@@ -251,6 +265,17 @@ void JxCanvasMgr::slot_closePadSettingWidget()
 void JxCanvasMgr::slot_skipAlign()
 {
     Jxen::JxConfigManager::instance()->setPrinterThenCut(false);
+}
+
+void JxCanvasMgr::slot_alignFrameClosed()
+{
+    const AlignedMake pending = m_makeAfterAlign;
+    m_makeAfterAlign = AlignedMake();
+    if (!pending.waiting)
+        return;
+    slot_closePadSettingWidget();
+    // The aid is off now (skipAlign came first): the mat goes to the make page.
+    slot_make(pending.index, pending.plate);
 }
 
 void JxCanvasMgr::slot_padSettingConfirmed(int type, bool defalult)

@@ -399,11 +399,14 @@ private slots:
         QVERIFY(made.isEmpty());
         QCOMPARE(mgr->padSettingWidget(), w.data());
 
-        // Closing the calibration page turns the aid off and closes the window.
+        // The alignment frame done (or skipped): the aid goes off, the window
+        // closes and the job goes on to the make page on the chosen mat.
         QVERIFY(QMetaObject::invokeMethod(page, "closeWin"));
         QCOMPARE(Jxen::JxConfigManager::instance()->isPrinterThenCut(), false);
         QTRY_VERIFY(w.isNull());
         QCOMPARE(Common::Instance()->m_isCalibration.load(), false);
+        QCOMPARE(made.size(), 1);
+        QCOMPARE(made.first().at(0).value<STRUCT_BASE_PLATE_DATA>(), chosen);
         mgr->setDesignSource(nullptr);
     }
 

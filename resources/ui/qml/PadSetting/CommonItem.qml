@@ -22,6 +22,8 @@ Item {
     signal confirmed(int type, bool record)
     signal closePadSettingWidget()
     signal skipAlign()
+    // The alignment frame was cut or skipped on the calibration page.
+    signal alignFrameClosed()
 
     function padIndexOf(bridge) {
         var index = bridge ? bridge.selectPadIndex : undefined
@@ -80,6 +82,8 @@ Item {
         cali.returnPad.connect(showPlateSetting)
         cali.closeWin.connect(function () {
             root.skipAlign()
+            if (enterAlignFromMake)
+                root.alignFrameClosed()
             root.closePadSettingWidget()
         })
     }
