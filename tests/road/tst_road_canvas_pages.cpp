@@ -8,6 +8,7 @@
 #include "JxSaveDialog.h"
 #include "JxWebCommon.h"
 #include "LayerCtrlFrame.h"
+#include "UploadPageWindow.h"
 #include "WindowTabButton.h"
 #include "device_connection_view.h"
 #include "device_manager.h"
@@ -316,6 +317,30 @@ private slots:
         QCOMPARE(canvasTab()->tabText(), QStringLiteral("MyTag"));
         QCOMPARE(heading(), QStringLiteral("MyTag"));
         QVERIFY(!canvasTab()->isDirty());
+    }
+
+    // Upload from the canvas, then Cancel on the upload page's library: the
+    // window is back on the canvas page (and the main page beside it); from
+    // the home page, back on the home page.
+    void cancelOnTheUploadPageGoesBack()
+    {
+        JxMainWindow* window = app().window();
+        QVERIFY(app().clickMainPage("#uploadBtn"));
+        QTRY_COMPARE_WITH_TIMEOUT(window->currentPage(), int(PAGE_UPLOAD), 20000);
+        QPushButton* cancel = window->uploadPage()->cancelButton();
+        QTRY_VERIFY_WITH_TIMEOUT(cancel->isVisible(), 20000);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QVERIFY2(testsupport::waitUntil(canvasPageShown, 30000), qPrintable(pagesShown()));
+        // From the home page: back on the home page.
+        QVERIFY(clickTab(window->tabButton(BAR_HOME_TAB)));
+        QVERIFY(testsupport::waitUntil(homePageShown, 30000));
+        QVERIFY(app().clickMainPage("#homeUploadBtn"));
+        QTRY_COMPARE_WITH_TIMEOUT(window->currentPage(), int(PAGE_UPLOAD), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(cancel->isVisible(), 20000);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QVERIFY2(testsupport::waitUntil(homePageShown, 30000), qPrintable(pagesShown()));
+        QVERIFY(clickTab(canvasTab()));
+        QVERIFY(testsupport::waitUntil(canvasPageShown, 30000));
     }
 
     // AI Creation beside the canvas: the main page narrows to a strip that

@@ -312,10 +312,10 @@ dorvikPages.register('MainPage', function (root) {
   on('showMainPage', function () { showView('home'); });
   // The save dialog opens over the canvas.
   on('showCanvas', function () { showView('canvas'); });
-  // The upload wizard was left: back to the page it was opened from (the
-  // canvas, or else the home page).
+  // The upload wizard was left: the window goes back to the page it was
+  // opened from (the canvas, or else the home page), and so does this page.
   on('cancelFromUpload', function (payload) {
-    showView(payload === '1' ? 'canvas' : 'home');
+    openPage(payload === '1' ? 1 : 0);
   });
 
   on('NewCanvas', function () { askReplace('new_canvas_title', 'new_canvas_text', '1'); });
