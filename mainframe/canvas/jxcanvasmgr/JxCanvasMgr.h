@@ -517,7 +517,8 @@ private:
     QPointer<JxCanvasCommon> m_canvasCommon;
     bool m_bigImage = false;
     bool m_align = false;
-    QObject* m_alignWindow = nullptr;  // compared only, never used
+    QObject* m_alignWindow = nullptr;    // compared only, never used
+    QObject* m_chooserWindow = nullptr;  // the mat chooser's window; compared only
     // The mat chosen for a job that waits for its alignment frame.
     struct AlignedMake {
         bool waiting = false;

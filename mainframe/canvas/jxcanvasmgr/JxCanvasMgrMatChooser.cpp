@@ -130,6 +130,7 @@ void JxCanvasMgr::slot_showPadSetting(const QString& json)
         m_makeAfterAlign = AlignedMake();
         auto* widget = new JxQuickWidget(windowFrame(), !Common::Instance()->isGuide(), false);
         m_padSettingWidget = widget;
+        m_chooserWindow = widget;
         widget->installEventFilter(this);
         // Escape leaves the window the way its close button does: the mat
         // list closes, the alignment frame's page first asks.
@@ -198,6 +199,8 @@ void JxCanvasMgr::onPadSettingReady(const QString& json)
 
 void JxCanvasMgr::onPadSettingGone(QObject* window)
 {
+    if (window && window == m_chooserWindow)
+        m_chooserWindow = nullptr;
     // Only the window that opened on the alignment page hands the machine
     // back, even when a new mat window was opened before it went.
     if (!window || window != m_alignWindow)
@@ -258,8 +261,13 @@ void JxCanvasMgr::slot_closePadSettingWidget()
 {
     if (!m_padSettingWidget)
         return;
+    // The mat chooser left without a mat: the main page leaves its make
+    // panel for the canvas again (the make page never came).
+    const bool chooserLeft = m_padSettingWidget.data() == m_chooserWindow && !m_bigImage;
     m_padSettingWidget->deleteLater();
     m_padSettingWidget = nullptr;
+    if (chooserLeft)
+        emit sig_sendMsg(QStringLiteral("MainPage"), QStringLiteral("showCanvas"), QString());
 }
 
 void JxCanvasMgr::slot_skipAlign()
@@ -273,8 +281,8 @@ void JxCanvasMgr::slot_alignFrameClosed()
     m_makeAfterAlign = AlignedMake();
     if (!pending.waiting)
         return;
-    slot_closePadSettingWidget();
-    // The aid is off now (skipAlign came first): the mat goes to the make page.
+    // The aid is off now (skipAlign came first): the window closes and the
+    // mat goes to the make page.
     slot_make(pending.index, pending.plate);
 }
 

@@ -442,6 +442,35 @@ private slots:
         QTRY_VERIFY(!mgr->padSettingWidget());
     }
 
+    // The chooser left without a mat (Escape, its close button or Cancel):
+    // the window goes and the main page leaves its make panel for the
+    // canvas; a chosen mat goes on to the make page instead.
+    void leavingTheChooserGivesTheCanvasBack()
+    {
+        QSignalSpy web(mgr.get(), &JxCanvasMgr::sig_sendMsg);
+        const auto canvasAsked = [&web] {
+            int count = 0;
+            for (const QList<QVariant>& message : qAsConst(web))
+                count += message.at(1).toString() == QLatin1String("showCanvas") ? 1 : 0;
+            return count;
+        };
+        mgr->slot_showPadSetting(matList(false));
+        QVERIFY(openRoot());
+        QPointer<JxQuickWidget> w = mgr->padSettingWidget();
+        QTest::keyClick(w.data(), Qt::Key_Escape);
+        QTRY_VERIFY(w.isNull());
+        QCOMPARE(canvasAsked(), 1);
+        QCOMPARE(web.last().at(0).toString(), QStringLiteral("MainPage"));
+
+        mgr->slot_showPadSetting(matList(false));
+        QQuickItem* root = openRoot();
+        QVERIFY(root);
+        QTRY_VERIFY(root->property("page").value<QObject*>());
+        QVERIFY(QMetaObject::invokeMethod(root, "confirmed", Q_ARG(int, 1), Q_ARG(bool, false)));
+        QTRY_VERIFY(!mgr->padSettingWidget());
+        QCOMPARE(canvasAsked(), 1);
+    }
+
     void guideRectanglesOfTheChosenRowAndTheOkButton()
     {
         QSignalSpy rects(mgr.get(), &JxCanvasMgr::sig_getMakeBtnPosition);
