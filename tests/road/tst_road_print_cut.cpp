@@ -103,6 +103,31 @@ class TestRoadPrintCut : public QObject {
         return texts.isEmpty() ? none : texts.last();
     }
 
+    // The K9's alignment aid as a user goes through it: create the aid frame
+    // on the short mat; the calibration page shows at its size, the frame is
+    // cut and Done goes on to the make page.
+    void aidFrameOnTheShortMat(road::RoadApp& app)
+    {
+        QVERIFY(road::clickQuickItem(app, "createButton"));
+        QVERIFY(road::clickQuickItem(app, "plateItem_1"));
+        QVERIFY(road::clickQuickItem(app, "okButton"));
+        // The calibration page, at its own size over the window.
+        QQuickWidget* view = nullptr;
+        QVERIFY(testsupport::waitUntil([&] { return road::shownQuickItem(app, "materialStep", &view); }, 20000));
+        QVERIFY2(view->width() >= 700 && view->height() >= 500,
+                 qPrintable(QStringLiteral("%1 x %2").arg(view->width()).arg(view->height())));
+        QVERIFY(road::clickQuickItem(app, "card0"));
+        QVERIFY(road::clickQuickItem(app, "rightButton"));  // Next: the blade's pressure
+        QVERIFY(testsupport::waitUntil([&] { return road::shownQuickItem(app, "alignPressureStep"); }, 10000));
+        QVERIFY(road::clickQuickItem(app, "rightButton"));  // Next: get ready
+        QVERIFY(testsupport::waitUntil([&] { return road::shownQuickItem(app, "preAlignStep"); }, 20000));
+        CaliBridge* bridge = jxSubWinManager::instance()->getCailBridge();
+        QVERIFY(testsupport::waitUntil([&] { return bridge->canNext(); }, 30000));  // the mat is in
+        QVERIFY(road::clickQuickItem(app, "rightButton"));                          // Start cutting
+        QVERIFY(testsupport::waitUntil([&] { return road::shownQuickItem(app, "alignDoneStep"); }, 60000));
+        QVERIFY(road::clickQuickItem(app, "rightButton"));  // Done
+    }
+
 private slots:
     void initTestCase()
     {
@@ -186,40 +211,36 @@ private slots:
     // Print then cut on a K9 with its alignment frame, as a first job goes:
     // Make offers the aid frame, the user creates it on the short mat; the
     // calibration page shows at its size, the frame is cut, Done goes on to
-    // the make page on that mat; the card is printed and cut. A K9 cuts a
-    // print-then-cut outline 1 mm outside the print (a K8 at the user's
-    // outline margin, none by default): the same card comes out 2 mm wider
-    // and longer than on the K8, its corners rounded.
-    void k9CutsThePrintOneMillimetreOutsideAfterItsAidFrame()
+    // the make page on that mat; the card is printed and cut. A K9, and a K7
+    // as well, cuts a print-then-cut outline 1 mm outside the print (a K8 at
+    // the user's outline margin, none by default): the card comes out
+    // 42 x 27 mm with rounded corners where the K8 cuts it 40 x 25 mm.
+    void printIsCutOneMillimetreOutside_data()
     {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("K9, after its alignment frame") << "K9";
+        QTest::newRow("K7") << "K7";
+    }
+
+    void printIsCutOneMillimetreOutside()
+    {
+        QFETCH(QString, family);
         road::RoadApp& app = road::RoadApp::instance();
         app.clearScriptProblems();
         road::PdfPrinter printer(folder.path());
-        app.plugMachine("K9");
+        app.plugMachine(family);
         QVERIFY(app.connectMachine());
         QVERIFY(app.openCanvas());
         QVERIFY(app.openDesign(writePrintDesign(folder.path())));
         app.clearPageMessages();
         QVERIFY(app.clickMainPage("#canvasMakeBtn"));
-        QVERIFY(road::clickQuickItem(app, "createButton"));
-        QVERIFY(road::clickQuickItem(app, "plateItem_1"));
-        QVERIFY(road::clickQuickItem(app, "okButton"));
+        if (family == QLatin1String("K9"))
+            aidFrameOnTheShortMat(app);
+        else
+            QVERIFY(road::clickQuickItem(app, "plateItem_1") && road::clickQuickItem(app, "okButton"));
+        if (QTest::currentTestFailed())
+            return;
 
-        // The calibration page, at its own size over the window.
-        QQuickWidget* view = nullptr;
-        QVERIFY(testsupport::waitUntil([&] { return road::shownQuickItem(app, "materialStep", &view); }, 20000));
-        QVERIFY2(view->width() >= 700 && view->height() >= 500,
-                 qPrintable(QStringLiteral("%1 x %2").arg(view->width()).arg(view->height())));
-        QVERIFY(road::clickQuickItem(app, "card0"));
-        QVERIFY(road::clickQuickItem(app, "rightButton"));  // Next: the blade's pressure
-        QVERIFY(testsupport::waitUntil([&] { return road::shownQuickItem(app, "alignPressureStep"); }, 10000));
-        QVERIFY(road::clickQuickItem(app, "rightButton"));  // Next: get ready
-        QVERIFY(testsupport::waitUntil([&] { return road::shownQuickItem(app, "preAlignStep"); }, 20000));
-        CaliBridge* bridge = jxSubWinManager::instance()->getCailBridge();
-        QVERIFY(testsupport::waitUntil([&] { return bridge->canNext(); }, 30000));  // the mat is in
-        QVERIFY(road::clickQuickItem(app, "rightButton"));                          // Start cutting
-        QVERIFY(testsupport::waitUntil([&] { return road::shownQuickItem(app, "alignDoneStep"); }, 60000));
-        QVERIFY(road::clickQuickItem(app, "rightButton"));  // Done
         QVERIFY(testsupport::waitUntil([&] { return app.makePage() && app.makePage()->isVisible(); }, 20000));
         QVERIFY(app.nextToMaterials());
         QVERIFY(app.waitForPageMessage("initPrintSize"));
