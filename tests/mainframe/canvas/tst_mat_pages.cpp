@@ -301,7 +301,7 @@ private slots:
         QVERIFY(click(child(page(), "createButton")));
         QTRY_COMPARE(pageName(page()), QStringLiteral("PlateSetting"));
         QCOMPARE(rowsOf(page()),
-                 (QStringList{"1:1:cut_OnShortPad( 28.00x28.00cm)", "2:2:cut_OnLongPad( 11.43x30.50cm)!"}));
+                 (QStringList{"1:1:cut_OnShortPad\u00a0(28.00x28.00cm)", "2:2:cut_OnLongPad\u00a0(11.43x30.50cm)!"}));
         QQuickItem* longRow = child(page(), "plateItem_2");
         QVERIFY(longRow);
         QQuickItem* reason = child(longRow, "reasonText");
