@@ -270,6 +270,17 @@ Item {
         radius: 16
         color: "#FFFFFF"
 
+        // Under everything of the card, changing (invisibly) with the page
+        // shown: the whole card is drawn anew on every change of page (the
+        // software renderer's update of a page that hides misses the
+        // one-pixel edges of its controls, which stayed painted over the next
+        // page).
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: (root.page + root.editorMode) % 2 === 0 ? "#FFFFFF" : "#FEFEFE"
+        }
+
         MouseArea {
             anchors.fill: parent
         }
