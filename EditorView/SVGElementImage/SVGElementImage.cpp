@@ -126,11 +126,21 @@ bool CSVGElementImage::Toxml(std::wstring& out, int depth)
 {
     if (!m_ownerDocument || !m_ownerDocument->isWritingFile())
         return CSVGElementShape::Toxml(out, depth);
-    // A file holds the outline in SVG's path syntax, without the ";"
-    // the model's path text puts between segments.
+    // The element shows its outline on the canvas and draws its picture
+    // under its total transform; a file places both by "transform". It holds
+    // that transform and the outline as shown, in the picture's own pixels,
+    // in SVG's path syntax (without the ";" the model's path text puts
+    // between segments).
     AttributeOverrides overrides;
+    const std::wstring total = m_totalTransform.isIdentity() ? std::wstring() : getTotalMatrix().getText();
+    if (total != getAttribute(L"transform"))
+        overrides.push_back({L"transform", total});
     const std::wstring d = getAttribute(L"d");
-    if (d.find(L';') != std::wstring::npos)
+    bool invertible = false;
+    const QTransform toPicture = m_totalTransform.inverted(&invertible);
+    if (!d.empty() && invertible && !toPicture.isIdentity())
+        overrides.push_back({L"d", global.pathToSvgData(toPicture.map(GetPainterPath()))});
+    else if (d.find(L';') != std::wstring::npos)
         overrides.push_back({L"d", CSVGGlobal::standardPathData(d)});
     if (!m_source.empty() && m_source.compare(0, 5, L"data:") != 0) {
         QByteArray bytes = base64Bytes(m_source);
