@@ -84,6 +84,19 @@ double overlap(const QPainterPath& outline, const QImage& picture, const QTransf
     return either ? static_cast<double>(both) / static_cast<double>(either) : 1.0;
 }
 
+// The box of the opaque pixels (alpha 128 and more).
+QRectF opaqueBox(const QImage& picture)
+{
+    QRect box;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(line[x]) >= 128)
+                box |= QRect(x, y, 1, 1);
+    }
+    return box;
+}
+
 QString attr(CSVGElement* e, const wchar_t* name)
 {
     return qs(e->getAttribute(name));
@@ -190,6 +203,51 @@ private slots:
         image->resetPath();
         const double again = overlap(image->GetPainterPath(), image->getImage(), image->getTotalQTransform());
         QVERIFY2(again >= 0.98, qPrintable(QStringLiteral("reopened, outline against the picture: %1").arg(again)));
+    }
+
+    // A file (or dropped markup) that shows the picture in a box of its own
+    // size: the outline lies on the picture where it is drawn, and the
+    // picture keeps all of its ink.
+    void openedPictureOutlineLiesOnItsInk_data()
+    {
+        QTest::addColumn<QSize>("size");
+        for (const QSize& size : {QSize(1999, 1999), QSize(2001, 2001), QSize(2400, 1600), QSize(4000, 4000)})
+            QTest::addRow("%d x %d", size.width(), size.height()) << size;
+    }
+
+    void openedPictureOutlineLiesOnItsInk()
+    {
+        QFETCH(QSize, size);
+        const QImage drawing = lineDrawing(size);
+        const QString file = QStringLiteral(
+                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                 "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"%1\" height=\"%2\">"
+                                 "<image x=\"40\" y=\"30\" width=\"%1\" height=\"%2\" "
+                                 "xlink:href=\"data:image/png;base64,%3\"/></svg>")
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(QString::fromStdWString(pngBase64Of(drawing)));
+        CSVGDocument doc;
+        QVERIFY(doc.LoadFromBuff(file.toStdWString(), QString()));
+        std::vector<CSVGElement*> all;
+        doc.GetRootSVGElement()->GetAllElementFlat(all, true);
+        const auto found = std::find_if(all.begin(), all.end(),
+                                        [](CSVGElement* e) { return e && e->getNodeType() == SVGNode::Image; });
+        QVERIFY(found != all.end());
+        auto* image = static_cast<CSVGElementImage*>(*found);
+        const double onPicture = overlap(image->GetPainterPath(), image->getImage(), image->getTotalQTransform());
+        QVERIFY2(onPicture >= 0.98, qPrintable(QStringLiteral("outline against the picture: %1").arg(onPicture)));
+
+        // The ink of the picture at its own size, where the load (which
+        // moves what it reads to the origin) put it: the outline traced at
+        // 2,000 pixels and scaled to the box is placed within a pixel or two.
+        const QPointF corner = image->GetPainterPath().boundingRect().topLeft() - opaqueBox(drawing).topLeft();
+        double onInk = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                onInk = std::max(onInk, overlap(image->GetPainterPath(), drawing,
+                                                QTransform::fromTranslate(corner.x() + dx, corner.y() + dy)));
+        QVERIFY2(onInk >= 0.98, qPrintable(QStringLiteral("outline against the ink: %1").arg(onInk)));
     }
 
     void insertedPictureOfAnotherFormatIsStoredAsPng()
