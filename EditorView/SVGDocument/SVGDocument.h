@@ -539,7 +539,10 @@ public:
     void setParentDrawChild(CSVGElement* element, bool open);
     // Opens or closes every group below `element`.
     void setChildDrawChild(CSVGElement* element, bool open);
+    // Selects every shown top-level shape, reported in one
+    // sig_addSelectElements.
     void SelectAll();
+    bool filingChanges(CSVGElement* element) const;
     // Selects the named elements (layer panel) and brings each into view.
     void AddToSelects(QStringList ids);
     void ResetAllFocus();
@@ -1060,6 +1063,8 @@ signals:
     void sig_addElementLayerItem(CSVGElement* element, int index);
     void sig_removeElementLayerItem(CSVGElement* element);
     void sig_addSelectElement(STRUCT_ELEMENT_DATA data, bool select);
+    // Several elements became selected at once (select all), in order.
+    void sig_addSelectElements(QList<STRUCT_ELEMENT_DATA> selected);
     void sig_clearAllselect();
     void sig_svgRootElement(QList<STRUCT_ELEMENT_DATA> elements, std::wstring rootId,
                             QList<STRUCT_ELEMENT_DATA> selected);
