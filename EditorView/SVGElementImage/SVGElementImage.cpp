@@ -122,6 +122,19 @@ bool CSVGElementImage::addorsetAttribute(const std::wstring& name, const std::ws
     return true;
 }
 
+namespace {
+
+// Whether two outlines lie in the same box, to the written precision.
+bool sameBox(const QPainterPath& a, const QPainterPath& b)
+{
+    const QRectF p = a.boundingRect(), q = b.boundingRect();
+    constexpr qreal kWritten = 0.005;
+    return std::abs(p.left() - q.left()) < kWritten && std::abs(p.top() - q.top()) < kWritten
+           && std::abs(p.right() - q.right()) < kWritten && std::abs(p.bottom() - q.bottom()) < kWritten;
+}
+
+}  // namespace
+
 bool CSVGElementImage::Toxml(std::wstring& out, int depth)
 {
     if (!m_ownerDocument || !m_ownerDocument->isWritingFile())
@@ -138,8 +151,11 @@ bool CSVGElementImage::Toxml(std::wstring& out, int depth)
     const std::wstring d = getAttribute(L"d");
     bool invertible = false;
     const QTransform toPicture = m_totalTransform.inverted(&invertible);
-    if (!d.empty() && invertible && !toPicture.isIdentity())
-        overrides.push_back({L"d", global.pathToSvgData(toPicture.map(GetPainterPath()))});
+    const QPainterPath inPicture = d.empty() || !invertible ? QPainterPath() : toPicture.map(GetPainterPath());
+    // An outline that is in the picture's pixels already is written as it
+    // stands.
+    if (!inPicture.isEmpty() && !sameBox(inPicture, CSVGElementPath::outlineOfPathData(d)))
+        overrides.push_back({L"d", global.pathToSvgData(inPicture)});
     else if (d.find(L';') != std::wstring::npos)
         overrides.push_back({L"d", CSVGGlobal::standardPathData(d)});
     if (!m_source.empty() && m_source.compare(0, 5, L"data:") != 0) {

@@ -85,22 +85,17 @@ void CSVGElementImage::querySVGLayer(const std::wstring&)
     const QRectF r = outline.boundingRect();
     const QRect crop(static_cast<int>(r.x()), static_cast<int>(r.y()), static_cast<int>(r.width()),
                      static_cast<int>(r.height()));
-    const bool whole = crop.isEmpty() || crop == m_image.rect();
-    const QImage cropped = whole ? m_image : m_image.copy(crop);
+    const QImage cropped = crop.isEmpty() ? m_image : m_image.copy(crop);
 
     setTotalQTransform(getTotalQTransform() * QTransform::fromTranslate(r.x(), r.y()));
 
     // The cropped picture as an embedded PNG that the element (and the
     // written document) can decode again; written in bands on the thread
     // pool (a picture of millions of pixels took Qt's writer several times
-    // as long as its tracing). A picture the outline leaves whole keeps its
-    // source, which decodes to the same picture.
-    if (!whole) {
-        const QByteArray png = Jxen::encodePng(cropped);
-        setAttribute(L"href",
-                     (QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64())).toStdWString(),
-                     true);
-    }
+    // as long as its tracing).
+    const QByteArray png = Jxen::encodePng(cropped);
+    setAttribute(L"href",
+                 (QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64())).toStdWString(), true);
 
     const int width = cropped.width();
     const int height = cropped.height();

@@ -250,34 +250,6 @@ private slots:
         QVERIFY2(onInk >= 0.98, qPrintable(QStringLiteral("outline against the ink: %1").arg(onInk)));
     }
 
-    // A picture its outline leaves whole keeps the file it came from (at
-    // its own resolution, also beyond the 2,000 pixels it is shown at):
-    // nothing is cropped, so nothing is encoded again.
-    void wholePictureKeepsItsSource()
-    {
-        CanvasDoc d;
-        const std::wstring data = pictureBase64(2400, 1600, "PNG");
-        d.doc.InsertImage(data);
-        auto* image = static_cast<CSVGElementImage*>(d.root()->getChild(0));
-        image->resetPath();
-        QCOMPARE(attr(image, L"xlink:href"), QStringLiteral("data:image/png;base64,") + qs(data));
-        QCOMPARE(qs(image->getImageData()), QStringLiteral("data:image/png;base64,") + qs(data));
-        QCOMPARE(image->getImage().size(), QSize(2000, 1333));
-        QCOMPARE(image->GetPainterPath().boundingRect(), QRectF(0, 0, 2000, 1333));
-
-        CSVGDocument reopened;
-        QVERIFY(reopened.LoadFromBuff(d.doc.ToFileXml(), QString()));
-        std::vector<CSVGElement*> all;
-        reopened.GetRootSVGElement()->GetAllElementFlat(all, true);
-        const auto found = std::find_if(all.begin(), all.end(),
-                                        [](CSVGElement* e) { return e && e->getNodeType() == SVGNode::Image; });
-        QVERIFY(found != all.end());
-        auto* again = static_cast<CSVGElementImage*>(*found);
-        again->resetPath();
-        QCOMPARE(again->getImage().size(), QSize(2000, 1333));
-        QCOMPARE(again->GetPainterPath().boundingRect().size(), QSizeF(2000, 1333));
-    }
-
     void insertedPictureOfAnotherFormatIsStoredAsPng()
     {
         CanvasDoc d;
