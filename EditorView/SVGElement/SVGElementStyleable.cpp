@@ -153,13 +153,23 @@ void CSVGElementStyleable::setStyleableAttribute(int index, const std::wstring& 
     setStyleAttribute(index, value, notify);
     // A property the element's own "style" text names is changed there too.
     if (notify && !m_selfStyle.valueRef(kStyle).empty() && styleNames(m_selfStyle.valueRef(kStyle), index)) {
-        SVGAttributeMap fresh;
-        ParseStyle(fresh, m_selfStyle.value(kStyle));
+        // The table of the text written last is kept with it (per thread:
+        // a worker imports too): an import sets one property after another
+        // of the same element, each time on the text the one before wrote,
+        // which reads back into that table.
+        thread_local std::wstring written;
+        thread_local SVGAttributeMap fresh;
+        if (m_selfStyle.valueRef(kStyle) != written) {
+            fresh = SVGAttributeMap();
+            ParseStyle(fresh, m_selfStyle.value(kStyle));
+        }
         if (!fresh.valueRef(index).empty()) {
             fresh.assign(index, m_selfStyle.valueRef(index));
-            const std::wstring text = MakeStyleString(fresh);
-            m_selfStyle.assign(kStyle, text);
-            CSVGElement::setAttribute(L"style", text, notify);
+            written = MakeStyleString(fresh);
+            m_selfStyle.assign(kStyle, written);
+            CSVGElement::setAttribute(L"style", written, notify);
+        } else {
+            written.clear();
         }
     }
 }
