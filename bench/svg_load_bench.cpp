@@ -8,7 +8,8 @@
 // median of the runs' own ratios: a busy spell slows both sides of a run
 // instead of only one of the two figures.
 //
-//   svg_load_bench [--runs N] [paths ...]      (default: 5 runs of 1000 5000 10000)
+//   svg_load_bench [--runs N] [--flat | --editor] [paths ...]
+//                                  (default: 5 runs of 1000 5000 10000, both kinds)
 //
 // The three stages are functions of their own (loadDocument, loadQtSvg,
 // writeDocument), so a profiler tells them apart: under
@@ -178,11 +179,14 @@ int main(int argc, char** argv)
     qInstallMessageHandler(bench::quiet);
     QStringList arguments = QCoreApplication::arguments();
     const int runs = runsFromArguments(arguments, 5);
+    // "--flat" or "--editor" times that kind alone.
+    const bool flatOnly = arguments.removeAll(QStringLiteral("--flat")) > 0;
+    const bool editorOnly = arguments.removeAll(QStringLiteral("--editor")) > 0;
     const QList<int> counts = bench::sizesFromArguments(arguments, {1000, 5000, 10000});
 
     bool slow = false;
     std::printf("median of %d runs\n", runs);
-    for (int kind = 0; kind < 2; ++kind) {
+    for (int kind = editorOnly ? 1 : 0; kind < (flatOnly ? 1 : 2); ++kind) {
         std::printf("%s\n", kind == 0 ? "flat design (paths with their fill attribute)"
                                       : "editor-like design (layers, groups with transforms, paint in style texts)");
         std::printf("%8s %12s %12s %8s %12s %12s\n", "paths", "document ms", "QtSvg ms", "ratio", "write ms",
