@@ -36,31 +36,37 @@
 
 namespace {
 
-// A design of `count` small closed paths with lines, a curve and an arc,
-// each with its own id and fill, scattered over a 1000 x 1000 sheet.
+// A small closed path with lines, a curve and an arc at a random place
+// within `spread`, its id "p<i>" and its paint `paint` with "%1" for a
+// random colour.
+QByteArray pathElement(QRandomGenerator& random, int i, double spread, const QString& paint)
+{
+    const double x = random.bounded(spread);
+    const double y = random.bounded(spread);
+    const QString colour = QStringLiteral("%1").arg(random.bounded(0x1000000), 6, 16, QLatin1Char('0'));
+    return QStringLiteral("<path id=\"p%1\" %2 d=\"M%3 %4 l20 0 l0 20 c-5 5 -15 5 -20 0 a10 10 0 0 1 0 -20 z\"/>\n")
+        .arg(i)
+        .arg(paint.arg(colour))
+        .arg(x, 0, 'f', 1)
+        .arg(y, 0, 'f', 1)
+        .toUtf8();
+}
+
+// A design of `count` such paths, each with its own fill, scattered over a
+// 1000 x 1000 sheet.
 QByteArray design(int count)
 {
     QRandomGenerator random(count);
     QByteArray text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"1000\">\n";
-    for (int i = 0; i < count; ++i) {
-        const double x = random.bounded(960.0);
-        const double y = random.bounded(960.0);
-        text += QStringLiteral(
-                    "<path id=\"p%1\" fill=\"#%2\" d=\"M%3 %4 l20 0 l0 20 "
-                    "c-5 5 -15 5 -20 0 a10 10 0 0 1 0 -20 z\"/>\n")
-                    .arg(i)
-                    .arg(random.bounded(0x1000000), 6, 16, QLatin1Char('0'))
-                    .arg(x, 0, 'f', 1)
-                    .arg(y, 0, 'f', 1)
-                    .toUtf8();
-    }
+    for (int i = 0; i < count; ++i)
+        text += pathElement(random, i, 960.0, QStringLiteral("fill=\"#%1\""));
     text += "</svg>\n";
     return text;
 }
 
-// The same paths as an editor writes them: in layers and groups of ten,
-// groups moved or turned by their transform, and each path's paint in its
-// "style" text.
+// The same kind of paths as an editor writes them: in layers and groups of
+// ten, groups moved or turned by their transform, and each path's paint in
+// its "style" text.
 QByteArray editorDesign(int count)
 {
     QRandomGenerator random(count);
@@ -80,17 +86,9 @@ QByteArray editorDesign(int count)
                           .toUtf8()
                     : QStringLiteral("<g id=\"g%1\" transform=\"rotate(%2 500 500)\">\n").arg(i).arg(i % 30).toUtf8();
         }
-        const double x = random.bounded(900.0);
-        const double y = random.bounded(900.0);
-        text += QStringLiteral(
-                    "<path id=\"p%1\" style=\"fill:#%2;fill-opacity:1;stroke:#1a1a1a;stroke-width:0.5;"
-                    "stroke-linecap:round;stroke-linejoin:round\" d=\"M%3 %4 l20 0 l0 20 "
-                    "c-5 5 -15 5 -20 0 a10 10 0 0 1 0 -20 z\"/>\n")
-                    .arg(i)
-                    .arg(random.bounded(0x1000000), 6, 16, QLatin1Char('0'))
-                    .arg(x, 0, 'f', 1)
-                    .arg(y, 0, 'f', 1)
-                    .toUtf8();
+        text += pathElement(random, i, 900.0,
+                            QStringLiteral("style=\"fill:#%1;fill-opacity:1;stroke:#1a1a1a;stroke-width:0.5;"
+                                           "stroke-linecap:round;stroke-linejoin:round\""));
     }
     if (count > 0)
         text += "</g>\n";

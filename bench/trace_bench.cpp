@@ -209,27 +209,6 @@ QByteArray pngBase64(const QImage& image)
     return bytes.toBase64();
 }
 
-// Intersection over union of the filled SVG and the bitmap's dark pixels.
-double overlap(const QByteArray& svg, const std::vector<int>& bits, int width, int height)
-{
-    QSvgRenderer renderer(svg);
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    renderer.render(&p, QRectF(0, 0, width, height));
-    p.end();
-    qint64 both = 0, either = 0;
-    for (int y = 0; y < height; ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const bool a = qAlpha(line[x]) > 127, b = bits[size_t(y) * size_t(width) + size_t(x)] != 0;
-            both += a && b;
-            either += a || b;
-        }
-    }
-    return either ? double(both) / double(either) : 1.0;
-}
-
 // A bitmap as 1-bit PBM (1 = dark = traced).
 bool writePbm(const QString& path, const std::vector<int>& bits, int width, int height)
 {
@@ -245,15 +224,21 @@ bool writePbm(const QString& path, const std::vector<int>& bits, int width, int 
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
 
-// The share of pixels where the filled SVG covers exactly the bitmap.
-double agreement(const QByteArray& svg, const std::vector<int>& bits, int width, int height)
+// The filled SVG drawn at the bitmap's size.
+QImage rendered(const QByteArray& svg, int width, int height)
 {
     QSvgRenderer renderer(svg);
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     renderer.render(&p, QRectF(0, 0, width, height));
-    p.end();
+    return image;
+}
+
+// The share of pixels where the filled SVG covers exactly the bitmap.
+double agreement(const QByteArray& svg, const std::vector<int>& bits, int width, int height)
+{
+    const QImage image = rendered(svg, width, height);
     qint64 same = 0;
     for (int y = 0; y < height; ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -261,6 +246,22 @@ double agreement(const QByteArray& svg, const std::vector<int>& bits, int width,
             same += (qAlpha(line[x]) > 127) == (bits[size_t(y) * size_t(width) + size_t(x)] != 0);
     }
     return double(same) / (double(width) * height);
+}
+
+// Intersection over union of the filled SVG and the bitmap's dark pixels.
+double overlap(const QByteArray& svg, const std::vector<int>& bits, int width, int height)
+{
+    const QImage image = rendered(svg, width, height);
+    qint64 both = 0, either = 0;
+    for (int y = 0; y < height; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const bool a = qAlpha(line[x]) > 127, b = bits[size_t(y) * size_t(width) + size_t(x)] != 0;
+            both += a && b;
+            either += a || b;
+        }
+    }
+    return either ? double(both) / double(either) : 1.0;
 }
 
 // One path element of our document in a document of its own (black fill).
