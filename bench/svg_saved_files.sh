@@ -3,9 +3,9 @@
 # (tests/data/svg), two designs of many paths and three as editors write
 # them (groups with transforms and styles, texts, pictures) made here and
 # any designs given are opened and saved by bench/svg_saved_files of each
-# build, and
-# the saved files are compared byte for byte. Exits with 1 when a file
-# differs (the differences are listed).
+# build, and the saved files are compared byte for byte. Exits with 1 when
+# a file differs (the differences are listed); with KEEP_SAVED set the
+# saved files stay in their folder.
 #
 #   bench/svg_saved_files.sh BUILD_BEFORE BUILD_AFTER [design.svg ...]
 set -euo pipefail

@@ -542,7 +542,6 @@ public:
     // Selects every shown top-level shape, reported in one
     // sig_addSelectElements.
     void SelectAll();
-    bool filingChanges(CSVGElement* element) const;
     // Selects the named elements (layer panel) and brings each into view.
     void AddToSelects(QStringList ids);
     void ResetAllFocus();
@@ -1114,6 +1113,9 @@ private:
     // added; `beforeShrink` runs before entries give way) and the box.
     bool enterSelection(CSVGElement* element, bool promote, const std::function<void()>& beforeShrink);
     void placeSelectionBox(const QColor& color);
+    // True when filing the element again would change the grid (a change
+    // pending in it or below it, a group of it drawing its children).
+    bool filingChanges(CSVGElement* element) const;
     // The selection box fitted to the selection's outlines (the last step of
     // updateParentElementRect when the box is concerned).
     void fitSelectionBox();

@@ -76,8 +76,6 @@ void CSVGDocument::setChildDrawChild(CSVGElement* element, bool open)
     }
 }
 
-// True when filing the element again would change the grid: it or a
-// descendant has a change pending, or a group of it draws its children.
 bool CSVGDocument::filingChanges(CSVGElement* element) const
 {
     if (element->IsAttrChange())
