@@ -82,6 +82,7 @@ awk -v margin="$margin" -v opaque="$opaque" 'BEGIN {
 designs=("$root"/tests/data/svg/*.svg "$out"/paths-*.svg "$out"/editor-*.svg "$@")
 "$before/bench/svg_saved_files" "$out/before" "${designs[@]}" 2>/dev/null
 "$after/bench/svg_saved_files" "$out/after" "${designs[@]}" 2>/dev/null
+[[ -z "${KEEP_SAVED:-}" ]] || echo "saved files in $out/before and $out/after"
 if diff -rq "$out/before" "$out/after"; then
   echo "the same saved files for all ${#designs[@]} designs"
 else
