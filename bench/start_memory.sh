@@ -19,16 +19,26 @@ if [[ $(id -u) -eq 0 ]] && unshare -i true 2>/dev/null; then
 fi
 # The program is found among the descendants of the run started here, never
 # by its name: on a shared machine another user's instance may be running.
+# (A program file built again while it runs reads as "... (deleted)".)
 descendant() {
-  local parent=$1 child found
+  local parent=$1 child found exe
   for child in $(pgrep -P "$parent" || true); do
-    if [[ $(readlink -f "/proc/$child/exe" 2>/dev/null) == "$program" ]]; then
+    exe=$(readlink "/proc/$child/exe" 2>/dev/null || true)
+    if [[ "${exe% (deleted)}" == "$program" ]]; then
       echo "$child"
       return 0
     fi
     found=$(descendant "$child") && { echo "$found"; return 0; }
   done
   return 1
+}
+# Every process below the given one, the deepest first.
+descendants() {
+  local child
+  for child in $(pgrep -P "$1" || true); do
+    descendants "$child"
+    echo "$child"
+  done
 }
 figures=()
 for run in 1 2 3; do
@@ -41,7 +51,10 @@ for run in 1 2 3; do
   pid=$(descendant "$started" || true)
   if [[ -z "$pid" ]]; then
     echo "run $run: the program did not stay up (see $home/out.log)" >&2
-    kill -- "$started" 2>/dev/null || true
+    # What is left of this run goes, and only that.
+    for left in $(descendants "$started") "$started"; do
+      kill "$left" 2>/dev/null || true
+    done
     exit 1
   fi
   rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
