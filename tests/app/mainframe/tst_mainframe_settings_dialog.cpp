@@ -209,6 +209,12 @@ private:
         QQuickView* menu = jxSubWinManager::instance()->getUserView();
         if (!testsupport::waitUntil([menu] { return menu->isVisible(); }))
             return false;
+        // Its veil, which takes the clicks until the profile answered, goes.
+        if (!testsupport::waitUntil([menu] {
+                QQuickItem* veil = menu->rootObject()->findChild<QQuickItem*>(QStringLiteral("userLoading"));
+                return veil && !veil->isVisible();
+            }))
+            return false;
         // Down into the menu, onto its entry.
         QPoint entry;
         if (!testsupport::waitUntil([&entry, &text] { return road::visibleQuickItem(text, &entry); }))
