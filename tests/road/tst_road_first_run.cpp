@@ -15,7 +15,8 @@
 // - the guide finished, step by step; then the whole upload wizard for a
 //   PNG (edit page with a crop, conversion into a colour layer) onto the
 //   canvas and cut; started again, no guide;
-// - a canvas never saved comes back after the program is killed (SIGKILL).
+// - a canvas never saved comes back after the program is killed (SIGKILL),
+//   and the window's close button then ends the program.
 //
 // The children are this test program again (DORVIK_ROAD_PHASE names the
 // step they run, DORVIK_ROAD_HOME the shared home folder).
@@ -414,6 +415,9 @@ private slots:
         QCOMPARE(canvasContent(app().designWindow()), rememberedContent());
         // It is still the user's unsaved work.
         QVERIFY(window()->tabButton(BAR_CANVAS_TAB)->isDirty());
+        // The window closes as after any run: its close button asks about
+        // the unsaved canvas, and the program ends.
+        QVERIFY(app().quitByCloseButton(QStringLiteral("Discard")));
     }
 };
 
