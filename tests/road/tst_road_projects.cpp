@@ -5,7 +5,6 @@
 
 #include "CanvasToolBar.h"
 #include "JxPushButton.h"
-#include "JxSaveDialog.h"
 #include "JxWebCommon.h"
 #include "LayerCtrlFrame.h"
 #include "SVGDocument/SVGDocument.h"
@@ -16,7 +15,6 @@
 #include "offestoolWidget.h"
 #include "view_mainwindow.h"
 
-#include "JxLineEditInputName.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -110,21 +108,7 @@ private slots:
         QVERIFY(testsupport::waitUntil([sample] { return app().canvasElementCount() == sample + 1; }));
         QTRY_VERIFY_WITH_TIMEOUT(canvasTab()->isDirty(), 30000);
 
-        app().clearPageMessages();
-        QVERIFY(road::clickQuickText(QStringLiteral("Save")));
-        JxSaveDialog* dialog = nullptr;
-        QVERIFY(testsupport::waitUntil([&dialog] {
-            dialog = app().window()->findChild<JxSaveDialog*>();
-            return dialog && dialog->isVisible();
-        }));
-        QVERIFY(road::clickWidget(dialog->nameEdit()));
-        road::pressKey(Qt::Key_A, Qt::ControlModifier);
-        road::typeText(QStringLiteral("MyTag"));
-        QVERIFY(road::clickText(QStringLiteral("This computer")));
-        QVERIFY(road::clickWidget(dialog->okButton()));
-        QVERIFY(app().waitForPageMessage(QStringLiteral("ProjectSaveStatus"), QStringLiteral("1")));
-        QTRY_COMPARE_WITH_TIMEOUT(canvasTab()->tabText(), QStringLiteral("MyTag"), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!canvasTab()->isDirty(), 30000);
+        QVERIFY(app().saveOnThisComputer(QStringLiteral("MyTag")));
         m_elements = app().canvasElementCount();
         m_rows = layerRows();
     }

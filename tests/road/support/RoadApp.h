@@ -177,6 +177,9 @@ public:
     // shows none of them). With skipTheGuide false the guide is left
     // running for the caller.
     bool passFirstScreens(const QString& modelCode, int timeoutMs = 120000, bool skipTheGuide = true);
+    // The pointer onto the title bar's "Log in now" from beside it, where it
+    // stays: true once the user menu shows.
+    bool openUserMenu(int timeoutMs = 60000);
     // The beginner guide's overlay while it shows, else null.
     QWidget* guideOverlay() const;
     // The guide's skip button, then "Leave" in the main page's box: true once
@@ -239,6 +242,14 @@ public:
     bool openDesign(const QString& svgPath, int timeoutMs = 120000);
     // The elements on the canvas (as the make road reads them).
     int canvasElementCount() const;
+    // The tool bar's font box of the selected text (it names the text's
+    // font, shownFont), then the family in the font panel's list of the
+    // fonts of this computer (the panel offers them when the catalogue
+    // cannot be reached): true once the tool bar names that family.
+    bool chooseComputerFont(const QString& shownFont, const QString& family, int timeoutMs = 120000);
+    // The canvas page's Save, the project's name typed, "This computer" and
+    // OK: true once the program says it is saved and the tab shows the name.
+    bool saveOnThisComputer(const QString& name, int timeoutMs = 120000);
     // Make on the main page: true once the make page shows its mats and the
     // main page its make view.
     bool make();
