@@ -11,6 +11,7 @@
 #include "JxWindowHost.h"
 #include "JxWindowPages.h"
 #include "SubBridge.h"
+#include "WindowOwner.h"
 #include "jxmainwindow.h"
 #include "DorvikLog.h"
 
@@ -124,8 +125,6 @@ void jxSubWinManager::initialize()
             m_accountWindow = item->window();
     }
     if (m_accountWindow) {
-        if (JxMainWindow* window = mainWindow())
-            m_accountWindow->setTransientParent(window->windowHandle());
         m_accountWindow->setFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
         m_accountWindow->hide();
     }
@@ -217,6 +216,7 @@ void jxSubWinManager::showQmlWindow(int page, bool flag)
             const QRect main = window->geometry();
             m_accountWindow->setPosition(main.x() + (main.width() - m_accountWindow->width()) / 2,
                                          main.y() + (main.height() - m_accountWindow->height()) / 2);
+            Jxen::keepAboveOwner(m_accountWindow.data(), window);
         }
         m_accountWindow->show();
         m_accountWindow->raise();
@@ -278,8 +278,7 @@ void jxSubWinManager::showUserView()
     if (m_accountWindow && m_accountWindow->isVisible())
         return;
     QMetaObject::invokeMethod(m_userView->rootObject(), "getUserInfo");
-    m_userView->show();
-    m_userView->raise();
+    showUserViewAboveTheWindow();
 }
 
 void jxSubWinManager::hideUserView()
@@ -298,6 +297,12 @@ void jxSubWinManager::onUserDataReady()
 {
     if (!m_userView)
         return;
+    showUserViewAboveTheWindow();
+}
+
+void jxSubWinManager::showUserViewAboveTheWindow()
+{
+    Jxen::keepAboveOwner(m_userView.data(), mainWindow());
     m_userView->show();
     m_userView->raise();
 }

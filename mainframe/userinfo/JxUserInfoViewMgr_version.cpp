@@ -16,6 +16,7 @@
 #include "JxWindowHost.h"
 #include "StrUtil.h"
 #include "WebComSettings.h"
+#include "WindowOwner.h"
 #include "UpdateDescriptionView.h"
 #include "jxSubWinManager.h"
 #include "jxmainwindow.h"
@@ -286,6 +287,7 @@ void JxUserInfoViewMgr::showAboutView(bool forcedMode, bool isAppLaunch)
         view->setFlags(Qt::Window | Qt::FramelessWindowHint);
         centreOn(view, window);
     }
+    Jxen::keepAboveOwner(m_aboutView.data(), window);
     m_aboutView->show();
     m_aboutView->raise();
     if (isAppLaunch)
