@@ -25,8 +25,9 @@
 // screen only: past the first screens, the sample project changed and saved
 // on this computer, opened again from its card on the home page (the canvas
 // page and its tab come up with it), opened once more over itself (the
-// canvas is replaced, its layers listed once), and an offset applied to it
-// from the tool bar's "Offset effect".
+// canvas is replaced, its layers listed once), an offset applied to it
+// from the tool bar's "Offset effect", and the sample project opened over
+// it (asked about only while the canvas holds unsaved changes).
 namespace {
 
 road::RoadApp& app()
@@ -80,6 +81,7 @@ class TestRoadProjects : public QObject {
 
     int m_elements = 0;
     int m_rows = 0;
+    static inline int m_sample = 0;
 
 private slots:
     void initTestCase()
@@ -104,6 +106,7 @@ private slots:
         QVERIFY(testsupport::waitUntil([] { return app().canvasElementCount() > 0; }));
         QVERIFY(testsupport::waitUntil(canvasPageShown));
         const int sample = app().canvasElementCount();
+        m_sample = sample;
         QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Star")));
         QVERIFY(testsupport::waitUntil([sample] { return app().canvasElementCount() == sample + 1; }));
         QTRY_VERIFY_WITH_TIMEOUT(canvasTab()->isDirty(), 30000);
@@ -175,6 +178,32 @@ private slots:
         QTRY_VERIFY(!panel->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(canvasTab()->isDirty(), 30000);
         QVERIFY2(app().scriptProblems().isEmpty(), qPrintable(app().scriptProblems().join('\n')));
+    }
+
+    // The sample project over the canvas asks first only when the canvas
+    // holds unsaved changes: over the changed project it asks ("Don't
+    // save" lets them go); over the project just opened from its card it
+    // does not.
+    void sampleOverTheProjectAsksOnlyForUnsavedChanges()
+    {
+        QVERIFY(canvasTab()->isDirty());
+        QVERIFY(home());
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Sample project")));
+        QVERIFY(road::clickText(QStringLiteral("Don't save")));
+        QVERIFY(testsupport::waitUntil([] { return canvasPageShown() && !canvasTab()->isDirty(); }));
+        QTRY_COMPARE_WITH_TIMEOUT(canvasTab()->tabText(), QStringLiteral("Untitled"), 30000);
+
+        QVERIFY(home());
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Open")));
+        QVERIFY(answerBox(QStringLiteral("Replace")));
+        QTRY_COMPARE_WITH_TIMEOUT(canvasTab()->tabText(), QStringLiteral("MyTag"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), m_elements, 30000);
+        QVERIFY(!canvasTab()->isDirty());
+        QVERIFY(home());
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Sample project")));
+        QTRY_COMPARE_WITH_TIMEOUT(canvasTab()->tabText(), QStringLiteral("Untitled"), 30000);
+        QVERIFY(testsupport::waitUntil([] { return canvasPageShown() && app().canvasElementCount() == m_sample; }));
+        QVERIFY(!road::visibleWidget(QStringLiteral("Don't save")));
     }
 };
 
