@@ -10,6 +10,7 @@
 #include "JxWebCommon.h"
 #include "JxWindowHost.h"
 #include "JxWindowPages.h"
+#include "QuickWindowShape.h"
 #include "SubBridge.h"
 #include "WindowOwner.h"
 #include "jxmainwindow.h"
@@ -126,6 +127,8 @@ void jxSubWinManager::initialize()
     }
     if (m_accountWindow) {
         m_accountWindow->setFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+        // AccountWindow.qml's card: the whole window, corners of 16.
+        QuickWindowShape::keepShaped(m_accountWindow.data(), 0, 16);
         m_accountWindow->hide();
     }
 
@@ -138,6 +141,8 @@ void jxSubWinManager::initialize()
     m_userView->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     m_userView->setColor(Qt::transparent);
     m_userView->setClearBeforeRendering(true);
+    // UserInfo.qml: one card of the window's size, corners of 16.
+    QuickWindowShape::keepShaped(m_userView.data(), 0, 16);
     m_userView->setSource(kUserUrl);
     QQuickView* view = m_userView;
     connect(m_userView, &QWindow::screenChanged, this, [view](QScreen* screen) {

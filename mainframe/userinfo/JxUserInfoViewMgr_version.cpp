@@ -14,6 +14,7 @@
 #include "JxConfigManager.h"
 #include "JxHttp.h"
 #include "JxWindowHost.h"
+#include "QuickWindowShape.h"
 #include "StrUtil.h"
 #include "WebComSettings.h"
 #include "WindowOwner.h"
@@ -285,6 +286,8 @@ void JxUserInfoViewMgr::showAboutView(bool forcedMode, bool isAppLaunch)
         }
         view->setColor(Qt::transparent);
         view->setFlags(Qt::Window | Qt::FramelessWindowHint);
+        // The card of AboutDialog.qml: 8 inside the window, corners of 24.
+        QuickWindowShape::keepShaped(view, 8, 24);
         centreOn(view, window);
     }
     Jxen::keepAboveOwner(m_aboutView.data(), window);
