@@ -126,6 +126,7 @@ void jxSubWinManager::initialize()
             m_accountWindow = item->window();
     }
     if (m_accountWindow) {
+        Jxen::keepAboveOwner(m_accountWindow.data(), mainWindow());
         m_accountWindow->setFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
         // AccountWindow.qml's card: the whole window, corners of 16.
         QuickWindowShape::keepShaped(m_accountWindow.data(), 0, 16);
