@@ -318,7 +318,7 @@ void JxFontWidget::seralizeRecentUsedFontList()
     if (!FileUtil::isDirExist(folder))
         FileUtil::createDir(folder);
     QFile file(folder + QDir::separator() + kRecentFile);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!FileUtil::openPrivate(file, QIODevice::WriteOnly | QIODevice::Truncate))
         return;
     QDataStream out(&file);
     out << qint32(m_recentList.size());

@@ -1,4 +1,5 @@
 #include "update.h"
+#include "FileUtil.h"
 
 #include "JxPath.h"
 #include "DorvikLog.h"
@@ -69,7 +70,7 @@ void update::FileDownLoader(QString url)
         Jxen::JxPath::ensurePrivateFolder(Jxen::JxPath::getAppCachePath() + QStringLiteral("/update"))
         + QDir::separator() + m_settings.imageName;
     m_downloadFile.setFileName(m_downloadedFilePath);
-    if (!m_downloadFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!FileUtil::openPrivate(m_downloadFile, QIODevice::WriteOnly | QIODevice::Truncate)) {
         qCDebug(lcDorvik) << m_downloadFile.errorString();
         m_reply->abort();
         return;

@@ -171,7 +171,7 @@ void JxUserInfoViewMgr::onPageImage(JxWebCommon*, const QString& payload)
     const QString path = stagedAvatarPath();
     if (QFile::exists(path))
         QFile::remove(path);
-    if (!image.save(path))
+    if (!FileUtil::saveImage(image, path))
         return;
     uploadAvatar(path);
 }

@@ -70,31 +70,6 @@ JxUserInfoViewMgr* userCentre()
     return JxMainFrame::install()->m_userInfoViewMgr;
 }
 
-// The pointer comes onto the title bar's "Log in now" and stays there.
-bool pointAtLoginButton()
-{
-    return road::RoadApp::instance().openUserMenu();
-}
-
-// The settings dialog's own page (the QML root), once it shows.
-QQuickItem* settingsDialog()
-{
-    JxQuickWidget* dialog = userCentre()->settingDialog();
-    return dialog && dialog->isVisible() ? dialog->rootObject() : nullptr;
-}
-
-bool openSettings()
-{
-    if (!pointAtLoginButton() || !road::clickQuickText(QStringLiteral("Settings"), 60000))
-        return false;
-    return testsupport::waitUntil([] { return settingsDialog() != nullptr; }, 60000);
-}
-
-bool settingsClosed()
-{
-    return testsupport::waitUntil([] { return !userCentre()->settingDialog(); }, 60000);
-}
-
 // A toast of the main window showing the text.
 bool toastShows(const QString& text)
 {
@@ -152,8 +127,8 @@ private slots:
     void settingsOpensAndCloses()
     {
         JxMainWindow* window = road::RoadApp::instance().window();
-        QVERIFY(openSettings());
-        QQuickItem* dialog = settingsDialog();
+        QVERIFY(road::openSettings());
+        QQuickItem* dialog = road::settingsDialog();
         const QRect frame(window->windowFrame()->mapToGlobal(QPoint(0, 0)), window->windowFrame()->size());
         const QRect shown(userCentre()->settingDialog()->view()->mapToGlobal(QPoint(0, 0)),
                           userCentre()->settingDialog()->view()->size());
@@ -165,28 +140,28 @@ private slots:
         QTRY_COMPARE(dialog->property("page").toInt(), 2);
 
         road::pressKey(Qt::Key_Escape);
-        QVERIFY(settingsClosed());
+        QVERIFY(road::settingsClosed());
 
-        QVERIFY(openSettings());
+        QVERIFY(road::openSettings());
         // A press on the dim mask beside the dialog.
         QVERIFY(road::clickAt(QPoint(frame.left() + 4, frame.bottom() - 4)));
-        QVERIFY(settingsClosed());
+        QVERIFY(road::settingsClosed());
 
-        QVERIFY(openSettings());
+        QVERIFY(road::openSettings());
         QVERIFY(road::clickQuickText(QStringLiteral("\u00d7")));
-        QVERIFY(settingsClosed());
+        QVERIFY(road::settingsClosed());
     }
 
     // The click on "Log in now" opens the login window instead of the menu
     // the pointer opened on its way.
     void loginWindowTakesTheMenusPlace()
     {
-        QVERIFY(pointAtLoginButton());
+        QVERIFY(road::pointAtLoginButton());
         QVERIFY(road::clickText(QStringLiteral("Log in now")));
         QVERIFY(testsupport::waitUntil([] { return accountWindow()->isVisible(); }, 60000));
         QVERIFY(!userMenu()->isVisible());
         // Over the open login window the menu does not come back.
-        QVERIFY(!pointAtLoginButton());
+        QVERIFY(!road::pointAtLoginButton());
         QVERIFY(!userMenu()->isVisible());
         QVERIFY(road::clickQuickText(QStringLiteral("\u00d7")));
         QVERIFY(testsupport::waitUntil([] { return !accountWindow()->isVisible(); }, 60000));
@@ -233,7 +208,7 @@ private slots:
     // user is told, and the page's address is at hand.
     void helpWithoutABrowser()
     {
-        QVERIFY(pointAtLoginButton());
+        QVERIFY(road::pointAtLoginButton());
         QVERIFY(road::clickQuickText(QStringLiteral("Help & Feedback")));
         QVERIFY(toastShows(
             QStringLiteral("No web browser opened the help centre. Its address is copied: paste it into a browser.")));
@@ -249,13 +224,28 @@ private slots:
         QVERIFY(app.openCanvas());
         QVERIFY(road::clickPageText(app.mainPage(), QStringLiteral("Hello")));
         QTRY_VERIFY_WITH_TIMEOUT(app.canvasElementCount() > 0, 60000);
-        QVERIFY(road::waitForWidget(QStringLiteral("Source Han Sans"), 60000));
+        QWidget* fontButton = road::waitForWidget(QStringLiteral("Source Han Sans"), 60000);
+        QVERIFY(fontButton);
         QVERIFY(!road::visibleWidget(QStringLiteral("思源黑体")));
-        // The tool bar names the text's font once it is applied.
-        QVERIFY(app.chooseComputerFont(QStringLiteral("Source Han Sans"), QStringLiteral("DejaVu Sans")));
+        QVERIFY(road::clickWidget(fontButton));
+        QVERIFY(road::waitForWidget(QStringLiteral("Loading failed"), 120000));
         auto* panel = qobject_cast<JxFontWidget*>(road::visibleWidget(QStringLiteral("Loading failed"))->window());
         QVERIFY(panel);
-        QCOMPARE(panel->localFontList()->item(0)->text(), QStringLiteral("Source Han Sans"));
+        // The panel says it once: no toast repeats the network message.
+        for (Jxen::JxToastEx* toast : app.window()->findChildren<Jxen::JxToastEx*>())
+            QVERIFY2(!toast->isVisible() || toast->textLabel()->text() != kNetworkMessage, "a toast repeats it");
+        QListWidget* fonts = panel->localFontList();
+        QVERIFY(fonts && fonts->isVisible());
+        QCOMPARE(fonts->item(0)->text(), QStringLiteral("Source Han Sans"));
+        const QList<QListWidgetItem*> dejaVu = fonts->findItems(QStringLiteral("DejaVu Sans"), Qt::MatchExactly);
+        QCOMPARE(dejaVu.size(), 1);
+        fonts->scrollToItem(dejaVu.first());
+        const QRect row = fonts->visualItemRect(dejaVu.first());
+        QVERIFY(road::clickAt(fonts->viewport()->mapToGlobal(row.center())));
+        // The tool bar names the text's font now.
+        QTRY_VERIFY_WITH_TIMEOUT(road::visibleWidget(QStringLiteral("DejaVu Sans"))
+                                     && !road::visibleWidget(QStringLiteral("Source Han Sans")),
+                                 60000);
     }
 
     // From the start to here no QML page wrote an error or a warning (a

@@ -266,13 +266,13 @@ class FirstRunSteps : public QObject {
     void popUpsAboveTheWindow()
     {
         JxUserInfoViewMgr* user = app().frame()->m_userInfoViewMgr;
-        QVERIFY(app().openUserMenu());
+        QVERIFY(road::pointAtLoginButton());
         QVERIFY(road::clickQuickText(QStringLiteral("Settings"), kStepMs));
         QTRY_VERIFY_WITH_TIMEOUT(user->settingDialog() && user->settingDialog()->isVisible(), kStepMs);
         road::pressKey(Qt::Key_Escape);
         QTRY_VERIFY_WITH_TIMEOUT(!user->settingDialog(), kStepMs);
 
-        QVERIFY(app().openUserMenu());
+        QVERIFY(road::pointAtLoginButton());
         QVERIFY(road::clickQuickText(QStringLiteral("About Dorvik"), kStepMs));
         QTRY_VERIFY_WITH_TIMEOUT(user->aboutView() && user->aboutView()->isVisible(), kStepMs);
         QVERIFY(road::clickQuickText(QStringLiteral("\u00d7"), kStepMs));

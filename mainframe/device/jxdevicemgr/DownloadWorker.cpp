@@ -76,9 +76,9 @@ void DownloadWorker::savePicture(const Jxen::_Jx_DEVICE_DATA& device, const QByt
     const QImage image = QImage::fromData(body);
     if (image.isNull())
         return;
-    QDir().mkpath(m_folder);
+    FileUtil::createDir(m_folder);
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!FileUtil::openPrivate(file)) {
         qCWarning(lcDorvik) << "model picture cannot be written:" << target << file.errorString();
         return;
     }

@@ -49,7 +49,7 @@ void JxSetting::uploadAvatar(QString data)
     if (!FileUtil::isDirExist(folder))
         FileUtil::createDir(folder);
     avatarLocalPath = folder + QDir::separator() + QStringLiteral("1.png");
-    picture.save(avatarLocalPath);
+    FileUtil::saveImage(picture, avatarLocalPath);
     QUrl url(Common::Instance()->getHost() + QStringLiteral("/user/avatar/upload"));
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("userUploadType"), QStringLiteral("4"));
