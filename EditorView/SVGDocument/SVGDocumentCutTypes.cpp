@@ -9,6 +9,7 @@
 #include "SVGElementImage/SVGElementImage.h"
 #include "SVGGlobal.h"
 #include "Undo/SVGElementUndoCommand.h"
+#include "imgloader.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -56,8 +57,8 @@ std::wstring asPngBase64(const std::wstring& base64)
     const QByteArray format = QImageReader::imageFormat(&buffer);
     if (format.isEmpty() || format == "png")
         return base64;
-    QImage image;
-    if (!image.loadFromData(bytes))
+    const QImage image = ImgLoader::decode(bytes);
+    if (image.isNull())
         return base64;
     QByteArray png;
     QBuffer out(&png);
@@ -89,6 +90,13 @@ void CSVGDocument::InsertImage(const std::wstring& base64)
     image->setAttribute(L"width", global.itostring(picture.width()), true);
     image->setAttribute(L"height", global.itostring(picture.height()), true);
     image->setAttribute(L"xlink:href", L"data:image/png;base64," + png, true);
+    // The picture decoded above is the one traced: it is not decoded again.
+    auto* element = dynamic_cast<CSVGElementImage*>(image);
+    if (element && !picture.isNull()) {
+        element->setImage(picture);
+        element->setLayerQueried(true);
+        element->querySVGLayer(std::wstring());
+    }
     if (CSVGElementShape* s = shape(image))
         s->resetPath();
     ClearAllSelect();

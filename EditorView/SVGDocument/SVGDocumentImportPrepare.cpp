@@ -52,19 +52,25 @@ constexpr int kMaxUseDepth = 16;
 // coordinates, which clips its content.
 const wchar_t* const kViewportClip = L"viewport-clip";
 
-// The text without the white space (as Qt tells it) at its ends.
+bool isQtSpace(wchar_t c)
+{
+    return static_cast<unsigned long>(c) < 0x10000 && QChar(static_cast<char16_t>(c)).isSpace();
+}
+
+// The part [from, to) of the text without the white space (as Qt tells it)
+// at its ends.
+std::wstring trimmedPart(const std::wstring& s, size_t from, size_t to)
+{
+    while (from < to && isQtSpace(s[from]))
+        ++from;
+    while (to > from && isQtSpace(s[to - 1]))
+        --to;
+    return s.substr(from, to - from);
+}
+
 std::wstring trimmed(const std::wstring& s)
 {
-    const auto space = [](wchar_t c) {
-        return static_cast<unsigned long>(c) < 0x10000 && QChar(static_cast<char16_t>(c)).isSpace();
-    };
-    size_t first = 0;
-    size_t last = s.size();
-    while (first < last && space(s[first]))
-        ++first;
-    while (last > first && space(s[last - 1]))
-        --last;
-    return first == 0 && last == s.size() ? s : s.substr(first, last - first);
+    return trimmedPart(s, 0, s.size());
 }
 
 // Vocabulary indices of the names this pass reads most.
@@ -99,18 +105,38 @@ struct Declaration {
     std::wstring value;
 };
 
+// The declarations of a style text: its non-empty parts between
+// semicolons that hold a colon after their first character, as name and
+// value without the white space at their ends (Qt's notion of it).
 std::vector<Declaration> parseStyle(const std::wstring& style)
 {
     std::vector<Declaration> out;
-    if (style.empty())
-        return out;
-    for (const QString& part : QString::fromStdWString(style).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const int colon = part.indexOf(QLatin1Char(':'));
-        if (colon <= 0)
-            continue;
-        out.push_back({part.left(colon).trimmed().toStdWString(), part.mid(colon + 1).trimmed().toStdWString()});
+    const size_t n = style.size();
+    size_t at = 0;
+    while (at < n) {
+        size_t end = style.find(L';', at);
+        if (end == std::wstring::npos)
+            end = n;
+        const size_t colon = style.find(L':', at);
+        if (colon != std::wstring::npos && colon > at && colon < end)
+            out.push_back({trimmedPart(style, at, colon), trimmedPart(style, colon + 1, end)});
+        at = end + 1;
     }
     return out;
+}
+
+// The declarations of a style text, read once: the passes ask an element
+// for one property after another, and the text last read is kept with
+// them (per thread: a worker imports too).
+const std::vector<Declaration>& declarationsOf(const std::wstring& style)
+{
+    thread_local std::wstring text;
+    thread_local std::vector<Declaration> declarations;
+    if (style != text) {
+        declarations = parseStyle(style);
+        text = style;
+    }
+    return declarations;
 }
 
 std::wstring styleText(const std::vector<Declaration>& declarations)
@@ -136,7 +162,7 @@ std::wstring specifiedValue(CSVGDocument* doc, CSVGElement* e, const std::wstrin
 {
     static const int style = indexOf(L"style");
     static const int classIndex = indexOf(L"class");
-    for (const Declaration& d : parseStyle(e->attributeAt(style)))
+    for (const Declaration& d : declarationsOf(e->attributeAt(style)))
         if (d.name == name && !d.value.empty())
             return d.value;
     const std::wstring& classes = e->attributeAt(classIndex);

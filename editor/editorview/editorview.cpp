@@ -128,6 +128,7 @@ void EditorView::connectDocument()
         connect(doc, &CSVGDocument::sig_toolBarChange, window, &View_MainWindow::slot_toolBarChange);
         connect(doc, SIGNAL(sig_addSelectElement(STRUCT_ELEMENT_DATA, bool)), window,
                 SLOT(slot_selectElement(ELEMENT_DATA, bool)));
+        connect(doc, &CSVGDocument::sig_addSelectElements, window, &View_MainWindow::slot_selectElements);
         connect(doc, &CSVGDocument::sig_clearAllselect, window, &View_MainWindow::slot_clearAllSelectElement);
         connect(doc, &CSVGDocument::sig_svgRootElement, window, &View_MainWindow::slot_addSvgRootElement);
         connect(doc, &CSVGDocument::sig_addElement, window, &View_MainWindow::slot_addElement);

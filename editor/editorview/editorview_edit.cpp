@@ -395,10 +395,12 @@ void EditorView::connectSelectionEcho(bool on)
     if (on) {
         connect(m_pDoc, SIGNAL(sig_addSelectElement(STRUCT_ELEMENT_DATA, bool)), m_pMainWindow,
                 SLOT(slot_selectElement(ELEMENT_DATA, bool)));
+        connect(m_pDoc, &CSVGDocument::sig_addSelectElements, m_pMainWindow, &View_MainWindow::slot_selectElements);
         connect(m_pDoc, &CSVGDocument::sig_clearAllselect, m_pMainWindow, &View_MainWindow::slot_clearAllSelectElement);
     } else {
         disconnect(m_pDoc, SIGNAL(sig_addSelectElement(STRUCT_ELEMENT_DATA, bool)), m_pMainWindow,
                    SLOT(slot_selectElement(ELEMENT_DATA, bool)));
+        disconnect(m_pDoc, &CSVGDocument::sig_addSelectElements, m_pMainWindow, &View_MainWindow::slot_selectElements);
         disconnect(m_pDoc, &CSVGDocument::sig_clearAllselect, m_pMainWindow,
                    &View_MainWindow::slot_clearAllSelectElement);
     }

@@ -8,6 +8,7 @@
 #include "JxFontCard.h"
 #include "JxHttp.h"
 #include "JxTrack.h"
+#include "imgloader.h"
 #include "DorvikLog.h"
 
 #include <QDataStream>
@@ -174,8 +175,7 @@ void JxFontWidget::requestPreview(Jxen::JxFontCard* card, const QString& url)
     connect(http, &JxHttp::signalReceiveResults, this, [guarded, client](const QString&, const QByteArray& bytes) {
         // A picture larger than the cap is not decoded.
         if (bytes.size() <= kMaxPreviewBytes) {
-            QPixmap picture;
-            picture.loadFromData(bytes);
+            const QPixmap picture = QPixmap::fromImage(ImgLoader::decode(bytes));
             if (guarded && !picture.isNull())
                 guarded->setFontThumbnail(picture);
         }

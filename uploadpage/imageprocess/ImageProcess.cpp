@@ -687,7 +687,7 @@ void ImageProcess::onAutoCutReply(const QString& requestId, const QByteArray& bo
     }
     if (autoCutStage == 2) {
         const QString path = UploadWorkDir::ensure() + QLatin1Char('/') + QLatin1String(UploadWorkDir::CurImage);
-        const QImage picture = QImage::fromData(body);
+        const QImage picture = ImgLoader::decode(body);
         if (picture.isNull()) {
             qCWarning(lcDorvik) << "queryAutoCutOutImage: the answer is not a picture" << body.size() << "bytes";
             finishAutoCut(tr("cut_NetworkAbnormality"));

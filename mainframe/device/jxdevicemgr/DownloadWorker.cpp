@@ -5,6 +5,7 @@
 #include "FileUtil.h"
 #include "JxAccountManager.h"
 #include "JxHttp.h"
+#include "imgloader.h"
 
 #include <QDebug>
 #include <QDir>
@@ -73,7 +74,7 @@ void DownloadWorker::savePicture(const Jxen::_Jx_DEVICE_DATA& device, const QByt
         qCWarning(lcDorvik) << "model picture refused, its file name is not a plain name:" << device.localImgFile;
         return;
     }
-    const QImage image = QImage::fromData(body);
+    const QImage image = ImgLoader::decode(body);
     if (image.isNull())
         return;
     FileUtil::createDir(m_folder);

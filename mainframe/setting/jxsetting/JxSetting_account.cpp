@@ -9,6 +9,7 @@
 #include "FileUtil.h"
 #include "JxAccountManager.h"
 #include "JxHttp.h"
+#include "imgloader.h"
 #include "DorvikLog.h"
 
 #include <QBuffer>
@@ -38,8 +39,8 @@ void JxSetting::uploadAvatar(QString data)
 {
     static const QRegularExpression head(QStringLiteral("^data:image/\\w+;base64,"));
     const QByteArray bytes = QByteArray::fromBase64(data.remove(head).toLatin1());
-    QImage picture;
-    if (!picture.loadFromData(bytes)) {
+    const QImage picture = ImgLoader::decode(bytes);
+    if (picture.isNull()) {
         qCWarning(lcDorvik) << "Failed to load image from data!";
         // The crop page waits for an answer.
         emit updateAvatarResult(false);

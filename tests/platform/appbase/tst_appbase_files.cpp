@@ -309,6 +309,51 @@ private slots:
         QVERIFY(!FileUtil::decompressZipFile(dir.filePath("absent.zip"), dir.filePath("out3")));
     }
 
+    // Offsets and lengths the archive records are checked against its bytes
+    // in 64-bit: past 2^31 an int turns them negative. One stored entry
+    // "a.txt": local record at 0 (40 bytes), central record at 40 (51 bytes),
+    // end record at 91.
+    void zipRefusesRecordsOutsideTheArchive_data()
+    {
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<quint32>("value");
+        QTest::addColumn<QString>("message");
+        const QString directory = QStringLiteral("^zip: refused, damaged central directory");
+        const QString entry = QStringLiteral("^zip: damaged entry");
+        QTest::newRow("directory at 2^31") << 91 + 16 << 4 << 0x80000000u << directory;
+        QTest::newRow("directory at 2^32 - 1") << 91 + 16 << 4 << 0xFFFFFFFFu << directory;
+        QTest::newRow("directory at the end") << 91 + 16 << 4 << 113u << directory;
+        QTest::newRow("more entries than recorded") << 91 + 10 << 2 << 2u << directory;
+        QTest::newRow("name past the end") << 40 + 28 << 2 << 0xFFFFu << directory;
+        QTest::newRow("comment past the end") << 40 + 32 << 2 << 0x8000u << directory;
+        QTest::newRow("local record at 2^31") << 40 + 42 << 4 << 0x80000000u << entry;
+        QTest::newRow("local record at 2^32 - 30") << 40 + 42 << 4 << 0xFFFFFFE2u << entry;
+        QTest::newRow("data longer than the archive") << 40 + 20 << 4 << 0x7FFFFFF0u << entry;
+        QTest::newRow("data length 2^32 - 2") << 40 + 20 << 4 << 0xFFFFFFFEu << entry;
+        QTest::newRow("local extra past the end") << 28 << 2 << 0xFFFFu << entry;
+    }
+    void zipRefusesRecordsOutsideTheArchive()
+    {
+        QFETCH(int, at);
+        QFETCH(int, bytes);
+        QFETCH(quint32, value);
+        QFETCH(QString, message);
+        ZipWriter zip;
+        zip.add("a.txt", "hello", false);
+        QByteArray archive = zip.bytes();
+        QCOMPARE(archive.size(), 113);
+        for (int i = 0; i < bytes; ++i)
+            archive[at + i] = char((value >> (8 * i)) & 0xFF);
+        QTemporaryDir dir;
+        QVERIFY(FileUtil::writeToFile(dir.filePath("damaged.zip"), archive));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(message));
+        QVERIFY(!FileUtil::decompressZipFile(dir.filePath("damaged.zip"), dir.filePath("out")));
+        QStringList written;
+        FileUtil::getDirFilePathList(dir.path(), written);
+        QCOMPARE(written, QStringList{dir.filePath("damaged.zip")});
+    }
+
     void asyncWorkReturnsOnTheContextThread()
     {
         QObject context;
