@@ -106,6 +106,16 @@ private slots:
         cv::Mat three;
         cv::cvtColor(picture, three, cv::COLOR_BGRA2BGR);
         QCOMPARE(countUniqueColors(three), 3);
+        // Counting stops at the limit asked for; a higher one counts all.
+        QCOMPARE(countUniqueColors(picture, 2), 2);
+        QCOMPARE(countUniqueColors(picture, 3), 3);
+        QCOMPARE(countUniqueColors(picture, 4), 3);
+        // The colours' bytes tell them apart, the highest of them included.
+        cv::Mat extremes(1, 3, CV_8UC3);
+        extremes.at<cv::Vec3b>(0, 0) = cv::Vec3b(255, 255, 255);
+        extremes.at<cv::Vec3b>(0, 1) = cv::Vec3b(255, 255, 254);
+        extremes.at<cv::Vec3b>(0, 2) = cv::Vec3b(0, 255, 255);
+        QCOMPARE(countUniqueColors(extremes), 3);
         QVERIFY_EXCEPTION_THROWN(countUniqueColors(cv::Mat(2, 2, CV_8UC1, cv::Scalar(0))), cv::Exception);
     }
 
