@@ -406,15 +406,11 @@ std::vector<cv::Mat> ImageQuantized::createProgressiveMasks(const cv::Mat& pictu
     return masks;
 }
 
-std::vector<cv::Mat> ImageQuantized::applyColorToMasks(const std::vector<cv::Mat>& masks, const cv::Mat& picture)
+std::vector<ImageQuantized::LayerRegion> ImageQuantized::layerRegions(const std::vector<cv::Mat>& masks,
+                                                                      const cv::Mat& picture)
 {
-    std::vector<cv::Mat> inverted;
-    for (const cv::Mat& mask : masks)
-        inverted.push_back(~mask);
-
     // The pixels each mask adds to the one before it (the first: all of its
-    // own; inverted, 0 there, and past the first apart by 255 from the one
-    // before), with their main colours counted in one pass; a mask that adds
+    // own), with their main colours counted in one pass; a mask that adds
     // none is coloured black.
     const std::size_t count = masks.size();
     MainColours colours(static_cast<int>(count));
@@ -422,11 +418,11 @@ std::vector<cv::Mat> ImageQuantized::applyColorToMasks(const std::vector<cv::Mat
     std::vector<const uchar*> rows(count);
     for (int y = 0; y < picture.rows; ++y) {
         for (std::size_t i = 0; i < count; ++i)
-            rows[i] = inverted[i].ptr<uchar>(y);
+            rows[i] = masks[i].ptr<uchar>(y);
         const cv::Vec3b* row = picture.ptr<cv::Vec3b>(y);
         for (int x = 0; x < picture.cols; ++x) {
             for (std::size_t i = 0; i < count; ++i) {
-                const bool fresh = i == 0 ? rows[0][x] == 0 : std::abs(int(rows[i - 1][x]) - int(rows[i][x])) == 255;
+                const bool fresh = i == 0 ? rows[0][x] == 255 : std::abs(int(rows[i - 1][x]) - int(rows[i][x])) == 255;
                 if (fresh) {
                     colours.add(static_cast<int>(i), row[x]);
                     adds[i] = true;
@@ -435,23 +431,34 @@ std::vector<cv::Mat> ImageQuantized::applyColorToMasks(const std::vector<cv::Mat
         }
     }
 
+    // The layer is its colour on white: a 3 × 3 opening of it grows the
+    // coloured area by a closing, its closing shrinks it by an opening
+    // (every channel below 255 alike, one of 255 stays white). On a white
+    // layer nothing is painted.
     const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
-    std::vector<cv::Mat> layers;
-    for (std::size_t i = 0; i < inverted.size(); ++i) {
+    std::vector<LayerRegion> layers;
+    for (std::size_t i = 0; i < count; ++i) {
         const std::vector<int> color = adds[i] ? colours.of(static_cast<int>(i)) : std::vector<int>(3, 0);
+        LayerRegion layer;
+        layer.colour =
+            cv::Vec3b(static_cast<uchar>(color[0]), static_cast<uchar>(color[1]), static_cast<uchar>(color[2]));
+        if (layer.colour == cv::Vec3b(255, 255, 255)) {
+            layer.region = cv::Mat::zeros(picture.size(), CV_8UC1);
+        } else {
+            cv::morphologyEx(masks[i], layer.region, cv::MORPH_CLOSE, kernel);
+            cv::morphologyEx(layer.region, layer.region, cv::MORPH_OPEN, kernel);
+        }
+        layers.push_back(std::move(layer));
+    }
+    return layers;
+}
 
-        cv::Mat layer(picture.size(), picture.type(), cv::Scalar(255, 255, 255));
-        layer.setTo(
-            cv::Scalar(static_cast<uchar>(color[0]), static_cast<uchar>(color[1]), static_cast<uchar>(color[2])),
-            inverted[i] == 0);
-        cv::morphologyEx(layer, layer, cv::MORPH_OPEN, kernel);
-        cv::morphologyEx(layer, layer, cv::MORPH_CLOSE, kernel);
-
-        cv::Mat bgra;
-        cv::cvtColor(layer, bgra, cv::COLOR_BGR2BGRA);
-        cv::Mat white;
-        cv::inRange(layer, cv::Scalar(255, 255, 255), cv::Scalar(255, 255, 255), white);
-        bgra.setTo(cv::Scalar(255, 255, 255, 0), white);
+std::vector<cv::Mat> ImageQuantized::applyColorToMasks(const std::vector<cv::Mat>& masks, const cv::Mat& picture)
+{
+    std::vector<cv::Mat> layers;
+    for (const LayerRegion& layer : layerRegions(masks, picture)) {
+        cv::Mat bgra(picture.size(), CV_8UC4, cv::Scalar(255, 255, 255, 0));
+        bgra.setTo(cv::Scalar(layer.colour[0], layer.colour[1], layer.colour[2], 255), layer.region);
         layers.push_back(bgra);
     }
     return layers;

@@ -244,27 +244,21 @@ OCTTree::ColourLayers OCTTree::getColourLayers(cv::Mat& picture, int colorLimit,
     cv::GaussianBlur(work, smoothed, cv::Size(kernel, kernel), 0.0, 0.0);
 
     const std::vector<cv::Mat> masks = RIVadirer::ImageQuantized::createProgressiveMasks(smoothed, n);
-    std::vector<cv::Mat> layers = RIVadirer::ImageQuantized::applyColorToMasks(masks, smoothed);
+    std::vector<RIVadirer::ImageQuantized::LayerRegion> layers =
+        RIVadirer::ImageQuantized::layerRegions(masks, smoothed);
     std::reverse(layers.begin(), layers.end());
 
     ColourLayers result;
     result.width = work.cols;
     result.height = work.rows;
-    for (cv::Mat& layer : layers) {
-        if (!savedAlpha.empty()) {
-            std::vector<cv::Mat> channels;
-            cv::split(layer, channels);
-            channels[3].setTo(0, savedAlpha == 0);
-            cv::merge(channels, layer);
-        }
-        cv::Mat alpha;
-        cv::extractChannel(layer, alpha, 3);
-        const cv::Scalar mean = cv::mean(layer, alpha != 0);
-        result.colours.push_back(BGRToHex(cv::Vec3b(static_cast<uchar>(static_cast<int>(mean[0])),
-                                                    static_cast<uchar>(static_cast<int>(mean[1])),
-                                                    static_cast<uchar>(static_cast<int>(mean[2])))));
-        // The layer is where it is fully opaque.
-        result.masks.push_back(alpha == 255);
+    for (RIVadirer::ImageQuantized::LayerRegion& layer : layers) {
+        // The layer is where it is painted and the picture is not
+        // transparent; its colour is black when that is nowhere.
+        if (!savedAlpha.empty())
+            layer.region.setTo(0, savedAlpha == 0);
+        const cv::Vec3b colour = cv::countNonZero(layer.region) > 0 ? layer.colour : cv::Vec3b(0, 0, 0);
+        result.colours.push_back(BGRToHex(colour));
+        result.masks.push_back(layer.region);
     }
     return result;
 }

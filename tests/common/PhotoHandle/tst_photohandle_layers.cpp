@@ -219,6 +219,25 @@ private slots:
         QCOMPARE(cv::countNonZero(before.reshape(1) != picture.reshape(1)), 0);  // the caller's picture is kept
     }
 
+    // A layer has its pixels' main colour itself, whatever its number of
+    // pixels (49 and 98 once came out a shade darker).
+    void layerColourIsTheMainColourOfItsPixels_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::newRow("49 pixels a band") << 7;
+        QTest::newRow("1600 pixels a band") << 40;
+    }
+    void layerColourIsTheMainColourOfItsPixels()
+    {
+        QFETCH(int, side);
+        cv::Mat picture = bands({{100, 100, 100}, {0, 0, 255}}, CV_8UC3, side, side);
+        QCOMPARE(colorList(OCTTree::getSvg(picture, 2, 1, 1, 1)), QStringList({"#707070", "#1010f0"}));
+        cv::Mat layered = bands({{100, 100, 100}, {0, 0, 255}}, CV_8UC3, side, side);
+        const OCTTree::ColourLayers layers = OCTTree::getColourLayers(layered, 2, 1);
+        QCOMPARE(layers.colours, std::vector<std::string>({"#707070", "#1010f0"}));
+        QCOMPARE(cv::countNonZero(layers.masks.at(1)), side * side);
+    }
+
     void colourLimitOneGivesOnePathOverEverything()
     {
         cv::Mat picture = bands({{0, 0, 255}, {0, 0, 255}, {100, 100, 100}}, CV_8UC3);
