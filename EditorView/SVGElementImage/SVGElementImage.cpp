@@ -44,9 +44,21 @@ QSize cappedSize(const QSize& size)
 
 QByteArray base64Bytes(const std::wstring& text)
 {
-    QString q = QString::fromStdWString(text);
-    q.remove(QStringLiteral("&#10;"));
-    return QByteArray::fromBase64(q.toLatin1());
+    // The text as Latin-1 bytes in one pass, its "&#10;" breaks left out
+    // (any other character is no base64 digit and is skipped as such).
+    QByteArray latin(static_cast<int>(text.size()), Qt::Uninitialized);
+    char* out = latin.data();
+    int n = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        if (c == L'&' && text.compare(i, 5, L"&#10;") == 0) {
+            i += 4;
+            continue;
+        }
+        out[n++] = c >= 0 && c < 256 ? char(c) : '?';
+    }
+    latin.truncate(n);
+    return QByteArray::fromBase64(latin);
 }
 
 // Reads through the reader with the pixel budget and, when asked, the
