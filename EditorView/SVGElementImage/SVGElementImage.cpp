@@ -71,17 +71,26 @@ QImage readPicture(QImageReader& reader, bool capSide)
         return QImage();
     }
     QSize scaled;
-    if (capSide) {
+    if (capSide)
         scaled = cappedSize(size);
-        if (scaled.isValid())
-            reader.setScaledSize(scaled);
-    }
+    // The PNG reader scales row by row at about half the pace of reading
+    // the picture whole and scaling it smoothly: a 32-bit PNG of up to
+    // kMaxWholeDecodePixels is read whole and then scaled (a larger one is
+    // scaled as it is read, in less memory).
+    const QImage::Format whole = reader.imageFormat();
+    const bool thenScale = scaled.isValid() && reader.format() == "png"
+                           && (whole == QImage::Format_RGB32 || whole == QImage::Format_ARGB32)
+                           && qint64(size.width()) * size.height() <= CSVGElementImage::kMaxWholeDecodePixels;
+    if (scaled.isValid() && !thenScale)
+        reader.setScaledSize(scaled);
     if (!reader.canRead())
         return QImage();
     qCDebug(lcDorvik) << "Image size" << size << "scaled size" << scaled;
     QImage image;
     if (reader.read(&image)) {
         qCDebug(lcDorvik) << "Image load success!";
+        if (thenScale && image.size() != scaled)
+            image = image.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(whole);
         return image;
     }
     qCDebug(lcDorvik) << QStringLiteral("Image load failed, last error:%1\n").arg(reader.errorString())
