@@ -288,6 +288,8 @@ void JxUserInfoViewMgr::showAboutView(bool forcedMode, bool isAppLaunch)
     }
     m_aboutView->show();
     m_aboutView->raise();
+    // The keys go to the dialog (Escape closes it).
+    m_aboutView->requestActivate();
     if (isAppLaunch)
         window->showShadowMask(false, QString::fromLatin1(kMaskStyle));
 }

@@ -204,6 +204,28 @@ private slots:
         QVERIFY(testsupport::waitUntil([] { return !userCentre()->aboutView(); }, 60000));
     }
 
+    // The windows the user menu opens close by Escape: About, and the
+    // connection dialog that Firmware update opens without a machine.
+    void userMenuWindowsCloseByEscape()
+    {
+        road::RoadApp& app = road::RoadApp::instance();
+        QVERIFY(road::pointAtLoginButton());
+        QVERIFY(road::clickQuickText(QStringLiteral("About Dorvik")));
+        QVERIFY(testsupport::waitUntil(
+            [] { return userCentre()->aboutView() && userCentre()->aboutView()->isVisible(); }, 60000));
+        QVERIFY(
+            testsupport::waitUntil([] { return QGuiApplication::focusWindow() == userCentre()->aboutView(); }, 60000));
+        road::pressKey(Qt::Key_Escape);
+        QVERIFY(testsupport::waitUntil([] { return !userCentre()->aboutView(); }, 60000));
+
+        QVERIFY(road::pointAtLoginButton());
+        QVERIFY(road::clickQuickText(QStringLiteral("Firmware update")));
+        QVERIFY(testsupport::waitUntil([&app] { return app.connectionDialogShown(); }, 60000));
+        road::pressKey(Qt::Key_Escape);
+        QVERIFY(
+            testsupport::waitUntil([&app] { return !app.connectionDialogShown() && app.titleBarEnabled(); }, 60000));
+    }
+
     // Help from the user menu, with no web browser to open the page: the
     // user is told, and the page's address is at hand.
     void helpWithoutABrowser()
