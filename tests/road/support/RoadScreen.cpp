@@ -488,9 +488,10 @@ bool chooseFileInDialog(const QString& path, int timeoutMs)
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (!name || !clickWidget(name))
         return false;
+    // Return may end the dialog at once.
+    QPointer<QFileDialog> guarded(dialog);
     typeText(path);
     pressKey(Qt::Key_Return);
-    QPointer<QFileDialog> guarded(dialog);
     if (!testsupport::waitUntil([&] { return !guarded || !guarded->isVisible(); }, timeoutMs)) {
         qWarning() << "road: the file dialog stays after" << path;
         return false;
