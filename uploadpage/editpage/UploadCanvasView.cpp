@@ -45,6 +45,22 @@ QTransform centredFit(const QSize& canvas, const QSize& picture, double s)
     return QTransform::fromTranslate(cx - picture.width() / 2.0, cy - picture.height() / 2.0) * scaleAbout(cx, cy, s);
 }
 
+// The picture of a button on a dark pill, drawn at 40 % while the button is
+// disabled, as its text is.
+QIcon dimmedWhenDisabled(const QString& path)
+{
+    const QPixmap picture(path);
+    QPixmap dimmed(picture.size());
+    dimmed.fill(Qt::transparent);
+    QPainter painter(&dimmed);
+    painter.setOpacity(0.4);
+    painter.drawPixmap(0, 0, picture);
+    painter.end();
+    QIcon icon(picture);
+    icon.addPixmap(dimmed, QIcon::Disabled);
+    return icon;
+}
+
 bool isCropTool(int tool)
 {
     return tool >= MANUAL_CROP_FREE && tool <= MANUAL_CROP_4_3;
@@ -63,7 +79,7 @@ UploadCanvasView::UploadCanvasView(QWidget* parent) : QFrame(parent)
     m_showOriginalButton->setEnabled(false);
     m_showOriginalButton->setFixedHeight(36);
     m_showOriginalButton->setMinimumWidth(108);
-    m_showOriginalButton->setIcon(QIcon(QStringLiteral(":/images/upload_page/viewOrig.png")));
+    m_showOriginalButton->setIcon(dimmedWhenDisabled(QStringLiteral(":/images/upload_page/viewOrig.png")));
     m_showOriginalButton->adjustSize();
     m_showOriginalButton->setFixedHeight(36);
     connect(m_showOriginalButton, &QPushButton::pressed, this, &UploadCanvasView::slot_showOriginalImage);

@@ -298,6 +298,11 @@ private slots:
         page.canvas()->setImageData(edited);
         QPushButton* original = page.canvas()->showOriginalButton();
         QVERIFY(original->isEnabled());
+        // Until something is edited it is disabled and looks it: dimmed.
+        const int enabledLight = lightPixels(original->grab().toImage(), 200);
+        original->setEnabled(false);
+        QVERIFY2(lightPixels(original->grab().toImage(), 200) * 2 < enabledLight, "a disabled Original is dimmed");
+        original->setEnabled(true);
         for (QPushButton* button : {page.replaceButton(), original}) {
             QVERIFY(!button->icon().isNull());
             // The picture alone (the white text would count as well); its
@@ -307,6 +312,8 @@ private slots:
             const QImage image = button->grab().toImage();
             QVERIFY2(lightPixels(image, 200) > 10, qPrintable(button->objectName()));
         }
+        original->setEnabled(false);
+        QCOMPARE(lightPixels(original->grab().toImage(), 200), 0);
     }
 
     void missingFileAndZeroByte()
