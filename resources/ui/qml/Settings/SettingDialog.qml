@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import QtQuick.Window 2.15
 import "qrc:/ui/qml/Common"
 import "consumables"
 
@@ -44,6 +45,29 @@ Item {
         {"key": QT_TRANSLATE_NOOP("I18n", "cut_MachineSettings"), "page": 4, "nav": 6},
         {"key": QT_TRANSLATE_NOOP("I18n", "cut_Consumables"), "page": 3, "nav": 3}
     ]
+
+    // Whether what the dialog shows is laid out where it shows: false from a
+    // change of the page, the material editor, the navigation, the prompt or
+    // crop page over the dialog, the material list (also while it loads) or
+    // the dialog's size, true again after the next frame's layouts (they run
+    // before the window's afterAnimating).
+    readonly property bool settled: laidOut
+    property bool laidOut: false
+    readonly property var layoutInputs: [page, editorMode, hiddenEntries, leavePrompt.opened, avatarCrop.opened,
+                                         SettingModel.consumablesListLoading, width, height]
+    onLayoutInputsChanged: {
+        laidOut = false
+        if (Window.window)
+            Window.window.update()
+    }
+    Connections {
+        target: root.Window.window
+        enabled: !root.laidOut
+        function onAfterAnimating() {
+            if (!SettingModel.consumablesListLoading)
+                root.laidOut = true
+        }
+    }
 
     // The room the window leaves for the dialog (set by the owner); the
     // dialog never grows past its window.
@@ -555,10 +579,22 @@ Item {
                                                                             checked)
                         }
                     }
-                    Text { text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_Calibration")); font.pixelSize: 14 }
-                    Row {
+                    Text {
+                        // Beside the first row of buttons.
+                        Layout.alignment: Qt.AlignLeft | Qt.AlignTop
+                        Layout.topMargin: Math.max(0, (calibrateTool.height - height) / 2)
+                        text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_Calibration"))
+                        font.pixelSize: 14
+                    }
+                    // The buttons wrap onto more rows where the page is too
+                    // narrow for them side by side.
+                    Flow {
+                        objectName: "calibrationButtons"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 0
                         spacing: 8
                         Button {
+                            id: calibrateTool
                             objectName: "calibrateTool"
                             text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_ToolCalibration"))
                             onClicked: SettingModel.startMachineCalibration(0)
