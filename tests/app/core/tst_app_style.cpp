@@ -257,8 +257,9 @@ private slots:
     }
 
     // Over the picture of the upload pages the undo / redo and zoom controls
-    // are dark pills with white pictures (not empty white bars): on the edit
-    // page and in the picture view the layer page shows too.
+    // and the Replace and Original buttons are dark pills with white pictures
+    // (not empty white bars): on the edit page and in the picture view the
+    // layer page shows too.
     void uploadPicturePills()
     {
         ImageEditPageView page(nullptr, EDIT_OPT_UPLOAD);
@@ -279,16 +280,9 @@ private slots:
             QVERIFY2(lightPixels(image) > 10, "the pill shows its pictures");
         }
         delete canvas;
-    }
 
-    // The Replace and Original buttons are the same dark pills: their
-    // pictures are drawn as light as their texts, not grey on grey.
-    void uploadPillButtonsShowTheirPictures()
-    {
-        ImageEditPageView page(nullptr, EDIT_OPT_UPLOAD);
-        page.resize(1200, 800);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        // The Replace and Original buttons are the same dark pills: their
+        // pictures are drawn as light as their texts, not grey on grey.
         QImage picture(300, 200, QImage::Format_ARGB32);
         picture.fill(QColor(40, 90, 160));
         IMAGE_DATA edited;
