@@ -34,10 +34,10 @@ QTransform scaleAbout(double cx, double cy, double s)
     return scaleAbout(cx, cy, s, s);
 }
 
-// A picture of `picture` scaled by s with its centre on the canvas's centre.
-// The centre is the exact middle: a centre rounded down to whole pixels
-// left the last column or row of a fitted picture uncovered, a strip of
-// checkerboard beside the overlays at the bottom right.
+// Maps a picture of the size `picture`, scaled by s, with its centre onto
+// the canvas's exact middle: a middle rounded down to whole pixels left the
+// last column or row of a fitted picture uncovered, a strip of checkerboard
+// beside the overlays at the bottom right.
 QTransform centredFit(const QSize& canvas, const QSize& picture, double s)
 {
     const double cx = canvas.width() / 2.0;
