@@ -44,9 +44,21 @@ QSize cappedSize(const QSize& size)
 
 QByteArray base64Bytes(const std::wstring& text)
 {
-    QString q = QString::fromStdWString(text);
-    q.remove(QStringLiteral("&#10;"));
-    return QByteArray::fromBase64(q.toLatin1());
+    // The text as Latin-1 bytes in one pass, its "&#10;" breaks left out
+    // (any other character is no base64 digit and is skipped as such).
+    QByteArray latin(static_cast<int>(text.size()), Qt::Uninitialized);
+    char* out = latin.data();
+    int n = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        if (c == L'&' && text.compare(i, 5, L"&#10;") == 0) {
+            i += 4;
+            continue;
+        }
+        out[n++] = c >= 0 && c < 256 ? char(c) : '?';
+    }
+    latin.truncate(n);
+    return QByteArray::fromBase64(latin);
 }
 
 // Reads through the reader with the pixel budget and, when asked, the
@@ -59,17 +71,26 @@ QImage readPicture(QImageReader& reader, bool capSide)
         return QImage();
     }
     QSize scaled;
-    if (capSide) {
+    if (capSide)
         scaled = cappedSize(size);
-        if (scaled.isValid())
-            reader.setScaledSize(scaled);
-    }
+    // The PNG reader scales row by row at about half the pace of reading
+    // the picture whole and scaling it smoothly: a 32-bit PNG of up to
+    // kMaxWholeDecodePixels is read whole and then scaled (a larger one is
+    // scaled as it is read, in less memory).
+    const QImage::Format whole = reader.imageFormat();
+    const bool thenScale = scaled.isValid() && reader.format() == "png"
+                           && (whole == QImage::Format_RGB32 || whole == QImage::Format_ARGB32)
+                           && qint64(size.width()) * size.height() <= CSVGElementImage::kMaxWholeDecodePixels;
+    if (scaled.isValid() && !thenScale)
+        reader.setScaledSize(scaled);
     if (!reader.canRead())
         return QImage();
     qCDebug(lcDorvik) << "Image size" << size << "scaled size" << scaled;
     QImage image;
     if (reader.read(&image)) {
         qCDebug(lcDorvik) << "Image load success!";
+        if (thenScale && image.size() != scaled)
+            image = image.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(whole);
         return image;
     }
     qCDebug(lcDorvik) << QStringLiteral("Image load failed, last error:%1\n").arg(reader.errorString())

@@ -91,7 +91,8 @@ void CSVGElementImage::querySVGLayer(const std::wstring&)
     const QRectF r = outline.boundingRect();
     const QRect crop(static_cast<int>(r.x()), static_cast<int>(r.y()), static_cast<int>(r.width()),
                      static_cast<int>(r.height()));
-    const QImage cropped = crop.isEmpty() ? m_image : m_image.copy(crop);
+    // An outline over the whole picture keeps the picture itself.
+    const QImage cropped = crop.isEmpty() || crop == m_image.rect() ? m_image : m_image.copy(crop);
 
     setTotalQTransform(getTotalQTransform() * QTransform::fromTranslate(r.x(), r.y()));
 

@@ -70,29 +70,43 @@ DistinctColours distinctColours(const cv::Mat& picture)
     DistinctColours out;
     const std::size_t pixels = static_cast<std::size_t>(picture.rows) * static_cast<std::size_t>(picture.cols);
     out.ofPixel.resize(pixels);
-    // Open addressing on the 24-bit colour; at most one entry per pixel.
-    std::size_t capacity = 1024;
-    while (capacity < 2 * std::min<std::size_t>(pixels, 1u << 24))
-        capacity *= 2;
-    std::vector<std::uint32_t> keys(capacity, 0xFFFFFFFFu);
-    std::vector<int> slots(capacity, -1);
+    // Open addressing on the 24-bit colour, each entry the colour and its
+    // index; the table doubles while it is over half full (a picture has
+    // far fewer colours than pixels), and the colours keep the order they
+    // first come in.
+    constexpr std::uint64_t kFree = ~std::uint64_t(0);
+    std::vector<std::uint64_t> table(1024, kFree);
+    std::size_t mask = table.size() - 1;
+    const auto slotOf = [&](std::uint32_t key) {
+        std::size_t h = (key * 2654435761u) & mask;
+        while (table[h] != kFree && std::uint32_t(table[h] >> 32) != key)
+            h = (h + 1) & mask;
+        return h;
+    };
     std::size_t at = 0;
     for (int y = 0; y < picture.rows; ++y) {
         const cv::Vec3b* row = picture.ptr<cv::Vec3b>(y);
         for (int x = 0; x < picture.cols; ++x, ++at) {
             const cv::Vec3b& c = row[x];
             const std::uint32_t key = (std::uint32_t(c[0]) << 16) | (std::uint32_t(c[1]) << 8) | c[2];
-            std::size_t h = (key * 2654435761u) & (capacity - 1);
-            while (keys[h] != key && keys[h] != 0xFFFFFFFFu)
-                h = (h + 1) & (capacity - 1);
-            if (keys[h] != key) {
-                keys[h] = key;
-                slots[h] = out.size();
+            std::size_t h = slotOf(key);
+            if (table[h] == kFree) {
+                if (2 * (static_cast<std::size_t>(out.size()) + 1) > table.size()) {
+                    std::vector<std::uint64_t> old(table.size() * 2, kFree);
+                    old.swap(table);
+                    mask = table.size() - 1;
+                    for (std::uint64_t entry : old)
+                        if (entry != kFree)
+                            table[slotOf(std::uint32_t(entry >> 32))] = entry;
+                    h = slotOf(key);
+                }
+                table[h] = (std::uint64_t(key) << 32) | std::uint32_t(out.size());
                 out.values.insert(out.values.end(), {float(c[0]), float(c[1]), float(c[2])});
                 out.counts.push_back(0.0);
             }
-            out.counts[static_cast<std::size_t>(slots[h])] += 1.0;
-            out.ofPixel[at] = slots[h];
+            const int index = static_cast<int>(std::uint32_t(table[h]));
+            out.counts[static_cast<std::size_t>(index)] += 1.0;
+            out.ofPixel[at] = index;
         }
     }
     return out;
@@ -346,16 +360,9 @@ std::vector<cv::Mat> ImageQuantized::createProgressiveMasks(const cv::Mat& pictu
     const DistinctColours colours = distinctColours(filtered);
     const double pixels = double(filtered.rows) * filtered.cols;
     const std::vector<int> colourLabels = weightedKMeans(colours, K, 50, 1.0, 10, pixels);
-    cv::Mat labelImage(picture.rows, picture.cols, CV_32S);
     std::vector<int> labels(colours.ofPixel.size());
-    {
-        std::size_t at = 0;
-        for (int y = 0; y < picture.rows; ++y) {
-            int* row = labelImage.ptr<int>(y);
-            for (int x = 0; x < picture.cols; ++x, ++at)
-                row[x] = labels[at] = colourLabels[static_cast<std::size_t>(colours.ofPixel[at])];
-        }
-    }
+    for (std::size_t at = 0; at < labels.size(); ++at)
+        labels[at] = colourLabels[static_cast<std::size_t>(colours.ofPixel[at])];
 
     // The clusters' main colours (pure black left out), all counted in one
     // pass.
@@ -377,24 +384,33 @@ std::vector<cv::Mat> ImageQuantized::createProgressiveMasks(const cv::Mat& pictu
     std::sort(brightness.begin(), brightness.end(),
               [](const std::pair<int, float>& a, const std::pair<int, float>& b) { return a.second < b.second; });
 
+    // Mask i holds the clusters of the i + 1 darkest: all of them written
+    // in one pass from each pixel's place in that order.
+    std::vector<int> rank(static_cast<std::size_t>(K));
+    for (int i = 0; i < K; ++i)
+        rank[static_cast<std::size_t>(brightness[static_cast<std::size_t>(i)].first)] = i;
     std::vector<cv::Mat> masks;
-    cv::Mat cumulative = cv::Mat::zeros(picture.rows, picture.cols, CV_8UC1);
-    for (const std::pair<int, float>& cluster : brightness) {
-        cumulative.setTo(255, labelImage == cluster.first);
-        masks.push_back(cumulative.clone());
+    for (int i = 0; i < K; ++i)
+        masks.emplace_back(picture.rows, picture.cols, CV_8UC1);
+    std::vector<uchar*> rows(static_cast<std::size_t>(K));
+    std::size_t at = 0;
+    for (int y = 0; y < picture.rows; ++y) {
+        for (int i = 0; i < K; ++i)
+            rows[static_cast<std::size_t>(i)] = masks[static_cast<std::size_t>(i)].ptr<uchar>(y);
+        for (int x = 0; x < picture.cols; ++x, ++at) {
+            const int own = rank[static_cast<std::size_t>(labels[at])];
+            for (int i = 0; i < K; ++i)
+                rows[static_cast<std::size_t>(i)][x] = i >= own ? 255 : 0;
+        }
     }
     return masks;
 }
 
-std::vector<cv::Mat> ImageQuantized::applyColorToMasks(const std::vector<cv::Mat>& masks, const cv::Mat& picture)
+std::vector<ImageQuantized::LayerRegion> ImageQuantized::layerRegions(const std::vector<cv::Mat>& masks,
+                                                                      const cv::Mat& picture)
 {
-    std::vector<cv::Mat> inverted;
-    for (const cv::Mat& mask : masks)
-        inverted.push_back(~mask);
-
     // The pixels each mask adds to the one before it (the first: all of its
-    // own; inverted, 0 there, and past the first apart by 255 from the one
-    // before), with their main colours counted in one pass; a mask that adds
+    // own), with their main colours counted in one pass; a mask that adds
     // none is coloured black.
     const std::size_t count = masks.size();
     MainColours colours(static_cast<int>(count));
@@ -402,11 +418,11 @@ std::vector<cv::Mat> ImageQuantized::applyColorToMasks(const std::vector<cv::Mat
     std::vector<const uchar*> rows(count);
     for (int y = 0; y < picture.rows; ++y) {
         for (std::size_t i = 0; i < count; ++i)
-            rows[i] = inverted[i].ptr<uchar>(y);
+            rows[i] = masks[i].ptr<uchar>(y);
         const cv::Vec3b* row = picture.ptr<cv::Vec3b>(y);
         for (int x = 0; x < picture.cols; ++x) {
             for (std::size_t i = 0; i < count; ++i) {
-                const bool fresh = i == 0 ? rows[0][x] == 0 : std::abs(int(rows[i - 1][x]) - int(rows[i][x])) == 255;
+                const bool fresh = i == 0 ? rows[0][x] == 255 : std::abs(int(rows[i - 1][x]) - int(rows[i][x])) == 255;
                 if (fresh) {
                     colours.add(static_cast<int>(i), row[x]);
                     adds[i] = true;
@@ -415,23 +431,34 @@ std::vector<cv::Mat> ImageQuantized::applyColorToMasks(const std::vector<cv::Mat
         }
     }
 
+    // The layer is its colour on white: a 3 × 3 opening of it grows the
+    // coloured area by a closing, its closing shrinks it by an opening
+    // (every channel below 255 alike, one of 255 stays white). On a white
+    // layer nothing is painted.
     const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
-    std::vector<cv::Mat> layers;
-    for (std::size_t i = 0; i < inverted.size(); ++i) {
+    std::vector<LayerRegion> layers;
+    for (std::size_t i = 0; i < count; ++i) {
         const std::vector<int> color = adds[i] ? colours.of(static_cast<int>(i)) : std::vector<int>(3, 0);
+        LayerRegion layer;
+        layer.colour =
+            cv::Vec3b(static_cast<uchar>(color[0]), static_cast<uchar>(color[1]), static_cast<uchar>(color[2]));
+        if (layer.colour == cv::Vec3b(255, 255, 255)) {
+            layer.region = cv::Mat::zeros(picture.size(), CV_8UC1);
+        } else {
+            cv::morphologyEx(masks[i], layer.region, cv::MORPH_CLOSE, kernel);
+            cv::morphologyEx(layer.region, layer.region, cv::MORPH_OPEN, kernel);
+        }
+        layers.push_back(std::move(layer));
+    }
+    return layers;
+}
 
-        cv::Mat layer(picture.size(), picture.type(), cv::Scalar(255, 255, 255));
-        layer.setTo(
-            cv::Scalar(static_cast<uchar>(color[0]), static_cast<uchar>(color[1]), static_cast<uchar>(color[2])),
-            inverted[i] == 0);
-        cv::morphologyEx(layer, layer, cv::MORPH_OPEN, kernel);
-        cv::morphologyEx(layer, layer, cv::MORPH_CLOSE, kernel);
-
-        cv::Mat bgra;
-        cv::cvtColor(layer, bgra, cv::COLOR_BGR2BGRA);
-        cv::Mat white;
-        cv::inRange(layer, cv::Scalar(255, 255, 255), cv::Scalar(255, 255, 255), white);
-        bgra.setTo(cv::Scalar(255, 255, 255, 0), white);
+std::vector<cv::Mat> ImageQuantized::applyColorToMasks(const std::vector<cv::Mat>& masks, const cv::Mat& picture)
+{
+    std::vector<cv::Mat> layers;
+    for (const LayerRegion& layer : layerRegions(masks, picture)) {
+        cv::Mat bgra(picture.size(), CV_8UC4, cv::Scalar(255, 255, 255, 0));
+        bgra.setTo(cv::Scalar(layer.colour[0], layer.colour[1], layer.colour[2], 255), layer.region);
         layers.push_back(bgra);
     }
     return layers;

@@ -45,9 +45,18 @@ public:
     // K single-channel masks (255 inside), mask i = the i + 1 darkest
     // clusters.
     static std::vector<cv::Mat> createProgressiveMasks(const cv::Mat& picture, int K);
-    // One blue, green, red, alpha layer per mask: the mask's area painted
-    // (after a 3 × 3 opening and closing) in the main colour of the pixels
-    // new at its level, (0, 0, 0) when there are none; transparent elsewhere.
+    // A mask's layer: the main colour (blue, green, red) of the pixels new
+    // at its level, (0, 0, 0) when there are none, and where it is painted
+    // (a single-channel mask, 255 inside).
+    struct LayerRegion {
+        cv::Vec3b colour;
+        cv::Mat region;
+    };
+    // One region per mask: its area after a 3 × 3 opening and closing of
+    // the painted layer (none where the colour is white).
+    static std::vector<LayerRegion> layerRegions(const std::vector<cv::Mat>& masks, const cv::Mat& picture);
+    // One blue, green, red, alpha layer per mask: its region painted in its
+    // colour; transparent white elsewhere.
     static std::vector<cv::Mat> applyColorToMasks(const std::vector<cv::Mat>& masks, const cv::Mat& picture);
 };
 

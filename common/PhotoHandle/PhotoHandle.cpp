@@ -9,9 +9,9 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
-#include <unordered_set>
 
 // OpenCV's assertion error (code -215) with the condition's own text and the
 // calling function's name.
@@ -147,17 +147,26 @@ cv::Mat changeTransparentToWhite(const cv::Mat& picture)
     return result;
 }
 
-int countUniqueColors(const cv::Mat& picture)
+int countUniqueColors(const cv::Mat& picture, int atMost)
 {
     PHOTOHANDLE_REQUIRE(picture.type() == CV_8UC3 || picture.type() == CV_8UC4);
     const int channels = picture.channels();
-    std::unordered_set<int> colors;
-    for (int y = 0; y < picture.rows; ++y) {
+    // One bit per 24-bit colour.
+    std::vector<std::uint64_t> seen((1u << 24) / 64, 0);
+    int count = 0;
+    for (int y = 0; y < picture.rows && count < atMost; ++y) {
         const uchar* p = picture.ptr<uchar>(y);
-        for (int x = 0; x < picture.cols; ++x, p += channels)
-            colors.insert(p[0] * 65536 + p[1] * 256 + p[2]);
+        for (int x = 0; x < picture.cols; ++x, p += channels) {
+            const std::uint32_t colour = (std::uint32_t(p[0]) << 16) | (std::uint32_t(p[1]) << 8) | p[2];
+            std::uint64_t& word = seen[colour >> 6];
+            const std::uint64_t bit = std::uint64_t(1) << (colour & 63);
+            if (!(word & bit)) {
+                word |= bit;
+                ++count;
+            }
+        }
     }
-    return static_cast<int>(colors.size());
+    return std::min(count, atMost);
 }
 
 std::string BGRToHex(const cv::Vec3b& color)
@@ -226,7 +235,7 @@ OCTTree::ColourLayers OCTTree::getColourLayers(cv::Mat& picture, int colorLimit,
         cv::cvtColor(work, colours, cv::COLOR_BGRA2BGR);
         work = colours;
     }
-    const int n = std::min(countUniqueColors(work), colorLimit);
+    const int n = countUniqueColors(work, colorLimit);
 
     // Blurred into a matrix of its own: `work` may still share the caller's
     // pixels.
@@ -235,27 +244,21 @@ OCTTree::ColourLayers OCTTree::getColourLayers(cv::Mat& picture, int colorLimit,
     cv::GaussianBlur(work, smoothed, cv::Size(kernel, kernel), 0.0, 0.0);
 
     const std::vector<cv::Mat> masks = RIVadirer::ImageQuantized::createProgressiveMasks(smoothed, n);
-    std::vector<cv::Mat> layers = RIVadirer::ImageQuantized::applyColorToMasks(masks, smoothed);
+    std::vector<RIVadirer::ImageQuantized::LayerRegion> layers =
+        RIVadirer::ImageQuantized::layerRegions(masks, smoothed);
     std::reverse(layers.begin(), layers.end());
 
     ColourLayers result;
     result.width = work.cols;
     result.height = work.rows;
-    for (cv::Mat& layer : layers) {
-        if (!savedAlpha.empty()) {
-            std::vector<cv::Mat> channels;
-            cv::split(layer, channels);
-            channels[3].setTo(0, savedAlpha == 0);
-            cv::merge(channels, layer);
-        }
-        cv::Mat alpha;
-        cv::extractChannel(layer, alpha, 3);
-        const cv::Scalar mean = cv::mean(layer, alpha != 0);
-        result.colours.push_back(BGRToHex(cv::Vec3b(static_cast<uchar>(static_cast<int>(mean[0])),
-                                                    static_cast<uchar>(static_cast<int>(mean[1])),
-                                                    static_cast<uchar>(static_cast<int>(mean[2])))));
-        // The layer is where it is fully opaque.
-        result.masks.push_back(alpha == 255);
+    for (RIVadirer::ImageQuantized::LayerRegion& layer : layers) {
+        // The layer is where it is painted and the picture is not
+        // transparent; its colour is black when that is nowhere.
+        if (!savedAlpha.empty())
+            layer.region.setTo(0, savedAlpha == 0);
+        const cv::Vec3b colour = cv::countNonZero(layer.region) > 0 ? layer.colour : cv::Vec3b(0, 0, 0);
+        result.colours.push_back(BGRToHex(colour));
+        result.masks.push_back(layer.region);
     }
     return result;
 }

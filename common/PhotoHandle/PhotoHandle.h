@@ -25,6 +25,7 @@
 
 #include <opencv2/core/mat.hpp>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -95,8 +96,8 @@ bool hasTransparentBackground(const cv::Mat& picture);
 // standard error stream.
 cv::Mat changeTransparentToWhite(const cv::Mat& picture);
 // The number of distinct colours (first three bytes) of an 8-bit picture
-// with three or four channels.
-int countUniqueColors(const cv::Mat& picture);
+// with three or four channels, or `atMost` when it has that many or more.
+int countUniqueColors(const cv::Mat& picture, int atMost = std::numeric_limits<int>::max());
 // "#" and bytes 0, 1, 2 as two lower-case hex digits each: (255, 128, 0)
 // gives "#ff8000".
 std::string BGRToHex(const cv::Vec3b& color);

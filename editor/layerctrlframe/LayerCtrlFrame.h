@@ -399,6 +399,8 @@ private:
     void applyWaitingSelections();
     // addSelectItem on the rows there are.
     void selectRow(const STRUCT_ELEMENT_DATA& data, const QString& checked);
+    // selectRow for each, in order, in one pass over the rows selected.
+    void selectRows(const QList<QPair<STRUCT_ELEMENT_DATA, QString>>& selections);
     // Runs a deferred step through the scheduler, or after delayMs.
     void defer(DeferredStep kind, int delayMs, std::function<void()> step);
     void releaseRow(LayerCtrlFrameItem* row);

@@ -737,17 +737,15 @@ bool LayerCtrlFrame::rowTreeComplete(const QString& id) const
 
 void LayerCtrlFrame::applyWaitingSelections()
 {
-    bool laidOut = false;
+    QList<QPair<STRUCT_ELEMENT_DATA, QString>> ready;
     while (!m_waitingSelections.isEmpty()
-           && rowTreeComplete(m_waitingSelections.first().first.attrs.value(QStringLiteral("id")))) {
-        // Rows placed since the last turn have their place in the page now.
-        if (!laidOut) {
-            m_layerLayout->activate();
-            laidOut = true;
-        }
-        const auto waiting = m_waitingSelections.takeFirst();
-        selectRow(waiting.first, waiting.second);
-    }
+           && rowTreeComplete(m_waitingSelections.first().first.attrs.value(QStringLiteral("id"))))
+        ready.append(m_waitingSelections.takeFirst());
+    if (ready.isEmpty())
+        return;
+    // Rows placed since the last turn have their place in the page now.
+    m_layerLayout->activate();
+    selectRows(ready);
 }
 
 // ---- Releasing rows -------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -41,35 +42,67 @@ void LayerCtrlFrame::addSelectItem(STRUCT_ELEMENT_DATA data, const QString& chec
 void LayerCtrlFrame::addSelectItems(const QList<STRUCT_ELEMENT_DATA>& selected)
 {
     const QString checked = QStringLiteral("true");
-    for (const STRUCT_ELEMENT_DATA& data : selected)
-        addSelectItem(data, checked);
+    // Those whose rows are there act at once, as one by one; from the first
+    // that waits for its rows on, they wait in order.
+    QList<QPair<STRUCT_ELEMENT_DATA, QString>> now;
+    int i = 0;
+    for (; i < selected.size() && m_waitingSelections.isEmpty(); ++i) {
+        if (!rowTreeComplete(selected.at(i).attrs.value(QStringLiteral("id"))))
+            break;
+        now.append(qMakePair(selected.at(i), checked));
+    }
+    selectRows(now);
+    for (; i < selected.size(); ++i)
+        waitForRow(selected.at(i), checked);
 }
 
 void LayerCtrlFrame::selectRow(const STRUCT_ELEMENT_DATA& data, const QString& checked)
 {
-    const QString id = data.attrs.value(QStringLiteral("id"));
-    LayerCtrlFrameItem* row = m_layerItems.value(id);
-    if (checked == QLatin1String("false") && row) {
-        row->setChecked(QStringLiteral("false"));
-        row->updateChildChecked(QStringLiteral("false"));
-        m_selectItems.removeAll(row);
+    selectRows({qMakePair(data, checked)});
+}
+
+void LayerCtrlFrame::selectRows(const QList<QPair<STRUCT_ELEMENT_DATA, QString>>& selections)
+{
+    if (selections.isEmpty())
         return;
+    // The rows selected so far, looked up at once for a large selection.
+    QSet<LayerCtrlFrameItem*> chosen(m_selectItems.cbegin(), m_selectItems.cend());
+    bool touched = false;
+    bool added = false;
+    for (const auto& [data, checked] : selections) {
+        LayerCtrlFrameItem* row = m_layerItems.value(data.attrs.value(QStringLiteral("id")));
+        if (checked == QLatin1String("false") && row) {
+            row->setChecked(QStringLiteral("false"));
+            row->updateChildChecked(QStringLiteral("false"));
+            m_selectItems.removeAll(row);
+            chosen.remove(row);
+            continue;
+        }
+        touched = true;
+        if (!row)
+            continue;
+        row->setChecked(checked);
+        row->updateChildChecked(QStringLiteral("child_true"));
+        if (chosen.contains(row))
+            continue;
+        // A row with rows below it takes the place of those selected.
+        if (row->getChildNodeCount() > 0) {
+            for (int i = m_selectItems.size() - 1; i >= 0; --i) {
+                if (row->IsContainsChild(m_selectItems.at(i))) {
+                    chosen.remove(m_selectItems.at(i));
+                    m_selectItems.removeAt(i);
+                }
+            }
+        }
+        scrollIntoView(row);
+        m_selectItems.append(row);
+        chosen.insert(row);
+        added = true;
     }
-    if (!row) {
+    if (added)
+        m_layerArea->horizontalScrollBar()->setValue(0);
+    if (touched)
         closeWarn();
-        return;
-    }
-    row->setChecked(checked);
-    row->updateChildChecked(QStringLiteral("child_true"));
-    if (m_selectItems.contains(row))
-        return;
-    for (int i = m_selectItems.size() - 1; i >= 0; --i)
-        if (row->IsContainsChild(m_selectItems.at(i)))
-            m_selectItems.removeAt(i);
-    scrollIntoView(row);
-    m_layerArea->horizontalScrollBar()->setValue(0);
-    m_selectItems.append(row);
-    closeWarn();
 }
 
 void LayerCtrlFrame::scrollIntoView(LayerCtrlFrameItem* row)

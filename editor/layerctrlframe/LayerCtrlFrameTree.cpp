@@ -187,10 +187,7 @@ void LayerCtrlFrame::addSvgRootElement(QList<STRUCT_ELEMENT_DATA> elements, std:
     afterFirstSlice();
 
     if (!selected.isEmpty())
-        defer(DeferredStep::Reselection, kReselectDelayMs, [this, selected]() {
-            for (const STRUCT_ELEMENT_DATA& record : selected)
-                addSelectItem(record, QStringLiteral("true"));
-        });
+        defer(DeferredStep::Reselection, kReselectDelayMs, [this, selected]() { addSelectItems(selected); });
 }
 
 void LayerCtrlFrame::addColourLeaves(const STRUCT_ELEMENT_DATA& record)

@@ -7,10 +7,13 @@
 
 #include "SVGElementImage/SVGElementImage.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <algorithm>
 #include <memory>
 
 using namespace kinds;
@@ -73,6 +76,59 @@ private slots:
         QFETCH(QSize, decoded);
         const QImage img = CSVGElementImage::LoadFromBase64(wide(pngBase64(source.width(), source.height())));
         QCOMPARE(img.size(), decoded);
+    }
+
+    // A picture over the cap is read at the capped size in its own format,
+    // looking as the whole picture scaled smoothly: read whole and then
+    // scaled, or (past kMaxWholeDecodePixels) scaled as it is read.
+    void cappedDecodeKeepsFormatAndLook_data()
+    {
+        QTest::addColumn<QSize>("source");
+        QTest::addColumn<bool>("alpha");
+        QTest::addColumn<QSize>("decoded");
+        QTest::newRow("opaque, read whole") << QSize(2400, 1600) << false << QSize(2000, 1333);
+        QTest::newRow("transparent ground, read whole") << QSize(2400, 1600) << true << QSize(2000, 1333);
+        QTest::newRow("transparent ground, scaled as read") << QSize(4001, 4000) << true << QSize(2000, 1999);
+    }
+    void cappedDecodeKeepsFormatAndLook()
+    {
+        QFETCH(QSize, source);
+        QFETCH(bool, alpha);
+        QFETCH(QSize, decoded);
+        QImage picture(source, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        picture.fill(alpha ? Qt::transparent : Qt::white);
+        {
+            QPainter p(&picture);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0x30, 0x60, 0xC0));
+            p.drawEllipse(
+                QRectF(source.width() * 0.1, source.height() * 0.2, source.width() * 0.6, source.height() * 0.5));
+        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        const QImage read = CSVGElementImage::LoadFromBase64(wide(bytes.toBase64()));
+        QCOMPARE(read.size(), decoded);
+        QCOMPARE(read.format(), picture.format());
+        // Compared as drawn (premultiplied): the colour of a pixel hardly
+        // opaque means little.
+        const QImage shown = read.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage expected = picture.scaled(decoded, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        // Off by less than a level on the average: the outline traced from it
+        // is that of the picture.
+        qint64 off = 0;
+        for (int y = 0; y < decoded.height(); ++y) {
+            const QRgb* a = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+            const QRgb* b = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+            for (int x = 0; x < decoded.width(); ++x)
+                off += std::abs(qAlpha(a[x]) - qAlpha(b[x])) + std::abs(qBlue(a[x]) - qBlue(b[x]))
+                       + std::abs(qGreen(a[x]) - qGreen(b[x])) + std::abs(qRed(a[x]) - qRed(b[x]));
+        }
+        const double mean = double(off) / (4.0 * decoded.width() * decoded.height());
+        QVERIFY2(mean < 1.0, qPrintable(QString::number(mean)));
     }
 
     void sourceForms()

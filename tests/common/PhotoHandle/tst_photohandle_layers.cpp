@@ -106,6 +106,16 @@ private slots:
         cv::Mat three;
         cv::cvtColor(picture, three, cv::COLOR_BGRA2BGR);
         QCOMPARE(countUniqueColors(three), 3);
+        // Counting stops at the limit asked for; a higher one counts all.
+        QCOMPARE(countUniqueColors(picture, 2), 2);
+        QCOMPARE(countUniqueColors(picture, 3), 3);
+        QCOMPARE(countUniqueColors(picture, 4), 3);
+        // The colours' bytes tell them apart, the highest of them included.
+        cv::Mat extremes(1, 3, CV_8UC3);
+        extremes.at<cv::Vec3b>(0, 0) = cv::Vec3b(255, 255, 255);
+        extremes.at<cv::Vec3b>(0, 1) = cv::Vec3b(255, 255, 254);
+        extremes.at<cv::Vec3b>(0, 2) = cv::Vec3b(0, 255, 255);
+        QCOMPARE(countUniqueColors(extremes), 3);
         QVERIFY_EXCEPTION_THROWN(countUniqueColors(cv::Mat(2, 2, CV_8UC1, cv::Scalar(0))), cv::Exception);
     }
 
@@ -207,6 +217,25 @@ private slots:
         for (const auto& path : paths)
             QCOMPARE(path.fillRule, QStringLiteral("evenodd"));
         QCOMPARE(cv::countNonZero(before.reshape(1) != picture.reshape(1)), 0);  // the caller's picture is kept
+    }
+
+    // A layer has its pixels' main colour itself, whatever its number of
+    // pixels (49 and 98 once came out a shade darker).
+    void layerColourIsTheMainColourOfItsPixels_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::newRow("49 pixels a band") << 7;
+        QTest::newRow("1600 pixels a band") << 40;
+    }
+    void layerColourIsTheMainColourOfItsPixels()
+    {
+        QFETCH(int, side);
+        cv::Mat picture = bands({{100, 100, 100}, {0, 0, 255}}, CV_8UC3, side, side);
+        QCOMPARE(colorList(OCTTree::getSvg(picture, 2, 1, 1, 1)), QStringList({"#707070", "#1010f0"}));
+        cv::Mat layered = bands({{100, 100, 100}, {0, 0, 255}}, CV_8UC3, side, side);
+        const OCTTree::ColourLayers layers = OCTTree::getColourLayers(layered, 2, 1);
+        QCOMPARE(layers.colours, std::vector<std::string>({"#707070", "#1010f0"}));
+        QCOMPARE(cv::countNonZero(layers.masks.at(1)), side * side);
     }
 
     void colourLimitOneGivesOnePathOverEverything()

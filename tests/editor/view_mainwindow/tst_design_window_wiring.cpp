@@ -347,6 +347,73 @@ private slots:
             QCOMPARE(panel->layerRow(id)->checked(), QStringLiteral("true"));
     }
 
+    // Undo of a unify of many shapes puts them back, selected, and tells the
+    // layer panel and the window once (not once per shape); redo takes them
+    // into the unified shape again, reported the same way. The panel then
+    // lists exactly the shapes there are, the selected ones checked.
+    void undoAndRedoOfAManyShapeStepReportOnce()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        CSVGDocument* doc = window.document();
+        CSVGElement* root = doc->GetRootSVGElement();
+        LayerCtrlFrame* panel = window.layerCtrlFrame();
+        QStringList ids;
+        for (int i = 0; i < 60; ++i) {
+            ids << QStringLiteral("s%1").arg(i);
+            editorfx::addShape(*doc, L"rect", QRectF(10 + 15 * (i % 20), 10 + 15 * (i / 20), 20, 20),
+                               ids.last().toStdWString());
+        }
+        doc->UpdatePropertyInfo(true);
+        QTRY_VERIFY(!panel->isBuilding());
+        doc->SelectAll();
+        doc->layerUnified();
+        QTRY_VERIFY(!doc->isBusy() && root->getChildCount() == 1);
+        const QString unified = QString::fromStdWString(root->getChild(0)->getAttribute(L"id"));
+        QTRY_VERIFY(!panel->isBuilding());
+
+        const auto idsOfRecords = [](const QList<STRUCT_ELEMENT_DATA>& records) {
+            QStringList out;
+            for (const STRUCT_ELEMENT_DATA& record : records)
+                out << record.attrs.value(QStringLiteral("id"));
+            return out;
+        };
+        struct Step {
+            const char* name;
+            std::function<void()> act;
+            QStringList listed;
+            // Every row of the panel, nested ones included.
+            QStringList rows;
+        };
+        const std::vector<Step> steps = {
+            {"undo", [&] { window.editorView()->OnUndo(); }, ids, ids},
+            {"redo", [&] { window.editorView()->OnRedo(); }, {unified}, ids + QStringList{unified}}};
+        for (const Step& step : steps) {
+            QSignalSpy lists(doc, &CSVGDocument::sig_svgRootElement);
+            QSignalSpy one(doc, &CSVGDocument::sig_addSelectElement);
+            QSignalSpy several(doc, &CSVGDocument::sig_addSelectElements);
+            QSignalSpy changes(&window, &View_MainWindow::canvasItemChange);
+            step.act();
+            QCOMPARE(lists.count(), 1);
+            QCOMPARE(one.count(), 0);
+            QCOMPARE(several.count(), 0);
+            QCOMPARE(changes.count(), 1);
+            // The one report lists the shapes and carries the selection.
+            QCOMPARE(idsOfRecords(lists.at(0).at(0).value<QList<STRUCT_ELEMENT_DATA>>()), step.listed);
+            QCOMPARE(idsOfRecords(lists.at(0).at(2).value<QList<STRUCT_ELEMENT_DATA>>()), step.listed);
+
+            // The panel selects the rows once they are made.
+            QTRY_VERIFY(!panel->isBuilding());
+            QTRY_COMPARE(panel->getSelectCount(), step.listed.size());
+            QStringList rows = panel->layerRowMap().uniqueKeys();
+            QStringList expected = step.rows;
+            std::sort(rows.begin(), rows.end());
+            std::sort(expected.begin(), expected.end());
+            QCOMPARE(rows, expected);
+            for (const QString& id : step.listed)
+                QVERIFY2(panel->layerRow(id)->checked() == QLatin1String("true"), qPrintable(step.name + (' ' + id)));
+        }
+    }
+
     void distortionAndCurvatureReachTheCanvas()
     {
         View_MainWindow window(nullptr, nullptr);
