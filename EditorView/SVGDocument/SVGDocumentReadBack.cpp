@@ -2,16 +2,20 @@
 // document and a write of that document give (see Toxml).
 //
 // The full reading loads the text into a temporary document. Most large
-// designs are one group of plain paths, which the import changes in few
-// ways: it gives every element a new id (the old one goes to "layer-id"),
-// takes their names, sets the cut type their id gives, measures them anew
-// from their path data and moves them to the origin. The quick reading
-// does just that, on the text, for a text that holds nothing else: the
-// root with its size, one group, and paths with the attributes the writer
-// gives imported paths, in the values the import keeps. It checks what the
-// import checks of such a text (numbers in range, path data that starts
-// with a move and reads to its end) with the import's own rules, and gives
-// up on anything else, which the full reading then reads.
+// designs are groups (layers, groups in them) of plain paths, which the
+// import changes in few ways: it gives every element a new id (the old one
+// goes to "layer-id"; what a group holds is taken up before the group),
+// takes their names, sets the cut type their id gives, styles the paths as
+// cuts (their own paint, from their attributes or, where these say nothing,
+// their style text, which follows each property the import sets), measures
+// them anew from their path data and moves them to the origin. The quick
+// reading does just that, on the text, for a text that holds nothing else:
+// the root with its size, one group, groups in it and paths with the
+// attributes the writer gives imported groups and paths, in the values the
+// import keeps. It checks what the import checks of such a text (numbers in
+// range, path data that starts with a move and reads to its end) with the
+// import's own rules, and gives up on anything else, which the full reading
+// then reads.
 
 #include "SVGDocument.h"
 #include "SVGImportRules.h"
@@ -118,6 +122,7 @@ enum PathSlot {
     kVisibility,
     kPenGroupId,
     kPenColorId,
+    kStyle,
     kPathSlots
 };
 
@@ -138,9 +143,9 @@ const AttributeSlots& groupSlots()
 const AttributeSlots& pathSlots()
 {
     static const AttributeSlots table{
-        L"fill",       L"fill-opacity", L"fill-rule", L"stroke",     L"stroke-opacity", L"stroke-width",
-        L"d",          L"id",           L"layer-id",  L"name",       L"rect-x",         L"rect-y",
-        L"rect-width", L"rect-height",  L"ctype",     L"visibility", L"pen-group-id",   L"pen-color-id"};
+        L"fill",  L"fill-opacity", L"fill-rule",    L"stroke",       L"stroke-opacity", L"stroke-width", L"d",
+        L"id",    L"layer-id",     L"name",         L"rect-x",       L"rect-y",         L"rect-width",   L"rect-height",
+        L"ctype", L"visibility",   L"pen-group-id", L"pen-color-id", L"style"};
     return table;
 }
 
@@ -401,38 +406,157 @@ void setRect(Values<4>& texts, const QRectF& r)
     }
 }
 
-// The opacity the import gives a path of a base or ripple cut type whose
-// file says `given` (and whose group and root say nothing).
-void setImportedOpacity(Value& v)
+// A colour the import keeps as the file gives it, as a text.
+bool plainColorText(const std::wstring& v)
+{
+    Value value;
+    value.raw = v.data();
+    value.length = v.size();
+    value.given = true;
+    return plainColor(value);
+}
+
+bool plainNumberText(const std::wstring& v)
+{
+    Value value;
+    value.raw = v.data();
+    value.length = v.size();
+    return plainNumber(value);
+}
+
+// The opacity attribute the import gives a path of a base or ripple cut
+// type whose own style says `given` for it, and whose group and root say
+// nothing (the attribute, if the text gives one, is that value).
+void setImportedOpacity(Value& v, const std::wstring& given)
 {
     if (v.is(L"1"))
         return;
     float value = 1.0f;
-    if (!importstyle::opacityValue(v.text(), value) || value >= 1.0f)
+    if (!importstyle::opacityValue(given, value) || value >= 1.0f)
         v.set(L"1");
     else
         v.set(svgNumber(value));
 }
 
-struct Path {
+// A path's "style" text: the properties it may name, each with the values
+// the import takes as they stand, and the text the import's changes to
+// them leave.
+class PathStyle {
+public:
+    // False for a text naming anything else, or a value the import would
+    // read differently.
+    bool read(const Value& text)
+    {
+        if (!text.present())
+            return true;
+        if (text.holdsReference())
+            return false;
+        m_text.assign(text.raw, text.length);
+        CSVGElementStyleable::ParseStyle(m_declared, m_text);
+        for (const auto& [index, value] : m_declared) {
+            const Kind kind = kindOf(index);
+            if (kind == Kind::None)
+                return false;
+            if ((kind == Kind::Paint && !plainColorText(value) && value != L"none")
+                || (kind == Kind::Number && !plainNumberText(value))
+                || (kind == Kind::Share
+                    && !plainNumberText(!value.empty() && value.back() == L'%' ? value.substr(0, value.size() - 1)
+                                                                               : value))
+                || (kind == Kind::Word && !isWord(value)))
+                return false;
+        }
+        return true;
+    }
+    // The value the text gives the property, or an empty text.
+    const std::wstring& value(int index) const { return m_declared.valueRef(index); }
+    // The import sets a property: a text naming it is written anew.
+    void set(int index, const std::wstring& value)
+    {
+        if (m_declared.valueRef(index).empty())
+            return;
+        m_declared.assign(index, value);
+        m_changed = true;
+    }
+    // The text written: the one given unless the import changed it.
+    void finish(Value& text)
+    {
+        if (m_changed)
+            text.set(CSVGElementStyleable::MakeStyleString(m_declared));
+    }
+
+private:
+    // A paint, a number, a number or a percentage, a keyword.
+    enum class Kind { None, Paint, Number, Share, Word };
+    static Kind kindOf(int index)
+    {
+        static const std::array<std::pair<int, Kind>, 9> kinds{{
+            {global.getIndexByAttrName(L"fill"), Kind::Paint},
+            {global.getIndexByAttrName(L"stroke"), Kind::Paint},
+            {global.getIndexByAttrName(L"fill-opacity"), Kind::Share},
+            {global.getIndexByAttrName(L"stroke-opacity"), Kind::Share},
+            {global.getIndexByAttrName(L"stroke-width"), Kind::Number},
+            {global.getIndexByAttrName(L"stroke-miterlimit"), Kind::Number},
+            {global.getIndexByAttrName(L"fill-rule"), Kind::Word},
+            {global.getIndexByAttrName(L"stroke-linecap"), Kind::Word},
+            {global.getIndexByAttrName(L"stroke-linejoin"), Kind::Word},
+        }};
+        for (const auto& [known, kind] : kinds)
+            if (known == index && index >= 0)
+                return kind;
+        return Kind::None;
+    }
+    static bool isWord(const std::wstring& value)
+    {
+        return !value.empty() && std::all_of(value.begin(), value.end(), [](wchar_t c) {
+            return (c >= L'a' && c <= L'z') || c == L'-';
+        });
+    }
+
+    std::wstring m_text;
+    SVGAttributeMap m_declared;
+    bool m_changed = false;
+};
+
+// An element of the tree the quick reading follows: the root's group, a
+// group in it or a path.
+struct Node {
+    bool group = false;
+    int depth = 0;
+    Values<kGroupSlots> groupValues;
     Values<kPathSlots> values;
+    std::vector<size_t> children;
     std::wstring d;
-    std::wstring id;
+    std::wstring id;  // as the text gives it
+    int number = 0;   // of the id the load makes
     QPainterPath outline;
 };
 
-// What the import makes of one path of the group, all but its id, its
-// bounds and its move; false where the quick reading does not follow it.
-bool importPath(Path& path)
+// What the import makes of one path, all but its id, its bounds and its
+// move; false where the quick reading does not follow it. The path's own
+// style is its attributes, and where it has none its style text's values.
+bool importPath(Node& path)
 {
     Values<kPathSlots>& v = path.values;
-    const Value& fill = v[kFill];
-    const Value& stroke = v[kStroke];
-    if (!(plainColor(fill) || fill.is(L"none")) || (stroke.given && !plainColor(stroke) && !stroke.is(L"none")))
+    PathStyle style;
+    if (!style.read(v[kStyle]))
+        return false;
+    const auto own = [&](size_t slot) { return v[slot].given ? v[slot].text() : style.value(pathSlots().index(slot)); };
+    // The import sets the property: the attribute takes the value (one the
+    // text gives it as that value is written as it was).
+    const auto set = [&](size_t slot, const std::wstring& value) {
+        style.set(pathSlots().index(slot), value);
+        const Value& given = v[slot];
+        if (!given.present() || given.holdsReference() || given.length != value.size()
+            || std::wmemcmp(given.raw, value.data(), value.size()) != 0)
+            v[slot].set(value);
+    };
+    const std::wstring fill = own(kFill);
+    const std::wstring stroke = own(kStroke);
+    if (!(plainColorText(fill) || fill == L"none") || (!stroke.empty() && !plainColorText(stroke) && stroke != L"none"))
         return false;
     if ((v[kVisibility].given && !v[kVisibility].is(L"visible")) || !v[kId].given || !v[kD].given)
         return false;
-    if (v[kFillRule].given && std::wmemchr(v[kFillRule].raw, L'(', v[kFillRule].length))
+    if (own(kFillRule).find(L'(') != std::wstring::npos)
         return false;
     // Checks of the import: numbers in range, path data read whole from a
     // first move, a stroke width without a unit.
@@ -440,34 +564,107 @@ bool importPath(Path& path)
     if (!importstyle::numberListInRange(path.d) || !importstyle::startsWithMove(path.d)
         || !importstyle::pathDataReadWhole(path.d))
         return false;
-    const std::wstring width = v[kStrokeWidth].text();
+    const std::wstring width = own(kStrokeWidth);
     const float w = width.empty() ? 0.0f : global.atof_3(width);
-    if (v[kStrokeWidth].given && (!plainNumber(v[kStrokeWidth]) || !importstyle::inFloatRange(w)))
+    if (!width.empty() && (!plainNumberText(width) || !importstyle::inFloatRange(w)))
         return false;
     path.id = v[kId].text();
     const importstyle::Marker marker = importstyle::findMarker(path.id);
     if (marker.marker != L"_ct_jc" && marker.marker != L"_ct_bw")
         return false;
+    const std::wstring fillOpacity = own(kFillOpacity);
+    const std::wstring strokeOpacity = own(kStrokeOpacity);
 
-    // The import style of a base or ripple cut (styleOwn).
+    // The import style of a base or ripple cut (styleOwn), in its order:
+    // the style text follows each property it names.
     v[kCtype].set(marker.marker.c_str());
     v[kName].set(L"");
     v[kLayerId].set(v[kId]);
-    if (fill.is(L"none"))
-        v[kFill].set(L"#FFFFFF");
+    set(kFill, fill);
+    if (!stroke.empty())
+        set(kStroke, stroke);
+    if (fill == L"none")
+        set(kFill, L"#FFFFFF");
     const bool noWidth = w == 0.0f;
     if (noWidth)
-        v[kStrokeWidth].set(L"1");
-    setImportedOpacity(v[kFillOpacity]);
-    setImportedOpacity(v[kStrokeOpacity]);
+        set(kStrokeWidth, L"1");
+    setImportedOpacity(v[kFillOpacity], fillOpacity);
+    setImportedOpacity(v[kStrokeOpacity], strokeOpacity);
+    style.set(pathSlots().index(kFillOpacity), v[kFillOpacity].text());
+    style.set(pathSlots().index(kStrokeOpacity), v[kStrokeOpacity].text());
+    style.finish(v[kStyle]);
     int group = 0;
     int color = 0;
-    if (stroke.given && importstyle::penOf(noWidth ? 1.0f : w, stroke.text(), group, color)) {
+    if (!stroke.empty() && importstyle::penOf(noWidth ? 1.0f : w, stroke, group, color)) {
         v[kPenGroupId].set(std::to_wstring(group));
         v[kPenColorId].set(std::to_wstring(color));
     }
     path.outline = CSVGElementPath::outlineOfPathData(path.d);
     return true;
+}
+
+// What the import makes of a group, all but its id and its bounds; false
+// where the quick reading does not follow it.
+bool importGroup(Node& group)
+{
+    Values<kGroupSlots>& v = group.groupValues;
+    if ((v[kGroupVisibility].given && !v[kGroupVisibility].is(L"visible")) || !v[kGroupId].given)
+        return false;
+    group.id = v[kGroupId].text();
+    // A marker in the group's id is given to all it holds; "_ct_fs" makes
+    // it a foil attach group.
+    if (importstyle::findMarker(group.id).found || group.id.find(L"_ct_fs") != std::wstring::npos)
+        return false;
+    v[kGroupCtype].set(L"_ct_jc");
+    v[kGroupName].set(L"");
+    v[kGroupLayerId].set(v[kGroupId]);
+    return true;
+}
+
+// Reads the elements of the root's group, which starts at `p`, in the
+// order of the text, into `nodes` (the first is that group); `p` is left
+// after its end tag. False for anything but groups of groups and paths as
+// the writer writes them.
+bool readTree(const wchar_t*& p, const wchar_t* end, std::deque<Node>& nodes)
+{
+    std::vector<size_t> open;  // the groups whose end tag is still to come
+    for (;;) {
+        // An element one deeper than the group it is in, or that group's
+        // end tag, as deep as the group.
+        const int depth = static_cast<int>(open.size()) + 1;
+        const wchar_t* const line = p;
+        while (p < end && *p == L' ')
+            ++p;
+        const int blanks = static_cast<int>(p - line);
+        bool closed = false;
+        if (!open.empty() && blanks == depth - 1 && take(p, end, L"</g>\n")) {
+            if (nodes[open.back()].children.empty())
+                return false;
+            open.pop_back();
+            if (open.empty())
+                return true;
+            continue;
+        }
+        if (blanks != depth)
+            return false;
+        const bool group = take(p, end, L"<g");
+        if (!group && (open.empty() || !take(p, end, L"<path")))
+            return false;
+        const size_t at = nodes.size();
+        nodes.emplace_back();
+        Node& node = nodes.back();
+        node.group = group;
+        node.depth = depth;
+        if (!open.empty())
+            nodes[open.back()].children.push_back(at);
+        if (group) {
+            if (!readAttributes(p, end, groupSlots(), node.groupValues, closed) || closed)
+                return false;
+            open.push_back(at);
+        } else if (!readAttributes(p, end, pathSlots(), node.values, closed) || !closed || !take(p, end, L"\n")) {
+            return false;
+        }
+    }
 }
 
 }  // namespace
@@ -488,98 +685,111 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
         if (root[side].given && svgunits::isPhysicalLength(root[side].text()))
             return false;
 
-    Values<kGroupSlots> group;
-    if (!take(p, end, L" <g") || !readAttributes(p, end, groupSlots(), group, closed) || closed)
+    std::deque<Node> nodes;
+    if (!readTree(p, end, nodes) || !take(p, end, L"</svg>\n") || p != end)
         return false;
-    if ((group[kGroupVisibility].given && !group[kGroupVisibility].is(L"visible")) || !group[kGroupId].given)
-        return false;
-    const std::wstring groupId = group[kGroupId].text();
-    // A marker in the group's id is given to all it holds; "_ct_fs" makes
-    // it a foil attach group.
-    if (importstyle::findMarker(groupId).found || groupId.find(L"_ct_fs") != std::wstring::npos)
-        return false;
-
-    std::deque<Path> paths;
-    while (take(p, end, L"  <path")) {
-        paths.emplace_back();
-        if (!readAttributes(p, end, pathSlots(), paths.back().values, closed) || !closed || !take(p, end, L"\n"))
-            return false;
-    }
-    if (paths.empty() || !take(p, end, L" </g>\n</svg>\n") || p != end)
-        return false;
-    for (Path& path : paths)
-        if (!importPath(path))
+    for (Node& node : nodes)
+        if (!(node.group ? importGroup(node) : importPath(node)))
             return false;
 
-    // New ids: the paths' first, in order, then the group's.
+    // New ids: each group's after those of what it holds, in the order of
+    // the text.
     Ids ids{L"path", L"g"};
     if (root[kRootId].given)
         ids.hold(root[kRootId].text());
-    ids.hold(groupId);
-    for (const Path& path : paths)
-        ids.hold(path.id);
-    std::vector<int> pathNumbers(paths.size());
-    int groupNumber = 0;
-    for (int& number : pathNumbers)
-        if (!ids.make(L"path", number))
+    for (const Node& node : nodes)
+        ids.hold(node.id);
+    // The elements in the order the import takes them up: what a group
+    // holds, then the group.
+    std::vector<size_t> order;
+    order.reserve(nodes.size());
+    {
+        std::vector<std::pair<size_t, size_t>> stack{{0, 0}};  // a group and its next child
+        while (!stack.empty()) {
+            auto& [at, next] = stack.back();
+            const Node& node = nodes[at];
+            if (node.group && next < node.children.size()) {
+                stack.emplace_back(node.children[next++], 0);
+                continue;
+            }
+            order.push_back(at);
+            stack.pop_back();
+        }
+    }
+    for (size_t at : order) {
+        Node& node = nodes[at];
+        if (!ids.make(node.group ? L"g" : L"path", node.number))
             return false;
-    if (!ids.make(L"g", groupNumber))
-        return false;
-    std::wstring id;
-    Ids::write(L"g", groupNumber, id);
-
-    // The group's bounds are those of its paths' outlines put together.
-    QPainterPath all;
-    int elements = 0;
-    for (const Path& path : paths)
-        elements += path.outline.elementCount();
-    all.reserve(elements);
-    for (const Path& path : paths)
-        all.addPath(path.outline);
-    const QRectF box = all.isEmpty() ? QRectF(0, 0, 0, 0) : all.boundingRect();
-    group[kGroupCtype].set(L"_ct_jc");
-    group[kGroupName].set(L"");
-    group[kGroupLayerId].set(group[kGroupId]);
-    group[kGroupId].set(id);
+        if (!node.group)
+            continue;
+        // A group's bounds are those of its leaves' outlines put together.
+        int elements = 0;
+        for (size_t child : node.children)
+            elements += nodes[child].outline.elementCount();
+        node.outline.reserve(elements);
+        for (size_t child : node.children)
+            node.outline.addPath(nodes[child].outline);
+    }
 
     // The move to the origin.
+    const QPainterPath& all = nodes.front().outline;
+    const QRectF box = all.isEmpty() ? QRectF(0, 0, 0, 0) : all.boundingRect();
     QTransform move;
     move.translate(-box.x(), -box.y());
-    Values<4> rect;
-    setRect(rect, move.mapRect(box));
-    for (size_t i = 0; i < 4; ++i)
-        group[kGroupRectX + i].set(rect[i].own);
+    const bool moved = move.type() != QTransform::TxNone;
 
-    result.reserve(result.size() + written.size() + paths.size() * 16);
+    result.reserve(result.size() + written.size() + nodes.size() * 16);
     writeElement(result, L"<svg", rootSlots(), root);
     result += L'>';
-    writeElement(result, L" <g", groupSlots(), group);
-    result += L'>';
-    const bool moved = move.type() != QTransform::TxNone;
+    std::vector<size_t> open;
+    std::wstring id;
     std::wstring d;
-    for (size_t i = 0; i < paths.size(); ++i) {
-        Path& path = paths[i];
-        Values<kPathSlots>& v = path.values;
-        Ids::write(L"path", pathNumbers[i], id);
+    Values<4> rect;
+    const auto closeGroups = [&](int depth) {
+        while (!open.empty() && nodes[open.back()].depth >= depth) {
+            result.append(static_cast<size_t>(nodes[open.back()].depth), L' ');
+            result += L"</g>\n";
+            open.pop_back();
+        }
+    };
+    for (size_t at = 0; at < nodes.size(); ++at) {
+        Node& node = nodes[at];
+        closeGroups(node.depth);
+        result.append(static_cast<size_t>(node.depth), L' ');
+        if (node.group) {
+            Values<kGroupSlots>& v = node.groupValues;
+            Ids::write(L"g", node.number, id);
+            v[kGroupId].set(id);
+            setRect(rect, move.mapRect(node.outline.isEmpty() ? QRectF(0, 0, 0, 0) : node.outline.boundingRect()));
+            for (size_t i = 0; i < 4; ++i)
+                v[kGroupRectX + i].set(rect[i].own);
+            writeElement(result, L"<g", groupSlots(), v);
+            result += L'>';
+            open.push_back(at);
+            continue;
+        }
+        Values<kPathSlots>& v = node.values;
+        Ids::write(L"path", node.number, id);
         v[kId].set(id.c_str());
-        setRect(rect, move.mapRect(path.outline.boundingRect()));
+        setRect(rect, move.mapRect(node.outline.boundingRect()));
         for (size_t k = 0; k < 4; ++k)
             v[kRectX + k].set(rect[k]);
         // The "d" written: that of an outline that did not move is its own
         // (";" written as blanks).
         if (moved) {
-            QPainterPath shown = path.outline;
+            QPainterPath shown = node.outline;
             CSVGElementShape::moveOutline(shown, move);
-            d = CSVGElementPath::writtenPathData(path.d, shown, path.outline);
+            d = CSVGElementPath::writtenPathData(node.d, shown, node.outline);
             v[kD].set(d.c_str());
-        } else if (path.d.find(L';') != std::wstring::npos) {
-            d = CSVGGlobal::standardPathData(path.d);
+        } else if (node.d.find(L';') != std::wstring::npos) {
+            d = CSVGGlobal::standardPathData(node.d);
             v[kD].set(d.c_str());
         }
-        writeElement(result, L"  <path", pathSlots(), v);
+        writeElement(result, L"<path", pathSlots(), v);
         result += L"/>\n";
     }
-    result += L" </g>\n</svg>\n";
+    closeGroups(0);
+    result += L"</svg>\n";
     return true;
 }
 

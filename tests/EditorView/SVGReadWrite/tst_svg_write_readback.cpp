@@ -1,5 +1,5 @@
 // The writer reads its own text back before it hands it out (Toxml): a text
-// of one group of plain paths is read quickly, and gives, byte for byte,
+// of groups of paths with plain paint is read quickly, and gives, byte for byte,
 // what the full reading (a load into a new document and a write of it)
 // gives; every other text, and every text the import would change in
 // another way, goes to the full reading.
@@ -82,6 +82,22 @@ using Edit = std::function<void(CSVGDocument&)>;
 CSVGElement* path(CSVGDocument& doc, const wchar_t* name)
 {
     return elementById(doc, name);
+}
+
+// Moves the paths of the design below named `layerIds` from where they are
+// into a new group at the end of `parent`; gives the group.
+CSVGElement* nest(CSVGDocument& doc, CSVGElement* parent, std::vector<const wchar_t*> layerIds)
+{
+    static int made = 0;
+    CSVGElement* inner = doc.createElement(L"g");
+    inner->setAttribute(L"id", L"inner" + std::to_wstring(++made), true);
+    for (const wchar_t* layerId : layerIds) {
+        CSVGElement* e = elementById(doc, layerId);
+        e->getParentNode()->removeChildOnly(e);
+        inner->addChild(e, true, true);
+    }
+    parent->addChild(inner, true, true);
+    return inner;
 }
 
 const wchar_t* const kDesign =
@@ -195,6 +211,64 @@ private slots:
             pen.colorList << black;
             Common::Instance()->setBrushData({pen});
         }) << QString();
+
+        // Paint in the path's style text, alone or beside its attributes,
+        // in the forms drawing programs write it.
+        const auto styled = [](const wchar_t* who, const wchar_t* style, std::vector<const wchar_t*> dropped) {
+            return Edit([=](CSVGDocument& doc) {
+                for (const wchar_t* attribute : dropped)
+                    path(doc, who)->delAttribute(attribute);
+                path(doc, who)->setAttribute(L"style", style, true);
+            });
+        };
+        QTest::newRow("a style as the attributes") << styled(L"a", L"fill:#ff0000", {}) << QString();
+        QTest::newRow("a style other than the attributes")
+            << styled(L"b", L"fill:#0000ff;stroke:#ff00ff;stroke-width:3;fill-opacity:0.5", {}) << QString();
+        QTest::newRow("paint in the style alone")
+            << styled(L"b", L"fill:#0000ff;stroke:#ff00ff;stroke-width:0.5",
+                      {L"fill", L"stroke", L"stroke-width", L"fill-opacity", L"stroke-opacity"})
+            << QString();
+        QTest::newRow("no fill in the style") << styled(L"a", L"fill:none", {L"fill"}) << QString();
+        QTest::newRow("stroke width 0 in the style")
+            << styled(L"b", L"stroke-width:0;stroke:#000000", {L"stroke-width"}) << QString();
+        QTest::newRow("opacities in the style")
+            << styled(L"b", L"fill-opacity:0.25;stroke-opacity:40%", {L"fill-opacity", L"stroke-opacity"}) << QString();
+        QTest::newRow("opacity 1 in the style") << styled(L"a", L"fill-opacity:1", {L"fill-opacity"}) << QString();
+        QTest::newRow("stroke ends and joins")
+            << styled(L"b", L"stroke-linejoin:round;stroke-linecap:square;stroke-miterlimit:4", {}) << QString();
+        QTest::newRow("a style with blanks, empty parts and a property twice")
+            << styled(L"b", L" stroke: #00ff00;;fill:#00ff00;fill:#ff0000;stroke-width:  2;", {}) << QString();
+        QTest::newRow("a fill rule in the style") << styled(L"c", L"fill-rule:evenodd", {}) << QString();
+        QTest::newRow("pens of the machine, the width in the style") << Edit([](CSVGDocument& doc) {
+            STRUCT_BRUSH_DATA pen;
+            pen.brushId = 3;
+            pen.thickness = 0.5f;
+            STRUCT_BRUSH_COLOR_DATA grey;
+            grey.color = QStringLiteral("#1a1a1a");
+            grey.colorId = 4;
+            pen.colorList << grey;
+            Common::Instance()->setBrushData({pen});
+            path(doc, L"b")->delAttribute(L"stroke-width");
+            path(doc, L"b")->setAttribute(L"style", L"stroke:#1a1a1a;stroke-width:0.5", true);
+        }) << QString();
+
+        // Groups in the group, as layers and groups of a drawing program.
+        QTest::newRow("a nested group") << Edit([](CSVGDocument& doc) { nest(doc, group(doc), {L"a"}); }) << QString();
+        QTest::newRow("groups three deep") << Edit([](CSVGDocument& doc) {
+            CSVGElement* outer = nest(doc, group(doc), {L"a", L"b"});
+            nest(doc, nest(doc, outer, {L"b"}), {L"b"});
+        }) << QString();
+        QTest::newRow("a nested group moved off the origin") << Edit([](CSVGDocument& doc) {
+            CSVGElement* inner = nest(doc, group(doc), {L"a", L"c"});
+            doc.TranslateG(QTransform::fromTranslate(-12.345, -0.5), inner, false);
+            doc.updateParentElementRect(inner, true);
+        }) << QString();
+        QTest::newRow("nested groups with named ids and styles") << Edit([](CSVGDocument& doc) {
+            CSVGElement* inner = nest(doc, group(doc), {L"b", L"c"});
+            inner->setAttribute(L"id", L"path_40", true);
+            nest(doc, inner, {L"c"})->setAttribute(L"id", L"g_2", true);
+            path(doc, L"c")->setAttribute(L"style", L"fill:none;stroke:#ff0000", true);
+        }) << QString();
     }
 
     void quickReadingGivesTheFullOne()
@@ -245,7 +319,17 @@ private slots:
         QTest::newRow("a named colour") << set(L"a", L"fill", L"red");
         QTest::newRow("a hidden path") << set(L"a", L"visibility", L"hidden");
         QTest::newRow("a class") << set(L"a", L"class", L"frame");
-        QTest::newRow("a style text") << set(L"a", L"style", L"fill:#ff0000");
+        // Style texts the import reads otherwise than as plain values.
+        QTest::newRow("a style with a unit") << set(L"a", L"style", L"stroke-width:2mm");
+        QTest::newRow("a style that hides") << set(L"a", L"style", L"display:none");
+        QTest::newRow("a style with an opacity") << set(L"a", L"style", L"opacity:0.5");
+        QTest::newRow("a style with a transform") << set(L"a", L"style", L"transform:scale(2)");
+        QTest::newRow("a style with a paint server") << set(L"a", L"style", L"fill:url(#paint)");
+        QTest::newRow("a style with a named colour") << set(L"a", L"style", L"stroke:red");
+        QTest::newRow("a style with blanks in a value") << set(L"a", L"style", L"fill:#ff0000 ;");
+        QTest::newRow("a style with blanks after a name") << set(L"a", L"style", L"fill :#ff0000");
+        QTest::newRow("a style with a dash list") << set(L"a", L"style", L"stroke-dasharray:2 1");
+        QTest::newRow("a style with a reference") << set(L"a", L"style", L"fill:#ff0000;x:&amp;");
         QTest::newRow("print then cut in the id") << set(L"a", L"id", L"p_ct_pc");
         QTest::newRow("a cut type in the group's id") << setGroup(L"id", L"g_ct_bw");
         QTest::newRow("a foil group") << setGroup(L"id", L"g_ct_fs");
@@ -259,13 +343,15 @@ private slots:
             title->setNodeValue(L"design", true);
             doc.GetRootSVGElement()->insertBefore(title, group(doc), false, true);
         });
-        QTest::newRow("a nested group") << Edit([](CSVGDocument& doc) {
+        QTest::newRow("an empty nested group") << Edit([](CSVGDocument& doc) {
             CSVGElement* inner = doc.createElement(L"g");
             inner->setAttribute(L"id", L"inner", true);
-            CSVGElement* a = path(doc, L"a");
-            group(doc)->removeChildOnly(a);
-            inner->addChild(a, true, true);
             group(doc)->addChild(inner, true, true);
+        });
+        QTest::newRow("a nested group with a fill")
+            << Edit([](CSVGDocument& doc) { nest(doc, group(doc), {L"a"})->setAttribute(L"fill", L"#123456", true); });
+        QTest::newRow("a nested group with a cut type in its id") << Edit([](CSVGDocument& doc) {
+            nest(doc, group(doc), {L"a", L"b"})->setAttribute(L"id", L"inner_ct_bw", true);
         });
         QTest::newRow("a second group") << Edit([](CSVGDocument& doc) {
             CSVGElement* other = doc.createElement(L"g");
@@ -409,6 +495,105 @@ private slots:
         QString difference;
         QVERIFY(readBothWays(written, full, difference));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // Designs as drawing programs write them: layers and groups nested at
+    // random, moved, turned and scaled by their transforms, paths with their
+    // paint in style texts, in attributes or in both; some groups and paths
+    // moved after the load. The quick reading takes them and gives what the
+    // full one gives, in the first write and in the next.
+    void editorDesigns_data()
+    {
+        QTest::addColumn<int>("seed");
+        for (int seed = 1; seed <= 16; ++seed)
+            QTest::newRow(qPrintable(QStringLiteral("design %1").arg(seed))) << seed;
+    }
+
+    void editorDesigns()
+    {
+        QFETCH(int, seed);
+        QRandomGenerator random(static_cast<quint32>(seed));
+        const auto colour = [&] {
+            return QStringLiteral("#%1").arg(random.bounded(0x1000000), 6, 16, QLatin1Char('0'));
+        };
+        const auto number = [&](double from, double to) { return QString::number(from + random.bounded(to - from)); };
+        const auto paint = [&] {
+            QStringList style;
+            QString attributes;
+            const auto give = [&](const QString& name, const QString& value) {
+                if (random.bounded(3) == 0)
+                    attributes += QStringLiteral(" %1=\"%2\"").arg(name, value);
+                else
+                    style << name + QLatin1Char(':') + value;
+            };
+            give(QStringLiteral("fill"), random.bounded(6) == 0 ? QStringLiteral("none") : colour());
+            if (random.bounded(3) > 0)
+                give(QStringLiteral("stroke"), random.bounded(5) == 0 ? QStringLiteral("none") : colour());
+            if (random.bounded(2))
+                give(QStringLiteral("stroke-width"), random.bounded(6) == 0 ? QStringLiteral("0") : number(0.1, 3));
+            if (random.bounded(3) == 0)
+                give(QStringLiteral("fill-opacity"), number(0.2, 1.2));
+            if (random.bounded(3) == 0)
+                give(QStringLiteral("stroke-opacity"), QString::number(random.bounded(101)) + QLatin1Char('%'));
+            if (random.bounded(2))
+                style << QStringLiteral("stroke-linecap:round") << QStringLiteral("stroke-linejoin:miter");
+            if (random.bounded(4) == 0)
+                style << QStringLiteral("fill-rule:evenodd");
+            if (!style.isEmpty())
+                attributes += QStringLiteral(" style=\"%1\"").arg(style.join(QLatin1Char(';')));
+            return attributes;
+        };
+        const auto transform = [&] {
+            switch (random.bounded(4)) {
+            case 0: return QStringLiteral(" transform=\"translate(%1,%2)\"").arg(number(-50, 50), number(-50, 50));
+            case 1: return QStringLiteral(" transform=\"rotate(%1 300 300)\"").arg(number(-180, 180));
+            case 2: return QStringLiteral(" transform=\"scale(%1)\"").arg(number(0.5, 2));
+            default: return QString();
+            }
+        };
+        QString text = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"600\">");
+        int paths = 0;
+        int groups = 0;
+        std::function<void(int)> content = [&](int depth) {
+            const int count = 1 + random.bounded(5);
+            for (int i = 0; i < count; ++i) {
+                if (depth < 4 && random.bounded(3) == 0) {
+                    text += QStringLiteral("<g id=\"g%1\"%2>").arg(++groups).arg(transform());
+                    content(depth + 1);
+                    text += QStringLiteral("</g>");
+                } else {
+                    text += QStringLiteral(
+                                "<path id=\"p%1\"%2 d=\"M%3 %4 l20 0 l0 20 c-5 5 -15 5 -20 0 "
+                                "a10 10 0 0 1 0 -20 z\"/>")
+                                .arg(++paths)
+                                .arg(paint(), number(0, 500), number(0, 500));
+                }
+            }
+        };
+        text += QStringLiteral("<g id=\"layer1\"%1>").arg(transform());
+        content(1);
+        text += QStringLiteral("</g></svg>");
+
+        CSVGDocument doc;
+        QVERIFY(doc.LoadFromBuff(text.toStdWString(), QString()));
+        std::vector<CSVGElement*> all;
+        doc.GetRootSVGElement()->GetAllElementFlat(all, true);
+        for (CSVGElement* e : all) {
+            const bool movable = e->getTagName() == L"path" || (e->getTagName() == L"g" && e != group(doc));
+            if (movable && random.bounded(6) == 0) {
+                doc.TranslateG(QTransform::fromTranslate(random.bounded(20.0) - 10, random.bounded(20.0) - 10), e,
+                               false);
+                doc.updateParentElementRect(e, true);
+            }
+        }
+        std::wstring written = doc.writtenText();
+        for (int round = 0; round < 2; ++round) {
+            std::wstring full;
+            QString difference;
+            QVERIFY2(readBothWays(written, full, difference), qPrintable(text));
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+            written = full;
+        }
     }
 };
 
