@@ -123,6 +123,11 @@ enum PathSlot {
     kPenGroupId,
     kPenColorId,
     kStyle,
+    kStrokeDasharray,
+    kStrokeDashoffset,
+    kStrokeLinecap,
+    kStrokeLinejoin,
+    kStrokeMiterlimit,
     kPathSlots
 };
 
@@ -142,10 +147,30 @@ const AttributeSlots& groupSlots()
 
 const AttributeSlots& pathSlots()
 {
-    static const AttributeSlots table{
-        L"fill",  L"fill-opacity", L"fill-rule",    L"stroke",       L"stroke-opacity", L"stroke-width", L"d",
-        L"id",    L"layer-id",     L"name",         L"rect-x",       L"rect-y",         L"rect-width",   L"rect-height",
-        L"ctype", L"visibility",   L"pen-group-id", L"pen-color-id", L"style"};
+    static const AttributeSlots table{L"fill",
+                                      L"fill-opacity",
+                                      L"fill-rule",
+                                      L"stroke",
+                                      L"stroke-opacity",
+                                      L"stroke-width",
+                                      L"d",
+                                      L"id",
+                                      L"layer-id",
+                                      L"name",
+                                      L"rect-x",
+                                      L"rect-y",
+                                      L"rect-width",
+                                      L"rect-height",
+                                      L"ctype",
+                                      L"visibility",
+                                      L"pen-group-id",
+                                      L"pen-color-id",
+                                      L"style",
+                                      L"stroke-dasharray",
+                                      L"stroke-dashoffset",
+                                      L"stroke-linecap",
+                                      L"stroke-linejoin",
+                                      L"stroke-miterlimit"};
     return table;
 }
 
@@ -438,9 +463,56 @@ void setImportedOpacity(Value& v, const std::wstring& given)
         v.set(svgNumber(value));
 }
 
-// A path's "style" text: the properties it may name, each with the values
-// the import takes as they stand, and the text the import's changes to
-// them leave.
+// The paint properties of a path the quick reading follows, by the kind of
+// value the import takes as it stands: a colour or "none", a number
+// without a unit, a keyword, a list of numbers without units; an opacity,
+// which the import reads as a number whatever it is.
+enum class PaintKind { None, Paint, Number, Opacity, Word, Numbers };
+
+PaintKind paintKindOf(int index)
+{
+    static const std::array<std::pair<int, PaintKind>, 11> kinds{{
+        {global.getIndexByAttrName(L"fill"), PaintKind::Paint},
+        {global.getIndexByAttrName(L"stroke"), PaintKind::Paint},
+        {global.getIndexByAttrName(L"fill-opacity"), PaintKind::Opacity},
+        {global.getIndexByAttrName(L"stroke-opacity"), PaintKind::Opacity},
+        {global.getIndexByAttrName(L"stroke-width"), PaintKind::Number},
+        {global.getIndexByAttrName(L"stroke-miterlimit"), PaintKind::Number},
+        {global.getIndexByAttrName(L"stroke-dashoffset"), PaintKind::Number},
+        {global.getIndexByAttrName(L"fill-rule"), PaintKind::Word},
+        {global.getIndexByAttrName(L"stroke-linecap"), PaintKind::Word},
+        {global.getIndexByAttrName(L"stroke-linejoin"), PaintKind::Word},
+        {global.getIndexByAttrName(L"stroke-dasharray"), PaintKind::Numbers},
+    }};
+    for (const auto& [known, kind] : kinds)
+        if (known == index && index >= 0)
+            return kind;
+    return PaintKind::None;
+}
+
+// Whether the import keeps `value` of a property of that kind as it stands.
+bool keptAsGiven(PaintKind kind, const std::wstring& value)
+{
+    switch (kind) {
+    case PaintKind::None: return false;
+    case PaintKind::Paint: return value == L"none" || plainColorText(value);
+    case PaintKind::Number: return plainNumberText(value);
+    case PaintKind::Opacity: return true;
+    case PaintKind::Word:
+        return !value.empty() && std::all_of(value.begin(), value.end(), [](wchar_t c) {
+            return (c >= L'a' && c <= L'z') || c == L'-';
+        });
+    case PaintKind::Numbers:
+        return value == L"none" || std::all_of(value.begin(), value.end(), [](wchar_t c) {
+                   return (c >= L'0' && c <= L'9') || c == L'.' || c == L'-' || c == L'+' || c == L' ' || c == L',';
+               });
+    }
+    return false;
+}
+
+// A path's "style" text: the paint properties it names, in values the
+// import takes as they stand, and the text the import's changes to them
+// leave.
 class PathStyle {
 public:
     // False for a text naming anything else, or a value the import would
@@ -451,20 +523,10 @@ public:
             return true;
         if (text.holdsReference())
             return false;
-        m_text.assign(text.raw, text.length);
-        CSVGElementStyleable::ParseStyle(m_declared, m_text);
-        for (const auto& [index, value] : m_declared) {
-            const Kind kind = kindOf(index);
-            if (kind == Kind::None)
+        CSVGElementStyleable::ParseStyle(m_declared, std::wstring(text.raw, text.length));
+        for (const auto& [index, value] : m_declared)
+            if (!keptAsGiven(paintKindOf(index), value))
                 return false;
-            if ((kind == Kind::Paint && !plainColorText(value) && value != L"none")
-                || (kind == Kind::Number && !plainNumberText(value))
-                || (kind == Kind::Share
-                    && !plainNumberText(!value.empty() && value.back() == L'%' ? value.substr(0, value.size() - 1)
-                                                                               : value))
-                || (kind == Kind::Word && !isWord(value)))
-                return false;
-        }
         return true;
     }
     // The value the text gives the property, or an empty text.
@@ -485,34 +547,6 @@ public:
     }
 
 private:
-    // A paint, a number, a number or a percentage, a keyword.
-    enum class Kind { None, Paint, Number, Share, Word };
-    static Kind kindOf(int index)
-    {
-        static const std::array<std::pair<int, Kind>, 9> kinds{{
-            {global.getIndexByAttrName(L"fill"), Kind::Paint},
-            {global.getIndexByAttrName(L"stroke"), Kind::Paint},
-            {global.getIndexByAttrName(L"fill-opacity"), Kind::Share},
-            {global.getIndexByAttrName(L"stroke-opacity"), Kind::Share},
-            {global.getIndexByAttrName(L"stroke-width"), Kind::Number},
-            {global.getIndexByAttrName(L"stroke-miterlimit"), Kind::Number},
-            {global.getIndexByAttrName(L"fill-rule"), Kind::Word},
-            {global.getIndexByAttrName(L"stroke-linecap"), Kind::Word},
-            {global.getIndexByAttrName(L"stroke-linejoin"), Kind::Word},
-        }};
-        for (const auto& [known, kind] : kinds)
-            if (known == index && index >= 0)
-                return kind;
-        return Kind::None;
-    }
-    static bool isWord(const std::wstring& value)
-    {
-        return !value.empty() && std::all_of(value.begin(), value.end(), [](wchar_t c) {
-            return (c >= L'a' && c <= L'z') || c == L'-';
-        });
-    }
-
-    std::wstring m_text;
     SVGAttributeMap m_declared;
     bool m_changed = false;
 };
@@ -550,13 +584,15 @@ bool importPath(Node& path)
             || std::wmemcmp(given.raw, value.data(), value.size()) != 0)
             v[slot].set(value);
     };
+    // The paint attributes, in values the import keeps.
+    for (size_t slot : {kFill, kStroke, kFillOpacity, kStrokeOpacity, kStrokeWidth, kFillRule, kStrokeDasharray,
+                        kStrokeDashoffset, kStrokeLinecap, kStrokeLinejoin, kStrokeMiterlimit})
+        if (v[slot].given
+            && (v[slot].holdsReference() || !keptAsGiven(paintKindOf(pathSlots().index(slot)), v[slot].text())))
+            return false;
     const std::wstring fill = own(kFill);
     const std::wstring stroke = own(kStroke);
-    if (!(plainColorText(fill) || fill == L"none") || (!stroke.empty() && !plainColorText(stroke) && stroke != L"none"))
-        return false;
-    if ((v[kVisibility].given && !v[kVisibility].is(L"visible")) || !v[kId].given || !v[kD].given)
-        return false;
-    if (own(kFillRule).find(L'(') != std::wstring::npos)
+    if (fill.empty() || (v[kVisibility].given && !v[kVisibility].is(L"visible")) || !v[kId].given || !v[kD].given)
         return false;
     // Checks of the import: numbers in range, path data read whole from a
     // first move, a stroke width without a unit.
@@ -566,7 +602,7 @@ bool importPath(Node& path)
         return false;
     const std::wstring width = own(kStrokeWidth);
     const float w = width.empty() ? 0.0f : global.atof_3(width);
-    if (!width.empty() && (!plainNumberText(width) || !importstyle::inFloatRange(w)))
+    if (!importstyle::inFloatRange(w))
         return false;
     path.id = v[kId].text();
     const importstyle::Marker marker = importstyle::findMarker(path.id);

@@ -239,6 +239,16 @@ private slots:
         QTest::newRow("a style with blanks, empty parts and a property twice")
             << styled(L"b", L" stroke: #00ff00;;fill:#00ff00;fill:#ff0000;stroke-width:  2;", {}) << QString();
         QTest::newRow("a fill rule in the style") << styled(L"c", L"fill-rule:evenodd", {}) << QString();
+        QTest::newRow("dashes in the style")
+            << styled(L"b", L"stroke-dasharray:2, 1.5;stroke-dashoffset:0.5", {}) << QString();
+        QTest::newRow("dashes, ends and joins") << Edit([](CSVGDocument& doc) {
+            CSVGElement* b = path(doc, L"b");
+            b->setAttribute(L"stroke-dasharray", L"4 2,1", true);
+            b->setAttribute(L"stroke-dashoffset", L"-1", true);
+            b->setAttribute(L"stroke-linecap", L"round", true);
+            b->setAttribute(L"stroke-linejoin", L"bevel", true);
+            b->setAttribute(L"stroke-miterlimit", L"10", true);
+        }) << QString();
         QTest::newRow("pens of the machine, the width in the style") << Edit([](CSVGDocument& doc) {
             STRUCT_BRUSH_DATA pen;
             pen.brushId = 3;
@@ -328,7 +338,9 @@ private slots:
         QTest::newRow("a style with a named colour") << set(L"a", L"style", L"stroke:red");
         QTest::newRow("a style with blanks in a value") << set(L"a", L"style", L"fill:#ff0000 ;");
         QTest::newRow("a style with blanks after a name") << set(L"a", L"style", L"fill :#ff0000");
-        QTest::newRow("a style with a dash list") << set(L"a", L"style", L"stroke-dasharray:2 1");
+        QTest::newRow("a style with dashes in millimetres") << set(L"a", L"style", L"stroke-dasharray:2mm 1mm");
+        QTest::newRow("dashes in millimetres") << set(L"a", L"stroke-dasharray", L"2mm,1mm");
+        QTest::newRow("a dash offset with a unit") << set(L"a", L"stroke-dashoffset", L"1pt");
         QTest::newRow("a style with a reference") << set(L"a", L"style", L"fill:#ff0000;x:&amp;");
         QTest::newRow("print then cut in the id") << set(L"a", L"id", L"p_ct_pc");
         QTest::newRow("a cut type in the group's id") << setGroup(L"id", L"g_ct_bw");
@@ -539,6 +551,8 @@ private slots:
                 style << QStringLiteral("stroke-linecap:round") << QStringLiteral("stroke-linejoin:miter");
             if (random.bounded(4) == 0)
                 style << QStringLiteral("fill-rule:evenodd");
+            if (random.bounded(4) == 0)
+                give(QStringLiteral("stroke-dasharray"), number(0.5, 4) + QLatin1Char(',') + number(0.5, 4));
             if (!style.isEmpty())
                 attributes += QStringLiteral(" style=\"%1\"").arg(style.join(QLatin1Char(';')));
             return attributes;
