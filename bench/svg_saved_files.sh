@@ -62,12 +62,13 @@ awk 'BEGIN {
   }
   print "</svg>"
 }' >"$out/editor-groups.svg"
-# The same on a page sized in pixels, without classes: layers of groups
-# nested three deep, moved, turned and scaled, paths with paint in their
-# style texts, their attributes or both, dashes, line ends, opacities and
-# paths without a fill.
+# The same on a page sized in pixels: layers of groups nested three deep,
+# moved, turned and scaled, paths with paint in their style texts, their
+# attributes, their classes or several of these, dashes, line ends,
+# opacities and paths without a fill.
 awk 'BEGIN {
   print "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"800\">"
+  print "<style>.ink{fill:#202830;stroke:none}.thin{stroke-width:0.3;stroke-opacity:0.8}</style>"
   s = 23
   for (l = 0; l < 3; l++) {
     printf "<g id=\"layer%d\" transform=\"translate(%d,%d)\">\n", l, l * 7, l * 4
@@ -81,7 +82,8 @@ awk 'BEGIN {
         if (i % 4 == 0) p = sprintf("style=\"fill:#%06x;fill-opacity:0.7;stroke:#1a1a1a;stroke-width:0.5;stroke-linecap:round\"", s % 16777216)
         else if (i % 4 == 1) p = sprintf("fill=\"#%06x\" style=\"stroke:#%06x;stroke-dasharray:2,1\"", s % 16777216, (s * 7) % 16777216)
         else if (i % 4 == 2) p = sprintf("style=\"fill:none;stroke:#%06x;stroke-opacity:50%%\"", s % 16777216)
-        else p = sprintf("fill=\"#%06x\" stroke=\"#000000\" stroke-width=\"%d\" stroke-linejoin=\"bevel\"", s % 16777216, i % 3)
+        else if (i % 8 == 3) p = sprintf("fill=\"#%06x\" stroke=\"#000000\" stroke-width=\"%d\" stroke-linejoin=\"bevel\"", s % 16777216, i % 3)
+        else p = i % 16 == 7 ? "class=\"ink\"" : "class=\"thin ink\" style=\"stroke:#405060\""
         printf "<path id=\"p%d_%d_%d\" %s d=\"M%.2f %.2f l20 0 l0 20 c-5 5 -15 5 -20 0 a10 10 0 0 1 0 -20 z\"/>\n", l, g, i, p, x, y
       }
       print "</g>\n</g>"

@@ -38,6 +38,7 @@
 #include <cstring>
 #include <cwctype>
 #include <initializer_list>
+#include <map>
 #include <unordered_set>
 #include <vector>
 
@@ -51,7 +52,16 @@ const wchar_t* const kXlinkNamespace = L"http://www.w3.org/1999/xlink";
 // attributes in. Each has a slot; `names` gives the slots in order.
 class AttributeSlots {
 public:
-    explicit AttributeSlots(std::initializer_list<const wchar_t*> names)
+    // One name for each slot of an enumeration of `Slots` slots.
+    template <size_t Slots, size_t N>
+    static AttributeSlots of(const wchar_t* const (&names)[N])
+    {
+        static_assert(N == Slots, "a name for each slot");
+        return AttributeSlots(std::vector<const wchar_t*>(std::begin(names), std::end(names)));
+    }
+
+private:
+    explicit AttributeSlots(const std::vector<const wchar_t*>& names)
     {
         for (const wchar_t* name : names) {
             m_names.emplace_back(name);
@@ -64,6 +74,7 @@ public:
                          [this](size_t a, size_t b) { return m_index[a] < m_index[b]; });
     }
 
+public:
     // The slots in the order of their vocabulary index.
     const std::vector<size_t>& order() const { return m_order; }
     const std::wstring& name(size_t slot) const { return m_names[slot]; }
@@ -128,49 +139,54 @@ enum PathSlot {
     kStrokeLinecap,
     kStrokeLinejoin,
     kStrokeMiterlimit,
+    kClass,
     kPathSlots
 };
 
 const AttributeSlots& rootSlots()
 {
-    static const AttributeSlots table{L"id",      L"x",       L"y",         L"width", L"height",
-                                      L"viewBox", L"version", L"xml:space", L"xmlns", L"xmlns:xlink"};
+    static const wchar_t* const names[] = {L"id",      L"x",       L"y",         L"width", L"height",
+                                           L"viewBox", L"version", L"xml:space", L"xmlns", L"xmlns:xlink"};
+    static const AttributeSlots table = AttributeSlots::of<kRootSlots>(names);
     return table;
 }
 
 const AttributeSlots& groupSlots()
 {
-    static const AttributeSlots table{L"visibility", L"id",         L"layer-id",    L"name", L"rect-x",
-                                      L"rect-y",     L"rect-width", L"rect-height", L"ctype"};
+    static const wchar_t* const names[] = {L"visibility", L"id",         L"layer-id",    L"name", L"rect-x",
+                                           L"rect-y",     L"rect-width", L"rect-height", L"ctype"};
+    static const AttributeSlots table = AttributeSlots::of<kGroupSlots>(names);
     return table;
 }
 
 const AttributeSlots& pathSlots()
 {
-    static const AttributeSlots table{L"fill",
-                                      L"fill-opacity",
-                                      L"fill-rule",
-                                      L"stroke",
-                                      L"stroke-opacity",
-                                      L"stroke-width",
-                                      L"d",
-                                      L"id",
-                                      L"layer-id",
-                                      L"name",
-                                      L"rect-x",
-                                      L"rect-y",
-                                      L"rect-width",
-                                      L"rect-height",
-                                      L"ctype",
-                                      L"visibility",
-                                      L"pen-group-id",
-                                      L"pen-color-id",
-                                      L"style",
-                                      L"stroke-dasharray",
-                                      L"stroke-dashoffset",
-                                      L"stroke-linecap",
-                                      L"stroke-linejoin",
-                                      L"stroke-miterlimit"};
+    static const wchar_t* const names[] = {L"fill",
+                                           L"fill-opacity",
+                                           L"fill-rule",
+                                           L"stroke",
+                                           L"stroke-opacity",
+                                           L"stroke-width",
+                                           L"d",
+                                           L"id",
+                                           L"layer-id",
+                                           L"name",
+                                           L"rect-x",
+                                           L"rect-y",
+                                           L"rect-width",
+                                           L"rect-height",
+                                           L"ctype",
+                                           L"visibility",
+                                           L"pen-group-id",
+                                           L"pen-color-id",
+                                           L"style",
+                                           L"stroke-dasharray",
+                                           L"stroke-dashoffset",
+                                           L"stroke-linecap",
+                                           L"stroke-linejoin",
+                                           L"stroke-miterlimit",
+                                           L"class"};
+    static const AttributeSlots table = AttributeSlots::of<kPathSlots>(names);
     return table;
 }
 
@@ -551,6 +567,69 @@ private:
     bool m_changed = false;
 };
 
+// The class rules of the page's style sheet, as the writer writes them:
+// ".name {property:value;...}" with a line break after each, each name
+// once, the properties in the order of their names. Only paint properties
+// in values the import takes as they stand.
+class ClassRules {
+public:
+    // Reads the sheet's text; false for anything else.
+    bool read(const wchar_t* p, const wchar_t* end)
+    {
+        while (p < end) {
+            if (!take(p, end, L"."))
+                return false;
+            const wchar_t* name = p;
+            while (p < end && (std::iswalnum(*p) || *p == L'-' || *p == L'_'))
+                ++p;
+            const auto [added, fresh] = m_rules.try_emplace(std::wstring(name, p));
+            if (added->first.empty() || !fresh || !take(p, end, L" {"))
+                return false;
+            SVGAttributeMap& values = added->second;
+            std::wstring previous;
+            while (p < end && *p != L'}') {
+                const wchar_t* colon = std::find(p, end, L':');
+                const wchar_t* semicolon = std::find(p, end, L';');
+                if (colon == end || semicolon == end || colon > semicolon)
+                    return false;
+                const std::wstring property(p, colon);
+                const std::wstring value(colon + 1, semicolon);
+                const int index = global.getIndexByAttrName(property);
+                if (property <= previous || value.empty() || !keptAsGiven(paintKindOf(index), value))
+                    return false;
+                values.assign(index, value);
+                previous = property;
+                p = semicolon + 1;
+            }
+            if (!take(p, end, L"}\r\n"))
+                return false;
+        }
+        return true;
+    }
+    // The value the classes of the text `classes` give the property, the
+    // first class that gives one deciding (as a styled element reads its
+    // classes); empty for none.
+    std::wstring value(const std::wstring& classes, int index) const
+    {
+        size_t at = 0;
+        while (at < classes.size()) {
+            size_t next = classes.find_first_of(L" ;,", at);
+            if (next == std::wstring::npos)
+                next = classes.size();
+            if (next > at) {
+                const auto rule = m_rules.find(classes.substr(at, next - at));
+                if (rule != m_rules.end() && !rule->second.valueRef(index).empty())
+                    return rule->second.valueRef(index);
+            }
+            at = next + 1;
+        }
+        return std::wstring();
+    }
+
+private:
+    std::map<std::wstring, SVGAttributeMap> m_rules;
+};
+
 // An element of the tree the quick reading follows: the root's group, a
 // group in it or a path.
 struct Node {
@@ -568,13 +647,26 @@ struct Node {
 // What the import makes of one path, all but its id, its bounds and its
 // move; false where the quick reading does not follow it. The path's own
 // style is its attributes, and where it has none its style text's values.
-bool importPath(Node& path)
+bool importPath(Node& path, const ClassRules& rules)
 {
     Values<kPathSlots>& v = path.values;
     PathStyle style;
     if (!style.read(v[kStyle]))
         return false;
-    const auto own = [&](size_t slot) { return v[slot].given ? v[slot].text() : style.value(pathSlots().index(slot)); };
+    const Value& classes = v[kClass];
+    if (classes.given
+        && (classes.holdsReference() || std::any_of(classes.raw, classes.raw + classes.length, [](wchar_t c) {
+                return !std::iswalnum(c) && c != L'-' && c != L'_' && c != L' ' && c != L';' && c != L',';
+            })))
+        return false;
+    const std::wstring classText = classes.text();
+    const auto own = [&](size_t slot) {
+        if (v[slot].given)
+            return v[slot].text();
+        const int index = pathSlots().index(slot);
+        const std::wstring& styled = style.value(index);
+        return styled.empty() && !classText.empty() ? rules.value(classText, index) : styled;
+    };
     // The import sets the property: the attribute takes the value (one the
     // text gives it as that value is written as it was).
     const auto set = [&](size_t slot, const std::wstring& value) {
@@ -721,11 +813,24 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
         if (root[side].given && svgunits::isPhysicalLength(root[side].text()))
             return false;
 
+    // The page's style sheet, written as it was read.
+    ClassRules rules;
+    const wchar_t* const sheet = p;
+    if (take(p, end, L" <style><![CDATA[\r\n")) {
+        const wchar_t* const rulesStart = p;
+        const wchar_t* const closing = L"]]>\r\n </style>\n";
+        const wchar_t* const rulesEnd = std::search(p, end, closing, closing + std::wcslen(closing));
+        if (rulesEnd == end || !rules.read(rulesStart, rulesEnd))
+            return false;
+        p = rulesEnd + std::wcslen(closing);
+    }
+    const wchar_t* const sheetEnd = p;
+
     std::deque<Node> nodes;
     if (!readTree(p, end, nodes) || !take(p, end, L"</svg>\n") || p != end)
         return false;
     for (Node& node : nodes)
-        if (!(node.group ? importGroup(node) : importPath(node)))
+        if (!(node.group ? importGroup(node) : importPath(node, rules)))
             return false;
 
     // New ids: each group's after those of what it holds, in the order of
@@ -777,6 +882,7 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
     result.reserve(result.size() + written.size() + nodes.size() * 16);
     writeElement(result, L"<svg", rootSlots(), root);
     result += L'>';
+    result.append(sheet, sheetEnd);
     std::vector<size_t> open;
     std::wstring id;
     std::wstring d;

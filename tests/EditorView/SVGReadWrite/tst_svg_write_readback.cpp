@@ -239,6 +239,8 @@ private slots:
         QTest::newRow("a style with blanks, empty parts and a property twice")
             << styled(L"b", L" stroke: #00ff00;;fill:#00ff00;fill:#ff0000;stroke-width:  2;", {}) << QString();
         QTest::newRow("a fill rule in the style") << styled(L"c", L"fill-rule:evenodd", {}) << QString();
+        QTest::newRow("a class the page has no rule for")
+            << Edit([](CSVGDocument& doc) { path(doc, L"a")->setAttribute(L"class", L"frame", true); }) << QString();
         QTest::newRow("dashes in the style")
             << styled(L"b", L"stroke-dasharray:2, 1.5;stroke-dashoffset:0.5", {}) << QString();
         QTest::newRow("dashes, ends and joins") << Edit([](CSVGDocument& doc) {
@@ -328,7 +330,6 @@ private slots:
         QTest::newRow("a paint server") << set(L"a", L"fill", L"url(#paint)");
         QTest::newRow("a named colour") << set(L"a", L"fill", L"red");
         QTest::newRow("a hidden path") << set(L"a", L"visibility", L"hidden");
-        QTest::newRow("a class") << set(L"a", L"class", L"frame");
         // Style texts the import reads otherwise than as plain values.
         QTest::newRow("a style with a unit") << set(L"a", L"style", L"stroke-width:2mm");
         QTest::newRow("a style that hides") << set(L"a", L"style", L"display:none");
@@ -509,6 +510,54 @@ private slots:
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
+    // Designs with paint in the classes of a style sheet, alone and beside
+    // attributes and style texts: the quick reading takes those whose rules
+    // hold only paint it keeps as it stands, and agrees with the full one.
+    void classDesigns_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("paths");
+        QTest::addColumn<bool>("quick");
+        const QString paths = QStringLiteral(
+            "<path class=\"ink\" d=\"M10 10 h8 v6 h-8 z\"/>"
+            "<path class=\"line\" d=\"M30 10 c3 -4 6 4 9 0\"/>"
+            "<path class=\"light ink\" d=\"M50 10 h8 v6 h-8 z\"/>"
+            "<path class=\"light\" style=\"fill:#00ff00\" d=\"M70 10 h8 v6 h-8 z\"/>"
+            "<g id=\"inner\" transform=\"rotate(10)\"><path class=\"line\" fill=\"#ff0000\" d=\"M90 10 h8 v6 h-8 z\"/></g>");
+        const QString rules = QStringLiteral(
+            ".ink{fill:#202830;stroke:none}.line{fill:none;stroke:#a03020;stroke-width:0.4}"
+            ".light{fill-opacity:0.5;stroke-linecap:round}");
+        QTest::newRow("paint in classes") << rules << paths << true;
+        QTest::newRow("rules for several classes at once")
+            << QStringLiteral(".ink,.line{stroke:#102030}.light{fill:#ffffff;stroke-width:2}") << paths << true;
+        QTest::newRow("classes without rules") << QStringLiteral(".other{fill:#ffffff}") << paths << true;
+        QTest::newRow("a class that hides") << rules + QStringLiteral(".ink{display:none}") << paths << false;
+        QTest::newRow("a rule with a font") << QStringLiteral(".line{font-size:12px}") << paths << false;
+        QTest::newRow("a rule with a unit") << QStringLiteral(".line{stroke-width:1mm}") << paths << false;
+        QTest::newRow("a rule with a paint server") << QStringLiteral(".ink{fill:url(#none)}") << paths << false;
+        QTest::newRow("a class on a group")
+            << rules << QStringLiteral("<g class=\"ink\"><path d=\"M0 0 h5 v5 z\"/></g>") + paths << false;
+    }
+
+    void classDesigns()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QString, paths);
+        QFETCH(bool, quick);
+        const QString text =
+            QStringLiteral(
+                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"400\"><style>%1</style>"
+                "<g id=\"layer1\" transform=\"translate(3,4)\">%2</g></svg>")
+                .arg(sheet, paths);
+        CSVGDocument doc;
+        QVERIFY(doc.LoadFromBuff(text.toStdWString(), QString()));
+        const std::wstring written = doc.writtenText();
+        std::wstring full;
+        QString difference;
+        QVERIFY2(readBothWays(written, full, difference) == quick, qPrintable(ws(written)));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
     // Designs as drawing programs write them: layers and groups nested at
     // random, moved, turned and scaled by their transforms, paths with their
     // paint in style texts, in attributes or in both; some groups and paths
@@ -555,6 +604,9 @@ private slots:
                 give(QStringLiteral("stroke-dasharray"), number(0.5, 4) + QLatin1Char(',') + number(0.5, 4));
             if (!style.isEmpty())
                 attributes += QStringLiteral(" style=\"%1\"").arg(style.join(QLatin1Char(';')));
+            if (random.bounded(3) == 0)
+                attributes += random.bounded(2) ? QStringLiteral(" class=\"c%1\"").arg(random.bounded(4))
+                                                : QStringLiteral(" class=\"c1 c0\"");
             return attributes;
         };
         const auto transform = [&] {
@@ -565,7 +617,10 @@ private slots:
             default: return QString();
             }
         };
-        QString text = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"600\">");
+        QString text = QStringLiteral(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"600\"><style>"
+            ".c0{fill:#102030;stroke:#405060}.c1{stroke-width:0.7;stroke-opacity:0.5;fill-opacity:40%}"
+            ".c2{fill:none;stroke-dasharray:1,2;stroke-linejoin:round}</style>");
         int paths = 0;
         int groups = 0;
         std::function<void(int)> content = [&](int depth) {
