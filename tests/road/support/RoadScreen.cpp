@@ -223,8 +223,9 @@ bool clickAt(const QPoint& global, Qt::MouseButton button, bool doubleClick)
         qWarning() << "road: no window of the program at" << global;
         return false;
     }
-    // A click activates the window it lands on, as the window manager does.
-    if (!window->isActive()) {
+    // A click activates the window it lands on, as the window manager does
+    // (a pop-up counts as active while the window it belongs to is).
+    if (QGuiApplication::focusWindow() != window) {
         window->requestActivate();
         if (!QTest::qWaitForWindowActive(window, testsupport::kDefaultWaitMs))
             qWarning() << "road: the window under" << global << "does not become active";
