@@ -7,15 +7,16 @@
 // goes to "layer-id"; what a group holds is taken up before the group),
 // takes their names, sets the cut type their id gives, styles the paths as
 // cuts (their own paint, from their attributes or, where these say nothing,
-// their style text, which follows each property the import sets), measures
-// them anew from their path data and moves them to the origin. The quick
-// reading does just that, on the text, for a text that holds nothing else:
-// the root with its size, one group, groups in it and paths with the
-// attributes the writer gives imported groups and paths, in the values the
-// import keeps. It checks what the import checks of such a text (numbers in
-// range, path data that starts with a move and reads to its end) with the
-// import's own rules, and gives up on anything else, which the full reading
-// then reads.
+// their style text, which follows each property the import sets, or their
+// classes), measures them anew from their path data and moves them to the
+// origin. The quick reading does just that, on the text, for a text that
+// holds nothing else: the root with its size, the page's style sheet, one
+// group, groups in it and paths with the attributes the writer gives
+// imported groups and paths, in the values the import keeps (colours by
+// their number or name, paint without units, references or paint servers). It checks what the import checks of
+// such a text (numbers in range, path data that starts with a move and
+// reads to its end) with the import's own rules, and gives up on anything
+// else, which the full reading then reads.
 
 #include "SVGDocument.h"
 #include "SVGImportRules.h"
@@ -479,6 +480,19 @@ void setImportedOpacity(Value& v, const std::wstring& given)
         v.set(svgNumber(value));
 }
 
+// A colour by its name ("black"), which the import keeps as it stands: not
+// one of the words that take a colour from elsewhere.
+bool namedColor(const std::wstring& v)
+{
+    if (v.empty() || !std::all_of(v.begin(), v.end(), [](wchar_t c) {
+            return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
+        }))
+        return false;
+    const QString name = QString::fromStdWString(v);
+    return name.compare(QLatin1String("inherit"), Qt::CaseInsensitive) != 0
+           && name.compare(QLatin1String("currentColor"), Qt::CaseInsensitive) != 0;
+}
+
 // The paint properties of a path the quick reading follows, by the kind of
 // value the import takes as it stands: a colour or "none", a number
 // without a unit, a keyword, a list of numbers without units; an opacity,
@@ -511,7 +525,7 @@ bool keptAsGiven(PaintKind kind, const std::wstring& value)
 {
     switch (kind) {
     case PaintKind::None: return false;
-    case PaintKind::Paint: return value == L"none" || plainColorText(value);
+    case PaintKind::Paint: return value == L"none" || plainColorText(value) || namedColor(value);
     case PaintKind::Number: return plainNumberText(value);
     case PaintKind::Opacity: return true;
     case PaintKind::Word:

@@ -239,6 +239,10 @@ private slots:
         QTest::newRow("a style with blanks, empty parts and a property twice")
             << styled(L"b", L" stroke: #00ff00;;fill:#00ff00;fill:#ff0000;stroke-width:  2;", {}) << QString();
         QTest::newRow("a fill rule in the style") << styled(L"c", L"fill-rule:evenodd", {}) << QString();
+        QTest::newRow("colours by their names") << Edit([](CSVGDocument& doc) {
+            path(doc, L"a")->setAttribute(L"fill", L"red", true);
+            path(doc, L"b")->setAttribute(L"style", L"stroke:DarkSlateGray;fill:none", true);
+        }) << QString();
         QTest::newRow("a class the page has no rule for")
             << Edit([](CSVGDocument& doc) { path(doc, L"a")->setAttribute(L"class", L"frame", true); }) << QString();
         QTest::newRow("dashes in the style")
@@ -328,7 +332,9 @@ private slots:
         QTest::newRow("a stroke width with a unit") << set(L"a", L"stroke-width", L"2mm");
         QTest::newRow("a stroke width out of range") << set(L"a", L"stroke-width", L"1e39");
         QTest::newRow("a paint server") << set(L"a", L"fill", L"url(#paint)");
-        QTest::newRow("a named colour") << set(L"a", L"fill", L"red");
+        QTest::newRow("the colour of the text") << set(L"a", L"fill", L"currentColor");
+        QTest::newRow("an inherited colour") << set(L"a", L"style", L"stroke:inherit");
+        QTest::newRow("the paint of the use") << set(L"a", L"fill", L"context-stroke");
         QTest::newRow("a hidden path") << set(L"a", L"visibility", L"hidden");
         // Style texts the import reads otherwise than as plain values.
         QTest::newRow("a style with a unit") << set(L"a", L"style", L"stroke-width:2mm");
@@ -336,7 +342,6 @@ private slots:
         QTest::newRow("a style with an opacity") << set(L"a", L"style", L"opacity:0.5");
         QTest::newRow("a style with a transform") << set(L"a", L"style", L"transform:scale(2)");
         QTest::newRow("a style with a paint server") << set(L"a", L"style", L"fill:url(#paint)");
-        QTest::newRow("a style with a named colour") << set(L"a", L"style", L"stroke:red");
         QTest::newRow("a style with blanks in a value") << set(L"a", L"style", L"fill:#ff0000 ;");
         QTest::newRow("a style with blanks after a name") << set(L"a", L"style", L"fill :#ff0000");
         QTest::newRow("a style with dashes in millimetres") << set(L"a", L"style", L"stroke-dasharray:2mm 1mm");
@@ -587,7 +592,9 @@ private slots:
                 else
                     style << name + QLatin1Char(':') + value;
             };
-            give(QStringLiteral("fill"), random.bounded(6) == 0 ? QStringLiteral("none") : colour());
+            give(QStringLiteral("fill"), random.bounded(6) == 0   ? QStringLiteral("none")
+                                         : random.bounded(6) == 0 ? QStringLiteral("navy")
+                                                                  : colour());
             if (random.bounded(3) > 0)
                 give(QStringLiteral("stroke"), random.bounded(5) == 0 ? QStringLiteral("none") : colour());
             if (random.bounded(2))
