@@ -101,6 +101,7 @@ enum RootSlot {
     kRootSpace,
     kRootXmlns,
     kRootXlink,
+    kRootStyle,
     kRootSlots
 };
 enum GroupSlot {
@@ -146,8 +147,8 @@ enum PathSlot {
 
 const AttributeSlots& rootSlots()
 {
-    static const wchar_t* const names[] = {L"id",      L"x",       L"y",         L"width", L"height",
-                                           L"viewBox", L"version", L"xml:space", L"xmlns", L"xmlns:xlink"};
+    static const wchar_t* const names[] = {L"id",      L"x",         L"y",     L"width",       L"height", L"viewBox",
+                                           L"version", L"xml:space", L"xmlns", L"xmlns:xlink", L"style"};
     static const AttributeSlots table = AttributeSlots::of<kRootSlots>(names);
     return table;
 }
@@ -826,11 +827,21 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
     for (size_t side : {size_t(kRootWidth), size_t(kRootHeight)})
         if (root[side].given && svgunits::isPhysicalLength(root[side].text()))
             return false;
+    // The page's style text is handed on to all it holds: only what no path
+    // draws with (the background a drawing program keeps there).
+    if (root[kRootStyle].given) {
+        static const int background = global.getIndexByAttrName(L"enable-background");
+        SVGAttributeMap declared;
+        CSVGElementStyleable::ParseStyle(declared, root[kRootStyle].text());
+        for (const auto& declaration : declared)
+            if (declaration.first != background || background < 0)
+                return false;
+    }
 
     // The page's style sheet, written as it was read.
     ClassRules rules;
     const wchar_t* const sheet = p;
-    if (take(p, end, L" <style><![CDATA[\r\n")) {
+    if (take(p, end, L" <style><![CDATA[\r\n") || take(p, end, L" <style type=\"text/css\"><![CDATA[\r\n")) {
         const wchar_t* const rulesStart = p;
         const wchar_t* const closing = L"]]>\r\n </style>\n";
         const wchar_t* const rulesEnd = std::search(p, end, closing, closing + std::wcslen(closing));

@@ -515,14 +515,21 @@ private slots:
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
-    // Designs with paint in the classes of a style sheet, alone and beside
-    // attributes and style texts: the quick reading takes those whose rules
-    // hold only paint it keeps as it stands, and agrees with the full one.
-    void classDesigns_data()
+    // Designs opened and written: with paint in the classes of a style
+    // sheet, alone and beside attributes and style texts, and files as
+    // drawing programs export them. The quick reading takes those whose
+    // rules hold only paint it keeps as it stands, on a page in pixels, and
+    // agrees with the full one.
+    void loadedDesigns_data()
     {
-        QTest::addColumn<QString>("sheet");
-        QTest::addColumn<QString>("paths");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("quick");
+        const auto design = [](const QString& sheet, const QString& paths) {
+            return QStringLiteral(
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"400\"><style>%1</style>"
+                       "<g id=\"layer1\" transform=\"translate(3,4)\">%2</g></svg>")
+                .arg(sheet, paths);
+        };
         const QString paths = QStringLiteral(
             "<path class=\"ink\" d=\"M10 10 h8 v6 h-8 z\"/>"
             "<path class=\"line\" d=\"M30 10 c3 -4 6 4 9 0\"/>"
@@ -532,28 +539,47 @@ private slots:
         const QString rules = QStringLiteral(
             ".ink{fill:#202830;stroke:none}.line{fill:none;stroke:#a03020;stroke-width:0.4}"
             ".light{fill-opacity:0.5;stroke-linecap:round}");
-        QTest::newRow("paint in classes") << rules << paths << true;
+        QTest::newRow("paint in classes") << design(rules, paths) << true;
         QTest::newRow("rules for several classes at once")
-            << QStringLiteral(".ink,.line{stroke:#102030}.light{fill:#ffffff;stroke-width:2}") << paths << true;
-        QTest::newRow("classes without rules") << QStringLiteral(".other{fill:#ffffff}") << paths << true;
-        QTest::newRow("a class that hides") << rules + QStringLiteral(".ink{display:none}") << paths << false;
-        QTest::newRow("a rule with a font") << QStringLiteral(".line{font-size:12px}") << paths << false;
-        QTest::newRow("a rule with a unit") << QStringLiteral(".line{stroke-width:1mm}") << paths << false;
-        QTest::newRow("a rule with a paint server") << QStringLiteral(".ink{fill:url(#none)}") << paths << false;
+            << design(QStringLiteral(".ink,.line{stroke:#102030}.light{fill:#ffffff;stroke-width:2}"), paths) << true;
+        QTest::newRow("classes without rules") << design(QStringLiteral(".other{fill:#ffffff}"), paths) << true;
+        QTest::newRow("a class that hides") << design(rules + QStringLiteral(".ink{display:none}"), paths) << false;
+        QTest::newRow("a rule with a font") << design(QStringLiteral(".line{font-size:12px}"), paths) << false;
+        QTest::newRow("a rule with a unit") << design(QStringLiteral(".line{stroke-width:1mm}"), paths) << false;
+        QTest::newRow("a rule with a paint server") << design(QStringLiteral(".ink{fill:url(#none)}"), paths) << false;
         QTest::newRow("a class on a group")
-            << rules << QStringLiteral("<g class=\"ink\"><path d=\"M0 0 h5 v5 z\"/></g>") + paths << false;
+            << design(rules, QStringLiteral("<g class=\"ink\"><path d=\"M0 0 h5 v5 z\"/></g>") + paths) << false;
+
+        // Files as drawing programs export them: groups and paths on a page
+        // in pixels.
+        const QString exported = QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- Generator: a drawing program -->\n"
+            "<svg version=\"1.1\" id=\"Layer_1\" xmlns=\"http://www.w3.org/2000/svg\" "
+            "xmlns:xlink=\"http://www.w3.org/1999/xlink\" x=\"0px\" y=\"0px\"\n\t viewBox=\"0 0 800 600\" "
+            "style=\"%1\" xml:space=\"preserve\">\n"
+            "<style type=\"text/css\">\n\t.st0{fill:#E30613;}\n\t.st1{fill:none;stroke:#1D1D1B;stroke-width:2;"
+            "stroke-miterlimit:10;}\n</style>\n"
+            "<g>\n\t<path class=\"st0\" d=\"M100,100h80v60h-80V100z\"/>\n\t<path class=\"st1\" "
+            "d=\"M200,100c30-40,60,40,90,0\"/>\n</g>\n<g id=\"Ebene_2\">\n\t<polygon class=\"st0\" "
+            "points=\"300,100 380,100 340,160 \"/>\n\t<rect x=\"400\" y=\"100\" class=\"st1\" width=\"80\" "
+            "height=\"60\"/>\n\t<circle class=\"st0\" cx=\"550\" cy=\"130\" r=\"30\"/>\n</g>\n</svg>\n");
+        QTest::newRow("classes, a page background")
+            << exported.arg(QStringLiteral("enable-background:new 0 0 800 600;")) << true;
+        QTest::newRow("paint on the page") << exported.arg(QStringLiteral("stroke:#00ff00")) << false;
+        QTest::newRow("a page view and program attributes") << QStringLiteral(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\" "
+            "xmlns:sodipodi=\"http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd\" width=\"800\" height=\"600\">"
+            "<sodipodi:namedview id=\"namedview7\" pagecolor=\"#ffffff\"/>"
+            "<g inkscape:label=\"Layer 1\" inkscape:groupmode=\"layer\" id=\"layer1\">"
+            "<path style=\"fill:#ff6600;stroke:#000000;stroke-width:0.26458\" d=\"M10 10 h80 v60 h-80 z\" "
+            "id=\"path1\"/><path style=\"fill:none;stroke:#0000ff\" d=\"M100 10 c30 -40 60 40 90 0\" "
+            "id=\"path2\"/></g></svg>") << false;
     }
 
-    void classDesigns()
+    void loadedDesigns()
     {
-        QFETCH(QString, sheet);
-        QFETCH(QString, paths);
+        QFETCH(QString, text);
         QFETCH(bool, quick);
-        const QString text =
-            QStringLiteral(
-                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"400\"><style>%1</style>"
-                "<g id=\"layer1\" transform=\"translate(3,4)\">%2</g></svg>")
-                .arg(sheet, paths);
         CSVGDocument doc;
         QVERIFY(doc.LoadFromBuff(text.toStdWString(), QString()));
         const std::wstring written = doc.writtenText();
