@@ -62,13 +62,14 @@ awk 'BEGIN {
   }
   print "</svg>"
 }' >"$out/editor-groups.svg"
-# The same on a page sized in pixels: layers of groups nested three deep,
+# The same on a page sized in pixels (with the background and the style
+# sheet as drawing programs export them): layers of groups nested three deep,
 # moved, turned and scaled, paths with paint in their style texts, their
 # attributes, their classes or several of these, dashes, line ends,
 # opacities and paths without a fill.
 awk 'BEGIN {
-  print "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"800\">"
-  print "<style>.ink{fill:#202830;stroke:none}.thin{stroke-width:0.3;stroke-opacity:0.8}</style>"
+  print "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"800\" style=\"enable-background:new 0 0 800 800;\">"
+  print "<style type=\"text/css\">.ink{fill:#202830;stroke:none}.thin{stroke-width:0.3;stroke-opacity:0.8}</style>"
   s = 23
   for (l = 0; l < 3; l++) {
     printf "<g id=\"layer%d\" transform=\"translate(%d,%d)\">\n", l, l * 7, l * 4
