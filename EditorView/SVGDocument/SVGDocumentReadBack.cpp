@@ -653,6 +653,7 @@ struct Node {
     Values<kGroupSlots> groupValues;
     Values<kPathSlots> values;
     std::vector<size_t> children;
+    size_t parent = 0;  // the group it is in
     std::wstring d;
     std::wstring id;  // as the text gives it
     int number = 0;   // of the id the load makes
@@ -662,7 +663,7 @@ struct Node {
 // What the import makes of one path, all but its id, its bounds and its
 // move; false where the quick reading does not follow it. The path's own
 // style is its attributes, and where it has none its style text's values.
-bool importPath(Node& path, const ClassRules& rules)
+bool importPath(Node& path, const Node& parent, const ClassRules& rules)
 {
     Values<kPathSlots>& v = path.values;
     PathStyle style;
@@ -697,10 +698,19 @@ bool importPath(Node& path, const ClassRules& rules)
         if (v[slot].given
             && (v[slot].holdsReference() || !keptAsGiven(paintKindOf(pathSlots().index(slot)), v[slot].text())))
             return false;
-    const std::wstring fill = own(kFill);
+    std::wstring fill = own(kFill);
     const std::wstring stroke = own(kStroke);
-    if (fill.empty() || (v[kVisibility].given && !v[kVisibility].is(L"visible")) || !v[kId].given || !v[kD].given)
+    if ((v[kVisibility].given && !v[kVisibility].is(L"visible")) || !v[kId].given || !v[kD].given)
         return false;
+    if (fill.empty()) {
+        // The black a used style starts with: the path's own where it gives
+        // no fill opacity either, else its group's, which a group has when
+        // it gives a style property (its visibility); none where neither.
+        if (!std::any_of(v.begin(), v.end(), [](const Value& value) { return value.given; }))
+            return false;
+        if (own(kFillOpacity).empty() || parent.groupValues[kGroupVisibility].given)
+            fill = L"#000000";
+    }
     // Checks of the import: numbers in range, path data read whole from a
     // first move, a stroke width without a unit.
     path.d = v[kD].text();
@@ -798,8 +808,10 @@ bool readTree(const wchar_t*& p, const wchar_t* end, std::deque<Node>& nodes)
         Node& node = nodes.back();
         node.group = group;
         node.depth = depth;
-        if (!open.empty())
+        if (!open.empty()) {
+            node.parent = open.back();
             nodes[open.back()].children.push_back(at);
+        }
         if (group) {
             if (!readAttributes(p, end, groupSlots(), node.groupValues, closed) || closed)
                 return false;
@@ -855,7 +867,7 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
     if (!readTree(p, end, nodes) || !take(p, end, L"</svg>\n") || p != end)
         return false;
     for (Node& node : nodes)
-        if (!(node.group ? importGroup(node) : importPath(node, rules)))
+        if (!(node.group ? importGroup(node) : importPath(node, nodes[node.parent], rules)))
             return false;
 
     // New ids: each group's after those of what it holds, in the order of

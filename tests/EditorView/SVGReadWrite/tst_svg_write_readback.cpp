@@ -239,6 +239,14 @@ private slots:
         QTest::newRow("a style with blanks, empty parts and a property twice")
             << styled(L"b", L" stroke: #00ff00;;fill:#00ff00;fill:#ff0000;stroke-width:  2;", {}) << QString();
         QTest::newRow("a fill rule in the style") << styled(L"c", L"fill-rule:evenodd", {}) << QString();
+        QTest::newRow("no fill of its own")
+            << Edit([](CSVGDocument& doc) { path(doc, L"a")->delAttribute(L"fill"); }) << QString();
+        QTest::newRow("no fill, in a group that says nothing of its style") << Edit([](CSVGDocument& doc) {
+            nest(doc, group(doc), {L"a", L"b"});
+            path(doc, L"a")->delAttribute(L"fill");
+            path(doc, L"b")->delAttribute(L"fill");
+            path(doc, L"b")->delAttribute(L"fill-opacity");
+        }) << QString();
         QTest::newRow("colours by their names") << Edit([](CSVGDocument& doc) {
             path(doc, L"a")->setAttribute(L"fill", L"red", true);
             path(doc, L"b")->setAttribute(L"style", L"stroke:DarkSlateGray;fill:none", true);
@@ -618,9 +626,10 @@ private slots:
                 else
                     style << name + QLatin1Char(':') + value;
             };
-            give(QStringLiteral("fill"), random.bounded(6) == 0   ? QStringLiteral("none")
-                                         : random.bounded(6) == 0 ? QStringLiteral("navy")
-                                                                  : colour());
+            if (random.bounded(8) > 0)
+                give(QStringLiteral("fill"), random.bounded(6) == 0   ? QStringLiteral("none")
+                                             : random.bounded(6) == 0 ? QStringLiteral("navy")
+                                                                      : colour());
             if (random.bounded(3) > 0)
                 give(QStringLiteral("stroke"), random.bounded(5) == 0 ? QStringLiteral("none") : colour());
             if (random.bounded(2))
