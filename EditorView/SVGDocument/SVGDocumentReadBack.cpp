@@ -40,6 +40,7 @@
 #include <cwctype>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -650,7 +651,7 @@ private:
 struct Node {
     bool group = false;
     int depth = 0;
-    Values<kGroupSlots> groupValues;
+    std::unique_ptr<Values<kGroupSlots>> groupValues;  // a group's; a path has its own below
     Values<kPathSlots> values;
     std::vector<size_t> children;
     size_t parent = 0;  // the group it is in
@@ -708,7 +709,7 @@ bool importPath(Node& path, const Node& parent, const ClassRules& rules)
         // it gives a style property (its visibility); none where neither.
         if (!std::any_of(v.begin(), v.end(), [](const Value& value) { return value.given; }))
             return false;
-        if (own(kFillOpacity).empty() || parent.groupValues[kGroupVisibility].given)
+        if (own(kFillOpacity).empty() || (*parent.groupValues)[kGroupVisibility].given)
             fill = L"#000000";
     }
     // Checks of the import: numbers in range, path data read whole from a
@@ -760,7 +761,7 @@ bool importPath(Node& path, const Node& parent, const ClassRules& rules)
 // where the quick reading does not follow it.
 bool importGroup(Node& group)
 {
-    Values<kGroupSlots>& v = group.groupValues;
+    Values<kGroupSlots>& v = *group.groupValues;
     if ((v[kGroupVisibility].given && !v[kGroupVisibility].is(L"visible")) || !v[kGroupId].given)
         return false;
     group.id = v[kGroupId].text();
@@ -813,7 +814,8 @@ bool readTree(const wchar_t*& p, const wchar_t* end, std::deque<Node>& nodes)
             nodes[open.back()].children.push_back(at);
         }
         if (group) {
-            if (!readAttributes(p, end, groupSlots(), node.groupValues, closed) || closed)
+            node.groupValues = std::make_unique<Values<kGroupSlots>>();
+            if (!readAttributes(p, end, groupSlots(), *node.groupValues, closed) || closed)
                 return false;
             open.push_back(at);
         } else if (!readAttributes(p, end, pathSlots(), node.values, closed) || !closed || !take(p, end, L"\n")) {
@@ -936,7 +938,7 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
         closeGroups(node.depth);
         result.append(static_cast<size_t>(node.depth), L' ');
         if (node.group) {
-            Values<kGroupSlots>& v = node.groupValues;
+            Values<kGroupSlots>& v = *node.groupValues;
             Ids::write(L"g", node.number, id);
             v[kGroupId].set(id);
             setRect(rect, move.mapRect(node.outline.isEmpty() ? QRectF(0, 0, 0, 0) : node.outline.boundingRect()));
