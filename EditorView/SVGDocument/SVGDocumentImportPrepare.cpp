@@ -312,8 +312,9 @@ bool mayHaveUnit(const std::wstring& value)
 
 const LengthAttribute* lengthAttribute(const std::wstring& name)
 {
+    // Most names asked are none of these: the first letter tells.
     for (const LengthAttribute& a : lengthAttributes())
-        if (name == a.name)
+        if (!name.empty() && name[0] == a.name[0] && name == a.name)
             return &a;
     return nullptr;
 }
@@ -576,7 +577,7 @@ LengthContext convertLengths(CSVGDocument* doc, CSVGElement* e, LengthContext co
             if (entry.first == styleIndex) {
                 if (!mayHaveUnit(entry.second))
                     continue;
-                for (const Declaration& d : parseStyle(entry.second))
+                for (const Declaration& d : declarationsOf(entry.second))
                     if (mayHaveUnit(d.value))
                         withUnits.push_back({d.name, d.value, false});
             } else if (isLengthAttributeAt(entry.first) && mayHaveUnit(entry.second)) {
