@@ -100,6 +100,19 @@ CSVGElement* nest(CSVGDocument& doc, CSVGElement* parent, std::vector<const wcha
     return inner;
 }
 
+// Gives the machine one pen of `thickness` in the colours `colors`.
+void setMachinePen(int brushId, float thickness, const QString& colors, int colorId)
+{
+    STRUCT_BRUSH_DATA pen;
+    pen.brushId = brushId;
+    pen.thickness = thickness;
+    STRUCT_BRUSH_COLOR_DATA color;
+    color.color = colors;
+    color.colorId = colorId;
+    pen.colorList << color;
+    Common::Instance()->setBrushData({pen});
+}
+
 const wchar_t* const kDesign =
     L"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\">"
     L"<path id=\"a\" fill=\"#ff0000\" d=\"M10 10 L50 10 L50 50 Z\"/>"
@@ -201,16 +214,8 @@ private slots:
         QTest::newRow("a page with a generated group id") << page({{L"id", L"g_9"}}) << QString();
         QTest::newRow("a page with a large id number") << page({{L"id", L"path_123456789"}}) << QString();
         QTest::newRow("a page keeping blanks") << page({{L"xml:space", L"default"}}) << QString();
-        QTest::newRow("pens of the machine") << Edit([](CSVGDocument&) {
-            STRUCT_BRUSH_DATA pen;
-            pen.brushId = 7;
-            pen.thickness = 2.0f;
-            STRUCT_BRUSH_COLOR_DATA black;
-            black.color = QStringLiteral("#000000,#000001");
-            black.colorId = 12;
-            pen.colorList << black;
-            Common::Instance()->setBrushData({pen});
-        }) << QString();
+        QTest::newRow("pens of the machine")
+            << Edit([](CSVGDocument&) { setMachinePen(7, 2.0f, QStringLiteral("#000000,#000001"), 12); }) << QString();
 
         // Paint in the path's style text, alone or beside its attributes,
         // in the forms drawing programs write it.
@@ -264,14 +269,7 @@ private slots:
             b->setAttribute(L"stroke-miterlimit", L"10", true);
         }) << QString();
         QTest::newRow("pens of the machine, the width in the style") << Edit([](CSVGDocument& doc) {
-            STRUCT_BRUSH_DATA pen;
-            pen.brushId = 3;
-            pen.thickness = 0.5f;
-            STRUCT_BRUSH_COLOR_DATA grey;
-            grey.color = QStringLiteral("#1a1a1a");
-            grey.colorId = 4;
-            pen.colorList << grey;
-            Common::Instance()->setBrushData({pen});
+            setMachinePen(3, 0.5f, QStringLiteral("#1a1a1a"), 4);
             path(doc, L"b")->delAttribute(L"stroke-width");
             path(doc, L"b")->setAttribute(L"style", L"stroke:#1a1a1a;stroke-width:0.5", true);
         }) << QString();
