@@ -162,9 +162,13 @@ std::wstring specifiedValue(CSVGDocument* doc, CSVGElement* e, const std::wstrin
 {
     static const int style = indexOf(L"style");
     static const int classIndex = indexOf(L"class");
-    for (const Declaration& d : declarationsOf(e->attributeAt(style)))
-        if (d.name == name && !d.value.empty())
-            return d.value;
+    // A style text that does not hold the name declares nothing of it, and
+    // is not read.
+    const std::wstring& styleText = e->attributeAt(style);
+    if (styleText.find(name) != std::wstring::npos)
+        for (const Declaration& d : declarationsOf(styleText))
+            if (d.name == name && !d.value.empty())
+                return d.value;
     const std::wstring& classes = e->attributeAt(classIndex);
     if (!classes.empty() && doc) {
         for (const QString& c : QString::fromStdWString(classes).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
