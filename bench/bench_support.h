@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 #include <QtGlobal>
@@ -45,6 +46,20 @@ inline QList<int> sizesFromArguments(const QStringList& arguments, const QList<i
 inline QList<int> sizesFromArguments(const QList<int>& defaults)
 {
     return sizesFromArguments(QCoreApplication::arguments(), defaults);
+}
+
+// The machine's load averages over 1, 5 and 15 minutes and its cores, as
+// one line ("load 4.61 4.79 9.84 on 15 cores"): figures measured beside
+// other work are read against it.
+inline void printLoad()
+{
+    double load[3] = {0, 0, 0};
+    if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf %lf %lf", &load[0], &load[1], &load[2]) != 3)
+            load[0] = load[1] = load[2] = 0;
+        std::fclose(f);
+    }
+    std::printf("load %.2f %.2f %.2f on %d cores\n", load[0], load[1], load[2], QThread::idealThreadCount());
 }
 
 // CPU time of the calling thread, in milliseconds: on a loaded machine the

@@ -184,6 +184,7 @@ int main(int argc, char** argv)
 
     bool slow = false;
     std::printf("median of %d runs\n", runs);
+    bench::printLoad();
     for (int kind = editorOnly ? 1 : 0; kind < (flatOnly ? 1 : 2); ++kind) {
         std::printf("%s\n", kind == 0 ? "flat design (paths with their fill attribute)"
                                       : "editor-like design (layers, groups with transforms, paint in style texts)");

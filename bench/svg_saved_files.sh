@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Whether two builds save the same files: every design of the corpus
-# (tests/data/svg), two designs of many paths and three as editors write
+# (tests/data/svg), two designs of many paths and four as editors write
 # them (groups with transforms and styles, texts, pictures) made here and
 # any designs given are opened and saved by bench/svg_saved_files of each
 # build, and the saved files are compared byte for byte. Exits with 1 when
@@ -62,6 +62,37 @@ awk 'BEGIN {
   }
   print "</svg>"
 }' >"$out/editor-groups.svg"
+# The same on a page sized in pixels (with the background and the style
+# sheet as drawing programs export them): layers of groups nested three deep,
+# moved, turned and scaled, paths with paint in their style texts, their
+# attributes, their classes or several of these, dashes, line ends,
+# opacities and paths without a fill.
+awk 'BEGIN {
+  print "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"800\" style=\"enable-background:new 0 0 800 800;\">"
+  print "<style type=\"text/css\">.ink{fill:#202830;stroke:none}.thin{stroke-width:0.3;stroke-opacity:0.8}</style>"
+  s = 23
+  for (l = 0; l < 3; l++) {
+    printf "<g id=\"layer%d\" transform=\"translate(%d,%d)\">\n", l, l * 7, l * 4
+    for (g = 0; g < 6; g++) {
+      t = g % 3 == 0 ? sprintf("rotate(%d 400 400)", g * 11) : g % 3 == 1 ? sprintf("scale(%.2f)", 0.7 + g * 0.05) : ""
+      printf "<g id=\"g%d_%d\"%s>\n", l, g, t == "" ? "" : " transform=\"" t "\""
+      for (i = 0; i < 12; i++) {
+        s = (s * 1103515245 + 12345) % 2147483648; x = (s % 70000) / 100
+        s = (s * 1103515245 + 12345) % 2147483648; y = (s % 70000) / 100
+        if (i == 6) printf "<g id=\"g%d_%d_in\" transform=\"translate(5,-3)\">\n", l, g
+        if (i % 4 == 0) p = sprintf("style=\"fill:#%06x;fill-opacity:0.7;stroke:#1a1a1a;stroke-width:0.5;stroke-linecap:round\"", s % 16777216)
+        else if (i % 4 == 1) p = sprintf("fill=\"#%06x\" style=\"stroke:#%06x;stroke-dasharray:2,1\"", s % 16777216, (s * 7) % 16777216)
+        else if (i % 4 == 2) p = sprintf("style=\"fill:none;stroke:#%06x;stroke-opacity:50%%\"", s % 16777216)
+        else if (i % 8 == 3) p = sprintf("fill=\"#%06x\" stroke=\"#000000\" stroke-width=\"%d\" stroke-linejoin=\"bevel\"", s % 16777216, i % 3)
+        else p = i % 16 == 7 ? "class=\"ink\"" : "class=\"thin ink\" style=\"stroke:#405060\""
+        printf "<path id=\"p%d_%d_%d\" %s d=\"M%.2f %.2f l20 0 l0 20 c-5 5 -15 5 -20 0 a10 10 0 0 1 0 -20 z\"/>\n", l, g, i, p, x, y
+      }
+      print "</g>\n</g>"
+    }
+    print "</g>"
+  }
+  print "</svg>"
+}' >"$out/editor-layers.svg"
 awk 'BEGIN {
   print "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"600\">"
   for (i = 0; i < 40; i++) {

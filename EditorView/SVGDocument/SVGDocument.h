@@ -217,9 +217,9 @@ public:
     std::wstring writtenText();
     // What a load of the writer's text `written` into a new document and a
     // write of that document give, appended to `out`. The full reading does
-    // just that; the quick one reads a text of one group of plain paths
-    // directly and gives the same text, and answers false, leaving `out` as
-    // it was, for any other text (SVGDocumentReadBack.cpp).
+    // just that; the quick one reads a text of groups of paths with plain
+    // paint directly and gives the same text, and answers false, leaving
+    // `out` as it was, for any other text (SVGDocumentReadBack.cpp).
     static void readBackFully(const std::wstring& written, std::wstring& out);
     static bool readBackQuickly(const std::wstring& written, std::wstring& out);
     void RepairNameSpace();

@@ -729,12 +729,13 @@ std::wstring scaledDashes(const std::wstring& dashes, double factor)
 // stroke are left alone.
 void foldStroke(CSVGElementShape* from, CSVGElementShape* to, const QTransform& t)
 {
+    // A move leaves the stroke as it is: its paint is not asked for.
+    const QTransform linear(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
+    if (linear.isIdentity())
+        return;
     const ImportNames& n = importNames();
     const std::wstring& paint = from->usedStyleValue(n.stroke);
     if (paint.empty() || paint == L"none")
-        return;
-    const QTransform linear(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
-    if (linear.isIdentity())
         return;
     const std::wstring& kept = to->attributeAt(n.strokeTransform);
     if (!kept.empty()) {

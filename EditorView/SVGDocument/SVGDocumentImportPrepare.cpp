@@ -162,9 +162,13 @@ std::wstring specifiedValue(CSVGDocument* doc, CSVGElement* e, const std::wstrin
 {
     static const int style = indexOf(L"style");
     static const int classIndex = indexOf(L"class");
-    for (const Declaration& d : declarationsOf(e->attributeAt(style)))
-        if (d.name == name && !d.value.empty())
-            return d.value;
+    // A style text that does not hold the name declares nothing of it, and
+    // is not read.
+    const std::wstring& styleText = e->attributeAt(style);
+    if (styleText.find(name) != std::wstring::npos)
+        for (const Declaration& d : declarationsOf(styleText))
+            if (d.name == name && !d.value.empty())
+                return d.value;
     const std::wstring& classes = e->attributeAt(classIndex);
     if (!classes.empty() && doc) {
         for (const QString& c : QString::fromStdWString(classes).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -312,8 +316,9 @@ bool mayHaveUnit(const std::wstring& value)
 
 const LengthAttribute* lengthAttribute(const std::wstring& name)
 {
+    // Most names asked are none of these: the first letter tells.
     for (const LengthAttribute& a : lengthAttributes())
-        if (name == a.name)
+        if (!name.empty() && name[0] == a.name[0] && name == a.name)
             return &a;
     return nullptr;
 }
@@ -576,7 +581,7 @@ LengthContext convertLengths(CSVGDocument* doc, CSVGElement* e, LengthContext co
             if (entry.first == styleIndex) {
                 if (!mayHaveUnit(entry.second))
                     continue;
-                for (const Declaration& d : parseStyle(entry.second))
+                for (const Declaration& d : declarationsOf(entry.second))
                     if (mayHaveUnit(d.value))
                         withUnits.push_back({d.name, d.value, false});
             } else if (isLengthAttributeAt(entry.first) && mayHaveUnit(entry.second)) {

@@ -2,16 +2,21 @@
 // document and a write of that document give (see Toxml).
 //
 // The full reading loads the text into a temporary document. Most large
-// designs are one group of plain paths, which the import changes in few
-// ways: it gives every element a new id (the old one goes to "layer-id"),
-// takes their names, sets the cut type their id gives, measures them anew
-// from their path data and moves them to the origin. The quick reading
-// does just that, on the text, for a text that holds nothing else: the
-// root with its size, one group, and paths with the attributes the writer
-// gives imported paths, in the values the import keeps. It checks what the
-// import checks of such a text (numbers in range, path data that starts
-// with a move and reads to its end) with the import's own rules, and gives
-// up on anything else, which the full reading then reads.
+// designs are groups (layers, groups in them) of plain paths, which the
+// import changes in few ways: it gives every element a new id (the old one
+// goes to "layer-id"; what a group holds is taken up before the group),
+// takes their names, sets the cut type their id gives, styles the paths as
+// cuts (their own paint, from their attributes or, where these say nothing,
+// their style text, which follows each property the import sets, or their
+// classes), measures them anew from their path data and moves them to the
+// origin. The quick reading does just that, on the text, for a text that
+// holds nothing else: the root with its size, the page's style sheet, one
+// group, groups in it and paths with the attributes the writer gives
+// imported groups and paths, in the values the import keeps (colours by
+// their number or name, paint without units, references or paint servers). It checks what the import checks of
+// such a text (numbers in range, path data that starts with a move and
+// reads to its end) with the import's own rules, and gives up on anything
+// else, which the full reading then reads.
 
 #include "SVGDocument.h"
 #include "SVGImportRules.h"
@@ -34,6 +39,8 @@
 #include <cstring>
 #include <cwctype>
 #include <initializer_list>
+#include <map>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -47,7 +54,16 @@ const wchar_t* const kXlinkNamespace = L"http://www.w3.org/1999/xlink";
 // attributes in. Each has a slot; `names` gives the slots in order.
 class AttributeSlots {
 public:
-    explicit AttributeSlots(std::initializer_list<const wchar_t*> names)
+    // One name for each slot of an enumeration of `Slots` slots.
+    template <size_t Slots, size_t N>
+    static AttributeSlots of(const wchar_t* const (&names)[N])
+    {
+        static_assert(N == Slots, "a name for each slot");
+        return AttributeSlots(std::vector<const wchar_t*>(std::begin(names), std::end(names)));
+    }
+
+private:
+    explicit AttributeSlots(const std::vector<const wchar_t*>& names)
     {
         for (const wchar_t* name : names) {
             m_names.emplace_back(name);
@@ -60,6 +76,7 @@ public:
                          [this](size_t a, size_t b) { return m_index[a] < m_index[b]; });
     }
 
+public:
     // The slots in the order of their vocabulary index.
     const std::vector<size_t>& order() const { return m_order; }
     const std::wstring& name(size_t slot) const { return m_names[slot]; }
@@ -85,6 +102,7 @@ enum RootSlot {
     kRootSpace,
     kRootXmlns,
     kRootXlink,
+    kRootStyle,
     kRootSlots
 };
 enum GroupSlot {
@@ -118,29 +136,60 @@ enum PathSlot {
     kVisibility,
     kPenGroupId,
     kPenColorId,
+    kStyle,
+    kStrokeDasharray,
+    kStrokeDashoffset,
+    kStrokeLinecap,
+    kStrokeLinejoin,
+    kStrokeMiterlimit,
+    kClass,
     kPathSlots
 };
 
 const AttributeSlots& rootSlots()
 {
-    static const AttributeSlots table{L"id",      L"x",       L"y",         L"width", L"height",
-                                      L"viewBox", L"version", L"xml:space", L"xmlns", L"xmlns:xlink"};
+    static const wchar_t* const names[] = {L"id",      L"x",         L"y",     L"width",       L"height", L"viewBox",
+                                           L"version", L"xml:space", L"xmlns", L"xmlns:xlink", L"style"};
+    static const AttributeSlots table = AttributeSlots::of<kRootSlots>(names);
     return table;
 }
 
 const AttributeSlots& groupSlots()
 {
-    static const AttributeSlots table{L"visibility", L"id",         L"layer-id",    L"name", L"rect-x",
-                                      L"rect-y",     L"rect-width", L"rect-height", L"ctype"};
+    static const wchar_t* const names[] = {L"visibility", L"id",         L"layer-id",    L"name", L"rect-x",
+                                           L"rect-y",     L"rect-width", L"rect-height", L"ctype"};
+    static const AttributeSlots table = AttributeSlots::of<kGroupSlots>(names);
     return table;
 }
 
 const AttributeSlots& pathSlots()
 {
-    static const AttributeSlots table{
-        L"fill",       L"fill-opacity", L"fill-rule", L"stroke",     L"stroke-opacity", L"stroke-width",
-        L"d",          L"id",           L"layer-id",  L"name",       L"rect-x",         L"rect-y",
-        L"rect-width", L"rect-height",  L"ctype",     L"visibility", L"pen-group-id",   L"pen-color-id"};
+    static const wchar_t* const names[] = {L"fill",
+                                           L"fill-opacity",
+                                           L"fill-rule",
+                                           L"stroke",
+                                           L"stroke-opacity",
+                                           L"stroke-width",
+                                           L"d",
+                                           L"id",
+                                           L"layer-id",
+                                           L"name",
+                                           L"rect-x",
+                                           L"rect-y",
+                                           L"rect-width",
+                                           L"rect-height",
+                                           L"ctype",
+                                           L"visibility",
+                                           L"pen-group-id",
+                                           L"pen-color-id",
+                                           L"style",
+                                           L"stroke-dasharray",
+                                           L"stroke-dashoffset",
+                                           L"stroke-linecap",
+                                           L"stroke-linejoin",
+                                           L"stroke-miterlimit",
+                                           L"class"};
+    static const AttributeSlots table = AttributeSlots::of<kPathSlots>(names);
     return table;
 }
 
@@ -401,73 +450,378 @@ void setRect(Values<4>& texts, const QRectF& r)
     }
 }
 
-// The opacity the import gives a path of a base or ripple cut type whose
-// file says `given` (and whose group and root say nothing).
-void setImportedOpacity(Value& v)
+// A colour the import keeps as the file gives it, as a text.
+bool plainColorText(const std::wstring& v)
+{
+    Value value;
+    value.raw = v.data();
+    value.length = v.size();
+    value.given = true;
+    return plainColor(value);
+}
+
+bool plainNumberText(const std::wstring& v)
+{
+    Value value;
+    value.raw = v.data();
+    value.length = v.size();
+    return plainNumber(value);
+}
+
+// The opacity attribute the import gives a path of a base or ripple cut
+// type whose own style says `given` for it, and whose group and root say
+// nothing (the attribute, if the text gives one, is that value).
+void setImportedOpacity(Value& v, const std::wstring& given)
 {
     if (v.is(L"1"))
         return;
     float value = 1.0f;
-    if (!importstyle::opacityValue(v.text(), value) || value >= 1.0f)
+    if (!importstyle::opacityValue(given, value) || value >= 1.0f)
         v.set(L"1");
     else
         v.set(svgNumber(value));
 }
 
-struct Path {
+// A colour by its name ("black"), which the import keeps as it stands: not
+// one of the words that take a colour from elsewhere.
+bool namedColor(const std::wstring& v)
+{
+    if (v.empty() || !std::all_of(v.begin(), v.end(), [](wchar_t c) {
+            return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
+        }))
+        return false;
+    const QString name = QString::fromStdWString(v);
+    return name.compare(QLatin1String("inherit"), Qt::CaseInsensitive) != 0
+           && name.compare(QLatin1String("currentColor"), Qt::CaseInsensitive) != 0;
+}
+
+// The paint properties of a path the quick reading follows, by the kind of
+// value the import takes as it stands: a colour or "none", a number
+// without a unit, a keyword, a list of numbers without units; an opacity,
+// which the import reads as a number whatever it is.
+enum class PaintKind { None, Paint, Number, Opacity, Word, Numbers };
+
+PaintKind paintKindOf(int index)
+{
+    static const std::array<std::pair<int, PaintKind>, 11> kinds{{
+        {global.getIndexByAttrName(L"fill"), PaintKind::Paint},
+        {global.getIndexByAttrName(L"stroke"), PaintKind::Paint},
+        {global.getIndexByAttrName(L"fill-opacity"), PaintKind::Opacity},
+        {global.getIndexByAttrName(L"stroke-opacity"), PaintKind::Opacity},
+        {global.getIndexByAttrName(L"stroke-width"), PaintKind::Number},
+        {global.getIndexByAttrName(L"stroke-miterlimit"), PaintKind::Number},
+        {global.getIndexByAttrName(L"stroke-dashoffset"), PaintKind::Number},
+        {global.getIndexByAttrName(L"fill-rule"), PaintKind::Word},
+        {global.getIndexByAttrName(L"stroke-linecap"), PaintKind::Word},
+        {global.getIndexByAttrName(L"stroke-linejoin"), PaintKind::Word},
+        {global.getIndexByAttrName(L"stroke-dasharray"), PaintKind::Numbers},
+    }};
+    for (const auto& [known, kind] : kinds)
+        if (known == index && index >= 0)
+            return kind;
+    return PaintKind::None;
+}
+
+// Whether the import keeps `value` of a property of that kind as it stands.
+bool keptAsGiven(PaintKind kind, const std::wstring& value)
+{
+    switch (kind) {
+    case PaintKind::None: return false;
+    case PaintKind::Paint: return value == L"none" || plainColorText(value) || namedColor(value);
+    case PaintKind::Number: return plainNumberText(value);
+    case PaintKind::Opacity: return true;
+    case PaintKind::Word:
+        return !value.empty() && std::all_of(value.begin(), value.end(), [](wchar_t c) {
+            return (c >= L'a' && c <= L'z') || c == L'-';
+        });
+    case PaintKind::Numbers:
+        return value == L"none" || std::all_of(value.begin(), value.end(), [](wchar_t c) {
+                   return (c >= L'0' && c <= L'9') || c == L'.' || c == L'-' || c == L'+' || c == L' ' || c == L',';
+               });
+    }
+    return false;
+}
+
+// A path's "style" text: the paint properties it names, in values the
+// import takes as they stand, and the text the import's changes to them
+// leave.
+class PathStyle {
+public:
+    // False for a text naming anything else, or a value the import would
+    // read differently.
+    bool read(const Value& text)
+    {
+        if (!text.present())
+            return true;
+        if (text.holdsReference())
+            return false;
+        CSVGElementStyleable::ParseStyle(m_declared, std::wstring(text.raw, text.length));
+        for (const auto& [index, value] : m_declared)
+            if (!keptAsGiven(paintKindOf(index), value))
+                return false;
+        return true;
+    }
+    // The value the text gives the property, or an empty text.
+    const std::wstring& value(int index) const { return m_declared.valueRef(index); }
+    // The import sets a property: a text naming it is written anew.
+    void set(int index, const std::wstring& value)
+    {
+        if (m_declared.valueRef(index).empty())
+            return;
+        m_declared.assign(index, value);
+        m_changed = true;
+    }
+    // The text written: the one given unless the import changed it.
+    void finish(Value& text)
+    {
+        if (m_changed)
+            text.set(CSVGElementStyleable::MakeStyleString(m_declared));
+    }
+
+private:
+    SVGAttributeMap m_declared;
+    bool m_changed = false;
+};
+
+// The class rules of the page's style sheet, as the writer writes them:
+// ".name {property:value;...}" with a line break after each, each name
+// once, the properties in the order of their names. Only paint properties
+// in values the import takes as they stand.
+class ClassRules {
+public:
+    // Reads the sheet's text; false for anything else.
+    bool read(const wchar_t* p, const wchar_t* end)
+    {
+        while (p < end) {
+            if (!take(p, end, L"."))
+                return false;
+            const wchar_t* name = p;
+            while (p < end && (std::iswalnum(*p) || *p == L'-' || *p == L'_'))
+                ++p;
+            const auto [added, fresh] = m_rules.try_emplace(std::wstring(name, p));
+            if (added->first.empty() || !fresh || !take(p, end, L" {"))
+                return false;
+            SVGAttributeMap& values = added->second;
+            std::wstring previous;
+            while (p < end && *p != L'}') {
+                const wchar_t* colon = std::find(p, end, L':');
+                const wchar_t* semicolon = std::find(p, end, L';');
+                if (colon == end || semicolon == end || colon > semicolon)
+                    return false;
+                const std::wstring property(p, colon);
+                const std::wstring value(colon + 1, semicolon);
+                const int index = global.getIndexByAttrName(property);
+                if (property <= previous || value.empty() || !keptAsGiven(paintKindOf(index), value))
+                    return false;
+                values.assign(index, value);
+                previous = property;
+                p = semicolon + 1;
+            }
+            if (!take(p, end, L"}\r\n"))
+                return false;
+        }
+        return true;
+    }
+    // The value the classes of the text `classes` give the property, the
+    // first class that gives one deciding (as a styled element reads its
+    // classes); empty for none.
+    std::wstring value(const std::wstring& classes, int index) const
+    {
+        size_t at = 0;
+        while (at < classes.size()) {
+            size_t next = classes.find_first_of(L" ;,", at);
+            if (next == std::wstring::npos)
+                next = classes.size();
+            if (next > at) {
+                const auto rule = m_rules.find(classes.substr(at, next - at));
+                if (rule != m_rules.end() && !rule->second.valueRef(index).empty())
+                    return rule->second.valueRef(index);
+            }
+            at = next + 1;
+        }
+        return std::wstring();
+    }
+
+private:
+    std::map<std::wstring, SVGAttributeMap> m_rules;
+};
+
+// An element of the tree the quick reading follows: the root's group, a
+// group in it or a path.
+struct Node {
+    bool group = false;
+    int depth = 0;
+    std::unique_ptr<Values<kGroupSlots>> groupValues;  // a group's; a path has its own below
     Values<kPathSlots> values;
+    std::vector<size_t> children;
+    size_t parent = 0;  // the group it is in
     std::wstring d;
-    std::wstring id;
+    std::wstring id;  // as the text gives it
+    int number = 0;   // of the id the load makes
     QPainterPath outline;
 };
 
-// What the import makes of one path of the group, all but its id, its
-// bounds and its move; false where the quick reading does not follow it.
-bool importPath(Path& path)
+// What the import makes of one path, all but its id, its bounds and its
+// move; false where the quick reading does not follow it. The path's own
+// style is its attributes, and where it has none its style text's values.
+bool importPath(Node& path, const Node& parent, const ClassRules& rules)
 {
     Values<kPathSlots>& v = path.values;
-    const Value& fill = v[kFill];
-    const Value& stroke = v[kStroke];
-    if (!(plainColor(fill) || fill.is(L"none")) || (stroke.given && !plainColor(stroke) && !stroke.is(L"none")))
+    PathStyle style;
+    if (!style.read(v[kStyle]))
         return false;
+    const Value& classes = v[kClass];
+    if (classes.given
+        && (classes.holdsReference() || std::any_of(classes.raw, classes.raw + classes.length, [](wchar_t c) {
+                return !std::iswalnum(c) && c != L'-' && c != L'_' && c != L' ' && c != L';' && c != L',';
+            })))
+        return false;
+    const std::wstring classText = classes.text();
+    const auto own = [&](size_t slot) {
+        if (v[slot].given)
+            return v[slot].text();
+        const int index = pathSlots().index(slot);
+        const std::wstring& styled = style.value(index);
+        return styled.empty() && !classText.empty() ? rules.value(classText, index) : styled;
+    };
+    // The import sets the property: the attribute takes the value (one the
+    // text gives it as that value is written as it was).
+    const auto set = [&](size_t slot, const std::wstring& value) {
+        style.set(pathSlots().index(slot), value);
+        const Value& given = v[slot];
+        if (!given.present() || given.holdsReference() || given.length != value.size()
+            || std::wmemcmp(given.raw, value.data(), value.size()) != 0)
+            v[slot].set(value);
+    };
+    // The paint attributes, in values the import keeps.
+    for (size_t slot : {kFill, kStroke, kFillOpacity, kStrokeOpacity, kStrokeWidth, kFillRule, kStrokeDasharray,
+                        kStrokeDashoffset, kStrokeLinecap, kStrokeLinejoin, kStrokeMiterlimit})
+        if (v[slot].given
+            && (v[slot].holdsReference() || !keptAsGiven(paintKindOf(pathSlots().index(slot)), v[slot].text())))
+            return false;
+    std::wstring fill = own(kFill);
+    const std::wstring stroke = own(kStroke);
     if ((v[kVisibility].given && !v[kVisibility].is(L"visible")) || !v[kId].given || !v[kD].given)
         return false;
-    if (v[kFillRule].given && std::wmemchr(v[kFillRule].raw, L'(', v[kFillRule].length))
-        return false;
+    if (fill.empty()) {
+        // The black a used style starts with: the path's own where it gives
+        // no fill opacity either, else its group's, which a group has when
+        // it gives a style property (its visibility); none where neither.
+        if (!std::any_of(v.begin(), v.end(), [](const Value& value) { return value.given; }))
+            return false;
+        if (own(kFillOpacity).empty() || (*parent.groupValues)[kGroupVisibility].given)
+            fill = L"#000000";
+    }
     // Checks of the import: numbers in range, path data read whole from a
     // first move, a stroke width without a unit.
     path.d = v[kD].text();
     if (!importstyle::numberListInRange(path.d) || !importstyle::startsWithMove(path.d)
         || !importstyle::pathDataReadWhole(path.d))
         return false;
-    const std::wstring width = v[kStrokeWidth].text();
+    const std::wstring width = own(kStrokeWidth);
     const float w = width.empty() ? 0.0f : global.atof_3(width);
-    if (v[kStrokeWidth].given && (!plainNumber(v[kStrokeWidth]) || !importstyle::inFloatRange(w)))
+    if (!importstyle::inFloatRange(w))
         return false;
     path.id = v[kId].text();
     const importstyle::Marker marker = importstyle::findMarker(path.id);
     if (marker.marker != L"_ct_jc" && marker.marker != L"_ct_bw")
         return false;
+    const std::wstring fillOpacity = own(kFillOpacity);
+    const std::wstring strokeOpacity = own(kStrokeOpacity);
 
-    // The import style of a base or ripple cut (styleOwn).
+    // The import style of a base or ripple cut (styleOwn), in its order:
+    // the style text follows each property it names.
     v[kCtype].set(marker.marker.c_str());
     v[kName].set(L"");
     v[kLayerId].set(v[kId]);
-    if (fill.is(L"none"))
-        v[kFill].set(L"#FFFFFF");
+    set(kFill, fill);
+    if (!stroke.empty())
+        set(kStroke, stroke);
+    if (fill == L"none")
+        set(kFill, L"#FFFFFF");
     const bool noWidth = w == 0.0f;
     if (noWidth)
-        v[kStrokeWidth].set(L"1");
-    setImportedOpacity(v[kFillOpacity]);
-    setImportedOpacity(v[kStrokeOpacity]);
+        set(kStrokeWidth, L"1");
+    setImportedOpacity(v[kFillOpacity], fillOpacity);
+    setImportedOpacity(v[kStrokeOpacity], strokeOpacity);
+    style.set(pathSlots().index(kFillOpacity), v[kFillOpacity].text());
+    style.set(pathSlots().index(kStrokeOpacity), v[kStrokeOpacity].text());
+    style.finish(v[kStyle]);
     int group = 0;
     int color = 0;
-    if (stroke.given && importstyle::penOf(noWidth ? 1.0f : w, stroke.text(), group, color)) {
+    if (!stroke.empty() && importstyle::penOf(noWidth ? 1.0f : w, stroke, group, color)) {
         v[kPenGroupId].set(std::to_wstring(group));
         v[kPenColorId].set(std::to_wstring(color));
     }
     path.outline = CSVGElementPath::outlineOfPathData(path.d);
     return true;
+}
+
+// What the import makes of a group, all but its id and its bounds; false
+// where the quick reading does not follow it.
+bool importGroup(Node& group)
+{
+    Values<kGroupSlots>& v = *group.groupValues;
+    if ((v[kGroupVisibility].given && !v[kGroupVisibility].is(L"visible")) || !v[kGroupId].given)
+        return false;
+    group.id = v[kGroupId].text();
+    // A marker in the group's id is given to all it holds; "_ct_fs" makes
+    // it a foil attach group.
+    if (importstyle::findMarker(group.id).found || group.id.find(L"_ct_fs") != std::wstring::npos)
+        return false;
+    v[kGroupCtype].set(L"_ct_jc");
+    v[kGroupName].set(L"");
+    v[kGroupLayerId].set(v[kGroupId]);
+    return true;
+}
+
+// Reads the elements of the root's group, which starts at `p`, in the
+// order of the text, into `nodes` (the first is that group); `p` is left
+// after its end tag. False for anything but groups of groups and paths as
+// the writer writes them.
+bool readTree(const wchar_t*& p, const wchar_t* end, std::deque<Node>& nodes)
+{
+    std::vector<size_t> open;  // the groups whose end tag is still to come
+    for (;;) {
+        // An element one deeper than the group it is in, or that group's
+        // end tag, as deep as the group.
+        const int depth = static_cast<int>(open.size()) + 1;
+        const wchar_t* const line = p;
+        while (p < end && *p == L' ')
+            ++p;
+        const int blanks = static_cast<int>(p - line);
+        bool closed = false;
+        if (!open.empty() && blanks == depth - 1 && take(p, end, L"</g>\n")) {
+            if (nodes[open.back()].children.empty())
+                return false;
+            open.pop_back();
+            if (open.empty())
+                return true;
+            continue;
+        }
+        if (blanks != depth)
+            return false;
+        const bool group = take(p, end, L"<g");
+        if (!group && (open.empty() || !take(p, end, L"<path")))
+            return false;
+        const size_t at = nodes.size();
+        nodes.emplace_back();
+        Node& node = nodes.back();
+        node.group = group;
+        node.depth = depth;
+        if (!open.empty()) {
+            node.parent = open.back();
+            nodes[open.back()].children.push_back(at);
+        }
+        if (group) {
+            node.groupValues = std::make_unique<Values<kGroupSlots>>();
+            if (!readAttributes(p, end, groupSlots(), *node.groupValues, closed) || closed)
+                return false;
+            open.push_back(at);
+        } else if (!readAttributes(p, end, pathSlots(), node.values, closed) || !closed || !take(p, end, L"\n")) {
+            return false;
+        }
+    }
 }
 
 }  // namespace
@@ -487,99 +841,136 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
     for (size_t side : {size_t(kRootWidth), size_t(kRootHeight)})
         if (root[side].given && svgunits::isPhysicalLength(root[side].text()))
             return false;
-
-    Values<kGroupSlots> group;
-    if (!take(p, end, L" <g") || !readAttributes(p, end, groupSlots(), group, closed) || closed)
-        return false;
-    if ((group[kGroupVisibility].given && !group[kGroupVisibility].is(L"visible")) || !group[kGroupId].given)
-        return false;
-    const std::wstring groupId = group[kGroupId].text();
-    // A marker in the group's id is given to all it holds; "_ct_fs" makes
-    // it a foil attach group.
-    if (importstyle::findMarker(groupId).found || groupId.find(L"_ct_fs") != std::wstring::npos)
-        return false;
-
-    std::deque<Path> paths;
-    while (take(p, end, L"  <path")) {
-        paths.emplace_back();
-        if (!readAttributes(p, end, pathSlots(), paths.back().values, closed) || !closed || !take(p, end, L"\n"))
-            return false;
+    // The page's style text is handed on to all it holds: only what no path
+    // draws with (the background a drawing program keeps there).
+    if (root[kRootStyle].given) {
+        static const int background = global.getIndexByAttrName(L"enable-background");
+        SVGAttributeMap declared;
+        CSVGElementStyleable::ParseStyle(declared, root[kRootStyle].text());
+        for (const auto& declaration : declared)
+            if (declaration.first != background || background < 0)
+                return false;
     }
-    if (paths.empty() || !take(p, end, L" </g>\n</svg>\n") || p != end)
+
+    // The page's style sheet, written as it was read.
+    ClassRules rules;
+    const wchar_t* const sheet = p;
+    if (take(p, end, L" <style><![CDATA[\r\n") || take(p, end, L" <style type=\"text/css\"><![CDATA[\r\n")) {
+        const wchar_t* const rulesStart = p;
+        const wchar_t* const closing = L"]]>\r\n </style>\n";
+        const wchar_t* const rulesEnd = std::search(p, end, closing, closing + std::wcslen(closing));
+        if (rulesEnd == end || !rules.read(rulesStart, rulesEnd))
+            return false;
+        p = rulesEnd + std::wcslen(closing);
+    }
+    const wchar_t* const sheetEnd = p;
+
+    std::deque<Node> nodes;
+    if (!readTree(p, end, nodes) || !take(p, end, L"</svg>\n") || p != end)
         return false;
-    for (Path& path : paths)
-        if (!importPath(path))
+    for (Node& node : nodes)
+        if (!(node.group ? importGroup(node) : importPath(node, nodes[node.parent], rules)))
             return false;
 
-    // New ids: the paths' first, in order, then the group's.
+    // New ids: each group's after those of what it holds, in the order of
+    // the text.
     Ids ids{L"path", L"g"};
     if (root[kRootId].given)
         ids.hold(root[kRootId].text());
-    ids.hold(groupId);
-    for (const Path& path : paths)
-        ids.hold(path.id);
-    std::vector<int> pathNumbers(paths.size());
-    int groupNumber = 0;
-    for (int& number : pathNumbers)
-        if (!ids.make(L"path", number))
+    for (const Node& node : nodes)
+        ids.hold(node.id);
+    // The elements in the order the import takes them up: what a group
+    // holds, then the group.
+    std::vector<size_t> order;
+    order.reserve(nodes.size());
+    {
+        std::vector<std::pair<size_t, size_t>> stack{{0, 0}};  // a group and its next child
+        while (!stack.empty()) {
+            auto& [at, next] = stack.back();
+            const Node& node = nodes[at];
+            if (node.group && next < node.children.size()) {
+                stack.emplace_back(node.children[next++], 0);
+                continue;
+            }
+            order.push_back(at);
+            stack.pop_back();
+        }
+    }
+    for (size_t at : order) {
+        Node& node = nodes[at];
+        if (!ids.make(node.group ? L"g" : L"path", node.number))
             return false;
-    if (!ids.make(L"g", groupNumber))
-        return false;
-    std::wstring id;
-    Ids::write(L"g", groupNumber, id);
-
-    // The group's bounds are those of its paths' outlines put together.
-    QPainterPath all;
-    int elements = 0;
-    for (const Path& path : paths)
-        elements += path.outline.elementCount();
-    all.reserve(elements);
-    for (const Path& path : paths)
-        all.addPath(path.outline);
-    const QRectF box = all.isEmpty() ? QRectF(0, 0, 0, 0) : all.boundingRect();
-    group[kGroupCtype].set(L"_ct_jc");
-    group[kGroupName].set(L"");
-    group[kGroupLayerId].set(group[kGroupId]);
-    group[kGroupId].set(id);
+        if (!node.group)
+            continue;
+        // A group's bounds are those of its leaves' outlines put together.
+        int elements = 0;
+        for (size_t child : node.children)
+            elements += nodes[child].outline.elementCount();
+        node.outline.reserve(elements);
+        for (size_t child : node.children)
+            node.outline.addPath(nodes[child].outline);
+    }
 
     // The move to the origin.
+    const QPainterPath& all = nodes.front().outline;
+    const QRectF box = all.isEmpty() ? QRectF(0, 0, 0, 0) : all.boundingRect();
     QTransform move;
     move.translate(-box.x(), -box.y());
-    Values<4> rect;
-    setRect(rect, move.mapRect(box));
-    for (size_t i = 0; i < 4; ++i)
-        group[kGroupRectX + i].set(rect[i].own);
+    const bool moved = move.type() != QTransform::TxNone;
 
-    result.reserve(result.size() + written.size() + paths.size() * 16);
+    result.reserve(result.size() + written.size() + nodes.size() * 16);
     writeElement(result, L"<svg", rootSlots(), root);
     result += L'>';
-    writeElement(result, L" <g", groupSlots(), group);
-    result += L'>';
-    const bool moved = move.type() != QTransform::TxNone;
+    result.append(sheet, sheetEnd);
+    std::vector<size_t> open;
+    std::wstring id;
     std::wstring d;
-    for (size_t i = 0; i < paths.size(); ++i) {
-        Path& path = paths[i];
-        Values<kPathSlots>& v = path.values;
-        Ids::write(L"path", pathNumbers[i], id);
+    Values<4> rect;
+    const auto closeGroups = [&](int depth) {
+        while (!open.empty() && nodes[open.back()].depth >= depth) {
+            result.append(static_cast<size_t>(nodes[open.back()].depth), L' ');
+            result += L"</g>\n";
+            open.pop_back();
+        }
+    };
+    for (size_t at = 0; at < nodes.size(); ++at) {
+        Node& node = nodes[at];
+        closeGroups(node.depth);
+        result.append(static_cast<size_t>(node.depth), L' ');
+        if (node.group) {
+            Values<kGroupSlots>& v = *node.groupValues;
+            Ids::write(L"g", node.number, id);
+            v[kGroupId].set(id);
+            setRect(rect, move.mapRect(node.outline.isEmpty() ? QRectF(0, 0, 0, 0) : node.outline.boundingRect()));
+            for (size_t i = 0; i < 4; ++i)
+                v[kGroupRectX + i].set(rect[i].own);
+            writeElement(result, L"<g", groupSlots(), v);
+            result += L'>';
+            open.push_back(at);
+            continue;
+        }
+        Values<kPathSlots>& v = node.values;
+        Ids::write(L"path", node.number, id);
         v[kId].set(id.c_str());
-        setRect(rect, move.mapRect(path.outline.boundingRect()));
+        setRect(rect, move.mapRect(node.outline.boundingRect()));
         for (size_t k = 0; k < 4; ++k)
             v[kRectX + k].set(rect[k]);
         // The "d" written: that of an outline that did not move is its own
         // (";" written as blanks).
         if (moved) {
-            QPainterPath shown = path.outline;
+            QPainterPath shown = node.outline;
             CSVGElementShape::moveOutline(shown, move);
-            d = CSVGElementPath::writtenPathData(path.d, shown, path.outline);
+            d = CSVGElementPath::writtenPathData(node.d, shown, node.outline);
             v[kD].set(d.c_str());
-        } else if (path.d.find(L';') != std::wstring::npos) {
-            d = CSVGGlobal::standardPathData(path.d);
+        } else if (node.d.find(L';') != std::wstring::npos) {
+            d = CSVGGlobal::standardPathData(node.d);
             v[kD].set(d.c_str());
         }
-        writeElement(result, L"  <path", pathSlots(), v);
+        writeElement(result, L"<path", pathSlots(), v);
         result += L"/>\n";
     }
-    result += L" </g>\n</svg>\n";
+    closeGroups(0);
+    result += L"</svg>\n";
     return true;
 }
 

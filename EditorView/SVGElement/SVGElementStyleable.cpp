@@ -283,12 +283,18 @@ void CSVGElementStyleable::ParseClass(const std::wstring& text)
 
 std::wstring CSVGElementStyleable::MakeStyleString(const SVGAttributeMap& map)
 {
+    // The names are appended in place, into room made once for the
+    // values and names of usual length.
     std::wstring text;
+    size_t room = 0;
+    for (const auto& entry : map)
+        room += entry.second.size() + 20;
+    text.reserve(room);
     for (const auto& entry : map) {
-        text += global.getAttrNameByIndex(entry.first);
-        text += L":";
+        global.appendAttrNameByIndex(text, entry.first);
+        text += L':';
         text += entry.second;
-        text += L";";
+        text += L';';
     }
     return text;
 }

@@ -42,7 +42,7 @@ public:
 
     // Style text "name:value;..." into a map; within one text the first
     // declaration of a property wins and existing non-empty values are kept.
-    void ParseStyle(SVGAttributeMap& map, const std::wstring& text);
+    static void ParseStyle(SVGAttributeMap& map, const std::wstring& text);
     // Whether ParseStyle gives the property of vocabulary index `index` a
     // value from this style text.
     static bool styleNames(const std::wstring& text, int index);
@@ -50,7 +50,7 @@ public:
     // Applies the classes named in a class text where the self style is empty.
     void ParseClass(const std::wstring& text);
     // "name:value;" for every entry in index order, empty values included.
-    std::wstring MakeStyleString(const SVGAttributeMap& map);
+    static std::wstring MakeStyleString(const SVGAttributeMap& map);
     // Turns "style" and "class" of this element and its shape descendants
     // into plain style values.
     void StyleOrClasstoAttr();

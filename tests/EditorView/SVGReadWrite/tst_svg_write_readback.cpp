@@ -1,5 +1,5 @@
 // The writer reads its own text back before it hands it out (Toxml): a text
-// of one group of plain paths is read quickly, and gives, byte for byte,
+// of groups of paths with plain paint is read quickly, and gives, byte for byte,
 // what the full reading (a load into a new document and a write of it)
 // gives; every other text, and every text the import would change in
 // another way, goes to the full reading.
@@ -82,6 +82,35 @@ using Edit = std::function<void(CSVGDocument&)>;
 CSVGElement* path(CSVGDocument& doc, const wchar_t* name)
 {
     return elementById(doc, name);
+}
+
+// Moves the paths of the design below named `layerIds` from where they are
+// into a new group at the end of `parent`; gives the group.
+CSVGElement* nest(CSVGDocument& doc, CSVGElement* parent, std::vector<const wchar_t*> layerIds)
+{
+    static int made = 0;
+    CSVGElement* inner = doc.createElement(L"g");
+    inner->setAttribute(L"id", L"inner" + std::to_wstring(++made), true);
+    for (const wchar_t* layerId : layerIds) {
+        CSVGElement* e = elementById(doc, layerId);
+        e->getParentNode()->removeChildOnly(e);
+        inner->addChild(e, true, true);
+    }
+    parent->addChild(inner, true, true);
+    return inner;
+}
+
+// Gives the machine one pen of `thickness` in the colours `colors`.
+void setMachinePen(int brushId, float thickness, const QString& colors, int colorId)
+{
+    STRUCT_BRUSH_DATA pen;
+    pen.brushId = brushId;
+    pen.thickness = thickness;
+    STRUCT_BRUSH_COLOR_DATA color;
+    color.color = colors;
+    color.colorId = colorId;
+    pen.colorList << color;
+    Common::Instance()->setBrushData({pen});
 }
 
 const wchar_t* const kDesign =
@@ -185,15 +214,82 @@ private slots:
         QTest::newRow("a page with a generated group id") << page({{L"id", L"g_9"}}) << QString();
         QTest::newRow("a page with a large id number") << page({{L"id", L"path_123456789"}}) << QString();
         QTest::newRow("a page keeping blanks") << page({{L"xml:space", L"default"}}) << QString();
-        QTest::newRow("pens of the machine") << Edit([](CSVGDocument&) {
-            STRUCT_BRUSH_DATA pen;
-            pen.brushId = 7;
-            pen.thickness = 2.0f;
-            STRUCT_BRUSH_COLOR_DATA black;
-            black.color = QStringLiteral("#000000,#000001");
-            black.colorId = 12;
-            pen.colorList << black;
-            Common::Instance()->setBrushData({pen});
+        QTest::newRow("pens of the machine")
+            << Edit([](CSVGDocument&) { setMachinePen(7, 2.0f, QStringLiteral("#000000,#000001"), 12); }) << QString();
+
+        // Paint in the path's style text, alone or beside its attributes,
+        // in the forms drawing programs write it.
+        const auto styled = [](const wchar_t* who, const wchar_t* style, std::vector<const wchar_t*> dropped) {
+            return Edit([=](CSVGDocument& doc) {
+                for (const wchar_t* attribute : dropped)
+                    path(doc, who)->delAttribute(attribute);
+                path(doc, who)->setAttribute(L"style", style, true);
+            });
+        };
+        QTest::newRow("a style as the attributes") << styled(L"a", L"fill:#ff0000", {}) << QString();
+        QTest::newRow("a style other than the attributes")
+            << styled(L"b", L"fill:#0000ff;stroke:#ff00ff;stroke-width:3;fill-opacity:0.5", {}) << QString();
+        QTest::newRow("paint in the style alone")
+            << styled(L"b", L"fill:#0000ff;stroke:#ff00ff;stroke-width:0.5",
+                      {L"fill", L"stroke", L"stroke-width", L"fill-opacity", L"stroke-opacity"})
+            << QString();
+        QTest::newRow("no fill in the style") << styled(L"a", L"fill:none", {L"fill"}) << QString();
+        QTest::newRow("stroke width 0 in the style")
+            << styled(L"b", L"stroke-width:0;stroke:#000000", {L"stroke-width"}) << QString();
+        QTest::newRow("opacities in the style")
+            << styled(L"b", L"fill-opacity:0.25;stroke-opacity:40%", {L"fill-opacity", L"stroke-opacity"}) << QString();
+        QTest::newRow("opacity 1 in the style") << styled(L"a", L"fill-opacity:1", {L"fill-opacity"}) << QString();
+        QTest::newRow("stroke ends and joins")
+            << styled(L"b", L"stroke-linejoin:round;stroke-linecap:square;stroke-miterlimit:4", {}) << QString();
+        QTest::newRow("a style with blanks, empty parts and a property twice")
+            << styled(L"b", L" stroke: #00ff00;;fill:#00ff00;fill:#ff0000;stroke-width:  2;", {}) << QString();
+        QTest::newRow("a fill rule in the style") << styled(L"c", L"fill-rule:evenodd", {}) << QString();
+        QTest::newRow("no fill of its own")
+            << Edit([](CSVGDocument& doc) { path(doc, L"a")->delAttribute(L"fill"); }) << QString();
+        QTest::newRow("no fill, in a group that says nothing of its style") << Edit([](CSVGDocument& doc) {
+            nest(doc, group(doc), {L"a", L"b"});
+            path(doc, L"a")->delAttribute(L"fill");
+            path(doc, L"b")->delAttribute(L"fill");
+            path(doc, L"b")->delAttribute(L"fill-opacity");
+        }) << QString();
+        QTest::newRow("colours by their names") << Edit([](CSVGDocument& doc) {
+            path(doc, L"a")->setAttribute(L"fill", L"red", true);
+            path(doc, L"b")->setAttribute(L"style", L"stroke:DarkSlateGray;fill:none", true);
+        }) << QString();
+        QTest::newRow("a class the page has no rule for")
+            << Edit([](CSVGDocument& doc) { path(doc, L"a")->setAttribute(L"class", L"frame", true); }) << QString();
+        QTest::newRow("dashes in the style")
+            << styled(L"b", L"stroke-dasharray:2, 1.5;stroke-dashoffset:0.5", {}) << QString();
+        QTest::newRow("dashes, ends and joins") << Edit([](CSVGDocument& doc) {
+            CSVGElement* b = path(doc, L"b");
+            b->setAttribute(L"stroke-dasharray", L"4 2,1", true);
+            b->setAttribute(L"stroke-dashoffset", L"-1", true);
+            b->setAttribute(L"stroke-linecap", L"round", true);
+            b->setAttribute(L"stroke-linejoin", L"bevel", true);
+            b->setAttribute(L"stroke-miterlimit", L"10", true);
+        }) << QString();
+        QTest::newRow("pens of the machine, the width in the style") << Edit([](CSVGDocument& doc) {
+            setMachinePen(3, 0.5f, QStringLiteral("#1a1a1a"), 4);
+            path(doc, L"b")->delAttribute(L"stroke-width");
+            path(doc, L"b")->setAttribute(L"style", L"stroke:#1a1a1a;stroke-width:0.5", true);
+        }) << QString();
+
+        // Groups in the group, as layers and groups of a drawing program.
+        QTest::newRow("a nested group") << Edit([](CSVGDocument& doc) { nest(doc, group(doc), {L"a"}); }) << QString();
+        QTest::newRow("groups three deep") << Edit([](CSVGDocument& doc) {
+            CSVGElement* outer = nest(doc, group(doc), {L"a", L"b"});
+            nest(doc, nest(doc, outer, {L"b"}), {L"b"});
+        }) << QString();
+        QTest::newRow("a nested group moved off the origin") << Edit([](CSVGDocument& doc) {
+            CSVGElement* inner = nest(doc, group(doc), {L"a", L"c"});
+            doc.TranslateG(QTransform::fromTranslate(-12.345, -0.5), inner, false);
+            doc.updateParentElementRect(inner, true);
+        }) << QString();
+        QTest::newRow("nested groups with named ids and styles") << Edit([](CSVGDocument& doc) {
+            CSVGElement* inner = nest(doc, group(doc), {L"b", L"c"});
+            inner->setAttribute(L"id", L"path_40", true);
+            nest(doc, inner, {L"c"})->setAttribute(L"id", L"g_2", true);
+            path(doc, L"c")->setAttribute(L"style", L"fill:none;stroke:#ff0000", true);
         }) << QString();
     }
 
@@ -242,10 +338,22 @@ private slots:
         QTest::newRow("a stroke width with a unit") << set(L"a", L"stroke-width", L"2mm");
         QTest::newRow("a stroke width out of range") << set(L"a", L"stroke-width", L"1e39");
         QTest::newRow("a paint server") << set(L"a", L"fill", L"url(#paint)");
-        QTest::newRow("a named colour") << set(L"a", L"fill", L"red");
+        QTest::newRow("the colour of the text") << set(L"a", L"fill", L"currentColor");
+        QTest::newRow("an inherited colour") << set(L"a", L"style", L"stroke:inherit");
+        QTest::newRow("the paint of the use") << set(L"a", L"fill", L"context-stroke");
         QTest::newRow("a hidden path") << set(L"a", L"visibility", L"hidden");
-        QTest::newRow("a class") << set(L"a", L"class", L"frame");
-        QTest::newRow("a style text") << set(L"a", L"style", L"fill:#ff0000");
+        // Style texts the import reads otherwise than as plain values.
+        QTest::newRow("a style with a unit") << set(L"a", L"style", L"stroke-width:2mm");
+        QTest::newRow("a style that hides") << set(L"a", L"style", L"display:none");
+        QTest::newRow("a style with an opacity") << set(L"a", L"style", L"opacity:0.5");
+        QTest::newRow("a style with a transform") << set(L"a", L"style", L"transform:scale(2)");
+        QTest::newRow("a style with a paint server") << set(L"a", L"style", L"fill:url(#paint)");
+        QTest::newRow("a style with blanks in a value") << set(L"a", L"style", L"fill:#ff0000 ;");
+        QTest::newRow("a style with blanks after a name") << set(L"a", L"style", L"fill :#ff0000");
+        QTest::newRow("a style with dashes in millimetres") << set(L"a", L"style", L"stroke-dasharray:2mm 1mm");
+        QTest::newRow("dashes in millimetres") << set(L"a", L"stroke-dasharray", L"2mm,1mm");
+        QTest::newRow("a dash offset with a unit") << set(L"a", L"stroke-dashoffset", L"1pt");
+        QTest::newRow("a style with a reference") << set(L"a", L"style", L"fill:#ff0000;x:&amp;");
         QTest::newRow("print then cut in the id") << set(L"a", L"id", L"p_ct_pc");
         QTest::newRow("a cut type in the group's id") << setGroup(L"id", L"g_ct_bw");
         QTest::newRow("a foil group") << setGroup(L"id", L"g_ct_fs");
@@ -259,13 +367,15 @@ private slots:
             title->setNodeValue(L"design", true);
             doc.GetRootSVGElement()->insertBefore(title, group(doc), false, true);
         });
-        QTest::newRow("a nested group") << Edit([](CSVGDocument& doc) {
+        QTest::newRow("an empty nested group") << Edit([](CSVGDocument& doc) {
             CSVGElement* inner = doc.createElement(L"g");
             inner->setAttribute(L"id", L"inner", true);
-            CSVGElement* a = path(doc, L"a");
-            group(doc)->removeChildOnly(a);
-            inner->addChild(a, true, true);
             group(doc)->addChild(inner, true, true);
+        });
+        QTest::newRow("a nested group with a fill")
+            << Edit([](CSVGDocument& doc) { nest(doc, group(doc), {L"a"})->setAttribute(L"fill", L"#123456", true); });
+        QTest::newRow("a nested group with a cut type in its id") << Edit([](CSVGDocument& doc) {
+            nest(doc, group(doc), {L"a", L"b"})->setAttribute(L"id", L"inner_ct_bw", true);
         });
         QTest::newRow("a second group") << Edit([](CSVGDocument& doc) {
             CSVGElement* other = doc.createElement(L"g");
@@ -409,6 +519,190 @@ private slots:
         QString difference;
         QVERIFY(readBothWays(written, full, difference));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // Designs opened and written: with paint in the classes of a style
+    // sheet, alone and beside attributes and style texts, and files as
+    // drawing programs export them. The quick reading takes those whose
+    // rules hold only paint it keeps as it stands, on a page in pixels, and
+    // agrees with the full one.
+    void loadedDesigns_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("quick");
+        const auto design = [](const QString& sheet, const QString& paths) {
+            return QStringLiteral(
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"400\"><style>%1</style>"
+                       "<g id=\"layer1\" transform=\"translate(3,4)\">%2</g></svg>")
+                .arg(sheet, paths);
+        };
+        const QString paths = QStringLiteral(
+            "<path class=\"ink\" d=\"M10 10 h8 v6 h-8 z\"/>"
+            "<path class=\"line\" d=\"M30 10 c3 -4 6 4 9 0\"/>"
+            "<path class=\"light ink\" d=\"M50 10 h8 v6 h-8 z\"/>"
+            "<path class=\"light\" style=\"fill:#00ff00\" d=\"M70 10 h8 v6 h-8 z\"/>"
+            "<g id=\"inner\" transform=\"rotate(10)\"><path class=\"line\" fill=\"#ff0000\" d=\"M90 10 h8 v6 h-8 z\"/></g>");
+        const QString rules = QStringLiteral(
+            ".ink{fill:#202830;stroke:none}.line{fill:none;stroke:#a03020;stroke-width:0.4}"
+            ".light{fill-opacity:0.5;stroke-linecap:round}");
+        QTest::newRow("paint in classes") << design(rules, paths) << true;
+        QTest::newRow("rules for several classes at once")
+            << design(QStringLiteral(".ink,.line{stroke:#102030}.light{fill:#ffffff;stroke-width:2}"), paths) << true;
+        QTest::newRow("classes without rules") << design(QStringLiteral(".other{fill:#ffffff}"), paths) << true;
+        QTest::newRow("a class that hides") << design(rules + QStringLiteral(".ink{display:none}"), paths) << false;
+        QTest::newRow("a rule with a font") << design(QStringLiteral(".line{font-size:12px}"), paths) << false;
+        QTest::newRow("a rule with a unit") << design(QStringLiteral(".line{stroke-width:1mm}"), paths) << false;
+        QTest::newRow("a rule with a paint server") << design(QStringLiteral(".ink{fill:url(#none)}"), paths) << false;
+        QTest::newRow("a class on a group")
+            << design(rules, QStringLiteral("<g class=\"ink\"><path d=\"M0 0 h5 v5 z\"/></g>") + paths) << false;
+
+        // Files as drawing programs export them: groups and paths on a page
+        // in pixels.
+        const QString exported = QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- Generator: a drawing program -->\n"
+            "<svg version=\"1.1\" id=\"Layer_1\" xmlns=\"http://www.w3.org/2000/svg\" "
+            "xmlns:xlink=\"http://www.w3.org/1999/xlink\" x=\"0px\" y=\"0px\"\n\t viewBox=\"0 0 800 600\" "
+            "style=\"%1\" xml:space=\"preserve\">\n"
+            "<style type=\"text/css\">\n\t.st0{fill:#E30613;}\n\t.st1{fill:none;stroke:#1D1D1B;stroke-width:2;"
+            "stroke-miterlimit:10;}\n</style>\n"
+            "<g>\n\t<path class=\"st0\" d=\"M100,100h80v60h-80V100z\"/>\n\t<path class=\"st1\" "
+            "d=\"M200,100c30-40,60,40,90,0\"/>\n</g>\n<g id=\"Ebene_2\">\n\t<polygon class=\"st0\" "
+            "points=\"300,100 380,100 340,160 \"/>\n\t<rect x=\"400\" y=\"100\" class=\"st1\" width=\"80\" "
+            "height=\"60\"/>\n\t<circle class=\"st0\" cx=\"550\" cy=\"130\" r=\"30\"/>\n</g>\n</svg>\n");
+        QTest::newRow("classes, a page background")
+            << exported.arg(QStringLiteral("enable-background:new 0 0 800 600;")) << true;
+        QTest::newRow("paint on the page") << exported.arg(QStringLiteral("stroke:#00ff00")) << false;
+        QTest::newRow("a page view and program attributes") << QStringLiteral(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\" "
+            "xmlns:sodipodi=\"http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd\" width=\"800\" height=\"600\">"
+            "<sodipodi:namedview id=\"namedview7\" pagecolor=\"#ffffff\"/>"
+            "<g inkscape:label=\"Layer 1\" inkscape:groupmode=\"layer\" id=\"layer1\">"
+            "<path style=\"fill:#ff6600;stroke:#000000;stroke-width:0.26458\" d=\"M10 10 h80 v60 h-80 z\" "
+            "id=\"path1\"/><path style=\"fill:none;stroke:#0000ff\" d=\"M100 10 c30 -40 60 40 90 0\" "
+            "id=\"path2\"/></g></svg>") << false;
+    }
+
+    void loadedDesigns()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, quick);
+        CSVGDocument doc;
+        QVERIFY(doc.LoadFromBuff(text.toStdWString(), QString()));
+        const std::wstring written = doc.writtenText();
+        std::wstring full;
+        QString difference;
+        QVERIFY2(readBothWays(written, full, difference) == quick, qPrintable(ws(written)));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // Designs as drawing programs write them: layers and groups nested at
+    // random, moved, turned and scaled by their transforms, paths with their
+    // paint in style texts, in attributes or in both; some groups and paths
+    // moved after the load. The quick reading takes them and gives what the
+    // full one gives, in the first write and in the next.
+    void editorDesigns_data()
+    {
+        QTest::addColumn<int>("seed");
+        for (int seed = 1; seed <= 16; ++seed)
+            QTest::newRow(qPrintable(QStringLiteral("design %1").arg(seed))) << seed;
+    }
+
+    void editorDesigns()
+    {
+        QFETCH(int, seed);
+        QRandomGenerator random(static_cast<quint32>(seed));
+        const auto colour = [&] {
+            return QStringLiteral("#%1").arg(random.bounded(0x1000000), 6, 16, QLatin1Char('0'));
+        };
+        const auto number = [&](double from, double to) { return QString::number(from + random.bounded(to - from)); };
+        const auto paint = [&] {
+            QStringList style;
+            QString attributes;
+            const auto give = [&](const QString& name, const QString& value) {
+                if (random.bounded(3) == 0)
+                    attributes += QStringLiteral(" %1=\"%2\"").arg(name, value);
+                else
+                    style << name + QLatin1Char(':') + value;
+            };
+            if (random.bounded(8) > 0)
+                give(QStringLiteral("fill"), random.bounded(6) == 0   ? QStringLiteral("none")
+                                             : random.bounded(6) == 0 ? QStringLiteral("navy")
+                                                                      : colour());
+            if (random.bounded(3) > 0)
+                give(QStringLiteral("stroke"), random.bounded(5) == 0 ? QStringLiteral("none") : colour());
+            if (random.bounded(2))
+                give(QStringLiteral("stroke-width"), random.bounded(6) == 0 ? QStringLiteral("0") : number(0.1, 3));
+            if (random.bounded(3) == 0)
+                give(QStringLiteral("fill-opacity"), number(0.2, 1.2));
+            if (random.bounded(3) == 0)
+                give(QStringLiteral("stroke-opacity"), QString::number(random.bounded(101)) + QLatin1Char('%'));
+            if (random.bounded(2))
+                style << QStringLiteral("stroke-linecap:round") << QStringLiteral("stroke-linejoin:miter");
+            if (random.bounded(4) == 0)
+                style << QStringLiteral("fill-rule:evenodd");
+            if (random.bounded(4) == 0)
+                give(QStringLiteral("stroke-dasharray"), number(0.5, 4) + QLatin1Char(',') + number(0.5, 4));
+            if (!style.isEmpty())
+                attributes += QStringLiteral(" style=\"%1\"").arg(style.join(QLatin1Char(';')));
+            if (random.bounded(3) == 0)
+                attributes += random.bounded(2) ? QStringLiteral(" class=\"c%1\"").arg(random.bounded(4))
+                                                : QStringLiteral(" class=\"c1 c0\"");
+            return attributes;
+        };
+        const auto transform = [&] {
+            switch (random.bounded(4)) {
+            case 0: return QStringLiteral(" transform=\"translate(%1,%2)\"").arg(number(-50, 50), number(-50, 50));
+            case 1: return QStringLiteral(" transform=\"rotate(%1 300 300)\"").arg(number(-180, 180));
+            case 2: return QStringLiteral(" transform=\"scale(%1)\"").arg(number(0.5, 2));
+            default: return QString();
+            }
+        };
+        QString text = QStringLiteral(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"600\"><style>"
+            ".c0{fill:#102030;stroke:#405060}.c1{stroke-width:0.7;stroke-opacity:0.5;fill-opacity:40%}"
+            ".c2{fill:none;stroke-dasharray:1,2;stroke-linejoin:round}</style>");
+        int paths = 0;
+        int groups = 0;
+        std::function<void(int)> content = [&](int depth) {
+            const int count = 1 + random.bounded(5);
+            for (int i = 0; i < count; ++i) {
+                if (depth < 4 && random.bounded(3) == 0) {
+                    text += QStringLiteral("<g id=\"g%1\"%2>").arg(++groups).arg(transform());
+                    content(depth + 1);
+                    text += QStringLiteral("</g>");
+                } else {
+                    text += QStringLiteral(
+                                "<path id=\"p%1\"%2 d=\"M%3 %4 l20 0 l0 20 c-5 5 -15 5 -20 0 "
+                                "a10 10 0 0 1 0 -20 z\"/>")
+                                .arg(++paths)
+                                .arg(paint(), number(0, 500), number(0, 500));
+                }
+            }
+        };
+        text += QStringLiteral("<g id=\"layer1\"%1>").arg(transform());
+        content(1);
+        text += QStringLiteral("</g></svg>");
+
+        CSVGDocument doc;
+        QVERIFY(doc.LoadFromBuff(text.toStdWString(), QString()));
+        std::vector<CSVGElement*> all;
+        doc.GetRootSVGElement()->GetAllElementFlat(all, true);
+        for (CSVGElement* e : all) {
+            const bool movable = e->getTagName() == L"path" || (e->getTagName() == L"g" && e != group(doc));
+            if (movable && random.bounded(6) == 0) {
+                doc.TranslateG(QTransform::fromTranslate(random.bounded(20.0) - 10, random.bounded(20.0) - 10), e,
+                               false);
+                doc.updateParentElementRect(e, true);
+            }
+        }
+        std::wstring written = doc.writtenText();
+        for (int round = 0; round < 2; ++round) {
+            std::wstring full;
+            QString difference;
+            QVERIFY2(readBothWays(written, full, difference), qPrintable(text));
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+            written = full;
+        }
     }
 };
 
