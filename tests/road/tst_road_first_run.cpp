@@ -31,6 +31,7 @@
 #include "JxConfigManager.h"
 #include "JxDeviceMgr.h"
 #include "JxMainFrame.h"
+#include "JxMainFrameDeviceHost.h"
 #include "device_connection_view.h"
 #include "device_manager.h"
 #include "editorview.h"
@@ -385,7 +386,7 @@ private slots:
     void drawAndWait()
     {
         QVERIFY(app().passFirstScreens(QStringLiteral("M74")));
-        if (JxDeviceMgr* devices = app().frame()->m_deviceMgr)
+        if (JxMainFrameDeviceHost* devices = app().frame()->m_deviceHost)
             if (DeviceConnectionView* dialog = devices->connectionView())
                 if (dialog->isVisible())
                     QVERIFY(road::clickWidget(dialog->findChild<QWidget*>(QStringLiteral("btnClose"))));

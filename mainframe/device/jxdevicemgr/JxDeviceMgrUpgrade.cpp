@@ -1,5 +1,6 @@
 // The firmware offer after a connection, the step from the connection dialog
-// to the make page, and the print page of a print-then-cut job.
+// to the make page, and the print page of a print-then-cut job (the host
+// opens the prompt, the progress view and the print page).
 
 #include "JxDeviceMgr.h"
 
@@ -7,11 +8,7 @@
 #include "FirmwareUpgradeViewModel.h"
 #include "JxConfigManager.h"
 #include "JxDeviceWindowHost.h"
-#include "JxK7PrintView.h"
-#include "device_connection_view.h"
 #include "device_manager.h"
-#include "firmwareupgradeview.h"
-#include "upgradeprocessview.h"
 #include "DorvikLog.h"
 
 #include <QDebug>
@@ -22,24 +19,9 @@ QString JxDeviceMgr::maskStyle()
     return QStringLiteral("background-color: rgba(0, 0, 0, 76);");
 }
 
-FirmwareUpgradeView* JxDeviceMgr::firmwareUpgradeView() const
-{
-    return m_firmwareUpgradeView;
-}
-
-UpgradeProcessView* JxDeviceMgr::upgradeProcessView() const
-{
-    return m_upgradeProcessView;
-}
-
 FirmwareUpgradeViewModel* JxDeviceMgr::firmwareCheckModel() const
 {
     return m_firmwareCheckModel;
-}
-
-JxK7PrintView* JxDeviceMgr::printView() const
-{
-    return m_printView;
 }
 
 void JxDeviceMgr::doFirmwareUpdate(bool skippable)
@@ -61,7 +43,7 @@ void JxDeviceMgr::doFirmwareUpdate(bool skippable)
         model, &FirmwareUpgradeViewModel::sig_upgradeVersion, this,
         [this, model, skippable](const QString& path, bool forced, const QString& latest) {
             const bool onTheWayToMaking =
-                makePageVisible() || (m_connectionView && m_connectionView->isVisible() && m_connectionView->m_forMake);
+                makePageVisible() || (m_host && m_host->connectionPanelVisible() && m_host->connectionPanelForMake());
             const bool show = forced || !onTheWayToMaking;
             qCDebug(lcDorvik) << "checkUpgradeVersion success needShowUpgrade===========" << (show ? "true" : "false");
             if (show) {
@@ -89,72 +71,19 @@ void JxDeviceMgr::showFirmwareUpgradeView(const QString& filePath, bool forced, 
     if (putOff == latestVersion && !askedByHand && !forced && skippable)
         return;
     hideUpgradeView();
-    if (!hostMainWindow())
-        return;
-    if (m_connectionView)
-        m_host->hideWithMask(m_connectionView);
-
-    auto* progress = new UpgradeProcessView(hostCentralFrame());
-    progress->hide();
-    m_upgradeProcessView = progress;
-    auto* prompt = new FirmwareUpgradeView(hostCentralFrame());
-    prompt->setWindowFlags(Qt::WindowStaysOnTopHint);
-    m_firmwareUpgradeView = prompt;
-    connect(prompt, &QObject::destroyed, this, [this] {
-        if (m_host && m_host->mainWindow() && m_upgradeProcessView && m_upgradeProcessView->isHidden()) {
-            m_host->hideShadowMask();
-            delete m_upgradeProcessView.data();
-        }
-    });
-    connect(prompt, &FirmwareUpgradeView::sig_upgradeNow, this,
-            [this, forced, filePath] { onUpgradeNow(forced, filePath); });
-    m_host->showShadowMask(true, maskStyle());
-    if (forced)
-        prompt->setForcedUpgradeMode();
-    else if (!skippable)
-        prompt->setNotSecondsModel();
-    prompt->setCurrentVersion(Common::Instance()->getCurrentDevice().firmwareVer);
-    prompt->setLatestVersion(latestVersion);
-    prompt->show();
-    prompt->raise();
-    prompt->setFocus(Qt::OtherFocusReason);
-    prompt->centerWidget();
-    m_host->hideTextFilterPopup();
-}
-
-void JxDeviceMgr::onUpgradeNow(bool forced, const QString& path)
-{
-    UpgradeProcessView* progress = m_upgradeProcessView;
-    if (!progress)
-        return;
-    connect(progress, &QObject::destroyed, this, [this] {
-        if (m_host && m_host->mainWindow())
-            m_host->hideShadowMask();
-    });
-    connect(progress, &UpgradeProcessView::sig_showDeviceConnectionView, this, [this, progress] {
-        progress->deleteLater();
-        showDeviceConnectionView(false, false, true);
-    });
-    if (m_host && m_host->mainWindow())
-        m_host->showShadowMask(true, maskStyle());
-    if (forced)
-        progress->setForcedUpgradeMode();
-    progress->doUpgradeAction(path);
-    progress->show();
-    progress->raise();
-    progress->centerWidget();
+    if (m_host)
+        m_host->openFirmwarePrompt(this, filePath, forced, latestVersion, skippable);
 }
 
 void JxDeviceMgr::hideUpgradeView()
 {
-    if (!m_firmwareUpgradeView)
+    if (!m_host || !m_host->firmwarePromptOpen())
         return;
     qCDebug(lcDorvik) << "隐藏固件升级弹窗";
     // Never called inside the prompt's own signals (its buttons close it);
     // deleted at once, so that its mask and idle progress view go before a
     // new prompt shows its own.
-    delete m_firmwareUpgradeView.data();
-    m_firmwareUpgradeView = nullptr;
+    m_host->closeFirmwarePrompt();
 }
 
 void JxDeviceMgr::enterMakeView()
@@ -162,7 +91,7 @@ void JxDeviceMgr::enterMakeView()
     qCDebug(lcDorvik) << "enterMakeView-------------";
     if (makePageVisible())
         return;
-    if (m_connectionView && m_connectionView->m_forMake)
+    if (m_host && m_host->connectionPanelForMake())
         QTimer::singleShot(timing().makeStepMs, this, &JxDeviceMgr::runMakeStep);
 }
 
@@ -171,8 +100,7 @@ void JxDeviceMgr::runMakeStep()
     qCDebug(lcDorvik) << "DeviceConnectionView hide and enter make-------------";
     if (!m_host)
         return;
-    if (m_connectionView)
-        m_host->hideWithMask(m_connectionView);
+    m_host->hideConnectionPanel();
     m_host->hideShadowMask();
     m_host->canvasMake();
     if (hostMakePage() && m_host->makePageIsCutting() && Common::Instance()->isGuide() && makePageVisible())
@@ -181,47 +109,12 @@ void JxDeviceMgr::runMakeStep()
 
 void JxDeviceMgr::showGoPrint()
 {
-    QWidget* window = hostMainWindow();
-    if (!window)
-        return;
-    auto* view = new JxK7PrintView(hostCentralFrame());
-    m_printView = view;
-    connect(view, &JxK7PrintView::sig_closeWindow, this, [this, view] {
-        if (m_host && m_host->mainWindow())
-            m_host->hideShadowMask();
-        view->deleteLater();
-        if (m_printView == view)
-            m_printView = nullptr;
-    });
-    connect(view, &JxK7PrintView::sig_finishPrint, this, [this, view] {
-        emit sig_sendPageMessage(QStringLiteral("MainPage"), QStringLiteral("getPrintStatus"), QStringLiteral("1"));
-        if (m_host && m_host->mainWindow()) {
-            m_host->hideShadowMask();
-            m_host->finishPrint();
-        }
-        view->deleteLater();
-        if (m_printView == view)
-            m_printView = nullptr;
-    });
-    m_host->showShadowMask(true, maskStyle());
-    QImage image;
-    QPageSize size;
-    QString sizeName;
-    bool centreLine = false;
-    if (m_host->makePagePrintData(&image, &size, &sizeName, &centreLine)) {
-        view->setPreviewImages(image);
-        view->setPrinterPageSize(size, sizeName);
-        view->m_hasCenterCutLine = centreLine;
-    }
-    view->show();
-    view->raise();
+    if (m_host)
+        m_host->openPrintPanel(this);
 }
 
 void JxDeviceMgr::raisePrintView()
 {
-    if (!m_printView || !m_printView->isVisible())
-        return;
-    if (m_host && m_host->mainWindow())
-        m_host->showShadowMask(true, maskStyle());
-    m_printView->raise();
+    if (m_host)
+        m_host->raisePrintPanel();
 }

@@ -1,5 +1,6 @@
-// The device panels of the connection manager: the main and the calibration
-// connection dialog, the new-machine tip with its link switches, the
+// What the connection manager does around its device panels (which the
+// host opens): the main and the calibration connection dialog with their
+// close handlers, the new-machine tip's link switches, the
 // incompatible-machine and disconnect-during-printing tips, and the two
 // disconnect operations.
 
@@ -10,10 +11,7 @@
 #include "JxConfigManager.h"
 #include "JxDeviceNotifier.h"
 #include "JxDeviceWindowHost.h"
-#include "device_connection_view.h"
 #include "device_manager.h"
-#include "devicestatustipsview.h"
-#include "newdevicetipsview.h"
 #include "DorvikLog.h"
 
 #include <QDateTime>
@@ -29,26 +27,6 @@ const char* boolText(bool value)
 }
 
 }  // namespace
-
-DeviceConnectionView* JxDeviceMgr::calibrationConnectionView() const
-{
-    return m_calibrationConnectionView;
-}
-
-NewDeviceTipsView* JxDeviceMgr::newDeviceTipsView() const
-{
-    return m_newDeviceTipsView;
-}
-
-DeviceStatusTipsView* JxDeviceMgr::printTipsView() const
-{
-    return m_printTipsView;
-}
-
-QWidget* JxDeviceMgr::hostCentralFrame() const
-{
-    return m_host ? m_host->centralFrame() : nullptr;
-}
 
 bool JxDeviceMgr::makePageVisible() const
 {
@@ -82,49 +60,20 @@ void JxDeviceMgr::showDeviceConnectionView(bool forMake, bool reconnectInCut, bo
     stopReconnectLoop();
     qCDebug(lcDorvik) << "===========isReconnectInMakeCut" << boolText(m_reconnectInCut);
 
-    if (!m_connectionView) {
-        if (!hostMainWindow())
-            return;
-        auto* dialog = new DeviceConnectionView(hostCentralFrame());
-        m_connectionView = dialog;
-        connect(dialog, &DeviceConnectionView::closeWindow, this, &JxDeviceMgr::onConnectionViewClosed);
-        connect(JxDeviceNotifier::instance(), &JxDeviceNotifier::hideDeviceConnect, this, [this] {
-            if (m_connectionView && m_host)
-                m_host->hideWithMask(m_connectionView);
-        });
-        connect(dialog, &DeviceConnectionView::disconnectCurrentDevice, this, &JxDeviceMgr::disconnectCurrentDevice);
-        connect(dialog, &DeviceConnectionView::disconnectConnectingDevice, this,
-                &JxDeviceMgr::disconnectConnectingDevice);
-        connect(dialog, &DeviceConnectionView::sig_confirmDisconnectDeviceInMake, this,
-                &JxDeviceMgr::sig_confirmDisconnectDeviceInMake);
-        connect(dialog, &DeviceConnectionView::sig_confirmChangeDeviceInMake, this,
-                &JxDeviceMgr::sig_confirmChangeDeviceInMake);
-        connect(dialog, &DeviceConnectionView::sig_updateSearchStatus, this, &JxDeviceMgr::onSearchStatus);
-    }
-    m_connectionView->initConnectionStats();
-    if (guide) {
-        m_connectionView->show();
-        m_connectionView->raise();
-    } else {
-        m_host->showWithMask(m_connectionView, false);
-    }
-    m_connectionView->m_forMake = forMake;
-    m_connectionView->setFocus(Qt::OtherFocusReason);
-    m_deviceReport.clearDevices();
-    m_connectionView->searchDeviceAgain(2000);
+    if (m_host)
+        m_host->openConnectionPanel(this, forMake);
 }
 
 void JxDeviceMgr::onConnectionViewClosed()
 {
     Common* common = Common::Instance();
-    if (m_connectionView) {
+    if (m_host && m_host->connectionPanelExists()) {
         if (m_cancelMake && !common->isGuide()) {
             m_cancelMake = false;
-            if (m_host && hostMakePage())
+            if (hostMakePage())
                 m_host->cancelMakePage();
         }
-        if (m_host)
-            m_host->hideWithMask(m_connectionView);
+        m_host->hideConnectionPanel();
     }
     emit sig_closeConnectionView();
     qCDebug(lcDorvik) << "===========isReconnectInMakeCut2" << boolText(m_reconnectInCut);
@@ -147,40 +96,15 @@ void JxDeviceMgr::showDeviceConnectionView(QWidget* parent, bool calibrationForM
 {
     m_calibrationForMake = calibrationForMake;
     m_padSetting = padSetting;
-    if (m_calibrationConnectionView && m_calibrationConnectionView->isVisible())
+    if (m_host && m_host->calibrationConnectionPanelVisible())
         return;
     stopReconnectLoop();
-
-    if (!m_calibrationConnectionView) {
-        auto* dialog = new DeviceConnectionView(parent);
-        m_calibrationConnectionView = dialog;
-        dialog->setWindowFlags(Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint);
-        connect(dialog, &DeviceConnectionView::closeWindow, this, &JxDeviceMgr::onCalibrationConnectionViewClosed);
-        connect(JxDeviceNotifier::instance(), &JxDeviceNotifier::hideDeviceConnect, dialog, [this, dialog] {
-            if (m_calibrationConnectionView == dialog)
-                Jxen::deleteLaterAndForget(m_calibrationConnectionView);
-        });
-        connect(dialog, &DeviceConnectionView::disconnectCurrentDevice, this, &JxDeviceMgr::disconnectCurrentDevice);
-        connect(dialog, &DeviceConnectionView::disconnectConnectingDevice, this,
-                &JxDeviceMgr::disconnectConnectingDevice);
-        connect(dialog, &DeviceConnectionView::sig_updateSearchStatus, this, &JxDeviceMgr::onSearchStatus);
-    }
-    DeviceConnectionView* dialog = m_calibrationConnectionView;
-    const Jxen::_Jx_DEVICE_DATA current = Common::Instance()->getCurrentDevice();
-    dialog->setItemConnectionStatus(current, current.isConnected ? CONNECTION_SUCCESS : CONNECTION_NONE);
-    dialog->show();
-    dialog->centerWidget();
-    dialog->raise();
-    dialog->setFocus(Qt::OtherFocusReason);
-    dialog->activateWindow();
-    m_deviceReport.clearDevices();
-    dialog->searchDeviceAgain(2000);
+    if (m_host)
+        m_host->openCalibrationConnectionPanel(this, parent);
 }
 
 void JxDeviceMgr::onCalibrationConnectionViewClosed()
 {
-    // Called inside the dialog's own close signal.
-    Jxen::deleteLaterAndForget(m_calibrationConnectionView);
     qCDebug(lcDorvik) << "==================ReconnectInMakeCut" << boolText(m_calibrationForMake);
     if (!m_calibrationForMake)
         return;
@@ -195,20 +119,19 @@ void JxDeviceMgr::onCalibrationConnectionViewClosed()
 
 void JxDeviceMgr::hideDeviceConnectionView()
 {
-    if (m_connectionView && m_host)
-        m_host->hideWithMask(m_connectionView);
+    if (m_host)
+        m_host->hideConnectionPanel();
 }
 
 bool JxDeviceMgr::isDeviceConnectionVisible() const
 {
-    return (m_connectionView && m_connectionView->isVisible())
-           || (m_calibrationConnectionView && m_calibrationConnectionView->isVisible());
+    return m_host && (m_host->connectionPanelVisible() || m_host->calibrationConnectionPanelVisible());
 }
 
 void JxDeviceMgr::showDeviceConnectionFailed(bool)
 {
-    if (m_connectionView)
-        m_connectionView->clearSelectedState();
+    if (m_host)
+        m_host->clearConnectionPanelSelection();
 }
 
 void JxDeviceMgr::disconnectCurrentDevice(bool)
@@ -218,8 +141,8 @@ void JxDeviceMgr::disconnectCurrentDevice(bool)
     Jxen::_Jx_DEVICE_DATA current = Common::Instance()->getCurrentDevice();
     current.clearConnectionFields();
     _setCurrentConnectDeviceData(current);
-    if (m_connectionView)
-        m_connectionView->setItemConnectionStatus(current, CONNECTION_NONE);
+    if (m_host)
+        m_host->showDisconnectedInConnectionPanel(current);
 }
 
 void JxDeviceMgr::disconnectConnectingDevice()
@@ -229,22 +152,8 @@ void JxDeviceMgr::disconnectConnectingDevice()
 
 void JxDeviceMgr::showChangeToNewDevice(const QString& currentName, const QString& newName)
 {
-    if (!hostMainWindow())
-        return;
-    if (!m_newDeviceTipsView) {
-        auto* tip = new NewDeviceTipsView(hostCentralFrame());
-        m_newDeviceTipsView = tip;
-        connect(tip, &NewDeviceTipsView::sig_close, this, [this] {
-            if (m_host && m_host->mainWindow())
-                m_host->hideShadowMask();
-            if (m_newDeviceTipsView)
-                m_newDeviceTipsView->close();
-        });
-        connect(tip, &NewDeviceTipsView::changeToUSB, this, &JxDeviceMgr::switchToUsb);
-        connect(tip, &NewDeviceTipsView::changeToHID, this, &JxDeviceMgr::switchToHid);
-    }
-    m_newDeviceTipsView->setDeviceInfo(currentName, newName);
-    m_host->showWithMask(m_newDeviceTipsView, false);
+    if (m_host)
+        m_host->openNewDevicePanel(this, currentName, newName);
 }
 
 void JxDeviceMgr::switchToUsb()
@@ -269,30 +178,15 @@ void JxDeviceMgr::switchToHid()
         m_deviceReport.m_beginTime = QDateTime::currentDateTime();
         Jxen::DeviceManager::instance().connectToDevice(device, false);
         m_deviceReport.clearDevices();
-        if (m_connectionView)
-            m_connectionView->searchDeviceAgain(0);
+        if (m_host)
+            m_host->searchAgainInConnectionPanel();
     });
 }
 
 void JxDeviceMgr::showDeviceStatusTipsView(const Jxen::_Jx_DEVICE_DATA& device, bool rememberAsLast)
 {
-    QWidget* window = hostMainWindow();
-    if (!window)
-        return;
-    auto* tip = new DeviceStatusTipsView(window);
-    connect(tip, &QObject::destroyed, this, [this] {
-        if (m_host && m_host->mainWindow())
-            m_host->hideShadowMask2();
-    });
-    connect(tip, &DeviceStatusTipsView::sig_deviceIncompatibleOK, this,
-            [this, device, tip] { onIncompatibleContinue(device, tip); });
-    connect(tip, &DeviceStatusTipsView::sig_reconnectDevice, this,
-            [this, device, rememberAsLast, tip] { onIncompatibleReconnect(device, rememberAsLast, tip); });
-    m_host->showShadowMask2(true, maskStyle());
-    tip->changeToDeviceIncompatible(device.name, Jxen::JxConfigManager::instance()->getLastConnectedDeviceName());
-    tip->show();
-    tip->setFocus(Qt::OtherFocusReason);
-    tip->raise();
+    if (m_host)
+        m_host->openIncompatibleDevicePanel(this, device, rememberAsLast);
 }
 
 void JxDeviceMgr::rememberAsLastConnected(const QString& deviceName)
@@ -304,10 +198,8 @@ void JxDeviceMgr::rememberAsLastConnected(const QString& deviceName)
     config->setLastConnectedDeviceName(deviceName);
 }
 
-void JxDeviceMgr::onIncompatibleContinue(const Jxen::_Jx_DEVICE_DATA& device, DeviceStatusTipsView* tip)
+void JxDeviceMgr::onIncompatibleContinue(const Jxen::_Jx_DEVICE_DATA& device)
 {
-    if (m_host && m_host->mainWindow())
-        m_host->hideShadowMask2();
     m_statusTipsConfirmed = true;
     Common* common = Common::Instance();
     if (m_host && hostMakePage()) {
@@ -332,48 +224,19 @@ void JxDeviceMgr::onIncompatibleContinue(const Jxen::_Jx_DEVICE_DATA& device, De
         }
     }
     rememberAsLastConnected(device.name);
-    tip->close();
 }
 
-void JxDeviceMgr::onIncompatibleReconnect(const Jxen::_Jx_DEVICE_DATA& device, bool rememberAsLast,
-                                          DeviceStatusTipsView* tip)
+void JxDeviceMgr::onIncompatibleReconnect(const Jxen::_Jx_DEVICE_DATA& device, bool rememberAsLast)
 {
-    if (m_host && m_host->mainWindow())
-        m_host->hideShadowMask2();
     if (rememberAsLast)
         rememberAsLastConnected(device.name);
     m_statusTipsConfirmed = true;
     showDeviceConnectionView(false, false, true);
     m_cancelMake = true;
-    tip->close();
 }
 
 void JxDeviceMgr::showDisconnectDeviceInPrintTips()
 {
-    if (!hostMainWindow())
-        return;
-    // Not inside the tip's own signals: deleted at once, so that its
-    // destroyed handler (which hides the mask) runs before the new tip
-    // shows the mask again.
-    if (m_printTipsView)
-        delete m_printTipsView.data();
-    auto* tip = new DeviceStatusTipsView(hostCentralFrame());
-    m_printTipsView = tip;
-    connect(tip, &QObject::destroyed, this, [this] {
-        if (m_host && m_host->mainWindow())
-            m_host->hideShadowMask2();
-    });
-    connect(tip, &DeviceStatusTipsView::sig_reconnectDevice, this, [this] {
-        emit sig_confirmDisconnectDeviceInMake();
-        if (m_printTipsView)
-            m_printTipsView->close();
-        if (m_host && m_host->mainWindow())
-            m_host->hideShadowMask2();
-        showDeviceConnectionView(false, false, true);
-    });
-    m_host->showShadowMask2(true, maskStyle());
-    tip->changeToDisconnectDeviceInPrintModel();
-    tip->show();
-    tip->setFocus(Qt::OtherFocusReason);
-    tip->raise();
+    if (m_host)
+        m_host->openDisconnectInPrintPanel(this);
 }
