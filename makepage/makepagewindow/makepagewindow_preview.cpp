@@ -102,15 +102,7 @@ void drawRecord(QPainter& painter, const PATH_INFO& record, const QTransform& fi
     styleRecord(record, pen, brush);
     if (MatGeometry::colorsClose(pen.color(), background))
         pen.setColor(flattenedPart ? Qt::black : Qt::white);
-    painter.setPen(pen);
-    painter.setBrush(brush);
-    if (record.elementData.nodeType == ElementNode::Image) {
-        painter.setTransform(record.transform * fit);
-        painter.drawImage(QPointF(0, 0), record.image);
-        painter.setTransform(fit);
-    } else {
-        painter.drawPath(record.path);
-    }
+    MatGeometry::paintPart(painter, record, pen, brush, fit);
 }
 
 }  // namespace

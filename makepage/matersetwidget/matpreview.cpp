@@ -458,15 +458,7 @@ void drawPart(QPainter& p, const PATH_INFO& part, const PATH_INFO& owner, const 
         pen = QPen(pen.style() == Qt::NoPen ? QColor(Qt::black) : pen.color(), 1);
     if (code == CutType::PrintCut && brush.color() == QColor(Qt::white))
         pen.setColor(QColor(QStringLiteral("#191A1A")));
-    p.setPen(pen);
-    p.setBrush(brush);
-    if (part.elementData.nodeType == ElementNode::Image) {
-        p.setTransform(part.transform * view);
-        p.drawImage(QPointF(0, 0), part.image);
-        p.setTransform(view);
-    } else {
-        p.drawPath(part.path);
-    }
+    MatGeometry::paintPart(p, part, pen, brush, view);
 }
 
 }  // namespace
