@@ -118,92 +118,53 @@ private:
     CActionOwnedElement m_toBeDeleted;
 };
 
+// How a layer-order step moves the element among its siblings.
+enum class LayerMove { Anywhere, Up, Down, Top, Bottom };
+
 // Layer order (kind 0). Each notes the parent when made; EndValue, called
 // after the move, notes sibling references in it. Undo and Redo put the
 // element back into the noted parent and then note the parent it came from.
+// The references each move notes are listed with the moves below.
 class CActionLayerBase : public CActionBase {
 public:
-    CActionLayerBase(CSVGDocument* document, CSVGElement* element);
+    CActionLayerBase(CSVGDocument* document, CSVGElement* element, LayerMove move);
     std::wstring Undo() override;
     std::wstring Redo() override;
+    void EndValue() override;
 
-protected:
-    virtual const char* className() const = 0;
+private:
+    const char* className() const;
     // Re-inserts the element into `parent`; `current` is its parent now.
-    virtual void insertUndo(CSVGElement* parent, CSVGElement* current) = 0;
-    virtual void insertRedo(CSVGElement* parent, CSVGElement* current) = 0;
+    void insertUndo(CSVGElement* parent, CSVGElement* current);
+    void insertRedo(CSVGElement* parent, CSVGElement* current);
     void insertBefore(CSVGElement* parent, CSVGElement* reference);
     void insertAfter(CSVGElement* parent, CSVGElement* reference);
+    void run(bool undo);
 
+    LayerMove m_move;
     CSVGElement* m_element;
     CSVGElement* m_parent = nullptr;
     CSVGElement* m_ref1 = nullptr;
     CSVGElement* m_ref2 = nullptr;
+};
 
-private:
-    void run(bool undo);
+// The layer-order step of one move.
+template <LayerMove Move>
+class CActionLayerMove : public CActionLayerBase {
+public:
+    CActionLayerMove(CSVGDocument* document, CSVGElement* element) : CActionLayerBase(document, element, Move) {}
 };
 
 // Moved anywhere within its parent: before = previous sibling when made,
 // after = previous sibling after the move.
-class CActionLayer : public CActionLayerBase {
-public:
-    CActionLayer(CSVGDocument* document, CSVGElement* element);
-    void EndValue() override;
-
-protected:
-    const char* className() const override { return "CActionLayer"; }
-    void insertUndo(CSVGElement* parent, CSVGElement* current) override;
-    void insertRedo(CSVGElement* parent, CSVGElement* current) override;
-};
-
-// One step up: next and previous sibling after the move.
-class CActionLayerUp : public CActionLayerBase {
-public:
-    using CActionLayerBase::CActionLayerBase;
-    void EndValue() override;
-
-protected:
-    const char* className() const override { return "CActionLayerUp"; }
-    void insertUndo(CSVGElement* parent, CSVGElement* current) override;
-    void insertRedo(CSVGElement* parent, CSVGElement* current) override;
-};
-
-// One step down: next and previous sibling after the move.
-class CActionLayerDown : public CActionLayerBase {
-public:
-    using CActionLayerBase::CActionLayerBase;
-    void EndValue() override;
-
-protected:
-    const char* className() const override { return "CActionLayerDown"; }
-    void insertUndo(CSVGElement* parent, CSVGElement* current) override;
-    void insertRedo(CSVGElement* parent, CSVGElement* current) override;
-};
-
+using CActionLayer = CActionLayerMove<LayerMove::Anywhere>;
+// One step up or down: next and previous sibling after the move.
+using CActionLayerUp = CActionLayerMove<LayerMove::Up>;
+using CActionLayerDown = CActionLayerMove<LayerMove::Down>;
 // To the top: the next sibling when made, the previous sibling after.
-class CActionLayerTop : public CActionLayerBase {
-public:
-    CActionLayerTop(CSVGDocument* document, CSVGElement* element);
-    void EndValue() override;
-
-protected:
-    const char* className() const override { return "CActionLayerTop"; }
-    void insertUndo(CSVGElement* parent, CSVGElement* current) override;
-    void insertRedo(CSVGElement* parent, CSVGElement* current) override;
-};
-
+using CActionLayerTop = CActionLayerMove<LayerMove::Top>;
 // To the bottom: the previous sibling when made, the next sibling after.
-class CActionLayerBottom : public CActionLayerBase {
-public:
-    CActionLayerBottom(CSVGDocument* document, CSVGElement* element);
-    void EndValue() override;
-
-protected:
-    const char* className() const override { return "CActionLayerBottom"; }
-    void insertUndo(CSVGElement* parent, CSVGElement* current) override;
-    void insertRedo(CSVGElement* parent, CSVGElement* current) override;
-};
+using CActionLayerBottom = CActionLayerMove<LayerMove::Bottom>;
 
 // Strict less-than of the document order index; false unless both exist.
 bool CActionSortElementByIndex(CSVGElement* a, CSVGElement* b);
