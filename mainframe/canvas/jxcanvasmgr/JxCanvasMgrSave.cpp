@@ -801,6 +801,14 @@ UploadedFileInfo fileInfo(const QJsonObject& data)
     return f;
 }
 
+// Keeps the record of a file the reply says was uploaded; true once the
+// project file and the canvas picture are both uploaded.
+bool keepUploadedFile(const ProjectUploadInfo& info, UploadedFileInfo& file, const QJsonObject& reply)
+{
+    file = fileInfo(reply.value(QStringLiteral("data")).toObject());
+    return !info.projectFile.fileKey.isEmpty() && !info.canvasImageFile.fileKey.isEmpty();
+}
+
 }  // namespace
 
 void JxCanvasMgr::onUploadProjectJson(QByteArray bytes)
@@ -819,8 +827,7 @@ void JxCanvasMgr::onUploadProjectJson(QByteArray bytes)
         uploadFailed(reply, false);
         return;
     }
-    projectUploadInfo.projectFile = fileInfo(reply.value(QStringLiteral("data")).toObject());
-    if (!projectUploadInfo.projectFile.fileKey.isEmpty() && !projectUploadInfo.canvasImageFile.fileKey.isEmpty())
+    if (keepUploadedFile(projectUploadInfo, projectUploadInfo.projectFile, reply))
         emit saveProjectInfoReady();
 }
 
@@ -832,8 +839,7 @@ void JxCanvasMgr::onUploadCanvasImage(QByteArray bytes)
         uploadFailed(reply, true);
         return;
     }
-    projectUploadInfo.canvasImageFile = fileInfo(reply.value(QStringLiteral("data")).toObject());
-    if (!projectUploadInfo.projectFile.fileKey.isEmpty() && !projectUploadInfo.canvasImageFile.fileKey.isEmpty())
+    if (keepUploadedFile(projectUploadInfo, projectUploadInfo.canvasImageFile, reply))
         emit saveProjectInfoReady();
 }
 
