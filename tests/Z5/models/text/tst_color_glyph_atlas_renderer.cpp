@@ -6,6 +6,7 @@
 // band. The clusters are symbol code points of the test font.
 
 #include "AtlasTestSupport.h"
+#include "SceneWindow.h"
 #include "TestSupport.h"
 #include "TextTestSupport.h"
 
@@ -82,9 +83,7 @@ class TestColorGlyphAtlasRenderer : public QObject {
 
     std::unique_ptr<ColorHost> host(const QString& text, int pixelSize = 60)
     {
-        auto h = std::make_unique<ColorHost>();
-        h->setParentItem(m_window->contentItem());
-        h->setSize(QSizeF(600, 200));
+        auto h = testsupport::sceneItem<ColorHost>(m_window, QSizeF(600, 200));
         h->clusters = clustersOf(text, pixelSize);
         return h;
     }
@@ -94,12 +93,8 @@ class TestColorGlyphAtlasRenderer : public QObject {
 private slots:
     void initTestCase()
     {
-        m_window = new QQuickWindow;
-        m_window->setColor(Qt::white);
-        m_window->resize(700, 300);
-        QSignalSpy swapped(m_window, &QQuickWindow::frameSwapped);
-        m_window->show();
-        QVERIFY(testsupport::waitForSignal(swapped));
+        m_window = testsupport::showSceneWindow(QSize(700, 300));
+        QVERIFY(m_window);
     }
     void cleanupTestCase() { delete m_window; }
     void init() { ColorGlyphCache::Cache::instance().clear(); }

@@ -6,6 +6,7 @@
 // draws: fill, outline band, filled inner contour, hidden layers.
 
 #include "AtlasTestSupport.h"
+#include "SceneWindow.h"
 #include "TestSupport.h"
 #include "TextTestSupport.h"
 
@@ -88,9 +89,7 @@ class TestGlyphAtlasRenderer : public QObject {
 
     std::unique_ptr<AtlasHost> host(const QString& text, int pixelSize = 60)
     {
-        auto h = std::make_unique<AtlasHost>();
-        h->setParentItem(m_window->contentItem());
-        h->setSize(QSizeF(600, 200));
+        auto h = testsupport::sceneItem<AtlasHost>(m_window, QSizeF(600, 200));
         h->glyphs = glyphsOf(text, pixelSize);
         return h;
     }
@@ -100,12 +99,8 @@ class TestGlyphAtlasRenderer : public QObject {
 private slots:
     void initTestCase()
     {
-        m_window = new QQuickWindow;
-        m_window->setColor(Qt::white);
-        m_window->resize(700, 300);
-        QSignalSpy swapped(m_window, &QQuickWindow::frameSwapped);
-        m_window->show();
-        QVERIFY(testsupport::waitForSignal(swapped));
+        m_window = testsupport::showSceneWindow(QSize(700, 300));
+        QVERIFY(m_window);
     }
     void cleanupTestCase() { delete m_window; }
     void init() { GlyphDistanceFieldCache::Cache::instance().clear(); }
