@@ -463,6 +463,9 @@ private slots:
         setting.uploadCustom();
         QVERIFY(testsupport::waitForSignal(have));
         QVERIFY(!setting.customSyncBusy);
+        // The list is asked for on a connection of its own, so its reply can
+        // come before the server has seen the upload.
+        QTRY_COMPARE(server.http.requests("POST", "/customMaterial/add").size(), 1);
         // Empty list still sent; the file keeps its standard entry.
         QCOMPARE(bodyOf(server.http.requests("POST", "/customMaterial/add").first()).value("dataList").toArray().size(),
                  0);
