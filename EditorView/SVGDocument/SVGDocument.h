@@ -1105,6 +1105,18 @@ public slots:
     void slot_layerCurvatureResult(CSVGElement* element, UndoCommandComposite* composite, bool a);
 
 private:
+    // The steps of ParserBuffer, one per kind of token at the reading
+    // position: characters, a declaration ("<!": comment, character data,
+    // document type), an end tag, a processing instruction, a start tag with
+    // its attributes. Each answers false where the text ends or breaks off.
+    struct ParserBufferState;
+    bool parseCharacters(ParserBufferState& s);
+    bool parseDeclaration(ParserBufferState& s);
+    void parseEndTag(ParserBufferState& s);
+    bool parseProcessingInstruction(ParserBufferState& s);
+    bool parseStartTag(ParserBufferState& s);
+    bool parseTagAttributes(ParserBufferState& s, CSVGElement* e, bool linkInText);
+
     // AddToSelect's two halves: the entry itself (false when nothing was
     // added; `beforeShrink` runs before entries give way) and the box.
     bool enterSelection(CSVGElement* element, bool promote, const std::function<void()>& beforeShrink);
