@@ -1109,6 +1109,19 @@ private:
     // position: characters, a declaration ("<!": comment, character data,
     // document type), an end tag, a processing instruction, a start tag with
     // its attributes. Each answers false where the text ends or breaks off.
+    // The steps of ScaleG, one per kind of element it scales (those of a
+    // container apart); the scale comes wrapped in the reference's turn.
+    struct Sandwich;
+    void recordScaled(CSVGElement* element, bool record);
+    void scaleSelection(const QTransform& t, bool record);
+    void scaleContainer(const Sandwich& sw, CSVGElement* element, CSVGElement* reference, bool record);
+    void scaleChildText(const Sandwich& sw, CSVGElement* child, CSVGElementShape* cs);
+    void scaleChildLine(const Sandwich& sw, CSVGElement* child, CSVGElementShape* cs);
+    void scaleOutline(const Sandwich& sw, CSVGElement* element, CSVGElementShape* s);
+    void scaleText(const Sandwich& sw, CSVGElement* element, CSVGElementShape* s);
+    void scaleImage(const Sandwich& sw, CSVGElement* element, CSVGElementShape* s);
+    void scaleLine(const Sandwich& sw, CSVGElement* element, CSVGElementShape* s);
+
     struct ParserBufferState;
     bool parseCharacters(ParserBufferState& s);
     bool parseDeclaration(ParserBufferState& s);
