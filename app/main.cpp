@@ -16,6 +16,7 @@
 #include "cprojectuploadwidget.h"
 #include "jxSubWinManager.h"
 #include "UISignalManager.h"
+#include "WorkerThreadEnd.h"
 #include "DorvikLog.h"
 
 #include <QApplication>
@@ -140,7 +141,10 @@ int main(int argc, char* argv[])
         qCInfo(lcDorvik) << "------------------ Application end ------------------";
         QThreadPool::globalInstance()->waitForDone(2000);
         AppLauncher::shutdown();
-        Jxen::JxTrack::cleanup();
+        // Workers let go by windows closed before (or with) the frame get
+        // the program's one bound to end, together.
+        Jxen::waitForReleasedWorkerThreads();
+        Jxen::JxTrack::cleanup(Jxen::workerStopBoundMs());
         if (AppLauncher::needsHardProcessExit()) {
             AppProcess::releaseSingleInstance();
             AppProcess::endProcessNow(status);

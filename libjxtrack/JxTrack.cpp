@@ -73,7 +73,6 @@ std::mutex g_workerLock;
 std::atomic<JxTrackListener*> g_listener{nullptr};
 QMetaObject::Connection g_workerDeletion;
 QMetaObject::Connection g_threadDeletion;
-std::atomic<unsigned long> g_cleanupBoundMs{3000};
 
 template <typename Call>
 void tell(Call call)
@@ -502,7 +501,7 @@ void JxTrack::shutdown()
     Sdk::Shutdown();
 }
 
-void JxTrack::cleanup()
+void JxTrack::cleanup(unsigned long boundMs)
 {
     QThread* thread = nullptr;
     TrackWorker* worker = nullptr;
@@ -521,13 +520,13 @@ void JxTrack::cleanup()
     // collector); no further round starts.
     thread->requestInterruption();
     thread->quit();
-    if (thread->wait(g_cleanupBoundMs.load())) {
+    if (thread->wait(boundMs)) {
         delete worker;
         delete thread;
         return;
     }
     // Never destroyed while it runs: both go once the step in hand is over.
-    qCWarning(lcDorvik) << "analytics: the upload worker did not end within" << g_cleanupBoundMs.load()
+    qCWarning(lcDorvik) << "analytics: the upload worker did not end within" << boundMs
                         << "ms; it is left to end on its own";
     QObject::connect(thread, &QThread::finished, worker, &QObject::deleteLater);
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
@@ -535,11 +534,6 @@ void JxTrack::cleanup()
         worker->deleteLater();
         thread->deleteLater();
     }
-}
-
-void JxTrack::setCleanupBound(unsigned long ms)
-{
-    g_cleanupBoundMs.store(ms);
 }
 
 }  // namespace Jxen

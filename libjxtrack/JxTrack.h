@@ -104,11 +104,11 @@ public:
     static void flush();
     // Destroys the kit's instance.
     static void shutdown();
-    // Stops and deletes the worker thread: an upload in progress is told to
-    // end and waited for at most cleanupBoundMs (3000 by default); a worker
-    // still busy after that is left to end and delete itself on its own.
-    static void cleanup();
-    static void setCleanupBound(unsigned long ms);
+    // At the program's end: stops and deletes the worker thread. An upload
+    // in progress is told to end and waited for at most boundMs (the
+    // program's worker stop bound); a worker still busy after that is left
+    // to end and delete itself on its own.
+    static void cleanup(unsigned long boundMs);
 
     // The listener told of every report (nullptr: none).
     static void setListener(JxTrackListener* listener);

@@ -66,14 +66,12 @@ void JxMsgBoxBase::createParts()
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-int JxMsgBoxBase::showWindow(const QString& title, const QString& content, bool movable)
+void JxMsgBoxBase::setTexts(const QString& title, const QString& content)
 {
     if (m_titleLabel)
         m_titleLabel->setText(title);
     if (m_contentLabel)
         m_contentLabel->setText(content);
-    setMovable(movable);
-    return exec();
 }
 
 void JxMsgBoxBase::setCloseTooltip(const QString& text)

@@ -1,7 +1,7 @@
 #pragma once
 // Application-modal message dialogs with a white rounded body, a title, a text
-// and buttons, run with showWindow(), which returns the dialog's result
-// (1 accepted: ok or close; 0 rejected: cancel). JxMaskMsgBox also covers its
+// and buttons, shown with open() (no local event loop); the result comes
+// with finished() (1 accepted: ok or close; 0 rejected: cancel). JxMaskMsgBox also covers its
 // parent with a dark mask while it is shown. Both carry STYLES_COMMON.
 
 #include "uiparts_global.h"
@@ -18,7 +18,7 @@ class UIPARTS_EXPORT JxMsgBoxBase : public QDialog {
     Q_OBJECT
     Q_PROPERTY(bool movable READ isMovable WRITE setMovable NOTIFY movableChanged)
 public:
-    int showWindow(const QString& title, const QString& content, bool movable = false);
+    void setTexts(const QString& title, const QString& content);
     void setCloseTooltip(const QString& text);
 
     bool isMovable() const;

@@ -32,11 +32,11 @@
 #include "SVGElementUse.h"
 #include "SVGGlobal.h"
 #include "SVGNumbers.h"
+#include "WorkerThreadEnd.h"
 #include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QMutexLocker>
 #include <QPointer>
@@ -47,39 +47,6 @@
 #include <limits>
 
 namespace {
-
-// Parse threads of closed documents left to end their request on their
-// own. The application object waits for them (bounded) as it goes: a
-// worker thread still running while the application and its platform are
-// torn down can bring the end of the program down with it.
-std::vector<QPointer<QThread>>& leftThreads()
-{
-    static std::vector<QPointer<QThread>> threads;
-    return threads;
-}
-
-constexpr int kLeftThreadsWaitMs = 5000;
-
-void waitForLeftThreads()
-{
-    QDeadlineTimer deadline(kLeftThreadsWaitMs);
-    for (const QPointer<QThread>& thread : leftThreads())
-        if (thread && !thread->wait(deadline))
-            qCWarning(lcDorvik) << "程序结束：a parse worker did not end within" << kLeftThreadsWaitMs << "ms";
-    leftThreads().clear();
-}
-
-// Called on the GUI thread only, for a thread that was quit.
-void leaveThread(QThread* thread)
-{
-    std::vector<QPointer<QThread>>& threads = leftThreads();
-    threads.erase(std::remove_if(threads.begin(), threads.end(), [](const QPointer<QThread>& t) { return !t; }),
-                  threads.end());
-    if (threads.empty())
-        qAddPostRoutine(waitForLeftThreads);
-    threads.emplace_back(thread);
-}
-
 
 // The document whose elements the current thread builds without ids (see
 // CSVGDocument::IdFreeScope), or null.
@@ -187,47 +154,17 @@ void CSVGDocument::endParseThread()
         disconnect(m_svgParse, nullptr, this, nullptr);
     if (m_link)
         m_link->cut([this]() { QCoreApplication::removePostedEvents(this, QEvent::MetaCall); });
-    if (!m_parseThread || !m_parseThread->isRunning())
+    if (!m_parseThread)
         return;
     // Requests not yet begun are dropped: whatever they would answer has
-    // nowhere to go. A worker still in a request (a long outline
-    // computation, say) is not waited for: it can reach nothing of this
-    // document any more, and its thread deletes itself when it ends. An
-    // idle worker only has the quit to run, and is waited for (bounded).
+    // nowhere to go. The worker is not waited for, whether it is in a
+    // request (a long outline computation, say) or idle: it can reach
+    // nothing of this document any more, and its thread deletes itself (and
+    // the worker) once it has ended.
     if (m_svgParse)
         QCoreApplication::removePostedEvents(m_svgParse, QEvent::MetaCall);
-    // Whether the worker is in a request is read before the quit: once the
-    // thread has quit, its finished signal deletes the worker on the
-    // worker's thread, so the worker is never touched after the quit.
-    const bool busy = m_svgParse && m_svgParse->isBusy();
-    m_parseThread->quit();
-    if (busy) {
-        qCInfo(lcDorvik) << "文档关闭：the parse worker is in a request; its thread ends on its own";
-        m_parseThread->setParent(nullptr);
-        // Its finished signal deletes it (and the worker); it may have
-        // finished already.
-        if (m_parseThread->isFinished())
-            m_parseThread->deleteLater();
-        else
-            leaveThread(m_parseThread);
-        m_parseThread = nullptr;
-        return;
-    }
-    QDeadlineTimer deadline(m_workerWaitMs);
-    while (!m_parseThread->wait(qBound(qint64(0), deadline.remainingTime(), qint64(kWorkerWaitSliceMs)))) {
-        QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
-        if (deadline.hasExpired())
-            break;
-    }
-    if (m_parseThread->isRunning()) {
-        // The link is cut, so the worker reaches nothing of this document;
-        // the thread and the worker delete themselves when the thread ends.
-        qCWarning(lcDorvik) << "文档关闭：the parse worker did not end within" << m_workerWaitMs
-                            << "ms; it is left to end on its own";
-        m_parseThread->setParent(nullptr);
-        leaveThread(m_parseThread);
-        m_parseThread = nullptr;
-    }
+    Jxen::releaseWorkerThread(m_parseThread, lcDorvik, "document: the parse worker");
+    m_parseThread = nullptr;
 }
 
 void CSVGDocument::letGo(CSVGDocument* document)
@@ -333,10 +270,9 @@ CSVGElement* CSVGDocument::createElement(const std::wstring& tag)
 
 void CSVGDocument::Clear()
 {
-    if (!waitForWorker()) {
-        qCWarning(lcDorvik) << "文档清空：the parse worker still holds elements; the document is left as it is";
-        return;
-    }
+    // A worker still at requests is not waited for: what it would answer
+    // belongs to the design that goes, so it is replaced.
+    const bool wasBusy = replaceWorkerWhileBusy();
     ClearAllSelect();
     cancelOffsetTask();
     layerOffestClear();
@@ -372,6 +308,36 @@ void CSVGDocument::Clear()
     m_redrawForeground = true;
     m_redrawAreas = true;
     updateCanvasCurPos();
+    if (wasBusy)
+        emit sig_busyChanged(false);
+}
+
+bool CSVGDocument::replaceWorkerWhileBusy()
+{
+    if (m_requestsInFlight.empty() && m_pendingRequests == 0)
+        return false;
+    qCInfo(lcDorvik) << "文档清空：the parse worker is replaced; its requests are dropped";
+    // Cut off and let go (endParseThread); the results it queued here are
+    // dropped unrun.
+    endParseThread();
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    m_svgParse = nullptr;
+    // Each request ends unanswered: what was lent for it goes.
+    std::deque<RequestInFlight> requests;
+    requests.swap(m_requestsInFlight);
+    for (RequestInFlight& request : requests) {
+        if (!request.answered && request.done)
+            request.done();
+    }
+    m_pendingRequests = 0;
+    m_pendingPastes.clear();
+    // What the worker was handed or built and nobody took.
+    for (SVGElementUndoCommand* stranded : m_handover.takeAllCommands())
+        delete stranded;
+    for (CSVGElement* stranded : m_handover.takeAll())
+        delete stranded;
+    createSVGParse();
+    return true;
 }
 
 void CSVGDocument::ClearAllSelect()

@@ -116,9 +116,10 @@ public:
     // ---- Life, factory, emptying -------------------------------------------
     void NewDocument();
     CSVGElement* createElement(const std::wstring& tag);
-    // Empties the document once the worker has let go of what it was handed
-    // (waitForWorker); when it does not within the bound, the document is
-    // left as it is and the refusal is logged.
+    // Empties the document at once. A worker still at requests is not
+    // waited for: it is cut off and let go, its requests and results are
+    // dropped, what it was lent or built is freed, and a new worker takes
+    // its place (the busy state ends with the clear).
     void Clear();
     void ClearAllSelect();
 
@@ -370,19 +371,6 @@ public:
     // `skipD` not "d"; with `onlyMissing` only non-empty values of names
     // `to` has no value for.
     static void CopyAttributes(CSVGElement* from, CSVGElement* to, bool skipD, bool onlyMissing);
-    // Lets the worker finish the requests it has and delivers its results
-    // here, so no element handed to it is freed while it works on it. Waits
-    // at most workerWaitBound() ms; meanwhile calls the worker queues to this
-    // document are delivered, so a worker that itself waits on the document
-    // goes on. False (logged) when the bound was hit; the worker then still
-    // holds what it was handed.
-    bool waitForWorker();
-    // The bound of each wait for the worker: waitForWorker, and the end of
-    // the worker thread when the document goes (default 5000 ms).
-    static constexpr int kDefaultWorkerWaitMs = 5000;
-    int workerWaitBound() const { return m_workerWaitMs; }
-    void setWorkerWaitBound(int ms) { m_workerWaitMs = qMax(0, ms); }
-
     // ---- Busy state (SVGDocumentParseResults.cpp) ----------------------------------
     // Every request to the worker goes through sendToWorker: the document is
     // busy from the request until the worker has finished it and every
@@ -1164,15 +1152,17 @@ private:
     void equaliseSizes(bool width, bool height);
     void closeArrangeStep();
     // Stops the worker and cuts its link (waiting for the step it is in),
-    // then ends its thread, waiting at most the worker bound (see
-    // waitForWorker); a thread that outlives the bound is left to end and
-    // delete itself and the worker, and reaches nothing of this document.
+    // then lets its thread go without waiting for it: the thread ends and
+    // deletes itself and the worker on its own, and reaches nothing of this
+    // document.
     void endParseThread();
+    // Clear's step: a worker with requests in flight is replaced (see
+    // Clear). True when it was.
+    bool replaceWorkerWhileBusy();
     // Reports (once per document) a thread other than the document's that
     // reaches it without holding a lease of its link.
     void checkWorkerAccess(const char* what) const;
     mutable std::atomic<bool> m_accessReported{false};
-    static constexpr int kWorkerWaitSliceMs = 10;
     void createSVGParse();
     // Closes a keyboard move step that is still open (its key release was
     // lost) before another edit opens an undo step of its own.
@@ -1239,6 +1229,8 @@ private:
         // Made on the pool and taken by the preview (shared, so that the
         // task's copies of a piece cost nothing).
         std::shared_ptr<OffsetShape> shape;
+        // The outline could not be offset (out of memory): no preview.
+        bool failed = false;
     };
     static OffsetPiece runOffsetJob(const OffsetJob& job, const OFFSET_INFO& settings, const std::atomic<bool>& cancel);
     static QPainterPath offsetOutline(const std::vector<std::string>& texts, float distance, bool rounded);
@@ -1459,7 +1451,6 @@ private:
         bool answered = false;
     };
     std::deque<RequestInFlight> m_requestsInFlight;
-    int m_workerWaitMs = kDefaultWorkerWaitMs;
     ParseHandover m_handover;
     // Life serials of the copy list's elements, by position.
     QVector<quint64> m_copySerials;

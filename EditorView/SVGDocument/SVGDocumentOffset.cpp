@@ -368,6 +368,9 @@ void CSVGDocument::finishOffsetTask(quint64 serial)
         const EditBatch batch(this);
         // Read in place: the task's vector is shared, not copied.
         const QVector<OffsetPiece> pieces = m_offsetFuture.result();
+        // The user asked for the offset: an outline left out is said.
+        if (std::any_of(pieces.cbegin(), pieces.cend(), [](const OffsetPiece& piece) { return piece.failed; }))
+            emit sig_showWarnContent(QCoreApplication::translate("CSVGDocument", "cut_offset_outline_left_out"));
         for (const OffsetPiece& piece : pieces) {
             // A source removed meanwhile gets no preview.
             if (!isLiveSource(piece.source, piece.sourceId))
@@ -488,7 +491,9 @@ QFuture<QVector<CSVGDocument::OffsetPiece>> CSVGDocument::startOffsetTask(
             } catch (...) {
                 // An outline that cannot be offset (out of memory) gets no
                 // preview; the others and the report still come.
+                qCWarning(lcDorvik) << "offset: an outline could not be offset; it is left out";
                 task->places[at] = OffsetPiece();
+                task->places[at].failed = true;
             }
         }
         if (--task->runners == 0) {

@@ -254,30 +254,6 @@ void CSVGDocument::requestLayerCurvature(QVector<CSVGElement*> elements, UndoCom
     sendToWorker([&]() { emit sig_layerCurvature(lent, composite, curvature); }, [this, lent]() { freeLent(lent); });
 }
 
-bool CSVGDocument::waitForWorker()
-{
-    if (!m_svgParse || !m_parseThread || !m_parseThread->isRunning() || QThread::currentThread() == m_parseThread)
-        return true;
-    // Requests are handled in order, so once this empty call has run the
-    // worker is done with everything sent before it. The semaphore is shared
-    // with the call, which may still run after a wait that gave up.
-    auto reached = std::make_shared<QSemaphore>(0);
-    QMetaObject::invokeMethod(
-        m_svgParse, [reached]() { reached->release(); }, Qt::QueuedConnection);
-    QDeadlineTimer deadline(m_workerWaitMs);
-    bool done = false;
-    while (!done) {
-        done = reached->tryAcquire(1, int(qBound(qint64(0), deadline.remainingTime(), qint64(kWorkerWaitSliceMs))));
-        // What the worker queued here, including a call it waits on.
-        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-        if (!done && deadline.hasExpired())
-            break;
-    }
-    if (!done)
-        qCWarning(lcDorvik) << "文档：the parse worker did not finish its requests within" << m_workerWaitMs << "ms";
-    return done;
-}
-
 void CSVGDocument::renumber()
 {
     int counter = 0;

@@ -303,6 +303,9 @@ public:
     Q_INVOKABLE void copySelectedItems();
     Q_INVOKABLE void cutSelectedItems();
     Q_INVOKABLE void pasteItems(const QVariant& extraData = QVariant());
+    // How long a paste of outside pictures waits (a frame for the loading
+    // view) before it asks for the import.
+    static constexpr int kExternalImportDelayMs = 50;
     // Pictures from outside (files dropped on the canvas): each supported
     // file goes into the user's picture library and onto the paper, the
     // first one centred on the paper point when one is given. False when

@@ -17,7 +17,7 @@ namespace {
 
 const char kMime[] = "application/x-canvas-demo-items";
 constexpr double kStep = 59.05511811023622;
-constexpr int kImportDelayMs = 50;
+constexpr int kImportDelayMs = CanvasPaper::kExternalImportDelayMs;
 // The text editor's limit: a longer clipboard text is cut to it.
 constexpr int kPastedTextLimit = 500;
 

@@ -12,6 +12,7 @@
 #include "JxWindowHost.h"
 #include "JxUserInfoViewMgr.h"
 #include "UploadDBManager.h"
+#include "WorkerThreadEnd.h"
 #include "Z5EditorEngine.h"
 #include "Z5SettingController.h"
 #include "jxSubWinManager.h"
@@ -256,6 +257,7 @@ void AppLauncher::runRestart()
     // A save handed to the global thread pool must be on disk before the
     // process ends, as on a normal exit.
     QThreadPool::globalInstance()->waitForDone(kRestartDrainMs);
+    Jxen::waitForReleasedWorkerThreads();
 
     // The new copy must not find this one still holding the single-instance
     // guard: the guard goes before the new copy starts.

@@ -197,6 +197,10 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
             &CGlobalNotifyCenter::loginOrSkipLoginOccurs);
     connect(m_loginMgr, &JxLoginMgr::sig_hideLoginView, this, &JxMainFrame::hideLoginView);
     connect(m_loginMgr, &JxLoginMgr::sig_accountLoggedIn, this, &JxMainFrame::sigLogin);
+    connect(m_loginMgr, &JxLoginMgr::sig_notice, this, [this](const QString& title, const QString& text) {
+        if (m_mainWindow)
+            m_mainWindow->showNotice(title, text);
+    });
     if (SubBridge* bridge = jxSubWinManager::instance()->getSubBridge())
         connect(bridge, &SubBridge::sig_closeLogin, this, &JxMainFrame::hideLoginView);
     m_userInfoViewMgr->setLoginMgr(m_loginMgr);

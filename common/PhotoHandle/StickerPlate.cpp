@@ -2,6 +2,7 @@
 
 #include "StickerIdentifier.h"
 
+#include "DorvikLog.h"
 #include "RIVadirerCore.h"
 
 #include <opencv2/imgproc.hpp>
@@ -116,7 +117,12 @@ bool StickerIdentifier::findOuterContours(const cv::Mat& binary, std::vector<std
     cv::copyMakeBorder(binary, padded, 1, 1, 1, 1, cv::BORDER_CONSTANT, cv::Scalar(0));
     try {
         cv::findContours(padded, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+    } catch (const std::exception& e) {
+        qCWarning(lcDorvik) << "sticker: the outer outlines could not be found:" << e.what();
+        contours.clear();
+        return false;
     } catch (...) {
+        qCWarning(lcDorvik) << "sticker: the outer outlines could not be found";
         contours.clear();
         return false;
     }

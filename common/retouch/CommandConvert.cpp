@@ -2,6 +2,8 @@
 // the resource holder.
 #include "RIVadirerCommand.h"
 
+#include "DorvikLog.h"
+
 #include <QString>
 
 #include <opencv2/imgcodecs.hpp>
@@ -213,7 +215,8 @@ bool Command::base64_to_mat(std::string text, cv::Mat& image, int flags)
             return false;
         picture.copyTo(image);
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        qCWarning(lcDorvik) << "retouch: a base64 picture could not be decoded:" << e.what();
         return false;
     }
 }

@@ -1,27 +1,21 @@
 #include "FontTaskPool.h"
 
 #include "WorkerThreadEnd.h"
+#include "DorvikLog.h"
 
 #include <algorithm>
-
-namespace {
-// Bound of the pool's wait, when it goes, for the tasks still running.
-constexpr unsigned long kFinishWaitMs = 3000;
-}  // namespace
 
 FontTaskPool::FontTaskPool(int maxRunning, QObject* parent) : QObject(parent), m_maxRunning(qMax(1, maxRunning)) {}
 
 FontTaskPool::~FontTaskPool()
 {
     dropPending();
-    Jxen::WorkerThreads running("font task", kFinishWaitMs);
     for (const QPointer<QThread>& thread : qAsConst(m_running)) {
         if (!thread)
             continue;
         disconnect(thread, nullptr, this, nullptr);
-        running.add(thread);
+        Jxen::releaseWorkerThread(thread, lcDorvik, "font task");
     }
-    running.endAll();
 }
 
 QThread* FontTaskPool::submit(QObject* task, std::function<void()> launch, quint64 tag)

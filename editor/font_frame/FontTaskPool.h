@@ -9,8 +9,8 @@
 // finish() ends a task's thread once the task has reported its last signal:
 // its event loop is asked to quit, nobody waits for it, and the thread (which
 // has no parent) deletes itself when it has finished. The pool going away
-// ends the tasks still running within one bound together, letting those
-// still busy after it finish on their own.
+// lets go of the tasks still running without waiting for them: they finish
+// on their own.
 // A task may carry a tag (a load it belongs to, counted upwards; 0 for none):
 // dropPendingBefore(tag) releases the tasks with a smaller non-zero tag that
 // have not started yet, dropPending() every task not started yet.

@@ -64,7 +64,7 @@ JxFontWidget::Host& JxFontWidget::host()
     return instance;
 }
 
-JxFontWidget::JxFontWidget(QWidget* parent) : QWidget(parent)
+JxFontWidget::JxFontWidget(QWidget* parent) : QWidget(parent), m_downloads(lcDorvik, "font panel: a font download")
 {
     buildForm();
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -81,8 +81,8 @@ JxFontWidget::~JxFontWidget()
 {
     // Download threads are the panel's children: a running one must not be
     // destroyed with the panel. Quitting ends a download's wait for the
-    // storage service at once; one still busy past the bound is let go.
-    m_downloads.endAll();
+    // storage service at once; one still busy is let go, not waited for.
+    m_downloads.releaseAll();
     delete m_model.data();
 }
 

@@ -25,9 +25,9 @@
 //
 // Everything here runs on the GUI thread; font loads run on worker threads
 // and answer by queued signals. A worker's thread is asked to quit once it
-// has answered, never waited for; the panel going away ends the downloads
-// still running within a bound (setWorkerEndBound) and lets those still busy
-// after it finish on their own, their answers going nowhere.
+// has answered, never waited for; the panel going away lets go of the
+// downloads still running, which finish on their own, their answers going
+// nowhere.
 
 #include "CSVGParse/ProjectNodes.h"
 #include "JxButton.h"
@@ -158,8 +158,6 @@ public:
     Jxen::JxLoadingWidget* loadingOverlay() const { return m_loadingWidget; }
     Jxen::JxToastEx* toast() const { return m_toast; }
     JxFontModel* model() const { return m_model; }
-    // How long the panel, going away, waits for downloads still running.
-    void setWorkerEndBound(unsigned long ms) { m_downloads.setBound(ms); }
     // The threads of the font file downloads not yet ended.
     QList<QThread*> downloadThreads() const { return m_downloads.threads(); }
     QLabel* tryAgainLabel() const { return m_labTryAgain; }
@@ -272,7 +270,7 @@ private:
     QButtonGroup* m_tabGroup = nullptr;
     QList<Jxen::JxUnderlineCheckableButton*> m_tabButtons;
     QPointer<JxFontModel> m_model;
-    Jxen::WorkerThreads m_downloads{"font panel: a font download", 3000};
+    Jxen::WorkerThreads m_downloads;
 
     int m_currentTab = TabNone;
     QVector<JxFontModel::FontGroupInfo> m_groups;

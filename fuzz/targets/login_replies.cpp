@@ -24,21 +24,24 @@ void recentLogin(const QByteArray& bytes)
     const fuzz::NulSplit parts = fuzz::splitAtNul(bytes);
     JxMemoryCredentialStore store;
     if (parts.found)
-        store.write(JxRecentLogin::kCredentialEntry, parts.after);
+        store.setEntry(JxRecentLogin::kCredentialEntry, parts.after);
     {
         QFile file(JxRecentLogin::filePath());
         JxRecentLogin read;
-        JxRecentLogin::read(&read, nullptr);  // makes the folder
+        JxRecentLogin::read(&read);  // makes the folder
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return;
         file.write(parts.before);
     }
     JxRecentLogin record;
-    if (!JxRecentLogin::read(&record, &store))
+    if (!JxRecentLogin::read(&record))
         return;
+    if (record.needsSecrets())
+        record.completeSecrets(store.entry(JxRecentLogin::kCredentialEntry));
     fuzz::check(JxRecentLogin::write(record, &store), "a remembered sign-in that reads cannot be written");
     JxRecentLogin again;
-    fuzz::check(JxRecentLogin::read(&again, &store), "a written sign-in does not read");
+    fuzz::check(JxRecentLogin::read(&again), "a written sign-in does not read");
+    again.completeSecrets(store.entry(JxRecentLogin::kCredentialEntry));
     fuzz::check(again.account == record.account && again.password == record.password && again.token == record.token
                     && again.refreshToken == record.refreshToken && again.credential == record.credential
                     && again.loginType == record.loginType,

@@ -44,7 +44,7 @@ AIChatController::AIChatController(QObject* parent) : QObject(parent)
 
 AIChatController::~AIChatController()
 {
-    Jxen::endWorkerThread(m_imageProcessThread, ulong(m_workerStopBoundMs), "AI chat: the picture worker");
+    Jxen::releaseWorkerThread(m_imageProcessThread, lcDorvik, "AI chat: the picture worker");
 }
 
 void AIChatController::createImageProcess()

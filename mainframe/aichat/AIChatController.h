@@ -11,9 +11,9 @@
 // while they are unchanged; a change of user advances all of them.
 //
 // GUI thread only; the worker lives on its own thread and is reached by
-// queued signals. The destructor quits that thread and waits for it at
-// most workerStopBound() ms (a conversion in hand, say); a worker still busy
-// then is left to end on its own, and it and its thread delete themselves.
+// queued signals. The destructor does not wait for that thread: it is asked
+// to quit and let go (a conversion in hand ends on its own), and it and its
+// worker delete themselves once it has finished.
 
 #include "AIChatHost.h"
 #include "AIChatMessageData.h"
@@ -62,9 +62,6 @@ class AIChatController : public QObject {
 public:
     explicit AIChatController(QObject* parent = nullptr);
     ~AIChatController() override;
-    static constexpr int kDefaultWorkerStopBoundMs = 5000;
-    int workerStopBound() const { return m_workerStopBoundMs; }
-    void setWorkerStopBound(int ms) { m_workerStopBoundMs = ms < 0 ? 0 : ms; }
 
     // The windows above the chat (see AIChatHost.h).
     void setHost(const AIChatHost& host) { m_host = host; }
@@ -274,5 +271,4 @@ private:
     QSet<qlonglong> m_feedbackInFlight;
     AiImageProcess* m_imageProcess = nullptr;
     QThread* m_imageProcessThread = nullptr;
-    int m_workerStopBoundMs = kDefaultWorkerStopBoundMs;
 };

@@ -1,13 +1,16 @@
 #include "JxCredentialStore.h"
 
+#include "WorkerThreadEnd.h"
 #include "DorvikLog.h"
 
 #include <qt5keychain/keychain.h>
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
-#include <QSemaphore>
 #include <QThread>
+#include <QTimer>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -17,14 +20,6 @@ JxCredentialStore*& current()
     static JxCredentialStore* store = nullptr;
     return store;
 }
-
-// What one keyring job left; shared, so a job that ends after its caller
-// stopped waiting writes into state nobody reads any more.
-struct Pending {
-    QSemaphore done;
-    bool ok = false;
-    QByteArray data;
-};
 
 }  // namespace
 
@@ -41,12 +36,15 @@ void JxCredentialStore::setInstance(JxCredentialStore* store)
     current() = store;
 }
 
+// ---- the keyring
+
 JxKeyringCredentialStore::JxKeyringCredentialStore(const QString& service, int timeoutMs)
     : m_service(service), m_timeoutMs(timeoutMs)
 {}
 
 JxKeyringCredentialStore::~JxKeyringCredentialStore()
 {
+    // The program's store goes at the process's very end.
     if (!m_thread)
         return;
     QMetaObject::invokeMethod(
@@ -54,11 +52,14 @@ JxKeyringCredentialStore::~JxKeyringCredentialStore()
     m_thread->quit();
     // A keyring that hangs keeps its thread: it is left behind rather than
     // destroyed while running.
-    if (m_thread->wait(m_timeoutMs))
+    if (m_thread->wait(Jxen::workerStopBoundMs()))
         delete m_thread;
+    else
+        qCWarning(lcDorvik) << "keyring: its thread did not end; it is left running";
 }
 
-QPair<bool, QByteArray> JxKeyringCredentialStore::run(Kind kind, const QString& entry, const QByteArray& secret)
+void JxKeyringCredentialStore::run(Kind kind, const QString& entry, const QByteArray& secret, QObject* context,
+                                   std::function<void(bool, const QByteArray&)> done)
 {
     if (!m_thread) {
         m_thread = new QThread;
@@ -67,11 +68,30 @@ QPair<bool, QByteArray> JxKeyringCredentialStore::run(Kind kind, const QString& 
         m_context->moveToThread(m_thread);
         m_thread->start();
     }
-    auto pending = std::make_shared<Pending>();
+    // The first of the answer and the time-out settles the call, on the
+    // context's thread; nothing is called once the context has gone.
+    auto settled = std::make_shared<std::atomic<bool>>(false);
+    QPointer<QObject> target(context);
+    auto settle = [settled, target, done](bool ok, const QByteArray& data) {
+        if (settled->exchange(true) || !target || !done)
+            return;
+        done(ok, data);
+    };
+    if (context) {
+        const int timeoutMs = m_timeoutMs;
+        QTimer::singleShot(m_timeoutMs, context, [settled, settle, timeoutMs] {
+            if (!settled->load())
+                qCWarning(lcDorvik) << "keyring: no answer within" << timeoutMs << "ms";
+            settle(false, QByteArray());
+        });
+    }
+    // Answers come back through the application object (on the GUI thread),
+    // where the context is looked at.
+    QPointer<QCoreApplication> application = QCoreApplication::instance();
     const QString service = m_service;
     QMetaObject::invokeMethod(
         m_context,
-        [pending, kind, service, entry, secret] {
+        [kind, service, entry, secret, settle, application] {
             QKeychain::Job* job = nullptr;
             switch (kind) {
             case Kind::Read: job = new QKeychain::ReadPasswordJob(service); break;
@@ -87,35 +107,45 @@ QPair<bool, QByteArray> JxKeyringCredentialStore::run(Kind kind, const QString& 
             job->setInsecureFallback(false);
             job->setAutoDelete(true);
             job->setKey(entry);
-            QObject::connect(job, &QKeychain::Job::finished, [pending, kind](QKeychain::Job* finished) {
-                pending->ok = finished->error() == QKeychain::NoError;
-                if (pending->ok && kind == Kind::Read)
-                    pending->data = static_cast<QKeychain::ReadPasswordJob*>(finished)->binaryData();
-                else if (!pending->ok && finished->error() != QKeychain::EntryNotFound)
+            QObject::connect(job, &QKeychain::Job::finished, [kind, settle, application](QKeychain::Job* finished) {
+                const bool ok =
+                    finished->error() == QKeychain::NoError || finished->error() == QKeychain::EntryNotFound;
+                QByteArray data;
+                if (finished->error() == QKeychain::NoError && kind == Kind::Read)
+                    data = static_cast<QKeychain::ReadPasswordJob*>(finished)->binaryData();
+                else if (!ok)
                     qCInfo(lcDorvik) << "keyring:" << finished->errorString();
-                pending->done.release();
+                if (kind == Kind::Write && !ok) {
+                    // Nothing older stays behind a write that failed.
+                    auto* drop = new QKeychain::DeletePasswordJob(finished->service());
+                    drop->setInsecureFallback(false);
+                    drop->setAutoDelete(true);
+                    drop->setKey(finished->key());
+                    drop->start();
+                }
+                if (application)
+                    QMetaObject::invokeMethod(
+                        application.data(), [settle, ok, data] { settle(ok, data); }, Qt::QueuedConnection);
             });
             job->start();
         },
         Qt::QueuedConnection);
-    if (!pending->done.tryAcquire(1, m_timeoutMs)) {
-        qCWarning(lcDorvik) << "keyring: no answer within" << m_timeoutMs << "ms";
-        return {false, QByteArray()};
-    }
-    return {pending->ok, pending->data};
 }
 
-QByteArray JxKeyringCredentialStore::read(const QString& entry)
+void JxKeyringCredentialStore::read(const QString& entry, QObject* context, ReadDone done)
 {
-    return run(Kind::Read, entry, QByteArray()).second;
+    run(Kind::Read, entry, QByteArray(), context, std::move(done));
 }
 
-bool JxKeyringCredentialStore::write(const QString& entry, const QByteArray& secret)
+void JxKeyringCredentialStore::write(const QString& entry, const QByteArray& secret, QObject* context, WriteDone done)
 {
-    return run(Kind::Write, entry, secret).first;
+    run(Kind::Write, entry, secret, context, [done](bool ok, const QByteArray&) {
+        if (done)
+            done(ok);
+    });
 }
 
 void JxKeyringCredentialStore::remove(const QString& entry)
 {
-    run(Kind::Remove, entry, QByteArray());
+    run(Kind::Remove, entry, QByteArray(), nullptr, {});
 }

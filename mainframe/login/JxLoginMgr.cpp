@@ -65,7 +65,12 @@ void JxLoginMgr::rememberSignIn(const QString& account, const QString& password,
     m_recent.refreshToken = refreshToken;
     m_recent.credential = credential;
     m_recent.loginType = loginType;
+    // These are the secrets now: an older read still on its way is dropped.
+    ++m_secretsRead;
+    m_secretsPending = false;
+    m_secretsUnreadable = false;
     serializeRecentLoginInfo(false);
+    continueAfterSecrets();
 }
 
 QString JxLoginMgr::loginPage() const
@@ -83,9 +88,39 @@ QString JxLoginMgr::maskAccount(const QString& account)
 void JxLoginMgr::deserializeRecentLoginInfo()
 {
     QString error;
-    if (!JxRecentLogin::read(&m_recent, m_store, &error))
+    const bool read = JxRecentLogin::read(&m_recent, &error);
+    if (!read)
         qCWarning(lcDorvik) << "读取用户信息失败:" << error;
     qCInfo(lcDorvik) << "====deserializeRecentLoginInfo====" << maskAccount(m_recent.account) << m_recent.loginType;
+    // Only a remembered sign-in (not the cleared form, whose login type is
+    // 0) has secrets to read.
+    const bool remembered = read && (!m_recent.account.isEmpty() || m_recent.loginType != 0);
+    if (!remembered || !m_store || !m_recent.needsSecrets())
+        return;
+    // The secrets come from the credential store when it answers; a session
+    // start asked for meanwhile goes on then (continueAfterSecrets).
+    const quint64 number = ++m_secretsRead;
+    m_secretsPending = true;
+    m_store->read(JxRecentLogin::kCredentialEntry, this, [this, number](bool ok, const QByteArray& secret) {
+        if (number != m_secretsRead)
+            return;
+        m_secretsPending = false;
+        if (ok) {
+            m_recent.completeSecrets(secret);
+        } else {
+            qCWarning(lcDorvik) << "the remembered sign-in's secrets could not be read from the credential store";
+            m_secretsUnreadable = true;
+        }
+        continueAfterSecrets();
+    });
+}
+
+void JxLoginMgr::continueAfterSecrets()
+{
+    if (!m_sessionStartWaiting)
+        return;
+    m_sessionStartWaiting = false;
+    startSession();
 }
 
 void JxLoginMgr::serializeRecentLoginInfo(bool clear)
@@ -107,6 +142,23 @@ void JxLoginMgr::showView()
         return;
     }
     m_loginOrSkipDone = true;
+    // Nothing waits for the credential store: the session starts once it
+    // has answered.
+    if (m_secretsPending) {
+        m_sessionStartWaiting = true;
+        return;
+    }
+    startSession();
+}
+
+void JxLoginMgr::startSession()
+{
+    if (m_secretsUnreadable) {
+        // The remembered account cannot sign in by itself: say so where the
+        // user is, and start the session without it.
+        m_secretsUnreadable = false;
+        emit sig_notice(tr("cut_RememberedSignInUnreadable_title"), tr("cut_RememberedSignInUnreadable"));
+    }
     Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();
     if (!m_recent.token.isEmpty()) {
         if (SubBridge* bridge = jxSubWinManager::instance()->getSubBridge()) {

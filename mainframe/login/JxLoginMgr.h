@@ -57,6 +57,9 @@ public:
     // session.
     void clearFirstLoginOrSkipOccurs() { m_loginOrSkipDone = false; }
     void onLoginSkipSuccess() { m_loginOrSkipDone = true; }
+    // Whether the remembered sign-in's secrets are still being read from the
+    // credential store (a session start waits for them).
+    bool isReadingSecrets() const { return m_secretsPending; }
     // Whether the start-of-session sign-in has run in this session.
     bool loginOrSkipDone() const { return m_loginOrSkipDone; }
     void onLoginFromInvalidLogin();
@@ -137,6 +140,9 @@ signals:
     void loginOrSkipLoginOccurs();
     void sig_hideLoginView();
     void sig_accountLoggedIn(QByteArray reply);
+    // For the frame: a notice for the user (title, text), shown over the
+    // main window.
+    void sig_notice(QString title, QString text);
 
 private:
     void setLoginToken(const QString& token);
@@ -144,10 +150,22 @@ private:
     void postLogin(const QString& url, const QJsonObject& body, bool pageFlag, bool visitor);
     void sendLoginError(const QString& page, const QString& text);
     void continueStartUp();
+    // The session start proper (showView's first call of a session).
+    void startSession();
+    // The credential store answered the read of the remembered secrets.
+    void continueAfterSecrets();
     void applyAccountProfile(const QJsonObject& data, const QString& account);
     void showAutoConnection();
 
     JxCredentialStore* m_store = nullptr;
+    // The read of the remembered secrets: its number (a later one, or a new
+    // sign-in, drops an earlier answer), whether it is still on its way,
+    // whether it failed for a remembered account, and whether a session
+    // start waits for it.
+    quint64 m_secretsRead = 0;
+    bool m_secretsPending = false;
+    bool m_secretsUnreadable = false;
+    bool m_sessionStartWaiting = false;
     QString m_loginAccount;
     qint64 m_timeDifference = 0;
     qint64 m_loginStartTime = 0;

@@ -55,7 +55,7 @@ QString JxRecentLogin::filePath()
     return folderPath() + QDir::separator() + QStringLiteral("last_login_seralize.dat");
 }
 
-bool JxRecentLogin::read(JxRecentLogin* record, JxCredentialStore* store, QString* error)
+bool JxRecentLogin::read(JxRecentLogin* record, QString* error)
 {
     ensureFolder();
     QFile file(filePath());
@@ -75,22 +75,26 @@ bool JxRecentLogin::read(JxRecentLogin* record, JxCredentialStore* store, QStrin
     in >> type;
     read.loginType = in.status() == QDataStream::Ok ? type : 0;
     file.close();
-
-    if (store
-        && (read.password.isEmpty() || read.token.isEmpty() || read.refreshToken.isEmpty()
-            || read.credential.isEmpty())) {
-        const QJsonObject secrets = QJsonDocument::fromJson(asciiJson(store->read(kCredentialEntry))).object();
-        auto complete = [&secrets](QString& field, const QString& key) {
-            if (field.isEmpty())
-                field = secrets.value(key).toString();
-        };
-        complete(read.password, kPassword);
-        complete(read.token, kToken);
-        complete(read.refreshToken, kRefreshToken);
-        complete(read.credential, kCredential);
-    }
     *record = read;
     return true;
+}
+
+bool JxRecentLogin::needsSecrets() const
+{
+    return password.isEmpty() || token.isEmpty() || refreshToken.isEmpty() || credential.isEmpty();
+}
+
+void JxRecentLogin::completeSecrets(const QByteArray& stored)
+{
+    const QJsonObject secrets = QJsonDocument::fromJson(asciiJson(stored)).object();
+    auto complete = [&secrets](QString& field, const QString& key) {
+        if (field.isEmpty())
+            field = secrets.value(key).toString();
+    };
+    complete(password, kPassword);
+    complete(token, kToken);
+    complete(refreshToken, kRefreshToken);
+    complete(credential, kCredential);
 }
 
 bool JxRecentLogin::write(const JxRecentLogin& record, JxCredentialStore* store)
@@ -105,11 +109,8 @@ bool JxRecentLogin::write(const JxRecentLogin& record, JxCredentialStore* store)
     secrets.insert(kCredential, record.credential);
     // Without a store that keeps them, the secrets are dropped: never written
     // readably.
-    const QByteArray kept = asciiJson(QJsonDocument(secrets).toJson(QJsonDocument::Compact));
-    if (!store || !store->write(kCredentialEntry, kept)) {
-        if (store)
-            store->remove(kCredentialEntry);
-    }
+    if (store)
+        store->write(kCredentialEntry, asciiJson(QJsonDocument(secrets).toJson(QJsonDocument::Compact)), nullptr, {});
     QDataStream out(&file);
     const QString empty = QStringLiteral("");
     out << record.account << empty << empty << empty << empty << record.loginType;

@@ -6,9 +6,10 @@
 //
 // The four secret texts are written empty; their values go to one entry of
 // the credential store (kCredentialEntry). A reader takes an empty secret
-// field from that entry, and still uses a value an older file holds in
-// readable form. When the store cannot keep them, the file is written
-// without them: the sign-in is then not remembered. The file is owner-only.
+// field from that entry (completeSecrets, with what the store answered),
+// and still uses a value an older file holds in readable form. When the
+// store cannot keep them, the entry is removed: the sign-in is then not
+// remembered. The file is owner-only. Nothing here waits for the store.
 //
 // The cleared form is the stream of an empty C string (00 00 00 01 00); it
 // reads back as empty texts and login type 0, and writing it removes the
@@ -32,8 +33,15 @@ struct JxRecentLogin {
     static QString filePath();
     // Reads the file into *record; false (record unchanged, *error set) when
     // it cannot be opened.
-    static bool read(JxRecentLogin* record, JxCredentialStore* store, QString* error = nullptr);
-    // The full form (secrets to the store) or, with clear, the cleared form.
+    static bool read(JxRecentLogin* record, QString* error = nullptr);
+    // Whether a secret field is empty, so the store's entry is to be read.
+    bool needsSecrets() const;
+    // Fills the empty secret fields from the store entry's text.
+    void completeSecrets(const QByteArray& stored);
+    // The full form: the file, and the secrets handed to the store (which
+    // keeps no entry when it refuses them). False when the file could not
+    // be written.
     static bool write(const JxRecentLogin& record, JxCredentialStore* store);
+    // The cleared form; the store's entry is removed.
     static bool writeCleared(JxCredentialStore* store);
 };

@@ -1,26 +1,100 @@
 #include "WorkerThreadEnd.h"
 
-#include "DorvikLog.h"
+#include "JxConfigManager.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QLoggingCategory>
 #include <QThread>
+
+#include <algorithm>
+#include <vector>
 
 namespace Jxen {
 
-bool endWorkerThread(QThread* thread, unsigned long boundMs, const char* what)
+namespace {
+
+struct Released {
+    QPointer<QThread> thread;
+    WorkerLogCategory category;
+    const char* what;
+};
+
+// GUI thread only.
+std::vector<Released>& released()
+{
+    static std::vector<Released> threads;
+    return threads;
+}
+
+void dropEnded()
+{
+    std::vector<Released>& threads = released();
+    threads.erase(std::remove_if(threads.begin(), threads.end(),
+                                 [](const Released& r) { return !r.thread || r.thread->isFinished(); }),
+                  threads.end());
+}
+
+// The application object's end: threads still running would see the
+// application and its platform torn down under them.
+void waitAtApplicationEnd()
+{
+    waitForReleasedWorkerThreads();
+}
+
+}  // namespace
+
+unsigned long workerStopBoundMs()
+{
+    const int ms =
+        JxConfigManager::instance()->value(QStringLiteral("app/workerStopBoundMs"), kDefaultWorkerStopBoundMs).toInt();
+    return ulong(qMax(0, ms));
+}
+
+void releaseWorkerThread(QThread* thread, WorkerLogCategory category, const char* what)
 {
     if (!thread)
-        return true;
+        return;
+    thread->requestInterruption();
     thread->quit();
-    if (thread->wait(boundMs))
-        return true;
-    qCWarning(lcDorvik) << what << "did not end within" << boundMs << "ms; it is left to end on its own";
     thread->setParent(nullptr);
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater, Qt::UniqueConnection);
-    // It may have finished between the wait and the connection.
-    if (thread->isFinished())
+    if (thread->isFinished() || !thread->isRunning()) {
+        // It has ended already, or never ran (then it never finishes).
         thread->deleteLater();
-    return false;
+        return;
+    }
+    dropEnded();
+    static QPointer<QCoreApplication> registeredWith;
+    if (QCoreApplication::instance() && registeredWith != QCoreApplication::instance()) {
+        registeredWith = QCoreApplication::instance();
+        qAddPostRoutine(waitAtApplicationEnd);
+    }
+    released().push_back(Released{thread, category, what});
+}
+
+bool waitForReleasedWorkerThreads(unsigned long boundMs)
+{
+    dropEnded();
+    const QDeadlineTimer deadline{qint64(boundMs)};
+    bool all = true;
+    for (const Released& r : released()) {
+        if (!r.thread || r.thread->wait(deadline))
+            continue;
+        all = false;
+        qCWarning(r.category) << r.what << "did not end within" << boundMs
+                              << "ms of the program's end; it is left running";
+    }
+    // Those still running stay in the record: a later end waits for them
+    // again.
+    dropEnded();
+    return all;
+}
+
+int releasedWorkerThreadsRunning()
+{
+    dropEnded();
+    return int(released().size());
 }
 
 void WorkerThreads::add(QThread* thread)
@@ -36,19 +110,12 @@ void WorkerThreads::finish(QThread* thread)
         thread->quit();
 }
 
-void WorkerThreads::endAll()
+void WorkerThreads::releaseAll()
 {
     const QList<QPointer<QThread>> threads = m_threads;
     m_threads.clear();
-    for (const QPointer<QThread>& thread : threads) {
-        if (thread)
-            thread->quit();
-    }
-    const QDeadlineTimer deadline{qint64(m_boundMs)};
-    for (const QPointer<QThread>& thread : threads) {
-        if (thread)
-            endWorkerThread(thread, ulong(qMax<qint64>(0, deadline.remainingTime())), m_what);
-    }
+    for (const QPointer<QThread>& thread : threads)
+        releaseWorkerThread(thread, m_category, m_what);
 }
 
 QList<QThread*> WorkerThreads::threads() const

@@ -1,38 +1,62 @@
 #pragma once
-// The end of a worker thread whose owner goes away (or no longer wants it):
-// endWorkerThread() asks the thread's event loop to quit and waits for it at
-// most boundMs. A thread still busy after that (a step in hand that does not
-// look at interruption) is let go instead of waited for without end: it is
-// taken from its parent, so that the parent's destruction does not delete a
-// running thread (which ends the program), and it deletes itself once its
-// step is over and it has finished. Whatever lives in the thread goes the way
-// its owner arranged (usually finished -> deleteLater); its answers must not
-// reach the owner any more, so the owner disconnects them or guards them.
+// The end of a worker thread whose owner goes away (or no longer wants it).
+// The GUI thread never waits for a worker: releaseWorkerThread() asks the
+// thread's event loop to quit (and the step in hand to stop, for a step that
+// looks at QThread::isInterruptionRequested), takes it from its parent, so
+// that the parent's destruction does not delete a running thread (which ends
+// the program), and lets it delete itself once it has finished. Whatever
+// lives in the thread goes the way its owner arranged (usually finished ->
+// deleteLater); it holds nothing of the owner (copies, or guarded pointers
+// checked on the owner's thread), and answers still on their way are dropped
+// with the owner or by identity (a request's thread compared with the one
+// the owner still waits for).
 //
-// Returns true when the thread had ended (or never ran) within the bound,
-// false when it was let go; a thread let go is reported once as a warning
-// naming `what`. A bound of 0 does not wait at all. Call it on the thread
-// that owns the QThread object (normally the GUI thread), never on the worker
-// thread itself.
+// Until they have finished, the threads let go are kept in one record of the
+// process. Only where the process ends does anything wait for them:
+// waitForReleasedWorkerThreads() gives them workerStopBoundMs() together
+// (main after its loop, a restart, and the application object's end as a
+// last resort); a thread still running after that is reported, under the
+// category its owner gave, and left running (never destroyed while it runs).
 //
 // WorkerThreads is the record of an owner that starts a thread per request:
 // each thread added is kept behind a guarded pointer until it is gone, and
-// endAll() (the owner's destructor calls it, and so does the record's own)
-// ends those still there, all of them within one bound together.
+// releaseAll() (the owner's destructor calls it, and so does the record's
+// own) lets go of those still there.
+//
+// GUI thread only (the thread that owns the QThread objects), never a worker
+// thread itself.
 
 #include <QList>
 #include <QPointer>
 
+class QLoggingCategory;
 class QThread;
 
 namespace Jxen {
 
-bool endWorkerThread(QThread* thread, unsigned long boundMs, const char* what);
+// The category of the library that owns a thread: its lcDorvik.
+using WorkerLogCategory = const QLoggingCategory& (*)();
+
+// The bound, in ms, of the wait at process end for the threads let go:
+// configuration key "app/workerStopBoundMs", 5000 by default.
+constexpr int kDefaultWorkerStopBoundMs = 5000;
+unsigned long workerStopBoundMs();
+
+// Lets the thread go without waiting for it (see above). `what` names it in
+// the warning at process end; it must outlive the thread (a literal).
+void releaseWorkerThread(QThread* thread, WorkerLogCategory category, const char* what);
+
+// Process end only: waits at most boundMs together for the threads let go
+// and still running. True when all of them have ended.
+bool waitForReleasedWorkerThreads(unsigned long boundMs = workerStopBoundMs());
+
+// The threads let go that have not finished yet.
+int releasedWorkerThreadsRunning();
 
 class WorkerThreads {
 public:
-    WorkerThreads(const char* what, unsigned long boundMs) : m_what(what), m_boundMs(boundMs) {}
-    ~WorkerThreads() { endAll(); }
+    WorkerThreads(WorkerLogCategory category, const char* what) : m_category(category), m_what(what) {}
+    ~WorkerThreads() { releaseAll(); }
     WorkerThreads(const WorkerThreads&) = delete;
     WorkerThreads& operator=(const WorkerThreads&) = delete;
 
@@ -42,18 +66,15 @@ public:
     // Asks the thread's event loop to quit, without waiting: for a worker
     // that has given its answer. It then finishes and deletes itself.
     static void finish(QThread* thread);
-    // Ends every thread still there: all are asked to quit at once, then
-    // waited for until the bound is spent; those still busy are let go.
-    void endAll();
+    // Lets go of every thread still there (releaseWorkerThread).
+    void releaseAll();
 
-    void setBound(unsigned long boundMs) { m_boundMs = boundMs; }
-    unsigned long bound() const { return m_boundMs; }
     // The threads added and not yet deleted.
     QList<QThread*> threads() const;
 
 private:
+    WorkerLogCategory m_category;
     const char* m_what;
-    unsigned long m_boundMs;
     QList<QPointer<QThread>> m_threads;
 };
 

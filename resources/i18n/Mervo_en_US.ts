@@ -39,6 +39,17 @@
     </message>
 </context>
 <context>
+    <name>JxLoginMgr</name>
+    <message>
+        <source>cut_RememberedSignInUnreadable_title</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>cut_RememberedSignInUnreadable</source>
+        <translation>Your sign-in could not be read from the system keyring, which is locked or not answering. Please sign in again.</translation>
+    </message>
+</context>
+<context>
     <name>CSVGParse</name>
     <message>
         <source>cut_group</source>
@@ -94,6 +105,10 @@
     <message>
         <source>cut_canvas_slice_result_null</source>
         <translation>No slicing results. Please try to move one or more layers.</translation>
+    </message>
+    <message>
+        <source>cut_offset_outline_left_out</source>
+        <translation>An outline could not be offset and has no offset. Try a smaller distance or fewer shapes.</translation>
     </message>
     <message>
         <source>cut_offset2</source>
@@ -1482,6 +1497,10 @@
         <source>cut_convert</source>
         <translation>Choose how to convert the picture</translation>
     </message>
+    <message>
+        <source>cut_UploadFileNotWritten</source>
+        <translation>The converted picture could not be saved on this computer, so nothing was uploaded. Check that the disk has free space and try again.</translation>
+    </message>
 </context>
 <context>
     <name>UploadLayerPageView</name>
@@ -1500,6 +1519,10 @@
     <message>
         <source>cut_Loading</source>
         <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>cut_UploadFileNotWritten</source>
+        <translation>The converted picture could not be saved on this computer, so nothing was uploaded. Check that the disk has free space and try again.</translation>
     </message>
 </context>
 <context>

@@ -261,14 +261,29 @@ private slots:
     // applied when the task is done.
     void offsetApplyWaitsUnderTheLoadingView()
     {
-        static std::atomic<bool> held{true};
-        held = true;
-        CSVGDocument::setOffsetFunction([](std::vector<std::string> texts, float distance, bool rounded, bool outer) {
-            while (held.load())
-                QThread::msleep(1);
-            return CNCTool::pathOffset(texts, distance, rounded, outer);
-        });
+        // The pool's offsets wait until the gate opens (one token lets every
+        // outline through, each hands it on). The guard opens it, lets the
+        // pool finish and gives the offset function back on every way out
+        // of this test, so a failing check neither hangs the run nor leaves
+        // the function replaced.
+        const auto gate = std::make_shared<QSemaphore>(0);
+        CSVGDocument::setOffsetFunction(
+            [gate](std::vector<std::string> texts, float distance, bool rounded, bool outer) {
+                if (gate->tryAcquire(1, testsupport::kDefaultWaitMs))
+                    gate->release();
+                return CNCTool::pathOffset(texts, distance, rounded, outer);
+            });
+        struct Opened {
+            std::shared_ptr<QSemaphore> gate;
+            ~Opened()
+            {
+                gate->release();
+                QThreadPool::globalInstance()->waitForDone(testsupport::kDefaultWaitMs);
+                CSVGDocument::setOffsetFunction(nullptr);
+            }
+        };
         View v;
+        const Opened opened{gate};
         QSignalSpy shown(&v.view, &EditorView::sig_showLoading);
         QSignalSpy hidden(&v.view, &EditorView::sig_hideLoading);
         // The typed distance starts the preview.
@@ -283,12 +298,11 @@ private slots:
         QCOMPARE(shown.count(), 1);
         QCOMPARE(hidden.count(), 0);
         QVERIFY(v.doc().undoStatckEmpty());
-        held = false;
+        gate->release();
         QVERIFY(testsupport::waitForSignal(hidden));
         QCOMPARE(shown.count(), 1);
         QCOMPARE(v.doc().undoManager()->count(), 1);
         QCOMPARE(v.children(), 2);
-        CSVGDocument::setOffsetFunction(nullptr);
         offestoolWidget::instance()->setParent(nullptr);
     }
 

@@ -134,7 +134,7 @@ private slots:
     }
     void cleanup()
     {
-        JxTrack::cleanup();
+        JxTrack::cleanup(testsupport::kDefaultWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(poolIdle(), testsupport::kDefaultWaitMs);
         JxTrack::shutdown();
         QFile::remove(Jxen::JxTrackUtils::getAppTrackDataPath() + QStringLiteral("/staging_file"));
@@ -260,7 +260,7 @@ private slots:
         QCOMPARE(messages.lines(QtInfoMsg).filter(QStringLiteral("flush state:")), QStringList({"flush state: true"}));
 
         // The next start of the day is not the first.
-        JxTrack::cleanup();
+        JxTrack::cleanup(testsupport::kDefaultWaitMs);
         JxTrack::shutdown();
         startVisitor(messages);
         QCOMPARE(Sdk::SuperProperties().value("$is_first_day"), PropertiesNode::Value(false));
@@ -518,9 +518,7 @@ private slots:
         tracktest::MessageCapture messages;
         startVisitor(messages);
         QVERIFY(JxTrack::workerThread());
-        JxTrack::setCleanupBound(0);
-        const QString fault = testsupport::endWhileBusy({JxTrack::workerThread()}, [] { JxTrack::cleanup(); });
-        JxTrack::setCleanupBound(3000);
+        const QString fault = testsupport::endWhileBusy({JxTrack::workerThread()}, [] { JxTrack::cleanup(0); });
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(!JxTrack::isRunning());
     }
@@ -530,10 +528,10 @@ private slots:
         tracktest::MessageCapture messages;
         QVERIFY(!JxTrack::isRunning());
         JxTrack::flush();
-        JxTrack::cleanup();
+        JxTrack::cleanup(testsupport::kDefaultWaitMs);
         startVisitor(messages);
-        JxTrack::cleanup();
-        JxTrack::cleanup();
+        JxTrack::cleanup(testsupport::kDefaultWaitMs);
+        JxTrack::cleanup(testsupport::kDefaultWaitMs);
         QVERIFY(!JxTrack::isRunning());
         JxTrack::trackEvent("AfterCleanup");
         JxTrack::flush();

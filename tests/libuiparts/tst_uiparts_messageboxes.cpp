@@ -39,20 +39,21 @@ QList<QWidget*> masksOf(QWidget* parent)
     return masks;
 }
 
-// Runs the dialog modally and clicks `button` from inside its event loop.
+// Opens the dialog (no local event loop), clicks `button` and gives the
+// result its finished signal carried (-1: none).
 int runAndClick(JxMsgBoxBase& box, std::function<QPushButton*()> button, bool* stillOpenAfterConfirm = nullptr,
                 QPushButton* confirm = nullptr)
 {
-    QTimer::singleShot(0, &box, [&box, button, stillOpenAfterConfirm, confirm] {
-        if (confirm) {
-            confirm->click();
-            QCoreApplication::processEvents();
-            *stillOpenAfterConfirm = box.isVisible();
-        }
-        button()->click();
-    });
-    QTimer::singleShot(10000, &box, [&box] { box.done(-1); });  // never hang the suite
-    return box.showWindow(QStringLiteral("Title"), QStringLiteral("Content"));
+    box.setTexts(QStringLiteral("Title"), QStringLiteral("Content"));
+    QSignalSpy finished(&box, &QDialog::finished);
+    box.open();
+    if (confirm) {
+        confirm->click();
+        QCoreApplication::processEvents();
+        *stillOpenAfterConfirm = box.isVisible();
+    }
+    button()->click();
+    return finished.count() == 1 ? finished.first().first().toInt() : -1;
 }
 
 // Texts per translation context, as the application's files would give them.

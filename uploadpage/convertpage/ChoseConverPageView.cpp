@@ -3,8 +3,10 @@
 #include "DorvikLog.h"
 #include "JxAccountManager.h"
 #include "JxConfigManager.h"
+#include "JxToast.h"
 #include "JxTrack.h"
 
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QFile>
 #include <QHBoxLayout>
@@ -346,9 +348,12 @@ void ChoseConverPageView::slot_next()
         m_data.convertType = QStringLiteral("printThenCut");
         m_data.layers = 1;
         m_data.svgPath = UploadWorkDir::ensure() + QStringLiteral("/curSvg.svg");
+        QByteArray svg;
         {
+            QBuffer buffer(&svg);
+            buffer.open(QIODevice::WriteOnly);
             QSvgGenerator generator;
-            generator.setFileName(m_data.svgPath);
+            generator.setOutputDevice(&buffer);
             // The generator writes the size in millimetres; at 90 dpi (the SVG
             // renderer's unit) it reads back as the picture's pixel size.
             generator.setResolution(90);
@@ -357,6 +362,12 @@ void ChoseConverPageView::slot_next()
             QPainter painter(&generator);
             painter.drawImage(QPoint(0, 0), m_data.curImage);
             painter.end();
+        }
+        // Nothing stale or empty goes out: a file that cannot be written
+        // stops the upload, and the user is told.
+        if (!UploadWorkDir::writeFile(m_data.svgPath, svg)) {
+            showWriteFailure();
+            return;
         }
         reportNext(true);
         if (cloud) {
@@ -372,50 +383,47 @@ void ChoseConverPageView::slot_next()
     }
 }
 
+void ChoseConverPageView::showWriteFailure()
+{
+    Jxen::JxToast::showToastEx(tr("cut_UploadFileNotWritten"), Jxen::JxToastEx::ToastType(4), window(), false, 3000);
+}
+
 void ChoseConverPageView::slot_prev()
 {
     if (!m_data.isSvg)
         emit sig_prePage(1);
 }
 
-void ChoseConverPageView::saveSvgFile(const QString& path, int width, int height)
+bool ChoseConverPageView::saveSvgFile(const QString& path, int width, int height)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Text))
-        return;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
     QStringList lines;
     QTextStream in(&file);
     while (!in.atEnd())
         lines << in.readLine();
+    file.close();
     lines.prepend(
         QStringLiteral("<svg version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\">")
             .arg(width)
             .arg(height));
     lines.prepend(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
     lines << QStringLiteral("</svg>");
-    file.resize(0);
-    file.seek(0);
-    QTextStream out(&file);
-    out.setCodec("UTF-8");
-    for (const QString& line : qAsConst(lines))
-        out << line << "\n";
+    return UploadWorkDir::writeFile(path, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
 }
 
-void ChoseConverPageView::saveSvgFile(const QString& path, QList<IMAGE_DATA> layers, int width, int height)
+bool ChoseConverPageView::saveSvgFile(const QString& path, QList<IMAGE_DATA> layers, int width, int height)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Text))
-        return;
-    file.resize(0);
-    QTextStream out(&file);
-    out.setCodec("UTF-8");
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    out << QStringLiteral("<svg version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\">\n")
-               .arg(width)
-               .arg(height);
+    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    text += QStringLiteral("<svg version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\">\n")
+                .arg(width)
+                .arg(height)
+                .toUtf8();
     for (const IMAGE_DATA& layer : layers) {
         const int nul = layer.svgData.indexOf('\0');
-        out << QString::fromUtf8(nul < 0 ? layer.svgData : layer.svgData.left(nul)) << "\n";
+        text += (nul < 0 ? layer.svgData : layer.svgData.left(nul)) + "\n";
     }
-    out << "</svg>\n";
+    text += "</svg>\n";
+    return UploadWorkDir::writeFile(path, text);
 }

@@ -82,8 +82,10 @@ public:
     bool canExitDirectly() const { return !m_data.isEdited; }
     void clearCache();
     void ConverElementClick(int type);
-    static void saveSvgFile(const QString& path, int width, int height);
-    static void saveSvgFile(const QString& path, QList<IMAGE_DATA> layers, int width, int height);
+    // Not used by the upload flow. False (the file as it was) when the file
+    // could not be written.
+    static bool saveSvgFile(const QString& path, int width, int height);
+    static bool saveSvgFile(const QString& path, QList<IMAGE_DATA> layers, int width, int height);
 
     bool layersConverted = false;
 
@@ -118,6 +120,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The toast over the window: the file to upload could not be written.
+    void showWriteFailure();
     void initWin();
     void updateSizes();
     void reportNext(bool flat);

@@ -2,7 +2,6 @@
 
 #include "DorvikLog.h"
 
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -40,15 +39,7 @@ QByteArray layerSvgDocument(const IMAGE_DATA& layer)
 QString saveLayerSvgFile(const IMAGE_DATA& layer)
 {
     const QString path = UploadWorkDir::ensure() + QStringLiteral("/buttonLayer.svg");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Text)) {
-        qCWarning(lcDorvik) << "the layer file could not be opened";
-        return path;
-    }
-    file.resize(0);
-    file.write(layerSvgDocument(layer));
-    file.close();
-    return path;
+    return UploadWorkDir::writeFile(path, layerSvgDocument(layer)) ? path : QString();
 }
 
 QList<IMAGE_DATA> splitLayers(const IMAGE_DATA& conversion, const QStringList& colours)

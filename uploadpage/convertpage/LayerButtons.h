@@ -25,7 +25,9 @@ class QLabel;
 // The document of one layer (declaration, svg tag of the layer preview's
 // size, the layer's text, closing tag; each followed by "\n").
 QByteArray layerSvgDocument(const IMAGE_DATA& layer);
-// Writes layerSvgDocument to <work folder>/buttonLayer.svg; returns the path.
+// Writes layerSvgDocument to <work folder>/buttonLayer.svg; returns the
+// path, empty when it could not be written (the previews are drawn from
+// memory, never from that file).
 QString saveLayerSvgFile(const IMAGE_DATA& layer);
 // One record per colour text: head line + "\n" + path line i + "\n" + tail
 // line (head and tail only with three or more lines). Colours without a

@@ -28,17 +28,6 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
-namespace {
-
-// Ends a worker thread from the GUI thread: quit, then a bounded wait; a
-// thread that does not end in time is left to delete itself when it does.
-void endThread(QThread* thread)
-{
-    Jxen::endWorkerThread(thread, 10000, "upload edit page: a worker");
-}
-
-}  // namespace
-
 ImageEditPageView::ImageEditPageView(QWidget* parent, Edit_Opt_Type type) : QWidget(parent), m_type(type)
 {
     setMouseTracking(true);
@@ -66,8 +55,9 @@ ImageEditPageView::~ImageEditPageView()
     qCInfo(lcDorvik) << "edit page destroyed";
     if (m_worker)
         m_worker->disconnect(this);
-    endThread(m_workerThread);
-    endThread(m_loadThread);
+    // Neither worker is waited for: each ends its step on its own.
+    Jxen::releaseWorkerThread(m_workerThread, lcDorvik, "upload edit page: the cut-out worker");
+    Jxen::releaseWorkerThread(m_loadThread, lcDorvik, "upload edit page: a picture load");
     // Its choice would go to a page that is no more.
     delete m_fileDialog.data();
 }
@@ -456,12 +446,21 @@ void ImageEditPageView::loadFile(const QString& path)
     if (path.isEmpty())
         return;
     emit sig_showLoading();
-    endThread(m_loadThread);
+    // A picture still being read is not waited for; its answer, should it
+    // come, is dropped by its thread's identity.
+    endLoadThread();
     ImageProcess* loader = nullptr;
-    m_loadThread = makeImageProcessThread(loader, this);
-    connect(loader, &ImageProcess::sig_imageConverResult, this, &ImageEditPageView::onLoadResult);
-    connect(loader, &ImageProcess::sig_queryError, this, &ImageEditPageView::onLoadError);
-    m_loadThread->start();
+    QThread* thread = makeImageProcessThread(loader, this);
+    m_loadThread = thread;
+    connect(loader, &ImageProcess::sig_imageConverResult, this, [this, thread](IMAGE_DATA data) {
+        if (thread == m_loadThread)
+            onLoadResult(data);
+    });
+    connect(loader, &ImageProcess::sig_queryError, this, [this, thread](const QString& message) {
+        if (thread == m_loadThread)
+            onLoadError(message);
+    });
+    thread->start();
     const auto request =
         connect(this, &ImageEditPageView::sig_loadLocalImage, loader, &ImageProcess::slot_loadLocalImage);
     emit sig_loadLocalImage(path);
@@ -477,7 +476,7 @@ void ImageEditPageView::endLoadThread()
 {
     QThread* thread = m_loadThread;
     m_loadThread = nullptr;
-    endThread(thread);
+    Jxen::releaseWorkerThread(thread, lcDorvik, "upload edit page: a picture load");
 }
 
 void ImageEditPageView::onLoadResult(IMAGE_DATA data)

@@ -170,7 +170,9 @@ private:
     QImage m_cachedCutOut;
     ImageProcess* m_worker = nullptr;
     QThread* m_workerThread = nullptr;
-    QThread* m_loadThread = nullptr;
+    // The load whose answer the page waits for; answers of earlier loads are
+    // dropped.
+    QPointer<QThread> m_loadThread;
     QList<IMAGE_DATA> m_imageDatas;
     FileChooser m_fileChooser;
     QPointer<QFileDialog> m_fileDialog;

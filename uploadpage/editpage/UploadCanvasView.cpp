@@ -4,6 +4,7 @@
 #include "ImageProcess.h"
 #include "UploadZoomSteps.h"
 #include "DorvikLog.h"
+#include "WorkerThreadEnd.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -112,10 +113,10 @@ UploadCanvasView::UploadCanvasView(QWidget* parent) : QFrame(parent)
 
 UploadCanvasView::~UploadCanvasView()
 {
-    // A running click cut-out ends on its own; its thread's finished signal
-    // deletes worker and thread, and its result no longer reaches this canvas.
-    if (m_mattingThread)
-        m_mattingThread->quit();
+    // A running click cut-out ends on its own (let go, not waited for); its
+    // thread's finished signal deletes worker and thread, and its result no
+    // longer reaches this canvas.
+    Jxen::releaseWorkerThread(m_mattingThread, lcDorvik, "upload canvas: a click cut-out");
 }
 
 // -------------------------------------------------------------- record

@@ -21,13 +21,14 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
+#include <QThread>
 #include <QTransform>
 
 class AerialView;
 class QLineEdit;
 class QPushButton;
-class QThread;
 
 class UploadCanvasView : public QFrame {
     Q_OBJECT
@@ -70,6 +71,8 @@ public:
     float getBrushSize() const { return brushSize; }
     QImage getDisplayImage() const { return displayImage; }
     bool isMattingPending() const { return m_mattingThread != nullptr; }
+    // The thread of the click cut-out that runs (null when none does).
+    QThread* mattingThread() const { return m_mattingThread; }
     bool isCropEditing() const { return cropEditing; }
     QHash<int, QPainterPath> getHandles() const { return handles; }
     // The picture's rectangle on screen.
@@ -161,5 +164,5 @@ private:
     QPushButton* m_zoomOutButton = nullptr;
     QLineEdit* m_zoomEdit = nullptr;
     QPushButton* m_zoomInButton = nullptr;
-    QThread* m_mattingThread = nullptr;
+    QPointer<QThread> m_mattingThread;
 };

@@ -1,8 +1,10 @@
 #include "ImageData.h"
 
 #include "FileUtil.h"
+#include "DorvikLog.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -43,6 +45,14 @@ QString ensure()
 QString file(const QString& name)
 {
     return path() + QLatin1Char('/') + name;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    if (FileUtil::writeToFile(path, bytes))
+        return true;
+    qCWarning(lcDorvik) << "the work file" << QFileInfo(path).fileName() << "could not be written";
+    return false;
 }
 
 }  // namespace UploadWorkDir

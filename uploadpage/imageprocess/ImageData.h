@@ -66,6 +66,11 @@ QString path();
 QString ensure();
 // <folder>/<name>, the folder not created.
 QString file(const QString& name);
+// Writes the bytes to the file at path (FileUtil::writeToFile: the file is
+// replaced only once all of them are written, the user's alone). False,
+// logged with the file's name, when it could not be written: the file is
+// then as it was.
+bool writeFile(const QString& path, const QByteArray& bytes);
 
 inline const char* const BaseImage = "baseImage.png";
 inline const char* const CurImage = "curImage.png";

@@ -9,8 +9,9 @@
 //   4. connect the page's request signal to a slot, the result signals to
 //      the page's handlers;
 //   5. start the thread (inherited priority), then emit the request.
-// A page making a worker for one request quits (and waits for) its thread in
-// the result handler.
+// A page making a worker for one request quits its thread in the result
+// handler, and lets it go (Jxen::releaseWorkerThread) when it goes first;
+// nothing waits for the thread.
 //
 // Threads: every slot runs on the worker's thread. stopConverSVG /
 // isStopConverSVG and stopRequest may be called from the GUI thread; the

@@ -4,6 +4,7 @@
 #include "ImageProcess.h"
 #include "JxAccountManager.h"
 #include "JxFlowLayout.h"
+#include "JxToast.h"
 #include "JxTrack.h"
 #include "LayerButtons.h"
 #include "UploadCanvasView.h"
@@ -57,7 +58,8 @@ QScrollArea* makeScrollArea(QWidget* parent, Qt::ScrollBarPolicy vertical)
 
 }  // namespace
 
-UploadLayerPageView::UploadLayerPageView(QWidget* parent) : QWidget(parent)
+UploadLayerPageView::UploadLayerPageView(QWidget* parent)
+    : QWidget(parent), m_workers(lcDorvik, "layer page: a single-layer worker")
 {
     registerImageDataMetaTypes();
     initWin();
@@ -67,9 +69,9 @@ UploadLayerPageView::~UploadLayerPageView()
 {
     qCDebug(lcDorvik) << "========析构图层页========";
     // A single-layer worker still converting must not be destroyed with the
-    // page while its thread runs: ask it to end, wait a while, and otherwise
-    // let the thread finish on its own (its finished signal deletes both).
-    m_workers.endAll();
+    // page while its thread runs: it is asked to end and let go, and its
+    // thread finishes on its own (its finished signal deletes both).
+    m_workers.releaseAll();
 }
 
 // ------------------------------------------------------------------ frame
@@ -623,21 +625,20 @@ bool UploadLayerPageView::writeOutput()
         qCDebug(lcDorvik) << m_shown.svgPath;
         bytes = m_shown.svgData;
     }
-    QFile file(m_shown.svgPath);
-    if (m_shown.svgPath.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qCWarning(lcDorvik) << "Failed to open file.";
+    // Nothing stale or empty goes out: a file that cannot be written stops
+    // the upload, and the user is told.
+    if (!UploadWorkDir::writeFile(m_shown.svgPath, bytes)) {
         emit sig_hideLoading();
+        Jxen::JxToast::showToastEx(tr("cut_UploadFileNotWritten"), Jxen::JxToastEx::ToastType(4), window(), false,
+                                   3000);
         return false;
     }
-    if (file.write(bytes) == bytes.size())
-        qCDebug(lcDorvik) << "Data successfully written to the file.";
     if (m_tab == 0) {
         m_shown.convertType = QStringLiteral("singleLayer");
         m_shown.layers = 1;
     } else {
         m_shown.convertType = QStringLiteral("multipleLayer");
     }
-    file.close();
     return true;
 }
 
@@ -749,9 +750,6 @@ QString UploadLayerPageView::saveSvgFile(QList<IMAGE_DATA> layers)
     if (layers.isEmpty())
         return QString();
     const QString path = UploadWorkDir::ensure() + QLatin1Char('/') + QLatin1String(UploadWorkDir::LayerSvg);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Text))
-        return path;
     QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
     text += QStringLiteral("<svg version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\">\n")
                 .arg(layers.first().curImage.width())
@@ -759,10 +757,7 @@ QString UploadLayerPageView::saveSvgFile(QList<IMAGE_DATA> layers)
     for (const IMAGE_DATA& layer : layers)
         text += upToNul(layer.svgData) + QLatin1Char('\n');
     text += QStringLiteral("</svg>\n");
-    file.resize(0);
-    file.write(text.toUtf8());
-    file.close();
-    return path;
+    return UploadWorkDir::writeFile(path, text.toUtf8()) ? path : QString();
 }
 
 IMAGE_DATA UploadLayerPageView::getImageData()

@@ -62,6 +62,8 @@ public:
     // Not used by the upload flow.
     void setImageDatas(QList<IMAGE_DATA> list);
     void parseSVGData(QByteArray data);
+    // The layers' document in the work file layer.svg; its path, empty when
+    // it could not be written.
     QString saveSvgFile(QList<IMAGE_DATA> layers);
     IMAGE_DATA getImageData();
     void clearCache();
@@ -91,8 +93,6 @@ public:
     Jxen::JxFlowLayout* distributeLayout() const { return m_distributeFlow; }
     bool isWaitingForLogin() const { return m_retryAfterLogin; }
     bool isSingleLayerRunning() const;
-    // How long the page, going away, waits for its workers.
-    void setWorkerEndBound(unsigned long ms) { m_workers.setBound(ms); }
 
 public slots:
     void slot_imageConverResult(IMAGE_DATA result);
@@ -175,7 +175,7 @@ private:
     QPointer<QThread> m_singleThread;
     quint64 m_singleGeneration = 0;
     quint64 m_pictureGeneration = 0;
-    Jxen::WorkerThreads m_workers{"single-layer worker", 5000};
+    Jxen::WorkerThreads m_workers;
     bool m_retryAfterLogin = false;
     // An upload asked for while the single-layer conversion still runs.
     enum class PendingUpload { None, Local, Cloud };

@@ -25,7 +25,7 @@ const char* const kLink = "<a href='action://blueText' style='color: #23D0D8; te
 
 }  // namespace
 
-UploadPageView::UploadPageView(QWidget* parent) : QWidget(parent)
+UploadPageView::UploadPageView(QWidget* parent) : QWidget(parent), m_loads(lcDorvik, "file choice page: a picture load")
 {
     registerImageDataMetaTypes();
     setAcceptDrops(true);
@@ -41,7 +41,7 @@ UploadPageView::~UploadPageView()
 {
     // Before the children go: a load still running must not be destroyed
     // with its thread (the thread is the page's child).
-    m_loads.endAll();
+    m_loads.releaseAll();
     // Its choice would go to a page that is no more.
     delete m_fileDialog.data();
 }

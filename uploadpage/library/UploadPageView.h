@@ -10,9 +10,8 @@
 // the page going away closes it); it is injectable (setDialogRunner) for
 // tests.
 // A load's thread is asked to quit once the load has answered; the page
-// going away ends the loads still running within a bound (setWorkerEndBound)
-// and lets those still busy after it finish on their own, their answers
-// going nowhere.
+// going away lets go of the loads still running without waiting for them:
+// they finish on their own, their answers going nowhere.
 //
 // The three picture utilities are pure functions (OpenCV stays in the
 // source): QImage2Mat gives 3-channel BGR of any image (converted to ARGB32
@@ -77,8 +76,6 @@ public:
     QFrame* dropFrame() const { return m_frame; }
     QPushButton* uploadButton() const { return m_upload; }
 
-    // How long the page, going away, waits for loads still running.
-    void setWorkerEndBound(unsigned long ms) { m_loads.setBound(ms); }
     // The threads of the loads not yet ended.
     QList<QThread*> loadThreads() const { return m_loads.threads(); }
 
@@ -113,5 +110,5 @@ private:
     DialogRunner m_dialogRunner;
     QPointer<QFileDialog> m_fileDialog;
     std::function<QPoint()> m_cursorPos;
-    Jxen::WorkerThreads m_loads{"file choice page: a picture load", 3000};
+    Jxen::WorkerThreads m_loads;
 };

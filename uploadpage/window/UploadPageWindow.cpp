@@ -41,7 +41,7 @@ void styleFooterButton(QPushButton* button)
 
 }  // namespace
 
-UploadPageWindow::UploadPageWindow(QWidget* parent) : QWidget(parent)
+UploadPageWindow::UploadPageWindow(QWidget* parent) : QWidget(parent), m_workers(lcDorvik, "upload window: a worker")
 {
     qRegisterMetaType<UploadPageWindow::UploadMethod>("UploadPageWindow::UploadMethod");
     m_uploadSetting = Jxen::JxConfigManager::instance()->uploadSetting();
@@ -58,7 +58,7 @@ UploadPageWindow::~UploadPageWindow()
     QObject::disconnect(m_loginResume);
     // Before the children go: a running thread must not be destroyed with
     // the window (the threads are its children).
-    m_workers.endAll();
+    m_workers.releaseAll();
     // A dialog still open would go on with a road that is no more.
     if (m_settingDialog) {
         delete m_settingDialog.data();

@@ -19,10 +19,9 @@
 // the window is gone, and the dialog deletes itself when it closes.
 //
 // Worker threads end without the GUI thread waiting: an upload's thread is
-// asked to quit once the upload has answered, and the window going away ends
-// the conversion worker and the uploads still running within a bound
-// (setWorkerEndBound), letting those still busy after it finish on their own
-// with their answers going nowhere. Pages
+// asked to quit once the upload has answered, and the window going away lets
+// go of the conversion worker and the uploads still running: they finish on
+// their own, with their answers going nowhere. Pages
 // that do not exist make their operations do nothing. A road waiting for a
 // login resumes once, after the next account login, however often it asked.
 
@@ -91,8 +90,6 @@ public:
     // The upload-setting dialog while it is open.
     Jxen::JxCommonDialog* uploadSettingDialog() const;
 
-    // How long the window, going away, waits for its workers.
-    void setWorkerEndBound(unsigned long ms) { m_workers.setBound(ms); }
     // The threads of the conversion worker and of the uploads not yet ended.
     QList<QThread*> workerThreads() const { return m_workers.threads(); }
 
@@ -191,7 +188,7 @@ private:
     QMetaObject::Connection m_loginResume;
     DialogRunner m_dialogRunner;
     QPointer<Jxen::JxCommonDialog> m_settingDialog;
-    Jxen::WorkerThreads m_workers{"upload window: a worker", 3000};
+    Jxen::WorkerThreads m_workers;
 };
 
 Q_DECLARE_METATYPE(UploadPageWindow::UploadMethod)

@@ -149,7 +149,7 @@ int Cache::scaleCode(qreal scale)
     return qRound(std::min(std::max(scale, qreal(0.5)), qreal(8)) * 8);
 }
 
-QString Cache::key(const TextLayoutEngine::ColorGlyphInstance& instance, qreal scale, int spread) const
+QString Cache::key(const TextLayoutEngine::ColorGlyphInstance& instance, qreal scale, int spread)
 {
     const QChar separator(0x1F);
     const QPointF o = origin(instance);
@@ -174,9 +174,10 @@ QString Cache::key(const TextLayoutEngine::ColorGlyphInstance& instance, qreal s
     return k;
 }
 
-QSharedPointer<Entry> Cache::get(const TextLayoutEngine::ColorGlyphInstance& instance, qreal scale, int spread)
+QSharedPointer<Entry> Cache::getFrom(Book& book, const TextLayoutEngine::ColorGlyphInstance& instance, qreal scale,
+                                     int spread)
 {
-    return lookupOrBuild(
+    return book.lookupOrBuild(
         key(instance, scale, spread),
         [&] {
             if (instance.runs.isEmpty() || !(instance.bounds.width() > 0) || !(instance.bounds.height() > 0))
@@ -190,9 +191,9 @@ bool Cache::containsAll(const QVector<TextLayoutEngine::ColorGlyphInstance>& ins
 {
     if (instances.isEmpty())
         return true;
-    QMutexLocker lock(&mutex);
+    QMutexLocker lock(&book().mutex);
     for (const auto& instance : instances) {
-        if (!resolvedLocked(key(instance, scale, spread)))
+        if (!book().resolvedLocked(key(instance, scale, spread)))
             return false;
     }
     return true;
@@ -209,12 +210,12 @@ void Cache::prewarm(const QVector<TextLayoutEngine::ColorGlyphInstance>& instanc
         keySet.insert(keys.last());
     }
     quint64 signature = 0xCBF29CE484222325ull;
-    for (const QString& k : sortedKeys(keySet))
+    for (const QString& k : Book::sortedKeys(keySet))
         signature = (signature ^ quint64(qHash(k, 0))) * 0x100000001B3ull;
 
-    const auto scheduled = schedulePrewarm(instances, keys, keySet, signature, requestId, receiver);
+    const auto scheduled = book().schedulePrewarm(instances, keys, keySet, signature, requestId, receiver);
     if (scheduled.items.isEmpty()) {
-        completeIfResolved(keySet, requestId, receiver);
+        book().completeIfResolved(keySet, requestId, receiver);
         return;
     }
 
@@ -226,29 +227,30 @@ void Cache::prewarm(const QVector<TextLayoutEngine::ColorGlyphInstance>& instanc
     job->keys = scheduled.keys;
     const QVector<TextLayoutEngine::ColorGlyphInstance> pending = scheduled.items;
     const quint64 generation = scheduled.generation;
-    startJob([this, pending, scale, spread, requestId, generation, job] {
-        runTask(pending, scale, spread, requestId, generation, job);
+    startJob([pending, scale, spread, requestId, generation, job](Book& book) {
+        runTask(book, pending, scale, spread, requestId, generation, job);
     });
 }
 
-void Cache::runTask(const QVector<TextLayoutEngine::ColorGlyphInstance>& pending, qreal scale, int spread,
+void Cache::runTask(Book& book, const QVector<TextLayoutEngine::ColorGlyphInstance>& pending, qreal scale, int spread,
                     quint64 requestId, quint64 generation, const QSharedPointer<PrewarmJob>& job)
 {
-    runPrewarmWorker(*this, pending, scale, spread, requestId, generation, job->canceled, job->pendingWorkers,
-                     job->keys, [&](const Finish& done) {
-                         qCInfo(lcDorvik).noquote() << QStringLiteral("[TextColorGlyphCachePerf] op=prewarm total=")
-                                                           + CanvasTextPerf::ms(job->timer.nsecsElapsed())
-                                                           + logFields({{"clusters", job->clusters},
-                                                                        {"workers", job->workers},
-                                                                        {"canceled", job->canceled.loadRelaxed()},
-                                                                        {"entries", done.entries},
-                                                                        {"bytes", done.bytes}});
-                     });
+    book.runPrewarmWorker<Cache>(pending, scale, spread, requestId, generation, job->canceled, job->pendingWorkers,
+                                 job->keys, [&](const Finish& done) {
+                                     qCInfo(lcDorvik).noquote()
+                                         << QStringLiteral("[TextColorGlyphCachePerf] op=prewarm total=")
+                                                + CanvasTextPerf::ms(job->timer.nsecsElapsed())
+                                                + Book::logFields({{"clusters", job->clusters},
+                                                                   {"workers", job->workers},
+                                                                   {"canceled", job->canceled.loadRelaxed()},
+                                                                   {"entries", done.entries},
+                                                                   {"bytes", done.bytes}});
+                                 });
 }
 
 Cache::Stats Cache::stats() const
 {
-    return statsWith(&Stats::prewarmCanceled);
+    return book().statsWith(&Stats::prewarmCanceled);
 }
 
 }  // namespace ColorGlyphCache

@@ -57,8 +57,14 @@ public:
     static QPointF origin(const TextLayoutEngine::ColorGlyphInstance& instance);
     static int scaleCode(qreal scale);
 
-    QString key(const TextLayoutEngine::ColorGlyphInstance& instance, qreal scale, int spread) const;
-    QSharedPointer<Entry> get(const TextLayoutEngine::ColorGlyphInstance& instance, qreal scale, int spread);
+    static QString key(const TextLayoutEngine::ColorGlyphInstance& instance, qreal scale, int spread);
+    QSharedPointer<Entry> get(const TextLayoutEngine::ColorGlyphInstance& instance, qreal scale, int spread)
+    {
+        return getFrom(book(), instance, scale, spread);
+    }
+    // get() on a book (the cache's, or its job's).
+    static QSharedPointer<Entry> getFrom(Book& book, const TextLayoutEngine::ColorGlyphInstance& instance, qreal scale,
+                                         int spread);
     bool containsAll(const QVector<TextLayoutEngine::ColorGlyphInstance>& instances, qreal scale, int spread) const;
     void prewarm(const QVector<TextLayoutEngine::ColorGlyphInstance>& instances, qreal scale, int spread,
                  quint64 requestId, QObject* receiver);
@@ -66,8 +72,8 @@ public:
 
 private:
     struct PrewarmJob;
-    void runTask(const QVector<TextLayoutEngine::ColorGlyphInstance>& pending, qreal scale, int spread,
-                 quint64 requestId, quint64 generation, const QSharedPointer<PrewarmJob>& job);
+    static void runTask(Book& book, const QVector<TextLayoutEngine::ColorGlyphInstance>& pending, qreal scale,
+                        int spread, quint64 requestId, quint64 generation, const QSharedPointer<PrewarmJob>& job);
 };
 
 }  // namespace ColorGlyphCache

@@ -7,6 +7,12 @@
 // prewarm and its pool jobs that the two share, and the size rule of a
 // glyph image. Not part of the text library's interface.
 //
+// The bookkeeping lives in a GlyphCacheBook that the cache and its pool jobs
+// share: a cache goes at once, never waiting for its jobs, and a job still
+// running (or queued) finishes on the book, which goes with the last of
+// them. A job touches nothing of the cache object itself: it builds through
+// the cache class's static key() and getFrom().
+//
 // Every member whose name ends in "Locked" expects `mutex` held; nothing
 // here builds a glyph: the caches pass in what builds one.
 
@@ -25,12 +31,11 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QVector>
-#include <QWaitCondition>
-#include <QDeadlineTimer>
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -118,8 +123,12 @@ struct GlyphImageFit {
 };
 
 template <typename Value>
-class GlyphCacheCore {
+class GlyphCacheBook {
 public:
+    explicit GlyphCacheBook(qint64 memoryLimit) : m_memoryLimit(memoryLimit) {}
+    GlyphCacheBook(const GlyphCacheBook&) = delete;
+    GlyphCacheBook& operator=(const GlyphCacheBook&) = delete;
+
     // --- The public operations both caches offer (each takes the mutex). ---
 
     // Evicts down to the limit.
@@ -177,7 +186,6 @@ public:
         return m_generations.value(id, 0);
     }
 
-protected:
     struct Record {
         QSharedPointer<Value> value;
         quint64 lastUse = 0;
@@ -192,20 +200,6 @@ protected:
         QSet<QString> keys;
         quint64 generation = 0;
     };
-
-    explicit GlyphCacheCore(qint64 memoryLimit) : m_memoryLimit(memoryLimit) {}
-
-    // Waits (bounded) for the jobs still running on this cache.
-    ~GlyphCacheCore()
-    {
-        QMutexLocker lock(&m_jobsMutex);
-        QDeadlineTimer deadline(10000);
-        while (m_runningJobs > 0 && !deadline.hasExpired())
-            m_jobsDone.wait(&m_jobsMutex, deadline);
-    }
-
-    GlyphCacheCore(const GlyphCacheCore&) = delete;
-    GlyphCacheCore& operator=(const GlyphCacheCore&) = delete;
 
     mutable QMutex mutex;
 
@@ -290,36 +284,24 @@ protected:
         return scheduled;
     }
 
-    // Runs body() on the global pool at priority -1 as a job of this cache.
-    template <typename Body>
-    void startJob(Body body)
-    {
-        jobStarted();
-        QThreadPool::globalInstance()->start(QRunnable::create([this, body] {
-                                                 body();
-                                                 jobEnded();
-                                             }),
-                                             -1);
-    }
-
-    // A prewarm worker of `cache` (the derived cache, whose key and get take
-    // an item, the scale and the spread): its items in order, one the
+    // A prewarm worker of a job of a cache of class Cache (whose static key
+    // and getFrom take the book, an item, the scale and the spread): its
+    // items in order, one the
     // request (non-zero id) no longer wants skipped and counted as
     // cancelled, in the cache and in `jobCanceled`, any other built (and the
     // thread yielded). The worker that then brings `remaining` to 0 finishes
     // the job: its keys are released, report(totals) runs, the completed
     // requests' owners are notified.
     template <typename Cache, typename Item, typename Report>
-    void runPrewarmWorker(Cache& cache, const QVector<Item>& items, double scale, int spread, quint64 id,
-                          quint64 generation, QAtomicInt& jobCanceled, QAtomicInt& remaining,
-                          const QSet<QString>& jobKeys, Report report)
+    void runPrewarmWorker(const QVector<Item>& items, double scale, int spread, quint64 id, quint64 generation,
+                          QAtomicInt& jobCanceled, QAtomicInt& remaining, const QSet<QString>& jobKeys, Report report)
     {
         for (const Item& item : items) {
-            if (id != 0 && !wantedByRequest(id, generation, cache.key(item, scale, spread))) {
+            if (id != 0 && !wantedByRequest(id, generation, Cache::key(item, scale, spread))) {
                 jobCanceled.fetchAndAddRelaxed(1);
                 continue;
             }
-            cache.get(item, scale, spread);
+            Cache::getFrom(*this, item, scale, spread);
             QThread::yieldCurrentThread();
         }
         if (remaining.deref())
@@ -558,19 +540,6 @@ protected:
         }
     }
 
-    // Running jobs, so that the cache outlives them.
-    void jobStarted()
-    {
-        QMutexLocker lock(&m_jobsMutex);
-        ++m_runningJobs;
-    }
-    void jobEnded()
-    {
-        QMutexLocker lock(&m_jobsMutex);
-        --m_runningJobs;
-        m_jobsDone.wakeAll();
-    }
-
 private:
     GlyphCacheCounts m_counts;
     qint64 m_canceled = 0;
@@ -584,8 +553,45 @@ private:
     quint64 m_generationCounter = 0;
     quint64 m_useTick = 0;
     qint64 m_memoryLimit;
+};
 
-    QMutex m_jobsMutex;
-    QWaitCondition m_jobsDone;
-    int m_runningJobs = 0;
+// A cache over a shared book: its public operations, its book for the
+// cache class, and its pool jobs, which share the book.
+template <typename Value>
+class GlyphCacheCore {
+public:
+    using Book = GlyphCacheBook<Value>;
+    using Finish = typename Book::Finish;
+
+    void trimToLimit() { m_book->trimToLimit(); }
+    void clear() { m_book->clear(); }
+    void setMemoryLimitBytes(qint64 limit) { m_book->setMemoryLimitBytes(limit); }
+    qint64 memoryLimitBytes() const { return m_book->memoryLimitBytes(); }
+    void cancelPrewarm(quint64 id) { m_book->cancelPrewarm(id); }
+    bool containsKey(const QString& key) const { return m_book->containsKey(key); }
+    bool isFailedKey(const QString& key) const { return m_book->isFailedKey(key); }
+    bool isRequestRegistered(quint64 id) const { return m_book->isRequestRegistered(id); }
+    quint64 requestGeneration(quint64 id) const { return m_book->requestGeneration(id); }
+
+protected:
+    explicit GlyphCacheCore(qint64 memoryLimit) : m_book(std::make_shared<Book>(memoryLimit)) {}
+    // Nothing waits for the jobs: they hold the book.
+    ~GlyphCacheCore() = default;
+    GlyphCacheCore(const GlyphCacheCore&) = delete;
+    GlyphCacheCore& operator=(const GlyphCacheCore&) = delete;
+
+    Book& book() const { return *m_book; }
+
+    // Runs body(book) on the global pool at priority -1 as a job of this
+    // cache; the job shares the book and must touch nothing else of the
+    // cache.
+    template <typename Body>
+    void startJob(Body body)
+    {
+        const std::shared_ptr<Book> shared = m_book;
+        QThreadPool::globalInstance()->start(QRunnable::create([shared, body] { body(*shared); }), -1);
+    }
+
+private:
+    const std::shared_ptr<Book> m_book;
 };

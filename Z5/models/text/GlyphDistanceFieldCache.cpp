@@ -387,7 +387,7 @@ Cache& Cache::instance()
 
 Cache::Cache() : GlyphCacheCore<Field>(0x3000000) {}
 
-QString Cache::key(const TextLayoutEngine::GlyphInstance& glyph, double scale, int spread) const
+QString Cache::key(const TextLayoutEngine::GlyphInstance& glyph, double scale, int spread)
 {
     const QRawFont& font = glyph.rawFont;
     const QChar separator(0x1F);
@@ -409,11 +409,11 @@ QString Cache::key(const TextLayoutEngine::GlyphInstance& glyph, double scale, i
     return k;
 }
 
-QSharedPointer<Field> Cache::get(const TextLayoutEngine::GlyphInstance& glyph, double scale, int spread)
+QSharedPointer<Field> Cache::getFrom(Book& book, const TextLayoutEngine::GlyphInstance& glyph, double scale, int spread)
 {
     const double qs = scaleBucket(scale) / 8.0;
     const int sp = clampSpread(spread);
-    return lookupOrBuild(
+    return book.lookupOrBuild(
         key(glyph, qs, sp), [&] { return generateField(glyph, qs, sp); },
         [](const Field& field) { return field.image.sizeInBytes(); });
 }
@@ -434,13 +434,13 @@ void Cache::prewarm(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, doub
     }
     quint64 signature = 0x14650FB0739D0383ull;
     const quint64 prime = 0x100000001B3ull;
-    for (const QString& k : sortedKeys(keySet))
+    for (const QString& k : Book::sortedKeys(keySet))
         signature = (((signature ^ quint64(qHash(k, 0))) * prime) ^ quint64(uint(k.size()))) * prime;
 
-    const auto scheduled = schedulePrewarm(unique, uniqueKeys, keySet, signature, jobId, owner);
+    const auto scheduled = book().schedulePrewarm(unique, uniqueKeys, keySet, signature, jobId, owner);
     const QVector<TextLayoutEngine::GlyphInstance>& work = scheduled.items;
     if (work.isEmpty()) {
-        completeIfResolved(keySet, jobId, owner);
+        book().completeIfResolved(keySet, jobId, owner);
         return;
     }
 
@@ -457,36 +457,36 @@ void Cache::prewarm(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, doub
         QVector<TextLayoutEngine::GlyphInstance> slice;
         for (int j = i; j < work.size(); j += job->workers)
             slice.append(work.at(j));
-        startJob([this, slice, scale, spread, jobId, generation, job] {
-            runWorker(slice, scale, spread, jobId, generation, job);
+        startJob([slice, scale, spread, jobId, generation, job](Book& book) {
+            runWorker(book, slice, scale, spread, jobId, generation, job);
         });
     }
 }
 
-void Cache::runWorker(const QVector<TextLayoutEngine::GlyphInstance>& slice, double scale, int spread, quint64 jobId,
-                      quint64 generation, const QSharedPointer<PrewarmJob>& job)
+void Cache::runWorker(Book& book, const QVector<TextLayoutEngine::GlyphInstance>& slice, double scale, int spread,
+                      quint64 jobId, quint64 generation, const QSharedPointer<PrewarmJob>& job)
 {
-    runPrewarmWorker(*this, slice, scale, spread, jobId, generation, job->canceled, job->remaining, job->keys,
-                     [&](const Finish& done) {
-                         qCInfo(lcDorvik).noquote() << QStringLiteral("[TextGlyphCachePerf] op=prewarm total=")
-                                                           + CanvasTextPerf::ms(job->timer.nsecsElapsed())
-                                                           + logFields({{"glyphs", job->glyphCount},
-                                                                        {"spread", spread},
-                                                                        {"workers", job->workers},
-                                                                        {"canceled", job->canceled.loadRelaxed()},
-                                                                        {"entries", done.entries},
-                                                                        {"bytes", done.bytes},
-                                                                        {"evictions", done.evictions}});
-                     });
+    book.runPrewarmWorker<Cache>(
+        slice, scale, spread, jobId, generation, job->canceled, job->remaining, job->keys, [&](const Finish& done) {
+            qCInfo(lcDorvik).noquote() << QStringLiteral("[TextGlyphCachePerf] op=prewarm total=")
+                                              + CanvasTextPerf::ms(job->timer.nsecsElapsed())
+                                              + Book::logFields({{"glyphs", job->glyphCount},
+                                                                 {"spread", spread},
+                                                                 {"workers", job->workers},
+                                                                 {"canceled", job->canceled.loadRelaxed()},
+                                                                 {"entries", done.entries},
+                                                                 {"bytes", done.bytes},
+                                                                 {"evictions", done.evictions}});
+        });
 }
 
 bool Cache::containsAll(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, double scale, int spread) const
 {
-    QMutexLocker lock(&mutex);
+    QMutexLocker lock(&book().mutex);
     for (const auto& glyph : glyphs) {
         if (!hasOutline(glyph))
             continue;
-        if (!resolvedLocked(key(glyph, scale, spread)))
+        if (!book().resolvedLocked(key(glyph, scale, spread)))
             return false;
     }
     return true;
@@ -494,7 +494,7 @@ bool Cache::containsAll(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, 
 
 Cache::Stats Cache::stats() const
 {
-    return statsWith(&Stats::canceled);
+    return book().statsWith(&Stats::canceled);
 }
 
 }  // namespace GlyphDistanceFieldCache

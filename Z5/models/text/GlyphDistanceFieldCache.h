@@ -90,8 +90,14 @@ public:
 
     Cache();
 
-    QString key(const TextLayoutEngine::GlyphInstance& glyph, double scale, int spread) const;
-    QSharedPointer<Field> get(const TextLayoutEngine::GlyphInstance& glyph, double scale, int spread);
+    static QString key(const TextLayoutEngine::GlyphInstance& glyph, double scale, int spread);
+    QSharedPointer<Field> get(const TextLayoutEngine::GlyphInstance& glyph, double scale, int spread)
+    {
+        return getFrom(book(), glyph, scale, spread);
+    }
+    // get() on a book (the cache's, or its job's).
+    static QSharedPointer<Field> getFrom(Book& book, const TextLayoutEngine::GlyphInstance& glyph, double scale,
+                                         int spread);
     void prewarm(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, double scale, int spread, quint64 jobId,
                  QObject* owner);
     bool containsAll(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, double scale, int spread) const;
@@ -100,8 +106,8 @@ public:
 private:
     struct PrewarmJob;
 
-    void runWorker(const QVector<TextLayoutEngine::GlyphInstance>& slice, double scale, int spread, quint64 jobId,
-                   quint64 generation, const QSharedPointer<PrewarmJob>& job);
+    static void runWorker(Book& book, const QVector<TextLayoutEngine::GlyphInstance>& slice, double scale, int spread,
+                          quint64 jobId, quint64 generation, const QSharedPointer<PrewarmJob>& job);
 };
 
 }  // namespace GlyphDistanceFieldCache

@@ -42,7 +42,7 @@ JxCanvasCommon::JxCanvasCommon(QObject* parent) : QObject(parent)
 JxCanvasCommon::~JxCanvasCommon()
 {
     stopFontThread();
-    Jxen::endWorkerThread(m_thread, ulong(m_workerStopBoundMs), "canvas loading: the worker");
+    Jxen::releaseWorkerThread(m_thread, lcDorvik, "canvas loading: the worker");
 }
 
 void JxCanvasCommon::setHandlers(QObject* owner, std::function<void(int, STRUCT_BASE_PLATE_DATA)> make,

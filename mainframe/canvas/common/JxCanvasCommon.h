@@ -26,8 +26,9 @@
 // It knows neither the main window's class nor the frame: what it asks of
 // them goes through the hooks of setHost (a hook not set stands for an
 // object that is not there: nothing is sent, the canvas counts as empty).
-// GUI thread only; the destructor stops the worker's thread and waits for
-// its current job (downloads end by their time-out).
+// GUI thread only; the destructor does not wait for the worker: its thread
+// is asked to quit and let go, the job in hand ends on its own (downloads by
+// their time-out), and the thread and the worker delete themselves.
 
 #include <QJsonObject>
 #include <QObject>
@@ -176,11 +177,6 @@ public:
     bool waitForWorker(int timeoutMs);
     // The worker (lives on its own thread; for connections only).
     JxCanvasParseThread* parseThread() const { return m_parseThread; }
-    // How long the destructor waits for the worker's job in hand (a download
-    // waiting for its reply, say; default 5000 ms). A worker still busy then
-    // is left to end on its own: it and its thread delete themselves.
-    static constexpr int kDefaultWorkerStopBoundMs = 5000;
-    void setWorkerStopBound(int ms) { m_workerStopBoundMs = ms < 0 ? 0 : ms; }
 
 public slots:
     void slot_nextMaterialSet(int index, bool defalult);
@@ -245,7 +241,6 @@ private:
     bool m_editFlag = false;
     QVariantMap m_pendingRequest;
     JxCanvasParseThread* m_parseThread = nullptr;
-    int m_workerStopBoundMs = kDefaultWorkerStopBoundMs;
     QThread* m_thread = nullptr;
     bool m_aboutAdding = false;
     QPointer<QThread> m_fontThread;

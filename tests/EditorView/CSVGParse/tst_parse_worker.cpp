@@ -611,8 +611,8 @@ private slots:
 
     // The document goes while its worker computes a boolean: the outline
     // arithmetic runs without the lease, so the destructor waits neither for
-    // it nor for the thread (however long the bound), and the worker, once
-    // it goes on, touches nothing of the document.
+    // it nor for the thread, and the worker, once it goes on, touches
+    // nothing of the document.
     void documentGoingDuringABooleanDoesNotWaitForIt()
     {
         const int before = svgElementLife::liveCount();
@@ -633,7 +633,6 @@ private slots:
         doc->requestLayerMerge(selection, new UndoCommandComposite(doc.get()), MERGE_DIFFERENCE);
         QVERIFY(computing.tryAcquire(1, 60000));
         QPointer<QThread> thread = doc->parseThread();
-        doc->setWorkerWaitBound(4 * testsupport::kDefaultWaitMs);
         // A destructor that waited would come back only once rescued.
         testsupport::StuckGuiRescue rescue([&] { goOn.release(); });
         doc.reset();

@@ -432,9 +432,7 @@ private slots:
         QSignalSpy warn(&doc, &CSVGDocument::sig_showWarnContent);
         doc.requestLayerMerge({}, nullptr, MERGE_WELD);
         QVERIFY(doc.isBusy());
-        // Clearing waits for the worker and delivers what it sent.
-        doc.Clear();
-        QVERIFY(!doc.isBusy());
+        QTRY_VERIFY(!doc.isBusy());
         QCOMPARE(warn.count(), 1);
     }
 

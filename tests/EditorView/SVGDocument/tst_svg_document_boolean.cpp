@@ -129,7 +129,7 @@ private slots:
         // The command itself leaves the selection and the tree alone.
         QCOMPARE(selectionIds(doc), emptySelection ? QString() : QStringLiteral("y x"));
         QCOMPARE(childIds(root), QStringLiteral("x y"));
-        QVERIFY(doc.waitForWorker());
+        QTRY_VERIFY(!doc.isBusy());
     }
 
     void dissolvingUnifyTakesOnlyUnifyGroupsApartInOneStep()
@@ -233,7 +233,6 @@ private slots:
         QVERIFY(fx.doc.isBusy());
         fx.doc.layerUndoUnified();
         QCOMPARE(fx.u1->getParentNode(), fx.root);
-        QVERIFY(fx.doc.waitForWorker());
         QTRY_VERIFY(!fx.doc.isBusy());
     }
 

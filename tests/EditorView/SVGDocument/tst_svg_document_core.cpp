@@ -1,6 +1,7 @@
 // Document object: construction and clearing, element factory, ids and
 // numbering, url and class bookkeeping, reference text.
 
+#include "BusyWorkers.h"
 #include "TestSupport.h"
 #include "tst_svg_element_fixtures.h"
 
@@ -489,33 +490,49 @@ private slots:
             thread = doc.parseThread();
             QVERIFY(thread->isRunning());
         }
-        QVERIFY(thread.isNull());
+        // Not waited for: it ends and goes on its own.
+        QTRY_VERIFY(thread.isNull());
     }
 
-    void workerWaitingOnTheDocumentIsServed()
+    // The worker calls into the document and waits for the answer when
+    // the document goes: the call is dropped, which lets the worker go on,
+    // and nothing waits for it.
+    void workerWaitingOnTheDocumentIsLetGo()
     {
-        // The worker calls into the document and waits for the answer while
-        // the document waits for the worker: both go on.
-        CSVGDocument doc;
-        QThread* gui = QThread::currentThread();
+        auto doc = std::make_unique<CSVGDocument>();
+        QPointer<QThread> thread = doc->parseThread();
+        QSemaphore calling;
         bool answered = false;
+        CSVGDocument* target = doc.get();
         QMetaObject::invokeMethod(
-            doc.svgParse(),
-            [&doc, &answered, gui]() {
+            doc->svgParse(),
+            [target, &answered, &calling]() {
+                calling.release();
                 QMetaObject::invokeMethod(
-                    &doc, [&answered, gui]() { answered = QThread::currentThread() == gui; },
-                    Qt::BlockingQueuedConnection);
+                    target, [&answered]() { answered = true; }, Qt::BlockingQueuedConnection);
             },
             Qt::QueuedConnection);
-        QVERIFY(doc.waitForWorker());
-        QVERIFY(answered);
+        QVERIFY(calling.tryAcquire(1, testsupport::kDefaultWaitMs));
+        const qint64 held = testsupport::guiHeldMs([&doc] { doc.reset(); });
+        QVERIFY2(held < testsupport::kGuiHoldLimitMs, qPrintable(QString::number(held)));
+        QTRY_VERIFY(thread.isNull());
+        QVERIFY(!answered);
     }
 
-    void stuckWorkerBoundsEveryWait()
+    // Neither emptying the document nor closing it waits for a worker held
+    // up (here in a step ahead of a paste): the clear replaces the worker,
+    // drops the paste and frees its copies at once, the new worker serves
+    // what comes next, and the old one ends on its own without reaching the
+    // document.
+    void aHeldWorkerIsWaitedForNeitherByClearNorByClose()
     {
         auto doc = std::make_unique<CSVGDocument>();
         TestRect* a = rect(doc.get(), 0, 0, 10, 10, L"a");
         doc->GetRootSVGElement()->addChild(a, true, false);
+        CSVGElement* pasted = doc->createElement(L"rect");
+        pasted->setAttribute(L"width", L"5", false);
+        pasted->setAttribute(L"height", L"5", false);
+        doc->GetRootSVGElement()->addChild(pasted, true, false);
         auto entered = std::make_shared<QSemaphore>(0);
         auto gate = std::make_shared<QSemaphore>(0);
         auto holdWorker = [&] {
@@ -526,40 +543,53 @@ private slots:
                     gate->acquire();
                 },
                 Qt::QueuedConnection);
-            return entered->tryAcquire(1, 10000);
+            return entered->tryAcquire(1, testsupport::kDefaultWaitMs);
         };
+        QSignalSpy added(doc.get(), &CSVGDocument::sig_addElement);
+        QSignalSpy busy(doc.get(), &CSVGDocument::sig_busyChanged);
 
-        // A worker that does not finish: the wait ends at its bound, and the
-        // clear leaves the elements the worker may still hold.
         QVERIFY(holdWorker());
-        doc->setWorkerWaitBound(50);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("did not finish its requests within 50 ms"));
-        QVERIFY(!doc->waitForWorker());
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("did not finish its requests within 50 ms"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("left as it is"));
-        doc->Clear();
-        QCOMPARE(doc->getElementById(L"a"), static_cast<CSVGElement*>(a));
-
-        // Once it goes on, the clear empties the document.
-        gate->release();
-        doc->setWorkerWaitBound(CSVGDocument::kDefaultWorkerWaitMs);
-        doc->Clear();
+        QPointer<QThread> first = doc->parseThread();
+        doc->requestPaste({pasted});
+        QVERIFY(doc->isBusy());
+        {
+            testsupport::StuckGuiRescue rescue([gate] { gate->release(); });
+            const qint64 held = testsupport::guiHeldMs([&doc] { doc->Clear(); });
+            QVERIFY(rescue.back());
+            QVERIFY2(held < testsupport::kGuiHoldLimitMs, qPrintable(QString::number(held)));
+        }
         QVERIFY(!doc->getElementById(L"a"));
+        QVERIFY(!doc->isBusy());
+        QCOMPARE(busy.count(), 2);
+        QCOMPARE(busy.last().first().toBool(), false);
+        QVERIFY(doc->parseThread() != first);
+        QVERIFY(first && first->isRunning());
+        gate->release();
+        QTRY_VERIFY(first.isNull());
+        QCOMPARE(added.count(), 0);
 
-        // The document goes while its worker is stuck in a request: it is
-        // not waited for, however long the bound; the thread is left to end
-        // on its own and then deletes itself. A request queued behind the
-        // stuck one never runs.
+        // The new worker serves the next paste.
+        CSVGElement* again = doc->createElement(L"rect");
+        again->setAttribute(L"width", L"5", false);
+        again->setAttribute(L"height", L"5", false);
+        doc->GetRootSVGElement()->addChild(again, true, false);
+        doc->requestPaste({again});
+        QTRY_VERIFY(!doc->isBusy());
+        QCOMPARE(added.count(), 1);
+
+        // The document goes while its worker is held: it is not waited for,
+        // the thread is left to end on its own and then deletes itself. A
+        // request queued behind the held step never runs.
         QVERIFY(holdWorker());
         auto queuedRan = std::make_shared<std::atomic<bool>>(false);
         QMetaObject::invokeMethod(
             doc->svgParse(), [queuedRan]() { queuedRan->store(true); }, Qt::QueuedConnection);
-        doc->setWorkerWaitBound(4 * testsupport::kDefaultWaitMs);
         QPointer<QThread> thread = doc->parseThread();
         {
             testsupport::StuckGuiRescue rescue([gate] { gate->release(); });
-            doc.reset();
+            const qint64 held = testsupport::guiHeldMs([&doc] { doc.reset(); });
             QVERIFY(rescue.back());
+            QVERIFY2(held < testsupport::kGuiHoldLimitMs, qPrintable(QString::number(held)));
         }
         QVERIFY(thread && thread->isRunning());
         gate->release();

@@ -118,7 +118,7 @@ private slots:
         fx.doc.layerCurvature(30, true);
         fx.doc.layerCurvature(30, false);
         QCOMPARE(curvatures, (QVector<QPair<int, bool>>{{30, false}, {30, true}}));
-        QVERIFY(fx.doc.waitForWorker());
+        QTRY_VERIFY(!fx.doc.isBusy());
     }
 
     void aDocumentClosedWithADistortionOnItsWayIsFreedSafely()
@@ -145,11 +145,9 @@ private slots:
         CSVGElementText* t = textOf(doc, L"t", L"abc");
         selectOnly(doc, {t});
         doc.layerCurvature(40, true);
-        QVERIFY(doc.waitForWorker());
         QTRY_VERIFY(!doc.isBusy());
         QVERIFY(doc.undoStatckEmpty());
         doc.layerCurvature(40, false);
-        QVERIFY(doc.waitForWorker());
         QTRY_VERIFY(!doc.isBusy());
         QCOMPARE(doc.undoManager()->count(), 1);
         QCOMPARE(attr(t, L"text-curvature"), QStringLiteral("40"));

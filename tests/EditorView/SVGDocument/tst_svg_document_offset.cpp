@@ -18,6 +18,10 @@
 #include <QThreadPool>
 #include <QtTest>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 #include <atomic>
 #include <cmath>
 #include <functional>
@@ -39,18 +43,40 @@ QRectF outlineRect(CSVGElementPath* p)
     return p->GetPainterPath().boundingRect();
 }
 
-// A slow offset: the first call of a request at distance 1 is held until the
-// test lets it go (at most a minute).
+// A slow offset: the first call of a request at distance 1 waits, while the
+// gate is held, until the test lets it go (at most a minute).
 std::atomic<int> slowCalls{0};
-std::atomic<bool> slowHeld{false};
+
+struct SlowOffsetGate {
+    std::mutex lock;
+    std::condition_variable released;
+    bool held = false;
+
+    void set(bool on)
+    {
+        {
+            const std::lock_guard<std::mutex> guard(lock);
+            held = on;
+        }
+        released.notify_all();
+    }
+    bool isHeld()
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        return held;
+    }
+    void waitWhileHeld()
+    {
+        std::unique_lock<std::mutex> guard(lock);
+        released.wait_for(guard, std::chrono::minutes(1), [this] { return !held; });
+    }
+};
+SlowOffsetGate slowGate;
 
 std::vector<CNCContourList> slowOffset(std::vector<std::string> texts, float distance, bool rounded, bool outer)
 {
-    if (distance == 1.0f && slowCalls++ == 0) {
-        QDeadlineTimer deadline(60000);
-        while (slowHeld.load() && !deadline.hasExpired())
-            QThread::msleep(1);
-    }
+    if (distance == 1.0f && slowCalls++ == 0)
+        slowGate.waitWhileHeld();
     return CNCTool::pathOffset(texts, distance, rounded, outer);
 }
 
@@ -101,7 +127,7 @@ struct OffsetFixture {
     bool startHeldPreview()
     {
         slowCalls = 0;
-        slowHeld = true;
+        slowGate.set(true);
         CSVGDocument::setOffsetFunction(&slowOffset);
         selectOnly(doc, {a});
         settings.distance = 1;
@@ -419,7 +445,7 @@ private slots:
     {
         OffsetFixture fx;
         slowCalls = 0;
-        slowHeld = true;
+        slowGate.set(true);
         CSVGDocument::setOffsetFunction(&slowOffset);
         QList<CSVGElement*> many;
         for (int i = 0; i < 200; ++i)
@@ -433,12 +459,12 @@ private slots:
 
         fx.settings.distance = 2;
         QVERIFY(fx.preview());
-        QVERIFY(slowHeld.load());
+        QVERIFY(slowGate.isHeld());
         QCOMPARE(fx.doc.offsetPreviews().size(), 200);
         QVERIFY(near(outlineRect(fx.previewOf("m0")), QRectF(-2, 38, 14, 14)));
 
         // The stopped request's late outline is never placed.
-        slowHeld = false;
+        slowGate.set(false);
         QVERIFY(QThreadPool::globalInstance()->waitForDone(testsupport::kDefaultWaitMs));
         QVERIFY(testsupport::letTimersFire(0));
         QVERIFY(near(outlineRect(fx.previewOf("m0")), QRectF(-2, 38, 14, 14)));
@@ -456,7 +482,7 @@ private slots:
         {
             OffsetFixture fx;
             slowCalls = 0;
-            slowHeld = true;
+            slowGate.set(true);
             CSVGDocument::setOffsetFunction(&slowOffset);
             QList<CSVGElement*> many;
             for (int i = 0; i < 50; ++i)
@@ -469,7 +495,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(slowCalls.load(), 1, testsupport::kDefaultWaitMs);
             fx.settings.distance = 2;
             fx.doc.layerOffest();
-            slowHeld = false;
+            slowGate.set(false);
             QTRY_VERIFY_WITH_TIMEOUT(fx.doc.offsetPreviews().size() == 50 && !fx.doc.offsetTaskRunning(),
                                      testsupport::kDefaultWaitMs);
             QVERIFY(pool->waitForDone(testsupport::kDefaultWaitMs));
@@ -491,14 +517,14 @@ private slots:
         fx.settings.isPreview = false;
         fx.doc.layerOffest();
         fx.doc.layerOffest();  // a second click changes nothing
-        QVERIFY(slowHeld.load());
+        QVERIFY(slowGate.isHeld());
         QCOMPARE(waiting.count(), 1);
         QCOMPARE(waiting.at(0).at(0).toBool(), true);
         QVERIFY(fx.doc.offsetApplyPending());
         QVERIFY(fx.doc.undoStatckEmpty());
         QCOMPARE(childIds(fx.root), QStringLiteral("a b c"));
 
-        slowHeld = false;
+        slowGate.set(false);
         QVERIFY(testsupport::waitForSignal(waiting, 2));
         QCOMPARE(waiting.at(1).at(0).toBool(), false);
         QVERIFY(!fx.doc.offsetApplyPending());
@@ -522,7 +548,7 @@ private slots:
         fx.doc.layerOffestClear();
         QCOMPARE(waiting.count(), 2);
         QCOMPARE(waiting.at(1).at(0).toBool(), false);
-        slowHeld = false;
+        slowGate.set(false);
         QVERIFY(QThreadPool::globalInstance()->waitForDone(testsupport::kDefaultWaitMs));
         QVERIFY(testsupport::letTimersFire(0));
         QVERIFY(fx.doc.offsetPreviews().isEmpty());
@@ -629,9 +655,14 @@ private slots:
         failingCalls = 0;
         CSVGDocument::setOffsetFunction(&failingOffset);
         selectOnly(fx.doc, {fx.a, fx.b, fx.c});
+        QSignalSpy warned(&fx.doc, &CSVGDocument::sig_showWarnContent);
+        QTest::ignoreMessage(QtWarningMsg, "offset: an outline could not be offset; it is left out");
         QVERIFY(fx.preview());
         QCOMPARE(failingCalls.load(), 3);
         QCOMPARE(fx.doc.offsetPreviews().size(), 2);
+        // The user, who asked for the offset, is told.
+        QCOMPARE(warned.count(), 1);
+        QCOMPARE(warned.first().first().toString(), QStringLiteral("cut_offset_outline_left_out"));
         QVERIFY(!fx.doc.offsetTaskRunning());
         fx.settings.isPreview = false;
         fx.doc.layerOffest();

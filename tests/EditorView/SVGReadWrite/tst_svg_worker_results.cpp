@@ -59,15 +59,14 @@ private slots:
         QCOMPARE(warn.at(0).at(0).toString(), QStringLiteral("careful"));
     }
 
-    void clearWaitsForTheWorker()
+    // Clear does not wait for work still in hand on the worker thread, even
+    // work that waits for the document: the work goes on once the
+    // document's event loop has taken the call it queued.
+    void clearDoesNotWaitForTheWorker()
     {
         CSVGDocument doc;
         QSignalSpy warn(&doc, &CSVGDocument::sig_showWarnContent);
         CSVGParse* worker = doc.svgParse();
-        // Work on the worker thread that is still in hand when Clear begins:
-        // it goes on only once the document has taken a call it queued (which
-        // only Clear's wait delivers, as no event loop runs here), then
-        // answers with a result.
         auto begun = std::make_shared<QSemaphore>();
         auto goOn = std::make_shared<QSemaphore>();
         CSVGDocument* document = &doc;
@@ -80,8 +79,10 @@ private slots:
         });
         QVERIFY(begun->tryAcquire(1, testsupport::kDefaultWaitMs));
         doc.Clear();
-        // The result was delivered before the tree went, without an event loop.
-        QCOMPARE(warn.count(), 1);
+        // Clear neither waited for the work nor ran the document's events
+        // (which would have let it go on and answer meanwhile).
+        QCOMPARE(warn.count(), 0);
+        QTRY_COMPARE(warn.count(), 1);
     }
 
     void materialRequestLeavesTreeAlone()

@@ -191,7 +191,8 @@ private slots:
         QCOMPARE(loginButton()->tabText(), QStringLiteral("Ann"));
         // Remembered for the next start, the token in the credential store only.
         JxRecentLogin record;
-        QVERIFY(JxRecentLogin::read(&record, &store));
+        QVERIFY(JxRecentLogin::read(&record));
+        record.completeSecrets(store.entry(JxRecentLogin::kCredentialEntry));
         QCOMPARE(record.account, QStringLiteral("ann@example.com"));
         QCOMPARE(record.token, service->tokenOf(QStringLiteral("ann@example.com")));
         QFile file(JxRecentLogin::filePath());

@@ -117,38 +117,51 @@ private:
         return widget && widget->isVisible() ? widget->rootObject() : nullptr;
     }
 
-    // Clicks where locate finds its item once the item stays where it is over
-    // a frame of its window: a page that just opened may still be laying out
-    // or sliding in its rows, and each frame moves them on.
-    static bool clickSettled(const std::function<QQuickItem*(QPoint*)>& locate,
-                             int timeoutMs = testsupport::kDefaultWaitMs)
+    // Renders a frame of the window; false when none comes.
+    static bool renderFrame(QQuickWindow* window, int timeoutMs)
     {
-        QPoint last(-1, -1);
+        std::atomic<bool> rendered{false};
+        const QMetaObject::Connection frame = QObject::connect(
+            window, &QQuickWindow::afterRendering, window, [&rendered] { rendered = true; }, Qt::DirectConnection);
+        window->update();
+        const bool done = testsupport::waitUntil([&rendered] { return rendered.load(); }, timeoutMs);
+        QObject::disconnect(frame);
+        return done;
+    }
+
+    // Clicks where locate finds its item once the page has settled: the
+    // dialog's model has no list on its way (its answer lays the rows out
+    // anew, the page's one change of layout after it opened), and the item
+    // is where it was before a frame rendered after that (Qt Quick lays out
+    // before it renders). A frame that never comes settles nothing.
+    bool clickSettled(const std::function<QQuickItem*(QPoint*)>& locate, int timeoutMs = testsupport::kDefaultWaitMs)
+    {
+        JxSetting* model = setting();
+        if (!model || !testsupport::waitUntil([model] { return !model->consumablesListLoading(); }, timeoutMs)) {
+            qWarning("settings test: the material list is still loading");
+            return false;
+        }
+        QPoint before;
         QPoint now;
+        bool frameMissed = false;
         const bool settled = testsupport::waitUntil(
             [&] {
-                QQuickItem* item = locate(&now);
+                QQuickItem* item = locate(&before);
                 if (!item || !item->window())
                     return false;
-                if (now == last)
-                    return true;
-                last = now;
-                QQuickWindow* window = item->window();
-                std::atomic<bool> rendered{false};
-                const QMetaObject::Connection frame = QObject::connect(
-                    window, &QQuickWindow::afterRendering, window, [&rendered] { rendered = true; },
-                    Qt::DirectConnection);
-                window->update();
-                testsupport::waitUntil([&rendered] { return rendered.load(); }, timeoutMs);
-                QObject::disconnect(frame);
-                return false;
+                frameMissed = !renderFrame(item->window(), timeoutMs);
+                return frameMissed || (locate(&now) && now == before);
             },
             timeoutMs);
+        if (frameMissed) {
+            qWarning("settings test: the window rendered no frame");
+            return false;
+        }
         return settled && road::clickAt(now);
     }
 
     // The visible QML item showing the text, clicked once it stays in place.
-    static bool clickText(const QString& text, int timeoutMs = testsupport::kDefaultWaitMs)
+    bool clickText(const QString& text, int timeoutMs = testsupport::kDefaultWaitMs)
     {
         if (clickSettled([&text](QPoint* at) { return road::visibleQuickItem(text, at); }, timeoutMs))
             return true;

@@ -330,13 +330,14 @@ void TestDeviceK8Commands::defaultIntervals()
 
 void TestDeviceK8Commands::watchdogAfterTheLastPacket()
 {
-    // Two packets at least 700 ms apart: one failure, a full watchdog interval
-    // after the second. Decided by the order in which timers fall due, not by
-    // the clock: a watchdog left running from the first packet would fall due
-    // at most 1330 ms after the second (2000 ms watchdog, coarse: 5 % either
-    // way), the one restarted by the second 1900 ms after it at the earliest;
-    // a precise timer of 1600 ms started with the second packet comes between
-    // the two, however slow the machine.
+    // Two packets at least 35 % of the watchdog interval apart: one failure,
+    // a full watchdog interval after the second. Decided by the order in
+    // which timers fall due, not by the clock: a watchdog left running from
+    // the first packet would fall due at most 70 % of the interval after the
+    // second (coarse timers: 5 % either way), the one restarted by the second
+    // at 95 % of it at the earliest; a precise timer of 80 % started with the
+    // second packet comes between the two, however slow the machine. Once
+    // the failure is reported no watchdog runs, so no other can follow.
     for (Family family : {K8, K9}) {
         RecordingTransport transport;
         auto adapter = makeAdapter(family, transport);
@@ -346,17 +347,18 @@ void TestDeviceK8Commands::watchdogAfterTheLastPacket()
         QSignalSpy status(adapter.get(), &DeviceAdapterText::sig_cuttingStatus);
 
         QVERIFY(adapter->sendDataProcess("TOVA-1", false));
-        QVERIFY(testsupport::letTimersFire(700));
+        QVERIFY(testsupport::letTimersFire(t.replyTimeoutMs * 35 / 100));
         QVERIFY(adapter->sendDataProcess("TOVA-2", false));
         bool betweenFired = false;
         QObject context;
-        QTimer::singleShot(1600, Qt::PreciseTimer, &context, [&betweenFired] { betweenFired = true; });
+        QTimer::singleShot(t.replyTimeoutMs * 80 / 100, Qt::PreciseTimer, &context,
+                           [&betweenFired] { betweenFired = true; });
         QVERIFY(testsupport::waitForSignal(status));
         QVERIFY(betweenFired);
         QCOMPARE(status.at(0), QVariantList({4, 0}));
-        QVERIFY(testsupport::letTimersFire(300));
-        QCOMPARE(status.count(), 1);
         QVERIFY(!adapter->isReplyWatchdogActive());
+        QVERIFY(testsupport::letTimersFire(0));
+        QCOMPARE(status.count(), 1);
         QCOMPARE(transport.writes, QList<QByteArray>({"TOVA-1", "TOVA-2"}));
         QCOMPARE(transport.flags, QList<bool>({false, false}));
     }

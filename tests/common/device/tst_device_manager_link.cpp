@@ -211,15 +211,12 @@ void TestDeviceManagerLink::linkLostMidPacketEndsNoJob()
     // nor the reply watchdog may go on to end the job as a failed transfer
     // while the page waits for the user to reconnect and resume.
     QFETCH(QString, model);
-    constexpr int kTimeoutMs = 30;
-    m_manager->k7Adapter()->setResendInterval(kTimeoutMs);
+    // The adapters' own intervals: the longest of them is how long a timer
+    // left running would take to end the job.
+    int longestMs = m_manager->k7Adapter()->resendInterval();
     for (DeviceAdapterText* adapter : {static_cast<DeviceAdapterText*>(m_manager->k8Adapter()),
-                                       static_cast<DeviceAdapterText*>(m_manager->k9Adapter())}) {
-        DeviceAdapterText::Timings t = adapter->timings();
-        t.replyTimeoutMs = kTimeoutMs;
-        t.fallbackMs = kTimeoutMs;
-        adapter->setTimings(t);
-    }
+                                       static_cast<DeviceAdapterText*>(m_manager->k9Adapter())})
+        longestMs = qMax(longestMs, qMax(adapter->timings().replyTimeoutMs, adapter->timings().fallbackMs));
     QVERIFY(connectMachine());
     fixture::setCurrentMachine(model);
     m_machine->setSilent(true);
@@ -235,7 +232,8 @@ void TestDeviceManagerLink::linkLostMidPacketEndsNoJob()
     QVERIFY(!m_manager->k7Adapter()->isResendTimerActive());
     QVERIFY(!m_manager->k8Adapter()->isReplyWatchdogActive());
     QVERIFY(!m_manager->k9Adapter()->isReplyWatchdogActive());
-    QVERIFY(testsupport::letTimersFire(5 * kTimeoutMs));
+    // Every timer started before the unplug has had its time.
+    QVERIFY(testsupport::letTimersFire(longestMs));
     QCOMPARE(status.count(), 0);
     QCOMPARE(timedOut.count(), 0);
     QCOMPARE(resend.count(), 0);

@@ -1,7 +1,8 @@
 // The bounded pool of font tasks: a few tasks run at a time, the others wait
 // in order and start exactly once when a running one ends; tasks not started
-// yet can be dropped.
+// yet can be dropped; the pool going never waits for a busy task.
 
+#include "BusyWorkers.h"
 #include "TestSupport.h"
 
 #include "FontTaskPool.h"
@@ -77,6 +78,24 @@ private slots:
         FontTaskPool::finish(busy);
         QTRY_COMPARE(pool.runningCount(), 0);
         QCOMPARE(launched.size(), 3);
+    }
+
+    // The pool goes while two of its tasks are busy (a font being read,
+    // say) and one waits: the GUI thread does not wait for the busy ones,
+    // which end on their own, and the waiting one never starts.
+    void goingWhileTasksRun()
+    {
+        auto pool = std::make_unique<FontTaskPool>(2);
+        QStringList launched;
+        QList<QThread*> running;
+        for (int i = 0; i < 2; ++i)
+            running << pool->submit(new QObject, [&launched, i] { launched << QString::number(i); });
+        QPointer<QObject> waiting = new QObject;
+        pool->submit(waiting, [&launched] { launched << "waiting"; });
+        const QString fault = testsupport::endWhileBusy(running, [&pool] { pool.reset(); });
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(waiting.isNull());
+        QCOMPARE(launched, (QStringList{"0", "1"}));
     }
 };
 

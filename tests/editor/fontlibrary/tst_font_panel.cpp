@@ -980,8 +980,6 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_server.requests("GET", "/cos/fonts/slow.ttf").size(), 1,
                                   testsupport::kDefaultWaitMs);
         QCOMPARE(panel->downloadThreads().size(), 1);
-        panel->setWorkerEndBound(0);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("font download did not end within 0 ms"));
         const QString fault = testsupport::endWhileBusy(panel->downloadThreads(), [panel] { delete panel; });
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }

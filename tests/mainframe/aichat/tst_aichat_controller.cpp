@@ -1,3 +1,4 @@
+#include "BusyWorkers.h"
 #include "TestSupport.h"
 
 #include "AIChatFixture.h"
@@ -60,36 +61,17 @@ private slots:
 
     // --- the end ---
 
-    // The controller goes while its picture worker is converting: it waits
-    // at most its bound, then leaves the worker to end on its own, which it
-    // and its thread do once the conversion is over.
-    void goingDoesNotWaitForAConversionWithoutBound()
+    // The controller goes while its picture worker is converting: the GUI
+    // thread does not wait for it, and the worker and its thread delete
+    // themselves once the conversion is over.
+    void goingDoesNotWaitForAConversion()
     {
-        QPointer<QThread> thread;
+        QThread* thread = nullptr;
         for (QThread* child : f->chat->findChildren<QThread*>())
             thread = child;
         QVERIFY(thread && thread->isRunning());
-        QSemaphore inJob;
-        QSemaphore goOn;
-        auto job = std::make_unique<QObject>();
-        job->moveToThread(thread);
-        QMetaObject::invokeMethod(
-            job.get(),
-            [&] {
-                inJob.release();
-                goOn.acquire();
-            },
-            Qt::QueuedConnection);
-        QVERIFY(inJob.tryAcquire(1, testsupport::kDefaultWaitMs));
-        f->chat->setWorkerStopBound(0);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("picture worker did not end within 0 ms"));
-        testsupport::StuckGuiRescue rescue([&] { goOn.release(); });
-        f->chat.reset();
-        QVERIFY(rescue.back());
-        QVERIFY(thread && thread->isRunning());
-        goOn.release();
-        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), testsupport::kDefaultWaitMs);
-        job.reset();
+        const QString fault = testsupport::endWhileBusy({thread}, [this] { f->chat.reset(); });
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // --- selections and panel state ---

@@ -23,6 +23,7 @@
 #include "JxWebCommon.h"
 #include "JxWindowHost.h"
 #include "SubBridge.h"
+#include "BusyWorkers.h"
 #include "TestSupport.h"
 #include "TrackRecorder.h"
 #include "jxSubWinManager.h"
@@ -98,10 +99,23 @@ class TestLoginManager : public QObject {
     QList<QStringList> messages;  // page, method, value
     int guides = 0;
 
+    // A manager whose read of the remembered secrets has been answered.
     JxLoginMgr* newManager()
     {
         auto* manager = new JxLoginMgr(this, store);
+        if (!testsupport::waitUntil([manager] { return !manager->isReadingSecrets(); }))
+            qWarning("the credential store did not answer");
         return manager;
+    }
+
+    void rememberAnn()
+    {
+        JxRecentLogin record;
+        record.account = QStringLiteral("ann@example.com");
+        record.password = QStringLiteral("pw");
+        record.token = QStringLiteral("T");
+        record.loginType = 3;
+        QVERIFY(JxRecentLogin::write(record, store));
     }
 
     int postsTo(const QString& path) const { return server.requests("POST", path).size(); }
@@ -296,6 +310,59 @@ private slots:
             << QStringList{"account=ann@example.com", "authType=1", "device=web", "password=pw"};
     }
 
+    // The credential store answers late (a slow or locked keyring): the
+    // session start does not wait for it, and the remembered sign-in goes
+    // on once the secrets are there.
+    void sessionStartGoesOnWhenTheStoreAnswers()
+    {
+        rememberAnn();
+        Jxen::JxConfigManager::instance()->setUserAlreadyLogged(1);
+        store->setHeld(true);
+        auto* manager = new JxLoginMgr(this, store);
+        SubBridge* bridge = jxSubWinManager::instance()->getSubBridge();
+        connect(bridge, &SubBridge::sig_login, manager, &JxLoginMgr::onlogin2);
+        QVERIFY(manager->isReadingSecrets());
+        const qint64 held = testsupport::guiHeldMs([manager] { manager->showView(); });
+        QVERIFY2(held < testsupport::kGuiHoldLimitMs, qPrintable(QString::number(held)));
+        QVERIFY(manager->loginOrSkipDone());
+        QVERIFY(testsupport::letTimersFire(0));
+        QVERIFY(accounts->requests("/logister/api/login").isEmpty());
+        QCOMPARE(postsTo("/login"), 0);
+        QCOMPARE(store->heldAnswers(), 1);
+
+        store->answerHeld();
+        QVERIFY(testsupport::waitUntil([this] { return !accounts->requests("/logister/api/login").isEmpty(); }));
+        QVERIFY(!manager->isReadingSecrets());
+        const QMap<QString, QString> sent =
+            testsupport::FakeAccountService::fields(accounts->requests("/logister/api/login").first());
+        QCOMPARE(sent.value("account"), QStringLiteral("ann@example.com"));
+        QCOMPARE(sent.value("password"), QStringLiteral("pw"));
+        QCOMPARE(postsTo("/login"), 0);
+        bridge->setLoginType(1);
+    }
+
+    // The store cannot give the remembered secrets (no answer in time, a
+    // refused keyring): the session starts as a visitor and the user is
+    // told to sign in again.
+    void unreadableSecretsEndInANotice()
+    {
+        rememberAnn();
+        Jxen::JxConfigManager::instance()->setUserAlreadyLogged(1);
+        store->setAvailable(false);
+        auto* manager = new JxLoginMgr(this, store);
+        QSignalSpy notices(manager, &JxLoginMgr::sig_notice);
+        manager->showView();
+        QVERIFY(testsupport::waitForSignal(notices));
+        QCOMPARE(notices.first().at(1).toString(), QStringLiteral("cut_RememberedSignInUnreadable"));
+        QVERIFY(testsupport::waitUntil([this] { return postsTo("/login") == 1; }));
+        QVERIFY(accounts->requests("/logister/api/login").isEmpty());
+        // Said once.
+        manager->clearFirstLoginOrSkipOccurs();
+        manager->showView();
+        QVERIFY(testsupport::letTimersFire(0));
+        QCOMPARE(notices.count(), 1);
+    }
+
     void sessionStart()
     {
         QFETCH(int, alreadyLogged);
@@ -336,7 +403,8 @@ private slots:
             QVERIFY(testsupport::waitUntil([manager] { return manager->getLoginAccount() == "ann@example.com"; }));
             QCOMPARE(manager->recentLogin().token, accounts->tokenOf("ann@example.com"));
             JxRecentLogin stored;
-            QVERIFY(JxRecentLogin::read(&stored, store));
+            QVERIFY(JxRecentLogin::read(&stored));
+            stored.completeSecrets(store->entry(JxRecentLogin::kCredentialEntry));
             QCOMPARE(stored.token, accounts->tokenOf("ann@example.com"));
             QCOMPARE(stored.credential, remembered == 2 ? QStringLiteral("CRED") : QString());
         } else {

@@ -34,6 +34,16 @@ void writeStream(const QStringList& texts, const QList<qint32>& numbers)
         out << number;
 }
 
+// What a reader gets: the file, its empty secrets taken from the store.
+bool readBack(JxRecentLogin* record, const JxMemoryCredentialStore* store, QString* error = nullptr)
+{
+    if (!JxRecentLogin::read(record, error))
+        return false;
+    if (record->needsSecrets())
+        record->completeSecrets(store->entry(JxRecentLogin::kCredentialEntry));
+    return true;
+}
+
 JxRecentLogin sample()
 {
     JxRecentLogin record;
@@ -88,7 +98,7 @@ private slots:
         QVERIFY(!store->contains(JxRecentLogin::kCredentialEntry));
 
         JxRecentLogin read = sample();
-        QVERIFY(JxRecentLogin::read(&read, store));
+        QVERIFY(readBack(&read, store));
         QVERIFY(read.account.isEmpty() && read.password.isEmpty() && read.token.isEmpty() && read.refreshToken.isEmpty()
                 && read.credential.isEmpty());
         QCOMPARE(read.loginType, 0);
@@ -113,7 +123,7 @@ private slots:
         }
 
         JxRecentLogin read;
-        QVERIFY(JxRecentLogin::read(&read, store));
+        QVERIFY(readBack(&read, store));
         QCOMPARE(read.account, record.account);
         QCOMPARE(read.password, record.password);
         QCOMPARE(read.token, record.token);
@@ -144,7 +154,7 @@ private slots:
         record.credential = secret + QStringLiteral("-c");
         QVERIFY(JxRecentLogin::write(record, store));
         JxRecentLogin read;
-        QVERIFY(JxRecentLogin::read(&read, store));
+        QVERIFY(readBack(&read, store));
         QCOMPARE(read.password, secret);
         QCOMPARE(read.credential, secret + QStringLiteral("-c"));
 
@@ -152,10 +162,10 @@ private slots:
         // into the store unchanged.
         store->remove(JxRecentLogin::kCredentialEntry);
         writeStream({"bob", secret, "tok", "ref", ""}, {1});
-        QVERIFY(JxRecentLogin::read(&read, store));
+        QVERIFY(readBack(&read, store));
         QVERIFY(JxRecentLogin::write(read, store));
         JxRecentLogin moved;
-        QVERIFY(JxRecentLogin::read(&moved, store));
+        QVERIFY(readBack(&moved, store));
         QCOMPARE(moved.password, secret);
         QVERIFY(!fileBytes().contains(QByteArray(reinterpret_cast<const char*>(secret.utf16()), secret.size() * 2)));
     }
@@ -165,7 +175,7 @@ private slots:
         // A file of an older version holds the secrets readably: still used.
         writeStream({"bob", "pw", "tok", "ref", ""}, {1});
         JxRecentLogin read;
-        QVERIFY(JxRecentLogin::read(&read, store));
+        QVERIFY(readBack(&read, store));
         QCOMPARE(read.account, QStringLiteral("bob"));
         QCOMPARE(read.password, QStringLiteral("pw"));
         QCOMPARE(read.token, QStringLiteral("tok"));
@@ -174,7 +184,7 @@ private slots:
 
         // A short file: the missing texts are empty, the missing number 0.
         writeStream({"carl", "pw2"}, {});
-        QVERIFY(JxRecentLogin::read(&read, store));
+        QVERIFY(readBack(&read, store));
         QCOMPARE(read.account, QStringLiteral("carl"));
         QCOMPARE(read.password, QStringLiteral("pw2"));
         QVERIFY(read.token.isEmpty() && read.refreshToken.isEmpty() && read.credential.isEmpty());
@@ -185,7 +195,7 @@ private slots:
     {
         JxRecentLogin read;
         QString error;
-        QVERIFY(!JxRecentLogin::read(&read, store, &error));
+        QVERIFY(!readBack(&read, store, &error));
         QVERIFY(!error.isEmpty());
         QCOMPARE(read.loginType, 1);
         QVERIFY(read.account.isEmpty());
@@ -196,7 +206,7 @@ private slots:
         store->setAvailable(false);
         QVERIFY(JxRecentLogin::write(sample(), store));
         JxRecentLogin read;
-        QVERIFY(JxRecentLogin::read(&read, store));
+        QVERIFY(readBack(&read, store));
         QCOMPARE(read.account, sample().account);
         // Not remembered: no token, so the next start signs in as a visitor.
         QVERIFY(read.token.isEmpty() && read.password.isEmpty());
@@ -209,6 +219,7 @@ private slots:
         logLines().clear();
         const QtMessageHandler previous = qInstallMessageHandler(captureLog);
         JxLoginMgr manager(nullptr, store);
+        QTRY_VERIFY(!manager.isReadingSecrets());
         qInstallMessageHandler(previous);
         QCOMPARE(manager.recentLogin().token, sample().token);
         const QString log = logLines().join(QLatin1Char('\n'));
@@ -233,8 +244,14 @@ private slots:
         const QByteArray secret = "{\"token\":\"VERY-SECRET-KEYRING\"}";
         {
             JxKeyringCredentialStore keyring(QStringLiteral("DorvikTest"));
-            QVERIFY(!keyring.write(QStringLiteral("entry"), secret));
-            QVERIFY(keyring.read(QStringLiteral("entry")).isEmpty());
+            QObject context;
+            int wrote = -1;
+            keyring.write(QStringLiteral("entry"), secret, &context, [&wrote](bool ok) { wrote = ok; });
+            QByteArray read = "unset";
+            keyring.read(QStringLiteral("entry"), &context, [&read](bool, const QByteArray& got) { read = got; });
+            QTRY_VERIFY(wrote >= 0 && read != "unset");
+            QCOMPARE(wrote, 0);
+            QVERIFY(read.isEmpty());
             keyring.remove(QStringLiteral("entry"));
         }
         if (bus.isNull())

@@ -1,149 +1,159 @@
+#include "BusyWorkers.h"
 #include "TestSupport.h"
 
+#include "JxConfigManager.h"
 #include "WorkerThreadEnd.h"
 
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QSemaphore>
 #include <QThread>
 
 #include <memory>
-#include <thread>
 
 namespace {
 
-// A worker whose step holds its thread until the test lets it go.
-class BlockingWorker : public QObject {
-    Q_OBJECT
-public:
-    QSemaphore started;
-    QSemaphore release;
-
-public slots:
-    void step()
-    {
-        started.release();
-        release.acquire();
-    }
-};
+Q_LOGGING_CATEGORY(lcThreadOwner, "dorvik.threadowner")
 
 // A thread with a worker, wired the way the program's owners wire theirs:
 // the worker goes with the thread's end.
 struct Worker {
     std::unique_ptr<QObject> owner = std::make_unique<QObject>();
     QPointer<QThread> thread;
-    QPointer<BlockingWorker> worker;
+    QPointer<QObject> worker;
 
     Worker()
     {
         thread = new QThread(owner.get());
-        worker = new BlockingWorker;
+        worker = new QObject;
         worker->moveToThread(thread);
         QObject::connect(thread, &QThread::finished, worker, &QObject::deleteLater);
         thread->start();
     }
+};
 
-    // Starts the step and waits until the worker is inside it.
-    bool busy()
+// The warnings of the process-end wait, with their categories.
+struct Warnings {
+    static QStringList& lines()
     {
-        QMetaObject::invokeMethod(worker, "step", Qt::QueuedConnection);
-        return worker->started.tryAcquire(1, testsupport::kDefaultWaitMs);
+        static QStringList list;
+        return list;
     }
+    static void handler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (type == QtWarningMsg)
+            lines() << QString::fromLatin1(context.category) + QStringLiteral(": ") + text;
+    }
+    QtMessageHandler previous = qInstallMessageHandler(handler);
+    Warnings() { lines().clear(); }
+    ~Warnings() { qInstallMessageHandler(previous); }
 };
 
 }  // namespace
 
-// Ending a worker thread with a bounded wait.
+// Letting worker threads go without waiting for them, and the one bounded
+// wait at the program's end.
 class TestAppbaseThreads : public QObject {
     Q_OBJECT
 
 private slots:
-    void noThreadHasEnded() { QVERIFY(Jxen::endWorkerThread(nullptr, 0, "no worker")); }
+    void noThreadIsNothingToLetGo() { Jxen::releaseWorkerThread(nullptr, lcThreadOwner, "no worker"); }
 
-    void idleThreadEndsWithinTheBound()
+    void idleThreadLetGoDeletesItself()
     {
         Worker w;
-        QVERIFY(Jxen::endWorkerThread(w.thread, ulong(testsupport::kDefaultWaitMs), "idle worker"));
-        QVERIFY(w.thread->isFinished());
-        // It stays its owner's, which deletes it.
-        QCOMPARE(w.thread->parent(), w.owner.get());
+        Jxen::releaseWorkerThread(w.thread, lcThreadOwner, "idle worker");
+        QVERIFY(!w.thread || !w.thread->parent());
         w.owner.reset();
-        QVERIFY(!w.thread);
-        QTRY_VERIFY(!w.worker);
-    }
-
-    void busyThreadThatEndsInTimeIsWaitedFor()
-    {
-        Worker w;
-        QVERIFY(w.busy());
-        // The step ends while the owner waits.
-        std::thread releaser([&w] { w.worker->release.release(); });
-        const bool ended = Jxen::endWorkerThread(w.thread, ulong(testsupport::kDefaultWaitMs), "worker");
-        releaser.join();
-        QVERIFY(ended);
-        QVERIFY(w.thread->isFinished());
-        QCOMPARE(w.thread->parent(), w.owner.get());
-    }
-
-    void busyThreadPastTheBoundIsLetGoAndDeletesItself()
-    {
-        Worker w;
-        QVERIFY(w.busy());
-        BlockingWorker* worker = w.worker;
-        QTest::ignoreMessage(QtWarningMsg, "stuck worker did not end within 0 ms; it is left to end on its own");
-        QVERIFY(!Jxen::endWorkerThread(w.thread, 0, "stuck worker"));
-        QVERIFY(w.thread);
-        QVERIFY(w.thread->isRunning());
-        QVERIFY(!w.thread->parent());
-        // The owner goes while the step is in hand: the running thread is
-        // not deleted with it (that would end the program).
-        w.owner.reset();
-        QVERIFY(w.thread);
-        worker->release.release();
-        // Both go once the step is over and the thread has finished.
         QTRY_VERIFY(!w.thread);
         QTRY_VERIFY(!w.worker);
     }
 
+    // A thread never started never finishes: it goes at once.
+    void threadNeverStartedGoesAtOnce()
+    {
+        QPointer<QThread> thread = new QThread;
+        Jxen::releaseWorkerThread(thread, lcThreadOwner, "unstarted worker");
+        QTRY_VERIFY(!thread);
+    }
+
+    // The owner goes while the step is in hand: the GUI thread does not
+    // wait, the running thread is not deleted with the owner (that would
+    // end the program), and it deletes itself once the step is over.
+    void busyThreadIsLetGoWithoutWaiting()
+    {
+        Worker w;
+        const QString fault = testsupport::endWhileBusy({w.thread}, [&w] {
+            Jxen::releaseWorkerThread(w.thread, lcThreadOwner, "busy worker");
+            w.owner.reset();
+        });
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QTRY_VERIFY(!w.worker);
+    }
+
     // An owner's record of its threads: one that is gone leaves it; those
-    // still busy when the owner goes are let go together (the GUI thread does
-    // not wait for them) and delete themselves once their steps are over.
-    void recordLetsGoOfWhatIsStillBusy()
+    // still busy when the owner goes are let go together.
+    void recordLetsGoOfWhatIsStillThere()
     {
         Worker first;
         Worker second;
         Worker gone;
-        QVERIFY(first.busy());
-        QVERIFY(second.busy());
-        auto record = std::make_unique<Jxen::WorkerThreads>("recorded worker", 0);
+        auto record = std::make_unique<Jxen::WorkerThreads>(lcThreadOwner, "recorded worker");
         for (Worker* w : {&first, &second, &gone})
             record->add(w->thread);
         record->add(first.thread);
         QCOMPARE(record->threads().size(), 3);
-        QVERIFY(Jxen::endWorkerThread(gone.thread, ulong(testsupport::kDefaultWaitMs), "gone worker"));
+        Jxen::WorkerThreads::finish(gone.thread);
+        QVERIFY(gone.thread->wait(testsupport::kDefaultWaitMs));
         gone.owner.reset();
         QVERIFY(!gone.thread);
         QCOMPARE(record->threads().size(), 2);
 
-        for (int i = 0; i < 2; ++i)
-            QTest::ignoreMessage(QtWarningMsg, "recorded worker did not end within 0 ms; it is left to end on its own");
-        BlockingWorker* firstWorker = first.worker;
-        BlockingWorker* secondWorker = second.worker;
-        testsupport::StuckGuiRescue rescue([&] {
-            firstWorker->release.release();
-            secondWorker->release.release();
+        const QString fault = testsupport::endWhileBusy({first.thread, second.thread}, [&] {
+            record.reset();
+            first.owner.reset();
+            second.owner.reset();
         });
-        record.reset();
-        QVERIFY(rescue.back());
-        for (Worker* w : {&first, &second}) {
-            QVERIFY(w->thread && w->thread->isRunning());
-            QVERIFY(!w->thread->parent());
-            w->owner.reset();
-            QVERIFY(w->thread);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // At the program's end the threads let go get one bound together; one
+    // still busy after it is reported under its owner's category and stays
+    // running (never destroyed while it runs), and a later end waits for it
+    // again.
+    void programEndWaitsWithinTheBound()
+    {
+        Worker w;
+        testsupport::ThreadHold hold(w.thread);
+        QVERIFY(hold.held());
+        Jxen::releaseWorkerThread(w.thread, lcThreadOwner, "held worker");
+        w.owner.reset();
+        QCOMPARE(Jxen::releasedWorkerThreadsRunning(), 1);
+        {
+            Warnings warnings;
+            QVERIFY(!Jxen::waitForReleasedWorkerThreads(0));
+            QCOMPARE(Warnings::lines(),
+                     QStringList{"dorvik.threadowner: held worker did not end within 0 ms of the program's end; "
+                                 "it is left running"});
         }
-        firstWorker->release.release();
-        secondWorker->release.release();
-        QTRY_VERIFY(!first.thread && !second.thread);
-        QTRY_VERIFY(!first.worker && !second.worker);
+        QVERIFY(w.thread && w.thread->isRunning());
+        QCOMPARE(Jxen::releasedWorkerThreadsRunning(), 1);
+        hold.release();
+        QVERIFY(Jxen::waitForReleasedWorkerThreads(testsupport::kDefaultWaitMs));
+        QCOMPARE(Jxen::releasedWorkerThreadsRunning(), 0);
+        QTRY_VERIFY(!w.thread);
+    }
+
+    void programEndBoundIsOneSetting()
+    {
+        Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();
+        config->remove(QStringLiteral("app/workerStopBoundMs"));
+        QCOMPARE(Jxen::workerStopBoundMs(), ulong(Jxen::kDefaultWorkerStopBoundMs));
+        config->setValue(QStringLiteral("app/workerStopBoundMs"), 1234);
+        QCOMPARE(Jxen::workerStopBoundMs(), 1234ul);
+        config->setValue(QStringLiteral("app/workerStopBoundMs"), -5);
+        QCOMPARE(Jxen::workerStopBoundMs(), 0ul);
+        config->remove(QStringLiteral("app/workerStopBoundMs"));
     }
 };
 

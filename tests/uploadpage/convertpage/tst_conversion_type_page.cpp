@@ -7,6 +7,8 @@
 #include "JxAccountManager.h"
 #include "JxConfigManager.h"
 #include "JxTrack.h"
+#include "FileSizeLimit.h"
+#include "JxToastEx.h"
 #include "TestSupport.h"
 #include "TrackRecorder.h"
 
@@ -67,6 +69,7 @@ private slots:
     void flatRoad_data();
     void flatRoad();
     void flatRoadWaitsForOneLogin();
+    void aFlatPictureThatCannotBeWrittenUploadsNothing();
     void layersNextAndPrevious();
 };
 
@@ -171,6 +174,44 @@ void TestConversionTypePage::flatRoad_data()
     QTest::newRow("cloud, not signed in") << 1 << false << "login";
     QTest::newRow("this computer") << 0 << false << "local";
     QTest::newRow("this computer, signed in") << 2 << true << "local";
+}
+
+// The work file of a flat picture cannot be written in full (the disk is
+// full, say): nothing is uploaded or saved, the file is left as it was, and
+// the user is told.
+void TestConversionTypePage::aFlatPictureThatCannotBeWrittenUploadsNothing()
+{
+    Jxen::JxConfigManager::instance()->setUploadSetting(1);
+    Jxen::JxAccountManager::Instance()->setLoginState(true);
+    ChoseConverPageView view;
+    view.show();
+    view.setImageData(record(QSize(120, 80)));
+    view.flatCard()->click();
+    const QString work = UploadWorkDir::ensure() + QStringLiteral("/curSvg.svg");
+    {
+        QFile earlier(work);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("<svg/>");
+    }
+    QSignalSpy cloud(&view, &ChoseConverPageView::sig_uploadSvg);
+    QSignalSpy local(&view, &ChoseConverPageView::sig_uploadLocalSvg);
+    {
+        testsupport::FileSizeLimit limit(64);
+        QVERIFY(limit.active());
+        view.slot_next();
+    }
+    QCOMPARE(cloud.count() + local.count(), 0);
+    QFile file(work);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("<svg/>"));
+    const QList<Jxen::JxToastEx*> toasts = view.window()->findChildren<Jxen::JxToastEx*>();
+    QCOMPARE(toasts.size(), 1);
+    QCOMPARE(toasts.first()->textLabel()->text(), QStringLiteral("cut_UploadFileNotWritten"));
+
+    // With room on the disk, the same Next goes out.
+    view.slot_next();
+    QCOMPARE(cloud.count(), 1);
+    Jxen::JxAccountManager::Instance()->setLoginState(false);
 }
 
 void TestConversionTypePage::flatRoad()

@@ -2,6 +2,7 @@
 // automatic cut-out against the fake server, tool-panel signals and the
 // brush-size slider.
 
+#include "BusyWorkers.h"
 #include "ClipItem.h"
 #include "FakeHttpServer.h"
 #include "ImageData.h"
@@ -113,6 +114,8 @@ private slots:
     void showRegistersPageAndSpacerFollowsWidth();
     void replaceFlow();
     void theFileDialogDoesNotWaitAndGoesWithThePage();
+    void aSecondPictureDoesNotWaitForTheFirst();
+    void goingWhileItsWorkersRun();
     void automaticCutOut();
     void automaticCutOutErrorsAndCancel();
     void toolPanelClicks_data();
@@ -293,6 +296,58 @@ void TestImageEditPage::replaceFlow()
     QCOMPARE(asked, 2);
     QVERIFY(testsupport::waitForSignal(name, 2));
     QCOMPARE(p.page->historySize(), 1);
+}
+
+// A second picture is chosen while the first one's reader is still busy: the
+// GUI thread does not wait for that reader, the first picture's answer,
+// coming late, is dropped (neither shown nor ending the second reader), and
+// the second picture is shown.
+void TestImageEditPage::aSecondPictureDoesNotWaitForTheFirst()
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.png"));
+    const QString second = dir.filePath(QStringLiteral("second.png"));
+    QVERIFY(picture(40, 30, Qt::darkGreen).save(first));
+    QVERIFY(picture(60, 20, Qt::darkBlue).save(second));
+    Page p;
+    QSignalSpy name(p.page, &ImageEditPageView::sig_updateFileName);
+    const QList<QThread*> before = p.page->findChildren<QThread*>();
+    p.page->loadFile(first);
+    QPointer<QThread> reader;
+    for (QThread* thread : p.page->findChildren<QThread*>()) {
+        if (!before.contains(thread))
+            reader = thread;
+    }
+    QVERIFY(reader);
+    // Held right after its read: its answer is on its way, not yet taken.
+    testsupport::ThreadHold hold(reader);
+    QVERIFY(hold.held());
+    {
+        testsupport::StuckGuiRescue rescue([&hold] { hold.release(); });
+        const qint64 held = testsupport::guiHeldMs([&] { p.page->loadFile(second); });
+        QVERIFY(rescue.back());
+        QVERIFY2(held < testsupport::kGuiHoldLimitMs, qPrintable(QString::number(held)));
+    }
+    QVERIFY(testsupport::waitForSignal(name));
+    QCOMPARE(name.count(), 1);
+    QCOMPARE(name.first().first().toString(), QStringLiteral("second"));
+    QCOMPARE(p.page->canvas()->getImageData().curImage.size(), QSize(60, 20));
+    QVERIFY(reader && reader->isRunning());
+    hold.release();
+    QTRY_VERIFY(!reader);
+    QCOMPARE(name.count(), 1);
+}
+
+// The page goes while its cut-out worker and a picture's reader are busy:
+// the GUI thread does not wait for them, and they end on their own.
+void TestImageEditPage::goingWhileItsWorkersRun()
+{
+    auto page = std::make_unique<ImageEditPageView>(nullptr, EDIT_OPT_UPLOAD);
+    page->loadFile(QStringLiteral("/nowhere/picture.png"));
+    const QList<QThread*> threads = page->findChildren<QThread*>();
+    QCOMPARE(threads.size(), 2);
+    const QString fault = testsupport::endWhileBusy(threads, [&page] { page.reset(); });
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestImageEditPage::automaticCutOut()

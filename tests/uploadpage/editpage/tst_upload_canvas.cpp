@@ -3,6 +3,7 @@
 
 #include "AerialView.h"
 #include "ImageData.h"
+#include "BusyWorkers.h"
 #include "TestSupport.h"
 #include "UploadCanvasView.h"
 #include "UploadToast.h"
@@ -108,6 +109,7 @@ private slots:
     void eraserAndRestore();
     void eraserStrokeMatchesWholePictureMask();
     void clickCutOutWithWorker();
+    void goingWhileACutOutRuns();
     void toastPlacement();
     void roundedLabelClipsTheFrameCorners();
 };
@@ -603,6 +605,22 @@ void TestUploadCanvas::eraserStrokeMatchesWholePictureMask()
         }
     }
     QVERIFY(cleared > 1000);
+}
+
+// The canvas goes while its click cut-out's worker is busy: the GUI thread
+// does not wait for it, and the worker ends on its own.
+void TestUploadCanvas::goingWhileACutOutRuns()
+{
+    auto c = std::make_unique<Canvas>();
+    QImage picture(60, 60, QImage::Format_ARGB32);
+    picture.fill(QColor(220, 180, 160));
+    c->view.setImageData(record(picture));
+    c->view.setCropType(1);
+    press(&c->view, c->view.viewTransform().map(QPointF(5, 5)));
+    QThread* thread = c->view.mattingThread();
+    QVERIFY(thread);
+    const QString fault = testsupport::endWhileBusy({thread}, [&c] { c.reset(); });
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestUploadCanvas::clickCutOutWithWorker()

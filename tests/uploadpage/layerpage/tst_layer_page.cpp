@@ -9,6 +9,9 @@
 #include "JxFlowLayout.h"
 #include "JxTrack.h"
 #include "LayerButtons.h"
+#include "BusyWorkers.h"
+#include "FileSizeLimit.h"
+#include "JxToastEx.h"
 #include "TestSupport.h"
 #include "TrackRecorder.h"
 #include "UploadCanvasView.h"
@@ -339,11 +342,12 @@ private slots:
         QVERIFY(testsupport::waitUntil([this] { return !page->singleLayerPicture().curImage.isNull(); }));
         QVERIFY(!page->isSingleLayerRunning());
         QVERIFY(thread && thread->isRunning());
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("single-layer worker did not end within"));
-        page->setWorkerEndBound(0);
-        delete page;
-        page = nullptr;
+        const qint64 held = testsupport::guiHeldMs([this] {
+            delete page;
+            page = nullptr;
+        });
         QVERIFY(rescue.back());
+        QVERIFY2(held < testsupport::kGuiHoldLimitMs, qPrintable(QString::number(held)));
         hold.release();
         QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), testsupport::kDefaultWaitMs);
     }
@@ -423,6 +427,48 @@ private slots:
         QCOMPARE(records.first().svgPath, UploadWorkDir::path() + QStringLiteral("/curSvg.svg"));
         QCOMPARE(records.first().convertType, single ? QStringLiteral("singleLayer") : QStringLiteral("multipleLayer"));
         QCOMPARE(records.first().layers, single ? 1 : 2);
+    }
+
+    // The work file cannot be written in full (the disk is full, say):
+    // nothing is uploaded or saved, the file is left as it was, the loading
+    // view goes and the user is told.
+    void aFileThatCannotBeWrittenUploadsNothing_data()
+    {
+        QTest::addColumn<bool>("cloud");
+        QTest::newRow("cloud") << true;
+        QTest::newRow("this computer") << false;
+    }
+    void aFileThatCannotBeWrittenUploadsNothing()
+    {
+        QFETCH(bool, cloud);
+        Jxen::JxAccountManager::Instance()->setLoginState(true);
+        page->setImageData(picture(threeColours()));
+        page->slot_imageConverResult(threeColours());
+        page->slot_imageToSVGResult({});
+        convertSingleLayer();
+        const QString work = UploadWorkDir::ensure() + QStringLiteral("/curSvg.svg");
+        {
+            QFile earlier(work);
+            QVERIFY(earlier.open(QIODevice::WriteOnly));
+            earlier.write("<svg/>");
+        }
+        QSignalSpy hidden(page, &UploadLayerPageView::sig_hideLoading);
+        QSignalSpy cloudSpy(page, &UploadLayerPageView::sig_uploadSvg);
+        QSignalSpy localSpy(page, &UploadLayerPageView::sig_uploadLocalSvg);
+        {
+            testsupport::FileSizeLimit limit(64);
+            QVERIFY(limit.active());
+            if (cloud)
+                page->slot_next();
+            else
+                page->slot_uploadLocal();
+        }
+        QCOMPARE(cloudSpy.count() + localSpy.count(), 0);
+        QCOMPARE(hidden.count(), 1);
+        QCOMPARE(fileBytes(work), QByteArray("<svg/>"));
+        const QList<Jxen::JxToastEx*> toasts = page->window()->findChildren<Jxen::JxToastEx*>();
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.first()->textLabel()->text(), QStringLiteral("cut_UploadFileNotWritten"));
     }
 
     void outputFailures()

@@ -453,18 +453,18 @@ private slots:
     void repliesAfterLogoutAreDropped()
     {
         signIn();
-        FakeResponse slow = FakeResponse::json(listReply({"a"}, 1));
-        slow.delayMs = 300;
-        server->route("POST", "/userImage/queryPage", slow);
+        server->route("POST", "/userImage/queryPage", FakeResponse::held());
         ImageFilterPageView page(nullptr, 1);
-        QTRY_COMPARE(cloudRequests(), 1);
+        QTRY_COMPARE(server->heldCount("POST", "/userImage/queryPage"), 1);
         QCOMPARE(page.pendingListRequests(), 1);
         signOut();
         emit UploadPageHost::instance()->exitLoginSuccess();
         QCOMPARE(page.pendingListRequests(), 0);
-        // Another account signs in before the old reply would have come.
+        // Another account signs in before the old reply comes; the old
+        // request's connection is gone with it, so its reply reaches nothing.
         signIn(QStringLiteral("user-2"), QStringLiteral("tok-2"));
-        QVERIFY(testsupport::letTimersFire(600));
+        QTRY_COMPARE(server->heldCount("POST", "/userImage/queryPage"), 0);
+        QVERIFY(!server->releaseHeld("POST", "/userImage/queryPage", FakeResponse::json(listReply({"a"}, 1))));
         QCOMPARE(page.cloudTiles().size(), 0);
         QCOMPARE(page.cloudTotal(), 0);
         QCOMPARE(page.cloudPageNumber(), 1);

@@ -246,8 +246,6 @@ private slots:
         auto page = std::make_unique<UploadPageView>();
         page->handleFile(QStringLiteral("/nowhere/leaf.png"));
         QCOMPARE(page->loadThreads().size(), 1);
-        page->setWorkerEndBound(0);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("picture load did not end within 0 ms"));
         const QString fault = testsupport::endWhileBusy(page->loadThreads(), [&page] { page.reset(); });
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }

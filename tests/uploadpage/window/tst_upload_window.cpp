@@ -380,9 +380,6 @@ private slots:
         QCOMPARE(window->workerThreads().size(), 1);
         window->slot_uploadSvg(QString(), writeSvg(*files, "x", 10, 10), svgRecord(QString(), "x"));
         QCOMPARE(window->workerThreads().size(), 2);
-        window->setWorkerEndBound(0);
-        for (int i = 0; i < 2; ++i)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("upload window: a worker did not end within 0 ms"));
         const QString fault = testsupport::endWhileBusy(window->workerThreads(), [&window] { window.reset(); });
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(stage->toastTexts().isEmpty());

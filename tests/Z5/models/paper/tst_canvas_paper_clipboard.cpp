@@ -352,7 +352,7 @@ private slots:
             testsupport::StuckGuiRescue rescue([&goOn] { goOn.release(); });
             s.paper.pasteItems(QPointF(500, 600));
             // The paste's own delay is over: the import has been asked for.
-            QVERIFY(testsupport::letTimersFire(100));
+            QVERIFY(testsupport::letTimersFire(CanvasPaper::kExternalImportDelayMs));
             QVERIFY(rescue.back());
         }
         QCOMPARE(s.paper.items().size(), 3);

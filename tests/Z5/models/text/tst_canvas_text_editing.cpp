@@ -209,8 +209,8 @@ private slots:
         delete item;
     }
 
-    // A focus loss commits after 350 ms; one shorter than that keeps the
-    // edit open.
+    // A focus loss commits after the item's focus-loss delay; one shorter
+    // than that keeps the edit open.
     void focusLoss()
     {
         CanvasText* item = newText(QStringLiteral("Focus"));
@@ -219,8 +219,9 @@ private slots:
         m_elsewhere->forceActiveFocus();
         QVERIFY(item->focusLossTimer().isActive());
         QMetaObject::invokeMethod(item->textAreaRoot(), "forceEditorFocus");
+        const int delay = item->focusLossTimer().interval();
         QVERIFY(!item->focusLossTimer().isActive());
-        QVERIFY(testsupport::letTimersFire(350));
+        QVERIFY(testsupport::letTimersFire(delay));
         QVERIFY(item->isEditing());
         QSignalSpy ended(item, &CanvasItem::editingChanged);
         m_elsewhere->forceActiveFocus();

@@ -3,6 +3,7 @@
 // prewarm jobs with their owners (completion, repeated and changed requests,
 // cancelling, clearing, glyphs that never get a field).
 
+#include "BusyWorkers.h"
 #include "TestSupport.h"
 #include "TextTestSupport.h"
 
@@ -10,6 +11,8 @@
 
 #include <QSemaphore>
 #include <QtTest>
+
+#include <memory>
 
 using GlyphDistanceFieldCache::Cache;
 using GlyphDistanceFieldCache::Field;
@@ -36,6 +39,25 @@ class TestGlyphDistanceFieldCache : public QObject {
 
 private slots:
     void cleanup() { QVERIFY(poolDone()); }
+
+    // The cache goes while a prewarm job of it waits in the pool: it goes at
+    // once, without waiting for the job; the job still runs to its end on
+    // the bookkeeping it shares with the cache (nothing of the cache is used
+    // after it is freed, which AddressSanitizer checks), and the request's
+    // owner is told.
+    void cacheGoesWhileItsJobWaits()
+    {
+        Owner owner;
+        {
+            PoolGate gate;
+            auto cache = std::make_unique<Cache>();
+            cache->prewarm(glyphs(QStringLiteral("AB")), 1.0, 8, 7, &owner);
+            const qint64 held = testsupport::guiHeldMs([&cache] { cache.reset(); });
+            QVERIFY2(held < testsupport::kGuiHoldLimitMs, qPrintable(QString::number(held)));
+        }
+        QVERIFY(poolDone());
+        QTRY_COMPARE(owner.updates, 1);
+    }
 
     void keyTexts()
     {

@@ -3,6 +3,7 @@
 // keys through the worker, the deletion of local projects, and library
 // materials by kind with the guide pictures.
 
+#include "BusyWorkers.h"
 #include "TestSupport.h"
 
 #include "CCosManager.h"
@@ -108,30 +109,14 @@ private slots:
     // ---- the end
 
     // The front goes while its worker is in a job (a download waiting for
-    // its reply, say): it waits at most its bound, then leaves the worker to
-    // end on its own, which it and its thread do once the job is over.
-    void goingDoesNotWaitForTheWorkerWithoutBound()
+    // its reply, say): the GUI thread does not wait for it, and the worker
+    // and its thread delete themselves once the job is over.
+    void goingDoesNotWaitForTheWorker()
     {
         auto common = std::make_unique<JxCanvasCommon>();
-        QPointer<QThread> thread = common->parseThread()->thread();
-        QSemaphore inJob;
-        QSemaphore goOn;
-        QMetaObject::invokeMethod(
-            common->parseThread(),
-            [&] {
-                inJob.release();
-                goOn.acquire();
-            },
-            Qt::QueuedConnection);
-        QVERIFY(inJob.tryAcquire(1, testsupport::kDefaultWaitMs));
-        common->setWorkerStopBound(0);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("worker did not end within 0 ms"));
-        testsupport::StuckGuiRescue rescue([&] { goOn.release(); });
-        common.reset();
-        QVERIFY(rescue.back());
-        QVERIFY(thread && thread->isRunning());
-        goOn.release();
-        QTRY_VERIFY_WITH_TIMEOUT(thread.isNull(), testsupport::kDefaultWaitMs);
+        const QString fault =
+            testsupport::endWhileBusy({common->parseThread()->thread()}, [&common] { common.reset(); });
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // ---- the open flow
