@@ -1097,6 +1097,19 @@ private:
     // position: characters, a declaration ("<!": comment, character data,
     // document type), an end tag, a processing instruction, a start tag with
     // its attributes. Each answers false where the text ends or breaks off.
+    // The steps of OnMouseMove, one per tool and button: the hand pan, the
+    // arrow's drag (a handle, a duplicate with Alt, the selection, the
+    // rubber band) and its hover. A drag step answers false where the move
+    // ends at once (its result set).
+    void panByHand(QPoint point);
+    bool dragWithArrow(QPoint point, const CSVGPointF& p, const CSVGPointF& l, const CSVGMatrix& inverse, bool command,
+                       bool alt, bool space, int& result);
+    bool dragHandle(const CSVGPointF& p, const CSVGPointF& l, bool command, int& result);
+    void rotateByHandle(const CSVGPointF& p, const CSVGPointF& l);
+    bool dragDuplicate(const CSVGPointF& p, const CSVGPointF& l);
+    void dragSelection(QPoint point, const CSVGPointF& p, const CSVGPointF& l, const CSVGMatrix& inverse);
+    int hoverWithArrow(QPoint point, const CSVGPointF& p, int result);
+
     // The steps of ScaleG, one per kind of element it scales (those of a
     // container apart); the scale comes wrapped in the reference's turn.
     struct Sandwich;
