@@ -1130,6 +1130,9 @@ private:
     bool parseProcessingInstruction(ParserBufferState& s);
     bool parseStartTag(ParserBufferState& s);
     bool parseTagAttributes(ParserBufferState& s, CSVGElement* e, bool linkInText);
+    // The text from start through last as a comment node; reading goes on
+    // after it.
+    void addCommentNode(ParserBufferState& s, const wchar_t* start, const wchar_t* last);
 
     // AddToSelect's two halves: the entry itself (false when nothing was
     // added; `beforeShrink` runs before entries give way) and the box.

@@ -187,12 +187,7 @@ bool CSVGDocument::parseDeclaration(ParserBufferState& s)
         const wchar_t* end = findText(p + 2, L"-->");
         if (!end)
             return false;
-        end += 2;
-        CSVGElement* e = createElement(L"comment_node");
-        s.attach(e);
-        if (e)
-            e->setNodeValue(std::wstring(start, end + 1), false);
-        s.p = end + 1;
+        addCommentNode(s, start, end + 2);
         return true;
     }
     const wchar_t* nameEnd = p + 2;
@@ -255,13 +250,17 @@ bool CSVGDocument::parseProcessingInstruction(ParserBufferState& s)
     const wchar_t* end = findText(s.p + 1, L"?>");
     if (!end)
         return false;
-    end += 1;
+    addCommentNode(s, start, end + 1);
+    return true;
+}
+
+void CSVGDocument::addCommentNode(ParserBufferState& s, const wchar_t* start, const wchar_t* last)
+{
     CSVGElement* e = createElement(L"comment_node");
     s.attach(e);
     if (e)
-        e->setNodeValue(std::wstring(start, end + 1), false);
-    s.p = end + 1;
-    return true;
+        e->setNodeValue(std::wstring(start, last + 1), false);
+    s.p = last + 1;
 }
 
 bool CSVGDocument::parseStartTag(ParserBufferState& s)
