@@ -456,19 +456,42 @@ private slots:
         QVERIFY(host->calls.contains("hideShadowMask2"));
     }
 
+    // Without a host no panel opens; the panels of a host without a main
+    // window open only the calibration dialog, a child of its caller's.
+    void withoutAMainWindowNoPanelIsCreated_data()
+    {
+        QTest::addColumn<bool>("panelsWithoutWindow");
+        QTest::newRow("no host") << false;
+        QTest::newRow("panels without a main window") << true;
+    }
+
     void withoutAMainWindowNoPanelIsCreated()
     {
-        mgr->setWindowHost(nullptr);
+        QFETCH(bool, panelsWithoutWindow);
+        devicetest::PanelsWithoutWindow panels;
+        mgr->setWindowHost(panelsWithoutWindow ? &panels : nullptr);
         mgr->showDeviceConnectionView(false, false, false);
         mgr->showChangeToNewDevice(QStringLiteral("A"), QStringLiteral("B-USB"));
         mgr->showDeviceStatusTipsView(devicetest::knownModel(QStringLiteral("M760")), true);
         mgr->showDisconnectDeviceInPrintTips();
-        QVERIFY(!host->connectionView());
-        QVERIFY(!host->newDeviceTipsView());
-        QVERIFY(!host->printTipsView());
-        for (QWidget* widget : QApplication::topLevelWidgets())
+        mgr->showGoPrint();
+        QVERIFY(!panels.connectionView());
+        QVERIFY(!panels.newDeviceTipsView());
+        QVERIFY(!panels.printTipsView());
+        QVERIFY(!panels.printView());
+        for (QWidget* widget : QApplication::allWidgets()) {
+            QVERIFY(!qobject_cast<DeviceConnectionView*>(widget));
+            QVERIFY(!qobject_cast<NewDeviceTipsView*>(widget));
             QVERIFY(!qobject_cast<DeviceStatusTipsView*>(widget));
+        }
         QVERIFY(!mgr->isDeviceConnectionVisible());
+
+        QWidget calibrationWindow;
+        mgr->showDeviceConnectionView(&calibrationWindow, false, false);
+        QCOMPARE(panels.calibrationConnectionView() != nullptr, panelsWithoutWindow);
+        if (panelsWithoutWindow)
+            QCOMPARE(panels.calibrationConnectionView()->parentWidget(), &calibrationWindow);
+        mgr->setWindowHost(nullptr);
     }
 };
 
