@@ -105,7 +105,16 @@ void JxToastEx::setLink(const QString& text, const QString& url)
     }
     m_linkButton->setText(text);
     m_linkButton->setProperty("linkUrl", url);
+    m_linkButton->setProperty("isAction", false);
     m_linkPart->show();
+}
+
+void JxToastEx::setAction(const QString& text)
+{
+    m_linkButton->setText(text);
+    m_linkButton->setProperty("linkUrl", QVariant());
+    m_linkButton->setProperty("isAction", !text.isEmpty());
+    m_linkPart->setVisible(!text.isEmpty());
 }
 
 void JxToastEx::showWithTimeout(int ms)
@@ -118,6 +127,11 @@ void JxToastEx::showWithTimeout(int ms)
 
 void JxToastEx::handleLinkClick()
 {
+    if (m_linkButton->property("isAction").toBool()) {
+        emit actionTriggered();
+        close();
+        return;
+    }
     const QString link = m_linkButton->property("linkUrl").toString();
     if (link.isEmpty())
         return;

@@ -2,7 +2,8 @@
 // The application's toast: a white rounded window with a kind icon, a line
 // (or wrapped paragraph) of text, an optional link, and a border in the
 // colour of its kind. It closes itself after the given time and is deleted.
-// Link clicks open only http and https addresses.
+// Link clicks open only http and https addresses; an action instead of a
+// link closes the toast and emits actionTriggered() (say, "Try again").
 
 #include "uiparts_global.h"
 
@@ -31,6 +32,8 @@ public:
 
     void setContent(const QString& text, ToastType type, bool wordWrap = false);
     void setLink(const QString& text, const QString& url);
+    // Shows the link button with the text as an action (no address).
+    void setAction(const QString& text);
     void showWithTimeout(int ms);
 
     ToastType type() const { return m_type; }
@@ -42,6 +45,9 @@ public:
     // Icon path and border colour of a kind (other values: the info look).
     static QString iconPathFor(int type);
     static QColor borderColorFor(int type);
+
+signals:
+    void actionTriggered();
 
 public slots:
     void handleLinkClick();

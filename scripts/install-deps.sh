@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, running and testing Dorvik need.
 # Idempotent: only what dpkg does not report as installed is fetched.
-# With --fuzz it also installs what the fuzzing build (-DDORVIK_FUZZ=ON) needs.
 set -euo pipefail
 
 PACKAGES=(
   # tool chain; lld links faster than the default linker (used when present)
   build-essential cmake ninja-build pkg-config ccache git lld
-  # the source formatter of scripts/format.sh; clang and python3 for the
-  # clang compile of the fuzz targets' sources (scripts/clang-fuzz-check.sh)
-  clang-format-14 clang python3
+  # the source formatter of scripts/format.sh; clang with its sanitizer and
+  # libFuzzer runtimes for the sanitized replay of the fuzz corpora
+  # (scripts/fuzz-replay.sh) and the fuzzing build (-DDORVIK_FUZZ=ON)
+  clang-format-14 clang libclang-rt-14-dev
   # Qt 5
   qtbase5-dev qtbase5-private-dev libqt5opengl5-dev libqt5sql5-sqlite
   qtdeclarative5-dev qtdeclarative5-private-dev qtquickcontrols2-5-dev
@@ -35,11 +35,6 @@ PACKAGES=(
   # window manager of the first-run road test (full screen and restore)
   xvfb xauth libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core fonts-noto-cjk openbox
 )
-
-# The sanitizer and libFuzzer runtimes of clang, for the fuzzing build only.
-if [[ "${1:-}" == "--fuzz" ]]; then
-  PACKAGES+=(libclang-rt-14-dev)
-fi
 
 # One query for all packages; names dpkg does not know are simply absent.
 declare -A installed=()

@@ -6,7 +6,8 @@
 # compiler cache's hits, once for the program (libraries and the Dorvik
 # executable) and once for the rest (the tests). After each build it runs the
 # test suite with as many tests at once as jobs and prints its wall time and
-# how many tests passed. The machine's load (1-minute average) is sampled
+# how many tests passed, then the sanitized replay of the fuzz corpora
+# (scripts/fuzz-replay.sh: its clang build and its run, in one figure). The machine's load (1-minute average) is sampled
 # while it measures and printed at the end: on a shared machine the wall
 # times depend on it, the CPU times much less.
 #
@@ -17,7 +18,7 @@
 #                 work folder for the clones and the cache (default: a new
 #                 folder under the temporary folder, removed at the end)
 # DORVIK_MEASURE_TESTS
-#                 0 skips the test runs (default 1)
+#                 0 skips the test runs and the sanitized replay (default 1)
 #
 # The cache is <work folder>/ccache, never the one the normal build uses.
 # Only committed work is measured. Exits with 1 when the warm build of the
@@ -85,6 +86,24 @@ test_step() {
     printf "  %-8s wall %6.1f min   cpu %6.1f min   %s\n", "test run", r / 60, (u + s) / 60, t }'
 }
 
+# replay_step <clone>: the sanitized replay, configured, built and run.
+replay_step() {
+  local src=$1 times real user sys counts hits total summary
+  ccache --zero-stats >/dev/null
+  TIMEFORMAT='%R %U %S'
+  times=$({ time DORVIK_JOBS=$jobs bash "$src/scripts/fuzz-replay.sh" >"$src/replay.log" 2>&1; } 2>&1) || true
+  counts=$(cache_counts)
+  read -r real user sys <<<"$times"
+  read -r hits total <<<"$counts"
+  summary=$(grep -E '^[0-9]+% tests passed' "$src/replay.log" || echo "no summary, see $src/replay.log")
+  if ! grep -q '^100% tests passed' "$src/replay.log"; then
+    failed_tests=1
+  fi
+  awk -v r="$real" -v u="$user" -v s="$sys" -v h="$hits" -v t="$total" -v m="$summary" 'BEGIN {
+    pct = t > 0 ? 100 * h / t : 100
+    printf "  %-8s wall %6.1f min   cpu %6.1f min   cache hits %4d of %4d (%5.1f %%)   %s\n", "replay", r / 60, (u + s) / 60, h, t, pct, m }'
+}
+
 # The machine's 1-minute load every 30 s while measuring.
 load_log="$work/load.log"
 : >"$load_log"
@@ -112,6 +131,7 @@ measure() {
   build_step tests "$src/build"
   if [[ "$run_tests" != 0 ]]; then
     test_step "$src/build"
+    replay_step "$src"
   fi
 }
 

@@ -9,6 +9,7 @@
 #include "SVGElementImage/SVGElementImage.h"
 #include "SVGGlobal.h"
 #include "Undo/SVGElementUndoCommand.h"
+#include "imgloader.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -56,8 +57,8 @@ std::wstring asPngBase64(const std::wstring& base64)
     const QByteArray format = QImageReader::imageFormat(&buffer);
     if (format.isEmpty() || format == "png")
         return base64;
-    QImage image;
-    if (!image.loadFromData(bytes))
+    const QImage image = ImgLoader::decode(bytes);
+    if (image.isNull())
         return base64;
     QByteArray png;
     QBuffer out(&png);

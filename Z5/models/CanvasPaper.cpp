@@ -13,6 +13,7 @@
 #include "CanvasImageCache.h"
 #include "CanvasShape.h"
 #include "CanvasSvgShape.h"
+#include "imgloader.h"
 #include "DorvikLog.h"
 #include "JxConfigManager.h"
 
@@ -567,8 +568,8 @@ CanvasItem* CanvasPaper::createImageFromData(const QByteArray& imageData, double
     if (!cacheKey.isEmpty() && !cache.get(cacheKey).isNull()) {
         image->applyImageCacheKey(cacheKey);
     } else if (!imageData.isEmpty()) {
-        QImage picture;
-        if (picture.loadFromData(imageData)) {
+        const QImage picture = ImgLoader::decode(imageData);
+        if (!picture.isNull()) {
             if (!cacheKey.isEmpty()) {
                 cache.put(cacheKey, picture);
                 image->applyImageCacheKey(cacheKey);

@@ -25,7 +25,9 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 
 namespace {
@@ -412,6 +414,21 @@ CanvasItem* itemFromClipboard(const QJsonObject& o)
     return reader ? reader(o) : nullptr;
 }
 
+// Whether the item's geometry (and a group's rotation and frame) lies within
+// the single precision range that label files keep: the clipboard may hold
+// another program's text, and a paste moves items by their joint box.
+bool clipboardGeometryInRange(const QJsonObject& o)
+{
+    constexpr double most = std::numeric_limits<float>::max();
+    auto inRange = [](double v) { return std::isfinite(v) && std::abs(v) <= most; };
+    QList<double> values;
+    for (const char* key : {"x", "y", "w", "h", "rotation", "groupRotationDeg"})
+        values << o.value(QLatin1String(key)).toDouble();
+    const QRectF frame = rectOf(o.value("orientedFrame"));
+    values << frame.x() << frame.y() << frame.width() << frame.height();
+    return std::all_of(values.cbegin(), values.cend(), inRange);
+}
+
 // The fields every item has: geometry, stacking, lock and flip, and a
 // group's rotation and oriented frame.
 void readCommonClipboardFields(CanvasItem* item, const QJsonObject& o, int z)
@@ -451,7 +468,7 @@ QList<CanvasItem*> CanvasPaper::deserializeItems(const QByteArray& bytes)
     const int z = std::max(1, biggestZ() + 1);
     for (const QJsonValue& value : array) {
         const QJsonObject o = value.toObject();
-        CanvasItem* item = itemFromClipboard(o);
+        CanvasItem* item = clipboardGeometryInRange(o) ? itemFromClipboard(o) : nullptr;
         if (!item)
             continue;
         readCommonClipboardFields(item, o, z);

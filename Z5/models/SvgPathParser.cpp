@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -46,6 +47,18 @@ bool sameCoordinate(double a, double b)
     if (a == 0 || b == 0)
         return std::abs(a - b) <= 1e-12;
     return std::abs(a - b) * 1e12 <= std::min(std::abs(a), std::abs(b));
+}
+
+bool finitePoint(const QPointF& p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
+
+// Within the range of single precision, which label files keep.
+bool pointInRange(const QPointF& p)
+{
+    constexpr double most = std::numeric_limits<float>::max();
+    return finitePoint(p) && std::abs(p.x()) <= most && std::abs(p.y()) <= most;
 }
 
 }  // namespace
@@ -291,7 +304,13 @@ void SvgPathParser::cmdClose()
 void SvgPathParser::arcToBezier(const QPointF& start, const QPointF& end, double rx, double ry, double rotationDegrees,
                                 bool largeArc, bool sweep)
 {
-    if (rx <= 0 || ry <= 0) {
+    // An end point out of the number range draws nothing; values that leave
+    // it on the way (radii, the centre, the sweep, curve points beyond the
+    // single precision range) give a straight line to the end point, never
+    // points that are not numbers.
+    if (!finitePoint(start) || !finitePoint(end))
+        return;
+    if (!(rx > 0) || !(ry > 0) || !std::isfinite(rx) || !std::isfinite(ry) || !std::isfinite(rotationDegrees)) {
         m_path.lineTo(end);
         return;
     }
@@ -343,21 +362,35 @@ void SvgPathParser::arcToBezier(const QPointF& start, const QPointF& end, double
     else if (sweep && sweepAngle < 0)
         sweepAngle += 6.283185307179586;
 
-    const int count = std::max(1, int(std::ceil(std::abs(sweepAngle) / 1.5707963267948966)));
+    if (!std::isfinite(sweepAngle) || !std::isfinite(theta1) || !std::isfinite(cx) || !std::isfinite(cy)
+        || !std::isfinite(rx) || !std::isfinite(ry)) {
+        m_path.lineTo(end);
+        return;
+    }
+    // At most a full turn: one to four quarter pieces.
+    const int count = std::clamp(int(std::ceil(std::abs(sweepAngle) / 1.5707963267948966)), 1, 4);
     const double step = sweepAngle / count;
     const double t = std::tan(step / 2);
     const double alpha = std::sin(step) * (std::sqrt(4 + 3 * t * t) - 1) / 3;
     auto ellipse = [&](double a, double b) {
         return QPointF(cx + cosPhi * rx * a - sinPhi * ry * b, cy + sinPhi * rx * a + cosPhi * ry * b);
     };
+    QPointF pieces[4][3];
     double theta = theta1;
     for (int i = 0; i < count; ++i) {
         const double c = std::cos(theta);
         const double s = std::sin(theta);
         const double c2 = std::cos(theta + step);
         const double s2 = std::sin(theta + step);
-        m_path.cubicTo(ellipse(c - alpha * s, s + alpha * c), ellipse(c2 + alpha * s2, s2 - alpha * c2),
-                       ellipse(c2, s2));
+        pieces[i][0] = ellipse(c - alpha * s, s + alpha * c);
+        pieces[i][1] = ellipse(c2 + alpha * s2, s2 - alpha * c2);
+        pieces[i][2] = ellipse(c2, s2);
+        if (!pointInRange(pieces[i][0]) || !pointInRange(pieces[i][1]) || !pointInRange(pieces[i][2])) {
+            m_path.lineTo(end);
+            return;
+        }
         theta += step;
     }
+    for (int i = 0; i < count; ++i)
+        m_path.cubicTo(pieces[i][0], pieces[i][1], pieces[i][2]);
 }

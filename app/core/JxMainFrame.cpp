@@ -4,6 +4,7 @@
 #include "Common.h"
 #include "CommonManager.h"
 #include "CCosManager.h"
+#include "FileUtil.h"
 #include "CGlobalNotifyCenter.h"
 #include "ComponentHost.h"
 #include "EditorHost.h"
@@ -558,8 +559,7 @@ bool JxMainFrame::moveFile(const QString& sourceFile, const QString& targetFolde
         qCDebug(lcDorvik) << "源文件不存在" << sourceFile;
         return false;
     }
-    QDir folder(targetFolder);
-    if (!folder.exists() && !folder.mkpath(QStringLiteral("."))) {
+    if (!FileUtil::createDir(targetFolder)) {
         qCDebug(lcDorvik) << "无法创建目标目录" << targetFolder;
         return false;
     }

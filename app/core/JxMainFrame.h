@@ -249,7 +249,10 @@ private:
     void praseTopicInfo(const QByteArray& body);
     void parseUserInfo(const QByteArray& body);
 
-    void showLatestVersionToast(bool failed);
+    // The firmware check's answer: the latest-version toast when the check
+    // was answered, else the toast that it could not be made, with "Try
+    // again" (which runs the check once more).
+    void showFirmwareToast(bool checked);
 
     // The first guide (JxMainFrameGuide.cpp).
     JxWebCommon* mainPageBridge();

@@ -84,7 +84,7 @@ void JxMainFrame::_seralizeLastPreUrl(QString url)
     if (!FileUtil::isDirExist(folder))
         FileUtil::createDir(folder);
     QFile file(folder + QDir::separator() + kLastPreUrlSeralizeFileName);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!FileUtil::openPrivate(file, QIODevice::WriteOnly))
         return;
     QDataStream stream(&file);
     stream << url;

@@ -80,12 +80,12 @@ bool ImgLoader::fitsSizeCap(const QSize& size)
     return size.width() <= g_maxSide.load() && size.height() <= g_maxSide.load() && pixels <= g_maxPixels.load();
 }
 
-QImage ImgLoader::decode(const QByteArray& encoded)
+QImage ImgLoader::decode(const QByteArray& encoded, const char* format)
 {
     QBuffer buffer;
     buffer.setData(encoded);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, format);
     const QSize size = allocationSize(reader);
     if (!fitsSizeCap(size)) {
         qCDebug(lcDorvik) << "Image refused, larger than the size cap:" << size;

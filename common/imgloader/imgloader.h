@@ -44,7 +44,8 @@ public:
     // True when the size is within the cap (an invalid size is let through
     // to its reader).
     static bool fitsSizeCap(const QSize& size);
-    // Encoded picture bytes of any format Qt reads, at full size; null when
-    // they do not decode or are larger than the cap.
-    static QImage decode(const QByteArray& encoded);
+    // Encoded picture bytes of any format Qt reads (or of the given format
+    // alone), at full size; null when they do not decode or are larger than
+    // the cap.
+    static QImage decode(const QByteArray& encoded, const char* format = nullptr);
 };

@@ -1,4 +1,5 @@
 #include "CanvasDropData.h"
+#include "imgloader.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -58,7 +59,7 @@ QString pictureElement(const QPoint& documentCentre, const QString& suffix, cons
 {
     const int nul = base64Data.indexOf('\0');
     const QByteArray raw = QByteArray::fromBase64(nul < 0 ? base64Data : base64Data.left(nul));
-    const QImage picture = QImage::fromData(raw);
+    const QImage picture = ImgLoader::decode(raw);
     const int width = picture.isNull() ? 0 : picture.width();
     const int height = picture.isNull() ? 0 : picture.height();
     const double x = documentCentre.x() - width / 2;

@@ -225,6 +225,8 @@ bool writeFontListIni(const QString& folder, const FontRecord& record)
 {
     if (folder.isEmpty())
         return false;
+    // The settings file keeps the rights of the file it replaces.
+    FileUtil::keepPrivate(folder + QDir::separator() + kIniName);
     QSettings ini(folder + QDir::separator() + kIniName, QSettings::IniFormat);
     for (int i = 0; i < styleTable().size(); ++i)
         ini.setValue(styleTable().at(i).iniKey, record.styleKeys.value(i));

@@ -8,6 +8,7 @@
 #include "JxFontCard.h"
 #include "JxHttp.h"
 #include "JxTrack.h"
+#include "imgloader.h"
 #include "DorvikLog.h"
 
 #include <QDataStream>
@@ -174,8 +175,7 @@ void JxFontWidget::requestPreview(Jxen::JxFontCard* card, const QString& url)
     connect(http, &JxHttp::signalReceiveResults, this, [guarded, client](const QString&, const QByteArray& bytes) {
         // A picture larger than the cap is not decoded.
         if (bytes.size() <= kMaxPreviewBytes) {
-            QPixmap picture;
-            picture.loadFromData(bytes);
+            const QPixmap picture = QPixmap::fromImage(ImgLoader::decode(bytes));
             if (guarded && !picture.isNull())
                 guarded->setFontThumbnail(picture);
         }
@@ -318,7 +318,7 @@ void JxFontWidget::seralizeRecentUsedFontList()
     if (!FileUtil::isDirExist(folder))
         FileUtil::createDir(folder);
     QFile file(folder + QDir::separator() + kRecentFile);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!FileUtil::openPrivate(file, QIODevice::WriteOnly | QIODevice::Truncate))
         return;
     QDataStream out(&file);
     out << qint32(m_recentList.size());

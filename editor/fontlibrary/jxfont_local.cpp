@@ -72,8 +72,11 @@ void JxFontWidget::fillLocalFonts()
             continue;
         auto* item = new QListWidgetItem(family, m_localFonts);
         item->setData(kFamilyRole, family);
-        // The name in its own font where that font can write it.
-        if (database.writingSystems(family).contains(QFontDatabase::Latin)) {
+        // The name in its own font where that font can write it: a symbol
+        // or dingbat font draws its own pictures for the letters, so its
+        // name shows in the list's font.
+        const QList<QFontDatabase::WritingSystem> systems = database.writingSystems(family);
+        if (systems.contains(QFontDatabase::Latin) && !systems.contains(QFontDatabase::Symbol)) {
             QFont shown(family);
             shown.setPixelSize(15);
             item->setFont(shown);

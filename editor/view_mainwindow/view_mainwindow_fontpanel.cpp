@@ -73,6 +73,10 @@ void View_MainWindow::undimAfterFontLoad()
 void View_MainWindow::onFontPanelNetworkError()
 {
     emit sig_hideLoading();
+    // An open panel says so itself (and offers to try again); the toast is
+    // for a panel closed before the answer came.
+    if (m_fontWidget && m_fontWidget->isVisible())
+        return;
     QWidget* mainWindow = EditorHost::instance()->mainWindow();
     auto* toast = new Jxen::JxToastEx(mainWindow);
     toast->setContent(tr("cut_NetworkError"), Jxen::JxToastEx::Error, false);

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QVector>
 
 #include <algorithm>
 #include <cstdio>
@@ -80,6 +81,18 @@ bool holdsNonFiniteNumber(const QString& text)
     static const QRegularExpression word(QStringLiteral("\\b(inf|infinity|nan)\\b"),
                                          QRegularExpression::CaseInsensitiveOption);
     return text.contains(word);
+}
+
+bool sqliteKeepsText(const QString& text)
+{
+    if (text.startsWith(QChar(0xFEFF)))
+        return false;
+    const QVector<uint> points = text.toUcs4();
+    for (const uint c : points) {
+        if ((c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE || (c >= 0xD800 && c <= 0xDFFF))
+            return false;
+    }
+    return true;
 }
 
 QByteArray InputReader::bytes(size_t max)

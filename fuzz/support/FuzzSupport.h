@@ -35,6 +35,13 @@ void check(bool condition, const char* what, const QString& detail = QString());
 // how a non-finite number appears in a written text.
 bool holdsNonFiniteNumber(const QString& text);
 
+// Text that SQLite stores and gives back unchanged: text meant for
+// interchange, with no unpaired surrogate and no noncharacter (U+FDD0 to
+// U+FDEF, U+xFFFE, U+xFFFF), which its text conversion may replace, and no
+// leading U+FEFF, which it takes for the byte-order mark of the UTF-16 text
+// it is handed.
+bool sqliteKeepsText(const QString& text);
+
 // Takes values off the front of a fuzz input, then hands out the rest.
 class InputReader {
 public:

@@ -17,22 +17,6 @@
 
 namespace {
 
-// Text meant for interchange: no unpaired surrogates and no noncharacter
-// (U+FDD0..U+FDEF, U+xFFFE, U+xFFFF), which SQLite's text conversion may
-// replace, and no leading U+FEFF, which SQLite takes for the byte-order mark
-// of the UTF-16 text it is handed.
-bool interchangeable(const QString& text)
-{
-    if (text.startsWith(QChar(0xFEFF)))
-        return false;
-    const QVector<uint> points = text.toUcs4();
-    for (const uint c : points) {
-        if ((c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE || (c >= 0xD800 && c <= 0xDFFF))
-            return false;
-    }
-    return true;
-}
-
 QStringList listOf(const QByteArray& bytes)
 {
     QStringList list;
@@ -73,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::check(loaded.size() == 1, "a stored message does not load once");
     const QVariantMap row = loaded.value(0).toMap();
     fuzz::check(row.value(QStringLiteral("sendMessage")).toString() == message.sendMessage
-                    || !interchangeable(message.sendMessage),
+                    || !fuzz::sqliteKeepsText(message.sendMessage),
                 "a stored prompt loads otherwise", message.sendMessage);
     for (const auto& [key, list] : {std::pair<const char*, QStringList>{"imageUrls", message.imageUrls},
                                     {"networkImageUrls", message.networkImageUrls},

@@ -2,6 +2,7 @@
 // captcha window and login page messages.
 
 #include "JxLoginMgr.h"
+#include "FileUtil.h"
 
 #include "CCosManager.h"
 #include "Common.h"
@@ -115,7 +116,7 @@ void JxLoginMgr::downloadAvatarResources(const QString& address)
         qCWarning(lcDorvik) << "Failed to get writable location";
         return;
     }
-    QDir(dataFolder).mkpath(QStringLiteral("avatar"));
+    FileUtil::createDir(QDir(dataFolder).filePath(QStringLiteral("avatar")));
     const QString target = QDir(dataFolder).filePath(QStringLiteral("avatar/") + fileName);
 
     auto* manager = new QNetworkAccessManager(QCoreApplication::instance());
@@ -129,7 +130,8 @@ void JxLoginMgr::downloadAvatarResources(const QString& address)
         } else {
             const QByteArray bytes = reply->readAll();
             QFile file(target);
-            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size()) {
+            if (FileUtil::openPrivate(file, QIODevice::WriteOnly | QIODevice::Truncate)
+                && file.write(bytes) == bytes.size()) {
                 file.close();
                 Jxen::JxAccountManager::Instance()->setAccountAvatarFileLocalPath(target);
                 qCInfo(lcDorvik) << "Avatar saved to:" << target;

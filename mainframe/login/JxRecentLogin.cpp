@@ -42,10 +42,7 @@ QString readText(QDataStream& in)
 bool openForWriting(QFile& file)
 {
     ensureFolder();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return true;
+    return FileUtil::openPrivate(file, QIODevice::WriteOnly | QIODevice::Truncate);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The calibration sheet: drawing, printing and the two cut jobs.
 #include "jxmachinecalibration.h"
+#include "FileUtil.h"
 
 #include "CalibrationDeviceFront.h"
 #include "CalibrationGeometry.h"
@@ -110,7 +111,7 @@ void JxMachineCalibration::drawPcImage()
             drawK8Sheet(painter, wp, hp, lp, tp, rp, bp);
     }
     m_printPixmap = QPixmap::fromImage(std::move(image));
-    m_printPixmap.save(Jxen::JxPath::getAppCachePath() + QStringLiteral("print_preview.png"));
+    FileUtil::saveImage(m_printPixmap.toImage(), Jxen::JxPath::getAppCachePath() + QStringLiteral("print_preview.png"));
 }
 
 void JxMachineCalibration::drawBladeSheet(QPainter& painter, double wp, double hp, double lp, double tp, double rp,

@@ -52,12 +52,8 @@ bool JxMainWindow::saveWindowSize(const QSize& size)
     if (!FileUtil::isDirExist(folder))
         FileUtil::createDir(folder);
     QSaveFile file(windowSizeFilePath());
-    if (!file.open(QIODevice::WriteOnly))
+    if (!FileUtil::openPrivate(file, QIODevice::WriteOnly))
         return false;
-    if (!FileUtil::keepPrivate(file)) {
-        file.cancelWriting();
-        return false;
-    }
     QDataStream stream(&file);
     stream << qint32(size.width()) << qint32(size.height());
     if (stream.status() != QDataStream::Ok) {

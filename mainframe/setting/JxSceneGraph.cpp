@@ -6,6 +6,7 @@
 #include "JxHttp.h"
 #include "PhotoDistortion.h"
 #include "SettingResources.h"
+#include "imgloader.h"
 #include "DorvikLog.h"
 
 #include <QBuffer>
@@ -223,7 +224,7 @@ void JxSceneGraph::onDownloadFinished(QNetworkReply* reply)
         qCDebug(lcDorvik) << "Download error:" << reply->errorString();
     } else {
         const QByteArray bytes = reply->readAll();
-        if (QImage::fromData(bytes, "PNG").isNull())
+        if (ImgLoader::decode(bytes, "PNG").isNull())
             qCDebug(lcDorvik) << "Failed to convert data to QImage.";
         else
             m_logo = bytes;

@@ -263,6 +263,8 @@ void CaliBridge::save_cutPress(int index)
         m_pressOffsets.insert(index, 0);
     qCDebug(lcDorvik) << "选择的是这个索引压力偏移为" << m_pressOffsets.value(index);
     m_pressOffset = m_pressOffsets.value(index);
+    // The settings file keeps the rights of the file it replaces.
+    FileUtil::keepPrivate(settingsPath());
     QSettings settings(settingsPath(), QSettings::IniFormat);
     const QString key = QStringLiteral("cutConfig/%1_%2").arg(m_materialTypeId).arg(m_materialId);
     settings.setValue(key, m_pressOffset);

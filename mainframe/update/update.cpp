@@ -1,4 +1,5 @@
 #include "update.h"
+#include "FileUtil.h"
 
 #include "JxPath.h"
 #include "DorvikLog.h"
@@ -41,8 +42,8 @@ void update::downloadNewVersion(QString latestVersion, QString downloadUrl)
 
 void update::FileDownLoader(QString url)
 {
-    if (!m_downloadedFilePath.isEmpty() && QFile::exists(m_downloadedFilePath))
-        QFile::remove(m_downloadedFilePath);
+    dropReply();
+    discardDownload();
     m_stopped = false;
     m_total = -1;
     ++m_download;
@@ -57,8 +58,13 @@ void update::FileDownLoader(QString url)
         refuseLater(QStringLiteral("missing"));
         return;
     }
-    m_manager = new QNetworkAccessManager(this);
-    m_reply = m_manager->get(QNetworkRequest(QUrl(url, QUrl::TolerantMode)));
+    if (!m_manager)
+        m_manager = new QNetworkAccessManager(this);
+    QNetworkRequest request(QUrl(url, QUrl::TolerantMode));
+    // A transfer that stalls (a server that stops sending, an answer Qt
+    // keeps waiting on) ends as a failed download.
+    request.setTransferTimeout(transferTimeoutMs);
+    m_reply = m_manager->get(request);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &update::onDownloadProgress);
     connect(m_reply, &QNetworkReply::finished, this, &update::onDownloadFinished);
     connect(m_reply, &QNetworkReply::readyRead, this, &update::onReadyRead);
@@ -69,8 +75,8 @@ void update::FileDownLoader(QString url)
         Jxen::JxPath::ensurePrivateFolder(Jxen::JxPath::getAppCachePath() + QStringLiteral("/update"))
         + QDir::separator() + m_settings.imageName;
     m_downloadFile.setFileName(m_downloadedFilePath);
-    if (!m_downloadFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qCDebug(lcDorvik) << m_downloadFile.errorString();
+    if (!FileUtil::openPrivate(m_downloadFile, QIODevice::WriteOnly | QIODevice::Truncate)) {
+        qCWarning(lcDorvik) << "cannot write the update download:" << m_downloadFile.errorString();
         m_reply->abort();
         return;
     }
@@ -146,19 +152,42 @@ void update::onDownloadFinished()
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid())
         total = length.toLongLong();
-    if (reply->error() != QNetworkReply::NoError) {
-        qCDebug(lcDorvik) << "下载失败:" << reply->errorString();
+    // Only a complete, checked package is kept; every other end deletes
+    // what was written.
+    const QNetworkReply::NetworkError error = reply->error();
+    reply->deleteLater();
+    m_reply = nullptr;
+    if (error != QNetworkReply::NoError) {
+        qCWarning(lcDorvik) << "update download failed:" << error;
+        discardDownload();
         emit updateProgress(-1.0);
     } else if (!downloadVerified(total)) {
-        QFile::remove(m_downloadedFilePath);
+        discardDownload();
         emit updateProgress(-1.0);
     } else {
         qCDebug(lcDorvik) << "下载完成";
+        m_verified = true;
         installUpdate();
     }
-    reply->deleteLater();
-    if (m_reply == reply)
-        m_reply = nullptr;
+}
+
+void update::discardDownload()
+{
+    m_verified = false;
+    if (m_downloadFile.isOpen())
+        m_downloadFile.close();
+    if (!m_downloadedFilePath.isEmpty())
+        QFile::remove(m_downloadedFilePath);
+}
+
+void update::dropReply()
+{
+    if (!m_reply)
+        return;
+    disconnect(m_reply, nullptr, this, nullptr);
+    m_reply->abort();
+    m_reply->deleteLater();
+    m_reply = nullptr;
 }
 
 // ---- installation ----
@@ -194,6 +223,13 @@ void update::startStep(QPointer<QProcess>& slot, const QString& program, const Q
 
 void update::reInstall()
 {
+    // Only the package a finished download checked is installed again; a
+    // partial or refused file was deleted and is never opened.
+    if (!m_verified || !QFileInfo::exists(m_downloadedFilePath)) {
+        qCWarning(lcDorvik) << "reinstall refused: no checked update package";
+        emit installationCompleted(false);
+        return;
+    }
     installUpdate();
 }
 
@@ -275,7 +311,7 @@ void update::onInstallationFinished(bool install)
         return;
     qCDebug(lcDorvik) << "安装完成!";
     emit installationCompleted(true);
-    QFile::remove(m_downloadedFilePath);
+    discardDownload();
 }
 
 // ---- restart ----
@@ -314,16 +350,9 @@ void update::clear()
             process->kill();
         }
     }
-    if (m_downloadFile.isOpen()) {
-        m_downloadFile.close();
-        m_downloadFile.remove();
-    }
-    if (m_reply) {
-        disconnect(m_reply, nullptr, this, nullptr);
-        m_reply->abort();
-        m_reply->deleteLater();
-        m_reply = nullptr;
-    }
+    if (m_reply || m_downloadFile.isOpen())
+        discardDownload();
+    dropReply();
     if (m_manager) {
         m_manager->deleteLater();
         m_manager = nullptr;

@@ -13,7 +13,10 @@
 //     equals the announced total, when the server announced one) and its
 //     SHA-256 checksum is the one the version information (fetched over
 //     HTTPS) gave through setExpectedSha256; anything else ends like a
-//     failed download (updateProgress(-1.0)) and the file is deleted;
+//     failed download (updateProgress(-1.0)) and the file is deleted, as on
+//     every other failure (an error reply, a body cut short, a file that
+//     cannot be written); reInstall() installs only a package that a
+//     finished download checked;
 //   - without such a checksum (none, or not 64 hexadecimal digits) nothing
 //     is downloaded: the program never runs code it cannot check. Both
 //     refusals say why first (downloadRefused("missing") or
@@ -22,8 +25,9 @@
 //   - the copy goes into a staging folder beside the install target; the
 //     staging folder replaces the installed program only after the copy
 //     succeeded, so stopping during the copy leaves the old program intact.
-// The wait for the mount program to start, the restart delay and the quit
-// after a restart are injectable. GUI thread only.
+// A download that receives nothing for 30 seconds ends as a failed one. The
+// wait for the mount program to start, that transfer time-out, the restart
+// delay and the quit after a restart are injectable. GUI thread only.
 
 #include "UpdateInstallerSettings.h"
 
@@ -60,6 +64,8 @@ public:
 
     // Injection points.
     int mountStartTimeoutMs = 30000;
+    // How long a download may go without receiving anything.
+    int transferTimeoutMs = 30000;
     int restartDelayMs = 1000;
     std::function<void()> quitAction;
     // True once restart() was asked for.
@@ -96,6 +102,10 @@ private:
     bool swapStagingIntoTarget();
     void doRestart();
     bool downloadVerified(qint64 total);
+    // Closes and deletes the download file; nothing is installable after.
+    void discardDownload();
+    // Stops the running download's reply, which reports nothing more.
+    void dropReply();
     // Refuses the download started last, after the current call returns.
     void refuseLater(const QString& reason);
 
@@ -113,4 +123,6 @@ private:
     QString m_expectedSha256;
     int m_attempt = 0;
     int m_download = 0;
+    // The download file is complete and its checksum matched.
+    bool m_verified = false;
 };

@@ -70,7 +70,7 @@ JxUserInfoViewMgr::JxUserInfoViewMgr(QObject* parent) : QObject(parent)
         connect(bridge, &SubBridge::sig_requestHelpCenter, this, &JxUserInfoViewMgr::openHelpCenter);
         connect(bridge, &SubBridge::sig_requestAbout, this, [this] { showAboutView(false, false); });
         connect(bridge, &SubBridge::sig_requestFirmwareUpdate, this, &JxUserInfoViewMgr::onFirmwareUpdateClick);
-        connect(bridge, &SubBridge::sig_requestFirmwareVersion, this, &JxUserInfoViewMgr::queryLatestFirmwareVersion);
+        connect(bridge, &SubBridge::sig_requestFirmwareVersion, this, [this] { queryLatestFirmwareVersion(); });
     }
 
     m_setting = new JxSetting(this);

@@ -264,7 +264,10 @@ public:
     int packStallMs = 60000;
 
     // --- firmware, help, calibration ---
-    void queryLatestFirmwareVersion();
+    // Asks for the machine's latest firmware and tells the user pages the
+    // answer (what the firmware row then does); with showAnswer the answer
+    // is also acted on at once, as a click on the row would.
+    void queryLatestFirmwareVersion(bool showAnswer = false);
     // Makes the firmware check's view model (default: a new FirmwareUpgradeViewModel).
     std::function<FirmwareUpgradeViewModel*()> firmwareModelFactory;
     void onFirmwareUpdateClick(const QString& message);
@@ -336,8 +339,13 @@ private:
                               const QString& error);
     void finishMachineLang(bool success, int type);
     // A toast under the title bar of the main window (a JxToastEx kind).
-    void showInfoToast(const QString& text, int type);
+    // A toast of the main window; with retry, a "Try again" on it that runs
+    // retry (the toast then stays longer).
+    void showInfoToast(const QString& text, int type, const std::function<void()>& retry = {});
     void showLatestVersionToast();
+    // "The firmware check could not be made" with "Try again", which checks
+    // once more and acts on the answer.
+    void showFirmwareCheckFailedToast();
     // Web page messages (the routing table of _recvFromJs).
     void onPageGetUserInfo(JxWebCommon* bridge, const QString& payload);
     void onPageImage(JxWebCommon* bridge, const QString& payload);

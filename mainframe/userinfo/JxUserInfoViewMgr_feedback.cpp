@@ -3,6 +3,7 @@
 // upload and the report.
 
 #include "JxUserInfoViewMgr.h"
+#include "FileUtil.h"
 
 #include "Common.h"
 #include "JxAccountManager.h"
@@ -210,7 +211,7 @@ QString JxUserInfoViewMgr::prepareFeedbackImage(const QString& filePath)
         }
     }
     const QString folder = Jxen::JxPath::getAppCachePath() + QStringLiteral("/feedback");
-    if (!QDir().mkpath(folder)) {
+    if (!FileUtil::createDir(folder)) {
         qCWarning(lcDorvik) << "create cache dir failed";
         return QString();
     }
@@ -239,7 +240,7 @@ QString JxUserInfoViewMgr::prepareFeedbackImage(const QString& filePath)
         }
         if (!best.isEmpty()) {
             QFile file(output);
-            if (!file.open(QIODevice::WriteOnly)) {
+            if (!FileUtil::openPrivate(file, QIODevice::WriteOnly)) {
                 qCWarning(lcDorvik) << "compress feedback image failed: open output failed" << output
                                     << file.errorString();
                 return QString();

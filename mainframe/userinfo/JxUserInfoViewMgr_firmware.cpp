@@ -31,37 +31,56 @@ JxWindowHost* host()
 
 }  // namespace
 
-void JxUserInfoViewMgr::queryLatestFirmwareVersion()
+void JxUserInfoViewMgr::queryLatestFirmwareVersion(bool showAnswer)
 {
+    // The payload the firmware row sends for this answer, acted on at once
+    // when asked for.
+    const auto answer = [this, showAnswer](const QJsonObject& payload) {
+        if (showAnswer)
+            onFirmwareUpdateClick(QString::fromUtf8(QJsonDocument(payload).toJson(QJsonDocument::Compact)));
+    };
     if (!Jxen::DeviceManager::instance().isDeviceConnected()) {
         qCInfo(lcDorvik) << "device is not connected when check latest firmware version";
         sendToUserPages(QStringLiteral("deviceNotConnected"), QString());
+        answer({{QStringLiteral("type"), 1}});
         return;
     }
     FirmwareUpgradeViewModel* model =
         firmwareModelFactory ? firmwareModelFactory() : new FirmwareUpgradeViewModel(nullptr);
     if (!model)
         return;
-    connect(model, &FirmwareUpgradeViewModel::sig_upgradeVersion, this,
-            [this, model](const QString& filePath, bool forceVersion, const QString& newVersion) {
-                qCInfo(lcDorvik) << "found the new firmware version available, filepath:" << filePath
-                                 << ", force:" << (forceVersion ? "true" : "false") << ", new version:" << newVersion;
-                const QJsonObject info{{QStringLiteral("filePath"), filePath},
-                                       {QStringLiteral("forceVersion"), forceVersion},
-                                       {QStringLiteral("newVersion"), newVersion}};
-                sendToUserPages(QStringLiteral("existNewFirmwareVersion"),
-                                QString::fromUtf8(QJsonDocument(info).toJson(QJsonDocument::Indented)));
-                model->deleteLater();
-            });
+    connect(
+        model, &FirmwareUpgradeViewModel::sig_upgradeVersion, this,
+        [this, model, answer](const QString& filePath, bool forceVersion, const QString& newVersion) {
+            qCInfo(lcDorvik) << "found the new firmware version available, filepath:" << filePath
+                             << ", force:" << (forceVersion ? "true" : "false") << ", new version:" << newVersion;
+            const QJsonObject info{{QStringLiteral("filePath"), filePath},
+                                   {QStringLiteral("forceVersion"), forceVersion},
+                                   {QStringLiteral("newVersion"), newVersion}};
+            sendToUserPages(QStringLiteral("existNewFirmwareVersion"),
+                            QString::fromUtf8(QJsonDocument(info).toJson(QJsonDocument::Indented)));
+            model->deleteLater();
+            answer({{QStringLiteral("type"), 3},
+                    {QStringLiteral("data"), QJsonObject{{QStringLiteral("firmwareFilePath"), filePath},
+                                                         {QStringLiteral("firmwareForceVersion"), forceVersion},
+                                                         {QStringLiteral("existNewFirmwareVersion"), newVersion}}}});
+        });
     connect(model, &FirmwareUpgradeViewModel::sig_checkUpgradeFinish, this, [model] { model->deleteLater(); });
-    connect(model, &FirmwareUpgradeViewModel::sig_noLocalVersionInfo, this, [this] {
+    connect(model, &FirmwareUpgradeViewModel::sig_noLocalVersionInfo, this, [this, answer] {
         qCInfo(lcDorvik)
             << "device is not connected(get state from getCurrentDevice) when check latest firmware version";
         sendToUserPages(QStringLiteral("deviceNotConnected"), QString());
+        answer({{QStringLiteral("type"), 1}});
     });
-    connect(model, &FirmwareUpgradeViewModel::sig_alreadyLatestVersion, this, [this](const QString& version) {
+    connect(model, &FirmwareUpgradeViewModel::sig_alreadyLatestVersion, this, [this, answer](const QString& version) {
         qCInfo(lcDorvik) << "current device is the latest firmware version";
         sendToUserPages(QStringLiteral("alreadyLatestFirmwareVersion"), version);
+        answer({{QStringLiteral("type"), 2}, {QStringLiteral("data"), version}});
+    });
+    connect(model, &FirmwareUpgradeViewModel::sig_checkUpgradeFailed, this, [this, answer](const QString& reason) {
+        qCWarning(lcDorvik) << "latest firmware lookup failed:" << reason;
+        sendToUserPages(QStringLiteral("firmwareCheckFailed"), QString());
+        answer({{QStringLiteral("type"), 4}});
     });
     model->checkUpgradeVersion(false);
 }
@@ -71,14 +90,23 @@ void JxUserInfoViewMgr::showLatestVersionToast()
     showInfoToast(tr("cut_LatestVer"), Jxen::JxToastEx::Info);
 }
 
-void JxUserInfoViewMgr::showInfoToast(const QString& text, int type)
+void JxUserInfoViewMgr::showFirmwareCheckFailedToast()
+{
+    showInfoToast(tr("cut_FirmwareCheckFailed"), Jxen::JxToastEx::Error, [this] { queryLatestFirmwareVersion(true); });
+}
+
+void JxUserInfoViewMgr::showInfoToast(const QString& text, int type, const std::function<void()>& retry)
 {
     JxMainWindow* window = host()->mainWindow();
     if (!window)
         return;
     auto* toast = new Jxen::JxToastEx(window);
     toast->setContent(text, Jxen::JxToastEx::ToastType(type), false);
-    toast->showWithTimeout(3000);
+    if (retry) {
+        toast->setAction(tr("cut_TryAgain"));
+        connect(toast, &Jxen::JxToastEx::actionTriggered, this, retry);
+    }
+    toast->showWithTimeout(retry ? 8000 : 3000);
     toast->move(window->mapToGlobal(QPoint(window->width() / 2 - toast->width() / 2, 90)));
 }
 
@@ -96,6 +124,14 @@ void JxUserInfoViewMgr::onFirmwareUpdateClick(const QString& message)
         showLatestVersionToast();
         jxSubWinManager::instance()->checkUpgradeVersion();
         break;
+    case 0:
+        // No answer yet: check now and act on the answer.
+        queryLatestFirmwareVersion(true);
+        break;
+    case 4:
+        qCInfo(lcDorvik) << "the machine's firmware could not be checked";
+        showFirmwareCheckFailedToast();
+        break;
     case 3: {
         const QJsonObject data =
             QJsonDocument::fromJson(message.toUtf8()).object().value(QStringLiteral("data")).toObject();
@@ -110,7 +146,7 @@ void JxUserInfoViewMgr::onFirmwareUpdateClick(const QString& message)
                 m_deviceMgr->showFirmwareUpgradeView(path, force, version, true, false);
         } else {
             qCInfo(lcDorvik) << "firmware file is missing";
-            showLatestVersionToast();
+            showFirmwareCheckFailedToast();
         }
         break;
     }

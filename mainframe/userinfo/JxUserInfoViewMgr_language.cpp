@@ -121,7 +121,7 @@ void JxUserInfoViewMgr::saveLanguageForRestart()
     if (!FileUtil::isDirExist(folder))
         FileUtil::createDir(folder);
     QFile file(recentFile(QStringLiteral("language"), QStringLiteral("last_language_seralize.dat")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!FileUtil::openPrivate(file, QIODevice::WriteOnly | QIODevice::Truncate))
         return;
     const QString code = languageCode(m_restartLanguage);
     if (code.isEmpty())
@@ -321,7 +321,8 @@ void JxUserInfoViewMgr::onLangPackDownloaded(int code, const QString& fileKey, i
     }
     const QString path = languagePackPath(code);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !FileUtil::commitSaveFile(file)) {
+    if (!FileUtil::openPrivate(file, QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
+        || !FileUtil::commitSaveFile(file)) {
         qCWarning(lcDorvik) << "language pack not written:" << file.errorString();
         emit sig_hideLoading2();
         finishMachineLang(false, 0);

@@ -60,7 +60,7 @@ void JxUserInfoViewMgr::seralizeRecentUsedUnti(int unit)
 {
     ensureFolder(QStringLiteral("unti"));
     QFile file(recentFile(QStringLiteral("unti"), QStringLiteral("last_unti_seralize.dat")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!FileUtil::openPrivate(file, QIODevice::WriteOnly | QIODevice::Truncate))
         return;
     QDataStream stream(&file);
     if (unit == 0)
@@ -97,7 +97,7 @@ void JxUserInfoViewMgr::seralizeRecentUsedPad(QString series, int position)
     }
     map.insert(series, position);
     QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!FileUtil::openPrivate(out, QIODevice::WriteOnly | QIODevice::Truncate))
         return;
     QDataStream stream(&out);
     stream << map;
@@ -121,7 +121,7 @@ void JxUserInfoViewMgr::seralizeRecentUsedPaper(int position)
 {
     ensureFolder(QStringLiteral("paper"));
     QFile file(recentFile(QStringLiteral("paper"), QStringLiteral("last_paper_seralize.dat")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!FileUtil::openPrivate(file, QIODevice::WriteOnly | QIODevice::Truncate))
         return;
     QDataStream stream(&file);
     stream << qint32(position);

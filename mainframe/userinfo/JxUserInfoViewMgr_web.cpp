@@ -11,6 +11,7 @@
 #include "JxWebCommon.h"
 #include "JxWebEngine.h"
 #include "JxWebView.h"
+#include "imgloader.h"
 #include "JxWindowHost.h"
 #include "jxmainwindow.h"
 #include "jxupdatewindow.h"
@@ -159,7 +160,7 @@ void JxUserInfoViewMgr::onPageImage(JxWebCommon*, const QString& payload)
         qCWarning(lcDorvik) << "avatar picture refused:" << payload.size() << "characters";
         return;
     }
-    const QImage image = QImage::fromData(QByteArray::fromBase64(payload.toUtf8()));
+    const QImage image = ImgLoader::decode(QByteArray::fromBase64(payload.toUtf8()));
     if (image.isNull()) {
         qCDebug(lcDorvik) << "Failed to load image from data!";
         return;
@@ -171,7 +172,7 @@ void JxUserInfoViewMgr::onPageImage(JxWebCommon*, const QString& payload)
     const QString path = stagedAvatarPath();
     if (QFile::exists(path))
         QFile::remove(path);
-    if (!image.save(path))
+    if (!FileUtil::saveImage(image, path))
         return;
     uploadAvatar(path);
 }

@@ -123,8 +123,9 @@ void MakePageWindow::initMake()
     if (m_scaleFrame)
         m_scaleFrame->show();
 
-    for (QWidget* box : {m_loadingWidget.data(), m_pauseWidget.data(), static_cast<QWidget*>(m_warnWidget.data()),
-                         m_machineWarnBox.data(), m_wrongBladeBox.data(), static_cast<QWidget*>(m_editPlateWidget)})
+    for (QWidget* box : {static_cast<QWidget*>(m_loadingWidget.data()), static_cast<QWidget*>(m_pauseWidget.data()),
+                         static_cast<QWidget*>(m_warnWidget.data()), m_machineWarnBox.data(), m_wrongBladeBox.data(),
+                         static_cast<QWidget*>(m_editPlateWidget)})
         if (box)
             box->close();
     if (m_disconnectWarning)

@@ -44,6 +44,7 @@
 #include "MaterInfo.h"
 #include "PlateData.h"
 #include "ToolPathTypes.h"
+#include "cutloadwidget.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -770,8 +771,8 @@ protected:
     // A K7 tool change announced the next tool and asked the machine to get
     // ready: its ready answer announces nothing more.
     bool m_readyAfterToolChange = false;
-    QPointer<QWidget> m_loadingWidget;
-    QPointer<QWidget> m_pauseWidget;
+    QPointer<CutLoadWidget> m_loadingWidget;
+    QPointer<CutLoadWidget> m_pauseWidget;
     QPointer<QWidget> m_movePlateWidget;
     QPointer<QWidget> m_wrongBladeBox;
     bool m_unloadOnReconnect = false;
@@ -946,7 +947,7 @@ protected:
     // lets every card take drops again and shows its mirror tip.
     void reopenCardForEditing(MaterSetWidget* card);
     // A full-frame overlay with one tip line, deleted when closed.
-    QWidget* newLoadOverlay(const QString& name);
+    CutLoadWidget* newLoadOverlay();
 
     MakeJobHost m_jobHost;
     QPointer<QObject> m_generationWatcher;

@@ -348,7 +348,7 @@ void MakePageWindow::slot_pauseChanged(bool state, bool bDefault)
         return;
     QWidget* frame = windowFrame();
     if (!m_pauseWidget) {
-        m_pauseWidget = newLoadOverlay(QStringLiteral("MAKE_PAUSE_OVERLAY"));
+        m_pauseWidget = newLoadOverlay();
     }
     m_pauseWidget->setGeometry(0, 0, frame->width(), frame->height());
     m_pauseWidget->show();

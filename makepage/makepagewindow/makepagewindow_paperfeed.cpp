@@ -15,8 +15,6 @@
 
 #include <QDateTime>
 #include <QDebug>
-#include <QLabel>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -97,10 +95,9 @@ void MakePageWindow::showMatCheckOverlay(bool fromMatCheck)
     static bool shownFromMatCheck = false;
     QWidget* frame = windowFrame();
     if (!m_loadingWidget) {
-        m_loadingWidget = newLoadOverlay(QStringLiteral("MAKE_LOADING_OVERLAY"));
+        m_loadingWidget = newLoadOverlay();
     }
-    if (auto* tip = m_loadingWidget->findChild<QLabel*>())
-        tip->setText(tr("cut_CheckMat"));
+    m_loadingWidget->setContentTip(tr("cut_CheckMat"));
     m_loadingWidget->setGeometry(0, 0, frame->width(), frame->height());
     m_loadingWidget->show();
     m_loadingWidget->raise();
@@ -308,18 +305,9 @@ void MakePageWindow::getPlateToAlign()
     m_deviceFront->checkedPlate(float(width), float(length), plate.type);
 }
 
-QWidget* MakePageWindow::newLoadOverlay(const QString& name)
+CutLoadWidget* MakePageWindow::newLoadOverlay()
 {
-    auto* overlay = new QFrame(windowFrame());
-    overlay->setObjectName(name);
-    overlay->setAttribute(Qt::WA_DeleteOnClose);
-    overlay->setStyleSheet(QStringLiteral("QFrame#%1{background-color: rgba(0, 0, 0, 76);}"
-                                          "QLabel{color:#FFFFFF; font-size:14px;}")
-                               .arg(name));
-    auto* layout = new QVBoxLayout(overlay);
-    auto* tip = new QLabel(overlay);
-    tip->setAlignment(Qt::AlignCenter);
-    layout->addWidget(tip);
+    auto* overlay = new CutLoadWidget(windowFrame());
     overlay->hide();
     return overlay;
 }

@@ -139,7 +139,7 @@ bool CustomMaterFile::writeBytes(const QString& path, const QByteArray& bytes)
     // Written through a temporary file renamed into place, so a failed write
     // never leaves a half file behind.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text) || !FileUtil::keepPrivate(file)
+    if (!FileUtil::openPrivate(file, QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)
         || file.write(bytes) != bytes.size() || !FileUtil::commitSaveFile(file)) {
         qCDebug(lcDorvik) << "file error!";
         qCWarning(lcDorvik) << "custom-material file not written:" << QFileInfo(path).fileName() << file.errorString();
@@ -180,7 +180,7 @@ bool CustomMaterFile::createJsonFile()
 {
     const QString path = filePath();
     QFile file(path);
-    if (!file.exists() && file.open(QIODevice::WriteOnly | QIODevice::Text))
+    if (!file.exists() && FileUtil::openPrivate(file, QIODevice::WriteOnly | QIODevice::Text))
         file.close();
     return QFileInfo::exists(path);
 }

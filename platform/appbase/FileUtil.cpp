@@ -2,10 +2,13 @@
 
 #include "JxPath.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -82,6 +85,24 @@ bool FileUtil::keepPrivate(const QString& path)
     return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+bool FileUtil::openPrivate(QFileDevice& file, QIODevice::OpenMode mode)
+{
+    // Its folders, where they exist, become the user's too; none is made.
+    const QString folder = QFileInfo(file.fileName()).absolutePath();
+    if (Jxen::JxPath::isPrivatePath(folder) && QFileInfo(folder).isDir())
+        Jxen::JxPath::ensurePrivateFolder(folder);
+    if (!file.open(mode))
+        return false;
+    // The user's data is the user's alone, from the first byte on.
+    if (!keepPrivate(file)) {
+        if (auto* save = qobject_cast<QSaveFile*>(&file))
+            save->cancelWriting();
+        file.close();
+        return false;
+    }
+    return true;
+}
+
 bool FileUtil::writeToFile(const QString& path, const QByteArray& data)
 {
     const QFileInfo info(path);
@@ -90,18 +111,46 @@ bool FileUtil::writeToFile(const QString& path, const QByteArray& data)
     if (!createDir(info.absolutePath()))
         return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!openPrivate(file))
         return false;
-    // The user's data is the user's alone, from the first byte on.
-    if (Jxen::JxPath::isPrivatePath(path) && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        file.cancelWriting();
-        return false;
-    }
     if (file.write(data) != data.size()) {
         file.cancelWriting();
         return false;
     }
     return commitSaveFile(file);
+}
+
+bool FileUtil::saveImage(const QImage& image, const QString& path, const char* format, int quality)
+{
+    QImageWriter writer;
+    if (format)
+        writer.setFormat(format);
+    writer.setQuality(quality);
+    return saveImage(image, path, writer);
+}
+
+bool FileUtil::saveImage(const QImage& image, const QString& path, QImageWriter& writer)
+{
+    if (image.isNull() || path.isEmpty())
+        return false;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (writer.format().isEmpty())
+        writer.setFormat(QFileInfo(path).suffix().toLatin1());
+    writer.setDevice(&buffer);
+    const bool encoded = writer.write(image);
+    writer.setDevice(nullptr);
+    return encoded && writeToFile(path, bytes);
+}
+
+bool FileUtil::copyFile(const QString& source, const QString& target)
+{
+    if (QFileInfo::exists(target))
+        return false;
+    bool read = false;
+    const QByteArray bytes = readFile(source, &read);
+    return read && writeToFile(target, bytes);
 }
 
 bool FileUtil::commitSaveFile(QSaveFile& file)

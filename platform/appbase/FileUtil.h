@@ -3,10 +3,13 @@
 // QStandardPaths (test mode included).
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
 class QFileDevice;
+class QImage;
+class QImageWriter;
 class QSaveFile;
 
 class FileUtil {
@@ -22,9 +25,29 @@ public:
     static bool deleteDir(const QString& path);
     static bool deleteFile(const QString& path);
 
+    // The one way the program writes a file of the data or cache folder:
+    // opens the file (a QFile, or a QSaveFile with its temporary file) for
+    // writing and, inside those folders, makes its existing folders the
+    // user's alone (0700; it makes no folder) and the file the user's alone
+    // (0600) before the first byte is written. Files elsewhere (an export the
+    // user chose) are opened as they are. False, with the file closed (a
+    // QSaveFile cancelled), when it cannot be opened or its rights cannot be
+    // set.
+    static bool openPrivate(QFileDevice& file, QIODevice::OpenMode mode = QIODevice::WriteOnly);
     // Writes the bytes through a temporary file renamed into place, so the
-    // target is either the old file or the whole new one. Creates the folder.
+    // target is either the old file or the whole new one. Creates the folder
+    // and opens the file with openPrivate.
     static bool writeToFile(const QString& path, const QByteArray& data);
+    // The picture encoded as QImage::save would (the format from the file's
+    // suffix when none is given), written with writeToFile.
+    static bool saveImage(const QImage& image, const QString& path, const char* format = nullptr, int quality = -1);
+    // The same with a writer the caller has set up (quality, compression,
+    // format; without a format, the file's suffix): it encodes into memory,
+    // then the bytes go to the file. Its errorString() tells why it failed.
+    static bool saveImage(const QImage& image, const QString& path, QImageWriter& writer);
+    // Copies a file to a path that does not exist yet, written with
+    // writeToFile (a plain copy would keep the source's rights).
+    static bool copyFile(const QString& source, const QString& target);
 
     // A file of the user's data (below the data or cache folder) is the
     // user's alone: an open file (a QSaveFile: its temporary file, renamed

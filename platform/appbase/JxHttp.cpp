@@ -574,7 +574,7 @@ void JxHttp::downloadFile(const QString& url, const QString& path)
         return;
     }
     auto* file = new QSaveFile(QDir(folder).filePath(fileName));
-    if (!file->open(QIODevice::WriteOnly)) {
+    if (!FileUtil::openPrivate(*file, QIODevice::WriteOnly)) {
         delete file;
         failLater(QString(), QStringLiteral("Cannot write the download target"));
         return;

@@ -1,4 +1,9 @@
 // Zip extraction for FileUtil::decompressZipFile (zlib inflate).
+//
+// Archives come from the network and from cache files: every offset and
+// length they record is checked in 64-bit arithmetic against the archive's
+// bytes before it is used, and the whole central directory is read and
+// checked before anything is written.
 #include "FileUtil.h"
 #include "DorvikLog.h"
 
@@ -6,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QVector>
 
 #include <zlib.h>
 
@@ -14,20 +20,100 @@ namespace {
 constexpr quint32 kEndOfCentralDir = 0x06054b50;
 constexpr quint32 kCentralHeader = 0x02014b50;
 constexpr quint32 kLocalHeader = 0x04034b50;
+constexpr qint64 kEndRecordSize = 22;
+constexpr qint64 kCentralHeaderSize = 46;
+constexpr qint64 kLocalHeaderSize = 30;
 constexpr qint64 kMaxEntrySize = 1024LL * 1024 * 1024;
 // The budget of one archive (archives come from the network): entries and
 // the sum of their sizes once extracted.
 constexpr int kMaxEntries = 4096;
 constexpr qint64 kMaxTotalSize = 512LL * 1024 * 1024;
 
-quint16 u16(const QByteArray& d, qint64 at)
+// The archive's bytes, read only where a range check let the offset through.
+class Bytes {
+public:
+    explicit Bytes(const QByteArray& data) : m_data(data) {}
+
+    qint64 size() const { return m_data.size(); }
+    // True when [at, at + length) lies within the bytes.
+    bool holds(qint64 at, qint64 length) const { return at >= 0 && length >= 0 && length <= size() - at; }
+    quint16 u16(qint64 at) const
+    {
+        return quint16(uchar(m_data.at(int(at)))) | quint16(quint16(uchar(m_data.at(int(at + 1)))) << 8);
+    }
+    quint32 u32(qint64 at) const { return quint32(u16(at)) | quint32(u16(at + 2)) << 16; }
+    QByteArray mid(qint64 at, qint64 length) const { return m_data.mid(int(at), int(length)); }
+
+private:
+    const QByteArray& m_data;
+};
+
+struct Entry {
+    QString rawName;
+    quint16 method = 0;
+    quint32 crc = 0;
+    quint32 compressed = 0;
+    quint32 size = 0;
+    quint32 attributes = 0;
+    quint32 local = 0;
+};
+
+// The end record's offset, or -1: the last 22 bytes plus up to 64 KiB of
+// comment.
+qint64 findEndRecord(const Bytes& bytes)
 {
-    return quint16(uchar(d[int(at)])) | quint16(uchar(d[int(at + 1)])) << 8;
+    for (qint64 at = bytes.size() - kEndRecordSize; at >= 0 && at >= bytes.size() - kEndRecordSize - 0xFFFF; --at) {
+        if (bytes.u32(at) == kEndOfCentralDir)
+            return at;
+    }
+    return -1;
 }
 
-quint32 u32(const QByteArray& d, qint64 at)
+// Reads the central directory; false, with the reason, when a record lies
+// outside the archive or the archive is over its budget.
+bool readCentralDirectory(const Bytes& bytes, QVector<Entry>& entries)
 {
-    return quint32(u16(d, at)) | quint32(u16(d, at + 2)) << 16;
+    const qint64 end = findEndRecord(bytes);
+    if (end < 0) {
+        qCWarning(lcDorvik) << "zip: refused, no end of central directory";
+        return false;
+    }
+    const int count = bytes.u16(end + 10);
+    if (count > kMaxEntries) {
+        qCWarning(lcDorvik) << "zip: refused, too many entries" << count;
+        return false;
+    }
+    qint64 at = bytes.u32(end + 16);
+    qint64 total = 0;
+    entries.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        if (!bytes.holds(at, kCentralHeaderSize) || bytes.u32(at) != kCentralHeader) {
+            qCWarning(lcDorvik) << "zip: refused, damaged central directory at entry" << i;
+            return false;
+        }
+        Entry entry;
+        entry.method = bytes.u16(at + 10);
+        entry.crc = bytes.u32(at + 16);
+        entry.compressed = bytes.u32(at + 20);
+        entry.size = bytes.u32(at + 24);
+        const qint64 nameLength = bytes.u16(at + 28);
+        const qint64 recordLength = kCentralHeaderSize + nameLength + bytes.u16(at + 30) + bytes.u16(at + 32);
+        entry.attributes = bytes.u32(at + 38);
+        entry.local = bytes.u32(at + 42);
+        if (!bytes.holds(at, recordLength)) {
+            qCWarning(lcDorvik) << "zip: refused, damaged central directory at entry" << i;
+            return false;
+        }
+        total += entry.size;
+        if (total > kMaxTotalSize) {
+            qCWarning(lcDorvik) << "zip: refused, entries larger than" << kMaxTotalSize << "bytes in all";
+            return false;
+        }
+        entry.rawName = QString::fromUtf8(bytes.mid(at + kCentralHeaderSize, nameLength));
+        entries.append(entry);
+        at += recordLength;
+    }
+    return true;
 }
 
 // A relative path that stays inside the target folder, or empty.
@@ -60,72 +146,51 @@ bool inflateRaw(const QByteArray& in, qint64 expected, QByteArray& out)
     return ok;
 }
 
+// The entry's content, checked against its size and CRC; false when its
+// local record or data lie outside the archive or do not unpack.
+bool entryContent(const Bytes& bytes, const Entry& entry, QByteArray& plain)
+{
+    if (entry.compressed == 0xFFFFFFFFu || entry.size == 0xFFFFFFFFu || !bytes.holds(entry.local, kLocalHeaderSize)
+        || bytes.u32(entry.local) != kLocalHeader)
+        return false;
+    const qint64 start =
+        qint64(entry.local) + kLocalHeaderSize + bytes.u16(entry.local + 26) + bytes.u16(entry.local + 28);
+    if (!bytes.holds(start, entry.compressed))
+        return false;
+    const QByteArray packed = bytes.mid(start, entry.compressed);
+    if (entry.method == 0)
+        plain = packed;
+    else if (entry.method != 8 || !inflateRaw(packed, entry.size, plain))
+        return false;
+    return quint32(plain.size()) == entry.size
+           && crc32(0L, reinterpret_cast<const Bytef*>(plain.constData()), uInt(plain.size())) == entry.crc;
+}
+
 }  // namespace
 
 bool FileUtil::decompressZipFile(const QString& archive, const QString& folder)
 {
     bool ok = false;
     const QByteArray data = readFile(archive, &ok);
-    if (!ok || data.size() < 22 || !createDir(folder))
+    if (!ok)
+        return false;
+    const Bytes bytes(data);
+    QVector<Entry> entries;
+    // Damaged or over budget: refused before anything is written. Inflating
+    // never writes more than an entry's recorded size.
+    if (bytes.size() < kEndRecordSize || !readCentralDirectory(bytes, entries) || !createDir(folder))
         return false;
     const QDir target(folder);
 
-    // End of central directory: the last 22 bytes plus up to 64 KiB of comment.
-    qint64 eocd = -1;
-    for (qint64 at = data.size() - 22; at >= 0 && at >= data.size() - 22 - 0xFFFF; --at) {
-        if (u32(data, at) == kEndOfCentralDir) {
-            eocd = at;
-            break;
-        }
-    }
-    if (eocd < 0)
-        return false;
-    const int count = u16(data, eocd + 10);
-    qint64 at = u32(data, eocd + 16);
-
-    // Over budget: refused before anything is written. Inflating never
-    // writes more than an entry's recorded size.
-    if (count > kMaxEntries) {
-        qCWarning(lcDorvik) << "zip: refused, too many entries" << count;
-        return false;
-    }
-    qint64 total = 0;
-    for (int i = 0, walk = int(at); i < count; ++i) {
-        if (qint64(walk) + 46 > data.size() || u32(data, walk) != kCentralHeader)
-            return false;
-        total += u32(data, walk + 24);
-        if (total > kMaxTotalSize) {
-            qCWarning(lcDorvik) << "zip: refused, entries larger than" << kMaxTotalSize << "bytes in all";
-            return false;
-        }
-        walk += 46 + u16(data, walk + 28) + u16(data, walk + 30) + u16(data, walk + 32);
-    }
-
     bool allWritten = true;
-    for (int i = 0; i < count; ++i) {
-        if (at + 46 > data.size() || u32(data, at) != kCentralHeader)
-            return false;
-        const quint16 method = u16(data, at + 10);
-        const quint32 crc = u32(data, at + 16);
-        const quint32 compressed = u32(data, at + 20);
-        const quint32 size = u32(data, at + 24);
-        const quint16 nameLen = u16(data, at + 28);
-        const quint16 extraLen = u16(data, at + 30);
-        const quint16 commentLen = u16(data, at + 32);
-        const quint32 attributes = u32(data, at + 38);
-        const quint32 local = u32(data, at + 42);
-        if (at + 46 + nameLen > data.size())
-            return false;
-        const QString rawName = QString::fromUtf8(data.mid(int(at + 46), nameLen));
-        at += 46 + nameLen + extraLen + commentLen;
-
-        const QString name = safeName(rawName);
+    for (const Entry& entry : qAsConst(entries)) {
+        const QString name = safeName(entry.rawName);
         if (name.isEmpty()) {
-            qCWarning(lcDorvik) << "zip: refused entry" << rawName;
+            qCWarning(lcDorvik) << "zip: refused entry" << entry.rawName;
             allWritten = false;
             continue;
         }
-        const quint32 unixMode = attributes >> 16;
+        const quint32 unixMode = entry.attributes >> 16;
         if ((unixMode & 0170000) == 0120000) {
             qCWarning(lcDorvik) << "zip: symbolic link not extracted" << name;
             allWritten = false;
@@ -135,26 +200,8 @@ bool FileUtil::decompressZipFile(const QString& archive, const QString& folder)
             allWritten &= createDir(target.filePath(name));
             continue;
         }
-        if (compressed == 0xFFFFFFFFu || size == 0xFFFFFFFFu || qint64(local) + 30 > data.size()
-            || u32(data, local) != kLocalHeader) {
-            allWritten = false;
-            continue;
-        }
-        const qint64 start = qint64(local) + 30 + u16(data, local + 26) + u16(data, local + 28);
-        if (start + qint64(compressed) > data.size()) {
-            allWritten = false;
-            continue;
-        }
-        const QByteArray packed = data.mid(int(start), int(compressed));
         QByteArray plain;
-        if (method == 0)
-            plain = packed;
-        else if (method != 8 || !inflateRaw(packed, size, plain)) {
-            allWritten = false;
-            continue;
-        }
-        if (quint32(plain.size()) != size
-            || crc32(0L, reinterpret_cast<const Bytef*>(plain.constData()), uInt(plain.size())) != crc) {
+        if (!entryContent(bytes, entry, plain)) {
             qCWarning(lcDorvik) << "zip: damaged entry" << name;
             allWritten = false;
             continue;

@@ -269,6 +269,29 @@ inline const QMap<std::string, std::string> cutType = {
     {"embossing_blade", "压纹工具"},
 };
 
+// The same tool names as the texts the user sees: a tool's name (the
+// "knifeName" of the consumables and materials) is a text key of the
+// context "I18n", translated where it is shown (the settings' consumables
+// and material editor, the calibration). Marked here so that every name has
+// its text; the list is that of cutType.
+inline const char* const toolNameTexts[] = {
+    QT_TRANSLATE_NOOP("I18n", "cut_fine_blade"),
+    QT_TRANSLATE_NOOP("I18n", "deep_cut_blade"),
+    QT_TRANSLATE_NOOP("I18n", "trimming_blade"),
+    QT_TRANSLATE_NOOP("I18n", "round_blade"),
+    QT_TRANSLATE_NOOP("I18n", "wavy_blade"),
+    QT_TRANSLATE_NOOP("I18n", "piercing_blade"),
+    QT_TRANSLATE_NOOP("I18n", "engraving_tool"),
+    QT_TRANSLATE_NOOP("I18n", "single_texture_roller"),
+    QT_TRANSLATE_NOOP("I18n", "double_texture_roller"),
+    QT_TRANSLATE_NOOP("I18n", "indented_texture_tool"),
+    QT_TRANSLATE_NOOP("I18n", "cut_pen"),
+    QT_TRANSLATE_NOOP("I18n", "foil_transfer_big"),
+    QT_TRANSLATE_NOOP("I18n", "foil_transfer_mid"),
+    QT_TRANSLATE_NOOP("I18n", "foil_transfer_min"),
+    QT_TRANSLATE_NOOP("I18n", "embossing_blade"),
+};
+
 // ---------------------------------------------------------------------------
 // Languages by number (Type_Language); "system" and "ar" have no entry.
 // ---------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "PropertiesNode.h"
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -148,15 +149,29 @@ void ObjectNode::SetNumber(const std::string& key, std::int64_t value)
 }
 void ObjectNode::SetNumber(const std::string& key, double value)
 {
+    // JSON has no infinities and no NaN: such a record would be unreadable.
+    if (!std::isfinite(value)) {
+        std::fprintf(stderr, "sensors_analytics: the value of property '%s' is not a finite number\n", key.c_str());
+        return;
+    }
     set(key, value);
 }
 void ObjectNode::SetBool(const std::string& key, bool value)
 {
     set(key, value);
 }
-void ObjectNode::SetList(const std::string& key, const std::vector<std::string>& value)
+bool ObjectNode::SetList(const std::string& key, const std::vector<std::string>& value)
 {
+    for (const std::string& entry : value) {
+        if (entry.size() > kMaxStringBytes || !isValidUtf8(entry)) {
+            std::fprintf(stderr,
+                         "sensors_analytics: an entry of property '%s' is longer than %zu bytes or not valid UTF-8\n",
+                         key.c_str(), kMaxStringBytes);
+            return false;
+        }
+    }
     set(key, value);
+    return true;
 }
 void ObjectNode::SetDateTime(const std::string& key, std::int64_t msecsSinceEpoch)
 {

@@ -6,8 +6,10 @@
 //
 // What this layer chooses where the kit's contract leaves it open:
 // - SetString refuses, with one line on the standard error stream, a value
-//   longer than 8192 bytes or one that is not valid UTF-8; the key then keeps
-//   its previous value or stays absent. The other setters take any value.
+//   longer than 8192 bytes or one that is not valid UTF-8, SetList a list
+//   with such an entry and SetNumber a floating number that is not finite
+//   (JSON has none); the key then keeps its previous value or stays absent.
+//   The other setters take any value.
 // - Nested objects are not offered: no caller sets one.
 // - toJson writes compact JSON in key order; a date-time is written as the
 //   text "yyyy-MM-dd HH:mm:ss.zzz" in local time, floating numbers with 17
@@ -41,7 +43,7 @@ public:
     void SetNumber(const std::string& key, int value) { SetNumber(key, std::int64_t(value)); }
     void SetNumber(const std::string& key, double value);
     void SetBool(const std::string& key, bool value);
-    void SetList(const std::string& key, const std::vector<std::string>& value);
+    bool SetList(const std::string& key, const std::vector<std::string>& value);
     void SetDateTime(const std::string& key, std::int64_t msecsSinceEpoch);
 
     bool empty() const { return m_entries.empty(); }

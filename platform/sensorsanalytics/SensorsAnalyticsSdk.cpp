@@ -59,7 +59,7 @@ std::shared_ptr<Instance> current()
 
 bool validId(const std::string& id)
 {
-    return !id.empty() && id.size() <= Sdk::kMaxIdLength;
+    return !id.empty() && id.size() <= Sdk::kMaxIdLength && PropertiesNode::isValidUtf8(id);
 }
 
 void refuse(const std::string& what)
@@ -265,7 +265,7 @@ bool Sdk::Init(const std::string& stagingFile, const std::string& serverUrl, con
     if (g_instance)
         return true;
     if (!validId(distinctId)) {
-        refuse("Init refused: the distinct id is empty or longer than 255 characters");
+        refuse("Init refused: the distinct id is empty, not UTF-8 or longer than 255 bytes");
         return false;
     }
     auto instance = std::make_shared<Instance>();
@@ -345,7 +345,7 @@ bool Sdk::Login(const std::string& loginId)
     if (!instance)
         return false;
     if (!validId(loginId)) {
-        refuse("Login refused: the login id is empty or longer than 255 characters");
+        refuse("Login refused: the login id is empty, not UTF-8 or longer than 255 bytes");
         return false;
     }
     std::lock_guard<std::mutex> lock(instance->mutex);
@@ -369,7 +369,7 @@ void Sdk::Identify(const std::string& id, bool isLoginId)
     if (!instance)
         return;
     if (!validId(id)) {
-        refuse("Identify refused: the id is empty or longer than 255 characters");
+        refuse("Identify refused: the id is empty, not UTF-8 or longer than 255 bytes");
         return;
     }
     std::lock_guard<std::mutex> lock(instance->mutex);

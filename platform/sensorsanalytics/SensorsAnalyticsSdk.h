@@ -26,8 +26,8 @@
 //   property a text. A record breaking these is refused whole with one line
 //   on standard error. Super properties with such keys are left out one by
 //   one (with a line each).
-// - Ids: a distinct or login id must be non-empty and at most 255
-//   characters; Init with a refused id makes no instance.
+// - Ids: a distinct or login id must be non-empty, valid UTF-8 and at most
+//   255 bytes; Init with a refused id makes no instance.
 // - Queue: at most the given number of records wait (the oldest is dropped
 //   when a new one would exceed it). They are kept in the staging file, one
 //   compact JSON record per line, so unsent records survive a restart: Init

@@ -37,6 +37,14 @@
         <source>2</source>
         <translation>2</translation>
     </message>
+    <message>
+        <source>cut_FirmwareCheckFailed</source>
+        <translation>The firmware could not be checked.</translation>
+    </message>
+    <message>
+        <source>cut_TryAgain</source>
+        <translation>Try again</translation>
+    </message>
 </context>
 <context>
     <name>JxLoginMgr</name>
@@ -2962,6 +2970,62 @@
         <translation>Fine blade</translation>
     </message>
     <message>
+        <source>deep_cut_blade</source>
+        <translation>Deep-cut blade</translation>
+    </message>
+    <message>
+        <source>trimming_blade</source>
+        <translation>Trimming blade</translation>
+    </message>
+    <message>
+        <source>round_blade</source>
+        <translation>Rotary blade</translation>
+    </message>
+    <message>
+        <source>wavy_blade</source>
+        <translation>Wavy blade</translation>
+    </message>
+    <message>
+        <source>piercing_blade</source>
+        <translation>Perforating blade</translation>
+    </message>
+    <message>
+        <source>engraving_tool</source>
+        <translation>Engraving tool</translation>
+    </message>
+    <message>
+        <source>single_texture_roller</source>
+        <translation>Single embossing roller</translation>
+    </message>
+    <message>
+        <source>double_texture_roller</source>
+        <translation>Double embossing roller</translation>
+    </message>
+    <message>
+        <source>indented_texture_tool</source>
+        <translation>Debossing tool</translation>
+    </message>
+    <message>
+        <source>cut_pen</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>foil_transfer_big</source>
+        <translation>Foil transfer, coarse</translation>
+    </message>
+    <message>
+        <source>foil_transfer_mid</source>
+        <translation>Foil transfer, medium</translation>
+    </message>
+    <message>
+        <source>foil_transfer_min</source>
+        <translation>Foil transfer, fine</translation>
+    </message>
+    <message>
+        <source>embossing_blade</source>
+        <translation>Embossing tool</translation>
+    </message>
+    <message>
         <source>cut_hole</source>
         <translation>Hole punch</translation>
     </message>
@@ -4666,7 +4730,7 @@
     </message>
     <message>
         <source>cut_Text</source>
-        <translation>text</translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>cut_fontSize</source>
@@ -5853,6 +5917,14 @@
         <source>cut_DeleteFailed</source>
         <translation>Deletion failed. Please try again.</translation>
     </message>
+    <message>
+        <source>cut_FirmwareCheckFailed</source>
+        <translation>The firmware could not be checked.</translation>
+    </message>
+    <message>
+        <source>cut_TryAgain</source>
+        <translation>Try again</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -6080,6 +6152,10 @@
 </context>
 <context>
     <name>SidePanel</name>
+    <message>
+        <source>推荐模版需要连接服务器，当前无法显示。</source>
+        <translation>The recommended templates come from the server and cannot be shown now.</translation>
+    </message>
     <message>
         <source>「%1」内容区</source>
         <translation>%1 content</translation>

@@ -18,6 +18,8 @@ Rectangle {
     property bool deviceNotConnected: false
     property string alreadyLatestFirmwareVersion: ""
     property string existNewFirmwareVersion: ""
+    // The last firmware check could not be made (no answer of the server).
+    property bool firmwareCheckFailed: false
     property string firmwareFilePath: ""
     property bool firmwareForceVersion: false
     property bool versionAvailable: false
@@ -76,6 +78,8 @@ Rectangle {
                                                        "existNewFirmwareVersion": existNewFirmwareVersion}})
         if (alreadyLatestFirmwareVersion !== "")
             return JSON.stringify({"type": 2, "data": alreadyLatestFirmwareVersion})
+        if (firmwareCheckFailed)
+            return JSON.stringify({"type": 4})
         return JSON.stringify({"type": 0})
     }
 
@@ -95,6 +99,7 @@ Rectangle {
         target: UserBridge
         function onDeviceNotConnected() {
             root.deviceNotConnected = true
+            root.firmwareCheckFailed = false
             root.alreadyLatestFirmwareVersion = ""
             root.existNewFirmwareVersion = ""
             root.firmwareFilePath = ""
@@ -102,6 +107,7 @@ Rectangle {
         }
         function onAlreadyLatestFirmwareVersion(data) {
             root.deviceNotConnected = false
+            root.firmwareCheckFailed = false
             root.alreadyLatestFirmwareVersion = data
             root.existNewFirmwareVersion = ""
             root.firmwareFilePath = ""
@@ -118,7 +124,16 @@ Rectangle {
             root.firmwareForceVersion = info.forceVersion === true
             root.existNewFirmwareVersion = info.newVersion !== undefined ? info.newVersion : ""
             root.deviceNotConnected = false
+            root.firmwareCheckFailed = false
             root.alreadyLatestFirmwareVersion = ""
+        }
+        function onFirmwareCheckFailed() {
+            root.deviceNotConnected = false
+            root.firmwareCheckFailed = true
+            root.alreadyLatestFirmwareVersion = ""
+            root.existNewFirmwareVersion = ""
+            root.firmwareFilePath = ""
+            root.firmwareForceVersion = false
         }
         function onCheckVersion(data) {
             root.versionAvailable = data === "1"

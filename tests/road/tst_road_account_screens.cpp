@@ -71,39 +71,6 @@ JxUserInfoViewMgr* userCentre()
     return JxMainFrame::install()->m_userInfoViewMgr;
 }
 
-// The pointer comes onto the title bar's "Log in now" and stays there.
-bool pointAtLoginButton()
-{
-    QWidget* button = road::waitForWidget(QStringLiteral("Log in now"), 60000);
-    if (!button)
-        return false;
-    const QPoint centre = button->mapToGlobal(button->rect().center());
-    QWindow* window = button->window()->windowHandle();
-    // From beside the button onto it, as the pointer comes.
-    QTest::mouseMove(window, window->mapFromGlobal(centre + QPoint(0, 80)));
-    QTest::mouseMove(window, window->mapFromGlobal(centre));
-    return testsupport::waitUntil([] { return userMenu() && userMenu()->isVisible(); }, 60000);
-}
-
-// The settings dialog's own page (the QML root), once it shows.
-QQuickItem* settingsDialog()
-{
-    JxQuickWidget* dialog = userCentre()->settingDialog();
-    return dialog && dialog->isVisible() ? dialog->rootObject() : nullptr;
-}
-
-bool openSettings()
-{
-    if (!pointAtLoginButton() || !road::clickQuickText(QStringLiteral("Settings"), 60000))
-        return false;
-    return testsupport::waitUntil([] { return settingsDialog() != nullptr; }, 60000);
-}
-
-bool settingsClosed()
-{
-    return testsupport::waitUntil([] { return !userCentre()->settingDialog(); }, 60000);
-}
-
 // A toast of the main window showing the text.
 bool toastShows(const QString& text)
 {
@@ -161,8 +128,8 @@ private slots:
     void settingsOpensAndCloses()
     {
         JxMainWindow* window = road::RoadApp::instance().window();
-        QVERIFY(openSettings());
-        QQuickItem* dialog = settingsDialog();
+        QVERIFY(road::openSettings());
+        QQuickItem* dialog = road::settingsDialog();
         const QRect frame(window->windowFrame()->mapToGlobal(QPoint(0, 0)), window->windowFrame()->size());
         const QRect shown(userCentre()->settingDialog()->view()->mapToGlobal(QPoint(0, 0)),
                           userCentre()->settingDialog()->view()->size());
@@ -174,28 +141,28 @@ private slots:
         QTRY_COMPARE(dialog->property("page").toInt(), 2);
 
         road::pressKey(Qt::Key_Escape);
-        QVERIFY(settingsClosed());
+        QVERIFY(road::settingsClosed());
 
-        QVERIFY(openSettings());
+        QVERIFY(road::openSettings());
         // A press on the dim mask beside the dialog.
         QVERIFY(road::clickAt(QPoint(frame.left() + 4, frame.bottom() - 4)));
-        QVERIFY(settingsClosed());
+        QVERIFY(road::settingsClosed());
 
-        QVERIFY(openSettings());
+        QVERIFY(road::openSettings());
         QVERIFY(road::clickQuickText(QStringLiteral("\u00d7")));
-        QVERIFY(settingsClosed());
+        QVERIFY(road::settingsClosed());
     }
 
     // The click on "Log in now" opens the login window instead of the menu
     // the pointer opened on its way.
     void loginWindowTakesTheMenusPlace()
     {
-        QVERIFY(pointAtLoginButton());
+        QVERIFY(road::pointAtLoginButton());
         QVERIFY(road::clickText(QStringLiteral("Log in now")));
         QVERIFY(testsupport::waitUntil([] { return accountWindow()->isVisible(); }, 60000));
         QVERIFY(!userMenu()->isVisible());
         // Over the open login window the menu does not come back.
-        QVERIFY(!pointAtLoginButton());
+        QVERIFY(!road::pointAtLoginButton());
         QVERIFY(!userMenu()->isVisible());
         QVERIFY(road::clickQuickText(QStringLiteral("\u00d7")));
         QVERIFY(testsupport::waitUntil([] { return !accountWindow()->isVisible(); }, 60000));
@@ -242,7 +209,7 @@ private slots:
     // user is told, and the page's address is at hand.
     void helpWithoutABrowser()
     {
-        QVERIFY(pointAtLoginButton());
+        QVERIFY(road::pointAtLoginButton());
         QVERIFY(road::clickQuickText(QStringLiteral("Help & Feedback")));
         QVERIFY(toastShows(
             QStringLiteral("No web browser opened the help centre. Its address is copied: paste it into a browser.")));
@@ -265,6 +232,9 @@ private slots:
         QVERIFY(road::waitForWidget(QStringLiteral("Loading failed"), 120000));
         auto* panel = qobject_cast<JxFontWidget*>(road::visibleWidget(QStringLiteral("Loading failed"))->window());
         QVERIFY(panel);
+        // The panel says it once: no toast repeats the network message.
+        for (Jxen::JxToastEx* toast : app.window()->findChildren<Jxen::JxToastEx*>())
+            QVERIFY2(!toast->isVisible() || toast->textLabel()->text() != kNetworkMessage, "a toast repeats it");
         QListWidget* fonts = panel->localFontList();
         QVERIFY(fonts && fonts->isVisible());
         QCOMPARE(fonts->item(0)->text(), QStringLiteral("Source Han Sans"));

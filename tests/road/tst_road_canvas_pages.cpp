@@ -2,7 +2,6 @@
 
 #include "RoadApp.h"
 
-#include "FileUtil.h"
 #include "JxCanvasParseThread.h"
 #include "JxLineEditInputName.h"
 #include "JxSaveDialog.h"
@@ -16,12 +15,12 @@
 #include "view_mainwindow.h"
 
 #include <QCheckBox>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -158,6 +157,22 @@ QString cardShown(const QString& name)
     return onCard(name, QStringLiteral("return 'shown';"));
 }
 
+// The card's date and whether its buttons (Open, Make, Delete) sit on one
+// row, each whole: "<date>|one row" or "<date>|wrapped".
+QString cardLayout(const QString& name)
+{
+    return onCard(name, QStringLiteral("var buttons = cards[i].querySelectorAll('.project-actions button');"
+                                       " var card = cards[i].getBoundingClientRect();"
+                                       " var row = buttons.length === 3;"
+                                       " for (var b = 0; b < buttons.length; ++b) {"
+                                       "   var box = buttons[b].getBoundingClientRect();"
+                                       "   row = row && buttons[b].offsetTop === buttons[0].offsetTop"
+                                       "     && buttons[b].scrollWidth <= buttons[b].clientWidth"
+                                       "     && box.left >= card.left && box.right <= card.right; }"
+                                       " return cards[i].querySelector('.project-date').textContent + '|'"
+                                       "   + (row ? 'one row' : 'wrapped');"));
+}
+
 QString clickCard(const QString& name, const char* button)
 {
     return onCard(name, QStringLiteral("cards[i].querySelector('.%1').click(); return 'clicked';").arg(button));
@@ -243,6 +258,22 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!tab->isVisible(), 20000);
         QVERIFY(testsupport::waitUntil(homePageShown, 30000));
         QVERIFY(app().waitMainPage(cardShown("MyTag"), "shown"));
+        // The card tells the day and the minute it was saved, and its
+        // buttons stay on one row, in the window as it comes and maximised.
+        static const QRegularExpression minute(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}\\|one row$"));
+        for (const bool maximised : {false, true}) {
+            if (maximised)
+                app().window()->showMaximized();
+            QString layout;
+            QVERIFY2(testsupport::waitUntil(
+                         [&] {
+                             layout = app().evalMainPage(cardLayout("MyTag")).toString();
+                             return minute.match(layout).hasMatch();
+                         },
+                         20000),
+                     qPrintable(layout));
+        }
+        app().window()->showNormal();
 
         app().clearPageMessages();
         QCOMPARE(app().evalMainPage(clickCard("MyTag", "open")).toString(), QStringLiteral("clicked"));
@@ -346,22 +377,8 @@ private slots:
     {
         QVERIFY(JxMainWindow::saveWindowSize(app().window()->size()));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(JxCanvasParseThread::autoSavePath()), 30000);
-        const QString data = FileUtil::getAppdataDir();
-        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
-                                                | QFileDevice::ReadOther | QFileDevice::WriteOther
-                                                | QFileDevice::ExeOther;
-        QStringList open;
         int files = 0;
-        QDirIterator it(data, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            const QString relative = QDir(data).relativeFilePath(path);
-            if (relative.startsWith(QLatin1String("QtWebEngine")))
-                continue;
-            files += it.fileInfo().isFile() ? 1 : 0;
-            if (QFile::permissions(path) & others)
-                open << relative;
-        }
+        const QStringList open = road::openToOthers(&files);
         QVERIFY2(open.isEmpty(), qPrintable(QStringLiteral("open to others: ") + open.join(QLatin1String(", "))));
         QVERIFY2(files >= 4, qPrintable(QString::number(files)));
         for (const QString& kept : {JxCanvasParseThread::autoSavePath(), JxMainWindow::windowSizeFilePath()})

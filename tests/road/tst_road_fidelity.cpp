@@ -709,6 +709,19 @@ private slots:
         compareMats(mats, canvas, false);
         QVERIFY2(app.scriptProblems().isEmpty(), qPrintable(app.scriptProblems().join('\n')));
     }
+
+    // After the uploads above (pictures printed then cut and converted,
+    // through the wizard's edit and conversion pages) and the cuts, what the
+    // program keeps in its data folder is the user's alone: the wizard's
+    // work pictures and SVG files, the saved uploads and their thumbnails
+    // included.
+    void theDataFolderIsTheUsersAlone()
+    {
+        int files = 0;
+        const QStringList open = road::openToOthers(&files);
+        QVERIFY2(open.isEmpty(), qPrintable(QStringLiteral("open to others: ") + open.join(QLatin1String(", "))));
+        QVERIFY2(files > 0, "the data folder holds no file");
+    }
 };
 
 DORVIK_TEST_WEB_MAIN(TestRoadFidelity)

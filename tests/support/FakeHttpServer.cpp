@@ -118,6 +118,13 @@ FakeResponse FakeResponse::held()
     return r;
 }
 
+FakeResponse FakeResponse::rawBytes(const QByteArray& bytes)
+{
+    FakeResponse r;
+    r.raw = bytes;
+    return r;
+}
+
 FakeResponse FakeResponse::dropped()
 {
     FakeResponse r;
@@ -406,6 +413,11 @@ static QByteArray reasonPhrase(int status)
 
 void FakeHttpServer::send(QTcpSocket* socket, const FakeResponse& response)
 {
+    if (!response.raw.isEmpty()) {
+        socket->write(response.raw);
+        socket->disconnectFromHost();
+        return;
+    }
     QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status) + "\r\n";
     out += "Content-Type: " + response.contentType + "\r\n";
     out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";

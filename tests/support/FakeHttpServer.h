@@ -35,10 +35,14 @@ struct FakeResponse {
     int delayMs = 0;    // answer only after this delay
     bool drop = false;  // close the connection without answering
     bool hold = false;  // keep the request unanswered until releaseHeld()
+    // When not empty: sent as it stands in place of a formed answer, then
+    // the connection is closed (a malformed or cut answer).
+    QByteArray raw;
 
     static FakeResponse json(const QByteArray& body, int status = 200);
     static FakeResponse bytes(const QByteArray& body, const QByteArray& contentType = "application/octet-stream");
     static FakeResponse dropped();
+    static FakeResponse rawBytes(const QByteArray& bytes);
     // The request waits, unanswered, until the test releases it.
     static FakeResponse held();
 };

@@ -1,4 +1,5 @@
 #include "ChoseConverPageView.h"
+#include "FileUtil.h"
 
 #include "DorvikLog.h"
 #include "JxAccountManager.h"
@@ -131,7 +132,7 @@ IMAGE_DATA ConverItem::getImageData()
 {
     if (m_type == CONVER_FLAT_IMAGE) {
         QFile file(m_data.svgPath);
-        if (m_data.svgPath.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (m_data.svgPath.isEmpty() || !FileUtil::openPrivate(file, QIODevice::WriteOnly | QIODevice::Truncate)) {
             qCWarning(lcDorvik) << "ConverItem Failed to open file.";
             qCDebug(lcDorvik) << file.errorString() << m_data.svgPath;
         } else if (file.write(m_data.svgData) == m_data.svgData.size()) {
@@ -143,7 +144,7 @@ IMAGE_DATA ConverItem::getImageData()
 
 bool ConverItem::compressJpegToSize(const QImage& image, const QString& path, int)
 {
-    image.save(path);
+    FileUtil::saveImage(image, path);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "ImageEditPageView.h"
+#include "FileUtil.h"
 
 #include "ClipItem.h"
 #include "ImageProcess.h"
@@ -324,7 +325,7 @@ void ImageEditPageView::setImageFilePath(const QString& path)
     const QString curPath = UploadWorkDir::ensure() + QStringLiteral("/curImage.png");
     if (!picture.isNull() && picture.format() != QImage::Format_ARGB32)
         picture = picture.convertToFormat(QImage::Format_ARGB32);
-    if (!picture.save(curPath, "PNG"))
+    if (!FileUtil::saveImage(picture, curPath, "PNG"))
         qCWarning(lcDorvik) << "saving the work picture failed";
     m_data.baseImagePath = path;
     m_data.baseImage = picture;
@@ -368,7 +369,7 @@ IMAGE_DATA ImageEditPageView::getImageData()
 {
     const IMAGE_DATA canvasData = m_canvas->getImageData();
     m_data.curImage = canvasData.curImage;
-    if (!m_data.curImagePath.isEmpty() && !m_data.curImage.save(m_data.curImagePath))
+    if (!m_data.curImagePath.isEmpty() && !FileUtil::saveImage(m_data.curImage, m_data.curImagePath))
         qCWarning(lcDorvik) << "saving the work picture failed";
     m_data.cropType = canvasData.cropType;
     m_data.eraseRemoveBg = canvasData.eraseRemoveBg;
@@ -516,7 +517,7 @@ void ImageEditPageView::slot_autoCutOut(bool on)
 {
     if (on && !m_cachedCutOut.isNull()) {
         const QString path = UploadWorkDir::ensure() + QStringLiteral("/curImage.png");
-        if (!m_cachedCutOut.save(path))
+        if (!FileUtil::saveImage(m_cachedCutOut, path))
             qCWarning(lcDorvik) << "saving the cut-out picture failed";
         m_data.curImagePath = path;
         m_data.curImage = m_cachedCutOut;
@@ -536,7 +537,7 @@ void ImageEditPageView::slot_autoCutOut(bool on)
         if (m_data.curImagePath.isEmpty())
             m_data.curImagePath = UploadWorkDir::ensure() + QStringLiteral("/curImage.png");
         const QImage shown = m_canvas->getImageData().curImage;
-        if (!shown.isNull() && !shown.save(m_data.curImagePath))
+        if (!shown.isNull() && !FileUtil::saveImage(shown, m_data.curImagePath))
             qCWarning(lcDorvik) << "saving the work picture failed";
         m_worker->announceAutoCut();
         emit sig_autoMatting(m_data.curImagePath);

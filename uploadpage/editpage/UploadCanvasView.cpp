@@ -1,4 +1,5 @@
 #include "UploadCanvasView.h"
+#include "FileUtil.h"
 
 #include "AerialView.h"
 #include "ImageProcess.h"
@@ -696,7 +697,7 @@ bool UploadCanvasView::applyCropImage()
     if (cut.format() != QImage::Format_ARGB32)
         cut = cut.convertToFormat(QImage::Format_ARGB32);
     const QString path = UploadWorkDir::ensure() + QStringLiteral("/cropImage.png");
-    if (!cut.save(path))
+    if (!FileUtil::saveImage(cut, path))
         qCWarning(lcDorvik) << "saving the cropped picture failed";
 
     static const char* const names[] = {"free", "1x1", "2x3", "3x2", "3x4", "4x3"};
@@ -792,8 +793,8 @@ void UploadCanvasView::finishStroke()
     strokePath = QPainterPath();
     const bool erase = toolMode == MANUAL_ERASE;
     if (!imageData.curImagePath.isEmpty()) {
-        const bool saved =
-            erase ? displayImage.save(imageData.curImagePath) : displayImage.save(imageData.curImagePath, "PNG");
+        const bool saved = erase ? FileUtil::saveImage(displayImage, imageData.curImagePath)
+                                 : FileUtil::saveImage(displayImage, imageData.curImagePath, "PNG");
         if (!saved)
             qCWarning(lcDorvik) << "saving the edited picture failed";
     }
@@ -840,7 +841,7 @@ void UploadCanvasView::onMattingResult(IMAGE_DATA result)
     imageData.viewTransform = view;
     imageData.viewScale = baseScale;
     imageData.isEdited = true;
-    if (!imageData.curImagePath.isEmpty() && !imageData.curImage.save(imageData.curImagePath))
+    if (!imageData.curImagePath.isEmpty() && !FileUtil::saveImage(imageData.curImage, imageData.curImagePath))
         qCWarning(lcDorvik) << "saving the cut-out picture failed";
     imageData.selectRemoveBg = true;
     setImageData(imageData);

@@ -52,7 +52,14 @@ void UploadDBManager::init()
         qCWarning(lcDorvik) << "open db failed:" << m_db.lastError().text();
         return;
     }
-    if (m_db.tables(QSql::Tables).contains(tableName()))
+    const Soundness soundness = checkSoundness();
+    if (soundness == Soundness::Damaged) {
+        // Left as it is (never overwritten), and not used.
+        qCWarning(lcDorvik) << "upload history refused: the database file is damaged or not the history's";
+        m_db.close();
+        return;
+    }
+    if (soundness == Soundness::Sound)
         return;
     QSqlQuery query(m_db);
     if (query.exec(QStringLiteral("CREATE TABLE upload_local (id TEXT PRIMARY KEY,materialFileKey TEXT,name TEXT,"
@@ -62,6 +69,30 @@ void UploadDBManager::init()
         qCWarning(lcDorvik) << "Error: Fail to create table. " << query.lastError().text();
     if (!query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS idx_updateTime ON upload_local(updateTime DESC)")))
         qCWarning(lcDorvik) << "create index idx_updateTime failed:" << query.lastError().text();
+}
+
+UploadDBManager::Soundness UploadDBManager::checkSoundness() const
+{
+    // SQLite reads the file only now: a file that is no database, or one
+    // that is damaged, fails its integrity check.
+    QSqlQuery check(m_db);
+    if (!check.exec(QStringLiteral("PRAGMA quick_check")) || !check.next()
+        || check.value(0).toString() != QLatin1String("ok"))
+        return Soundness::Damaged;
+    check.finish();
+    QSqlQuery columns(m_db);
+    if (!columns.exec(QStringLiteral("PRAGMA table_info(%1)").arg(tableName())))
+        return Soundness::Damaged;
+    QStringList names;
+    while (columns.next())
+        names << columns.value(1).toString();
+    if (names.isEmpty())
+        return Soundness::NoTable;
+    for (const char* column :
+         {"id", "materialFileKey", "name", "materialNo", "thumbnailFileUrl", "updateTime", "userId"})
+        if (!names.contains(QLatin1String(column)))
+            return Soundness::Damaged;
+    return Soundness::Sound;
 }
 
 void UploadDBManager::close()

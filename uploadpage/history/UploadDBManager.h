@@ -2,8 +2,11 @@
 // The local upload history: one SQLite file "<app data>/upload/db/Dorvik_upload.db"
 // (connection name "Dorvik_upload.db") with the table "upload_local", newest
 // rows first by updateTime. init() opens it once at start-up and creates the
-// table and its index only when the table is missing. When the file cannot be
-// opened every later operation fails quietly (false, an empty list, 0).
+// table and its index only when the table is missing. A file that is no
+// database, is damaged or holds a table of that name without the history's
+// columns is refused (left as it is, not used). When the file cannot be
+// opened or is refused every later operation fails quietly (false, an empty
+// list, 0).
 // Every value reaches SQLite as a bound parameter; LIMIT and OFFSET are
 // written from integers. GUI thread only.
 
@@ -39,7 +42,11 @@ public:
     void close();
 
 private:
+    enum class Soundness { Sound, NoTable, Damaged };
+
     explicit UploadDBManager(QObject* parent = nullptr);
+    // What the opened file holds.
+    Soundness checkSoundness() const;
     QSqlDatabase database() const;
 
     QSqlDatabase m_db;

@@ -88,9 +88,24 @@ cv::Mat toRgba8(const cv::Mat& source)
     return rgba;
 }
 
+// An OpenCV picture encoded by the file's suffix and written as every file
+// of the data folder is (FileUtil::writeToFile).
+bool writeMat(const cv::Mat& mat, const QString& path)
+{
+    std::vector<uchar> bytes;
+    try {
+        if (!cv::imencode("." + QFileInfo(path).suffix().toStdString(), mat, bytes))
+            return false;
+    } catch (const cv::Exception& e) {
+        qCWarning(lcDorvik) << "picture could not be encoded:" << e.what();
+        return false;
+    }
+    return FileUtil::writeToFile(path, QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size())));
+}
+
 bool saveImage(const QImage& image, const QString& path, const char* what)
 {
-    if (image.save(path, "PNG"))
+    if (FileUtil::saveImage(image, path, "PNG"))
         return true;
     qCWarning(lcDorvik) << "save" << what << "failed!" << path;
     return false;
@@ -135,12 +150,12 @@ void ImageProcess::slot_loadLocalImage(const QString& path)
         emit sig_queryError(tr("cut_LoadingImgFailed"));
         return;
     }
-    if (!image.save(basePath)) {
+    if (!FileUtil::saveImage(image, basePath)) {
         qCWarning(lcDorvik) << "save baseImage failed!";
         emit sig_queryError(tr("cut_LoadingImgFailed"));
         return;
     }
-    if (!image.save(curPath)) {
+    if (!FileUtil::saveImage(image, curPath)) {
         qCWarning(lcDorvik) << "save curImage failed!";
         emit sig_queryError(tr("cut_LoadingImgFailed"));
         return;
@@ -229,11 +244,12 @@ cv::Mat ImageProcess::loadAndResizeImage(const QString& source, const QString& t
     if (image.isNull())
         return mat;
     if (image.width() <= maxWidth && image.height() <= maxHeight) {
-        cv::imwrite(target.toStdString(), mat);
+        writeMat(mat, target);
         return mat;
     }
     qCInfo(lcDorvik) << "fitting picture of" << image.width() << image.height();
-    image.scaled(maxWidth, maxHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(target, "PNG");
+    FileUtil::saveImage(image.scaled(maxWidth, maxHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation), target,
+                        "PNG");
     return cv::imread(target.toStdString(), cv::IMREAD_UNCHANGED);
 }
 
@@ -249,9 +265,9 @@ IMAGE_DATA ImageProcess::loadAndResizeImage(const QString& source, int, int)
         const QString baseJpg = dir + QLatin1Char('/') + QLatin1String(UploadWorkDir::BaseImageJpg);
         const QString curJpg = dir + QLatin1Char('/') + QLatin1String(UploadWorkDir::CurImageJpg);
         for (const QString& target : {baseJpg, curJpg}) {
-            QImageWriter writer(target);
+            QImageWriter writer;
             writer.setQuality(10);
-            if (!writer.write(loaded)) {
+            if (!FileUtil::saveImage(loaded, target, writer)) {
                 qCWarning(lcDorvik, "Failed to save compressed JPEG: %s", qPrintable(writer.errorString()));
                 return IMAGE_DATA();
             }
@@ -263,8 +279,8 @@ IMAGE_DATA ImageProcess::loadAndResizeImage(const QString& source, int, int)
     IMAGE_DATA data;
     data.baseImagePath = dir + QLatin1Char('/') + QLatin1String(UploadWorkDir::BaseImage);
     data.curImagePath = dir + QLatin1Char('/') + QLatin1String(UploadWorkDir::CurImage);
-    picture.save(data.baseImagePath, "PNG");
-    picture.save(data.curImagePath, "PNG");
+    FileUtil::saveImage(picture, data.baseImagePath, "PNG");
+    FileUtil::saveImage(picture, data.curImagePath, "PNG");
     data.baseImage = picture;
     data.curImage = picture;
     qCInfo(lcDorvik) << "picture format" << picture.format();
@@ -288,8 +304,8 @@ QImage ImageProcess::compressJpegToSize(const QString& source, const QString& ou
     }
     const qint64 limit = qint64(limitKb) * 1024;
     if (file.size() <= limit) {
-        picture.save(probe);
-        picture.save(output);
+        FileUtil::saveImage(picture, probe);
+        FileUtil::saveImage(picture, output);
         return picture;
     }
     qCInfo(lcDorvik) << "source size KB" << file.size() / 1024;
@@ -298,9 +314,9 @@ QImage ImageProcess::compressJpegToSize(const QString& source, const QString& ou
             picture.scaled(picture.width() / 2, picture.height() / 2, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     int quality = 100;
     for (;;) {
-        QImageWriter writer(probe);
+        QImageWriter writer;
         writer.setQuality(quality);
-        if (!writer.write(picture)) {
+        if (!FileUtil::saveImage(picture, probe, writer)) {
             qCWarning(lcDorvik, "Failed to save compressed JPEG: %s", qPrintable(writer.errorString()));
             return QImage();
         }
@@ -320,9 +336,9 @@ QImage ImageProcess::compressJpegToSize(const QString& source, const QString& ou
         quality = 100;
     }
     qCInfo(lcDorvik) << "JPEG image compressed to size successfully.";
-    QImageWriter out(output);
+    QImageWriter out;
     out.setQuality(quality);
-    out.write(picture);
+    FileUtil::saveImage(picture, output, out);
     QImageReader back(probe);
     const QImage result = back.read();
     if (result.isNull())
@@ -339,9 +355,9 @@ QImage ImageProcess::compressPngToSize(const QString& source, const QString& out
     }
     const qint64 limit = qint64(limitKb) * 1024;
     for (int level = 9; level >= 0; --level) {
-        QImageWriter writer(output);
+        QImageWriter writer;
         writer.setCompression(level);
-        if (!writer.write(picture)) {
+        if (!FileUtil::saveImage(picture, output, writer)) {
             qCWarning(lcDorvik, "Failed to save compressed PNG: %s", qPrintable(writer.errorString()));
             return QImage();
         }
@@ -512,7 +528,7 @@ void ImageProcess::slot_imageMatting(const QPoint& point, IMAGE_DATA data)
 
     const QString curPath = dir + QLatin1Char('/') + QLatin1String(UploadWorkDir::CurImage);
     QImage reloaded;
-    if (cv::imwrite(curPath.toStdString(), result)) {
+    if (writeMat(result, curPath)) {
         reloaded = QImage(curPath).convertToFormat(QImage::Format_ARGB32);
         saveImage(reloaded, curPath, "curImage");
     } else {
@@ -671,7 +687,7 @@ void ImageProcess::onAutoCutReply(const QString& requestId, const QByteArray& bo
     }
     if (autoCutStage == 2) {
         const QString path = UploadWorkDir::ensure() + QLatin1Char('/') + QLatin1String(UploadWorkDir::CurImage);
-        const QImage picture = QImage::fromData(body);
+        const QImage picture = ImgLoader::decode(body);
         if (picture.isNull()) {
             qCWarning(lcDorvik) << "queryAutoCutOutImage: the answer is not a picture" << body.size() << "bytes";
             finishAutoCut(tr("cut_NetworkAbnormality"));

@@ -4,6 +4,7 @@
 #include "JxAccountManager.h"
 #include "JxHttp.h"
 #include "JxToast.h"
+#include "imgloader.h"
 #include "UploadPageHost.h"
 #include "DorvikLog.h"
 
@@ -149,7 +150,7 @@ void ImageDetailItem::startDownload()
         this, url,
         [this](const QByteArray& reply) {
             m_inFlight = false;
-            m_thumb->setPixmap(uploadlibrary::scaledThumbnail(QImage::fromData(reply), m_thumb->size()));
+            m_thumb->setPixmap(uploadlibrary::scaledThumbnail(ImgLoader::decode(reply), m_thumb->size()));
             m_loaded = true;
         },
         [this, url](const QString& error) {
@@ -240,7 +241,7 @@ ImageDetailWidget::ImageDetailWidget(QWidget* parent, int remote) : QFrame(paren
         uploadlibrary::downloadThumbnail(
             this, url,
             [this](const QByteArray& reply) {
-                m_thumb->setPixmap(uploadlibrary::scaledThumbnail(QImage::fromData(reply), m_thumb->size()));
+                m_thumb->setPixmap(uploadlibrary::scaledThumbnail(ImgLoader::decode(reply), m_thumb->size()));
             },
             [this, url](const QString& error) {
                 qCDebug(lcDorvik) << "getThumbnailFile:" << error

@@ -1,6 +1,7 @@
 // The picture utilities of the file choice page.
 
 #include "UploadPageView.h"
+#include "FileUtil.h"
 #include "DorvikLog.h"
 
 #include <QImage>
@@ -45,7 +46,7 @@ QImage UploadPageView::Mat2QImage(const cv::Mat& mat)
 
 cv::Mat UploadPageView::loadAndResizeImage(const QString& source, const QString& pngPath, int maxWidth, int maxHeight)
 {
-    QImage(source).save(pngPath, "PNG");
+    FileUtil::saveImage(QImage(source), pngPath, "PNG");
     const cv::Mat mat = cv::imread(pngPath.toUtf8().toStdString(), cv::IMREAD_UNCHANGED);
     if (mat.data == nullptr || mat.empty()) {
         qCDebug(lcDorvik) << "loadAndResizeImage"

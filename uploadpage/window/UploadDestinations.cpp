@@ -286,7 +286,7 @@ void UploadPageWindow::slot_uploadLocalSvg(IMAGE_DATA data)
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces).remove(QLatin1Char('-'));
     const QString svgCopy = folder + QDir::separator() + id + QStringLiteral(".svg");
     const QString thumbPath = folder + QDir::separator() + id + QStringLiteral("_thumb.png");
-    const bool copied = QFile::copy(data.svgPath, svgCopy);
+    const bool copied = FileUtil::copyFile(data.svgPath, svgCopy);
 
     QSvgRenderer renderer(data.svgPath);
     const QSize size = thumbnailSize(renderer.defaultSize());
@@ -297,7 +297,7 @@ void UploadPageWindow::slot_uploadLocalSvg(IMAGE_DATA data)
         QPainter painter(&thumb);
         renderer.render(&painter);
         painter.end();
-        thumbSaved = thumb.save(thumbPath);
+        thumbSaved = FileUtil::saveImage(thumb.toImage(), thumbPath);
     }
     if (!thumbSaved)
         qCDebug(lcDorvik) << "thumb.png error";

@@ -1,4 +1,5 @@
 #include "UploadImageManager.h"
+#include "FileUtil.h"
 
 #include "CanvasImageCache.h"
 #include "DorvikLog.h"
@@ -205,6 +206,8 @@ void UploadImageManager::loadLastBrowseFolder()
 
 void UploadImageManager::saveLastBrowseFolder() const
 {
+    // The settings file keeps the rights of the file it replaces.
+    FileUtil::keepPrivate(settingsFilePath());
     QSettings settings(settingsFilePath(), QSettings::IniFormat);
     if (m_lastBrowseFolder.isEmpty())
         settings.remove(kBrowseFolderKey);
@@ -330,7 +333,7 @@ QUrl UploadImageManager::storeDecoded(const ImportJob& job, const DecodeResult& 
     const QString extension = job.suffix == QLatin1String("png") ? QStringLiteral("png") : QStringLiteral("jpg");
     const QString fileName = result.md5 + QLatin1Char('_') + job.base + QLatin1Char('.') + extension;
     const QString target = Jxen::JxPath::PathCombine(uploadDirPath(), fileName);
-    if (!result.image.save(target))
+    if (!FileUtil::saveImage(result.image, target))
         return QUrl();
     return QUrl::fromLocalFile(target);
 }
@@ -366,7 +369,7 @@ QUrl UploadImageManager::importImage(const QImage& image, const QString& name)
                              + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"))
                              + QLatin1Char('.') + extension;
     const QString target = Jxen::JxPath::PathCombine(uploadDirPath(), fileName);
-    if (!scaled.save(target))
+    if (!FileUtil::saveImage(scaled, target))
         return QUrl();
     return QUrl::fromLocalFile(target);
 }

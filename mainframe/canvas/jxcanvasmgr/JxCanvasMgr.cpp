@@ -527,7 +527,7 @@ void JxCanvasMgr::replaceCanvas(bool fresh, bool toMake)
     emit sig_showCanvasGuide();
     // The auto-save file is emptied, never its folder made here.
     QFile autoSave(JxCanvasParseThread::autoSavePath());
-    if (autoSave.open(QIODevice::WriteOnly) && FileUtil::keepPrivate(autoSave))
+    if (FileUtil::openPrivate(autoSave, QIODevice::WriteOnly))
         autoSave.resize(0);
     autoSave.close();
     if (!Common::Instance()->isGuide()) {

@@ -144,7 +144,7 @@ void JxCanvasMgr::slot_deviceChange(Jxen::_Jx_DEVICE_DATA device)
         if (!FileUtil::isDirExist(folder))
             FileUtil::createDir(folder);
         QFile paper(QDir(folder).filePath(QStringLiteral("last_paper_seralize.dat")));
-        if (paper.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (FileUtil::openPrivate(paper, QIODevice::WriteOnly | QIODevice::Truncate))
             paper.close();
     }
     lastSeries = device.series;

@@ -146,7 +146,7 @@ void JxCanvasMgr::deseralizeGuide()
     if (!FileUtil::isDirExist(folder))
         FileUtil::createDir(folder);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!FileUtil::openPrivate(file, QIODevice::WriteOnly))
         return;
     QDataStream out(&file);
     out << true;

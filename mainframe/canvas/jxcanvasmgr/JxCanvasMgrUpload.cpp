@@ -169,7 +169,7 @@ QString JxCanvasMgr::uploadProjectJson(const QString& json, bool& ok)
         folder + QDir::separator() + safeUploadName(projectUploadInfo.saveName) + QStringLiteral(".json");
     ok = false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!FileUtil::openPrivate(file, QIODevice::WriteOnly))
         return path;
     const QByteArray bytes = json.toUtf8();
     const qint64 written = file.write(bytes);

@@ -30,7 +30,7 @@ QString claimFileName(const QString& folder, const QDateTime& now)
         const QString name = n == 1 ? stem : stem + QStringLiteral("_%1").arg(n);
         const QString path = folder + QDir::separator() + name + QStringLiteral(".json");
         QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (FileUtil::openPrivate(file, QIODevice::WriteOnly | QIODevice::NewOnly))
             return path;
         if (!file.exists())
             return QString();  // the folder refuses new files
@@ -52,7 +52,7 @@ ProjectSaveResult writeProjectFile(const QString& folder, const QByteArray& json
     if (path.isEmpty())
         return result;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !FileUtil::keepPrivate(file)) {
+    if (!FileUtil::openPrivate(file, QIODevice::WriteOnly)) {
         file.cancelWriting();
         QFile::remove(path);
         return result;

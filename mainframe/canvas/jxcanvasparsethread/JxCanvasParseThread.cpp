@@ -286,7 +286,7 @@ void JxCanvasParseThread::saveCanvas(QPoint canvasCurPos, float canvasScale,
         // failed write leaves the last good auto-save as it was.
         QSaveFile file(path);
         bool done = false;
-        if (!base64.isEmpty() && file.open(QIODevice::WriteOnly) && FileUtil::keepPrivate(file)) {
+        if (!base64.isEmpty() && FileUtil::openPrivate(file, QIODevice::WriteOnly)) {
             const qint64 written = file.write(base64);
             done = written >= 1 && FileUtil::commitSaveFile(file) && QFileInfo(path).size() >= 1;
         }

@@ -5,6 +5,7 @@
 #include "FileUtil.h"
 #include "JxAccountManager.h"
 #include "JxHttp.h"
+#include "imgloader.h"
 
 #include <QDebug>
 #include <QDir>
@@ -73,12 +74,12 @@ void DownloadWorker::savePicture(const Jxen::_Jx_DEVICE_DATA& device, const QByt
         qCWarning(lcDorvik) << "model picture refused, its file name is not a plain name:" << device.localImgFile;
         return;
     }
-    const QImage image = QImage::fromData(body);
+    const QImage image = ImgLoader::decode(body);
     if (image.isNull())
         return;
-    QDir().mkpath(m_folder);
+    FileUtil::createDir(m_folder);
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!FileUtil::openPrivate(file)) {
         qCWarning(lcDorvik) << "model picture cannot be written:" << target << file.errorString();
         return;
     }

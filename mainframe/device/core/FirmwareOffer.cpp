@@ -7,8 +7,10 @@
 
 FirmwareOffer parseFirmwareOffer(const QByteArray& reply)
 {
-    const QJsonObject data = QJsonDocument::fromJson(reply).object().value(QStringLiteral("data")).toObject();
+    const QJsonDocument document = QJsonDocument::fromJson(reply);
+    const QJsonObject data = document.object().value(QStringLiteral("data")).toObject();
     FirmwareOffer offer;
+    offer.answered = document.isObject() && document.object().value(QStringLiteral("ok")).toBool(true);
     offer.fileUrl = data.value(QStringLiteral("firmWareFileUrl")).toString();
     offer.version = data.value(QStringLiteral("version")).toString();
     offer.forced = data.value(QStringLiteral("forcedFlag")).toBool(false);

@@ -7,6 +7,10 @@
 #include <QString>
 
 struct FirmwareOffer {
+    // Whether the reply is the server's answer: a JSON object whose "ok" is
+    // not false. Anything else (a proxy's page, an error envelope) says
+    // nothing about the firmware.
+    bool answered = false;
     // Where the newer file is; empty when there is nothing newer.
     QString fileUrl;
     QString version;

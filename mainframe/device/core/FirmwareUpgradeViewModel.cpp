@@ -47,9 +47,8 @@ bool isTextReply(const QByteArray& block)
 
 QString upgradeDownloadFolder()
 {
-    const QString folder = QDir(Jxen::JxPath::getAppUserDataPath()).filePath(QStringLiteral("firmware"));
-    QDir().mkpath(folder);
-    return folder;
+    return Jxen::JxPath::ensurePrivateFolder(
+        QDir(Jxen::JxPath::getAppUserDataPath()).filePath(QStringLiteral("firmware")));
 }
 
 FirmwareUpgradeViewModel::Timing& FirmwareUpgradeViewModel::timing()
@@ -88,18 +87,20 @@ void FirmwareUpgradeViewModel::checkUpgradeVersion(bool thenModuleCheck)
         qCInfo(lcDorvik) << "deviceVer or deviceSN is empty:" << boolText(!version.isEmpty())
                          << boolText(!sn.isEmpty());
         emit sig_checkUpgradeFinish();
+        // Without its serial number the server cannot be asked about the
+        // machine: that is no answer.
         if (version.isEmpty())
             emit sig_noLocalVersionInfo();
         else
-            emit sig_alreadyLatestVersion(version);
+            emit sig_checkUpgradeFailed(QStringLiteral("the machine gave no serial number"));
         return;
     }
 
     auto* http = new JxHttp(nullptr, true);
     QPointer<FirmwareUpgradeViewModel> self(this);
-    connect(http, &JxHttp::signalHttpError, this, [this, http, version](const QString&) {
+    connect(http, &JxHttp::signalHttpError, this, [this, http](const QString& error) {
         emit sig_checkUpgradeFinish();
-        emit sig_alreadyLatestVersion(version);
+        emit sig_checkUpgradeFailed(error);
         http->deleteLater();
     });
     connect(http, &JxHttp::signalReceiveResults, this,
@@ -107,6 +108,12 @@ void FirmwareUpgradeViewModel::checkUpgradeVersion(bool thenModuleCheck)
                 http->deleteLater();
                 qCDebug(lcDorvik) << "firmware file response:" << reply;
                 const FirmwareOffer offer = parseFirmwareOffer(reply);
+                if (!offer.answered) {
+                    qCWarning(lcDorvik) << "the firmware lookup got no answer of the server";
+                    emit sig_checkUpgradeFinish();
+                    emit sig_checkUpgradeFailed(QStringLiteral("no answer of the server"));
+                    return;
+                }
                 const QString url = offer.fileUrl;
                 const QString latest = offer.version;
                 const bool forced = offer.forced;
@@ -120,19 +127,19 @@ void FirmwareUpgradeViewModel::checkUpgradeVersion(bool thenModuleCheck)
                 const QString folder = upgradeDownloadFolder();
                 const QString path = QDir(folder).filePath(upgradeFileNameForUrl(url));
                 auto* download = new JxHttp(this, false);
-                connect(download, &JxHttp::signalHttpError, this, [this, download, version](const QString& error) {
+                connect(download, &JxHttp::signalHttpError, this, [this, download](const QString& error) {
                     qCWarning(lcDorvik) << "download file failed:" << error;
                     emit sig_checkUpgradeFinish();
-                    emit sig_alreadyLatestVersion(version);
+                    emit sig_checkUpgradeFailed(error);
                     download->deleteLater();
                 });
-                connect(download, &JxHttp::signalDownloadFinish, this, [this, download, path, forced, latest, version] {
+                connect(download, &JxHttp::signalDownloadFinish, this, [this, download, path, forced, latest] {
                     download->deleteLater();
                     if (QFileInfo(path).size() <= 0) {
                         qCWarning(lcDorvik) << "download file failed: empty file" << path;
                         QFile::remove(path);
                         emit sig_checkUpgradeFinish();
-                        emit sig_alreadyLatestVersion(version);
+                        emit sig_checkUpgradeFailed(QStringLiteral("empty file"));
                         return;
                     }
                     qCInfo(lcDorvik) << "download file finished:" << path;

@@ -9,8 +9,10 @@
 //   folder (upgradeDownloadFolder()); only the ".bin" files there are removed
 //   before a download, so other files of the user's folder stay. The file name
 //   is upgradeFileNameForUrl() of the download address (FirmwareOffer.h).
-// - An empty downloaded file is not offered: the check ends as if there were
-//   nothing newer.
+// - A lookup that gets no answer (a transport error, a reply that is not the
+//   server's) and a failed or empty download end in sig_checkUpgradeFailed,
+//   never in sig_alreadyLatestVersion: only an answered lookup says that
+//   nothing newer exists.
 // - The machine's verdict is collected from the blocks that arrive during a
 //   transfer until six bytes are there; text replies of the machine (blocks
 //   ending in ";", version replies) are skipped, so a stray reply does not
@@ -64,6 +66,9 @@ signals:
     void sig_upgradeVersion(const QString& filePath, bool forceVersion, const QString& newVersion);
     void sig_noLocalVersionInfo();
     void sig_alreadyLatestVersion(const QString& latestVersion);
+    // The check could not be made (after sig_checkUpgradeFinish); reason is
+    // for the log.
+    void sig_checkUpgradeFailed(const QString& reason);
     void sig_upgradeStatus(FirmwareUpgradeViewModel::OperatorStatus status);
     void sig_updateProcess(int value);
 

@@ -3,6 +3,7 @@
 #include "Common.h"
 #include "JxAccountManager.h"
 #include "JxHttp.h"
+#include "imgloader.h"
 
 #include <QFont>
 #include <QImage>
@@ -75,7 +76,7 @@ void DevicePushButton::getThumbnailFile(const QString& url)
     auto* client = new JxHttp(this, false);
     client->setLoginToken(Jxen::JxAccountManager::Instance()->getAccountToken());
     connect(client, &JxHttp::signalReceiveResults, this, [this](QString, QByteArray body) {
-        showPicture(QPixmap::fromImage(QImage::fromData(body)));
+        showPicture(QPixmap::fromImage(ImgLoader::decode(body)));
         emit sig_pictureRequestEnded();
     });
     connect(client, &JxHttp::signalHttpError, this, [this](QString) {

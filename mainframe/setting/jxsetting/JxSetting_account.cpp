@@ -9,6 +9,7 @@
 #include "FileUtil.h"
 #include "JxAccountManager.h"
 #include "JxHttp.h"
+#include "imgloader.h"
 #include "DorvikLog.h"
 
 #include <QBuffer>
@@ -38,8 +39,8 @@ void JxSetting::uploadAvatar(QString data)
 {
     static const QRegularExpression head(QStringLiteral("^data:image/\\w+;base64,"));
     const QByteArray bytes = QByteArray::fromBase64(data.remove(head).toLatin1());
-    QImage picture;
-    if (!picture.loadFromData(bytes)) {
+    const QImage picture = ImgLoader::decode(bytes);
+    if (picture.isNull()) {
         qCWarning(lcDorvik) << "Failed to load image from data!";
         // The crop page waits for an answer.
         emit updateAvatarResult(false);
@@ -49,7 +50,7 @@ void JxSetting::uploadAvatar(QString data)
     if (!FileUtil::isDirExist(folder))
         FileUtil::createDir(folder);
     avatarLocalPath = folder + QDir::separator() + QStringLiteral("1.png");
-    picture.save(avatarLocalPath);
+    FileUtil::saveImage(picture, avatarLocalPath);
     QUrl url(Common::Instance()->getHost() + QStringLiteral("/user/avatar/upload"));
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("userUploadType"), QStringLiteral("4"));

@@ -101,15 +101,15 @@ QString JxSetting::prepareAvatarSource(const QString& path)
         return QString();
     }
     const QString folder = FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("avatar");
-    QDir().mkpath(folder);
     const bool jpeg = format == QLatin1String("jpg") || format == QLatin1String("jpeg");
     const QString file =
         folder + QDir::separator() + (jpeg ? QStringLiteral("crop_source.jpg") : QStringLiteral("crop_source.png"));
-    QImageWriter writer(file, jpeg ? "jpg" : "png");
+    QImageWriter writer;
+    writer.setFormat(jpeg ? "jpg" : "png");
     writer.setOptimizedWrite(true);
     if (jpeg)
         writer.setQuality(95);
-    if (!writer.write(image)) {
+    if (!FileUtil::saveImage(image, file, writer)) {
         qCWarning(lcDorvik) << "failed to write avatar crop source:" << file;
         return QString();
     }

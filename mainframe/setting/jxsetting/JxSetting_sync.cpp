@@ -241,8 +241,7 @@ void JxSetting::uploadCustomMaterials(QString materialName, QList<QObject*> tool
     material.insert(QStringLiteral("localizedName"), materialName);
     material.insert(QStringLiteral("materialTypeId"), kCustomTypeId);
     material.insert(QStringLiteral("ironableFlag"), false);
-    material.insert(QStringLiteral("localizedMaterialType"),
-                    QStringLiteral(QT_TRANSLATE_NOOP("JxSetting", "cut_CustomMater")));
+    material.insert(QStringLiteral("localizedMaterialType"), tr("cut_CustomMater"));
     if (!pen.isEmpty())
         material.insert(QStringLiteral("supportPaintingBrushConfig"), pen);
     material.insert(QStringLiteral("supportKnifeConfigList"), knives);

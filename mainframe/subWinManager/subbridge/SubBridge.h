@@ -158,6 +158,7 @@ signals:
     void deviceNotConnected();
     void alreadyLatestFirmwareVersion(QString data);
     void existNewFirmwareVersion(QString data);
+    void firmwareCheckFailed();
     void userInfoChange();
     void relogin();
     void sig_showLogin();

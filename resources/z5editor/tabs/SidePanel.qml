@@ -7,7 +7,8 @@ import "../canvas/upload"
 // while closed (180 ms, out-cubic), content clipped. The shape and element
 // panels are created on their first selection and kept (hidden while
 // another entry shows); the upload panel exists only while "upload" is
-// selected; "template" and the other entries show placeholders.
+// selected; "template" says that its templates cannot be shown, the other
+// entries show placeholders.
 Item {
     id: panel
     property QtObject theme
@@ -114,22 +115,20 @@ Item {
                 }
             }
 
+            // The recommended templates come from the server's template
+            // catalogue, which this version does not reach: the panel says
+            // so instead of showing empty cards.
             Loader {
                 anchors.fill: parent
                 active: panel.panelKey === "template"
-                sourceComponent: Grid {
+                sourceComponent: Text {
+                    objectName: "templateMessage"
                     x: 16
-                    columns: 2
-                    spacing: 12
-                    Repeater {
-                        model: 8
-                        Rectangle {
-                            width: (312 - 2 * 16 - 12) / 2
-                            height: 110
-                            radius: panel.theme.radiusMd
-                            color: panel.theme.bgHover
-                        }
-                    }
+                    width: 312 - 2 * 16
+                    wrapMode: Text.WordWrap
+                    text: qsTr("推荐模版需要连接服务器，当前无法显示。")
+                    font.pixelSize: 14
+                    color: panel.theme.textMuted
                 }
             }
 

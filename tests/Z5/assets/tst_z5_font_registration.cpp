@@ -122,6 +122,11 @@ private slots:
         absolute.add("/tmp/dorvik-absolute.ttf", fontBytes(), false);
         QTest::newRow("an absolute entry") << absolute.bytes() << "unzip failed";
         QTest::newRow("PK then 3, no archive") << QByteArray("PK\3\4", 4) + QByteArray(100, 'q') << "unzip failed";
+        // 64 bytes: one entry whose central directory lies at 2^31, which a
+        // 32-bit offset turns into a read 2 GB before the payload.
+        QByteArray farDirectory = QByteArray("PK\3\4", 4) + QByteArray(38, '\0');
+        farDirectory += QByteArray("PK\5\6\0\0\0\0\1\0\1\0\x2e\0\0\0\0\0\0\x80\0\0", 22);
+        QTest::newRow("central directory at 2^31") << farDirectory << "unzip failed";
     }
     void archivesThatGiveNoFontLeaveNothing()
     {

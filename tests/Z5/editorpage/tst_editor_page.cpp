@@ -357,6 +357,10 @@ private slots:
         QVERIFY(page()->property("leftPanelExpanded").toBool());
         QCOMPARE(side->property("panelKey").toString(), QStringLiteral("template"));
         QCOMPARE(find<QObject>("sidePanelTitle")->property("text").toString(), QStringLiteral("推荐模版"));
+        // Without the template catalogue the panel says why it is empty.
+        QQuickItem* message = find("templateMessage");
+        QVERIFY(message && message->isVisible());
+        QCOMPARE(message->property("text").toString(), QStringLiteral("推荐模版需要连接服务器，当前无法显示。"));
 
         QVERIFY(clickNav("shape"));
         QCOMPARE(page()->property("leftNavIndex").toInt(), 4);

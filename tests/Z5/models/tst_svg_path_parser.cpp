@@ -131,6 +131,15 @@ private slots:
                                                        << "M 0 0|L 10 10";
         QTest::newRow("arc to its own start adds nothing") << "M10 10 A 5 5 0 0 1 10 10"
                                                            << "M 10 10";
+        // Radii whose squares leave the number range give no centre or no
+        // sweep: a straight line to the end (never points that are not
+        // numbers, nor points beyond the range a label keeps).
+        QTest::newRow("arc with a radius of 1e308") << "M10 10 A 5 1e308 1 0 1 1e100 20"
+                                                    << "M 10 10|L 1e+100 20";
+        QTest::newRow("arc with both radii 1e308") << "M0 0 A 1e308 1e308 0 0 1 10 10"
+                                                   << "M 0 0|L 10 10";
+        QTest::newRow("arc with radii of 1e-200") << "M0 0 A 1e-200 1e-200 0 0 1 10 0"
+                                                  << "M 0 0|L 10 0";
         QTest::newRow("empty") << ""
                                << "";
         QTest::newRow("separators only") << " ,\n"

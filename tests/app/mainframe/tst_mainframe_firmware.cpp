@@ -48,14 +48,6 @@ public:
     }
 };
 
-// A scripted view model that can tell a failed lookup apart.
-class FailingViewModel : public ScriptedViewModel {
-    Q_OBJECT
-public:
-signals:
-    void sig_checkUpgradeFailed(const QString& text);
-};
-
 }  // namespace
 
 // The latest-firmware check with view models that emit each answer sequence
@@ -67,7 +59,6 @@ class TestMainFrameFirmware : public QObject {
     std::unique_ptr<testsupport::SimulatedMachine> machine;
     JxMainFrame* frame = nullptr;
     int created = 0;
-    bool failing = false;
 
     QList<Jxen::JxToastEx*> toasts() const { return frame->getMainWindow()->findChildren<Jxen::JxToastEx*>(); }
 
@@ -101,8 +92,6 @@ private slots:
 
         JxMainFrame::firmwareViewModelFactory() = [this]() -> FirmwareUpgradeViewModel* {
             ++created;
-            if (failing)
-                return new FailingViewModel;
             return new ScriptedViewModel;
         };
     }
@@ -110,7 +99,6 @@ private slots:
     void init()
     {
         created = 0;
-        failing = false;
         if (DeviceConnectionView* dialog = frame->m_deviceHost->connectionView())
             dialog->hide();
         frame->m_deviceMgr->hideUpgradeView();
@@ -143,35 +131,30 @@ private slots:
     void answers_data()
     {
         QTest::addColumn<QString>("sequence");
-        QTest::addColumn<bool>("failingModel");
-        QTest::addColumn<bool>("toast");
-        QTest::addColumn<int>("toastKind");
+        QTest::addColumn<QString>("toast");             // its text; empty: none
         QTest::addColumn<QVariantList>("upgradeView");  // empty: not opened
 
-        QTest::newRow("latest after the lookup")
-            << "finish,latest" << false << true << int(Jxen::JxToastEx::Info) << QVariantList();
-        QTest::newRow("no version on the machine") << "finish,nolocal" << false << false << 0 << QVariantList();
-        QTest::newRow("downloaded, forced") << "upgrade:/data/fw_v2.bin:1:2.0" << false << false << 0
+        QTest::newRow("latest after the lookup") << "finish,latest"
+                                                 << "cut_LatestVer" << QVariantList();
+        QTest::newRow("no version on the machine") << "finish,nolocal" << QString() << QVariantList();
+        QTest::newRow("downloaded, forced") << "upgrade:/data/fw_v2.bin:1:2.0" << QString()
                                             << QVariantList{"/data/fw_v2.bin", true, "2.0", true, false};
-        QTest::newRow("downloaded, optional") << "upgrade:/data/fw_v3.bin:0:3.0" << false << false << 0
+        QTest::newRow("downloaded, optional") << "upgrade:/data/fw_v3.bin:0:3.0" << QString()
                                               << QVariantList{"/data/fw_v3.bin", false, "3.0", true, false};
-        QTest::newRow("new version without file")
-            << "upgrade::0:2.0" << false << true << int(Jxen::JxToastEx::Info) << QVariantList();
-        QTest::newRow("failure told apart")
-            << "failed,finish,latest" << true << true << int(Jxen::JxToastEx::Error) << QVariantList();
-        QTest::newRow("failure signal never sent")
-            << "finish,latest" << true << true << int(Jxen::JxToastEx::Info) << QVariantList();
+        // A newer version that could not be fetched, and a lookup without an
+        // answer, are no "latest".
+        QTest::newRow("new version without file") << "upgrade::0:2.0"
+                                                  << "cut_FirmwareCheckFailed" << QVariantList();
+        QTest::newRow("lookup failed") << "finish,failed"
+                                       << "cut_FirmwareCheckFailed" << QVariantList();
     }
 
     void answers()
     {
         QFETCH(QString, sequence);
-        QFETCH(bool, failingModel);
-        QFETCH(bool, toast);
-        QFETCH(int, toastKind);
+        QFETCH(QString, toast);
         QFETCH(QVariantList, upgradeView);
         connectMachine();
-        failing = failingModel;
 
         bool askedSubWindows = false;
         ScriptedViewModel::script() = [&](FirmwareUpgradeViewModel* model, bool also) {
@@ -186,7 +169,7 @@ private slots:
                     else if (step == "nolocal")
                         emit model->sig_noLocalVersionInfo();
                     else if (step == "failed")
-                        QMetaObject::invokeMethod(model, "sig_checkUpgradeFailed", Q_ARG(QString, "timeout"));
+                        emit model->sig_checkUpgradeFailed("timeout");
                     else if (step.startsWith("upgrade:")) {
                         const QStringList parts = step.split(':');
                         emit model->sig_upgradeVersion(parts.at(1), parts.at(2) == "1", parts.at(3));
@@ -213,16 +196,26 @@ private slots:
         }
 
         const QList<Jxen::JxToastEx*> shown = toasts();
-        QCOMPARE(shown.size(), toast ? 1 : 0);
-        if (!toast)
+        QCOMPARE(shown.size(), toast.isEmpty() ? 0 : 1);
+        if (toast.isEmpty())
             return;
         Jxen::JxToastEx* t = shown.first();
         JxMainWindow* window = frame->getMainWindow();
-        QCOMPARE(int(t->type()), toastKind);
-        QCOMPARE(t->textLabel()->text(), QStringLiteral("cut_LatestVer"));
+        const bool latest = toast == QLatin1String("cut_LatestVer");
+        QCOMPARE(int(t->type()), int(latest ? Jxen::JxToastEx::Info : Jxen::JxToastEx::Error));
+        QCOMPARE(t->textLabel()->text(), toast);
         QVERIFY(!t->textLabel()->wordWrap());
         QVERIFY(t->isVisible());
         QCOMPARE(t->pos(), window->mapToGlobal(QPoint(window->width() / 2 - t->width() / 2, 90)));
+        // Only a check that could not be made offers to try again.
+        QCOMPARE(t->linkButton()->isVisible(), !latest);
+        if (latest)
+            return;
+        QCOMPARE(t->linkButton()->text(), QStringLiteral("cut_TryAgain"));
+        QPointer<Jxen::JxToastEx> guard(t);
+        QTest::mouseClick(t->linkButton(), Qt::LeftButton);
+        QCOMPARE(created, 2);  // the lookup runs again
+        QTRY_VERIFY(guard.isNull());
     }
 
     void eachCallHasItsOwnViewModel()

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "CanvasDropData.h"
+#include "imgloader.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -111,6 +112,17 @@ private slots:
         const QString text = canvasdrop::pictureElement(QPoint(5, 5), QStringLiteral("gif"), QByteArray("AAAA"));
         QVERIFY(text.contains(QLatin1String("x=\"5\" y=\"5\" width=\"0\" height=\"0\"")));
         QVERIFY(text.contains(QLatin1String("data:image/gif; base64, AAAA\"/>")));
+    }
+
+    // Dropped bytes come from another program: a picture above the
+    // program's picture cap is not decoded (no size taken from it).
+    void pictureDataAboveThePictureCapGivesAnEmptySize()
+    {
+        const int side = ImgLoader::maxSide();
+        ImgLoader::setSizeCap(30, 0);
+        const QString text = canvasdrop::pictureElement(QPoint(5, 5), QStringLiteral("png"), pngBase64(31, 20));
+        ImgLoader::setSizeCap(side, 0);
+        QVERIFY2(text.contains(QLatin1String("x=\"5\" y=\"5\" width=\"0\" height=\"0\"")), qPrintable(text));
     }
 
     void craftedPictureDataCannotAddAttributes()

@@ -24,6 +24,8 @@
 #include <QImage>
 #include <QDataStream>
 #include <QDate>
+#include <QFontDatabase>
+#include <QListWidget>
 #include <QGridLayout>
 #include <QJsonArray>
 #include <QLabel>
@@ -449,6 +451,34 @@ private slots:
         QCOMPARE(pageName(panel), QString("pageLoading"));
         QTRY_COMPARE(m_server.requests("POST", kFilterPath).size(), 2);
         QTRY_COMPARE(m_server.requests("POST", kPagePath).size(), 2);
+    }
+
+    // Without the catalogue the panel lists the computer's fonts, each name
+    // in its own font where that font writes letters; a symbol or dingbat
+    // font (its letters are pictures) is listed in the list's own font, so
+    // its name can be read.
+    void localFontNamesCanBeRead()
+    {
+        m_server.route("POST", kFilterPath, FakeResponse::dropped());
+        m_server.route("POST", kPagePath, FakeResponse::dropped());
+        JxFontWidget panel;
+        QSignalSpy network(&panel, &JxFontWidget::networkError);
+        QTRY_VERIFY(network.count() >= 1);
+        QListWidget* list = panel.localFontList();
+        QTRY_VERIFY(list->count() > 1);
+        const QFontDatabase database;
+        int ownFont = 0;
+        QStringList unreadable;
+        for (int i = 1; i < list->count(); ++i) {
+            const QListWidgetItem* item = list->item(i);
+            const bool symbols = database.writingSystems(item->text()).contains(QFontDatabase::Symbol);
+            const bool inItsFont = item->data(Qt::FontRole).isValid();
+            ownFont += inItsFont ? 1 : 0;
+            if (symbols && inItsFont)
+                unreadable << item->text();
+        }
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(", ")));
+        QVERIFY(ownFont > 0);
     }
 
     // ---- Bookmarks -----------------------------------------------------------------------------------

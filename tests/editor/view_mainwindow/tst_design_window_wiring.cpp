@@ -845,24 +845,40 @@ private slots:
         QVERIFY(!window.fontPanel());
     }
 
+    // A network error undims the window; the open panel says it itself, so
+    // only a panel closed before the answer leaves it to a toast.
+    void fontPanelNetworkErrorUndimsAndToasts_data()
+    {
+        QTest::addColumn<bool>("panelOpen");
+        QTest::newRow("panel open") << true;
+        QTest::newRow("panel closed meanwhile") << false;
+    }
+
     void fontPanelNetworkErrorUndimsAndToasts()
     {
+        QFETCH(bool, panelOpen);
         View_MainWindow window(nullptr, nullptr);
         window.showTextFilterView(QStringLiteral("1"), QString(), QPoint(10, 10));
         JxFontWidget* panel = window.fontPanel();
+        QVERIFY(panel->isVisible());
         QSignalSpy hidden(&window, &View_MainWindow::sig_hideLoading);
         emit panel->loadFont();
+        if (!panelOpen)
+            panel->hide();
         emit panel->networkError();
 
         QCOMPARE(hidden.count(), 1);
         QCOMPARE(panel->isFontWidgetEnabled(), true);
         QVERIFY(m_hostCalls.contains(QStringLiteral("hideShadowMask")));
         const QList<Jxen::JxToastEx*> toasts = toastsOf(m_mainWindow.get());
-        QCOMPARE(toasts.size(), 1);
-        Jxen::JxToastEx* toast = toasts.first();
-        QCOMPARE(toastText(toast), QStringLiteral("cut_NetworkError"));
-        QCOMPARE(int(toast->type()), int(Jxen::JxToastEx::Error));
-        QCOMPARE(toast->pos(), QPoint(100 + 800 / 2 - toast->width() / 2, 50 + 102));
+        QCOMPARE(toasts.size(), panelOpen ? 0 : 1);
+        if (!panelOpen) {
+            Jxen::JxToastEx* toast = toasts.first();
+            QCOMPARE(toastText(toast), QStringLiteral("cut_NetworkError"));
+            QCOMPARE(int(toast->type()), int(Jxen::JxToastEx::Error));
+            QCOMPARE(toast->pos(), QPoint(100 + 800 / 2 - toast->width() / 2, 50 + 102));
+            delete toast;
+        }
         delete panel;
     }
 };

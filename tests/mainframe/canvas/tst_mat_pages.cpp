@@ -133,12 +133,12 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("mats");
         QTest::addColumn<QStringList>("rows");
-        const QString s = QStringLiteral("cut_OnShortPad( 28.00x28.00cm)");
-        const QString l = QStringLiteral("cut_OnLongPad( 28.00x28.00cm)");
+        const QString s = QStringLiteral("cut_OnShortPad\u00a0(28.00x28.00cm)");
+        const QString l = QStringLiteral("cut_OnLongPad\u00a0(28.00x28.00cm)");
         QTest::newRow("K7") << "K7" << 4
                             << QStringList{"0:0:cut_NoCushionPlate", "1:1:" + s, "2:2:" + l, "3:4:cut_MultipleStyles"};
         QTest::newRow("K8") << "K8" << 4
-                            << QStringList{"0:0:cut_NoCushionPlate", "1:1:cut_onMat( 28.00x28.00cm)",
+                            << QStringList{"0:0:cut_NoCushionPlate", "1:1:cut_onMat\u00a0(28.00x28.00cm)",
                                            "2:3:cut_OnCardMat", "3:4:cut_MultipleStyles"};
         QTest::newRow("K9") << "K9" << 5
                             << QStringList{"0:0:cut_NoCushionPlate", "1:1:" + s, "2:2:" + l, "3:3:cut_OnCardMat",
@@ -157,6 +157,14 @@ private slots:
         QFETCH(QStringList, rows);
         call("onReload", matJson(family, usable(mats)));
         QCOMPARE(rowsOf(page()), rows);
+        // Each title, the mat with its size, shows whole on one line.
+        for (int i = 0; i < mats; ++i) {
+            QQuickItem* title = child(child(page(), QStringLiteral("plateItem_%1").arg(i)), "rowTitle");
+            if (!title)
+                continue;
+            QCOMPARE(title->property("lineCount").toInt(), 1);
+            QVERIFY2(!title->property("truncated").toBool(), qPrintable(title->property("text").toString()));
+        }
         QCOMPARE(page()->property("implicitWidth").toInt(), 450);
         QCOMPARE(page()->property("implicitHeight").toInt(), 520);
     }
@@ -169,8 +177,8 @@ private slots:
         entries[2] = Entry{2, true, QStringLiteral("cut_tooLarge"), QStringLiteral(" 28.00x59.00cm")};
         entries[4].lose = true;
         call("onReload", matJson("K9", entries));
-        QCOMPARE(rowsOf(page()), (QStringList{"0:0:cut_NoCushionPlate", "1:1:cut_OnShortPad( 28.00x28.00cm)",
-                                              "2:2:cut_OnLongPad( 28.00x59.00cm)!", "3:3:cut_OnCardMat"}));
+        QCOMPARE(rowsOf(page()), (QStringList{"0:0:cut_NoCushionPlate", "1:1:cut_OnShortPad\u00a0(28.00x28.00cm)",
+                                              "2:2:cut_OnLongPad\u00a0(28.00x59.00cm)!", "3:3:cut_OnCardMat"}));
         QQuickItem* longRow = child(page(), "plateItem_2");
         QVERIFY(longRow);
         QVERIFY(!longRow->isEnabled());
@@ -256,7 +264,7 @@ private slots:
         QVERIFY(click(child(page(), "createButton")));
         QTRY_COMPARE(pageName(page()), QStringLiteral("PlateSetting"));
         QCOMPARE(rowsOf(page()),
-                 (QStringList{"1:1:cut_OnShortPad( 28.00x28.00cm)", "2:2:cut_OnLongPad( 28.00x28.00cm)"}));
+                 (QStringList{"1:1:cut_OnShortPad\u00a0(28.00x28.00cm)", "2:2:cut_OnLongPad\u00a0(28.00x28.00cm)"}));
         // Cancel goes back to the alignment page.
         QVERIFY(click(child(page(), "cancelButton")));
         QTRY_COMPARE(pageName(page()), QStringLiteral("AlignSetting"));

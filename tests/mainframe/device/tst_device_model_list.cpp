@@ -10,6 +10,7 @@
 #include "JxHelper.h"
 #include "JxPath.h"
 #include "device_manager.h"
+#include "imgloader.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -205,6 +206,17 @@ private slots:
         QVERIFY(!QImage(folder + "good.png").isNull());
         QVERIFY(!QFile::exists(folder + "junk.png") && !QFile::exists(folder + "missing.png"));
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"good.png"});
+
+        // Model pictures come from the server: one above the program's
+        // picture cap is not decoded, nothing is saved.
+        const int side = ImgLoader::maxSide();
+        ImgLoader::setSizeCap(30, 0);
+        DownloadWorker capped({record("/img/good.png", "large.png")}, folder);
+        QSignalSpy cappedFinished(&capped, &DownloadWorker::finished);
+        capped.process();
+        QVERIFY(testsupport::waitForSignal(cappedFinished));
+        ImgLoader::setSizeCap(side, 0);
+        QVERIFY(!QFile::exists(folder + "large.png"));
 
         DownloadWorker empty({}, folder);
         QSignalSpy emptyFinished(&empty, &DownloadWorker::finished);

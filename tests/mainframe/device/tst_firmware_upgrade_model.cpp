@@ -113,6 +113,8 @@ private slots:
         registry.reset();
     }
 
+    // Without a version nothing can be asked; without the serial number the
+    // server cannot be asked either: no answer, so no "latest".
     void checkWithoutRequest_data()
     {
         QTest::addColumn<QString>("firmware");
@@ -136,40 +138,55 @@ private slots:
         QSignalSpy finished(&model, &FirmwareUpgradeViewModel::sig_checkUpgradeFinish);
         QSignalSpy noLocalInfo(&model, &FirmwareUpgradeViewModel::sig_noLocalVersionInfo);
         QSignalSpy latest(&model, &FirmwareUpgradeViewModel::sig_alreadyLatestVersion);
+        QSignalSpy failed(&model, &FirmwareUpgradeViewModel::sig_checkUpgradeFailed);
         model.checkUpgradeVersion(true);
         QCOMPARE(finished.size(), 1);
         QCOMPARE(noLocalInfo.size(), noLocal ? 1 : 0);
-        QCOMPARE(latest.size(), noLocal ? 0 : 1);
-        if (!noLocal)
-            QCOMPARE(latest.first().at(0).toString(), QStringLiteral("2.1.0"));
+        QCOMPARE(failed.size(), noLocal ? 0 : 1);
+        QCOMPARE(latest.size(), 0);
         QCoreApplication::processEvents();
         QCOMPARE(server.requestCount(), 0);
     }
 
+    // The server's answer without a file: the machine has the latest
+    // firmware. Anything that is not its answer says nothing of the kind.
     void checkWithoutFile_data()
     {
         QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("status");
         QTest::addColumn<bool>("thenModule");
-        QTest::newRow("no address, module check asked") << QByteArray("{\"data\":{\"version\":\"2.1.0\"}}") << true;
-        QTest::newRow("no address, no module check") << QByteArray("{\"data\":{}}") << false;
-        QTest::newRow("reply not JSON") << QByteArray("<html>") << true;
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("no address, module check asked")
+            << QByteArray("{\"data\":{\"version\":\"2.1.0\"}}") << 200 << true << true;
+        QTest::newRow("no address, no module check") << QByteArray("{\"data\":{}}") << 200 << false << true;
+        QTest::newRow("reply not JSON") << QByteArray("<html>") << 200 << true << false;
+        QTest::newRow("error envelope") << QByteArray("{\"ok\":false,\"code\":500,\"data\":null}") << 500 << true
+                                        << false;
+        QTest::newRow("server error") << QByteArray() << 503 << true << false;
     }
 
     void checkWithoutFile()
     {
         QFETCH(QByteArray, reply);
+        QFETCH(int, status);
         QFETCH(bool, thenModule);
+        QFETCH(bool, answered);
         Common::Instance()->setCurrentDeviceData(machineWith(QStringLiteral("1.9"), QStringLiteral("SN9")));
-        server.route("POST", "/firmware/version/latest", testsupport::FakeResponse::json(reply));
+        testsupport::FakeResponse response = testsupport::FakeResponse::json(reply);
+        response.status = status;
+        server.route("POST", "/firmware/version/latest", response);
         FirmwareUpgradeViewModel model;
         QSignalSpy finished(&model, &FirmwareUpgradeViewModel::sig_checkUpgradeFinish);
         QSignalSpy latest(&model, &FirmwareUpgradeViewModel::sig_alreadyLatestVersion);
+        QSignalSpy failed(&model, &FirmwareUpgradeViewModel::sig_checkUpgradeFailed);
         QSignalSpy module(JxDeviceNotifier::instance(), &JxDeviceNotifier::requestModuleUpgradeCheck);
         model.checkUpgradeVersion(thenModule);
         QVERIFY(testsupport::waitForSignal(finished, finished.count() + 1));
-        QCOMPARE(latest.size(), 1);
-        QCOMPARE(latest.first().at(0).toString(), QStringLiteral("1.9"));  // whole text without "_V"
-        QCOMPARE(module.size(), thenModule ? 1 : 0);
+        QCOMPARE(latest.size(), answered ? 1 : 0);
+        QCOMPARE(failed.size(), answered ? 0 : 1);
+        if (answered)
+            QCOMPARE(latest.first().at(0).toString(), QStringLiteral("1.9"));  // whole text without "_V"
+        QCOMPARE(module.size(), thenModule && answered ? 1 : 0);
         const QJsonObject body = QJsonDocument::fromJson(server.lastRequest().body).object();
         QCOMPARE(body.value("version").toString(), QStringLiteral("1.9"));
         QCOMPARE(body.value("sn").toString(), QStringLiteral("SN9"));
@@ -238,11 +255,12 @@ private slots:
         QSignalSpy offered(&model, &FirmwareUpgradeViewModel::sig_upgradeVersion);
         QSignalSpy finished(&model, &FirmwareUpgradeViewModel::sig_checkUpgradeFinish);
         QSignalSpy latest(&model, &FirmwareUpgradeViewModel::sig_alreadyLatestVersion);
+        QSignalSpy failed(&model, &FirmwareUpgradeViewModel::sig_checkUpgradeFailed);
         model.checkUpgradeVersion(false);
         QVERIFY(testsupport::waitForSignal(finished, finished.count() + 1));
         QCOMPARE(offered.size(), 0);
-        QCOMPARE(latest.size(), 1);
-        QCOMPARE(latest.first().at(0).toString(), QStringLiteral("2.0.0"));
+        QCOMPARE(latest.size(), 0);  // a newer version exists: not the latest
+        QCOMPARE(failed.size(), 1);
     }
 
     void fileNamesFromAddresses_data()

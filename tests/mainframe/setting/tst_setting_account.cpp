@@ -1,4 +1,5 @@
 #include "SettingFixture.h"
+#include "imgloader.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -102,6 +103,14 @@ private slots:
                              + QString::fromLatin1(QByteArray("text").toBase64()));
         QCOMPARE(result.count(), 1);
         QCOMPARE(result.first().first().toBool(), false);
+        // The crop page's picture comes from the web page: above the
+        // program's picture cap it is not decoded either.
+        const int side = ImgLoader::maxSide();
+        ImgLoader::setSizeCap(3, 0);
+        setting.uploadAvatar(pngDataUrl());
+        ImgLoader::setSizeCap(side, 0);
+        QCOMPARE(result.count(), 2);
+        QCOMPARE(result.last().first().toBool(), false);
         QVERIFY(testsupport::letTimersFire(50));
         QCOMPARE(server.http.requests("POST", "/user/avatar/upload").size(), 0);
     }

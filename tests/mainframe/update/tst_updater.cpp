@@ -201,13 +201,11 @@ private slots:
         QVERIFY(testsupport::waitForSignal(progress));
         QCOMPARE(progress.last().first().toDouble(), -1.0);
         QCOMPARE(refused.size(), 0);  // a plain failure, nothing refused
-        const QString partial = updater.downloadedFilePath();
-        QVERIFY(QFile::exists(partial));
-        // The retry deletes the partial file before its request (here refused:
-        // not https); the page hears of it once the call has returned.
+        QVERIFY(!QFile::exists(updater.downloadedFilePath()));
+        // A refused address (not https): the page hears of it once the call
+        // has returned.
         progress.clear();
         updater.downloadNewVersion("1", "ftp://127.0.0.1/Dorvik.dmg");
-        QVERIFY(!QFile::exists(partial));
         QVERIFY(progress.isEmpty());
         QVERIFY(testsupport::waitForSignal(progress));
         QCOMPARE(progress.last().first().toDouble(), -1.0);
@@ -250,6 +248,55 @@ private slots:
         QVERIFY(strictDone.first().first().toBool());
         QVERIFY(server.lastRequest().tls);
         config->setValue("update/allowHttpHost", "127.0.0.1");
+    }
+
+    // Whatever ends a download short of a checked package deletes its file,
+    // and a reinstall afterwards opens nothing: no installation step runs.
+    void failedDownloadsLeaveNoFile_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("404") << QByteArray();
+        QTest::newRow("body cut before its length")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 200000\r\n\r\n") + image.left(1000);
+        QTest::newRow("500 with a body") << QByteArray("HTTP/1.1 500 Oops\r\nContent-Length: 3\r\n\r\nddd");
+        QTest::newRow("no length, connection closed early")
+            << QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n") + image.left(5000);
+    }
+    void failedDownloadsLeaveNoFile()
+    {
+        QFETCH(QByteArray, answer);
+        if (!answer.isEmpty())
+            server.enqueue("GET", "/answer.dmg", testsupport::FakeResponse::rawBytes(answer));
+        update updater;
+        updater.setExpectedSha256(sha256Of(image));
+        QSignalSpy progress(&updater, &update::updateProgress);
+        QSignalSpy completed(&updater, &update::installationCompleted);
+        updater.downloadNewVersion("1", url("/answer.dmg"));
+        QVERIFY(testsupport::waitUntil([&] { return !progress.isEmpty() && progress.last().first().toDouble() < 0; },
+                                       30000));
+        QVERIFY(!QFile::exists(updater.downloadedFilePath()));
+        updater.reInstall();
+        QCOMPARE(completed.size(), 1);
+        QCOMPARE(completed.first().first().toBool(), false);
+        QVERIFY(testsupport::letTimersFire(50));
+        QVERIFY(steps().isEmpty());
+    }
+
+    // A server that stops answering: the download ends as a failed one once
+    // nothing arrived for the transfer time-out.
+    void aStalledDownloadEndsAsAFailedOne()
+    {
+        server.enqueue("GET", "/stalled.dmg", testsupport::FakeResponse::held());
+        update updater;
+        updater.transferTimeoutMs = 100;
+        updater.setExpectedSha256(sha256Of(image));
+        QSignalSpy progress(&updater, &update::updateProgress);
+        updater.downloadNewVersion("1", url("/stalled.dmg"));
+        QVERIFY(testsupport::waitUntil([&] { return !progress.isEmpty() && progress.last().first().toDouble() < 0; },
+                                       30000));
+        QVERIFY(!QFile::exists(updater.downloadedFilePath()));
+        QCOMPARE(server.requests("GET", "/stalled.dmg").size(), 1);
+        server.releaseHeld("GET", "/stalled.dmg", testsupport::FakeResponse::dropped());
     }
 
     // Without a checksum to check the package against, nothing is

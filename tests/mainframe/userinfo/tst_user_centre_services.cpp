@@ -206,6 +206,7 @@ private slots:
                 [this](const QString& v) { userView << "alreadyLatestFirmwareVersion:" + v; });
         connect(sub, &SubBridge::existNewFirmwareVersion, this,
                 [this](const QString& v) { userView << "existNewFirmwareVersion:" + v; });
+        connect(sub, &SubBridge::firmwareCheckFailed, this, [this] { userView << "firmwareCheckFailed:"; });
     }
 
     void init()
@@ -1514,6 +1515,7 @@ private slots:
         QTest::newRow("latest") << "latest" << QStringList{"alreadyLatestFirmwareVersion:1.0.8"};
         QTest::newRow("no local version") << "none" << QStringList{"deviceNotConnected:"};
         QTest::newRow("finished without news") << "finish" << QStringList{};
+        QTest::newRow("lookup failed") << "failed" << QStringList{"firmwareCheckFailed:"};
     }
 
     void firmwareQuery()
@@ -1532,6 +1534,8 @@ private slots:
                     emit m->sig_alreadyLatestVersion(QStringLiteral("1.0.8"));
                 else if (answer == QLatin1String("none"))
                     emit m->sig_noLocalVersionInfo();
+                else if (answer == QLatin1String("failed"))
+                    emit m->sig_checkUpgradeFailed(QStringLiteral("timeout"));
                 else
                     emit m->sig_checkUpgradeFinish();
             };
@@ -1553,7 +1557,7 @@ private slots:
     void firmwareClick_data()
     {
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("effect");  // "connection", "toast", "prompt" or "nothing"
+        QTest::addColumn<QString>("effect");  // "connection", "toast", "failed", "prompt" or "nothing"
         QTest::newRow("not connected") << R"({"type":1})"
                                        << "connection";
         QTest::newRow("latest") << R"({"type":2})"
@@ -1561,10 +1565,14 @@ private slots:
         QTest::newRow("newer with a file") << R"({"type":3,"data":{"firmwareFilePath":"/tmp/fw.bin",)"
                                               R"("firmwareForceVersion":true,"existNewFirmwareVersion":"2.0.1"}})"
                                            << "prompt";
+        // A newer version whose file is missing, or a check that got no
+        // answer: the check could not be made, never "latest".
         QTest::newRow("newer without a file") << R"({"type":3,"data":{"firmwareFilePath":""}})"
-                                              << "toast";
+                                              << "failed";
         QTest::newRow("newer without data") << R"({"type":3})"
-                                            << "toast";
+                                            << "failed";
+        QTest::newRow("check failed") << R"({"type":4})"
+                                      << "failed";
         QTest::newRow("unknown type") << R"({"type":9})"
                                       << "nothing";
         QTest::newRow("not JSON") << "type 3"
@@ -1583,12 +1591,26 @@ private slots:
         QList<Jxen::JxToastEx*> toasts = fixture.window->findChildren<Jxen::JxToastEx*>();
         for (Jxen::JxToastEx* old : before)
             toasts.removeAll(old);
-        QCOMPARE(toasts.size(), effect.startsWith(QLatin1String("toast")) ? 1 : 0);
+        const bool failed = effect == QLatin1String("failed");
+        QCOMPARE(toasts.size(), effect.startsWith(QLatin1String("toast")) || failed ? 1 : 0);
         if (!toasts.isEmpty()) {
             Jxen::JxToastEx* toast = toasts.first();
             const QPoint expected =
                 fixture.window->mapToGlobal(QPoint(fixture.window->width() / 2 - toast->width() / 2, 90));
             QCOMPARE(toast->pos(), expected);
+            QCOMPARE(toast->textLabel()->text(),
+                     failed ? QStringLiteral("cut_FirmwareCheckFailed") : QStringLiteral("cut_LatestVer"));
+            QCOMPARE(int(toast->type()), int(failed ? Jxen::JxToastEx::Error : Jxen::JxToastEx::Info));
+            // "Try again" checks once more and acts on the answer: here the
+            // machine is gone, so the connection dialog opens.
+            QCOMPARE(toast->linkButton()->isVisibleTo(toast), failed);
+            if (failed) {
+                QCOMPARE(toast->linkButton()->text(), QStringLiteral("cut_TryAgain"));
+                disconnectMachine();
+                toast->linkButton()->click();
+                QTRY_VERIFY(deviceHost.connectionView() && deviceHost.connectionView()->isVisible());
+                deviceHost.connectionView()->hide();
+            }
         }
         QCOMPARE(fixture.host.count("hideDeviceConnectionView"), effect == QLatin1String("toast+module") ? 1 : 0);
         if (effect == QLatin1String("connection"))

@@ -30,12 +30,34 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMovie>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTranslator>
+
+namespace {
+
+// The make page's busy overlay as the user sees it: the dark veil over the
+// whole window frame with the white card in its middle, the loading picture
+// playing on it and the text under it (none when tip is empty).
+void checkBusyCard(const CutLoadWidget* overlay, const QString& tip)
+{
+    QVERIFY(overlay && overlay->isVisible());
+    QCOMPARE(overlay->geometry(), overlay->parentWidget()->rect());
+    QVERIFY(overlay->card()->isVisible());
+    QVERIFY(overlay->geometry().contains(overlay->card()->geometry()));
+    QVERIFY(overlay->pictureLabel()->isVisible());
+    QVERIFY(overlay->movie() && overlay->movie()->isValid());
+    QCOMPARE(overlay->movie()->state(), QMovie::Running);
+    QCOMPARE(overlay->tipLabel()->isVisible(), !tip.isEmpty());
+    if (!tip.isEmpty())
+        QCOMPARE(overlay->tipLabel()->text(), tip);
+}
+
+}  // namespace
 
 namespace {
 
@@ -489,7 +511,9 @@ void TestCutJobRun::k9AcknowledgementWhilePausedSendsNothing()
     page.groupSending = true;
     page.slot_stop(false);  // user pause: overlay shown, pause packet sent
     QVERIFY(page.userPaused);
-    QVERIFY(page.m_pauseWidget && page.m_pauseWidget->isVisible());
+    checkBusyCard(page.m_pauseWidget, QString());
+    if (QTest::currentTestFailed())
+        return;
     page.front->take();
     page.slot_sendCuttingDataSuccess(true);
     QVERIFY(page.front->sent.size() == 1);  // only the pause packet
@@ -1503,7 +1527,9 @@ void TestCutJobRun::paperFeedChain()
     emit dm.sig_feedPaperSwitchStatus(false);
     QCOMPARE(page.front->take(), QStringList{"feed 305"});
     emit dm.sig_feedPaperStatus(true);
-    QVERIFY(page.m_loadingWidget && page.m_loadingWidget->isVisible());
+    checkBusyCard(page.m_loadingWidget, QStringLiteral("cut_CheckMat"));
+    if (QTest::currentTestFailed())
+        return;
     QSignalSpy checking(&page, &MakePageWindow::sig_materialChecking);
     emit dm.sig_readyPaperSuccess(true);
     QCOMPARE(page.cutStage, 2);

@@ -9,11 +9,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
 #include <QMutex>
 #include <QSaveFile>
 #include <QSemaphore>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <stdexcept>
@@ -126,6 +129,67 @@ private slots:
         QCOMPARE(outside.permissions(), before);
         QVERIFY(FileUtil::keepPrivate(elsewhere.filePath("other.db")));
         QVERIFY(!QFileInfo::exists(elsewhere.filePath("other.db")));
+    }
+
+    // Every way the program writes a file (an open file, a whole file, a
+    // picture, a picture from a writer set up by the caller, a copy) makes
+    // it and its new folders the user's alone inside the data folder, and
+    // leaves a file elsewhere as the system makes it.
+    void everyWriterKeepsTheDataFolderPrivate_data()
+    {
+        QTest::addColumn<QString>("writer");
+        for (const char* writer : {"open file", "open save file", "whole file", "picture", "set-up picture", "copy"})
+            QTest::newRow(writer) << QString::fromLatin1(writer);
+    }
+
+    void everyWriterKeepsTheDataFolderPrivate()
+    {
+        QFETCH(QString, writer);
+        const auto write = [&writer](const QString& path) {
+            QImage picture(4, 4, QImage::Format_ARGB32);
+            picture.fill(Qt::red);
+            if (writer == QLatin1String("open file") || writer == QLatin1String("open save file")) {
+                // The caller makes the folder; the open file makes it private.
+                QDir().mkpath(QFileInfo(path).absolutePath());
+                QFile plain(path);
+                QSaveFile saved(path);
+                QFileDevice& file = writer == QLatin1String("open file") ? static_cast<QFileDevice&>(plain) : saved;
+                if (!FileUtil::openPrivate(file))
+                    return false;
+                file.write("bytes");
+                return writer == QLatin1String("open file") ? (plain.close(), true) : saved.commit();
+            }
+            if (writer == QLatin1String("whole file"))
+                return FileUtil::writeToFile(path, "bytes");
+            if (writer == QLatin1String("picture"))
+                return FileUtil::saveImage(picture, path) && !QImage(path).isNull();
+            if (writer == QLatin1String("set-up picture")) {
+                QImageWriter setUp;
+                setUp.setFormat("jpg");
+                setUp.setQuality(10);
+                return FileUtil::saveImage(picture, path, setUp) && !QImage(path, "jpg").isNull();
+            }
+            QTemporaryFile source;
+            if (!source.open() || source.write("bytes") != 5 || !source.flush())
+                return false;
+            return FileUtil::copyFile(source.fileName(), path) && FileUtil::readFile(path) == "bytes"
+                   && !FileUtil::copyFile(source.fileName(), path);  // never over a file
+        };
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        const QString name = QString(writer).replace(' ', '_');
+        const QString inside = data + "/writers/" + name + "/file.png";
+        QVERIFY(write(inside));
+        QVERIFY2(testsupport::ownerOnly(inside), qPrintable(inside));
+        QVERIFY(testsupport::ownerOnly(data + "/writers/" + name));
+
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        const QString outside = elsewhere.filePath("file.png");
+        QVERIFY(write(outside));
+        QFile plain(elsewhere.filePath("plain.png"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        QCOMPARE(QFile::permissions(outside), plain.permissions());
     }
 
     // A write that fails at its end (a full disk; here no file may grow past
@@ -243,6 +307,51 @@ private slots:
         junk.close();
         QVERIFY(!FileUtil::decompressZipFile(dir.filePath("junk.zip"), dir.filePath("out2")));
         QVERIFY(!FileUtil::decompressZipFile(dir.filePath("absent.zip"), dir.filePath("out3")));
+    }
+
+    // Offsets and lengths the archive records are checked against its bytes
+    // in 64-bit: past 2^31 an int turns them negative. One stored entry
+    // "a.txt": local record at 0 (40 bytes), central record at 40 (51 bytes),
+    // end record at 91.
+    void zipRefusesRecordsOutsideTheArchive_data()
+    {
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<quint32>("value");
+        QTest::addColumn<QString>("message");
+        const QString directory = QStringLiteral("^zip: refused, damaged central directory");
+        const QString entry = QStringLiteral("^zip: damaged entry");
+        QTest::newRow("directory at 2^31") << 91 + 16 << 4 << 0x80000000u << directory;
+        QTest::newRow("directory at 2^32 - 1") << 91 + 16 << 4 << 0xFFFFFFFFu << directory;
+        QTest::newRow("directory at the end") << 91 + 16 << 4 << 113u << directory;
+        QTest::newRow("more entries than recorded") << 91 + 10 << 2 << 2u << directory;
+        QTest::newRow("name past the end") << 40 + 28 << 2 << 0xFFFFu << directory;
+        QTest::newRow("comment past the end") << 40 + 32 << 2 << 0x8000u << directory;
+        QTest::newRow("local record at 2^31") << 40 + 42 << 4 << 0x80000000u << entry;
+        QTest::newRow("local record at 2^32 - 30") << 40 + 42 << 4 << 0xFFFFFFE2u << entry;
+        QTest::newRow("data longer than the archive") << 40 + 20 << 4 << 0x7FFFFFF0u << entry;
+        QTest::newRow("data length 2^32 - 2") << 40 + 20 << 4 << 0xFFFFFFFEu << entry;
+        QTest::newRow("local extra past the end") << 28 << 2 << 0xFFFFu << entry;
+    }
+    void zipRefusesRecordsOutsideTheArchive()
+    {
+        QFETCH(int, at);
+        QFETCH(int, bytes);
+        QFETCH(quint32, value);
+        QFETCH(QString, message);
+        ZipWriter zip;
+        zip.add("a.txt", "hello", false);
+        QByteArray archive = zip.bytes();
+        QCOMPARE(archive.size(), 113);
+        for (int i = 0; i < bytes; ++i)
+            archive[at + i] = char((value >> (8 * i)) & 0xFF);
+        QTemporaryDir dir;
+        QVERIFY(FileUtil::writeToFile(dir.filePath("damaged.zip"), archive));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(message));
+        QVERIFY(!FileUtil::decompressZipFile(dir.filePath("damaged.zip"), dir.filePath("out")));
+        QStringList written;
+        FileUtil::getDirFilePathList(dir.path(), written);
+        QCOMPARE(written, QStringList{dir.filePath("damaged.zip")});
     }
 
     void asyncWorkReturnsOnTheContextThread()

@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 using sensors_analytics::PropertiesNode;
 using sensors_analytics::Sdk;
 
@@ -130,15 +132,18 @@ private slots:
 
     void idsAreChecked_data()
     {
-        QTest::addColumn<QString>("id");
+        QTest::addColumn<QByteArray>("id");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("empty") << QString() << false;
-        QTest::newRow("255 characters") << QString(255, QLatin1Char('x')) << true;
-        QTest::newRow("256 characters") << QString(256, QLatin1Char('x')) << false;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("255 characters") << QByteArray(255, 'x') << true;
+        QTest::newRow("256 characters") << QByteArray(256, 'x') << false;
+        // Ids travel inside the JSON records: only UTF-8 reads back.
+        QTest::newRow("not UTF-8") << QByteArray("anon-\xff\xfe") << false;
+        QTest::newRow("UTF-8") << QByteArray("匿名-1") << true;
     }
     void idsAreChecked()
     {
-        QFETCH(QString, id);
+        QFETCH(QByteArray, id);
         QFETCH(bool, accepted);
         testsupport::StreamCapture err(2);
         QCOMPARE(start(id.toStdString()), accepted);
@@ -363,6 +368,38 @@ private slots:
         QVERIFY(Sdk::Track("waiting"));
         QVERIFY(!Sdk::Flush());
         QCOMPARE(eventsOf(Sdk::QueuedRecords()), QStringList({"waiting"}));
+    }
+
+    // Values JSON cannot hold are refused when they are set: every record
+    // stays readable, by the collector and after a restart.
+    void valuesJsonCannotHoldAreRefused()
+    {
+        PropertiesNode node;
+        QByteArray errors;
+        {
+            testsupport::StreamCapture err(2);
+            node.SetNumber("nan", std::nan(""));
+            node.SetNumber("inf", -HUGE_VAL);
+            QVERIFY(!node.SetList("list", {"fine", "caf\xc3"}));
+            QVERIFY(!node.SetList("list", {std::string(PropertiesNode::kMaxStringBytes + 1, 'l')}));
+            errors = err.text();
+        }
+        QCOMPARE(errors.count('\n'), 4);
+        QVERIFY(errors.contains("not a finite number"));
+        QVERIFY(node.empty());
+        node.SetNumber("speed", 12.5);
+        QVERIFY(node.SetList("list", {"vinyl", "形状"}));
+
+        QVERIFY(start());
+        QVERIFY(Sdk::Track("CutStarted", node));
+        const std::vector<std::string> queued = Sdk::QueuedRecords();
+        QCOMPARE(queued.size(), std::size_t(1));
+        const QJsonObject properties = parsed(queued.front()).value(QStringLiteral("properties")).toObject();
+        QCOMPARE(properties.value(QStringLiteral("speed")).toDouble(), 12.5);
+        QCOMPARE(properties.value(QStringLiteral("list")).toArray().at(1).toString(), QStringLiteral("形状"));
+        Sdk::Shutdown();
+        QVERIFY(start());
+        QCOMPARE(Sdk::QueuedRecords(), queued);
     }
 
     void theQueueOutlivesARestart()

@@ -62,6 +62,7 @@ signals:
     void deviceNotConnected();
     void alreadyLatestFirmwareVersion(QString data);
     void existNewFirmwareVersion(QString data);
+    void firmwareCheckFailed();
     void checkVersion(QString data);
     void userLogin();
     void userInfoChange();

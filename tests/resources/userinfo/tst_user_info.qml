@@ -139,6 +139,13 @@ Item {
             compare(view.firmwareFilePath, "")
             compare(view.firmwareForceVersion, false)
             compare(row("firmwareRow").rightText, "")
+            // A check without an answer is no "latest": the row says it failed,
+            // until the next answer.
+            UserBridge.alreadyLatestFirmwareVersion("1.0.8")
+            UserBridge.firmwareCheckFailed()
+            compare(clickFirmware(), {"type": 4})
+            UserBridge.alreadyLatestFirmwareVersion("1.0.9")
+            compare(clickFirmware(), {"type": 2, "data": "1.0.9"})
         }
 
         function test_newVersionMark() {

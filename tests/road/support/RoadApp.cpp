@@ -8,8 +8,10 @@
 #include "AppResources.h"
 #include "Common.h"
 #include "FakeHttpServer.h"
+#include "FileUtil.h"
 #include "JxCanvasMgr.h"
 #include "JxQuickWidget.h"
+#include "JxUserInfoViewMgr.h"
 #include "JxConfigManager.h"
 #include "JxDeviceMgr.h"
 #include "JxHelper.h"
@@ -41,6 +43,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -50,6 +53,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QQuickItem>
+#include <QQuickView>
 #include <QQuickWindow>
 #include <QTest>
 #include <QUrl>
@@ -942,6 +946,70 @@ int RoadApp::canvasElementCount() const
 {
     View_MainWindow* design = designWindow();
     return design ? design->getMakeELementData().size() : 0;
+}
+
+// ---- the user menu and Settings -----------------------------------------------------------
+
+bool pointAtLoginButton()
+{
+    QWidget* button = waitForWidget(QStringLiteral("Log in now"), 60000);
+    if (!button)
+        return false;
+    const QPoint centre = button->mapToGlobal(button->rect().center());
+    QWindow* window = button->window()->windowHandle();
+    // From beside the button onto it, as the pointer comes.
+    QTest::mouseMove(window, window->mapFromGlobal(centre + QPoint(0, 80)));
+    QTest::mouseMove(window, window->mapFromGlobal(centre));
+    return testsupport::waitUntil(
+        [] {
+            QQuickView* menu = jxSubWinManager::instance()->getUserView();
+            return menu && menu->isVisible();
+        },
+        60000);
+}
+
+QQuickItem* settingsDialog()
+{
+    JxQuickWidget* dialog = JxMainFrame::install()->m_userInfoViewMgr->settingDialog();
+    return dialog && dialog->isVisible() ? dialog->rootObject() : nullptr;
+}
+
+bool openSettings()
+{
+    if (!pointAtLoginButton() || !clickQuickText(QStringLiteral("Settings"), 60000))
+        return false;
+    return testsupport::waitUntil([] { return settingsDialog() != nullptr; }, 60000);
+}
+
+bool settingsClosed()
+{
+    return testsupport::waitUntil([] { return !JxMainFrame::install()->m_userInfoViewMgr->settingDialog(); }, 60000);
+}
+
+// ---- the data folder ----------------------------------------------------------------------
+
+QStringList openToOthers(int* files)
+{
+    const QString data = FileUtil::getAppdataDir();
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QStringList open;
+    int seen = 0;
+    QDirIterator it(data, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = QDir(data).relativeFilePath(path);
+        if (relative.startsWith(QLatin1String("QtWebEngine")))
+            continue;
+        seen += it.fileInfo().isFile() ? 1 : 0;
+        if (QFile::permissions(path) & others)
+            open << relative;
+    }
+    if (files)
+        *files = seen;
+    open.sort();
+    return open;
 }
 
 // ---- the design ---------------------------------------------------------------------------

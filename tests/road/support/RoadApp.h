@@ -317,9 +317,34 @@ QRect pageElementRect(QWidget* view, const QString& text, bool exact = true);
 bool clickPageText(QWidget* view, const QString& text, int timeoutMs = 120000, bool exact = true);
 // Waits until the page shows such an element.
 bool pageShowsText(QWidget* view, const QString& text, int timeoutMs = 120000, bool exact = true);
+// ---- the user menu and Settings
+// The pointer comes onto the title bar's "Log in now" (from beside it) and
+// stays there: true once the user menu shows.
+bool pointAtLoginButton();
+// The settings dialog's own page (its QML root) while it shows, else null.
+QQuickItem* settingsDialog();
+// "Log in now" pointed at, Settings in the user menu: true once the dialog
+// shows.
+bool openSettings();
+// True once the settings dialog is gone.
+bool settingsClosed();
+
+// Every text the program shows now, each with where it shows ("widget
+// QLabel: Settings", "QML Text: Pen", "page: ..."): the texts, names and
+// placeholders of its visible widgets, the items of their combo boxes,
+// lists and menus, the window titles, the "text" and "placeholderText" of
+// the visible items of its QML views and windows, and the visible text of
+// its web pages (their innerText and the placeholders of visible fields).
+QStringList shownTexts();
 // The open-file dialog a click opened (Qt's own): the path typed into its
 // file name field and Return; true once the dialog has gone.
 bool chooseFileInDialog(const QString& path, int timeoutMs = 120000);
+
+// What of the program's data folder others may read, write or enter (every
+// file there must be 0600, every folder 0700; the web engine's own profile,
+// "QtWebEngine", is left out), as paths relative to the folder. `files`
+// receives how many files were looked at.
+QStringList openToOthers(int* files = nullptr);
 
 // Scripts for the element of that id on a page: whether it shows ("true" /
 // "false"), its text.

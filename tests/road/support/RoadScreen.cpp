@@ -9,17 +9,21 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QQuickWindow>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTest>
 #include <QTextDocument>
 #include <QWebEnginePage>
@@ -375,6 +379,71 @@ bool clickQuickText(const QString& text, int timeoutMs)
         return false;
     }
     return clickAt(global);
+}
+
+QStringList shownTexts()
+{
+    QStringList texts;
+    const auto keep = [&texts](const QString& where, const QString& text) {
+        const QString shown = plainText(text).simplified();
+        if (!shown.isEmpty())
+            texts << where + QStringLiteral(": ") + shown;
+    };
+    QList<QPointer<QWebEngineView>> pages;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        keep(QStringLiteral("window title"), top->windowTitle());
+        QList<QWidget*> widgets{top};
+        widgets += top->findChildren<QWidget*>();
+        for (QWidget* widget : qAsConst(widgets)) {
+            if (!widget->isVisible())
+                continue;
+            const QString kind = QStringLiteral("widget ") + QLatin1String(widget->metaObject()->className());
+            for (const QString& name : shownNames(widget))
+                keep(kind, name);
+            if (const auto* combo = qobject_cast<const QComboBox*>(widget))
+                for (int i = 0; i < combo->count(); ++i)
+                    keep(kind, combo->itemText(i));
+            if (const auto* list = qobject_cast<const QListWidget*>(widget))
+                for (int i = 0; i < list->count(); ++i)
+                    keep(kind, list->item(i)->text());
+            if (const auto* tabs = qobject_cast<const QTabBar*>(widget))
+                for (int i = 0; i < tabs->count(); ++i)
+                    keep(kind, tabs->tabText(i));
+            if (const auto* menu = qobject_cast<const QMenu*>(widget))
+                for (const QAction* action : menu->actions())
+                    if (action->isVisible())
+                        keep(kind, QString(action->text()).remove(QLatin1Char('&')));
+            if (auto* web = qobject_cast<QWebEngineView*>(widget))
+                pages << web;
+        }
+    }
+    for (const QuickRoot& root : quickRoots()) {
+        QList<QQuickItem*> items;
+        collectItems(root.root, &items);
+        for (QQuickItem* item : qAsConst(items)) {
+            const QString kind = QStringLiteral("QML ") + QLatin1String(item->metaObject()->className());
+            for (const char* property : {"text", "placeholderText"}) {
+                const QVariant value = item->property(property);
+                if (value.userType() == QMetaType::QString)
+                    keep(kind, value.toString());
+            }
+        }
+    }
+    static const QString pageText = QStringLiteral(
+        "(function () { if (!document.body) return ''; var out = [document.body.innerText];"
+        " document.querySelectorAll('input, textarea').forEach(function (e) {"
+        " if (e.offsetParent !== null && e.placeholder) out.push(e.placeholder); });"
+        " return out.join('\\n'); })()");
+    for (const QPointer<QWebEngineView>& web : qAsConst(pages)) {
+        if (!web)
+            continue;
+        const QStringList lines = RoadApp::evalIn(web, pageText).toString().split(QLatin1Char('\n'));
+        for (const QString& line : lines)
+            keep(QStringLiteral("page"), line);
+    }
+    return texts;
 }
 
 bool chooseFileInDialog(const QString& path, int timeoutMs)

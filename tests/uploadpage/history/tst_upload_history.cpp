@@ -32,6 +32,37 @@ QString timeOf(int minute)
     return QStringLiteral("2026-01-02 10:%1:00.000").arg(minute, 2, 10, QLatin1Char('0'));
 }
 
+// The bytes of a history file with `rows` rows.
+QByteArray historyFile(int rows)
+{
+    auto* db = UploadDBManager::instance();
+    db->close();
+    QFile::remove(UploadDBManager::filePath());
+    db->init();
+    for (int i = 0; i < rows; ++i)
+        db->insertImage(row(QString::number(i), timeOf(i % 60), QString(40, QLatin1Char('n'))));
+    db->close();
+    return FileUtil::readFile(UploadDBManager::filePath());
+}
+
+// The bytes of a database file made by one statement.
+QByteArray databaseFile(const QString& statement)
+{
+    const QString path = FileUtil::getAppdataDir() + QStringLiteral("/other.db");
+    QFile::remove(path);
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(path);
+        if (other.open())
+            QSqlQuery(other).exec(statement);
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    const QByteArray bytes = FileUtil::readFile(path);
+    QFile::remove(path);
+    return bytes;
+}
+
 }  // namespace
 
 class TestUploadHistory : public QObject {
@@ -136,6 +167,33 @@ private slots:
             QVERIFY2(!line.contains(QLatin1String("Table created")) && !line.contains(QLatin1String("create")),
                      qPrintable(line));
         QCOMPARE(db->queryTotalCount(), 1);
+    }
+
+    // A history file that is no database, is damaged or is not the
+    // history's is refused: never used, never overwritten.
+    void damagedFilesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("not a database") << QByteArray(3000, 'x');
+        QTest::newRow("a database header, then noise")
+            << QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\xff');
+        QTest::newRow("a database cut short") << historyFile(200).left(12000);
+        QTest::newRow("a table of that name without its columns")
+            << databaseFile(QStringLiteral("CREATE TABLE upload_local (id TEXT, picture BLOB)"));
+    }
+    void damagedFilesAreRefused()
+    {
+        QFETCH(QByteArray, file);
+        auto* db = UploadDBManager::instance();
+        db->close();
+        QVERIFY(FileUtil::writeToFile(UploadDBManager::filePath(), file));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^upload history refused:")));
+        db->init();
+        QVERIFY(!db->isOpen());
+        QVERIFY(!db->insertImage(row(QStringLiteral("a"), timeOf(1))));
+        QVERIFY(db->queryImageList(1, 15).isEmpty());
+        db->close();
+        QCOMPARE(FileUtil::readFile(UploadDBManager::filePath()), file);
     }
 
     // The failure is a warning in the log, the rest of the program goes on.

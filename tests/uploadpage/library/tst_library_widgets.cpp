@@ -6,12 +6,15 @@
 #include "LibraryFixture.h"
 #include "TestSupport.h"
 #include "UploadPopups.h"
+#include "JxHttp.h"
+#include "imgloader.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace librarytest;
@@ -259,6 +262,41 @@ private slots:
         QCOMPARE(server.requests("GET", "/thumb/missing").size(), 1);
         broken.show();
         QTRY_COMPARE(server.requests("GET", "/thumb/missing").size(), 2);
+    }
+
+    // The thumbnail's address comes from the cloud list: its picture is
+    // decoded within the program's picture cap, here made small.
+    void cloudThumbnailsKeepToThePictureCap()
+    {
+        FakeHttpServer server;
+        QVERIFY(server.listen());
+        useServer(server);
+        server.route("GET", "/thumb/small.png", FakeResponse::bytes(pngBytes(60, 40), "image/png"));
+        server.route("GET", "/thumb/large.png", FakeResponse::bytes(pngBytes(200, 40), "image/png"));
+        const int side = ImgLoader::maxSide();
+        ImgLoader::setSizeCap(100, 0);
+        auto restore = qScopeGuard([side] { ImgLoader::setSizeCap(side, 0); });
+
+        ImageDetailItem small(nullptr, true);
+        small.setImageDetailInfo(record(QStringLiteral("a"), QString(), server.baseUrl() + "/thumb/small.png"));
+        QTRY_VERIFY(small.thumbnailLoaded());
+        QVERIFY(!small.thumbnailLabel()->pixmap(Qt::ReturnByValue).isNull());
+        ImageDetailItem large(nullptr, true);
+        large.setImageDetailInfo(record(QStringLiteral("b"), QString(), server.baseUrl() + "/thumb/large.png"));
+        QTRY_VERIFY(large.thumbnailLoaded());
+        QVERIFY(large.thumbnailLabel()->pixmap(Qt::ReturnByValue).isNull());
+
+        // The detail pop-up's download: done once its request is gone.
+        for (const auto& [path, shown] :
+             {std::pair<QString, bool>{"/thumb/small.png", true}, {"/thumb/large.png", false}}) {
+            QWidget parent;
+            auto* popup = new ImageDetailWidget(&parent, 1);
+            popup->setImageDetailInfo(record(QStringLiteral("pic"), QString(), server.baseUrl() + path));
+            const int before = server.requests("GET", path).size();
+            QTRY_COMPARE(server.requests("GET", path).size(), before + 1);
+            QTRY_VERIFY(popup->findChildren<JxHttp*>().isEmpty());
+            QCOMPARE(!popup->thumbnailLabel()->pixmap(Qt::ReturnByValue).isNull(), shown);
+        }
     }
 
     void oneDownloadInFlightPerTile()

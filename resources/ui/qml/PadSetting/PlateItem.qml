@@ -57,7 +57,12 @@ Rectangle {
             visible: text.length > 0
             font.pixelSize: 16
             color: row.enabled ? "#191A1A" : row.disabledTitle
-            wrapMode: Text.Wrap
+            // The mat and its size stay on one line: a title wider than
+            // the card is set smaller (down to 12 px) instead of wrapping.
+            wrapMode: Text.NoWrap
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
+            elide: Text.ElideRight
         }
         Text {
             width: parent.width

@@ -110,6 +110,13 @@ dorvikPages.register('MainPage', function (root) {
     };
   }
 
+  // The saved time as a person reads it: to the minute ("2026-12-29 14:17"),
+  // without the seconds and milliseconds the project list keeps.
+  function shownDate(text) {
+    var match = /^(\d{4}-\d{2}-\d{2}[ T]\d{2}:\d{2})(:\d{2}(\.\d+)?)?$/.exec(text || '');
+    return match ? match[1].replace('T', ' ') : (text || '');
+  }
+
   function projectCard(project) {
     var name = project.localName || project.projectName || t('project_untitled');
     var picture = el('div', { className: 'thumb' });
@@ -120,7 +127,7 @@ dorvikPages.register('MainPage', function (root) {
         onclick: function () { openProject(project); }
       }, [picture]),
       el('div', { className: 'project-name', text: name }),
-      el('div', { className: 'muted project-date', text: project.updateTime || '' }),
+      el('div', { className: 'muted project-date', text: shownDate(project.updateTime) }),
       el('div', { className: 'project-actions' }, [
         el('button', { type: 'button', className: 'open', text: t('project_open'), onclick: function () { openProject(project); } }),
         el('button', { type: 'button', className: 'make primary', text: t('project_make'), onclick: function () { makeProject(project); } }),

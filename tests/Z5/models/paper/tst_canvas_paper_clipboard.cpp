@@ -205,6 +205,31 @@ private slots:
         QCOMPARE(shape->ix(), 5.0);
     }
 
+    // Another program's clipboard text may hold any number: items beyond the
+    // range a label keeps are left out, the paste's placement stays finite.
+    void itemsPastTheNumberRangeAreSkipped()
+    {
+        CanvasPaper paper;
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("application/x-canvas-demo-items"),
+                      R"({"formatVersion":2,"items":[{"type":"CanvasShape","shape":1,"x":1e308,"y":0,"w":10,"h":10},
+                      {"type":"CanvasShape","shape":1,"x":-1e308,"y":0,"w":10,"h":10},
+                      {"type":"CanvasGroup","x":0,"y":0,"orientedFrame":{"x":0,"y":0,"w":1e39,"h":1}},
+                      {"type":"CanvasShape","shape":1,"x":5,"y":6,"w":7,"h":8,"rotation":1e300}]})");
+        QGuiApplication::clipboard()->setMimeData(data);
+        paper.pasteItems(QPointF(240, 160));
+        QVERIFY(paper.items().isEmpty());
+        data = new QMimeData;
+        data->setData(QStringLiteral("application/x-canvas-demo-items"),
+                      R"({"formatVersion":2,"items":[{"type":"CanvasShape","shape":1,"x":3e38,"y":0,"w":10,"h":10},
+                      {"type":"CanvasShape","shape":1,"x":-3e38,"y":0,"w":10,"h":10}]})");
+        QGuiApplication::clipboard()->setMimeData(data);
+        paper.pasteItems(QPointF(240, 160));
+        QCOMPARE(paper.items().size(), 2);
+        for (const CanvasItem* item : paper.items())
+            QVERIFY2(std::isfinite(item->ix()) && std::isfinite(item->iy()), qPrintable(QString::number(item->ix())));
+    }
+
     void cutCopiesThenDeletes()
     {
         ThreeShapes s;

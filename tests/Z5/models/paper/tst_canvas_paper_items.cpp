@@ -9,6 +9,7 @@
 #include "CanvasImageCache.h"
 #include "CanvasSvgShape.h"
 #include "PaperFixture.h"
+#include "imgloader.h"
 
 #include <QPointer>
 #include <QBuffer>
@@ -142,6 +143,15 @@ private slots:
         QVERIFY(broken->image().isNull());
         QVERIFY(paper.items().contains(broken));
         QCOMPARE(paper.selectedItem(), broken);
+
+        // The bytes come from the element library's download: a picture
+        // above the program's picture cap is not decoded.
+        const int side = ImgLoader::maxSide();
+        ImgLoader::setSizeCap(30, 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("loadFromData failed")));
+        auto* large = qobject_cast<CanvasImage*>(paper.createImageFromData(png));
+        ImgLoader::setSizeCap(side, 0);
+        QVERIFY(large->image().isNull());
     }
 
     void svgShapesFromDataAndFiles()

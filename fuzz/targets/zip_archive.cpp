@@ -1,0 +1,71 @@
+// The zip extractor (FileUtil::decompressZipFile) that font archives of the
+// QML editor's asset library go through, from the server or from their cache
+// file: the input is the archive.
+//
+// Whatever the archive holds, nothing is written outside the target folder
+// (no file, no folder, no link), no link is made inside it, and what is
+// written fits the extractor's budget.
+
+#include "FuzzSupport.h"
+
+#include "FileUtil.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+// Every entry under the folder, links included, not followed.
+QStringList everything(const QString& folder)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << it.next();
+    return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::ensureApplication();
+    // Deflate packs about a thousand to one: a small archive still writes
+    // up to a few megabytes.
+    if (size > 8 * 1024)
+        return 0;
+    static QTemporaryDir root;
+    const QString work = root.filePath(QStringLiteral("work"));
+    const QString archive = root.filePath(QStringLiteral("archive.zip"));
+    const QString target = work + QStringLiteral("/deep/out");
+    QDir(work).removeRecursively();
+    QDir().mkpath(target);
+    fuzz::check(FileUtil::writeToFile(archive, QByteArray(reinterpret_cast<const char*>(data), int(size))),
+                "the archive cannot be written");
+
+    FileUtil::decompressZipFile(archive, target);
+
+    qint64 written = 0;
+    const QString inside = QFileInfo(target).canonicalFilePath() + QLatin1Char('/');
+    for (const QString& path : everything(work)) {
+        const QFileInfo info(path);
+        if (path == work + QStringLiteral("/deep") || path == target)
+            continue;
+        fuzz::check(path.startsWith(target + QLatin1Char('/')), "an archive wrote outside its folder", path);
+        fuzz::check(!info.isSymLink(), "an archive made a link", path);
+        fuzz::check(info.canonicalFilePath().startsWith(inside), "an archive's entry resolves outside its folder",
+                    path);
+        if (info.isFile())
+            written += info.size();
+    }
+    fuzz::check(QDir(root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                    == QStringList({QStringLiteral("archive.zip"), QStringLiteral("work")}),
+                "an archive wrote beside its folder");
+    fuzz::check(written <= 512LL * 1024 * 1024, "an archive wrote more than its budget");
+    QDir(work).removeRecursively();
+    fuzz::settle();
+    return 0;
+}

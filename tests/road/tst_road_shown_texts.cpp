@@ -1,0 +1,266 @@
+#include "TestSupport.h"
+
+#include "RoadApp.h"
+
+#include "JxToolMenu.h"
+#include "editorview.h"
+#include "makepagewindow.h"
+#include "view_mainwindow.h"
+
+#include "JxConfigManager.h"
+#include "JxMainFrame.h"
+#include "JxUserInfoViewMgr.h"
+
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QQuickItem>
+#include <QRegularExpression>
+
+// What a person reads is text, never a text key: walking the pages and
+// menus a new user opens with a K9 connected (the home page, the user menu,
+// every page of Settings, a new material with the machine's tools saved as
+// "Thick vinyl", About, the sample project on the canvas with its
+// right-click menu, AI Creation and the font panel offline, a picture
+// through the upload wizard's pages, Make with its mat chooser and the make
+// page's materials with the saved material's card), no widget, QML item or
+// web page shows a word made of a key's parts ("cut_pen",
+// "foil_transfer_big", "cut_CustomMater"). Afterwards the data folder holds
+// nothing that others may read.
+namespace {
+
+road::RoadApp& app()
+{
+    return road::RoadApp::instance();
+}
+
+// A word of lower-case letters and digits joined by "_" to more letters and
+// digits, standing alone: the form of the program's text keys.
+const QRegularExpression& keyWord()
+{
+    static const QRegularExpression key(
+        QStringLiteral("(?<![\\w./@-])[a-z][a-z0-9]*_[A-Za-z0-9_]*[A-Za-z0-9](?![\\w./@-])"));
+    return key;
+}
+
+// The shown texts that hold a key, with where they show.
+QStringList keysShown()
+{
+    QStringList found;
+    for (const QString& text : road::shownTexts())
+        if (keyWord().match(text.section(QStringLiteral(": "), 1)).hasMatch())
+            found << text;
+    found.removeDuplicates();
+    return found;
+}
+
+// Waits until the screen holds the text (a page, a card), then checks that
+// no key shows.
+void checkNoKeys(const QString& where, const QString& shownFirst)
+{
+    if (!shownFirst.isEmpty()) {
+        QVERIFY2(testsupport::waitUntil(
+                     [&shownFirst] {
+                         for (const QString& text : road::shownTexts())
+                             if (text.section(QStringLiteral(": "), 1).contains(shownFirst))
+                                 return true;
+                         return false;
+                     },
+                     60000),
+                 qPrintable(where + QStringLiteral(": nothing shows ") + shownFirst));
+    }
+    const QStringList keys = keysShown();
+    QVERIFY2(keys.isEmpty(),
+             qPrintable(where + QStringLiteral(" shows keys:\n  ") + keys.join(QStringLiteral("\n  "))));
+}
+
+}  // namespace
+
+class TestRoadShownTexts : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(app().isRunning());
+        QVERIFY(app().plugMachine(QStringLiteral("K9")).isValid());
+        QVERIFY(app().connectMachine());
+    }
+
+    void cleanupTestCase() { app().unplugMachine(); }
+
+    void homePageAndUserMenu()
+    {
+        checkNoKeys(QStringLiteral("the home page"), QStringLiteral("Sample project"));
+        QVERIFY(road::pointAtLoginButton());
+        checkNoKeys(QStringLiteral("the user menu"), QStringLiteral("Firmware update"));
+    }
+
+    // Every page of Settings, and the material editor with the K9's tools;
+    // the new material is kept under its name.
+    void settingsPagesAndANewMaterial()
+    {
+        QVERIFY(road::openSettings());
+        for (const QString& page : {QStringLiteral("Account"), QStringLiteral("General"), QStringLiteral("Machine"),
+                                    QStringLiteral("Consumables")}) {
+            QVERIFY(road::clickQuickText(page));
+            checkNoKeys(QStringLiteral("Settings, ") + page, QString());
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(road::clickQuickText(QStringLiteral("New material")));
+        checkNoKeys(QStringLiteral("the new material's tools"), QStringLiteral("Fine blade"));
+        for (const QString& tool :
+             {QStringLiteral("Pen"), QStringLiteral("Foil transfer, coarse"), QStringLiteral("Embossing tool")})
+            QVERIFY2(road::visibleQuickItem(tool), qPrintable(tool));
+        QVERIFY(road::clickQuickText(QStringLiteral("Material name")));
+        road::typeText(QStringLiteral("Thick vinyl"));
+        QVERIFY(road::clickQuickText(QStringLiteral("Save")));
+        checkNoKeys(QStringLiteral("the consumables with the new material"), QStringLiteral("Thick vinyl"));
+        road::pressKey(Qt::Key_Escape);
+        QVERIFY(road::settingsClosed());
+    }
+
+    // About, from the user menu, without an answer of the server.
+    void aboutDialog()
+    {
+        QVERIFY(road::pointAtLoginButton());
+        QVERIFY(road::clickQuickText(QStringLiteral("About Dorvik")));
+        checkNoKeys(QStringLiteral("About"), QStringLiteral("Could not check for updates"));
+        // Closed by its close mark, as a person closes it.
+        QVERIFY(road::clickQuickText(QStringLiteral("\u00d7")));
+        QVERIFY(testsupport::waitUntil([] { return !JxMainFrame::install()->m_userInfoViewMgr->aboutView(); }, 60000));
+    }
+
+    void canvasAndItsMenu()
+    {
+        QVERIFY(app().clickMainPage(QStringLiteral("#sampleBtn")));
+        QVERIFY(testsupport::waitUntil([] { return app().canvasElementCount() > 1; }, 60000));
+        checkNoKeys(QStringLiteral("the canvas page"), QStringLiteral("Layers"));
+        EditorView* canvas = app().designWindow()->editorView();
+        canvas->setFocus();
+        QTest::keyClick(canvas, Qt::Key_A, Qt::ControlModifier);
+        const QPoint at = canvas->rect().center();
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, canvas->mapToGlobal(at));
+        QCoreApplication::sendEvent(canvas, &rightClick);
+        Jxen::JxToolMenu* menu = app().designWindow()->toolMenu();
+        QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), 20000);
+        checkNoKeys(QStringLiteral("the canvas's right-click menu"), QStringLiteral("Copy"));
+        menu->hide();
+    }
+
+    // AI Creation beside the canvas, without the server.
+    void aiCreation()
+    {
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("AI Creation")));
+        checkNoKeys(QStringLiteral("AI Creation"), QStringLiteral("Close AI Creation"));
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Close AI Creation")));
+    }
+
+    // The font panel, opened from the tool bar on a text, without its
+    // catalogue.
+    void fontPanel()
+    {
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Hello")));
+        QWidget* fontButton = road::waitForWidget(QStringLiteral("Source Han Sans"), 60000);
+        QVERIFY(fontButton);
+        QVERIFY(road::clickWidget(fontButton));
+        checkNoKeys(QStringLiteral("the font panel"), QStringLiteral("Loading failed"));
+        road::pressKey(Qt::Key_Escape);
+    }
+
+    // A picture through the upload wizard: the library, the edit page, the
+    // conversion page, the layer page and the box that asks where uploads
+    // are kept.
+    void uploadWizard()
+    {
+        QImage picture(240, 160, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.fillRect(20, 20, 90, 120, QColor(200, 30, 40));
+        painter.setBrush(QColor(20, 80, 200));
+        painter.drawEllipse(130, 30, 90, 90);
+        painter.end();
+        const QString path = m_dir.filePath(QStringLiteral("shapes.png"));
+        QVERIFY(picture.save(path));
+        const int before = app().canvasElementCount();
+        const bool first = Jxen::JxConfigManager::instance()->isFirstUpload();
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Upload")));
+        checkNoKeys(QStringLiteral("the upload library"), QStringLiteral("Upload image(s)"));
+        QVERIFY(road::clickText(QStringLiteral("Upload image(s)")) && road::chooseFileInDialog(path));
+        checkNoKeys(QStringLiteral("the edit page"), QStringLiteral("Continue"));
+        QVERIFY(road::clickText(QStringLiteral("Continue")));
+        checkNoKeys(QStringLiteral("the conversion page"), QStringLiteral("Choose how to convert the picture"));
+        QVERIFY(testsupport::waitUntil(
+            [] {
+                QWidget* next = road::visibleWidget(QStringLiteral("Continue"));
+                return next && next->isEnabled();
+            },
+            60000));
+        QVERIFY(road::clickText(QStringLiteral("Continue")));
+        checkNoKeys(QStringLiteral("the layer page"), QStringLiteral("Single layer"));
+        QVERIFY(road::clickText(QStringLiteral("Single layer")));
+        QVERIFY(testsupport::waitUntil(
+            [] {
+                QWidget* upload = road::visibleWidget(QStringLiteral("Upload"));
+                return upload && upload->isEnabled();
+            },
+            60000));
+        QVERIFY(road::clickText(QStringLiteral("Upload")));
+        if (first) {
+            checkNoKeys(QStringLiteral("the upload setting box"), QStringLiteral("Save to This Device (Local)"));
+            QVERIFY(app().confirmUploadSetting(first));
+        }
+        QVERIFY(app().waitForUploadOnCanvas(before, 120000));
+    }
+
+    // Make: the mat chooser, then the make page's materials, the saved
+    // material's card among them (its name and its kind).
+    void makeAndItsMaterials()
+    {
+        app().clearPageMessages();
+        QVERIFY(app().clickMainPage(QStringLiteral("#canvasMakeBtn")));
+        QVERIFY(testsupport::waitUntil([] { return app().shownMatChooser() || app().makePage()->isVisible(); }, 60000));
+        if (QQuickItem* chooser = app().shownMatChooser()) {
+            checkNoKeys(QStringLiteral("the mat chooser"), QStringLiteral("Choose a mat"));
+            // Each mat's name with its size in brackets, whole on one line.
+            QStringList titles;
+            QList<QQuickItem*> items{chooser};
+            while (!items.isEmpty()) {
+                QQuickItem* item = items.takeFirst();
+                items += item->childItems();
+                if (item->objectName() != QLatin1String("rowTitle") || !item->isVisible())
+                    continue;
+                const QString title = item->property("text").toString();
+                titles << title;
+                QVERIFY2(!title.contains(QLatin1String("( ")), qPrintable(title));
+                QVERIFY2(item->property("lineCount").toInt() == 1 && !item->property("truncated").toBool(),
+                         qPrintable(title));
+            }
+            QVERIFY2(titles.contains(QStringLiteral("On the short mat\u00a0(11.43x16.51cm)")),
+                     qPrintable(titles.join(QStringLiteral(", "))));
+            QVERIFY(app().chooseOfferedMat());
+        }
+        QVERIFY(testsupport::waitUntil([] { return app().makePage() && app().makePage()->isVisible(); }, 60000));
+        checkNoKeys(QStringLiteral("the make page's preview"), QStringLiteral("Mat settings"));
+        QVERIFY(app().nextToMaterials());
+        checkNoKeys(QStringLiteral("the make page's materials"), QStringLiteral("Thick vinyl"));
+        QVERIFY(road::pageShowsText(app().mainPage(), QStringLiteral("Custom material")));
+    }
+
+    // What the steps above wrote (the custom material, the recent mat and
+    // unit, the canvas's auto-save ...) is the user's alone.
+    void theDataFolderIsTheUsersAlone()
+    {
+        int files = 0;
+        const QStringList open = road::openToOthers(&files);
+        QVERIFY2(open.isEmpty(), qPrintable(QStringLiteral("open to others: ") + open.join(QLatin1String(", "))));
+        QVERIFY(files > 0);
+    }
+};
+
+DORVIK_TEST_WEB_MAIN(TestRoadShownTexts)
+#include "tst_road_shown_texts.moc"
