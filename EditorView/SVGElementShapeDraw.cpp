@@ -196,8 +196,17 @@ void CSVGElementShape::Draw(QPainter* painter, const CSVGMatrix* matrix)
                 brush.setColor(c);
             }
         }
-        if (brush.style() != Qt::NoBrush && !path.isEmpty())
+        // The runs of a text are filled each with its own paint (a tspan's
+        // colour), where they can be told apart.
+        QList<QPair<QPainterPath, CSVGElementShape*>> runs;
+        if (text && !m_editState && brush.style() != Qt::NoBrush && text->runOutlines(runs)) {
+            for (const auto& run : runs) {
+                const QBrush own = run.second->HasSingleBrush() ? run.second->GetSingleBrush() : single;
+                painter->fillPath(run.first, svgdraw::plainFill(own, ctype, preCtype));
+            }
+        } else if (brush.style() != Qt::NoBrush && !path.isEmpty()) {
             painter->fillPath(path, brush);
+        }
     } else {
         CSVGElement* server =
             m_ownerDocument ? m_ownerDocument->getElementById(global.UrlStringGetId(getUseStyle(L"fill"))) : nullptr;

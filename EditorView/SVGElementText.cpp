@@ -41,12 +41,20 @@ CSVGElement* withoutValueRun(CSVGElement* copy, size_t originalRuns, bool deep)
 
 CSVGElement* CSVGElementText::cloneNode(bool deep)
 {
-    return withoutValueRun(CSVGElementShape::cloneNode(deep), m_children.size(), deep);
+    return keepsItsSize(withoutValueRun(CSVGElementShape::cloneNode(deep), m_children.size(), deep));
 }
 
 CSVGElement* CSVGElementText::cloneNodeWithId(bool deep)
 {
-    return withoutValueRun(CSVGElementShape::cloneNodeWithId(deep), m_children.size(), deep);
+    return keepsItsSize(withoutValueRun(CSVGElementShape::cloneNodeWithId(deep), m_children.size(), deep));
+}
+
+CSVGElement* CSVGElementText::keepsItsSize(CSVGElement* copy) const
+{
+    // A copy (a use's) says the size the original says, or none.
+    if (auto* text = dynamic_cast<CSVGElementText*>(copy))
+        text->fontSizeGiven = fontSizeGiven;
+    return copy;
 }
 
 // ---- Attributes and values -------------------------------------------------------
@@ -88,6 +96,9 @@ void CSVGElementText::setAttribute(const std::wstring& name, const std::wstring&
                 continue;
             if (child->getNodeType() == SVGNode::Tspan
                 && (ownToTspans || static_cast<CSVGElementTspan*>(child)->givesItself(name)))
+                continue;
+            // A textPath is placed by its path: it takes no position.
+            if (child->getNodeType() == SVGNode::TextPath && (name == L"x" || name == L"y" || name == L"transform"))
                 continue;
             child->setAttribute(name, value, notify);
         }

@@ -138,6 +138,29 @@ public:
     void resetMatrix(bool curved) override;
     void updateTextMat(QTransform t) override;
     void updateMatForRect(QTransform t) override;
+    bool runOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>& out) override;
+
+    // ---- Text on a path --------------------------------------------------------------------
+    // The child "textPath" whose characters follow a path, or null.
+    CSVGElement* textPathChild() const;
+    // Notes the transforms around the path the textPath names, as the file
+    // is read (before the import folds them into drawn paths): the file
+    // places the glyphs in the text's coordinates, the canvas along the
+    // drawn path.
+    void noteOnPathSpace();
+    // Lays the textPath's characters along the path it names: `fresh` as
+    // the file places them (after a load), otherwise where `shown` (the
+    // glyphs before) lay, on the path as it is now.
+    void layOutOnPath(bool fresh, const QList<QPainterPath>& shown = {});
+    // Lays them out as the file places them, once the import has placed
+    // the paths (a load).
+    void placeOnPathAsRead();
+    // The glyphs on the path, as the canvas shows them.
+    QList<QPainterPath> onPathGlyphs() const;
+    // The "transform" the text is written with so that its characters,
+    // laid along the path as the file holds it, lie where the canvas shows
+    // them; false for a text not on a path.
+    bool onPathTransform(QTransform& transform);
 
     // ---- Curved text ------------------------------------------------------------------------
     void setCurvature(float value) override;
@@ -201,6 +224,17 @@ public:
     bool isBlackItalic() const { return blackItalic; }
 
 private:
+    // Whether a run is hidden in a text that is not (a hidden tspan).
+    bool hiddenRun(CSVGElementTextContent* run);
+    // The element the textPath names, when it is a shape to follow.
+    CSVGElement* onPathTarget() const;
+    // The copy, told whether the original's "font-size" was its own.
+    CSVGElement* keepsItsSize(CSVGElement* copy) const;
+    // The outline of the path the textPath names (the file's coordinates
+    // for a definition, the canvas's for a drawn path) and which it is.
+    bool onPathGeometry(QPainterPath& path, bool& drawn);
+    // The glyphs of the textPath's characters laid along `path`.
+    QList<QPainterPath> glyphsAlong(const QPainterPath& path);
     // Takes one child's glyph outlines into textPaths and, for an SVG font,
     // into the original path; system-font glyphs are collected in `glyphs`
     // for one union at the end (see unitedOutlines).
@@ -269,6 +303,8 @@ private:
     float baseAngle = 0.0f;
     QList<int> selectIndexes;
     QMap<int, QPainterPath> textPaths;
+    QTransform onPathSpace;
+    QTransform onPathPlacement;
     QList<QPainterPath> distortPathList;
     QList<QPainterPath> curvedPathList;
     bool guideCircleShown = false;

@@ -52,13 +52,39 @@ std::tuple<bool, bool, bool, bool, bool, bool, bool, bool> faceFlags(const std::
     return {face == 0, face == 1, face == 2, face == 3, face == 4, face == 5, face == 6, face == 7};
 }
 
+bool relativeFontSize(const std::wstring& value, double& factor)
+{
+    const QString text = QString::fromStdWString(value).trimmed().toLower();
+    bool number = false;
+    if (text == QLatin1String("larger"))
+        factor = 1.2;
+    else if (text == QLatin1String("smaller"))
+        factor = 1 / 1.2;
+    else if (text.endsWith(QLatin1Char('%')))
+        factor = text.chopped(1).toDouble(&number) / 100;
+    else if (text.endsWith(QLatin1String("em")) && !text.endsWith(QLatin1String("rem")))
+        factor = text.chopped(2).toDouble(&number);
+    else
+        return false;
+    return number || text == QLatin1String("larger") || text == QLatin1String("smaller");
+}
+
+bool isLightFace(const std::wstring& fontStyle, bool* italic)
+{
+    const QString face = QString::fromStdWString(fontStyle).trimmed().toLower();
+    if (italic)
+        *italic = face == QLatin1String("lightitalic");
+    return face == QLatin1String("light") || face == QLatin1String("lightitalic");
+}
+
 std::wstring faceOfSvg(const std::wstring& fontWeight, const std::wstring& fontStyle)
 {
     const QString style = QString::fromStdWString(fontStyle).trimmed().toLower();
     // A face name of the model (in files this program wrote before) stands.
     static const QStringList modelFaces = {QStringLiteral("bold"),       QStringLiteral("medium"),
                                            QStringLiteral("black"),      QStringLiteral("mediumitalic"),
-                                           QStringLiteral("bolditalic"), QStringLiteral("blackitalic")};
+                                           QStringLiteral("bolditalic"), QStringLiteral("blackitalic"),
+                                           QStringLiteral("light"),      QStringLiteral("lightitalic")};
     if (modelFaces.contains(style))
         return fontStyle;
     const QString weight = QString::fromStdWString(fontWeight).trimmed().toLower();
@@ -71,7 +97,25 @@ std::wstring faceOfSvg(const std::wstring& fontWeight, const std::wstring& fontS
         return italic ? L"BoldItalic" : L"Bold";
     if (number && value == 500)
         return italic ? L"MediumItalic" : L"Medium";
+    if (number && value > 0 && value <= 300)
+        return italic ? L"LightItalic" : L"Light";
     return italic ? L"Italic" : L"Regular";
+}
+
+int cssWeight(const std::wstring& fontWeight, int parent)
+{
+    const QString weight = QString::fromStdWString(fontWeight).trimmed().toLower();
+    if (weight == QLatin1String("normal"))
+        return 400;
+    if (weight == QLatin1String("bold"))
+        return 700;
+    if (weight == QLatin1String("bolder"))
+        return parent < 350 ? 400 : parent < 550 ? 700 : 900;
+    if (weight == QLatin1String("lighter"))
+        return parent < 550 ? 100 : parent < 750 ? 400 : 700;
+    bool number = false;
+    const int value = weight.toInt(&number);
+    return number && value >= 1 && value <= 1000 ? value : parent;
 }
 
 namespace {
@@ -107,9 +151,13 @@ std::vector<std::pair<std::wstring, std::wstring>> svgOfFace(const std::wstring&
     }
     bool bold, italic, regular, medium, black, mediumItalic, boldItalic, blackItalic;
     std::tie(bold, italic, regular, medium, black, mediumItalic, boldItalic, blackItalic) = faceFlags(face);
-    const bool slanted = italic || mediumItalic || boldItalic || blackItalic;
+    bool lightItalic = false;
+    const bool light = isLightFace(face, &lightItalic);
+    const bool slanted = italic || mediumItalic || boldItalic || blackItalic || lightItalic;
     std::wstring weight;
-    if (bold || boldItalic)
+    if (light)
+        weight = L"300";
+    else if (bold || boldItalic)
         weight = L"bold";
     else if (medium || mediumItalic)
         weight = L"500";
@@ -193,12 +241,15 @@ void CSVGElementTextContent::ResetTextFont(const std::wstring&, float, float)
 
     std::tie(bold, italic, regular, medium, black, mediumItalic, boldItalic, blackItalic) =
         svgtext::faceFlags(style.value(svgtext::attrIndex(L"font-style")));
-    // One line, named as the whole value (a value of several words draws
-    // none, as the model reads underlines).
+    bool lightItalic = false;
+    light = svgtext::isLightFace(style.value(svgtext::attrIndex(L"font-style")), &lightItalic);
+    italic = italic || lightItalic;
+    // The lines the value names, one or several ("underline overline").
     const std::wstring decoration = style.value(svgtext::attrIndex(L"text-decoration"));
-    underline = decoration == L"underline";
-    overline = decoration == L"overline";
-    lineThrough = decoration == L"line-through";
+    const QStringList lines = QString::fromStdWString(decoration).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    underline = lines.contains(QLatin1String("underline"));
+    overline = lines.contains(QLatin1String("overline"));
+    lineThrough = lines.contains(QLatin1String("line-through"));
     // The width is chosen on the font without one.
     stretch = 0;
     stretch = stretchOfFace(style.value(svgtext::attrIndex(L"font-stretch")));
@@ -292,6 +343,8 @@ QFont CSVGElementTextContent::layoutFont() const
     font.setOverline(overline);
     font.setStrikeOut(lineThrough);
     applyStyleFlags(font, regular, bold, italic, medium, black, mediumItalic, boldItalic, blackItalic);
+    if (light)
+        font.setWeight(QFont::Light);
     font.setLetterSpacing(QFont::AbsoluteSpacing, static_cast<qreal>(letterSpacing));
     if (stretch != 0)
         font.setStretch(stretch);
@@ -305,6 +358,8 @@ QFont CSVGElementTextContent::boxFont() const
     font.setPointSizeF(static_cast<qreal>(fontPixelSize));
     font.setUnderline(underline);
     applyStyleFlags(font, regular, bold, italic, medium, black, mediumItalic, boldItalic, blackItalic);
+    if (light)
+        font.setWeight(QFont::Light);
     return font;
 }
 

@@ -155,6 +155,8 @@ private:
     bool mediumItalic = false;
     bool boldItalic = false;
     bool blackItalic = false;
+    // The light face ("Light", "LightItalic"), which has no flag above.
+    bool light = false;
     bool overline = false;
     bool lineThrough = false;
     float fontPixelSize;
@@ -217,11 +219,21 @@ bool uprightInVerticalText(QChar c);
 // italic, regular, medium, black, medium italic, bold italic, black italic;
 // at most one is set.
 std::tuple<bool, bool, bool, bool, bool, bool, bool, bool> faceFlags(const std::wstring& fontStyle);
+// Whether a "font-size" is one relative to the parent's ("%", "em",
+// "larger", "smaller"), and by what factor.
+bool relativeFontSize(const std::wstring& value, double& factor);
+// Whether a "font-style" value of the model names the light face ("Light",
+// "LightItalic"), and whether that one is slanted.
+bool isLightFace(const std::wstring& fontStyle, bool* italic = nullptr);
 // The face name of the model ("Regular", "Bold", "Italic", "Medium",
-// "Black", "BoldItalic" ...) for SVG's "font-weight" and "font-style":
-// bold and bolder or 600 and up bold, 800 and up black, 500 medium;
-// italic and oblique italic.
+// "Black", "Light", "BoldItalic" ...) for SVG's "font-weight" and
+// "font-style": bold and bolder or 600 and up bold, 800 and up black, 500
+// medium, 300 and below light; italic and oblique italic.
 std::wstring faceOfSvg(const std::wstring& fontWeight, const std::wstring& fontStyle);
+// The number of a CSS "font-weight" under a parent of weight `parent`:
+// normal 400, bold 700, bolder and lighter by CSS's table, the parent's
+// for none or one that is no weight.
+int cssWeight(const std::wstring& fontWeight, int parent);
 // SVG's "font-weight" and "font-style" for a face name of the model, as
 // attribute overrides of a file (an empty value leaves the attribute out).
 // Under a `parent` that gives a weight or a slant of its own, a regular or

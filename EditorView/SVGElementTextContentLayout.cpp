@@ -9,6 +9,8 @@
 #include "SVGTextProperties.h"
 
 #include <QFontMetricsF>
+#include <QRawFont>
+#include <QtEndian>
 #include <QString>
 
 #include <algorithm>
@@ -178,6 +180,40 @@ void CSVGElementTextContent::layoutSystemFont()
     const qreal lineHeight = asc + desc;
     const qreal spacing = font.letterSpacing();
     const PairKerning kerning(font);
+    // The lines of the decoration of each character join its glyph into
+    // one area (drawn within the glyph's outline, the line would cut holes
+    // where it crosses the strokes); the line through the text lies where
+    // the font says (its OS/2 table), as other renderers draw it.
+    QFont glyphFont = font;
+    glyphFont.setUnderline(false);
+    glyphFont.setOverline(false);
+    glyphFont.setStrikeOut(false);
+    const qreal lineWidth = metrics.lineWidth();
+    qreal strikeTop = metrics.strikeOutPos(), strikeHeight = lineWidth;
+    if (lineThrough) {
+        const QRawFont raw = QRawFont::fromFont(font);
+        const QByteArray os2 = raw.isValid() ? raw.fontTable("OS/2") : QByteArray();
+        constexpr int kStrikeoutSize = 26, kStrikeoutPosition = 28;
+        if (os2.size() >= kStrikeoutPosition + 2 && raw.unitsPerEm() > 0) {
+            const qreal scale = raw.pixelSize() / raw.unitsPerEm();
+            const qint16 size = qFromBigEndian<qint16>(os2.constData() + kStrikeoutSize);
+            const qint16 position = qFromBigEndian<qint16>(os2.constData() + kStrikeoutPosition);
+            if (size > 0 && position > 0) {
+                strikeTop = position * scale;
+                strikeHeight = size * scale;
+            }
+        }
+    }
+    auto decoration = [&](qreal x, qreal base, qreal width) {
+        QPainterPath lines;
+        if (underline)
+            lines.addRect(x, base + metrics.underlinePos(), width, lineWidth);
+        if (overline)
+            lines.addRect(x, base - metrics.overlinePos(), width, lineWidth);
+        if (lineThrough)
+            lines.addRect(x, base - strikeTop, width, strikeHeight);
+        return lines;
+    };
 
     qreal penX = contentX + lineAnchorOffsets.value(1, 0);
     qreal baseline = contentY + asc;
@@ -207,14 +243,17 @@ void CSVGElementTextContent::layoutSystemFont()
         qreal advance = 0;
         if (doesFontSupportChar(font, c)) {
             const QPointF pen(penX, baseline);
-            m_originalPath.addText(pen, font, QString(c));
-            outline.addText(pen, font, QString(c));
+            outline.addText(pen, glyphFont, QString(c));
             // The font's own advance: the whole-pixel bearings Qt reports
             // on top of the ink width fall short of it by up to a pixel.
             // The pair kerning with the next character is added to it.
             const auto next = std::next(it);
-            advance = metrics.horizontalAdvance(c) + spacing
-                      + (next != charValueData.constEnd() ? kerning.after(c, next.value()) : 0);
+            const qreal own = metrics.horizontalAdvance(c);
+            advance = own + spacing + (next != charValueData.constEnd() ? kerning.after(c, next.value()) : 0);
+            const QPainterPath lines = decoration(penX, baseline, own);
+            if (!lines.isEmpty())
+                outline = outline.united(lines);
+            m_originalPath.addPath(outline);
             glyphOrigins.insert(i, pen);
         } else {
             const qreal w = metrics.averageCharWidth();

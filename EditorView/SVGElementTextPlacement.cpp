@@ -11,6 +11,8 @@
 #include "SVGGlobal.h"
 #include "SVGTextProperties.h"
 
+#include <QLineF>
+
 #include <algorithm>
 #include <map>
 #include <numeric>
@@ -91,8 +93,19 @@ QPainterPath unitedOutlines(const QList<QPainterPath>& paths)
 
 }  // namespace
 
+bool CSVGElementText::hiddenRun(CSVGElementTextContent* run)
+{
+    // The characters of a hidden tspan take their room but are neither
+    // drawn nor cut; a hidden text keeps its glyphs (it is a hidden layer).
+    static const int visibility = svgtext::attrIndex(L"visibility");
+    const auto hidden = [](const std::wstring& v) { return v == L"hidden" || v == L"collapse"; };
+    return hidden(run->getUseStyle(visibility)) && !hidden(getUseStyle(visibility));
+}
+
 void CSVGElementText::mergeChildPaths(CSVGElementTextContent* child, bool svgFont, QList<QPainterPath>& glyphs)
 {
+    if (hiddenRun(child))
+        return;
     for (auto it = child->paths.constBegin(); it != child->paths.constEnd(); ++it) {
         if (svgFont)
             m_originalPath.addPath(it.value());
@@ -171,6 +184,7 @@ void CSVGElementText::resetPath(bool curved)
     const QTransform rot = matrixAttribute(this, L"rotate-transform");
 
     m_originalPath = QPainterPath();
+    const QList<QPainterPath> onPath = onPathGlyphs();
     textPaths.clear();
     QPainterPath accumulated;
 
@@ -189,14 +203,26 @@ void CSVGElementText::resetPath(bool curved)
 
     // A middle or end anchor moves each chunk by its share of the chunk's
     // width, measured by a first layout.
+    // The anchor of a chunk a tspan starts is the tspan's own.
     std::vector<float> shifts;
     const double share = anchorShare();
-    if (share != 0.0) {
+    std::vector<double> shares{share};
+    if (!svgFont) {
+        static const int anchor = svgtext::attrIndex(L"text-anchor");
+        for (CSVGElement* child : m_children)
+            if (child && child->getNodeType() == SVGNode::Tspan
+                && static_cast<CSVGElementTspan*>(child)->startsChunk()) {
+                const std::wstring a = static_cast<CSVGElementTspan*>(child)->getUseStyle(anchor);
+                shares.push_back(a == L"middle" ? 0.5 : a == L"end" ? 1.0 : a == L"start" ? 0.0 : share);
+            }
+    }
+    if (std::any_of(shares.begin(), shares.end(), [](double s) { return s != 0.0; })) {
         std::vector<float> widths;
         flowChildren(
             {}, &widths, nullptr, [](CSVGElementTextContent*, size_t) {}, [](CSVGElementTspan*, size_t) {});
-        for (float w : widths)
-            shifts.push_back(static_cast<float>(share * static_cast<double>(w)));
+        for (size_t i = 0; i < widths.size(); ++i)
+            shifts.push_back(
+                static_cast<float>((i < shares.size() ? shares[i] : share) * static_cast<double>(widths[i])));
     }
     // The runs in reading order; those of tspans are not bent.
     std::vector<CSVGElementTextContent*> runs;
@@ -241,6 +267,11 @@ void CSVGElementText::resetPath(bool curved)
     }
     if (!svgFont)
         m_originalPath = unitedOutlines(glyphs);
+    if (textPathChild()) {
+        layOutOnPath(false, onPath);
+        for (const QPainterPath& glyph : onPathGlyphs())
+            m_originalPath.addPath(glyph);
+    }
     if (curved && curvature != 0.0f) {
         m_curvedPath = accumulated;
         if (!rot.isIdentity() && !accumulated.isEmpty())
@@ -251,8 +282,12 @@ void CSVGElementText::resetPath(bool curved)
 
 void CSVGElementText::updateMat(QTransform t, bool curved)
 {
+    // The glyphs on a path are placed already: they stay as they are.
     m_originalPath = QPainterPath();
+    const QList<QPainterPath> onPath = onPathGlyphs();
     textPaths.clear();
+    for (int i = 0; i < onPath.size(); ++i)
+        textPaths.insert(i + 1 - onPath.size(), onPath.at(i));
     const bool bend = curved && curvature != 0.0f;
     if (bend) {
         curvedPathList.clear();
@@ -278,6 +313,8 @@ void CSVGElementText::updateMat(QTransform t, bool curved)
     }
     if (!svgFont)
         m_originalPath = unitedOutlines(glyphs);
+    for (const QPainterPath& glyph : onPath)
+        m_originalPath.addPath(glyph);
     if (bend)
         m_curvedPath = svgFont ? accumulated : unitedOutlines(curvedGlyphs);
 }
@@ -309,7 +346,18 @@ void CSVGElementText::placeOutlines(QRectF r, Step step)
 
 void CSVGElementText::resetMatrix(bool curved)
 {
-    placeOutlines(m_originalPath.boundingRect(), [&](const QTransform& t) { updateMat(t, curved); });
+    // The runs' glyphs are placed from their box (hidden ones included:
+    // they take their room); those on a path are placed already.
+    const QList<CSVGElementTextContent*> all = GetTextContentArray();
+    QRectF runs = m_originalPath.boundingRect();
+    if (!onPathGlyphs().isEmpty()
+        || std::any_of(all.begin(), all.end(), [this](CSVGElementTextContent* run) { return hiddenRun(run); })) {
+        runs = QRectF();
+        for (CSVGElementTextContent* content : all)
+            for (const QPainterPath& glyph : content->paths)
+                runs |= glyph.boundingRect();
+    }
+    placeOutlines(runs, [&](const QTransform& t) { updateMat(t, curved); });
 }
 
 bool CSVGElementText::svgAnchor(QPointF& anchor, QRectF& box)
@@ -341,15 +389,20 @@ bool CSVGElementText::Toxml(std::wstring& out, int depth)
     AttributeOverrides overrides;
     QPointF anchor;
     QRectF box;
-    if (svgAnchor(anchor, box)) {
+    QTransform onPath;
+    if (onPathTransform(onPath)) {
+        // The characters follow their path as the file holds it.
+        overrides = {{L"transform", global.QTransformToSVGMatrix(onPath).getText()}};
+    } else if (svgAnchor(anchor, box)) {
         // The glyphs of the layout go where the canvas shows them by
         // (box to origin) then the text's matrix; a rotation kept apart
         // from the matrix only moves them, which the final shift takes up.
         QTransform placement = QTransform::fromTranslate(-box.x(), -box.y()) * matrixAttribute(this, L"transform");
         QPainterPath laidOut;
         for (CSVGElementTextContent* content : GetTextContentArray())
-            for (const QPainterPath& glyph : content->basePaths)
-                laidOut.addPath(glyph);
+            if (!hiddenRun(content))
+                for (const QPainterPath& glyph : content->basePaths)
+                    laidOut.addPath(glyph);
         const QRectF shown = m_originalPath.boundingRect();
         const QRectF placed = placement.map(laidOut).boundingRect();
         if (!shown.isNull())
@@ -387,6 +440,90 @@ void CSVGElementText::updateTextMat(QTransform t)
         m_curvedPath = t.map(m_curvedPath);
     if (guideValid || (guideCircleShown && !guideCirclePath.isEmpty()))
         updateCurveGuideCircleMat(t);
+}
+
+namespace {
+
+// The affine map that takes the points of `from` onto those of `to` (the
+// same outline, moved), found on three of them that span an area and
+// checked on all; false when the two are not one outline moved.
+bool movedOutline(const QPainterPath& from, const QPainterPath& to, QTransform& map)
+{
+    const int n = from.elementCount();
+    if (n < 3 || to.elementCount() != n)
+        return false;
+    auto at = [](const QPainterPath& p, int i) { return QPointF(p.elementAt(i).x, p.elementAt(i).y); };
+    int b = 0, c = 0;
+    qreal far = 0, area = 0;
+    for (int i = 1; i < n; ++i) {
+        const qreal d = QLineF(at(from, 0), at(from, i)).length();
+        if (d > far) {
+            far = d;
+            b = i;
+        }
+    }
+    const QPointF p0 = at(from, 0), p1 = at(from, b);
+    for (int i = 1; i < n; ++i) {
+        const QPointF p2 = at(from, i);
+        const qreal a = qAbs((p1.x() - p0.x()) * (p2.y() - p0.y()) - (p1.y() - p0.y()) * (p2.x() - p0.x()));
+        if (a > area) {
+            area = a;
+            c = i;
+        }
+    }
+    if (area < 1e-6)
+        return false;
+    // Columns of the map: the images of the two edges from p0.
+    const QPointF u = p1 - p0, v = at(from, c) - p0;
+    const QPointF U = at(to, b) - at(to, 0), V = at(to, c) - at(to, 0);
+    const qreal det = u.x() * v.y() - u.y() * v.x();
+    const QTransform toEdges(u.x(), u.y(), v.x(), v.y(), 0, 0);
+    const QTransform edgesTo(U.x(), U.y(), V.x(), V.y(), 0, 0);
+    if (qAbs(det) < 1e-9)
+        return false;
+    const QTransform linear = toEdges.inverted() * edgesTo;
+    const QPointF shift = at(to, 0) - linear.map(p0);
+    map = linear * QTransform::fromTranslate(shift.x(), shift.y());
+    for (int i = 0; i < n; ++i)
+        if (QLineF(map.map(at(from, i)), at(to, i)).length() > 1e-3 * std::max<qreal>(1.0, far))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool CSVGElementText::runOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>& out)
+{
+    // The runs keep their glyphs where the last layout put them; the text's
+    // own glyph outlines have followed every move, scale and turn since.
+    // The map between the two is found on one glyph (that of the last run
+    // holding its index, as the outlines are gathered) and carried to all.
+    const QList<CSVGElementTextContent*> runs = GetTextContentArray();
+    if (runs.size() < 2 || textPaths.isEmpty() || curvature != 0.0f || !m_distortPath.isEmpty())
+        return false;
+    const auto first = textPaths.lowerBound(1);
+    if (first == textPaths.constEnd())
+        return false;
+    const int index = first.key();
+    CSVGElementTextContent* holder = nullptr;
+    for (CSVGElementTextContent* run : runs)
+        if (run->paths.contains(index))
+            holder = run;
+    QTransform map;
+    if (!holder || !movedOutline(holder->paths.value(index), first.value(), map))
+        return false;
+    out.clear();
+    for (CSVGElementTextContent* run : runs) {
+        if (hiddenRun(run))
+            continue;
+        QPainterPath glyphs;
+        glyphs.setFillRule(Qt::WindingFill);
+        for (const QPainterPath& glyph : run->paths)
+            glyphs.addPath(glyph);
+        if (!glyphs.isEmpty())
+            out.append({map.map(glyphs), run});
+    }
+    return !out.isEmpty();
 }
 
 void CSVGElementText::updateMatForRect(QTransform t)

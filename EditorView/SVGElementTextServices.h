@@ -6,11 +6,13 @@
 
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QPainterPath>
 #include <QTransform>
 
 #include <map>
 
+class CSVGElementShape;
 class QPainter;
 
 class CSVGTextServices {
@@ -52,4 +54,8 @@ public:
     virtual void setCurvature(float) {}
     virtual void resetPath(bool) {}
     virtual void resetMatrix(bool) {}
+    // The glyphs of each run where the canvas shows them, with the run (it
+    // carries the paint of its tspan); false when they cannot be told apart
+    // from the text's outline (a single run, a bent or distorted text).
+    virtual bool runOutlines(QList<QPair<QPainterPath, CSVGElementShape*>>&) { return false; }
 };

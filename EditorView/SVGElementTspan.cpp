@@ -99,6 +99,19 @@ void CSVGElementTspan::passStylesTo(CSVGElementTspan* inner)
     }
     static const int shiftIndex = global.getIndexByAttrName(L"baseline-shift");
     const std::wstring innerShift = inner->shiftText();
+    // A size relative to this one's ("%", "em", "larger", "smaller"): of
+    // this one's, as the inner tspan now stands beside it in the text.
+    const std::wstring outerSize = CSVGElement::getAttribute(L"font-size");
+    const std::wstring innerSize = inner->CSVGElement::getAttribute(L"font-size");
+    double innerFactor = 0;
+    if (!outerSize.empty() && svgtext::relativeFontSize(innerSize, innerFactor)) {
+        double outerFactor = 0;
+        float absolute = 0;
+        if (svgtext::relativeFontSize(outerSize, outerFactor))
+            inner->setAttribute(L"font-size", svgNumber(outerFactor * innerFactor * 100, 4) + L"%", false);
+        else if (svgtext::parseFontSize(outerSize, absolute))
+            inner->setAttribute(L"font-size", svgNumber(absolute * innerFactor, 4), false);
+    }
     for (const auto& attribute : m_attrs) {
         const std::wstring name = global.getAttrNameByIndex(attribute.first);
         if (name.empty() || positional(name) || name == L"name" || attribute.first == shiftIndex)
@@ -117,7 +130,7 @@ void CSVGElementTspan::passStylesTo(CSVGElementTspan* inner)
     if (outer == 0 && innerShift.empty())
         return;
     inner->SetStyleChange(true);
-    const qreal total = outer + (innerShift.empty() ? 0 : inner->shiftOf(innerShift));
+    const qreal total = outer + (innerShift.empty() ? 0 : inner->shiftOf(innerShift, this));
     std::wstring style = inner->CSVGElement::getAttribute(L"style");
     if (style.find(L"baseline-shift") != std::wstring::npos) {
         SVGAttributeMap declarations;
@@ -269,15 +282,40 @@ qreal CSVGElementTspan::baselineShift()
     return shiftOf(shiftText());
 }
 
-qreal CSVGElementTspan::shiftOf(const std::wstring& value)
+qreal CSVGElementTspan::specifiedFontSize(CSVGElement* above)
+{
+    qreal factor = 1;
+    for (CSVGElement* e = this; e; e = e == this && !m_parent ? above : e->getParentNode()) {
+        std::wstring value = e->getAttribute(L"font-size");
+        if (value.empty()) {
+            SVGAttributeMap style;
+            ParseStyle(style, e->CSVGElement::getAttribute(L"style"));
+            value = style.value(svgtext::attrIndex(L"font-size"));
+        }
+        const QString text = QString::fromStdWString(value).trimmed().toLower();
+        float size = 0;
+        if (text.endsWith(QLatin1Char('%')))
+            factor *= text.chopped(1).toDouble() / 100.0;
+        else if (text.endsWith(QLatin1String("em")))
+            factor *= text.chopped(2).toDouble();
+        else if (!text.isEmpty() && text.at(0).isDigit() && svgtext::parseFontSize(value, size))
+            return factor * static_cast<qreal>(size);
+    }
+    return factor * 16;
+}
+
+qreal CSVGElementTspan::shiftOf(const std::wstring& value, CSVGElement* above)
 {
     const QString text = QString::fromStdWString(value).trimmed().toLower();
     if (text.isEmpty() || text == QLatin1String("baseline") || text == QLatin1String("inherit"))
         return 0;
+    // A size relative to the parent's is taken of the sizes the file gives
+    // (while the file is read, the used style has not worked them out).
     float size = 0;
-    if (!svgtext::parseFontSize(getUseStyle(svgtext::attrIndex(L"font-size")), size))
-        size = 16;
-    const qreal em = static_cast<qreal>(size);
+    const std::wstring used = getUseStyle(svgtext::attrIndex(L"font-size"));
+    const bool relative = used.find(L'%') != std::wstring::npos || used.find(L"em") != std::wstring::npos;
+    const qreal em =
+        !relative && svgtext::parseFontSize(used, size) ? static_cast<qreal>(size) : specifiedFontSize(above);
     // The shifts the common renderers give the keywords.
     if (text == QLatin1String("super"))
         return 0.4 * em;

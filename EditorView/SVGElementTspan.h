@@ -83,7 +83,13 @@ private:
     // The "baseline-shift" it gives (attribute, else style text), and how
     // far a given one raises its runs.
     std::wstring shiftText();
-    qreal shiftOf(const std::wstring& value);
+    // `above` stands for the parent of a tspan not yet in the tree.
+    qreal shiftOf(const std::wstring& value, CSVGElement* above = nullptr);
+    // The font size the file gives while it is read (before the style is
+    // worked out): the own "font-size" (attribute or style text), a
+    // relative one ("%", "em") taken of the parent's, else the parent's;
+    // 16 where none is given.
+    qreal specifiedFontSize(CSVGElement* above);
 
     // Whether a blank of it is as wide in its text: it gives no font or
     // spacing of its own.

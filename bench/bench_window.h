@@ -31,6 +31,7 @@ inline void listen(LayerCtrlFrame& panel, CSVGDocument& doc)
     QObject::connect(&doc, &CSVGDocument::sig_addSelectElement, &panel, [&panel](STRUCT_ELEMENT_DATA d, bool on) {
         panel.addSelectItem(d, on ? QStringLiteral("true") : QStringLiteral("false"));
     });
+    QObject::connect(&doc, &CSVGDocument::sig_addSelectElements, &panel, &LayerCtrlFrame::addSelectItems);
     QObject::connect(&doc, &CSVGDocument::sig_clearAllselect, &panel, &LayerCtrlFrame::clearAllSelect);
 }
 

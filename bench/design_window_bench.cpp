@@ -1,10 +1,11 @@
 // Times what a user does with a large design in the real design window
 // (View_MainWindow, its canvas, property tool bar and layer panel, shown
 // with the program's style sheet): N random star polygons and 64-sided
-// circles are listed by the layer panel (the document's full report, as
-// after opening a file), then selected with Ctrl+A on the canvas, unified
-// from the layer panel's merge menu (a click on its merge button, then on
-// the menu's unify entry) and the unify taken back with Ctrl+Z; at last
+// circles, filed in the canvas grid and listed by the layer panel (the
+// document's full report) as after opening a file, are selected with Ctrl+A
+// on the canvas, unified from the layer panel's merge menu (a click on its
+// merge button, then on the menu's unify entry) and the unify taken back
+// with Ctrl+Z; at last
 // the panel's colour page (which makes its rows only once shown) is shown.
 // For each step it prints the time until the window has caught up (the
 // document idle, the panel's rows made and released, thumbnails drawn) and
@@ -108,9 +109,13 @@ int main(int argc, char** argv)
         EditorView* canvas = window.editorView();
         for (const Polygon& p : shapes(n, false))
             addPath(*doc, p);
+        // Filed in the canvas grid as opening a file files its content.
+        doc->ResettoAreaIfChange(doc->GetRootSVGElement());
         const auto idle = [&] { return !doc->isBusy() && !panel->isBuilding(); };
 
         report("layer panel lists the design", n, measure([&] { doc->UpdatePropertyInfo(true); }, idle), kGoalListMs);
+        // The canvas shows the design, as it does once a file is open.
+        canvas->repaint();
         canvas->setFocus();
         report("select all (Ctrl+A)", n,
                measure([&] { QTest::keyClick(canvas, Qt::Key_A, Qt::ControlModifier); }, idle), 0);

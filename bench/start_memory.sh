@@ -17,21 +17,50 @@ isolate=()
 if [[ $(id -u) -eq 0 ]] && unshare -i true 2>/dev/null; then
   isolate=(unshare -i)
 fi
+# The program is found among the descendants of the run started here, never
+# by its name: on a shared machine another user's instance may be running.
+# (A program file built again while it runs reads as "... (deleted)".)
+descendant() {
+  local parent=$1 child found exe
+  for child in $(pgrep -P "$parent" || true); do
+    exe=$(readlink "/proc/$child/exe" 2>/dev/null || true)
+    if [[ "${exe% (deleted)}" == "$program" ]]; then
+      echo "$child"
+      return 0
+    fi
+    found=$(descendant "$child") && { echo "$found"; return 0; }
+  done
+  return 1
+}
+# Every process below the given one, the deepest first.
+descendants() {
+  local child
+  for child in $(pgrep -P "$1" || true); do
+    descendants "$child"
+    echo "$child"
+  done
+}
 figures=()
 for run in 1 2 3; do
   home=$(mktemp -d)
   mkdir -p -m 700 "$home/runtime"
   (cd "$home" && HOME="$home" XDG_RUNTIME_DIR="$home/runtime" \
-     "${isolate[@]}" xvfb-run -a -s "-screen 0 1920x1080x24" "$program" >"$home/out.log" 2>&1) &
+     exec "${isolate[@]}" xvfb-run -a -s "-screen 0 1920x1080x24" "$program" >"$home/out.log" 2>&1) &
+  started=$!
   sleep 30
-  pid=$(pgrep -n -f "^$program" || true)
+  pid=$(descendant "$started" || true)
   if [[ -z "$pid" ]]; then
     echo "run $run: the program did not stay up (see $home/out.log)" >&2
+    # What is left of this run goes, and only that.
+    for left in $(descendants "$started") "$started"; do
+      kill "$left" 2>/dev/null || true
+    done
     exit 1
   fi
   rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
+  # Ending the program ends xvfb-run, which stops its own X server.
   kill "$pid" 2>/dev/null || true
-  wait 2>/dev/null || true
+  wait "$started" 2>/dev/null || true
   rm -rf "$home"
   figures+=("$rss")
   printf 'run %d: %.1f MB\n' "$run" "$(echo "$rss / 1024" | bc -l)"

@@ -1,13 +1,15 @@
 // Times loading an SVG file of many paths into the design document and the
 // same text into QtSvg's QSvgRenderer, prints the ratio of the two, and
 // times writing the loaded document back as a file against that load
-// ("write/load"). Each figure is the
+// ("write/load"), for a flat design and for the same paths as an editor
+// writes them (layers, transformed groups, paint in "style"). Each figure is the
 // median of several runs (this machine is shared: single runs are noisy).
 // The two loads take turns, one of each per run, and the ratio is the
 // median of the runs' own ratios: a busy spell slows both sides of a run
 // instead of only one of the two figures.
 //
-//   svg_load_bench [--runs N] [paths ...]      (default: 5 runs of 1000 5000 10000)
+//   svg_load_bench [--runs N] [--flat | --editor] [paths ...]
+//                                  (default: 5 runs of 1000 5000 10000, both kinds)
 //
 // The three stages are functions of their own (loadDocument, loadQtSvg,
 // writeDocument), so a profiler tells them apart: under
@@ -34,25 +36,63 @@
 
 namespace {
 
-// A design of `count` small closed paths with lines, a curve and an arc,
-// each with its own id and fill, scattered over a 1000 x 1000 sheet.
+// A small closed path with lines, a curve and an arc at a random place
+// within `spread`, its id "p<i>" and its paint `paint` with "%1" for a
+// random colour.
+QByteArray pathElement(QRandomGenerator& random, int i, double spread, const QString& paint)
+{
+    const double x = random.bounded(spread);
+    const double y = random.bounded(spread);
+    const QString colour = QStringLiteral("%1").arg(random.bounded(0x1000000), 6, 16, QLatin1Char('0'));
+    return QStringLiteral("<path id=\"p%1\" %2 d=\"M%3 %4 l20 0 l0 20 c-5 5 -15 5 -20 0 a10 10 0 0 1 0 -20 z\"/>\n")
+        .arg(i)
+        .arg(paint.arg(colour))
+        .arg(x, 0, 'f', 1)
+        .arg(y, 0, 'f', 1)
+        .toUtf8();
+}
+
+// A design of `count` such paths, each with its own fill, scattered over a
+// 1000 x 1000 sheet.
 QByteArray design(int count)
 {
     QRandomGenerator random(count);
     QByteArray text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"1000\">\n";
-    for (int i = 0; i < count; ++i) {
-        const double x = random.bounded(960.0);
-        const double y = random.bounded(960.0);
-        text += QStringLiteral(
-                    "<path id=\"p%1\" fill=\"#%2\" d=\"M%3 %4 l20 0 l0 20 "
-                    "c-5 5 -15 5 -20 0 a10 10 0 0 1 0 -20 z\"/>\n")
-                    .arg(i)
-                    .arg(random.bounded(0x1000000), 6, 16, QLatin1Char('0'))
-                    .arg(x, 0, 'f', 1)
-                    .arg(y, 0, 'f', 1)
-                    .toUtf8();
-    }
+    for (int i = 0; i < count; ++i)
+        text += pathElement(random, i, 960.0, QStringLiteral("fill=\"#%1\""));
     text += "</svg>\n";
+    return text;
+}
+
+// The same kind of paths as an editor writes them: in layers and groups of
+// ten, groups moved or turned by their transform, and each path's paint in
+// its "style" text.
+QByteArray editorDesign(int count)
+{
+    QRandomGenerator random(count);
+    QByteArray text =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"1000\">\n"
+        "<g id=\"layer1\" transform=\"translate(2,3)\">\n";
+    for (int i = 0; i < count; ++i) {
+        if (i % 10 == 0) {
+            if (i > 0)
+                text += "</g>\n";
+            text +=
+                (i / 10) % 2 == 0
+                    ? QStringLiteral("<g id=\"g%1\" transform=\"translate(%2,%3)\">\n")
+                          .arg(i)
+                          .arg(i % 7)
+                          .arg(i % 5)
+                          .toUtf8()
+                    : QStringLiteral("<g id=\"g%1\" transform=\"rotate(%2 500 500)\">\n").arg(i).arg(i % 30).toUtf8();
+        }
+        text += pathElement(random, i, 900.0,
+                            QStringLiteral("style=\"fill:#%1;fill-opacity:1;stroke:#1a1a1a;stroke-width:0.5;"
+                                           "stroke-linecap:round;stroke-linejoin:round\""));
+    }
+    if (count > 0)
+        text += "</g>\n";
+    text += "</g>\n</svg>\n";
     return text;
 }
 
@@ -137,40 +177,48 @@ int main(int argc, char** argv)
     qInstallMessageHandler(bench::quiet);
     QStringList arguments = QCoreApplication::arguments();
     const int runs = runsFromArguments(arguments, 5);
+    // "--flat" or "--editor" times that kind alone.
+    const bool flatOnly = arguments.removeAll(QStringLiteral("--flat")) > 0;
+    const bool editorOnly = arguments.removeAll(QStringLiteral("--editor")) > 0;
     const QList<int> counts = bench::sizesFromArguments(arguments, {1000, 5000, 10000});
 
     bool slow = false;
     std::printf("median of %d runs\n", runs);
-    std::printf("%8s %12s %12s %8s %12s %12s\n", "paths", "document ms", "QtSvg ms", "ratio", "write ms", "write/load");
-    for (int count : counts) {
-        const QByteArray bytes = design(count);
-        const std::wstring text = QString::fromUtf8(bytes).toStdWString();
-        int listed = 0;
-        std::vector<double> oursRuns;
-        std::vector<double> qtRuns;
-        std::vector<double> ratios;
-        for (int i = 0; i < runs; ++i) {
-            const double ours = loadListedDocument(text, listed);
-            QSvgRenderer renderer;
-            const double qt = loadQtSvg(renderer, bytes);
-            oursRuns.push_back(ours);
-            qtRuns.push_back(qt);
-            ratios.push_back(qt > 0 ? ours / qt : 0.0);
+    for (int kind = editorOnly ? 1 : 0; kind < (flatOnly ? 1 : 2); ++kind) {
+        std::printf("%s\n", kind == 0 ? "flat design (paths with their fill attribute)"
+                                      : "editor-like design (layers, groups with transforms, paint in style texts)");
+        std::printf("%8s %12s %12s %8s %12s %12s\n", "paths", "document ms", "QtSvg ms", "ratio", "write ms",
+                    "write/load");
+        for (int count : counts) {
+            const QByteArray bytes = kind == 0 ? design(count) : editorDesign(count);
+            const std::wstring text = QString::fromUtf8(bytes).toStdWString();
+            int listed = 0;
+            std::vector<double> oursRuns;
+            std::vector<double> qtRuns;
+            std::vector<double> ratios;
+            for (int i = 0; i < runs; ++i) {
+                const double ours = loadListedDocument(text, listed);
+                QSvgRenderer renderer;
+                const double qt = loadQtSvg(renderer, bytes);
+                oursRuns.push_back(ours);
+                qtRuns.push_back(qt);
+                ratios.push_back(qt > 0 ? ours / qt : 0.0);
+            }
+            if (listed == 0)
+                std::printf("the load listed no rows\n");
+            const double ours = median(oursRuns);
+            const double qt = median(qtRuns);
+            CSVGDocument loaded;
+            loaded.LoadFromBuff(text, QString());
+            size_t written = 0;
+            const double write = medianOf(runs, [&]() { return writeDocument(loaded, written); });
+            std::printf("%8d %12.1f %12.1f %8.2f %12.1f %12.2f\n", count, ours, qt, median(ratios), write,
+                        ours > 0 ? write / ours : 0.0);
+            if (written == 0)
+                std::printf("nothing was written\n");
+            if (count <= 10000 && ours >= 1000.0)
+                slow = true;
         }
-        if (listed == 0)
-            std::printf("the load listed no rows\n");
-        const double ours = median(oursRuns);
-        const double qt = median(qtRuns);
-        CSVGDocument loaded;
-        loaded.LoadFromBuff(text, QString());
-        size_t written = 0;
-        const double write = medianOf(runs, [&]() { return writeDocument(loaded, written); });
-        std::printf("%8d %12.1f %12.1f %8.2f %12.1f %12.2f\n", count, ours, qt, median(ratios), write,
-                    ours > 0 ? write / ours : 0.0);
-        if (written == 0)
-            std::printf("nothing was written\n");
-        if (count <= 10000 && ours >= 1000.0)
-            slow = true;
     }
     if (slow)
         std::printf("a document of 10,000 paths or fewer took 1 s or more\n");

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Whether two builds save the same files: every design of the corpus
-# (tests/data/svg), two designs of many paths made here and any designs
-# given are opened and saved by bench/svg_saved_files of each build, and
-# the saved files are compared byte for byte. Exits with 1 when a file
-# differs (the differences are listed).
+# (tests/data/svg), two designs of many paths and three as editors write
+# them (groups with transforms and styles, texts, pictures) made here and
+# any designs given are opened and saved by bench/svg_saved_files of each
+# build, and the saved files are compared byte for byte. Exits with 1 when
+# a file differs (the differences are listed); with KEEP_SAVED set the
+# saved files stay in their folder.
 #
 #   bench/svg_saved_files.sh BUILD_BEFORE BUILD_AFTER [design.svg ...]
 set -euo pipefail
@@ -13,7 +15,7 @@ before=$1
 after=$2
 shift 2
 out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+trap '[[ -n "${KEEP_SAVED:-}" ]] || rm -rf "$out"' EXIT
 
 # Paths with lines, a curve and an arc, scattered and coloured by a fixed
 # sequence; the second design's paths lie on its edges.
@@ -31,9 +33,56 @@ for n in 2000 5000; do
   }' >"$out/paths-$n.svg"
 done
 
-designs=("$root"/tests/data/svg/*.svg "$out"/paths-*.svg "$@")
+# Designs as editors write them: layers and groups moved, turned and scaled
+# by their transforms, paint in style texts and in classes, texts with their
+# fonts, sizes and transforms, and pictures (a picture with a transparent
+# margin, which is traced and cropped, and an opaque one) placed in boxes.
+awk 'BEGIN {
+  print "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"210mm\" height=\"297mm\" viewBox=\"0 0 210 297\">"
+  print "<style>.ink{fill:#202830;stroke:none}.line{fill:none;stroke:#a03020;stroke-width:0.4}</style>"
+  s = 11
+  for (l = 0; l < 4; l++) {
+    printf "<g id=\"layer%d\" transform=\"translate(%d,%d)\">\n", l, l * 3, l * 5
+    for (g = 0; g < 10; g++) {
+      if (g % 3 == 0) t = sprintf("rotate(%d 100 140)", g * 7)
+      else if (g % 3 == 1) t = sprintf("scale(%.2f)", 0.8 + g * 0.03)
+      else t = sprintf("matrix(1,0,0.1,1,%d,%d)", g, -g)
+      printf "<g id=\"g%d_%d\" transform=\"%s\">\n", l, g, t
+      for (i = 0; i < 10; i++) {
+        s = (s * 1103515245 + 12345) % 2147483648; x = (s % 18000) / 100
+        s = (s * 1103515245 + 12345) % 2147483648; y = (s % 26000) / 100
+        if (i % 4 == 0) printf "<path class=\"ink\" d=\"M%.2f %.2f h8 v6 h-8 z\"/>\n", x, y
+        else if (i % 4 == 1) printf "<path class=\"line\" d=\"M%.2f %.2f c3 -4 6 4 9 0\"/>\n", x, y
+        else if (i % 4 == 2) printf "<circle style=\"fill:#%06x;fill-opacity:0.8;stroke:#000000;stroke-width:0.25\" cx=\"%.2f\" cy=\"%.2f\" r=\"3\"/>\n", s % 16777216, x, y
+        else printf "<rect style=\"fill:none;stroke:#%06x;stroke-width:0.5;stroke-dasharray:1,1\" x=\"%.2f\" y=\"%.2f\" width=\"6\" height=\"4\" rx=\"1\"/>\n", s % 16777216, x, y
+      }
+      print "</g>"
+    }
+    print "</g>"
+  }
+  print "</svg>"
+}' >"$out/editor-groups.svg"
+awk 'BEGIN {
+  print "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"600\">"
+  for (i = 0; i < 40; i++) {
+    printf "<text x=\"%d\" y=\"%d\" style=\"font-family:DejaVu Sans;font-size:%dpx;fill:#%06x\" transform=\"rotate(%d %d %d)\">Line %d <tspan font-weight=\"bold\">of text</tspan></text>\n", 20 + (i % 5) * 150, 30 + int(i / 5) * 70, 12 + i % 9, i * 40503 % 16777216, (i % 7) * 5, 20 + (i % 5) * 150, 30 + int(i / 5) * 70, i
+  }
+  print "</svg>"
+}' >"$out/editor-texts.svg"
+margin=iVBORw0KGgoAAAANSUhEUgAAAAwAAAAKAgMAAAD9QldpAAAABGdBTUEAALGPC/xhBQAAACBjSFJNAAB6JgAAgIQAAPoAAACA6AAAdTAAAOpgAAA6mAAAF3CculE8AAAACVBMVEUAAADQQDD///85O3MVAAAAAXRSTlMAQObYZgAAAAFiS0dEAmYLfGQAAAARSURBVAjXY2CAAsbQAKwYCgBMHgPlT0QRLgAAAABJRU5ErkJggg==
+opaque=iVBORw0KGgoAAAANSUhEUgAAAAoAAAAKAQMAAAC3/F3+AAAABGdBTUEAALGPC/xhBQAAACBjSFJNAAB6JgAAgIQAAPoAAACA6AAAdTAAAOpgAAA6mAAAF3CculE8AAAABlBMVEUwYMD///9O3AE7AAAAAWJLR0QB/wIt3gAAAAtJREFUCNdjYMAHAAAeAAFuhUcyAAAAAElFTkSuQmCC
+awk -v margin="$margin" -v opaque="$opaque" 'BEGIN {
+  print "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"600\" height=\"400\">"
+  for (i = 0; i < 12; i++) {
+    printf "<g transform=\"translate(%d,%d) rotate(%d)\"><image x=\"0\" y=\"0\" width=\"%d\" height=\"%d\" xlink:href=\"data:image/png;base64,%s\"/></g>\n", 20 + (i % 4) * 140, 20 + int(i / 4) * 120, i * 10, 60 + i * 5, 50 + i * 4, i % 2 ? opaque : margin
+  }
+  print "</svg>"
+}' >"$out/editor-pictures.svg"
+
+designs=("$root"/tests/data/svg/*.svg "$out"/paths-*.svg "$out"/editor-*.svg "$@")
 "$before/bench/svg_saved_files" "$out/before" "${designs[@]}" 2>/dev/null
 "$after/bench/svg_saved_files" "$out/after" "${designs[@]}" 2>/dev/null
+[[ -z "${KEEP_SAVED:-}" ]] || echo "saved files in $out/before and $out/after"
 if diff -rq "$out/before" "$out/after"; then
   echo "the same saved files for all ${#designs[@]} designs"
 else

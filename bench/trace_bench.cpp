@@ -2,7 +2,7 @@
 // bitmaps:
 //   - the upload page's colour-layer conversion (OCTTree::getSvg with 4
 //     colours, as the conversion page asks for it) of two posters, 800 x 800
-//     and 1200 x 900, against potrace run on each of its layers' bitmaps with
+//     and 1200 x 900, and of a plasma of smooth colour, 1200 x 900, against potrace run on each of its layers' bitmaps with
 //     the same parameters (turdsize 20, alphamax 0.1, curve optimisation with
 //     tolerance 1.0);
 //   - the design window's picture outline of a star 1000 x 1000 and
@@ -10,7 +10,14 @@
 //     part (CSVGElementImage::querySVGLayer: OCTTree::getPrintThenCutSVG, the
 //     outline read back into the document, the picture cropped to it), and
 //     the tracing call alone, against potrace on the bitmap of its opaque
-//     pixels (turdsize 0, alphamax 1.0).
+//     pixels (turdsize 0, alphamax 1.0);
+//   - the user's road in the design window: a picture file inserted into
+//     a document (CSVGDocument::InsertImage: its PNG decoded within 2,000
+//     pixels, traced, cropped and embedded again) for a star, a poster on a
+//     transparent ground, a line drawing of 4,000 pixels and a scan of
+//     2,400 x 1,600, against potrace on the bitmap of the decoded picture's
+//     opaque pixels, with the decoding alone beside it; fidelity here is the
+//     intersection over union of each outline with that bitmap.
 // For each it prints the medians of five runs (the program's call; the
 // potrace program's runs, process start included, summed over the layers),
 // the ratio per layer, and the agreement of each result with its bitmaps
@@ -21,7 +28,7 @@
 //
 // Needs the potrace program on the PATH (scripts/install-deps.sh installs
 // it). Exits with 1 when potrace is missing or an agreement falls more than
-// 0.001 below potrace's.
+// 0.001 below potrace's (0.01 for the intersection over union).
 
 #include "bench_support.h"
 
@@ -33,6 +40,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <QCoreApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -129,6 +137,78 @@ QImage starPicture(int side)
     return image;
 }
 
+// A plasma: smooth waves of colour over the whole picture (every pixel a
+// colour of its own).
+QImage plasma(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const double v = std::sin(x * 0.011) + std::sin(y * 0.017) + std::sin((x + y) * 0.007)
+                             + std::sin(std::hypot(x - width * 0.4, y - height * 0.6) * 0.013);
+            line[x] = qRgb(int(127.5 + 127.5 * std::sin(v * M_PI)), int(127.5 + 127.5 * std::sin(v * M_PI + 2.1)),
+                           int(127.5 + 127.5 * std::sin(v * M_PI + 4.2)));
+        }
+    }
+    return image;
+}
+
+// The poster's shapes opaque on a transparent ground.
+QImage alphaPoster(int width, int height)
+{
+    QImage image = poster(width, height).convertToFormat(QImage::Format_ARGB32);
+    const QRgb ground = qRgb(0xF4, 0xEE, 0xE0);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            if (line[x] == ground)
+                line[x] = 0;
+    }
+    return image;
+}
+
+// A line drawing on a transparent ground: rings and strokes.
+QImage lineDrawing(int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, side / 120.0));
+    for (int i = 0; i < 12; ++i)
+        p.drawEllipse(QPointF(side * (0.2 + 0.05 * i), side * (0.3 + 0.04 * i)), side * 0.15, side * 0.1);
+    for (int i = 0; i < 20; ++i)
+        p.drawLine(QPointF(side * 0.05, side * (0.05 + 0.045 * i)), QPointF(side * 0.95, side * (0.1 + 0.04 * i)));
+    return image;
+}
+
+// A scan: ink on opaque paper.
+QImage scan(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(0xFA, 0xFA, 0xF6));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x20, 0x20, 0x28), 3));
+    QFont font = p.font();
+    font.setPixelSize(height / 30);
+    p.setFont(font);
+    for (int line = 0; line < 24; ++line)
+        p.drawText(QPointF(width * 0.08, height * (0.08 + 0.037 * line)),
+                   QStringLiteral("The quick brown fox jumps over the lazy dog %1").arg(line));
+    return image;
+}
+
+QByteArray pngBase64(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toBase64();
+}
+
 // A bitmap as 1-bit PBM (1 = dark = traced).
 bool writePbm(const QString& path, const std::vector<int>& bits, int width, int height)
 {
@@ -144,15 +224,21 @@ bool writePbm(const QString& path, const std::vector<int>& bits, int width, int 
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
 
-// The share of pixels where the filled SVG covers exactly the bitmap.
-double agreement(const QByteArray& svg, const std::vector<int>& bits, int width, int height)
+// The filled SVG drawn at the bitmap's size.
+QImage rendered(const QByteArray& svg, int width, int height)
 {
     QSvgRenderer renderer(svg);
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     renderer.render(&p, QRectF(0, 0, width, height));
-    p.end();
+    return image;
+}
+
+// The share of pixels where the filled SVG covers exactly the bitmap.
+double agreement(const QByteArray& svg, const std::vector<int>& bits, int width, int height)
+{
+    const QImage image = rendered(svg, width, height);
     qint64 same = 0;
     for (int y = 0; y < height; ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -160,6 +246,22 @@ double agreement(const QByteArray& svg, const std::vector<int>& bits, int width,
             same += (qAlpha(line[x]) > 127) == (bits[size_t(y) * size_t(width) + size_t(x)] != 0);
     }
     return double(same) / (double(width) * height);
+}
+
+// Intersection over union of the filled SVG and the bitmap's dark pixels.
+double overlap(const QByteArray& svg, const std::vector<int>& bits, int width, int height)
+{
+    const QImage image = rendered(svg, width, height);
+    qint64 both = 0, either = 0;
+    for (int y = 0; y < height; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const bool a = qAlpha(line[x]) > 127, b = bits[size_t(y) * size_t(width) + size_t(x)] != 0;
+            both += a && b;
+            either += a || b;
+        }
+    }
+    return either ? double(both) / double(either) : 1.0;
 }
 
 // One path element of our document in a document of its own (black fill).
@@ -210,7 +312,7 @@ PotraceRun runPotrace(const QString& potrace, const QStringList& pbms, const QSt
 void report(const char* what, const QString& size, int layers, double ours, double theirs, double ourAgree,
             double theirAgree)
 {
-    std::printf("%-22s %-11s %6d %12.2f %12.2f %12.2f %8.2f %10.4f %10.4f\n", what, qPrintable(size), layers, ours,
+    std::printf("%-22s %-15s %6d %12.2f %12.2f %12.2f %8.2f %10.4f %10.4f\n", what, qPrintable(size), layers, ours,
                 theirs, layers > 0 ? ours / layers : 0.0, theirs > 0 ? ours / theirs : 0.0, ourAgree, theirAgree);
 }
 
@@ -232,11 +334,14 @@ int main(int argc, char** argv)
     }
     QTemporaryDir dir;
     bool good = true;
-    std::printf("%-22s %-11s %6s %12s %12s %12s %8s %10s %10s\n", "tracing", "picture", "layers", "ours ms",
+    std::printf("%-22s %-15s %6s %12s %12s %12s %8s %10s %10s\n", "tracing", "picture", "layers", "ours ms",
                 "potrace ms", "ours/layer", "ratio", "agree ours", "potrace");
 
-    for (const QSize size : {QSize(800, 800), QSize(1200, 900)}) {
-        cv::Mat picture = toMat(poster(size.width(), size.height()));
+    const QList<QPair<QString, QImage>> posters = {{QStringLiteral("800x800"), poster(800, 800)},
+                                                   {QStringLiteral("1200x900"), poster(1200, 900)},
+                                                   {QStringLiteral("plasma 1200x900"), plasma(1200, 900)}};
+    for (const auto& entry : posters) {
+        cv::Mat picture = toMat(entry.second);
         const double ours = medianMs([&] {
             cv::Mat work = picture.clone();
             OCTTree::getSvg(work, 4, 1, 1, 1);
@@ -273,8 +378,7 @@ int main(int argc, char** argv)
         ourAgree /= std::max(1, n);
         theirAgree /= std::max(1, n);
         good = good && theirs.ok && ourAgree >= theirAgree - 1e-3;
-        report("colour layers (4)", QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), n, ours, theirs.ms,
-               ourAgree, theirAgree);
+        report("colour layers (4)", entry.first, n, ours, theirs.ms, ourAgree, theirAgree);
         std::fflush(stdout);
     }
 
@@ -306,6 +410,69 @@ int main(int argc, char** argv)
         good = good && theirs.ok && outlined && ourAgree >= theirAgree - 1e-3;
         report("picture outline", QStringLiteral("star %1").arg(side), 1, ours, theirs.ms, ourAgree, theirAgree);
         report("  its tracing alone", QStringLiteral("star %1").arg(side), 1, tracing, theirs.ms, ourAgree, theirAgree);
+        std::fflush(stdout);
+    }
+    // The user's road in the design window: a picture file inserted (its
+    // PNG decoded within 2,000 pixels, traced, cropped to its outline and
+    // embedded again), against potrace on the bitmap of the decoded
+    // picture's opaque pixels; fidelity as the intersection over union of
+    // each outline with that bitmap.
+    std::printf("\n%-22s %-15s %12s %12s %8s %10s %10s\n", "inserted picture", "picture", "ours ms", "potrace ms",
+                "ratio", "IoU ours", "potrace");
+    const QList<QPair<QString, QImage>> pictures = {{QStringLiteral("star 1000"), starPicture(1000)},
+                                                    {QStringLiteral("alpha poster 1200"), alphaPoster(1200, 900)},
+                                                    {QStringLiteral("lines 4000"), lineDrawing(4000)},
+                                                    {QStringLiteral("scan 2400x1600"), scan(2400, 1600)}};
+    for (const auto& entry : pictures) {
+        const std::wstring data = QString::fromLatin1(pngBase64(entry.second)).toStdWString();
+        QPainterPath outline;
+        const double ours = medianMs([&] {
+            CSVGDocument doc;
+            doc.InsertImage(data);
+            auto* element = static_cast<CSVGElementImage*>(doc.GetRootSVGElement()->getChild(0));
+            outline = element->GetPainterPath();
+        });
+        const double decoding = medianMs([&] { CSVGElementImage::LoadFromBase64(data); });
+        const QImage decoded = CSVGElementImage::LoadFromBase64(data).convertToFormat(QImage::Format_ARGB32);
+        const int width = decoded.width(), height = decoded.height();
+        std::vector<int> bits(size_t(width) * size_t(height));
+        for (int y = 0; y < height; ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(decoded.constScanLine(y));
+            for (int x = 0; x < width; ++x)
+                bits[size_t(y) * size_t(width) + size_t(x)] = qAlpha(line[x]) >= 128;
+        }
+        const QString pbm = dir.filePath(QStringLiteral("inserted.pbm"));
+        writePbm(pbm, bits, width, height);
+        const PotraceRun theirs = runPotrace(potrace, {pbm},
+                                             {QStringLiteral("-t"), QStringLiteral("0"), QStringLiteral("-a"),
+                                              QStringLiteral("1.0"), QStringLiteral("-O"), QStringLiteral("1.0")});
+        QPainterPath filled = outline;
+        filled.setFillRule(Qt::OddEvenFill);
+        QString d;
+        for (int i = 0; i < filled.elementCount(); ++i) {
+            const QPainterPath::Element e = filled.elementAt(i);
+            d += QStringLiteral("%1%2 %3 ")
+                     .arg(e.isMoveTo()    ? "M"
+                          : e.isLineTo()  ? "L"
+                          : e.isCurveTo() ? "C"
+                                          : "")
+                     .arg(e.x)
+                     .arg(e.y);
+        }
+        const QByteArray ourSvg = QStringLiteral(
+                                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" "
+                                      "height=\"%2\"><path fill-rule=\"evenodd\" d=\"%3\"/></svg>")
+                                      .arg(width)
+                                      .arg(height)
+                                      .arg(d)
+                                      .toUtf8();
+        const double ourIoU = overlap(ourSvg, bits, width, height);
+        const double theirIoU = overlap(theirs.outputs.front(), bits, width, height);
+        good = good && theirs.ok && ourIoU >= theirIoU - 0.01;
+        std::printf("%-22s %-15s %12.2f %12.2f %8.2f %10.4f %10.4f\n", "design window", qPrintable(entry.first), ours,
+                    theirs.ms, theirs.ms > 0 ? ours / theirs.ms : 0.0, ourIoU, theirIoU);
+        std::printf("%-22s %-15s %12.2f %12.2f %8.2f\n", "  its PNG decoding", qPrintable(entry.first), decoding,
+                    theirs.ms, theirs.ms > 0 ? decoding / theirs.ms : 0.0);
         std::fflush(stdout);
     }
     return good ? 0 : 1;

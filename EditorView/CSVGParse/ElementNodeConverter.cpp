@@ -294,6 +294,15 @@ QSharedPointer<Node_JSON> convert(const STRUCT_ELEMENT_DATA& element, const QTra
         return node;
     }
     case kText: {
+        // A text with glyphs but no characters of its own (a text on a
+        // path) is kept as the outline of its glyphs: a text node holds
+        // runs only, and one without characters would be dropped.
+        if (element.text.isEmpty() && !element.originalPath.isEmpty()) {
+            ShapeNode_JSON* shape = nullptr;
+            QSharedPointer<Node_JSON> node = makeNode(&shape);
+            generateShapeObject(shape, transform, element, parentAngle, preCutType);
+            return node;
+        }
         TextNode_JSON* text = nullptr;
         QSharedPointer<Node_JSON> node = makeNode(&text);
         generateTextObject(text, transform, element, preCutType);

@@ -527,6 +527,8 @@ public:
     void setParentDrawChild(CSVGElement* element, bool open);
     // Opens or closes every group below `element`.
     void setChildDrawChild(CSVGElement* element, bool open);
+    // Selects every shown top-level shape, reported in one
+    // sig_addSelectElements.
     void SelectAll();
     // Selects the named elements (layer panel) and brings each into view.
     void AddToSelects(QStringList ids);
@@ -1048,6 +1050,8 @@ signals:
     void sig_addElementLayerItem(CSVGElement* element, int index);
     void sig_removeElementLayerItem(CSVGElement* element);
     void sig_addSelectElement(STRUCT_ELEMENT_DATA data, bool select);
+    // Several elements became selected at once (select all), in order.
+    void sig_addSelectElements(QList<STRUCT_ELEMENT_DATA> selected);
     void sig_clearAllselect();
     void sig_svgRootElement(QList<STRUCT_ELEMENT_DATA> elements, std::wstring rootId,
                             QList<STRUCT_ELEMENT_DATA> selected);
@@ -1138,6 +1142,9 @@ private:
     // added; `beforeShrink` runs before entries give way) and the box.
     bool enterSelection(CSVGElement* element, bool promote, const std::function<void()>& beforeShrink);
     void placeSelectionBox(const QColor& color);
+    // True when filing the element again would change the grid (a change
+    // pending in it or below it, a group of it drawing its children).
+    bool filingChanges(CSVGElement* element) const;
     // The selection box fitted to the selection's outlines (the last step of
     // updateParentElementRect when the box is concerned).
     void fitSelectionBox();

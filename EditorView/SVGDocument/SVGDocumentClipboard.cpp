@@ -558,6 +558,10 @@ int CSVGDocument::EditText()
     CSVGElementShape* t = shape(m_selection.first());
     if (!t || t->getNodeType() != SVGNode::Text || t->getEditState())
         return 0;
+    // The characters of a text on a path belong to its textPath: it is not
+    // edited as a text of runs.
+    if (auto* onPath = dynamic_cast<CSVGElementText*>(t); onPath && onPath->textPathChild())
+        return 0;
     t->setEditState(true);
     if (CSVGTextServices* ts = text(t)) {
         ts->resetPath(true);

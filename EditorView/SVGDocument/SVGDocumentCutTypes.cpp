@@ -90,6 +90,13 @@ void CSVGDocument::InsertImage(const std::wstring& base64)
     image->setAttribute(L"width", global.itostring(picture.width()), true);
     image->setAttribute(L"height", global.itostring(picture.height()), true);
     image->setAttribute(L"xlink:href", L"data:image/png;base64," + png, true);
+    // The picture decoded above is the one traced: it is not decoded again.
+    auto* element = dynamic_cast<CSVGElementImage*>(image);
+    if (element && !picture.isNull()) {
+        element->setImage(picture);
+        element->setLayerQueried(true);
+        element->querySVGLayer(std::wstring());
+    }
     if (CSVGElementShape* s = shape(image))
         s->resetPath();
     ClearAllSelect();

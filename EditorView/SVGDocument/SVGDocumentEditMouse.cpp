@@ -667,7 +667,9 @@ int CSVGDocument::OnMouseLDBClick(QPoint point)
     inverse.Inverse();
     const CSVGPointF p = mapped(inverse, point);
     CSVGElementShape* alone = m_selection.size() == 1 ? shape(m_selection.first()) : nullptr;
-    if (alone && alone->getNodeType() == SVGNode::Text) {
+    // (A text on a path is not edited as a text of runs.)
+    const auto* onPath = dynamic_cast<CSVGElementText*>(alone);
+    if (alone && alone->getNodeType() == SVGNode::Text && !(onPath && onPath->textPathChild())) {
         if (alone->getEditState())
             return 0;
         alone->setEditState(true);

@@ -76,6 +76,18 @@ void CSVGDocument::setChildDrawChild(CSVGElement* element, bool open)
     }
 }
 
+bool CSVGDocument::filingChanges(CSVGElement* element) const
+{
+    if (element->IsAttrChange())
+        return true;
+    if (isGroupLike(element) && static_cast<CSVGElementShape*>(element)->getDrawChild())
+        return true;
+    for (CSVGElement* child : element->childList())
+        if (child && child->IsShape() && filingChanges(child))
+            return true;
+    return false;
+}
+
 void CSVGDocument::SelectAll()
 {
     if (refuseWhileBusy("SelectAll"))
@@ -89,13 +101,19 @@ void CSVGDocument::SelectAll()
             t->updateSelectIndex(m_dragRect);
         ResettoAreaIfChange(editing);
     } else if (m_root) {
+        // Only what selecting changes is filed again (an open group closes;
+        // a pending change): the cells of the rest keep their pictures.
+        std::vector<CSVGElement*> refile;
         for (CSVGElement* child : m_root->childList()) {
             if (CSVGElementShape* cs = shape(child)) {
+                if (filingChanges(child))
+                    refile.push_back(child);
                 cs->setDrawChild(false);
                 setChildDrawChild(child, false);
             }
         }
         ClearAllSelect();
+        QList<STRUCT_ELEMENT_DATA> selected;
         {
             // The selection box is placed once, for all of them.
             const EditBatch batch(this);
@@ -104,10 +122,15 @@ void CSVGDocument::SelectAll()
                 if (!cs || !isVisibleOrUnset(child))
                     continue;
                 AddToSelect(child, QColor(Qt::green), true);
-                emit sig_addSelectElement(cs->getElementInfo(), true);
+                selected.append(cs->getElementInfo());
             }
         }
-        ResettoAreaIfChange(m_root);
+        // One report for the whole selection.
+        if (!selected.isEmpty())
+            emit sig_addSelectElements(selected);
+        m_root->setAttrChange(false);
+        for (CSVGElement* e : refile)
+            ResettoAreaIfChange(e);
     }
     std::stable_sort(m_selection.begin(), m_selection.end(), SortElementByIndex);
     m_redrawForeground = true;

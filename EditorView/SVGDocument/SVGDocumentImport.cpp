@@ -126,12 +126,26 @@ ImportedFont importedFont(const std::wstring& list, const std::wstring& id)
     return font;
 }
 
+// The weight the elements around `e` give it (a relative weight is taken
+// of the one around the element giving it).
+int weightAround(CSVGElement* e)
+{
+    std::vector<std::wstring> given;
+    for (CSVGElement* a = e->getParentNode(); a; a = a->getParentNode())
+        given.push_back(a->getAttribute(L"font-weight"));
+    int weight = 400;
+    for (auto it = given.rbegin(); it != given.rend(); ++it)
+        weight = svgtext::cssWeight(*it, weight);
+    return weight;
+}
+
 // Font and face of an imported text and of the tspans that name their own,
 // from SVG's "font-family", "font-weight" and "font-style" (which becomes
 // the model's face name: "Regular", "Bold", "Italic" ...).
 void applyImportedFonts(CSVGElementText* text)
 {
-    const std::wstring weight = text->getAttribute(L"font-weight");
+    const int textWeight = svgtext::cssWeight(text->getAttribute(L"font-weight"), weightAround(text));
+    const std::wstring weight = std::to_wstring(textWeight);
     const std::wstring style = text->getAttribute(L"font-style");
     const ImportedFont font = importedFont(text->getAttribute(L"font-family"), text->getAttribute(L"layer-id"));
     text->setAttribute(L"font-family", font.family, true);
@@ -149,7 +163,10 @@ void applyImportedFonts(CSVGElementText* text)
             tspan->setAttribute(L"font-name", own.name, true);
         }
         if (tspan->givesItself(L"font-weight") || tspan->givesItself(L"font-style")) {
-            const std::wstring w = tspan->givesItself(L"font-weight") ? tspan->getAttribute(L"font-weight") : weight;
+            const std::wstring w =
+                tspan->givesItself(L"font-weight")
+                    ? std::to_wstring(svgtext::cssWeight(tspan->getAttribute(L"font-weight"), textWeight))
+                    : weight;
             const std::wstring s = tspan->givesItself(L"font-style") ? tspan->getAttribute(L"font-style") : style;
             tspan->setAttribute(L"font-style", svgtext::faceOfSvg(w, s), true);
         }
@@ -785,15 +802,22 @@ float shapeLength(CSVGElement* e, const wchar_t* name, bool& given)
 }
 
 // A corner or ellipse radius pair as SVG reads it: a negative or missing
-// radius is "auto" and takes the other one.
+// radius is "auto" and takes the other one; a corner with a radius of 0 is
+// square.
 void resolveRadii(CSVGElement* e, const wchar_t* xName, const wchar_t* yName, bool zeroWhenBothAuto)
 {
     bool hasX = false, hasY = false;
     float rx = shapeLength(e, xName, hasX);
     float ry = shapeLength(e, yName, hasY);
     const bool autoX = !hasX || rx < 0, autoY = !hasY || ry < 0;
-    if (!autoX && !autoY)
+    if (!autoX && !autoY) {
+        // Corners of which one radius is 0 are square.
+        if (zeroWhenBothAuto && (rx == 0) != (ry == 0)) {
+            e->setFloatAttribute(xName, 0, true);
+            e->setFloatAttribute(yName, 0, true);
+        }
         return;
+    }
     if (autoX && !autoY)
         rx = ry;
     else if (autoY && !autoX)
@@ -849,6 +873,14 @@ QString unrenderedReason(CSVGElementShape* s)
         static const int dIndex = global.getIndexByAttrName(L"d");
         if (!startsWithMove(s->attributeAt(dIndex)))
             return QStringLiteral("path data without a first move");
+        break;
+    }
+    case SVGNode::Text: {
+        // Characters of no size draw nothing (a tspan may give its own).
+        float size = 0;
+        if (svgtext::parseFontSize(s->getAttribute(L"font-size"), size) && size <= 0
+            && !static_cast<CSVGElementText*>(s)->HasChildTSpan())
+            return QStringLiteral("font size 0");
         break;
     }
     default: break;
@@ -1432,7 +1464,10 @@ CSVGElement* ElementImport::convertToPath(CSVGElement* element, CSVGElementShape
     if (transformed)
         importstyle::foldStroke(shape, n, t);
     element->RemoveAttrByName({L"transform"});
-    n->RemoveAttrByName({L"transform"});
+    // The path draws by its data alone: the geometry of the shape it
+    // replaces would only mislead a reader of the file.
+    n->RemoveAttrByName({L"transform", L"x", L"y", L"width", L"height", L"rx", L"ry", L"cx", L"cy", L"r", L"x1", L"y1",
+                         L"x2", L"y2", L"points"});
     n->setAttribute(L"d", global.pathToSvgData(p), true);
     n->setPath(p);
     const QRectF r = p.boundingRect();

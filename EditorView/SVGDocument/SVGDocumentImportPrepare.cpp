@@ -52,19 +52,25 @@ constexpr int kMaxUseDepth = 16;
 // coordinates, which clips its content.
 const wchar_t* const kViewportClip = L"viewport-clip";
 
-// The text without the white space (as Qt tells it) at its ends.
+bool isQtSpace(wchar_t c)
+{
+    return static_cast<unsigned long>(c) < 0x10000 && QChar(static_cast<char16_t>(c)).isSpace();
+}
+
+// The part [from, to) of the text without the white space (as Qt tells it)
+// at its ends.
+std::wstring trimmedPart(const std::wstring& s, size_t from, size_t to)
+{
+    while (from < to && isQtSpace(s[from]))
+        ++from;
+    while (to > from && isQtSpace(s[to - 1]))
+        --to;
+    return s.substr(from, to - from);
+}
+
 std::wstring trimmed(const std::wstring& s)
 {
-    const auto space = [](wchar_t c) {
-        return static_cast<unsigned long>(c) < 0x10000 && QChar(static_cast<char16_t>(c)).isSpace();
-    };
-    size_t first = 0;
-    size_t last = s.size();
-    while (first < last && space(s[first]))
-        ++first;
-    while (last > first && space(s[last - 1]))
-        --last;
-    return first == 0 && last == s.size() ? s : s.substr(first, last - first);
+    return trimmedPart(s, 0, s.size());
 }
 
 // Vocabulary indices of the names this pass reads most.
@@ -99,18 +105,38 @@ struct Declaration {
     std::wstring value;
 };
 
+// The declarations of a style text: its non-empty parts between
+// semicolons that hold a colon after their first character, as name and
+// value without the white space at their ends (Qt's notion of it).
 std::vector<Declaration> parseStyle(const std::wstring& style)
 {
     std::vector<Declaration> out;
-    if (style.empty())
-        return out;
-    for (const QString& part : QString::fromStdWString(style).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const int colon = part.indexOf(QLatin1Char(':'));
-        if (colon <= 0)
-            continue;
-        out.push_back({part.left(colon).trimmed().toStdWString(), part.mid(colon + 1).trimmed().toStdWString()});
+    const size_t n = style.size();
+    size_t at = 0;
+    while (at < n) {
+        size_t end = style.find(L';', at);
+        if (end == std::wstring::npos)
+            end = n;
+        const size_t colon = style.find(L':', at);
+        if (colon != std::wstring::npos && colon > at && colon < end)
+            out.push_back({trimmedPart(style, at, colon), trimmedPart(style, colon + 1, end)});
+        at = end + 1;
     }
     return out;
+}
+
+// The declarations of a style text, read once: the passes ask an element
+// for one property after another, and the text last read is kept with
+// them (per thread: a worker imports too).
+const std::vector<Declaration>& declarationsOf(const std::wstring& style)
+{
+    thread_local std::wstring text;
+    thread_local std::vector<Declaration> declarations;
+    if (style != text) {
+        declarations = parseStyle(style);
+        text = style;
+    }
+    return declarations;
 }
 
 std::wstring styleText(const std::vector<Declaration>& declarations)
@@ -136,7 +162,7 @@ std::wstring specifiedValue(CSVGDocument* doc, CSVGElement* e, const std::wstrin
 {
     static const int style = indexOf(L"style");
     static const int classIndex = indexOf(L"class");
-    for (const Declaration& d : parseStyle(e->attributeAt(style)))
+    for (const Declaration& d : declarationsOf(e->attributeAt(style)))
         if (d.name == name && !d.value.empty())
             return d.value;
     const std::wstring& classes = e->attributeAt(classIndex);
@@ -748,6 +774,41 @@ CSVGElement* becomeGroup(CSVGDocument* doc, CSVGElement* e, const QTransform& tr
     return g;
 }
 
+// Takes the clip path reference off an element (attribute and style text).
+void dropClipReference(CSVGElement* e)
+{
+    e->setAttribute(L"clip-path", std::wstring(), false);
+    std::vector<Declaration> style = parseStyle(e->getAttribute(L"style"));
+    const size_t before = style.size();
+    style.erase(std::remove_if(style.begin(), style.end(), [](const Declaration& d) { return d.name == L"clip-path"; }),
+                style.end());
+    if (style.size() != before)
+        e->setAttribute(L"style", styleText(style), false);
+}
+
+// Puts `e` (placed by `transform` in all) into a new group that takes the
+// clip path `clip` in the coordinates `clipSpace` places: a clip path
+// clips in the coordinates of the element naming it, which are not those
+// of the content of a viewport, nor of the copy a use shows (which has
+// its own transform inside the use's). `moved`: the
+// clip path is e's, and leaves it.
+void clipInItsSpace(CSVGDocument* doc, CSVGElement* e, const std::wstring& clip, const QTransform& transform,
+                    const QTransform& clipSpace, bool moved)
+{
+    CSVGElement* parent = e->getParentNode();
+    CSVGElement* outer = parent && clipSpace.isInvertible() ? doc->createElement(L"g") : nullptr;
+    if (!outer)
+        return;
+    if (moved)
+        dropClipReference(e);
+    outer->setAttribute(L"clip-path", clip, false);
+    setTransform(outer, clipSpace);
+    setTransform(e, transform * clipSpace.inverted());
+    parent->insertBefore(outer, e, false, false);
+    parent->removeChildOnly(e);
+    outer->addChild(e, false, false);
+}
+
 // Whether a child of a switch applies: it asks for no extension (the
 // program supports none) and the languages it names, if any, include
 // English, the language the program reads files in.
@@ -848,10 +909,18 @@ public:
                 const double x = lengthOr(child, L"x", 0), y = lengthOr(child, L"y", 0);
                 const double w = lengthOr(child, L"width", m_rootSize.width());
                 const double h = lengthOr(child, L"height", m_rootSize.height());
+                // A viewport without area shows nothing (what it defines
+                // stays for the references to it).
+                if (!(w > 0) || !(h > 0))
+                    child->setAttribute(L"display", L"none", false);
                 QRectF clip;
                 const QTransform t = viewportTransform(child, x, y, w, h, clip);
-                now = becomeGroup(m_doc, child, t * transformOf(child));
+                const QTransform own = transformOf(child);
+                const std::wstring clipPath = specifiedValue(m_doc, child, L"clip-path");
+                now = becomeGroup(m_doc, child, t * own);
                 markViewport(now, clip);
+                if (!clipPath.empty() && clipPath != L"none")
+                    clipInItsSpace(m_doc, now, clipPath, t * own, own, true);
             }
             groupContainers(now);
         }
@@ -944,6 +1013,7 @@ private:
 
         const double x = lengthOr(use, L"x", 0), y = lengthOr(use, L"y", 0);
         const QTransform place = QTransform::fromTranslate(x, y) * transformOf(use);
+        const std::wstring clipPath = specifiedValue(m_doc, use, L"clip-path");
         parent->insertBefore(copy, use, false, false);
         const unsigned short kind = copy->getNodeType();
         if (kind == SVGNode::Symbol || kind == SVGNode::Svg) {
@@ -961,6 +1031,12 @@ private:
         }
         inheritFromUse(use, copy);
         resolveContextPaint(use, copy);
+        // The use's x and y move a copy inside the use's coordinates; for
+        // a symbol or svg they place its viewport, as the reference
+        // renderers read them.
+        const bool viewport = kind == SVGNode::Symbol || kind == SVGNode::Svg;
+        if (!clipPath.empty() && clipPath != L"none")
+            clipInItsSpace(m_doc, copy, clipPath, transformOf(copy), viewport ? transformOf(use) : place, false);
         const std::wstring id = use->getAttributeId();
         use->delAttribute(L"id");
         parent->deleteChild(use);
@@ -986,9 +1062,21 @@ private:
         const std::wstring classes = use->getAttribute(L"class");
         if (!classes.empty() && copy->getAttribute(L"class").empty())
             copy->setAttribute(L"class", classes, false);
-        for (const auto& g : given)
-            if (specifiedValue(m_doc, copy, g.first).empty() && !g.second.empty())
-                copy->setAttribute(g.first, g.second, false);
+        for (const auto& g : given) {
+            if (g.second.empty())
+                continue;
+            // "inherit" in what the use shows takes the use's value; the
+            // use's opacity and the copy's own make one (opacity is not
+            // inherited: both apply).
+            const std::wstring own = specifiedValue(m_doc, copy, g.first);
+            if (g.first == L"opacity" && !own.empty() && own != L"inherit")
+                setProperty(copy, g.first,
+                            svgNumber(std::clamp(global.atof_3(own), 0.0f, 1.0f)
+                                          * std::clamp(global.atof_3(g.second), 0.0f, 1.0f),
+                                      4));
+            else if (own.empty() || own == L"inherit")
+                setProperty(copy, g.first, g.second);
+        }
     }
 
     // "context-fill" and "context-stroke" inside what a use shows are the
@@ -1134,9 +1222,13 @@ CSVGElement* clipPathOf(CSVGDocument* doc, const std::wstring& reference)
 // The outline of a clip path's content in the coordinates of the element
 // it clips. `box` is that element's bounding box (for objectBoundingBox).
 // Children that are not rendered (hidden, not displayed) add nothing; a
-// child's own clip path cuts what it adds.
+// child's own clip path cuts what it adds, the clip path's own clip path
+// what they add together.
 QPainterPath clipRegion(CSVGDocument* doc, CSVGElement* clipPath, const QRectF& box, int depth)
 {
+    QTransform t = transformOf(clipPath);
+    if (clipPath->getAttribute(L"clipPathUnits") == L"objectBoundingBox")
+        t = t * QTransform(box.width(), 0, 0, box.height(), box.x(), box.y());
     QPainterPath region;
     region.setFillRule(Qt::WindingFill);
     for (CSVGElement* child : clipPath->childList()) {
@@ -1147,7 +1239,7 @@ QPainterPath clipRegion(CSVGDocument* doc, CSVGElement* clipPath, const QRectF& 
             continue;
         QPainterPath outline;
         if (child->getNodeType() == SVGNode::Text) {
-            outline = clipTextOutline(doc, child).simplified();
+            outline = clipTextOutline(doc, child);
         } else {
             auto* s = static_cast<CSVGElementShape*>(child);
             s->resetPath();
@@ -1158,19 +1250,24 @@ QPainterPath clipRegion(CSVGDocument* doc, CSVGElement* clipPath, const QRectF& 
             for (CSVGElement* at = child; at && rule.empty(); at = at->getParentNode())
                 rule = specifiedValue(doc, at, L"clip-rule");
             outline.setFillRule(rule == L"evenodd" ? Qt::OddEvenFill : Qt::WindingFill);
-            outline = outline.simplified();
         }
         if (outline.isEmpty())
             continue;
+        // Curves are flattened where the clip lies (in the units of the
+        // object's box a circle would come out as a polygon).
+        const QTransform place = transformOf(child) * t;
+        QPainterPath placed = place.map(outline).simplified();
         CSVGElement* own = clipPathOf(doc, specifiedValue(doc, child, L"clip-path"));
         if (own && own != clipPath && depth < kMaxClipDepth)
-            outline = outline.intersected(clipRegion(doc, own, outline.boundingRect(), depth + 1));
-        region = region.united(transformOf(child).map(outline));
+            placed = placed.intersected(place.map(clipRegion(doc, own, outline.boundingRect(), depth + 1)));
+        region = region.united(placed);
     }
-    QTransform t = transformOf(clipPath);
-    if (clipPath->getAttribute(L"clipPathUnits") == L"objectBoundingBox")
-        t = t * QTransform(box.width(), 0, 0, box.height(), box.x(), box.y());
-    return t.map(region);
+    // A clip path clipped itself keeps what both leave, in the coordinates
+    // of the element they clip.
+    CSVGElement* own = clipPathOf(doc, specifiedValue(doc, clipPath, L"clip-path"));
+    if (own && own != clipPath && depth < kMaxClipDepth)
+        region = region.intersected(clipRegion(doc, own, box, depth + 1));
+    return region;
 }
 
 QRectF parseRect(const std::wstring& text)
@@ -1267,20 +1364,37 @@ QPainterPath clipOpen(const QPolygonF& line, const QPainterPath& region)
 // lines.
 QPainterPath clipOutline(const QPainterPath& outline, const QPainterPath& region)
 {
+    // Curves are flattened at a size where their steps do not show: a
+    // small outline (a viewBox of a few units drawn large) is scaled up for
+    // it and back.
+    constexpr qreal kFlatteningSize = 200;
+    const QRectF box = outline.boundingRect();
+    const qreal size = std::max(box.width(), box.height());
+    const qreal k = size > 0 && size < kFlatteningSize ? kFlatteningSize / size : 1;
+    const QTransform up = QTransform::fromScale(k, k);
+    const QPainterPath scaledRegion = k == 1 ? region : up.map(region);
     QPainterPath closed;
     closed.setFillRule(outline.fillRule());
     QPainterPath open;
-    for (const QPolygonF& sub : outline.toSubpathPolygons()) {
+    for (const QPolygonF& sub : outline.toSubpathPolygons(up)) {
         if (sub.size() > 1 && sub.isClosed())
             closed.addPolygon(sub);
         else
-            open.addPath(clipOpen(sub, region));
+            open.addPath(clipOpen(sub, scaledRegion));
     }
     QPainterPath result;
-    if (!closed.isEmpty())
-        result = closed.intersected(region);
+    if (!closed.isEmpty()) {
+        // The areas left are closed outlines (the intersection may leave
+        // a polygon's last side out).
+        result.setFillRule(Qt::OddEvenFill);
+        for (QPolygonF area : closed.intersected(scaledRegion).toSubpathPolygons()) {
+            if (area.size() > 2 && area.first() != area.last())
+                area.append(area.first());
+            result.addPolygon(area);
+        }
+    }
     result.addPath(open);
-    return result;
+    return k == 1 ? result : QTransform::fromScale(1 / k, 1 / k).map(result);
 }
 
 bool isBasicShape(CSVGElement* e)
@@ -1372,18 +1486,6 @@ private:
             releaseId(m_doc, e, nullptr);
             parent->deleteChild(e);
         }
-    }
-
-    void dropClipReference(CSVGElement* e)
-    {
-        e->setAttribute(L"clip-path", std::wstring(), false);
-        std::vector<Declaration> style = parseStyle(e->getAttribute(L"style"));
-        const size_t before = style.size();
-        style.erase(
-            std::remove_if(style.begin(), style.end(), [](const Declaration& d) { return d.name == L"clip-path"; }),
-            style.end());
-        if (style.size() != before)
-            e->setAttribute(L"style", styleText(style), false);
     }
 
     // The bounding box of e's outlines in its own coordinates.
@@ -1510,8 +1612,12 @@ void resolveTextProperties(CSVGDocument* doc, CSVGElement* e)
                  {L"font-size", L"text-anchor", L"letter-spacing", L"font-family", L"font-weight", L"font-style",
                   L"font-stretch", L"text-decoration", L"writing-mode", L"dominant-baseline"}) {
                 std::wstring value;
-                for (CSVGElement* at = child; at && value.empty(); at = at->getParentNode())
+                for (CSVGElement* at = child; at && value.empty(); at = at->getParentNode()) {
                     value = specifiedValue(doc, at, name);
+                    // A negative size is no size: the one around counts.
+                    if (std::wstring(name) == L"font-size" && !value.empty() && value.front() == L'-')
+                        value.clear();
+                }
                 if (value == L"inherit")
                     value.clear();
                 if (value.empty() && std::wstring(name) == L"font-size")
@@ -1523,6 +1629,14 @@ void resolveTextProperties(CSVGDocument* doc, CSVGElement* e)
             // attribute would: the layout reads them as attributes.
             std::vector<CSVGElement*> runs;
             child->GetAllElementFlat(runs, false);
+            // A tspan the file does not display takes no room: its
+            // characters go.
+            for (CSVGElement* run : runs)
+                if (run && run != child && run->getNodeType() == SVGNode::Tspan
+                    && specifiedValue(doc, run, L"display") == L"none")
+                    for (CSVGElement* part : run->childList())
+                        if (part && part->getNodeType() == SVGNode::TextContent)
+                            part->setNodeValue(std::wstring(), false);
             for (CSVGElement* run : runs) {
                 if (!run || run == child || run->getNodeType() != SVGNode::Tspan)
                     continue;
@@ -1606,12 +1720,33 @@ void applyPhysicalSize(CSVGElement* root)
 // attribute (and leaves the style text), so the canvas and the saved file
 // both place the element by it. A "font" shorthand becomes the longhands
 // the text classes read.
+// The geometry a style text gives a basic shape ("rx: 10px"), as SVG 2
+// reads it: it wins over the attribute.
+void styleGeometry(CSVGElement* e, const std::wstring& style)
+{
+    const unsigned short type = e->getNodeType();
+    if (style.empty() || (type != SVGNode::Rect && type != SVGNode::Circle && type != SVGNode::Ellipse))
+        return;
+    static const std::set<std::wstring> geometry{L"x", L"y", L"width", L"height", L"rx", L"ry", L"cx", L"cy", L"r"};
+    std::vector<Declaration> declarations = parseStyle(style);
+    std::vector<Declaration> rest;
+    for (const Declaration& d : declarations) {
+        if (geometry.count(d.name) && !d.value.empty() && d.value != L"auto")
+            e->setAttribute(d.name, d.value, false);
+        else
+            rest.push_back(d);
+    }
+    if (rest.size() != declarations.size())
+        e->setAttribute(L"style", styleText(rest), false);
+}
+
 void styleTransforms(CSVGElement* e)
 {
     static const int styleIndex = indexOf(L"style");
     std::wstring fonts = e->attributeAt(styleIndex);
     if (svgtext::expandFontShorthand(fonts))
         e->setAttribute(L"style", fonts, false);
+    styleGeometry(e, e->attributeAt(styleIndex));
     const std::wstring& style = e->attributeAt(styleIndex);
     if (!style.empty() && style.find(L"transform") != std::wstring::npos) {
         std::vector<Declaration> declarations = parseStyle(style);

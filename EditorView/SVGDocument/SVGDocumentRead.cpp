@@ -419,6 +419,31 @@ void CSVGDocument::outputTagName(CSVGElement* element)
 
 namespace {
 
+// Texts on paths, as the file holds them: the transforms of the groups
+// around the path each names (the import folds them into a drawn path).
+void noteOnPathSpaces(CSVGElement* root)
+{
+    std::vector<CSVGElement*> all;
+    root->GetAllElementFlat(all, true);
+    for (CSVGElement* e : all)
+        if (auto* text = e && e->getNodeType() == SVGNode::Text ? dynamic_cast<CSVGElementText*>(e) : nullptr)
+            text->noteOnPathSpace();
+}
+
+// Once the import has placed every shape, texts on paths follow the paths.
+void placeTextsOnPaths(CSVGDocument* doc, CSVGElement* root)
+{
+    std::vector<CSVGElement*> all;
+    root->GetAllElementFlat(all, true);
+    for (CSVGElement* e : all) {
+        auto* text = e && e->getNodeType() == SVGNode::Text ? dynamic_cast<CSVGElementText*>(e) : nullptr;
+        if (!text || !text->textPathChild())
+            continue;
+        text->placeOnPathAsRead();
+        doc->updateParentElementRect(text, true);
+    }
+}
+
 // The rectangle attributes the import left to the end, for the shapes the
 // final move did not write (it writes those it moves).
 void writeDeferredRectAttributes(CSVGElement* element)
@@ -466,8 +491,10 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
     if (svg)
         m_root = svg;
     CSVGElement* root = m_root;
+    noteOnPathSpaces(root);
     prepareImport(root);
     outputTagName(root);
+    placeTextsOnPaths(this, root);
 
     if (root->getChildShapeCount() >= 2) {
         CSVGElement* group = createElement(L"g");

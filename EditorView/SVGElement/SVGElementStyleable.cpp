@@ -152,14 +152,24 @@ void CSVGElementStyleable::setStyleableAttribute(int index, const std::wstring& 
     }
     setStyleAttribute(index, value, notify);
     // A property the element's own "style" text names is changed there too.
-    if (notify && !m_selfStyle.valueRef(kStyle).empty()) {
-        SVGAttributeMap fresh;
-        ParseStyle(fresh, m_selfStyle.value(kStyle));
+    if (notify && !m_selfStyle.valueRef(kStyle).empty() && styleNames(m_selfStyle.valueRef(kStyle), index)) {
+        // The table of the text written last is kept with it (per thread:
+        // a worker imports too): an import sets one property after another
+        // of the same element, each time on the text the one before wrote,
+        // which reads back into that table.
+        thread_local std::wstring written;
+        thread_local SVGAttributeMap fresh;
+        if (m_selfStyle.valueRef(kStyle) != written) {
+            fresh = SVGAttributeMap();
+            ParseStyle(fresh, m_selfStyle.value(kStyle));
+        }
         if (!fresh.valueRef(index).empty()) {
             fresh.assign(index, m_selfStyle.valueRef(index));
-            const std::wstring text = MakeStyleString(fresh);
-            m_selfStyle.assign(kStyle, text);
-            CSVGElement::setAttribute(L"style", text, notify);
+            written = MakeStyleString(fresh);
+            m_selfStyle.assign(kStyle, written);
+            CSVGElement::setAttribute(L"style", written, notify);
+        } else {
+            written.clear();
         }
     }
 }
@@ -192,35 +202,64 @@ std::set<std::wstring> CSVGElementStyleable::getAttrNames()
     return names;
 }
 
-void CSVGElementStyleable::ParseStyle(SVGAttributeMap& map, const std::wstring& text)
+namespace {
+
+// Calls `declaration(name, nameLength, valueStart, valueLength)` for each
+// declaration of a style text, in order: the name is what precedes the
+// colon, at most 32 characters of it; the value runs from after the colon
+// and the blanks after it to the semicolon.
+template <typename Declaration>
+void forEachDeclaration(const std::wstring& text, Declaration declaration)
 {
-    const std::wstring copy = text;
-    const size_t n = copy.size();
+    const size_t n = text.size();
     size_t i = 0;
     while (true) {
-        while (i < n && isWhite(copy[i]))
+        while (i < n && isWhite(text[i]))
             ++i;
         if (i >= n)
             break;
         size_t nameEnd = i;
-        while (nameEnd < n && copy[nameEnd] != L':')
+        while (nameEnd < n && text[nameEnd] != L':')
             ++nameEnd;
-        std::wstring name = copy.substr(i, std::min<size_t>(nameEnd - i, 32));
+        const size_t name = i;
+        const size_t nameLength = std::min<size_t>(nameEnd - i, 32);
         i = nameEnd;
-        while (i < n && (copy[i] == L':' || isWhite(copy[i])))
+        while (i < n && (text[i] == L':' || isWhite(text[i])))
             ++i;
         size_t valueEnd = i;
-        while (valueEnd < n && copy[valueEnd] != L';')
+        while (valueEnd < n && text[valueEnd] != L';')
             ++valueEnd;
-        const std::wstring value = copy.substr(i, valueEnd - i);
+        declaration(name, nameLength, i, valueEnd - i);
         i = valueEnd;
-        const int index = global.getIndexByAttrName(name);
-        std::wstring& slot = map[index];
-        if (slot.empty())
-            slot = value;
-        while (i < n && copy[i] == L';')
+        while (i < n && text[i] == L';')
             ++i;
     }
+}
+
+}  // namespace
+
+bool CSVGElementStyleable::styleNames(const std::wstring& text, int index)
+{
+    // What ParseStyle would give the property: a value of a declaration
+    // of its name.
+    const std::wstring name = global.getAttrNameByIndex(index);
+    bool named = false;
+    forEachDeclaration(text, [&](size_t at, size_t length, size_t, size_t valueLength) {
+        named = named || (valueLength > 0 && length == name.size() && text.compare(at, length, name) == 0);
+    });
+    return named;
+}
+
+void CSVGElementStyleable::ParseStyle(SVGAttributeMap& map, const std::wstring& text)
+{
+    // The text may be one of the map's own values, which a new entry can
+    // move: it is read from a copy.
+    const std::wstring copy = text;
+    forEachDeclaration(copy, [&](size_t name, size_t nameLength, size_t value, size_t valueLength) {
+        std::wstring& slot = map[global.getIndexByAttrName(copy.data() + name, nameLength)];
+        if (slot.empty())
+            slot.assign(copy, value, valueLength);
+    });
 }
 
 void CSVGElementStyleable::ParseClass(const std::wstring& text)

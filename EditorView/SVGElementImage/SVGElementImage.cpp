@@ -122,15 +122,41 @@ bool CSVGElementImage::addorsetAttribute(const std::wstring& name, const std::ws
     return true;
 }
 
+namespace {
+
+// Whether two outlines lie in the same box, to the written precision.
+bool sameBox(const QPainterPath& a, const QPainterPath& b)
+{
+    const QRectF p = a.boundingRect(), q = b.boundingRect();
+    constexpr qreal kWritten = 0.005;
+    return std::abs(p.left() - q.left()) < kWritten && std::abs(p.top() - q.top()) < kWritten
+           && std::abs(p.right() - q.right()) < kWritten && std::abs(p.bottom() - q.bottom()) < kWritten;
+}
+
+}  // namespace
+
 bool CSVGElementImage::Toxml(std::wstring& out, int depth)
 {
     if (!m_ownerDocument || !m_ownerDocument->isWritingFile())
         return CSVGElementShape::Toxml(out, depth);
-    // A file holds the outline in SVG's path syntax, without the ";"
-    // the model's path text puts between segments.
+    // The element shows its outline on the canvas and draws its picture
+    // under its total transform; a file places both by "transform". It holds
+    // that transform and the outline as shown, in the picture's own pixels,
+    // in SVG's path syntax (without the ";" the model's path text puts
+    // between segments).
     AttributeOverrides overrides;
+    const std::wstring total = m_totalTransform.isIdentity() ? std::wstring() : getTotalMatrix().getText();
+    if (total != getAttribute(L"transform"))
+        overrides.push_back({L"transform", total});
     const std::wstring d = getAttribute(L"d");
-    if (d.find(L';') != std::wstring::npos)
+    bool invertible = false;
+    const QTransform toPicture = m_totalTransform.inverted(&invertible);
+    const QPainterPath inPicture = d.empty() || !invertible ? QPainterPath() : toPicture.map(GetPainterPath());
+    // An outline that is in the picture's pixels already is written as it
+    // stands.
+    if (!inPicture.isEmpty() && !sameBox(inPicture, CSVGElementPath::outlineOfPathData(d)))
+        overrides.push_back({L"d", global.pathToSvgData(inPicture)});
+    else if (d.find(L';') != std::wstring::npos)
         overrides.push_back({L"d", CSVGGlobal::standardPathData(d)});
     if (!m_source.empty() && m_source.compare(0, 5, L"data:") != 0) {
         QByteArray bytes = base64Bytes(m_source);

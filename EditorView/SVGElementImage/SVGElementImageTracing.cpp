@@ -14,7 +14,6 @@
 #include <QByteArray>
 #include <QDebug>
 
-#include <opencv2/imgproc.hpp>
 
 // ---- Picture conversions -----------------------------------------------------------------
 
@@ -56,10 +55,17 @@ void CSVGElementImage::querySVGLayer(const std::wstring&)
     if (!getAttribute(L"d").empty())
         return;
 
-    // QImage2Mat copies the pixels into the matrix.
-    cv::Mat mat = QImage2Mat(m_image);
-    cv::cvtColor(mat, mat, cv::COLOR_BGR2RGBA);
-    const std::vector<std::string> texts = OCTTree::getPrintThenCutSVG(mat);
+    // The tracer reads the opacity alone, which is the fourth byte of each
+    // pixel of the 32-bit formats: it reads the decoded picture in place
+    // (other formats through one conversion), without a copy.
+    const QImage::Format f = m_image.format();
+    const QImage picture =
+        f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied
+            ? m_image
+            : m_image.convertToFormat(QImage::Format_ARGB32);
+    cv::Mat pixels(picture.height(), picture.width(), CV_8UC4, const_cast<uchar*>(picture.constBits()),
+                   static_cast<size_t>(picture.bytesPerLine()));
+    const std::vector<std::string> texts = OCTTree::getPrintThenCutSVG(pixels);
     if (texts.size() != 2)
         return;
 

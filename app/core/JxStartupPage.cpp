@@ -6,7 +6,10 @@
 #include <QColor>
 #include <QEasingCurve>
 #include <QGraphicsDropShadowEffect>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QTimer>
@@ -28,13 +31,6 @@ JxStartupPage::JxStartupPage(QWidget* parent) : QWidget(parent), ui(nullptr)
                        "QFrame#LAYER_FRAME_BK {  background-color: #FFFFFF;  border: 1px solid #CDD0D9;}"));
     ui->gridLayout_2->setContentsMargins(12, 12, 12, 18);
 
-    auto* shadow = new QGraphicsDropShadowEffect(ui->frame);
-    shadow->setOffset(0, 6);
-    shadow->setBlurRadius(12);
-    QColor shadowColour(Qt::black);
-    shadowColour.setAlphaF(0.12);
-    shadow->setColor(shadowColour);
-    ui->frame->setGraphicsEffect(shadow);
 
     QFont font = ui->version_label->font();
     font.setPixelSize(18);
@@ -73,6 +69,70 @@ void JxStartupPage::showEvent(QShowEvent* event)
 {
     QTimer::singleShot(kSlideDelayMs, this, [this] { animateLabel(ui->checking_label); });
     QWidget::showEvent(event);
+}
+
+QImage JxStartupPage::cardShadow(const QImage& card)
+{
+    // Qt's drop shadow effect draws the card over its shadow; drawn once,
+    // the shadow alone is what remains of that picture where the card does
+    // not cover it (premultiplied: drawn = card + shadow × (1 − card's alpha)).
+    const QImage source = card.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const qreal ratio = source.devicePixelRatio();
+    QGraphicsScene scene;
+    QGraphicsPixmapItem* shape = scene.addPixmap(QPixmap::fromImage(source));
+    auto* effect = new QGraphicsDropShadowEffect;
+    effect->setOffset(0, kShadowOffsetY);
+    effect->setBlurRadius(kShadowBlurRadius);
+    QColor colour(Qt::black);
+    colour.setAlphaF(kShadowOpacity);
+    effect->setColor(colour);
+    shape->setGraphicsEffect(effect);
+    const QSize own = (QSizeF(source.size()) / ratio).toSize();
+    const QRectF area(QPointF(-kShadowMargin, -kShadowMargin), own + QSize(2 * kShadowMargin, 2 * kShadowMargin));
+    QImage drawn((area.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter painter(&drawn);
+        scene.render(&painter, QRectF(QPointF(0, 0), area.size() * ratio), area);
+    }
+    const int margin = qRound(kShadowMargin * ratio);
+    for (int y = 0; y < source.height(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(drawn.scanLine(y + margin)) + margin;
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            const int uncovered = 255 - qAlpha(in[x]);
+            if (uncovered == 0) {
+                out[x] = 0;
+                continue;
+            }
+            auto left = [&](int drawnValue, int cardValue) {
+                return qBound(0, ((drawnValue - cardValue) * 255 + uncovered / 2) / uncovered, 255);
+            };
+            out[x] = qRgba(left(qRed(out[x]), qRed(in[x])), left(qGreen(out[x]), qGreen(in[x])),
+                           left(qBlue(out[x]), qBlue(in[x])), left(qAlpha(out[x]), qAlpha(in[x])));
+        }
+    }
+    drawn.setDevicePixelRatio(ratio);
+    return drawn;
+}
+
+void JxStartupPage::paintEvent(QPaintEvent* event)
+{
+    const QSize card = ui->frame->size();
+    const qreal ratio = devicePixelRatioF();
+    if (m_shadow.isNull() || m_shadowCard != card || !qFuzzyCompare(m_shadow.devicePixelRatio(), ratio)) {
+        // The card's own look (its background and border, as its style
+        // draws them) gives the shadow its shape.
+        QImage look((QSizeF(card) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        look.setDevicePixelRatio(ratio);
+        look.fill(Qt::transparent);
+        ui->frame->render(&look, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        m_shadow = cardShadow(look);
+        m_shadowCard = card;
+    }
+    QPainter painter(this);
+    painter.drawImage(ui->frame->pos() - QPoint(kShadowMargin, kShadowMargin), m_shadow);
+    QWidget::paintEvent(event);
 }
 
 void JxStartupPage::hideEvent(QHideEvent* event)

@@ -2,8 +2,11 @@
 // The start page: a frameless, always-on-top card with the product logo, the
 // version line and a "checking for updates" line that slides in and then
 // cycles its dots. It emits finished() (then sig_queryVersion()) 2.6 s after
-// it was shown: 100 ms delay, 1500 ms slide, 1000 ms pause.
+// it was shown: 100 ms delay, 1500 ms slide, 1000 ms pause. The card's drop
+// shadow is drawn once into a picture the page paints behind the card, so
+// that the sliding line repaints the card alone.
 
+#include <QImage>
 #include <QWidget>
 
 class QLabel;
@@ -22,6 +25,10 @@ public:
     static constexpr int kSlideDelayMs = 100;
     static constexpr int kSlideDurationMs = 1500;
     static constexpr int kFinishDelayMs = 1000;
+    // The card's shadow: 6 px down, blurred over 12 px, black at 12 %.
+    static constexpr int kShadowOffsetY = 6;
+    static constexpr qreal kShadowBlurRadius = 12;
+    static constexpr qreal kShadowOpacity = 0.12;
 
     explicit JxStartupPage(QWidget* parent = nullptr);
     ~JxStartupPage() override;
@@ -33,6 +40,10 @@ public:
     void animateLabel(QLabel* label);
 
     QTimer* dotTimer() const { return m_dotTimer; }
+    // The shadow a card with this look casts, without the card, with a
+    // margin of kShadowMargin on every side (at the look's pixel ratio).
+    static QImage cardShadow(const QImage& card);
+    static constexpr int kShadowMargin = 24;
 
 signals:
     void finished();
@@ -40,6 +51,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
@@ -47,4 +59,6 @@ private:
 
     Ui::JxStartupPage* ui;
     QTimer* m_dotTimer = nullptr;
+    QImage m_shadow;
+    QSize m_shadowCard;
 };

@@ -14,41 +14,45 @@ namespace {
 
 constexpr int kMainColorBins = 8;
 
-// The main colour (getMainColorHistogramAdvanced with kMainColorBins bins)
-// of the picture's pixels where `where` is set (all pixels when it is
-// empty; with skipBlack, pure black pixels are left out), counted straight
-// into the three channel histograms instead of a list of colours.
-std::vector<int> mainColorAt(const cv::Mat& picture, const cv::Mat& where, bool skipBlack)
-{
-    constexpr int n = kMainColorBins;
-    std::vector<int> counts[3] = {std::vector<int>(n, 0), std::vector<int>(n, 0), std::vector<int>(n, 0)};
-    const double width = 256.0 / n;
-    for (int y = 0; y < picture.rows; ++y) {
-        const cv::Vec3b* row = picture.ptr<cv::Vec3b>(y);
-        const uchar* inside = where.empty() ? nullptr : where.ptr<uchar>(y);
-        for (int x = 0; x < picture.cols; ++x) {
-            if (inside && !inside[x])
-                continue;
-            const cv::Vec3b& c = row[x];
-            if (skipBlack && c[0] == 0 && c[1] == 0 && c[2] == 0)
-                continue;
-            for (int channel = 0; channel < 3; ++channel) {
-                int bin = static_cast<int>(static_cast<double>(c[channel]) / width);
-                if (bin == n)
-                    bin = n - 1;
-                ++counts[channel][static_cast<std::size_t>(bin)];
-            }
-        }
+// The main colours (getMainColorHistogramAdvanced with kMainColorBins bins)
+// of several parts of a picture, counted in one pass over it: each pixel's
+// channels go straight into its part's three histograms instead of a list
+// of colours.
+class MainColours {
+public:
+    explicit MainColours(int parts) : m_counts(static_cast<std::size_t>(parts) * 3 * kBins, 0)
+    {
+        for (int v = 0; v < 256; ++v)
+            m_bin[v] = std::min(static_cast<int>(static_cast<double>(v) / kWidth), kBins - 1);
     }
-    std::vector<double> edges(static_cast<std::size_t>(n) + 1);
-    for (int i = 0; i <= n; ++i)
-        edges[static_cast<std::size_t>(i)] = 0.0 + i * width;
-    std::vector<int> main(3, 0);
-    for (int channel = 0; channel < 3; ++channel)
-        main[static_cast<std::size_t>(channel)] =
-            static_cast<int>(ImageQuantized::getWeightedCenter(counts[channel], edges));
-    return main;
-}
+
+    void add(int part, const cv::Vec3b& c)
+    {
+        int* own = m_counts.data() + static_cast<std::size_t>(part) * 3 * kBins;
+        for (int channel = 0; channel < 3; ++channel)
+            ++own[channel * kBins + m_bin[c[channel]]];
+    }
+
+    std::vector<int> of(int part) const
+    {
+        std::vector<double> edges(static_cast<std::size_t>(kBins) + 1);
+        for (int i = 0; i <= kBins; ++i)
+            edges[static_cast<std::size_t>(i)] = 0.0 + i * kWidth;
+        std::vector<int> main(3, 0);
+        for (int channel = 0; channel < 3; ++channel) {
+            const int* first = m_counts.data() + (static_cast<std::size_t>(part) * 3 + channel) * kBins;
+            main[static_cast<std::size_t>(channel)] =
+                static_cast<int>(ImageQuantized::getWeightedCenter(std::vector<int>(first, first + kBins), edges));
+        }
+        return main;
+    }
+
+private:
+    static constexpr int kBins = kMainColorBins;
+    static constexpr double kWidth = 256.0 / kBins;
+    int m_bin[256];
+    std::vector<int> m_counts;
+};
 
 // ---- k-means over the picture's distinct colours ---------------------------------------------
 
@@ -343,21 +347,33 @@ std::vector<cv::Mat> ImageQuantized::createProgressiveMasks(const cv::Mat& pictu
     const double pixels = double(filtered.rows) * filtered.cols;
     const std::vector<int> colourLabels = weightedKMeans(colours, K, 50, 1.0, 10, pixels);
     cv::Mat labelImage(picture.rows, picture.cols, CV_32S);
+    std::vector<int> labels(colours.ofPixel.size());
     {
         std::size_t at = 0;
         for (int y = 0; y < picture.rows; ++y) {
             int* row = labelImage.ptr<int>(y);
             for (int x = 0; x < picture.cols; ++x, ++at)
-                row[x] = colourLabels[static_cast<std::size_t>(colours.ofPixel[at])];
+                row[x] = labels[at] = colourLabels[static_cast<std::size_t>(colours.ofPixel[at])];
         }
     }
 
-    std::vector<std::pair<int, float>> brightness;
-    for (int i = 0; i < K; ++i) {
-        const cv::Mat clusterMask = labelImage == i;
-        const std::vector<int> main = mainColorAt(picture, clusterMask, true);
-        brightness.emplace_back(i, static_cast<float>(getColorIntensity(main)));
+    // The clusters' main colours (pure black left out), all counted in one
+    // pass.
+    MainColours mains(K);
+    {
+        std::size_t at = 0;
+        for (int y = 0; y < picture.rows; ++y) {
+            const cv::Vec3b* row = picture.ptr<cv::Vec3b>(y);
+            for (int x = 0; x < picture.cols; ++x, ++at) {
+                const cv::Vec3b& c = row[x];
+                if (c[0] != 0 || c[1] != 0 || c[2] != 0)
+                    mains.add(labels[at], c);
+            }
+        }
     }
+    std::vector<std::pair<int, float>> brightness;
+    for (int i = 0; i < K; ++i)
+        brightness.emplace_back(i, static_cast<float>(getColorIntensity(mains.of(i))));
     std::sort(brightness.begin(), brightness.end(),
               [](const std::pair<int, float>& a, const std::pair<int, float>& b) { return a.second < b.second; });
 
@@ -376,20 +392,33 @@ std::vector<cv::Mat> ImageQuantized::applyColorToMasks(const std::vector<cv::Mat
     for (const cv::Mat& mask : masks)
         inverted.push_back(~mask);
 
+    // The pixels each mask adds to the one before it (the first: all of its
+    // own; inverted, 0 there, and past the first apart by 255 from the one
+    // before), with their main colours counted in one pass; a mask that adds
+    // none is coloured black.
+    const std::size_t count = masks.size();
+    MainColours colours(static_cast<int>(count));
+    std::vector<bool> adds(count, false);
+    std::vector<const uchar*> rows(count);
+    for (int y = 0; y < picture.rows; ++y) {
+        for (std::size_t i = 0; i < count; ++i)
+            rows[i] = inverted[i].ptr<uchar>(y);
+        const cv::Vec3b* row = picture.ptr<cv::Vec3b>(y);
+        for (int x = 0; x < picture.cols; ++x) {
+            for (std::size_t i = 0; i < count; ++i) {
+                const bool fresh = i == 0 ? rows[0][x] == 0 : std::abs(int(rows[i - 1][x]) - int(rows[i][x])) == 255;
+                if (fresh) {
+                    colours.add(static_cast<int>(i), row[x]);
+                    adds[i] = true;
+                }
+            }
+        }
+    }
+
     const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
     std::vector<cv::Mat> layers;
     for (std::size_t i = 0; i < inverted.size(); ++i) {
-        cv::Mat fresh;
-        if (i == 0) {
-            fresh = inverted[0] == 0;
-        } else {
-            cv::Mat difference;
-            cv::absdiff(inverted[i - 1], inverted[i], difference);
-            fresh = difference == 255;
-        }
-        std::vector<int> color(3, 0);
-        if (cv::countNonZero(fresh) > 0)
-            color = mainColorAt(picture, fresh, false);
+        const std::vector<int> color = adds[i] ? colours.of(static_cast<int>(i)) : std::vector<int>(3, 0);
 
         cv::Mat layer(picture.size(), picture.type(), cv::Scalar(255, 255, 255));
         layer.setTo(

@@ -297,17 +297,20 @@ std::vector<std::string> OCTTree::getSingleLayerSvg(cv::Mat& picture, int thresh
 std::vector<std::string> OCTTree::getPrintThenCutSVG(cv::Mat& srcImg)
 {
     PHOTOHANDLE_REQUIRE(srcImg.channels() == 3 || srcImg.channels() == 4);
-    const cv::Mat rgba = fourChannelCopy(srcImg);
-    PHOTOHANDLE_REQUIRE(rgba.channels() == 4);
+    // Only the opacity counts: it is read from the picture itself (three
+    // channels: opaque throughout), which stays as it is.
     cv::Mat alpha;
-    cv::extractChannel(rgba, alpha, 3);
-    if (rgba.cols <= kOutlineFit && rgba.rows <= kOutlineFit) {
+    if (srcImg.channels() == 4)
+        cv::extractChannel(srcImg, alpha, 3);
+    else
+        alpha = cv::Mat(srcImg.size(), CV_8UC1, cv::Scalar(255));
+    if (srcImg.cols <= kOutlineFit && srcImg.rows <= kOutlineFit) {
         // What getSingleLayerSvg (black where alpha >= 128, 128, no blur, 0,
         // 10) traces of a picture it need not fit: the opaque pixels
         // themselves, traced straight from them.
-        return {singlePathDocument(alpha >= 128, 0, 10, false, rgba.size()), std::string()};
+        return {singlePathDocument(alpha >= 128, 0, 10, false, srcImg.size()), std::string()};
     }
-    cv::Mat blackWhite(rgba.size(), CV_8UC4, cv::Scalar(255, 255, 255, 255));
+    cv::Mat blackWhite(srcImg.size(), CV_8UC4, cv::Scalar(255, 255, 255, 255));
     blackWhite.setTo(cv::Scalar(0, 0, 0, 255), alpha >= 128);
     return getSingleLayerSvg(blackWhite, 128, false, 10, 0, 0);
 }

@@ -161,6 +161,8 @@ public:
 
     // ---- Selection and small services ----------------------------------------------------
     void addSelectItem(STRUCT_ELEMENT_DATA data, const QString& checked);
+    // Several rows selected at once, in order.
+    void addSelectItems(const QList<STRUCT_ELEMENT_DATA>& selected);
     void addSelectItem(LayerCtrlFrameItem* item);
     void removeSelectItem(LayerCtrlFrameItem* item);
     void clearAllSelect();

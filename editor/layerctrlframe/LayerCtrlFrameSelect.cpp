@@ -38,6 +38,13 @@ void LayerCtrlFrame::addSelectItem(STRUCT_ELEMENT_DATA data, const QString& chec
         selectRow(data, checked);
 }
 
+void LayerCtrlFrame::addSelectItems(const QList<STRUCT_ELEMENT_DATA>& selected)
+{
+    const QString checked = QStringLiteral("true");
+    for (const STRUCT_ELEMENT_DATA& data : selected)
+        addSelectItem(data, checked);
+}
+
 void LayerCtrlFrame::selectRow(const STRUCT_ELEMENT_DATA& data, const QString& checked)
 {
     const QString id = data.attrs.value(QStringLiteral("id"));

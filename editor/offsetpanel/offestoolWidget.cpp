@@ -21,11 +21,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 constexpr double kPointsPerCm = 28.35;
 constexpr double kPointsPerInch = 72.0;
 constexpr double kMaxDisplayDistance = 2.5;
+constexpr int kSliderPerUnit = 1000;  // slider steps per cm or inch
+constexpr int kDistanceStep = 100;    // one click of ⊖ or ⊕: 0.1 cm or inch
 constexpr int kCloseAfterApplyMs = 100;
 
 const char kWeldChecked[] = ":/images/ToolBar_icon/weld_checked.png";
@@ -48,6 +52,22 @@ QLabel* pictureLabel(QWidget* parent, const QString& path, int size)
     label->setFixedSize(size, size);
     label->setPixmap(QPixmap(path).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     return label;
+}
+
+QPushButton* stepButton(QWidget* parent, const QString& path, const QString& name)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setFixedSize(24, 24);
+    button->setIconSize(QSize(24, 24));
+    button->setIcon(QIcon(path));
+    button->setFlat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;padding:0px;}"));
+    // Held down, it keeps stepping.
+    button->setAutoRepeat(true);
+    return button;
 }
 
 }  // namespace
@@ -132,13 +152,19 @@ void offestoolWidget::initWin()
     auto* sliderRow = new QHBoxLayout;
     sliderRow->setContentsMargins(0, 0, 0, 0);
     sliderRow->setSpacing(12);
-    sliderRow->addWidget(pictureLabel(this, QStringLiteral(":/images/ToolBar_icon/left_circle.png"), 24));
+    m_stepDownBtn =
+        stepButton(this, QStringLiteral(":/images/ToolBar_icon/left_circle.png"), QStringLiteral("OFFEST_STEP_DOWN"));
+    sliderRow->addWidget(m_stepDownBtn);
     m_slider = new OffestSlider(Qt::Horizontal, this);
     m_slider->setRange(-m_halfRange, m_halfRange);
+    m_slider->setSingleStep(kDistanceStep);
+    m_slider->setPageStep(kDistanceStep);
     m_slider->setValue(0);
     m_slider->setStyleSheet(m_inactiveStyle);
     sliderRow->addWidget(m_slider);
-    sliderRow->addWidget(pictureLabel(this, QStringLiteral(":/images/ToolBar_icon/right_circle.png"), 24));
+    m_stepUpBtn =
+        stepButton(this, QStringLiteral(":/images/ToolBar_icon/right_circle.png"), QStringLiteral("OFFEST_STEP_UP"));
+    sliderRow->addWidget(m_stepUpBtn);
     column->addLayout(sliderRow);
 
     auto* corner = new QLabel(tr("cut_Corner"), this);
@@ -209,6 +235,8 @@ void offestoolWidget::initWin()
         emit sig_sliderReleased();
     });
     connect(m_slider, &QSlider::valueChanged, this, &offestoolWidget::onSliderValue);
+    connect(m_stepDownBtn, &QPushButton::clicked, this, [this] { stepDistance(-1); });
+    connect(m_stepUpBtn, &QPushButton::clicked, this, [this] { stepDistance(1); });
     connect(m_distanceEdit, &QLineEdit::editingFinished, this, &offestoolWidget::onDistanceEdited);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { onFocusChanged(now); });
 }
@@ -251,9 +279,21 @@ void offestoolWidget::setWeldPicture(bool welded)
 void offestoolWidget::onSliderValue(int value)
 {
     m_slider->setStyleSheet(value != 0 ? m_activeStyle : m_inactiveStyle);
-    const double display = value / 1000.0;
+    const double display = value / double(kSliderPerUnit);
     m_info.distance = static_cast<float>(display * unitFactor());
     showDistanceText(display);
+}
+
+void offestoolWidget::stepDistance(int direction)
+{
+    // From a value between two steps, the first click lands on the nearer
+    // step of that direction.
+    const double steps = double(m_slider->value()) / kDistanceStep;
+    const int next =
+        direction > 0 ? int(std::floor(steps) + 1) * kDistanceStep : int(std::ceil(steps) - 1) * kDistanceStep;
+    m_slider->setValue(qBound(m_slider->minimum(), next, m_slider->maximum()));
+    m_info.isPreview = true;
+    emit sig_sliderReleased();
 }
 
 void offestoolWidget::onDistanceEdited()
@@ -261,7 +301,7 @@ void offestoolWidget::onDistanceEdited()
     bool ok = false;
     const double typed = m_distanceEdit->text().toDouble(&ok);
     if (ok)
-        m_slider->setValue(static_cast<int>(qBound(-kMaxDisplayDistance, typed, kMaxDisplayDistance) * 1000));
+        m_slider->setValue(static_cast<int>(qBound(-kMaxDisplayDistance, typed, kMaxDisplayDistance) * kSliderPerUnit));
     emit sig_sliderReleased();
 }
 
@@ -292,7 +332,7 @@ void offestoolWidget::onApply()
     double typed = m_distanceEdit->text().toDouble(&ok);
     if (ok) {
         typed = qBound(-kMaxDisplayDistance, typed, kMaxDisplayDistance);
-        m_slider->setValue(static_cast<int>(typed * 1000));
+        m_slider->setValue(static_cast<int>(typed * kSliderPerUnit));
     } else {
         typed = 0;
     }
@@ -331,7 +371,7 @@ void offestoolWidget::showEvent(QShowEvent* event)
         // Showing the applied distance is not an edit: it keeps the applied
         // (typed) precision of the distance.
         const QSignalBlocker blocker(m_slider);
-        m_slider->setValue(static_cast<int>(display * 1000));
+        m_slider->setValue(static_cast<int>(display * kSliderPerUnit));
     }
     m_slider->setStyleSheet(m_slider->value() != 0 ? m_activeStyle : m_inactiveStyle);
     showDistanceText(display);

@@ -57,6 +57,8 @@ public:
     // The controls (for the tool bar's tests and style sheets).
     QLineEdit* distanceField() const { return m_distanceEdit; }
     OffestSlider* slider() const { return m_slider; }
+    QPushButton* stepDownButton() const { return m_stepDownBtn; }
+    QPushButton* stepUpButton() const { return m_stepUpBtn; }
     QLabel* unitLabel() const { return m_unitLabel; }
     QButtonGroup* cornerGroup() const { return m_cornerGroup; }
     JxPushButton* weldToggle() const { return m_weldBtn; }
@@ -84,6 +86,8 @@ private:
     void showDistanceText(double displayValue);
     void onSliderValue(int value);
     void onDistanceEdited();
+    // One step of the ⊖ (-1) or ⊕ (+1) button, then a preview.
+    void stepDistance(int direction);
     void onCornerClicked(int id);
     void onWeldClicked(bool checked);
     void onApply();
@@ -101,5 +105,7 @@ private:
     QButtonGroup* m_cornerGroup = nullptr;
     QPushButton* m_cancelBtn = nullptr;
     QPushButton* m_applyBtn = nullptr;
+    QPushButton* m_stepDownBtn = nullptr;
+    QPushButton* m_stepUpBtn = nullptr;
     JxPushButton* m_weldBtn = nullptr;
 };

@@ -177,10 +177,12 @@ void View_MainWindow::connectSelectionEcho(bool on)
     if (on) {
         connect(doc, SIGNAL(sig_addSelectElement(STRUCT_ELEMENT_DATA, bool)), this,
                 SLOT(slot_selectElement(ELEMENT_DATA, bool)));
+        connect(doc, &CSVGDocument::sig_addSelectElements, this, &View_MainWindow::slot_selectElements);
         connect(doc, &CSVGDocument::sig_clearAllselect, this, &View_MainWindow::slot_clearAllSelectElement);
     } else {
         disconnect(doc, SIGNAL(sig_addSelectElement(STRUCT_ELEMENT_DATA, bool)), this,
                    SLOT(slot_selectElement(ELEMENT_DATA, bool)));
+        disconnect(doc, &CSVGDocument::sig_addSelectElements, this, &View_MainWindow::slot_selectElements);
         disconnect(doc, &CSVGDocument::sig_clearAllselect, this, &View_MainWindow::slot_clearAllSelectElement);
     }
 }

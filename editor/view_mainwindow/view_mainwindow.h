@@ -165,6 +165,7 @@ public slots:
     void slot_textToolbarChange(QMap<int, QString> attrs, bool show);
     void slot_toolBarChange(QHash<QString, QVariant> info);
     void slot_selectElement(ELEMENT_DATA element, bool select);
+    void slot_selectElements(QList<STRUCT_ELEMENT_DATA> elements);
     void slot_clearAllSelectElement();
     void slot_addSvgRootElement(QList<STRUCT_ELEMENT_DATA> elements, std::wstring rootId,
                                 QList<STRUCT_ELEMENT_DATA> selectInfos);

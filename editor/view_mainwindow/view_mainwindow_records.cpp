@@ -62,6 +62,12 @@ void View_MainWindow::slot_selectElement(ELEMENT_DATA element, bool checked)
         m_layerCtrlFrame->addSelectItem(element, checked ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
+void View_MainWindow::slot_selectElements(QList<STRUCT_ELEMENT_DATA> elements)
+{
+    if (m_layerCtrlFrame)
+        m_layerCtrlFrame->addSelectItems(elements);
+}
+
 void View_MainWindow::slot_clearAllSelectElement()
 {
     if (m_layerCtrlFrame)

@@ -434,7 +434,8 @@ void JxUserInfoViewMgr::sendMachineInfo()
 
 void JxUserInfoViewMgr::slot_openSetDialog(QString json, const int& type)
 {
-    showSettingPage();
+    // The same, complete dialog as from the user menu, then on the asked page.
+    onSettingClicked();
     m_setting->openSetDialog(json, type);
 }
 

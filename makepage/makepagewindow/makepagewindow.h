@@ -193,6 +193,9 @@ public:
     // (values in "mm" are divided by 10, any other unit is centimetres), and
     // a path offset outwards by a distance (the tool-path library's offset).
     static double outlineMarginCm(QString* unit = nullptr);
+    // How far outside the print a print-then-cut outline is cut, in mat
+    // units: a K8 at the user's outline margin, the other families 1 mm out.
+    static double printCutOutlineDistance();
     static QPainterPath outlineOffset(const QPainterPath& path, double distance);
     // One connected chain of cubics as one sub-path (later start points are ignored).
     static QPainterPath bezierCurvesToPainterPath(const std::vector<FitCurves::BezierCurve>& curves);

@@ -158,6 +158,13 @@ double MakePageWindow::outlineMarginCm(QString* unitOut)
     return margin;
 }
 
+double MakePageWindow::printCutOutlineDistance()
+{
+    if (Common::Instance()->currentMachineIsK8())
+        return outlineMarginCm() * kMatUnitsPerCm;
+    return kPrintCutOutline;
+}
+
 QPainterPath MakePageWindow::outlineOffset(const QPainterPath& path, double distance)
 {
     const std::vector<std::string> texts{global.pathToString2(path)};
@@ -353,7 +360,7 @@ void MakePageWindow::writeToolPathTexts(const MATER_INFO& material, MaterSetWidg
     const QMap<int, QList<PATH_INFO>> records = toolPathInfoMap;
 
     if (printThenCut && k8) {
-        const double distance = outlineMarginCm() * kMatUnitsPerCm;
+        const double distance = printCutOutlineDistance();
         for (auto it = records.cbegin(); it != records.cend(); ++it) {
             for (const PATH_INFO& record : it.value()) {
                 if (!record.visible)

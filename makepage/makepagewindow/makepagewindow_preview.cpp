@@ -40,14 +40,15 @@ bool sameColour(const PATH_INFO& record, const QString& colour)
     return record.elementData.pen.color().name().toUpper() == colour.toUpper();
 }
 
-// The outer outline of a print-then-cut record with the user's margin, and
-// the path that marks it.
+// The outer outline of a print-then-cut record as the machine's family cuts
+// it (a K8 at the user's margin, the others 1 mm outside), and the path that
+// marks it.
 QPainterPath printCutOutline(const QPainterPath& path, QPainterPath* markPath)
 {
     QString unit;
     const double margin = MakePageWindow::outlineMarginCm(&unit);
     qCDebug(lcDorvik) << "============打印后切割外轮廓偏移" << margin << unit;
-    const QPainterPath outline = MakePageWindow::outlineOffset(path, margin * kMatUnitsPerCm);
+    const QPainterPath outline = MakePageWindow::outlineOffset(path, MakePageWindow::printCutOutlineDistance());
 
     const QString series = Common::Instance()->getCurrentDevice().series;
     const QString account = Jxen::JxAccountManager::Instance()->getAccountId();

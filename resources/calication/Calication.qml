@@ -39,8 +39,10 @@ Rectangle {
     property bool stopped: false  // the alignment cut's pause toggle
     property int loadGeneration: 0
 
-    width: 700
-    height: caliing ? 540 : CutTool.stepHeight(currentStackIndex)
+    // Implicit, so that a host page that sizes itself by its content (the
+    // mat window's loader) gets the page's size too.
+    implicitWidth: 700
+    implicitHeight: caliing ? 540 : CutTool.stepHeight(currentStackIndex)
     color: "transparent"
     clip: true
 

@@ -1891,6 +1891,14 @@
         <translation>This mat is smaller than the print paper</translation>
     </message>
     <message>
+        <source>cut_PrintAreaExceeds</source>
+        <translation>The design is larger than the printable area of this sheet (%1): make it smaller on the canvas</translation>
+    </message>
+    <message>
+        <source>cut_NoPrintArea</source>
+        <translation>The chosen paper has no printable area on this sheet: choose another paper in Settings</translation>
+    </message>
+    <message>
         <source>cut_ErrOperType</source>
         <translation>This mat cannot do: %1</translation>
     </message>
@@ -5475,7 +5483,7 @@
     </message>
     <message>
         <source>cut_HereAdd</source>
-        <translation>Click here to Add</translation>
+        <translation>click here to add</translation>
     </message>
     <message>
         <source>cut_SelectUnsupportedType</source>

@@ -7,6 +7,7 @@
 #include "JxSaveDialog.h"
 #include "JxWebCommon.h"
 #include "LayerCtrlFrame.h"
+#include "UploadPageWindow.h"
 #include "WindowTabButton.h"
 #include "device_connection_view.h"
 #include "device_manager.h"
@@ -347,6 +348,66 @@ private slots:
         QCOMPARE(canvasTab()->tabText(), QStringLiteral("MyTag"));
         QCOMPARE(heading(), QStringLiteral("MyTag"));
         QVERIFY(!canvasTab()->isDirty());
+    }
+
+    // Upload from the canvas, then Cancel on the upload page's library: the
+    // window is back on the canvas page (and the main page beside it); from
+    // the home page, back on the home page.
+    void cancelOnTheUploadPageGoesBack()
+    {
+        JxMainWindow* window = app().window();
+        QVERIFY(app().clickMainPage("#uploadBtn"));
+        QTRY_COMPARE_WITH_TIMEOUT(window->currentPage(), int(PAGE_UPLOAD), 20000);
+        QPushButton* cancel = window->uploadPage()->cancelButton();
+        QTRY_VERIFY_WITH_TIMEOUT(cancel->isVisible(), 20000);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QVERIFY2(testsupport::waitUntil(canvasPageShown, 30000), qPrintable(pagesShown()));
+        // From the home page: back on the home page.
+        QVERIFY(clickTab(window->tabButton(BAR_HOME_TAB)));
+        QVERIFY(testsupport::waitUntil(homePageShown, 30000));
+        QVERIFY(app().clickMainPage("#homeUploadBtn"));
+        QTRY_COMPARE_WITH_TIMEOUT(window->currentPage(), int(PAGE_UPLOAD), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(cancel->isVisible(), 20000);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QVERIFY2(testsupport::waitUntil(homePageShown, 30000), qPrintable(pagesShown()));
+        QVERIFY(clickTab(canvasTab()));
+        QVERIFY(testsupport::waitUntil(canvasPageShown, 30000));
+    }
+
+    // AI Creation beside the canvas: the main page narrows to a strip that
+    // holds its close button, readable on at most two lines and with
+    // nothing to scroll; the panel shows its offline pane (no server here)
+    // without a turning indicator; the close button brings the page back.
+    void aiCreationLeavesAReadableStrip()
+    {
+        JxMainWindow* window = app().window();
+        const int pageWidth = window->mainPageView()->width();
+        QVERIFY(app().clickMainPage("#canvasAiBtn"));
+        QTRY_VERIFY_WITH_TIMEOUT(window->aiChatWidget() && window->aiChatWidget()->isVisible(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->mainPageView()->width() < pageWidth, 20000);
+        QVERIFY(app().waitMainPage(
+            "(function () { var b = document.getElementById('aiCloseBtn'); var r = b.getBoundingClientRect();"
+            " var line = parseFloat(getComputedStyle(b).lineHeight); var d = document.scrollingElement;"
+            " return String(r.width > 0 && r.right <= window.innerWidth && r.height <= 2 * line + 16"
+            " && d.scrollWidth <= window.innerWidth && d.scrollHeight <= window.innerHeight); })()",
+            "true"));
+        auto* panel = qobject_cast<QQuickWidget*>(window->aiChatWidget());
+        QVERIFY(panel && panel->rootObject());
+        QList<QQuickItem*> items{panel->rootObject()};
+        bool offlineShown = false;
+        while (!items.isEmpty()) {
+            QQuickItem* item = items.takeFirst();
+            if (item->objectName() == QLatin1String("aiOfflinePane"))
+                offlineShown = item->isVisible();
+            if (QByteArray(item->metaObject()->className()).contains("BusyIndicator"))
+                QVERIFY2(!item->isVisible() || !item->property("running").toBool(), "an indicator turns");
+            items += item->childItems();
+        }
+        QVERIFY(offlineShown);
+        QVERIFY(app().clickMainPage("#aiCloseBtn"));
+        QTRY_VERIFY_WITH_TIMEOUT(!window->aiChatWidget()->isVisible(), 20000);
+        QVERIFY(app().waitMainPage("String(document.getElementById('canvasMakeBtn').offsetWidth > 0)", "true"));
+        QTRY_VERIFY_WITH_TIMEOUT(window->mainPageView()->width() >= pageWidth - 1, 20000);
     }
 
     // Selecting is no change; adding a shape is, and undoing it leaves the

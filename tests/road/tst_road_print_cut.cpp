@@ -9,6 +9,8 @@
 #include "SimulatedMachine.h"
 #include "SimulatedTaggedCutter.h"
 #include "SimulatedTextCutter.h"
+#include "calibridge.h"
+#include "jxSubWinManager.h"
 #include "jxmainwindow.h"
 #include "makepagewindow.h"
 
@@ -16,7 +18,11 @@
 #include <QFile>
 #include <QMutex>
 #include <QTemporaryDir>
+#include <QQuickItem>
+#include <QQuickWidget>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +36,28 @@ QString writePrintDesign(const QString& folder)
         folder, QStringLiteral("sticker.svg"), 80, 60,
         QStringLiteral("  <rect id=\"card_ct_pc\" x=\"%1\" y=\"%1\" width=\"%2\" height=\"%3\" fill=\"#2050c0\"/>\n")
             .arg(u(10), u(40), u(25)));
+}
+
+// The size of a cut across the middle of its box: where its paths cross the
+// box's middle lines, so that a blade's turns at the corners (swivel arcs,
+// overcut) do not count (plotter units).
+QSizeF sizeAcrossTheMiddle(const QList<road::Outline>& cut)
+{
+    const QPointF middle = road::boundsOf(cut).center();
+    QList<double> xs, ys;
+    for (const road::Outline& outline : cut) {
+        for (int i = 1; i < outline.points.size(); ++i) {
+            const QPointF a = outline.points.at(i - 1), b = outline.points.at(i);
+            if (a.y() != b.y() && (a.y() - middle.y()) * (b.y() - middle.y()) <= 0)
+                xs << a.x() + (middle.y() - a.y()) * (b.x() - a.x()) / (b.y() - a.y());
+            if (a.x() != b.x() && (a.x() - middle.x()) * (b.x() - middle.x()) <= 0)
+                ys << a.y() + (middle.x() - a.x()) * (b.y() - a.y()) / (b.x() - a.x());
+        }
+    }
+    if (xs.isEmpty() || ys.isEmpty())
+        return QSizeF();
+    return QSizeF(*std::max_element(xs.cbegin(), xs.cend()) - *std::min_element(xs.cbegin(), xs.cend()),
+                  *std::max_element(ys.cbegin(), ys.cend()) - *std::min_element(ys.cbegin(), ys.cend()));
 }
 
 }  // namespace
@@ -73,6 +101,31 @@ class TestRoadPrintCut : public QObject {
             return none;
         const QList<QByteArray> texts = app.receivedToolTexts();
         return texts.isEmpty() ? none : texts.last();
+    }
+
+    // The K9's alignment aid as a user goes through it: create the aid frame
+    // on the short mat; the calibration page shows at its size, the frame is
+    // cut and Done goes on to the make page.
+    void aidFrameOnTheShortMat(road::RoadApp& app)
+    {
+        QVERIFY(road::clickQuickItem(app, "createButton"));
+        QVERIFY(road::clickQuickItem(app, "plateItem_1"));
+        QVERIFY(road::clickQuickItem(app, "okButton"));
+        // The calibration page, at its own size over the window.
+        QQuickWidget* view = nullptr;
+        QVERIFY(testsupport::waitUntil([&] { return road::shownQuickItem(app, "materialStep", &view); }, 20000));
+        QVERIFY2(view->width() >= 700 && view->height() >= 500,
+                 qPrintable(QStringLiteral("%1 x %2").arg(view->width()).arg(view->height())));
+        QVERIFY(road::clickQuickItem(app, "card0"));
+        QVERIFY(road::clickQuickItem(app, "rightButton"));  // Next: the blade's pressure
+        QVERIFY(testsupport::waitUntil([&] { return road::shownQuickItem(app, "alignPressureStep"); }, 10000));
+        QVERIFY(road::clickQuickItem(app, "rightButton"));  // Next: get ready
+        QVERIFY(testsupport::waitUntil([&] { return road::shownQuickItem(app, "preAlignStep"); }, 20000));
+        CaliBridge* bridge = jxSubWinManager::instance()->getCailBridge();
+        QVERIFY(testsupport::waitUntil([&] { return bridge->canNext(); }, 30000));  // the mat is in
+        QVERIFY(road::clickQuickItem(app, "rightButton"));                          // Start cutting
+        QVERIFY(testsupport::waitUntil([&] { return road::shownQuickItem(app, "alignDoneStep"); }, 60000));
+        QVERIFY(road::clickQuickItem(app, "rightButton"));  // Done
     }
 
 private slots:
@@ -132,6 +185,10 @@ private slots:
         const road::GeometryReport shape = road::compareOutlines(cut, road::outlinesOf(card, QStringLiteral("card")),
                                                                  road::Placement::PerGroup, 0.5 + bladeMm);
         QVERIFY2(shape.ok(), qPrintable(shape.text()));
+        // Exactly the card (the outline margin is 0 by default).
+        const QSizeF across = sizeAcrossTheMiddle(cut) / road::kUnitsPerMm;
+        QVERIFY2(qAbs(across.width() - 40) <= 0.3 && qAbs(across.height() - 25) <= 0.3,
+                 qPrintable(QStringLiteral("%1 x %2 mm").arg(across.width()).arg(across.height())));
 
         // The second sheet lies 1 mm right and 0.5 mm lower.
         const QPointF shift(40, 20);
@@ -147,6 +204,60 @@ private slots:
                  qPrintable(
                      QStringLiteral("first %1,%2 second %3,%4").arg(a.left()).arg(a.top()).arg(b.left()).arg(b.top())));
         QVERIFY(qAbs(b.width() - a.width()) <= 2 && qAbs(b.height() - a.height()) <= 2);
+        QVERIFY2(app.scriptProblems().isEmpty(), qPrintable(app.scriptProblems().join('\n')));
+        QVERIFY(app.finishJob());
+    }
+
+    // Print then cut on a K9 with its alignment frame, as a first job goes:
+    // Make offers the aid frame, the user creates it on the short mat; the
+    // calibration page shows at its size, the frame is cut, Done goes on to
+    // the make page on that mat; the card is printed and cut. A K9, and a K7
+    // as well, cuts a print-then-cut outline 1 mm outside the print (a K8 at
+    // the user's outline margin, none by default): the card comes out
+    // 42 x 27 mm with rounded corners where the K8 cuts it 40 x 25 mm.
+    void printIsCutOneMillimetreOutside_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("K9, after its alignment frame") << "K9";
+        QTest::newRow("K7") << "K7";
+    }
+
+    void printIsCutOneMillimetreOutside()
+    {
+        QFETCH(QString, family);
+        road::RoadApp& app = road::RoadApp::instance();
+        app.clearScriptProblems();
+        road::PdfPrinter printer(folder.path());
+        app.plugMachine(family);
+        QVERIFY(app.connectMachine());
+        QVERIFY(app.openCanvas());
+        QVERIFY(app.openDesign(writePrintDesign(folder.path())));
+        app.clearPageMessages();
+        QVERIFY(app.clickMainPage("#canvasMakeBtn"));
+        if (family == QLatin1String("K9"))
+            aidFrameOnTheShortMat(app);
+        else
+            QVERIFY(road::clickQuickItem(app, "plateItem_1") && road::clickQuickItem(app, "okButton"));
+        if (QTest::currentTestFailed())
+            return;
+
+        QVERIFY(testsupport::waitUntil([&] { return app.makePage() && app.makePage()->isVisible(); }, 20000));
+        QVERIFY(app.nextToMaterials());
+        QVERIFY(app.waitForPageMessage("initPrintSize"));
+
+        const QByteArray received = cutOneSheet(app, printer, true);
+        QVERIFY(!received.isEmpty());
+        const double bladeMm = 1.1;
+        const QList<road::Outline> cut = road::decodePlt(received, (0.5 + 0.6) * road::kUnitsPerMm);
+        QPainterPath grown;
+        grown.addRoundedRect(9, 9, 42, 27, 1, 1);
+        const road::GeometryReport shape = road::compareOutlines(cut, road::outlinesOf(grown, QStringLiteral("card")),
+                                                                 road::Placement::PerGroup, 0.5 + bladeMm);
+        QVERIFY2(shape.ok(), qPrintable(shape.text()));
+        // 1 mm outside the card on every side, where the K8 cuts it exactly.
+        const QSizeF across = sizeAcrossTheMiddle(cut) / road::kUnitsPerMm;
+        QVERIFY2(qAbs(across.width() - 42) <= 0.3 && qAbs(across.height() - 27) <= 0.3,
+                 qPrintable(QStringLiteral("%1 x %2 mm").arg(across.width()).arg(across.height())));
         QVERIFY2(app.scriptProblems().isEmpty(), qPrintable(app.scriptProblems().join('\n')));
         QVERIFY(app.finishJob());
     }

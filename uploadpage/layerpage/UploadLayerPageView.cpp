@@ -2,7 +2,6 @@
 
 #include "DorvikLog.h"
 #include "ImageProcess.h"
-#include "JxAccountManager.h"
 #include "JxFlowLayout.h"
 #include "JxToast.h"
 #include "JxTrack.h"
@@ -668,31 +667,11 @@ void UploadLayerPageView::slot_uploadLocal()
 {
     emit sig_showLoading();
     qCDebug(lcDorvik) << "单/多图层本地上传============" << m_shown.name << m_shown.svgPath;
-    if (m_tab != 0 && !Jxen::JxAccountManager::Instance()->getLoginState()) {
-        emit sig_hideLoading();
-        emit loginFromInvalidLogin();
-        m_retryAfterLogin = true;  // one save after the login, however often asked
-        return;
-    }
     if (waitForSingleLayer(PendingUpload::Local))
         return;
     if (!writeOutput())
         return;
     emit sig_uploadLocalSvg(m_shown);
-}
-
-void UploadLayerPageView::slot_loginSucceeded()
-{
-    if (!m_retryAfterLogin)
-        return;
-    m_retryAfterLogin = false;
-    slot_uploadLocal();
-}
-
-void UploadLayerPageView::onLoginOrSkipLoginOccurs()
-{
-    if (m_retryAfterLogin)
-        emit sig_hideLoading();
 }
 
 void UploadLayerPageView::slot_prev()

@@ -18,9 +18,9 @@
 // in the destructor; detached when it does not end in time).
 //
 // Upwards only by signals: the window forwards the conversion requests to
-// its worker, the results to the slots below, and calls slot_loginSucceeded
-// after each account login (a local save in tab 1 waiting for a login runs
-// once then). GUI thread only.
+// its worker and the results to the slots below. A local save needs no
+// account; the window asks for a login before a cloud upload. GUI thread
+// only.
 
 #include "ImageData.h"
 #include "WorkerThreadEnd.h"
@@ -91,7 +91,6 @@ public:
     QList<LayerListButton*> choiceButtons() const { return m_choices; }
     Jxen::JxFlowLayout* choiceLayout() const { return m_choiceFlow; }
     Jxen::JxFlowLayout* distributeLayout() const { return m_distributeFlow; }
-    bool isWaitingForLogin() const { return m_retryAfterLogin; }
     bool isSingleLayerRunning() const;
 
 public slots:
@@ -102,11 +101,6 @@ public slots:
     void slot_prev();
     void slot_next();
     void slot_uploadLocal();
-    // After an account login: the local save that waited for it, once.
-    void slot_loginSucceeded();
-    // A login finished or was skipped: the loading view of a save that
-    // waits for the login is hidden (the save itself waits for a login).
-    void onLoginOrSkipLoginOccurs();
 
 signals:
     void sig_nextPage(int index);
@@ -176,7 +170,6 @@ private:
     quint64 m_singleGeneration = 0;
     quint64 m_pictureGeneration = 0;
     Jxen::WorkerThreads m_workers;
-    bool m_retryAfterLogin = false;
     // An upload asked for while the single-layer conversion still runs.
     enum class PendingUpload { None, Local, Cloud };
     PendingUpload m_uploadWhenReady = PendingUpload::None;

@@ -84,12 +84,13 @@ QString UploadPageView::suffixOf(const QString& path)
 
 QString UploadPageView::normalHint() const
 {
-    return tr("cut_DragImgTo") + tr(kLink).arg(tr("cut_HereAdd"));
+    // The sentence and its link are two texts: a space between them.
+    return tr("cut_DragImgTo") + QLatin1Char(' ') + QString::fromLatin1(kLink).arg(tr("cut_HereAdd"));
 }
 
 QString UploadPageView::unsupportedHint() const
 {
-    return tr("cut_SelectUnsupportedType") + tr(kLink).arg(tr("cut_HereAdd"));
+    return tr("cut_SelectUnsupportedType") + QLatin1Char(' ') + QString::fromLatin1(kLink).arg(tr("cut_HereAdd"));
 }
 
 void UploadPageView::initWin()

@@ -49,7 +49,6 @@ UploadPageWindow::UploadPageWindow(QWidget* parent) : QWidget(parent), m_workers
     initWin();
     createImageProcess();
     auto* host = UploadPageHost::instance();
-    connect(host, &UploadPageHost::loginOrSkipLoginOccurs, this, &UploadPageWindow::onLoginOrSkipLoginOccurs);
     connect(host, &UploadPageHost::uploadSettingChanged, this, [this](int setting) { m_uploadSetting = setting; });
 }
 
@@ -248,10 +247,6 @@ void UploadPageWindow::createLayerPageView()
     connect(m_layerPage, &UploadLayerPageView::sig_imageConverToSVG, this, &UploadPageWindow::sig_imageConverToSVG);
     connect(this, &UploadPageWindow::sig_imageConverResult, m_layerPage, &UploadLayerPageView::slot_imageConverResult);
     connect(this, &UploadPageWindow::sig_imageToSVGResult, m_layerPage, &UploadLayerPageView::slot_imageToSVGResult);
-    // The local save of several layers that waited for a login runs once
-    // after it.
-    connect(UploadPageHost::instance(), &UploadPageHost::accountLoggedIn, m_layerPage,
-            &UploadLayerPageView::slot_loginSucceeded);
 }
 
 void UploadPageWindow::deleteLayerPage()
@@ -465,12 +460,6 @@ void UploadPageWindow::slot_cancelBtnClick()
 {
     UploadPageHost::instance()->sendMsg(QStringLiteral("MainPage"), QStringLiteral("cancelFromUpload"),
                                         QString::number(m_preIndex));
-}
-
-void UploadPageWindow::onLoginOrSkipLoginOccurs()
-{
-    if (isVisible() && m_stack && m_stack->currentIndex() == 3 && m_layerPage)
-        m_layerPage->onLoginOrSkipLoginOccurs();
 }
 
 void UploadPageWindow::pageNext()

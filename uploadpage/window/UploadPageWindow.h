@@ -118,7 +118,6 @@ public slots:
     void slot_converTypeChange(int type);
     void slot_replaceImage();
     void slot_cancelBtnClick();
-    void onLoginOrSkipLoginOccurs();
 
     void pageNext();
     void pagePrev();

@@ -374,7 +374,7 @@ void JxCanvasMgr::make(int index, STRUCT_BASE_PLATE_DATA plate)
     emit sig_sendMsg(kMainPage, QStringLiteral("onMakeViewType"), QStringLiteral("0"));
 }
 
-void JxCanvasMgr::slot_make(int, STRUCT_BASE_PLATE_DATA plate)
+void JxCanvasMgr::slot_make(int index, STRUCT_BASE_PLATE_DATA plate)
 {
     const MakeChecks::MakeGroups groups = MakeChecks::groupElements(m_makeElementList);
     const QString text =
@@ -383,6 +383,7 @@ void JxCanvasMgr::slot_make(int, STRUCT_BASE_PLATE_DATA plate)
         && Jxen::JxConfigManager::instance()->isPrinterThenCut()) {
         jxSubWinManager::instance()->setPlateData(plate);
         if (m_padSettingWidget) {
+            m_makeAfterAlign = AlignedMake{true, index, plate};
             QQuickItem* root = m_padSettingWidget->rootObject();
             m_padSettingWidget->setContextProperty(QStringLiteral("CailBridge"),
                                                    jxSubWinManager::instance()->getCailBridge());

@@ -420,6 +420,9 @@ public slots:
     void slot_showCail();
     void slot_closePadSettingWidget();
     void slot_skipAlign();
+    // The alignment frame of a print-then-cut job was cut or skipped: the
+    // job goes on to the make page on the mat chosen before it.
+    void slot_alignFrameClosed();
     void slot_padSettingConfirmed(int type, bool defalult);
     void slot_centerInPadSettingWidget(int width, int height);
 
@@ -514,7 +517,14 @@ private:
     QPointer<JxCanvasCommon> m_canvasCommon;
     bool m_bigImage = false;
     bool m_align = false;
-    QObject* m_alignWindow = nullptr;  // compared only, never used
+    QObject* m_alignWindow = nullptr;    // compared only, never used
+    QObject* m_chooserWindow = nullptr;  // the mat chooser's window; compared only
+    // The mat chosen for a job that waits for its alignment frame.
+    struct AlignedMake {
+        bool waiting = false;
+        int index = -1;
+        STRUCT_BASE_PLATE_DATA plate;
+    } m_makeAfterAlign;
 
     JxMakeDesignSource* m_design = nullptr;
     QPointer<QWidget> m_mainWindow;

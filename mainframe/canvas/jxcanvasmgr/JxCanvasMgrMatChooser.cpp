@@ -127,9 +127,23 @@ void JxCanvasMgr::slot_showPadSetting(const QString& json)
 {
     if (!m_padSettingWidget) {
         m_align = false;
+        m_makeAfterAlign = AlignedMake();
         auto* widget = new JxQuickWidget(windowFrame(), !Common::Instance()->isGuide(), false);
         m_padSettingWidget = widget;
+        m_chooserWindow = widget;
         widget->installEventFilter(this);
+        // Escape leaves the window the way its close button does: the mat
+        // list closes, the alignment frame's page first asks.
+        widget->setCanClose(!Common::Instance()->isGuide());
+        QPointer<JxCanvasMgr> self(this);
+        widget->setCloseRequestHandler([self] {
+            if (!self)
+                return;
+            if (Common::Instance()->m_isCalibration.load())
+                jxSubWinManager::instance()->getCailBridge()->showExitCalibration();
+            else
+                self->slot_closePadSettingWidget();
+        });
         connect(widget, &JxQuickWidget::statusChanged, this, [this, json](QQuickWidget::Status status) {
             if (status == QQuickWidget::Ready)
                 onPadSettingReady(json);
@@ -178,12 +192,15 @@ void JxCanvasMgr::onPadSettingReady(const QString& json)
     if (invoked) {
         connect(root, SIGNAL(closePadSettingWidget()), this, SLOT(slot_closePadSettingWidget()));
         connect(root, SIGNAL(skipAlign()), this, SLOT(slot_skipAlign()));
+        connect(root, SIGNAL(alignFrameClosed()), this, SLOT(slot_alignFrameClosed()));
         connect(root, SIGNAL(confirmed(int, bool)), this, SLOT(slot_padSettingConfirmed(int, bool)));
     }
 }
 
 void JxCanvasMgr::onPadSettingGone(QObject* window)
 {
+    if (window && window == m_chooserWindow)
+        m_chooserWindow = nullptr;
     // Only the window that opened on the alignment page hands the machine
     // back, even when a new mat window was opened before it went.
     if (!window || window != m_alignWindow)
@@ -244,13 +261,29 @@ void JxCanvasMgr::slot_closePadSettingWidget()
 {
     if (!m_padSettingWidget)
         return;
+    // The mat chooser left without a mat: the main page leaves its make
+    // panel for the canvas again (the make page never came).
+    const bool chooserLeft = m_padSettingWidget.data() == m_chooserWindow && !m_bigImage;
     m_padSettingWidget->deleteLater();
     m_padSettingWidget = nullptr;
+    if (chooserLeft)
+        emit sig_sendMsg(QStringLiteral("MainPage"), QStringLiteral("showCanvas"), QString());
 }
 
 void JxCanvasMgr::slot_skipAlign()
 {
     Jxen::JxConfigManager::instance()->setPrinterThenCut(false);
+}
+
+void JxCanvasMgr::slot_alignFrameClosed()
+{
+    const AlignedMake pending = m_makeAfterAlign;
+    m_makeAfterAlign = AlignedMake();
+    if (!pending.waiting)
+        return;
+    // The aid is off now (skipAlign came first): the window closes and the
+    // mat goes to the make page.
+    slot_make(pending.index, pending.plate);
 }
 
 void JxCanvasMgr::slot_padSettingConfirmed(int type, bool defalult)

@@ -454,6 +454,10 @@ void JxCanvasMgr::showSaveProjectWindow(bool pageRequest)
     if (window)
         window->showShadowMask(true, kMaskStyle);
     dialog->setProjectName(info.projectName);
+    // The place that can succeed: the cloud needs a signed-in account and a
+    // server that answers, this computer always works.
+    const bool signedIn = Jxen::JxAccountManager::Instance()->getLoginState() && !JxHttp::getVisitor();
+    dialog->preselectCloud(signedIn && !JxHttp::isKnownUnreachable(QUrl(Common::Instance()->getHost())));
     dialog->show();
     dialog->centerWidget();
     dialog->raise();

@@ -197,6 +197,11 @@ void JxSaveDialog::enabledUI(bool enabled)
     m_btnOK->setEnabled(enabled && !m_nameEdit->text().isEmpty());
 }
 
+void JxSaveDialog::preselectCloud(bool cloud)
+{
+    (cloud ? m_checkBoxCloud : m_checkBoxLocal)->setChecked(true);
+}
+
 void JxSaveDialog::centerWidget()
 {
     QSize area;

@@ -35,6 +35,8 @@ public:
     QString projectName() const { return m_projectName; }
     void enabledUI(bool enabled);
     void centerWidget();
+    // Which place is checked when the dialog opens (the cloud by default).
+    void preselectCloud(bool cloud);
 
     // The form's controls (tests drive them).
     Jxen::JxLineEditInputName* nameEdit() const { return m_nameEdit; }

@@ -95,6 +95,23 @@ struct MatCheck {
             refuse(i, CanvasTexts::tr("cut_WidthExceeds"));
     }
 
+    // A printed design must lie within the sheet's printable area: the
+    // reason names that area and what to do.
+    void printAreaCheck(int i, const Measure& m, double contentW, double contentH, bool inch)
+    {
+        if (m.h <= contentH && m.w <= contentW)
+            return;
+        if (contentW <= 0 || contentH <= 0) {
+            refuse(i, CanvasTexts::tr("cut_NoPrintArea"));
+            return;
+        }
+        const double toUnit = inch ? 1 / 2.54 : 1;
+        const QString area = QStringLiteral("%1x%2%3").arg(
+            Common::formatDouble(contentW * toUnit, 2), Common::formatDouble(contentH * toUnit, 2),
+            inch ? CanvasTexts::tr("cut_inch") : CanvasTexts::tr("cut_cm"));
+        refuse(i, CanvasTexts::tr("cut_PrintAreaExceeds").arg(area));
+    }
+
     void cardCheck(int i, const STRUCT_BASE_PLATE_DATA& mat, const Measure& m)
     {
         if (mat.adapterSizes.isEmpty()) {
@@ -155,6 +172,7 @@ MakeCheckEnv MakeCheckEnv::current()
     env.k7 = common->currentMachineIsK7();
     env.k8 = common->currentMachineIsK8();
     env.k9 = common->currentMachineIsK9();
+    env.inch = common->getMetric();
     env.plates = common->getBasePlateData();
     env.defaultPlate = common->getDefaultPlateData();
     env.defaultPaper = common->getDefaultPaperData();
@@ -345,7 +363,7 @@ void checkedMakeData(const MakeCheckEnv& env, QList<STRUCT_ELEMENT_DATA> list, Q
                     contentW = round2(paper.width - (o.left + o.right + b.left + b.right));
                     contentH = round2(paper.height - (o.top + o.bottom + b.top + b.bottom));
                 }
-                check.sizeCheck(i, measure(outline, contentW), contentW, contentH);
+                check.printAreaCheck(i, measure(outline, contentW), contentW, contentH, env.inch);
             }
         }
     }

@@ -43,6 +43,7 @@ struct MakeCheckEnv {
     bool k7 = false;
     bool k8 = false;
     bool k9 = false;
+    bool inch = false;                     // lengths shown in inches
     QList<STRUCT_BASE_PLATE_DATA> plates;  // the series mat table, index 0 = None
     STRUCT_BASE_PLATE_DATA defaultPlate;
     STRUCT_PAPER_DATA defaultPaper;

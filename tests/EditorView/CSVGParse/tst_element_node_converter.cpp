@@ -8,6 +8,8 @@
 #include "CSVGParse/ElementNodeConverter.h"
 #include "CSVGParse/ProjectNodes.h"
 #include "Common.h"
+#include "SVGDocument/SVGDocument.h"
+#include "SVGElement/SVGElementShape.h"
 
 #include <QJsonDocument>
 
@@ -401,6 +403,50 @@ private slots:
         QCOMPARE(node->curveValue, 0);
         e.attrs["text-curvature"] = "12.7";
         QCOMPARE(as<TextNode_JSON>(convert(e))->curveValue, 12);
+    }
+
+    // A text with glyphs but no characters of its own (a text on a path)
+    // is kept as the outline of its glyphs, with its name and cut type.
+    void textWithoutRunsIsKeptAsItsOutline()
+    {
+        STRUCT_ELEMENT_DATA e =
+            element(85, {{"name", "On a path"}, {"ctype", "_ct_jc"}}, 0, QPointF(15, 15), square(10, 10, 10));
+        const auto node = as<ShapeNode_JSON>(convert(e));
+        QCOMPARE(node->name, QStringLiteral("On a path"));
+        QCOMPARE(node->cutType, NodeCutType::Base);
+        QVERIFY(near(pointsOf(node->path), mapped(square(10, 10, 10), QTransform())));
+        // A blank text stays a text (the loader drops it).
+        e.text = " ";
+        QVERIFY(nodeAs<TextNode_JSON>(convert(e)));
+
+        // The record of an imported text on a path is one of those.
+        CSVGDocument doc;
+        doc.LoadFromBuff(
+            L"<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+            L"width=\"200\" height=\"200\"><path id=\"p\" d=\"M 20 150 L 180 150\" fill=\"none\" "
+            L"stroke=\"black\"/><text font-size=\"20\"><textPath xlink:href=\"#p\">Along</textPath>"
+            L"</text></svg>",
+            QString());
+        std::vector<CSVGElement*> all;
+        doc.GetRootSVGElement()->GetAllElementFlat(all, false);
+        CSVGElementShape* onPath = nullptr;
+        for (CSVGElement* child : all)
+            if (child && child->getNodeType() == 85)
+                onPath = static_cast<CSVGElementShape*>(child);
+        QVERIFY(onPath);
+        const auto outline = as<ShapeNode_JSON>(convert(onPath->getElementInfo()));
+        QPolygonF points;
+        for (const QPointF& p : pointsOf(outline->path))
+            points << p;
+        const QRectF glyphs = onPath->GetPainterPath().boundingRect();
+        QVERIFY(!glyphs.isEmpty());
+        QVERIFY2(qAbs(points.boundingRect().width() - glyphs.width()) < 0.5
+                     && qAbs(points.boundingRect().height() - glyphs.height()) < 0.5,
+                 qPrintable(QStringLiteral("%1x%2 for %3x%4")
+                                .arg(points.boundingRect().width())
+                                .arg(points.boundingRect().height())
+                                .arg(glyphs.width())
+                                .arg(glyphs.height())));
     }
 
     // An image's transform is its own attribute alone; its centre, angle and

@@ -1,11 +1,15 @@
-// Inserted pictures (embedded as PNG, capped size, one undo step) and the
-// automatic cut type pass (base-cut rule, flatten groups dissolved in place).
+// Inserted pictures (embedded as PNG, capped size, one undo step, an outline
+// on their ink that moving and saving keep) and the automatic cut type pass
+// (base-cut rule, flatten groups dissolved in place).
 
 #include "TestSupport.h"
 #include "edit_fixtures.h"
 
+#include "SVGElementImage/SVGElementImage.h"
+
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -22,6 +26,75 @@ std::wstring pictureBase64(int w, int h, const char* format)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
     return QString::fromLatin1(bytes.toBase64()).toStdWString();
+}
+
+// A ring and a diagonal stroke on transparent ground.
+QImage lineDrawing(const QSize& size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double w = size.width(), h = size.height();
+    painter.setPen(QPen(Qt::black, std::min(w, h) / 25.0));
+    painter.drawEllipse(QRectF(w * 0.1, h * 0.15, w * 0.75, h * 0.7));
+    painter.drawLine(QPointF(w * 0.3, h * 0.05), QPointF(w * 0.95, h * 0.9));
+    return image;
+}
+
+std::wstring pngBase64Of(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QString::fromLatin1(bytes.toBase64()).toStdWString();
+}
+
+// Intersection over union of the filled outline and the opaque pixels
+// (alpha 128 and more) of the picture drawn under `placed`, in canvas units.
+double overlap(const QPainterPath& outline, const QImage& picture, const QTransform& placed)
+{
+    const QRectF area = outline.boundingRect() | placed.mapRect(QRectF(picture.rect()));
+    const QSize raster(static_cast<int>(std::ceil(area.width())) + 2, static_cast<int>(std::ceil(area.height())) + 2);
+    const QTransform view = QTransform::fromTranslate(1 - area.x(), 1 - area.y());
+    QImage filled(raster, QImage::Format_ARGB32);
+    filled.fill(Qt::transparent);
+    QImage drawn = filled;
+    {
+        QPainter painter(&filled);
+        painter.setTransform(view);
+        painter.fillPath(outline, Qt::black);
+    }
+    {
+        QPainter painter(&drawn);
+        painter.setTransform(placed * view);
+        painter.drawImage(QPointF(0, 0), picture);
+    }
+    qint64 both = 0, either = 0;
+    for (int y = 0; y < raster.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(filled.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        for (int x = 0; x < raster.width(); ++x) {
+            const bool inA = qAlpha(a[x]) >= 128, inB = qAlpha(b[x]) >= 128;
+            both += inA && inB;
+            either += inA || inB;
+        }
+    }
+    return either ? static_cast<double>(both) / static_cast<double>(either) : 1.0;
+}
+
+// The box of the opaque pixels (alpha 128 and more).
+QRectF opaqueBox(const QImage& picture)
+{
+    QRect box;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(line[x]) >= 128)
+                box |= QRect(x, y, 1, 1);
+    }
+    return box;
 }
 
 QString attr(CSVGElement* e, const wchar_t* name)
@@ -74,6 +147,107 @@ private slots:
         d.doc.undoManager()->redo();
         QCOMPARE(d.root()->getChildCount(), 2u);
         QCOMPARE(d.root()->getChild(1), image);
+    }
+
+    // A line drawing on transparent ground keeps an outline on its ink:
+    // inserted (traced at the size it is decoded at), moved, saved and opened
+    // again, whatever its size against the 2,000-pixel decoding cap.
+    void insertedPictureOutlineLiesOnItsInk_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("move");
+        for (const QSize& size : {QSize(1999, 1999), QSize(2001, 2001), QSize(2400, 1600), QSize(4000, 4000)})
+            for (const QPoint& move : {QPoint(0, 0), QPoint(300, 120)})
+                QTest::addRow("%d x %d, moved by %d, %d", size.width(), size.height(), move.x(), move.y())
+                    << size << move;
+    }
+
+    void insertedPictureOutlineLiesOnItsInk()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QPoint, move);
+        const QImage drawing = lineDrawing(size);
+        CanvasDoc d;
+        d.doc.InsertImage(pngBase64Of(drawing));
+        auto* inserted = static_cast<CSVGElementImage*>(d.root()->getChild(0));
+        inserted->resetPath();
+        if (!move.isNull()) {
+            d.select(inserted);
+            d.doc.MoveSelect(move.x(), move.y());
+            d.doc.MoveOver();
+        }
+
+        // The picture is decoded within 2,000 pixels and shown at that size,
+        // at the point it was inserted at: its ink, there, is what the
+        // outline follows.
+        const QSize shown = size.scaled(QSize(2000, 2000), Qt::KeepAspectRatio).boundedTo(size);
+        QImage ink(shown, QImage::Format_ARGB32);
+        ink.fill(Qt::transparent);
+        QPainter(&ink).drawImage(QRect(QPoint(0, 0), shown), drawing);
+        const QTransform placed = QTransform::fromTranslate(move.x(), move.y());
+        const double onInk = overlap(inserted->GetPainterPath(), ink, placed);
+        QVERIFY2(onInk >= 0.98, qPrintable(QStringLiteral("outline against the ink: %1").arg(onInk)));
+        const double onPicture =
+            overlap(inserted->GetPainterPath(), inserted->getImage(), inserted->getTotalQTransform());
+        QVERIFY2(onPicture >= 0.98, qPrintable(QStringLiteral("outline against the picture: %1").arg(onPicture)));
+
+        // Saved and opened again, the outline still lies on the picture.
+        CSVGDocument reopened;
+        QVERIFY(reopened.LoadFromBuff(d.doc.ToFileXml(), QString()));
+        std::vector<CSVGElement*> all;
+        reopened.GetRootSVGElement()->GetAllElementFlat(all, true);
+        auto found = std::find_if(all.begin(), all.end(),
+                                  [](CSVGElement* e) { return e && e->getNodeType() == SVGNode::Image; });
+        QVERIFY(found != all.end());
+        auto* image = static_cast<CSVGElementImage*>(*found);
+        image->resetPath();
+        const double again = overlap(image->GetPainterPath(), image->getImage(), image->getTotalQTransform());
+        QVERIFY2(again >= 0.98, qPrintable(QStringLiteral("reopened, outline against the picture: %1").arg(again)));
+    }
+
+    // A file (or dropped markup) that shows the picture in a box of its own
+    // size: the outline lies on the picture where it is drawn, and the
+    // picture keeps all of its ink.
+    void openedPictureOutlineLiesOnItsInk_data()
+    {
+        QTest::addColumn<QSize>("size");
+        for (const QSize& size : {QSize(1999, 1999), QSize(2001, 2001), QSize(2400, 1600), QSize(4000, 4000)})
+            QTest::addRow("%d x %d", size.width(), size.height()) << size;
+    }
+
+    void openedPictureOutlineLiesOnItsInk()
+    {
+        QFETCH(QSize, size);
+        const QImage drawing = lineDrawing(size);
+        const QString file = QStringLiteral(
+                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                 "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"%1\" height=\"%2\">"
+                                 "<image x=\"40\" y=\"30\" width=\"%1\" height=\"%2\" "
+                                 "xlink:href=\"data:image/png;base64,%3\"/></svg>")
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(QString::fromStdWString(pngBase64Of(drawing)));
+        CSVGDocument doc;
+        QVERIFY(doc.LoadFromBuff(file.toStdWString(), QString()));
+        std::vector<CSVGElement*> all;
+        doc.GetRootSVGElement()->GetAllElementFlat(all, true);
+        const auto found = std::find_if(all.begin(), all.end(),
+                                        [](CSVGElement* e) { return e && e->getNodeType() == SVGNode::Image; });
+        QVERIFY(found != all.end());
+        auto* image = static_cast<CSVGElementImage*>(*found);
+        const double onPicture = overlap(image->GetPainterPath(), image->getImage(), image->getTotalQTransform());
+        QVERIFY2(onPicture >= 0.98, qPrintable(QStringLiteral("outline against the picture: %1").arg(onPicture)));
+
+        // The ink of the picture at its own size, where the load (which
+        // moves what it reads to the origin) put it: the outline traced at
+        // 2,000 pixels and scaled to the box is placed within a pixel or two.
+        const QPointF corner = image->GetPainterPath().boundingRect().topLeft() - opaqueBox(drawing).topLeft();
+        double onInk = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                onInk = std::max(onInk, overlap(image->GetPainterPath(), drawing,
+                                                QTransform::fromTranslate(corner.x() + dx, corner.y() + dy)));
+        QVERIFY2(onInk >= 0.98, qPrintable(QStringLiteral("outline against the ink: %1").arg(onInk)));
     }
 
     void insertedPictureOfAnotherFormatIsStoredAsPng()

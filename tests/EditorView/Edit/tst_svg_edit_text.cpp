@@ -237,6 +237,40 @@ private slots:
         QCOMPARE(doc.GetRootSVGElement()->getChildCount(), 1u);
         QCOMPARE(qs(t->getNodeValue()), QStringLiteral("AB"));
     }
+
+    // A text on a path is not edited as a text of runs (its characters are
+    // its textPath's): neither the text tool's edit nor a double click opens
+    // it, and typing changes nothing of it.
+    void aTextOnAPathIsNotEditedAsRuns()
+    {
+        CanvasDoc d;
+        d.doc.LoadFromBuff(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                          "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"200\" height=\"200\">"
+                                          "<path id=\"p\" d=\"M 20 150 L 180 150\" fill=\"none\" stroke=\"black\"/>"
+                                          "<text font-family=\"%1\" font-size=\"20\"><textPath xlink:href=\"#p\">AB"
+                                          "</textPath></text></svg>")
+                               .arg(family())
+                               .toStdWString(),
+                           QString());
+        CSVGElementText* t = nullptr;
+        std::vector<CSVGElement*> all;
+        d.root()->GetAllElementFlat(all, false);
+        for (CSVGElement* e : all)
+            if (e && e->getNodeType() == SVGNode::Text)
+                t = static_cast<CSVGElementText*>(e);
+        QVERIFY(t && t->textPathChild());
+        const QRectF before = t->GetPainterPath().boundingRect();
+        QVERIFY(!before.isEmpty());
+        d.select(t);
+        d.doc.EditText();
+        QVERIFY(!t->getEditState());
+        d.doc.OnMouseLDBClick(QPoint(100, 140));
+        QVERIFY(!t->getEditState());
+        d.doc.InputText(L"CD");
+        d.doc.resetTextFocus(false);
+        QCOMPARE(qs(t->textPathChild()->getNodeValue()), QStringLiteral("AB"));
+        QCOMPARE(t->GetPainterPath().boundingRect(), before);
+    }
 };
 
 DORVIK_TEST_MAIN(TestSvgEditText)

@@ -160,6 +160,37 @@ private slots:
         QCOMPARE(childIds(fx.root), QStringLiteral("a b s c d p"));
     }
 
+    // Taking back (and doing again) a step of many shapes reports the
+    // design to the layer panel once, with its selection, and not shape by
+    // shape.
+    void undoOfAStepOfManyShapesReportsOnce()
+    {
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        CSVGElementShape* unify = container(doc, L"merge", L"u", root, MERGE_UNIFY);
+        for (int i = 0; i < 300; ++i)
+            rectPath(doc, (i % 20) * 12, (i / 20) * 12, 10, 10, L"r" + std::to_wstring(i), unify);
+        doc.updateParentElementRect(unify, true);
+        doc.ReSetAllElementIndex();
+        selectOnly(doc, {unify});
+        doc.layerUndoUnified();
+        QCOMPARE(int(root->getChildCount()), 300);
+
+        QSignalSpy lists(&doc, &CSVGDocument::sig_svgRootElement);
+        QSignalSpy one(&doc, &CSVGDocument::sig_addSelectElement);
+        QSignalSpy many(&doc, &CSVGDocument::sig_addSelectElements);
+        QSignalSpy added(&doc, &CSVGDocument::sig_addElement);
+        QSignalSpy removed(&doc, &CSVGDocument::sig_removeElement);
+        doc.Undo();
+        QCOMPARE(childIds(root), QStringLiteral("u"));
+        QCOMPARE(lists.count(), 1);
+        doc.Redo();
+        QCOMPARE(int(root->getChildCount()), 300);
+        QCOMPARE(lists.count(), 2);
+        QCOMPARE(lists.last().at(0).value<QList<STRUCT_ELEMENT_DATA>>().size(), 300);
+        QCOMPARE(one.count() + many.count() + added.count() + removed.count(), 0);
+    }
+
     void dissolvingWithoutAGroupOfTheKindLeavesNoStep()
     {
         DissolveFixture fx;

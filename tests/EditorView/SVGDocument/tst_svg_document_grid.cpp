@@ -7,6 +7,7 @@
 #include "SVGDocument/SVGDocument.h"
 
 #include <QImage>
+#include <QSignalSpy>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QThread>
@@ -265,6 +266,48 @@ private slots:
         doc.GetRootSVGElement()->addChild(attach, true, false);
         doc.ResettoAreaIfChange(attach);
         QVERIFY(filedIn(doc, 0, 0, L"piece"));
+    }
+
+    // Select all files again only what selecting changes: an open merge
+    // closes (its parts leave the grid for its own outline) and a shape
+    // with a change pending moves; the cells of the other shapes keep
+    // their pictures, and the selection is reported in one call.
+    void selectAllFilesOnlyWhatItChanges()
+    {
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        TestRect* still = rect(&doc, 300, 300, 10, 10, L"still");
+        TestRect* moved = rect(&doc, 600, 0, 10, 10, L"moved");
+        TestGroup* weld = merge(&doc, 1);
+        weld->setAttribute(L"id", L"weld", false);
+        TestRect* part = rect(&doc, 0, 600, 10, 10, L"part");
+        weld->addChild(part, false, false);
+        for (CSVGElement* e : std::initializer_list<CSVGElement*>{still, moved, weld})
+            root->addChild(e, true, false);
+        weld->setDrawChild(true);
+        doc.ResettoAreaIfChange(root);
+        QVERIFY(filedIn(doc, 0, 568, L"part"));
+        moved->setAttribute(L"x", L"1200", true);
+        for (AreaManager* cell : doc.areaList())
+            cell->m_dirty = false;
+
+        QSignalSpy one(&doc, &CSVGDocument::sig_addSelectElement);
+        QSignalSpy all(&doc, &CSVGDocument::sig_addSelectElements);
+        doc.SelectAll();
+
+        QVERIFY(!doc.areaByKey(CSVGDocument::MakeWord(284, 284))->m_dirty);
+        QCOMPARE(cellsOfShape(moved), CellList({{1136, 0}}));
+        QVERIFY(doc.areaByKey(CSVGDocument::MakeWord(568, 0))->m_dirty);
+        QVERIFY(!weld->getDrawChild());
+        QVERIFY(!filedIn(doc, 0, 568, L"part"));
+        QVERIFY(!moved->IsAttrChange() && !root->IsAttrChange());
+
+        QCOMPARE(one.count(), 0);
+        QCOMPARE(all.count(), 1);
+        QStringList ids;
+        for (const STRUCT_ELEMENT_DATA& record : all.at(0).at(0).value<QList<STRUCT_ELEMENT_DATA>>())
+            ids << record.attrs.value(QStringLiteral("id"));
+        QCOMPARE(ids, QStringList({"still", "moved", "weld"}));
     }
 
     void textBounds()

@@ -174,7 +174,11 @@ private slots:
         QCOMPARE(c->getLeading(), 4.0f);
         QCOMPARE(ws(c->getJsonFontId()), QStringLiteral("f-7"));
         QVERIFY(!c->usesSvgFont());
-        c->setAttribute(L"text-decoration", L"underline overline", true);
+        // Each line a value names counts; the names are SVG's, in its case.
+        c->setAttribute(L"text-decoration", L"overline underline", true);
+        c->ResetTextFont(L"", 0, 0);
+        QVERIFY(c->isUnderline());
+        c->setAttribute(L"text-decoration", L"overline", true);
         c->ResetTextFont(L"", 0, 0);
         QVERIFY(!c->isUnderline());
         c->setAttribute(L"text-decoration", L"Underline", true);

@@ -23,10 +23,12 @@
 #include <QMap>
 #include <QPainter>
 #include <QProcess>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <QtEndian>
 
 #include <algorithm>
 #include <deque>
@@ -167,6 +169,10 @@ QImage program(CSVGDocument& doc, Mode mode)
             leaf->Draw(&painter, &zoom);
             continue;
         }
+        // The reference renderer draws no text on a path: such texts are
+        // judged apart (textOnAPathIsPlacedOnce).
+        if (auto* text = dynamic_cast<CSVGElementText*>(leaf); text && text->textPathChild())
+            continue;
         const QPainterPath outline = leaf->GetPainterPath();
         if (mode == Area && leaf->getAttribute(L"class") != L"frame")
             painter.fillPath(outline, Qt::black);
@@ -395,6 +401,16 @@ void load(CSVGDocument& doc, const QByteArray& svg)
     doc.LoadFromBuff(QString::fromUtf8(svg).toStdWString(), QString());
 }
 
+// The last text among the leaves of a loaded design, or null.
+CSVGElementText* lastText(CSVGDocument& doc)
+{
+    CSVGElementText* text = nullptr;
+    for (CSVGElementShape* leaf : leaves(doc))
+        if (leaf->getNodeType() == SVGNode::Text)
+            text = static_cast<CSVGElementText*>(leaf);
+    return text;
+}
+
 QVector<QRectF> leafBoxes(CSVGDocument& doc)
 {
     QVector<QRectF> boxes;
@@ -484,6 +500,163 @@ QByteArray textPage(const QString& content)
         .toUtf8();
 }
 
+// ---- Text on a path, judged apart (the reference renderer draws none) ----
+
+// The transform list of an attribute: translate, scale and matrix.
+QTransform transformList(const QString& text)
+{
+    QTransform t;
+    const QRegularExpression item(QStringLiteral("(translate|scale|matrix)\\s*\\(([^)]*)\\)"));
+    for (auto it = item.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QList<double> n;
+        for (const QString& part :
+             m.captured(2).split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts))
+            n << part.toDouble();
+        QTransform one;
+        if (m.captured(1) == QLatin1String("translate") && !n.isEmpty())
+            one = QTransform::fromTranslate(n[0], n.size() > 1 ? n[1] : 0);
+        else if (m.captured(1) == QLatin1String("scale") && !n.isEmpty())
+            one = QTransform::fromScale(n[0], n.size() > 1 ? n[1] : n[0]);
+        else if (n.size() == 6)
+            one = QTransform(n[0], n[1], n[2], n[3], n[4], n[5]);
+        // Items apply right to left: the last one first.
+        t = one * t;
+    }
+    return t;
+}
+
+// Where the glyphs of `characters` lie when laid along `path` as SVG lays
+// them, worked out on the path's own polyline: its length segment by
+// segment, the glyph turned to the segment it is centred on.
+QRectF glyphBoxAlong(const QPainterPath& path, const QString& characters, int pixelSize, const QString& startOffset,
+                     double anchorShare)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    const QFontMetricsF metrics(font);
+    const QList<QPolygonF> polygons = path.toSubpathPolygons();
+    if (polygons.isEmpty())
+        return QRectF();
+    const QPolygonF line = polygons.first();
+    std::vector<double> at{0};
+    for (int i = 1; i < line.size(); ++i)
+        at.push_back(at.back() + QLineF(line[i - 1], line[i]).length());
+    const double length = at.back();
+    double pen = startOffset.endsWith(QLatin1Char('%')) ? startOffset.chopped(1).toDouble() / 100 * length
+                                                        : startOffset.toDouble();
+    pen -= anchorShare * metrics.horizontalAdvance(characters);
+    QRectF box;
+    for (const QChar c : characters) {
+        const double advance = metrics.horizontalAdvance(c);
+        const double middle = pen + advance / 2;
+        pen += advance;
+        if (middle < 0 || middle > length || c.isSpace())
+            continue;
+        size_t i = 1;
+        while (i + 1 < at.size() && at[i] < middle)
+            ++i;
+        const QLineF segment(line[int(i) - 1], line[int(i)]);
+        const QPointF point = segment.pointAt(segment.length() > 0 ? (middle - at[i - 1]) / segment.length() : 0);
+        QPainterPath glyph;
+        glyph.addText(-advance / 2, 0, font, QString(c));
+        QTransform place;
+        place.translate(point.x(), point.y());
+        place.rotateRadians(std::atan2(segment.dy(), segment.dx()));
+        box |= place.map(glyph).boundingRect();
+    }
+    return box;
+}
+
+// What a file shows of its one text on a path: the box of the glyphs and
+// the box of the drawn path it names (empty for a definition), and the box
+// of the other drawn shapes, all in page coordinates.
+struct OnPathShown {
+    QRectF glyphs;
+    QRectF path;
+    QRectF others;
+};
+
+OnPathShown judgeTextOnPath(const QString& svg)
+{
+    struct Named {
+        QString d;
+        QTransform own;
+        QTransform around;
+        bool drawn = false;
+    };
+    QMap<QString, Named> paths;
+    OnPathShown shown;
+    QXmlStreamReader first(svg);
+    std::vector<QTransform> stack{QTransform()};
+    int definitions = 0;
+    while (!first.atEnd()) {
+        first.readNext();
+        if (first.isStartElement()) {
+            const QXmlStreamAttributes a = first.attributes();
+            const QTransform own = transformList(a.value(QStringLiteral("transform")).toString());
+            const QString name = first.name().toString();
+            if (name == QLatin1String("defs"))
+                ++definitions;
+            if (name == QLatin1String("path"))
+                paths.insert(a.value(QStringLiteral("id")).toString(),
+                             {a.value(QStringLiteral("d")).toString(), own, stack.back(), definitions == 0});
+            if (name == QLatin1String("rect") && definitions == 0) {
+                const QRectF r(a.value(QStringLiteral("x")).toDouble(), a.value(QStringLiteral("y")).toDouble(),
+                               a.value(QStringLiteral("width")).toDouble(),
+                               a.value(QStringLiteral("height")).toDouble());
+                shown.others |= (own * stack.back()).mapRect(r);
+            }
+            stack.push_back(own * stack.back());
+        } else if (first.isEndElement()) {
+            stack.pop_back();
+            if (first.name() == QLatin1String("defs"))
+                --definitions;
+        }
+    }
+    QXmlStreamReader xml(svg);
+    stack = {QTransform()};
+    int size = 16;
+    double share = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement()) {
+            stack.pop_back();
+            continue;
+        }
+        if (!xml.isStartElement())
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        stack.push_back(transformList(a.value(QStringLiteral("transform")).toString()) * stack.back());
+        if (xml.name() == QLatin1String("text")) {
+            size = a.value(QStringLiteral("font-size")).toInt();
+            const QString anchor = a.value(QStringLiteral("text-anchor")).toString();
+            share = anchor == QLatin1String("middle") ? 0.5 : anchor == QLatin1String("end") ? 1.0 : 0.0;
+        }
+        if (xml.name() != QLatin1String("textPath"))
+            continue;
+        QString href = a.value(QStringLiteral("xlink:href")).toString();
+        if (href.isEmpty())
+            href = a.value(QStringLiteral("href")).toString();
+        const Named path = paths.value(href.mid(1));
+        const QString offset = a.value(QStringLiteral("startOffset")).toString();
+        const QTransform text = stack.back();
+        const QString characters = xml.readElementText().simplified();
+        stack.pop_back();
+        // The path's data and own transform are in the text's coordinates.
+        const QPainterPath outline = path.own.map(global.SVGFontStringToPath(path.d.toStdWString()));
+        shown.glyphs = text.mapRect(glyphBoxAlong(outline, characters, size, offset, share));
+        if (path.drawn)
+            shown.path =
+                (path.own * path.around).mapRect(global.SVGFontStringToPath(path.d.toStdWString()).boundingRect());
+    }
+    for (const Named& path : paths)
+        if (path.drawn)
+            shown.others |=
+                (path.own * path.around).mapRect(global.SVGFontStringToPath(path.d.toStdWString()).boundingRect());
+    return shown;
+}
+
 // The corpus, one file per feature. A file the program wrote before its
 // files followed SVG in every point is read as the program wrote it: the
 // reference for it is the same design as the program writes it now.
@@ -498,17 +671,30 @@ void corpusRows(bool withUnrendered = true)
     QTest::addColumn<bool>("standard");
     QTest::newRow("group transforms") << "group-transforms.svg" << int(Outline) << true;
     QTest::newRow("use, use of a use, use transforms") << "use-references.svg" << int(Outline) << true;
+    QTest::newRow("uses of texts, of inherited fills, of translucent groups") << "use-forms.svg" << int(Area) << true;
     QTest::newRow("symbol viewBox, unreferenced symbol") << "symbol-viewbox.svg" << int(Area) << true;
     QTest::newRow("nested svg viewports") << "nested-svg.svg" << int(Area) << true;
+    QTest::newRow("nested svg: aspect ratios, slices, a viewport without area")
+        << "nested-svg-aspect.svg" << int(Area) << true;
+    QTest::newRow("curves cut by a viewport of a few units") << "viewport-curves.svg" << int(Area) << true;
     QTest::newRow("switch") << "switch.svg" << int(Outline) << true;
     QTest::newRow("clip-path") << "clip-path.svg" << int(Area) << true;
     QTest::newRow("clip-path on texts") << "clip-text.svg" << int(Area) << true;
+    QTest::newRow("clip paths in the units of the object's box, with transforms")
+        << "clip-path-units.svg" << int(Area) << true;
+    QTest::newRow("clip paths on uses, nested svg and symbols") << "clip-use-svg.svg" << int(Area) << true;
+    QTest::newRow("shapes cut by a viewport and a clip path") << "clip-outlines.svg" << int(Area) << true;
     QTest::newRow("clip paths holding texts") << "clip-with-text.svg" << int(Area) << true;
     QTest::newRow("units") << "units.svg" << int(Outline) << true;
     QTest::newRow("quadratic curves") << "quadratic-curves.svg" << int(Outline) << true;
     QTest::newRow("arcs, start after close") << "arcs.svg" << int(Outline) << true;
+    QTest::newRow("rectangle corners: a radius of 0, negative, too large, one given in a style text, percentages")
+        << "rect-radii.svg" << int(Outline) << true;
     QTest::newRow("text inherited size and anchor, baseline") << "text-inherited.svg" << int(Area) << true;
     QTest::newRow("text fonts, weights, styles, spacing, sizes") << "text-faces.svg" << int(Area) << true;
+    QTest::newRow("light weights, lighter and bolder, in style texts and tspans")
+        << "text-weights.svg" << int(Area) << true;
+    QTest::newRow("sizes: named, relative, of nested tspans, none") << "text-sizes.svg" << int(Area) << true;
     QTest::newRow("text runs, tspans, shifts, chunks") << "text-runs.svg" << int(Area) << true;
     QTest::newRow("image geometry") << "image-geometry.svg" << int(Outline) << true;
     QTest::newRow("gradient and pattern fills") << "gradients.svg" << int(Area) << true;
@@ -524,6 +710,7 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("nested tspans, tspan lines, shifts, sizes, families, spacing")
         << "text-tspans.svg" << int(Area) << true;
     QTest::newRow("anchors: own, in style, inherited, over tspans") << "text-anchors.svg" << int(Area) << true;
+    QTest::newRow("anchors of the chunks tspans start") << "text-chunk-anchors.svg" << int(Area) << true;
     QTest::newRow("decorations: under, over, through, on a tspan") << "text-decoration.svg" << int(Area) << true;
     QTest::newRow("weights, relative sizes, em spacing, baseline shifts") << "text-baselines.svg" << int(Area) << true;
     if (withUnrendered) {
@@ -542,7 +729,13 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("texts in a group clipped by its box") << "clip-bbox-text.svg" << int(Area) << true;
     QTest::newRow("context paint in uses") << "context-paint-use.svg" << int(Outline) << true;
     QTest::newRow("nested baseline shifts") << "text-nested-shift.svg" << int(Area) << true;
+    QTest::newRow("nested super and sub shifts, relative sizes") << "text-nested-super.svg" << int(Area) << true;
+    QTest::newRow("context paint: uses of groups, symbols, uses, styles")
+        << "context-paint-forms.svg" << int(Outline) << true;
     QTest::newRow("blanks between runs") << "text-run-spaces.svg" << int(Area) << true;
+    QTest::newRow("tspans with paint of their own") << "text-tspan-paint.svg" << int(Area) << true;
+    QTest::newRow("tspans not displayed") << "text-tspan-display.svg" << int(Area) << true;
+    QTest::newRow("hidden tspans") << "text-tspan-hidden.svg" << int(Area) << true;
     QTest::newRow("path data errors, invalid lengths") << "path-data-errors.svg" << int(Outline) << true;
     QTest::newRow("paint fallbacks") << "paint-fallback.svg" << int(Area) << true;
     QTest::newRow("written before: ; path data") << "old-semicolon-paths.svg" << int(Outline) << true;
@@ -1103,6 +1296,103 @@ private slots:
         QVERIFY2(light > 100 && inked > 100, qPrintable(QStringLiteral("%1 light, %2 inked").arg(light).arg(inked)));
     }
 
+    // What a clip or a viewport leaves of a closed shape is cut as closed
+    // outlines: no side of it is left out.
+    void clippedShapesStayClosed()
+    {
+        CSVGDocument doc;
+        load(doc, corpus(QStringLiteral("clip-outlines.svg")));
+        int clipped = 0;
+        for (CSVGElementShape* leaf : leaves(doc)) {
+            if (leaf->getAttribute(L"class") == L"frame")
+                continue;
+            ++clipped;
+            for (const QPolygonF& outline : leaf->GetPainterPath().toSubpathPolygons())
+                QVERIFY2(outline.size() > 3 && outline.isClosed(),
+                         qPrintable(QString::fromStdWString(leaf->getAttribute(L"d"))));
+        }
+        QCOMPARE(clipped, 3);
+    }
+
+    // The line through a text lies where its font says (the OS/2 table's
+    // strikeout position and size) and is one solid band across the glyphs:
+    // no holes where it crosses their strokes.
+    void lineThroughIsOneBandWhereTheFontSays()
+    {
+        CSVGDocument doc;
+        load(doc, textPage(QStringLiteral("<text x=\"10\" y=\"100\" font-size=\"40\" "
+                                          "text-decoration=\"line-through\">Thumb</text>")));
+        CSVGElementText* text = lastText(doc);
+        QVERIFY(text);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(40);
+        const QRawFont raw = QRawFont::fromFont(font);
+        const QByteArray os2 = raw.fontTable("OS/2");
+        QVERIFY(os2.size() >= 30);
+        const qreal scale = 40 / raw.unitsPerEm();
+        const qreal top = qFromBigEndian<qint16>(os2.constData() + 28) * scale;
+        const qreal size = qFromBigEndian<qint16>(os2.constData() + 26) * scale;
+        QVERIFY(size > 1);
+        const QPainterPath outline = text->GetPainterPath();
+        const QRectF ink = outline.boundingRect();
+        // The baseline: the glyphs of "Thumb" stand on it.
+        const qreal baseline = ink.bottom();
+        for (qreal y = baseline - top + 0.2 * size; y < baseline - top + 0.8 * size; y += 0.2 * size)
+            for (qreal x = ink.left() + 1; x < ink.right() - 1; x += 0.25)
+                QVERIFY2(outline.contains(QPointF(x, y)), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        // Just above and below the band the glyphs' gaps show.
+        int above = 0, below = 0;
+        for (qreal x = ink.left() + 1; x < ink.right() - 1; x += 0.25) {
+            above += !outline.contains(QPointF(x, baseline - top - 0.6));
+            below += !outline.contains(QPointF(x, baseline - top + size + 0.6));
+        }
+        QVERIFY2(above > 10 && below > 10, qPrintable(QStringLiteral("%1 %2").arg(above).arg(below)));
+    }
+
+    // A decoration naming several lines draws each of them: what the text
+    // with one of the lines adds to the plain text, the text with all adds.
+    void severalDecorationLinesAreDrawn_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("underline overline") << "underline overline";
+        QTest::newRow("line-through underline, in a style text") << "style:line-through underline";
+        QTest::newRow("all three") << "overline line-through underline";
+    }
+    void severalDecorationLinesAreDrawn()
+    {
+        QFETCH(QString, value);
+        auto drawn = [](const QString& decoration) {
+            const QString given = decoration.startsWith(QLatin1String("style:"))
+                                      ? QStringLiteral("style=\"text-decoration: %1\"").arg(decoration.mid(6))
+                                      : QStringLiteral("text-decoration=\"%1\"").arg(decoration);
+            CSVGDocument doc;
+            load(doc, textPage(QStringLiteral("<text x=\"10\" y=\"100\" %1>Lines</text>").arg(given)));
+            QImage image(kSheet, kSheet, QImage::Format_Grayscale8);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            for (CSVGElementShape* leaf : leaves(doc))
+                if (leaf->getNodeType() == SVGNode::Text)
+                    painter.fillPath(leaf->GetPainterPath(), Qt::black);
+            return image;
+        };
+        auto dark = [](const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+        const QImage plain = drawn(QStringLiteral("none"));
+        const QImage all = drawn(value);
+        for (const QString& line :
+             value.mid(value.startsWith(QLatin1String("style:")) ? 6 : 0).split(QLatin1Char(' '))) {
+            const QImage one = drawn(line);
+            int added = 0, kept = 0;
+            for (int y = 0; y < kSheet; ++y)
+                for (int x = 0; x < kSheet; ++x)
+                    if (dark(one, x, y) && !dark(plain, x, y)) {
+                        ++added;
+                        kept += dark(all, x, y);
+                    }
+            QVERIFY2(added > 20 && kept >= added * 95 / 100,
+                     qPrintable(QStringLiteral("%1: %2 of its %3 pixels").arg(line).arg(kept).arg(added)));
+        }
+    }
+
     void clippedTextsAreCutAsWhatTheClipLeaves()
     {
         // A text the clip cuts becomes the path of its clipped glyphs (what
@@ -1237,11 +1527,16 @@ private slots:
         QTest::newRow("texts in a group clipped by its box") << "clip-bbox-text.svg" << QString();
         QTest::newRow("context paint in what uses show") << "context-paint-use.svg" << QString();
         QTest::newRow("nested baseline shifts") << "text-nested-shift.svg" << QString();
+        QTest::newRow("nested super and sub shifts, relative sizes") << "text-nested-super.svg" << QString();
+        QTest::newRow("context paint: uses of groups, symbols, uses, styles") << "context-paint-forms.svg" << QString();
         QTest::newRow("blanks between runs and nested tspans") << "text-run-spaces.svg" << QString();
+        QTest::newRow("tspans with paint of their own") << "text-tspan-paint.svg" << QString();
+        QTest::newRow("hidden tspans") << "text-tspan-hidden.svg" << QString();
         QTest::newRow("path data errors, invalid lengths") << "path-data-errors.svg" << QString();
         QTest::newRow("paint fallbacks") << "paint-fallback.svg" << QString();
         QTest::newRow("older program files: ; path data") << "old-semicolon-paths.svg" << QString();
         QTest::newRow("group transforms") << "group-transforms.svg" << QString();
+        QTest::newRow("uses of inherited fills and translucent groups") << "use-forms.svg" << QString();
     }
     void savedFileKeepsPaint()
     {
@@ -1261,6 +1556,140 @@ private slots:
                  qPrintable(message + QStringLiteral("\nsaved: ") + QString::fromUtf8(saved)));
     }
 
+    // A shape the import turns into a path is saved as a path alone: its
+    // data, style and the records of the design (box, layer, cut type),
+    // none of the geometry of the shape it was, and it draws as before.
+    void convertedShapesWriteOnlyTheirPath_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::newRow("rect with corners")
+            << "<rect x=\"20\" y=\"30\" width=\"80\" height=\"40\" rx=\"6\" ry=\"4\" fill=\"green\"/>";
+        QTest::newRow("circle") << "<circle cx=\"100\" cy=\"100\" r=\"30\" stroke=\"black\" fill=\"blue\"/>";
+        QTest::newRow("ellipse, moved")
+            << "<ellipse cx=\"50\" cy=\"60\" rx=\"30\" ry=\"10\" transform=\"translate(40,50)\"/>";
+        QTest::newRow("line") << "<line x1=\"20\" y1=\"180\" x2=\"150\" y2=\"120\" stroke=\"black\"/>";
+        QTest::newRow("polygon") << "<polygon points=\"120,20 180,20 150,70\"/>";
+        QTest::newRow("polyline") << "<polyline points=\"20,20 60,60 100,20\" fill=\"none\" stroke=\"red\"/>";
+    }
+    void convertedShapesWriteOnlyTheirPath()
+    {
+        QFETCH(QString, shape);
+        const QByteArray page = textPage(shape);
+        CSVGDocument doc;
+        load(doc, page);
+        const std::wstring saved = doc.ToFileXml();
+        QXmlStreamReader xml(QString::fromStdWString(saved));
+        const QStringList stale{"x",  "y", "width", "height", "rx", "ry", "cx",
+                                "cy", "r", "x1",    "y1",     "x2", "y2", "points"};
+        int paths = 0;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement() || xml.name() != QLatin1String("path"))
+                continue;
+            ++paths;
+            const QXmlStreamAttributes a = xml.attributes();
+            for (const QString& name : stale)
+                QVERIFY2(!a.hasAttribute(name),
+                         qPrintable(name + QStringLiteral(" in ") + QString::fromStdWString(saved)));
+            for (const char* kept : {"d", "rect-x", "rect-y", "rect-width", "rect-height", "layer-id", "ctype"})
+                QVERIFY2(a.hasAttribute(QLatin1String(kept)), kept);
+        }
+        // The frame and the shape.
+        QCOMPARE(paths, 2);
+        QString error;
+        const QImage original = reference(page, Outline, error);
+        const QImage written = reference(QString::fromStdWString(saved).toUtf8(), Outline, error);
+        QVERIFY2(!original.isNull() && !written.isNull(), qPrintable(error));
+        QString message;
+        QVERIFY2(sameOutlines(original, written, Outline, QStringLiteral("converted"), message), qPrintable(message));
+    }
+
+    // The canvas fills every tspan with its own paint, where the reference
+    // renderer puts that colour: compared colour by colour, the pixels of
+    // each colour lie near those of the same colour in the reference (the
+    // canvas adds its thin black cut outline around the glyphs).
+    void canvasPaintsEachTspanInItsOwnColour()
+    {
+        const QByteArray svg = corpus(QStringLiteral("text-tspan-paint.svg"));
+        CSVGDocument doc;
+        load(doc, svg);
+        doc.SetScale(kZoom);
+        // The paint follows the glyphs when the design moves.
+        for (CSVGElement* child : doc.GetRootSVGElement()->childList())
+            if (child && child->IsShape())
+                doc.TranslateG(QTransform::fromTranslate(30, 20), child, false);
+        QImage canvas(int(kSheet * kZoom), int(kSheet * kZoom), QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        {
+            QPainter painter(&canvas);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(kZoom, kZoom);
+            painter.translate(-30, -20);
+            CSVGMatrix zoom;
+            zoom.a = static_cast<float>(kZoom);
+            zoom.d = static_cast<float>(kZoom);
+            for (CSVGElementShape* leaf : leaves(doc))
+                if (leaf->getAttribute(L"class") != L"frame")
+                    leaf->Draw(&painter, &zoom);
+        }
+        QString error;
+        const QImage expected = painted(svg, error);
+        QVERIFY2(!expected.isNull(), qPrintable(error));
+        const int w = canvas.width(), h = canvas.height();
+        auto ofColour = [w, h](const QImage& image, const QColor& colour) {
+            std::vector<bool> like(size_t(w) * h);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    like[size_t(y) * w + x] = qAbs(c.red() - colour.red()) < 40 && qAbs(c.green() - colour.green()) < 40
+                                              && qAbs(c.blue() - colour.blue()) < 40;
+                }
+            return like;
+        };
+        for (const QColor& colour : {QColor(Qt::red), QColor(Qt::blue), QColor(0, 0xa0, 0), QColor(0xff, 0xa5, 0)}) {
+            const std::vector<bool> drawn = ofColour(canvas, colour), reference = ofColour(expected, colour);
+            const int count = int(std::count(drawn.begin(), drawn.end(), true));
+            QPoint first;
+            const int stray = strayInk(drawn, reference, w, h, first);
+            QVERIFY2(count > 100 && stray == 0,
+                     qPrintable(QStringLiteral("%1: %2 pixels drawn, %3 away from the reference's (first at %4,%5)")
+                                    .arg(colour.name())
+                                    .arg(count)
+                                    .arg(stray)
+                                    .arg(first.x())
+                                    .arg(first.y())));
+        }
+    }
+
+    // Files with what the reference renderer leaves out, judged against the
+    // same drawing written in what it draws (tests/data/svg/reference):
+    // the import's outlines and the saved file's paint.
+    void drawnAsTheirEquivalent_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("clip paths on clip path children, moved children, clip paths clipped themselves")
+            << "clip-paths-clipped.svg";
+    }
+    void drawnAsTheirEquivalent()
+    {
+        QFETCH(QString, file);
+        const QByteArray svg = corpus(file);
+        const QByteArray equivalent = corpus(QStringLiteral("reference/") + file);
+        QVERIFY2(!svg.isEmpty() && !equivalent.isEmpty(), qPrintable(file));
+        CSVGDocument doc;
+        load(doc, svg);
+        QString error, message;
+        const QImage outlines = reference(equivalent, Area, error);
+        QVERIFY2(!outlines.isNull(), qPrintable(error));
+        QVERIFY2(sameOutlines(outlines, program(doc, Area), Area, QFileInfo(file).baseName(), message),
+                 qPrintable(message));
+        const QByteArray saved = QString::fromStdWString(doc.ToFileXml()).toUtf8();
+        const QImage original = painted(equivalent, error), written = painted(saved, error);
+        QVERIFY2(!original.isNull() && !written.isNull(), qPrintable(error));
+        QVERIFY2(samePaint(original, written, QFileInfo(file).baseName(), message),
+                 qPrintable(message + QStringLiteral("\nsaved: ") + QString::fromUtf8(saved)));
+    }
+
     // The canvas draws a shape as translucent as its file does.
     void canvasDrawsTheFileOpacity()
     {
@@ -1275,6 +1704,80 @@ private slots:
         }
         QCOMPARE(fills, (QList<int>{127, 255, 76, 102}));
         QCOMPARE(strokes.at(1), 127);
+    }
+
+    // A text on a path follows its path once, wherever the path lives:
+    // after the save the glyphs (laid along the path as the saved file
+    // holds it) keep their place beside the other shapes, and the design's
+    // box, which the load moves to the origin, holds them.
+    void textOnAPathIsPlacedOnce_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::newRow("a drawn path")
+            << "<path id=\"p2\" d=\"M 20 190 L 180 190\" stroke=\"black\" fill=\"none\"/><text font-family=\"DejaVu "
+               "Sans\" font-size=\"20\"><textPath xlink:href=\"#p2\">Second path</textPath></text>";
+        QTest::newRow("a path among the definitions")
+            << "<defs><path id=\"p1\" d=\"M 20 100 L 180 100\"/></defs><rect x=\"40\" y=\"120\" width=\"30\" "
+               "height=\"30\"/><text font-family=\"DejaVu Sans\" font-size=\"20\"><textPath xlink:href=\"#p1\">In "
+               "defs</textPath></text>";
+        QTest::newRow("a curve in a moved group, start offset, middle anchor")
+            << "<g transform=\"translate(30,40)\"><path id=\"c\" d=\"M0 100 C 40 20 120 20 160 100\" fill=\"none\" "
+               "stroke=\"gray\"/><text font-family=\"DejaVu Sans\" font-size=\"16\" text-anchor=\"middle\"><textPath "
+               "href=\"#c\" startOffset=\"50%\">Curved words</textPath></text></g><rect x=\"60\" y=\"150\" "
+               "width=\"40\" height=\"20\"/>";
+        QTest::newRow("glyphs above every other shape")
+            << "<rect x=\"50\" y=\"100\" width=\"100\" height=\"60\"/><path id=\"low\" d=\"M 10 110 L 190 110\" "
+               "fill=\"none\" stroke=\"black\"/><text font-family=\"DejaVu Sans\" font-size=\"30\"><textPath "
+               "xlink:href=\"#low\">Tall words</textPath></text>";
+        QTest::newRow("a path with a transform of its own")
+            << "<path id=\"turned\" d=\"M 0 0 L 150 0\" transform=\"translate(30,80)\" fill=\"none\" "
+               "stroke=\"black\"/><text font-family=\"DejaVu Sans\" font-size=\"20\"><textPath "
+               "xlink:href=\"#turned\" startOffset=\"10\">Own transform</textPath></text>";
+    }
+    void textOnAPathIsPlacedOnce()
+    {
+        QFETCH(QString, content);
+        const QString page = QStringLiteral(
+                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                 "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"200\" "
+                                 "height=\"200\">")
+                             + content + QStringLiteral("</svg>");
+        const OnPathShown before = judgeTextOnPath(page);
+        QVERIFY2(!before.glyphs.isEmpty(), "the judge lays out no glyph");
+        const QRectF design = before.glyphs | before.others;
+        CSVGDocument doc;
+        load(doc, page.toUtf8());
+        const QString saved = QString::fromStdWString(doc.ToFileXml());
+        const OnPathShown after = judgeTextOnPath(saved);
+        auto text = [](const QRectF& r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        // The move to the origin is the design's box, glyphs included.
+        const QRectF expected = before.glyphs.translated(-design.topLeft());
+        QVERIFY2(nearRect(after.glyphs, expected, 0.5), qPrintable(text(after.glyphs) + QStringLiteral(" for ")
+                                                                   + text(expected) + QStringLiteral("\n") + saved));
+        if (!before.path.isEmpty())
+            QVERIFY2(nearRect(after.path, before.path.translated(-design.topLeft()), 0.5),
+                     qPrintable(text(after.path) + QStringLiteral(" for ")
+                                + text(before.path.translated(-design.topLeft()))));
+        // The size shown for the design.
+        CSVGElementShape* top = nullptr;
+        for (CSVGElement* child : doc.GetRootSVGElement()->childList())
+            if (child && child->IsShape())
+                top = static_cast<CSVGElementShape*>(child);
+        QVERIFY(top);
+        QVERIFY2(nearRect(top->getRect(), QRectF(QPointF(), design.size()), 0.5),
+                 qPrintable(text(top->getRect()) + QStringLiteral(" for ") + text(design)));
+        // Reopened and saved again, the glyphs stay.
+        CSVGDocument again;
+        again.LoadFromBuff(saved.toStdWString(), QString());
+        const QString twice = QString::fromStdWString(again.ToFileXml());
+        QVERIFY2(nearRect(judgeTextOnPath(twice).glyphs, after.glyphs, 0.01), qPrintable(twice));
+        // The canvas shows (and cuts) the glyphs where the file has them.
+        CSVGElementText* onPath = lastText(doc);
+        QVERIFY(onPath);
+        QVERIFY2(nearRect(onPath->GetPainterPath().boundingRect(), expected, 0.5),
+                 qPrintable(text(onPath->GetPainterPath().boundingRect())));
     }
 
     // Text on a path names the path by the id the path is saved with.

@@ -2,11 +2,15 @@
 
 #include "AppLauncher.h"
 #include "AppResources.h"
+#include "ImageEditPageView.h"
+#include "UploadCanvasView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFrame>
 #include <QLabel>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -239,6 +243,35 @@ private slots:
         QCOMPARE(firstButton->palette().color(QPalette::Disabled, QPalette::ButtonText).rgba(),
                  QColor(0xFF, 0xFF, 0xFF, 0x4C).rgba());
         delete firstButton;
+    }
+
+    // Over the picture of the upload pages the undo / redo and zoom controls
+    // are dark pills with white pictures (not empty white bars): on the edit
+    // page and in the picture view the layer page shows too.
+    void uploadPicturePills()
+    {
+        ImageEditPageView page(nullptr, EDIT_OPT_UPLOAD);
+        page.resize(1200, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* canvas = new UploadCanvasView;
+        canvas->resize(600, 400);
+        canvas->showScaleView(true);
+        canvas->show();
+        QFrame* canvasZoom = canvas->findChild<QFrame*>(QStringLiteral("UPLOAD_TITLE_FRAME"));
+        QVERIFY(canvasZoom);
+        const QList<QWidget*> pills{page.undoButton()->parentWidget(), page.zoomInButton()->parentWidget(), canvasZoom};
+        for (QWidget* pill : pills) {
+            const QImage image = pill->grab().toImage();
+            const QColor middle = image.pixelColor(image.width() / 2, image.height() - 3);
+            QVERIFY2(middle.lightness() < 200, qPrintable(middle.name()));
+            int white = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    white += image.pixelColor(x, y).lightness() > 240 ? 1 : 0;
+            QVERIFY2(white > 10, "the pill shows its pictures");
+        }
+        delete canvas;
     }
 
     void missingFileAndZeroByte()

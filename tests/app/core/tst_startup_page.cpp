@@ -2,7 +2,6 @@
 
 #include "JxStartupPage.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QLabel>
 #include <QScreen>
@@ -66,13 +65,7 @@ private slots:
         QCOMPARE(page.windowTitle(), QStringLiteral("Dorvik"));
         QVERIFY(page.testAttribute(Qt::WA_TranslucentBackground));
 
-        auto* frame = page.findChild<QFrame*>(QStringLiteral("LAYER_FRAME_BK"));
-        QVERIFY(frame);
-        auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(frame->graphicsEffect());
-        QVERIFY(shadow);
-        QCOMPARE(shadow->offset(), QPointF(0, 6));
-        QCOMPARE(shadow->blurRadius(), 12.0);
-        QCOMPARE(shadow->color().alpha(), qRound(0.12 * 255));
+        QVERIFY(page.findChild<QFrame*>(QStringLiteral("LAYER_FRAME_BK")));
 
         auto* outer = qobject_cast<QGridLayout*>(page.layout());
         QVERIFY(outer);
@@ -94,6 +87,34 @@ private slots:
         QCOMPARE(checking->text(), QStringLiteral("Checking for updates..."));
         QCOMPARE(checking->alignment(), Qt::AlignCenter);
         QVERIFY(checking->wordWrap());
+    }
+
+    // The card's shadow is a picture painted behind it, not an effect on
+    // the card (which blurred it again whenever the sliding line moved): 6 px
+    // down, blurred, black at about 12 % where it is darkest.
+    void cardCastsItsShadowBelowIt()
+    {
+        JxStartupPage page;
+        page.resize(807, 574);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* frame = page.findChild<QFrame*>(QStringLiteral("LAYER_FRAME_BK"));
+        QVERIFY(frame);
+        QVERIFY(!frame->graphicsEffect());
+
+        const QImage look = page.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QRect card = frame->geometry();
+        const int x = card.center().x();
+        auto alphaAt = [&](int y) { return qAlpha(look.pixel(x, y)); };
+        QCOMPARE(look.pixel(x, card.center().y()), qRgb(255, 255, 255));
+        // Below the card the shadow fades out within the page's margin;
+        // above it, offset downwards, there is almost none.
+        const int below = alphaAt(card.bottom() + 1);
+        QVERIFY2(below >= 20 && below <= qRound(0.12 * 255), qPrintable(QString::number(below)));
+        QVERIFY(alphaAt(card.bottom() + 6) < below && alphaAt(card.bottom() + 6) > 0);
+        QCOMPARE(alphaAt(look.height() - 1), 0);
+        QVERIFY(alphaAt(card.top() - 1) <= 2);
+        QCOMPARE(qRed(look.pixel(x, card.bottom() + 1)), 0);
     }
 
     void versionLineIgnoresTheApplicationVersion()

@@ -5,7 +5,8 @@
 // settings page (saved as a standard material, never deleted), the
 // consumables page says when the material list cannot be loaded, leaving a
 // material with changes asks first, and the machine settings entry comes
-// and goes with the model.
+// and goes with the model. Clicks wait until the dialog says that what it
+// shows is laid out.
 
 #include "TestSupport.h"
 
@@ -78,6 +79,39 @@ QByteArray catalogue()
     return QJsonDocument(QJsonObject{{"ok", true}, {"data", QJsonArray{group}}}).toJson(QJsonDocument::Compact);
 }
 
+// Where the item showing a text is when the dialog first settles after it
+// went unsettled: it looks at the moment the dialog says so.
+class SettleProbe : public QObject {
+    Q_OBJECT
+public:
+    SettleProbe(QQuickItem* dialog, const QString& text) : m_dialog(dialog), m_text(text)
+    {
+        const QMetaObject* meta = dialog->metaObject();
+        connect(dialog, meta->property(meta->indexOfProperty("settled")).notifySignal(), this,
+                metaObject()->method(metaObject()->indexOfSlot("settledChanged()")));
+    }
+
+    bool unsettled = false;
+    bool settledAgain = false;
+    QQuickItem* shown = nullptr;
+    QPoint at;
+
+public slots:
+    void settledChanged()
+    {
+        if (!m_dialog->property("settled").toBool()) {
+            unsettled = true;
+        } else if (unsettled && !settledAgain) {
+            settledAgain = true;
+            shown = road::visibleQuickItem(m_text, &at);
+        }
+    }
+
+private:
+    QQuickItem* m_dialog;
+    QString m_text;
+};
+
 }  // namespace
 
 class TestMainFrameSettingsDialog : public QObject {
@@ -129,43 +163,31 @@ private:
         return done;
     }
 
-    // Clicks where locate finds its item once the page has settled: the
-    // dialog's model has no list on its way (its answer lays the rows out
-    // anew, the page's one change of layout after it opened), and the item
-    // is where it was before a frame rendered after that (Qt Quick lays out
-    // before it renders). A frame that never comes settles nothing.
-    bool clickSettled(const std::function<QQuickItem*(QPoint*)>& locate, int timeoutMs = testsupport::kDefaultWaitMs)
+    // Whether the dialog says that what it shows is laid out.
+    bool settled() const
     {
-        JxSetting* model = setting();
-        if (!model || !testsupport::waitUntil([model] { return !model->consumablesListLoading(); }, timeoutMs)) {
-            qWarning("settings test: the material list is still loading");
-            return false;
-        }
-        QPoint before;
-        QPoint now;
-        bool frameMissed = false;
-        const bool settled = testsupport::waitUntil(
-            [&] {
-                QQuickItem* item = locate(&before);
-                if (!item || !item->window())
-                    return false;
-                frameMissed = !renderFrame(item->window(), timeoutMs);
-                return frameMissed || (locate(&now) && now == before);
-            },
-            timeoutMs);
-        if (frameMissed) {
-            qWarning("settings test: the window rendered no frame");
-            return false;
-        }
-        return settled && road::clickAt(now);
+        QQuickItem* shown = dialog();
+        return shown && shown->property("settled").toBool();
     }
 
-    // The visible QML item showing the text, clicked once it stays in place.
+    // Clicks where locate finds its item once the dialog has settled (its
+    // page, editor, prompts and material list laid out).
+    bool clickSettled(const std::function<QQuickItem*(QPoint*)>& locate, int timeoutMs = testsupport::kDefaultWaitMs)
+    {
+        if (!testsupport::waitUntil([this] { return settled(); }, timeoutMs)) {
+            qWarning("settings test: the dialog does not settle");
+            return false;
+        }
+        QPoint at;
+        return locate(&at) && road::clickAt(at);
+    }
+
+    // The visible QML item showing the text, clicked once the dialog settled.
     bool clickText(const QString& text, int timeoutMs = testsupport::kDefaultWaitMs)
     {
         if (clickSettled([&text](QPoint* at) { return road::visibleQuickItem(text, at); }, timeoutMs))
             return true;
-        qWarning() << "settings test: no QML item shows" << text << "in one place";
+        qWarning() << "settings test: no QML item shows" << text;
         return false;
     }
 
@@ -186,6 +208,12 @@ private:
         pointerTo(centre);
         QQuickView* menu = jxSubWinManager::instance()->getUserView();
         if (!testsupport::waitUntil([menu] { return menu->isVisible(); }))
+            return false;
+        // Its veil, which takes the clicks until the profile answered, goes.
+        if (!testsupport::waitUntil([menu] {
+                QQuickItem* veil = menu->rootObject()->findChild<QQuickItem*>(QStringLiteral("userLoading"));
+                return veil && !veil->isVisible();
+            }))
             return false;
         // Down into the menu, onto its entry.
         QPoint entry;
@@ -300,6 +328,39 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     }
 
+    // A test that failed with the dialog open leaves it to none after it.
+    void cleanup()
+    {
+        if (userCentre()->settingDialog())
+            userCentre()->closeSettingDialog();
+    }
+
+    // Each change of what the dialog shows unsettles it, and when it settles
+    // again the item clicked next shows where it stays: another page, the
+    // consumables page with its list on the way, a material's page, the way
+    // back to the list.
+    void dialogSettlesOnceLaidOut()
+    {
+        const QVector<QPair<QString, QString>> steps{{"General", "Language"},
+                                                     {"Consumables", "Road felt"},
+                                                     {"Road felt", "Save as my material"},
+                                                     {"Cancel", "New material"},
+                                                     {"Account", "Change avatar"}};
+        QVERIFY(openSettings());
+        for (const auto& step : steps) {
+            QVERIFY(testsupport::waitUntil([this] { return settled(); }));
+            SettleProbe probe(dialog(), step.second);
+            QVERIFY2(clickText(step.first), qPrintable(step.first));
+            QVERIFY2(testsupport::waitUntil([&probe] { return probe.settledAgain; }), qPrintable(step.first));
+            QVERIFY2(probe.shown, qPrintable(step.second));
+            QVERIFY(renderFrame(probe.shown->window(), testsupport::kDefaultWaitMs));
+            QPoint now;
+            QCOMPARE(road::visibleQuickItem(step.second, &now), probe.shown);
+            QCOMPARE(now, probe.at);
+        }
+        QVERIFY(closeSettings());
+    }
+
     // Change avatar → the picture on the crop page → Confirm: the cropped
     // square is uploaded, the profile updated and the dialog says so.
     void avatarIsCroppedAndUploaded()
@@ -347,7 +408,10 @@ private slots:
         const auto typeName = [this](const QString& name) {
             QQuickItem* field = dialog()->findChild<QQuickItem*>(QStringLiteral("nicknameField"));
             QVERIFY(field);
-            QVERIFY(road::clickAt(onScreen(field)));
+            QVERIFY(clickSettled([this, field](QPoint* at) {
+                *at = onScreen(field);
+                return field;
+            }));
             road::pressKey(Qt::Key_A, Qt::ControlModifier);
             road::typeText(name);
         };

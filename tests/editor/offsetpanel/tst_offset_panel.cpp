@@ -129,6 +129,46 @@ private slots:
         QCOMPARE(signalsSeen, QStringList({"preview"}));
     }
 
+    // The ⊖ and ⊕ buttons beside the slider move the distance by 0.1 cm (or
+    // inch) a click, from between two steps onto the next one, never past
+    // the slider's ends; each click asks for a preview.
+    void stepButtons_data()
+    {
+        QTest::addColumn<bool>("inch");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("clicks");  // '+' and '-'
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("five up from zero") << false << 0 << "+++++" << 500 << "0.500";
+        QTest::newRow("down below zero") << false << 0 << "--" << -200 << "-0.200";
+        QTest::newRow("from between steps, down") << false << 1297 << "-" << 1200 << "1.200";
+        QTest::newRow("from between steps, up") << false << 1297 << "+" << 1300 << "1.300";
+        QTest::newRow("negative, between steps") << false << -1297 << "+" << -1200 << "-1.200";
+        QTest::newRow("not past the end") << false << 2450 << "+++" << 2500 << "2.500";
+        QTest::newRow("inch") << true << 0 << "+++" << 300 << "0.300";
+    }
+
+    void stepButtons()
+    {
+        QFETCH(bool, inch);
+        QFETCH(int, start);
+        QFETCH(QString, clicks);
+        Common::Instance()->setMetric(inch);
+        panel->show();
+        panel->slider()->setValue(start);
+        signalsSeen.clear();
+        QVERIFY(panel->stepDownButton()->isVisible() && panel->stepUpButton()->isVisible());
+        for (const QChar c : clicks)
+            QTest::mouseClick(c == '+' ? panel->stepUpButton() : panel->stepDownButton(), Qt::LeftButton);
+        QTEST(panel->slider()->value(), "slider");
+        QTEST(panel->distanceField()->text(), "text");
+        QFETCH(int, slider);
+        QCOMPARE(panel->getInfo().distance, float(slider / 1000.0 * (inch ? 72.0 : 28.35)));
+        QVERIFY(panel->getInfo().isPreview);
+        QCOMPARE(signalsSeen.size(), clicks.size());
+        QCOMPARE(signalsSeen.filter(QStringLiteral("preview")).size(), clicks.size());
+    }
+
     // Apply keeps the typed precision, closes a little later (every close
     // asks to drop the preview) and the next showing starts from it.
     void applyKeepsTheTypedPrecision()

@@ -326,6 +326,27 @@ private slots:
         QTEST(probe(window), "expected");
     }
 
+    // Select all on the canvas selects every row of the layer panel, the
+    // whole selection reported to it at once.
+    void selectAllSelectsEveryLayerRow()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        CSVGDocument* doc = window.document();
+        QStringList ids;
+        for (int i = 0; i < 12; ++i) {
+            ids << QStringLiteral("s%1").arg(i);
+            editorfx::addShape(*doc, L"rect", QRectF(10 + 60 * i, 10, 40, 20), ids.last().toStdWString());
+        }
+        doc->UpdatePropertyInfo(true);
+        LayerCtrlFrame* panel = window.layerCtrlFrame();
+        QTRY_VERIFY(!panel->isBuilding());
+        doc->SelectAll();
+        QTRY_VERIFY(!panel->isBuilding());
+        QCOMPARE(panel->getSelectCount(), ids.size());
+        for (const QString& id : ids)
+            QCOMPARE(panel->layerRow(id)->checked(), QStringLiteral("true"));
+    }
+
     void distortionAndCurvatureReachTheCanvas()
     {
         View_MainWindow window(nullptr, nullptr);

@@ -103,8 +103,9 @@ inline MakeCheckEnv env(bool k9 = false)
 }
 
 // Shows the placeholder texts of the reasons: "cut_ErrOperType" becomes
-// "ErrOperType(%1)", "cut_AdjustMaterial" "AdjustMaterial(%1)"; every other
-// key stays as it is.
+// "ErrOperType(%1)", "cut_AdjustMaterial" "AdjustMaterial(%1)",
+// "cut_PrintAreaExceeds" "PrintAreaExceeds(%1)"; every other key stays as
+// it is.
 class PlaceholderTranslator : public QTranslator {
 public:
     QString translate(const char*, const char* source, const char* = nullptr, int = -1) const override
@@ -114,6 +115,8 @@ public:
             return QStringLiteral("ErrOperType(%1)");
         if (key == QLatin1String("cut_AdjustMaterial"))
             return QStringLiteral("AdjustMaterial(%1)");
+        if (key == QLatin1String("cut_PrintAreaExceeds"))
+            return QStringLiteral("PrintAreaExceeds(%1)");
         return QString();
     }
     bool isEmpty() const override { return false; }

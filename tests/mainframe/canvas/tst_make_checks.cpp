@@ -118,16 +118,18 @@ QList<CheckCase> checkCases()
                        0,
                        0,
                        {}};
-    cases << CheckCase{
-        "print then cut wider than the paper content",
-        nonK9,
-        {shape(PC, 26, 5)},
-        {{0, false}, {1, false}, {2, false}, {3, false}},
-        {{0, pcLabel}, {1, QStringLiteral("cut_WidthExceeds")}, {2, QStringLiteral("cut_WidthExceeds")}, {3, pcLabel}},
-        1,
-        0,
-        0,
-        {}};
+    cases << CheckCase{"print then cut wider than the paper content",
+                       nonK9,
+                       {shape(PC, 26, 5)},
+                       {{0, false}, {1, false}, {2, false}, {3, false}},
+                       {{0, pcLabel},
+                        {1, QStringLiteral("PrintAreaExceeds(16.73x25.43cut_cm)")},
+                        {2, QStringLiteral("PrintAreaExceeds(16.73x25.43cut_cm)")},
+                        {3, pcLabel}},
+                       1,
+                       0,
+                       0,
+                       {}};
     cases << CheckCase{"a paper larger than the mat",
                        [] {
                            MakeCheckEnv e = env(false);
@@ -169,11 +171,27 @@ QList<CheckCase> checkCases()
                        0,
                        0,
                        {}};
+    cases << CheckCase{"print then cut beyond the K9 sheet's printable area, in inches",
+                       [] {
+                           MakeCheckEnv e = env(true);
+                           e.inch = true;
+                           return e;
+                       },
+                       {shape(PC, 5, 29)},
+                       {{0, false}, {1, false}, {2, false}, {3, false}},
+                       {{0, pcLabel},
+                        {1, QStringLiteral("cut_NoPrintArea")},
+                        {2, QStringLiteral("PrintAreaExceeds(7.87x11.02cut_inch)")},
+                        {3, pcLabel}},
+                       1,
+                       0,
+                       0,
+                       {}};
     cases << CheckCase{"K9 mat spec without a paper tag has no content",
                        k9,
                        {shape(PC, 5, 5)},
                        {{0, false}, {1, false}, {2, true}, {3, false}},
-                       {{0, pcLabel}, {1, QStringLiteral("cut_LengthExceeds")}, {3, pcLabel}},
+                       {{0, pcLabel}, {1, QStringLiteral("cut_NoPrintArea")}, {3, pcLabel}},
                        1,
                        0,
                        0,

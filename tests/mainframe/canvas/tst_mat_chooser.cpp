@@ -399,11 +399,14 @@ private slots:
         QVERIFY(made.isEmpty());
         QCOMPARE(mgr->padSettingWidget(), w.data());
 
-        // Closing the calibration page turns the aid off and closes the window.
+        // The alignment frame done (or skipped): the aid goes off, the window
+        // closes and the job goes on to the make page on the chosen mat.
         QVERIFY(QMetaObject::invokeMethod(page, "closeWin"));
         QCOMPARE(Jxen::JxConfigManager::instance()->isPrinterThenCut(), false);
         QTRY_VERIFY(w.isNull());
         QCOMPARE(Common::Instance()->m_isCalibration.load(), false);
+        QCOMPARE(made.size(), 1);
+        QCOMPARE(made.first().at(0).value<STRUCT_BASE_PLATE_DATA>(), chosen);
         mgr->setDesignSource(nullptr);
     }
 
@@ -437,6 +440,35 @@ private slots:
         QCOMPARE(made.at(0).at(0).value<STRUCT_BASE_PLATE_DATA>(), plates().at(1));
         // The hand-over closes the window.
         QTRY_VERIFY(!mgr->padSettingWidget());
+    }
+
+    // The chooser left without a mat (Escape, its close button or Cancel):
+    // the window goes and the main page leaves its make panel for the
+    // canvas; a chosen mat goes on to the make page instead.
+    void leavingTheChooserGivesTheCanvasBack()
+    {
+        QSignalSpy web(mgr.get(), &JxCanvasMgr::sig_sendMsg);
+        const auto canvasAsked = [&web] {
+            int count = 0;
+            for (const QList<QVariant>& message : qAsConst(web))
+                count += message.at(1).toString() == QLatin1String("showCanvas") ? 1 : 0;
+            return count;
+        };
+        mgr->slot_showPadSetting(matList(false));
+        QVERIFY(openRoot());
+        QPointer<JxQuickWidget> w = mgr->padSettingWidget();
+        QTest::keyClick(w.data(), Qt::Key_Escape);
+        QTRY_VERIFY(w.isNull());
+        QCOMPARE(canvasAsked(), 1);
+        QCOMPARE(web.last().at(0).toString(), QStringLiteral("MainPage"));
+
+        mgr->slot_showPadSetting(matList(false));
+        QQuickItem* root = openRoot();
+        QVERIFY(root);
+        QTRY_VERIFY(root->property("page").value<QObject*>());
+        QVERIFY(QMetaObject::invokeMethod(root, "confirmed", Q_ARG(int, 1), Q_ARG(bool, false)));
+        QTRY_VERIFY(!mgr->padSettingWidget());
+        QCOMPARE(canvasAsked(), 1);
     }
 
     void guideRectanglesOfTheChosenRowAndTheOkButton()

@@ -291,6 +291,27 @@ private slots:
         }
     }
 
+    // On the way to the alignment frame a sheet the design does not fit is
+    // disabled and says why, as on the normal list.
+    void alignmentListSaysWhatDoesNotFit()
+    {
+        QList<Entry> entries = usable(5);
+        entries[2] = Entry{2, true, QStringLiteral("cut_WidthExceeds"), QStringLiteral(" 11.43x30.50cm")};
+        call("showAlignSet", matJson("K9", entries));
+        QVERIFY(click(child(page(), "createButton")));
+        QTRY_COMPARE(pageName(page()), QStringLiteral("PlateSetting"));
+        QCOMPARE(rowsOf(page()),
+                 (QStringList{"1:1:cut_OnShortPad\u00a0(28.00x28.00cm)", "2:2:cut_OnLongPad\u00a0(11.43x30.50cm)!"}));
+        QQuickItem* longRow = child(page(), "plateItem_2");
+        QVERIFY(longRow);
+        QQuickItem* reason = child(longRow, "reasonText");
+        QVERIFY(reason && child(longRow, "reasonRow")->isVisible());
+        QCOMPARE(reason->property("text").toString(), QStringLiteral("cut_WidthExceeds"));
+        // The disabled sheet cannot be chosen.
+        QVERIFY(click(longRow));
+        QCOMPARE(page()->property("choice").toInt(), -1);
+    }
+
     void pictureAndCalibrationPages()
     {
         QVERIFY(QMetaObject::invokeMethod(host.get(), "showBigImage"));

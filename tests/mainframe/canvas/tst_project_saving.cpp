@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTcpServer>
 
 #include <memory>
 #include <stdexcept>
@@ -547,6 +548,49 @@ private slots:
         mgr->slot_hideLoading();
         QVERIFY(!panel->isVisible());
         QCOMPARE(closed.count(), 1);
+    }
+
+    // The dialog opens on the place that can succeed: the cloud for a
+    // signed-in account whose server answers, this computer for a guest or
+    // while the server cannot be reached.
+    void saveDialogPreselectsThePlaceThatCanSucceed_data()
+    {
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<bool>("serverDown");
+        QTest::addColumn<bool>("cloud");
+        QTest::newRow("guest") << false << false << false;
+        QTest::newRow("signed in") << true << false << true;
+        QTest::newRow("signed in, server not answering") << true << true << false;
+    }
+
+    void saveDialogPreselectsThePlaceThatCanSucceed()
+    {
+        QFETCH(bool, signedIn);
+        QFETCH(bool, serverDown);
+        putTextOnCanvas();
+        signIn(signedIn);
+        Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();
+        const QString host = config->value(QStringLiteral("server/host")).toString();
+        if (serverDown) {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            const QString down = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
+            closed.close();
+            config->setValue(QStringLiteral("server/host"), down);
+            JxHttp http(nullptr, false);
+            QSignalSpy failed(&http, &JxHttp::signalHttpError);
+            http.get(QStringLiteral("probe"), down + QStringLiteral("/probe"));
+            QVERIFY(failed.count() > 0 || failed.wait(20000));
+            QVERIFY(JxHttp::isKnownUnreachable(QUrl(down)));
+        }
+        mgr->showSaveProjectWindow(false);
+        config->setValue(QStringLiteral("server/host"), host);
+        JxSaveDialog* dialog = mgr->saveDialog();
+        QVERIFY(dialog);
+        QTEST(dialog->cloudBox()->isChecked(), "cloud");
+        QFETCH(bool, cloud);
+        QCOMPARE(dialog->localBox()->isChecked(), !cloud);
+        dialog->cancelButton()->click();
     }
 
     // ---- cloud save ---------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "UserCentreFixture.h"
 
 #include "FileSizeLimit.h"
+#include "JxConfigManager.h"
 #include "JxQuickWidget.h"
 #include "JxToastEx.h"
 #include "JxSwitchLangView.h"
@@ -488,6 +489,37 @@ private slots:
         QVERIFY(sizes.count() >= 1);
         centre->slot_metricChange(0);
         QVERIFY(!Common::Instance()->getMetric());
+    }
+
+    // Settings opened from the make page ("New material") is the same,
+    // complete dialog as from the user menu: on General the language and
+    // unit lists are filled and the upload place shows the stored one.
+    void settingsFromTheMakePageAreComplete()
+    {
+        Jxen::JxConfigManager::instance()->setUploadSetting(0);
+        centre->slot_openSetDialog(QStringLiteral("{}"), 0);
+        JxQuickWidget* dialog = centre->settingDialog();
+        QVERIFY(dialog && dialog->isVisible());
+        QQuickItem* root = dialog->rootObject();
+        QVERIFY(root);
+        QTRY_COMPARE(root->property("page").toInt(), 3);  // the consumables page, on the new material
+        // The page tabs are made by a repeater: visual children only.
+        QQuickItem* general = nullptr;
+        QList<QQuickItem*> items{root};
+        while (!items.isEmpty() && !general) {
+            QQuickItem* item = items.takeFirst();
+            if (item->objectName() == QLatin1String("settingTab1"))
+                general = item;
+            items += item->childItems();
+        }
+        QVERIFY(general && general->isVisible());
+        const QPoint at = general->mapToScene(QPointF(general->width() / 2, general->height() / 2)).toPoint();
+        QTest::mouseClick(dialog->view(), Qt::LeftButton, Qt::NoModifier, at);
+        QTRY_COMPARE(root->property("page").toInt(), 1);
+        QCOMPARE(root->findChild<QObject*>(QStringLiteral("languageBox"))->property("count").toInt(), 10);
+        QCOMPARE(root->findChild<QObject*>(QStringLiteral("unitBox"))->property("count").toInt(), 2);
+        QCOMPARE(root->findChild<QObject*>(QStringLiteral("uploadBox"))->property("currentIndex").toInt(), 0);
+        centre->closeSettingDialog();
     }
 
     // The dialog's controls reach the user centre through the settings model.

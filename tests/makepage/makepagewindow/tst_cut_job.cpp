@@ -783,6 +783,39 @@ private slots:
         QCOMPARE(QColor(bare.pixel(240, 240)), QColor("#A6A6A6"));
     }
 
+    // The make page's picture of a print-then-cut outline is the outline the
+    // family cuts: 1 mm outside the print on a K9 and a K7 whatever the
+    // outline margin, at the outline margin (here 2 mm) on a K8.
+    void previewShowsThePrintCutOutlineAsCut_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<double>("outside");
+        QTest::newRow("K9") << "M760" << 2.835;
+        QTest::newRow("K7") << "M720" << 2.835;
+        QTest::newRow("K8") << "M74" << 5.67;
+    }
+
+    void previewShowsThePrintCutOutlineAsCut()
+    {
+        QFETCH(QString, model);
+        QFETCH(double, outside);
+        useMachine(model);
+        const QString account = Jxen::JxAccountManager::Instance()->getAccountId();
+        const QString series = Common::Instance()->getCurrentDevice().series;
+        Jxen::JxConfigManager::instance()->setExternalOutlineMarginValue(account, series, 2);
+        Jxen::JxConfigManager::instance()->setExternalOutlineMarginUnit(account, series, QStringLiteral("mm"));
+        QMap<int, QList<PATH_INFO>> paths;
+        PATH_INFO card = record({0, 0, 200, 100}, "_ct_pc", QColor("#000000"));
+        paths[1] << card;
+        QList<PATH_INFO> marked;
+        MakePageWindow::getPreCutImage(paths, 1, "_ct_jc", "#FFFFFF", "#000000", false, {{0, element({card})}},
+                                       &marked);
+        QCOMPARE(marked.size(), 1);
+        const QRectF shown = marked.first().path.boundingRect();
+        QVERIFY2(qAbs(shown.width() - (200 + 2 * outside)) < 0.2 && qAbs(shown.height() - (100 + 2 * outside)) < 0.2,
+                 qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
+    }
+
     void previewLightPenTurnsWhiteOrBlack()
     {
         QMap<int, QList<PATH_INFO>> paths;

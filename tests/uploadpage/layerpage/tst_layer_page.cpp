@@ -511,30 +511,23 @@ private slots:
         QVERIFY(other.shownPicture().convertType.isEmpty());
     }
 
-    void localSaveInTabOneWaitsForOneLogin()
+    // A local save needs no account, in either tab: a guest keeps the
+    // colour layers on this computer.
+    void localSaveNeedsNoLogin()
     {
+        Jxen::JxAccountManager::Instance()->setLoginState(false);
         page->setImageData(picture(threeColours()));
         QSignalSpy login(page, &UploadLayerPageView::loginFromInvalidLogin);
-        QSignalSpy hidden(page, &UploadLayerPageView::sig_hideLoading);
         QSignalSpy saved(page, &UploadLayerPageView::sig_uploadLocalSvg);
         QFile::remove(page->shownPicture().svgPath);
         page->slot_uploadLocal();
-        page->slot_uploadLocal();
-        QCOMPARE(login.count(), 2);
-        QCOMPARE(hidden.count(), 2);
-        QVERIFY(!QFile::exists(page->shownPicture().svgPath));
-        QVERIFY(page->isWaitingForLogin());
-        Jxen::JxAccountManager::Instance()->setLoginState(true);
-        page->slot_loginSucceeded();
-        page->slot_loginSucceeded();
         QCOMPARE(saved.count(), 1);
         QCOMPARE(fileBytes(page->shownPicture().svgPath), threeColours().svgData);
-        // Tab 0 needs no login.
-        Jxen::JxAccountManager::Instance()->setLoginState(false);
+        QCOMPARE(page->shownPicture().convertType, QStringLiteral("multipleLayer"));
         convertSingleLayer();
         page->slot_uploadLocal();
         QCOMPARE(saved.count(), 2);
-        QCOMPARE(login.count(), 2);
+        QCOMPARE(login.count(), 0);
     }
 
     void stripAndItemClicksChangeOnlyTheView()

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
@@ -68,6 +69,12 @@ private slots:
         page.handleFile(path);
         QCOMPARE(loading.count(), accepted ? 1 : 0);
         QCOMPARE(page.hintLabel()->text(), accepted ? page.normalHint() : page.unsupportedHint());
+        // As read on the screen: the sentence, a space, its link.
+        QTextDocument shown;
+        shown.setHtml(page.hintLabel()->text());
+        QCOMPARE(shown.toPlainText(),
+                 (accepted ? QStringLiteral("cut_DragImgTo") : QStringLiteral("cut_SelectUnsupportedType"))
+                     + QStringLiteral(" cut_HereAdd"));
         QVERIFY(page.hintLabel()->text().contains(QLatin1String("action://blueText")));
         if (accepted) {
             // A missing file: the worker fails and the record carries only name and suffix.

@@ -908,7 +908,7 @@ private slots:
 
     // Continue on the layer page with the cloud setting while logged out,
     // pressed twice: one upload after the login. A local save of several
-    // layers waits for a login too and runs once after it.
+    // layers asks for no login.
     void layerPageLoginRoads()
     {
         Jxen::JxConfigManager::instance()->setFirstUpload(false);
@@ -933,21 +933,13 @@ private slots:
         QVERIFY(testsupport::letTimersFire(50));
         QCOMPARE(server->requests("POST", "/user/image/upload").size(), 1);
 
-        // This computer, logged out, several layers.
+        // This computer, logged out, several layers: saved at once, no
+        // login asked.
         signOut();
         Jxen::JxConfigManager::instance()->setUploadSetting(0);
         reachLayerPage(window);
-        QSignalSpy saved(window.layerPage(), &UploadLayerPageView::sig_uploadLocalSvg);
         window.continueButton()->click();
-        window.continueButton()->click();
-        QCOMPARE(login.count(), 4);
-        QVERIFY(window.layerPage()->isWaitingForLogin());
-        const int hiddenBefore = hidden.count();
-        emit UploadPageHost::instance()->loginOrSkipLoginOccurs();  // skipped: no save
-        QCOMPARE(hidden.count(), hiddenBefore + 1);
-        QCOMPARE(saved.count(), 0);
-        signIn();
-        emit UploadPageHost::instance()->accountLoggedIn();
+        QCOMPARE(login.count(), 2);
         QCOMPARE(added.count(), 2);
         QCOMPARE(UploadDBManager::instance()->queryTotalCount(), 1);
         QVERIFY(!window.layerPage());

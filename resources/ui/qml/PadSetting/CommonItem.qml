@@ -22,6 +22,8 @@ Item {
     signal confirmed(int type, bool record)
     signal closePadSettingWidget()
     signal skipAlign()
+    // The alignment frame was cut or skipped on the calibration page.
+    signal alignFrameClosed()
 
     function padIndexOf(bridge) {
         var index = bridge ? bridge.selectPadIndex : undefined
@@ -80,6 +82,8 @@ Item {
         cali.returnPad.connect(showPlateSetting)
         cali.closeWin.connect(function () {
             root.skipAlign()
+            if (enterAlignFromMake)
+                root.alignFrameClosed()
             root.closePadSettingWidget()
         })
     }
@@ -90,6 +94,7 @@ Item {
     }
 
     function pageLoaded() {
+        loads += 1
         var item = loader.item
         oktn = item.okButton !== undefined ? item.okButton : null
         if (loader.source.toString() === platePage) {
@@ -111,6 +116,18 @@ Item {
 
     implicitWidth: loader.item ? loader.item.implicitWidth : 0
     implicitHeight: loader.item ? loader.item.implicitHeight : 0
+
+    // Under the page, changing (invisibly) with each page loaded: the whole
+    // window is drawn anew when the page changes (the software renderer's
+    // update of a page that goes misses the one-pixel edges of its
+    // controls, which stayed painted beside the next page). Not under the
+    // big picture, whose window is transparent.
+    property int loads: 0
+    Rectangle {
+        anchors.fill: parent
+        visible: loader.source.toString() !== root.imagePage
+        color: root.loads % 2 === 0 ? "#FFFFFF" : "#FEFEFE"
+    }
 
     Loader {
         id: loader

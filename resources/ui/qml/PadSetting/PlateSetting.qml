@@ -76,8 +76,9 @@ Rectangle {
                 var alignKind = byKind[entry.index]
                 if (!alignKind)
                     continue
-                rows.push(makeRow(alignKind, entry.index, false, entry.content ? entry.content : "",
-                                  titleOf(alignKind, entry)))
+                // A sheet the design does not fit says why, as on the list.
+                rows.push(makeRow(alignKind, entry.index, entry.loseEfficacy === true,
+                                  entry.content ? entry.content : "", titleOf(alignKind, entry)))
             }
         }
         if (rows.length === 0) {

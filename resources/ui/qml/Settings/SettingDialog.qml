@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import QtQuick.Window 2.15
 import "qrc:/ui/qml/Common"
 import "consumables"
 
@@ -44,6 +45,29 @@ Item {
         {"key": QT_TRANSLATE_NOOP("I18n", "cut_MachineSettings"), "page": 4, "nav": 6},
         {"key": QT_TRANSLATE_NOOP("I18n", "cut_Consumables"), "page": 3, "nav": 3}
     ]
+
+    // Whether what the dialog shows is laid out where it shows: false from a
+    // change of the page, the material editor, the navigation, the prompt or
+    // crop page over the dialog, the material list (also while it loads) or
+    // the dialog's size, true again after the next frame's layouts (they run
+    // before the window's afterAnimating).
+    readonly property bool settled: laidOut
+    property bool laidOut: false
+    readonly property var layoutInputs: [page, editorMode, hiddenEntries, leavePrompt.opened, avatarCrop.opened,
+                                         SettingModel.consumablesListLoading, width, height]
+    onLayoutInputsChanged: {
+        laidOut = false
+        if (Window.window)
+            Window.window.update()
+    }
+    Connections {
+        target: root.Window.window
+        enabled: !root.laidOut
+        function onAfterAnimating() {
+            if (!SettingModel.consumablesListLoading)
+                root.laidOut = true
+        }
+    }
 
     // The room the window leaves for the dialog (set by the owner); the
     // dialog never grows past its window.
@@ -269,6 +293,17 @@ Item {
         anchors.fill: parent
         radius: 16
         color: "#FFFFFF"
+
+        // Under everything of the card, changing (invisibly) with the page
+        // shown: the whole card is drawn anew on every change of page (the
+        // software renderer's update of a page that hides misses the
+        // one-pixel edges of its controls, which stayed painted over the next
+        // page).
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: (root.page + root.editorMode) % 2 === 0 ? "#FFFFFF" : "#FEFEFE"
+        }
 
         MouseArea {
             anchors.fill: parent

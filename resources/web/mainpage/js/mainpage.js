@@ -245,11 +245,13 @@ dorvikPages.register('MainPage', function (root) {
     dorvikBridge.call('showTargetPage', 0, '');
   });
   // The AI chat panel takes the room of this page beside the canvas: the
-  // page narrows to a strip with its close button while the panel shows.
+  // page narrows to a strip with its close button while the panel shows
+  // (wide enough for the button's words on two lines).
+  var AI_STRIP_WIDTH = 104;
   $('canvasAiBtn').addEventListener('click', function () {
     root.classList.add('ai-open');
     openPage(10);
-    send('resizeWeb', { width: 80 });
+    send('resizeWeb', { width: AI_STRIP_WIDTH });
   });
   $('aiCloseBtn').addEventListener('click', function () {
     root.classList.remove('ai-open');
@@ -317,10 +319,10 @@ dorvikPages.register('MainPage', function (root) {
   on('showMainPage', function () { showView('home'); });
   // The save dialog opens over the canvas.
   on('showCanvas', function () { showView('canvas'); });
-  // The upload wizard was left: back to the page it was opened from (the
-  // canvas, or else the home page).
+  // The upload wizard was left: the window goes back to the page it was
+  // opened from (the canvas, or else the home page), and so does this page.
   on('cancelFromUpload', function (payload) {
-    showView(payload === '1' ? 'canvas' : 'home');
+    openPage(payload === '1' ? 1 : 0);
   });
 
   on('NewCanvas', function () { askReplace('new_canvas_title', 'new_canvas_text', '1'); });

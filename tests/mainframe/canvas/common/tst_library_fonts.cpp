@@ -282,7 +282,9 @@ private slots:
         QTest::newRow("not an object") << FakeResponse::json("[1]");
         QTest::newRow("data does not decipher")
             << FakeResponse::json(R"({"ok":true,"encrypt":true,"data":"bm90IGEgY2lwaGVy"})");
-        QTest::newRow("transport error") << FakeResponse{500, "gone", "text/plain", {}, 0, false};
+        FakeResponse gone = FakeResponse::bytes("gone", "text/plain");
+        gone.status = 500;
+        QTest::newRow("transport error") << gone;
         QTest::newRow("enciphered record without name")
             << FakeResponse::json(reply(QJsonObject{{"id", "X"}, {"name", ""}}, true));
     }

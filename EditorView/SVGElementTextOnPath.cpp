@@ -1,0 +1,199 @@
+// Text on a path: the characters of a text's "textPath" laid along the path
+// it names, as SVG lays them (each glyph centred on the point of the path
+// at the middle of its advance, turned to the path's tangent there, from
+// "startOffset" and as "text-anchor" says; glyphs whose middle falls off
+// the path are not drawn). Their outlines join the text's outline, so the
+// canvas draws them, the design's box holds them and the machine cuts them;
+// moves carry them like the text's other glyphs. They are kept in the
+// text's glyph store under keys below 1 (the runs' characters count from 1).
+
+#include "SVGElementText.h"
+
+#include "SVGDocument/SVGDocument.h"
+#include "SVGElementTextContent.h"
+#include "SVGGlobal.h"
+#include "SVGTextProperties.h"
+
+#include <QFontMetricsF>
+
+namespace {
+
+QTransform matrixOf(CSVGElement* e)
+{
+    const std::wstring text = e->getAttribute(L"transform");
+    if (text.empty())
+        return QTransform();
+    CSVGMatrix m;
+    m.setText(text);
+    return global.SVGMatrixToQTransform(m);
+}
+
+QTransform linearPart(const QTransform& t)
+{
+    return QTransform(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
+}
+
+QRectF boxOf(const QList<QPainterPath>& glyphs)
+{
+    QRectF box;
+    for (const QPainterPath& glyph : glyphs)
+        box |= glyph.boundingRect();
+    return box;
+}
+
+}  // namespace
+
+CSVGElement* CSVGElementText::textPathChild() const
+{
+    for (CSVGElement* child : m_children)
+        if (child && child->getNodeType() == SVGNode::TextPath)
+            return child;
+    return nullptr;
+}
+
+CSVGElement* CSVGElementText::onPathTarget() const
+{
+    CSVGElement* textPath = textPathChild();
+    if (!textPath || !m_ownerDocument)
+        return nullptr;
+    std::wstring href = textPath->getAttribute(L"xlink:href");
+    if (href.empty())
+        href = textPath->getAttribute(L"href");
+    CSVGElement* target = m_ownerDocument->getElementById(global.UrlStringGetId(href));
+    return target && target->IsShape() && target->getNodeType() != SVGNode::Text ? target : nullptr;
+}
+
+void CSVGElementText::noteOnPathSpace()
+{
+    CSVGElement* target = onPathTarget();
+    QTransform space;
+    for (CSVGElement* a = target ? target->getParentNode() : nullptr; a; a = a->getParentNode())
+        space = space * matrixOf(a);
+    onPathSpace = space;
+}
+
+bool CSVGElementText::onPathGeometry(QPainterPath& path, bool& drawn)
+{
+    CSVGElement* target = onPathTarget();
+    if (!target)
+        return false;
+    // A path among the definitions lies in the text's coordinates (with its
+    // own transform); a drawn one is where the canvas shows it.
+    drawn = true;
+    for (CSVGElement* e = target->getParentNode(); e && drawn; e = e->getParentNode()) {
+        const unsigned short type = e->getNodeType();
+        drawn = type != SVGNode::Defs && type != SVGNode::Symbol && type != SVGNode::ClipPath
+                && type != SVGNode::Pattern && e->getTagName() != L"mask" && e->getTagName() != L"marker";
+    }
+    if (drawn) {
+        path = static_cast<CSVGElementShape*>(target)->GetPainterPath();
+    } else {
+        path = matrixOf(target).map(global.SVGFontStringToPath(target->getAttribute(L"d")));
+    }
+    return !path.isEmpty();
+}
+
+QList<QPainterPath> CSVGElementText::glyphsAlong(const QPainterPath& path)
+{
+    QList<QPainterPath> glyphs;
+    CSVGElement* textPath = textPathChild();
+    if (!textPath)
+        return glyphs;
+    // The font of the text, worked out as a run of it works out its own.
+    CSVGElementTextContent probe(m_ownerDocument);
+    for (const wchar_t* name :
+         {L"font-size", L"font-family", L"font-style", L"letter-spacing", L"text-decoration", L"font-stretch"}) {
+        const std::wstring value = getUseStyle(svgtext::attrIndex(name));
+        if (!value.empty())
+            probe.setAttribute(name, value, false);
+    }
+    probe.ResetStyleUsed(nullptr);
+    probe.ResetTextFont(std::wstring(), 0, 0);
+    const QFont font = probe.layoutFont();
+
+    const QString characters = QString::fromStdWString(textPath->getNodeValue()).simplified();
+    const QFontMetricsF metrics(font);
+    const qreal length = path.length();
+    const QString offset = QString::fromStdWString(textPath->getAttribute(L"startOffset")).trimmed();
+    qreal pen = offset.endsWith(QLatin1Char('%')) ? offset.chopped(1).toDouble() / 100.0 * length
+                                                  : static_cast<qreal>(global.atof_3(offset.toStdWString()));
+    pen -= anchorShare() * metrics.horizontalAdvance(characters);
+    for (int i = 0; i < characters.size(); ++i) {
+        const QString character = characters.mid(i, 1);
+        const qreal advance = metrics.horizontalAdvance(character);
+        const qreal middle = pen + advance / 2;
+        pen += advance;
+        if (middle < 0 || middle > length || character.at(0).isSpace())
+            continue;
+        const qreal at = path.percentAtLength(middle);
+        const QPointF point = path.pointAtPercent(at);
+        QPainterPath glyph;
+        glyph.addText(-advance / 2, 0, font, character);
+        QTransform place;
+        place.translate(point.x(), point.y());
+        place.rotate(-path.angleAtPercent(at));
+        glyphs.append(place.map(glyph));
+    }
+    return glyphs;
+}
+
+QList<QPainterPath> CSVGElementText::onPathGlyphs() const
+{
+    QList<QPainterPath> glyphs;
+    for (auto it = textPaths.constBegin(); it != textPaths.constEnd() && it.key() < 1; ++it)
+        glyphs.append(it.value());
+    return glyphs;
+}
+
+void CSVGElementText::layOutOnPath(bool fresh, const QList<QPainterPath>& shown)
+{
+    for (auto it = textPaths.begin(); it != textPaths.end() && it.key() < 1;)
+        it = textPaths.erase(it);
+    QPainterPath path;
+    bool drawn = false;
+    if (!onPathGeometry(path, drawn))
+        return;
+    // Freshly (a file read): the text's transform in the coordinates the
+    // path's data is in. Otherwise the glyphs stay where they are shown,
+    // turned and scaled as before, on the path as it is now.
+    if (fresh || shown.isEmpty())
+        onPathPlacement = drawn ? onPathSpace.inverted() * matrixOf(this) : matrixOf(this);
+    QList<QPainterPath> glyphs = glyphsAlong(path);
+    QTransform place = fresh || shown.isEmpty() ? onPathPlacement : linearPart(onPathPlacement);
+    if (!fresh && !shown.isEmpty()) {
+        const QRectF laid = place.mapRect(boxOf(glyphs)), before = boxOf(shown);
+        place *= QTransform::fromTranslate(before.x() - laid.x(), before.y() - laid.y());
+    }
+    int key = 1 - glyphs.size();
+    for (const QPainterPath& glyph : glyphs)
+        textPaths.insert(key++, place.map(glyph));
+}
+
+bool CSVGElementText::onPathTransform(QTransform& transform)
+{
+    QPainterPath path;
+    bool drawn = false;
+    const QList<QPainterPath> shown = onPathGlyphs();
+    if (shown.isEmpty() || !onPathGeometry(path, drawn))
+        return false;
+    // The glyphs laid along the path as the file holds it, turned and
+    // scaled as the text is, then moved to where the canvas shows them.
+    transform = linearPart(onPathPlacement);
+    const QRectF laid = transform.mapRect(boxOf(glyphsAlong(path))), at = boxOf(shown);
+    transform *= QTransform::fromTranslate(at.x() - laid.x(), at.y() - laid.y());
+    return true;
+}
+
+void CSVGElementText::placeOnPathAsRead()
+{
+    if (!textPathChild())
+        return;
+    layOutOnPath(true);
+    // The text's outline: its runs' glyphs and those on the path.
+    QList<QPainterPath> runs;
+    for (auto it = textPaths.lowerBound(1); it != textPaths.end(); ++it)
+        runs.append(it.value());
+    m_originalPath = QPainterPath();
+    for (const QPainterPath& glyph : runs + onPathGlyphs())
+        m_originalPath.addPath(glyph);
+}
