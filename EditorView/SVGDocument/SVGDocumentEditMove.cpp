@@ -157,6 +157,19 @@ struct CSVGDocument::Sandwich {
         if (turned)
             text->updateTextMat(forth);
     }
+    // A text's outline and glyphs, and its whole transform: the one it had
+    // before, mapped (returned).
+    QTransform mapText(CSVGElement* element, CSVGElementShape* s) const
+    {
+        const QTransform m = s->getTotalQTransform() * combined();
+        mapOutline(s);
+        CSVGTextServices* text = svgedit::text(element);
+        mapGlyphs(text);
+        s->setTotalQTransform(m);
+        if (text)
+            text->updateMatForRect(m);
+        return m;
+    }
     QTransform combined() const { return turned ? back * t * forth : t; }
     QPointF map(const QPointF& p) const { return combined().map(p); }
 };
@@ -265,13 +278,7 @@ void CSVGDocument::scaleContainer(const Sandwich& sw, CSVGElement* element, CSVG
 // it shows.
 void CSVGDocument::scaleChildText(const Sandwich& sw, CSVGElement* child, CSVGElementShape* cs)
 {
-    QTransform m = cs->getTotalQTransform();
-    sw.mapOutline(cs);
-    sw.mapGlyphs(svgedit::text(child));
-    m *= sw.combined();
-    cs->setTotalQTransform(m);
-    if (CSVGTextServices* text = svgedit::text(child))
-        text->updateMatForRect(m);
+    const QTransform m = sw.mapText(child, cs);
     double angle = std::fmod(std::atan2(m.m12(), m.m11()) * 57.29577951308232, 360.0);
     if (angle < 0)
         angle += 360.0;
@@ -307,13 +314,7 @@ void CSVGDocument::scaleOutline(const Sandwich& sw, CSVGElement* element, CSVGEl
 
 void CSVGDocument::scaleText(const Sandwich& sw, CSVGElement* element, CSVGElementShape* s)
 {
-    QTransform m = s->getTotalQTransform();
-    sw.mapOutline(s);
-    sw.mapGlyphs(svgedit::text(element));
-    m *= sw.combined();
-    s->setTotalQTransform(m);
-    if (CSVGTextServices* text = svgedit::text(element))
-        text->updateMatForRect(m);
+    sw.mapText(element, s);
     writeTransformText(s, s->getTotalMatrix());
 }
 
