@@ -622,33 +622,26 @@ void LayerCtrlFrame::updateMergeMenuEntry(JxPushButton* entry, const QHash<QStri
 // 4 intersect, 5 difference, else several).
 void LayerCtrlFrame::showMergeUndo(JxPushButton* entry, int mergeType)
 {
-    QString text;
-    QString value;
-    switch (mergeType) {
-    case 2:
-        text = tr("cut_UndoUnification");
-        value = QStringLiteral("merge_undo_unified");
-        break;
-    case 3:
-        text = tr("cut_UndoSub");
-        value = QStringLiteral("merge_undo_sub");
-        break;
-    case 4:
-        text = tr("cut_UndoIntersect");
-        value = QStringLiteral("merge_undo_intersect");
-        break;
-    case 5:
-        text = tr("cut_UndoDifferrnce");
-        value = QStringLiteral("merge_undo_difference");
-        break;
-    default:
-        text = tr("cut_UndoMultiple");
-        value = QStringLiteral("merge_undo_other");
-        break;
+    const struct {
+        int mergeType;
+        const char* text;
+        const char* value;
+    } undos[] = {{2, QT_TR_NOOP("cut_UndoUnification"), "merge_undo_unified"},
+                 {3, QT_TR_NOOP("cut_UndoSub"), "merge_undo_sub"},
+                 {4, QT_TR_NOOP("cut_UndoIntersect"), "merge_undo_intersect"},
+                 {5, QT_TR_NOOP("cut_UndoDifferrnce"), "merge_undo_difference"}};
+    const char* key = QT_TR_NOOP("cut_UndoMultiple");
+    const char* value = "merge_undo_other";
+    for (const auto& undo : undos) {
+        if (undo.mergeType == mergeType) {
+            key = undo.text;
+            value = undo.value;
+        }
     }
+    const QString text = tr(key);
     entry->setText(text);
     entry->setToolTip(text, QString(), QString());
-    entry->setProperty("value", value);
+    entry->setProperty("value", QString::fromLatin1(value));
 }
 
 // The attach and flatten buttons, each doing or undoing its step.
