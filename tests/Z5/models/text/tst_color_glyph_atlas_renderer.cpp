@@ -28,10 +28,9 @@ using Cluster = TextLayoutEngine::ColorGlyphInstance;
 
 namespace {
 
-class ColorHost : public QQuickItem {
+class ColorHost : public testsupport::SceneHost {
     Q_OBJECT
 public:
-    ColorHost() { setFlag(ItemHasContents, true); }
     ~ColorHost() override { renderer.abandon(); }
 
     Renderer renderer;
@@ -40,30 +39,12 @@ public:
     qreal outlineWidth = 4;
     QPointF origin{20, 20};
     bool result = false;
-    bool newNode = false;
-    int paints = 0;
     int builds = 0;
-    QSGNode* content = nullptr;
-
-    bool repaint()
-    {
-        const int before = paints;
-        update();
-        return testsupport::waitUntil([&] { return paints > before; });
-    }
 
 protected:
-    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override
+    void fill(QSGNode* root, bool) override
     {
-        QSGNode* root = old;
-        if (!root || newNode) {
-            root = new QSGNode;
-            newNode = false;
-        }
-        content = root;
         result = renderer.rebuild(window(), this, root, clusters, outlineColor, outlineWidth, origin);
-        ++paints;
-        return root;
     }
 };
 
@@ -76,10 +57,8 @@ const QString kSymbols = QString::fromUtf16(u"\u2605\u2600\u2602");
 
 }  // namespace
 
-class TestColorGlyphAtlasRenderer : public QObject {
+class TestColorGlyphAtlasRenderer : public testsupport::SceneWindowTest {
     Q_OBJECT
-
-    QQuickWindow* m_window = nullptr;
 
     std::unique_ptr<ColorHost> host(const QString& text, int pixelSize = 60)
     {
@@ -88,15 +67,8 @@ class TestColorGlyphAtlasRenderer : public QObject {
         return h;
     }
 
-    QImage grab() { return m_window->grabWindow(); }
-
 private slots:
-    void initTestCase()
-    {
-        m_window = testsupport::showSceneWindow(QSize(700, 300));
-        QVERIFY(m_window);
-    }
-    void cleanupTestCase() { delete m_window; }
+    void initTestCase() { QVERIFY(showWindow(QSize(700, 300))); }
     void init() { ColorGlyphCache::Cache::instance().clear(); }
     void cleanup() { QVERIFY(QThreadPool::globalInstance()->waitForDone(60000)); }
 
