@@ -142,10 +142,28 @@ std::wstring CActionAdd::Redo()
 }
 
 // ---------------------------------------------------------------------------
-// Attribute
+// Element value: attribute and node value
+
+CActionElementValue::CActionElementValue(int kind, const char* className, CSVGDocument* document, CSVGElement* element)
+    : CActionBase(kind, document), m_element(element), m_className(className)
+{}
+
+std::wstring CActionElementValue::Undo()
+{
+    logStep(m_className, "Undo");
+    apply(m_old);
+    return std::wstring();
+}
+
+std::wstring CActionElementValue::Redo()
+{
+    logStep(m_className, "Redo");
+    apply(m_new);
+    return std::wstring();
+}
 
 CActionAttr::CActionAttr(CSVGDocument* document, CSVGElement* element, const std::wstring& name)
-    : CActionBase(4, document), m_element(element), m_name(name)
+    : CActionElementValue(4, "CActionAttr", document, element), m_name(name)
 {
     if (element)
         m_old = element->getAttribute(name);
@@ -182,20 +200,6 @@ void CActionAttr::apply(const std::wstring& value)
     updateRects(m_document, m_element);
 }
 
-std::wstring CActionAttr::Undo()
-{
-    logStep("CActionAttr", "Undo");
-    apply(m_old);
-    return std::wstring();
-}
-
-std::wstring CActionAttr::Redo()
-{
-    logStep("CActionAttr", "Redo");
-    apply(m_new);
-    return std::wstring();
-}
-
 void CActionAttr::EndValue()
 {
     if (!m_element)
@@ -212,7 +216,8 @@ void CActionAttr::EndValue()
 // ---------------------------------------------------------------------------
 // Value
 
-CActionValue::CActionValue(CSVGDocument* document, CSVGElement* element) : CActionBase(5, document), m_element(element)
+CActionValue::CActionValue(CSVGDocument* document, CSVGElement* element)
+    : CActionElementValue(5, "CActionValue", document, element)
 {
     if (element)
         m_old = element->getNodeValue();
@@ -244,20 +249,6 @@ void CActionValue::apply(const std::wstring& value)
         m_document->AddElementToArea(shape);
         m_document->SetContentHasChange();
     }
-}
-
-std::wstring CActionValue::Undo()
-{
-    logStep("CActionValue", "Undo");
-    apply(m_old);
-    return std::wstring();
-}
-
-std::wstring CActionValue::Redo()
-{
-    logStep("CActionValue", "Redo");
-    apply(m_new);
-    return std::wstring();
 }
 
 // ---------------------------------------------------------------------------

@@ -59,44 +59,51 @@ private:
     CActionOwnedElement m_toBeDeleted;
 };
 
-// Kind 4. Made before the change; EndValue after it.
-class CActionAttr : public CActionBase {
+// A value of one element noted before the change (made then) and after it
+// (EndValue); undo and redo write the one they go back or forth to.
+class CActionElementValue : public CActionBase {
 public:
-    CActionAttr(CSVGDocument* document, CSVGElement* element, const std::wstring& name);
     std::wstring Undo() override;
     std::wstring Redo() override;
+
+    const std::wstring& oldValue() const { return m_old; }
+    const std::wstring& newValue() const { return m_new; }
+
+protected:
+    // `className` names the step in the debug log.
+    CActionElementValue(int kind, const char* className, CSVGDocument* document, CSVGElement* element);
+    virtual void apply(const std::wstring& value) = 0;
+
+    CSVGElement* m_element;
+    std::wstring m_old;
+    std::wstring m_new;
+
+private:
+    const char* m_className;
+};
+
+// Kind 4: an attribute.
+class CActionAttr : public CActionElementValue {
+public:
+    CActionAttr(CSVGDocument* document, CSVGElement* element, const std::wstring& name);
     void EndValue() override;
 
     const std::wstring& name() const { return m_name; }
-    const std::wstring& oldValue() const { return m_old; }
-    const std::wstring& newValue() const { return m_new; }
 
 private:
-    void apply(const std::wstring& value);
+    void apply(const std::wstring& value) override;
 
-    CSVGElement* m_element;
     std::wstring m_name;
-    std::wstring m_old;
-    std::wstring m_new;
 };
 
 // Kind 5: the node value of a text element.
-class CActionValue : public CActionBase {
+class CActionValue : public CActionElementValue {
 public:
     CActionValue(CSVGDocument* document, CSVGElement* element);
-    std::wstring Undo() override;
-    std::wstring Redo() override;
     void EndValue() override;
 
-    const std::wstring& oldValue() const { return m_old; }
-    const std::wstring& newValue() const { return m_new; }
-
 private:
-    void apply(const std::wstring& value);
-
-    CSVGElement* m_element;
-    std::wstring m_old;
-    std::wstring m_new;
+    void apply(const std::wstring& value) override;
 };
 
 // Kind 6. Made while the element is still in the tree, just before it is
