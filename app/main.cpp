@@ -21,7 +21,6 @@
 
 #include <QApplication>
 #include <QDebug>
-#include <QSystemSemaphore>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -75,8 +74,7 @@ int main(int argc, char* argv[])
     // 6. Single instance. The guard comes before crash reporting: a copy it
     // refuses must neither take the running copy's crash marker for a crash
     // nor replace it with its own.
-    auto semaphore = std::make_unique<QSystemSemaphore>(AppProcess::semaphoreKey(), 1, QSystemSemaphore::Open);
-    if (AppProcess::anotherInstanceRuns(*semaphore)) {
+    if (AppProcess::anotherInstanceRuns()) {
         qCInfo(lcDorvik) << "Dorvik is running, can not start up again";
         return -1;
     }
@@ -155,7 +153,7 @@ int main(int argc, char* argv[])
     // object: its account client's network thread and its QML loader thread
     // must not deliver events while the application is being destroyed.
     jxSubWinManager::destroyInstance();
-    semaphore.reset();
+    AppProcess::releaseSingleInstance();
     machine.clear();
     terminationWatcher.reset();
     app.reset();

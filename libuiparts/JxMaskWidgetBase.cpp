@@ -72,11 +72,19 @@ void JxMaskWidgetBase::placeSkipButton()
         return;
     m_skipButton->adjustSize();
     const QSize size(qMax(m_skipButton->width(), m_skipButton->minimumWidth()), m_skipButton->height());
-    QRect place(QPoint(kSkipOffset, kSkipOffset), size);
-    // The button never covers what the user is shown: over the highlight it
-    // goes to the bottom-left corner.
-    if (!m_focusRect.isNull() && place.adjusted(-8, -8, 8, 8).intersects(m_focusRect))
-        place.moveTop(qMax(0, height() - kSkipOffset - size.height()));
+    const int right = qMax(0, width() - kSkipOffset - size.width());
+    const int bottom = qMax(0, height() - kSkipOffset - size.height());
+    // In the bottom-right corner, where the pages keep no headings or
+    // controls of their own; the button never covers what the user is
+    // shown: over the highlight it goes to the bottom-left corner, then to
+    // the top-left one.
+    QRect place;
+    for (const QPoint& corner :
+         {QPoint(right, bottom), QPoint(kSkipOffset, bottom), QPoint(kSkipOffset, kSkipOffset)}) {
+        place = QRect(corner, size);
+        if (m_focusRect.isNull() || !place.adjusted(-8, -8, 8, 8).intersects(m_focusRect))
+            break;
+    }
     m_skipButton->setGeometry(place);
     m_skipButton->raise();
 }

@@ -47,6 +47,27 @@ void MaskBinder::requestHide()
         return;
     m_hideRequested = true;
     m_content->hide();
+    // A content whose window was never shown (a veil opened while the
+    // program starts) gets no hide event: its veil closes all the same.
+    if (m_hideRequested) {
+        m_hideRequested = false;
+        closeMaskLater();
+    }
+}
+
+void MaskBinder::closeMaskLater()
+{
+    if (!m_mask)
+        return;
+    QPointer<QWidget> mask = m_mask;
+    m_mask.clear();
+    QMetaObject::invokeMethod(
+        mask.data(),
+        [mask] {
+            if (mask)
+                closeMask(mask.data());
+        },
+        Qt::QueuedConnection);
 }
 
 MaskBinder* MaskBinder::from(QWidget* widget)
@@ -63,17 +84,7 @@ bool MaskBinder::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_content && event->type() == QEvent::Hide && m_hideRequested) {
         m_hideRequested = false;
-        if (m_mask) {
-            QPointer<QWidget> mask = m_mask;
-            m_mask.clear();
-            QMetaObject::invokeMethod(
-                mask.data(),
-                [mask] {
-                    if (mask)
-                        closeMask(mask.data());
-                },
-                Qt::QueuedConnection);
-        }
+        closeMaskLater();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -3,7 +3,7 @@
 // content widget and records itself on it as the property "_mask_binder_".
 // - Plain hide() of the content leaves the veil open.
 // - requestHide() hides the content and closes the veil one event-loop turn
-//   later.
+//   later, also when the content's window was never shown.
 // - Destroying the content while its veil is open emits sig_activeResize() and
 //   closes the veil.
 
@@ -38,6 +38,7 @@ protected:
 
 private:
     void onContentDestroyed();
+    void closeMaskLater();
 
     QWidget* m_content = nullptr;
     QPointer<QWidget> m_mask;

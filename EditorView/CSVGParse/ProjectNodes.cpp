@@ -207,6 +207,25 @@ ProjectJsonInfo::ProjectJsonInfo(const ProjectJsonInfo& other) = default;
 
 namespace ProjectJson {
 
+namespace {
+const QString kSystemFontPrefix = QStringLiteral("system:");
+}
+
+QString systemFontId(const QString& family)
+{
+    return kSystemFontPrefix + family;
+}
+
+bool isSystemFontId(const QString& fontId)
+{
+    return fontId.startsWith(kSystemFontPrefix) && !fontId.midRef(kSystemFontPrefix.size()).trimmed().isEmpty();
+}
+
+QString systemFontFamily(const QString& fontId)
+{
+    return isSystemFontId(fontId) ? fontId.mid(kSystemFontPrefix.size()) : QString();
+}
+
 QString defaultEntryText()
 {
     return QStringLiteral("画布");

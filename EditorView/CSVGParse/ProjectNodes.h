@@ -226,6 +226,16 @@ namespace ProjectJson {
 // The texts of the entry fields of a new header.
 QString defaultEntryText();
 
+// ---- Font ids of texts ------------------------------------------------------------
+// A text's "fontId" names a font of the font library by its number ("-1" the
+// built-in default font), or a font installed on the computer by "system:"
+// followed by its family: a document opened again finds that font on the
+// computer by its name.
+QString systemFontId(const QString& family);
+bool isSystemFontId(const QString& fontId);
+// The family of a system font id, empty for any other id.
+QString systemFontFamily(const QString& fontId);
+
 // ---- The view of a header --------------------------------------------------------
 // What the canvas can show: the document's zoom range, and view starts
 // within the canvas area (14175 units) at the largest zoom.
@@ -288,7 +298,8 @@ struct ReadOptions {
     bool readAiStyle = true;
     QString missingAiStyle;
     // A text's font id must be an optionally signed decimal number that
-    // fits 64 bits, else it becomes "-1" (false: kept as written).
+    // fits 64 bits or a system font id, else it becomes "-1" (false: kept
+    // as written).
     bool checkFontId = false;
     // Splits the deciphered outline into commands (null: no commands).
     PathCommandParser pathCommands = nullptr;

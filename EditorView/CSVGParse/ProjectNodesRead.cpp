@@ -93,6 +93,8 @@ void readPlacement(const QJsonObject& o, const QJsonObject& info, Record& node, 
 
 bool validFontId(const QString& id)
 {
+    if (ProjectJson::isSystemFontId(id))
+        return true;
     static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
     if (!digits.match(id).hasMatch())
         return false;

@@ -7,6 +7,7 @@
 #include "SVGDocumentEditCommon.h"
 #include "SVGImportRules.h"
 
+#include "CSVGParse/ProjectNodes.h"
 #include "Common.h"
 #include "SVGElement/SVGElementShape.h"
 #include "SVGElementImage/SVGElementImage.h"
@@ -151,7 +152,13 @@ void applyImportedFonts(CSVGElementText* text)
     text->setAttribute(L"font-family", font.family, true);
     text->setAttribute(L"font-name", font.name, true);
     text->setAttribute(L"font-id", L"-1", true);
-    text->setAttribute(L"json-font-id", L"-1", true);
+    // A font of the computer is stored by its name, so the text comes back
+    // in it when the design is saved and opened again.
+    text->setAttribute(L"json-font-id",
+                       font.family == kDefaultFontFamily
+                           ? std::wstring(L"-1")
+                           : ProjectJson::systemFontId(QString::fromStdWString(font.family)).toStdWString(),
+                       true);
     text->setAttribute(L"font-style", svgtext::faceOfSvg(weight, style), true);
     for (CSVGElement* child : text->childList()) {
         auto* tspan = child && child->getNodeType() == SVGNode::Tspan ? static_cast<CSVGElementTspan*>(child) : nullptr;

@@ -3,11 +3,14 @@
 #include "AppLauncher.h"
 #include "JxLogManager.h"
 #include "JxMainFrame.h"
+#include "JxPath.h"
 #include "jxmainwindow.h"
 #include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QDebug>
 #include <QGuiApplication>
 #include <QLocale>
@@ -15,39 +18,35 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QQuickWindow>
-#include <QSystemSemaphore>
 #include <QTimer>
 #include <QtWebEngine/qtwebengineglobal.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-QSharedMemory sharedMemory;
 
 namespace AppProcess {
 
 namespace {
 
-QString forThisUser(const QString& key)
+// The open lock file while this process holds the guard, else -1.
+int& instanceLock()
 {
-    return key + QLatin1Char('.') + QString::number(::getuid());
+    static int fd = -1;
+    return fd;
 }
 
 }  // namespace
 
-QString semaphoreKey()
+QString instanceLockPath()
 {
-    return forThisUser(QLatin1String(kApplicationName) + QStringLiteral("Semaphore"));
-}
-
-QString sharedMemoryKey()
-{
-    return forThisUser(QLatin1String(kSharedMemoryKey));
+    return QDir(Jxen::JxPath::getAppDataPath()).filePath(QStringLiteral("instance.lock"));
 }
 
 void applyWebEngineEnvironment(bool withoutGpu)
@@ -199,38 +198,49 @@ QString buildVersionText(const QString& compilerDate, const QString& compilerTim
     return QStringLiteral("Ver 1.0(%1)").arg(built.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
 }
 
-bool hadSharedMemory()
+bool anotherInstanceRuns(const QString& lockPath)
 {
-    sharedMemory.setKey(sharedMemoryKey());
-    if (sharedMemory.isAttached())
+    if (holdsSingleInstance())
         return true;
-    // A copy that crashed leaves its segment behind with nobody attached;
-    // attaching and detaching again removes it.
-    if (sharedMemory.attach(QSharedMemory::ReadWrite))
-        sharedMemory.detach();
-    const int size = int(qstrlen(kSharedMemoryKey)) * 2;
-    return !sharedMemory.create(size, QSharedMemory::ReadWrite);
+    const QByteArray path = QFile::encodeName(lockPath);
+    int fd;
+    do
+        fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        qCWarning(lcDorvik) << "the single-instance lock cannot be opened:" << std::strerror(errno)
+                            << "- this copy starts unguarded";
+        return false;
+    }
+    int locked;
+    do
+        locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK)
+            return true;
+        qCWarning(lcDorvik) << "the single-instance lock cannot be taken:" << std::strerror(error)
+                            << "- this copy starts unguarded";
+        return false;
+    }
+    instanceLock() = fd;
+    return false;
 }
 
-bool anotherInstanceRuns(QSystemSemaphore& semaphore, const std::function<bool()>& test)
+bool holdsSingleInstance()
 {
-    try {
-        semaphore.acquire();
-        const bool taken = test();
-        semaphore.release();
-        return taken;
-    } catch (...) {
-        qCDebug(lcDorvik) << "use mem and sema error";
-        semaphore.release();
-        releaseSingleInstance();
-        throw;
-    }
+    return instanceLock() >= 0;
 }
 
 void releaseSingleInstance()
 {
-    if (sharedMemory.isAttached())
-        sharedMemory.detach();
+    if (instanceLock() < 0)
+        return;
+    // Closing the file lets its lock go.
+    ::close(instanceLock());
+    instanceLock() = -1;
 }
 
 void stopAllTimers(QObject* root)

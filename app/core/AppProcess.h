@@ -3,38 +3,27 @@
 // version text, the single-instance guard, the quit handler and the ends of
 // the process.
 //
-// Single instance: a system semaphore keyed "Dorvik" + "Semaphore" serialises
-// the test between processes; the test owns the shared-memory segment keyed
-// "com.jx.dorvik.singleinstance" (56 bytes, content never used). On Linux both
-// are SysV objects whose keys Qt derives from files in the temporary folder
-// (TMPDIR), so tests isolate themselves with their own TMPDIR. The objects
-// are the machine's, not the user's: both keys end in "." and the user's id,
-// so that each user of the machine runs one copy (another user's copy must
-// not keep a user's from starting).
+// Single instance: one copy runs per data folder (so per user). The copy
+// that runs holds an exclusive lock (flock) on the file "instance.lock" in
+// its data folder from the guard until it quits: taking the lock is the test
+// and the claim in one step, so two copies started at the same moment
+// cannot both pass, and the system lets the lock go with the process
+// however it ends (a copy killed leaves no guard behind, only the file).
+// Neither the temporary folder nor the environment of a start changes
+// which file is locked, only the data folder does.
 
 #include <QByteArray>
-#include <QSharedMemory>
 #include <QString>
 
-#include <functional>
-
 class QObject;
-class QSystemSemaphore;
-
-// The process-wide single-instance segment (constructed before main, detached
-// at the latest by its destructor at normal exit).
-extern QSharedMemory sharedMemory;
 
 namespace AppProcess {
 
 inline constexpr const char* kApplicationName = "Dorvik";
-inline constexpr const char* kSharedMemoryKey = "com.jx.dorvik.singleinstance";
 inline constexpr const char* kChromiumFlags = "--disable-features=ElasticOverscroll,OverscrollHistoryNavigation";
 
-// "Dorvik" followed by "Semaphore", "." and the user's id.
-QString semaphoreKey();
-// "com.jx.dorvik.singleinstance" followed by "." and the user's id.
-QString sharedMemoryKey();
+// The single-instance lock file: "instance.lock" in the data folder.
+QString instanceLockPath();
 
 // Puts the web engine's variables into the environment: the Chromium flags
 // above and "QTWEBENGINE_DISABLE_SANDBOX" "1", whatever they held before.
@@ -88,18 +77,17 @@ void initialiseWebEngine();
 // The date-time part is empty when the texts do not parse.
 QString buildVersionText(const QString& compilerDate, const QString& compilerTime);
 
-// The single-instance test: true when this process must not continue (the
-// segment is taken, or this process already holds it), false when this
-// process has just created the segment. A segment left behind by a crashed
-// copy is cleared by attaching and detaching first.
-bool hadSharedMemory();
+// The single-instance guard: true when this process must not continue
+// (another process holds the lock, or this process holds it already); false
+// when this process has just taken it. Where the lock file cannot be opened
+// or locked (a folder that cannot be written) the program starts unguarded,
+// with a warning.
+bool anotherInstanceRuns(const QString& lockPath = instanceLockPath());
 
-// Acquires the semaphore, runs the test (hadSharedMemory) and releases the
-// semaphore whatever the answer. An exception meanwhile logs "use mem and
-// sema error", releases the semaphore, detaches the segment and propagates.
-bool anotherInstanceRuns(QSystemSemaphore& semaphore, const std::function<bool()>& test = &hadSharedMemory);
+// Whether this process holds the guard.
+bool holdsSingleInstance();
 
-// Detaches the single-instance segment when attached.
+// Lets the guard go (another copy may start from now on).
 void releaseSingleInstance();
 
 // Stops every active QTimer among all descendants of root (not root itself).
@@ -107,8 +95,8 @@ void stopAllTimers(QObject* root);
 
 // The quit handler (connected directly to aboutToQuit). Machine "Z5": only
 // AppLauncher::prepareQuit. Otherwise: stop the timers below the application
-// object, JxMainWindow::closeWindow when the frame has a main window, detach
-// the segment.
+// object, JxMainWindow::closeWindow when the frame has a main window, let the
+// single-instance guard go.
 void handleAboutToQuit(const QString& machine);
 
 // Ends the process at once with the status: flushes the log and the standard

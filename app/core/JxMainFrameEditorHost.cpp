@@ -10,6 +10,7 @@
 #include "JxCanvasCommon.h"
 #include "JxCanvasMgr.h"
 #include "jxfont_filter.h"
+#include "WindowTabButton.h"
 #include "jxfont_view.h"
 #include "jxmainwindow.h"
 
@@ -28,6 +29,10 @@ void JxMainFrame::installEditorHost()
         if (m_mainWindow)
             m_mainWindow->initBeginner();
         return Jxen::JxBeginner::instance();
+    };
+    host->designUnsavedHook = [this] {
+        const WindowTabButton* tab = m_mainWindow ? m_mainWindow->tabButton(BAR_CANVAS_TAB) : nullptr;
+        return tab && tab->isDirty();
     };
     host->showShadowMaskHook = [this](bool raiseDraggable, const QString& styleSheet) {
         if (m_mainWindow)

@@ -2,10 +2,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-const QString kSystemPrefix = QStringLiteral("system:");
-}
-
 namespace fontnames {
 
 QString defaultFontName()
@@ -23,21 +19,6 @@ QString displayName(const QString& storedName)
     if (storedName == defaultFontName())
         return QCoreApplication::translate("FontNames", "思源黑体");
     return storedName;
-}
-
-QString systemFontId(const QString& family)
-{
-    return kSystemPrefix + family;
-}
-
-bool isSystemFontId(const QString& fontId)
-{
-    return fontId.startsWith(kSystemPrefix) && fontId.size() > kSystemPrefix.size();
-}
-
-QString systemFontFamily(const QString& fontId)
-{
-    return isSystemFontId(fontId) ? fontId.mid(kSystemPrefix.size()) : QString();
 }
 
 }  // namespace fontnames

@@ -6,6 +6,7 @@
 
 #include "jxfont_view.h"
 
+#include "CSVGParse/ProjectNodes.h"
 #include "FontNames.h"
 
 #include <QDir>
@@ -97,5 +98,5 @@ void JxFontWidget::applyLocalFont(const QString& family)
                           QStringLiteral("Regular"), true);
         return;
     }
-    emit sig_fontData(-1, fontnames::systemFontId(family), family, {family}, QStringLiteral("Regular"), true);
+    emit sig_fontData(-1, ProjectJson::systemFontId(family), family, {family}, QStringLiteral("Regular"), true);
 }

@@ -81,6 +81,9 @@ public:
     // JxMainWindow::showShadowMask / hideShadowMask.
     HostHook<void(bool raiseDraggable, const QString& styleSheet)> showShadowMaskHook{this, "showShadowMaskHook"};
     HostHook<void()> hideShadowMaskHook{this, "hideShadowMaskHook"};
+    // Whether the canvas holds changes that are not saved, as its tab in the
+    // title bar shows them (unset: the document's own mark of changes).
+    HostHook<bool()> designUnsavedHook{this, "designUnsavedHook"};
     // JxMainFrame::reportEvent: one analytics event (name, common
     // properties, event properties).
     HostHook<void(const QString& name, const QJsonObject& common, const QJsonObject& properties)> reportEventHook{

@@ -50,8 +50,12 @@ void View_MainWindow::openFiles(QStringList paths, const std::function<void(cons
 
 void View_MainWindow::mayReplaceTheDesign(const std::function<void(bool)>& then)
 {
-    // Only a design with something on it and unsaved changes is asked for.
-    if (!m_editorView || getCanvasELementData().isEmpty()) {
+    // Only a design with something on it and unsaved changes is asked for:
+    // changes as the window counts them (a design just opened or saved as a
+    // project has none).
+    const EditorHost* host = EditorHost::instance();
+    if (!m_editorView || getCanvasELementData().isEmpty()
+        || (host->designUnsavedHook ? !host->designUnsavedHook() : !m_editorView->IsModify())) {
         then(true);
         return;
     }

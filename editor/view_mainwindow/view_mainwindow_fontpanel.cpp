@@ -8,6 +8,7 @@
 #include "EditorHost.h"
 #include "jxfont_view.h"
 #include "JxToastEx.h"
+#include "WindowOwner.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ void View_MainWindow::showTextFilterView(const QString& fontId, const QString& f
     }
     m_fontWidget->setSelectedFontId(fontId);
     m_fontWidget->setGeometry(QRect(QPoint(pos.x() - kPanelOffsetX, pos.y() - kPanelOffsetY), m_fontWidget->size()));
+    Jxen::keepAboveOwner(m_fontWidget.data(), host->mainWindow());
     m_fontWidget->show();
     m_fontWidget->raise();
     m_fontWidget->activateWindow();

@@ -7,6 +7,7 @@
 #include "view_mainwindow.h"
 
 #include "AppConstants.h"
+#include "CSVGParse/ProjectNodes.h"
 #include "Common.h"
 #include "FontNames.h"
 #include "EditorHost.h"
@@ -199,10 +200,10 @@ void View_MainWindow::loadDefaultProjectFont(bool bCanvasFontMode)
     emit sig_showLoading();
     while (!m_loadFontIdList.isEmpty()) {
         const QString id = m_loadFontIdList.takeFirst();
-        if (fontnames::isSystemFontId(id)) {
+        if (ProjectJson::isSystemFontId(id)) {
             // A font of the computer: nothing to download; where it is not
             // installed the text shows the default font.
-            const QString family = fontnames::systemFontFamily(id);
+            const QString family = ProjectJson::systemFontFamily(id);
             const bool installed = QFontDatabase().families().contains(family);
             const QString name = installed ? family : kDefaultFontName;
             const QString shown = installed ? family : kDefaultFontFamily;

@@ -66,6 +66,9 @@ void JxDevicePanelHost::openConnectionPanel(JxDeviceMgr* manager, bool forMake)
         showWithMask(m_connectionView, false);
     }
     m_connectionView->m_forMake = forMake;
+    // The keys go to the dialog (Escape closes it), also when a pop-up such
+    // as the user menu had them.
+    m_connectionView->activateWindow();
     m_connectionView->setFocus(Qt::OtherFocusReason);
     manager->deviceReport().clearDevices();
     m_connectionView->searchDeviceAgain(2000);

@@ -13,6 +13,7 @@
 #include "JxPath.h"
 #include "JxTrack.h"
 #include "JxWebCommon.h"
+#include "WindowOwner.h"
 #include "captchawidget.h"
 #include "jxSubWinManager.h"
 #include "DorvikLog.h"
@@ -215,6 +216,9 @@ bool JxLoginMgr::showCaptchaWindow(QString url)
         const int x = (account->width() - m_captcha->width() - 1) / 2 - 4;
         const int y = (account->height() - m_captcha->height() - 1) / 2;
         m_captcha->move(account->mapToGlobal(QPoint(x, y)));
+        // Over the account window that asked for it.
+        m_captcha->winId();
+        Jxen::keepAboveOwner(m_captcha->windowHandle(), account);
     }
     m_captcha->setJsFuncToExec(QStringLiteral("showCaptcha()"));
     qCInfo(lcDorvik) << "Captcha Show Begin";

@@ -10,7 +10,9 @@
 #include "JxWebCommon.h"
 #include "JxWindowHost.h"
 #include "JxWindowPages.h"
+#include "QuickWindowShape.h"
 #include "SubBridge.h"
+#include "WindowOwner.h"
 #include "jxmainwindow.h"
 #include "DorvikLog.h"
 
@@ -124,9 +126,10 @@ void jxSubWinManager::initialize()
             m_accountWindow = item->window();
     }
     if (m_accountWindow) {
-        if (JxMainWindow* window = mainWindow())
-            m_accountWindow->setTransientParent(window->windowHandle());
+        Jxen::keepAboveOwner(m_accountWindow.data(), mainWindow());
         m_accountWindow->setFlags(Qt::FramelessWindowHint | Qt::WindowMinimizeButtonHint);
+        // AccountWindow.qml's card: the whole window, corners of 16.
+        QuickWindowShape::keepShaped(m_accountWindow.data(), 0, 16);
         m_accountWindow->hide();
     }
 
@@ -139,6 +142,8 @@ void jxSubWinManager::initialize()
     m_userView->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     m_userView->setColor(Qt::transparent);
     m_userView->setClearBeforeRendering(true);
+    // UserInfo.qml: one card of the window's size, corners of 16.
+    QuickWindowShape::keepShaped(m_userView.data(), 0, 16);
     m_userView->setSource(kUserUrl);
     QQuickView* view = m_userView;
     connect(m_userView, &QWindow::screenChanged, this, [view](QScreen* screen) {
@@ -217,6 +222,7 @@ void jxSubWinManager::showQmlWindow(int page, bool flag)
             const QRect main = window->geometry();
             m_accountWindow->setPosition(main.x() + (main.width() - m_accountWindow->width()) / 2,
                                          main.y() + (main.height() - m_accountWindow->height()) / 2);
+            Jxen::keepAboveOwner(m_accountWindow.data(), window);
         }
         m_accountWindow->show();
         m_accountWindow->raise();
@@ -278,8 +284,7 @@ void jxSubWinManager::showUserView()
     if (m_accountWindow && m_accountWindow->isVisible())
         return;
     QMetaObject::invokeMethod(m_userView->rootObject(), "getUserInfo");
-    m_userView->show();
-    m_userView->raise();
+    showUserViewAboveTheWindow();
 }
 
 void jxSubWinManager::hideUserView()
@@ -298,6 +303,12 @@ void jxSubWinManager::onUserDataReady()
 {
     if (!m_userView)
         return;
+    showUserViewAboveTheWindow();
+}
+
+void jxSubWinManager::showUserViewAboveTheWindow()
+{
+    Jxen::keepAboveOwner(m_userView.data(), mainWindow());
     m_userView->show();
     m_userView->raise();
 }

@@ -108,6 +108,8 @@ protected:
 private:
     jxSubWinManager();
     void hideUserViewUnlessCursorInside();
+    // The user view shows above the main window in every window state.
+    void showUserViewAboveTheWindow();
     QWidget* centralFrame() const;
 
     QQmlApplicationEngine m_engine;

@@ -14,8 +14,10 @@
 #include "JxConfigManager.h"
 #include "JxHttp.h"
 #include "JxWindowHost.h"
+#include "QuickWindowShape.h"
 #include "StrUtil.h"
 #include "WebComSettings.h"
+#include "WindowOwner.h"
 #include "UpdateDescriptionView.h"
 #include "jxSubWinManager.h"
 #include "jxmainwindow.h"
@@ -284,10 +286,15 @@ void JxUserInfoViewMgr::showAboutView(bool forcedMode, bool isAppLaunch)
         }
         view->setColor(Qt::transparent);
         view->setFlags(Qt::Window | Qt::FramelessWindowHint);
+        // The card of AboutDialog.qml: 8 inside the window, corners of 24.
+        QuickWindowShape::keepShaped(view, 8, 24);
         centreOn(view, window);
     }
+    Jxen::keepAboveOwner(m_aboutView.data(), window);
     m_aboutView->show();
     m_aboutView->raise();
+    // The keys go to the dialog (Escape closes it).
+    m_aboutView->requestActivate();
     if (isAppLaunch)
         window->showShadowMask(false, QString::fromLatin1(kMaskStyle));
 }

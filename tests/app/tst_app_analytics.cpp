@@ -1,7 +1,6 @@
 #include "AnalyticsBatch.h"
 #include "FakeHttpServer.h"
 #include "TestSupport.h"
-#include "InstanceKeyFolder.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -38,7 +37,7 @@ class TestAppAnalytics : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir m_sandbox;
-    QTemporaryDir m_keys{testsupport::instanceKeyFolderTemplate()};
+    QTemporaryDir m_temporary;
     testsupport::FakeHttpServer m_server;
 
     QString dataFolder() const { return m_sandbox.filePath(QStringLiteral("XDG_DATA_HOME/Dorvik")); }
@@ -55,7 +54,7 @@ private:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
             env.insert(QLatin1String(name), m_sandbox.filePath(QLatin1String(name)));
-        env.insert(QStringLiteral("TMPDIR"), m_keys.path());
+        env.insert(QStringLiteral("TMPDIR"), m_temporary.path());
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(qEnvironmentVariable("DORVIK_EXECUTABLE"), QStringList());
@@ -85,7 +84,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(QFile::exists(qEnvironmentVariable("DORVIK_EXECUTABLE")));
-        QVERIFY(m_sandbox.isValid() && m_keys.isValid());
+        QVERIFY(m_sandbox.isValid() && m_temporary.isValid());
         for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "TMPDIR"})
             QVERIFY(QDir().mkpath(m_sandbox.filePath(QLatin1String(name))));
         QVERIFY(m_server.listen());

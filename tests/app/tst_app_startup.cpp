@@ -1,5 +1,4 @@
 #include "TestSupport.h"
-#include "InstanceKeyFolder.h"
 
 #include <QFile>
 #include <QProcess>
@@ -50,18 +49,18 @@ private slots:
         if (platform == QLatin1String("xcb"))
             QVERIFY2(qEnvironmentVariableIsSet("DISPLAY"), "the X rows run under Xvfb");
 
-        // Its own data folders and TMPDIR (which keys the single-instance
-        // guard), so it neither writes into the user's folders nor meets
-        // another running copy.
+        // Its own data folders (which hold the single-instance lock) and
+        // temporary folder, so it neither writes into the user's folders nor
+        // meets another running copy.
         QTemporaryDir sandbox;
-        QTemporaryDir keys(testsupport::instanceKeyFolderTemplate());
-        QVERIFY(sandbox.isValid() && keys.isValid());
+        QTemporaryDir temporary;
+        QVERIFY(sandbox.isValid() && temporary.isValid());
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         env.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), glIntegration);
         env.insert(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"), QStringLiteral("1"));
-        env.insert(QStringLiteral("TMPDIR"), keys.path());
+        env.insert(QStringLiteral("TMPDIR"), temporary.path());
         for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
             const QString folder = sandbox.filePath(QLatin1String(name));
             QVERIFY(QDir().mkpath(folder));

@@ -239,6 +239,24 @@ private slots:
         QVERIFY(!second.isNull());
     }
 
+    // A veil opened over a window that was not shown yet (a loading view
+    // while the program starts) closes on requestHide, although its content
+    // never gets a hide event; else it stays over the window once it shows
+    // and takes every click there.
+    void requestHideClosesAVeilOpenedBeforeTheWindowShowed()
+    {
+        Window w;
+        auto* content = new QWidget(&w.host);
+        QPointer<MaskWidget> mask = MaskHelper::showWithMaskLayout(&w.host, content);
+        mask->setGeometry(w.host.rect());
+        MaskBinder::from(content)->requestHide();
+        oneTurn();
+        QVERIFY(mask.isNull());
+        w.host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.host));
+        QCOMPARE(w.host.childAt(w.below->geometry().center()), w.below);
+    }
+
     void requestHideClearsFlagEvenWhenHiddenAlready()
     {
         Window w;

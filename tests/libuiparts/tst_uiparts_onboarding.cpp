@@ -322,7 +322,8 @@ private slots:
         QCOMPARE(skip->height(), 40);
         QVERIFY(skip->width() >= 80);
         QCOMPARE(skip->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(skip->pos(), QPoint(72, 72));
+        // In the bottom-right corner, beside the page's own headings.
+        QCOMPARE(skip->geometry().bottomRight() + QPoint(1, 1), QPoint(800 - 72, 600 - 72));
         QCOMPARE(mask.focusRect(), kFocus);
         QCOMPARE(mask.cornerRadius(), 10);
         QVERIFY(mask.bubble()->isVisible());
@@ -354,13 +355,18 @@ private slots:
         QVERIFY(!skip->isHidden());
 
         // A highlight under the button's corner sends the button to the
-        // bottom-left corner: it never covers what the user is shown.
-        mask.setFocusArea(QRect(60, 60, 200, 60), 4, true, false, JxBubbleWidget::ArrowTop, QString(), QString(),
+        // bottom-left corner, one under both bottom corners to the top-left
+        // one: it never covers what the user is shown.
+        mask.setFocusArea(QRect(600, 460, 200, 100), 4, true, false, JxBubbleWidget::ArrowTop, QString(), QString(),
                           false);
         QCOMPARE(skip->pos(), QPoint(72, 600 - 72 - 40));
         QVERIFY(!skip->geometry().intersects(mask.focusRect()));
-        mask.setFocusArea(kFocus, 4, true, false, JxBubbleWidget::ArrowTop, QString(), QString(), false);
+        mask.setFocusArea(QRect(0, 460, 800, 100), 4, true, false, JxBubbleWidget::ArrowTop, QString(), QString(),
+                          false);
         QCOMPARE(skip->pos(), QPoint(72, 72));
+        QVERIFY(!skip->geometry().intersects(mask.focusRect()));
+        mask.setFocusArea(kFocus, 4, true, false, JxBubbleWidget::ArrowTop, QString(), QString(), false);
+        QCOMPARE(skip->geometry().bottomRight() + QPoint(1, 1), QPoint(800 - 72, 600 - 72));
     }
 
     void clickThroughFollowsThePointer_data()

@@ -7,7 +7,8 @@
 //
 // - the guide skipped: the account window closed, a K8 model chosen, the
 //   guide skipped, the machine connected in the dialog that comes then, the
-//   window's full-screen and restore buttons, New canvas, a rectangle and an
+//   window's full-screen and restore buttons (the user menu, Settings,
+//   About and the login window above the window in both), New canvas, a rectangle and an
 //   ellipse from the shapes, a text typed "Hello", an SVG file and a PNG
 //   through Upload, saved on this computer, quit; started again: no guide,
 //   the project listed, opened with the same content, made, mat and
@@ -15,7 +16,9 @@
 // - the guide finished, step by step; then the whole upload wizard for a
 //   PNG (edit page with a crop, conversion into a colour layer) onto the
 //   canvas and cut; started again, no guide;
-// - a canvas never saved comes back after the program is killed (SIGKILL).
+// - a canvas never saved (two shapes and a text in a font of this
+//   computer) comes back after the program is killed (SIGKILL), in its
+//   fonts, and the window's close button then ends the program.
 //
 // The children are this test program again (DORVIK_ROAD_PHASE names the
 // step they run, DORVIK_ROAD_HOME the shared home folder).
@@ -32,9 +35,11 @@
 #include "JxDeviceMgr.h"
 #include "JxMainFrame.h"
 #include "JxMainFrameDeviceHost.h"
+#include "JxUserInfoViewMgr.h"
 #include "device_connection_view.h"
 #include "device_manager.h"
 #include "editorview.h"
+#include "jxSubWinManager.h"
 #include "jxmainwindow.h"
 #include "makepagewindow.h"
 #include "matersetwidget.h"
@@ -51,6 +56,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -144,16 +150,30 @@ QStringList rememberedContent()
 }
 
 // The elements the auto-save file holds, as the program reads it back.
-int autoSavedElements()
+QJsonArray autoSaved()
 {
     QFile file(JxCanvasParseThread::autoSavePath());
     if (!file.open(QIODevice::ReadOnly))
-        return 0;
+        return {};
     return QJsonDocument::fromJson(ProjectCipher::decipher(file.readAll()))
         .object()
         .value(QStringLiteral("contents"))
-        .toArray()
-        .size();
+        .toArray();
+}
+
+int autoSavedElements()
+{
+    return autoSaved().size();
+}
+
+// The font ids of the auto-saved texts.
+QStringList autoSavedFontIds()
+{
+    QStringList ids;
+    for (const QJsonValue& node : autoSaved())
+        if (node[QLatin1String("type")].toString() == QLatin1String("Text"))
+            ids << node[QLatin1String("textInfo")][QLatin1String("fontId")].toString();
+    return ids;
 }
 
 // The blade widens a box by its compensation (see tst_road_cut.cpp).
@@ -241,13 +261,41 @@ class FirstRunSteps : public QObject {
         QCOMPARE(window()->minimumSize(), JxMainFrame::minimumWindowSizeFor(screen));
     }
 
-    // Full screen and back with the window's own buttons.
+    // The window's pop-ups show above it, where the window manager keeps a
+    // full-screen window above the windows of no one: the user menu from
+    // "Log in now", Settings from the menu, About and the login window.
+    void popUpsAboveTheWindow()
+    {
+        JxUserInfoViewMgr* user = app().frame()->m_userInfoViewMgr;
+        QVERIFY(road::pointAtLoginButton());
+        QVERIFY(road::clickQuickText(QStringLiteral("Settings"), kStepMs));
+        QTRY_VERIFY_WITH_TIMEOUT(user->settingDialog() && user->settingDialog()->isVisible(), kStepMs);
+        road::pressKey(Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!user->settingDialog(), kStepMs);
+
+        QVERIFY(road::pointAtLoginButton());
+        QVERIFY(road::clickQuickText(QStringLiteral("About Dorvik"), kStepMs));
+        QTRY_VERIFY_WITH_TIMEOUT(user->aboutView() && user->aboutView()->isVisible(), kStepMs);
+        QVERIFY(road::clickQuickText(QStringLiteral("\u00d7"), kStepMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!user->aboutView(), kStepMs);
+
+        QQuickWindow* account = jxSubWinManager::instance()->getQQuickWindow();
+        QVERIFY(road::clickText(QStringLiteral("Log in now")));
+        QTRY_VERIFY_WITH_TIMEOUT(account->isVisible(), kStepMs);
+        QVERIFY(road::clickQuickText(QStringLiteral("\u00d7"), kStepMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!account->isVisible(), kStepMs);
+    }
+
+    // Full screen and back with the window's own buttons; the pop-ups in
+    // both states.
     void fullScreenAndBack()
     {
         const QSize normal = window()->size();
+        ROAD_STEP(popUpsAboveTheWindow());
         QVERIFY(road::clickText(QStringLiteral("Full screen")));
         QTRY_VERIFY_WITH_TIMEOUT(window()->isFullScreen(), kStepMs);
         QTRY_COMPARE_WITH_TIMEOUT(window()->geometry(), window()->screen()->geometry(), kStepMs);
+        ROAD_STEP(popUpsAboveTheWindow());
         QVERIFY(road::clickText(QStringLiteral("Restore")));
         QTRY_VERIFY_WITH_TIMEOUT(!window()->isFullScreen() && !window()->isMaximized(), kStepMs);
         QTRY_COMPARE_WITH_TIMEOUT(window()->size(), normal, kStepMs);
@@ -395,9 +443,16 @@ private slots:
         QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Heart")));
         QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Hexagon")));
         QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), 2, kStepMs);
+        // A phrase in a font of this computer (it is wider than the default
+        // font, so its size tells them apart).
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Hello")));
+        QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), 3, kStepMs);
+        QVERIFY(app().chooseComputerFont(QStringLiteral("Source Han Sans"), QStringLiteral("DejaVu Sans")));
         QVERIFY(rememberContent(app().designWindow()));
-        // The auto-save has it once its file holds both shapes.
-        QTRY_COMPARE_WITH_TIMEOUT(autoSavedElements(), 2, kStepMs);
+        // The auto-save has it once its file holds the shapes and the text
+        // in its font.
+        QTRY_COMPARE_WITH_TIMEOUT(autoSavedElements(), 3, kStepMs);
+        QTRY_COMPARE_WITH_TIMEOUT(autoSavedFontIds(), QStringList{QStringLiteral("system:DejaVu Sans")}, kStepMs);
         QFile ready(testFile(QStringLiteral("drawn")));
         QVERIFY(ready.open(QIODevice::WriteOnly));
         ready.close();
@@ -415,6 +470,9 @@ private slots:
         QCOMPARE(canvasContent(app().designWindow()), rememberedContent());
         // It is still the user's unsaved work.
         QVERIFY(window()->tabButton(BAR_CANVAS_TAB)->isDirty());
+        // The window closes as after any run: its close button asks about
+        // the unsaved canvas, and the program ends.
+        QVERIFY(app().quitByCloseButton(QStringLiteral("Discard")));
     }
 };
 

@@ -5,7 +5,6 @@
 
 #include "CanvasToolBar.h"
 #include "JxPushButton.h"
-#include "JxSaveDialog.h"
 #include "JxWebCommon.h"
 #include "LayerCtrlFrame.h"
 #include "SVGDocument/SVGDocument.h"
@@ -16,7 +15,6 @@
 #include "offestoolWidget.h"
 #include "view_mainwindow.h"
 
-#include "JxLineEditInputName.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -27,8 +25,9 @@
 // screen only: past the first screens, the sample project changed and saved
 // on this computer, opened again from its card on the home page (the canvas
 // page and its tab come up with it), opened once more over itself (the
-// canvas is replaced, its layers listed once), and an offset applied to it
-// from the tool bar's "Offset effect".
+// canvas is replaced, its layers listed once), an offset applied to it
+// from the tool bar's "Offset effect", and the sample project opened over
+// it (asked about only while the canvas holds unsaved changes).
 namespace {
 
 road::RoadApp& app()
@@ -82,6 +81,7 @@ class TestRoadProjects : public QObject {
 
     int m_elements = 0;
     int m_rows = 0;
+    static inline int m_sample = 0;
 
 private slots:
     void initTestCase()
@@ -106,25 +106,12 @@ private slots:
         QVERIFY(testsupport::waitUntil([] { return app().canvasElementCount() > 0; }));
         QVERIFY(testsupport::waitUntil(canvasPageShown));
         const int sample = app().canvasElementCount();
+        m_sample = sample;
         QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Star")));
         QVERIFY(testsupport::waitUntil([sample] { return app().canvasElementCount() == sample + 1; }));
         QTRY_VERIFY_WITH_TIMEOUT(canvasTab()->isDirty(), 30000);
 
-        app().clearPageMessages();
-        QVERIFY(road::clickQuickText(QStringLiteral("Save")));
-        JxSaveDialog* dialog = nullptr;
-        QVERIFY(testsupport::waitUntil([&dialog] {
-            dialog = app().window()->findChild<JxSaveDialog*>();
-            return dialog && dialog->isVisible();
-        }));
-        QVERIFY(road::clickWidget(dialog->nameEdit()));
-        road::pressKey(Qt::Key_A, Qt::ControlModifier);
-        road::typeText(QStringLiteral("MyTag"));
-        QVERIFY(road::clickText(QStringLiteral("This computer")));
-        QVERIFY(road::clickWidget(dialog->okButton()));
-        QVERIFY(app().waitForPageMessage(QStringLiteral("ProjectSaveStatus"), QStringLiteral("1")));
-        QTRY_COMPARE_WITH_TIMEOUT(canvasTab()->tabText(), QStringLiteral("MyTag"), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!canvasTab()->isDirty(), 30000);
+        QVERIFY(app().saveOnThisComputer(QStringLiteral("MyTag")));
         m_elements = app().canvasElementCount();
         m_rows = layerRows();
     }
@@ -191,6 +178,32 @@ private slots:
         QTRY_VERIFY(!panel->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(canvasTab()->isDirty(), 30000);
         QVERIFY2(app().scriptProblems().isEmpty(), qPrintable(app().scriptProblems().join('\n')));
+    }
+
+    // The sample project over the canvas asks first only when the canvas
+    // holds unsaved changes: over the changed project it asks ("Don't
+    // save" lets them go); over the project just opened from its card it
+    // does not.
+    void sampleOverTheProjectAsksOnlyForUnsavedChanges()
+    {
+        QVERIFY(canvasTab()->isDirty());
+        QVERIFY(home());
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Sample project")));
+        QVERIFY(road::clickText(QStringLiteral("Don't save")));
+        QVERIFY(testsupport::waitUntil([] { return canvasPageShown() && !canvasTab()->isDirty(); }));
+        QTRY_COMPARE_WITH_TIMEOUT(canvasTab()->tabText(), QStringLiteral("Untitled"), 30000);
+
+        QVERIFY(home());
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Open")));
+        QVERIFY(answerBox(QStringLiteral("Replace")));
+        QTRY_COMPARE_WITH_TIMEOUT(canvasTab()->tabText(), QStringLiteral("MyTag"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), m_elements, 30000);
+        QVERIFY(!canvasTab()->isDirty());
+        QVERIFY(home());
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Sample project")));
+        QTRY_COMPARE_WITH_TIMEOUT(canvasTab()->tabText(), QStringLiteral("Untitled"), 30000);
+        QVERIFY(testsupport::waitUntil([] { return canvasPageShown() && app().canvasElementCount() == m_sample; }));
+        QVERIFY(!road::visibleWidget(QStringLiteral("Don't save")));
     }
 };
 

@@ -15,7 +15,8 @@ DevicePushButton::DevicePushButton(QWidget* parent) : QPushButton(parent)
     setCheckable(true);
     setObjectName(QStringLiteral("DEVICE_SELECT_PB"));
     setCursor(Qt::PointingHandCursor);
-    setFixedSize(192, 192);
+    // Four models side by side in the chooser of the smallest window.
+    setFixedSize(140, 172);
     initWin();
     connect(this, &QPushButton::toggled, this, [this](bool checked) {
         if (m_nameLabel)
@@ -26,10 +27,10 @@ DevicePushButton::DevicePushButton(QWidget* parent) : QPushButton(parent)
 void DevicePushButton::initWin()
 {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(36, 42, 30, 0);
-    layout->setSpacing(24);
+    layout->setContentsMargins(10, 34, 10, 0);
+    layout->setSpacing(20);
     m_pictureLabel = new QLabel(this);
-    m_pictureLabel->setFixedSize(120, 79);
+    m_pictureLabel->setFixedSize(112, 74);
     m_pictureLabel->setAlignment(Qt::AlignCenter);
     m_nameLabel = new QLabel(this);
     m_nameLabel->setAlignment(Qt::AlignCenter);

@@ -615,6 +615,18 @@ private slots:
         QCOMPARE(doc.GetRootSVGElement()->getChild(0), g);
     }
 
+    // A text in a font of the computer keeps it by its family, the id that
+    // a saved design stores and finds the font again by.
+    void textInAFontOfTheComputer()
+    {
+        CSVGDocument doc;
+        CSVGElement* t = importOne(doc, "<text font-family=\"'DejaVu Serif', serif\" font-size=\"20\">Hi</text>");
+        QVERIFY(t);
+        QCOMPARE(ws(t->getAttribute(L"font-family")), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(ws(t->getAttribute(L"font-name")), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(ws(t->getAttribute(L"json-font-id")), QStringLiteral("system:DejaVu Serif"));
+    }
+
     void texts()
     {
         CSVGDocument doc;

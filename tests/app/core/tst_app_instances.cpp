@@ -1,5 +1,4 @@
 #include "TestSupport.h"
-#include "InstanceKeyFolder.h"
 
 #include <QDataStream>
 #include <QProcess>
@@ -15,18 +14,17 @@ namespace {
 // comes.
 constexpr int kProcessWaitMs = 120000;
 
-// One data folder (home, XDG folders and TMPDIR, which keys the
-// single-instance objects, see instanceKeyFolderTemplate) shared by the
-// copies a test starts.
+// One data folder (home and XDG folders; the data folder holds the
+// single-instance lock) shared by the copies a test starts.
 class Sandbox {
 public:
-    bool isValid() const { return m_dir.isValid() && m_keys.isValid(); }
+    bool isValid() const { return m_dir.isValid(); }
     QString path(const QString& relative) const { return m_dir.filePath(relative); }
 
     QProcessEnvironment environment() const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* folder : {"home", "data", "config", "cache", "runtime"})
+        for (const char* folder : {"home", "data", "config", "cache", "runtime", "tmp"})
             QDir().mkpath(path(QLatin1String(folder)));
         QFile::setPermissions(path(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         env.insert(QStringLiteral("HOME"), path(QStringLiteral("home")));
@@ -34,7 +32,7 @@ public:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), path(QStringLiteral("cache")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path(QStringLiteral("runtime")));
-        env.insert(QStringLiteral("TMPDIR"), m_keys.path());
+        env.insert(QStringLiteral("TMPDIR"), path(QStringLiteral("tmp")));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
         return env;
@@ -111,13 +109,34 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    QTemporaryDir m_keys{testsupport::instanceKeyFolderTemplate()};
 };
 
 bool quitWith(QProcess& process, int signalNumber)
 {
     ::kill(static_cast<pid_t>(process.processId()), signalNumber);
     return process.waitForFinished(kProcessWaitMs);
+}
+
+// Two copies started at the same moment: one of them is refused (the
+// refusal line, exit status -1, no start of its own) and the other comes up
+// and ends normally; `starts` copies had started in the box before.
+void oneOfTwoRuns(const Sandbox& box, int starts)
+{
+    auto first = box.start();
+    auto second = box.start();
+    QVERIFY(testsupport::waitUntil(
+        [&] { return first->state() == QProcess::NotRunning || second->state() == QProcess::NotRunning; },
+        kProcessWaitMs));
+    QProcess& refused = first->state() == QProcess::NotRunning ? *first : *second;
+    QProcess& running = &refused == first.get() ? *second : *first;
+    QCOMPARE(refused.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(refused.exitCode(), 255);
+    QVERIFY(refused.readAllStandardError().contains("Dorvik is running, can not start up again"));
+    QVERIFY(box.waitForStarts(starts + 1, running));
+    QVERIFY(box.waitUntilUp(1, running));
+    QCOMPARE(box.log().count(QLatin1String("Application start")), starts + 1);
+    QVERIFY(quitWith(running, SIGTERM));
+    QCOMPARE(running.exitCode(), 0);
 }
 
 }  // namespace
@@ -167,6 +186,44 @@ private slots:
         QVERIFY(!third->readAllStandardError().contains("did not end normally"));
     }
 
+    // Two starts at the same moment run one copy; so do two starts right
+    // after a copy was killed (its lock file stays behind).
+    void twoStartsAtOnceRunOneCopy()
+    {
+        Sandbox box;
+        QVERIFY(box.isValid());
+        oneOfTwoRuns(box, 0);
+        if (QTest::currentTestFailed())
+            return;
+
+        auto killed = box.start();
+        QVERIFY(box.waitForStarts(2, *killed));
+        QVERIFY(quitWith(*killed, SIGKILL));
+        QVERIFY(QFile::exists(box.path(QStringLiteral("data/Dorvik/instance.lock"))));
+        oneOfTwoRuns(box, 2);
+    }
+
+    // A start with another temporary folder (another shell, another
+    // launcher) meets the same data folder, so it is refused too.
+    void aStartWithAnotherTemporaryFolderIsRefused()
+    {
+        Sandbox box;
+        QVERIFY(box.isValid());
+        auto first = box.start();
+        QVERIFY(box.waitForStarts(1, *first));
+        QTemporaryDir other;
+        QVERIFY(other.isValid());
+        auto second = box.start({QStringLiteral("TMPDIR=") + other.path()});
+        QVERIFY(second->waitForFinished(kProcessWaitMs));
+        QCOMPARE(second->exitCode(), 255);
+        const QByteArray refusal = second->readAllStandardError();
+        QVERIFY(refusal.contains("Dorvik is running, can not start up again"));
+        QVERIFY2(!refusal.contains("did not end normally"), refusal.constData());
+        QVERIFY(box.waitUntilUp(1, *first));
+        QVERIFY(quitWith(*first, SIGTERM));
+        QCOMPARE(first->exitCode(), 0);
+    }
+
     // A stop request while the program is still starting (its event loop not
     // yet running) still ends it in order.
     void terminationDuringStartUpEndsInOrder()
@@ -185,7 +242,7 @@ private slots:
         Sandbox box;
         auto crashed = box.start();
         QVERIFY(box.waitForStarts(1, *crashed));
-        QVERIFY(quitWith(*crashed, SIGKILL));  // leaves its segment behind
+        QVERIFY(quitWith(*crashed, SIGKILL));  // leaves its lock file behind
         QCOMPARE(crashed->exitStatus(), QProcess::CrashExit);
 
         // (The killed copy may or may not have come up before it was killed.)
@@ -211,7 +268,7 @@ private slots:
         // The event loop never ran.
         QVERIFY(!box.log().contains(QLatin1String("Application end")));
 
-        // The segment went with the process.
+        // The guard went with the process.
         QVERIFY(box.setLastMachine(QStringLiteral("M760")));
         auto next = box.start();
         QVERIFY(box.waitForStarts(2, *next));
@@ -219,7 +276,7 @@ private slots:
         QCOMPARE(next->exitCode(), 0);
     }
 
-    void qmlEditorRunEndsAtOnceAndReleasesTheSegment()
+    void qmlEditorRunEndsAtOnceAndReleasesTheGuard()
     {
         Sandbox box;
         QVERIFY(box.setLastMachine(QStringLiteral("Z5")));

@@ -1,5 +1,4 @@
 #include "TestSupport.h"
-#include "InstanceKeyFolder.h"
 
 #include "AppLauncher.h"
 #include "AppProcess.h"
@@ -73,7 +72,7 @@ QString runShell(const QString& command)
 class TestAppLauncher : public QObject {
     Q_OBJECT
 private:
-    QTemporaryDir m_tmp{testsupport::instanceKeyFolderTemplate()};
+    QTemporaryDir m_tmp;
     QTranslator m_translator;
     QList<int> m_editorExits;
 
@@ -94,7 +93,6 @@ private slots:
         // exit; here that is recorded instead.
         Z5EditorEngine::exitApplication() = [this](int code) { m_editorExits << code; };
         QVERIFY(m_tmp.isValid());
-        qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
     }
 
     void cleanup()
@@ -268,7 +266,7 @@ private slots:
     }
 
     // A pending auto-save that finishes on the thread pool is on disk before
-    // the process ends; the settings dialog goes; the segment is released.
+    // the process ends; the settings dialog goes; the single-instance guard is let go.
     void restartSavesThenStartsTheNewCopyAndEnds()
     {
         QString machine;
@@ -286,7 +284,7 @@ private slots:
         frame->m_userInfoViewMgr->showSettingPage();
         QPointer<QWidget> dialog = frame->m_userInfoViewMgr->settingDialog();
         QVERIFY(dialog);
-        QVERIFY(!AppProcess::hadSharedMemory());
+        QVERIFY(!AppProcess::anotherInstanceRuns());
 
         QString program;
         QStringList arguments;
@@ -297,13 +295,13 @@ private slots:
         AppLauncher::setRestartHooks({[&](const QString& p, const QStringList& a) {
                                           program = p;
                                           arguments = a;
-                                          attachedAtStart = sharedMemory.isAttached();
+                                          attachedAtStart = AppProcess::holdsSingleInstance();
                                           return true;
                                       },
                                       [&](int status) {
                                           exitStatus = status;
                                           savedAtExit = QFileInfo(JxCanvasParseThread::autoSavePath()).size() > 0;
-                                          attachedAtExit = sharedMemory.isAttached();
+                                          attachedAtExit = AppProcess::holdsSingleInstance();
                                       }});
 
         AppLauncher::restartToApplyMachineSwitch();

@@ -1,39 +1,54 @@
 #include "TestSupport.h"
-#include "InstanceKeyFolder.h"
 
 #include "AppLauncher.h"
 #include "AppProcess.h"
 #include "FakeWindowPages.h"
 #include "FileUtil.h"
 #include "JxMainFrame.h"
+#include "JxPath.h"
 #include "jxmainwindow.h"
 
 #include <QQuickWindow>
-#include <QSystemSemaphore>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 
-#include <atomic>
-#include <stdexcept>
-
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
-// Start-up environment, version text, the single-instance test and the quit
-// handler, in this process. Qt derives the SysV keys from files in TMPDIR, so
-// the test uses its own folder and never meets a running program.
+namespace {
+
+// Another holder of the lock file: an open file of its own with the lock
+// on it, as another process holds it.
+class OtherHolder {
+public:
+    explicit OtherHolder(const QString& path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {}
+    ~OtherHolder() { let(); }
+    bool lock() { return m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0; }
+    void let()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd;
+};
+
+}  // namespace
+
+// Start-up environment, version text, the single-instance guard and the quit
+// handler, in this process (whose data folder is the test's own).
 class TestAppProcess : public QObject {
     Q_OBJECT
-private:
-    QTemporaryDir m_tmp{testsupport::instanceKeyFolderTemplate()};
 
 private slots:
     void initTestCase()
     {
         JxMainFrame::windowPagesFactory() = [] { return new FakeWindowPages; };
-        QVERIFY(m_tmp.isValid());
-        qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
-        QCOMPARE(QDir::tempPath(), QDir(m_tmp.path()).canonicalPath());
     }
 
     void cleanup() { AppProcess::releaseSingleInstance(); }
@@ -156,75 +171,54 @@ private slots:
         qputenv("QT_QPA_PLATFORM", before);
     }
 
-    void keys()
+    void lockLiesInTheDataFolder()
     {
-        // One copy per user of the machine.
-        const QString user = QStringLiteral(".") + QString::number(::getuid());
-        QCOMPARE(AppProcess::semaphoreKey(), QStringLiteral("DorvikSemaphore") + user);
-        QVERIFY(!AppProcess::hadSharedMemory());
-        QCOMPARE(sharedMemory.key(), QStringLiteral("com.jx.dorvik.singleinstance") + user);
-        QCOMPARE(sharedMemory.size(), 56);
+        QCOMPARE(AppProcess::instanceLockPath(), QDir(Jxen::JxPath::getAppDataPath()).filePath("instance.lock"));
+        QVERIFY(!AppProcess::anotherInstanceRuns());
+        QFileInfo lock(AppProcess::instanceLockPath());
+        QVERIFY(lock.isFile());
+        QCOMPARE(lock.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+                 QFile::Permissions());
     }
 
-    void firstCallCreatesLaterCallsRefuse()
+    void firstCallTakesTheGuardLaterCallsRefuse()
     {
-        QVERIFY(!AppProcess::hadSharedMemory());
-        QVERIFY(sharedMemory.isAttached());
+        QVERIFY(!AppProcess::anotherInstanceRuns());
+        QVERIFY(AppProcess::holdsSingleInstance());
         // The holder itself asking again must not continue either.
-        QVERIFY(AppProcess::hadSharedMemory());
-        QVERIFY(sharedMemory.isAttached());
+        QVERIFY(AppProcess::anotherInstanceRuns());
+        QVERIFY(AppProcess::holdsSingleInstance());
+        // Let go, the lock is free for another copy.
+        AppProcess::releaseSingleInstance();
+        QVERIFY(!AppProcess::holdsSingleInstance());
+        OtherHolder next(AppProcess::instanceLockPath());
+        QVERIFY(next.lock());
     }
 
-    void segmentOfAnotherHolderRefuses()
+    // The lock of a copy that runs refuses; its file left behind by a copy
+    // that ended (killed or not) does not.
+    void onlyAHeldLockRefuses()
     {
-        QSharedMemory other(AppProcess::sharedMemoryKey());
-        QVERIFY(other.create(56));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("instance.lock"));
+        OtherHolder other(path);
+        QVERIFY(other.lock());
+        QVERIFY(AppProcess::anotherInstanceRuns(path));
+        QVERIFY(!AppProcess::holdsSingleInstance());
 
-        QSystemSemaphore semaphore(AppProcess::semaphoreKey(), 1, QSystemSemaphore::Open);
-        QVERIFY(AppProcess::anotherInstanceRuns(semaphore));
-        QVERIFY(!sharedMemory.isAttached());
-        QVERIFY(other.isAttached());
-
-        // Once the other holder is gone this process may start; the
-        // semaphore was released after the refusal.
-        other.detach();
-        QVERIFY(!AppProcess::anotherInstanceRuns(semaphore));
-        QVERIFY(sharedMemory.isAttached());
+        other.let();
+        QVERIFY(QFile::exists(path));
+        QVERIFY(!AppProcess::anotherInstanceRuns(path));
+        QVERIFY(AppProcess::holdsSingleInstance());
     }
 
-    // A failure inside the guarded section must not leave the semaphore
-    // taken (every later start would hang) nor the segment held.
-    void exceptionInsideTheGuardReleasesEverything()
+    // A lock that cannot be made (a folder gone) does not keep the program
+    // from starting: it says so and runs unguarded.
+    void lockThatCannotBeMadeLetsTheProgramStart()
     {
-        QSystemSemaphore semaphore(AppProcess::semaphoreKey(), 1, QSystemSemaphore::Open);
-        QTest::ignoreMessage(QtDebugMsg, "use mem and sema error");
-        bool thrown = false;
-        try {
-            AppProcess::anotherInstanceRuns(semaphore, [] {
-                AppProcess::hadSharedMemory();
-                throw std::runtime_error("disk gone");
-                return false;
-            });
-        } catch (const std::runtime_error&) {
-            thrown = true;
-        }
-        QVERIFY(thrown);
-        QVERIFY(!sharedMemory.isAttached());
-
-        // The semaphore is free again: another process's guard gets through.
-        std::atomic<bool> passed{false};
-        QThread* other = QThread::create([&passed] {
-            QSystemSemaphore theirs(AppProcess::semaphoreKey(), 1, QSystemSemaphore::Open);
-            passed = theirs.acquire() && theirs.release();
-        });
-        other->start();
-        const bool finished = other->wait(5000);
-        if (!finished)
-            semaphore.release();  // unblock it before failing
-        other->wait();
-        delete other;
-        QVERIFY(finished);
-        QVERIFY(passed);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("the single-instance lock cannot be opened"));
+        QVERIFY(!AppProcess::anotherInstanceRuns(QStringLiteral("/no/such/folder/instance.lock")));
+        QVERIFY(!AppProcess::holdsSingleInstance());
     }
 
     void stopAllTimersStopsActiveDescendantsOnly()
@@ -252,7 +246,7 @@ private slots:
 
     void quitHandlerOfTheWidgetEditor()
     {
-        QVERIFY(!AppProcess::hadSharedMemory());
+        QVERIFY(!AppProcess::anotherInstanceRuns());
         JxMainFrame* frame = JxMainFrame::install();
         frame->init(nullptr, QStringLiteral("Mervo_en_US"), false);
         QVERIFY(frame->getMainWindow());
@@ -270,20 +264,20 @@ private slots:
         QFile size(JxMainWindow::windowSizeFilePath());
         QVERIFY(size.open(QIODevice::ReadOnly));
         QCOMPARE(size.readAll(), QByteArray::fromHex("000003F2000002C3"));
-        QVERIFY(!sharedMemory.isAttached());
+        QVERIFY(!AppProcess::holdsSingleInstance());
         delete holder;
     }
 
     void quitHandlerOfTheQmlEditorOnlyReleasesItsWindow()
     {
-        QVERIFY(!AppProcess::hadSharedMemory());
+        QVERIFY(!AppProcess::anotherInstanceRuns());
         auto* timer = new QTimer(qApp);
         timer->start(100000);
 
         AppProcess::handleAboutToQuit(QStringLiteral("Z5"));
 
         QVERIFY(timer->isActive());
-        QVERIFY(sharedMemory.isAttached());
+        QVERIFY(AppProcess::holdsSingleInstance());
         delete timer;
     }
 };

@@ -145,6 +145,8 @@ private slots:
             << QByteArray(R"({"type":"Text","textInfo":{"fontId":"12ab"}})") << false << 0 << "-1" << 0;
         QTest::newRow("font id as number counts as absent")
             << QByteArray(R"({"type":"Text","textInfo":{"fontId":77}})") << false << 0 << "-1" << 0;
+        QTest::newRow("font id of a font of the computer is kept")
+            << QByteArray(R"({"type":"Text","textInfo":{"fontId":"system:Z003"}})") << false << 0 << "system:Z003" << 0;
         QTest::newRow("cut type in other case is EmptyCut")
             << QByteArray(R"({"type":"Text","cutType":"pen","textInfo":{"fontId":"3"}})") << false << 0 << "3" << 0;
         QTest::newRow("known cut type") << QByteArray(

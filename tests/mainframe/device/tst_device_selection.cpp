@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 
 using devicetest::pngBytes;
 using devicetest::q;
@@ -161,6 +162,26 @@ private slots:
         QCOMPARE(hiding.count(), 1);
         // No spacers between fallback buttons: stretch, 4 buttons, stretch.
         QCOMPARE(chooser->buttonLayout()->count(), 6);
+    }
+
+    // In the window at its smallest size the four models of the machine's
+    // own list show side by side, none behind a scroll.
+    void fourModelsShowInTheSmallestWindow()
+    {
+        server.route("POST", "/device/snprefix/list", testsupport::FakeResponse::json(q("{'data':[]}")));
+        auto chooser = answeredChooser();
+        QVERIFY(chooser);
+        chooser->resize(900, 600);
+        chooser->setBtnVisable(true);
+        chooser->show();
+        QVERIFY(QTest::qWaitForWindowExposed(chooser.get()));
+        QCOMPARE(buttons(*chooser).size(), 4);
+        QCOMPARE(chooser->scrollArea()->horizontalScrollBar()->maximum(), 0);
+        QWidget* viewport = chooser->scrollArea()->viewport();
+        for (DevicePushButton* button : buttons(*chooser)) {
+            const QRect shown(button->mapTo(viewport, QPoint(0, 0)), button->size());
+            QVERIFY2(viewport->rect().contains(shown), qPrintable(button->displayedName()));
+        }
     }
 
     void knownModelsOnePerCodeOfTheThreeSeries()

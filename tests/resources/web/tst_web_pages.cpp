@@ -347,6 +347,50 @@ private slots:
         QCOMPARE(evalJs("MainPage", top).toString(), before);
     }
 
+    // The guide's steps each show their own element: no focus ring of the
+    // page stays on another control, and the shapes step's bubble goes
+    // beside the shape list (it runs down the side panel) instead of over it.
+    void guideStepsShowTheirElementsAlone()
+    {
+        Page& main = page("MainPage");
+        QStringList reports;
+        const QMetaObject::Connection reporting =
+            connect(main.bridge, &JxWebCommon::sigSubGuide, this, [&reports](const QString& json) { reports << json; });
+        const auto stepReport = [&reports](const QString& step) {
+            for (int i = reports.size() - 1; i >= 0; --i) {
+                const QJsonObject report = QJsonDocument::fromJson(reports.at(i).toUtf8()).object();
+                if (report.contains(step))
+                    return report.value(step).toObject();
+            }
+            return QJsonObject();
+        };
+        main.bridge->sendToJs(QStringLiteral("setGuide"), QStringLiteral(R"({"on": true})"));
+        QVERIFY(testsupport::waitUntil([&] { return !stepReport("1").isEmpty(); }));
+        QCOMPARE(stepReport("1").value("arrow").toInt(), 6);
+        main.bridge->sendToJs(QStringLiteral("guideNextStep"), QStringLiteral("1"));
+        QVERIFY(testsupport::waitUntil([&] { return !stepReport("2").isEmpty(); }));
+        // The focus comes to a control of the page as the keyboard brings it.
+        main.view->activateWindow();
+        main.view->setFocus();
+        QWidget* keys = main.view->focusProxy() ? main.view->focusProxy() : main.view.get();
+        QVERIFY(testsupport::waitUntil([&] {
+            QTest::keyClick(keys, Qt::Key_Tab);
+            return evalJs("MainPage", "document.activeElement.tagName").toString() == QLatin1String("BUTTON");
+        }));
+        const QString ring = QStringLiteral("getComputedStyle(document.activeElement).outlineStyle");
+        QCOMPARE(evalJs("MainPage", ring).toString(), QStringLiteral("none"));
+
+        evalJs("MainPage", click("#newCanvasBtn"));
+        QVERIFY(testsupport::waitUntil([&] { return !stepReport("3").isEmpty(); }));
+        QCOMPARE(stepReport("3").value("arrow").toInt(), 5);
+        QCOMPARE(stepReport("3").value("text").toString(), QStringLiteral("Pick a shape: it goes onto the canvas."));
+
+        disconnect(reporting);
+        main.bridge->sendToJs(QStringLiteral("stopGuideToMainPage"), QString());
+        QVERIFY(waitJs("MainPage", visibleViews(), "homeView"));
+        evalJs("MainPage", "document.activeElement.blur()");
+    }
+
     void programMessagesChangeTheMainPage_data()
     {
         QTest::addColumn<QString>("method");

@@ -11,6 +11,8 @@
 #include "FileUtil.h"
 #include "JxCanvasMgr.h"
 #include "JxQuickWidget.h"
+#include "JxLineEditInputName.h"
+#include "JxSaveDialog.h"
 #include "JxUserInfoViewMgr.h"
 #include "JxConfigManager.h"
 #include "JxDeviceMgr.h"
@@ -32,6 +34,7 @@
 #include "device_list_view.h"
 #include "device_manager.h"
 #include "editorview.h"
+#include "jxfont_view.h"
 #include "jxSubWinManager.h"
 #include "jxmainwindow.h"
 #include "makepagewindow.h"
@@ -801,6 +804,56 @@ bool RoadApp::newCanvas()
         return false;
     }
     return waitMainPage(canvasShown, QStringLiteral("true"));
+}
+
+bool RoadApp::chooseComputerFont(const QString& shownFont, const QString& family, int timeoutMs)
+{
+    QWidget* fontButton = waitForWidget(shownFont, timeoutMs);
+    if (!fontButton || !clickWidget(fontButton))
+        return false;
+    QWidget* failed = waitForWidget(QStringLiteral("Loading failed"), timeoutMs);
+    auto* panel = failed ? qobject_cast<JxFontWidget*>(failed->window()) : nullptr;
+    QListWidget* fonts = panel ? panel->localFontList() : nullptr;
+    if (!fonts || !fonts->isVisible()) {
+        qWarning() << "road: the font panel lists no fonts of this computer";
+        return false;
+    }
+    const QList<QListWidgetItem*> found = fonts->findItems(family, Qt::MatchExactly);
+    if (found.size() != 1) {
+        qWarning() << "road: the font panel lists" << family << found.size() << "times";
+        return false;
+    }
+    fonts->scrollToItem(found.first());
+    if (!clickAt(fonts->viewport()->mapToGlobal(fonts->visualItemRect(found.first()).center())))
+        return false;
+    if (!testsupport::waitUntil([&] { return visibleWidget(family) && !visibleWidget(shownFont); }, timeoutMs)) {
+        qWarning() << "road: the tool bar does not name" << family;
+        return false;
+    }
+    return true;
+}
+
+bool RoadApp::saveOnThisComputer(const QString& name, int timeoutMs)
+{
+    clearPageMessages();
+    if (!clickQuickText(QStringLiteral("Save"), timeoutMs))
+        return false;
+    JxSaveDialog* dialog = nullptr;
+    if (!testsupport::waitUntil(
+            [&] {
+                dialog = window()->findChild<JxSaveDialog*>();
+                return dialog && dialog->isVisible();
+            },
+            timeoutMs)
+        || !clickWidget(dialog->nameEdit()))
+        return false;
+    pressKey(Qt::Key_A, Qt::ControlModifier);
+    typeText(name);
+    if (!clickText(QStringLiteral("This computer"), timeoutMs) || !clickWidget(dialog->okButton())
+        || !waitForPageMessage(QStringLiteral("ProjectSaveStatus"), QStringLiteral("1"), timeoutMs))
+        return false;
+    WindowTabButton* tab = window()->tabButton(BAR_CANVAS_TAB);
+    return testsupport::waitUntil([&] { return tab->tabText() == name && !tab->isDirty(); }, timeoutMs);
 }
 
 bool RoadApp::openDesign(const QString& svgPath, int timeoutMs)

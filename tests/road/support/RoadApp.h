@@ -239,6 +239,14 @@ public:
     bool openDesign(const QString& svgPath, int timeoutMs = 120000);
     // The elements on the canvas (as the make road reads them).
     int canvasElementCount() const;
+    // The tool bar's font box of the selected text (it names the text's
+    // font, shownFont), then the family in the font panel's list of the
+    // fonts of this computer (the panel offers them when the catalogue
+    // cannot be reached): true once the tool bar names that family.
+    bool chooseComputerFont(const QString& shownFont, const QString& family, int timeoutMs = 120000);
+    // The canvas page's Save, the project's name typed, "This computer" and
+    // OK: true once the program says it is saved and the tab shows the name.
+    bool saveOnThisComputer(const QString& name, int timeoutMs = 120000);
     // Make on the main page: true once the make page shows its mats and the
     // main page its make view.
     bool make();

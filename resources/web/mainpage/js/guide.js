@@ -14,12 +14,15 @@
   var STEPS = [
     { target: '#machineArea', text: 'guide_step_machine', view: 'home', next: true },
     { target: '#newCanvasBtn', text: 'guide_step_canvas', view: 'home', through: true, until: 'canvas' },
-    { target: '#libraryShapes', text: 'guide_step_shape', view: 'canvas', through: true, until: 'added' },
+    { target: '#libraryShapes', text: 'guide_step_shape', view: 'canvas', through: true, until: 'added', beside: true },
     { target: '#addTools', text: 'guide_step_add', view: 'canvas', next: true },
     { target: '#canvasMakeBtn', text: 'guide_step_make', view: 'canvas', next: true, finger: true, last: true }
   ];
-  // The bubble below the element (JxBubbleWidget's arrow on its top).
+  // The bubble below the element (JxBubbleWidget's arrow on its top), or
+  // right of it (the arrow on its left) where it would cover the list the
+  // step points at, which runs down the narrow side panel.
   var BELOW = 6;
+  var BESIDE = 5;
 
   window.dorvikGuide = {
     // view(): the page's current view. Answers the guide's controls.
@@ -48,7 +51,7 @@
         data[String(current + 1)] = {
           x: r.left, y: r.top, width: r.width, height: r.height,
           text: t(s.text), next: s.next === true, through: s.through === true,
-          finger: s.finger === true, arrow: BELOW
+          finger: s.finger === true, arrow: s.beside === true ? BESIDE : BELOW
         };
         var text = JSON.stringify(data);
         if (movedOnly && text === reported) return;

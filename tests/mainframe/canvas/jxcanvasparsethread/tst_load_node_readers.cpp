@@ -155,6 +155,12 @@ private slots:
             << "worker" << QByteArray(R"({"type":"Text","textInfo":{"fontId":"99999999999999999999"}})") << "fontId=-1";
         QTest::newRow("font id with blanks")
             << "worker" << QByteArray(R"({"type":"Text","textInfo":{"fontId":" 12"}})") << "fontId=-1";
+        // A font of the computer is stored by its family and found again by it.
+        QTest::newRow("font id of a font of the computer")
+            << "worker" << QByteArray(R"({"type":"Text","textInfo":{"fontId":"system:DejaVu Serif"}})")
+            << "fontId=system:DejaVu Serif";
+        QTest::newRow("font id of the computer without a family")
+            << "worker" << QByteArray(R"({"type":"Text","textInfo":{"fontId":"system: "}})") << "fontId=-1";
         QTest::newRow("text pen block") << "worker"
                                         << QByteArray(
                                                R"({"type":"Text","cutType":"Pen","penInfo":{"penId":"p","color":"c"}})")

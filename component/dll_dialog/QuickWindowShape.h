@@ -1,0 +1,19 @@
+#pragma once
+// A QML window of its own drawn as one rounded card, possibly on a clear
+// margin (the About dialog, the user menu, the account window). Where the
+// screen does not composite its windows (an X11 desktop without a
+// compositing manager), the clear parts come out black; there the window is
+// masked to its card, at every size it takes, so it keeps its own shape. On
+// a screen that composites it stays as it is (a shadow may use the margin).
+//
+// GUI thread only.
+
+class QQuickWindow;
+
+namespace QuickWindowShape {
+
+// Follows the window from now on (once per window): its card lies `margin`
+// inside its edges, with corners of `radius`.
+void keepShaped(QQuickWindow* window, int margin, int radius);
+
+}  // namespace QuickWindowShape
