@@ -148,9 +148,10 @@ private slots:
         QVERIFY(app.clickMainPage("#makeBackBtn"));
     }
 
-    // Make shows the make panel beside the mat chooser; after Cancel in the
-    // chooser, the panel's Back leads to the canvas's panel again.
-    void backLeavesTheMakePanelAfterTheMatChooserIsCancelled()
+    // Make shows the make panel beside the mat chooser; Cancel in the
+    // chooser leads to the canvas and its panel again, nothing of the make
+    // panel left on the main page.
+    void cancelInTheMatChooserLeadsBackToTheCanvas()
     {
         road::RoadApp& app = road::RoadApp::instance();
         app.plugMachine(QStringLiteral("K8"));
@@ -164,7 +165,6 @@ private slots:
         QVERIFY(app.waitMainPage(road::shownScript("makeView"), "true"));
         QVERIFY(road::clickQuickText(QStringLiteral("Cancel")));
         QVERIFY(testsupport::waitUntil([&app] { return !app.shownMatChooser(); }, 60000));
-        QVERIFY(road::clickPageText(app.mainPage(), QStringLiteral("Back")));
         QVERIFY(app.waitMainPage(road::shownScript("canvasView"), "true"));
         QVERIFY(app.waitMainPage(road::shownScript("makeView"), "false"));
         QVERIFY(app.designWindow()->isVisible());
