@@ -17,6 +17,7 @@
 #include "JxToastEx.h"
 #include "JxUserInfoViewMgr.h"
 #include "JxMainFrame.h"
+#include "JxMainFrameDeviceHost.h"
 #include "WindowTabButton.h"
 #include "device_connection_view.h"
 #include "jxSubWinManager.h"
@@ -116,7 +117,7 @@ private slots:
         // Leaving the guide without a machine opens the connection dialog:
         // closed by its close button.
         QVERIFY(testsupport::waitUntil([&app] { return app.connectionDialogShown(); }, 60000));
-        DeviceConnectionView* connection = app.frame()->m_deviceMgr->connectionView();
+        DeviceConnectionView* connection = app.frame()->m_deviceHost->connectionView();
         QVERIFY(road::clickWidget(connection->findChild<QWidget*>(QStringLiteral("btnClose"))));
         QVERIFY(
             testsupport::waitUntil([&app] { return !app.connectionDialogShown() && app.titleBarEnabled(); }, 60000));

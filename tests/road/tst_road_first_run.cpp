@@ -34,6 +34,7 @@
 #include "JxConfigManager.h"
 #include "JxDeviceMgr.h"
 #include "JxMainFrame.h"
+#include "JxMainFrameDeviceHost.h"
 #include "JxUserInfoViewMgr.h"
 #include "device_connection_view.h"
 #include "device_manager.h"
@@ -433,7 +434,7 @@ private slots:
     void drawAndWait()
     {
         QVERIFY(app().passFirstScreens(QStringLiteral("M74")));
-        if (JxDeviceMgr* devices = app().frame()->m_deviceMgr)
+        if (JxMainFrameDeviceHost* devices = app().frame()->m_deviceHost)
             if (DeviceConnectionView* dialog = devices->connectionView())
                 if (dialog->isVisible())
                     QVERIFY(road::clickWidget(dialog->findChild<QWidget*>(QStringLiteral("btnClose"))));

@@ -334,8 +334,9 @@ public:
     // ---- cloud save requests
     void detectDuplicateName(bool toCloud, const QString& name);
     void uploadProjectFiles(const QString& projectFilePath, const QByteArray& png);
-    void onUploadProjectJson(QByteArray reply);
-    void onUploadCanvasImage(QByteArray reply);
+    // The reply to the upload of the canvas picture (`image`) or the project
+    // file.
+    void onUploadReply(const QByteArray& reply, bool image);
     void onCanvasSave(QByteArray reply);
 
     // ---- content upload

@@ -764,7 +764,7 @@ void JxCanvasMgr::uploadProjectFiles(const QString& projectFilePath, const QByte
         ++m_cloudRun;  // the other upload of this run no longer counts
         showProjectSaveStatus(false, tr("cut_NetworkAbnormality"));
     };
-    newRequest([this](QByteArray reply) { onUploadProjectJson(reply); }, onError)
+    newRequest([this](QByteArray reply) { onUploadReply(reply, false); }, onError)
         ->uploadFile(QStringLiteral("HTTP_REQUEST_CANVAS_FILE_UPLOAD"), uploadUrl(1), projectFilePath);
 
     const QString folder = FileUtil::getTempDirLocation() + QDir::separator() + QStringLiteral("canvas_image");
@@ -774,7 +774,7 @@ void JxCanvasMgr::uploadProjectFiles(const QString& projectFilePath, const QByte
                             + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"))
                             + QStringLiteral(".png");
     FileUtil::writeToFile(picture, png);
-    newRequest([this](QByteArray reply) { onUploadCanvasImage(reply); }, onError)
+    newRequest([this](QByteArray reply) { onUploadReply(reply, true); }, onError)
         ->uploadFile(QStringLiteral("HTTP_REQUEST_CANVAS_FILE_UPLOAD"), uploadUrl(2), picture);
 }
 
@@ -807,36 +807,22 @@ UploadedFileInfo fileInfo(const QJsonObject& data)
 
 }  // namespace
 
-void JxCanvasMgr::onUploadProjectJson(QByteArray bytes)
+// Keeps the record of the file (the canvas picture or the project file) that
+// the reply says was uploaded; once both are, the project is saved.
+void JxCanvasMgr::onUploadReply(const QByteArray& bytes, bool image)
 {
     bool isObject = false;
     const QJsonObject reply = jsonObject(bytes, &isObject);
-    if (!isObject) {
-        uploadFailed(QJsonObject(), false);
-        return;
-    }
     if (reply.contains(QStringLiteral("msg")))
         qCDebug(lcDorvik) << "msg:" << reply.value(QStringLiteral("msg")).toString();
     if (reply.contains(QStringLiteral("code")))
         qCDebug(lcDorvik) << "code:" << reply.value(QStringLiteral("code")).toString();
-    if (!reply.value(QStringLiteral("ok")).toBool()) {
-        uploadFailed(reply, false);
-        return;
-    }
-    projectUploadInfo.projectFile = fileInfo(reply.value(QStringLiteral("data")).toObject());
-    if (!projectUploadInfo.projectFile.fileKey.isEmpty() && !projectUploadInfo.canvasImageFile.fileKey.isEmpty())
-        emit saveProjectInfoReady();
-}
-
-void JxCanvasMgr::onUploadCanvasImage(QByteArray bytes)
-{
-    bool isObject = false;
-    const QJsonObject reply = jsonObject(bytes, &isObject);
     if (!isObject || !reply.value(QStringLiteral("ok")).toBool()) {
-        uploadFailed(reply, true);
+        uploadFailed(reply, image);
         return;
     }
-    projectUploadInfo.canvasImageFile = fileInfo(reply.value(QStringLiteral("data")).toObject());
+    UploadedFileInfo& file = image ? projectUploadInfo.canvasImageFile : projectUploadInfo.projectFile;
+    file = fileInfo(reply.value(QStringLiteral("data")).toObject());
     if (!projectUploadInfo.projectFile.fileKey.isEmpty() && !projectUploadInfo.canvasImageFile.fileKey.isEmpty())
         emit saveProjectInfoReady();
 }

@@ -22,6 +22,7 @@
 #include "JxLanguageManager.h"
 #include "JxPath.h"
 #include "JxMainFrame.h"
+#include "JxMainFrameDeviceHost.h"
 #include "JxWebCommon.h"
 #include "JxWebEngine.h"
 #include "QmlRegistration.h"
@@ -163,7 +164,7 @@ bool RoadApp::start()
     if (!passFirstScreens(modelCodeOf(testStart.isEmpty() ? QStringLiteral("K8") : testStart)))
         return false;
     if (connectionDialogShown())
-        clickWidget(m_frame->m_deviceMgr->connectionView()->findChild<QWidget*>(QStringLiteral("btnClose")));
+        clickWidget(m_frame->m_deviceHost->connectionView()->findChild<QWidget*>(QStringLiteral("btnClose")));
     return testsupport::waitUntil([this] { return !connectionDialogShown(); }, kStepMs);
 }
 
@@ -386,7 +387,7 @@ bool RoadApp::connectMachine(int timeoutMs)
 
 bool RoadApp::connectionDialogShown() const
 {
-    DeviceConnectionView* dialog = m_frame->m_deviceMgr ? m_frame->m_deviceMgr->connectionView() : nullptr;
+    DeviceConnectionView* dialog = m_frame->m_deviceHost ? m_frame->m_deviceHost->connectionView() : nullptr;
     return dialog && dialog->isVisible() && dialog->deviceListView();
 }
 
@@ -406,7 +407,7 @@ bool RoadApp::connectInDialog(int timeoutMs)
         qWarning() << "road: the program does not take" << name << "as its current machine";
         return false;
     }
-    DeviceConnectionView* dialog = m_frame->m_deviceMgr->connectionView();
+    DeviceConnectionView* dialog = m_frame->m_deviceHost->connectionView();
     if (dialog && dialog->isVisible())
         QTest::mouseClick(dialog->findChild<QWidget*>(QStringLiteral("btnClose")), Qt::LeftButton);
     return true;
@@ -422,7 +423,7 @@ bool RoadApp::chooseInDialog(int timeoutMs)
         qWarning() << "road: no connection dialog shows";
         return false;
     }
-    DeviceConnectionView* dialog = m_frame->m_deviceMgr->connectionView();
+    DeviceConnectionView* dialog = m_frame->m_deviceHost->connectionView();
     // The machine's row, once the search listed it.
     const QString name =
         m_machine.machine ? m_machine.machine->record().name : QStringLiteral("Simulated ") + m_machine.family;
