@@ -9,9 +9,6 @@
 
 #include "RoadApp.h"
 
-#include "JxDeviceMgr.h"
-#include "JxMainFrame.h"
-#include "device_connection_view.h"
 #include "jxmainwindow.h"
 #include "WindowTabButton.h"
 #include "view_mainwindow.h"
@@ -19,7 +16,6 @@
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
-#include <QWebEngineView>
 
 #include <cmath>
 
@@ -151,11 +147,7 @@ private slots:
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(road::clickPageText(window()->msgBoxContainer(), QStringLiteral("Leave")));
         // Without a machine the connection dialog follows: its close button.
-        QVERIFY(testsupport::waitUntil([&app] { return app.connectionDialogShown(); }, 60000));
-        DeviceConnectionView* connection = app.frame()->m_deviceMgr->connectionView();
-        QVERIFY(road::clickWidget(connection->findChild<QWidget*>(QStringLiteral("btnClose"))));
-        QVERIFY(
-            testsupport::waitUntil([&app] { return !app.connectionDialogShown() && app.titleBarEnabled(); }, 60000));
+        QVERIFY(app.closeConnectionDialog());
     }
 
     // New canvas on a canvas with a heart asks "Start a new canvas?" over

@@ -390,6 +390,16 @@ bool RoadApp::connectionDialogShown() const
     return dialog && dialog->isVisible() && dialog->deviceListView();
 }
 
+bool RoadApp::closeConnectionDialog(int timeoutMs)
+{
+    if (!testsupport::waitUntil([this] { return connectionDialogShown(); }, timeoutMs)) {
+        qWarning() << "road: no connection dialog shows";
+        return false;
+    }
+    return clickWidget(m_frame->m_deviceMgr->connectionView()->findChild<QWidget*>(QStringLiteral("btnClose")))
+           && testsupport::waitUntil([this] { return !connectionDialogShown() && titleBarEnabled(); }, timeoutMs);
+}
+
 bool RoadApp::connectInDialog(int timeoutMs)
 {
     if (!chooseInDialog(timeoutMs))

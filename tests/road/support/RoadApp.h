@@ -139,6 +139,9 @@ public:
     // Only clicks the machine's row there, once the search listed it.
     bool chooseInDialog(int timeoutMs = 20000);
     bool connectionDialogShown() const;
+    // The connection dialog's close button once the dialog shows: true once
+    // it is gone and the title bar works again.
+    bool closeConnectionDialog(int timeoutMs = 60000);
     // The PLT text the machine received for each tool so far, in order (K7:
     // the plot data of the job; K8 / K9: each completed tool text).
     QList<QByteArray> receivedToolTexts() const;
