@@ -13,6 +13,7 @@
 #include "SVGPathSeg.h"
 #include "SVGPointF.h"
 #include "SVGStringHash.h"
+#include "ToolPathTypes.h"
 
 #include <QColor>
 #include <QList>
@@ -27,8 +28,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-struct CNCPath;
 
 // Attribute index: position of an attribute name in the attribute table.
 // 0 "fill" to 110 "offset-preview" are fixed; later names get 111 and up on
@@ -190,6 +189,11 @@ public:
     // Shared path text "M%1,%2;L%1,%2;C%1,%2 %3,%4 %5,%6;" with every
     // subpath ended by "Z;" (numbers in Qt's 'g' form), as UTF-8.
     std::string pathToString2(const QPainterPath& path) const;
+    // The commands and numbers of that text, without the text: each number
+    // is the value the tool-path library reads from it (six significant
+    // digits, rounded as the text is), so that the library's outline
+    // reader gets what its text reader would have read.
+    CNCOutline pathToOutline(const QPainterPath& path) const;
     // "C<c1x>,<c1y> <c2x>,<c2y> <x>,<y>;" for the cubic whose first control
     // point is element `i` of `path` (elements i + 1 and i + 2 must exist);
     // numbers in QString::arg's default form.
@@ -199,6 +203,9 @@ public:
     // Segment path data of a painter path: "M%.2f %.2f", "L%.2f %.2f",
     // "C%.2f %.2f %.2f %.2f %.2f %.2f" (controls first), joined by ";".
     std::wstring pathToString(const QPainterPath& path) const;
+    // The same text, with the segments parseSVGFontD reads from it put into
+    // `segments` (owned by the caller), made from the numbers as written.
+    std::wstring pathToString(const QPainterPath& path, CSVGPathSegList& segments) const;
     // Standard SVG path data of a painter path, as SVG files carry it:
     // "M", "L" and "C" (controls first) and "Z" for a subpath that ends on
     // its start point, separated by spaces, numbers with at most three

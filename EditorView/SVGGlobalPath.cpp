@@ -899,12 +899,12 @@ bool isSixDigitTie(double value)
     return true;
 }
 
-// The text appendCompactNumber writes for a magnitude from 10^-4 to below
-// 10^6, made from the integer of its six significant digits where their
-// rounding is beyond doubt (the scaled value is below 10^6, off by far less
-// than the distance to the next half). Returns false (nothing written) for
-// every other value.
-bool appendCompactSmall(std::string& out, double value)
+// The six significant digits of a magnitude from 10^-4 to below 10^6 as
+// appendCompactNumber writes them: `digits` (100000 to 999999) times
+// 10^(exponent - 5) is the number of the text, made where the rounding is
+// beyond doubt (the scaled value is below 10^6, off by far less than the
+// distance to the next half). False for every other value.
+bool compactDigits(double value, std::int64_t& digits, int& exponent)
 {
     static const double kBelow[] = {1e-4, 1e-3, 1e-2, 1e-1, 1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
     static const double kScale[] = {1e9, 1e8, 1e7, 1e6, 1e5, 1e4, 1e3, 1e2, 1e1, 1.0};
@@ -915,16 +915,20 @@ bool appendCompactSmall(std::string& out, double value)
     int k = 0;
     while (magnitude >= kBelow[k + 1])
         ++k;
-    const int exponent = k - 4;
+    exponent = k - 4;
     const double scaled = magnitude * kScale[k];
     const double whole = std::floor(scaled);
     const double fraction = scaled - whole;
     if (std::fabs(fraction - 0.5) < 1e-6)
         return false;
-    auto digits = static_cast<std::int64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    digits = static_cast<std::int64_t>(whole) + (fraction > 0.5 ? 1 : 0);
     // Rounded up to the next power of ten: its own exponent decides.
-    if (digits >= 1000000 || digits < 100000)
-        return false;
+    return digits < 1000000 && digits >= 100000;
+}
+
+// The text appendCompactNumber writes for the digits compactDigits gives.
+void appendCompactDigits(std::string& out, bool negative, std::int64_t digits, int exponent)
+{
     char text[24];
     int count = 6;
     while (count > 1 && digits % 10 == 0) {
@@ -955,10 +959,21 @@ bool appendCompactSmall(std::string& out, double value)
             digits /= 10;
         }
     }
-    if (value < 0)
+    if (negative)
         *--p = '-';
     out.append(p, end);
-    return true;
+}
+
+// The text of a value that compactDigits leaves: "%g" of six digits, a
+// value half-way between two of them rounded away from zero.
+void appendCompactExact(std::string& out, double value)
+{
+    if (isSixDigitTie(value))
+        value = std::nextafter(
+            value, value > 0 ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity());
+    char buffer[32];
+    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    out.append(buffer, r.ec == std::errc() ? r.ptr : buffer);
 }
 
 // A coordinate of the compact path text: six significant digits, trailing
@@ -972,14 +987,43 @@ void appendCompactNumber(std::string& out, double value)
         out += '0';
         return;
     }
-    if (appendCompactSmall(out, value))
-        return;
-    if (isSixDigitTie(value))
-        value = std::nextafter(
-            value, value > 0 ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity());
-    char buffer[32];
-    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
-    out.append(buffer, r.ec == std::errc() ? r.ptr : buffer);
+    std::int64_t digits = 0;
+    int exponent = 0;
+    if (compactDigits(value, digits, exponent))
+        appendCompactDigits(out, value < 0, digits, exponent);
+    else
+        appendCompactExact(out, value);
+}
+
+// The value the tool-path library's reader reads from the text
+// appendCompactNumber writes for `value`, without the text where the
+// digits are known: the digits over a power of ten are exact operands, so
+// their quotient is the correctly rounded value of the text, as the
+// reader's from_chars gives it.
+double compactNumberValue(double value)
+{
+    static const double kPowers[] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    value = svgFinite(value);
+    if (value == 0.0)
+        return 0.0;
+    std::int64_t digits = 0;
+    int exponent = 0;
+    if (compactDigits(value, digits, exponent)) {
+        const double magnitude = static_cast<double>(digits) / kPowers[5 - exponent];
+        return value < 0 ? -magnitude : magnitude;
+    }
+    // The few others are read from their text, as the reader reads it
+    // (a value too small for a double reads as zero).
+    std::string text;
+    appendCompactExact(text, value);
+    double read = 0.0;
+    const std::from_chars_result r = std::from_chars(text.data(), text.data() + text.size(), read);
+    return r.ec == std::errc() ? read : 0.0;
+}
+
+FitCurves::Point compactPoint(const QPainterPath::Element& e)
+{
+    return {compactNumberValue(e.x), compactNumberValue(e.y)};
 }
 
 void appendCompactPoint(std::string& out, const QPainterPath::Element& e)
@@ -987,6 +1031,40 @@ void appendCompactPoint(std::string& out, const QPainterPath::Element& e)
     appendCompactNumber(out, e.x);
     out += ',';
     appendCompactNumber(out, e.y);
+}
+
+// The commands of the compact path text of `path`, in its order: every
+// move, line and cubic (controls first) of the painter path, each subpath
+// closed before the next move and at the end. `on(kind, first)` gets the
+// element of the command's first point (the cubic's others follow it).
+template <class OnCommand>
+void eachCompactCommand(const QPainterPath& path, OnCommand&& on)
+{
+    if (path.isEmpty())
+        return;
+    bool moved = false;
+    const int count = path.elementCount();
+    int i = 0;
+    while (i < count) {
+        const QPainterPath::Element& e = path.elementAt(i);
+        if (e.type == QPainterPath::MoveToElement) {
+            if (moved)
+                on(CNCOutlineCommand::Close, i);
+            on(CNCOutlineCommand::Move, i);
+            moved = true;
+            ++i;
+        } else if (e.type == QPainterPath::LineToElement) {
+            on(CNCOutlineCommand::Line, i);
+            ++i;
+        } else if (e.type == QPainterPath::CurveToElement && i + 2 < count) {
+            on(CNCOutlineCommand::Cubic, i);
+            i += 3;
+        } else {
+            ++i;
+        }
+    }
+    if (moved)
+        on(CNCOutlineCommand::Close, count);
 }
 
 }  // namespace
@@ -997,41 +1075,45 @@ std::string CSVGGlobal::pathToString2(const QPainterPath& path) const
         return std::string();
     std::string out;
     out.reserve(size_t(path.elementCount()) * 16);
-    bool moved = false;
-    const int count = path.elementCount();
-    int i = 0;
-    while (i < count) {
-        const QPainterPath::Element& e = path.elementAt(i);
-        if (e.type == QPainterPath::MoveToElement) {
-            if (moved)
-                out += "Z;";
+    eachCompactCommand(path, [&](CNCOutlineCommand::Kind kind, int i) {
+        switch (kind) {
+        case CNCOutlineCommand::Move:
             out += 'M';
-            appendCompactPoint(out, e);
-            out += ';';
-            moved = true;
-            ++i;
-        } else if (e.type == QPainterPath::LineToElement) {
+            appendCompactPoint(out, path.elementAt(i));
+            break;
+        case CNCOutlineCommand::Line:
             out += 'L';
-            appendCompactPoint(out, e);
-            out += ';';
-            ++i;
-        } else if (e.type == QPainterPath::CurveToElement && i + 2 < count) {
+            appendCompactPoint(out, path.elementAt(i));
+            break;
+        case CNCOutlineCommand::Cubic:
             // "C c1 c2 end;", as cubicStepText writes it.
             out += 'C';
-            appendCompactPoint(out, e);
+            appendCompactPoint(out, path.elementAt(i));
             out += ' ';
             appendCompactPoint(out, path.elementAt(i + 1));
             out += ' ';
             appendCompactPoint(out, path.elementAt(i + 2));
-            out += ';';
-            i += 3;
-        } else {
-            ++i;
+            break;
+        case CNCOutlineCommand::Close: out += 'Z'; break;
         }
-    }
-    if (moved)
-        out += "Z;";
+        out += ';';
+    });
     return out;
+}
+
+CNCOutline CSVGGlobal::pathToOutline(const QPainterPath& path) const
+{
+    CNCOutline outline;
+    outline.reserve(size_t(path.elementCount()) + 1);
+    eachCompactCommand(path, [&](CNCOutlineCommand::Kind kind, int i) {
+        CNCOutlineCommand command;
+        command.kind = kind;
+        const int points = kind == CNCOutlineCommand::Cubic ? 3 : kind == CNCOutlineCommand::Close ? 0 : 1;
+        for (int k = 0; k < points; ++k)
+            command.points[k] = compactPoint(path.elementAt(i + k));
+        outline.push_back(command);
+    });
+    return outline;
 }
 
 std::wstring CSVGGlobal::pathToString(const CSVGPathSegList& segments) const
@@ -1053,23 +1135,46 @@ std::wstring CSVGGlobal::pathToString(const CSVGPathSegList& segments) const
     return result;
 }
 
-std::wstring CSVGGlobal::pathToString(const QPainterPath& path) const
+namespace {
+
+// The path data of a painter path (see pathToString) written into `out`;
+// with `segments`, the segments parseSVGFontD reads from that text are made
+// beside it, from the numbers written.
+void writePathData(const QPainterPath& path, std::wstring& out, CSVGPathSegList* segments)
 {
     // The text of the segments segmentsOfPath(path, {2, 0, 1}, 0) makes,
     // written straight from the elements: "M%.2f %.2f", "L%.2f %.2f" and
     // "C%.2f %.2f %.2f %.2f %.2f %.2f" (controls, then the end) of the
     // coordinates as floats, joined by ";".
-    std::wstring out;
     const int count = path.elementCount();
     // Room for two numbers of up to six characters with their separators
     // per element (a curve's three make about 45 characters): the text is
     // made in one piece, with no second room twice as large.
     out.reserve(size_t(count) * 16);
-    const auto number = [&out](double v) { appendSvgFixed(out, w(f(v)), 2); };
+    if (segments)
+        segments->reserve(size_t(count));
+    // Each number as the text has it and, for the segments, as the reader
+    // reads it: the digits as one integer over 100 in float, the sign put
+    // after; a number written by the exact conversion is read from its text.
+    const auto number = [&out, segments](double v) {
+        const double value = w(f(v));
+        if (!segments) {
+            appendSvgFixed(out, value, 2);
+            return 0.0f;
+        }
+        const size_t at = out.size();
+        long long units = 0;
+        if (appendSvgFixedUnits(out, value, 2, units)) {
+            const float magnitude = static_cast<float>(units) / 100.0f;
+            return std::signbit(value) ? -magnitude : magnitude;
+        }
+        const wchar_t* p = out.data() + at;
+        return readNumberToken(p, out.data() + out.size());
+    };
     const auto point = [&](const QPainterPath::Element& e) {
-        number(e.x);
+        const float x = number(e.x);
         out += L' ';
-        number(e.y);
+        return CSVGPointF(x, number(e.y));
     };
     int i = 0;
     while (i < count) {
@@ -1077,23 +1182,53 @@ std::wstring CSVGGlobal::pathToString(const QPainterPath& path) const
         if (e.type == QPainterPath::MoveToElement || e.type == QPainterPath::LineToElement) {
             if (!out.empty())
                 out += L';';
-            out += e.type == QPainterPath::MoveToElement ? L'M' : L'L';
-            point(e);
+            const bool move = e.type == QPainterPath::MoveToElement;
+            out += move ? L'M' : L'L';
+            const CSVGPointF p = point(e);
+            if (segments && move)
+                segments->push_back(new CSVGPathSegMoveto(p.x, p.y));
+            else if (segments)
+                segments->push_back(new CSVGPathSegLineto(p.x, p.y));
             ++i;
         } else if (e.type == QPainterPath::CurveToElement && i + 2 < count) {
             if (!out.empty())
                 out += L';';
             out += L'C';
-            point(e);
+            const CSVGPointF c1 = point(e);
             out += L' ';
-            point(path.elementAt(i + 1));
+            const CSVGPointF c2 = point(path.elementAt(i + 1));
             out += L' ';
-            point(path.elementAt(i + 2));
+            const CSVGPointF end = point(path.elementAt(i + 2));
+            if (segments) {
+                auto* cubic = new CSVGPathSegCurvetoCubic;
+                cubic->x = end.x;
+                cubic->y = end.y;
+                cubic->ctrl1X = c1.x;
+                cubic->ctrl1Y = c1.y;
+                cubic->ctrl2X = c2.x;
+                cubic->ctrl2Y = c2.y;
+                segments->push_back(cubic);
+            }
             i += 3;
         } else {
             ++i;
         }
     }
+}
+
+}  // namespace
+
+std::wstring CSVGGlobal::pathToString(const QPainterPath& path) const
+{
+    std::wstring out;
+    writePathData(path, out, nullptr);
+    return out;
+}
+
+std::wstring CSVGGlobal::pathToString(const QPainterPath& path, CSVGPathSegList& segments) const
+{
+    std::wstring out;
+    writePathData(path, out, &segments);
     return out;
 }
 

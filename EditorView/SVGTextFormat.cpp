@@ -58,8 +58,9 @@ namespace {
 // made from the rounded integer of value * 10^decimals where that rounding
 // is beyond doubt: the product is small enough that its rounding error
 // stays far below the distance to the next half. Returns false (nothing
-// written) for every other value, which takes the exact conversion.
-bool appendSmallNumber(std::wstring& out, double value, int decimals, bool fixed = false)
+// written) for every other value, which takes the exact conversion. With
+// `units`, the integer written (without its sign) is put there.
+bool appendSmallNumber(std::wstring& out, double value, int decimals, bool fixed = false, long long* units = nullptr)
 {
     static const double kScale[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
     static const long long kPower[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
@@ -84,6 +85,8 @@ bool appendSmallNumber(std::wstring& out, double value, int decimals, bool fixed
     const bool negative = fixed ? std::signbit(value) : n < 0;
     if (n < 0)
         n = -n;
+    if (units)
+        *units = n;
     long long integer = n / kPower[decimals];
     long long rest = n % kPower[decimals];
     // The decimals, without their trailing zeros unless fixed.
@@ -156,6 +159,14 @@ void appendSvgFixed(std::wstring& out, double value, int decimals)
         return;
     }
     out.append(static_cast<const char*>(buffer), static_cast<const char*>(r.ptr));
+}
+
+bool appendSvgFixedUnits(std::wstring& out, double value, int decimals, long long& units)
+{
+    if (appendSmallNumber(out, value, decimals, true, &units))
+        return true;
+    appendSvgFixed(out, value, decimals);
+    return false;
 }
 
 std::wstring svgFixed(double value, int decimals)

@@ -17,3 +17,8 @@ void appendSvgNumber(std::wstring& out, double value, int decimals = 3);
 std::wstring svgFixed(double value, int decimals);
 // The same appended to `out`.
 void appendSvgFixed(std::wstring& out, double value, int decimals);
+// appendSvgFixed, telling where it can the integer it wrote: true with
+// `units` the text's digits read as one integer (the point and the sign
+// left out: the value times 10^decimals, rounded); false where the text
+// came from the exact conversion (`units` untouched).
+bool appendSvgFixedUnits(std::wstring& out, double value, int decimals, long long& units);

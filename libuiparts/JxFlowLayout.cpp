@@ -2,6 +2,7 @@
 
 #include <QSizePolicy>
 #include <QSpacerItem>
+#include <QVariant>
 #include <QWidget>
 #include <QWidgetItem>
 

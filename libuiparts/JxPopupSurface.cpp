@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QTimer>
+#include <QVariant>
 #include <QVector>
 #include <QWidget>
 

@@ -32,8 +32,9 @@ PACKAGES=(
   # potrace program the tracing benchmarks compare against
   librsvg2-bin lrzsz potrace
   # headless display and software GL for Qt Quick tests, fonts, and the
-  # window manager of the first-run road test (full screen and restore)
-  xvfb xauth libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core fonts-noto-cjk openbox
+  # window manager of the first-run road test (full screen and restore);
+  # the URW fonts give the road tests a script font of the computer (Z003)
+  xvfb xauth libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core fonts-noto-cjk fonts-urw-base35 openbox
 )
 
 # One query for all packages; names dpkg does not know are simply absent.

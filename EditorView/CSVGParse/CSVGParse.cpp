@@ -8,6 +8,7 @@
 #include "Undo/SVGElementUndoCommand.h"
 
 #include <QEvent>
+#include <QMutex>
 #include <QPolygonF>
 #include <QThread>
 
@@ -67,23 +68,29 @@ bool CSVGParse::isCloseedPath(const QPainterPath& path)
 
 namespace {
 
-std::function<void()>& pauseForTests()
-{
-    static std::function<void()> pause;
-    return pause;
-}
+// The pause is set on the GUI thread and run on the worker's: the worker
+// runs a copy of it, so a pause set anew (or taken away) while the worker is
+// in the old one leaves the old one whole until it returns.
+QMutex g_pauseMutex;
+std::function<void()> g_pauseForTests;
 
 }  // namespace
 
 void CSVGParse::setPauseForTests(std::function<void()> pause)
 {
-    pauseForTests() = std::move(pause);
+    QMutexLocker lock(&g_pauseMutex);
+    g_pauseForTests = std::move(pause);
 }
 
 void CSVGParse::finishBuildingRequest()
 {
     emit sig_requestAnswered();
-    if (const std::function<void()>& pause = pauseForTests())
+    std::function<void()> pause;
+    {
+        QMutexLocker lock(&g_pauseMutex);
+        pause = g_pauseForTests;
+    }
+    if (pause)
         pause();
     else
         QThread::msleep(kBuildPauseMs);

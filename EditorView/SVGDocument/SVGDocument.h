@@ -692,9 +692,10 @@ public:
     // Where layerOffest reads the offset panel's settings (the design window
     // hands in the panel's getInfo); without one the defaults are used.
     void setOffsetSettingsSource(std::function<OFFSET_INFO()> source) { m_offsetSettings = std::move(source); }
-    // The offset computation (CNCTool::pathOffset by default; tests replace
-    // it, an empty function restores it). Called on pool threads.
-    using OffsetFunction = std::function<std::vector<CNCContourList>(std::vector<std::string>, float, bool, bool)>;
+    // The offset computation (CNCTool::outlineOffset by default; tests
+    // replace it, an empty function restores it). Called on pool threads.
+    using OffsetFunction =
+        std::function<std::vector<CNCContourList>(const std::vector<CNCOutline>&, float, bool, bool)>;
     static void setOffsetFunction(OffsetFunction function);
     // Offsets the path texts and creates or updates the preview under the
     // key (`name` when `named`, else the source's id); null when nothing
@@ -1191,8 +1192,9 @@ private:
         QList<QPainterPath> outlines;  // united first when more than one
     };
     // An offset outline as a preview path takes it: its path data
-    // (global.pathToString of the outline), the segments of that text and
-    // the painter path of the segments, with its bounds worked out.
+    // (global.pathToString of the outline), the segments read from that
+    // text (made beside it) and their painter path, with its bounds
+    // worked out.
     struct OffsetShape {
         std::wstring data;
         std::vector<CSVGPathSeg*> segments;
@@ -1215,7 +1217,7 @@ private:
         bool failed = false;
     };
     static OffsetPiece runOffsetJob(const OffsetJob& job, const OFFSET_INFO& settings, const std::atomic<bool>& cancel);
-    static QPainterPath offsetOutline(const std::vector<std::string>& texts, float distance, bool rounded);
+    static QPainterPath offsetOutline(const CNCOutline& outline, float distance, bool rounded);
     QVector<OffsetJob> offsetJobs(const OFFSET_INFO& settings);
     // Starts the offset of `jobs` on the global pool; the future's one result
     // is the pieces in the order of the jobs.

@@ -55,7 +55,17 @@ CSVGDocument::OffsetFunction offsetFunction()
     QMutexLocker lock(&offsetFunctionMutex());
     if (offsetFunctionSlot())
         return offsetFunctionSlot();
-    return &CNCTool::pathOffset;
+    return &CNCTool::outlineOffset;
+}
+
+// One painter path of the contours of every outline.
+QPainterPath outlineOfContours(const std::vector<CNCContourList>& contours)
+{
+    QPainterPath outline;
+    for (const CNCContourList& group : contours)
+        for (const CNCContour& contour : group)
+            outline.addPath(CSVGDocument::bezierCurvesToPainterPath(contour));
+    return outline;
 }
 
 bool isVisibleValue(CSVGElement* e)
@@ -115,13 +125,9 @@ QPainterPath CSVGDocument::bezierCurvesToPainterPath(const std::vector<FitCurves
     return CSVGElementDistort::bezierCurvesToPainterPath(curves);
 }
 
-QPainterPath CSVGDocument::offsetOutline(const std::vector<std::string>& texts, float distance, bool rounded)
+QPainterPath CSVGDocument::offsetOutline(const CNCOutline& outline, float distance, bool rounded)
 {
-    QPainterPath outline;
-    for (const CNCContourList& group : offsetFunction()(texts, distance, rounded, false))
-        for (const CNCContour& contour : group)
-            outline.addPath(bezierCurvesToPainterPath(contour));
-    return outline;
+    return outlineOfContours(offsetFunction()({outline}, distance, rounded, false));
 }
 
 // ---------------------------------------------------------------------------
@@ -253,7 +259,8 @@ CSVGElementPath* CSVGDocument::getOffestNodes(const std::vector<std::string>& te
     if (!source)
         return nullptr;
     const QString key = named ? QString::fromStdWString(name) : QString::fromStdWString(source->getAttribute(L"id"));
-    return placeOffsetPreview(key, offsetOutline(texts, distance, rounded), preview, distance, source, named);
+    return placeOffsetPreview(key, outlineOfContours(CNCTool::pathOffset(texts, distance, rounded, false)), preview,
+                              distance, source, named);
 }
 
 // ---------------------------------------------------------------------------
@@ -326,12 +333,12 @@ CSVGDocument::OffsetPiece CSVGDocument::runOffsetJob(const OffsetJob& job, const
     if (cancel.load())
         return piece;
     // The outline itself is not kept: the preview takes what is made of it.
-    const QPainterPath offset = offsetOutline({global.pathToString2(outline)}, settings.distance, settings.rounded);
-    // Written and read here as the preview writes and reads its "d" (its
-    // text holds no entity), with the painter path the preview builds of it.
+    const QPainterPath offset = offsetOutline(global.pathToOutline(outline), settings.distance, settings.rounded);
+    // Written here as the preview writes its "d", with the segments its
+    // reading gives (the text holds no entity) and the painter path the
+    // preview builds of them.
     auto shape = std::make_shared<OffsetShape>();
-    shape->data = global.pathToString(offset);
-    shape->segments = global.parseSVGFontD(shape->data.c_str());
+    shape->data = global.pathToString(offset, shape->segments);
     shape->path = svgSegmentsToPainterPath(shape->segments);
     // Worked out here, kept by the path (shared) for the preview's box.
     shape->path.boundingRect();

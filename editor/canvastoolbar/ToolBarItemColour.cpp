@@ -13,6 +13,7 @@
 #include "View_PenBrushWidget.h"
 #include "DorvikLog.h"
 
+#include <QBoxLayout>
 #include <QDebug>
 
 using namespace toolbaritem;

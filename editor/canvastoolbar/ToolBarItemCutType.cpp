@@ -15,6 +15,7 @@
 #include "View_PenBrushWidget.h"
 #include "DorvikLog.h"
 
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCursor>
 #include <QDebug>

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the layer panel's pictures into editor/images/Layer_icon/: the tool
-buttons (enabled and disabled), the row buttons (open arrow, eye, drag
-handle, warning), the kind icons shown as thumbnails (group, attach,
+buttons (enabled and disabled), the merge menu's entries, the row buttons
+(open arrow, eye, drag handle, warning), the kind icons shown as thumbnails (group, attach,
 flatten; the distortion icon is the hand-written distort.svg), the close
 buttons and the animated explanations (the closed arrow right.png comes from
 make_menu_images.py) of slice, merge, attach and flatten.
@@ -70,6 +70,32 @@ def tool_glyphs():
     }
 
 
+def both(a, b):
+    return lambda x, y: a(x, y) and b(x, y)
+
+
+def merge_menu_glyphs():
+    """The merge menu's entries: a square and a circle after each operation
+    (the shapes of the merge tool's own icon)."""
+    square, circle = rect(4, 9, 17, 22), disc(18, 12, 7)
+    square_line, circle_line = frame(4, 9, 17, 22, 0.9), ring(18, 12, 7, 0.9)
+    return {
+        "weld": [union(square, circle)],
+        "unify": [minus(union(square, circle), ring(18, 12, 7, 0.9))],
+        "sub": [minus(square, circle), circle_line],
+        "intersect": [both(square, circle), square_line, circle_line],
+        "difference": [minus(union(square, circle), both(square, circle))],
+        "merge_merge": [minus(polygon([(3, 10), (14, 4), (25, 10), (14, 16)]),
+                              polygon([(6.5, 10), (14, 6.2), (21.5, 10), (14, 13.8)])),
+                        polygon([(3, 18), (14, 12), (25, 18), (14, 24)])],
+    }
+
+
+def merge_menu_icons():
+    for name, shapes in merge_menu_glyphs().items():
+        write_png(f"{OUT}/{name}.png", render(S, S, [(s, hex_rgba(DARK)) for s in shapes]))
+
+
 def tool_icons():
     disabled = {"delete", "group", "copy", "undo", "redo", "slice", "merge", "attach", "flat"}
     for name, shapes in tool_glyphs().items():
@@ -123,5 +149,6 @@ def explanations():
 
 if __name__ == "__main__":
     tool_icons()
+    merge_menu_icons()
     row_icons()
     explanations()

@@ -101,6 +101,18 @@ void writeAndRead(UploadDBManager* db, const QList<SourceImageInfo>& rows, bool 
 
 }  // namespace
 
+namespace {
+
+// The database file and what SQLite keeps beside it, so that no input meets
+// the journal of another.
+void removeDatabaseFiles()
+{
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(UploadDBManager::filePath() + QLatin1String(suffix));
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::ensureApplication();
@@ -108,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     UploadDBManager* db = UploadDBManager::instance();
     db->close();
-    QFile::remove(UploadDBManager::filePath());
+    removeDatabaseFiles();
     fuzz::InputReader reader(data, size);
     const uint8_t mode = reader.byte();
     const QByteArray rest = reader.rest();
@@ -133,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         writeAndRead(db, rowsOf(rest), true);
     }
     db->close();
-    QFile::remove(UploadDBManager::filePath());
+    removeDatabaseFiles();
     fuzz::settle();
     return 0;
 }

@@ -30,6 +30,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QWidget>
 
 class AIMessageStore;
 class AiImageProcess;

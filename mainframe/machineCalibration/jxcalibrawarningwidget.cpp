@@ -141,8 +141,18 @@ void JxCalibraWarningWidget::showEvent(QShowEvent* event)
 {
     m_messageFrame->adjustSize();
     placeFrame();
+    QWidget* before = window()->focusWidget();
+    m_focusBefore = before && before != this && !isAncestorOf(before) ? before : nullptr;
     setFocus(Qt::OtherFocusReason);
     QFrame::showEvent(event);
+}
+
+void JxCalibraWarningWidget::hideEvent(QHideEvent* event)
+{
+    QWidget* focus = window()->focusWidget();
+    if (m_focusBefore && m_focusBefore->isVisible() && (focus == this || isAncestorOf(focus)))
+        m_focusBefore->setFocus(Qt::OtherFocusReason);
+    QFrame::hideEvent(event);
 }
 
 void JxCalibraWarningWidget::resizeEvent(QResizeEvent* event)

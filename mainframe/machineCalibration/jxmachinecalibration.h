@@ -100,6 +100,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -107,6 +108,9 @@ protected:
 private:
     void placeFrame();
 
+    // What had the keys before the box took them: it takes them back when
+    // the box goes (not the next widget of the window's focus chain).
+    QPointer<QWidget> m_focusBefore;
     QFrame* m_messageFrame = nullptr;
     QLabel* m_titleLabel = nullptr;
     QLabel* m_movieLabel = nullptr;

@@ -251,8 +251,12 @@ void JxMainWindow::showCanvasView()
     } else {
         addTab(PAGE_CANVAS);
     }
-    if (m_currentPage == PAGE_CANVAS)
+    if (m_currentPage == PAGE_CANVAS) {
+        // The main page may show another view over the canvas (the make
+        // panel of a job whose mat chooser was left): it shows the canvas's.
+        announcePageToMainPage(PAGE_CANVAS);
         return;
+    }
     m_currentPage = PAGE_CANVAS;
     m_pageHistory.removeAll(PAGE_CANVAS);
     m_pageHistory.append(PAGE_CANVAS);

@@ -293,6 +293,8 @@ void JxUserInfoViewMgr::showAboutView(bool forcedMode, bool isAppLaunch)
     Jxen::keepAboveOwner(m_aboutView.data(), window);
     m_aboutView->show();
     m_aboutView->raise();
+    // The keys go to the dialog (Escape closes it).
+    m_aboutView->requestActivate();
     if (isAppLaunch)
         window->showShadowMask(false, QString::fromLatin1(kMaskStyle));
 }

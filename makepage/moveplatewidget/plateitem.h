@@ -16,6 +16,7 @@
 #include <QMap>
 #include <QPixmap>
 #include <QPushButton>
+#include <QVariant>
 
 class QLabel;
 

@@ -58,6 +58,12 @@
 //   - Result: per text a list of closed contours, each a chain of cubics whose
 //     last curve ends at the first curve's start.
 //
+// outlineOffset(outlines, distance, roundCorners, outerOnly)
+//   - pathOffset of outlines handed over as numbers: each outline holds the
+//     commands and coordinates of a compact path text, and gets the contours
+//     that text gets (a coordinate the text reader would refuse ends the
+//     outline there, as it ends the text).
+//
 // distortionPath(texts, value, style)
 //   - value 0..100 (clamped; 0 returns the input geometry unchanged), style
 //     0..8 over the joint bounding box of all texts (y grows downwards):
@@ -92,6 +98,9 @@ public:
 
     static std::vector<CNCContourList> pathOffset(std::vector<std::string> texts, float distance, bool roundCorners,
                                                   bool outerOnly);
+
+    static std::vector<CNCContourList> outlineOffset(const std::vector<CNCOutline>& outlines, float distance,
+                                                     bool roundCorners, bool outerOnly);
 
     static std::vector<CNCContourList> distortionPath(std::vector<std::string> texts, float value, int style);
 };

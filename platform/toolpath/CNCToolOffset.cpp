@@ -41,10 +41,9 @@ double spanOf(const ClipperLib::IntPoint& a, const ClipperLib::IntPoint& b)
     return distance(fromInt(a), fromInt(b));
 }
 
-CNCContourList offsetOne(const std::string& text, double dist, bool roundCorners, bool outerOnly)
+CNCContourList offsetOne(const ReadResult& read, double dist, bool roundCorners, bool outerOnly)
 {
     CNCContourList result;
-    const ReadResult read = readPathText(text, CubicOrder::ControlsFirst);
     if (read.subPaths.empty())
         return result;
     Box box;
@@ -115,17 +114,17 @@ CNCContourList offsetOne(const std::string& text, double dist, bool roundCorners
     return result;
 }
 
-}  // namespace
-
-std::vector<CNCContourList> CNCTool::pathOffset(std::vector<std::string> texts, float distance, bool roundCorners,
-                                                bool outerOnly)
+// The contours of each outline, read by `read`.
+template <class Outline, class Read>
+std::vector<CNCContourList> offsetEach(const std::vector<Outline>& outlines, float distance, bool roundCorners,
+                                       bool outerOnly, Read&& read)
 {
     const double d = std::isfinite(distance) ? std::clamp(double(distance), -kMaxCoordinate, kMaxCoordinate) : 0.0;
     std::vector<CNCContourList> results;
-    results.reserve(texts.size());
-    for (const std::string& text : texts) {
+    results.reserve(outlines.size());
+    for (const Outline& outline : outlines) {
         try {
-            results.push_back(offsetOne(text, d, roundCorners, outerOnly));
+            results.push_back(offsetOne(read(outline), d, roundCorners, outerOnly));
         } catch (const std::exception&) {
             // Clipper refuses coordinates beyond its range; the reader keeps
             // them far below it, so this is a last guard only.
@@ -133,4 +132,19 @@ std::vector<CNCContourList> CNCTool::pathOffset(std::vector<std::string> texts, 
         }
     }
     return results;
+}
+
+}  // namespace
+
+std::vector<CNCContourList> CNCTool::pathOffset(std::vector<std::string> texts, float distance, bool roundCorners,
+                                                bool outerOnly)
+{
+    return offsetEach(texts, distance, roundCorners, outerOnly,
+                      [](const std::string& text) { return readPathText(text, CubicOrder::ControlsFirst); });
+}
+
+std::vector<CNCContourList> CNCTool::outlineOffset(const std::vector<CNCOutline>& outlines, float distance,
+                                                   bool roundCorners, bool outerOnly)
+{
+    return offsetEach(outlines, distance, roundCorners, outerOnly, &readOutline);
 }

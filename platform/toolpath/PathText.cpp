@@ -10,6 +10,11 @@ bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
+// A coordinate the reader accepts.
+bool isCoordinate(double v)
+{
+    return std::isfinite(v) && std::fabs(v) <= kMaxCoordinate;
+}
 bool isSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ',';
@@ -95,7 +100,7 @@ public:
         } else if (res.ec != std::errc() || res.ptr != m_text.data() + p) {
             return false;
         }
-        if (!std::isfinite(v) || std::fabs(v) > kMaxCoordinate)
+        if (!isCoordinate(v))
             return false;
         value = v;
         m_pos = p;
@@ -119,28 +124,93 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The sub-paths of a path as its commands come, whether read from a text or
+// handed over as numbers.
+class SubPathBuilder {
+public:
+    void move(Vec2 p)
+    {
+        finish();
+        m_current = p;
+        ensureOpen();
+    }
+    void line(Vec2 end)
+    {
+        PathPiece piece;
+        piece.kind = PathPiece::Line;
+        piece.end = end;
+        add(piece);
+    }
+    void quadratic(Vec2 control, Vec2 end)
+    {
+        PathPiece piece;
+        piece.kind = PathPiece::Quadratic;
+        piece.c1 = control;
+        piece.end = end;
+        add(piece);
+    }
+    void cubic(Vec2 c1, Vec2 c2, Vec2 end)
+    {
+        PathPiece piece;
+        piece.kind = PathPiece::Cubic;
+        piece.c1 = c1;
+        piece.c2 = c2;
+        piece.end = end;
+        add(piece);
+    }
+    void close()
+    {
+        if (m_open) {
+            m_sub.closed = true;
+            m_current = m_sub.start;
+        }
+        finish();
+    }
+    // Everything read; `complete` is false when the reading stopped early.
+    ReadResult done(bool complete)
+    {
+        finish();
+        m_result.complete = complete;
+        return std::move(m_result);
+    }
+
+private:
+    void finish()
+    {
+        if (m_open && !m_sub.pieces.empty())
+            m_result.subPaths.push_back(std::move(m_sub));
+        m_sub = SubPath();
+        m_open = false;
+    }
+    void ensureOpen()
+    {
+        if (!m_open) {
+            m_sub = SubPath();
+            m_sub.start = m_current;
+            m_open = true;
+        }
+    }
+    void add(const PathPiece& piece)
+    {
+        ensureOpen();
+        m_sub.pieces.push_back(piece);
+        m_current = piece.end;
+    }
+
+    ReadResult m_result;
+    Vec2 m_current;
+    SubPath m_sub;
+    bool m_open = false;  // `m_sub` holds a started sub-path
+};
+
+}  // namespace
+
 ReadResult readPathText(const std::string& text, CubicOrder order)
 {
-    ReadResult result;
+    SubPathBuilder builder;
     Reader reader(text);
-    Vec2 current;
-    SubPath sub;
-    bool open = false;  // `sub` holds a started sub-path
-
-    auto finish = [&]() {
-        if (open && !sub.pieces.empty())
-            result.subPaths.push_back(std::move(sub));
-        sub = SubPath();
-        open = false;
-    };
-    auto ensureOpen = [&]() {
-        if (!open) {
-            sub = SubPath();
-            sub.start = current;
-            open = true;
-        }
-    };
-
     for (;;) {
         reader.skipCommandSeparators();
         if (reader.atEnd())
@@ -152,82 +222,71 @@ ReadResult readPathText(const std::string& text, CubicOrder order)
         case 'M': {
             Vec2 p;
             ok = reader.readPoint(p) && reader.commandEnds();
-            if (ok) {
-                finish();
-                current = p;
-                ensureOpen();
-            }
+            if (ok)
+                builder.move(p);
             break;
         }
         case 'L': {
             Vec2 p;
             ok = reader.readPoint(p) && reader.commandEnds();
-            if (ok) {
-                ensureOpen();
-                PathPiece piece;
-                piece.kind = PathPiece::Line;
-                piece.end = p;
-                sub.pieces.push_back(piece);
-                current = p;
-            }
+            if (ok)
+                builder.line(p);
             break;
         }
         case 'Q': {
             Vec2 a, b;
             ok = reader.readPoint(a) && reader.readPoint(b) && reader.commandEnds();
-            if (ok) {
-                ensureOpen();
-                PathPiece piece;
-                piece.kind = PathPiece::Quadratic;
-                piece.c1 = order == CubicOrder::EndFirst ? b : a;
-                piece.end = order == CubicOrder::EndFirst ? a : b;
-                sub.pieces.push_back(piece);
-                current = piece.end;
-            }
+            if (ok && order == CubicOrder::EndFirst)
+                builder.quadratic(b, a);
+            else if (ok)
+                builder.quadratic(a, b);
             break;
         }
         case 'C': {
             Vec2 a, b, c;
             ok = reader.readPoint(a) && reader.readPoint(b) && reader.readPoint(c) && reader.commandEnds();
-            if (ok) {
-                ensureOpen();
-                PathPiece piece;
-                piece.kind = PathPiece::Cubic;
-                if (order == CubicOrder::EndFirst) {
-                    piece.end = a;
-                    piece.c1 = b;
-                    piece.c2 = c;
-                } else {
-                    piece.c1 = a;
-                    piece.c2 = b;
-                    piece.end = c;
-                }
-                sub.pieces.push_back(piece);
-                current = piece.end;
-            }
+            if (ok && order == CubicOrder::EndFirst)
+                builder.cubic(b, c, a);
+            else if (ok)
+                builder.cubic(a, b, c);
             break;
         }
         case 'Z':
-        case 'z': {
+        case 'z':
             ok = reader.commandEnds();
-            if (ok) {
-                if (open) {
-                    sub.closed = true;
-                    current = sub.start;
-                }
-                finish();
-            }
+            if (ok)
+                builder.close();
             break;
-        }
         default: ok = false; break;
         }
-        if (!ok) {
-            result.complete = false;
+        if (!ok)
+            return builder.done(false);
+    }
+    return builder.done(true);
+}
+
+ReadResult readOutline(const CNCOutline& outline)
+{
+    SubPathBuilder builder;
+    const auto point = [](const FitCurves::Point& p) { return Vec2{p.x, p.y}; };
+    for (const CNCOutlineCommand& command : outline) {
+        const int count = command.kind == CNCOutlineCommand::Cubic   ? 3
+                          : command.kind == CNCOutlineCommand::Close ? 0
+                                                                     : 1;
+        for (int k = 0; k < count; ++k)
+            if (!isCoordinate(command.points[k].x) || !isCoordinate(command.points[k].y))
+                return builder.done(false);
+        switch (command.kind) {
+        case CNCOutlineCommand::Move: builder.move(point(command.points[0])); break;
+        case CNCOutlineCommand::Line: builder.line(point(command.points[0])); break;
+        case CNCOutlineCommand::Cubic:
+            builder.cubic(point(command.points[0]), point(command.points[1]), point(command.points[2]));
             break;
+        case CNCOutlineCommand::Close: builder.close(); break;
+        default: return builder.done(false);
         }
     }
-    finish();
-    return result;
+    return builder.done(true);
 }
 
 }  // namespace toolpath

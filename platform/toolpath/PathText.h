@@ -12,6 +12,8 @@
 // the reading: everything before it is returned. The reader is linear in the
 // text length and never throws.
 
+#include "ToolPathTypes.h"
+
 #include <string>
 #include <vector>
 
@@ -65,5 +67,11 @@ struct ReadResult {
 
 // Reads a path text. Sub-paths without any piece are dropped.
 ReadResult readPathText(const std::string& text, CubicOrder order);
+
+// Reads an outline given as numbers as readPathText reads the compact path
+// text of the same commands and numbers: the same sub-paths, and a command
+// with a coordinate the text reader refuses (not finite, beyond
+// ±kMaxCoordinate) ends the reading in the same place.
+ReadResult readOutline(const CNCOutline& outline);
 
 }  // namespace toolpath

@@ -72,6 +72,17 @@ struct BezierCurve {
 
 }  // namespace FitCurves
 
+// One command of an outline handed over as numbers instead of a compact
+// path text: the commands and coordinates that text would hold, in its
+// order ("M", "L", "C" with its two controls before its end, "Z").
+struct CNCOutlineCommand {
+    enum Kind : int32_t { Move, Line, Cubic, Close };
+    Kind kind = Move;
+    // Move and line: points[0]; cubic: first control, second control, end.
+    FitCurves::Point points[3];
+};
+using CNCOutline = std::vector<CNCOutlineCommand>;
+
 // A closed chain of curves (each curve starts where the previous one ends).
 using CNCContour = std::vector<FitCurves::BezierCurve>;
 // The contours produced for one input text.

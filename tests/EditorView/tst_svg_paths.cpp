@@ -5,6 +5,7 @@
 #include "SVGElementPath.h"
 #include "SVGGlobal.h"
 #include "SVGTextFormat.h"
+#include "PathText.h"
 #include "ToolPathTypes.h"
 
 #include <QProcess>
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <thread>
 
 namespace {
@@ -1007,6 +1009,223 @@ private slots:
         QCOMPARE(written.size(), wanted.size());
         for (int i = 0; i < written.size(); ++i)
             QCOMPARE(written[i], wanted[i]);
+    }
+
+    // The offset gets the numbers of the compact text without the text: the
+    // library reads them as it would have read the text, bit for bit, for
+    // values of every magnitude, sign, half-way and near-half-way values,
+    // negative zero, values too small for a double and values beyond the
+    // library's limit or not finite.
+    void outlineNumbersAreThoseItsTextReads()
+    {
+        const auto bits = [](const toolpath::ReadResult& read) {
+            QByteArray out;
+            const auto add = [&out](const toolpath::Vec2& p) {
+                out.append(reinterpret_cast<const char*>(&p.x), sizeof p.x);
+                out.append(reinterpret_cast<const char*>(&p.y), sizeof p.y);
+            };
+            out.append(read.complete ? 'c' : 'i');
+            for (const toolpath::SubPath& sub : read.subPaths) {
+                out.append(sub.closed ? 'Z' : 'M');
+                add(sub.start);
+                for (const toolpath::PathPiece& piece : sub.pieces) {
+                    out.append(char('0' + piece.kind));
+                    add(piece.c1);
+                    add(piece.c2);
+                    add(piece.end);
+                }
+            }
+            return out;
+        };
+        const double inf = std::numeric_limits<double>::infinity();
+        const double fltMax = double(std::numeric_limits<float>::max());
+        QList<double> values{0.0,
+                             -0.0,
+                             0.5,
+                             1e-4,
+                             std::nextafter(1e-4, 0.0),
+                             std::nextafter(1e-4, 1.0),
+                             999999.5,
+                             999999.4999999,
+                             std::nextafter(1e6, 0.0),
+                             1e6,
+                             1.234565,
+                             65536.25,
+                             1000.125,
+                             -1000.125,
+                             0.1 + 0.2,
+                             1e-300,
+                             5e-324,
+                             -5e-324,
+                             1e-310,
+                             -2.5e-7,
+                             3.0e38,
+                             fltMax,
+                             -fltMax,
+                             12345.65,
+                             299.99995,
+                             -123456.5,
+                             0.000105,
+                             1e21,
+                             8.5e-6,
+                             1.0 / 3.0,
+                             999999999.7,
+                             1e9,
+                             -1e9,
+                             1000000400.0};
+        QRandomGenerator random(8811);
+        for (int i = 0; i < 20000; ++i) {
+            const double sign = random.bounded(2) ? -1.0 : 1.0;
+            switch (i % 4) {
+            case 0: values << sign * std::pow(10.0, random.bounded(17.0) - 9.0) * random.generateDouble(); break;
+            case 1: {
+                // Half-way between two numbers of six digits, and its neighbours.
+                const double tie = (random.bounded(100000, 1000000) + 0.5) * std::pow(10.0, random.bounded(-10, 4));
+                values << sign * tie << sign * std::nextafter(tie, 0.0) << sign * std::nextafter(tie, inf);
+                break;
+            }
+            case 2: values << random.bounded(-2000000, 2000000) / 100.0; break;
+            default: values << sign * random.bounded(1e9); break;
+            }
+        }
+        const auto compare = [&](const QPainterPath& path) {
+            const toolpath::ReadResult fromText =
+                toolpath::readPathText(global.pathToString2(path), toolpath::CubicOrder::ControlsFirst);
+            const toolpath::ReadResult fromNumbers = toolpath::readOutline(global.pathToOutline(path));
+            return bits(fromNumbers) == bits(fromText);
+        };
+        // Every value as each coordinate of lines and cubics, in sub-paths
+        // of a few pieces.
+        for (int i = 0; i + 8 < values.size(); i += 8) {
+            QPainterPath path;
+            path.moveTo(values[i], values[i + 1]);
+            path.lineTo(values[i + 2], values[i + 3]);
+            path.cubicTo(values[i + 4], values[i + 5], values[i + 6], values[i + 7], values[i + 8], values[i]);
+            if (i % 3 == 0)
+                path.closeSubpath();
+            path.moveTo(values[i + 1], values[i + 2]);
+            path.lineTo(values[i + 3], values[i + 4]);
+            if (!compare(path))
+                QFAIL(qPrintable(QStringLiteral("values from %1: %2")
+                                     .arg(values[i], 0, 'g', 17)
+                                     .arg(QString::fromStdString(global.pathToString2(path)))));
+        }
+        // A value beyond the limit, or not finite, ends the reading where
+        // the text's reading ends.
+        for (const double far : {2e9, -1.5e10, inf, -inf, std::nan(""), 1e300}) {
+            QPainterPath path;
+            path.moveTo(1, 2);
+            path.lineTo(3, 4);
+            path.cubicTo(5, 6, far, 7, 8, 9);
+            path.lineTo(10, 11);
+            path.moveTo(far, 1);
+            path.lineTo(2, 2);
+            QVERIFY2(compare(path), qPrintable(QString::number(far)));
+        }
+    }
+
+    // The segments made beside the path data are those its reading gives,
+    // bit for bit, and so is their outline: two decimals rounded half-way
+    // values, a negative value that rounds to zero ("-0.00"), negative
+    // zero, values beyond what the fast writing handles, the float range's
+    // ends, values not finite.
+    void pathDataSegmentsAreThoseItsTextReads()
+    {
+        const auto bits = [](const CSVGPathSegList& segments) {
+            QByteArray out;
+            const auto add = [&out](float v) { out.append(reinterpret_cast<const char*>(&v), sizeof v); };
+            for (CSVGPathSeg* seg : segments) {
+                out.append(char('a' + seg->getType()));
+                out.append(char('0' + seg->getParseType()));
+                if (seg->getType() == CSVGPathSeg::PATHSEG_MOVETO) {
+                    auto* m = static_cast<CSVGPathSegMoveto*>(seg);
+                    add(m->x);
+                    add(m->y);
+                } else if (seg->getType() == CSVGPathSeg::PATHSEG_LINETO) {
+                    auto* l = static_cast<CSVGPathSegLineto*>(seg);
+                    add(l->x);
+                    add(l->y);
+                } else if (seg->getType() == CSVGPathSeg::PATHSEG_CURVETO_CUBIC) {
+                    auto* c = static_cast<CSVGPathSegCurvetoCubic*>(seg);
+                    for (const float v : {c->ctrl1X, c->ctrl1Y, c->ctrl2X, c->ctrl2Y, c->x, c->y})
+                        add(v);
+                }
+            }
+            return out;
+        };
+        const auto elements = [](const QPainterPath& path) {
+            QByteArray out;
+            for (int i = 0; i < path.elementCount(); ++i) {
+                const QPainterPath::Element e = path.elementAt(i);
+                const double v[3] = {e.x, e.y, double(e.type)};
+                out.append(reinterpret_cast<const char*>(v), sizeof v);
+            }
+            return out;
+        };
+        QList<double> values{0.0,
+                             -0.0,
+                             0.125,
+                             -0.125,
+                             2.675,
+                             0.005,
+                             -0.005,
+                             -0.001,
+                             -0.004,
+                             0.015,
+                             1e-9,
+                             -1e-9,
+                             1e-40,
+                             21474836.47,
+                             21474836.48,
+                             21474837.0,
+                             -2.5e7,
+                             1e12,
+                             -1e20,
+                             3.4e38,
+                             1e39,
+                             -1e39,
+                             1e300,
+                             std::nan(""),
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(),
+                             double(std::numeric_limits<float>::max()),
+                             123456.785,
+                             -98765.435};
+        QRandomGenerator random(4407);
+        for (int i = 0; i < 20000; ++i) {
+            const double sign = random.bounded(2) ? -1.0 : 1.0;
+            switch (i % 3) {
+            case 0: values << sign * std::pow(10.0, random.bounded(12.0) - 4.0) * random.generateDouble(); break;
+            // Half-way at the second decimal, and float neighbours of it.
+            case 1: {
+                const float tie = float((random.bounded(0, 100000000) + 0.5) / 100.0);
+                values << sign * double(tie) << sign * double(std::nextafter(tie, 0.0f))
+                       << sign * double(std::nextafter(tie, 1e30f));
+                break;
+            }
+            default: values << random.bounded(-200000, 200000) / 100.0; break;
+            }
+        }
+        for (int i = 0; i + 8 < values.size(); i += 8) {
+            QPainterPath path;
+            path.moveTo(values[i], values[i + 1]);
+            path.cubicTo(values[i + 2], values[i + 3], values[i + 4], values[i + 5], values[i + 6], values[i + 7]);
+            path.lineTo(values[i + 8], values[i]);
+            path.moveTo(values[i + 3], values[i + 1]);
+            path.lineTo(values[i + 5], values[i + 2]);
+            CSVGPathSegList made;
+            const std::wstring text = global.pathToString(path, made);
+            CSVGPathSegList read = global.parseSVGFontD(text.c_str());
+            const bool same = text == global.pathToString(path) && bits(made) == bits(read)
+                              && elements(svgSegmentsToPainterPath(made)) == elements(svgSegmentsToPainterPath(read));
+            deletePathSegList(made);
+            deletePathSegList(read);
+            if (!same)
+                QFAIL(qPrintable(QString::fromStdWString(text).left(300)));
+        }
+        CSVGPathSegList none;
+        QVERIFY(global.pathToString(QPainterPath(), none).empty());
+        QVERIFY(none.empty());
     }
 
     void projectPathTexts()

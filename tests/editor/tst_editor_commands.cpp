@@ -268,10 +268,10 @@ private slots:
         // the function replaced.
         const auto gate = std::make_shared<QSemaphore>(0);
         CSVGDocument::setOffsetFunction(
-            [gate](std::vector<std::string> texts, float distance, bool rounded, bool outer) {
+            [gate](const std::vector<CNCOutline>& outlines, float distance, bool rounded, bool outer) {
                 if (gate->tryAcquire(1, testsupport::kDefaultWaitMs))
                     gate->release();
-                return CNCTool::pathOffset(texts, distance, rounded, outer);
+                return CNCTool::outlineOffset(outlines, distance, rounded, outer);
             });
         struct Opened {
             std::shared_ptr<QSemaphore> gate;

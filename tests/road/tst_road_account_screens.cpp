@@ -146,6 +146,46 @@ private slots:
         QVERIFY(road::settingsClosed());
     }
 
+    // The Machine page shows each calibration button whole, inside the page,
+    // in the window as it comes and maximised.
+    void machinePageShowsItsButtonsWhole()
+    {
+        JxMainWindow* window = road::RoadApp::instance().window();
+        for (const bool maximised : {false, true}) {
+            if (maximised)
+                window->showMaximized();
+            QVERIFY(testsupport::waitUntil([window, maximised] { return window->isMaximized() == maximised; }, 60000));
+            QVERIFY(road::openSettings());
+            QVERIFY(road::clickQuickText(QStringLiteral("Machine")));
+            QQuickItem* dialog = road::settingsDialog();
+            QTRY_COMPARE(dialog->property("page").toInt(), 2);
+            auto* page = dialog->findChild<QQuickItem*>(QStringLiteral("machinePage"));
+            QVERIFY(page);
+            const QRectF shown = page->mapRectToScene(QRectF(0, 0, page->width(), page->height()));
+            for (const QString& text :
+                 {QStringLiteral("Cutting tool calibration"), QStringLiteral("Print then cut calibration"),
+                  QStringLiteral("Blade pressure calibration")}) {
+                QQuickItem* button = road::visibleQuickItem(text);
+                QVERIFY2(button, qPrintable(text));
+                const QRectF at = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+                QVERIFY2(shown.contains(at) && button->width() >= button->implicitWidth(),
+                         qPrintable(QStringLiteral("%1 at %2,%3 %4 x %5 (needs %6), the page %7 x %8")
+                                        .arg(text)
+                                        .arg(at.x())
+                                        .arg(at.y())
+                                        .arg(at.width())
+                                        .arg(at.height())
+                                        .arg(button->implicitWidth())
+                                        .arg(shown.width())
+                                        .arg(shown.height())));
+            }
+            road::pressKey(Qt::Key_Escape);
+            QVERIFY(road::settingsClosed());
+        }
+        window->showNormal();
+        QVERIFY(testsupport::waitUntil([window] { return !window->isMaximized(); }, 60000));
+    }
+
     // The click on "Log in now" opens the login window instead of the menu
     // the pointer opened on its way.
     void loginWindowTakesTheMenusPlace()
@@ -196,6 +236,28 @@ private slots:
         QVERIFY(road::clickAt(
             about->mapToGlobal(close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint())));
         QVERIFY(testsupport::waitUntil([] { return !userCentre()->aboutView(); }, 60000));
+    }
+
+    // The windows the user menu opens close by Escape: About, and the
+    // connection dialog that Firmware update opens without a machine.
+    void userMenuWindowsCloseByEscape()
+    {
+        road::RoadApp& app = road::RoadApp::instance();
+        QVERIFY(road::pointAtLoginButton());
+        QVERIFY(road::clickQuickText(QStringLiteral("About Dorvik")));
+        QVERIFY(testsupport::waitUntil(
+            [] { return userCentre()->aboutView() && userCentre()->aboutView()->isVisible(); }, 60000));
+        QVERIFY(
+            testsupport::waitUntil([] { return QGuiApplication::focusWindow() == userCentre()->aboutView(); }, 60000));
+        road::pressKey(Qt::Key_Escape);
+        QVERIFY(testsupport::waitUntil([] { return !userCentre()->aboutView(); }, 60000));
+
+        QVERIFY(road::pointAtLoginButton());
+        QVERIFY(road::clickQuickText(QStringLiteral("Firmware update")));
+        QVERIFY(testsupport::waitUntil([&app] { return app.connectionDialogShown(); }, 60000));
+        road::pressKey(Qt::Key_Escape);
+        QVERIFY(
+            testsupport::waitUntil([&app] { return !app.connectionDialogShown() && app.titleBarEnabled(); }, 60000));
     }
 
     // Help from the user menu, with no web browser to open the page: the

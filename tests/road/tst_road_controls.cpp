@@ -147,6 +147,29 @@ private slots:
         app.unplugMachine();
         QVERIFY(app.clickMainPage("#makeBackBtn"));
     }
+
+    // Make shows the make panel beside the mat chooser; Cancel in the
+    // chooser leads to the canvas and its panel again, nothing of the make
+    // panel left on the main page.
+    void cancelInTheMatChooserLeadsBackToTheCanvas()
+    {
+        road::RoadApp& app = road::RoadApp::instance();
+        app.plugMachine(QStringLiteral("K8"));
+        QVERIFY(app.connectMachine());
+        QVERIFY(app.clickMainPage("#sampleBtn"));
+        QTRY_VERIFY_WITH_TIMEOUT(app.canvasElementCount() > 0, 20000);
+        QVERIFY(app.openCanvas());
+        QVERIFY(app.makeOffered());
+        QVERIFY(road::clickPageText(app.mainPage(), QStringLiteral("Make")));
+        QVERIFY(testsupport::waitUntil([&app] { return app.shownMatChooser() != nullptr; }, 60000));
+        QVERIFY(app.waitMainPage(road::shownScript("makeView"), "true"));
+        QVERIFY(road::clickQuickText(QStringLiteral("Cancel")));
+        QVERIFY(testsupport::waitUntil([&app] { return !app.shownMatChooser(); }, 60000));
+        QVERIFY(app.waitMainPage(road::shownScript("canvasView"), "true"));
+        QVERIFY(app.waitMainPage(road::shownScript("makeView"), "false"));
+        QVERIFY(app.designWindow()->isVisible());
+        app.unplugMachine();
+    }
 };
 
 DORVIK_TEST_WEB_MAIN(TestRoadControls)

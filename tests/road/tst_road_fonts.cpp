@@ -1,9 +1,10 @@
 // A person's fonts stay with their texts, from an empty home folder and by
 // what shows on the screen only: a phrase set to a font of this computer
-// from the font panel and a text of an SVG file in another one, saved on
-// this computer, the canvas replaced by a new one, the project opened again
-// from its card and once more over itself: each time the glyphs are those
-// that were drawn before the save, outline for outline.
+// from the font panel, another set to a script font and a text of an SVG
+// file in a third one, saved on this computer, the canvas replaced by a new
+// one, the project opened again from its card and once more over itself:
+// each time the glyphs are those that were drawn before the save, outline
+// for outline.
 
 #include "TestSupport.h"
 
@@ -88,8 +89,9 @@ private slots:
         QVERIFY(testsupport::waitUntil([dialog] { return !dialog->isVisible(); }));
     }
 
-    // The phrase "Hello" in DejaVu Sans from the font panel, a text of a
-    // file in DejaVu Serif; saved on this computer.
+    // The phrase "Hello" in DejaVu Sans and once more in the script font
+    // Z003 from the font panel, a text of a file in DejaVu Serif; saved on
+    // this computer.
     void saveTextsInFontsOfTheComputer()
     {
         QVERIFY(app().openCanvas());
@@ -106,6 +108,16 @@ private slots:
         // fonts apart.
         QVERIFY(!road::compareOutlines(canvasGlyphs(), inTheDefaultFont, road::Placement::AsGiven, 0.05).ok());
 
+        // A second "Hello", in the script font of this computer.
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Hello")));
+        QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), 2, 60000);
+        const QList<road::Outline> secondInTheDefaultFont = canvasGlyphs();
+        // The computer has the font from two foundries: the list names each.
+        QVERIFY(app().chooseComputerFont(QStringLiteral("Source Han Sans"), QStringLiteral("Z003 [urw]")));
+        QVERIFY(road::clickWidget(panel->closeButton()));
+        QTRY_VERIFY(!panel->isVisible());
+        QVERIFY(!road::compareOutlines(canvasGlyphs(), secondInTheDefaultFont, road::Placement::AsGiven, 0.05).ok());
+
         const QString svg = road::writeDesignFile(
             m_files.path(), QStringLiteral("serif.svg"), 100, 30,
             QStringLiteral("<text x=\"%1\" y=\"%2\" font-family=\"DejaVu Serif\" font-size=\"%3\" fill=\"#000000\""
@@ -113,7 +125,7 @@ private slots:
                 .arg(road::canvasUnits(5), road::canvasUnits(20), road::canvasUnits(12)));
         QVERIFY(!svg.isEmpty());
         QVERIFY(app().uploadDesign(svg));
-        QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), 2, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), 3, 60000);
         m_drawn = canvasGlyphs();
         QVERIFY(app().saveOnThisComputer(QStringLiteral("Fonts")));
     }
@@ -123,7 +135,7 @@ private slots:
     {
         QVERIFY(!m_drawn.isEmpty());
         QVERIFY(app().newCanvas());
-        QVERIFY(openFromItsCard(2, false));
+        QVERIFY(openFromItsCard(3, false));
         compareWithDrawn(m_drawn);
     }
 
@@ -131,7 +143,7 @@ private slots:
     void replacedByItself()
     {
         QVERIFY(!m_drawn.isEmpty());
-        QVERIFY(openFromItsCard(2, true));
+        QVERIFY(openFromItsCard(3, true));
         compareWithDrawn(m_drawn);
     }
 };

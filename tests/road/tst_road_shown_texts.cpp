@@ -8,20 +8,27 @@
 #include "view_mainwindow.h"
 
 #include "JxConfigManager.h"
+#include "JxDeviceMgr.h"
 #include "JxMainFrame.h"
 #include "JxUserInfoViewMgr.h"
+#include "device_connection_view.h"
+#include "jxSubWinManager.h"
 
 #include <QContextMenuEvent>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QQuickItem>
+#include <QQuickWidget>
 #include <QRegularExpression>
 
 // What a person reads is text, never a text key: walking the pages and
-// menus a new user opens with a K9 connected (the home page, the user menu,
-// every page of Settings, a new material with the machine's tools saved as
-// "Thick vinyl", About, the sample project on the canvas with its
+// menus a new user opens with a K9 (the connection dialog from the title
+// bar, searching, listing and with the machine connected, the home page,
+// the user menu, every page of Settings, a new material with the machine's
+// tools saved as "Thick vinyl", the blade pressure calibration from the
+// Machine page through its cut to the leave prompt, the box that says the
+// tool calibration is not for this machine, About, the sample project on the canvas with its
 // right-click menu, AI Creation and the font panel offline, a picture
 // through the upload wizard's pages, Make with its mat chooser and the make
 // page's materials with the saved material's card), no widget, QML item or
@@ -53,6 +60,40 @@ QStringList keysShown()
             found << text;
     found.removeDuplicates();
     return found;
+}
+
+// The pressure calibration's window while it shows, else null.
+QQuickItem* calibrationWindow()
+{
+    QQuickWidget* widget = jxSubWinManager::instance()->getCaliWidget();
+    return widget && widget->isVisible() ? widget->rootObject() : nullptr;
+}
+
+// A click at the centre of the calibration window's item of that name.
+bool clickInCalibration(const QString& objectName)
+{
+    QQuickItem* item = nullptr;
+    const bool shown = testsupport::waitUntil(
+        [&] {
+            // The grid's cards are visual children, not object children.
+            QList<QQuickItem*> items;
+            if (QQuickItem* root = calibrationWindow())
+                items << root;
+            while (!items.isEmpty()) {
+                item = items.takeFirst();
+                if (item->objectName() == objectName && item->isVisible() && item->isEnabled())
+                    return true;
+                items += item->childItems();
+            }
+            item = nullptr;
+            return false;
+        },
+        60000);
+    if (!shown)
+        return false;
+    QQuickWidget* widget = jxSubWinManager::instance()->getCaliWidget();
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    return road::clickAt(widget->mapToGlobal(centre.toPoint()));
 }
 
 // Waits until the screen holds the text (a page, a card), then checks that
@@ -87,10 +128,27 @@ private slots:
     {
         QVERIFY(app().isRunning());
         QVERIFY(app().plugMachine(QStringLiteral("K9")).isValid());
-        QVERIFY(app().connectMachine());
     }
 
     void cleanupTestCase() { app().unplugMachine(); }
+
+    // The title bar's machine button: the dialog searching, listing the
+    // machine, then with the machine connected.
+    void connectionDialog()
+    {
+        QVERIFY(road::clickText(QStringLiteral("Connect device")));
+        QVERIFY(testsupport::waitUntil([] { return app().connectionDialogShown(); }, 60000));
+        checkNoKeys(QStringLiteral("the connection dialog"), QStringLiteral("Search for machine"));
+        checkNoKeys(QStringLiteral("the connection dialog's list"), QStringLiteral("Simulated K9"));
+        QVERIFY(app().connectInDialog());
+        QVERIFY(testsupport::waitUntil([] { return !app().connectionDialogShown(); }, 60000));
+        QVERIFY(road::clickText(QStringLiteral("Simulated K9")));
+        QVERIFY(testsupport::waitUntil([] { return app().connectionDialogShown(); }, 60000));
+        checkNoKeys(QStringLiteral("the connection dialog with the machine"), QStringLiteral("Machine Details"));
+        DeviceConnectionView* dialog = app().frame()->m_deviceMgr->connectionView();
+        QVERIFY(road::clickWidget(dialog->findChild<QWidget*>(QStringLiteral("btnClose"))));
+        QVERIFY(testsupport::waitUntil([] { return !app().connectionDialogShown(); }, 60000));
+    }
 
     void homePageAndUserMenu()
     {
@@ -120,6 +178,34 @@ private slots:
         road::typeText(QStringLiteral("Thick vinyl"));
         QVERIFY(road::clickQuickText(QStringLiteral("Save")));
         checkNoKeys(QStringLiteral("the consumables with the new material"), QStringLiteral("Thick vinyl"));
+        road::pressKey(Qt::Key_Escape);
+        QVERIFY(road::settingsClosed());
+    }
+
+    // The blade pressure calibration from the Machine page: the materials,
+    // the page before the cut, the cut squares after it and the prompt of
+    // leaving it; then the tool calibration, which a K9 does not offer.
+    void calibration()
+    {
+        QVERIFY(road::openSettings());
+        QVERIFY(road::clickQuickText(QStringLiteral("Machine")));
+        QVERIFY(road::clickQuickText(QStringLiteral("Blade pressure calibration")));
+        QVERIFY(testsupport::waitUntil([] { return calibrationWindow() != nullptr; }, 60000));
+        checkNoKeys(QStringLiteral("the calibration's materials"), QStringLiteral("Vinyl"));
+        QVERIFY(clickInCalibration(QStringLiteral("card0")));
+        QVERIFY(clickInCalibration(QStringLiteral("rightButton")));
+        checkNoKeys(QStringLiteral("the page before the calibration"), QStringLiteral("Before the calibration"));
+        QVERIFY(clickInCalibration(QStringLiteral("rightButton")));
+        checkNoKeys(QStringLiteral("the cut squares"), QStringLiteral("Check the cut squares"));
+        QVERIFY(clickInCalibration(QStringLiteral("closeButton")));
+        checkNoKeys(QStringLiteral("the prompt of leaving the calibration"), QStringLiteral("Continue calibration"));
+        QVERIFY(road::clickText(QStringLiteral("Exit")));
+        QVERIFY(testsupport::waitUntil([] { return calibrationWindow() == nullptr; }, 60000));
+
+        QVERIFY(road::clickQuickText(QStringLiteral("Cutting tool calibration")));
+        checkNoKeys(QStringLiteral("the tool calibration on a K9"), QStringLiteral("Reconnect"));
+        QVERIFY(road::clickText(QStringLiteral("Exit")));
+        QVERIFY(testsupport::waitUntil([] { return !road::visibleWidget(QStringLiteral("Reconnect")); }, 60000));
         road::pressKey(Qt::Key_Escape);
         QVERIFY(road::settingsClosed());
     }

@@ -15,6 +15,7 @@
 #include "WorkerThreadEnd.h"
 #include "DorvikLog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>

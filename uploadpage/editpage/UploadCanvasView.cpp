@@ -34,6 +34,33 @@ QTransform scaleAbout(double cx, double cy, double s)
     return scaleAbout(cx, cy, s, s);
 }
 
+// Maps a picture of the size `picture`, scaled by s, with its centre onto
+// the canvas's exact middle: a middle rounded down to whole pixels left the
+// last column or row of a fitted picture uncovered, a strip of checkerboard
+// beside the overlays at the bottom right.
+QTransform centredFit(const QSize& canvas, const QSize& picture, double s)
+{
+    const double cx = canvas.width() / 2.0;
+    const double cy = canvas.height() / 2.0;
+    return QTransform::fromTranslate(cx - picture.width() / 2.0, cy - picture.height() / 2.0) * scaleAbout(cx, cy, s);
+}
+
+// The picture of a button on a dark pill, drawn at 40 % while the button is
+// disabled, as its text is.
+QIcon dimmedWhenDisabled(const QString& path)
+{
+    const QPixmap picture(path);
+    QPixmap dimmed(picture.size());
+    dimmed.fill(Qt::transparent);
+    QPainter painter(&dimmed);
+    painter.setOpacity(0.4);
+    painter.drawPixmap(0, 0, picture);
+    painter.end();
+    QIcon icon(picture);
+    icon.addPixmap(dimmed, QIcon::Disabled);
+    return icon;
+}
+
 bool isCropTool(int tool)
 {
     return tool >= MANUAL_CROP_FREE && tool <= MANUAL_CROP_4_3;
@@ -52,7 +79,7 @@ UploadCanvasView::UploadCanvasView(QWidget* parent) : QFrame(parent)
     m_showOriginalButton->setEnabled(false);
     m_showOriginalButton->setFixedHeight(36);
     m_showOriginalButton->setMinimumWidth(108);
-    m_showOriginalButton->setIcon(QIcon(QStringLiteral(":/images/upload_page/viewOrig.png")));
+    m_showOriginalButton->setIcon(dimmedWhenDisabled(QStringLiteral(":/images/upload_page/viewOrig.png")));
     m_showOriginalButton->adjustSize();
     m_showOriginalButton->setFixedHeight(36);
     connect(m_showOriginalButton, &QPushButton::pressed, this, &UploadCanvasView::slot_showOriginalImage);
@@ -171,9 +198,7 @@ void UploadCanvasView::setImage(const QImage& picture)
     const double W = width();
     const double H = height();
     const double s = (w / h > W / H) ? W / w : H / h;
-    const int hw = (width() - 1) / 2;
-    const int hh = (height() - 1) / 2;
-    view = QTransform::fromTranslate(hw - w / 2, hh - h / 2) * scaleAbout(hw, hh, s);
+    view = centredFit(size(), picture.size(), s);
     baseScale = float(view.m22());
 }
 
@@ -197,9 +222,7 @@ void UploadCanvasView::setImageFilePath(const QString& path)
         s = (H / W >= h / w) ? W / w : H / h;
     else
         s = H / h;
-    const int hw = (width() - 1) / 2;
-    const int hh = (height() - 1) / 2;
-    view = QTransform::fromTranslate(hw - w / 2, hh - h / 2) * scaleAbout(hw, hh, s);
+    view = centredFit(size(), picture.size(), s);
     baseScale = float(view.m22());
     update();
 }
@@ -253,8 +276,16 @@ void UploadCanvasView::placeOverlays()
     const int W = width();
     const int H = height();
     m_aerialView->setGeometry(8, H - m_aerialView->height() - 8, m_aerialView->width(), m_aerialView->height());
-    m_showOriginalButton->move(W - m_showOriginalButton->width() - 8, H - m_showOriginalButton->height() - 8);
-    m_zoomFrame->move(W - m_showOriginalButton->width() - 120 - 16, H - 36 - 8);
+    const QSize button = m_showOriginalButton->size();
+    m_showOriginalButton->move(W - button.width() - 8, H - button.height() - 8);
+    // The zoom pill sits 8 px left of the button; on a canvas too narrow for
+    // both in one row (the layer page in a small window) it stands above the
+    // button, right-aligned with it, instead of running off the left edge.
+    const int besideX = W - button.width() - m_zoomFrame->width() - 16;
+    if (besideX >= 8)
+        m_zoomFrame->move(besideX, H - m_zoomFrame->height() - 8);
+    else
+        m_zoomFrame->move(qMax(0, W - m_zoomFrame->width() - 8), H - button.height() - m_zoomFrame->height() - 16);
 }
 
 // --------------------------------------------------------------- zoom
@@ -1016,11 +1047,7 @@ void UploadCanvasView::drawOriginal(QPainter& painter)
             s = (H / (W - 16) >= bh / bw) ? (W - 16) / bw : H / bh;
         else
             s = (H - 16) / bh;
-        const int hw = (width() - 1) / 2;
-        const int hh = (height() - 1) / 2;
-        const QTransform fit =
-            QTransform::fromTranslate(hw - (originalImage.width() - 1) / 2, hh - (originalImage.height() - 1) / 2)
-            * scaleAbout(hw, hh, s);
+        const QTransform fit = centredFit(size(), originalImage.size(), s);
         painter.setTransform(fit);
         painter.drawImage(QPointF(0, 0), originalImage);
         painter.resetTransform();

@@ -74,9 +74,12 @@ void UploadDBManager::init()
 UploadDBManager::Soundness UploadDBManager::checkSoundness() const
 {
     // SQLite reads the file only now: a file that is no database, or one
-    // that is damaged, fails its integrity check.
+    // that is damaged, fails its integrity check. The whole check, as an
+    // index that lists other rows than its table holds passes the quick one
+    // (the history would list other rows than it counts); the history is
+    // small, so the check costs nothing a user sees.
     QSqlQuery check(m_db);
-    if (!check.exec(QStringLiteral("PRAGMA quick_check")) || !check.next()
+    if (!check.exec(QStringLiteral("PRAGMA integrity_check")) || !check.next()
         || check.value(0).toString() != QLatin1String("ok"))
         return Soundness::Damaged;
     check.finish();

@@ -36,6 +36,7 @@
 #include <QSize>
 #include <QString>
 #include <QVariantMap>
+#include <QWidget>
 
 #include <functional>
 

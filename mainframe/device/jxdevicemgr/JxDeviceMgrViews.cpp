@@ -109,6 +109,9 @@ void JxDeviceMgr::showDeviceConnectionView(bool forMake, bool reconnectInCut, bo
         m_host->showWithMask(m_connectionView, false);
     }
     m_connectionView->m_forMake = forMake;
+    // The keys go to the dialog (Escape closes it), also when a pop-up such
+    // as the user menu had them.
+    m_connectionView->activateWindow();
     m_connectionView->setFocus(Qt::OtherFocusReason);
     m_deviceReport.clearDevices();
     m_connectionView->searchDeviceAgain(2000);

@@ -73,21 +73,23 @@ struct SlowOffsetGate {
 };
 SlowOffsetGate slowGate;
 
-std::vector<CNCContourList> slowOffset(std::vector<std::string> texts, float distance, bool rounded, bool outer)
+std::vector<CNCContourList> slowOffset(const std::vector<CNCOutline>& outlines, float distance, bool rounded,
+                                       bool outer)
 {
     if (distance == 1.0f && slowCalls++ == 0)
         slowGate.waitWhileHeld();
-    return CNCTool::pathOffset(texts, distance, rounded, outer);
+    return CNCTool::outlineOffset(outlines, distance, rounded, outer);
 }
 
 // An offset that fails (out of memory) on its first call.
 std::atomic<int> failingCalls{0};
 
-std::vector<CNCContourList> failingOffset(std::vector<std::string> texts, float distance, bool rounded, bool outer)
+std::vector<CNCContourList> failingOffset(const std::vector<CNCOutline>& outlines, float distance, bool rounded,
+                                          bool outer)
 {
     if (failingCalls++ == 0)
         throw std::bad_alloc();
-    return CNCTool::pathOffset(texts, distance, rounded, outer);
+    return CNCTool::outlineOffset(outlines, distance, rounded, outer);
 }
 
 // Three squares side by side, styled as cut shapes.

@@ -43,6 +43,17 @@ QColor blend(const QColor& over, const QColor& under)
                   qRound(over.blue() * a + under.blue() * (1 - a)));
 }
 
+// Pixels lighter than `above`: the white pictures and texts of the dark
+// upload pills.
+int lightPixels(const QImage& image, int above = 240)
+{
+    int light = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            light += image.pixelColor(x, y).lightness() > above ? 1 : 0;
+    return light;
+}
+
 bool near(const QColor& a, const QColor& b)
 {
     return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3 && qAbs(a.blue() - b.blue()) <= 3;
@@ -246,8 +257,9 @@ private slots:
     }
 
     // Over the picture of the upload pages the undo / redo and zoom controls
-    // are dark pills with white pictures (not empty white bars): on the edit
-    // page and in the picture view the layer page shows too.
+    // and the Replace and Original buttons are dark pills with white pictures
+    // (not empty white bars): on the edit page and in the picture view the
+    // layer page shows too.
     void uploadPicturePills()
     {
         ImageEditPageView page(nullptr, EDIT_OPT_UPLOAD);
@@ -265,13 +277,37 @@ private slots:
             const QImage image = pill->grab().toImage();
             const QColor middle = image.pixelColor(image.width() / 2, image.height() - 3);
             QVERIFY2(middle.lightness() < 200, qPrintable(middle.name()));
-            int white = 0;
-            for (int y = 0; y < image.height(); ++y)
-                for (int x = 0; x < image.width(); ++x)
-                    white += image.pixelColor(x, y).lightness() > 240 ? 1 : 0;
-            QVERIFY2(white > 10, "the pill shows its pictures");
+            QVERIFY2(lightPixels(image) > 10, "the pill shows its pictures");
         }
         delete canvas;
+
+        // The Replace and Original buttons are the same dark pills: their
+        // pictures are drawn as light as their texts, not grey on grey.
+        QImage picture(300, 200, QImage::Format_ARGB32);
+        picture.fill(QColor(40, 90, 160));
+        IMAGE_DATA edited;
+        edited.baseImage = picture;
+        edited.curImage = picture;
+        edited.isEdited = true;
+        page.canvas()->setImageData(edited);
+        QPushButton* original = page.canvas()->showOriginalButton();
+        QVERIFY(original->isEnabled());
+        // Until something is edited it is disabled and looks it: dimmed.
+        const int enabledLight = lightPixels(original->grab().toImage(), 200);
+        original->setEnabled(false);
+        QVERIFY2(lightPixels(original->grab().toImage(), 200) * 2 < enabledLight, "a disabled Original is dimmed");
+        original->setEnabled(true);
+        for (QPushButton* button : {page.replaceButton(), original}) {
+            QVERIFY(!button->icon().isNull());
+            // The picture alone (the white text would count as well); its
+            // thin lines are white where they cover a whole pixel, a grey
+            // picture (lightness 145) counts nothing.
+            button->setText(QString());
+            const QImage image = button->grab().toImage();
+            QVERIFY2(lightPixels(image, 200) > 10, qPrintable(button->objectName()));
+        }
+        original->setEnabled(false);
+        QCOMPARE(lightPixels(original->grab().toImage(), 200), 0);
     }
 
     void missingFileAndZeroByte()

@@ -8,6 +8,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -133,6 +134,36 @@ private slots:
         QCOMPARE(cancelSpy.count(), cancel);
         QCOMPARE(closeSpy.count(), closed);
         QTRY_VERIFY(box.isNull());
+    }
+
+    // Whichever way the box goes, the keys go back to what had them (a
+    // dialog under the box), not to the next widget of the window.
+    void closingGivesTheKeysBack_data() { buttonsCloseTheBoxWithTheirSignal_data(); }
+    void closingGivesTheKeysBack()
+    {
+        QFETCH(int, button);
+        QWidget host;
+        host.resize(800, 600);
+        // The first of the window's focus chain, then the dialog.
+        new QLineEdit(&host);
+        auto* dialog = new QLineEdit(&host);
+        dialog->move(0, 40);
+        host.show();
+        dialog->setFocus();
+        QCOMPARE(host.focusWidget(), dialog);
+        QPointer<JxCalibraWarningWidget> box = new JxCalibraWarningWidget(&host);
+        box->setFixedSize(host.size());
+        box->setCancelPbText(QStringLiteral("cut_Cancel"));
+        box->show();
+        QCOMPARE(host.focusWidget(), box.data());
+        switch (button) {
+        case 0: box->enterButton()->click(); break;
+        case 1: box->cancelButton()->click(); break;
+        case 2: box->closeButton()->click(); break;
+        default: press(box, Qt::Key_Escape); break;
+        }
+        QTRY_VERIFY(box.isNull());
+        QCOMPARE(host.focusWidget(), dialog);
     }
 
     void maskFollowsTheMainWindowAndRecentres()

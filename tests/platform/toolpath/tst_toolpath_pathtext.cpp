@@ -4,6 +4,8 @@
 #include "PLTTools.h"
 #include "PathText.h"
 
+#include <cmath>
+#include <cstdio>
 #include <random>
 
 using namespace toolpath;
@@ -59,6 +61,7 @@ private slots:
     void cutText();
     void compactText_data();
     void compactText();
+    void outlineReadsAsItsText();
     void getPath_data();
     void getPath();
     void getPathRoundTrip();
@@ -161,6 +164,71 @@ void TstToolpathPathText::compactText()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(describe(readPathText(text.toStdString(), CubicOrder::ControlsFirst)), expected);
+}
+
+// An outline handed over as numbers reads as the compact text of the same
+// commands and numbers: the same sub-paths, closes and lone moves, and a
+// coordinate the text reader refuses ends both in the same place.
+void TstToolpathPathText::outlineReadsAsItsText()
+{
+    using C = CNCOutlineCommand;
+    const auto command = [](C::Kind kind, std::vector<double> xy) {
+        C c;
+        c.kind = kind;
+        for (size_t k = 0; k + 1 < xy.size(); k += 2)
+            c.points[k / 2] = {xy[k], xy[k + 1]};
+        return c;
+    };
+    const auto textOf = [](const CNCOutline& outline) {
+        std::string text;
+        const auto number = [&text](double v) {
+            char buffer[40];
+            std::snprintf(buffer, sizeof buffer, "%.17g", v);
+            text += buffer;
+        };
+        for (const C& c : outline) {
+            text += "MLCZ"[c.kind];
+            const int count = c.kind == C::Cubic ? 3 : c.kind == C::Close ? 0 : 1;
+            for (int k = 0; k < count; ++k) {
+                text += k ? " " : "";
+                number(c.points[k].x);
+                text += ',';
+                number(c.points[k].y);
+            }
+            text += ';';
+        }
+        return text;
+    };
+    const double nan = std::nan("");
+    const std::vector<std::pair<const char*, CNCOutline>> cases = {
+        {"square",
+         {command(C::Move, {0, 0}), command(C::Line, {10, 0}), command(C::Line, {10, 10}), command(C::Close, {})}},
+        {"cubic, two sub-paths, negative zero",
+         {command(C::Move, {-0.0, 1.5}), command(C::Cubic, {1, 2, 3, 4, 5, 6}), command(C::Close, {}),
+          command(C::Move, {1e-7, -3e8}), command(C::Line, {2, 2}), command(C::Close, {})}},
+        {"lone moves are dropped", {command(C::Move, {1, 1}), command(C::Close, {}), command(C::Move, {2, 2})}},
+        {"a line after a close starts at the sub-path's start",
+         {command(C::Move, {3, 4}), command(C::Line, {9, 9}), command(C::Close, {}), command(C::Line, {5, 5})}},
+        {"at the coordinate limit", {command(C::Move, {1e9, -1e9}), command(C::Line, {0, 0}), command(C::Close, {})}},
+        {"a coordinate beyond the limit ends the reading",
+         {command(C::Move, {0, 0}), command(C::Line, {1, 0}), command(C::Line, {2e9, 0}), command(C::Line, {1, 1})}},
+        {"a cubic with a coordinate that is not a number",
+         {command(C::Move, {0, 0}), command(C::Line, {1, 0}), command(C::Cubic, {1, 1, nan, 2, 3, 3}),
+          command(C::Close, {})}},
+        {"an endless move",
+         {command(C::Move, {0, 0}), command(C::Line, {1, 0}), command(C::Close, {}), command(C::Move, {HUGE_VAL, 0}),
+          command(C::Line, {5, 5})}},
+    };
+    for (const auto& [name, outline] : cases) {
+        const ReadResult fromText = readPathText(textOf(outline), CubicOrder::ControlsFirst);
+        const ReadResult fromNumbers = readOutline(outline);
+        QVERIFY2(describe(fromNumbers) == describe(fromText), name);
+        QVERIFY2(fromNumbers.complete == fromText.complete, name);
+    }
+    // Beyond the limit: what came before is kept, the rest is not.
+    const ReadResult cut = readOutline(cases[5].second);
+    QCOMPARE(describe(cut), QStringLiteral("M0,0 L1,0"));
+    QVERIFY(!cut.complete);
 }
 
 void TstToolpathPathText::getPath_data()

@@ -254,6 +254,35 @@ Item {
             compare(about.contentType, about.contentProgress)
         }
 
+        // Escape does what the close mark does; during a download it asks,
+        // and a second Escape closes the question only; a forced update
+        // stays.
+        function test_escape_data() {
+            return [
+                {tag: "version shown", props: {"latestVersion": "1.10.1"}, window: ["close"],
+                 update: ["closeAboutDialog"], asks: false},
+                {tag: "during the download", props: {"latestVersion": "1.11.0", "isAppLaunch": true,
+                 "downloadUrl": "https://d/x.exe"}, window: [], update: [], asks: true},
+                {tag: "forced update", props: {"latestVersion": "1.11.0", "isAppLaunch": true, "forcedMode": true,
+                 "downloadUrl": "https://d/x.exe"}, window: [], update: [], asks: false}
+            ]
+        }
+
+        function test_escape(data) {
+            open(data.props)
+            UpdateInstance.clear()
+            tryVerify(function() { return about.activeFocus })
+            keyClick(Qt.Key_Escape)
+            var popup = findChild(about, "confirmPopup")
+            tryCompare(popup, "opened", data.asks)
+            if (data.asks) {
+                keyClick(Qt.Key_Escape)
+                tryCompare(popup, "visible", false)
+            }
+            compare(OuterWindow.calls, data.window)
+            compare(UpdateInstance.calls, data.update)
+        }
+
         function test_forcedModeHasNoCloseButton() {
             open({"latestVersion": "1.11.0", "isAppLaunch": true, "forcedMode": true, "downloadUrl": "https://d/x.exe"})
             compare(findChild(about, "closeButton").visible, false)

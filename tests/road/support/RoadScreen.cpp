@@ -308,9 +308,25 @@ bool clickText(const QString& text, int timeoutMs)
     return clickWidget(widget);
 }
 
+namespace {
+
+// The widget that takes the keys: the focus widget of the window that has
+// the keyboard focus. Null when that window is no widget's (a QML window
+// such as About), whose keys go to the window itself.
+QWidget* keyWidget()
+{
+    QWidget* focus = QApplication::focusWidget();
+    QWindow* window = QGuiApplication::focusWindow();
+    if (focus && window && focus->window()->windowHandle() != window)
+        return nullptr;
+    return focus;
+}
+
+}  // namespace
+
 void typeText(const QString& text)
 {
-    if (QWidget* focus = QApplication::focusWidget()) {
+    if (QWidget* focus = keyWidget()) {
         QTest::keyClicks(focus, text);
     } else if (QWindow* window = QGuiApplication::focusWindow()) {
         for (const QChar c : text)
@@ -323,12 +339,19 @@ void typeText(const QString& text)
 
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    if (QWidget* focus = QApplication::focusWidget())
-        QTest::keyClick(focus, key, modifiers);
-    else if (QWindow* window = QGuiApplication::focusWindow())
-        QTest::keyClick(window, key, modifiers);
-    else
+    // The press may close what takes the key (Escape): the release goes
+    // only to what is still there.
+    if (QPointer<QWidget> focus = keyWidget()) {
+        QTest::keyPress(focus, key, modifiers);
+        if (focus)
+            QTest::keyRelease(focus, key, modifiers);
+    } else if (QPointer<QWindow> window = QGuiApplication::focusWindow()) {
+        QTest::keyPress(window, key, modifiers);
+        if (window)
+            QTest::keyRelease(window, key, modifiers);
+    } else {
         qWarning() << "road: nothing has the keyboard focus for key" << key;
+    }
     QCoreApplication::processEvents();
 }
 
@@ -466,9 +489,10 @@ bool chooseFileInDialog(const QString& path, int timeoutMs)
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (!name || !clickWidget(name))
         return false;
+    // Return may end the dialog at once.
+    QPointer<QFileDialog> guarded(dialog);
     typeText(path);
     pressKey(Qt::Key_Return);
-    QPointer<QFileDialog> guarded(dialog);
     if (!testsupport::waitUntil([&] { return !guarded || !guarded->isVisible(); }, timeoutMs)) {
         qWarning() << "road: the file dialog stays after" << path;
         return false;

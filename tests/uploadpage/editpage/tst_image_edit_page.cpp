@@ -29,6 +29,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cmath>
+
 using testsupport::FakeHttpServer;
 using testsupport::FakeResponse;
 
@@ -112,6 +114,8 @@ private slots:
     void historyIsCapped();
     void pageZoomButtons();
     void showRegistersPageAndSpacerFollowsWidth();
+    void thePictureReachesTheEdgesBesideOriginal_data();
+    void thePictureReachesTheEdgesBesideOriginal();
     void replaceFlow();
     void theFileDialogDoesNotWaitAndGoesWithThePage();
     void aSecondPictureDoesNotWaitForTheFirst();
@@ -226,6 +230,73 @@ void TestImageEditPage::showRegistersPageAndSpacerFollowsWidth()
     QCOMPARE(p.page->spacerFrame()->width(), qMax(0, expected));
     p.page->resize(500, 600);  // narrow: the spacer shrinks to nothing
     QCOMPARE(p.page->spacerFrame()->width(), 0);
+}
+
+void TestImageEditPage::thePictureReachesTheEdgesBesideOriginal_data()
+{
+    QTest::addColumn<QSize>("pageSize");
+    QTest::addColumn<QSize>("pictureSize");
+    // The page in a restored and in a maximised window; pictures that touch
+    // the canvas left and right, or top and bottom.
+    QTest::newRow("restored, wide") << QSize(740, 490) << QSize(600, 400);
+    QTest::newRow("restored, tall") << QSize(741, 491) << QSize(300, 500);
+    QTest::newRow("maximised, wide") << QSize(1630, 980) << QSize(1200, 600);
+    QTest::newRow("maximised, tall") << QSize(1631, 981) << QSize(400, 900);
+}
+
+// A fitted picture covers the canvas to its last pixel column or row: no
+// strip of checkerboard (white and grey bars) beside the Original button at
+// the bottom right, nor at the other edges; the button stays on the canvas.
+void TestImageEditPage::thePictureReachesTheEdgesBesideOriginal()
+{
+    QFETCH(QSize, pageSize);
+    QFETCH(QSize, pictureSize);
+    QWidget window;
+    window.resize(pageSize);
+    auto* page = new ImageEditPageView(&window, EDIT_OPT_UPLOAD);
+    page->resize(pageSize);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QColor colour(40, 90, 160);
+    IMAGE_DATA data = record(picture(pictureSize.width(), pictureSize.height(), colour));
+    data.isEdited = true;
+    page->setImageData(data);
+    UploadCanvasView* canvas = page->canvas();
+    const QImage shown = canvas->grab().toImage();
+    const int W = shown.width();
+    const int H = shown.height();
+    QVERIFY(W > 100 && H > 100);
+    const QRect original = canvas->showOriginalButton()->geometry();
+    QVERIFY(canvas->showOriginalButton()->isVisible());
+    QVERIFY(canvas->rect().contains(original));
+
+    // The edges the picture touches, over the part of them it covers (one
+    // pixel in from its antialiased ends).
+    const bool wide = double(pictureSize.width()) / pictureSize.height() > double(W) / H;
+    const double s = wide ? double(W) / pictureSize.width() : double(H) / pictureSize.height();
+    const int across = int(std::ceil((wide ? H - pictureSize.height() * s : W - pictureSize.width() * s) / 2)) + 1;
+    QStringList uncovered;
+    const auto check = [&](int x, int y) {
+        if (shown.pixelColor(x, y) != colour && uncovered.size() < 5)
+            uncovered << QStringLiteral("(%1,%2) %3").arg(x).arg(y).arg(shown.pixelColor(x, y).name());
+    };
+    if (wide) {
+        for (int y = across; y < H - across; ++y) {
+            check(0, y);
+            check(W - 1, y);
+        }
+    } else {
+        for (int x = across; x < W - across; ++x) {
+            check(x, 0);
+            check(x, H - 1);
+        }
+    }
+    QVERIFY2(uncovered.isEmpty(), qPrintable(uncovered.join(QLatin1Char(' '))));
+    // Beside the button: between its right edge and the canvas edge.
+    if (wide && original.top() >= across && original.bottom() < H - across) {
+        for (int x = original.right() + 1; x < W; ++x)
+            QCOMPARE(shown.pixelColor(x, original.center().y()), colour);
+    }
 }
 
 // The program's own file dialog stays open without a local event loop: the

@@ -119,9 +119,10 @@ void TestUploadCanvas::fit_data()
     QTest::addColumn<QSize>("picture");
     QTest::addColumn<double>("s");
     QTest::addColumn<QRectF>("onScreen");
-    QTest::newRow("wide") << QSize(1000, 500) << 0.8 << QRectF(-0.5, 99.5, 800, 400);
-    QTest::newRow("tall") << QSize(500, 1000) << 0.6 << QRectF(249.5, -0.5, 300, 600);
-    QTest::newRow("strip") << QSize(2000, 20) << 0.4 << QRectF(-0.5, 295.5, 800, 8);
+    // Centred on the canvas's exact middle: the picture touches both sides.
+    QTest::newRow("wide") << QSize(1000, 500) << 0.8 << QRectF(0, 100, 800, 400);
+    QTest::newRow("tall") << QSize(500, 1000) << 0.6 << QRectF(250, 0, 300, 600);
+    QTest::newRow("strip") << QSize(2000, 20) << 0.4 << QRectF(0, 296, 800, 8);
 }
 
 void TestUploadCanvas::fit()
@@ -138,7 +139,7 @@ void TestUploadCanvas::fit()
     QCOMPARE(scale.first().first().toFloat(), 1.0f);
     QCOMPARE(c.view.zoomEdit()->text(), QStringLiteral("100%"));
     const QRectF r = c.view.screenImageRect();
-    QVERIFY2(near(r.x(), onScreen.x(), 1) && near(r.y(), onScreen.y(), 1) && near(r.width(), onScreen.width(), 0.01)
+    QVERIFY2(near(r.x(), onScreen.x()) && near(r.y(), onScreen.y()) && near(r.width(), onScreen.width(), 0.01)
                  && near(r.height(), onScreen.height(), 0.01),
              qPrintable(QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
 }
@@ -236,7 +237,7 @@ void TestUploadCanvas::eightyPixelRuleTakesBackSteps()
 void TestUploadCanvas::plainWheelPinsLowPicture()
 {
     Canvas c;
-    c.view.setImageData(record(plain(1000, 500)));  // 400 high, top at 99.5
+    c.view.setImageData(record(plain(1000, 500)));  // 400 high, top at 100
     wheel(&c.view, QPointF(400, 300), -120);
     QVERIFY(near(c.view.screenImageRect().bottom(), 599, 1e-6));
     wheel(&c.view, QPointF(400, 300), 120);
@@ -380,8 +381,8 @@ void TestUploadCanvas::cropStarts()
 void TestUploadCanvas::cropMoveAndResize()
 {
     Canvas c;
-    c.view.setImageData(record(plain(1000, 500)));  // r = (-0.5, 99.5) 800 × 400
-    c.view.setCropType(5);                          // 400 × 400 centred at (399.5, 299.5)
+    c.view.setImageData(record(plain(1000, 500)));  // r = (0, 100) 800 × 400
+    c.view.setCropType(5);                          // 400 × 400 centred at (400, 300)
     c.view.grab();
     const QRectF r = c.view.screenImageRect();
     QRectF box = c.view.getCropRect();
@@ -484,7 +485,7 @@ void TestUploadCanvas::cropApplyRefusedWithoutOverlap()
 {
     Canvas c;
     c.view.setImageData(record(plain(1000, 500)));
-    c.view.setCropType(5);  // box x 199.5 … 599.5
+    c.view.setCropType(5);  // box x 200 … 600
     // Slide the picture left under the box until only 90 pixels show.
     press(&c.view, QPointF(700, 300), Qt::MiddleButton);
     drag(&c.view, QPointF(700 - 710, 300), Qt::MiddleButton);

@@ -21,6 +21,7 @@
 #include <QFutureWatcherBase>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -594,6 +595,50 @@ private slots:
         QTest::newRow("n 11, room for all") << QSize(1400, 800) << 9 << 816 << 132 << false;
         QTest::newRow("n 11, odd width truncated") << QSize(1401, 800) << 9 << 816 << 132 << false;
         QTest::newRow("n 11, narrow page") << QSize(1000, 800) << 9 << 520 << 80 << true;
+    }
+
+    void canvasPillsStayOnTheCanvas_data()
+    {
+        QTest::addColumn<QSize>("pageSize");
+        QTest::addColumn<bool>("oneRow");
+        // The page in a restored window leaves the canvas about 200 px wide,
+        // too narrow for the zoom pill beside Original.
+        QTest::newRow("restored window") << QSize(680, 480) << false;
+        QTest::newRow("maximised window") << QSize(1600, 960) << true;
+    }
+
+    // The canvas's zoom pill and its Original button lie whole on the
+    // canvas, apart, 8 px from its right and bottom edges; where the canvas
+    // is too narrow for both in a row, the pill stands above the button.
+    void canvasPillsStayOnTheCanvas()
+    {
+        QFETCH(QSize, pageSize);
+        QFETCH(bool, oneRow);
+        makePage(pageSize);
+        page->setImageData(picture(threeColours()));
+        UploadCanvasView* canvas = page->canvas();
+        QWidget* pill = canvas->zoomFrame();
+        QPushButton* original = canvas->showOriginalButton();
+        QVERIFY(pill->isVisible() && original->isVisible());
+        const QRect area(canvas->mapTo(page, QPoint(0, 0)), canvas->size());
+        const QRect pillRect(pill->mapTo(page, QPoint(0, 0)), pill->size());
+        const QRect buttonRect(original->mapTo(page, QPoint(0, 0)), original->size());
+        QVERIFY2(area.contains(pillRect), qPrintable(QStringLiteral("pill at %1,%2 on a canvas %3 px wide")
+                                                         .arg(pill->x())
+                                                         .arg(pill->y())
+                                                         .arg(canvas->width())));
+        QVERIFY(area.contains(buttonRect));
+        QVERIFY(page->rect().contains(pillRect));
+        QVERIFY(!pillRect.intersects(buttonRect));
+        QCOMPARE(buttonRect.right(), area.right() - 8);
+        QCOMPARE(buttonRect.bottom(), area.bottom() - 8);
+        if (oneRow) {
+            QCOMPARE(pillRect.right(), buttonRect.left() - 9);
+            QCOMPARE(pillRect.bottom(), buttonRect.bottom());
+        } else {
+            QCOMPARE(pillRect.right(), buttonRect.right());
+            QCOMPARE(pillRect.bottom(), buttonRect.top() - 9);
+        }
     }
 
     void placement()

@@ -44,6 +44,8 @@
 #include <memory>
 #include <vector>
 
+#include <sys/stat.h>
+
 using namespace librarytest;
 using testsupport::FakeHttpServer;
 using testsupport::FakeResponse;
@@ -113,6 +115,37 @@ std::vector<std::string> eventNames()
             names.push_back(call.substr(11, call.find(':', 11) - 11));
     return names;
 }
+
+// The umask of the test for the life of the value.
+struct FileMask {
+    explicit FileMask(mode_t mask) : previous(::umask(mask)) {}
+    ~FileMask() { ::umask(previous); }
+    const mode_t previous;
+};
+
+// The warnings the upload libraries log while the value lives.
+struct ProgramWarnings {
+    QStringList lines;
+    ProgramWarnings()
+    {
+        current = this;
+        previous = qInstallMessageHandler(collect);
+    }
+    ~ProgramWarnings()
+    {
+        qInstallMessageHandler(previous);
+        current = nullptr;
+    }
+    static void collect(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (current && (type == QtWarningMsg || type == QtCriticalMsg)
+            && QByteArray(context.category).startsWith("dorvik.upload"))
+            current->lines << QStringLiteral("%1: %2").arg(QLatin1String(context.category), text);
+        previous(type, context, text);
+    }
+    static inline ProgramWarnings* current = nullptr;
+    static inline QtMessageHandler previous = nullptr;
+};
 
 }  // namespace
 
@@ -225,6 +258,41 @@ private slots:
         // What the automatic cut-out would send is the loaded picture.
         QCOMPARE(QImage(work).convertToFormat(QImage::Format_ARGB32), picture);
         QCOMPARE(window.editPage()->getImageData().curImage, picture);
+    }
+
+    // A picture chosen with the library's Upload button reaches the edit
+    // page and, with Continue, the conversion page: its work pictures are
+    // written through the program's writer, owner-only also under a umask
+    // that leaves new files readable by others, and nothing fails on the way.
+    void anUploadWritesItsWorkPicturesOwnerOnly()
+    {
+        QImage picture(60, 40, QImage::Format_ARGB32);
+        picture.fill(QColor(20, 150, 90));
+        const QString png = files->filePath("leaf.png");
+        QVERIFY(picture.save(png));
+        const FileMask mask(022);
+        const ProgramWarnings warnings;
+        UploadPageWindow window;
+        window.resize(1400, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.filterPage()->filePage()->setDialogRunner(
+            [png](const QString&, const std::function<void(const QString&)>& chosen) { chosen(png); });
+        window.filterPage()->filePage()->uploadButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(window.editPage(), 30000);
+        QCOMPARE(window.pageStack()->currentWidget(), window.editPage());
+        window.continueButton()->click();
+        QVERIFY(window.converPage());
+        QCOMPARE(window.pageStack()->currentWidget(), window.converPage());
+        QVERIFY2(warnings.lines.isEmpty(), qPrintable(warnings.lines.join(QLatin1Char('\n'))));
+        const QFileDevice::Permissions ownerOnly =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+        for (const char* name : {UploadWorkDir::BaseImage, UploadWorkDir::CurImage}) {
+            const QString path = UploadWorkDir::path() + QLatin1Char('/') + QLatin1String(name);
+            QVERIFY2(QFile::exists(path), name);
+            QCOMPARE(QFile::permissions(path), ownerOnly);
+            QCOMPARE(QImage(path).convertToFormat(QImage::Format_ARGB32), picture);
+        }
     }
 
     void cancelOnTheLibraryLeavesTheWizard()

@@ -4,7 +4,7 @@
 copy mark of the id button, the toast's success and failure marks, the
 fall-back thumbnail and the empty-library picture; the edit page's tool
 icons (pick, erase, restore, crops, accept and reject, slider handle,
-pick cursor, view original),
+pick cursor, view original on its dark pill),
 the destination dialog's checked box, and the layer page's stack button and
 loading spinner. Run once after changing a drawing; the results are
 committed.
@@ -84,9 +84,10 @@ def main():
         "upload_page/handle.png": render(16, 16, [(disc(8, 8, 7.5), white), (ring(8, 8, 7, 1.5), teal)]),
         "upload_page/restore.png": render(24, 24, [
             (union(segment(12, 5, 12, 19, 1), segment(6, 12, 12, 5, 1), segment(18, 12, 12, 5, 1)), grey)]),
+        # White like the text of the dark pill it stands on.
         "upload_page/viewOrig.png": render(24, 24, [
-            (minus(disc(12, 12, 9), disc(12, 12, 7.6)), grey),
-            (disc(12, 12, 3.5), grey)]),
+            (minus(disc(12, 12, 9), disc(12, 12, 7.6)), white),
+            (disc(12, 12, 3.5), white)]),
         "ToolBar_icon/checkedbox2.png": render(16, 16, [
             (rrect(1, 1, 15, 15, 3), teal),
             (union(segment(4.5, 8.5, 7, 11, 1.1), segment(7, 11, 11.5, 5.5, 1.1)), white)]),

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import QtGraphicalEffects 1.15
 import "qrc:/ui/qml/Common"
 
@@ -80,6 +81,23 @@ Item {
             return
         }
         contentType = type
+    }
+
+    // Escape closes as the close mark does (asking first during an
+    // update); a forced update has no close.
+    focus: true
+    // The window's activation may come as a pop-up's focus change, which
+    // gives no item the focus: the page takes it.
+    Window.onActiveChanged: {
+        if (Window.active)
+            forceActiveFocus()
+    }
+    Keys.onEscapePressed: {
+        event.accepted = true
+        if (confirm.opened)
+            confirm.close()
+        else if (!forcedMode)
+            closeWindow()
     }
 
     function closeWindow() {

@@ -579,10 +579,22 @@ Item {
                                                                             checked)
                         }
                     }
-                    Text { text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_Calibration")); font.pixelSize: 14 }
-                    Row {
+                    Text {
+                        // Beside the first row of buttons.
+                        Layout.alignment: Qt.AlignLeft | Qt.AlignTop
+                        Layout.topMargin: Math.max(0, (calibrateTool.height - height) / 2)
+                        text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_Calibration"))
+                        font.pixelSize: 14
+                    }
+                    // The buttons wrap onto more rows where the page is too
+                    // narrow for them side by side.
+                    Flow {
+                        objectName: "calibrationButtons"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 0
                         spacing: 8
                         Button {
+                            id: calibrateTool
                             objectName: "calibrateTool"
                             text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_ToolCalibration"))
                             onClicked: SettingModel.startMachineCalibration(0)
