@@ -491,7 +491,8 @@ private:
     void showSizeWarning(const QSizeF& size);
     void showUnsupportedTypeWarning();
     QString projectIdentityText() const;
-    void saveOrSignIn();
+    // False when the sign-in opened instead of the save.
+    bool saveOrSignIn();
     void finishSave(const ProjectSaveResult& result, bool toCloud, const QString& saveName, const QByteArray& png);
     void showCloudSameNameWindow(bool toCloud, const QString& name, const QString& nextName, const QString& canvasId);
     JxSaveTipDialog* newSameNamePrompt();

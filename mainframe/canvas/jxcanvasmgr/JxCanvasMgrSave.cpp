@@ -398,9 +398,16 @@ void JxCanvasMgr::showSaveProjectWindow(bool pageRequest)
         qCInfo(lcDorvik) << "a project save is running; the new save request is refused";
         return;
     }
+    // A save the page asked for ends in a report to the page, also when the
+    // sign-in opens instead: the page may wait for it (to close after it).
+    const auto signInInstead = [this, pageRequest] {
+        if (pageRequest)
+            emit sig_sendMsg(kMainPage, QStringLiteral("ProjectSaveStatus"), QStringLiteral("0"));
+    };
     if (!info.projectName.isEmpty() && (!info.cloudProjectId.isEmpty() || !info.localProjectId.isEmpty())) {
         info.saveName = info.projectName;
-        saveOrSignIn();
+        if (!saveOrSignIn())
+            signInInstead();
         return;
     }
     emit sig_sendMsg(kMainPage, QStringLiteral("showCanvas"), QString());
@@ -411,7 +418,7 @@ void JxCanvasMgr::showSaveProjectWindow(bool pageRequest)
         delete m_saveDialog.data();
     auto* dialog = new JxSaveDialog(windowFrame());
     m_saveDialog = dialog;
-    connect(dialog, &JxSaveDialog::doSaveAction, this, [this](bool toCloud, const QString& name) {
+    connect(dialog, &JxSaveDialog::doSaveAction, this, [this, signInInstead](bool toCloud, const QString& name) {
         if (m_saving) {
             qCInfo(lcDorvik) << "a project save is running; the new save request is refused";
             return;
@@ -420,6 +427,7 @@ void JxCanvasMgr::showSaveProjectWindow(bool pageRequest)
             if (!Jxen::JxAccountManager::Instance()->getLoginState()) {
                 showLoginView();
                 closeSaveWindow();
+                signInInstead();
                 return;
             }
             detectDuplicateName(toCloud, name);
@@ -579,13 +587,14 @@ void JxCanvasMgr::onSaveBtnClicked(bool toCloud, const QString& name)
     saveOrSignIn();
 }
 
-void JxCanvasMgr::saveOrSignIn()
+bool JxCanvasMgr::saveOrSignIn()
 {
     if (m_saveToCloud && !Jxen::JxAccountManager::Instance()->getLoginState()) {
         showLoginView();
-        return;
+        return false;
     }
     saveProject();
+    return true;
 }
 
 void JxCanvasMgr::saveProject()
