@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <cwchar>
 
 CSVGGlobal global;
 
@@ -237,42 +238,11 @@ const wchar_t* const kAttrNames[CSVGGlobal::kFixedAttrCount] = {
     L"offset-preview",
 };
 
-// Presentation attributes: read from an element's style map when it has one.
-const wchar_t* const kStyleAttrNames[] = {
-    L"fill",
-    L"fill-opacity",
-    L"fill-rule",
-    L"font-family",
-    L"font-id",
-    L"units-per-em",
-    L"cap-height",
-    L"x-height",
-    L"accent",
-    L"descent",
-    L"font-size",
-    L"font-size-adjust",
-    L"font-stretch",
-    L"font-style",
-    L"font-variant",
-    L"font-weight",
-    L"text-decoration",
-    L"text-anchor",
-    L"letter-spacing",
-    L"leading",
-    L"opacity",
-    L"stop-color",
-    L"stop-opacity",
-    L"style",
-    L"stroke",
-    L"stroke-dasharray",
-    L"stroke-dashoffset",
-    L"stroke-linecap",
-    L"stroke-linejoin",
-    L"stroke-miterlimit",
-    L"stroke-opacity",
-    L"stroke-width",
-    L"visibility",
-    L"display",
+// Presentation attributes, read from an element's style map when it has
+// one: the attribute names from the first through kLastLeadingStyleAttr,
+// and these.
+const wchar_t* const kLastLeadingStyleAttr = L"display";
+const wchar_t* const kMoreStyleAttrNames[] = {
     L"class",
     L"clip-path",
     L"k",
@@ -444,11 +414,18 @@ void CSVGGlobal::InitAttrNameMap()
 void CSVGGlobal::InitStyleAttr()
 {
     std::memset(m_styleAttr, 0, sizeof(m_styleAttr));
-    for (const wchar_t* name : kStyleAttrNames) {
+    const auto mark = [this](const wchar_t* name) {
         const int index = m_attrHash.FindIndex(name);
         if (index >= 0 && index < 256)
             m_styleAttr[index] = 1;
+    };
+    for (const wchar_t* name : kAttrNames) {
+        mark(name);
+        if (std::wcscmp(name, kLastLeadingStyleAttr) == 0)
+            break;
     }
+    for (const wchar_t* name : kMoreStyleAttrNames)
+        mark(name);
 }
 
 void CSVGGlobal::InitCustomAttr()

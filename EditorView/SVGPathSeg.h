@@ -53,60 +53,59 @@ using CSVGPathSegList = std::vector<CSVGPathSeg*>;
 // Deletes every segment of the list and empties it.
 void deletePathSegList(CSVGPathSegList& list);
 
-class CSVGPathSegMoveto : public CSVGPathSeg {
+// A segment that ends at the point (x, y); the curves add their controls.
+class CSVGPathSegTo : public CSVGPathSeg {
 public:
-    CSVGPathSegMoveto() : CSVGPathSeg(PATHSEG_MOVETO) {}
-    CSVGPathSegMoveto(float px, float py) : CSVGPathSeg(PATHSEG_MOVETO), x(px), y(py) {}
-    std::wstring EncodeText() override;
-
     float x = 0.0f;
     float y = 0.0f;
+
+protected:
+    explicit CSVGPathSegTo(unsigned short type) : CSVGPathSeg(type) {}
+    CSVGPathSegTo(unsigned short type, float px, float py) : CSVGPathSeg(type), x(px), y(py) {}
 };
 
-class CSVGPathSegLineto : public CSVGPathSeg {
+class CSVGPathSegMoveto : public CSVGPathSegTo {
 public:
-    CSVGPathSegLineto() : CSVGPathSeg(PATHSEG_LINETO) {}
-    CSVGPathSegLineto(float px, float py) : CSVGPathSeg(PATHSEG_LINETO), x(px), y(py) {}
+    CSVGPathSegMoveto() : CSVGPathSegTo(PATHSEG_MOVETO) {}
+    CSVGPathSegMoveto(float px, float py) : CSVGPathSegTo(PATHSEG_MOVETO, px, py) {}
     std::wstring EncodeText() override;
+};
 
-    float x = 0.0f;
-    float y = 0.0f;
+class CSVGPathSegLineto : public CSVGPathSegTo {
+public:
+    CSVGPathSegLineto() : CSVGPathSegTo(PATHSEG_LINETO) {}
+    CSVGPathSegLineto(float px, float py) : CSVGPathSegTo(PATHSEG_LINETO, px, py) {}
+    std::wstring EncodeText() override;
 };
 
 // The end point is stored first; the text lists the controls first (SVG order).
 // A parse type other than 0 and 1 is turned into 1 when the text is written.
-class CSVGPathSegCurvetoCubic : public CSVGPathSeg {
+class CSVGPathSegCurvetoCubic : public CSVGPathSegTo {
 public:
-    CSVGPathSegCurvetoCubic() : CSVGPathSeg(PATHSEG_CURVETO_CUBIC) {}
+    CSVGPathSegCurvetoCubic() : CSVGPathSegTo(PATHSEG_CURVETO_CUBIC) {}
     std::wstring EncodeText() override;
 
-    float x = 0.0f;
-    float y = 0.0f;
     float ctrl1X = 0.0f;
     float ctrl1Y = 0.0f;
     float ctrl2X = 0.0f;
     float ctrl2Y = 0.0f;
 };
 
-class CSVGPathSegCurvetoQuadratic : public CSVGPathSeg {
+class CSVGPathSegCurvetoQuadratic : public CSVGPathSegTo {
 public:
-    CSVGPathSegCurvetoQuadratic() : CSVGPathSeg(PATHSEG_CURVETO_QUADRATIC) {}
+    CSVGPathSegCurvetoQuadratic() : CSVGPathSegTo(PATHSEG_CURVETO_QUADRATIC) {}
     std::wstring EncodeText() override;
 
-    float x = 0.0f;
-    float y = 0.0f;
     float ctrl1X = 0.0f;
     float ctrl1Y = 0.0f;
 };
 
 // Elliptical arc; writes text only with parse type 0.
-class CSVGPathSegArc : public CSVGPathSeg {
+class CSVGPathSegArc : public CSVGPathSegTo {
 public:
-    CSVGPathSegArc() : CSVGPathSeg(PATHSEG_ARC) {}
+    CSVGPathSegArc() : CSVGPathSegTo(PATHSEG_ARC) {}
     std::wstring EncodeText() override;
 
-    float x = 0.0f;
-    float y = 0.0f;
     float r1 = 0.0f;
     float r2 = 0.0f;
     float angle = 0.0f;
@@ -114,33 +113,25 @@ public:
     unsigned char sweepFlag = 0;
 };
 
-class CSVGPathSegCurvetoCubicSmooth : public CSVGPathSeg {
+class CSVGPathSegCurvetoCubicSmooth : public CSVGPathSegTo {
 public:
-    CSVGPathSegCurvetoCubicSmooth() : CSVGPathSeg(PATHSEG_CURVETO_CUBIC_SMOOTH) {}
+    CSVGPathSegCurvetoCubicSmooth() : CSVGPathSegTo(PATHSEG_CURVETO_CUBIC_SMOOTH) {}
     std::wstring EncodeText() override;
 
-    float x = 0.0f;
-    float y = 0.0f;
     float ctrl2X = 0.0f;
     float ctrl2Y = 0.0f;
 };
 
 // Smooth quadratic: has no text of its own (see the path writers).
-class CSVGPathSegCurvetoQuadraticSmooth : public CSVGPathSeg {
+class CSVGPathSegCurvetoQuadraticSmooth : public CSVGPathSegTo {
 public:
-    CSVGPathSegCurvetoQuadraticSmooth() : CSVGPathSeg(PATHSEG_CURVETO_QUADRATIC_SMOOTH) {}
+    CSVGPathSegCurvetoQuadraticSmooth() : CSVGPathSegTo(PATHSEG_CURVETO_QUADRATIC_SMOOTH) {}
     std::wstring EncodeText() override;
-
-    float x = 0.0f;
-    float y = 0.0f;
 };
 
 // Close: writes "Z". Its x and y are -100000 and are never a point.
-class CSVGPathSegClosePath : public CSVGPathSeg {
+class CSVGPathSegClosePath : public CSVGPathSegTo {
 public:
-    CSVGPathSegClosePath() : CSVGPathSeg(PATHSEG_CLOSEPATH) {}
+    CSVGPathSegClosePath() : CSVGPathSegTo(PATHSEG_CLOSEPATH, -100000.0f, -100000.0f) {}
     std::wstring EncodeText() override;
-
-    float x = -100000.0f;
-    float y = -100000.0f;
 };

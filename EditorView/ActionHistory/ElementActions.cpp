@@ -142,10 +142,28 @@ std::wstring CActionAdd::Redo()
 }
 
 // ---------------------------------------------------------------------------
-// Attribute
+// Element value: attribute and node value
+
+CActionElementValue::CActionElementValue(int kind, const char* className, CSVGDocument* document, CSVGElement* element)
+    : CActionBase(kind, document), m_element(element), m_className(className)
+{}
+
+std::wstring CActionElementValue::Undo()
+{
+    logStep(m_className, "Undo");
+    apply(m_old);
+    return std::wstring();
+}
+
+std::wstring CActionElementValue::Redo()
+{
+    logStep(m_className, "Redo");
+    apply(m_new);
+    return std::wstring();
+}
 
 CActionAttr::CActionAttr(CSVGDocument* document, CSVGElement* element, const std::wstring& name)
-    : CActionBase(4, document), m_element(element), m_name(name)
+    : CActionElementValue(4, "CActionAttr", document, element), m_name(name)
 {
     if (element)
         m_old = element->getAttribute(name);
@@ -182,20 +200,6 @@ void CActionAttr::apply(const std::wstring& value)
     updateRects(m_document, m_element);
 }
 
-std::wstring CActionAttr::Undo()
-{
-    logStep("CActionAttr", "Undo");
-    apply(m_old);
-    return std::wstring();
-}
-
-std::wstring CActionAttr::Redo()
-{
-    logStep("CActionAttr", "Redo");
-    apply(m_new);
-    return std::wstring();
-}
-
 void CActionAttr::EndValue()
 {
     if (!m_element)
@@ -212,7 +216,8 @@ void CActionAttr::EndValue()
 // ---------------------------------------------------------------------------
 // Value
 
-CActionValue::CActionValue(CSVGDocument* document, CSVGElement* element) : CActionBase(5, document), m_element(element)
+CActionValue::CActionValue(CSVGDocument* document, CSVGElement* element)
+    : CActionElementValue(5, "CActionValue", document, element)
 {
     if (element)
         m_old = element->getNodeValue();
@@ -244,20 +249,6 @@ void CActionValue::apply(const std::wstring& value)
         m_document->AddElementToArea(shape);
         m_document->SetContentHasChange();
     }
-}
-
-std::wstring CActionValue::Undo()
-{
-    logStep("CActionValue", "Undo");
-    apply(m_old);
-    return std::wstring();
-}
-
-std::wstring CActionValue::Redo()
-{
-    logStep("CActionValue", "Redo");
-    apply(m_new);
-    return std::wstring();
 }
 
 // ---------------------------------------------------------------------------
@@ -311,11 +302,31 @@ std::wstring CActionDel::Redo()
 // ---------------------------------------------------------------------------
 // Layer order
 
-CActionLayerBase::CActionLayerBase(CSVGDocument* document, CSVGElement* element)
-    : CActionBase(0, document), m_element(element)
+CActionLayerBase::CActionLayerBase(CSVGDocument* document, CSVGElement* element, LayerMove move)
+    : CActionBase(0, document), m_move(move), m_element(element)
 {
-    if (element)
-        m_parent = element->getParentNode();
+    if (!element)
+        return;
+    m_parent = element->getParentNode();
+    switch (m_move) {
+    case LayerMove::Anywhere:
+    case LayerMove::Bottom: m_ref1 = element->getPreviousSibling(); break;
+    case LayerMove::Top: m_ref1 = element->getNextSibling(); break;
+    case LayerMove::Up:
+    case LayerMove::Down: break;
+    }
+}
+
+const char* CActionLayerBase::className() const
+{
+    switch (m_move) {
+    case LayerMove::Anywhere: return "CActionLayer";
+    case LayerMove::Up: return "CActionLayerUp";
+    case LayerMove::Down: return "CActionLayerDown";
+    case LayerMove::Top: return "CActionLayerTop";
+    case LayerMove::Bottom: return "CActionLayerBottom";
+    }
+    return "CActionLayer";
 }
 
 void CActionLayerBase::insertBefore(CSVGElement* parent, CSVGElement* reference)
@@ -358,129 +369,71 @@ std::wstring CActionLayerBase::Redo()
     return std::wstring();
 }
 
-// m_ref1: previous sibling when made; m_ref2: previous sibling after.
-CActionLayer::CActionLayer(CSVGDocument* document, CSVGElement* element) : CActionLayerBase(document, element)
-{
-    if (element)
-        m_ref1 = element->getPreviousSibling();
-}
-
-void CActionLayer::EndValue()
-{
-    if (m_element)
-        m_ref2 = m_element->getPreviousSibling();
-}
-
-void CActionLayer::insertUndo(CSVGElement* parent, CSVGElement*)
-{
-    if (m_ref1)
-        insertAfter(parent, m_ref1);
-    else
-        insertBefore(parent, nullptr);
-}
-
-void CActionLayer::insertRedo(CSVGElement* parent, CSVGElement*)
-{
-    if (m_ref2)
-        insertAfter(parent, m_ref2);
-    else
-        insertBefore(parent, nullptr);
-}
-
-// m_ref1: next sibling after the move; m_ref2: previous sibling after.
-void CActionLayerUp::EndValue()
+// Anywhere and to the top: m_ref2 is the previous sibling after the move;
+// up and down: m_ref1 the next, m_ref2 the previous sibling after the move;
+// to the bottom: m_ref2 the next sibling after the move.
+void CActionLayerBase::EndValue()
 {
     if (!m_element)
         return;
-    m_ref1 = m_element->getNextSibling();
-    m_ref2 = m_element->getPreviousSibling();
-}
-
-void CActionLayerUp::insertUndo(CSVGElement* parent, CSVGElement* current)
-{
-    if (m_ref2) {
-        if (current == parent)
-            insertBefore(parent, m_ref2);
-        else
-            insertAfter(parent, m_ref2);
-    } else {
-        insertBefore(parent, nullptr);
+    switch (m_move) {
+    case LayerMove::Anywhere:
+    case LayerMove::Top: m_ref2 = m_element->getPreviousSibling(); break;
+    case LayerMove::Up:
+    case LayerMove::Down:
+        m_ref1 = m_element->getNextSibling();
+        m_ref2 = m_element->getPreviousSibling();
+        break;
+    case LayerMove::Bottom: m_ref2 = m_element->getNextSibling(); break;
     }
 }
 
-void CActionLayerUp::insertRedo(CSVGElement* parent, CSVGElement*)
+void CActionLayerBase::insertUndo(CSVGElement* parent, CSVGElement* current)
 {
-    insertAfter(parent, m_ref1 ? m_ref2 : nullptr);
+    switch (m_move) {
+    case LayerMove::Anywhere:
+        if (m_ref1)
+            insertAfter(parent, m_ref1);
+        else
+            insertBefore(parent, nullptr);
+        break;
+    case LayerMove::Up:
+        if (m_ref2) {
+            if (current == parent)
+                insertBefore(parent, m_ref2);
+            else
+                insertAfter(parent, m_ref2);
+        } else {
+            insertBefore(parent, nullptr);
+        }
+        break;
+    case LayerMove::Down:
+        if (!m_ref1)
+            insertAfter(parent, nullptr);
+        else if (current == parent)
+            insertAfter(parent, m_ref1);
+        else
+            insertBefore(parent, m_ref1);
+        break;
+    case LayerMove::Top: insertBefore(parent, m_ref1); break;
+    case LayerMove::Bottom: insertAfter(parent, m_ref1); break;
+    }
 }
 
-void CActionLayerDown::EndValue()
+void CActionLayerBase::insertRedo(CSVGElement* parent, CSVGElement*)
 {
-    if (!m_element)
-        return;
-    m_ref1 = m_element->getNextSibling();
-    m_ref2 = m_element->getPreviousSibling();
-}
-
-void CActionLayerDown::insertUndo(CSVGElement* parent, CSVGElement* current)
-{
-    if (!m_ref1)
-        insertAfter(parent, nullptr);
-    else if (current == parent)
-        insertAfter(parent, m_ref1);
-    else
-        insertBefore(parent, m_ref1);
-}
-
-void CActionLayerDown::insertRedo(CSVGElement* parent, CSVGElement*)
-{
-    insertBefore(parent, m_ref2 ? m_ref1 : nullptr);
-}
-
-// m_ref1: next sibling when made; m_ref2: previous sibling after.
-CActionLayerTop::CActionLayerTop(CSVGDocument* document, CSVGElement* element) : CActionLayerBase(document, element)
-{
-    if (element)
-        m_ref1 = element->getNextSibling();
-}
-
-void CActionLayerTop::EndValue()
-{
-    if (m_element)
-        m_ref2 = m_element->getPreviousSibling();
-}
-
-void CActionLayerTop::insertUndo(CSVGElement* parent, CSVGElement*)
-{
-    insertBefore(parent, m_ref1);
-}
-
-void CActionLayerTop::insertRedo(CSVGElement* parent, CSVGElement*)
-{
-    insertAfter(parent, m_ref2);
-}
-
-// m_ref1: previous sibling when made; m_ref2: next sibling after.
-CActionLayerBottom::CActionLayerBottom(CSVGDocument* document, CSVGElement* element)
-    : CActionLayerBase(document, element)
-{
-    if (element)
-        m_ref1 = element->getPreviousSibling();
-}
-
-void CActionLayerBottom::EndValue()
-{
-    if (m_element)
-        m_ref2 = m_element->getNextSibling();
-}
-
-void CActionLayerBottom::insertUndo(CSVGElement* parent, CSVGElement*)
-{
-    insertAfter(parent, m_ref1);
-}
-
-void CActionLayerBottom::insertRedo(CSVGElement* parent, CSVGElement*)
-{
-    insertBefore(parent, m_ref2);
+    switch (m_move) {
+    case LayerMove::Anywhere:
+        if (m_ref2)
+            insertAfter(parent, m_ref2);
+        else
+            insertBefore(parent, nullptr);
+        break;
+    case LayerMove::Up: insertAfter(parent, m_ref1 ? m_ref2 : nullptr); break;
+    case LayerMove::Down: insertBefore(parent, m_ref2 ? m_ref1 : nullptr); break;
+    case LayerMove::Top: insertAfter(parent, m_ref2); break;
+    case LayerMove::Bottom: insertBefore(parent, m_ref2); break;
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -59,44 +59,51 @@ private:
     CActionOwnedElement m_toBeDeleted;
 };
 
-// Kind 4. Made before the change; EndValue after it.
-class CActionAttr : public CActionBase {
+// A value of one element noted before the change (made then) and after it
+// (EndValue); undo and redo write the one they go back or forth to.
+class CActionElementValue : public CActionBase {
 public:
-    CActionAttr(CSVGDocument* document, CSVGElement* element, const std::wstring& name);
     std::wstring Undo() override;
     std::wstring Redo() override;
+
+    const std::wstring& oldValue() const { return m_old; }
+    const std::wstring& newValue() const { return m_new; }
+
+protected:
+    // `className` names the step in the debug log.
+    CActionElementValue(int kind, const char* className, CSVGDocument* document, CSVGElement* element);
+    virtual void apply(const std::wstring& value) = 0;
+
+    CSVGElement* m_element;
+    std::wstring m_old;
+    std::wstring m_new;
+
+private:
+    const char* m_className;
+};
+
+// Kind 4: an attribute.
+class CActionAttr : public CActionElementValue {
+public:
+    CActionAttr(CSVGDocument* document, CSVGElement* element, const std::wstring& name);
     void EndValue() override;
 
     const std::wstring& name() const { return m_name; }
-    const std::wstring& oldValue() const { return m_old; }
-    const std::wstring& newValue() const { return m_new; }
 
 private:
-    void apply(const std::wstring& value);
+    void apply(const std::wstring& value) override;
 
-    CSVGElement* m_element;
     std::wstring m_name;
-    std::wstring m_old;
-    std::wstring m_new;
 };
 
 // Kind 5: the node value of a text element.
-class CActionValue : public CActionBase {
+class CActionValue : public CActionElementValue {
 public:
     CActionValue(CSVGDocument* document, CSVGElement* element);
-    std::wstring Undo() override;
-    std::wstring Redo() override;
     void EndValue() override;
 
-    const std::wstring& oldValue() const { return m_old; }
-    const std::wstring& newValue() const { return m_new; }
-
 private:
-    void apply(const std::wstring& value);
-
-    CSVGElement* m_element;
-    std::wstring m_old;
-    std::wstring m_new;
+    void apply(const std::wstring& value) override;
 };
 
 // Kind 6. Made while the element is still in the tree, just before it is
@@ -118,92 +125,53 @@ private:
     CActionOwnedElement m_toBeDeleted;
 };
 
+// How a layer-order step moves the element among its siblings.
+enum class LayerMove { Anywhere, Up, Down, Top, Bottom };
+
 // Layer order (kind 0). Each notes the parent when made; EndValue, called
 // after the move, notes sibling references in it. Undo and Redo put the
 // element back into the noted parent and then note the parent it came from.
+// The references each move notes are listed with the moves below.
 class CActionLayerBase : public CActionBase {
 public:
-    CActionLayerBase(CSVGDocument* document, CSVGElement* element);
+    CActionLayerBase(CSVGDocument* document, CSVGElement* element, LayerMove move);
     std::wstring Undo() override;
     std::wstring Redo() override;
+    void EndValue() override;
 
-protected:
-    virtual const char* className() const = 0;
+private:
+    const char* className() const;
     // Re-inserts the element into `parent`; `current` is its parent now.
-    virtual void insertUndo(CSVGElement* parent, CSVGElement* current) = 0;
-    virtual void insertRedo(CSVGElement* parent, CSVGElement* current) = 0;
+    void insertUndo(CSVGElement* parent, CSVGElement* current);
+    void insertRedo(CSVGElement* parent, CSVGElement* current);
     void insertBefore(CSVGElement* parent, CSVGElement* reference);
     void insertAfter(CSVGElement* parent, CSVGElement* reference);
+    void run(bool undo);
 
+    LayerMove m_move;
     CSVGElement* m_element;
     CSVGElement* m_parent = nullptr;
     CSVGElement* m_ref1 = nullptr;
     CSVGElement* m_ref2 = nullptr;
+};
 
-private:
-    void run(bool undo);
+// The layer-order step of one move.
+template <LayerMove Move>
+class CActionLayerMove : public CActionLayerBase {
+public:
+    CActionLayerMove(CSVGDocument* document, CSVGElement* element) : CActionLayerBase(document, element, Move) {}
 };
 
 // Moved anywhere within its parent: before = previous sibling when made,
 // after = previous sibling after the move.
-class CActionLayer : public CActionLayerBase {
-public:
-    CActionLayer(CSVGDocument* document, CSVGElement* element);
-    void EndValue() override;
-
-protected:
-    const char* className() const override { return "CActionLayer"; }
-    void insertUndo(CSVGElement* parent, CSVGElement* current) override;
-    void insertRedo(CSVGElement* parent, CSVGElement* current) override;
-};
-
-// One step up: next and previous sibling after the move.
-class CActionLayerUp : public CActionLayerBase {
-public:
-    using CActionLayerBase::CActionLayerBase;
-    void EndValue() override;
-
-protected:
-    const char* className() const override { return "CActionLayerUp"; }
-    void insertUndo(CSVGElement* parent, CSVGElement* current) override;
-    void insertRedo(CSVGElement* parent, CSVGElement* current) override;
-};
-
-// One step down: next and previous sibling after the move.
-class CActionLayerDown : public CActionLayerBase {
-public:
-    using CActionLayerBase::CActionLayerBase;
-    void EndValue() override;
-
-protected:
-    const char* className() const override { return "CActionLayerDown"; }
-    void insertUndo(CSVGElement* parent, CSVGElement* current) override;
-    void insertRedo(CSVGElement* parent, CSVGElement* current) override;
-};
-
+using CActionLayer = CActionLayerMove<LayerMove::Anywhere>;
+// One step up or down: next and previous sibling after the move.
+using CActionLayerUp = CActionLayerMove<LayerMove::Up>;
+using CActionLayerDown = CActionLayerMove<LayerMove::Down>;
 // To the top: the next sibling when made, the previous sibling after.
-class CActionLayerTop : public CActionLayerBase {
-public:
-    CActionLayerTop(CSVGDocument* document, CSVGElement* element);
-    void EndValue() override;
-
-protected:
-    const char* className() const override { return "CActionLayerTop"; }
-    void insertUndo(CSVGElement* parent, CSVGElement* current) override;
-    void insertRedo(CSVGElement* parent, CSVGElement* current) override;
-};
-
+using CActionLayerTop = CActionLayerMove<LayerMove::Top>;
 // To the bottom: the previous sibling when made, the next sibling after.
-class CActionLayerBottom : public CActionLayerBase {
-public:
-    CActionLayerBottom(CSVGDocument* document, CSVGElement* element);
-    void EndValue() override;
-
-protected:
-    const char* className() const override { return "CActionLayerBottom"; }
-    void insertUndo(CSVGElement* parent, CSVGElement* current) override;
-    void insertRedo(CSVGElement* parent, CSVGElement* current) override;
-};
+using CActionLayerBottom = CActionLayerMove<LayerMove::Bottom>;
 
 // Strict less-than of the document order index; false unless both exist.
 bool CActionSortElementByIndex(CSVGElement* a, CSVGElement* b);

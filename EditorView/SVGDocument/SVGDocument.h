@@ -1098,6 +1098,47 @@ public slots:
     void slot_layerCurvatureResult(CSVGElement* element, UndoCommandComposite* composite, bool a);
 
 private:
+    // The steps of ParserBuffer, one per kind of token at the reading
+    // position: characters, a declaration ("<!": comment, character data,
+    // document type), an end tag, a processing instruction, a start tag with
+    // its attributes. Each answers false where the text ends or breaks off.
+    // The steps of OnMouseMove, one per tool and button: the hand pan, the
+    // arrow's drag (a handle, a duplicate with Alt, the selection, the
+    // rubber band) and its hover. A drag step answers false where the move
+    // ends at once (its result set).
+    void panByHand(QPoint point);
+    bool dragWithArrow(QPoint point, const CSVGPointF& p, const CSVGPointF& l, const CSVGMatrix& inverse, bool command,
+                       bool alt, bool space, int& result);
+    bool dragHandle(const CSVGPointF& p, const CSVGPointF& l, bool command, int& result);
+    void rotateByHandle(const CSVGPointF& p, const CSVGPointF& l);
+    bool dragDuplicate(const CSVGPointF& p, const CSVGPointF& l);
+    void dragSelection(QPoint point, const CSVGPointF& p, const CSVGPointF& l, const CSVGMatrix& inverse);
+    int hoverWithArrow(QPoint point, const CSVGPointF& p, int result);
+
+    // The steps of ScaleG, one per kind of element it scales (those of a
+    // container apart); the scale comes wrapped in the reference's turn.
+    struct Sandwich;
+    void recordScaled(CSVGElement* element, bool record);
+    void scaleSelection(const QTransform& t, bool record);
+    void scaleContainer(const Sandwich& sw, CSVGElement* element, CSVGElement* reference, bool record);
+    void scaleChildText(const Sandwich& sw, CSVGElement* child, CSVGElementShape* cs);
+    void scaleChildLine(const Sandwich& sw, CSVGElement* child, CSVGElementShape* cs);
+    void scaleOutline(const Sandwich& sw, CSVGElement* element, CSVGElementShape* s);
+    void scaleText(const Sandwich& sw, CSVGElement* element, CSVGElementShape* s);
+    void scaleImage(const Sandwich& sw, CSVGElement* element, CSVGElementShape* s);
+    void scaleLine(const Sandwich& sw, CSVGElement* element, CSVGElementShape* s);
+
+    struct ParserBufferState;
+    bool parseCharacters(ParserBufferState& s);
+    bool parseDeclaration(ParserBufferState& s);
+    void parseEndTag(ParserBufferState& s);
+    bool parseProcessingInstruction(ParserBufferState& s);
+    bool parseStartTag(ParserBufferState& s);
+    bool parseTagAttributes(ParserBufferState& s, CSVGElement* e, bool linkInText);
+    // The text from start through last as a comment node; reading goes on
+    // after it.
+    void addCommentNode(ParserBufferState& s, const wchar_t* start, const wchar_t* last);
+
     // AddToSelect's two halves: the entry itself (false when nothing was
     // added; `beforeShrink` runs before entries give way) and the box.
     bool enterSelection(CSVGElement* element, bool promote, const std::function<void()>& beforeShrink);

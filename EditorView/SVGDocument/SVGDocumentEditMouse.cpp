@@ -160,115 +160,17 @@ int CSVGDocument::OnMouseMove(QPoint point, bool command, bool alt, bool space)
         result = m_leftButtonDown ? 7 : 5;
 
     if (m_drawTool == 16 && m_leftButtonDown) {
-        // Hand pan: a step that would uncover the view is refused.
-        const QPoint d = point - m_lastPoint;
-        const QTransform moved = global.SVGMatrixToQTransform(m_screenMatrix) * QTransform::fromTranslate(d.x(), d.y());
-        const QRectF canvas = moved.mapRect(QRectF(0, 0, kArea, kArea));
-        if (canvas.left() <= m_viewRect.left() && canvas.top() <= m_viewRect.top()
-            && m_viewRect.right() <= canvas.right() && m_viewRect.bottom() <= canvas.bottom()) {
-            m_screenMatrix.LTranslate(static_cast<float>(d.x()), static_cast<float>(d.y()));
-            m_redrawBackground = true;
-            m_redrawForeground = true;
-            emit sig_canvasMove(d.x(), d.y());
-        }
+        panByHand(point);
         result = 7;
     } else if (m_middleButtonDown) {
         panByPixels(point - m_lastPoint, true);
     } else if (m_leftButtonDown && m_drawTool == 0) {
-        if (refuseWhileBusy("OnMouseMove"))
+        if (!dragWithArrow(point, p, l, inverse, command, alt, space, result))
             return result;
-        if (m_focusPoint.handleKind >= 0) {
-            const int kind = m_focusPoint.handleKind;
-            if (isResizeHandle(kind)) {
-                BeginElementTransformAction();
-                if (!ElementSizeTo(p, command)) {
-                    m_leftButtonDown = false;
-                    return 0;
-                }
-                m_recordTransform = false;
-                result = handleShape(kind);
-            } else if (FocusHandle::isRotationZone(kind)) {
-                m_mouseOperation = 3;
-                BeginElementTransformAction();
-                CSVGElementShape* box = shape(m_focusPointInfo);
-                const QPointF c = box->getCenter();
-                const QPointF a(p.x, p.y), b(l.x, l.y);
-                const qreal theta = QLineF(c, a).angleTo(QLineF(c, b));
-                const QTransform t = QTransform().translate(c.x(), c.y()).rotate(theta).translate(-c.x(), -c.y());
-                RotateG(t, box, static_cast<float>(theta), m_recordTransform);
-                for (CSVGElement* e : m_selection) {
-                    CSVGElement* top = e ? e->getTopParentShapeNode() : nullptr;
-                    if (top && top != m_root)
-                        ResettoAreaIfChange(top);
-                }
-                m_focusManager.ResetFocus(m_focusPointInfo, 8);
-                m_recordTransform = false;
-                m_redrawForeground = true;
-                m_redrawAreas = true;
-                result = 9;
-            }
-        } else {
-            const int n = m_selection.size();
-            if (alt) {
-                if (n == 1) {
-                    if (m_altElements.isEmpty()) {
-                        // The duplicate comes back from the worker; the
-                        // steps made meanwhile are held back (the last point
-                        // stays) and applied to it when it arrives, and it
-                        // becomes the moved selection.
-                        duplicate(PasteKind::DragDuplicate);
-                        return result;
-                    }
-                    const QVector<CSVGElement*> moved = m_selection;
-                    TranslateG(QTransform::fromTranslate(p.x - l.x, p.y - l.y), m_focusPointInfo, false);
-                    m_focusManager.ResetFocus(m_focusPointInfo, -1);
-                    for (CSVGElement* e : m_selection)
-                        reinsertMoved(e);
-                    m_redrawForeground = true;
-                    checkedElementPos(moved);
-                }
-            } else if (n > 0 && std::fabs(m_rubberBand.width) < 1.0f) {
-                if (!m_moveStarted) {
-                    m_mouseOperation = 1;
-                    m_moveStarted = true;
-                }
-                CSVGElement* alone = n == 1 ? m_selection.first() : nullptr;
-                if (alone && alone->getEditState()) {
-                    m_dragRect.width = static_cast<float>(point.x() - m_pressPoint.x());
-                    m_dragRect.height = static_cast<float>(point.y() - m_pressPoint.y());
-                    m_redrawForeground = true;
-                    if (CSVGTextServices* t = text(alone))
-                        t->updateSelectIndex(m_dragRect.matrixTransform(inverse));
-                } else {
-                    BeginElementTransformAction();
-                    TranslateG(QTransform::fromTranslate(p.x - l.x, p.y - l.y), m_focusPointInfo, m_recordTransform);
-                    m_recordTransform = false;
-                }
-                for (CSVGElement* e : m_selection)
-                    reinsertMoved(e);
-                m_redrawForeground = true;
-                result = 6;
-            } else if (space) {
-                panByPixels(point - m_lastPoint, false);
-            } else {
-                m_rubberBand.width = static_cast<float>(point.x()) - m_rubberBand.x;
-                m_rubberBand.height = static_cast<float>(point.y()) - m_rubberBand.y;
-                m_redrawForeground = true;
-                selectByRubberBand();
-            }
-        }
     } else if (m_leftButtonDown && m_drawTool >= 1 && m_drawTool <= 4) {
         shapePreview(p, s, command);
     } else if (m_drawTool == 0) {
-        std::wstring first, second;
-        CSVGElementShape* box = shape(m_focusPointInfo);
-        if (box && box->IsPtInShape(p.x, static_cast<int>(p.y), first, second) && !isHidden(box))
-            result = 6;
-        const FOCUS_POINT_INFO hit = m_focusManager.GetElementFocusPointInfo(
-            m_focusPointInfo, CSVGPointF(static_cast<float>(point.x()), static_cast<float>(point.y())));
-        const int over = handleShape(hit.handleKind);
-        if (over >= 0)
-            result = over;
+        result = hoverWithArrow(point, p, result);
     } else if (m_drawTool == 6 || m_drawTool == 8) {
         polyPreview(p, command, alt);
     } else if (m_drawTool == 10) {
@@ -278,6 +180,143 @@ int CSVGDocument::OnMouseMove(QPoint point, bool command, bool alt, bool space)
     m_lastPoint = point;
     m_middlePressPoint = point;
     dropCellImages();
+    return result;
+}
+
+void CSVGDocument::panByHand(QPoint point)
+{
+    // Hand pan: a step that would uncover the view is refused.
+    const QPoint d = point - m_lastPoint;
+    const QTransform moved = global.SVGMatrixToQTransform(m_screenMatrix) * QTransform::fromTranslate(d.x(), d.y());
+    const QRectF canvas = moved.mapRect(QRectF(0, 0, kArea, kArea));
+    if (canvas.left() <= m_viewRect.left() && canvas.top() <= m_viewRect.top() && m_viewRect.right() <= canvas.right()
+        && m_viewRect.bottom() <= canvas.bottom()) {
+        m_screenMatrix.LTranslate(static_cast<float>(d.x()), static_cast<float>(d.y()));
+        m_redrawBackground = true;
+        m_redrawForeground = true;
+        emit sig_canvasMove(d.x(), d.y());
+    }
+}
+
+bool CSVGDocument::dragWithArrow(QPoint point, const CSVGPointF& p, const CSVGPointF& l, const CSVGMatrix& inverse,
+                                 bool command, bool alt, bool space, int& result)
+{
+    if (refuseWhileBusy("OnMouseMove"))
+        return false;
+    if (m_focusPoint.handleKind >= 0)
+        return dragHandle(p, l, command, result);
+    const int n = m_selection.size();
+    if (alt) {
+        if (n == 1)
+            return dragDuplicate(p, l);
+    } else if (n > 0 && std::fabs(m_rubberBand.width) < 1.0f) {
+        dragSelection(point, p, l, inverse);
+        result = 6;
+    } else if (space) {
+        panByPixels(point - m_lastPoint, false);
+    } else {
+        m_rubberBand.width = static_cast<float>(point.x()) - m_rubberBand.x;
+        m_rubberBand.height = static_cast<float>(point.y()) - m_rubberBand.y;
+        m_redrawForeground = true;
+        selectByRubberBand();
+    }
+    return true;
+}
+
+bool CSVGDocument::dragHandle(const CSVGPointF& p, const CSVGPointF& l, bool command, int& result)
+{
+    const int kind = m_focusPoint.handleKind;
+    if (isResizeHandle(kind)) {
+        BeginElementTransformAction();
+        if (!ElementSizeTo(p, command)) {
+            m_leftButtonDown = false;
+            result = 0;
+            return false;
+        }
+        m_recordTransform = false;
+        result = handleShape(kind);
+    } else if (FocusHandle::isRotationZone(kind)) {
+        rotateByHandle(p, l);
+        result = 9;
+    }
+    return true;
+}
+
+void CSVGDocument::rotateByHandle(const CSVGPointF& p, const CSVGPointF& l)
+{
+    m_mouseOperation = 3;
+    BeginElementTransformAction();
+    CSVGElementShape* box = shape(m_focusPointInfo);
+    const QPointF c = box->getCenter();
+    const QPointF a(p.x, p.y), b(l.x, l.y);
+    const qreal theta = QLineF(c, a).angleTo(QLineF(c, b));
+    const QTransform t = QTransform().translate(c.x(), c.y()).rotate(theta).translate(-c.x(), -c.y());
+    RotateG(t, box, static_cast<float>(theta), m_recordTransform);
+    for (CSVGElement* e : m_selection) {
+        CSVGElement* top = e ? e->getTopParentShapeNode() : nullptr;
+        if (top && top != m_root)
+            ResettoAreaIfChange(top);
+    }
+    m_focusManager.ResetFocus(m_focusPointInfo, 8);
+    m_recordTransform = false;
+    m_redrawForeground = true;
+    m_redrawAreas = true;
+}
+
+bool CSVGDocument::dragDuplicate(const CSVGPointF& p, const CSVGPointF& l)
+{
+    if (m_altElements.isEmpty()) {
+        // The duplicate comes back from the worker; the steps made meanwhile
+        // are held back (the last point stays) and applied to it when it
+        // arrives, and it becomes the moved selection.
+        duplicate(PasteKind::DragDuplicate);
+        return false;
+    }
+    const QVector<CSVGElement*> moved = m_selection;
+    TranslateG(QTransform::fromTranslate(p.x - l.x, p.y - l.y), m_focusPointInfo, false);
+    m_focusManager.ResetFocus(m_focusPointInfo, -1);
+    for (CSVGElement* e : m_selection)
+        reinsertMoved(e);
+    m_redrawForeground = true;
+    checkedElementPos(moved);
+    return true;
+}
+
+void CSVGDocument::dragSelection(QPoint point, const CSVGPointF& p, const CSVGPointF& l, const CSVGMatrix& inverse)
+{
+    if (!m_moveStarted) {
+        m_mouseOperation = 1;
+        m_moveStarted = true;
+    }
+    const int n = m_selection.size();
+    CSVGElement* alone = n == 1 ? m_selection.first() : nullptr;
+    if (alone && alone->getEditState()) {
+        m_dragRect.width = static_cast<float>(point.x() - m_pressPoint.x());
+        m_dragRect.height = static_cast<float>(point.y() - m_pressPoint.y());
+        m_redrawForeground = true;
+        if (CSVGTextServices* t = text(alone))
+            t->updateSelectIndex(m_dragRect.matrixTransform(inverse));
+    } else {
+        BeginElementTransformAction();
+        TranslateG(QTransform::fromTranslate(p.x - l.x, p.y - l.y), m_focusPointInfo, m_recordTransform);
+        m_recordTransform = false;
+    }
+    for (CSVGElement* e : m_selection)
+        reinsertMoved(e);
+    m_redrawForeground = true;
+}
+
+int CSVGDocument::hoverWithArrow(QPoint point, const CSVGPointF& p, int result)
+{
+    std::wstring first, second;
+    CSVGElementShape* box = shape(m_focusPointInfo);
+    if (box && box->IsPtInShape(p.x, static_cast<int>(p.y), first, second) && !isHidden(box))
+        result = 6;
+    const FOCUS_POINT_INFO hit = m_focusManager.GetElementFocusPointInfo(
+        m_focusPointInfo, CSVGPointF(static_cast<float>(point.x()), static_cast<float>(point.y())));
+    const int over = handleShape(hit.handleKind);
+    if (over >= 0)
+        result = over;
     return result;
 }
 

@@ -109,233 +109,254 @@ qint64 CSVGDocument::maxFileSize()
     return g_maxFileSize.load();
 }
 
+// The reading position of ParserBuffer with the elements open at it. The
+// tag and attribute texts are read into buffers kept for the whole text: the
+// element stores its own copies.
+struct CSVGDocument::ParserBufferState {
+    const wchar_t* p = nullptr;
+    std::vector<CSVGElement*> stack;
+    CSVGElement* current = nullptr;
+    std::wstring tag;
+    std::wstring value;
+    bool preserve = false;
+    CSVGElement* preserveElement = nullptr;
+
+    void attach(CSVGElement* e) const
+    {
+        if (e && current)
+            current->addChild(e, false, false);
+    }
+};
+
 void CSVGDocument::ParserBuffer(wchar_t* buffer, CSVGElement* parent)
 {
     if (!buffer || !parent)
         return;
     m_loading = true;
 
-    std::vector<CSVGElement*> stack{parent};
-    CSVGElement* current = parent;
-    // The tag and attribute texts are read into buffers kept for the whole
-    // text: the element stores its own copies.
-    std::wstring tag;
-    std::wstring value;
-    bool preserve = false;
-    CSVGElement* preserveElement = nullptr;
-    const wchar_t* p = buffer;
-
-    auto attach = [&](CSVGElement* e) {
-        if (e && current)
-            current->addChild(e, false, false);
-    };
-
-    while (*p) {
-        if (!preserve && !readsAfterTspan(current))
-            while (isSpace(*p))
-                ++p;
-        if (!*p)
+    ParserBufferState s;
+    s.p = buffer;
+    s.stack = {parent};
+    s.current = parent;
+    while (*s.p) {
+        if (!s.preserve && !readsAfterTspan(s.current))
+            while (isSpace(*s.p))
+                ++s.p;
+        if (!*s.p)
             break;
-
-        if (*p != L'<') {
-            const wchar_t* end = findChar(p, L'<');
-            if (!end)
-                break;
-            // Characters of a tspan after a tspan it held go on in a run of
-            // their own after that one, which stands for it until its end tag.
-            if (heldATspan(current)) {
-                if (CSVGElementTspan* next = tspanOfText(current)->continuation()) {
-                    stack.back() = next;
-                    current = next;
-                }
-            }
-            CSVGElementText::takeCharacters(current, SVGEscape::decode(std::wstring(p, end)));
-            p = end;
-            continue;
-        }
-
-        const wchar_t* start = p;
-        if (p[1] == L'!') {
-            if (p[2] == L'-' && p[3] == L'-') {
-                const wchar_t* end = findText(p + 2, L"-->");
-                if (!end)
-                    break;
-                end += 2;
-                CSVGElement* e = createElement(L"comment_node");
-                attach(e);
-                if (e)
-                    e->setNodeValue(std::wstring(start, end + 1), false);
-                p = end + 1;
-                continue;
-            }
-            const wchar_t* nameEnd = p + 2;
-            // Character data may start right after its marker: "[CDATA[" is
-            // the whole name, whatever follows it.
-            static const wchar_t kDataMarker[] = L"[CDATA[";
-            const size_t markerLength = sizeof kDataMarker / sizeof kDataMarker[0] - 1;
-            if (std::wcsncmp(nameEnd, kDataMarker, markerLength) == 0) {
-                nameEnd += markerLength;
-            } else {
-                while (*nameEnd && !isSpace(*nameEnd))
-                    ++nameEnd;
-                if (!*nameEnd)
-                    break;
-            }
-            CSVGElement* e = createElement(std::wstring(p + 2, nameEnd));
-            attach(e);
-            const wchar_t* from = nameEnd;
-            if (e && e->getNodeType() == SVGNode::DataSection) {
-                const wchar_t* close = findText(from, L"]]>");
-                if (close)
-                    from = close;
-                else
-                    while (*from)
-                        ++from;
-            }
-            const wchar_t* end = findChar(from, L'>');
-            if (!end)
-                break;
-            if (e)
-                e->setNodeValue(std::wstring(start, end + 1), false);
-            p = end + 1;
-            continue;
-        }
-
-        if (p[1] == L'/') {
-            const wchar_t* end = findChar(p, L'>');
-            if (end) {
-                p = end + 1;
-            } else {
-                while (*p)
-                    ++p;
-            }
-            if (current)
-                current->parseReady();
-            if (!stack.empty()) {
-                stack.pop_back();
-                if (!stack.empty()) {
-                    current = stack.back();
-                    if (preserve && current == preserveElement)
-                        preserve = false;
-                }
-            }
-            continue;
-        }
-
-        if (p[1] == L'?') {
-            const wchar_t* end = findText(p + 1, L"?>");
-            if (!end)
-                break;
-            end += 1;
-            CSVGElement* e = createElement(L"comment_node");
-            attach(e);
-            if (e)
-                e->setNodeValue(std::wstring(start, end + 1), false);
-            p = end + 1;
-            continue;
-        }
-
-        // Start tag.
-        const wchar_t* nameEnd = p + 1;
-        while (*nameEnd && !isSpace(*nameEnd) && *nameEnd != L'/' && *nameEnd != L'>')
-            ++nameEnd;
-        if (!*nameEnd)
-            break;
-        // Tags written with the SVG namespace's usual prefix ("svg:svg",
-        // "svg:path") are the plain SVG tags.
-        tag.assign(p + 1, nameEnd);
-        if (tag.compare(0, 4, L"svg:") == 0)
-            tag.erase(0, 4);
-        // A link inside a text is no element of its own: its runs and
-        // characters belong to the element around it (the stack holds that
-        // element once more, for the link's end tag).
-        const bool linkInText = tag == L"a" && std::any_of(stack.begin(), stack.end(), isTextElement);
-        CSVGElement* e = createElement(tag);
-        if (linkInText) {
-            delete e;
-            e = nullptr;
-        }
-        // A tspan inside a tspan becomes a run of the text after the outer
-        // one, with its styles.
-        CSVGElementTspan* outerTspan = tag == L"tspan" ? tspanOfText(current) : nullptr;
-        if (outerTspan && e)
-            outerTspan->getParentNode()->addChild(e, false, false);
+        bool goOn = true;
+        if (*s.p != L'<')
+            goOn = parseCharacters(s);
+        else if (s.p[1] == L'!')
+            goOn = parseDeclaration(s);
+        else if (s.p[1] == L'/')
+            parseEndTag(s);
+        else if (s.p[1] == L'?')
+            goOn = parseProcessingInstruction(s);
         else
-            attach(e);
-        p = nameEnd;
-        bool stop = false;
-        for (;;) {
-            while (isSpace(*p))
-                ++p;
-            if (!*p) {
-                stop = true;
-                break;
-            }
-            if (p[0] == L'/' && p[1] == L'>') {
-                p += 2;
-                break;
-            }
-            if (*p == L'>') {
-                ++p;
-                if (linkInText) {
-                    if (stack.size() >= kMaxDepth) {
-                        stop = true;
-                        break;
-                    }
-                    stack.push_back(current);
-                }
-                if (e) {
-                    if (stack.size() >= kMaxDepth) {
-                        stop = true;
-                        break;
-                    }
-                    stack.push_back(e);
-                    current = e;
-                    if (!preserveElement && isTextElement(e) && e->getAttribute(L"xml:space") == L"preserve") {
-                        preserve = true;
-                        preserveElement = e;
-                    }
-                }
-                break;
-            }
-            const wchar_t* eq = findChar(p, L'=');
-            if (!eq) {
-                stop = true;
-                break;
-            }
-            // The name is looked up where it stands, and the value is
-            // copied out of the text once.
-            const int name = e ? global.getIndexByAttrName(p, static_cast<size_t>(eq - p)) : -1;
-            const wchar_t* q = eq + 1;
-            while (*q && *q != L'"' && *q != L'\'')
-                ++q;
-            if (!*q) {
-                if (e)
-                    e->setAttributeAt(name, std::wstring(), false);
-                stop = true;
-                break;
-            }
-            const wchar_t quote = *q;
-            const wchar_t* close = findChar(q + 1, quote);
-            if (!close) {
-                if (e)
-                    e->setAttributeAt(name, std::wstring(), false);
-                stop = true;
-                break;
-            }
-            if (e) {
-                value.assign(q + 1, close);
-                value = SVGEscape::decode(std::move(value));
-                e->setAttributeAt(name, value, false);
-            }
-            p = close + 1;
-        }
-        if (outerTspan && e)
-            outerTspan->passStylesTo(dynamic_cast<CSVGElementTspan*>(e));
-        if (stop)
+            goOn = parseStartTag(s);
+        if (!goOn)
             break;
     }
     m_loading = false;
+}
+
+bool CSVGDocument::parseCharacters(ParserBufferState& s)
+{
+    const wchar_t* end = findChar(s.p, L'<');
+    if (!end)
+        return false;
+    // Characters of a tspan after a tspan it held go on in a run of
+    // their own after that one, which stands for it until its end tag.
+    if (heldATspan(s.current)) {
+        if (CSVGElementTspan* next = tspanOfText(s.current)->continuation()) {
+            s.stack.back() = next;
+            s.current = next;
+        }
+    }
+    CSVGElementText::takeCharacters(s.current, SVGEscape::decode(std::wstring(s.p, end)));
+    s.p = end;
+    return true;
+}
+
+bool CSVGDocument::parseDeclaration(ParserBufferState& s)
+{
+    const wchar_t* start = s.p;
+    const wchar_t* p = s.p;
+    if (p[2] == L'-' && p[3] == L'-') {
+        const wchar_t* end = findText(p + 2, L"-->");
+        if (!end)
+            return false;
+        addCommentNode(s, start, end + 2);
+        return true;
+    }
+    const wchar_t* nameEnd = p + 2;
+    // Character data may start right after its marker: "[CDATA[" is
+    // the whole name, whatever follows it.
+    static const wchar_t kDataMarker[] = L"[CDATA[";
+    const size_t markerLength = sizeof kDataMarker / sizeof kDataMarker[0] - 1;
+    if (std::wcsncmp(nameEnd, kDataMarker, markerLength) == 0) {
+        nameEnd += markerLength;
+    } else {
+        while (*nameEnd && !isSpace(*nameEnd))
+            ++nameEnd;
+        if (!*nameEnd)
+            return false;
+    }
+    CSVGElement* e = createElement(std::wstring(p + 2, nameEnd));
+    s.attach(e);
+    const wchar_t* from = nameEnd;
+    if (e && e->getNodeType() == SVGNode::DataSection) {
+        const wchar_t* close = findText(from, L"]]>");
+        if (close)
+            from = close;
+        else
+            while (*from)
+                ++from;
+    }
+    const wchar_t* end = findChar(from, L'>');
+    if (!end)
+        return false;
+    if (e)
+        e->setNodeValue(std::wstring(start, end + 1), false);
+    s.p = end + 1;
+    return true;
+}
+
+void CSVGDocument::parseEndTag(ParserBufferState& s)
+{
+    const wchar_t* end = findChar(s.p, L'>');
+    if (end) {
+        s.p = end + 1;
+    } else {
+        while (*s.p)
+            ++s.p;
+    }
+    if (s.current)
+        s.current->parseReady();
+    if (!s.stack.empty()) {
+        s.stack.pop_back();
+        if (!s.stack.empty()) {
+            s.current = s.stack.back();
+            if (s.preserve && s.current == s.preserveElement)
+                s.preserve = false;
+        }
+    }
+}
+
+bool CSVGDocument::parseProcessingInstruction(ParserBufferState& s)
+{
+    const wchar_t* start = s.p;
+    const wchar_t* end = findText(s.p + 1, L"?>");
+    if (!end)
+        return false;
+    addCommentNode(s, start, end + 1);
+    return true;
+}
+
+void CSVGDocument::addCommentNode(ParserBufferState& s, const wchar_t* start, const wchar_t* last)
+{
+    CSVGElement* e = createElement(L"comment_node");
+    s.attach(e);
+    if (e)
+        e->setNodeValue(std::wstring(start, last + 1), false);
+    s.p = last + 1;
+}
+
+bool CSVGDocument::parseStartTag(ParserBufferState& s)
+{
+    const wchar_t* nameEnd = s.p + 1;
+    while (*nameEnd && !isSpace(*nameEnd) && *nameEnd != L'/' && *nameEnd != L'>')
+        ++nameEnd;
+    if (!*nameEnd)
+        return false;
+    // Tags written with the SVG namespace's usual prefix ("svg:svg",
+    // "svg:path") are the plain SVG tags.
+    std::wstring& tag = s.tag;
+    tag.assign(s.p + 1, nameEnd);
+    if (tag.compare(0, 4, L"svg:") == 0)
+        tag.erase(0, 4);
+    // A link inside a text is no element of its own: its runs and
+    // characters belong to the element around it (the stack holds that
+    // element once more, for the link's end tag).
+    const bool linkInText = tag == L"a" && std::any_of(s.stack.begin(), s.stack.end(), isTextElement);
+    CSVGElement* e = createElement(tag);
+    if (linkInText) {
+        delete e;
+        e = nullptr;
+    }
+    // A tspan inside a tspan becomes a run of the text after the outer
+    // one, with its styles.
+    CSVGElementTspan* outerTspan = tag == L"tspan" ? tspanOfText(s.current) : nullptr;
+    if (outerTspan && e)
+        outerTspan->getParentNode()->addChild(e, false, false);
+    else
+        s.attach(e);
+    s.p = nameEnd;
+    const bool goOn = parseTagAttributes(s, e, linkInText);
+    if (outerTspan && e)
+        outerTspan->passStylesTo(dynamic_cast<CSVGElementTspan*>(e));
+    return goOn;
+}
+
+bool CSVGDocument::parseTagAttributes(ParserBufferState& s, CSVGElement* e, bool linkInText)
+{
+    for (;;) {
+        while (isSpace(*s.p))
+            ++s.p;
+        if (!*s.p)
+            return false;
+        if (s.p[0] == L'/' && s.p[1] == L'>') {
+            s.p += 2;
+            return true;
+        }
+        if (*s.p == L'>') {
+            ++s.p;
+            if (linkInText) {
+                if (s.stack.size() >= kMaxDepth)
+                    return false;
+                s.stack.push_back(s.current);
+            }
+            if (e) {
+                if (s.stack.size() >= kMaxDepth)
+                    return false;
+                s.stack.push_back(e);
+                s.current = e;
+                if (!s.preserveElement && isTextElement(e) && e->getAttribute(L"xml:space") == L"preserve") {
+                    s.preserve = true;
+                    s.preserveElement = e;
+                }
+            }
+            return true;
+        }
+        const wchar_t* eq = findChar(s.p, L'=');
+        if (!eq)
+            return false;
+        // The name is looked up where it stands, and the value is
+        // copied out of the text once.
+        const int name = e ? global.getIndexByAttrName(s.p, static_cast<size_t>(eq - s.p)) : -1;
+        const wchar_t* q = eq + 1;
+        while (*q && *q != L'"' && *q != L'\'')
+            ++q;
+        if (!*q) {
+            if (e)
+                e->setAttributeAt(name, std::wstring(), false);
+            return false;
+        }
+        const wchar_t quote = *q;
+        const wchar_t* close = findChar(q + 1, quote);
+        if (!close) {
+            if (e)
+                e->setAttributeAt(name, std::wstring(), false);
+            return false;
+        }
+        if (e) {
+            s.value.assign(q + 1, close);
+            s.value = SVGEscape::decode(std::move(s.value));
+            e->setAttributeAt(name, s.value, false);
+        }
+        s.p = close + 1;
+    }
 }
 
 bool CSVGDocument::LoadFromFile(const std::wstring& path)

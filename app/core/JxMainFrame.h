@@ -47,7 +47,7 @@ class FirmwareUpgradeViewModel;
 class JxCalibrationLauncher;
 class JxCanvasMgr;
 class JxDeviceMgr;
-class JxDeviceWindowHost;
+class JxMainFrameDeviceHost;
 class JxLoginMgr;
 class JxMainWindow;
 class JxTitleMgr;
@@ -202,7 +202,7 @@ public:
     bool m_calibrationLanguageHooked = false;
     QString m_i18nName;
     // What the device manager asks of the main window (kept for the process).
-    JxDeviceWindowHost* m_deviceHost = nullptr;
+    JxMainFrameDeviceHost* m_deviceHost = nullptr;
 
 signals:
     void sigOpenSubject(QString a, QString b);

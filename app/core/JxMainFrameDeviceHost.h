@@ -1,17 +1,18 @@
 #pragma once
 // The program around the device panels as the device manager sees it
-// (JxDeviceWindowHost): the frame's main window (looked up at each call, so a
-// later window is found and a missing one answers null), its central frame,
-// its masks, the canvas manager, the main web page's bridge, the sub-window
-// manager and the user centre.
+// (JxDeviceWindowHost; the panels themselves are JxDevicePanelHost's): the
+// frame's main window (looked up at each call, so a later window is found and
+// a missing one answers null), its central frame, its masks, the canvas
+// manager, the main web page's bridge, the sub-window manager and the user
+// centre.
 // The make page is the main window's (null until the first make step).
 
-#include "JxDeviceWindowHost.h"
+#include "JxDevicePanelHost.h"
 
 class JxMainFrame;
 class JxMainWindow;
 
-class JxMainFrameDeviceHost : public JxDeviceWindowHost {
+class JxMainFrameDeviceHost : public JxDevicePanelHost {
 public:
     explicit JxMainFrameDeviceHost(JxMainFrame* frame) : m_frame(frame) {}
 

@@ -136,7 +136,7 @@ void JxWebComFrameHost::restartApplication()
 
 void JxWebComFrameHost::quitApplication()
 {
-    QCoreApplication::quit();
+    JxMainWindow::quitApplication()();
 }
 
 void JxWebComFrameHost::destroyBeginnerGuide()

@@ -389,16 +389,37 @@ void Ymodem::receiveStageEstablishing()
     cancelOrIdle(code, StatusTimedOut, true);
 }
 
+bool Ymodem::deliverReceivedBlock()
+{
+    uint32_t length = receivedDataLength();
+    if (callback(StatusData, m_rxBuffer + 3, &length) == CodeAck)
+        return true;
+    abort();
+    return false;
+}
+
+void Ymodem::refuseBlock()
+{
+    if (!countError())
+        sendControl(CodeNak);
+}
+
+void Ymodem::receiveNonBlock(Code code)
+{
+    if (code == CodeEot) {
+        beginReceiveFinishing();
+        return;
+    }
+    cancelOrIdle(code, StatusFailed, true);
+}
+
 void Ymodem::receiveStageEstablished()
 {
     const Code code = receivePacket();
     if (code == CodeSoh || code == CodeStx) {
         if (blockIs(0x01)) {
-            uint32_t length = receivedDataLength();
-            if (callback(StatusData, m_rxBuffer + 3, &length) != CodeAck) {
-                abort();
+            if (!deliverReceivedBlock())
                 return;
-            }
             m_blockCounter = 1;
             m_stage = StageTransmitting;
             restartCounters();
@@ -410,15 +431,10 @@ void Ymodem::receiveStageEstablished()
                 sendControls(CodeAck, CodeC);
             return;
         }
-        if (!countError())
-            sendControl(CodeNak);
+        refuseBlock();
         return;
     }
-    if (code == CodeEot) {
-        beginReceiveFinishing();
-        return;
-    }
-    cancelOrIdle(code, StatusFailed, true);
+    receiveNonBlock(code);
 }
 
 void Ymodem::receiveStageTransmitting()
@@ -427,11 +443,8 @@ void Ymodem::receiveStageTransmitting()
     if (code == CodeSoh || code == CodeStx) {
         const uint8_t next = uint8_t(m_blockCounter + 1);
         if (blockIs(next)) {
-            uint32_t length = receivedDataLength();
-            if (callback(StatusData, m_rxBuffer + 3, &length) != CodeAck) {
-                abort();
+            if (!deliverReceivedBlock())
                 return;
-            }
             restartCounters();
             m_blockCounter = next;
             sendControl(CodeAck);
@@ -442,15 +455,10 @@ void Ymodem::receiveStageTransmitting()
                 sendControl(CodeAck);
             return;
         }
-        if (!countError())
-            sendControl(CodeNak);
+        refuseBlock();
         return;
     }
-    if (code == CodeEot) {
-        beginReceiveFinishing();
-        return;
-    }
-    cancelOrIdle(code, StatusFailed, true);
+    receiveNonBlock(code);
 }
 
 void Ymodem::receiveStageFinishing()

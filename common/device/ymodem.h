@@ -147,6 +147,15 @@ private:
     // receive buffer.
     bool blockIs(uint8_t number) const;
     uint32_t receivedDataLength() const;
+    // Hands the received block's data to the owner; false (and the session
+    // aborted) when the owner refuses it.
+    bool deliverReceivedBlock();
+    // What a receiving stage does with a block it does not expect (a NAK
+    // unless the errors end the session) and with a packet that holds no
+    // block (end of file begins the finishing, anything else cancels or
+    // waits).
+    void refuseBlock();
+    void receiveNonBlock(Code code);
 
     void transmitStageNone();
     void transmitStageEstablishing();

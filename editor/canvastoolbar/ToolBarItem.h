@@ -211,6 +211,8 @@ private slots:
     void slot_elementDistortion(QVariant distortData);
     void slot_distortionHide();
     void slot_closeCurvature();
+    // A button of the curve or distortion pop-up: the click is reported.
+    void slot_popupButtonClicked(const QString& name, const QString& title);
 
 private:
     // Building, per kind.

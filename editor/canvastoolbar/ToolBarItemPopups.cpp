@@ -24,13 +24,13 @@ namespace {
 const char kCurveSource[] = "qrc:/ui/qml/MakePage/TextCurvePopup.qml";
 const char kDistortSource[] = "qrc:/ui/qml/MakePage/ElementDistortion/ElementDistortionPopup.qml";
 
-void reportButton(const char* name, const QString& title)
+void reportButton(const QString& name, const QString& title)
 {
     const QJsonObject page{{QStringLiteral("page_code"), QStringLiteral("dorpc00006")},
                            {QStringLiteral("page_name"), QStringLiteral("graphic")},
                            {QStringLiteral("page_title"), QStringLiteral("画布")}};
     const QJsonObject element{{QStringLiteral("element_type"), QStringLiteral("button")},
-                              {QStringLiteral("element_name"), QLatin1String(name)},
+                              {QStringLiteral("element_name"), name},
                               {QStringLiteral("element_title"), title}};
     EditorHost::instance()->reportEvent(QStringLiteral("PCElementClick"), page, element);
 }
@@ -67,7 +67,7 @@ JxQuickPopup* ToolBarItem::newPopup()
 
 void ToolBarItem::openCurvePopup()
 {
-    reportButton("Curve", QStringLiteral("曲线"));
+    reportButton(QStringLiteral("Curve"), QStringLiteral("曲线"));
     if (m_curvePopup) {
         if (m_curvePopup->status() == QQuickWidget::Ready)
             showCurvePopup();
@@ -89,6 +89,7 @@ void ToolBarItem::onCurveReady()
         return;
     connect(root, SIGNAL(applyCurvature(int, bool)), this, SIGNAL(sig_elementCurvature(int, bool)));
     connect(root, SIGNAL(hide()), this, SLOT(slot_closeCurvature()));
+    connect(root, SIGNAL(buttonClicked(QString, QString)), this, SLOT(slot_popupButtonClicked(QString, QString)));
     connect(m_curvePopup, &JxQuickPopup::sig_clsoe, this, &ToolBarItem::onCurveClosed);
     showCurvePopup();
 }
@@ -124,6 +125,11 @@ void ToolBarItem::onCurveClosed()
     root->setProperty("curveValue", original);
 }
 
+void ToolBarItem::slot_popupButtonClicked(const QString& name, const QString& title)
+{
+    reportButton(name, title);
+}
+
 void ToolBarItem::slot_closeCurvature()
 {
     emit sig_activeCurvature(false);
@@ -135,7 +141,7 @@ void ToolBarItem::slot_closeCurvature()
 
 void ToolBarItem::openDistortionPopup()
 {
-    reportButton("warp", QStringLiteral("扭曲"));
+    reportButton(QStringLiteral("warp"), QStringLiteral("扭曲"));
     if (m_distortPopup) {
         if (m_distortPopup->status() == QQuickWidget::Ready)
             showDistortionWithButtonValues();
@@ -193,6 +199,7 @@ void ToolBarItem::onDistortionReady(bool secondWay)
     connect(root, SIGNAL(applyDistortionParam(QVariant)), this, SLOT(slot_elementDistortion(QVariant)));
     connect(root, SIGNAL(restoreDistortionParam()), this, SIGNAL(sig_restoreDistortionParam()));
     connect(root, SIGNAL(hide()), this, SLOT(slot_distortionHide()));
+    connect(root, SIGNAL(buttonClicked(QString, QString)), this, SLOT(slot_popupButtonClicked(QString, QString)));
     if (!secondWay) {
         showDistortionWithButtonValues();
         return;

@@ -1,12 +1,12 @@
 #include "editorview.h"
 
 #include "EditorHost.h"
+#include "EditorViewOwner.h"
 #include "JxConfigManager.h"
 #include "JxWebEngine.h"
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElement.h"
 #include "offestoolWidget.h"
-#include "view_mainwindow.h"
 
 #include <QEvent>
 #include <QFile>
@@ -39,7 +39,7 @@ constexpr double kZoomStep = 0.1;
 
 }  // namespace
 
-EditorView::EditorView(View_MainWindow* window) : QWidget(window), m_pMainWindow(window)
+EditorView::EditorView(QWidget* parent, EditorViewOwner* owner) : QWidget(parent), m_owner(owner)
 {
     initEditorResources();
     m_pDoc = new CSVGDocument(this);
@@ -122,30 +122,13 @@ void EditorView::setScaleHover(bool hover)
 void EditorView::connectDocument()
 {
     CSVGDocument* doc = m_pDoc;
-    View_MainWindow* window = m_pMainWindow;
-    if (window) {
-        connect(doc, &CSVGDocument::sig_textToolbarChange, window, &View_MainWindow::slot_textToolbarChange);
-        connect(doc, &CSVGDocument::sig_toolBarChange, window, &View_MainWindow::slot_toolBarChange);
-        connect(doc, SIGNAL(sig_addSelectElement(STRUCT_ELEMENT_DATA, bool)), window,
-                SLOT(slot_selectElement(ELEMENT_DATA, bool)));
-        connect(doc, &CSVGDocument::sig_addSelectElements, window, &View_MainWindow::slot_selectElements);
-        connect(doc, &CSVGDocument::sig_clearAllselect, window, &View_MainWindow::slot_clearAllSelectElement);
-        connect(doc, &CSVGDocument::sig_svgRootElement, window, &View_MainWindow::slot_addSvgRootElement);
-        connect(doc, &CSVGDocument::sig_addElement, window, &View_MainWindow::slot_addElement);
-        connect(doc, &CSVGDocument::sig_removeElement, window, &View_MainWindow::slot_removeElement);
-        connect(doc, &CSVGDocument::sig_updateElement, window, &View_MainWindow::slot_updateElement);
-    }
     connect(doc, &CSVGDocument::sig_ZoomScale, this, &EditorView::slot_zoomScale);
     connect(doc, &CSVGDocument::sig_update, this, [this] {
         repaintIfNeeded();
         m_pDoc->UpdatePropertyInfo(false);
     });
-    if (window)
-        connect(doc, &CSVGDocument::sig_showWarnContent, window, &View_MainWindow::slot_showWarnContent);
     connect(doc, &CSVGDocument::sig_canvasMove, this, &EditorView::sig_canvasMove);
     connect(doc, &CSVGDocument::sig_loadCanvasFont, this, &EditorView::sig_loadCanvasFont);
-    if (window)
-        connect(doc, &CSVGDocument::sig_saveDoProject, window, &View_MainWindow::slot_saveDoProject);
     connect(doc, &CSVGDocument::sig_makeProject, this, &EditorView::sig_makeProject);
     connect(doc, &CSVGDocument::sig_loadElementSuccess, this, &EditorView::sig_loadElementSuccess);
     connect(doc, &CSVGDocument::sig_autoCTypeSuccess, this, &EditorView::sig_autoCTypeSuccess);

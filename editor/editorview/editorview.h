@@ -57,18 +57,21 @@ class QDropEvent;
 class QMimeData;
 class QFrame;
 class QPushButton;
-class View_MainWindow;
+class EditorViewOwner;
 
 class EditorView : public QWidget {
     Q_OBJECT
 public:
     // ---- Construction -----------------------------------------------------------------
-    explicit EditorView(View_MainWindow* window);
+    // A child of the parent; the owner (the design window) opens the files
+    // dropped on it, asks before a reload drops changes and saves the
+    // project, and connects the document to its own slots. Without an owner
+    // none of these happens.
+    explicit EditorView(QWidget* parent = nullptr, EditorViewOwner* owner = nullptr);
     ~EditorView() override;
 
     // The design document; null once it is gone.
     CSVGDocument* document() const;
-    View_MainWindow* mainWindow() const { return m_pMainWindow; }
     QFrame* scaleFrame() const { return m_scaleFrame; }
     QPushButton* scaleButton() const { return m_scaleButton; }
 
@@ -328,7 +331,6 @@ private:
     // Repaint when the document asks, the window's tool-bar hook, the
     // document's property report.
     void refresh();
-    void resetToolBarEnable();
     void setCanvasBack(bool on, const QColor* color, bool repaint);
     // The converted position of a mouse event: global position rounded,
     // mapped into the view.
@@ -336,7 +338,6 @@ private:
     int selectionCount() const;
     // Back to the arrow tool when the text tool is current.
     void leaveTextTool();
-    void connectSelectionEcho(bool on);
     void setShortcutkeyOpt();
     QShortcut* addShortcut(const QKeySequence& keys, Qt::ShortcutContext context, std::function<void()> action);
     void onKeyRelease(QKeyEvent* event);
@@ -351,7 +352,7 @@ private:
     void arrowKey(int key);
 
     // ---- Frame --------------------------------------------------------------------------------
-    View_MainWindow* m_pMainWindow = nullptr;
+    EditorViewOwner* m_owner = nullptr;
     // Guarded: every operation checks it, also after the document is gone.
     QPointer<CSVGDocument> m_pDoc;
     QFrame* m_scaleFrame = nullptr;

@@ -8,7 +8,6 @@
 
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElement.h"
-#include "view_mainwindow.h"
 
 #include <QClipboard>
 #include <QColor>
@@ -46,7 +45,6 @@ void EditorView::OnCopy()
     if (!m_pDoc)
         return;
     putOnClipboard(m_pDoc->Copy());
-    resetToolBarEnable();
     m_pDoc->UpdatePropertyInfo(false);
 }
 
@@ -141,7 +139,6 @@ void EditorView::OnGroup()
     Group();
     if (!m_pDoc)
         return;
-    resetToolBarEnable();
     m_pDoc->UpdatePropertyInfo(false);
 }
 
@@ -150,7 +147,6 @@ void EditorView::OnUnGroup()
     UnGroup();
     if (!m_pDoc)
         return;
-    resetToolBarEnable();
     m_pDoc->UpdatePropertyInfo(false);
 }
 
@@ -362,7 +358,6 @@ void EditorView::FillUrl(const std::wstring& url)
     if (!m_pDoc)
         return;
     m_pDoc->FillUrl(url);
-    resetToolBarEnable();
     update();
     m_pDoc->UpdatePropertyInfo(false);
 }
@@ -388,33 +383,13 @@ void EditorView::ClearSelectAll()
     m_pDoc->UpdatePropertyInfo(false);
 }
 
-void EditorView::connectSelectionEcho(bool on)
-{
-    if (!m_pDoc || !m_pMainWindow)
-        return;
-    if (on) {
-        connect(m_pDoc, SIGNAL(sig_addSelectElement(STRUCT_ELEMENT_DATA, bool)), m_pMainWindow,
-                SLOT(slot_selectElement(ELEMENT_DATA, bool)));
-        connect(m_pDoc, &CSVGDocument::sig_addSelectElements, m_pMainWindow, &View_MainWindow::slot_selectElements);
-        connect(m_pDoc, &CSVGDocument::sig_clearAllselect, m_pMainWindow, &View_MainWindow::slot_clearAllSelectElement);
-    } else {
-        disconnect(m_pDoc, SIGNAL(sig_addSelectElement(STRUCT_ELEMENT_DATA, bool)), m_pMainWindow,
-                   SLOT(slot_selectElement(ELEMENT_DATA, bool)));
-        disconnect(m_pDoc, &CSVGDocument::sig_addSelectElements, m_pMainWindow, &View_MainWindow::slot_selectElements);
-        disconnect(m_pDoc, &CSVGDocument::sig_clearAllselect, m_pMainWindow,
-                   &View_MainWindow::slot_clearAllSelectElement);
-    }
-}
-
 void EditorView::addSelectElement(QStringList ids)
 {
     if (!m_pDoc)
         return;
-    connectSelectionEcho(false);
     m_pDoc->AddToSelects(ids);
     repaintIfNeeded();
     m_pDoc->UpdatePropertyInfo(false);
-    connectSelectionEcho(true);
 }
 
 // ---- Locks ----------------------------------------------------------------------------------------------------

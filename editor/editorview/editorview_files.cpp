@@ -6,7 +6,7 @@
 #include "CanvasDropData.h"
 #include "EditorFileDialogs.h"
 #include "EditorHost.h"
-#include "view_mainwindow.h"
+#include "EditorViewOwner.h"
 
 #include "Common.h"
 #include "SVGDocument/SVGDocument.h"
@@ -73,9 +73,9 @@ void EditorView::dropEvent(QDropEvent* event)
             if (canvasdrop::isSvgFilePath(path))
                 paths << path;
         }
-        if (m_pMainWindow) {
+        if (m_owner) {
             QPointer<EditorView> self(this);
-            m_pMainWindow->openFiles(paths, [self](const QString& path) {
+            m_owner->openFiles(paths, [self](const QString& path) {
                 if (self)
                     emit self->loadSvgFilePath(path);
             });
@@ -92,8 +92,6 @@ void EditorView::dropEvent(QDropEvent* event)
         pasteDroppedSvg(data->data(QStringLiteral("text")), point);
         pasteDroppedPictures(*data, point);
         pasteNextDropped();
-        if (m_pMainWindow)
-            m_pMainWindow->ResetToolBarEnable();
         m_pDoc->UpdatePropertyInfo(false);
         if (m_pDoc->IsNeedRepaint())
             update();
@@ -289,12 +287,10 @@ void EditorView::ReloadFile()
         if (m_filePath.isEmpty())
             return;
         open(m_filePath.toStdWString());
-        if (m_pMainWindow)
-            m_pMainWindow->ResetViewFileMark(this);
     };
-    if (m_pDoc->IsModify() && m_pMainWindow) {
+    if (m_pDoc->IsModify() && m_owner) {
         // The question's box goes with this view: no answer after it.
-        m_pMainWindow->ShowSaveMessage(this, [reload](bool goOn) {
+        m_owner->ShowSaveMessage(this, [reload](bool goOn) {
             if (goOn)
                 reload();
         });

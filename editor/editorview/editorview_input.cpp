@@ -7,7 +7,7 @@
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElement.h"
 #include "SVGGlobal.h"
-#include "view_mainwindow.h"
+#include "EditorViewOwner.h"
 #include "DorvikLog.h"
 
 #include <QClipboard>
@@ -59,18 +59,11 @@ QPoint EditorView::viewPos(QMouseEvent* event) const
     return mapFromGlobal(QPoint(qRound(global.x()), qRound(global.y())));
 }
 
-void EditorView::resetToolBarEnable()
-{
-    if (m_pMainWindow)
-        m_pMainWindow->ResetToolBarEnable();
-}
-
 void EditorView::refresh()
 {
     if (!m_pDoc)
         return;
     repaintIfNeeded();
-    resetToolBarEnable();
     m_pDoc->UpdatePropertyInfo(false);
 }
 
@@ -150,7 +143,6 @@ void EditorView::OnLButtonDown(QMouseEvent* event)
         ResetCursor(m_pDoc->OnMouseLButtonDown(pos, mod.ctrl, mod.alt, mod.shift));
         restartCaret();
     }
-    resetToolBarEnable();
 }
 
 void EditorView::OnLButtonUp(QMouseEvent* event)
@@ -161,7 +153,6 @@ void EditorView::OnLButtonUp(QMouseEvent* event)
     leaveTextTool();
     update();
     ResetCursor(shape);
-    resetToolBarEnable();
     m_pDoc->UpdatePropertyInfo(false);
 }
 
@@ -313,8 +304,8 @@ void EditorView::OnKeyEvent(QKeyEvent* event)
         break;
     case Qt::Key_S:
         if (ctrl) {
-            if (m_pMainWindow)
-                m_pMainWindow->saveProject();
+            if (m_owner)
+                m_owner->saveProject();
             return;
         }
         break;

@@ -526,115 +526,128 @@ JxPushButton* LayerCtrlFrame::mergeEntry(const QString& key) const
 
 void LayerCtrlFrame::updateTool(QHash<QString, QVariant> report)
 {
+    updateToolButtons(report);
+    updateMergeTool(report);
+    updateAttachAndFlatTools(report);
+}
+
+// The buttons that a report turns on or off: their icon follows, and the
+// group and ungroup buttons take turns (the one that is off gives way to the
+// other).
+void LayerCtrlFrame::updateToolButtons(const QHash<QString, QVariant>& report)
+{
     const struct {
         const char* key;
         JxPushButton* button;
-        const char* icon;
-    } simple[] = {{"undo", m_undoButton, "undo"},
-                  {"redo", m_redoButton, "redo"},
-                  {"copy", m_copyButton, "copy"},
-                  {"delete", m_deleteButton, "delete"},
-                  {"slice", m_sliceButton, "slice"}};
-    for (const auto& entry : simple) {
+        const char* icon;  // none: the icon stays
+        JxPushButton* alternative;
+        bool disableAlternative;
+    } buttons[] = {{"undo", m_undoButton, "undo", nullptr, false},
+                   {"redo", m_redoButton, "redo", nullptr, false},
+                   {"copy", m_copyButton, "copy", nullptr, false},
+                   {"delete", m_deleteButton, "delete", nullptr, false},
+                   {"slice", m_sliceButton, "slice", nullptr, false},
+                   {"group", m_groupButton, "group", m_ungroupButton, true},
+                   {"ungroup", m_ungroupButton, nullptr, m_groupButton, false}};
+    for (const auto& entry : buttons) {
         const QString key = QLatin1String(entry.key);
         if (!report.contains(key))
             continue;
         const bool on = report.value(key).toBool();
         entry.button->setEnabled(on);
-        setToolIcon(entry.button, QLatin1String(entry.icon) + (on ? ".png" : "_disable.png"));
+        if (entry.alternative)
+            showToolOrAlternative(entry.button, entry.alternative, on, entry.disableAlternative);
+        if (entry.icon)
+            setToolIcon(entry.button, QLatin1String(entry.icon) + (on ? ".png" : "_disable.png"));
     }
+}
 
-    if (report.contains(QStringLiteral("group"))) {
-        const bool on = report.value(QStringLiteral("group")).toBool();
-        m_groupButton->setEnabled(on);
-        if (on) {
-            m_groupButton->show();
-            setToolIcon(m_groupButton, QStringLiteral("group.png"));
-            if (!m_ungroupButton->isHidden()) {
-                m_ungroupButton->hide();
-                m_ungroupButton->setEnabled(false);
-            }
-        } else {
-            m_groupButton->hide();
-            setToolIcon(m_groupButton, QStringLiteral("group_disable.png"));
-            if (m_ungroupButton->isHidden())
-                m_ungroupButton->show();
+void LayerCtrlFrame::showToolOrAlternative(JxPushButton* button, JxPushButton* alternative, bool on,
+                                           bool disableAlternative)
+{
+    if (on) {
+        button->show();
+        if (!alternative->isHidden()) {
+            alternative->hide();
+            if (disableAlternative)
+                alternative->setEnabled(false);
+        }
+    } else {
+        button->hide();
+        if (alternative->isHidden())
+            alternative->show();
+    }
+}
+
+// The merge button and, while it is on, the entries of its menu.
+void LayerCtrlFrame::updateMergeTool(const QHash<QString, QVariant>& report)
+{
+    if (!report.contains(QStringLiteral("merge")))
+        return;
+    const bool on = report.value(QStringLiteral("merge")).toBool();
+    m_mergeButton->setEnabled(on);
+    if (!on) {
+        setToolIcon(m_mergeButton, QStringLiteral("merge_disable.png"));
+        if (m_mergeMenu->isVisible())
+            m_mergeMenu->hide();
+        return;
+    }
+    setToolIcon(m_mergeButton, QStringLiteral("merge.png"));
+    for (QWidget* widget : m_mergeMenu->actions()) {
+        if (auto* entry = qobject_cast<JxPushButton*>(widget))
+            updateMergeMenuEntry(entry, report);
+    }
+    m_mergeMenu->fitToContents();
+}
+
+void LayerCtrlFrame::updateMergeMenuEntry(JxPushButton* entry, const QHash<QString, QVariant>& report)
+{
+    const QString key = entry->property("key").toString();
+    if (key == QLatin1String("merge_undo")) {
+        if (!report.contains(key))
+            return;
+        const bool shown = report.value(key).toBool();
+        entry->setVisible(shown);
+        entry->setProperty("adjustSize", false);
+        if (shown)
+            showMergeUndo(entry, report.value(QStringLiteral("merge_undo_type")).toInt());
+    } else if (key == QLatin1String("merge_merge")) {
+        if (report.contains(key))
+            entry->setVisible(report.value(key).toBool());
+    } else {
+        entry->setEnabled(report.value(key).toBool());
+    }
+}
+
+// The undo entry names the merge it undoes (2 unify, 3 subtract,
+// 4 intersect, 5 difference, else several).
+void LayerCtrlFrame::showMergeUndo(JxPushButton* entry, int mergeType)
+{
+    const struct {
+        int mergeType;
+        const char* text;
+        const char* value;
+    } undos[] = {{2, QT_TR_NOOP("cut_UndoUnification"), "merge_undo_unified"},
+                 {3, QT_TR_NOOP("cut_UndoSub"), "merge_undo_sub"},
+                 {4, QT_TR_NOOP("cut_UndoIntersect"), "merge_undo_intersect"},
+                 {5, QT_TR_NOOP("cut_UndoDifferrnce"), "merge_undo_difference"}};
+    const char* key = QT_TR_NOOP("cut_UndoMultiple");
+    const char* value = "merge_undo_other";
+    for (const auto& undo : undos) {
+        if (undo.mergeType == mergeType) {
+            key = undo.text;
+            value = undo.value;
         }
     }
-    if (report.contains(QStringLiteral("ungroup"))) {
-        const bool on = report.value(QStringLiteral("ungroup")).toBool();
-        if (on) {
-            m_ungroupButton->show();
-            if (!m_groupButton->isHidden())
-                m_groupButton->hide();
-        } else {
-            m_ungroupButton->hide();
-            if (m_groupButton->isHidden())
-                m_groupButton->show();
-        }
-        m_ungroupButton->setEnabled(on);
-    }
+    const QString text = tr(key);
+    entry->setText(text);
+    entry->setToolTip(text, QString(), QString());
+    entry->setProperty("value", QString::fromLatin1(value));
+}
 
-    if (report.contains(QStringLiteral("merge"))) {
-        const bool on = report.value(QStringLiteral("merge")).toBool();
-        m_mergeButton->setEnabled(on);
-        if (on) {
-            setToolIcon(m_mergeButton, QStringLiteral("merge.png"));
-            for (QWidget* widget : m_mergeMenu->actions()) {
-                auto* entry = qobject_cast<JxPushButton*>(widget);
-                if (!entry)
-                    continue;
-                const QString key = entry->property("key").toString();
-                if (key == QLatin1String("merge_undo")) {
-                    if (!report.contains(key))
-                        continue;
-                    const bool shown = report.value(key).toBool();
-                    entry->setVisible(shown);
-                    entry->setProperty("adjustSize", false);
-                    if (!shown)
-                        continue;
-                    QString text;
-                    QString value;
-                    switch (report.value(QStringLiteral("merge_undo_type")).toInt()) {
-                    case 2:
-                        text = tr("cut_UndoUnification");
-                        value = QStringLiteral("merge_undo_unified");
-                        break;
-                    case 3:
-                        text = tr("cut_UndoSub");
-                        value = QStringLiteral("merge_undo_sub");
-                        break;
-                    case 4:
-                        text = tr("cut_UndoIntersect");
-                        value = QStringLiteral("merge_undo_intersect");
-                        break;
-                    case 5:
-                        text = tr("cut_UndoDifferrnce");
-                        value = QStringLiteral("merge_undo_difference");
-                        break;
-                    default:
-                        text = tr("cut_UndoMultiple");
-                        value = QStringLiteral("merge_undo_other");
-                        break;
-                    }
-                    entry->setText(text);
-                    entry->setToolTip(text, QString(), QString());
-                    entry->setProperty("value", value);
-                } else if (key == QLatin1String("merge_merge")) {
-                    if (report.contains(key))
-                        entry->setVisible(report.value(key).toBool());
-                } else {
-                    entry->setEnabled(report.value(key).toBool());
-                }
-            }
-            m_mergeMenu->fitToContents();
-        } else {
-            setToolIcon(m_mergeButton, QStringLiteral("merge_disable.png"));
-            if (m_mergeMenu->isVisible())
-                m_mergeMenu->hide();
-        }
-    }
-
+// The attach and flatten buttons, each doing or undoing its step.
+void LayerCtrlFrame::updateAttachAndFlatTools(const QHash<QString, QVariant>& report)
+{
     const struct {
         JxPushButton* button;
         const char* doKey;

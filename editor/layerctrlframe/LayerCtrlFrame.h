@@ -312,6 +312,15 @@ private:
     JxPushButton* newToolButton(const QString& key, const QString& iconName, const char* description, const char* name,
                                 const QString& picture);
     void setToolIcon(JxPushButton* button, const QString& iconName);
+    // The steps of updateTool.
+    void updateToolButtons(const QHash<QString, QVariant>& report);
+    // Shows the button while `on`, else its alternative instead;
+    // disableAlternative also disables the alternative it hides.
+    void showToolOrAlternative(JxPushButton* button, JxPushButton* alternative, bool on, bool disableAlternative);
+    void updateMergeTool(const QHash<QString, QVariant>& report);
+    void updateMergeMenuEntry(JxPushButton* entry, const QHash<QString, QVariant>& report);
+    void showMergeUndo(JxPushButton* entry, int mergeType);
+    void updateAttachAndFlatTools(const QHash<QString, QVariant>& report);
     void openMergeMenu();
     void emitKey(const QString& key);
     void wireLayerRow(LayerCtrlFrameItem* row, bool withVisibility);

@@ -123,7 +123,8 @@ void View_MainWindow::createView()
     auto* row = new QHBoxLayout();
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    m_editorView = new EditorView(this);
+    m_editorView = new EditorView(this, this);
+    connectDocument(m_editorView->document());
     connect(m_editorView, &EditorView::loadSvgFilePath, this, &View_MainWindow::loadSvgFilePath);
     row->addWidget(m_editorView);
 
@@ -153,6 +154,37 @@ void View_MainWindow::createView()
     container->setMouseTracking(true);
     inner->setMouseTracking(true);
     m_canvasArea->setCentralWidget(inner);
+}
+
+void View_MainWindow::connectDocument(CSVGDocument* doc)
+{
+    connect(doc, &CSVGDocument::sig_textToolbarChange, this, &View_MainWindow::slot_textToolbarChange);
+    connect(doc, &CSVGDocument::sig_toolBarChange, this, &View_MainWindow::slot_toolBarChange);
+    connectSelectionEcho(true);
+    connect(doc, &CSVGDocument::sig_svgRootElement, this, &View_MainWindow::slot_addSvgRootElement);
+    connect(doc, &CSVGDocument::sig_addElement, this, &View_MainWindow::slot_addElement);
+    connect(doc, &CSVGDocument::sig_removeElement, this, &View_MainWindow::slot_removeElement);
+    connect(doc, &CSVGDocument::sig_updateElement, this, &View_MainWindow::slot_updateElement);
+    connect(doc, &CSVGDocument::sig_showWarnContent, this, &View_MainWindow::slot_showWarnContent);
+    connect(doc, &CSVGDocument::sig_saveDoProject, this, &View_MainWindow::slot_saveDoProject);
+}
+
+void View_MainWindow::connectSelectionEcho(bool on)
+{
+    CSVGDocument* doc = document();
+    if (!doc)
+        return;
+    if (on) {
+        connect(doc, SIGNAL(sig_addSelectElement(STRUCT_ELEMENT_DATA, bool)), this,
+                SLOT(slot_selectElement(ELEMENT_DATA, bool)));
+        connect(doc, &CSVGDocument::sig_addSelectElements, this, &View_MainWindow::slot_selectElements);
+        connect(doc, &CSVGDocument::sig_clearAllselect, this, &View_MainWindow::slot_clearAllSelectElement);
+    } else {
+        disconnect(doc, SIGNAL(sig_addSelectElement(STRUCT_ELEMENT_DATA, bool)), this,
+                   SLOT(slot_selectElement(ELEMENT_DATA, bool)));
+        disconnect(doc, &CSVGDocument::sig_addSelectElements, this, &View_MainWindow::slot_selectElements);
+        disconnect(doc, &CSVGDocument::sig_clearAllselect, this, &View_MainWindow::slot_clearAllSelectElement);
+    }
 }
 
 void View_MainWindow::initToolFrame()

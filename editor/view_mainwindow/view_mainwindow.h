@@ -13,6 +13,7 @@
 // Everything runs on the GUI thread.
 
 #include "CSVGParse/ProjectNodes.h"
+#include "EditorViewOwner.h"
 #include "JxDeviceData.h"
 #include "SVGDocument/SVGDocument.h"
 #include "CToastWidget.h"
@@ -64,7 +65,7 @@ namespace Jxen {
 class JxToolMenu;
 }
 
-class View_MainWindow : public QMainWindow {
+class View_MainWindow : public QMainWindow, public EditorViewOwner {
     Q_OBJECT
 public:
     // ---- Constants shared by the window's source files ----------------------
@@ -133,10 +134,8 @@ public:
     bool isNewCanvas() const { return m_bNewCanvas; }
     void setNewCanvas(bool on) { m_bNewCanvas = on; }
 
-    // Called by the view after most edits; refreshes nothing of its own.
-    void ResetToolBarEnable() {}
     // The save key of the canvas view: emits sig_saveProject.
-    void saveProject();
+    void saveProject() override;
 
     // ---- Pop-up menus (built by the menu area) ---------------------------------------
     void createToolMenu();
@@ -338,6 +337,11 @@ protected:
 
 private:
     void createView();
+    // The canvas view's document to this window's slots.
+    void connectDocument(CSVGDocument* doc);
+    // The document's selection to the layer panel (off while the panel's
+    // own selection is applied, so that it is not echoed back).
+    void connectSelectionEcho(bool on);
     void initToolFrame();
     void initLayerFrame();
     // Maps the canvas extent to view pixels.
@@ -504,7 +508,7 @@ public:
     void OpenFile(const QString& path, const std::function<void(bool opened)>& done = {});
     // The files one after the other (each replaces the one before, each
     // asked for like OpenFile); `opened` for each file opened.
-    void openFiles(QStringList paths, const std::function<void(const QString& path)>& opened);
+    void openFiles(QStringList paths, const std::function<void(const QString& path)>& opened) override;
     // The sample project bundled with the program on the canvas, asked for
     // like an opened file.
     void openSampleProject(const std::function<void(bool opened)>& done = {});
@@ -515,14 +519,13 @@ public:
     // tells whether the caller may go on: at once when nothing is to be
     // asked, else once the box was answered (and the design saved, for
     // Save). Nothing is told when the view goes before the answer.
-    void ShowSaveMessage(QWidget* widget, const std::function<void(bool goOn)>& then);
+    void ShowSaveMessage(QWidget* widget, const std::function<void(bool goOn)>& then) override;
 
     // Hooks without work of their own.
     void ShowMousePosition(QPoint point);
     void setTextToolBatChange(QMap<int, QString> attrs, bool flag);
     void ForceCloseFile(const QString& path);
     void ReNameFile(const QString& oldPath, const QString& newPath);
-    void ResetViewFileMark(EditorView* view);
 
 public slots:
     // Keyed commands.

@@ -87,8 +87,11 @@ void View_MainWindow::slot_saveDoProject()
 
 void View_MainWindow::slot_selectElement(QStringList ids)
 {
-    if (m_editorView)
-        m_editorView->addSelectElement(ids);
+    if (!m_editorView)
+        return;
+    connectSelectionEcho(false);
+    m_editorView->addSelectElement(ids);
+    connectSelectionEcho(true);
 }
 
 // ---- Device, unit and panel notices ------------------------------------------------------
@@ -227,4 +230,3 @@ void View_MainWindow::ShowMousePosition(QPoint) {}
 void View_MainWindow::setTextToolBatChange(QMap<int, QString>, bool) {}
 void View_MainWindow::ForceCloseFile(const QString&) {}
 void View_MainWindow::ReNameFile(const QString&, const QString&) {}
-void View_MainWindow::ResetViewFileMark(EditorView*) {}

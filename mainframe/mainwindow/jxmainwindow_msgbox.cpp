@@ -32,6 +32,10 @@ const char kDimStyle[] = "background-color: rgba(0, 0, 0, 76);";
 // The size of a message box of the program (the pages' own boxes are the same).
 constexpr int kNoticeWidth = 460;
 constexpr int kNoticeHeight = 230;
+// The panel under the box's view is painted as the card (white, and square
+// as the view is): at a fractional scale the view leaves its last row of
+// pixels unpainted, and the panel shows there.
+const char kNoticeCardStyle[] = "background-color: #ffffff;";
 
 int intOf(const QJsonObject& o, const char* key)
 {
@@ -186,6 +190,7 @@ void JxMainWindow::showNotice(const QString& title, const QString& text)
     box.insert(QStringLiteral("type"), 1);
     box.insert(QStringLiteral("isClickHide"), true);
     box.insert(QStringLiteral("contentText"), QString::fromUtf8(QJsonDocument(content).toJson(QJsonDocument::Compact)));
+    box.insert(QStringLiteral("contentStyleSheet"), QString::fromLatin1(kNoticeCardStyle));
     for (const char* key : {"contentWidth", "webWidth"})
         box.insert(QLatin1String(key), kNoticeWidth);
     for (const char* key : {"contentHeight", "webHeight"})

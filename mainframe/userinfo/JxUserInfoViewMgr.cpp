@@ -90,6 +90,7 @@ void JxUserInfoViewMgr::connectSetting()
 {
     JxSetting* setting = m_setting;
     connect(setting, &JxSetting::closeSettingDialog, this, &JxUserInfoViewMgr::closeSettingDialog);
+    connect(setting, &JxSetting::materialSaved, this, &JxUserInfoViewMgr::showMaterialSavedToast);
     connect(setting, &JxSetting::getMachineInfo, this, &JxUserInfoViewMgr::onGetDeviceDats);
     connect(this, &JxUserInfoViewMgr::sig_updateDeviceListFinished, setting, &JxSetting::updateMachinesFinished);
     connect(setting, &JxSetting::setCurrentMachine, this, &JxUserInfoViewMgr::slot_selectMachineValidate);

@@ -136,6 +136,9 @@ public:
     void showSettingView();
     void settingShow();
     void showSettingPage();
+    // "cut_Saved", or "cut_SaveFailed" when saved is false, over the main
+    // window of the settings dialog (none before the dialog: no toast).
+    void showMaterialSavedToast(bool saved);
     void closeSettingDialog();
     JxQuickWidget* settingDialog() const;
     void initCommonSet(int& languageIndex, int& unitIndex);
@@ -381,6 +384,7 @@ private:
     // Gives the settings dialog the room of the window.
     void fitSettingDialog();
     QPointer<JxQuickWidget> m_settingDialog;
+    QPointer<QWidget> m_settingToastParent;
     QMap<int, Jxen::_Jx_DEVICE_DATA> m_machineTable;
     QVector<QString> m_machineModels;
     QMap<int, STRUCT_BASE_PLATE_DATA> m_matTable;

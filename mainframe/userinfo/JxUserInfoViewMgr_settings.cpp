@@ -20,6 +20,7 @@
 #include "jxmainwindow.h"
 #include "DorvikLog.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -136,6 +137,18 @@ void JxUserInfoViewMgr::settingShow()
     showSettingPage();
 }
 
+void JxUserInfoViewMgr::showMaterialSavedToast(bool saved)
+{
+    if (!m_settingToastParent)
+        return;
+    if (saved)
+        Jxen::JxToast::showToastEx(QCoreApplication::translate("JxSetting", "cut_Saved"), Jxen::JxToastEx::Success,
+                                   m_settingToastParent, false, 3000);
+    else
+        Jxen::JxToast::showToastEx(QCoreApplication::translate("JxSetting", "cut_SaveFailed"),
+                                   Jxen::JxToastEx::ToastType(4), m_settingToastParent, false, 3000);
+}
+
 void JxUserInfoViewMgr::showSettingPage()
 {
     QWidget* frame = centralFrame();
@@ -143,7 +156,7 @@ void JxUserInfoViewMgr::showSettingPage()
         return;
     if (!m_settingDialog) {
         m_settingDialog = new JxQuickWidget(frame, true, false);
-        m_setting->toastParent = host()->mainWindow();
+        m_settingToastParent = host()->mainWindow();
         connect(host(), &JxWindowHost::mainWindowResized, m_settingDialog, [this] { fitSettingDialog(); });
         // Escape and a press on the mask close the dialog the way its close
         // button does (the page first asks about unsaved changes).

@@ -75,6 +75,7 @@
 #include <optional>
 
 class CanvasView;
+class Common;
 class GridPreviewPage;
 class JxHttp;
 class MakeAllMaterSet;
@@ -798,6 +799,19 @@ private:
     void appendPathText(int key, const PATH_INFO& record, const QString& text, bool k9);
     MaterSetWidget* currentCard() const;
     void showDisconnectWarning();
+    // The steps of slot_next: copies typed but not applied hold it back
+    // (true); cut types the machine cannot make are refused with a box
+    // (true); the machine and the page are readied for the job; the cards
+    // are numbered again (answers how many are hidden) and the current one
+    // starts (answered, null without one); the print size of a
+    // print-then-cut mat goes to the web page.
+    bool copiesAwaitConfirmation();
+    bool machineRefusesCutTypes(const Common* common);
+    void prepareMachineForJob(const Common* common);
+    void enterJobLayout();
+    int renumberCardsForJob();
+    MaterSetWidget* startFirstJobCard(int hidden);
+    void sendPrintPaperSize(MaterSetWidget* card, const Common* common);
     static QList<QByteArray> k7CutFileOf(MakeDeviceFront* front, const QString& text);
     // A task started for the job of `startSerial` does nothing once another
     // job replaced it (by the time it runs or installs its queues).

@@ -63,36 +63,6 @@ QPainterPath printCutOutline(const QPainterPath& path, QPainterPath* markPath)
     return outline;
 }
 
-void styleRecord(const PATH_INFO& record, QPen& pen, QBrush& brush)
-{
-    const QString& code = record.ctype;
-    if (code == CutType::Pen || code == CutType::Foil) {
-        brush = Qt::NoBrush;
-    } else if (code == CutType::Hole) {
-        pen.setDashPattern({5, 2.5});
-        pen.setWidthF(1.0);
-        brush = Qt::NoBrush;
-    } else if (code == CutType::Embossing || code == CutType::Scoring) {
-        pen.setDashPattern({10, 5});
-        pen.setWidthF(1.0);
-        brush = Qt::NoBrush;
-    } else if (code == CutType::Guide) {
-        pen.setStyle(Qt::DashLine);
-        pen.setColor(QColor(160, 160, 164));
-        brush = Qt::NoBrush;
-    } else if (code == CutType::PrintCut) {
-        MatPreview::applyPrintStyle(record, pen, brush);
-    } else if (code == CutType::Sunken) {
-        pen.setWidthF(2.0);
-        brush = Qt::NoBrush;
-    } else if (code == CutType::Sculpture) {
-        pen.setWidthF(1.0);
-        brush = Qt::NoBrush;
-    } else {
-        pen.setWidth(1);
-    }
-}
-
 void drawRecord(QPainter& painter, const PATH_INFO& record, const QTransform& fit, const QColor& background,
                 bool flattenedPart)
 {
@@ -100,18 +70,10 @@ void drawRecord(QPainter& painter, const PATH_INFO& record, const QTransform& fi
     pen.setJoinStyle(Qt::MiterJoin);
     pen.setCapStyle(Qt::SquareCap);
     QBrush brush = record.brush;
-    styleRecord(record, pen, brush);
+    MatPreview::applyCutTypeStyle(record, false, pen, brush);
     if (MatGeometry::colorsClose(pen.color(), background))
         pen.setColor(flattenedPart ? Qt::black : Qt::white);
-    painter.setPen(pen);
-    painter.setBrush(brush);
-    if (record.elementData.nodeType == ElementNode::Image) {
-        painter.setTransform(record.transform * fit);
-        painter.drawImage(QPointF(0, 0), record.image);
-        painter.setTransform(fit);
-    } else {
-        painter.drawPath(record.path);
-    }
+    MatGeometry::paintPart(painter, record, pen, brush, fit);
 }
 
 }  // namespace

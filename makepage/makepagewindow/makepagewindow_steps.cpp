@@ -65,12 +65,8 @@ void MakePageWindow::slot_next()
 {
     // 1. Copies typed but not confirmed: losing the focus applies them, and
     // the layout runs this step again.
-    if (m_countEdit && m_countEdit->text().toInt() != m_copies) {
-        m_nextPending = true;
-        if (m_nextButton)
-            m_nextButton->setFocus(Qt::OtherFocusReason);
+    if (copiesAwaitConfirmation())
         return;
-    }
     m_jobPhase = 0;
     qCDebug(lcDorvik) << "进入制作执行页";
     Common* common = Common::Instance();
@@ -83,6 +79,43 @@ void MakePageWindow::slot_next()
     }
 
     // 3. Abilities of the machine family.
+    if (machineRefusesCutTypes(common))
+        return;
+
+    // Every check passed: the device manager is told that cut data is
+    // under way only now, so that a refused Next leaves it clear.
+    m_deviceFront->setIsCuttingData(true);
+
+    // 4. The machine is prepared.
+    prepareMachineForJob(common);
+    enterJobLayout();
+
+    // 5. The cards are numbered again: empty cards go, cards whose elements
+    // are all hidden are hidden and count as finished.
+    const int hidden = renumberCardsForJob();
+    MaterSetWidget* card = startFirstJobCard(hidden);
+
+    // 6. The paper of a print-then-cut mat for the web page.
+    if (card && card->getCutPadAfterPrinting())
+        sendPrintPaperSize(card, common);
+
+    // 7. The guide overlay is rebuilt over the page without a focus.
+    if (common->isGuide())
+        emit sig_guideFocus(QRect(), 0, QString());
+}
+
+bool MakePageWindow::copiesAwaitConfirmation()
+{
+    if (!m_countEdit || m_countEdit->text().toInt() == m_copies)
+        return false;
+    m_nextPending = true;
+    if (m_nextButton)
+        m_nextButton->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool MakePageWindow::machineRefusesCutTypes(const Common* common)
+{
     QStringList cutTypes;
     for (MaterSetWidget* card : qAsConst(m_cards))
         if (card)
@@ -97,19 +130,21 @@ void MakePageWindow::slot_next()
                                           tr("cut_UpgradeReconnect"), QString());
         connect(box, &JxWarningWidget::sig_ok, this, &MakePageWindow::sig_connectMachine);
         connect(box, &JxWarningWidget::sig_ok, box, &QWidget::close);
-        return;
+        return true;
     }
+    return false;
+}
 
-    // Every check passed: the device manager is told that cut data is
-    // under way only now, so that a refused Next leaves it clear.
-    m_deviceFront->setIsCuttingData(true);
-
-    // 4. The machine is prepared.
+void MakePageWindow::prepareMachineForJob(const Common* common)
+{
     if (common->currentMachineIsK7())
         m_deviceFront->readFeedPaperSwitchState();
     else if (common->currentMachineIsK8() || common->currentMachineIsK9())
         m_deviceFront->execCommand(3);
+}
 
+void MakePageWindow::enterJobLayout()
+{
     m_reconnectRequested = false;
     m_makeStarted = true;
     m_isCutting = false;
@@ -131,9 +166,10 @@ void MakePageWindow::slot_next()
         m_countLabel->setText(m_countEdit->text());
         m_countLabel->show();
     }
+}
 
-    // 5. The cards are numbered again: empty cards go, cards whose elements
-    // are all hidden are hidden and count as finished.
+int MakePageWindow::renumberCardsForJob()
+{
     QMap<int, MaterSetWidget*> renumbered;
     int n = 0;
     int hidden = 0;
@@ -171,7 +207,11 @@ void MakePageWindow::slot_next()
     m_cards = renumbered;
     if (m_currentIndex < 1)
         m_currentIndex = 1;
+    return hidden;
+}
 
+MaterSetWidget* MakePageWindow::startFirstJobCard(int hidden)
+{
     MaterSetWidget* card = m_cards.value(m_currentIndex, nullptr);
     if (card) {
         card->setChecked(true);
@@ -183,29 +223,26 @@ void MakePageWindow::slot_next()
     m_plateCount = m_cards.size();
     if (m_plateCountLabel)
         m_plateCountLabel->setText(QString::number(m_plateCount - hidden));
+    return card;
+}
 
-    // 6. The paper of a print-then-cut mat for the web page.
-    if (card && card->getCutPadAfterPrinting()) {
-        const STRUCT_PAPER_DATA paper = card->getPaperData();
-        const STRUCT_BASE_PLATE_DATA plate = card->getPlateData();
-        emit sig_printPlateSize(plate);
-        const bool inch = common->getMetric();
-        const double factor = inch ? 0.39375 : 1.0;
-        const QString content = QStringLiteral("%1*%2%3").arg(common->formatDouble(paper.width * factor, 2),
-                                                              common->formatDouble(paper.height * factor, 2),
-                                                              inch ? tr("cut_Inch") : tr("cut_cm"));
-        int type = -1;
-        if (plate.type == QLatin1String("General"))
-            type = plate.spec == QLatin1String("long") ? 2 : (plate.spec == QLatin1String("short") ? 1 : -1);
-        const QJsonObject json{
-            {QStringLiteral("content"), content}, {QStringLiteral("name"), paper.name}, {QStringLiteral("type"), type}};
-        emit sig_sendPageMessage(QStringLiteral("MainPage"), QStringLiteral("initPrintSize"),
-                                 QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented)));
-    }
-
-    // 7. The guide overlay is rebuilt over the page without a focus.
-    if (common->isGuide())
-        emit sig_guideFocus(QRect(), 0, QString());
+void MakePageWindow::sendPrintPaperSize(MaterSetWidget* card, const Common* common)
+{
+    const STRUCT_PAPER_DATA paper = card->getPaperData();
+    const STRUCT_BASE_PLATE_DATA plate = card->getPlateData();
+    emit sig_printPlateSize(plate);
+    const bool inch = common->getMetric();
+    const double factor = inch ? 0.39375 : 1.0;
+    const QString content = QStringLiteral("%1*%2%3").arg(common->formatDouble(paper.width * factor, 2),
+                                                          common->formatDouble(paper.height * factor, 2),
+                                                          inch ? tr("cut_Inch") : tr("cut_cm"));
+    int type = -1;
+    if (plate.type == QLatin1String("General"))
+        type = plate.spec == QLatin1String("long") ? 2 : (plate.spec == QLatin1String("short") ? 1 : -1);
+    const QJsonObject json{
+        {QStringLiteral("content"), content}, {QStringLiteral("name"), paper.name}, {QStringLiteral("type"), type}};
+    emit sig_sendPageMessage(QStringLiteral("MainPage"), QStringLiteral("initPrintSize"),
+                             QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented)));
 }
 
 void MakePageWindow::slot_cancel()

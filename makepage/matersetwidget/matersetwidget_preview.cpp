@@ -5,6 +5,7 @@
 
 #include "Common.h"
 #include "CutTypes.h"
+#include "ElementInfo.h"
 #include "matpreview.h"
 #include "DorvikLog.h"
 
@@ -98,7 +99,7 @@ void MaterSetWidget::drawPcImage()
     if (!matSecond.isValid())
         matSecond = QColor(0, 0, 0);
     matSecond.setAlphaF(m_plateData.materColorAlpha);
-    MatPreview::forEachDrawnPart(m_elementInfos, [&](const PATH_INFO& x, const PATH_INFO& owner) {
+    MatPreview::forEachDrawnPart(m_elementInfos, [&](const PATH_INFO& x, const PATH_INFO&) {
         if (x.ctype != CutType::PrintCut)
             return;
         QPen pen = x.elementData.pen;
@@ -108,15 +109,7 @@ void MaterSetWidget::drawPcImage()
         MatPreview::applyPrintStyle(x, pen, brush);
         if (MatGeometry::colorsClose(pen.color(), matSecond))
             pen.setColor(Qt::white);
-        p.setPen(pen);
-        p.setBrush(brush);
-        if (x.elementData.nodeType == ElementNode::Image) {
-            p.setTransform(owner.transform * page);
-            p.drawImage(QPointF(0, 0), owner.image);
-            p.setTransform(page);
-        } else {
-            p.drawPath(x.path);
-        }
+        MatGeometry::paintPart(p, x, pen, brush, page);
     });
     p.end();
     m_pcImage = image;

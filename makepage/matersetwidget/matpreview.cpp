@@ -419,54 +419,17 @@ void drawPart(QPainter& p, const PATH_INFO& part, const PATH_INFO& owner, const 
     QBrush brush = part.brush;
     const QString& code = part.ctype;
     const bool thumb = style.thumbnailRules;
-    if (code == CutType::Pen || code == CutType::Foil) {
-        brush = Qt::NoBrush;
-    } else if (code == CutType::Hole || code == CutType::Embossing || code == CutType::Scoring) {
-        if (thumb)
-            pen.setStyle(Qt::SolidLine);
-        else
-            pen.setDashPattern(code == CutType::Hole ? QVector<qreal>{5, 2.5} : QVector<qreal>{10, 5});
-        pen.setWidthF(1.0);
-        brush = Qt::NoBrush;
-    } else if (code == CutType::Guide) {
-        pen.setStyle(Qt::DashLine);
-        pen.setColor(Qt::gray);
-        if (!thumb)
-            brush = Qt::NoBrush;
-    } else if (code == CutType::PrintCut) {
-        applyPrintStyle(part, pen, brush);
-        if (style.gridRules && !part.elementData.svgFont && part.preCtype != CutType::Pen && &part == &owner)
-            pen = Qt::NoPen;
-        if (thumb && !part.elementData.svgFont) {
-            if (part.preCtype == CutType::Pen)
-                brush = part.brush;
-            else
-                pen = Qt::NoPen;
-        }
-    } else if (code == CutType::Sunken) {
-        pen.setWidthF(2.0);
-        brush = Qt::NoBrush;
-    } else if (code == CutType::Sculpture) {
-        pen.setWidthF(1.0);
-        brush = Qt::NoBrush;
-    } else {
-        pen.setWidthF(1.0);
-    }
+    applyCutTypeStyle(part, thumb, pen, brush);
+    if (code == CutType::PrintCut && style.gridRules && !part.elementData.svgFont && part.preCtype != CutType::Pen
+        && &part == &owner)
+        pen = Qt::NoPen;
     if (!thumb && MatGeometry::colorsClose(pen.color(), matSecond))
         pen.setColor(Qt::white);
     if (style.gridRules && code == CutType::PrintCut && &part == &owner)
         pen = QPen(pen.style() == Qt::NoPen ? QColor(Qt::black) : pen.color(), 1);
     if (code == CutType::PrintCut && brush.color() == QColor(Qt::white))
         pen.setColor(QColor(QStringLiteral("#191A1A")));
-    p.setPen(pen);
-    p.setBrush(brush);
-    if (part.elementData.nodeType == ElementNode::Image) {
-        p.setTransform(part.transform * view);
-        p.drawImage(QPointF(0, 0), part.image);
-        p.setTransform(view);
-    } else {
-        p.drawPath(part.path);
-    }
+    MatGeometry::paintPart(p, part, pen, brush, view);
 }
 
 }  // namespace
@@ -484,6 +447,42 @@ void applyPrintStyle(const PATH_INFO& part, QPen& pen, QBrush& brush)
         pen.setWidthF(attrs.value(QStringLiteral("stroke-width")).toFloat());
         pen.setColor(QColor(attrs.value(QStringLiteral("stroke"))));
         brush = Qt::NoBrush;
+    }
+}
+
+void applyCutTypeStyle(const PATH_INFO& part, bool thumbnail, QPen& pen, QBrush& brush)
+{
+    const QString& code = part.ctype;
+    if (code == CutType::Pen || code == CutType::Foil) {
+        brush = Qt::NoBrush;
+    } else if (code == CutType::Hole || code == CutType::Embossing || code == CutType::Scoring) {
+        if (thumbnail)
+            pen.setStyle(Qt::SolidLine);
+        else
+            pen.setDashPattern(code == CutType::Hole ? QVector<qreal>{5, 2.5} : QVector<qreal>{10, 5});
+        pen.setWidthF(1.0);
+        brush = Qt::NoBrush;
+    } else if (code == CutType::Guide) {
+        pen.setStyle(Qt::DashLine);
+        pen.setColor(Qt::gray);
+        if (!thumbnail)
+            brush = Qt::NoBrush;
+    } else if (code == CutType::PrintCut) {
+        applyPrintStyle(part, pen, brush);
+        if (thumbnail && !part.elementData.svgFont) {
+            if (part.preCtype == CutType::Pen)
+                brush = part.brush;
+            else
+                pen = Qt::NoPen;
+        }
+    } else if (code == CutType::Sunken) {
+        pen.setWidthF(2.0);
+        brush = Qt::NoBrush;
+    } else if (code == CutType::Sculpture) {
+        pen.setWidthF(1.0);
+        brush = Qt::NoBrush;
+    } else {
+        pen.setWidthF(1.0);
     }
 }
 

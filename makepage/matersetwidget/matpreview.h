@@ -81,6 +81,14 @@ QPixmap cardArtwork(const STRUCT_BASE_PLATE_DATA& plate, const STRUCT_ADAPTER_SI
 // fill; any other keeps its pen and brush.
 void applyPrintStyle(const PATH_INFO& part, QPen& pen, QBrush& brush);
 
+// The pen and brush of a part by its cut type: pen and foil parts and the
+// lines (hole, embossing, scoring: dashed; sunken, sculpture) draw no fill,
+// guides are grey dashes, print-then-cut parts take their print style. A
+// thumbnail draws the lines solid and the guides filled, and a
+// print-then-cut part there keeps only its fill (a former pen part only its
+// stroke); a text in a single-line SVG font keeps its outline.
+void applyCutTypeStyle(const PATH_INFO& part, bool thumbnail, QPen& pen, QBrush& brush);
+
 // The mat's colour texts as colours ("#404040" for an empty text, "#" added,
 // alpha from the mat's colour opacity).
 QColor bodyColor(const STRUCT_BASE_PLATE_DATA& plate);

@@ -3,6 +3,7 @@
 #include "CutTypes.h"
 
 #include <QMap>
+#include <QPainter>
 
 #include <cmath>
 
@@ -94,6 +95,19 @@ QTransform rotationAbout(const QPointF& point, double angle)
     t.rotate(angle);
     t.translate(-point.x(), -point.y());
     return t;
+}
+
+void paintPart(QPainter& painter, const PATH_INFO& part, const QPen& pen, const QBrush& brush, const QTransform& view)
+{
+    painter.setPen(pen);
+    painter.setBrush(brush);
+    if (part.elementData.nodeType == ElementNode::Image) {
+        painter.setTransform(part.transform * view);
+        painter.drawImage(QPointF(0, 0), part.image);
+        painter.setTransform(view);
+    } else {
+        painter.drawPath(part.path);
+    }
 }
 
 }  // namespace MatGeometry

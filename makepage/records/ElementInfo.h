@@ -22,6 +22,10 @@
 
 #include <functional>
 
+class QBrush;
+class QPainter;
+class QPen;
+
 // Mat units per centimetre, and the gap kept between neighbouring elements
 // and rows (0.3 cm).
 constexpr double kMatUnitsPerCm = 28.35;
@@ -85,5 +89,10 @@ void setCorners(ELEMENT_INFO& element, const QRectF& rect);
 
 // The rotation of `angle` degrees about the point.
 QTransform rotationAbout(const QPointF& point, double angle);
+
+// Paints a part record on a mat with the pen and brush given: a picture
+// under its own transform and then `view` (the painter's transform, which
+// it keeps afterwards), a path as it stands.
+void paintPart(QPainter& painter, const PATH_INFO& part, const QPen& pen, const QBrush& brush, const QTransform& view);
 
 }  // namespace MatGeometry

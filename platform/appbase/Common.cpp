@@ -293,8 +293,7 @@ QString Common::replaceHost(const QString& url) const
 
 Jxen::_Jx_DEVICE_DATA Common::getCurrentDevice() const
 {
-    QMutexLocker lock(&m_mutex);
-    return m_currentDevice;
+    return readLocked(m_currentDevice);
 }
 
 void Common::setCurrentDeviceData(const Jxen::_Jx_DEVICE_DATA& device)
@@ -404,8 +403,7 @@ QList<Jxen::_Jx_DEVICE_DATA> Common::getDevicesData() const
 
 void Common::setServerDeviceData(const QList<Jxen::_Jx_DEVICE_DATA>& devices)
 {
-    QMutexLocker lock(&m_mutex);
-    m_serverDevices = devices;
+    writeLocked(m_serverDevices, devices);
 }
 
 Jxen::_Jx_DEVICE_DATA Common::getDeviceFromDeviceType(DEVICETYPE type) const
@@ -482,14 +480,12 @@ void Common::deseralizeRecentUsedColorHistory(QString& history)
 
 bool Common::getMetric() const
 {
-    QMutexLocker lock(&m_mutex);
-    return m_inch;
+    return readLocked(m_inch);
 }
 
 void Common::setMetric(bool inch)
 {
-    QMutexLocker lock(&m_mutex);
-    m_inch = inch;
+    writeLocked(m_inch, inch);
 }
 
 QString Common::formatDouble(double value, int decimals)
@@ -541,14 +537,12 @@ QPair<int, int> Common::getLevelFromBrightness(int brightness)
 
 QRect Common::getMainframeRect() const
 {
-    QMutexLocker lock(&m_mutex);
-    return m_mainframeRect;
+    return readLocked(m_mainframeRect);
 }
 
 void Common::setMainframeRect(const QRect& rect)
 {
-    QMutexLocker lock(&m_mutex);
-    m_mainframeRect = rect;
+    writeLocked(m_mainframeRect, rect);
 }
 
 // ---- mats and papers ----------------------------------------------------------------
@@ -682,32 +676,27 @@ void Common::setCurPaperData(const STRUCT_PAPER_DATA& paper)
 
 QList<STRUCT_BRUSH_DATA> Common::getBrushData() const
 {
-    QMutexLocker lock(&m_mutex);
-    return m_brushes;
+    return readLocked(m_brushes);
 }
 
 void Common::setBrushData(const QList<STRUCT_BRUSH_DATA>& brushes)
 {
-    QMutexLocker lock(&m_mutex);
-    m_brushes = brushes;
+    writeLocked(m_brushes, brushes);
 }
 
 QHash<QString, STRUCT_BRUSH_DATA> Common::getBZYBrushData() const
 {
-    QMutexLocker lock(&m_mutex);
-    return m_bzyBrushes;
+    return readLocked(m_bzyBrushes);
 }
 
 void Common::setBZYBrushData(const QHash<QString, STRUCT_BRUSH_DATA>& brushes)
 {
-    QMutexLocker lock(&m_mutex);
-    m_bzyBrushes = brushes;
+    writeLocked(m_bzyBrushes, brushes);
 }
 
 QHash<QString, QString> Common::getBZYColorNames() const
 {
-    QMutexLocker lock(&m_mutex);
-    return m_bzyColorNames;
+    return readLocked(m_bzyColorNames);
 }
 
 void Common::setBZYColorName(const QString& name, const QString& color)
@@ -718,14 +707,12 @@ void Common::setBZYColorName(const QString& name, const QString& color)
 
 SVGFontFamilyTable Common::getSVGFontFamilyData() const
 {
-    QMutexLocker lock(&m_mutex);
-    return m_svgFonts;
+    return readLocked(m_svgFonts);
 }
 
 void Common::setSVGFontFamilyData(const SVGFontFamilyTable& table)
 {
-    QMutexLocker lock(&m_mutex);
-    m_svgFonts = table;
+    writeLocked(m_svgFonts, table);
 }
 
 bool Common::loadSVGFontFamily(const QString& fontId, const QByteArray& svg)
@@ -756,26 +743,22 @@ bool Common::loadSVGFontFamily(const QString& fontId, const QByteArray& svg)
 
 QHash<QString, FONT_INFO> Common::getSystemFontData() const
 {
-    QMutexLocker lock(&m_mutex);
-    return m_systemFonts;
+    return readLocked(m_systemFonts);
 }
 
 void Common::setSystemFontData(const QHash<QString, FONT_INFO>& table)
 {
-    QMutexLocker lock(&m_mutex);
-    m_systemFonts = table;
+    writeLocked(m_systemFonts, table);
 }
 
 QString Common::getDefaultFont() const
 {
-    QMutexLocker lock(&m_mutex);
-    return m_defaultFont;
+    return readLocked(m_defaultFont);
 }
 
 void Common::setDefaultFont(const QString& name)
 {
-    QMutexLocker lock(&m_mutex);
-    m_defaultFont = name;
+    writeLocked(m_defaultFont, name);
 }
 
 QString Common::getLanguageCode() const
@@ -790,32 +773,27 @@ QString Common::getLanguageCode() const
 
 void Common::setLanguageCode(const QString& code)
 {
-    QMutexLocker lock(&m_mutex);
-    m_languageCode = code;
+    writeLocked(m_languageCode, code);
 }
 
 QString Common::getI18nName() const
 {
-    QMutexLocker lock(&m_mutex);
-    return m_i18nName;
+    return readLocked(m_i18nName);
 }
 
 void Common::setI18nName(const QString& name)
 {
-    QMutexLocker lock(&m_mutex);
-    m_i18nName = name;
+    writeLocked(m_i18nName, name);
 }
 
 QString Common::getCurrentSVGPath() const
 {
-    QMutexLocker lock(&m_mutex);
-    return m_currentSvgPath;
+    return readLocked(m_currentSvgPath);
 }
 
 void Common::setCurrentSVGPath(const QString& path)
 {
-    QMutexLocker lock(&m_mutex);
-    m_currentSvgPath = path;
+    writeLocked(m_currentSvgPath, path);
 }
 
 bool Common::SaveFileTextToUtf8(const QString& path, const QString& text)
@@ -859,14 +837,12 @@ int Common::textStyleStrToEnum(const QString& style)
 
 QString Common::getCurrentTopic() const
 {
-    QMutexLocker lock(&m_mutex);
-    return m_currentTopic;
+    return readLocked(m_currentTopic);
 }
 
 void Common::setCurrentTopic(const QString& topic)
 {
-    QMutexLocker lock(&m_mutex);
-    m_currentTopic = topic;
+    writeLocked(m_currentTopic, topic);
 }
 
 // ---- small helpers ----------------------------------------------------------------

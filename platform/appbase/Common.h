@@ -323,6 +323,19 @@ private:
     void writeRecentString(const QString& dir, const QString& file, const QString& value);
     bool readRecentString(const QString& dir, const QString& file, QString& value) const;
     QList<Jxen::_Jx_DEVICE_DATA> localDevices() const;
+    // A field read or written under the lock.
+    template <typename T>
+    T readLocked(const T& field) const
+    {
+        QMutexLocker lock(&m_mutex);
+        return field;
+    }
+    template <typename T>
+    void writeLocked(T& field, const T& value)
+    {
+        QMutexLocker lock(&m_mutex);
+        field = value;
+    }
 
     mutable QMutex m_mutex;
     Jxen::_Jx_DEVICE_DATA m_currentDevice;

@@ -139,6 +139,27 @@ private slots:
         QCOMPARE(global.IsStyleAttr(index), style);
     }
 
+    // The style attributes are exactly the presentation attributes from
+    // "fill" through "display", and class, clip-path, k and vqvisibility.
+    void styleAttributesAreThePresentationAttributes()
+    {
+        QStringList style;
+        for (int index = 0; index < 256; ++index) {
+            if (global.IsStyleAttr(index))
+                style << QString::fromStdWString(global.getAttrNameByIndex(index));
+        }
+        const QStringList expected =
+            QStringLiteral(
+                "fill fill-opacity fill-rule font-family font-id units-per-em cap-height x-height "
+                "accent descent font-size font-size-adjust font-stretch font-style font-variant "
+                "font-weight text-decoration text-anchor letter-spacing leading opacity "
+                "stop-color stop-opacity style stroke stroke-dasharray stroke-dashoffset "
+                "stroke-linecap stroke-linejoin stroke-miterlimit stroke-opacity stroke-width "
+                "visibility display class clip-path k vqvisibility")
+                .split(QLatin1Char(' '));
+        QCOMPARE(style, expected);
+    }
+
     void customAttributes()
     {
         QVERIFY(global.IsCustomAttr(L"text-curvature"));

@@ -21,7 +21,9 @@
 # APART (optional) keeps folders away from named targets even where the
 # layers allow them: rules separated by "|", each "<folder>:<target>,...". No
 # target of the folder (or of a folder below it) may link one of the named
-# targets, neither directly nor through the targets it links.
+# targets, neither directly nor through the targets it links. A named target
+# may be one of the project's or a Qt module ("Qt5::PrintSupport"), which a
+# target's line lists among its links.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(required SOURCE_DIR LAYERS TARGETS)
@@ -109,25 +111,31 @@ if(DEFINED APART AND NOT APART STREQUAL "")
       math(EXPR apart_count "${apart_count} + 1")
       # Breadth-first over the links, remembering through which target each
       # one was reached.
+      # A Qt module is a leaf: its own links are not followed. The names are
+      # kept under C identifiers ("Qt5::X" is no variable name).
       set(queue ${name})
       set(seen ${name})
       while(queue)
         list(POP_FRONT queue current)
         foreach(link IN LISTS links_${current})
-          if(NOT DEFINED top_${link} OR link IN_LIST seen)
+          if(link IN_LIST seen OR NOT (DEFINED top_${link} OR link IN_LIST kept))
             continue()
           endif()
           list(APPEND seen ${link})
-          list(APPEND queue ${link})
+          if(DEFINED top_${link})
+            list(APPEND queue ${link})
+          endif()
+          string(MAKE_C_IDENTIFIER "${link}" key)
           if(NOT current STREQUAL name)
-            set(via_${link} "${current}")
+            set(via_${key} "${current}")
           endif()
           if(link IN_LIST kept)
             set(chain "")
-            set(step "${via_${link}}")
+            set(step "${via_${key}}")
             while(NOT step STREQUAL "")
               list(PREPEND chain "${step}")
-              set(step "${via_${step}}")
+              string(MAKE_C_IDENTIFIER "${step}" key)
+              set(step "${via_${key}}")
             endwhile()
             if(chain)
               list(JOIN chain ", " chain)
@@ -139,7 +147,8 @@ if(DEFINED APART AND NOT APART STREQUAL "")
         endforeach()
       endwhile()
       foreach(each IN LISTS seen)
-        unset(via_${each})
+        string(MAKE_C_IDENTIFIER "${each}" key)
+        unset(via_${key})
       endforeach()
     endforeach()
   endforeach()

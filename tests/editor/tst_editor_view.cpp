@@ -789,7 +789,7 @@ private slots:
         };
         panel->addSvgRootElement({recordOf(QStringLiteral("box")), recordOf(QStringLiteral("other"))}, L"root", {});
 
-        window.editorView()->addSelectElement({QStringLiteral("box")});
+        emit panel->sig_selectElement({QStringLiteral("box")});
         QCOMPARE(doc.GetSelectElements().size(), 1);
         QCOMPARE(panel->layerRow(QStringLiteral("box"))->checked(), QStringLiteral("false"));
         QVERIFY(panel->selectedRows().isEmpty());

@@ -12,13 +12,12 @@
 
 #include "RoadApp.h"
 
-#include "JxDeviceMgr.h"
 #include "JxQuickWidget.h"
 #include "JxToastEx.h"
 #include "JxUserInfoViewMgr.h"
 #include "JxMainFrame.h"
+#include "JxMainFrameDeviceHost.h"
 #include "WindowTabButton.h"
-#include "device_connection_view.h"
 #include "jxSubWinManager.h"
 #include "jxfont_view.h"
 #include "jxmainwindow.h"
@@ -115,11 +114,7 @@ private slots:
         QVERIFY(app.passFirstScreens(QStringLiteral("M74")));
         // Leaving the guide without a machine opens the connection dialog:
         // closed by its close button.
-        QVERIFY(testsupport::waitUntil([&app] { return app.connectionDialogShown(); }, 60000));
-        DeviceConnectionView* connection = app.frame()->m_deviceMgr->connectionView();
-        QVERIFY(road::clickWidget(connection->findChild<QWidget*>(QStringLiteral("btnClose"))));
-        QVERIFY(
-            testsupport::waitUntil([&app] { return !app.connectionDialogShown() && app.titleBarEnabled(); }, 60000));
+        QVERIFY(app.closeConnectionDialog());
     }
 
     // "Log in now" → the user menu → Settings: the dialog lies inside the

@@ -18,7 +18,9 @@
 //   canvas and cut; started again, no guide;
 // - a canvas never saved (two shapes and a text in a font of this
 //   computer) comes back after the program is killed (SIGKILL), in its
-//   fonts, and the window's close button then ends the program.
+//   fonts; the window's close button asks to save it: the save dialog
+//   cancelled or failing keeps the program, saved it ends the program, and
+//   the next start lists the project with that work.
 //
 // The children are this test program again (DORVIK_ROAD_PHASE names the
 // step they run, DORVIK_ROAD_HOME the shared home folder).
@@ -34,6 +36,9 @@
 #include "JxConfigManager.h"
 #include "JxDeviceMgr.h"
 #include "JxMainFrame.h"
+#include "JxMainFrameDeviceHost.h"
+#include "JxSaveDialog.h"
+#include "ProjectSaveWorker.h"
 #include "JxUserInfoViewMgr.h"
 #include "device_connection_view.h"
 #include "device_manager.h"
@@ -62,6 +67,7 @@
 #include <QWebEngineView>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -337,6 +343,59 @@ class FirstRunSteps : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!window()->tabButton(BAR_CANVAS_TAB)->isDirty(), kStepMs);
     }
 
+    // The window's close button asks about the unsaved canvas; its Save
+    // opens the save dialog. Cancelled (in a full-screen window) or failed,
+    // the program stays with the work; saved, the program ends.
+    void saveInTheCloseQuestion()
+    {
+        int quits = 0;
+        const std::function<void()> quit = JxMainWindow::quitApplication();
+        JxMainWindow::quitApplication() = [&quits, quit] {
+            ++quits;
+            quit();
+        };
+        QVERIFY(road::clickText(QStringLiteral("Full screen")));
+        QTRY_VERIFY_WITH_TIMEOUT(window()->isFullScreen(), kStepMs);
+        QVERIFY(app().answerCloseButton(QStringLiteral("Save")));
+        JxSaveDialog* dialog = app().shownSaveDialog();
+        QVERIFY(dialog);
+        QVERIFY(road::clickWidget(dialog->cancelButton()));
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), kStepMs);
+
+        // The projects' folder cannot be made: a file stands in its place.
+        const QString folder = ProjectSave::jsonFolder(QString());
+        QVERIFY(!QFileInfo::exists(folder) || QDir(folder).removeRecursively());
+        QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        app().clearPageMessages();
+        QVERIFY(app().answerCloseButton(QStringLiteral("Save")));
+        QVERIFY(app().saveInDialog(QStringLiteral("Back again")));
+        QVERIFY(app().waitForPageMessage(QStringLiteral("ProjectSaveStatus"), QStringLiteral("0"), kStepMs));
+        QVERIFY(road::waitForWidget(QStringLiteral("Saving the project failed"), kStepMs));
+        dialog = app().shownSaveDialog();
+        QVERIFY(dialog);
+        QVERIFY(road::clickWidget(dialog->cancelButton()));
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), kStepMs);
+        QVERIFY(blocker.remove());
+        QVERIFY(window()->tabButton(BAR_CANVAS_TAB)->isDirty());
+
+        QVERIFY(road::clickText(QStringLiteral("Restore")));
+        QTRY_VERIFY_WITH_TIMEOUT(!window()->isFullScreen(), kStepMs);
+        int quitsBefore = -1;
+        QVERIFY(app().quitBy([&] {
+            if (!app().answerCloseButton(QStringLiteral("Save")))
+                return false;
+            // The box of this question shows: the page has done with every
+            // answer before it.
+            quitsBefore = quits;
+            return app().saveInDialog(QStringLiteral("Back again"));
+        }));
+        QCOMPARE(quitsBefore, 0);
+        QCOMPARE(quits, 1);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -433,7 +492,7 @@ private slots:
     void drawAndWait()
     {
         QVERIFY(app().passFirstScreens(QStringLiteral("M74")));
-        if (JxDeviceMgr* devices = app().frame()->m_deviceMgr)
+        if (JxMainFrameDeviceHost* devices = app().frame()->m_deviceHost)
             if (DeviceConnectionView* dialog = devices->connectionView())
                 if (dialog->isVisible())
                     QVERIFY(road::clickWidget(dialog->findChild<QWidget*>(QStringLiteral("btnClose"))));
@@ -469,9 +528,21 @@ private slots:
         QCOMPARE(canvasContent(app().designWindow()), rememberedContent());
         // It is still the user's unsaved work.
         QVERIFY(window()->tabButton(BAR_CANVAS_TAB)->isDirty());
-        // The window closes as after any run: its close button asks about
-        // the unsaved canvas, and the program ends.
-        QVERIFY(app().quitByCloseButton(QStringLiteral("Discard")));
+        ROAD_STEP(saveInTheCloseQuestion());
+    }
+
+    // Started again: the project saved on the way out is listed and holds
+    // the recovered work.
+    void savedOnTheWayOut()
+    {
+        QVERIFY(road::pageShowsText(app().mainPage(), QStringLiteral("Back again")));
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Open")));
+        QTRY_VERIFY_WITH_TIMEOUT(app().designWindow() && app().designWindow()->isVisible()
+                                     && app().canvasElementCount() == rememberedContent().size(),
+                                 kStepMs);
+        QCOMPARE(canvasContent(app().designWindow()), rememberedContent());
+        QVERIFY(!window()->tabButton(BAR_CANVAS_TAB)->isDirty());
+        QVERIFY(app().quitByCloseButton());
     }
 };
 
@@ -563,6 +634,7 @@ private slots:
         QVERIFY(testsupport::waitUntil([&] { return child->state() == QProcess::NotRunning; }, kStepMs));
         QCOMPARE(child->exitStatus(), QProcess::CrashExit);
         QVERIFY(runStep(QStringLiteral("drawingIsBack"), home.path()));
+        QVERIFY(runStep(QStringLiteral("savedOnTheWayOut"), home.path()));
     }
 };
 

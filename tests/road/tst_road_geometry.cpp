@@ -75,8 +75,7 @@ private slots:
         const int aligned = int(road::Placement::AlignCorners);
         const int asGiven = int(road::Placement::AsGiven);
         const QByteArray line = "PU400,1600;PD800,1600;";
-        QTest::newRow("as designed") << ("PU400,400;PD1600,400;PD1600,1200;PD400,1200;PD400,400;" + line) << asGiven
-                                     << "";
+        QTest::newRow("as drawn") << ("PU400,400;PD1600,400;PD1600,1200;PD400,1200;PD400,400;" + line) << asGiven << "";
         QTest::newRow("moved on the mat") << QByteArray(
             "PU2400,400;PD3600,400;PD3600,1200;PD2400,1200;PD2400,400;"
             "PU2400,1600;PD2800,1600;") << aligned

@@ -8,8 +8,8 @@
 #include "view_mainwindow.h"
 
 #include "JxConfigManager.h"
-#include "JxDeviceMgr.h"
 #include "JxMainFrame.h"
+#include "JxMainFrameDeviceHost.h"
 #include "JxUserInfoViewMgr.h"
 #include "device_connection_view.h"
 #include "jxSubWinManager.h"
@@ -145,7 +145,7 @@ private slots:
         QVERIFY(road::clickText(QStringLiteral("Simulated K9")));
         QVERIFY(testsupport::waitUntil([] { return app().connectionDialogShown(); }, 60000));
         checkNoKeys(QStringLiteral("the connection dialog with the machine"), QStringLiteral("Machine Details"));
-        DeviceConnectionView* dialog = app().frame()->m_deviceMgr->connectionView();
+        DeviceConnectionView* dialog = app().frame()->m_deviceHost->connectionView();
         QVERIFY(road::clickWidget(dialog->findChild<QWidget*>(QStringLiteral("btnClose"))));
         QVERIFY(testsupport::waitUntil([] { return !app().connectionDialogShown(); }, 60000));
     }

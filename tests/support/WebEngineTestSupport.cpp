@@ -109,7 +109,13 @@ void testsupport::stopCollectingScriptProblems()
 void testsupport::prepareWebEngineTest()
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
+    // A test whose scenes render in software (QT_QUICK_BACKEND "software")
+    // composites the pages in software too, as the program does on a display
+    // without OpenGL.
+    QByteArray flags("--no-sandbox --disable-gpu");
+    if (qgetenv("QT_QUICK_BACKEND") == "software")
+        flags += " --disable-gpu-compositing";
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
     prctl(PR_SET_CHILD_SUBREAPER, 1);
     std::atexit(endWebEngineHelpers);
 }

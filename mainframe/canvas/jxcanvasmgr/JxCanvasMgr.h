@@ -334,8 +334,9 @@ public:
     // ---- cloud save requests
     void detectDuplicateName(bool toCloud, const QString& name);
     void uploadProjectFiles(const QString& projectFilePath, const QByteArray& png);
-    void onUploadProjectJson(QByteArray reply);
-    void onUploadCanvasImage(QByteArray reply);
+    // The reply to the upload of the canvas picture (`image`) or the project
+    // file.
+    void onUploadReply(const QByteArray& reply, bool image);
     void onCanvasSave(QByteArray reply);
 
     // ---- content upload
@@ -490,7 +491,8 @@ private:
     void showSizeWarning(const QSizeF& size);
     void showUnsupportedTypeWarning();
     QString projectIdentityText() const;
-    void saveOrSignIn();
+    // False when the sign-in opened instead of the save.
+    bool saveOrSignIn();
     void finishSave(const ProjectSaveResult& result, bool toCloud, const QString& saveName, const QByteArray& png);
     void showCloudSameNameWindow(bool toCloud, const QString& name, const QString& nextName, const QString& canvasId);
     JxSaveTipDialog* newSameNamePrompt();

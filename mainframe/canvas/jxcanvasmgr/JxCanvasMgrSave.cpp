@@ -398,9 +398,16 @@ void JxCanvasMgr::showSaveProjectWindow(bool pageRequest)
         qCInfo(lcDorvik) << "a project save is running; the new save request is refused";
         return;
     }
+    // A save the page asked for ends in a report to the page, also when the
+    // sign-in opens instead: the page may wait for it (to close after it).
+    const auto signInInstead = [this, pageRequest] {
+        if (pageRequest)
+            emit sig_sendMsg(kMainPage, QStringLiteral("ProjectSaveStatus"), QStringLiteral("0"));
+    };
     if (!info.projectName.isEmpty() && (!info.cloudProjectId.isEmpty() || !info.localProjectId.isEmpty())) {
         info.saveName = info.projectName;
-        saveOrSignIn();
+        if (!saveOrSignIn())
+            signInInstead();
         return;
     }
     emit sig_sendMsg(kMainPage, QStringLiteral("showCanvas"), QString());
@@ -411,7 +418,7 @@ void JxCanvasMgr::showSaveProjectWindow(bool pageRequest)
         delete m_saveDialog.data();
     auto* dialog = new JxSaveDialog(windowFrame());
     m_saveDialog = dialog;
-    connect(dialog, &JxSaveDialog::doSaveAction, this, [this](bool toCloud, const QString& name) {
+    connect(dialog, &JxSaveDialog::doSaveAction, this, [this, signInInstead](bool toCloud, const QString& name) {
         if (m_saving) {
             qCInfo(lcDorvik) << "a project save is running; the new save request is refused";
             return;
@@ -420,6 +427,7 @@ void JxCanvasMgr::showSaveProjectWindow(bool pageRequest)
             if (!Jxen::JxAccountManager::Instance()->getLoginState()) {
                 showLoginView();
                 closeSaveWindow();
+                signInInstead();
                 return;
             }
             detectDuplicateName(toCloud, name);
@@ -579,13 +587,14 @@ void JxCanvasMgr::onSaveBtnClicked(bool toCloud, const QString& name)
     saveOrSignIn();
 }
 
-void JxCanvasMgr::saveOrSignIn()
+bool JxCanvasMgr::saveOrSignIn()
 {
     if (m_saveToCloud && !Jxen::JxAccountManager::Instance()->getLoginState()) {
         showLoginView();
-        return;
+        return false;
     }
     saveProject();
+    return true;
 }
 
 void JxCanvasMgr::saveProject()
@@ -764,7 +773,7 @@ void JxCanvasMgr::uploadProjectFiles(const QString& projectFilePath, const QByte
         ++m_cloudRun;  // the other upload of this run no longer counts
         showProjectSaveStatus(false, tr("cut_NetworkAbnormality"));
     };
-    newRequest([this](QByteArray reply) { onUploadProjectJson(reply); }, onError)
+    newRequest([this](QByteArray reply) { onUploadReply(reply, false); }, onError)
         ->uploadFile(QStringLiteral("HTTP_REQUEST_CANVAS_FILE_UPLOAD"), uploadUrl(1), projectFilePath);
 
     const QString folder = FileUtil::getTempDirLocation() + QDir::separator() + QStringLiteral("canvas_image");
@@ -774,7 +783,7 @@ void JxCanvasMgr::uploadProjectFiles(const QString& projectFilePath, const QByte
                             + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"))
                             + QStringLiteral(".png");
     FileUtil::writeToFile(picture, png);
-    newRequest([this](QByteArray reply) { onUploadCanvasImage(reply); }, onError)
+    newRequest([this](QByteArray reply) { onUploadReply(reply, true); }, onError)
         ->uploadFile(QStringLiteral("HTTP_REQUEST_CANVAS_FILE_UPLOAD"), uploadUrl(2), picture);
 }
 
@@ -807,36 +816,22 @@ UploadedFileInfo fileInfo(const QJsonObject& data)
 
 }  // namespace
 
-void JxCanvasMgr::onUploadProjectJson(QByteArray bytes)
+// Keeps the record of the file (the canvas picture or the project file) that
+// the reply says was uploaded; once both are, the project is saved.
+void JxCanvasMgr::onUploadReply(const QByteArray& bytes, bool image)
 {
     bool isObject = false;
     const QJsonObject reply = jsonObject(bytes, &isObject);
-    if (!isObject) {
-        uploadFailed(QJsonObject(), false);
-        return;
-    }
     if (reply.contains(QStringLiteral("msg")))
         qCDebug(lcDorvik) << "msg:" << reply.value(QStringLiteral("msg")).toString();
     if (reply.contains(QStringLiteral("code")))
         qCDebug(lcDorvik) << "code:" << reply.value(QStringLiteral("code")).toString();
-    if (!reply.value(QStringLiteral("ok")).toBool()) {
-        uploadFailed(reply, false);
-        return;
-    }
-    projectUploadInfo.projectFile = fileInfo(reply.value(QStringLiteral("data")).toObject());
-    if (!projectUploadInfo.projectFile.fileKey.isEmpty() && !projectUploadInfo.canvasImageFile.fileKey.isEmpty())
-        emit saveProjectInfoReady();
-}
-
-void JxCanvasMgr::onUploadCanvasImage(QByteArray bytes)
-{
-    bool isObject = false;
-    const QJsonObject reply = jsonObject(bytes, &isObject);
     if (!isObject || !reply.value(QStringLiteral("ok")).toBool()) {
-        uploadFailed(reply, true);
+        uploadFailed(reply, image);
         return;
     }
-    projectUploadInfo.canvasImageFile = fileInfo(reply.value(QStringLiteral("data")).toObject());
+    UploadedFileInfo& file = image ? projectUploadInfo.canvasImageFile : projectUploadInfo.projectFile;
+    file = fileInfo(reply.value(QStringLiteral("data")).toObject());
     if (!projectUploadInfo.projectFile.fileKey.isEmpty() && !projectUploadInfo.canvasImageFile.fileKey.isEmpty())
         emit saveProjectInfoReady();
 }

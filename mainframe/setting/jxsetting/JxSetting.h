@@ -39,7 +39,6 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 #include <QVector>
 #include <functional>
@@ -47,7 +46,6 @@
 class JxHttp;
 class JxWebCommon;
 class QTimer;
-class QWidget;
 
 struct MachineLanguageEntry {
     QString name;     // translation key, or the server's own name
@@ -276,8 +274,6 @@ public:
     // Picks the avatar picture (default: the system's file dialog); returns
     // the chosen path or an empty text when cancelled.
     std::function<QString()> avatarFilePicker;
-    // Window the toasts appear over (none: no toast).
-    QPointer<QWidget> toastParent;
     // Delay of the fetch after a visitor upload (1000 ms).
     int uploadCustomDelayMs = 1000;
 
@@ -383,6 +379,9 @@ signals:
     void setMachineLanguage(int index, int type, QString fileKey);
     void setMachineLanguageResult(bool success, int type = 0);
     void setMachineBrightnessResult(bool success);
+    // A material edited in the settings was written to the computer, or
+    // failed to be (its owner shows "cut_Saved" or "cut_SaveFailed").
+    void materialSaved(bool saved);
     void uploadCustomMaterialsResult(bool success, int type = 0);
     void modifyDefaultMaterialsResult(bool success);
     void setCuttingSizeResult(bool success);
@@ -412,8 +411,6 @@ private:
     void onAccountRequestError(const QString& requestId, const QString& error);
     void onAvatarPrepared();
     void onUploadCustomTimer();
-    // "cut_Saved", or "cut_SaveFailed" when saved is false.
-    void showSavedToast(bool saved);
     void postPressureReport(const QString& requestId, const QJsonArray& items);
     QString materialFolder();
 

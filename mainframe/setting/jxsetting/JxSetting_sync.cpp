@@ -9,10 +9,8 @@
 #include "CustomMaterFile.h"
 #include "JxAccountManager.h"
 #include "JxHttp.h"
-#include "JxToast.h"
 #include "DorvikLog.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -45,18 +43,6 @@ int randomId()
 }
 
 }  // namespace
-
-void JxSetting::showSavedToast(bool saved)
-{
-    if (!toastParent)
-        return;
-    if (saved)
-        Jxen::JxToast::showToastEx(QCoreApplication::translate("JxSetting", "cut_Saved"), Jxen::JxToastEx::Success,
-                                   toastParent, false, 3000);
-    else
-        Jxen::JxToast::showToastEx(QCoreApplication::translate("JxSetting", "cut_SaveFailed"),
-                                   Jxen::JxToastEx::ToastType(4), toastParent, false, 3000);
-}
 
 // ---- visitor materials to the account ----
 
@@ -277,7 +263,7 @@ void JxSetting::uploadCustomMaterials(QString materialName, QList<QObject*> tool
     replaceCurrentEditingModelUi(model);
     lastSavedMaterialDoc = QJsonDocument(material);
     const bool saved = slot_saveMater(lastSavedMaterialDoc, type == 0);
-    showSavedToast(saved);
+    emit materialSaved(saved);
     if (!saved) {
         // Nothing is sent that the computer does not hold.
         lastSavedMaterialDoc = QJsonDocument();
@@ -470,7 +456,7 @@ void JxSetting::modifyDefaultMaterials(MaterialModel* model)
     QJsonDocument doc(model->toJson());
     const bool saved = slot_saveMater(doc, false);
     emit modifyDefaultMaterialsResult(saved);
-    showSavedToast(saved);
+    emit materialSaved(saved);
     if (!saved)
         return;
 

@@ -21,6 +21,7 @@
 #include "JxLoginMgr.h"
 #include "JxDeviceMgr.h"
 #include "JxMainFrame.h"
+#include "JxMainFrameDeviceHost.h"
 #include "JxToastEx.h"
 #include "device_manager.h"
 #include "jxcalibrationlauncher.h"
@@ -339,7 +340,7 @@ private slots:
         for (Jxen::JxToastEx* old : before)
             toasts.removeAll(old);
         QCOMPARE(toasts.size(), 1);
-        QVERIFY(!devices->firmwareUpgradeView());
+        QVERIFY(!frame->m_deviceHost->firmwareUpgradeView());
         // The settings dialog's calibration without a machine: the launcher
         // waits for one and the connection dialog opens.
         bridge()->showSetting();

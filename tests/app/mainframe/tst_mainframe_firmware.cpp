@@ -6,6 +6,7 @@
 #include "JxDeviceMgr.h"
 #include "JxLoopbackLink.h"
 #include "JxMainFrame.h"
+#include "JxMainFrameDeviceHost.h"
 #include "FakeWindowPages.h"
 #include "jxmainwindow.h"
 #include "JxToastEx.h"
@@ -98,7 +99,7 @@ private slots:
     void init()
     {
         created = 0;
-        if (DeviceConnectionView* dialog = frame->m_deviceMgr->connectionView())
+        if (DeviceConnectionView* dialog = frame->m_deviceHost->connectionView())
             dialog->hide();
         frame->m_deviceMgr->hideUpgradeView();
         qDeleteAll(toasts());
@@ -118,7 +119,7 @@ private slots:
         ScriptedViewModel::script() = [&](FirmwareUpgradeViewModel*, bool) { checked = true; };
         QTest::ignoreMessage(QtInfoMsg, "device is not connected when check latest firmware version");
         frame->queryLastestFirmwareVersion();
-        DeviceConnectionView* dialog = frame->m_deviceMgr->connectionView();
+        DeviceConnectionView* dialog = frame->m_deviceHost->connectionView();
         QVERIFY(dialog);
         QVERIFY(!dialog->isHidden());  // shown (in a main window that is not on screen)
         QVERIFY(!dialog->m_forMake);
@@ -182,16 +183,16 @@ private slots:
         QVERIFY(askedSubWindows);
         QVERIFY(testsupport::waitUntil([] { return ScriptedViewModel::live() == 0; }));
 
-        QVERIFY(!frame->m_deviceMgr->connectionView() || frame->m_deviceMgr->connectionView()->isHidden());
+        QVERIFY(!frame->m_deviceHost->connectionView() || frame->m_deviceHost->connectionView()->isHidden());
         // The offer asked by hand opens the prompt without the upgrade-later
         // button (and without the close button when forced).
-        FirmwareUpgradeView* prompt = frame->m_deviceMgr->firmwareUpgradeView();
+        FirmwareUpgradeView* prompt = frame->m_deviceHost->firmwareUpgradeView();
         QCOMPARE(prompt != nullptr, !upgradeView.isEmpty());
         if (prompt) {
             QCOMPARE(prompt->form()->labLatestVersion->text(), QStringLiteral("V ") + upgradeView.at(2).toString());
             QVERIFY(prompt->form()->btnCancel->isHidden());
             QCOMPARE(prompt->form()->btnClose->isHidden(), upgradeView.at(1).toBool());
-            QVERIFY(frame->m_deviceMgr->upgradeProcessView());
+            QVERIFY(frame->m_deviceHost->upgradeProcessView());
         }
 
         const QList<Jxen::JxToastEx*> shown = toasts();

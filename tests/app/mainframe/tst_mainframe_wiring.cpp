@@ -1672,7 +1672,7 @@ private slots:
         frame->connectMakePage(&page);
         window->show();
         frame->m_deviceMgr->showGoPrint();
-        QPointer<JxK7PrintView> view = frame->m_deviceMgr->printView();
+        QPointer<JxK7PrintView> view = frame->m_deviceHost->printView();
         QVERIFY(view && view->isVisible());
         QVERIFY(!window->shadowMask()->isHidden());
         page.hideShadowMask();

@@ -18,25 +18,6 @@ using namespace toolbartest;
 
 namespace {
 
-// The QML side's analytics bridge: records the events the pop-ups report.
-class AnalyticsRecorder : public QObject {
-    Q_OBJECT
-public:
-    Q_INVOKABLE void reportEvent(const QString& name, const QVariantMap& common, const QVariantMap& properties)
-    {
-        events << name + QLatin1Char(':') + properties.value(QStringLiteral("element_name")).toString();
-        pages << common.value(QStringLiteral("page_code")).toString();
-    }
-    QStringList events;
-    QStringList pages;
-};
-
-AnalyticsRecorder* qmlAnalytics()
-{
-    static AnalyticsRecorder recorder;
-    return &recorder;
-}
-
 // A named item of the visual tree (a repeater's items are only there).
 QQuickItem* findItem(QQuickItem* item, const QString& name)
 {
@@ -126,11 +107,6 @@ class TestToolBarQmlPopups : public QObject {
 private slots:
     void initTestCase()
     {
-        qmlRegisterSingletonType<AnalyticsRecorder>(
-            "JxenCore", 1, 0, "CommonManager", [](QQmlEngine*, QJSEngine*) -> QObject* {
-                QQmlEngine::setObjectOwnership(qmlAnalytics(), QQmlEngine::CppOwnership);
-                return qmlAnalytics();
-            });
         EditorHost::instance()->reportEventHook = [this](const QString& name, const QJsonObject& common,
                                                          const QJsonObject& properties) {
             m_nativeEvents << name + QLatin1Char(':') + properties.value("element_name").toString() + QLatin1Char(':')
@@ -148,11 +124,7 @@ private slots:
         delete m_elsewhere;
     }
 
-    void init()
-    {
-        m_nativeEvents.clear();
-        qmlAnalytics()->events.clear();
-    }
+    void init() { m_nativeEvents.clear(); }
 
     // Opening shows the button's curvature, sends nothing and marks the
     // curve active; Apply makes the value final and closes.
@@ -181,7 +153,8 @@ private slots:
         QCOMPARE(b.active.last().at(0).toBool(), false);
         QTRY_VERIFY(guard.isNull());
         QCOMPARE(b.curvatures(), QStringList({"50/1", "50/0"}));  // no restore from the destruction
-        QCOMPARE(qmlAnalytics()->events, QStringList({"PCElementClick:text_curve_confirmed"}));
+        QCOMPARE(m_nativeEvents,
+                 QStringList({"PCElementClick:Curve:dorpc00006", "PCElementClick:text_curve_confirmed:dorpc00006"}));
     }
 
     // Cancel sends the original value once and ends the curve.
@@ -196,7 +169,8 @@ private slots:
         QTRY_VERIFY(guard.isNull());
         QCOMPARE(b.curvatures(), QStringList({"20/1", "35/1"}));
         QCOMPARE(b.active.last().at(0).toBool(), false);
-        QCOMPARE(qmlAnalytics()->events, QStringList({"PCElementClick:text_curve_off"}));
+        QCOMPARE(m_nativeEvents,
+                 QStringList({"PCElementClick:Curve:dorpc00006", "PCElementClick:text_curve_off:dorpc00006"}));
     }
 
     // A press outside restores the original value (twice when it changed:
@@ -337,7 +311,7 @@ private slots:
                                                                   {"bDdistort", true},
                                                                   {"bPreView", false},
                                                                   {"bClose", true}}));
-        QCOMPARE(qmlAnalytics()->events, QStringList({"PCElementClick:warp_off"}));
+        QCOMPARE(m_nativeEvents, QStringList({"PCElementClick:warp:dorpc00006", "PCElementClick:warp_off:dorpc00006"}));
     }
 
     // The restore button removes the distortion as a preview.

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the stand-ins of the host program's pictures that the widget tests
-load (arrows, indicators, banner fallback and close pictures). Each is a flat
+"""Writes the test pictures that the widget tests load under the names of the
+host program's pictures (arrows, indicators, banner fallback and close
+pictures), the widget library's tests having no host program. Each is a flat
 colour so tests can recognise it by sampling pixels.
 
     python3 tests/libuiparts/hostimages/make_host_images.py

@@ -595,16 +595,39 @@ private slots:
 
     // ---- cloud save ---------------------------------------------------------------------
 
+    // Signed out, a cloud save opens the login instead; a save the page asked
+    // for (it may wait to close the program) still ends in "0" for it.
+    void cloudSaveSignedOutOpensLogin_data()
+    {
+        QTest::addColumn<bool>("throughDialog");
+        QTest::addColumn<bool>("pageRequest");
+        QTest::newRow("named project") << false << false;
+        QTest::newRow("named project, asked by the page") << false << true;
+        QTest::newRow("dialog") << true << false;
+        QTest::newRow("dialog, asked by the page") << true << true;
+    }
+
     void cloudSaveSignedOutOpensLogin()
     {
+        QFETCH(bool, throughDialog);
+        QFETCH(bool, pageRequest);
         putTextOnCanvas();
-        mgr->projectUploadInfo.projectName = QStringLiteral("Named");
-        mgr->projectUploadInfo.cloudProjectId = QStringLiteral("C1");
-        mgr->m_saveToCloud = true;
-        mgr->on_pb_save_clicked();
+        if (!throughDialog) {
+            mgr->projectUploadInfo.projectName = QStringLiteral("Named");
+            mgr->projectUploadInfo.cloudProjectId = QStringLiteral("C1");
+            mgr->m_saveToCloud = true;
+        }
+        mgr->saveCanvas(pageRequest);
+        if (throughDialog) {
+            JxSaveDialog* dialog = mgr->saveDialog();
+            QVERIFY(dialog && dialog->isVisible());
+            dialog->cloudBox()->click();
+            dialog->okButton()->click();
+            QVERIFY(!dialog->isVisible());
+        }
         QCOMPARE(fixture.host.calls.filter("showLoginView").size(), 1);
         QVERIFY(!mgr->isSaving());
-        QVERIFY(statuses().isEmpty());
+        QCOMPARE(statuses(), pageRequest ? QStringList{"ProjectSaveStatus=0"} : QStringList());
     }
 
     void cloudSave_data()

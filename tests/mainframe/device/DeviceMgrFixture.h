@@ -18,7 +18,7 @@
 #include "Common.h"
 #include "JxConfigManager.h"
 #include "JxDeviceMgr.h"
-#include "JxDeviceWindowHost.h"
+#include "JxDevicePanelHost.h"
 #include "JxTrack.h"
 #include "TrackRecorder.h"
 #include "device_connection_view.h"
@@ -27,11 +27,13 @@
 #include "firmwareupgradeview.h"
 #include "upgradeprocessview.h"
 
+struct JxDevicePanelHostTestAccess {
+    static QPointer<DeviceConnectionView>& connectionView(JxDevicePanelHost& h) { return h.m_connectionView; }
+    static QPointer<FirmwareUpgradeView>& firmwareView(JxDevicePanelHost& h) { return h.m_firmwareUpgradeView; }
+    static QPointer<UpgradeProcessView>& progressView(JxDevicePanelHost& h) { return h.m_upgradeProcessView; }
+};
+
 struct JxDeviceMgrTestAccess {
-    static QPointer<DeviceConnectionView>& connectionView(JxDeviceMgr& m) { return m.m_connectionView; }
-    static QPointer<DeviceConnectionView>& calibrationView(JxDeviceMgr& m) { return m.m_calibrationConnectionView; }
-    static QPointer<FirmwareUpgradeView>& firmwareView(JxDeviceMgr& m) { return m.m_firmwareUpgradeView; }
-    static QPointer<UpgradeProcessView>& progressView(JxDeviceMgr& m) { return m.m_upgradeProcessView; }
     static QPointer<QTimer>& reconnectTimer(JxDeviceMgr& m) { return m.m_reconnectTimer; }
     static bool& loopSearching(JxDeviceMgr& m) { return m.m_loopSearching; }
     static int loopRetries(JxDeviceMgr& m) { return m.m_loopRetryCount; }
@@ -64,9 +66,9 @@ inline QByteArray pngBytes()
     return bytes;
 }
 
-// A main window with a central frame and a make page; records what the
-// manager and its panels ask of it.
-class RecordingHost : public JxDeviceWindowHost {
+// A main window with a central frame and a make page, with the device
+// panels; records what the manager and its panels ask of it.
+class RecordingHost : public JxDevicePanelHost {
 public:
     RecordingHost()
     {
@@ -171,6 +173,21 @@ public:
     bool chinese = false;
     QString translation = QStringLiteral("Mervo_en_US");
     QStringList calls;
+};
+
+// The device panels without a main window: of the panels, the manager
+// reaches only those a test puts in.
+class PanelsWithoutWindow : public JxDevicePanelHost {
+public:
+    QWidget* mainWindow() const override { return nullptr; }
+    QWidget* makePage() const override { return nullptr; }
+    bool makeViewIsVisible() const override { return false; }
+    bool makePageIsCutting() const override { return false; }
+    QRect makePageNextStepRect() const override { return QRect(); }
+    void makePageInitMachineConnect() override {}
+    void hideWithMask(QWidget*) override {}
+    void hideShadowMask() override {}
+    void focusBeginnerGuide(const QRect&, const QString&) override {}
 };
 
 inline void useShortDelays()

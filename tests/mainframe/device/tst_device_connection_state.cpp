@@ -177,8 +177,8 @@ private slots:
         auto* progressView = new UpgradeProcessView(&host->window);
         host->window.show();
         progressView->show();
-        JxDeviceMgrTestAccess::firmwareView(*mgr) = firmwareView;
-        JxDeviceMgrTestAccess::progressView(*mgr) = progressView;
+        JxDevicePanelHostTestAccess::firmwareView(*host) = firmwareView;
+        JxDevicePanelHostTestAccess::progressView(*host) = progressView;
         QPointer<FirmwareUpgradeView> watchFirmware(firmwareView);
         QSignalSpy uploads(&JxLogManager::Instance(), &JxLogManager::uploadRequested);
         order.clear();
@@ -323,7 +323,7 @@ private slots:
         host->window.show();
         auto* dialog = new DeviceConnectionView(&host->window);
         dialog->setVisible(dialogVisible);
-        JxDeviceMgrTestAccess::connectionView(*mgr) = dialog;
+        JxDevicePanelHostTestAccess::connectionView(*host) = dialog;
         Common::Instance()->setGuide(guide);
         QVERIFY(connectTo(machine, automatic));
         QCOMPARE(toasts().size(), toast ? 1 : 0);
@@ -364,7 +364,7 @@ private slots:
         auto* dialog = new DeviceConnectionView(&host->window);
         dialog->m_forMake = true;
         dialog->show();
-        JxDeviceMgrTestAccess::connectionView(*mgr) = dialog;
+        JxDevicePanelHostTestAccess::connectionView(*host) = dialog;
         // The machine answers its firmware version as the connection comes
         // up, before the delayed entry is due however slow this machine.
         QMetaObject::Connection answer;
@@ -401,8 +401,10 @@ private slots:
         QVERIFY(connectTo(machine));
         QVERIFY(Common::Instance()->getCurrentDevice().isConnected);
         QCOMPARE(pageMessages, QStringList{"MainPage|DeviceConnect|1"});
-        QVERIFY(!mgr->connectionView());
-        QVERIFY(!mgr->firmwareUpgradeView());
+        for (QWidget* widget : QApplication::allWidgets()) {
+            QVERIFY(!qobject_cast<DeviceConnectionView*>(widget));
+            QVERIFY(!qobject_cast<FirmwareUpgradeView*>(widget));
+        }
         QCOMPARE(Jxen::JxConfigManager::instance()->getLastConnectedModel(), QStringLiteral("Velta Lumo"));
         machine->unplug();
         QTRY_VERIFY(!Common::Instance()->getCurrentDevice().isConnected);

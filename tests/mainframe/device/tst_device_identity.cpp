@@ -106,13 +106,16 @@ private slots:
         QFETCH(QString, address);
         QFETCH(QString, used);
         makeManager(connectedModel(QStringLiteral("M760"), address, 1));
+        devicetest::PanelsWithoutWindow panels;
+        mgr->setWindowHost(&panels);
         auto* dialog = new DeviceConnectionView;
-        JxDeviceMgrTestAccess::connectionView(*mgr) = dialog;
+        JxDevicePanelHostTestAccess::connectionView(panels) = dialog;
         emit transport().sig_transportSN(raw);
         QCOMPARE(Common::Instance()->getCurrentDevice().snNumber, used);
         QCOMPARE(Jxen::JxConfigManager::instance()->getLastConnectedSN(), raw);
         QCOMPARE(dialog->form()->labDeviceSN->text(), raw);
         delete dialog;
+        mgr->setWindowHost(nullptr);
     }
 
     void chainOfAK7MachineAndItsSubstituteSerial()
@@ -225,8 +228,10 @@ private slots:
         QSignalSpy changed(mgr.get(), &JxDeviceMgr::sig_connectStateChanged);
         transport().connectToDevice(bluetooth->record(), false);
         QVERIFY(testsupport::waitForSignal(changed, changed.count() + 1));
+        devicetest::PanelsWithoutWindow panels;
+        mgr->setWindowHost(&panels);
         auto* dialog = new DeviceConnectionView;
-        JxDeviceMgrTestAccess::connectionView(*mgr) = dialog;
+        JxDevicePanelHostTestAccess::connectionView(panels) = dialog;
         mgr->deviceReport().upsertDevice(QJsonObject{{"mac", "AA:01"}, {"rssi", -50}, {"name", "Lumo"}});
         const int searches = registry->searchCount();
 
@@ -242,6 +247,7 @@ private slots:
         // The dialog searches again at once.
         QTRY_VERIFY(registry->searchCount() > searches);
         delete dialog;
+        mgr->setWindowHost(nullptr);
 
         // A manager gone before the delay connects nothing.
         emit transport().sig_changeToHID(DEVICE_M720_HID);

@@ -232,7 +232,7 @@ private slots:
         host->window.show();
         auto* dialog = new DeviceConnectionView(&host->window);
         dialog->show();
-        JxDeviceMgrTestAccess::connectionView(*mgr) = dialog;
+        JxDevicePanelHostTestAccess::connectionView(*host) = dialog;
         QPointer<QTimer> timer = JxDeviceMgrTestAccess::reconnectTimer(*mgr);
         QVERIFY(timer);
         QTRY_VERIFY(!timer);

@@ -29,7 +29,7 @@ class TestDeviceViews : public QObject {
     QStringList pageMessages;
 
     Jxen::DeviceManager& transport() { return Jxen::DeviceManager::instance(); }
-    DeviceConnectionView* dialog() { return mgr->connectionView(); }
+    DeviceConnectionView* dialog() { return host->connectionView(); }
 
     bool connectTo(testsupport::SimulatedMachine* machine)
     {
@@ -208,13 +208,13 @@ private slots:
         mgr->showDeviceConnectionView(false, false, false);
         QWidget calibrationWindow;
         mgr->showDeviceConnectionView(&calibrationWindow, false, false);
-        QPointer<DeviceConnectionView> calibration = mgr->calibrationConnectionView();
+        QPointer<DeviceConnectionView> calibration = host->calibrationConnectionView();
         QVERIFY(calibration);
         host->calls.clear();
         emit JxDeviceNotifier::instance()->hideDeviceConnect();
         QCOMPARE(host->calls, QStringList{"hideWithMask"});
         QVERIFY(!dialog()->isVisible());
-        QVERIFY(!mgr->calibrationConnectionView());
+        QVERIFY(!host->calibrationConnectionView());
         QTRY_VERIFY(calibration.isNull());
     }
 
@@ -225,13 +225,13 @@ private slots:
         calibrationWindow.show();
         const int searches = registry->searchCount();
         mgr->showDeviceConnectionView(&calibrationWindow, true, true);
-        DeviceConnectionView* calibration = mgr->calibrationConnectionView();
+        DeviceConnectionView* calibration = host->calibrationConnectionView();
         QVERIFY(calibration);
         QCOMPARE(calibration->parentWidget(), &calibrationWindow);
         QVERIFY(calibration->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(calibration->isVisible());
         QCOMPARE(calibration->pos(), QPoint((800 - calibration->width()) / 2, (700 - calibration->height()) / 2));
-        QVERIFY(!mgr->connectionView());
+        QVERIFY(!host->connectionView());
         QVERIFY(mgr->isDeviceConnectionVisible());  // the calibration dialog alone
         QVERIFY(host->calls.isEmpty());             // no mask
         QTRY_COMPARE(registry->searchCount(), searches + 1);
@@ -258,7 +258,7 @@ private slots:
         host->hasMakePage = true;
         QWidget calibrationWindow;
         mgr->showDeviceConnectionView(&calibrationWindow, forMake, padSetting);
-        QPointer<DeviceConnectionView> calibration = mgr->calibrationConnectionView();
+        QPointer<DeviceConnectionView> calibration = host->calibrationConnectionView();
         JxDeviceMgrTestAccess::cancelMake(*mgr) = true;
         QSignalSpy pad(mgr.get(), &JxDeviceMgr::sig_closePadSettingWidget);
         QStringList alsoHeard;
@@ -267,7 +267,7 @@ private slots:
         // Closed inside its own signal: forgotten and hidden at once, deleted
         // from the event loop, and the signal still reaches its other
         // receivers.
-        QVERIFY(!mgr->calibrationConnectionView());
+        QVERIFY(!host->calibrationConnectionView());
         QVERIFY(calibration && !calibration->isVisible());
         QCOMPARE(alsoHeard, QStringList{"closeWindow"});
         QTRY_VERIFY(calibration.isNull());
@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(JxDeviceMgrTestAccess::cancelMake(*mgr), !forMake);
         // The next call builds a new one.
         mgr->showDeviceConnectionView(&calibrationWindow, false, false);
-        QVERIFY(mgr->calibrationConnectionView());
+        QVERIFY(host->calibrationConnectionView());
     }
 
     void disconnectingTheCurrentMachine()
@@ -320,14 +320,14 @@ private slots:
         host->calls.clear();
 
         mgr->showChangeToNewDevice(QStringLiteral("Lumo"), newName);
-        QPointer<NewDeviceTipsView> tip = mgr->newDeviceTipsView();
+        QPointer<NewDeviceTipsView> tip = host->newDeviceTipsView();
         QVERIFY(tip);
         QCOMPARE(tip->parentWidget(), host->frame);
         QCOMPARE(tip->form()->labNewDevice->text(), " " + newName);
         QCOMPARE(host->calls, QStringList{"showWithMask:0"});
         // A further notice refills the same tip.
         mgr->showChangeToNewDevice(QStringLiteral("Lumo"), newName);
-        QCOMPARE(mgr->newDeviceTipsView(), tip.data());
+        QCOMPARE(host->newDeviceTipsView(), tip.data());
 
         const int searches = registry->searchCount();
         QTest::mouseClick(tip->form()->btnOK, Qt::LeftButton);
@@ -441,10 +441,10 @@ private slots:
         QPointer<DeviceStatusTipsView> first = onlyTip(host->frame);
         QVERIFY(first);
         QCOMPARE(first->form()->stackedWidget->currentWidget(), first->form()->pageDisconnectDevicePrint);
-        QCOMPARE(mgr->printTipsView(), first.data());
+        QCOMPARE(host->printTipsView(), first.data());
         mgr->showDisconnectDeviceInPrintTips();  // the earlier one goes first
         QVERIFY(first.isNull());
-        QPointer<DeviceStatusTipsView> tip = mgr->printTipsView();
+        QPointer<DeviceStatusTipsView> tip = host->printTipsView();
         QCOMPARE(host->callsStartingWith("showShadowMask2").size(), 2);
 
         QSignalSpy confirmed(mgr.get(), &JxDeviceMgr::sig_confirmDisconnectDeviceInMake);
@@ -456,19 +456,42 @@ private slots:
         QVERIFY(host->calls.contains("hideShadowMask2"));
     }
 
+    // Without a host no panel opens; the panels of a host without a main
+    // window open only the calibration dialog, a child of its caller's.
+    void withoutAMainWindowNoPanelIsCreated_data()
+    {
+        QTest::addColumn<bool>("panelsWithoutWindow");
+        QTest::newRow("no host") << false;
+        QTest::newRow("panels without a main window") << true;
+    }
+
     void withoutAMainWindowNoPanelIsCreated()
     {
-        mgr->setWindowHost(nullptr);
+        QFETCH(bool, panelsWithoutWindow);
+        devicetest::PanelsWithoutWindow panels;
+        mgr->setWindowHost(panelsWithoutWindow ? &panels : nullptr);
         mgr->showDeviceConnectionView(false, false, false);
         mgr->showChangeToNewDevice(QStringLiteral("A"), QStringLiteral("B-USB"));
         mgr->showDeviceStatusTipsView(devicetest::knownModel(QStringLiteral("M760")), true);
         mgr->showDisconnectDeviceInPrintTips();
-        QVERIFY(!mgr->connectionView());
-        QVERIFY(!mgr->newDeviceTipsView());
-        QVERIFY(!mgr->printTipsView());
-        for (QWidget* widget : QApplication::topLevelWidgets())
+        mgr->showGoPrint();
+        QVERIFY(!panels.connectionView());
+        QVERIFY(!panels.newDeviceTipsView());
+        QVERIFY(!panels.printTipsView());
+        QVERIFY(!panels.printView());
+        for (QWidget* widget : QApplication::allWidgets()) {
+            QVERIFY(!qobject_cast<DeviceConnectionView*>(widget));
+            QVERIFY(!qobject_cast<NewDeviceTipsView*>(widget));
             QVERIFY(!qobject_cast<DeviceStatusTipsView*>(widget));
+        }
         QVERIFY(!mgr->isDeviceConnectionVisible());
+
+        QWidget calibrationWindow;
+        mgr->showDeviceConnectionView(&calibrationWindow, false, false);
+        QCOMPARE(panels.calibrationConnectionView() != nullptr, panelsWithoutWindow);
+        if (panelsWithoutWindow)
+            QCOMPARE(panels.calibrationConnectionView()->parentWidget(), &calibrationWindow);
+        mgr->setWindowHost(nullptr);
     }
 };
 

@@ -382,9 +382,9 @@ private slots:
             file.write(firmware);
         }
         mgr->showFirmwareUpgradeView(path, false, QStringLiteral("2.0"), true, false);
-        QVERIFY(mgr->firmwareUpgradeView());
-        QPointer<UpgradeProcessView> view = mgr->upgradeProcessView();
-        QTest::mouseClick(mgr->firmwareUpgradeView()->form()->btnOK, Qt::LeftButton);
+        QVERIFY(host->firmwareUpgradeView());
+        QPointer<UpgradeProcessView> view = host->upgradeProcessView();
+        QTest::mouseClick(host->firmwareUpgradeView()->form()->btnOK, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!transport().isDeviceConnected(), 20000);
         QVERIFY(view);
         QTRY_COMPARE(view->form()->stackedWidgetMain->currentIndex(), 2);
@@ -445,7 +445,7 @@ private slots:
         JxDeviceMgrTestAccess::firmwareChecked(*mgr) = true;
         auto* dialog = new DeviceConnectionView(host->frame);
         dialog->m_forMake = true;
-        JxDeviceMgrTestAccess::connectionView(*mgr) = dialog;
+        JxDevicePanelHostTestAccess::connectionView(*host) = dialog;
         mgr->doFirmwareUpdate(true);
         QCOMPARE(JxDeviceMgrTestAccess::firmwareChecked(*mgr), !(model == "M720" && hid));
         QCOMPARE(mgr->firmwareCheckModel() != nullptr, requests == 1);
@@ -479,11 +479,11 @@ private slots:
         auto* dialog = new DeviceConnectionView(host->frame);
         dialog->m_forMake = dialogForMake;
         dialog->setVisible(dialogForMake);
-        JxDeviceMgrTestAccess::connectionView(*mgr) = dialog;
+        JxDevicePanelHostTestAccess::connectionView(*host) = dialog;
         mgr->doFirmwareUpdate(true);
         if (offered) {
-            QTRY_VERIFY(mgr->firmwareUpgradeView());
-            FirmwareUpgradeView* prompt = mgr->firmwareUpgradeView();
+            QTRY_VERIFY(host->firmwareUpgradeView());
+            FirmwareUpgradeView* prompt = host->firmwareUpgradeView();
             QCOMPARE(prompt->form()->labLatestVersion->text(), QStringLiteral("V 2.0"));
             QCOMPARE(prompt->form()->labCurrentVersion->text(), QStringLiteral("V XY_V1.0"));
             QCOMPARE(prompt->form()->btnCancel->isHidden(), forced);
@@ -493,7 +493,7 @@ private slots:
             QVERIFY(!host->calls.contains("canvasMake"));
         } else {
             QTRY_COMPARE(host->calls.count("canvasMake"), 1);
-            QVERIFY(!mgr->firmwareUpgradeView());
+            QVERIFY(!host->firmwareUpgradeView());
         }
     }
 
@@ -526,14 +526,14 @@ private slots:
         const bool skipped = putOff == "2.0" && !askedByHand && !forced && skippable;
         mgr->showFirmwareUpgradeView(QStringLiteral("/x/fw.bin"), forced, QStringLiteral("2.0"), askedByHand,
                                      skippable);
-        QCOMPARE(mgr->firmwareUpgradeView() != nullptr, shown && !skipped);
+        QCOMPARE(host->firmwareUpgradeView() != nullptr, shown && !skipped);
     }
 
     void promptReplacedAndUpgradeStarted()
     {
         mgr->showFirmwareUpgradeView(QStringLiteral("/x/fw.bin"), false, QStringLiteral("2.0"), false, true);
-        QPointer<FirmwareUpgradeView> first = mgr->firmwareUpgradeView();
-        QPointer<UpgradeProcessView> firstProgress = mgr->upgradeProcessView();
+        QPointer<FirmwareUpgradeView> first = host->firmwareUpgradeView();
+        QPointer<UpgradeProcessView> firstProgress = host->upgradeProcessView();
         QVERIFY(first && firstProgress);
         // A second offer replaces the prompt and its progress view that never started.
         mgr->showFirmwareUpgradeView(QStringLiteral("/x/fw.bin"), false, QStringLiteral("2.1"), false, true);
@@ -543,9 +543,9 @@ private slots:
 
         // Upgrade now: the progress view stays and runs (a bad file fails at once).
         host->calls.clear();
-        QPointer<UpgradeProcessView> progress = mgr->upgradeProcessView();
-        QTest::mouseClick(mgr->firmwareUpgradeView()->form()->btnOK, Qt::LeftButton);
-        QTRY_VERIFY(!mgr->firmwareUpgradeView());
+        QPointer<UpgradeProcessView> progress = host->upgradeProcessView();
+        QTest::mouseClick(host->firmwareUpgradeView()->form()->btnOK, Qt::LeftButton);
+        QTRY_VERIFY(!host->firmwareUpgradeView());
         QVERIFY(!progress.isNull());
         QVERIFY(progress->isVisible());
         QVERIFY(!host->calls.contains("hideShadowMask"));
@@ -560,7 +560,7 @@ private slots:
         Common::Instance()->setCurrentDeviceData(current);
         QTest::mouseClick(progress->form()->btnRetry, Qt::LeftButton);
         QTRY_VERIFY(progress.isNull());
-        QVERIFY(mgr->connectionView());
+        QVERIFY(host->connectionView());
         QVERIFY(host->calls.contains("hideShadowMask"));
     }
 
@@ -588,7 +588,7 @@ private slots:
             auto* view = new DeviceConnectionView(host->frame);
             view->m_forMake = forMake;
             view->show();
-            JxDeviceMgrTestAccess::connectionView(*mgr) = view;
+            JxDevicePanelHostTestAccess::connectionView(*host) = view;
         }
         // With no delay the step runs at the next turn of the event loop.
         JxDeviceMgr::timing().makeStepMs = 0;
@@ -599,7 +599,7 @@ private slots:
         QCOMPARE(host->calls.count("canvasMake"), makes ? 1 : 0);
         if (makes) {
             QCOMPARE(host->calls, (QStringList{"hideWithMask", "hideShadowMask", "canvasMake"}));
-            QVERIFY(mgr->connectionView()->isHidden());
+            QVERIFY(host->connectionView()->isHidden());
         }
         JxDeviceMgr::timing().makeStepMs = 10;
     }
@@ -608,7 +608,7 @@ private slots:
     {
         host->hasMakePage = true;
         mgr->showGoPrint();
-        QPointer<JxK7PrintView> view = mgr->printView();
+        QPointer<JxK7PrintView> view = host->printView();
         QVERIFY(view);
         QCOMPARE(view->parentWidget(), host->frame);
         QVERIFY(view->isVisible());
@@ -621,15 +621,15 @@ private slots:
         QCOMPARE(pageMessages, QStringList{"MainPage|getPrintStatus|1"});
         QVERIFY(host->calls.contains("finishPrint"));
         QTRY_VERIFY(view.isNull());
-        QVERIFY(!mgr->printView());
+        QVERIFY(!host->printView());
 
         // Closing sends nothing; without a view raising changes nothing.
         host->calls.clear();
         mgr->showGoPrint();
-        QTest::mouseClick(mgr->printView()->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
+        QTest::mouseClick(host->printView()->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
         QCOMPARE(pageMessages.size(), 1);
         QVERIFY(!host->calls.contains("finishPrint"));
-        QTRY_VERIFY(!mgr->printView());
+        QTRY_VERIFY(!host->printView());
         host->calls.clear();
         mgr->raisePrintView();
         QVERIFY(host->calls.isEmpty());

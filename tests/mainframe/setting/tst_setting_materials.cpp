@@ -159,6 +159,7 @@ private slots:
         setting.setLoggedIn(true);
         QSignalSpy sent(&setting, &JxSetting::sig_sendMsg);
         QSignalSpy result(&setting, QOverload<bool, int>::of(&JxSetting::uploadCustomMaterialsResult));
+        QSignalSpy saved(&setting, &JxSetting::materialSaved);
         QSignalSpy deleted(&setting, &JxSetting::deleteCustomMaterialsResult);
         QString visitorPath = materialDir() + "/" + kVisitorFile;
         {
@@ -180,6 +181,8 @@ private slots:
             QCOMPARE(message, (QVariantList{"MainPage", "onSaveMater", "2"}));
         QCOMPARE(result.size(), 1);
         QCOMPARE(result.first(), (QVariantList{false, 0}));
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.first(), QVariantList{false});
         QVERIFY(setting.lastSavedMaterialDoc.isNull());
         QVERIFY(testsupport::letTimersFire(0));
         QVERIFY(server.http.requests("POST", "/customMaterial/save").isEmpty());
@@ -588,10 +591,13 @@ private slots:
         qobject_cast<ToolConfig*>(ui->tools().at(1))->setCutPressureOffset(penOffset);
         qobject_cast<KnifeConfig*>(ui->tools().at(0))->setDefaultCutTimes(bladeTimes);
         QSignalSpy result(&setting, &JxSetting::modifyDefaultMaterialsResult);
+        QSignalSpy saved(&setting, &JxSetting::materialSaved);
         QSignalSpy sent(&setting, &JxSetting::sig_sendMsg);
         setting.modifyDefaultMaterials(ui);
         QCOMPARE(result.count(), 1);
         QVERIFY(result.first().first().toBool());
+        // Saved only when something changed.
+        QCOMPARE(saved.count(), expected.isEmpty() ? 0 : 1);
         if (expected.isEmpty()) {
             QCOMPARE(sent.count(), 0);  // no save
             QVERIFY(testsupport::letTimersFire(50));

@@ -369,7 +369,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(updater.stagingPath()));
     }
 
-    // The stand-in scripts shipped for systems without the disk-image tools
+    // The installer scripts shipped for systems without the disk-image tools
     // install an archive: unpack, copy, remove the mount point.
     void shippedScriptsInstallAnArchive()
     {

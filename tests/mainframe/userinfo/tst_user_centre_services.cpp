@@ -8,7 +8,7 @@
 
 #include "FirmwareUpgradeViewModel.h"
 #include "JxDeviceMgr.h"
-#include "JxDeviceWindowHost.h"
+#include "JxDevicePanelHost.h"
 #include "JxLoopbackLink.h"
 #include "JxPath.h"
 #include "JxQuickWidget.h"
@@ -66,7 +66,7 @@ public:
 };
 
 // The device manager's view of the test's main window.
-class WindowOfTheTest : public JxDeviceWindowHost {
+class WindowOfTheTest : public JxDevicePanelHost {
 public:
     QPointer<QWidget> window;
 
@@ -272,7 +272,7 @@ private slots:
         page("showMachineCal", "{\"type\":1}");
         QCOMPARE(centre->calibrationLauncher()->lastType(), 1);
         QVERIFY(centre->calibrationLauncher()->isWaitingForMachine());  // no machine: the connection dialog
-        QTRY_VERIFY(devices->connectionView() && devices->connectionView()->isVisible());
+        QTRY_VERIFY(deviceHost.connectionView() && deviceHost.connectionView()->isVisible());
 
         fixture.server.route("POST", "/app/appInfo", FakeResponse::json("{\"ok\":false}"));
         page("onUpdateClick");
@@ -1498,7 +1498,7 @@ private slots:
         error->findChild<QPushButton*>(QStringLiteral("FIRST_BTN_SMALL"))->click();
         QCOMPARE(loading.count(), 0);
         QVERIFY(!centre->isMachineLanguageBusy());
-        QTRY_VERIFY(devices->connectionView() && devices->connectionView()->isVisible());
+        QTRY_VERIFY(deviceHost.connectionView() && deviceHost.connectionView()->isVisible());
         QTRY_VERIFY(!languageErrorPrompt());
     }
 
@@ -1608,17 +1608,17 @@ private slots:
                 QCOMPARE(toast->linkButton()->text(), QStringLiteral("cut_TryAgain"));
                 disconnectMachine();
                 toast->linkButton()->click();
-                QTRY_VERIFY(devices->connectionView() && devices->connectionView()->isVisible());
-                devices->connectionView()->hide();
+                QTRY_VERIFY(deviceHost.connectionView() && deviceHost.connectionView()->isVisible());
+                deviceHost.connectionView()->hide();
             }
         }
         QCOMPARE(fixture.host.count("hideDeviceConnectionView"), effect == QLatin1String("toast+module") ? 1 : 0);
         if (effect == QLatin1String("connection"))
-            QTRY_VERIFY(devices->connectionView() && devices->connectionView()->isVisible());
-        QCOMPARE(devices->firmwareUpgradeView() != nullptr, effect == QLatin1String("prompt"));
-        if (devices->firmwareUpgradeView())
-            devices->firmwareUpgradeView()->deleteLater();
-        QTRY_VERIFY(effect == QLatin1String("prompt") || !devices->firmwareUpgradeView());
+            QTRY_VERIFY(deviceHost.connectionView() && deviceHost.connectionView()->isVisible());
+        QCOMPARE(deviceHost.firmwareUpgradeView() != nullptr, effect == QLatin1String("prompt"));
+        if (deviceHost.firmwareUpgradeView())
+            deviceHost.firmwareUpgradeView()->deleteLater();
+        QTRY_VERIFY(effect == QLatin1String("prompt") || !deviceHost.firmwareUpgradeView());
     }
 
     // --- calibration ---
@@ -1631,7 +1631,7 @@ private slots:
         emit centre->setting()->showMachineCalibration(3, false);
         QCOMPARE(launcher->lastType(), 3);
         QVERIFY(launcher->isWaitingForMachine());
-        QTRY_VERIFY(devices->connectionView() && devices->connectionView()->isVisible());
+        QTRY_VERIFY(deviceHost.connectionView() && deviceHost.connectionView()->isVisible());
         // A connected K8 resumes the waiting calibration.
         connectK8();
         centre->slot_connectStateChanged(Common::Instance()->getCurrentDevice(), true);

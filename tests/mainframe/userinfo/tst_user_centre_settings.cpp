@@ -659,6 +659,30 @@ private slots:
         usercentretest::signIn(QString());
     }
 
+    // A material saved from the settings dialog is told over the main window;
+    // before the dialog was ever shown there is nothing to tell it over.
+    void aSavedMaterialIsToldOverTheMainWindow()
+    {
+        const auto newToasts = [this](const QList<Jxen::JxToastEx*>& earlier) {
+            QStringList texts;
+            for (auto* toast : fixture.window->findChildren<Jxen::JxToastEx*>())
+                if (!earlier.contains(toast))
+                    texts << toast->textLabel()->text();
+            return texts;
+        };
+        QList<Jxen::JxToastEx*> earlier = fixture.window->findChildren<Jxen::JxToastEx*>();
+        emit centre->setting()->materialSaved(true);
+        QVERIFY(newToasts(earlier).isEmpty());
+
+        centre->showSettingPage();
+        QVERIFY(centre->settingDialog());
+        emit centre->setting()->materialSaved(true);
+        QCOMPARE(newToasts(earlier), QStringList{"cut_Saved"});
+        earlier = fixture.window->findChildren<Jxen::JxToastEx*>();
+        emit centre->setting()->materialSaved(false);
+        QCOMPARE(newToasts(earlier), QStringList{"cut_SaveFailed"});
+    }
+
     // The rewrite fails part-way (no file may grow past a few bytes): the
     // file keeps what it held and the user is told the deletion failed.
     void aFailedDeletionKeepsTheFileAndSaysSo()

@@ -46,6 +46,31 @@ inline STRUCT_BASE_PLATE_DATA mat(const QString& type, double width, double heig
     return p;
 }
 
+// A Four-card mat of 33 x 35.56 cm with its frame, gaps and strips, and two
+// card sizes: 8.9 x 12.4 cm and 10.8 x 14 cm with the tags given.
+inline STRUCT_BASE_PLATE_DATA fourCardMat(const QString& smallTag, const QString& largeTag)
+{
+    STRUCT_BASE_PLATE_DATA card = mat("Card", 33, 35.56, edges(0.5, 0.5, 0.5, 0.5), edges(0.3, 0.3, 0.3, 0.3));
+    card.cardLayout = "Four";
+    card.frameLeftInset = 1;
+    card.frameRightInset = 1;
+    card.columnGap = 1;
+    card.rowGap = 1;
+    card.leftStripWidth = 0.5;
+    card.rightStripWidth = 0.5;
+    card.labelStripHeight = 1;
+    STRUCT_ADAPTER_SIZES_DATA small;
+    small.width = 8.9;
+    small.height = 12.4;
+    small.tag = smallTag;
+    STRUCT_ADAPTER_SIZES_DATA large;
+    large.width = 10.8;
+    large.height = 14;
+    large.tag = largeTag;
+    card.adapterSizes = {small, large};
+    return card;
+}
+
 inline STRUCT_ELEMENT_DATA shapeData(const QPainterPath& path, const QString& ctype, const QColor& fill = Qt::white)
 {
     STRUCT_ELEMENT_DATA e;

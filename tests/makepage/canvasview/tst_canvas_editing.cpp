@@ -45,29 +45,6 @@ STRUCT_PAPER_DATA paperOf(double width, double height, const QString& tag = QStr
     return paper;
 }
 
-STRUCT_BASE_PLATE_DATA fourCardMat()
-{
-    STRUCT_BASE_PLATE_DATA card = mat("Card", 33, 35.56, edges(0.5, 0.5, 0.5, 0.5), edges(0.3, 0.3, 0.3, 0.3));
-    card.cardLayout = "Four";
-    card.frameLeftInset = 1;
-    card.frameRightInset = 1;
-    card.columnGap = 1;
-    card.rowGap = 1;
-    card.leftStripWidth = 0.5;
-    card.rightStripWidth = 0.5;
-    card.labelStripHeight = 1;
-    STRUCT_ADAPTER_SIZES_DATA small;
-    small.width = 8.9;
-    small.height = 12.4;
-    small.tag = "S";
-    STRUCT_ADAPTER_SIZES_DATA large;
-    large.width = 10.8;
-    large.height = 14;
-    large.tag = "L";
-    card.adapterSizes = {small, large};
-    return card;
-}
-
 ELEMENT_INFO withImagePart(ELEMENT_INFO e)
 {
     e.pathInfos[0].elementData.nodeType = ElementNode::Image;
@@ -187,7 +164,7 @@ private slots:
     {
         CanvasView view;
         view.resize(1000, 1100);
-        STRUCT_BASE_PLATE_DATA card = fourCardMat();
+        STRUCT_BASE_PLATE_DATA card = fourCardMat("S", "L");
         view.setPlateData(card);
         view.updateSize();
         view.setMaterData(paperOf(8.9, 12.4, "short"), true);

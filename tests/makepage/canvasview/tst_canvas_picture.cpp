@@ -223,24 +223,7 @@ private slots:
 
     void fourCardMatListsEveryCardPosition()
     {
-        STRUCT_BASE_PLATE_DATA card = mat("Card", 33, 35.56, edges(0.5, 0.5, 0.5, 0.5), edges(0.3, 0.3, 0.3, 0.3));
-        card.cardLayout = "Four";
-        card.frameLeftInset = 1;
-        card.frameRightInset = 1;
-        card.columnGap = 1;
-        card.rowGap = 1;
-        card.leftStripWidth = 0.5;
-        card.rightStripWidth = 0.5;
-        card.labelStripHeight = 1;
-        STRUCT_ADAPTER_SIZES_DATA small;
-        small.width = 8.9;
-        small.height = 12.4;
-        small.tag = "R8.9";
-        STRUCT_ADAPTER_SIZES_DATA large;
-        large.width = 10.8;
-        large.height = 14;
-        large.tag = "10.8";
-        card.adapterSizes = {small, large};
+        const STRUCT_BASE_PLATE_DATA card = fourCardMat("R8.9", "10.8");
         CanvasView view;
         view.resize(1000, 1100);
         view.setPlateData(card);

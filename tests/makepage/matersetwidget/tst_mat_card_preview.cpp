@@ -361,6 +361,50 @@ private slots:
         QVERIFY(isColor(page.pixel(200 * 4, 100 * 4), Qt::green, 40));
     }
 
+    void picturesArePrintedWhereTheyStand_data()
+    {
+        QTest::addColumn<bool>("flattened");
+        QTest::newRow("a picture of its own") << false;
+        QTest::newRow("a picture of a flattened group in an attach group") << true;
+    }
+
+    // A picture is printed from its own record: its image at its transform,
+    // also where it is one part of a flattened group (whose record holds
+    // neither).
+    void picturesArePrintedWhereTheyStand()
+    {
+        QFETCH(bool, flattened);
+        useFamily(QStringLiteral("M760"));
+        STRUCT_BASE_PLATE_DATA mat = lMat(2);
+        Card card = bareCard(mat, size(11.43, 30.5), true);
+        card->setPaperData(lPaper("A4"));
+        const double x0 = mat.border.left * U, y0 = mat.border.top * U;
+
+        QImage red(100, 100, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        ELEMENT_INFO e = element(QRectF(x0 + 200, y0 + 50, 100, 100), 0, {CutType::PrintCut});
+        PATH_INFO picture = e.pathInfos[0];
+        picture.elementData.nodeType = ElementNode::Image;
+        picture.image = red;
+        picture.transform = QTransform::fromTranslate(x0 + 200, y0 + 50);
+        if (flattened) {
+            PATH_INFO group = picture;
+            group.image = QImage();
+            group.transform = QTransform();
+            group.elementData.nodeType = ElementNode::Merge;
+            group.elementData.mergeType = ElementNode::MergeFlatten;
+            group.children = {picture};
+            e.pathInfos = {group};
+        } else {
+            e.pathInfos = {picture};
+        }
+        card->setElementInfos(mapOf({e}), false, false);
+        card->drawPcImage();
+        const QImage page = card->getPcImage();
+        QVERIFY(isColor(page.pixel(250 * 4, 100 * 4), Qt::red));
+        QVERIFY(isColor(page.pixel(100 * 4, 100 * 4), Qt::white));
+    }
+
     void pageOfAPaperWithoutWidthLogsAndStaysNull()
     {
         Card card = bareCard(lMat(2), size(11.43, 30.5), true);

@@ -60,7 +60,7 @@ bool splitEnvelope(const QByteArray& body, QJsonObject* header, QJsonObject* ite
 
 }  // namespace
 
-class TestSentryStandin : public QObject {
+class TestSentryClient : public QObject {
     Q_OBJECT
 private slots:
     void init() { sentryinspection::reset(); }
@@ -414,5 +414,5 @@ private slots:
     }
 };
 
-DORVIK_TEST_CORE_MAIN(TestSentryStandin)
+DORVIK_TEST_CORE_MAIN(TestSentryClient)
 #include "tst_sentry_client.moc"

@@ -793,6 +793,76 @@ private slots:
         QVERIFY(waitForCall("replaceCanvas:1,0"));
     }
 
+    // Save in a close question: what was asked for follows the save once the
+    // program says it is saved ("ProjectSaveStatus" "1"; the save dialog
+    // sends "0" before it), and never after a save that was cancelled or
+    // failed ("0" alone), not even when a later save of the user's succeeds.
+    void saveInACloseQuestionClosesOnceSaved_data()
+    {
+        QTest::addColumn<bool>("programClose");
+        // The program's reports after the page asked for the save; "later"
+        // stands for the user's own work until a later save.
+        QTest::addColumn<QStringList>("reports");
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<bool>("closes");
+        const QString quit = QStringLiteral("quitApplication");
+        const QString tab = QStringLiteral("closeCanvasTab");
+        QTest::newRow("saved at once") << true << QStringList{"1"} << quit << true;
+        QTest::newRow("saved through the dialog") << true << QStringList{"0", "1"} << quit << true;
+        QTest::newRow("dialog cancelled") << true << QStringList{"0"} << quit << false;
+        QTest::newRow("cancelled, saved later") << true << QStringList{"0", "later", "1"} << quit << false;
+        QTest::newRow("failed, saved later") << true << QStringList{"0", "later", "0", "1"} << quit << false;
+        QTest::newRow("canvas tab, saved through the dialog") << false << QStringList{"0", "1"} << tab << true;
+        QTest::newRow("canvas tab, cancelled, saved later") << false << QStringList{"0", "later", "1"} << tab << false;
+    }
+
+    void saveInACloseQuestionClosesOnceSaved()
+    {
+        QFETCH(bool, programClose);
+        QFETCH(QStringList, reports);
+        QFETCH(QString, closing);
+        QFETCH(bool, closes);
+        Page& main = page("MainPage");
+        page("MsgBox");
+        host.calls.clear();
+        main.sent.clear();
+        main.bridge->m_canvasNeedSave = true;
+        emit main.bridge->canvasNeedSaveChange(true);
+        QVERIFY(waitJs("MainPage", "String(dorvikBridge.bridge().canvasNeedSave)", "true"));
+        if (programClose) {
+            main.bridge->sendToJs("CloseWindow", "");
+            QVERIFY(waitJs("MsgBox", "document.getElementById('boxTitle').textContent", "Close Dorvik?"));
+        } else {
+            main.bridge->sendToJs("onCloseCanvasClick", R"({"inMake": false, "canvasChange": true})");
+            QVERIFY(waitJs("MsgBox", "document.getElementById('boxTitle').textContent", "Close the canvas?"));
+        }
+        evalJs("MsgBox", click("#boxButtons [data-value=save]"));
+        QVERIFY(waitForCall("saveCanvas:1"));
+        QSignalSpy pageToPage(main.bridge, &JxWebCommon::sigSendMsgToWeb);
+        for (const QString& report : reports) {
+            if (report == QLatin1String("later")) {
+                // The page has had the "0": what it sends after it is in.
+                QVERIFY(testsupport::waitForSignal(pageToPage, 1, 15000));
+                continue;
+            }
+            main.bridge->sendToJs("ProjectSaveStatus", report);
+        }
+        // Once a message the program sends after the reports has changed the
+        // page, and one the page sends after that is in, the page has acted
+        // on every report.
+        evalJs("MainPage", "dorvikBridge.on('orderProbe', function (tag) { window.orderProbe = tag; })");
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        main.bridge->sendToJs("orderProbe", tag);
+        QVERIFY(waitJs("MainPage", "String(window.orderProbe)", tag));
+        evalJs("MainPage", "dorvikBridge.send('orderMark', '')");
+        QVERIFY(testsupport::waitUntil([&] { return main.sent.contains(QStringLiteral("orderMark|")); }, 15000));
+        QCOMPARE(host.calls.filter(closing).size(), closes ? 1 : 0);
+        QVERIFY2(host.calls.filter(QRegularExpression("^(quitApplication|closeCanvasTab)")).size() <= 1,
+                 qPrintable(host.calls.join('\n')));
+        main.bridge->m_canvasNeedSave = false;
+        emit main.bridge->canvasNeedSaveChange(false);
+    }
+
     void cipherRoundTrip()
     {
         page("MainPage");

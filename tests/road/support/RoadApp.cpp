@@ -22,6 +22,7 @@
 #include "JxLanguageManager.h"
 #include "JxPath.h"
 #include "JxMainFrame.h"
+#include "JxMainFrameDeviceHost.h"
 #include "JxWebCommon.h"
 #include "JxWebEngine.h"
 #include "QmlRegistration.h"
@@ -163,7 +164,7 @@ bool RoadApp::start()
     if (!passFirstScreens(modelCodeOf(testStart.isEmpty() ? QStringLiteral("K8") : testStart)))
         return false;
     if (connectionDialogShown())
-        clickWidget(m_frame->m_deviceMgr->connectionView()->findChild<QWidget*>(QStringLiteral("btnClose")));
+        clickWidget(m_frame->m_deviceHost->connectionView()->findChild<QWidget*>(QStringLiteral("btnClose")));
     return testsupport::waitUntil([this] { return !connectionDialogShown(); }, kStepMs);
 }
 
@@ -386,8 +387,18 @@ bool RoadApp::connectMachine(int timeoutMs)
 
 bool RoadApp::connectionDialogShown() const
 {
-    DeviceConnectionView* dialog = m_frame->m_deviceMgr ? m_frame->m_deviceMgr->connectionView() : nullptr;
+    DeviceConnectionView* dialog = m_frame->m_deviceHost ? m_frame->m_deviceHost->connectionView() : nullptr;
     return dialog && dialog->isVisible() && dialog->deviceListView();
+}
+
+bool RoadApp::closeConnectionDialog(int timeoutMs)
+{
+    if (!testsupport::waitUntil([this] { return connectionDialogShown(); }, timeoutMs)) {
+        qWarning() << "road: no connection dialog shows";
+        return false;
+    }
+    return clickWidget(m_frame->m_deviceHost->connectionView()->findChild<QWidget*>(QStringLiteral("btnClose")))
+           && testsupport::waitUntil([this] { return !connectionDialogShown() && titleBarEnabled(); }, timeoutMs);
 }
 
 bool RoadApp::connectInDialog(int timeoutMs)
@@ -406,7 +417,7 @@ bool RoadApp::connectInDialog(int timeoutMs)
         qWarning() << "road: the program does not take" << name << "as its current machine";
         return false;
     }
-    DeviceConnectionView* dialog = m_frame->m_deviceMgr->connectionView();
+    DeviceConnectionView* dialog = m_frame->m_deviceHost->connectionView();
     if (dialog && dialog->isVisible())
         QTest::mouseClick(dialog->findChild<QWidget*>(QStringLiteral("btnClose")), Qt::LeftButton);
     return true;
@@ -422,7 +433,7 @@ bool RoadApp::chooseInDialog(int timeoutMs)
         qWarning() << "road: no connection dialog shows";
         return false;
     }
-    DeviceConnectionView* dialog = m_frame->m_deviceMgr->connectionView();
+    DeviceConnectionView* dialog = m_frame->m_deviceHost->connectionView();
     // The machine's row, once the search listed it.
     const QString name =
         m_machine.machine ? m_machine.machine->record().name : QStringLiteral("Simulated ") + m_machine.family;
@@ -633,38 +644,48 @@ bool RoadApp::makeOffered()
                         QStringLiteral("true"), kStepMs);
 }
 
-bool RoadApp::quitByCloseButton(const QString& answer, int timeoutMs)
+bool RoadApp::answerCloseButton(const QString& answer, int timeoutMs)
 {
     QWidget* close = visibleWidget(QStringLiteral("Close"));
     if (!close) {
         qWarning() << "road: the window shows no close button";
         return false;
     }
+    QPointer<JxMainWindow> main = window();
+    if (!clickWidget(close))
+        return false;
+    if (answer.isEmpty())
+        return true;
+    return testsupport::waitUntil(
+               [main] { return !main || (main->msgBoxContainer() && main->msgBoxContainer()->isVisible()); }, timeoutMs)
+           && main && clickPageText(main->msgBoxContainer(), answer, timeoutMs);
+}
+
+bool RoadApp::quitBy(const std::function<bool()>& steps, int timeoutMs)
+{
     QEventLoop loop;
     QTimer guard;
     guard.setSingleShot(true);
     connect(&guard, &QTimer::timeout, &loop, [&loop] { loop.exit(1); });
     guard.start(timeoutMs);
-    // The click comes from inside the loop, which the program's quit ends;
-    // the box that asks about unsaved work gets its answer there too.
-    QPointer<JxMainWindow> main = window();
-    QTimer::singleShot(0, &loop, [close, main, answer, timeoutMs] {
-        clickWidget(close);
-        if (answer.isEmpty() || !main)
-            return;
-        if (testsupport::waitUntil(
-                [main] { return !main || (main->msgBoxContainer() && main->msgBoxContainer()->isVisible()); },
-                timeoutMs)
-            && main)
-            clickPageText(main->msgBoxContainer(), answer, timeoutMs);
+    // The steps run inside the loop, which the program's quit ends.
+    QTimer::singleShot(0, &loop, [steps, &loop] {
+        if (!steps())
+            loop.exit(2);
     });
     const int ended = loop.exec();
     if (ended != 0) {
-        qWarning() << "road: the program did not end after its close button";
+        qWarning() << "road: the program did not end" << (ended == 2 ? "(a step failed)" : "in time");
         return false;
     }
     AppProcess::handleAboutToQuit(QString());
     return true;
+}
+
+bool RoadApp::quitByCloseButton(const QString& answer, int timeoutMs)
+{
+    // The box that asks about unsaved work gets its answer in the loop too.
+    return quitBy([this, answer, timeoutMs] { return answerCloseButton(answer, timeoutMs); }, timeoutMs);
 }
 
 // ---- the main page ------------------------------------------------------------------------
@@ -832,23 +853,32 @@ bool RoadApp::chooseComputerFont(const QString& shownFont, const QString& family
     return true;
 }
 
-bool RoadApp::saveOnThisComputer(const QString& name, int timeoutMs)
+JxSaveDialog* RoadApp::shownSaveDialog(int timeoutMs) const
 {
-    clearPageMessages();
-    if (!clickQuickText(QStringLiteral("Save"), timeoutMs))
-        return false;
     JxSaveDialog* dialog = nullptr;
-    if (!testsupport::waitUntil(
-            [&] {
-                dialog = window()->findChild<JxSaveDialog*>();
-                return dialog && dialog->isVisible();
-            },
-            timeoutMs)
-        || !clickWidget(dialog->nameEdit()))
+    testsupport::waitUntil(
+        [&] {
+            dialog = window() ? window()->findChild<JxSaveDialog*>() : nullptr;
+            return dialog && dialog->isVisible();
+        },
+        timeoutMs);
+    return dialog && dialog->isVisible() ? dialog : nullptr;
+}
+
+bool RoadApp::saveInDialog(const QString& name, int timeoutMs)
+{
+    JxSaveDialog* dialog = shownSaveDialog(timeoutMs);
+    if (!dialog || !clickWidget(dialog->nameEdit()))
         return false;
     pressKey(Qt::Key_A, Qt::ControlModifier);
     typeText(name);
-    if (!clickText(QStringLiteral("This computer"), timeoutMs) || !clickWidget(dialog->okButton())
+    return clickText(QStringLiteral("This computer"), timeoutMs) && clickWidget(dialog->okButton());
+}
+
+bool RoadApp::saveOnThisComputer(const QString& name, int timeoutMs)
+{
+    clearPageMessages();
+    if (!clickQuickText(QStringLiteral("Save"), timeoutMs) || !saveInDialog(name, timeoutMs)
         || !waitForPageMessage(QStringLiteral("ProjectSaveStatus"), QStringLiteral("1"), timeoutMs))
         return false;
     WindowTabButton* tab = window()->tabButton(BAR_CANVAS_TAB);

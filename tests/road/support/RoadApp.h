@@ -73,6 +73,7 @@ class QPoint;
 class QQuickItem;
 class QRect;
 class JxMainWindow;
+class JxSaveDialog;
 class JxWebCommon;
 class MakePageWindow;
 class QWebEngineView;
@@ -138,6 +139,9 @@ public:
     // Only clicks the machine's row there, once the search listed it.
     bool chooseInDialog(int timeoutMs = 20000);
     bool connectionDialogShown() const;
+    // The connection dialog's close button once the dialog shows: true once
+    // it is gone and the title bar works again.
+    bool closeConnectionDialog(int timeoutMs = 60000);
     // The PLT text the machine received for each tool so far, in order (K7:
     // the plot data of the job; K8 / K9: each completed tool text).
     QList<QByteArray> receivedToolTexts() const;
@@ -223,6 +227,12 @@ public:
     // within the time. The program is gone afterwards: nothing of it may be
     // used.
     bool quitByCloseButton(const QString& answer = QString(), int timeoutMs = 120000);
+    // The same with the steps a person takes after the close button (they
+    // run inside the program's loop; false when one fails).
+    bool quitBy(const std::function<bool()>& steps, int timeoutMs = 120000);
+    // Only the window's close button and the answer's button in the box that
+    // asks (none when the answer is empty).
+    bool answerCloseButton(const QString& answer, int timeoutMs = 120000);
 
     // ---- the user's steps
     // The canvas page: nothing when it shows already, else "New canvas" on
@@ -247,6 +257,10 @@ public:
     // The canvas page's Save, the project's name typed, "This computer" and
     // OK: true once the program says it is saved and the tab shows the name.
     bool saveOnThisComputer(const QString& name, int timeoutMs = 120000);
+    // The save dialog once it shows (null when it does not).
+    JxSaveDialog* shownSaveDialog(int timeoutMs = 120000) const;
+    // In the save dialog that shows: the name typed, "This computer", OK.
+    bool saveInDialog(const QString& name, int timeoutMs = 120000);
     // Make on the main page: true once the make page shows its mats and the
     // main page its make view.
     bool make();

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import JxenCore 1.0
 
 // The text-curve pop-up of the canvas tool bar: a curvature from -100 to 100
 // typed, stepped with "+" / "-" or dragged, previewed as it changes (drags at
@@ -18,6 +17,8 @@ Item {
 
     signal applyCurvature(int curvature, bool preView)
     signal hide()
+    // A button of the pop-up was clicked (the tool bar reports it).
+    signal buttonClicked(string name, string title)
 
     readonly property int shadowMargin: 8
     // A slider change waiting for the 100 ms throttle.
@@ -35,9 +36,7 @@ Item {
     }
 
     function report(name, title) {
-        CommonManager.reportEvent("PCElementClick",
-                                  { "page_code": "dorpc00006", "page_name": "graphic", "page_title": "画布" },
-                                  { "element_type": "button", "element_name": name, "element_title": title })
+        buttonClicked(name, title)
     }
 
     onCurveValueChanged: {

@@ -21,7 +21,10 @@ dorvikPages.register('MainPage', function (root) {
     projectName: '',
     guide: false,
     noticeKind: '',
-    pendingCipher: { en: [], de: [] }
+    pendingCipher: { en: [], de: [] },
+    // What follows the save the page asked for, once it succeeded.
+    afterSave: null,
+    saves: 0
   };
 
   // ---- views -------------------------------------------------------------
@@ -334,10 +337,33 @@ dorvikPages.register('MainPage', function (root) {
     if (payload !== '0') dorvikBridge.call('showTargetPage', 1, '');
     showView('canvas');
   });
+  // A save that something waits for (the program's end, the canvas tab's
+  // close): the action follows once the program says the design is saved.
+  // The program ends such a save with "ProjectSaveStatus": "1" saved, "0"
+  // when the save dialog closed or the save failed; a save dialog that saved
+  // sends "0" and then "1". So a "0" ends the wait only once a message this
+  // page sends itself after it has come back: the program's messages arrive
+  // in order, and the "1" of that dialog comes before it.
+  function saveThen(action) {
+    state.saves += 1;
+    state.afterSave = { id: state.saves, action: action };
+    send('saveCanvas', '1');
+  }
+
   // The end of a save: the program shows its own toast; a saved canvas
   // leaves no stale notice behind.
   on('ProjectSaveStatus', function (payload) {
-    if (payload === '1') notice('');
+    var waiting = state.afterSave;
+    if (payload === '1') {
+      notice('');
+      state.afterSave = null;
+      if (waiting) waiting.action();
+    } else if (waiting) {
+      dorvikBridge.sendToPage('MainPage', 'saveNotDone', String(waiting.id));
+    }
+  });
+  on('saveNotDone', function (payload) {
+    if (state.afterSave && String(state.afterSave.id) === payload) state.afterSave = null;
   });
   on('resLoadstate', function (payload) {
     notice(payload === '1' ? '' : t('library_failed'));
@@ -449,7 +475,7 @@ dorvikPages.register('MainPage', function (root) {
       ]
     }, function (value) {
       if (value === 'save') {
-        send('saveCanvas', '1');
+        saveThen(function () { send('removeCanvasTab', '1'); });
       } else if (value === 'discard') {
         send('existenceNotSaved', {});
         send('removeCanvasTab', '1');
@@ -475,7 +501,7 @@ dorvikPages.register('MainPage', function (root) {
       buttons: buttons
     }, function (value) {
       if (value === 'save') {
-        send('saveCanvas', '1');
+        saveThen(function () { send('removeCanvasTab', '0'); });
       } else if (value === 'close') {
         send('removeCanvasTab', '0');
       }

@@ -68,6 +68,10 @@
         type: 1,
         isClickHide: true,
         contentText: JSON.stringify(content),
+        // The panel under the box's view is painted as the card (white, and
+        // square as the view is): at a fractional scale the view leaves its
+        // last row of pixels unpainted, and the panel shows there.
+        contentStyleSheet: 'background-color: #ffffff;',
         contentWidth: 460,
         contentHeight: 230,
         webWidth: 460,

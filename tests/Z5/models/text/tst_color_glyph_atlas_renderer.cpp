@@ -6,6 +6,7 @@
 // band. The clusters are symbol code points of the test font.
 
 #include "AtlasTestSupport.h"
+#include "SceneWindow.h"
 #include "TestSupport.h"
 #include "TextTestSupport.h"
 
@@ -27,10 +28,9 @@ using Cluster = TextLayoutEngine::ColorGlyphInstance;
 
 namespace {
 
-class ColorHost : public QQuickItem {
+class ColorHost : public testsupport::SceneHost {
     Q_OBJECT
 public:
-    ColorHost() { setFlag(ItemHasContents, true); }
     ~ColorHost() override { renderer.abandon(); }
 
     Renderer renderer;
@@ -39,30 +39,12 @@ public:
     qreal outlineWidth = 4;
     QPointF origin{20, 20};
     bool result = false;
-    bool newNode = false;
-    int paints = 0;
     int builds = 0;
-    QSGNode* content = nullptr;
-
-    bool repaint()
-    {
-        const int before = paints;
-        update();
-        return testsupport::waitUntil([&] { return paints > before; });
-    }
 
 protected:
-    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override
+    void fill(QSGNode* root, bool) override
     {
-        QSGNode* root = old;
-        if (!root || newNode) {
-            root = new QSGNode;
-            newNode = false;
-        }
-        content = root;
         result = renderer.rebuild(window(), this, root, clusters, outlineColor, outlineWidth, origin);
-        ++paints;
-        return root;
     }
 };
 
@@ -75,33 +57,18 @@ const QString kSymbols = QString::fromUtf16(u"\u2605\u2600\u2602");
 
 }  // namespace
 
-class TestColorGlyphAtlasRenderer : public QObject {
+class TestColorGlyphAtlasRenderer : public testsupport::SceneWindowTest {
     Q_OBJECT
-
-    QQuickWindow* m_window = nullptr;
 
     std::unique_ptr<ColorHost> host(const QString& text, int pixelSize = 60)
     {
-        auto h = std::make_unique<ColorHost>();
-        h->setParentItem(m_window->contentItem());
-        h->setSize(QSizeF(600, 200));
+        auto h = testsupport::sceneItem<ColorHost>(m_window, QSizeF(600, 200));
         h->clusters = clustersOf(text, pixelSize);
         return h;
     }
 
-    QImage grab() { return m_window->grabWindow(); }
-
 private slots:
-    void initTestCase()
-    {
-        m_window = new QQuickWindow;
-        m_window->setColor(Qt::white);
-        m_window->resize(700, 300);
-        QSignalSpy swapped(m_window, &QQuickWindow::frameSwapped);
-        m_window->show();
-        QVERIFY(testsupport::waitForSignal(swapped));
-    }
-    void cleanupTestCase() { delete m_window; }
+    void initTestCase() { QVERIFY(showWindow(QSize(700, 300))); }
     void init() { ColorGlyphCache::Cache::instance().clear(); }
     void cleanup() { QVERIFY(QThreadPool::globalInstance()->waitForDone(60000)); }
 

@@ -6,6 +6,7 @@
 // draws: fill, outline band, filled inner contour, hidden layers.
 
 #include "AtlasTestSupport.h"
+#include "SceneWindow.h"
 #include "TestSupport.h"
 #include "TextTestSupport.h"
 
@@ -27,10 +28,9 @@ using Glyph = TextLayoutEngine::GlyphInstance;
 namespace {
 
 // An item whose content node the renderer fills, as the canvas text's does.
-class AtlasHost : public QQuickItem {
+class AtlasHost : public testsupport::SceneHost {
     Q_OBJECT
 public:
-    AtlasHost() { setFlag(ItemHasContents, true); }
     ~AtlasHost() override { renderer.abandon(); }
 
     Renderer renderer;
@@ -42,33 +42,15 @@ public:
     QPointF origin{10, 10};
     bool result = false;
     bool prepare = false;
-    bool newNode = false;  // hand the renderer a fresh content node
-    int paints = 0;
-    QSGNode* content = nullptr;
-
-    bool repaint()
-    {
-        const int before = paints;
-        update();
-        return testsupport::waitUntil([&] { return paints > before; });
-    }
 
 protected:
-    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override
+    void fill(QSGNode* root, bool replacing) override
     {
-        QSGNode* root = old;
-        if (!root || newNode) {
-            if (root)
-                renderer.abandon();
-            root = new QSGNode;
-            newNode = false;
-        }
-        content = root;
+        if (replacing)
+            renderer.abandon();
         if (!prepare || renderer.prepareResources(window(), this, root, glyphs, outlineWidth))
             result =
                 renderer.rebuild(window(), this, root, glyphs, outlineColor, outlineWidth, fillColor, inner, origin);
-        ++paints;
-        return root;
     }
 };
 
@@ -81,33 +63,18 @@ QVector<Glyph> glyphsOf(const QString& text, int pixelSize = 60)
 
 }  // namespace
 
-class TestGlyphAtlasRenderer : public QObject {
+class TestGlyphAtlasRenderer : public testsupport::SceneWindowTest {
     Q_OBJECT
-
-    QQuickWindow* m_window = nullptr;
 
     std::unique_ptr<AtlasHost> host(const QString& text, int pixelSize = 60)
     {
-        auto h = std::make_unique<AtlasHost>();
-        h->setParentItem(m_window->contentItem());
-        h->setSize(QSizeF(600, 200));
+        auto h = testsupport::sceneItem<AtlasHost>(m_window, QSizeF(600, 200));
         h->glyphs = glyphsOf(text, pixelSize);
         return h;
     }
 
-    QImage grab() { return m_window->grabWindow(); }
-
 private slots:
-    void initTestCase()
-    {
-        m_window = new QQuickWindow;
-        m_window->setColor(Qt::white);
-        m_window->resize(700, 300);
-        QSignalSpy swapped(m_window, &QQuickWindow::frameSwapped);
-        m_window->show();
-        QVERIFY(testsupport::waitForSignal(swapped));
-    }
-    void cleanupTestCase() { delete m_window; }
+    void initTestCase() { QVERIFY(showWindow(QSize(700, 300))); }
     void init() { GlyphDistanceFieldCache::Cache::instance().clear(); }
     void cleanup() { QVERIFY(QThreadPool::globalInstance()->waitForDone(60000)); }
 

@@ -4,6 +4,7 @@
 // background distance-field build and its hand-over, corner-drag bakes, and
 // the invalidation rules.
 
+#include "SceneWindow.h"
 #include "TestSupport.h"
 #include "TextTestSupport.h"
 
@@ -20,10 +21,9 @@ namespace {
 
 // A Qt Quick item whose content node the engine fills, as the canvas text's
 // does.
-class EngineHost : public QQuickItem {
+class EngineHost : public testsupport::SceneHost {
     Q_OBJECT
 public:
-    EngineHost() { setFlag(ItemHasContents, true); }
     ~EngineHost() override { engine.clearParent(); }
 
     CanvasTextNodeEngine engine;
@@ -35,30 +35,16 @@ public:
     bool onlyWhenDirty = false;  // as the text item's route choice does
     QPainterPath fillPath;
     QColor fillColor;
-    int paints = 0;
-    QSGNode* content = nullptr;
-
-    // Asks for one scene-graph update and waits for it.
-    bool repaint()
-    {
-        const int before = paints;
-        update();
-        return testsupport::waitUntil([&] { return paints > before; });
-    }
 
 protected:
-    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override
+    void fill(QSGNode* root, bool) override
     {
-        QSGNode* root = old ? old : new QSGNode;
-        content = root;
         if (onlyWhenDirty && !engine.isDirty())
-            ;
-        else if (fillRoute)
+            return;
+        if (fillRoute)
             engine.rebuildFill(window(), root, fillPath, fillColor, origin);
         else
             engine.rebuild(window(), root, passItem ? this : nullptr, input, options, origin);
-        ++paints;
-        return root;
     }
 };
 

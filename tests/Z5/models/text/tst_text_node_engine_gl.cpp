@@ -3,6 +3,7 @@
 // the fill and the outline band where they belong; a wider outline on the
 // distance field changes only the uniforms and shows a wider band.
 
+#include "SceneWindow.h"
 #include "TestSupport.h"
 #include "TextTestSupport.h"
 
@@ -17,32 +18,17 @@
 
 namespace {
 
-class GlEngineHost : public QQuickItem {
+class GlEngineHost : public testsupport::SceneHost {
     Q_OBJECT
 public:
-    GlEngineHost() { setFlag(ItemHasContents, true); }
     ~GlEngineHost() override { engine.clearParent(); }
 
     CanvasTextNodeEngine engine;
     TextOutlinePainter::LayoutInput input;
     TextOutlinePainter::PaintOptions options;
-    int paints = 0;
-
-    bool repaint()
-    {
-        const int before = paints;
-        update();
-        return testsupport::waitUntil([&] { return paints > before; });
-    }
 
 protected:
-    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override
-    {
-        QSGNode* root = old ? old : new QSGNode;
-        engine.rebuild(window(), root, this, input, options, QPointF(10, 10));
-        ++paints;
-        return root;
-    }
+    void fill(QSGNode* root, bool) override { engine.rebuild(window(), root, this, input, options, QPointF(10, 10)); }
 };
 
 }  // namespace

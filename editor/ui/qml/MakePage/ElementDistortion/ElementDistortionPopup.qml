@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import JxenCore 1.0
 
 // The distortion pop-up of the canvas tool bar: nine distortion styles and
 // a strength of 0 to 100. Picking, typing, stepping ("+" / "-") and slider
@@ -21,6 +20,8 @@ Item {
     signal applyDistortionParam(var distortData)
     signal restoreDistortionParam()
     signal hide()
+    // A button of the pop-up was clicked (the tool bar reports it).
+    signal buttonClicked(string name, string title)
 
     readonly property int shadowMargin: 8
 
@@ -38,9 +39,7 @@ Item {
     }
 
     function report(name, title) {
-        CommonManager.reportEvent("PCElementClick",
-                                  { "page_code": "dorpc00006", "page_name": "graphic", "page_title": "画布" },
-                                  { "element_type": "button", "element_name": name, "element_title": title })
+        buttonClicked(name, title)
     }
 
     function pick(style) {

@@ -10,7 +10,6 @@
 #include "Common.h"
 #include "JxConfigManager.h"
 #include "JxLogManager.h"
-#include "device_connection_view.h"
 #include "device_manager.h"
 #include "DorvikLog.h"
 

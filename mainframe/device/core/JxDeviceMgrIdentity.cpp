@@ -10,7 +10,6 @@
 #include "JxHelper.h"
 #include "JxLogManager.h"
 #include "JxTrack.h"
-#include "device_connection_view.h"
 #include "device_manager.h"
 #include "DorvikLog.h"
 
@@ -52,8 +51,8 @@ void JxDeviceMgr::onSerialNumber(const QString& sn)
     device.snNumber = used;
     _setCurrentConnectDeviceData(device);
     Jxen::JxConfigManager::instance()->setLastConnectedSN(sn);
-    if (m_connectionView)
-        m_connectionView->updateConnectedDeviceSNToUI(sn);
+    if (m_host)
+        m_host->showConnectedSerialNumber(sn);
     Jxen::DeviceManager::instance().getFirmwareVersion();
 }
 
@@ -66,8 +65,8 @@ void JxDeviceMgr::onFirmwareVersion(const QString& version)
     qCInfo(lcDorvik) << "++++++++++++++++++++firmwareVer" << device.name;
     _setCurrentConnectDeviceData(device);
     Jxen::JxConfigManager::instance()->setLastConnectedFirmwareVer(version);
-    if (m_connectionView)
-        m_connectionView->updateConnectedDeviceFirmwareVerToUI(version);
+    if (m_host)
+        m_host->showConnectedFirmwareVersion(version);
     if (!m_firmwareChecked) {
         m_firmwareChecked = true;
         doFirmwareUpdate(transport.getUpgradeFlag());
@@ -86,10 +85,8 @@ void JxDeviceMgr::onFirmwareVersion(const QString& version)
 
 void JxDeviceMgr::onBleVersion(const QString& version)
 {
-    if (!m_connectionView)
-        return;
-    m_connectionView->checkBleVer();
-    m_connectionView->updateConnectedDeviceBleVerToUI(version);
+    if (m_host)
+        m_host->showConnectedBleVersion(version);
 }
 
 void JxDeviceMgr::onMacAddress(const QString& address)
@@ -98,8 +95,8 @@ void JxDeviceMgr::onMacAddress(const QString& address)
     device.address = address;
     qCInfo(lcDorvik) << "++++++++++++++++++++address" << device.name;
     _setCurrentConnectDeviceData(device);
-    if (m_connectionView)
-        m_connectionView->updateConnectedDeviceMacAddrToUI(address);
+    if (m_host)
+        m_host->showConnectedAddress(address);
     uploadDeviceData();
 }
 
@@ -117,8 +114,8 @@ void JxDeviceMgr::onReportMachineError()
 
 void JxDeviceMgr::onChangeToNewDevice(const QString& oldName, const QString& newName)
 {
-    if (m_connectionView && m_host)
-        m_host->hideWithMask(m_connectionView);
+    if (m_host)
+        m_host->hideConnectionPanel();
     showChangeToNewDevice(oldName, newName);
 }
 
@@ -133,8 +130,8 @@ void JxDeviceMgr::onChangeLink(DEVICETYPE type, bool usb)
         Jxen::DeviceManager::instance().connectToDevice(device, false);
         m_deviceReport.clearDevices();
         m_deviceReport.m_beginTime = QDateTime::currentDateTime();
-        if (m_connectionView)
-            m_connectionView->searchDeviceAgain(0);
+        if (m_host)
+            m_host->searchAgainInConnectionPanel();
     });
 }
 

@@ -8,12 +8,8 @@
 #include "JxDeviceNotifier.h"
 #include "JxDeviceWindowHost.h"
 #include "JxLogManager.h"
-#include "JxToastEx.h"
 #include "JxTrack.h"
-#include "device_connection_view.h"
 #include "device_manager.h"
-#include "firmwareupgradeview.h"
-#include "upgradeprocessview.h"
 #include "DorvikLog.h"
 
 #include <QDateTime>
@@ -133,14 +129,9 @@ QWidget* JxDeviceMgr::hostMakePage() const
     return m_host ? m_host->makePage() : nullptr;
 }
 
-DeviceConnectionView* JxDeviceMgr::connectionView() const
-{
-    return m_connectionView;
-}
-
 bool JxDeviceMgr::connectionViewVisible() const
 {
-    return m_connectionView && m_connectionView->isVisible();
+    return m_host && m_host->connectionPanelVisible();
 }
 
 void JxDeviceMgr::init()
@@ -270,11 +261,12 @@ QString JxDeviceMgr::onMachineDisconnected(bool passive, bool failedAttempt)
     _setCurrentConnectDeviceData(current);
     QWidget* window = hostMainWindow();
     if (window && window->isVisible() && !passive && connectionViewVisible())
-        m_connectionView->clearSelectedState();
-    if (m_firmwareUpgradeView)
-        delete m_firmwareUpgradeView.data();
-    if (m_upgradeProcessView && m_upgradeProcessView->isVisible() && !common->currentMachineIsK8())
-        m_upgradeProcessView->setDeviceFailed();
+        m_host->clearConnectionPanelSelection();
+    if (m_host) {
+        m_host->closeFirmwarePrompt();
+        if (!common->currentMachineIsK8())
+            m_host->firmwareProgressLostMachine();
+    }
     return tr("cut_DeviceDisconnected");
 }
 
@@ -284,28 +276,26 @@ void JxDeviceMgr::updateViewsAfterConnectionChange(const Jxen::_Jx_DEVICE_DATA& 
     // 18
     if (!passive && makePage && makePage->isVisible() && connected) {
         m_host->makePageInitMachineConnect();
-        if (m_connectionView)
-            m_host->hideWithMask(m_connectionView);
+        m_host->hideConnectionPanel();
     }
 
     // 19: the toast, unless the dialog shows the state itself.
     if (!connectionViewVisible()) {
         qCInfo(lcDorvik) << "connect state(passive):" << boolText(connected);
-        if (!toastText.isEmpty()) {
-            if (m_connectionToast)
-                m_connectionToast->close();
+        if (!toastText.isEmpty() && m_host) {
+            m_host->closeConnectionToast();
             if (!(Common::Instance()->isGuide() && connected && isAutoConnect))
-                showConnectionToast(toastText);
+                m_host->showConnectionToast(toastText);
         }
         qCInfo(lcDorvik) << "toast content:" << toastText;
     }
 
     // 20
-    if (m_connectionView) {
+    if (m_host && m_host->connectionPanelExists()) {
+        const bool forMake = m_host->connectionPanelForMake();
         qCInfo(lcDorvik).noquote() << QStringLiteral("device(usb) connect:%1, for make:").arg(connected ? 1 : 0)
-                                   << m_connectionView->m_forMake;
-        if (m_connectionView->isVisible() && m_connectionView->m_forMake && connected
-            && !(makePage && makePage->isVisible())) {
+                                   << forMake;
+        if (m_host->connectionPanelVisible() && forMake && connected && !(makePage && makePage->isVisible())) {
             QTimer::singleShot(timing().makeEntryMs, this, [this] {
                 if (m_firmwareChecked)
                     return;
@@ -313,8 +303,8 @@ void JxDeviceMgr::updateViewsAfterConnectionChange(const Jxen::_Jx_DEVICE_DATA& 
                 enterMakeView();
             });
         }
-        if (m_connectionView->isVisible())
-            m_connectionView->setFocus(Qt::OtherFocusReason);
+        if (m_host->connectionPanelVisible())
+            m_host->focusConnectionPanel();
     }
 
     // 21
@@ -322,7 +312,7 @@ void JxDeviceMgr::updateViewsAfterConnectionChange(const Jxen::_Jx_DEVICE_DATA& 
 
     // 22
     if (m_hideAfterConnect && makePage && makePage->isVisible() && connectionViewVisible()) {
-        m_host->hideWithMask(m_connectionView);
+        m_host->hideConnectionPanel();
         m_host->hideShadowMask();
     }
 }
@@ -333,8 +323,8 @@ void JxDeviceMgr::finishConnection(const Jxen::_Jx_DEVICE_DATA& device, const QS
     Common* common = Common::Instance();
     // 23
     const bool calibration = common->m_isCalibration.load();
-    if (calibration && m_calibrationConnectionView && m_calibrationConnectionView->isVisible())
-        m_calibrationConnectionView->hide();
+    if (calibration && m_host && m_host->calibrationConnectionPanelVisible())
+        m_host->hideCalibrationConnectionPanel();
 
     // 24: a machine of another series while a make step shows.
     if (!m_statusTipsConfirmed && makePage && m_host->makeViewIsVisible() && seriesToMake != newSeries
@@ -366,17 +356,4 @@ void JxDeviceMgr::reportFailedConnection()
     result.SetString("connect_method", transport.getConnectMethod().toUtf8().toStdString());
     Jxen::JxTrack::trackEvent("PCConnectResults", result);
     Jxen::JxTrack::flush();
-}
-
-void JxDeviceMgr::showConnectionToast(const QString& text)
-{
-    QWidget* window = hostMainWindow();
-    if (!window)
-        return;
-    auto* toast = new Jxen::JxToastEx(window);
-    m_connectionToast = toast;
-    toast->setContent(text, Jxen::JxToastEx::Info, false);
-    toast->showWithTimeout(3000);
-    toast->raise();
-    toast->move(window->mapToGlobal(QPoint(window->width() / 2 - toast->width() / 2, 90)));
 }

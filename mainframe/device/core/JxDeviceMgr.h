@@ -28,11 +28,14 @@
 // - A failed connection attempt is reported ("PCConnectResults" with
 //   is_success false, failed-log upload) also when no machine was connected
 //   before it.
-// - The device panels (connection dialogs, status and new-device tips) are
-//   children of the host's central frame or main window; without a main
-//   window none is created (the calibration dialog has a parent of its
-//   caller's). The process-wide signals of the notify hub reach them through
-//   JxDeviceNotifier (hideDeviceConnect, requestHideDeviceConnect).
+// - The device panels (connection dialogs, status and new-device tips,
+//   firmware prompt and progress, print page, connection toast) are opened,
+//   updated and asked about only through the host's panel operations; the
+//   panels library's JxDevicePanelHost makes them as children of the host's
+//   central frame or main window (the calibration dialog has a parent of its
+//   caller's) and calls the panels' answers below. Without such a host no
+//   panel opens. The process-wide signals of the notify hub reach them
+//   through JxDeviceNotifier (hideDeviceConnect, requestHideDeviceConnect).
 // - The cancel-make flag (set by a reconnect from the incompatible-machine
 //   tip) is cleared when a connection succeeds, so a later, unrelated close of
 //   the connection dialog does not cancel the make page.
@@ -48,6 +51,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QVariantList>
 
 #include <functional>
@@ -57,20 +61,10 @@
 #include "DeviceReport.h"
 #include "JxDeviceData.h"
 
-class DeviceConnectionView;
-class DeviceStatusTipsView;
-class FirmwareUpgradeView;
 class FirmwareUpgradeViewModel;
-class JxK7PrintView;
 class JxDeviceWindowHost;
-class NewDeviceTipsView;
 class QTimer;
 class QWidget;
-class UpgradeProcessView;
-
-namespace Jxen {
-class JxToastEx;
-}
 
 class JxDeviceMgr : public QObject {
     Q_OBJECT
@@ -119,7 +113,7 @@ public:
     void disconnectConnectionBind();
     void reportSearchResult(const QString& bleStatus, bool success);
 
-    // ---- device views
+    // ---- device views (opened through the host's panel operations)
     // The main connection dialog (child of the central frame, kept and
     // reused): for making, to reconnect during a cut, to be hidden after the
     // next connection change while the make page shows.
@@ -153,17 +147,24 @@ public:
     // The background of the panels' shadow masks.
     static QString maskStyle();
 
-    // The device views and the report this manager owns.
-    DeviceConnectionView* connectionView() const;
-    DeviceConnectionView* calibrationConnectionView() const;
-    NewDeviceTipsView* newDeviceTipsView() const;
-    DeviceStatusTipsView* printTipsView() const;
+    // The report and the firmware check this manager owns.
     DeviceReport& deviceReport() { return m_deviceReport; }
-
-    FirmwareUpgradeView* firmwareUpgradeView() const;
-    UpgradeProcessView* upgradeProcessView() const;
     FirmwareUpgradeViewModel* firmwareCheckModel() const;
-    JxK7PrintView* printView() const;
+
+    // ---- answers of the panels (the host's panels call these)
+    // The main connection dialog closed (its mask is hidden here).
+    void onConnectionViewClosed();
+    // The calibration connection dialog closed (the host has dropped it).
+    void onCalibrationConnectionViewClosed();
+    // The dialog's search outcome for the search report.
+    void onSearchStatus(bool found, const QString& text);
+    // The new-machine tip's answers: the link moves to plain USB or HID.
+    void switchToUsb();
+    void switchToHid();
+    // The incompatible-machine tip's answers (the host hides its mask before
+    // and closes it after): go on with the machine, or choose another.
+    void onIncompatibleContinue(const Jxen::_Jx_DEVICE_DATA& device);
+    void onIncompatibleReconnect(const Jxen::_Jx_DEVICE_DATA& device, bool rememberAsLast);
 
 public slots:
     // Drops the link and clears the current machine's connection fields; the
@@ -230,42 +231,24 @@ private:
                                           bool isAutoConnect, const QString& toastText, QWidget* makePage);
     void finishConnection(const Jxen::_Jx_DEVICE_DATA& device, const QString& seriesToMake, const QString& newSeries,
                           QWidget* makePage);
-    void showConnectionToast(const QString& text);
     void reportFailedConnection();
     bool connectionViewVisible() const;
     QWidget* hostMainWindow() const;
     QWidget* hostMakePage() const;
-    QWidget* hostCentralFrame() const;
     bool makePageVisible() const;
 
     // device views
     void stopReconnectLoop();
-    void onConnectionViewClosed();
-    void onCalibrationConnectionViewClosed();
-    void onSearchStatus(bool found, const QString& text);
-    void switchToUsb();
-    void switchToHid();
-    void onIncompatibleContinue(const Jxen::_Jx_DEVICE_DATA& device, DeviceStatusTipsView* tip);
-    void onIncompatibleReconnect(const Jxen::_Jx_DEVICE_DATA& device, bool rememberAsLast, DeviceStatusTipsView* tip);
     void rememberAsLastConnected(const QString& deviceName);
     void runMakeStep();
-    void onUpgradeNow(bool forced, const QString& path);
 
     JxDeviceWindowHost* m_host = nullptr;
     QPointer<QTimer> m_reconnectTimer;
     bool m_loopSearching = false;
     int m_loopRetryCount = 0;
-    QPointer<DeviceConnectionView> m_connectionView;
-    QPointer<DeviceConnectionView> m_calibrationConnectionView;
-    QPointer<NewDeviceTipsView> m_newDeviceTipsView;
-    QPointer<DeviceStatusTipsView> m_printTipsView;
-    QPointer<FirmwareUpgradeView> m_firmwareUpgradeView;
-    QPointer<UpgradeProcessView> m_upgradeProcessView;
     QPointer<FirmwareUpgradeViewModel> m_firmwareCheckModel;
-    QPointer<JxK7PrintView> m_printView;
     bool m_firmwareChecked = false;
     bool m_substituteSnWritten = false;
-    QPointer<Jxen::JxToastEx> m_connectionToast;
     bool m_statusTipsConfirmed = false;
     Jxen::_Jx_DEVICE_DATA m_usbCandidate;
     Jxen::_Jx_DEVICE_DATA m_hidCandidate;

@@ -2,19 +2,28 @@
 // What the connection manager and its panels ask of the program around them:
 // the main window (its central frame, masks, beginner guide and make page),
 // the canvas manager, the main web page, the sub-window manager and the user
-// centre. The application frame installs an implementation when it has a
-// main window (JxDeviceMgr::setWindowHost); without one (the QML editor)
-// every one of these steps is skipped.
+// centre, and the device panels themselves. The application frame installs
+// an implementation when it has a main window (JxDeviceMgr::setWindowHost);
+// without one (the QML editor) every one of these steps is skipped.
 //
 // The operations below the first block have defaults, so a host offers only
 // what its window has: a panel is shown plainly (no mask), nothing else
 // happens, and the questions answer "no".
+//
+// The manager opens, updates and asks about its panels only through the
+// last block. The panels library's JxDevicePanelHost fills it: it makes the
+// panels (children of the central frame or the main window), keeps them and
+// wires their answers back to the manager. A host without it opens no panel.
+
+#include "JxDeviceData.h"
 
 #include <QImage>
 #include <QPageSize>
 #include <QRect>
 #include <QString>
 #include <QWidget>
+
+class JxDeviceMgr;
 
 class JxDeviceWindowHost {
 public:
@@ -131,4 +140,87 @@ public:
     virtual bool interfaceIsChinese() const { return false; }
     // The interface translation name ("Mervo_" and the locale).
     virtual QString translationName() const { return QString(); }
+
+    // ---- device panels
+    // The main connection dialog, made once and kept: shown for making or
+    // not (plainly during the beginner guide, else with a mask), then it
+    // searches for machines; nothing without a main window.
+    virtual void openConnectionPanel(JxDeviceMgr* manager, bool forMake)
+    {
+        Q_UNUSED(manager)
+        Q_UNUSED(forMake)
+    }
+    // Hides the dialog with its mask when it exists.
+    virtual void hideConnectionPanel() {}
+    virtual bool connectionPanelExists() const { return false; }
+    virtual bool connectionPanelVisible() const { return false; }
+    // Whether the dialog was last opened for making.
+    virtual bool connectionPanelForMake() const { return false; }
+    virtual void focusConnectionPanel() {}
+    // The dialog forgets the machine chosen in its list.
+    virtual void clearConnectionPanelSelection() {}
+    // The dialog searches again at once.
+    virtual void searchAgainInConnectionPanel() {}
+    // The connected machine's identity as it is read, and the machine shown
+    // as not connected, in the dialog.
+    virtual void showConnectedSerialNumber(const QString& sn) { Q_UNUSED(sn) }
+    virtual void showConnectedFirmwareVersion(const QString& version) { Q_UNUSED(version) }
+    // Also checks the module version against the newest one.
+    virtual void showConnectedBleVersion(const QString& version) { Q_UNUSED(version) }
+    virtual void showConnectedAddress(const QString& address) { Q_UNUSED(address) }
+    virtual void showDisconnectedInConnectionPanel(const Jxen::_Jx_DEVICE_DATA& device) { Q_UNUSED(device) }
+
+    // The connection dialog of a calibration window, a child of its parent
+    // (also without a main window), deleted when it closes.
+    virtual void openCalibrationConnectionPanel(JxDeviceMgr* manager, QWidget* parent)
+    {
+        Q_UNUSED(manager)
+        Q_UNUSED(parent)
+    }
+    virtual bool calibrationConnectionPanelVisible() const { return false; }
+    virtual void hideCalibrationConnectionPanel() {}
+
+    // The new-machine tip, whose answer moves the link to plain USB or HID;
+    // the incompatible-machine tip of a newly connected machine; the
+    // disconnect-during-printing tip. Nothing without a main window.
+    virtual void openNewDevicePanel(JxDeviceMgr* manager, const QString& currentName, const QString& newName)
+    {
+        Q_UNUSED(manager)
+        Q_UNUSED(currentName)
+        Q_UNUSED(newName)
+    }
+    virtual void openIncompatibleDevicePanel(JxDeviceMgr* manager, const Jxen::_Jx_DEVICE_DATA& device,
+                                             bool rememberAsLast)
+    {
+        Q_UNUSED(manager)
+        Q_UNUSED(device)
+        Q_UNUSED(rememberAsLast)
+    }
+    virtual void openDisconnectInPrintPanel(JxDeviceMgr* manager) { Q_UNUSED(manager) }
+
+    // The firmware prompt with its (hidden) progress view, which runs the
+    // upgrade when the user accepts; nothing without a main window.
+    virtual void openFirmwarePrompt(JxDeviceMgr* manager, const QString& filePath, bool forced,
+                                    const QString& latestVersion, bool skippable)
+    {
+        Q_UNUSED(manager)
+        Q_UNUSED(filePath)
+        Q_UNUSED(forced)
+        Q_UNUSED(latestVersion)
+        Q_UNUSED(skippable)
+    }
+    virtual bool firmwarePromptOpen() const { return false; }
+    // Deletes the prompt at once (never inside its own signals).
+    virtual void closeFirmwarePrompt() {}
+    // A visible upgrade progress lost its machine.
+    virtual void firmwareProgressLostMachine() {}
+
+    // The print page of a print-then-cut job; nothing without a main window.
+    virtual void openPrintPanel(JxDeviceMgr* manager) { Q_UNUSED(manager) }
+    // Brings a visible print page back to the front, with its mask.
+    virtual void raisePrintPanel() {}
+
+    // The connected / disconnected toast over the main window.
+    virtual void showConnectionToast(const QString& text) { Q_UNUSED(text) }
+    virtual void closeConnectionToast() {}
 };
