@@ -44,6 +44,7 @@ constexpr int kTolerance = 3;
 // Every corpus file is a 200 x 200 sheet framed by a rectangle at the
 // origin, so the load's move to the origin leaves the content in place.
 constexpr int kSheet = 200;
+constexpr int kSheetPixels = int(kSheet * kZoom);
 
 // Outline: both drawings stroke every outline with a thin pen. Area: both
 // fill the outlines (the frame is stroked) and their edges are compared,
@@ -148,8 +149,7 @@ std::vector<CSVGElementShape*> leaves(CSVGDocument& doc)
 // leaf (texts by their glyph outlines), pictures drawn by the canvas's own
 // element drawing; a sheet of `size` pixels, `pixels` of them per unit of
 // the document.
-QImage program(CSVGDocument& doc, Mode mode, QSize size = QSize(int(kSheet * kZoom), int(kSheet* kZoom)),
-               double pixels = kZoom)
+QImage program(CSVGDocument& doc, Mode mode, QSize size = QSize(kSheetPixels, kSheetPixels), double pixels = kZoom)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -492,7 +492,6 @@ QStringList textCharacters(const std::wstring& written)
     return texts;
 }
 
-// A page of the corpus's kind (framed, 200 x 200) around some content.
 // A page sized by `page` (the root's attributes) with shapes within its
 // first 50 x 40 user units, one at the origin (where the load's move to
 // the origin leaves them in place).
@@ -506,6 +505,7 @@ QByteArray sizedPage(const QString& page)
         .toUtf8();
 }
 
+// A page of the corpus's kind (framed, 200 x 200) around some content.
 QByteArray textPage(const QString& content)
 {
     return (QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\" "

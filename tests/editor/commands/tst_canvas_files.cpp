@@ -84,7 +84,7 @@ bool drop(EditorView* view, QMimeData* data, const QPointF& pos = QPointF(200, 1
     return event.isAccepted();
 }
 
-// Two squares 40 x 30 mm apart, on a page sized in millimetres.
+// Two 10 mm squares, together 40 x 30 mm, on a page sized in millimetres.
 const char* const kMillimetreSvg =
     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"60mm\" height=\"45mm\" viewBox=\"0 0 60 45\">"
     "<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#FF0000\"/>"
