@@ -1694,15 +1694,14 @@ bool physicalPage(CSVGElement* root, PhysicalPage& page)
     const std::wstring height = root->getAttribute(L"height");
     if (!svgunits::isPhysicalLength(width) && !svgunits::isPhysicalLength(height))
         return false;
-    double w = pageSide(width, Axis::X, false);
-    double h = pageSide(height, Axis::Y, false);
     QRectF box;
-    if (!svgunits::parseViewBox(root->getAttribute(L"viewBox"), box)) {
-        // The drawing is in px; a side in them is measured, one without a
-        // length is as long as the other.
+    const bool viewBox = svgunits::parseViewBox(root->getAttribute(L"viewBox"), box);
+    // Without a viewBox the drawing is in px, and so is a side in them.
+    double w = pageSide(width, Axis::X, !viewBox);
+    double h = pageSide(height, Axis::Y, !viewBox);
+    if (!viewBox) {
+        // A side without a length is as long as the other.
         page.drawing = QTransform::fromScale(svgunits::kPointsPerUserUnit, svgunits::kPointsPerUserUnit);
-        w = w > 0 ? w : pageSide(width, Axis::X, true);
-        h = h > 0 ? h : pageSide(height, Axis::Y, true);
         page.points = QSizeF(w > 0 ? w : h, h > 0 ? h : w);
         return true;
     }
