@@ -8,6 +8,7 @@
 #include "AppConstants.h"
 #include "SVGElementImage/SVGElementImage.h"
 #include "SVGGlobal.h"
+#include "SVGUnits.h"
 
 #include <QLineF>
 #include <QPainter>
@@ -239,7 +240,8 @@ public:
     }
 
     // The root's "width" and "height", or the viewBox's size when either is
-    // a percentage or below 2.
+    // a percentage or below 2, or a physical length (the saved file of such
+    // a page draws in points, the viewBox giving the page in them).
     QSize rootSize() const
     {
         if (!m_root)
@@ -249,7 +251,8 @@ public:
         const int width = static_cast<int>(global.atof_3(w));
         const int height = static_cast<int>(global.atof_3(h));
         const bool percent = w.find(L'%') != std::wstring::npos || h.find(L'%') != std::wstring::npos;
-        if (!percent && width >= 2 && height >= 2)
+        const bool physical = svgunits::isPhysicalLength(w) || svgunits::isPhysicalLength(h);
+        if (!percent && !physical && width >= 2 && height >= 2)
             return QSize(width, height);
         const QStringList numbers = QString::fromStdWString(m_root->getAttribute(L"viewBox"))
                                         .split(QRegularExpression(QStringLiteral("[ ;,]+")), Qt::SkipEmptyParts);

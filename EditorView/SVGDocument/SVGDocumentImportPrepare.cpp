@@ -28,6 +28,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLineF>
+#include <QLocale>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRegularExpression>
@@ -1669,37 +1670,52 @@ void resolveTextProperties(CSVGDocument* doc, CSVGElement* e)
 // measures in points, so such a file's drawing is mapped onto its physical
 // size and cuts at the size it was drawn. Files sized in plain numbers or px
 // keep one user unit per point.
-QTransform physicalSizeTransform(CSVGElement* root)
+struct PhysicalPage {
+    QTransform drawing;  // from the file's user units to points
+    QSizeF points;       // the page
+};
+
+// A side of a page in points: a physical length, or (`plain`) a plain
+// number or px length at 96 user units per inch; 0 where there is none.
+double pageSide(const std::wstring& length, Axis axis, bool plain)
+{
+    if (!svgunits::isPhysicalLength(length) && (!plain || length.empty() || svgunits::hasUnit(length)))
+        return 0;
+    bool ok = false;
+    const double side = svgunits::toUserUnits(length, axis, svgunits::Viewport(), svgunits::kDefaultFontSize, &ok)
+                        * svgunits::kPointsPerUserUnit;
+    return ok && side > 0 && std::isfinite(side) ? side : 0;
+}
+
+// False for a page not sized in physical units.
+bool physicalPage(CSVGElement* root, PhysicalPage& page)
 {
     const std::wstring width = root->getAttribute(L"width");
     const std::wstring height = root->getAttribute(L"height");
-    const bool physicalWidth = svgunits::isPhysicalLength(width);
-    const bool physicalHeight = svgunits::isPhysicalLength(height);
-    if (!physicalWidth && !physicalHeight)
-        return QTransform();
-    const svgunits::Viewport unused;
-    bool ok = false;
-    double w = 0;
-    double h = 0;
-    if (physicalWidth) {
-        w = svgunits::toUserUnits(width, Axis::X, unused, svgunits::kDefaultFontSize, &ok);
-        w = ok ? w * svgunits::kPointsPerUserUnit : 0;
-    }
-    if (physicalHeight) {
-        h = svgunits::toUserUnits(height, Axis::Y, unused, svgunits::kDefaultFontSize, &ok);
-        h = ok ? h * svgunits::kPointsPerUserUnit : 0;
-    }
+    if (!svgunits::isPhysicalLength(width) && !svgunits::isPhysicalLength(height))
+        return false;
     QRectF box;
-    if (!svgunits::parseViewBox(root->getAttribute(L"viewBox"), box))
-        return QTransform::fromScale(svgunits::kPointsPerUserUnit, svgunits::kPointsPerUserUnit);
-    // A side without a physical size follows the other side's scale.
+    const bool viewBox = svgunits::parseViewBox(root->getAttribute(L"viewBox"), box);
+    // Without a viewBox the drawing is in px, and so is a side in them.
+    double w = pageSide(width, Axis::X, !viewBox);
+    double h = pageSide(height, Axis::Y, !viewBox);
+    if (!viewBox) {
+        // A side without a length is as long as the other.
+        page.drawing = QTransform::fromScale(svgunits::kPointsPerUserUnit, svgunits::kPointsPerUserUnit);
+        page.points = QSizeF(w > 0 ? w : h, h > 0 ? h : w);
+        return true;
+    }
+    // A side without a physical size follows the other side's scale (the
+    // scale first: a viewBox of the page's own size in points gives 1).
     if (!(w > 0) && h > 0)
-        w = h * box.width() / box.height();
+        w = box.width() * (h / box.height());
     if (!(h > 0) && w > 0)
-        h = w * box.height() / box.width();
+        h = box.height() * (w / box.width());
     if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h))
-        return QTransform();
-    return svgunits::viewBoxTransform(box, QRectF(0, 0, w, h), root->getAttribute(L"preserveAspectRatio"));
+        return false;
+    page.drawing = svgunits::viewBoxTransform(box, QRectF(0, 0, w, h), root->getAttribute(L"preserveAspectRatio"));
+    page.points = QSizeF(w, h);
+    return true;
 }
 
 // Whether a child of the root is drawn (and so placed by the page's size).
@@ -1711,14 +1727,29 @@ bool drawnOnThePage(CSVGElement* e)
     return drawn.count(e->getTagName()) > 0;
 }
 
-void applyPhysicalSize(CSVGElement* root)
+// Maps the drawing of a page sized in physical units onto its size in
+// points; false for other pages.
+bool applyPhysicalSize(CSVGElement* root, QSizeF& points)
 {
-    const QTransform size = physicalSizeTransform(root);
-    if (size.isIdentity())
-        return;
-    for (CSVGElement* child : root->childList())
-        if (child && drawnOnThePage(child))
-            setTransform(child, transformOf(child) * size);
+    PhysicalPage page;
+    if (!physicalPage(root, page))
+        return false;
+    points = page.points;
+    if (!page.drawing.isIdentity())
+        for (CSVGElement* child : root->childList())
+            if (child && drawnOnThePage(child))
+                setTransform(child, transformOf(child) * page.drawing);
+    return true;
+}
+
+// The page now holds its drawing in points: its viewBox says so, and keeps
+// the physical size. Such a file is drawn at that size anywhere, and a
+// load of it maps nothing again (its numbers are written to read back as
+// the same ones).
+void describePageInPoints(CSVGElement* root, const QSizeF& points)
+{
+    const auto number = [](double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest).toStdWString(); };
+    root->setAttribute(L"viewBox", L"0 0 " + number(points.width()) + L" " + number(points.height()), false);
 }
 
 // A "transform" in a style text wins over the attribute: it becomes the
@@ -1812,7 +1843,8 @@ void CSVGDocument::prepareImport(CSVGElement* root)
     for (CSVGElement* child : root->childList())
         if (child)
             styleTransforms(child);
-    applyPhysicalSize(root);
+    QSizeF page;
+    const bool physical = applyPhysicalSize(root, page);
     resolveStyles(this, root, LengthContext(), true, true);
     StructureResolver structure(this, root);
     structure.groupContainers(root);
@@ -1820,4 +1852,7 @@ void CSVGDocument::prepareImport(CSVGElement* root)
     structure.dropSymbols(root);
     Clipper(this).apply(root, QPainterPath(), false);
     resolveTextProperties(this, root);
+    // The passes above measure percentages against the file's own viewBox.
+    if (physical && !page.isEmpty())
+        describePageInPoints(root, page);
 }

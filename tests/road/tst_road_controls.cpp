@@ -40,6 +40,15 @@ class TestRoadControls : public QObject {
         QVERIFY(app.waitMainPage(road::shownScript("homeView"), "true"));
     }
 
+    // A K8 plugged in and connected, the sample project on the canvas and
+    // the canvas shown.
+    static bool sampleOnTheCanvasOfAK8(road::RoadApp& app)
+    {
+        app.plugMachine(QStringLiteral("K8"));
+        return app.connectMachine() && app.clickMainPage("#sampleBtn")
+               && testsupport::waitUntil([&app] { return app.canvasElementCount() > 0; }, 20000) && app.openCanvas();
+    }
+
 public slots:
     // Addresses the program gives the desktop's browser.
     void openUrl(const QUrl& url) { opened << url; }
@@ -122,11 +131,7 @@ private slots:
     void newMaterialOpensTheEditor()
     {
         road::RoadApp& app = road::RoadApp::instance();
-        app.plugMachine(QStringLiteral("K8"));
-        QVERIFY(app.connectMachine());
-        QVERIFY(app.clickMainPage("#sampleBtn"));
-        QTRY_VERIFY_WITH_TIMEOUT(app.canvasElementCount() > 0, 20000);
-        QVERIFY(app.openCanvas());
+        QVERIFY(sampleOnTheCanvasOfAK8(app));
         QVERIFY(app.make());
         QVERIFY(app.nextToMaterials());
 
@@ -154,11 +159,7 @@ private slots:
     void cancelInTheMatChooserLeadsBackToTheCanvas()
     {
         road::RoadApp& app = road::RoadApp::instance();
-        app.plugMachine(QStringLiteral("K8"));
-        QVERIFY(app.connectMachine());
-        QVERIFY(app.clickMainPage("#sampleBtn"));
-        QTRY_VERIFY_WITH_TIMEOUT(app.canvasElementCount() > 0, 20000);
-        QVERIFY(app.openCanvas());
+        QVERIFY(sampleOnTheCanvasOfAK8(app));
         QVERIFY(app.makeOffered());
         QVERIFY(road::clickPageText(app.mainPage(), QStringLiteral("Make")));
         QVERIFY(testsupport::waitUntil([&app] { return app.shownMatChooser() != nullptr; }, 60000));

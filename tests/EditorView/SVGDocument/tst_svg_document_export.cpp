@@ -201,6 +201,24 @@ private slots:
         QVERIFY(opaque(at(CSVGDocument::SVGFileAsImageBound(text), 10, 5), Qt::blue));
         QCOMPARE(CSVGDocument::SVGFileAsImageBound(L"<svg/>").size(), QSize(20, 20));
     }
+
+    // A page sized in millimetres, as the program saves it, is drawn at its
+    // size in points, one pixel per point: all of it, where it lies.
+    void millimetrePageAsPicture()
+    {
+        CSVGDocument millimetres;
+        QVERIFY(
+            millimetres.LoadFromBuff(L"<svg width=\"60mm\" height=\"45mm\" viewBox=\"0 0 60 45\">"
+                                     L"<rect width=\"10\" height=\"10\" fill=\"#0000ff\"/>"
+                                     L"<rect x=\"50\" y=\"35\" width=\"10\" height=\"10\" fill=\"#ff0000\"/></svg>",
+                                     QString()));
+        const QImage page = CSVGDocument::SVGFileAsImage(millimetres.ToFileXml(), L"png");
+        QCOMPARE(page.size(), QSize(170, 127));
+        const double mm = 72 / 25.4;
+        QVERIFY2(opaque(at(page, int(5 * mm), int(5 * mm)), Qt::blue), qPrintable(describe(at(page, 14, 14))));
+        QVERIFY2(opaque(at(page, int(55 * mm), int(40 * mm)), Qt::red), qPrintable(describe(at(page, 155, 113))));
+        QVERIFY(transparent(at(page, int(30 * mm), int(20 * mm))));
+    }
 };
 
 DORVIK_TEST_MAIN(TestSvgDocumentExport)

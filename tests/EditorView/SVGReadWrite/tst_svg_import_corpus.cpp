@@ -44,6 +44,7 @@ constexpr int kTolerance = 3;
 // Every corpus file is a 200 x 200 sheet framed by a rectangle at the
 // origin, so the load's move to the origin leaves the content in place.
 constexpr int kSheet = 200;
+constexpr int kSheetPixels = int(kSheet * kZoom);
 
 // Outline: both drawings stroke every outline with a thin pen. Area: both
 // fill the outlines (the frame is stroked) and their edges are compared,
@@ -146,17 +147,18 @@ std::vector<CSVGElementShape*> leaves(CSVGDocument& doc)
 
 // The program's drawing of what it imported: the outline of every shown
 // leaf (texts by their glyph outlines), pictures drawn by the canvas's own
-// element drawing.
-QImage program(CSVGDocument& doc, Mode mode)
+// element drawing; a sheet of `size` pixels, `pixels` of them per unit of
+// the document.
+QImage program(CSVGDocument& doc, Mode mode, QSize size = QSize(kSheetPixels, kSheetPixels), double pixels = kZoom)
 {
-    QImage image(int(kSheet * kZoom), int(kSheet * kZoom), QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(kZoom, kZoom);
+    painter.scale(pixels, pixels);
     CSVGMatrix zoom;
-    zoom.a = static_cast<float>(kZoom);
-    zoom.d = static_cast<float>(kZoom);
+    zoom.a = static_cast<float>(pixels);
+    zoom.d = static_cast<float>(pixels);
     QPen pen(Qt::black);
     pen.setCosmetic(true);
     pen.setWidthF(1.0);
@@ -488,6 +490,19 @@ QStringList textCharacters(const std::wstring& written)
             texts.last() += xml.text();
     }
     return texts;
+}
+
+// A page sized by `page` (the root's attributes) with shapes within its
+// first 50 x 40 user units, one at the origin (where the load's move to
+// the origin leaves them in place).
+QByteArray sizedPage(const QString& page)
+{
+    return (QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" ") + page
+            + QStringLiteral("><rect x=\"0\" y=\"0\" width=\"20\" height=\"10\" fill=\"#ff0000\"/>"
+                             "<circle cx=\"35\" cy=\"25\" r=\"8\" fill=\"none\" stroke=\"#0000ff\" "
+                             "stroke-width=\"0.5\"/>"
+                             "<path d=\"M5 35 L20 22 L28 36 Z\" fill=\"#00a000\"/></svg>"))
+        .toUtf8();
 }
 
 // A page of the corpus's kind (framed, 200 x 200) around some content.
@@ -844,6 +859,83 @@ private slots:
                               << "\nsecond save:" << QString::fromStdWString(again);
         QCOMPARE(b, a);
         QCOMPARE(textCharacters(again), textCharacters(saved));
+    }
+
+    // A page sized in physical units is drawn at its size, in points; a
+    // save writes it so, and a load of the saved file neither scales it
+    // again nor moves it, nor does a second save change the text. Pages
+    // sized in px or plain numbers keep one user unit per point.
+    void physicalPagesKeepTheirSizeThroughSaves_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<double>("scale");   // points per user unit of the file
+        QTest::addColumn<double>("pixels");  // of the reference renderer per point, unzoomed
+        const double mm = 72 / 25.4;
+        const double px = 0.75;
+        const double physical = 96.0 / 72;
+        QTest::newRow("millimetres, viewBox")
+            << "width=\"60mm\" height=\"45mm\" viewBox=\"0 0 60 45\"" << mm << physical;
+        QTest::newRow("millimetres") << "width=\"60mm\" height=\"45mm\"" << px << physical;
+        QTest::newRow("centimetres, viewBox")
+            << "width=\"6cm\" height=\"4.5cm\" viewBox=\"0 0 60 45\"" << mm << physical;
+        QTest::newRow("centimetres") << "width=\"6cm\" height=\"4.5cm\"" << px << physical;
+        QTest::newRow("inches, viewBox") << "width=\"2.5in\" height=\"2in\" viewBox=\"0 0 50 40\"" << 3.6 << physical;
+        QTest::newRow("inches") << "width=\"2.5in\" height=\"2in\"" << px << physical;
+        QTest::newRow("points, viewBox") << "width=\"150pt\" height=\"120pt\" viewBox=\"0 0 50 40\"" << 3.0 << physical;
+        QTest::newRow("points") << "width=\"150pt\" height=\"120pt\"" << px << physical;
+        QTest::newRow("width alone in millimetres, viewBox")
+            << "width=\"100mm\" viewBox=\"0 0 50 40\"" << 2 * mm << physical;
+        QTest::newRow("millimetres and px") << "width=\"60mm\" height=\"200px\"" << px << physical;
+        QTest::newRow("px") << "width=\"200px\" height=\"150px\"" << 1.0 << 1.0;
+        QTest::newRow("plain numbers, viewBox of their size")
+            << "width=\"200\" height=\"150\" viewBox=\"0 0 200 150\"" << 1.0 << 1.0;
+    }
+
+    void physicalPagesKeepTheirSizeThroughSaves()
+    {
+        QFETCH(QString, page);
+        QFETCH(double, scale);
+        QFETCH(double, pixels);
+        const QByteArray svg = sizedPage(page);
+        // The shapes of the page in its user units.
+        const QVector<QRectF> drawn{QRectF(0, 0, 20, 10), QRectF(27, 17, 16, 16), QRectF(5, 22, 23, 14)};
+        const auto describe = [](const QRectF& r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        CSVGDocument first;
+        load(first, svg);
+        const QVector<QRectF> boxes = leafBoxes(first);
+        QCOMPARE(boxes.size(), drawn.size());
+        for (int i = 0; i < drawn.size(); ++i) {
+            const QRectF expected = QTransform::fromScale(scale, scale).mapRect(drawn[i]);
+            QVERIFY2(
+                nearRect(boxes[i], expected, 0.05),
+                qPrintable(QStringLiteral("leaf %1: %2, not %3").arg(i).arg(describe(boxes[i]), describe(expected))));
+        }
+        const std::wstring saved = first.ToFileXml();
+
+        CSVGDocument second;
+        second.LoadFromBuff(saved, QString());
+        const QVector<QRectF> again = leafBoxes(second);
+        QCOMPARE(again.size(), boxes.size());
+        for (int i = 0; i < boxes.size(); ++i)
+            QVERIFY2(
+                nearRect(again[i], boxes[i], 0.01),
+                qPrintable(QStringLiteral("leaf %1: %2 became %3").arg(i).arg(describe(boxes[i]), describe(again[i]))));
+        QCOMPARE(canonical(second.ToFileXml()), canonical(saved));
+
+        // The reference renderer draws the saved file as the original, and
+        // the reopened design where it draws the original.
+        QString error;
+        const QImage original = reference(svg, Area, error);
+        const QImage written = reference(QString::fromStdWString(saved).toUtf8(), Area, error);
+        QVERIFY2(!original.isNull() && !written.isNull(), qPrintable(error));
+        const QString name = QStringLiteral("page-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
+        QString message;
+        QVERIFY2(sameOutlines(original, written, Area, name + QStringLiteral("-saved"), message), qPrintable(message));
+        QVERIFY2(sameOutlines(original, program(second, Area, original.size(), kZoom * pixels), Area,
+                              name + QStringLiteral("-reopened"), message),
+                 qPrintable(message));
     }
 
     // A title and a description keep their characters through any number

@@ -10,6 +10,7 @@
 #include "Common.h"
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElement.h"
+#include "SVGElement/SVGElementShape.h"
 #include "editorview.h"
 #include "view_mainwindow.h"
 
@@ -81,6 +82,24 @@ bool drop(EditorView* view, QMimeData* data, const QPointF& pos = QPointF(200, 1
     event.setAccepted(false);
     QApplication::sendEvent(view, &event);
     return event.isAccepted();
+}
+
+// Two 10 mm squares, together 40 x 30 mm, on a page sized in millimetres.
+const char* const kMillimetreSvg =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"60mm\" height=\"45mm\" viewBox=\"0 0 60 45\">"
+    "<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#FF0000\"/>"
+    "<rect x=\"30\" y=\"20\" width=\"10\" height=\"10\" fill=\"#0000FF\"/></svg>";
+
+// The size of what is on the canvas, in the document's points.
+QSizeF designSize(CSVGDocument* doc)
+{
+    QRectF all;
+    for (CSVGElement* child : doc->GetRootSVGElement()->childList())
+        if (child && child->IsShape()) {
+            const CSVGRectF box = static_cast<CSVGElementShape*>(child)->getMatrixBBox();
+            all |= QRectF(box.x, box.y, box.width, box.height);
+        }
+    return all.size();
 }
 
 // A 4 x 4 picture and a square.
@@ -264,6 +283,51 @@ private slots:
         QVERIFY(drop(window.editorView(), &data));
         QTRY_COMPARE(doc->getCanvasELementData().size(), 1);
         QCOMPARE(doc->getCanvasELementData().first().children.size(), 2);
+    }
+
+    // A design drawn on a page in millimetres comes onto the canvas at its
+    // size, dropped as text (pasted) or as a file (opened), and keeps it
+    // through a save and an opening of the saved file.
+    void millimetrePagesKeepTheirSize_data()
+    {
+        QTest::addColumn<bool>("asFile");
+        QTest::newRow("dropped text") << false;
+        QTest::newRow("dropped file") << true;
+    }
+
+    void millimetrePagesKeepTheirSize()
+    {
+        QFETCH(bool, asFile);
+        const QSizeF drawn(40 * 72 / 25.4, 30 * 72 / 25.4);
+        const auto near = [](const QSizeF& a, const QSizeF& b) {
+            return qAbs(a.width() - b.width()) < 0.05 && qAbs(a.height() - b.height()) < 0.05;
+        };
+        const auto describe = [](const QSizeF& s) { return QStringLiteral("%1 x %2").arg(s.width()).arg(s.height()); };
+        QFile::remove(path("mm-saved.svg"));
+        EditorFileDialogs::saveFile() = [this](QWidget*, const QString&, const QString&, const QString&,
+                                               const EditorFileDialogs::FileChosen& chosen) {
+            chosen(path("mm-saved.svg"));
+        };
+        View_MainWindow window(nullptr, nullptr);
+        window.resize(800, 600);
+        CSVGDocument* doc = window.document();
+        QMimeData data;
+        if (asFile) {
+            writeFile(path("mm.svg"), kMillimetreSvg);
+            data.setUrls({QUrl::fromLocalFile(path("mm.svg"))});
+        } else {
+            data.setData(QStringLiteral("text"), kMillimetreSvg);
+        }
+        QVERIFY(drop(window.editorView(), &data));
+        QTRY_COMPARE(doc->getCanvasELementData().size(), 1);
+        QTRY_VERIFY(!doc->isBusy());
+        QVERIFY2(near(designSize(doc), drawn), qPrintable(describe(designSize(doc))));
+
+        window.fileSaveAs();
+        QVERIFY(QFile::exists(path("mm-saved.svg")));
+        window.editorView()->open(path("mm-saved.svg").toStdWString());
+        QCOMPARE(doc->getCanvasELementData().size(), 1);
+        QVERIFY2(near(designSize(doc), drawn), qPrintable(describe(designSize(doc))));
     }
 
     void dragsOverTheCanvasAndTheWindow()
