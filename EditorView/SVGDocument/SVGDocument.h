@@ -1198,9 +1198,12 @@ private:
     void reinsertMoved(CSVGElement* element);
     // Pans by whole pixels and keeps the view covered by the canvas.
     void panByPixels(QPoint shift, bool middle);
-    // Shifts the view so that (20, 20, view width - 20, view height - 20)
-    // stays covered by the canvas area; with `allowApart` a view that does
-    // not meet the canvas at all is put on its top-left corner.
+    // The part of the widget the canvas shows, inside the rulers: (20, 20,
+    // view width - 20, view height - 20).
+    QRectF visibleCanvasArea() const;
+    // Shifts the view so that the visible canvas area stays covered by the
+    // canvas area; with `allowApart` a view that does not meet the canvas at
+    // all is put on its top-left corner.
     void keepViewCovered(bool allowApart, QPointF* applied);
     void selectByRubberBand();
     void selectAloneAfterDoubleClick(CSVGElementShape* element, bool promote, bool announce);
@@ -1210,8 +1213,9 @@ private:
     // Takes an edited text left empty out with one undo step that brings it
     // back with the text it had before the editing; false when not empty.
     bool removeIfEmptyText(CSVGElementShape* text);
-    // Pans the view to bring `element` into it, adding the whole-pixel
-    // shift to the running offset.
+    // Pans the view to bring `element` into the visible canvas area (wholly
+    // where it fits, else in part), adding the whole-pixel shift to the
+    // running offset.
     void panIntoView(CSVGElement* element, int& offsetX, int& offsetY);
     void endTextEditingAtPress(const CSVGPointF& p, const QPoint& point);
     int selectToolPress(const CSVGPointF& p, const QPoint& point, bool command, bool shift);

@@ -725,9 +725,14 @@ int CSVGDocument::OnMouseLDBClick(QPoint point)
     return 0;
 }
 
+QRectF CSVGDocument::visibleCanvasArea() const
+{
+    return QRectF(20, 20, m_viewWidth - 20, m_viewHeight - 20);
+}
+
 void CSVGDocument::keepViewCovered(bool allowApart, QPointF* applied)
 {
-    const QRectF view(20, 20, m_viewWidth - 20, m_viewHeight - 20);
+    const QRectF view = visibleCanvasArea();
     const QRectF canvas = global.SVGMatrixToQTransform(m_screenMatrix).mapRect(QRectF(0, 0, kArea, kArea));
     QPointF k;
     if (allowApart && !view.intersects(canvas))

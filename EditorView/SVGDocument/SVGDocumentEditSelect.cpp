@@ -312,9 +312,14 @@ void CSVGDocument::panIntoView(CSVGElement* element, int& offsetX, int& offsetY)
     if (!s)
         return;
     const QTransform q = global.SVGMatrixToQTransform(m_screenMatrix);
-    const QRectF r = q.mapRect(s->getMatrixRect());
-    const QRectF view(20, 20, m_viewWidth, m_viewHeight);
-    if (view.intersects(r))
+    const QRectF view = visibleCanvasArea();
+    // What of the element lies on the canvas area (the rest cannot be
+    // shown); a sliver of it at the view's edge is not in view: what fits
+    // is shown whole.
+    const QRectF onCanvas = q.mapRect(s->getMatrixRect()) & q.mapRect(QRectF(0, 0, kArea, kArea));
+    const QRectF r = onCanvas.isEmpty() ? q.mapRect(s->getMatrixRect()) : onCanvas;
+    const bool fits = r.width() <= view.width() && r.height() <= view.height();
+    if (fits ? view.contains(r) : view.intersects(r))
         return;
     auto shiftView = [&](const QPointF& d) {
         m_screenMatrix.LTranslate(static_cast<float>(d.x()), static_cast<float>(d.y()));

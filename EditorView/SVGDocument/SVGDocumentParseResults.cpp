@@ -331,10 +331,11 @@ void CSVGDocument::slot_parseProjectData(QVector<CSVGElement*> elements, const P
     ProjectJsonInfo view = info;
     ProjectJson::keepViewShown(view);
     const double scale = view.canvasScale;
-    m_screenMatrix.SetEmpty();
     m_scale = scale;
-    emit sig_ZoomScale(static_cast<float>(scale));
     m_screenMatrix = CSVGMatrix(scale, 0, 0, scale, (2 - scale) * view.viewStartX, (2 - scale) * view.viewStartY);
+    // Told once the loaded view is in place: the design window fits its
+    // scroll range to the canvas as this view shows it.
+    emit sig_ZoomScale(static_cast<float>(scale));
     m_redrawBackground = true;
     m_redrawForeground = true;
     m_redrawAreas = true;

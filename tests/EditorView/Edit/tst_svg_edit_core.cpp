@@ -588,8 +588,9 @@ private slots:
         doc.showElementInCanvas(far);
         QCOMPARE(moved.count(), 1);
         const QTransform q = global.SVGMatrixToQTransform(doc.getScreenSVGMat());
-        const QRectF view(20, 20, 800, 600);
-        QVERIFY(view.intersects(q.mapRect(far->getMatrixRect())));
+        // The widget's pixels inside the rulers.
+        const QRectF view(20, 20, 780, 580);
+        QVERIFY(view.contains(q.mapRect(far->getMatrixRect())));
         // The page's bottom-right corner is pulled to the view's.
         const QRectF page = q.mapRect(QRectF(0, 0, 14175, 14175));
         QVERIFY(qAbs(page.right() - view.right()) < 1e-3);
@@ -598,6 +599,21 @@ private slots:
         const int dy = moved.at(0).at(1).toInt();
         QVERIFY(qAbs(doc.getScreenSVGMat().e - before.e - dx) <= 1.0f);
         QVERIFY(qAbs(doc.getScreenSVGMat().f - before.f - dy) <= 1.0f);
+
+        // A design that only shows a sliver at an edge of the view is
+        // brought wholly into it; one larger than the view needs only to
+        // meet it.
+        doc.OnZoomRestore();
+        CSVGElementShape* sliver = path(doc, 770, 300, 170, 150, L"sliver");
+        CSVGElementShape* wide = path(doc, 700, 100, 1500, 100, L"wide");
+        doc.GetRootSVGElement()->addChild(sliver, true, false);
+        doc.GetRootSVGElement()->addChild(wide, true, false);
+        doc.showElementInCanvas(wide);
+        QCOMPARE(moved.count(), 1);
+        doc.showElementInCanvas(sliver);
+        QCOMPARE(moved.count(), 2);
+        const QTransform shown = global.SVGMatrixToQTransform(doc.getScreenSVGMat());
+        QVERIFY(view.contains(shown.mapRect(sliver->getMatrixRect())));
     }
 
     // ---- Queries and predicates --------------------------------------------------------

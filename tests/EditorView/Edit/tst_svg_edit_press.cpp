@@ -192,6 +192,8 @@ private slots:
     {
         Fixture f;
         f.doc.Resize(300, 200);
+        // The canvas origin at the rulers' corner.
+        f.doc.OnZoomRestore();
         QSignalSpy moved(&f.doc, &CSVGDocument::sig_canvasMove);
         f.doc.AddToSelects({QStringLiteral("r1")});  // in view already
         QCOMPARE(moved.count(), 0);
@@ -200,10 +202,11 @@ private slots:
         f.doc.AddToSelects({QStringLiteral("nothing"), QStringLiteral("far")});
         QCOMPARE(moved.count(), 1);
         QCOMPARE(selectionIds(f.doc), QStringLiteral("far"));
-        // The view centre now lies on the element: (20 + 150, 20 + 100).
+        // The centre of the area inside the rulers, (20 + 280 / 2, 20 + 180 / 2),
+        // now lies on the element (shown at 20 + 5050, 20 + 4050 before).
         const QPoint shift(moved.first()[0].toInt(), moved.first()[1].toInt());
-        QCOMPARE(shift, QPoint(170 - 5050, 120 - 4050));
-        QCOMPARE(f.doc.getScreenSVGMat().e, float(shift.x()));
+        QCOMPARE(shift, QPoint(160 - 5070, 110 - 4070));
+        QCOMPARE(f.doc.getScreenSVGMat().e, float(20 + shift.x()));
     }
 
     void drawnShapesUndoAndRedo_data()

@@ -159,13 +159,21 @@ private slots:
         info.canvasScale = scale;
         info.viewStartX = vx;
         info.viewStartY = vy;
+        // Start from a scrolled view, as a design window that showed
+        // another design has.
+        doc.moveCanvas(-300, -200, false);
         QSignalSpy zoom(&doc, &CSVGDocument::sig_ZoomScale);
+        // What a listener (the design window fitting its scroll range) sees
+        // when the zoom is announced.
+        QTransform viewAtZoom;
+        connect(&doc, &CSVGDocument::sig_ZoomScale, &doc, [&] { viewAtZoom = doc.getScreenMat(); });
         emit doc.svgParse()->sig_parseProjectResult({}, info, true, true);
         const CSVGMatrix m = doc.getScreenSVGMat();
         QVERIFY2(m == CSVGMatrix(matrix[0], matrix[1], matrix[2], matrix[3], matrix[4], matrix[5]),
                  qPrintable(QStringLiteral("%1 %2 %3 %4 %5 %6").arg(m.a).arg(m.b).arg(m.c).arg(m.d).arg(m.e).arg(m.f)));
         QCOMPARE(doc.getScale(), float(m.a));
         QCOMPARE(zoom.count(), 1);
+        QCOMPARE(viewAtZoom, doc.getScreenMat());
     }
 
     void projectMakeFlagAndNotices()
