@@ -5,6 +5,7 @@
 #include "DorvikLog.h"
 #include "GlyphAtlasMaterials.h"
 #include "TextDistanceFieldMaterial.h"
+#include "ThreadCopy.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -261,7 +262,11 @@ void CanvasTextDistanceFieldJob::start(const QSharedPointer<CanvasTextDistanceFi
                                        bool underline, const TextOutlinePainter::LayoutInput& input, QQuickItem* item)
 {
     QPointer<QQuickItem> guarded(item);
-    pool().start(QRunnable::create([job, path, underline, input, guarded] {
+    // The GUI thread draws the same path as the raster outline, and lays out
+    // text in the same font, meanwhile.
+    TextOutlinePainter::LayoutInput own = input;
+    own.font = unsharedFont(input.font);
+    pool().start(QRunnable::create([job, path = unsharedPath(path), underline, input = std::move(own), guarded] {
         QSemaphore& permit = buildPermit();
         permit.acquire();
         QElapsedTimer timer;

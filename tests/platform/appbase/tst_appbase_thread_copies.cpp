@@ -1,0 +1,116 @@
+// The copies a worker thread gets of a path or a font: equal to the original
+// in everything a drawing or a layout reads, sharing no data with it, and
+// drawn on a worker while this thread draws the original, the same picture.
+
+#include "TestSupport.h"
+
+#include "ThreadCopy.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QtConcurrent>
+#include <QtTest>
+
+namespace {
+
+QFont testFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(40);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+    font.setKerning(false);
+    font.setItalic(true);
+    return font;
+}
+
+QImage draw(const QPainterPath& path)
+{
+    QImage image(240, 120, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::red, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::black);
+    painter.drawPath(path);
+    return image;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(QPainterPath)
+
+class TestAppbaseThreadCopies : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pathCopyKeepsEveryElement_data()
+    {
+        QTest::addColumn<QPainterPath>("path");
+        QPainterPath text;
+        text.addText(10, 80, testFont(), QStringLiteral("Hi &"));
+        QTest::newRow("text") << text;
+        QPainterPath open;
+        open.moveTo(5, 5);
+        open.cubicTo(60, 0, 80, 90, 120, 40);
+        open.lineTo(200, 100);
+        QTest::newRow("open curve") << open;
+        QPainterPath afterClose;
+        afterClose.addRect(10, 10, 50, 50);
+        afterClose.lineTo(150, 90);  // goes on from the closed rectangle's start
+        afterClose.setFillRule(Qt::WindingFill);
+        QTest::newRow("line after a closed subpath, winding") << afterClose;
+        QTest::newRow("empty") << QPainterPath();
+        QPainterPath move;
+        move.moveTo(30, 40);
+        QTest::newRow("a lone move") << move;
+    }
+    void pathCopyKeepsEveryElement()
+    {
+        QFETCH(QPainterPath, path);
+        const QPainterPath copy = unsharedPath(path);
+        QCOMPARE(copy.fillRule(), path.fillRule());
+        QCOMPARE(copy.elementCount(), path.elementCount());
+        for (int i = 0; i < path.elementCount(); ++i) {
+            QCOMPARE(copy.elementAt(i).type, path.elementAt(i).type);
+            QCOMPARE(QPointF(copy.elementAt(i)), QPointF(path.elementAt(i)));
+        }
+        QCOMPARE(copy.currentPosition(), path.currentPosition());
+        QVERIFY(copy == path);
+    }
+
+    void fontCopyIsEqualButOwn()
+    {
+        const QFont font = testFont();
+        const QFont copy = unsharedFont(font);
+        QVERIFY(copy == font);
+        QVERIFY(!copy.isCopyOf(font));
+        QCOMPARE(copy.resolve(), font.resolve());
+        QCOMPARE(copy.kerning(), false);
+        QCOMPARE(copy.letterSpacing(), 1.5);
+        const QString text = QStringLiteral("AVAWAY Hello");
+        QCOMPARE(QFontMetricsF(copy).horizontalAdvance(text), QFontMetricsF(font).horizontalAdvance(text));
+        // A font whose kerning was never set keeps it unresolved, so that it
+        // still takes the kerning of the font it is resolved against.
+        const QFont plain(QStringLiteral("DejaVu Sans"));
+        QCOMPARE(unsharedFont(plain).resolve(), plain.resolve());
+    }
+
+    // A worker drawing its copy while this thread draws the original, again
+    // and again: each picture is the one the original draws alone.
+    void copiesDrawnOnAWorkerMatch()
+    {
+        QPainterPath path;
+        path.addText(10, 80, testFont(), QStringLiteral("Hi &"));
+        const QImage expected = draw(QPainterPath(path));
+        for (int round = 0; round < 50; ++round) {
+            QPainterPath shown = path;  // as the GUI thread's own shared copy
+            QFuture<QImage> drawn = QtConcurrent::run([copy = unsharedPath(shown)] { return draw(copy); });
+            QCOMPARE(draw(shown), expected);
+            QCOMPARE(drawn.result(), expected);
+        }
+    }
+};
+
+DORVIK_TEST_GUI_MAIN(TestAppbaseThreadCopies)
+#include "tst_appbase_thread_copies.moc"
