@@ -1,5 +1,5 @@
 // Canvas drawing: a cached background layer, the shapes painted and cached
-// one grid cell at a time, and a cached foreground layer with handles,
+// one grid cell at a time (both pictures premultiplied), and a cached foreground layer with handles,
 // measurement tooltip, caret, rubber band and rulers.
 
 #include "SVGDocument.h"
@@ -131,7 +131,11 @@ void CSVGDocument::Draw(QPainter* painter)
         }
         if (cell->m_pbitmap.isNull()) {
             cell->m_dirty = true;
-            cell->m_pbitmap = QImage(iw, ih, QImage::Format_ARGB32);
+            // Premultiplied, as the background: the raster engine blends
+            // into it as it stands, where a plain ARGB picture has every
+            // pixel an outline touches converted there and back (drawing a
+            // thousand outlines takes half the time).
+            cell->m_pbitmap = QImage(iw, ih, QImage::Format_ARGB32_Premultiplied);
             cell->m_pbitmap.fill(Qt::transparent);
         }
         if (cell->m_dirty.exchange(false)) {
@@ -179,7 +183,7 @@ void CSVGDocument::ReDrawBackground()
     if (!m_redrawBackground)
         return;
     m_redrawBackground = false;
-    m_layerbottomImage = QImage(m_viewWidth, m_viewHeight, QImage::Format_ARGB32);
+    m_layerbottomImage = QImage(m_viewWidth, m_viewHeight, QImage::Format_ARGB32_Premultiplied);
     if (m_layerbottomImage.isNull()) {
         qCWarning(lcDorvik) << "m_layerbottomImage failed to initialize!" << m_viewWidth << m_viewHeight;
         return;
