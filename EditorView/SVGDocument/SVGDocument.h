@@ -1395,6 +1395,9 @@ private:
     int m_idCounter = 0;
     QImage m_layerbottomImage;
     QImage m_layertopImage;
+    // A cell's part of the frame (its picture over the background), kept
+    // from one cell to the next.
+    QImage m_cellPiece;
     std::atomic<bool> m_treeChanged{false};
     CSVGElement* m_root = nullptr;
     QVector<CSVGElement*> m_selection;

@@ -27,6 +27,19 @@ void setHints(QPainter& painter, bool smoothPixmaps)
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
+// `layer` as a transparent picture of `size`: the picture it holds when it
+// has that size already (a new one costs the memory's first touch on every
+// frame), a new one otherwise. False when no picture could be made.
+bool clearLayer(QImage& layer, const QSize& size, QImage::Format format)
+{
+    if (layer.size() != size || layer.format() != format)
+        layer = QImage(size, format);
+    if (layer.isNull())
+        return false;
+    layer.fill(Qt::transparent);
+    return true;
+}
+
 QPointF mapPoint(const CSVGMatrix& m, float x, float y)
 {
     const CSVGPointF p = CSVGPointF(x, y).matrixTransform(m);
@@ -154,22 +167,26 @@ void CSVGDocument::Draw(QPainter* painter)
             continue;
         const int px = static_cast<int>(x + 0.5);
         const int py = static_cast<int>(y + 0.5);
-        QImage piece = m_layerbottomImage.copy(px, py, iw, ih);
-        if (piece.isNull())
+        // The background under the cell (transparent beyond the view), then
+        // the cell's picture over it.
+        if (!clearLayer(m_cellPiece, QSize(iw, ih), m_layerbottomImage.format()))
             continue;
         {
-            QPainter piecePainter(&piece);
+            QPainter piecePainter(&m_cellPiece);
             if (!piecePainter.isActive()) {
                 qCWarning(lcDorvik) << "CSVGDocument::painterbg: QPainter failed to initialize!";
                 continue;
             }
+            piecePainter.setCompositionMode(QPainter::CompositionMode_Source);
+            piecePainter.drawImage(0, 0, m_layerbottomImage, px, py, iw, ih);
+            piecePainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
             setHints(piecePainter, true);
             if (cell->m_pbitmap.isNull())
                 qCWarning(lcDorvik) << "pManager->m_pbitmap is null!";
             else
                 piecePainter.drawImage(0, 0, cell->m_pbitmap);
         }
-        painter->drawImage(px, py, piece);
+        painter->drawImage(px, py, m_cellPiece);
     }
 
     if (m_layertopImage.isNull())
@@ -183,12 +200,10 @@ void CSVGDocument::ReDrawBackground()
     if (!m_redrawBackground)
         return;
     m_redrawBackground = false;
-    m_layerbottomImage = QImage(m_viewWidth, m_viewHeight, QImage::Format_ARGB32_Premultiplied);
-    if (m_layerbottomImage.isNull()) {
+    if (!clearLayer(m_layerbottomImage, QSize(m_viewWidth, m_viewHeight), QImage::Format_ARGB32_Premultiplied)) {
         qCWarning(lcDorvik) << "m_layerbottomImage failed to initialize!" << m_viewWidth << m_viewHeight;
         return;
     }
-    m_layerbottomImage.fill(Qt::transparent);
     QPainter painter(&m_layerbottomImage);
     if (!painter.isActive()) {
         qCWarning(lcDorvik) << "ReDrawBackground(): QPainter failed to initialize!";
@@ -205,12 +220,10 @@ void CSVGDocument::ReDrawForeground()
     if (!m_redrawForeground)
         return;
     m_redrawForeground = false;
-    m_layertopImage = QImage(m_viewWidth, m_viewHeight, QImage::Format_ARGB32);
-    if (m_layertopImage.isNull()) {
+    if (!clearLayer(m_layertopImage, QSize(m_viewWidth, m_viewHeight), QImage::Format_ARGB32)) {
         qCWarning(lcDorvik) << "m_layertopImage failed to initialize!" << m_viewWidth << m_viewHeight;
         return;
     }
-    m_layertopImage.fill(Qt::transparent);
     QPainter painter(&m_layertopImage);
     if (!painter.isActive()) {
         qCWarning(lcDorvik) << "ReDrawForeground(): QPainter failed to initialize!";
