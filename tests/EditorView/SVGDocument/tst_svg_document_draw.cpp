@@ -415,6 +415,58 @@ private slots:
         QVERIFY(near(280, 90, QColor(116, 88, 124)));
     }
 
+    // A step taken back shows the cell's picture from before the step
+    // again, without drawing a shape; a shape whose look changed is drawn
+    // again whatever pictures the cell keeps.
+    void aStepTakenBackShowsThePictureBefore()
+    {
+        CSVGDocument doc;
+        doc.Resize(400, 300);
+        CSVGElement* root = doc.GetRootSVGElement();
+        TestRect* red = filled(doc, 10, 10, 50, 50, L"red", L"#FF0000");
+        TestRect* blue = filled(doc, 30, 30, 50, 50, L"blue", L"#0000FF");
+        root->addChild(red, true, false);
+        root->addChild(blue, true, false);
+        const auto frame = [&doc, root] {
+            doc.ResettoAreaIfChange(root);
+            doc.ReSetAllElementIndex();
+            QImage canvas = blank(400, 300);
+            QPainter painter(&canvas);
+            doc.Draw(&painter);
+            return canvas;
+        };
+        const QImage before = frame();
+        QCOMPARE(before.pixelColor(90, 90), QColor(0, 0, 255));
+
+        // The step: blue gives way to green.
+        root->removeChildOnly(blue);
+        doc.ReMoveElementFromArea(blue);
+        std::unique_ptr<TestRect> outOfTree(blue);
+        TestRect* green = filled(doc, 30, 30, 50, 50, L"green", L"#00FF00");
+        root->addChild(green, true, false);
+        const QImage stepped = frame();
+        QCOMPARE(stepped.pixelColor(90, 90), QColor(0, 255, 0));
+        QCOMPARE(red->drawCount, 2);
+
+        // Taken back: the picture from before, no shape drawn.
+        root->removeChildOnly(green);
+        doc.ReMoveElementFromArea(green);
+        outOfTree.release();
+        outOfTree.reset(green);
+        root->addChild(blue, true, false);
+        QCOMPARE(frame(), before);
+        QCOMPARE(red->drawCount, 2);
+        QCOMPARE(blue->drawCount, 1);
+
+        // Red turns cyan: drawn again, though the shapes are the same.
+        red->setAttribute(L"fill", L"#00FFFF", true);
+        doc.AddElementToArea(red);
+        const QImage recoloured = frame();
+        QCOMPARE(red->drawCount, 3);
+        QCOMPARE(recoloured.pixelColor(35, 35), QColor(0, 255, 255));
+        QCOMPARE(recoloured.pixelColor(90, 90), QColor(0, 0, 255));
+    }
+
     void largeCellsAreNotCached()
     {
         CSVGDocument doc;
