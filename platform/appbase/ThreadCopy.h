@@ -6,9 +6,17 @@
 // engine): two threads using one shared value race on them, and one can
 // free a cache the other is walking. The copies returned here share nothing
 // a reader writes.
+//
+// `unshared` does the same for a path or a font, for the lists and maps of
+// them, and for a record type that declares an `unshared` of its own beside
+// it (copying the record with its paths and fonts made unshared here), so
+// that a list of records is made the worker's own in one call.
 
 #include <QFont>
+#include <QList>
+#include <QMap>
 #include <QPainterPath>
+#include <QVector>
 
 inline QPainterPath unsharedPath(const QPainterPath& path)
 {
@@ -33,5 +41,44 @@ inline QFont unsharedFont(const QFont& font)
     copy.setKerning(!font.kerning());
     copy.setKerning(font.kerning());
     copy.resolve(resolved);
+    return copy;
+}
+
+inline QPainterPath unshared(const QPainterPath& path)
+{
+    return unsharedPath(path);
+}
+
+inline QFont unshared(const QFont& font)
+{
+    return unsharedFont(font);
+}
+
+template <typename T>
+QList<T> unshared(const QList<T>& list)
+{
+    QList<T> copy;
+    copy.reserve(list.size());
+    for (const T& value : list)
+        copy.append(unshared(value));
+    return copy;
+}
+
+template <typename T>
+QVector<T> unshared(const QVector<T>& vector)
+{
+    QVector<T> copy;
+    copy.reserve(vector.size());
+    for (const T& value : vector)
+        copy.append(unshared(value));
+    return copy;
+}
+
+template <typename Key, typename T>
+QMap<Key, T> unshared(const QMap<Key, T>& map)
+{
+    QMap<Key, T> copy;
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        copy.insert(copy.cend(), it.key(), unshared(it.value()));
     return copy;
 }

@@ -4,6 +4,7 @@
 
 #include "TestSupport.h"
 
+#include "SharedPaths.h"
 #include "ThreadCopy.h"
 
 #include <QFontMetricsF>
@@ -94,6 +95,34 @@ private slots:
         // still takes the kerning of the font it is resolved against.
         const QFont plain(QStringLiteral("DejaVu Sans"));
         QCOMPARE(unsharedFont(plain).resolve(), plain.resolve());
+    }
+
+    // Lists and maps of paths and fonts, nested too: every value equal and
+    // of its own, keys and order kept.
+    void containersAreCopiedValueByValue()
+    {
+        QPainterPath text;
+        text.addText(10, 80, testFont(), QStringLiteral("Hi"));
+        QPainterPath square;
+        square.addRect(0, 0, 5, 5);
+        const QList<QPainterPath> list{text, square, QPainterPath()};
+        const QList<QPainterPath> listCopy = unshared(list);
+        QCOMPARE(listCopy, list);
+        QVERIFY(!sharesData(listCopy.at(0), list.at(0)));
+        QVERIFY(!sharesData(listCopy.at(1), list.at(1)));
+
+        const QMap<int, QList<QPainterPath>> map{{7, {square}}, {-1, {text, text}}};
+        const QMap<int, QList<QPainterPath>> mapCopy = unshared(map);
+        QCOMPARE(mapCopy.keys(), map.keys());
+        QCOMPARE(mapCopy, map);
+        QVERIFY(!sharesData(mapCopy.value(7).at(0), square));
+        QVERIFY(!sharesData(mapCopy.value(-1).at(1), text));
+
+        const QVector<QFont> fonts{testFont(), QFont(QStringLiteral("DejaVu Serif"))};
+        const QVector<QFont> fontCopies = unshared(fonts);
+        QCOMPARE(fontCopies, fonts);
+        for (int i = 0; i < fonts.size(); ++i)
+            QVERIFY(!fontCopies.at(i).isCopyOf(fonts.at(i)));
     }
 
     // A worker drawing its copy while this thread draws the original, again
