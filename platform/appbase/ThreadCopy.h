@@ -16,6 +16,8 @@
 #include <QList>
 #include <QMap>
 #include <QPainterPath>
+#include <QPair>
+#include <QRawFont>
 #include <QVector>
 
 inline QPainterPath unsharedPath(const QPainterPath& path)
@@ -43,6 +45,43 @@ inline QFont unsharedFont(const QFont& font)
     copy.resolve(resolved);
     return copy;
 }
+
+// A raw font drawing the same glyphs with a font engine of its own. A raw
+// font from a layout holds the engine every layout and painter of this
+// thread uses for that font, and a painter drawing glyphs fills the
+// engine's glyph caches unlocked; a copy of the font shares the engine. A
+// change of size clones the engine (sharing only the font file's face, which
+// Qt locks), so the font is resized away and back. An engine that cannot be
+// cloned (a box font standing in for a missing one) leaves the font as it
+// is.
+inline QRawFont unsharedRawFont(const QRawFont& font)
+{
+    if (!font.isValid())
+        return font;
+    QRawFont copy = font;
+    const qreal size = font.pixelSize();
+    copy.setPixelSize(size + 1);
+    copy.setPixelSize(size);
+    return copy.isValid() ? copy : font;
+}
+
+// The unshared copies of the raw fonts of one worker's task, one per font
+// engine, so that the glyphs of one font share the copy (and the caches the
+// task fills in it). One per worker: two workers must not share a copy.
+class UnsharedRawFonts {
+public:
+    QRawFont operator()(const QRawFont& font)
+    {
+        for (const QPair<QRawFont, QRawFont>& known : m_copies)
+            if (known.first == font)
+                return known.second;
+        m_copies.append({font, unsharedRawFont(font)});
+        return m_copies.last().second;
+    }
+
+private:
+    QVector<QPair<QRawFont, QRawFont>> m_copies;
+};
 
 inline QPainterPath unshared(const QPainterPath& path)
 {
