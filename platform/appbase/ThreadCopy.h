@@ -93,24 +93,31 @@ inline QFont unshared(const QFont& font)
     return unsharedFont(font);
 }
 
+namespace threadcopy {
+
+// The values of a list or a vector, each made unshared.
+template <typename Sequence>
+Sequence unsharedValues(const Sequence& values)
+{
+    Sequence copy;
+    copy.reserve(values.size());
+    for (const auto& value : values)
+        copy.append(unshared(value));
+    return copy;
+}
+
+}  // namespace threadcopy
+
 template <typename T>
 QList<T> unshared(const QList<T>& list)
 {
-    QList<T> copy;
-    copy.reserve(list.size());
-    for (const T& value : list)
-        copy.append(unshared(value));
-    return copy;
+    return threadcopy::unsharedValues(list);
 }
 
 template <typename T>
 QVector<T> unshared(const QVector<T>& vector)
 {
-    QVector<T> copy;
-    copy.reserve(vector.size());
-    for (const T& value : vector)
-        copy.append(unshared(value));
-    return copy;
+    return threadcopy::unsharedValues(vector);
 }
 
 template <typename Key, typename T>
