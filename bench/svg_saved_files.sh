@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Whether two builds save the same files: every design of the corpus
-# (tests/data/svg), two designs of many paths and four as editors write
-# them (groups with transforms and styles, texts, pictures) made here and
-# any designs given are opened and saved by bench/svg_saved_files of each
-# build, and the saved files are compared byte for byte. Exits with 1 when
-# a file differs (the differences are listed); with KEEP_SAVED set the
-# saved files stay in their folder.
+# (tests/data/svg), two designs of many paths and five as editors write
+# them (groups with transforms and styles, a page in millimetres, texts,
+# pictures) made here and any designs given are opened and saved by
+# bench/svg_saved_files of each build, and the saved files are compared
+# byte for byte. Exits with 1 when a file differs (the differences are
+# listed); with KEEP_SAVED set the saved files stay in their folder.
 #
 #   bench/svg_saved_files.sh BUILD_BEFORE BUILD_AFTER [design.svg ...]
 set -euo pipefail
@@ -93,6 +93,30 @@ awk 'BEGIN {
   }
   print "</svg>"
 }' >"$out/editor-layers.svg"
+# A cutting mat's page in millimetres, drawn in them: layers of groups
+# moved, turned and scaled, paths, circles and rectangles with their paint
+# in style texts and attributes.
+awk 'BEGIN {
+  print "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"305mm\" height=\"305mm\" viewBox=\"0 0 305 305\">"
+  s = 37
+  for (l = 0; l < 3; l++) {
+    printf "<g id=\"mat%d\" transform=\"translate(%d,%d)\">\n", l, l * 4, l * 2
+    for (g = 0; g < 8; g++) {
+      t = g % 3 == 0 ? sprintf("rotate(%d 150 150)", g * 9) : g % 3 == 1 ? sprintf("scale(%.2f)", 0.75 + g * 0.04) : ""
+      printf "<g id=\"m%d_%d\"%s>\n", l, g, t == "" ? "" : " transform=\"" t "\""
+      for (i = 0; i < 10; i++) {
+        s = (s * 1103515245 + 12345) % 2147483648; x = (s % 26000) / 100
+        s = (s * 1103515245 + 12345) % 2147483648; y = (s % 26000) / 100
+        if (i % 3 == 0) printf "<path style=\"fill:#%06x;stroke:#000000;stroke-width:0.2\" d=\"M%.2f %.2f h12 v8 h-12 z\"/>\n", s % 16777216, x, y
+        else if (i % 3 == 1) printf "<circle fill=\"none\" stroke=\"#%06x\" stroke-width=\"0.3\" cx=\"%.2f\" cy=\"%.2f\" r=\"4\"/>\n", s % 16777216, x, y
+        else printf "<rect style=\"fill:#%06x;fill-opacity:0.6\" x=\"%.2f\" y=\"%.2f\" width=\"9\" height=\"5\"/>\n", s % 16777216, x, y
+      }
+      print "</g>"
+    }
+    print "</g>"
+  }
+  print "</svg>"
+}' >"$out/editor-millimetres.svg"
 awk 'BEGIN {
   print "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"600\">"
   for (i = 0; i < 40; i++) {

@@ -10,11 +10,12 @@
 // their style text, which follows each property the import sets, or their
 // classes), measures them anew from their path data and moves them to the
 // origin. The quick reading does just that, on the text, for a text that
-// holds nothing else: the root with its size, the page's style sheet, one
-// group, groups in it and paths with the attributes the writer gives
-// imported groups and paths, in the values the import keeps (colours by
-// their number or name, paint without units, references or paint servers). It checks what the import checks of
-// such a text (numbers in range, path data that starts with a move and
+// holds nothing else: the root with its size (in pixels, or in physical
+// units over a drawing in points), the page's style sheet, one group,
+// groups in it and paths with the attributes the writer gives imported
+// groups and paths, in the values the import keeps (colours by their
+// number or name, paint without units, references or paint servers). It
+// checks what the import checks of such a text (numbers in range, path data that starts with a move and
 // reads to its end) with the import's own rules, and gives up on anything
 // else, which the full reading then reads.
 
@@ -28,12 +29,14 @@
 #include "SVGTextFormat.h"
 #include "SVGUnits.h"
 
+#include <QLocale>
 #include <QPainterPath>
 #include <QTransform>
 
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
 #include <deque>
 #include <charconv>
 #include <cstring>
@@ -824,6 +827,44 @@ bool readTree(const wchar_t*& p, const wchar_t* end, std::deque<Node>& nodes)
     }
 }
 
+// Whether a load keeps the drawing of the page as it stands: a page sized
+// in pixels, or one sized in physical units that the writer describes in
+// points (its viewBox "0 0 <width> <height>", the sides in points as the
+// load writes them; a side without a physical size follows the other's
+// scale), which the load maps onto itself and describes again in the same
+// words.
+bool pageKeepsItsDrawing(const Values<kRootSlots>& root)
+{
+    const std::wstring width = root[kRootWidth].text();
+    const std::wstring height = root[kRootHeight].text();
+    if (!svgunits::isPhysicalLength(width) && !svgunits::isPhysicalLength(height))
+        return true;
+    const std::wstring viewBox = root[kRootViewBox].text();
+    QRectF box;
+    if (!svgunits::parseViewBox(viewBox, box))
+        return false;
+    const auto points = [](const std::wstring& length, svgunits::Axis axis) {
+        bool ok = false;
+        const double side =
+            svgunits::isPhysicalLength(length)
+                ? svgunits::toUserUnits(length, axis, svgunits::Viewport(), svgunits::kDefaultFontSize, &ok)
+                      * svgunits::kPointsPerUserUnit
+                : 0;
+        return ok && side > 0 && std::isfinite(side) ? side : 0;
+    };
+    double w = points(width, svgunits::Axis::X);
+    double h = points(height, svgunits::Axis::Y);
+    if (!(w > 0))
+        w = box.width() * (h / box.height());
+    if (!(h > 0))
+        h = box.height() * (w / box.width());
+    if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h))
+        return false;
+    const auto number = [](double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest).toStdWString(); };
+    return viewBox == L"0 0 " + number(w) + L" " + number(h)
+           && svgunits::viewBoxTransform(box, QRectF(0, 0, w, h), std::wstring()).isIdentity();
+}
+
 }  // namespace
 
 bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& result)
@@ -837,10 +878,10 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
         return false;
     if (!root[kRootXmlns].is(kSvgNamespace) || !root[kRootXlink].is(kXlinkNamespace) || !root[kRootVersion].is(L"1.1"))
         return false;
-    // A page sized in physical units scales what it holds.
-    for (size_t side : {size_t(kRootWidth), size_t(kRootHeight)})
-        if (root[side].given && svgunits::isPhysicalLength(root[side].text()))
-            return false;
+    // A page sized in physical units scales what it holds, unless it holds
+    // it in points already.
+    if (!pageKeepsItsDrawing(root))
+        return false;
     // The page's style text is handed on to all it holds: only what no path
     // draws with (the background a drawing program keeps there).
     if (root[kRootStyle].given) {

@@ -362,6 +362,18 @@ private slots:
         QTest::newRow("a group transform") << setGroup(L"transform", L"scale(2)");
         QTest::newRow("a page in millimetres")
             << Edit([](CSVGDocument& doc) { doc.GetRootSVGElement()->setAttribute(L"width", L"100mm", true); });
+        // A viewBox that does not describe the page in points: the load maps
+        // the drawing once more.
+        QTest::newRow("a page in millimetres, its viewBox in pixels") << Edit([](CSVGDocument& doc) {
+            doc.GetRootSVGElement()->setAttribute(L"width", L"100mm", true);
+            doc.GetRootSVGElement()->setAttribute(L"height", L"100mm", true);
+            doc.GetRootSVGElement()->setAttribute(L"viewBox", L"0 0 200 200", true);
+        });
+        QTest::newRow("a page in millimetres, its viewBox off by a little") << Edit([](CSVGDocument& doc) {
+            doc.GetRootSVGElement()->setAttribute(L"width", L"100mm", true);
+            doc.GetRootSVGElement()->setAttribute(L"height", L"100mm", true);
+            doc.GetRootSVGElement()->setAttribute(L"viewBox", L"0 0 283.4645669291339 283.46456692913387", true);
+        });
         QTest::newRow("a title on the page") << Edit([](CSVGDocument& doc) {
             CSVGElement* title = doc.createElement(L"title");
             title->setNodeValue(L"design", true);
@@ -580,6 +592,30 @@ private slots:
             "<path style=\"fill:#ff6600;stroke:#000000;stroke-width:0.26458\" d=\"M10 10 h80 v60 h-80 z\" "
             "id=\"path1\"/><path style=\"fill:none;stroke:#0000ff\" d=\"M100 10 c30 -40 60 40 90 0\" "
             "id=\"path2\"/></g></svg>") << false;
+
+        // Pages sized in physical units: the load maps their drawing into
+        // points once, and the page it writes says so in its viewBox, which
+        // a load of that text keeps.
+        const auto page = [](const QString& size) {
+            return QStringLiteral(
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" %1><g id=\"layer1\" transform=\"translate(3,4)\">"
+                       "<path style=\"fill:#ff0000;stroke:#000000;stroke-width:0.3\" d=\"M10 10 h50 v30 h-50 z\"/>"
+                       "<g id=\"g2\" transform=\"rotate(20 50 50)\"><path fill=\"#00ff00\" d=\"M80 80 c10 -10 20 10 30 0 z\"/>"
+                       "<circle cx=\"100\" cy=\"150\" r=\"10\" fill=\"none\" stroke=\"#0000ff\"/></g></g></svg>")
+                .arg(size);
+        };
+        QTest::newRow("a page in millimetres")
+            << page(QStringLiteral("width=\"210mm\" height=\"297mm\" viewBox=\"0 0 210 297\"")) << true;
+        QTest::newRow("a page in centimetres and inches without a viewBox")
+            << page(QStringLiteral("width=\"10cm\" height=\"4in\"")) << true;
+        QTest::newRow("a page with one side in points")
+            << page(QStringLiteral("width=\"400pt\" height=\"300\" viewBox=\"0 0 400 300\"")) << true;
+        QTest::newRow("a page in picas, its viewBox off the page's shape")
+            << page(QStringLiteral("width=\"50pc\" height=\"40pc\" viewBox=\"-20 -10 100 200\"")) << true;
+        QTest::newRow("a page in millimetres placed by its aspect ratio")
+            << page(QStringLiteral("width=\"297mm\" height=\"210mm\" viewBox=\"0 0 100 50\" "
+                                   "preserveAspectRatio=\"xMinYMin meet\""))
+            << false;
     }
 
     void loadedDesigns()
