@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTransform>
 
 #include <functional>
@@ -56,6 +57,12 @@ bool readBothWays(const std::wstring& written, std::wstring& full, QString& diff
     if (quick != expected)
         difference = firstDifference(quick, expected);
     return true;
+}
+
+// A written text without the ids a load gives anew.
+QString withoutIds(const std::wstring& text)
+{
+    return ws(text).remove(QRegularExpression(QStringLiteral(" (id|layer-id)=\"[^\"]*\"")));
 }
 
 CSVGElement* elementById(CSVGDocument& doc, const std::wstring& layerId)
@@ -630,6 +637,14 @@ private slots:
         QString difference;
         QVERIFY2(readBothWays(written, full, difference) == quick, qPrintable(ws(written)));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        if (!quick)
+            return;
+        // Reopened, the saved design is the one saved (its elements named
+        // anew): a page in physical units keeps its size and drawing.
+        const std::wstring saved = doc.Toxml();
+        CSVGDocument reopened;
+        QVERIFY(reopened.LoadFromBuff(saved, QString()));
+        QCOMPARE(withoutIds(reopened.Toxml()), withoutIds(saved));
     }
 
     // Designs with definitions: gradients and patterns that paint paths,
@@ -721,7 +736,15 @@ private slots:
             QString difference;
             QVERIFY2(readBothWays(written, full, difference) == quick, qPrintable(ws(written)));
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
-            QCOMPARE(ws(doc.Toxml()), ws(full));
+            const std::wstring saved = doc.Toxml();
+            QCOMPARE(ws(saved), ws(full));
+            if (!quick)
+                continue;
+            // Reopened, the saved design is the one saved: its definitions,
+            // paint and outlines as they were (its elements named anew).
+            CSVGDocument reopened;
+            QVERIFY(reopened.LoadFromBuff(saved, QString()));
+            QCOMPARE(withoutIds(reopened.Toxml()), withoutIds(saved));
         }
     }
 
