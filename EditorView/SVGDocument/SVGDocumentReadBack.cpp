@@ -853,8 +853,6 @@ bool readTree(const wchar_t*& p, const wchar_t* end, std::deque<Node>& nodes)
 // writes every one again, their text is written as it was, and their ids
 // stay taken.
 struct Definitions {
-    const wchar_t* begin = nullptr;
-    const wchar_t* end = nullptr;
     std::vector<std::wstring> ids;
     PaintServers servers;
     std::set<std::wstring> referred;  // by "xlink:href"
@@ -863,7 +861,6 @@ struct Definitions {
     // them; false for definitions of another kind.
     bool read(const wchar_t*& p, const wchar_t* textEnd)
     {
-        begin = end = p;
         if (!take(p, textEnd, L" <defs>"))
             return true;
         const wchar_t* const closing = L"\n </defs>\n";
@@ -914,7 +911,6 @@ struct Definitions {
                 return false;
         }
         p = last + std::wcslen(closing);
-        end = p;
         return true;
     }
     // Whether the writer writes every paint server again, the paths `nodes`
