@@ -543,9 +543,9 @@ private slots:
 
     // Designs opened and written: with paint in the classes of a style
     // sheet, alone and beside attributes and style texts, and files as
-    // drawing programs export them. The quick reading takes those whose
-    // rules hold only paint it keeps as it stands, on a page in pixels, and
-    // agrees with the full one.
+    // drawing programs export them, on pages in pixels and in physical
+    // units. The quick reading takes those whose rules hold only paint it
+    // keeps as it stands, and agrees with the full one.
     void loadedDesigns_data()
     {
         QTest::addColumn<QString>("text");
