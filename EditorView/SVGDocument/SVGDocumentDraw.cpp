@@ -383,7 +383,8 @@ void CSVGDocument::DrawAll(QPainter* painter, const CSVGMatrix& matrix)
 {
     if (!painter || !m_root)
         return;
-    painter->resetTransform();
+    // Shapes draw in document units, as into a cell.
+    painter->setTransform(global.SVGMatrixToQTransform(matrix));
     for (CSVGElement* child : m_root->childList())
         if (child && child->IsShape())
             static_cast<CSVGElementShape*>(child)->Draw(painter, &matrix);

@@ -491,8 +491,11 @@ private slots:
         CSVGDocument doc;
         doc.Resize(400, 300);
         TestRect* r = filled(doc, 0, 0, 20000, 20000, L"r", L"#FF0000");
+        TestRect* far = filled(doc, 100000, 100000, 50000, 50000, L"far", L"#00FF00");
         doc.GetRootSVGElement()->addChild(r, true, false);
+        doc.GetRootSVGElement()->addChild(far, true, false);
         doc.AddElementToArea(r);
+        doc.AddElementToArea(far);
         const size_t filedCells = doc.areaList().size();
         doc.setScreenSVGMat(CSVGMatrix(0.001f, 0, 0, 0.001f, 20, 20));
         QImage canvas = blank(400, 300);
@@ -502,7 +505,11 @@ private slots:
         }
         QCOMPARE(doc.areaList().size(), filedCells);  // no cell made for the view
         QVERIFY(r->drawCount > 0);
+        // Each where the view's matrix puts it: red over 20..40, green over
+        // 120..170, the background elsewhere.
         QCOMPARE(canvas.pixelColor(30, 30), QColor(255, 0, 0));
+        QCOMPARE(canvas.pixelColor(145, 145), QColor(0, 255, 0));
+        QCOMPARE(canvas.pixelColor(300, 250), doc.backgroundLayer().pixelColor(300, 250));
     }
 
     void inactivePainter()
