@@ -6,8 +6,9 @@
 // glyphs come from the font file the program ships), and pictures of 1,500
 // and 4,000 pixels placed on the canvas and cut out around their print.
 // Pictures on either side of the tracer's 2,000-pixel working size keep
-// their whole outline on every road into the design: chosen or dropped on
-// the upload page, as a single layer or a flat image.
+// their whole outline on the roads into the design: through Upload as a
+// single layer, and as a flat image with the file chosen or dropped on the
+// upload page.
 //
 // What each machine received is read back into outlines and compared with
 // the canvas: every outline once, each piece in place (a hole inside the
@@ -27,6 +28,7 @@
 #include "EditorFileDialogs.h"
 #include "JxPath.h"
 #include "JxPushButton.h"
+#include "JxToolMenu.h"
 #include "LineEdit.h"
 #include "LayerCtrlFrame.h"
 #include "LayerCtrlFrameItem.h"
@@ -291,15 +293,27 @@ QSize readSize(const QSize& size)
 
 // The rows of a road: pictures on either side of the working size, one
 // wider than tall and one of twice the size, each on the ground its kind
-// comes on.
-void addPictureRows()
+// comes on; with `arrivals`, each file chosen in the upload page's dialog
+// and dropped on its drop area.
+void addPictureRows(bool arrivals)
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("onWhite");
-    QTest::newRow("1999 x 1999 line drawing") << QSize(1999, 1999) << false;
-    QTest::newRow("2001 x 2001 line drawing") << QSize(2001, 2001) << false;
-    QTest::newRow("2400 x 1600 scan") << QSize(2400, 1600) << true;
-    QTest::newRow("4000 x 4000 line drawing") << QSize(4000, 4000) << false;
+    QTest::addColumn<road::RoadApp::Arrival>("arrival");
+    struct Row {
+        const char* name;
+        QSize size;
+        bool onWhite;
+    };
+    const Row rows[] = {{"1999 x 1999 line drawing", {1999, 1999}, false},
+                        {"2001 x 2001 line drawing", {2001, 2001}, false},
+                        {"2400 x 1600 scan", {2400, 1600}, true},
+                        {"4000 x 4000 line drawing", {4000, 4000}, false}};
+    for (const Row& row : rows) {
+        QTest::addRow("%s, chosen", row.name) << row.size << row.onWhite << road::RoadApp::Arrival::Chosen;
+        if (arrivals)
+            QTest::addRow("%s, dropped", row.name) << row.size << row.onWhite << road::RoadApp::Arrival::Dropped;
+    }
 }
 
 // How far the outline, in the picture's own pixels, covers `expected`.
@@ -429,20 +443,30 @@ class TestRoadFidelity : public QObject {
         QVERIFY2(share >= 0.98, qPrintable(shareReport(share, outline, expected)));
     }
 
-    // The road's one new element once it is traced (an image with its
-    // outline, or a path).
-    STRUCT_ELEMENT_DATA tracedElement(road::RoadApp& app, int timeoutMs = 60000)
+    // The picture through Upload onto a new canvas, and the one element it
+    // became once traced (an image with its outline, or a path).
+    STRUCT_ELEMENT_DATA uploadedElement(const RoadPicture& picture, road::RoadApp::Conversion conversion,
+                                        road::RoadApp::Arrival arrival)
     {
         STRUCT_ELEMENT_DATA found;
-        const auto traced = [&] {
-            const QList<STRUCT_ELEMENT_DATA> records = app.designWindow()->getMakeELementData();
-            if (records.size() != 1 || records.first().path.isEmpty())
-                return false;
-            found = records.first();
-            return found.image.isNull() || !found.attrs.value(QStringLiteral("d")).isEmpty();
-        };
-        if (!testsupport::waitUntil(traced, timeoutMs))
-            qWarning() << "road: the canvas holds no traced element but" << app.canvasElementCount() << "elements";
+        [&] {
+            road::RoadApp& app = road::RoadApp::instance();
+            app.clearScriptProblems();
+            QVERIFY(!picture.file.isEmpty());
+            QVERIFY(app.newCanvas());
+            QVERIFY(app.uploadPicture(picture.file, conversion, false, 120000, arrival));
+            const auto traced = [&] {
+                const QList<STRUCT_ELEMENT_DATA> records = app.designWindow()->getMakeELementData();
+                if (records.size() != 1 || records.first().path.isEmpty())
+                    return false;
+                found = records.first();
+                return found.image.isNull() || !found.attrs.value(QStringLiteral("d")).isEmpty();
+            };
+            QVERIFY2(
+                testsupport::waitUntil(traced, 60000),
+                qPrintable(QStringLiteral("the canvas holds %1 elements, none traced").arg(app.canvasElementCount())));
+            QVERIFY2(app.scriptProblems().isEmpty(), qPrintable(app.scriptProblems().join('\n')));
+        }();
         return found;
     }
 
@@ -888,7 +912,7 @@ private slots:
         QVERIFY2(app.scriptProblems().isEmpty(), qPrintable(app.scriptProblems().join('\n')));
     }
 
-    void pictureUploadedAsSingleLayerKeepsItsInk_data() { addPictureRows(); }
+    void pictureUploadedAsSingleLayerKeepsItsInk_data() { addPictureRows(false); }
 
     // Through Upload, converted to a single layer: the path is the picture's
     // ink, whole, at the size the picture is read (one canvas unit a pixel).
@@ -896,13 +920,11 @@ private slots:
     {
         QFETCH(QSize, size);
         QFETCH(bool, onWhite);
-        road::RoadApp& app = road::RoadApp::instance();
+        QFETCH(road::RoadApp::Arrival, arrival);
         const RoadPicture& picture = roadPicture(size, onWhite);
-        QVERIFY(!picture.file.isEmpty());
-        QVERIFY(app.newCanvas());
-        QVERIFY(app.uploadPicture(picture.file, road::RoadApp::Conversion::SingleLayer));
-        const STRUCT_ELEMENT_DATA element = tracedElement(app);
-        QVERIFY(!element.path.isEmpty());
+        const STRUCT_ELEMENT_DATA element = uploadedElement(picture, road::RoadApp::Conversion::SingleLayer, arrival);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(element.image.isNull());
 
         // The ink reaches the picture's corners: the path's box is the
@@ -922,44 +944,24 @@ private slots:
                 .map(element.path);
         const double share = road::overlapShareInPlace(inOwnPixels, picture.ink);
         QVERIFY2(share >= 0.98, qPrintable(shareReport(share, inOwnPixels, picture.ink)));
-        QVERIFY2(app.scriptProblems().isEmpty(), qPrintable(app.scriptProblems().join('\n')));
     }
 
-    void pictureUploadedAsFlatImageKeepsItsOutline_data() { addPictureRows(); }
+    void pictureUploadedAsFlatImageKeepsItsOutline_data() { addPictureRows(true); }
 
-    // Through Upload as a flat image (printed, then cut around): the image
-    // element holds the whole picture and its outline goes round the
+    // Through Upload as a flat image (printed, then cut around), the file
+    // chosen or dragged from a file manager onto the upload page (the
+    // design window's canvas takes no drops outside the designer mode): the
+    // image element holds the whole picture and its outline goes round the
     // picture's opaque part.
     void pictureUploadedAsFlatImageKeepsItsOutline()
     {
         QFETCH(QSize, size);
         QFETCH(bool, onWhite);
-        road::RoadApp& app = road::RoadApp::instance();
+        QFETCH(road::RoadApp::Arrival, arrival);
         const RoadPicture& picture = roadPicture(size, onWhite);
-        QVERIFY(!picture.file.isEmpty());
-        QVERIFY(app.newCanvas());
-        QVERIFY(app.uploadPicture(picture.file, road::RoadApp::Conversion::FlatImage));
-        const STRUCT_ELEMENT_DATA element = tracedElement(app);
-        QVERIFY(!element.image.isNull());
-        comparePictureElement(element, picture);
-    }
-
-    void pictureDroppedOnTheUploadPageKeepsItsOutline_data() { addPictureRows(); }
-
-    // The picture file dragged from a file manager onto the upload page's
-    // drop area, then as a flat image (the design window's canvas takes no
-    // drops outside the designer mode).
-    void pictureDroppedOnTheUploadPageKeepsItsOutline()
-    {
-        QFETCH(QSize, size);
-        QFETCH(bool, onWhite);
-        road::RoadApp& app = road::RoadApp::instance();
-        const RoadPicture& picture = roadPicture(size, onWhite);
-        QVERIFY(!picture.file.isEmpty());
-        QVERIFY(app.newCanvas());
-        QVERIFY(app.uploadPicture(picture.file, road::RoadApp::Conversion::FlatImage, false, 120000,
-                                  road::RoadApp::Arrival::Dropped));
-        const STRUCT_ELEMENT_DATA element = tracedElement(app);
+        const STRUCT_ELEMENT_DATA element = uploadedElement(picture, road::RoadApp::Conversion::FlatImage, arrival);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(!element.image.isNull());
         comparePictureElement(element, picture);
     }

@@ -396,3 +396,6 @@ QString textScript(const char* id);
 QString writeRoadDesign(const QString& folder);
 
 }  // namespace road
+
+// For test rows that bring a file in either way.
+Q_DECLARE_METATYPE(road::RoadApp::Arrival)
