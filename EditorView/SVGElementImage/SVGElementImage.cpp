@@ -6,6 +6,7 @@
 #include "SVGGlobal.h"
 #include "SVGNumbers.h"
 #include "DorvikLog.h"
+#include "imgloader.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -62,8 +63,10 @@ QByteArray base64Bytes(const std::wstring& text)
 }
 
 // Reads through the reader with the pixel budget and, when asked, the
-// 2000-pixel cap on the longer side. Null on any failure.
-QImage readPicture(QImageReader& reader, bool capSide)
+// 2000-pixel cap on the longer side. Null on any failure. An 8-bit RGB or
+// RGBA PNG over the cap (the reader's bytes given) is decoded straight to
+// the capped size, without the full-size picture.
+QImage readPicture(QImageReader& reader, bool capSide, const QByteArray* encoded = nullptr)
 {
     const QSize size = reader.size();
     if (tooManyPixels(size)) {
@@ -73,6 +76,11 @@ QImage readPicture(QImageReader& reader, bool capSide)
     QSize scaled;
     if (capSide)
         scaled = cappedSize(size);
+    if (scaled.isValid() && encoded && reader.format() == "png") {
+        const QImage image = ImgLoader::decodePngScaled(*encoded, scaled);
+        if (!image.isNull())
+            return image;
+    }
     // The PNG reader scales row by row at about half the pace of reading
     // the picture whole and scaling it smoothly: a 32-bit PNG of up to
     // kMaxWholeDecodePixels is read whole and then scaled (a larger one is
@@ -252,7 +260,7 @@ QImage CSVGElementImage::LoadFromBase64(const std::wstring& text)
     if (!buffer.open(QIODevice::ReadOnly))
         return QImage();
     QImageReader reader(&buffer);
-    return readPicture(reader, true);
+    return readPicture(reader, true, &bytes);
 }
 
 bool CSVGElementImage::IsEmbedImage() const

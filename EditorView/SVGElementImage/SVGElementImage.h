@@ -28,8 +28,10 @@ class CSVGElementImage : public CSVGElementShape {
 public:
     static constexpr int kMaxSide = 2000;
     static constexpr qint64 kMaxDecodePixels = 100000000;
-    // A PNG over the side cap of up to this many pixels is read whole and
-    // then scaled (faster); a larger one is scaled as it is read.
+    // An 8-bit RGB or RGBA PNG over the side cap is decoded straight to the
+    // capped size (ImgLoader::decodePngScaled); any other PNG over it of up
+    // to this many pixels is read whole and then scaled (faster), a larger
+    // one scaled as it is read.
     static constexpr qint64 kMaxWholeDecodePixels = 4000 * 4000;
 
     explicit CSVGElementImage(CSVGDocument* document);
