@@ -129,14 +129,21 @@ public:
     // last one or when the decoding failed.
     const unsigned char* next()
     {
+        // Rows are handed over in batches: each side wakes the other only
+        // when a batch is ready or room for one is made (a woken thread may
+        // wait for a processor on a busy machine).
+        if (m_holding && ++m_read < m_ready)
+            return m_rows[size_t(m_read % kSlots)].data();
+        m_holding = false;
         std::unique_lock<std::mutex> lock(m_mutex);
-        if (m_holding) {
-            ++m_read;
-            m_holding = false;
+        m_done = m_read;
+        if (m_decoderWaiting)
             m_changed.notify_all();
-        }
-        m_changed.wait(lock, [this] { return m_read < m_decoded || m_finished; });
-        if (m_read == m_decoded)
+        m_readerWaiting = true;
+        m_changed.wait(lock, [this] { return m_decoded - m_read >= kBatch || m_finished; });
+        m_readerWaiting = false;
+        m_ready = m_decoded;
+        if (m_read == m_ready)
             return nullptr;
         m_holding = true;
         return m_rows[size_t(m_read % kSlots)].data();
@@ -150,15 +157,19 @@ public:
     }
 
 private:
-    static constexpr int kSlots = 32;
+    static constexpr int kSlots = 64;
+    static constexpr int kBatch = 16;
 
     void decode(spng_ctx* ctx)
     {
         int status = 0;
         for (int row = 0; row < m_count && status == 0; ++row) {
-            {
+            if (row - m_seenDone >= kSlots) {
                 std::unique_lock<std::mutex> lock(m_mutex);
-                m_changed.wait(lock, [this] { return m_stop || m_decoded - m_read < kSlots; });
+                m_decoderWaiting = true;
+                m_changed.wait(lock, [this, row] { return m_stop || row - m_done <= kSlots - kBatch; });
+                m_decoderWaiting = false;
+                m_seenDone = m_done;
                 if (m_stop)
                     break;
             }
@@ -166,11 +177,16 @@ private:
             status = spng_decode_row(ctx, into.data(), into.size());
             if (status != 0 && status != SPNG_EOI)
                 break;
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            ++m_decoded;
-            m_changed.notify_all();
+            if ((row + 1) % kBatch == 0) {
+                const std::lock_guard<std::mutex> lock(m_mutex);
+                m_decoded = row + 1;
+                m_seenDone = m_done;
+                if (m_readerWaiting)
+                    m_changed.notify_all();
+            }
         }
         const std::lock_guard<std::mutex> lock(m_mutex);
+        m_decoded = status == 0 || status == SPNG_EOI ? m_count : m_decoded;
         m_status = status;
         m_finished = true;
         m_changed.notify_all();
@@ -180,12 +196,22 @@ private:
     const int m_count;
     std::mutex m_mutex;
     std::condition_variable m_changed;
+    // Under the mutex: the rows decoded, the rows the reader is done with,
+    // who waits, and the end.
     int m_decoded = 0;
-    int m_read = 0;
-    bool m_holding = false;
+    int m_done = 0;
+    bool m_readerWaiting = false;
+    bool m_decoderWaiting = false;
     bool m_finished = false;
     bool m_stop = false;
     int m_status = 0;
+    // The reader's own: the row it reads, how far it may read, whether it
+    // holds a row; the decoder's own: the rows it knows the reader is done
+    // with.
+    int m_read = 0;
+    int m_ready = 0;
+    bool m_holding = false;
+    int m_seenDone = 0;
     std::thread m_thread;  // last: started once the rest is set up
 };
 
