@@ -64,8 +64,10 @@ QByteArray base64Bytes(const std::wstring& text)
 
 // Reads through the reader with the pixel budget and, when asked, the
 // 2000-pixel cap on the longer side. Null on any failure. An 8-bit RGB or
-// RGBA PNG over the cap (the reader's bytes given) is decoded straight to
-// the capped size, without the full-size picture.
+// RGBA PNG (the reader's bytes given) of at least four times the capped
+// size's pixels, or too large to be read whole, is decoded straight to the
+// capped size, without the full-size picture; below that Qt's reader and
+// its scaling are as fast.
 QImage readPicture(QImageReader& reader, bool capSide, const QByteArray* encoded = nullptr)
 {
     const QSize size = reader.size();
@@ -76,7 +78,10 @@ QImage readPicture(QImageReader& reader, bool capSide, const QByteArray* encoded
     QSize scaled;
     if (capSide)
         scaled = cappedSize(size);
-    if (scaled.isValid() && encoded && reader.format() == "png") {
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (scaled.isValid() && encoded && reader.format() == "png"
+        && (pixels >= 4 * qint64(scaled.width()) * scaled.height()
+            || pixels > CSVGElementImage::kMaxWholeDecodePixels)) {
         const QImage image = ImgLoader::decodePngScaled(*encoded, scaled);
         if (!image.isNull())
             return image;
@@ -88,7 +93,7 @@ QImage readPicture(QImageReader& reader, bool capSide, const QByteArray* encoded
     const QImage::Format whole = reader.imageFormat();
     const bool thenScale = scaled.isValid() && reader.format() == "png"
                            && (whole == QImage::Format_RGB32 || whole == QImage::Format_ARGB32)
-                           && qint64(size.width()) * size.height() <= CSVGElementImage::kMaxWholeDecodePixels;
+                           && pixels <= CSVGElementImage::kMaxWholeDecodePixels;
     if (scaled.isValid() && !thenScale)
         reader.setScaledSize(scaled);
     if (!reader.canRead())
