@@ -526,6 +526,10 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
     m_rectAttributesLater = false;
     writeDeferredRectAttributes(root);
     ResettoAreaIfChange(root);
+    if (m_boxFitLater) {
+        m_boxFitLater = false;
+        refitSelectionBox();
+    }
 
     // The canvas rows are the records of the root's shape children, the
     // same list as the top shapes: it is built once and sent as both. A
