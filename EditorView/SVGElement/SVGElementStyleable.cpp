@@ -164,10 +164,15 @@ void CSVGElementStyleable::setStyleableAttribute(int index, const std::wstring& 
             ParseStyle(fresh, m_selfStyle.value(kStyle));
         }
         if (!fresh.valueRef(index).empty()) {
+            // The text written last that already gives the property this
+            // value stays as it is: writing it again makes the same text.
+            if (fresh.valueRef(index) == m_selfStyle.valueRef(index) && m_selfStyle.valueRef(kStyle) == written
+                && m_attrs.valueRef(kStyle) == written)
+                return;
             fresh.assign(index, m_selfStyle.valueRef(index));
             written = MakeStyleString(fresh);
             m_selfStyle.assign(kStyle, written);
-            CSVGElement::setAttribute(L"style", written, notify);
+            storeAttribute(kStyle, written, notify);
         } else {
             written.clear();
         }
@@ -242,7 +247,16 @@ bool CSVGElementStyleable::styleNames(const std::wstring& text, int index)
 {
     // What ParseStyle would give the property: a value of a declaration
     // of its name.
-    const std::wstring name = global.getAttrNameByIndex(index);
+    // A name never changes once its index is given: each thread keeps the
+    // names it has read.
+    thread_local std::vector<std::wstring> names;
+    static const std::wstring none;
+    const size_t at = static_cast<size_t>(index);
+    if (index >= 0 && at >= names.size())
+        names.resize(at + 1);
+    if (index >= 0 && names[at].empty())
+        names[at] = global.getAttrNameByIndex(index);
+    const std::wstring& name = index >= 0 ? names[at] : none;
     bool named = false;
     forEachDeclaration(text, [&](size_t at, size_t length, size_t, size_t valueLength) {
         named = named || (valueLength > 0 && length == name.size() && text.compare(at, length, name) == 0);
