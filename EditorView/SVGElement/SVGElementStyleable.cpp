@@ -266,14 +266,31 @@ bool CSVGElementStyleable::styleNames(const std::wstring& text, int index)
 
 void CSVGElementStyleable::ParseStyle(SVGAttributeMap& map, const std::wstring& text)
 {
-    // The text may be one of the map's own values, which a new entry can
-    // move: it is read from a copy.
-    const std::wstring copy = text;
-    forEachDeclaration(copy, [&](size_t name, size_t nameLength, size_t value, size_t valueLength) {
-        std::wstring& slot = map[global.getIndexByAttrName(copy.data() + name, nameLength)];
+    // The declarations of the text read last, as vocabulary indices and the
+    // places of their values (per thread: a worker imports too). A text is
+    // read several times while an element's style is worked out and
+    // written: it is split and its names looked up once. The text may be
+    // one of the map's own values, which a new entry can move: the values
+    // are read from the copy kept here.
+    struct Read {
+        int index;
+        size_t value;
+        size_t length;
+    };
+    thread_local std::wstring last;
+    thread_local std::vector<Read> declarations;
+    if (text != last) {
+        last = text;
+        declarations.clear();
+        forEachDeclaration(last, [&](size_t name, size_t nameLength, size_t value, size_t valueLength) {
+            declarations.push_back({global.getIndexByAttrName(last.data() + name, nameLength), value, valueLength});
+        });
+    }
+    for (const Read& d : declarations) {
+        std::wstring& slot = map[d.index];
         if (slot.empty())
-            slot.assign(copy, value, valueLength);
-    });
+            slot.assign(last, d.value, d.length);
+    }
 }
 
 void CSVGElementStyleable::ParseClass(const std::wstring& text)
