@@ -152,31 +152,36 @@ void CSVGElementStyleable::setStyleableAttribute(int index, const std::wstring& 
     }
     setStyleAttribute(index, value, notify);
     // A property the element's own "style" text names is changed there too.
-    if (notify && !m_selfStyle.valueRef(kStyle).empty() && styleNames(m_selfStyle.valueRef(kStyle), index)) {
-        // The table of the text written last is kept with it (per thread:
-        // a worker imports too): an import sets one property after another
-        // of the same element, each time on the text the one before wrote,
-        // which reads back into that table.
-        thread_local std::wstring written;
-        thread_local SVGAttributeMap fresh;
-        if (m_selfStyle.valueRef(kStyle) != written) {
-            fresh = SVGAttributeMap();
-            ParseStyle(fresh, m_selfStyle.value(kStyle));
-        }
-        if (!fresh.valueRef(index).empty()) {
-            // The text written last that already gives the property this
-            // value stays as it is: writing it again makes the same text.
-            if (fresh.valueRef(index) == m_selfStyle.valueRef(index) && m_selfStyle.valueRef(kStyle) == written
-                && m_attrs.valueRef(kStyle) == written)
-                return;
-            fresh.assign(index, m_selfStyle.valueRef(index));
-            written = MakeStyleString(fresh);
-            m_selfStyle.assign(kStyle, written);
-            storeAttribute(kStyle, written, notify);
-        } else {
-            written.clear();
-        }
+    const std::wstring& style = m_selfStyle.valueRef(kStyle);
+    if (!notify || style.empty())
+        return;
+    // The table of the text read or written last is kept with it (per
+    // thread: a worker imports too): an import sets one property after
+    // another of the same element, each time on the text the one before
+    // wrote, which reads back into that table. The text names the
+    // property where the table gives it a value.
+    thread_local std::wstring read;
+    thread_local bool readWritten = false;
+    thread_local SVGAttributeMap fresh;
+    if (style != read) {
+        fresh = SVGAttributeMap();
+        ParseStyle(fresh, style);
+        read = style;
+        readWritten = false;
     }
+    const std::wstring& given = fresh.valueRef(index);
+    if (given.empty())
+        return;
+    // A text written here that already gives the property this value stays
+    // as it is: writing it again makes the same text.
+    const std::wstring& own = m_selfStyle.valueRef(index);
+    if (readWritten && given == own && m_attrs.valueRef(kStyle) == style)
+        return;
+    fresh.assign(index, own);
+    read = MakeStyleString(fresh);
+    readWritten = true;
+    m_selfStyle.assign(kStyle, read);
+    storeAttribute(kStyle, read, notify);
 }
 
 std::wstring CSVGElementStyleable::getAttribute(const std::wstring& name)
@@ -242,27 +247,6 @@ void forEachDeclaration(const std::wstring& text, Declaration declaration)
 }
 
 }  // namespace
-
-bool CSVGElementStyleable::styleNames(const std::wstring& text, int index)
-{
-    // What ParseStyle would give the property: a value of a declaration
-    // of its name.
-    // A name never changes once its index is given: each thread keeps the
-    // names it has read.
-    thread_local std::vector<std::wstring> names;
-    static const std::wstring none;
-    const size_t at = static_cast<size_t>(index);
-    if (index >= 0 && at >= names.size())
-        names.resize(at + 1);
-    if (index >= 0 && names[at].empty())
-        names[at] = global.getAttrNameByIndex(index);
-    const std::wstring& name = index >= 0 ? names[at] : none;
-    bool named = false;
-    forEachDeclaration(text, [&](size_t at, size_t length, size_t, size_t valueLength) {
-        named = named || (valueLength > 0 && length == name.size() && text.compare(at, length, name) == 0);
-    });
-    return named;
-}
 
 void CSVGElementStyleable::ParseStyle(SVGAttributeMap& map, const std::wstring& text)
 {
