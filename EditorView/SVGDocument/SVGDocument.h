@@ -218,8 +218,9 @@ public:
     // What a load of the writer's text `written` into a new document and a
     // write of that document give, appended to `out`. The full reading does
     // just that; the quick one reads a text of groups of paths with plain
-    // paint directly and gives the same text, and answers false, leaving
-    // `out` as it was, for any other text (SVGDocumentReadBack.cpp).
+    // paint or the page's gradients and patterns, beside the page's
+    // definitions, directly and gives the same text, and answers false,
+    // leaving `out` as it was, for any other text (SVGDocumentReadBack.cpp).
     static void readBackFully(const std::wstring& written, std::wstring& out);
     static bool readBackQuickly(const std::wstring& written, std::wstring& out);
     void RepairNameSpace();
