@@ -1150,6 +1150,8 @@ private:
     // The selection box fitted to the selection's outlines (the last step of
     // updateParentElementRect when the box is concerned).
     void fitSelectionBox();
+    // fitSelectionBox now, or at the end of the edit batch under way.
+    void refitSelectionBox();
     enum class BoxStep { Place, Fit };
     void deferBoxStep(BoxStep step);
     void closeEditBatch();
@@ -1512,6 +1514,8 @@ private:
     // once, where they end up, not at each step of the import.
     bool m_fileShapesLater = false;
     bool m_rectAttributesLater = false;
+    // A step of the load asked for the selection box to be fitted.
+    bool m_boxFitLater = false;
     // The list of large shapes, made when the first one is filed.
     AreaManager* m_largeShapes = nullptr;
     std::function<bool()> m_unitProvider;
