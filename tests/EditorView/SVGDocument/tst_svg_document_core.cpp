@@ -26,6 +26,13 @@
 
 using namespace fixtures;
 
+// A call a worker makes into the document by emitting `ask` from its thread.
+class WorkerCall : public QObject {
+    Q_OBJECT
+signals:
+    void ask();
+};
+
 class TestSvgDocumentCore : public QObject {
     Q_OBJECT
 
@@ -496,20 +503,24 @@ private slots:
 
     // The worker calls into the document and waits for the answer when
     // the document goes: the call is dropped, which lets the worker go on,
-    // and nothing waits for it.
+    // and nothing waits for it. The worker calls through a connection to
+    // the document, as workers answer: whether the document goes before
+    // the call is posted or after, the call never reaches a deleted
+    // document.
     void workerWaitingOnTheDocumentIsLetGo()
     {
         auto doc = std::make_unique<CSVGDocument>();
         QPointer<QThread> thread = doc->parseThread();
         QSemaphore calling;
         bool answered = false;
-        CSVGDocument* target = doc.get();
+        WorkerCall call;
+        connect(
+            &call, &WorkerCall::ask, doc.get(), [&answered]() { answered = true; }, Qt::BlockingQueuedConnection);
         QMetaObject::invokeMethod(
             doc->svgParse(),
-            [target, &answered, &calling]() {
+            [&call, &calling]() {
                 calling.release();
-                QMetaObject::invokeMethod(
-                    target, [&answered]() { answered = true; }, Qt::BlockingQueuedConnection);
+                emit call.ask();
             },
             Qt::QueuedConnection);
         QVERIFY(calling.tryAcquire(1, testsupport::kDefaultWaitMs));
