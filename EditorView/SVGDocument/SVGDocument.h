@@ -1390,6 +1390,10 @@ private:
     std::atomic<bool> m_modified{false};
     int m_viewWidth = 1468;
     int m_viewHeight = 861;
+    // Whether the view told its size (Resize); a design loaded before it did
+    // is brought into view at the first Resize (m_showLoadedWhenSized).
+    bool m_viewSized = false;
+    bool m_showLoadedWhenSized = false;
     int m_canvasWidth = 600;
     int m_canvasHeight = 600;
     int m_idCounter = 0;

@@ -344,9 +344,15 @@ void CSVGDocument::slot_parseProjectData(QVector<CSVGElement*> elements, const P
         m_undoManager->addCommand(composite);
     refreshSelectionBox(true);
     // An empty selection has nothing to bring into view; scrolling to it
-    // would undo the project's own view start.
-    if (!m_selection.isEmpty())
-        showElementInCanvas(m_focusPointInfo);
+    // would undo the project's own view start. A view that has not told its
+    // size yet (a crash restore at the start, before the canvas shows) gets
+    // the design brought into it once it does.
+    if (!m_selection.isEmpty()) {
+        if (m_viewSized)
+            showElementInCanvas(m_focusPointInfo);
+        else
+            m_showLoadedWhenSized = true;
+    }
     dropCellImages();
     renumber();
     emit sig_addElement(added);
