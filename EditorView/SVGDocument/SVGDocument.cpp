@@ -308,6 +308,7 @@ void CSVGDocument::Clear()
     m_redrawForeground = true;
     m_redrawAreas = true;
     m_showLoadedWhenSized = false;
+    m_deferredUndoSteps.clear();
     updateCanvasCurPos();
     if (wasBusy)
         emit sig_busyChanged(false);

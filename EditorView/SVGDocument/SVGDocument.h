@@ -1326,6 +1326,11 @@ private:
     void finishOldestRequest();
     // True (and logged) when a user edit must wait for the worker.
     bool refuseWhileBusy(const char* what) const;
+    // Undo (true) and redo (false) steps asked for while the worker held
+    // elements, oldest first: taken once it is done, in that order.
+    std::deque<bool> m_deferredUndoSteps;
+    bool deferWhileBusy(bool undo);
+    void takeDeferredUndoSteps();
     void renumber();
     void refreshSelectionBox(bool resetFocus);
     QList<STRUCT_ELEMENT_DATA> selectionData();

@@ -75,9 +75,31 @@ void CSVGDocument::rebuildAfterUndo(bool undoing)
     emitCanvasLists();
 }
 
+bool CSVGDocument::deferWhileBusy(bool undo)
+{
+    if (!isBusy())
+        return false;
+    qCDebug(lcDorvik) << "元素操作：" << (undo ? "Undo" : "Redo") << "waits for the worker to hand the elements back";
+    m_deferredUndoSteps.push_back(undo);
+    return true;
+}
+
+void CSVGDocument::takeDeferredUndoSteps()
+{
+    // A step that sends the worker a request makes the rest wait again.
+    while (!m_deferredUndoSteps.empty() && !isBusy()) {
+        const bool undo = m_deferredUndoSteps.front();
+        m_deferredUndoSteps.pop_front();
+        if (undo)
+            Undo();
+        else
+            Redo();
+    }
+}
+
 void CSVGDocument::Undo()
 {
-    if (refuseWhileBusy("Undo"))
+    if (deferWhileBusy(true))
         return;
     closeKeyboardStep();
     CSVGElement* alone = m_selection.size() == 1 ? m_selection.first() : nullptr;
@@ -97,7 +119,7 @@ void CSVGDocument::Undo()
 
 void CSVGDocument::Redo()
 {
-    if (refuseWhileBusy("Redo"))
+    if (deferWhileBusy(false))
         return;
     closeKeyboardStep();
     CSVGElement* alone = m_selection.size() == 1 ? m_selection.first() : nullptr;

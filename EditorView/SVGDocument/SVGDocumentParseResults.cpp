@@ -125,8 +125,13 @@ void CSVGDocument::finishOldestRequest()
     const std::function<void()> done = std::move(request.done);
     if (done)
         done();
-    if (m_pendingRequests > 0 && --m_pendingRequests == 0)
+    if (m_pendingRequests > 0 && --m_pendingRequests == 0) {
         emit sig_busyChanged(false);
+        // After the results being handled now have landed.
+        if (!m_deferredUndoSteps.empty())
+            QMetaObject::invokeMethod(
+                this, [this]() { takeDeferredUndoSteps(); }, Qt::QueuedConnection);
+    }
 }
 
 void CSVGDocument::leaveBusy()

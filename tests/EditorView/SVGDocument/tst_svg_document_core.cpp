@@ -530,6 +530,40 @@ private slots:
         QVERIFY(!answered);
     }
 
+    // Undo and redo asked for while the worker holds elements (a pasted
+    // shape is not in yet, or is in and the worker not done with its
+    // request) are taken once the worker is done, in the order asked.
+    void undoAndRedoWhileTheWorkerHoldsElementsWaitForIt()
+    {
+        CSVGDocument doc;
+        CSVGElement* source = doc.createElement(L"rect");
+        source->setAttribute(L"width", L"5", false);
+        source->setAttribute(L"height", L"5", false);
+        doc.GetRootSVGElement()->addChild(source, true, false);
+        const auto children = [&doc] { return doc.GetRootSVGElement()->getChildCount(); };
+        doc.requestPaste({source});
+        QTRY_VERIFY(!doc.isBusy());
+        QCOMPARE(children(), 2u);
+
+        testsupport::ThreadHold hold(doc.parseThread());
+        QVERIFY(hold.held());
+        doc.requestPaste({source});
+        QVERIFY(doc.isBusy());
+        doc.Undo();
+        doc.Undo();
+        doc.Redo();
+        QCOMPARE(children(), 2u);
+        QVERIFY(!doc.CanRedo());
+        hold.release();
+        // The second paste comes in, both are undone, the first is redone:
+        // the second is left to redo.
+        QTRY_VERIFY(doc.CanRedo());
+        QVERIFY(!doc.isBusy());
+        QCOMPARE(children(), 2u);
+        doc.Redo();
+        QCOMPARE(children(), 3u);
+    }
+
     // Neither emptying the document nor closing it waits for a worker held
     // up (here in a step ahead of a paste): the clear replaces the worker,
     // drops the paste and frees its copies at once, the new worker serves
