@@ -1331,6 +1331,8 @@ private:
     std::deque<bool> m_deferredUndoSteps;
     bool deferWhileBusy(bool undo);
     void takeDeferredUndoSteps();
+    void undoStep();
+    void redoStep();
     void renumber();
     void refreshSelectionBox(bool resetFocus);
     QList<STRUCT_ELEMENT_DATA> selectionData();

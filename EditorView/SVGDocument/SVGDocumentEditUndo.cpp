@@ -77,7 +77,8 @@ void CSVGDocument::rebuildAfterUndo(bool undoing)
 
 bool CSVGDocument::deferWhileBusy(bool undo)
 {
-    if (!isBusy())
+    // Behind steps still waiting too, so they are taken in the order asked.
+    if (!isBusy() && m_deferredUndoSteps.empty())
         return false;
     qCDebug(lcDorvik) << "元素操作：" << (undo ? "Undo" : "Redo") << "waits for the worker to hand the elements back";
     m_deferredUndoSteps.push_back(undo);
@@ -91,16 +92,20 @@ void CSVGDocument::takeDeferredUndoSteps()
         const bool undo = m_deferredUndoSteps.front();
         m_deferredUndoSteps.pop_front();
         if (undo)
-            Undo();
+            undoStep();
         else
-            Redo();
+            redoStep();
     }
 }
 
 void CSVGDocument::Undo()
 {
-    if (deferWhileBusy(true))
-        return;
+    if (!deferWhileBusy(true))
+        undoStep();
+}
+
+void CSVGDocument::undoStep()
+{
     closeKeyboardStep();
     CSVGElement* alone = m_selection.size() == 1 ? m_selection.first() : nullptr;
     if (alone && alone->getEditState()) {
@@ -119,8 +124,12 @@ void CSVGDocument::Undo()
 
 void CSVGDocument::Redo()
 {
-    if (deferWhileBusy(false))
-        return;
+    if (!deferWhileBusy(false))
+        redoStep();
+}
+
+void CSVGDocument::redoStep()
+{
     closeKeyboardStep();
     CSVGElement* alone = m_selection.size() == 1 ? m_selection.first() : nullptr;
     if (!alone || !alone->getEditState())
