@@ -10,6 +10,7 @@
 
 #include <QDebug>
 #include <QFontDatabase>
+#include <QThread>
 #include <QFontInfo>
 #include <QString>
 #include <QStringList>
@@ -366,8 +367,11 @@ QFont CSVGElementTextContent::boxFont() const
 bool CSVGElementTextContent::doesFontSupportChar(QFont font, QChar ch)
 {
     // Building a raw font is costly: one per layout (per font) is enough.
-    if (!m_rawFontReady || !(m_rawFontSource == font)) {
+    // A text the parse worker laid out is made a raw font of this thread's
+    // own: the worker goes on using the engine of the one it made.
+    if (!m_rawFontReady || !(m_rawFontSource == font) || m_rawFontThread != QThread::currentThread()) {
         m_rawFont = QRawFont::fromFont(font, QFontDatabase::Any);
+        m_rawFontThread = QThread::currentThread();
         m_rawFontSource = font;
         m_rawFontReady = true;
     }

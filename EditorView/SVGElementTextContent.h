@@ -31,6 +31,7 @@
 #include <string>
 
 class CSVGElementText;
+class QThread;
 
 class CSVGElementTextContent : public CSVGElementShape {
     friend class CSVGElementText;
@@ -190,8 +191,10 @@ private:
     QPointF m_endPen;
     float m_rightExtent = 0.0f;
 
-    // Raw font of the current layout (see doesFontSupportChar).
+    // Raw font of the current layout (see doesFontSupportChar), and the
+    // thread it was made on: its font engine is that thread's.
     QRawFont m_rawFont;
+    QThread* m_rawFontThread = nullptr;
     QFont m_rawFontSource;
     bool m_rawFontReady = false;
     bool m_rawFontWarned = false;

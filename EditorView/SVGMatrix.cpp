@@ -248,14 +248,93 @@ void CSVGMatrix::setText(const std::wstring& value)
 
 namespace {
 
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The length of the number at `at` in [at, end) as
+// [+-]?(?:[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE][+-]?[0-9]+)? matches it, or 0.
+int numberLengthAt(const QChar* s, int at, int end)
+{
+    int i = at;
+    if (i < end && (s[i] == QLatin1Char('+') || s[i] == QLatin1Char('-')))
+        ++i;
+    if (i < end && isDigit(s[i])) {
+        while (i < end && isDigit(s[i]))
+            ++i;
+        if (i < end && s[i] == QLatin1Char('.'))
+            ++i;
+        while (i < end && isDigit(s[i]))
+            ++i;
+    } else if (i + 1 < end && s[i] == QLatin1Char('.') && isDigit(s[i + 1])) {
+        i += 2;
+        while (i < end && isDigit(s[i]))
+            ++i;
+    } else {
+        return 0;
+    }
+    if (i < end && (s[i] == QLatin1Char('e') || s[i] == QLatin1Char('E'))) {
+        int j = i + 1;
+        if (j < end && (s[j] == QLatin1Char('+') || s[j] == QLatin1Char('-')))
+            ++j;
+        if (j < end && isDigit(s[j])) {
+            while (j < end && isDigit(s[j]))
+                ++j;
+            i = j;
+        }
+    }
+    return i - at;
+}
+
+bool isSeparator(QChar c)
+{
+    const ushort u = c.unicode();
+    return u == ',' || u == ' ' || (u >= 0x09 && u <= 0x0d);
+}
+
 // The numbers of a transform's argument list: separated by white space
 // and/or a comma, or by nothing where a sign or a second point starts the
 // next number ("10-5", ".5.5"). A piece without any number counts as 0.
+// A list of ASCII characters (as files write them) is read in one walk;
+// any other goes through the patterns that say the same.
 QVector<float> transformArguments(const QString& args)
 {
+    QVector<float> out;
+    const QChar* s = args.constData();
+    const int n = args.size();
+    bool ascii = true;
+    for (int i = 0; i < n && ascii; ++i)
+        ascii = s[i].unicode() < 0x80;
+    if (ascii) {
+        int at = 0;
+        while (at < n) {
+            while (at < n && isSeparator(s[at]))
+                ++at;
+            if (at == n)
+                break;
+            int end = at;
+            while (end < n && !isSeparator(s[end]))
+                ++end;
+            bool found = false;
+            for (int i = at; i < end;) {
+                const int length = numberLengthAt(s, i, end);
+                if (length == 0) {
+                    ++i;
+                    continue;
+                }
+                out.append(args.midRef(i, length).toFloat());
+                found = true;
+                i += length;
+            }
+            if (!found)
+                out.append(0.0f);
+            at = end;
+        }
+        return out;
+    }
     static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
     static const QRegularExpression number(QStringLiteral("[+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?"));
-    QVector<float> out;
     for (const QString& piece : args.split(separators, Qt::SkipEmptyParts)) {
         auto it = number.globalMatch(piece);
         if (!it.hasNext())

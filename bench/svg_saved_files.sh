@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Whether two builds save the same files: every design of the corpus
-# (tests/data/svg), two designs of many paths and four as editors write
-# them (groups with transforms and styles, texts, pictures) made here and
-# any designs given are opened and saved by bench/svg_saved_files of each
-# build, and the saved files are compared byte for byte. Exits with 1 when
-# a file differs (the differences are listed); with KEEP_SAVED set the
-# saved files stay in their folder.
+# (tests/data/svg), two designs of many paths and six as editors write
+# them (groups with transforms and styles, a page in millimetres,
+# gradients, clip paths and uses, texts, pictures) made here and any designs given are opened and saved by
+# bench/svg_saved_files of each build, and the saved files are compared
+# byte for byte. Exits with 1 when a file differs (the differences are
+# listed); with KEEP_SAVED set the saved files stay in their folder.
 #
 #   bench/svg_saved_files.sh BUILD_BEFORE BUILD_AFTER [design.svg ...]
 set -euo pipefail
@@ -93,6 +93,60 @@ awk 'BEGIN {
   }
   print "</svg>"
 }' >"$out/editor-layers.svg"
+# A cutting mat's page in millimetres, drawn in them: layers of groups
+# moved, turned and scaled, paths, circles and rectangles with their paint
+# in style texts and attributes.
+awk 'BEGIN {
+  print "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"305mm\" height=\"305mm\" viewBox=\"0 0 305 305\">"
+  s = 37
+  for (l = 0; l < 3; l++) {
+    printf "<g id=\"mat%d\" transform=\"translate(%d,%d)\">\n", l, l * 4, l * 2
+    for (g = 0; g < 8; g++) {
+      t = g % 3 == 0 ? sprintf("rotate(%d 150 150)", g * 9) : g % 3 == 1 ? sprintf("scale(%.2f)", 0.75 + g * 0.04) : ""
+      printf "<g id=\"m%d_%d\"%s>\n", l, g, t == "" ? "" : " transform=\"" t "\""
+      for (i = 0; i < 10; i++) {
+        s = (s * 1103515245 + 12345) % 2147483648; x = (s % 26000) / 100
+        s = (s * 1103515245 + 12345) % 2147483648; y = (s % 26000) / 100
+        if (i % 3 == 0) printf "<path style=\"fill:#%06x;stroke:#000000;stroke-width:0.2\" d=\"M%.2f %.2f h12 v8 h-12 z\"/>\n", s % 16777216, x, y
+        else if (i % 3 == 1) printf "<circle fill=\"none\" stroke=\"#%06x\" stroke-width=\"0.3\" cx=\"%.2f\" cy=\"%.2f\" r=\"4\"/>\n", s % 16777216, x, y
+        else printf "<rect style=\"fill:#%06x;fill-opacity:0.6\" x=\"%.2f\" y=\"%.2f\" width=\"9\" height=\"5\"/>\n", s % 16777216, x, y
+      }
+      print "</g>"
+    }
+    print "</g>"
+  }
+  print "</svg>"
+}' >"$out/editor-millimetres.svg"
+# Paint servers, clip paths and uses: gradients (one taking its stops
+# from another) and a pattern painting paths' fills and strokes, shapes
+# clipped by clip paths, uses of a defined shape moved, turned and scaled.
+awk 'BEGIN {
+  print "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"800\" height=\"600\">"
+  print "<defs><linearGradient id=\"sky\"><stop offset=\"0\" stop-color=\"#2080ff\"/><stop offset=\"1\" stop-color=\"#ffe040\"/></linearGradient>"
+  print "<linearGradient id=\"wide\" xlink:href=\"#sky\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0\" x2=\"800\" y2=\"0\"/>"
+  print "<radialGradient id=\"sun\" cx=\"0.5\" cy=\"0.5\" r=\"0.5\"><stop offset=\"0\" stop-color=\"#ffd000\"/><stop offset=\"1\" stop-color=\"#ff4000\" stop-opacity=\"0.6\"/></radialGradient>"
+  print "<pattern id=\"dots\" width=\"8\" height=\"8\" patternUnits=\"userSpaceOnUse\"><circle cx=\"4\" cy=\"4\" r=\"2\" fill=\"#40a040\"/></pattern>"
+  print "<clipPath id=\"band\"><rect x=\"0\" y=\"100\" width=\"800\" height=\"120\"/></clipPath>"
+  print "<clipPath id=\"disc\"><circle cx=\"400\" cy=\"400\" r=\"150\"/></clipPath>"
+  print "<path id=\"star\" d=\"M10 0 L13 7 L20 7 L14 11 L16 18 L10 14 L4 18 L6 11 L0 7 L7 7 Z\"/></defs>"
+  split("url(#sky) url(#wide) url(#sun) url(#dots) #c03060", paints, " ")
+  s = 41
+  for (l = 0; l < 3; l++) {
+    printf "<g id=\"layer%d\" transform=\"translate(%d,%d)\">\n", l, l * 6, l * 3
+    for (i = 0; i < 30; i++) {
+      s = (s * 1103515245 + 12345) % 2147483648; x = (s % 70000) / 100
+      s = (s * 1103515245 + 12345) % 2147483648; y = (s % 50000) / 100
+      p = paints[1 + i % 5]
+      if (i % 6 == 0) printf "<use xlink:href=\"#star\" transform=\"translate(%.2f %.2f) rotate(%d) scale(%.1f)\" fill=\"%s\"/>\n", x, y, i * 7, 1 + (i % 3) * 0.5, p
+      else if (i % 6 == 1) printf "<circle cx=\"%.2f\" cy=\"%.2f\" r=\"30\" style=\"fill:%s;stroke:#202020\" clip-path=\"url(#band)\"/>\n", x, y, p
+      else if (i % 6 == 2) printf "<rect x=\"%.2f\" y=\"%.2f\" width=\"50\" height=\"40\" fill=\"#%06x\" clip-path=\"url(#disc)\"/>\n", x, y, s % 16777216
+      else if (i % 6 == 3) printf "<path fill=\"none\" stroke=\"%s\" stroke-width=\"3\" d=\"M%.2f %.2f c10 -15 30 15 40 0\"/>\n", p, x, y
+      else printf "<path fill=\"%s\" d=\"M%.2f %.2f l30 0 l0 25 c-5 5 -25 5 -30 0 z\"/>\n", p, x, y
+    }
+    print "</g>"
+  }
+  print "</svg>"
+}' >"$out/editor-definitions.svg"
 awk 'BEGIN {
   print "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"600\">"
   for (i = 0; i < 40; i++) {

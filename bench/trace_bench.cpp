@@ -24,7 +24,10 @@
 // (the share of pixels where the traced outline, filled, covers exactly the
 // bitmap's pixels), which should be alike for both.
 //
-//   trace_bench [--runs N]
+//   trace_bench [--runs N] [--only NAME]
+//
+// --only runs the rows whose picture name contains NAME alone (for a
+// profile of one case: --only "lines 4000").
 //
 // Needs the potrace program on the PATH (scripts/install-deps.sh installs
 // it). Exits with 1 when potrace is missing or an agreement falls more than
@@ -327,6 +330,9 @@ int main(int argc, char** argv)
     const int runsAt = args.indexOf(QStringLiteral("--runs"));
     if (runsAt >= 0 && runsAt + 1 < args.size())
         g_runs = std::max(1, args.at(runsAt + 1).toInt());
+    const int onlyAt = args.indexOf(QStringLiteral("--only"));
+    const QString only = onlyAt >= 0 && onlyAt + 1 < args.size() ? args.at(onlyAt + 1) : QString();
+    const auto skipped = [&only](const QString& name) { return !only.isEmpty() && !name.contains(only); };
     const QString potrace = QStandardPaths::findExecutable(QStringLiteral("potrace"));
     if (potrace.isEmpty()) {
         std::fprintf(stderr, "trace_bench: the potrace program is not installed (scripts/install-deps.sh)\n");
@@ -341,6 +347,8 @@ int main(int argc, char** argv)
                                                    {QStringLiteral("1200x900"), poster(1200, 900)},
                                                    {QStringLiteral("plasma 1200x900"), plasma(1200, 900)}};
     for (const auto& entry : posters) {
+        if (skipped(entry.first))
+            continue;
         cv::Mat picture = toMat(entry.second);
         const double ours = medianMs([&] {
             cv::Mat work = picture.clone();
@@ -383,6 +391,8 @@ int main(int argc, char** argv)
     }
 
     for (const int side : {1000, 2000}) {
+        if (skipped(QStringLiteral("star %1").arg(side)))
+            continue;
         const QImage star = starPicture(side);
         cv::Mat picture = toMat(star);
         std::string document;
@@ -424,6 +434,8 @@ int main(int argc, char** argv)
                                                     {QStringLiteral("lines 4000"), lineDrawing(4000)},
                                                     {QStringLiteral("scan 2400x1600"), scan(2400, 1600)}};
     for (const auto& entry : pictures) {
+        if (skipped(entry.first))
+            continue;
         const std::wstring data = QString::fromLatin1(pngBase64(entry.second)).toStdWString();
         QPainterPath outline;
         const double ours = medianMs([&] {

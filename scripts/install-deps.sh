@@ -21,7 +21,7 @@ PACKAGES=(
   qttools5-dev qttools5-dev-tools
   # image processing, geometry, compression, crypto, devices, data
   libopencv-dev libpotrace-dev zlib1g-dev libssl-dev libhidapi-dev
-  libusb-1.0-0-dev libpolyclipping-dev libheif-dev nlohmann-json3-dev
+  libusb-1.0-0-dev libpolyclipping-dev libheif-dev nlohmann-json3-dev libspng-dev
   # the desktop keyring (Secret Service) for the remembered sign-in
   qtkeychain-qt5-dev
   # picture formats read through Qt (tiff, webp, tga, hdr) and Qt's HEIF

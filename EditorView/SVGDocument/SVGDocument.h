@@ -218,8 +218,9 @@ public:
     // What a load of the writer's text `written` into a new document and a
     // write of that document give, appended to `out`. The full reading does
     // just that; the quick one reads a text of groups of paths with plain
-    // paint directly and gives the same text, and answers false, leaving
-    // `out` as it was, for any other text (SVGDocumentReadBack.cpp).
+    // paint or the page's gradients and patterns, beside the page's
+    // definitions, directly and gives the same text, and answers false,
+    // leaving `out` as it was, for any other text (SVGDocumentReadBack.cpp).
     static void readBackFully(const std::wstring& written, std::wstring& out);
     static bool readBackQuickly(const std::wstring& written, std::wstring& out);
     void RepairNameSpace();
@@ -1149,6 +1150,8 @@ private:
     // The selection box fitted to the selection's outlines (the last step of
     // updateParentElementRect when the box is concerned).
     void fitSelectionBox();
+    // fitSelectionBox now, or at the end of the edit batch under way.
+    void refitSelectionBox();
     enum class BoxStep { Place, Fit };
     void deferBoxStep(BoxStep step);
     void closeEditBatch();
@@ -1506,6 +1509,8 @@ private:
     // once, where they end up, not at each step of the import.
     bool m_fileShapesLater = false;
     bool m_rectAttributesLater = false;
+    // A step of the load asked for the selection box to be fitted.
+    bool m_boxFitLater = false;
     // The list of large shapes, made when the first one is filed.
     AreaManager* m_largeShapes = nullptr;
     std::function<bool()> m_unitProvider;

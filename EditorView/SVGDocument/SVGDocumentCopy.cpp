@@ -12,6 +12,7 @@
 #include "SVGElementImage/SVGElementImage.h"
 #include "SVGElementText.h"
 #include "SVGGlobal.h"
+#include "ThreadCopy.h"
 #include "DorvikLog.h"
 
 #include <QDebug>
@@ -33,9 +34,10 @@ void copyReferences(CSVGElement* from, CSVGElement* to)
 
 // What a clone leaves out and a copy made from it must still find: kinds,
 // references, outlines, boxes, transforms, glyph caches, pictures and the
-// distortion a distort group was computed with. Walks source and clone side
-// by side while their child lists match, pairing each clone node with its
-// source in `pairs`.
+// distortion a distort group was computed with. The outlines are copies of
+// their own: the worker measures and combines them while this thread draws
+// the originals. Walks source and clone side by side while their child lists
+// match, pairing each clone node with its source in `pairs`.
 void carryState(CSVGElement* source, CSVGElement* clone, std::map<CSVGElement*, CSVGElement*>& pairs)
 {
     if (!source || !clone)
@@ -60,18 +62,18 @@ void carryState(CSVGElement* source, CSVGElement* clone, std::map<CSVGElement*, 
         if (source->getNodeType() == SVGNode::Text && clone->getNodeType() == SVGNode::Text) {
             auto* text = static_cast<CSVGElementText*>(source);
             auto* textCopy = static_cast<CSVGElementText*>(clone);
-            textCopy->setTextPaths(text->GetTextPaths());
-            textCopy->setDistortPathList(text->GetDistortPaths());
-            textCopy->setCurvedPathList(text->GetCurvedPaths());
+            textCopy->setTextPaths(unshared(text->GetTextPaths()));
+            textCopy->setDistortPathList(unshared(text->GetDistortPaths()));
+            textCopy->setCurvedPathList(unshared(text->GetCurvedPaths()));
         }
         if (source->getNodeType() == SVGNode::Image && clone->getNodeType() == SVGNode::Image) {
             auto* picture = static_cast<CSVGElementImage*>(clone);
             picture->setImage(static_cast<CSVGElementImage*>(source)->getImage());
             picture->setLayerQueried(true);
         }
-        to->setPath(from->GetOriginalPath());
-        to->setDistortPath(from->GetDistortPath());
-        to->setCurvedPath(from->getCurvedPath());
+        to->setPath(unsharedPath(from->GetOriginalPath()));
+        to->setDistortPath(unsharedPath(from->GetDistortPath()));
+        to->setCurvedPath(unsharedPath(from->getCurvedPath()));
         to->setPathHasChanged(from->getPathHasChanged());
     }
     if (source->getChildCount() != clone->getChildCount())

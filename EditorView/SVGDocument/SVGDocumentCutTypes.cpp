@@ -50,6 +50,10 @@ void applyBaseCut(CSVGElement* x)
 // matches the "image/png" label it is stored under.
 std::wstring asPngBase64(const std::wstring& base64)
 {
+    // A PNG's signature and the first bytes of its header chunk, in
+    // Base64: a PNG keeps its text, without decoding it here.
+    if (base64.compare(0, 11, L"iVBORw0KGgo") == 0)
+        return base64;
     const QByteArray bytes = QByteArray::fromBase64(QString::fromStdWString(base64).toLatin1());
     QBuffer buffer;
     buffer.setData(bytes);

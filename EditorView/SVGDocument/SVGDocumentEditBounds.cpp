@@ -214,7 +214,12 @@ void CSVGDocument::updateParentElementRect(CSVGElement* element, bool climb, CAc
                 r.translate(q - r.center());
             }
             s->setRect(r);
-            writeRectAttributes(s, r);
+            // A load writes the rectangle attributes once, where the shape
+            // ends up (see LoadFromBuff).
+            if (m_rectAttributesLater)
+                s->deferRectAttributes(r);
+            else
+                writeRectAttributes(s, r);
             s->setCenter(r.center());
 
             CSVGElement* parent = e->getParentNode();
@@ -238,6 +243,16 @@ void CSVGDocument::updateParentElementRect(CSVGElement* element, bool climb, CAc
     // sizes the new elements it builds.
     if (!refreshBox || !box || !onDocumentThread())
         return;
+    // A load fits the box once, when the design is in place.
+    if (m_fileShapesLater) {
+        m_boxFitLater = true;
+        return;
+    }
+    refitSelectionBox();
+}
+
+void CSVGDocument::refitSelectionBox()
+{
     if (m_editBatchDepth > 0)
         deferBoxStep(BoxStep::Fit);
     else

@@ -657,6 +657,9 @@ bool cutTypeSetsStrokeOpacity(const std::wstring& marker)
 // stays a property of its own). 1 when the file gives none.
 bool opacityValue(const std::wstring& given, float& value)
 {
+    // Most elements give none: no text is made for them.
+    if (given.empty())
+        return false;
     QString text = QString::fromStdWString(given).trimmed();
     if (text.isEmpty() || text == QLatin1String("inherit"))
         return false;

@@ -59,14 +59,22 @@ bool isQtSpace(wchar_t c)
 }
 
 // The part [from, to) of the text without the white space (as Qt tells it)
-// at its ends.
-std::wstring trimmedPart(const std::wstring& s, size_t from, size_t to)
+// at its ends, into `out` (whose room is kept).
+void assignTrimmedPart(std::wstring& out, const std::wstring& s, size_t from, size_t to)
 {
     while (from < to && isQtSpace(s[from]))
         ++from;
     while (to > from && isQtSpace(s[to - 1]))
         --to;
-    return s.substr(from, to - from);
+    out.assign(s, from, to - from);
+}
+
+// The same as a new text.
+std::wstring trimmedPart(const std::wstring& s, size_t from, size_t to)
+{
+    std::wstring out;
+    assignTrimmedPart(out, s, from, to);
+    return out;
 }
 
 std::wstring trimmed(const std::wstring& s)
@@ -106,35 +114,49 @@ struct Declaration {
     std::wstring value;
 };
 
-// The declarations of a style text: its non-empty parts between
+// The declarations of a style text into `out`: its non-empty parts between
 // semicolons that hold a colon after their first character, as name and
-// value without the white space at their ends (Qt's notion of it).
-std::vector<Declaration> parseStyle(const std::wstring& style)
+// value without the white space at their ends (Qt's notion of it). The
+// entries `out` holds are written over, keeping their room.
+void parseStyleInto(const std::wstring& style, std::vector<Declaration>& out)
 {
-    std::vector<Declaration> out;
     const size_t n = style.size();
+    size_t count = 0;
     size_t at = 0;
     while (at < n) {
         size_t end = style.find(L';', at);
         if (end == std::wstring::npos)
             end = n;
         const size_t colon = style.find(L':', at);
-        if (colon != std::wstring::npos && colon > at && colon < end)
-            out.push_back({trimmedPart(style, at, colon), trimmedPart(style, colon + 1, end)});
+        if (colon != std::wstring::npos && colon > at && colon < end) {
+            if (count == out.size())
+                out.emplace_back();
+            assignTrimmedPart(out[count].name, style, at, colon);
+            assignTrimmedPart(out[count].value, style, colon + 1, end);
+            ++count;
+        }
         at = end + 1;
     }
+    out.resize(count);
+}
+
+std::vector<Declaration> parseStyle(const std::wstring& style)
+{
+    std::vector<Declaration> out;
+    parseStyleInto(style, out);
     return out;
 }
 
 // The declarations of a style text, read once: the passes ask an element
 // for one property after another, and the text last read is kept with
-// them (per thread: a worker imports too).
+// them (per thread: a worker imports too). Reading another text reuses
+// the room of the last one.
 const std::vector<Declaration>& declarationsOf(const std::wstring& style)
 {
     thread_local std::wstring text;
     thread_local std::vector<Declaration> declarations;
     if (style != text) {
-        declarations = parseStyle(style);
+        parseStyleInto(style, declarations);
         text = style;
     }
     return declarations;

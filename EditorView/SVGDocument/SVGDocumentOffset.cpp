@@ -5,7 +5,8 @@
 // glyph number). Apply turns the previews into paths of the design with one
 // undo step.
 //
-// The task gets copies of the outlines and nothing else of the document: ids,
+// The task gets copies of the outlines with data of their own (the canvas
+// draws the originals meanwhile) and nothing else of the document: ids,
 // preview elements and the grid are only touched on this thread. It checks
 // its stop flag between outlines; nothing on this thread ever waits for it
 // (a new request or the end of the document asks it to stop and leaves it to
@@ -23,6 +24,7 @@
 #include "SVGElementPath.h"
 #include "SVGElementTextServices.h"
 #include "SVGGlobal.h"
+#include "ThreadCopy.h"
 #include "DorvikLog.h"
 
 #include <QCoreApplication>
@@ -284,7 +286,7 @@ QVector<CSVGDocument::OffsetJob> CSVGDocument::offsetJobs(const OFFSET_INFO& set
                 weld.sourceId = leaf->getAttribute(L"id");
                 weld.key = QString::fromStdWString(weld.sourceId);
             }
-            weld.outlines << static_cast<CSVGElementShape*>(leaf)->GetPainterPath();
+            weld.outlines << unsharedPath(static_cast<CSVGElementShape*>(leaf)->GetPainterPath());
         }
         if (weld.source)
             jobs << weld;
@@ -304,7 +306,7 @@ QVector<CSVGDocument::OffsetJob> CSVGDocument::offsetJobs(const OFFSET_INFO& set
                 job.sourceId = id;
                 job.named = true;
                 job.key = QString::fromStdWString(id) + QStringLiteral("_%1").arg(n + 1);
-                job.outlines << outlines[n];
+                job.outlines << unsharedPath(outlines[n]);
                 jobs << job;
             }
             continue;
@@ -313,7 +315,7 @@ QVector<CSVGDocument::OffsetJob> CSVGDocument::offsetJobs(const OFFSET_INFO& set
         job.source = leaf;
         job.sourceId = id;
         job.key = QString::fromStdWString(id);
-        job.outlines << static_cast<CSVGElementShape*>(leaf)->GetPainterPath();
+        job.outlines << unsharedPath(static_cast<CSVGElementShape*>(leaf)->GetPainterPath());
         jobs << job;
     }
     return jobs;

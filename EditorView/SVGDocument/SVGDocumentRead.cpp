@@ -461,7 +461,10 @@ void writeDeferredRectAttributes(CSVGElement* element)
 
 bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
 {
-    std::vector<wchar_t> buffer(text.begin(), text.end());
+    // Room for the closing zero at once: the text is copied once.
+    std::vector<wchar_t> buffer;
+    buffer.reserve(text.size() + 1);
+    buffer.assign(text.begin(), text.end());
     buffer.push_back(0);
     Clear();
     // The import moves, groups and shifts the shapes: they are filed in the
@@ -526,6 +529,10 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
     m_rectAttributesLater = false;
     writeDeferredRectAttributes(root);
     ResettoAreaIfChange(root);
+    if (m_boxFitLater) {
+        m_boxFitLater = false;
+        refitSelectionBox();
+    }
 
     // The canvas rows are the records of the root's shape children, the
     // same list as the top shapes: it is built once and sent as both. A

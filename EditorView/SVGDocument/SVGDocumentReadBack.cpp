@@ -10,13 +10,16 @@
 // their style text, which follows each property the import sets, or their
 // classes), measures them anew from their path data and moves them to the
 // origin. The quick reading does just that, on the text, for a text that
-// holds nothing else: the root with its size, the page's style sheet, one
-// group, groups in it and paths with the attributes the writer gives
-// imported groups and paths, in the values the import keeps (colours by
-// their number or name, paint without units, references or paint servers). It checks what the import checks of
-// such a text (numbers in range, path data that starts with a move and
-// reads to its end) with the import's own rules, and gives up on anything
-// else, which the full reading then reads.
+// holds nothing else: the root with its size (in pixels, or in physical
+// units over a drawing in points), the page's style sheet, its
+// definitions (gradients, patterns, clip paths and the shapes of uses,
+// which the import keeps), one group, groups in it and paths with the
+// attributes the writer gives imported groups and paths, in the values the
+// import keeps (colours by their number or name, the page's gradients and
+// patterns, paint without units or references). It checks what the import
+// checks of such a text (numbers in range, path data that starts with a
+// move and reads to its end) with the import's own rules, and gives up on
+// anything else, which the full reading then reads.
 
 #include "SVGDocument.h"
 #include "SVGImportRules.h"
@@ -28,12 +31,14 @@
 #include "SVGTextFormat.h"
 #include "SVGUnits.h"
 
+#include <QLocale>
 #include <QPainterPath>
 #include <QTransform>
 
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
 #include <deque>
 #include <charconv>
 #include <cstring>
@@ -41,6 +46,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <set>
 #include <unordered_set>
 #include <vector>
 
@@ -522,12 +528,25 @@ PaintKind paintKindOf(int index)
     return PaintKind::None;
 }
 
+// The ids of the paint servers (gradients, patterns) the page defines.
+using PaintServers = std::set<std::wstring>;
+
+// A reference to one of `servers` as the import writes it ("url(#id)",
+// without a fallback), which it keeps as it stands.
+bool serverReference(const std::wstring& v, const PaintServers* servers)
+{
+    static const std::wstring open = L"url(#";
+    return servers && v.size() > open.size() + 1 && v.compare(0, open.size(), open) == 0 && v.back() == L')'
+           && servers->count(v.substr(open.size(), v.size() - open.size() - 1));
+}
+
 // Whether the import keeps `value` of a property of that kind as it stands.
-bool keptAsGiven(PaintKind kind, const std::wstring& value)
+bool keptAsGiven(PaintKind kind, const std::wstring& value, const PaintServers* servers = nullptr)
 {
     switch (kind) {
     case PaintKind::None: return false;
-    case PaintKind::Paint: return value == L"none" || plainColorText(value) || namedColor(value);
+    case PaintKind::Paint:
+        return value == L"none" || plainColorText(value) || namedColor(value) || serverReference(value, servers);
     case PaintKind::Number: return plainNumberText(value);
     case PaintKind::Opacity: return true;
     case PaintKind::Word:
@@ -549,7 +568,7 @@ class PathStyle {
 public:
     // False for a text naming anything else, or a value the import would
     // read differently.
-    bool read(const Value& text)
+    bool read(const Value& text, const PaintServers& servers)
     {
         if (!text.present())
             return true;
@@ -557,7 +576,7 @@ public:
             return false;
         CSVGElementStyleable::ParseStyle(m_declared, std::wstring(text.raw, text.length));
         for (const auto& [index, value] : m_declared)
-            if (!keptAsGiven(paintKindOf(index), value))
+            if (!keptAsGiven(paintKindOf(index), value, &servers))
                 return false;
         return true;
     }
@@ -664,11 +683,11 @@ struct Node {
 // What the import makes of one path, all but its id, its bounds and its
 // move; false where the quick reading does not follow it. The path's own
 // style is its attributes, and where it has none its style text's values.
-bool importPath(Node& path, const Node& parent, const ClassRules& rules)
+bool importPath(Node& path, const Node& parent, const ClassRules& rules, const PaintServers& servers)
 {
     Values<kPathSlots>& v = path.values;
     PathStyle style;
-    if (!style.read(v[kStyle]))
+    if (!style.read(v[kStyle], servers))
         return false;
     const Value& classes = v[kClass];
     if (classes.given
@@ -697,7 +716,8 @@ bool importPath(Node& path, const Node& parent, const ClassRules& rules)
     for (size_t slot : {kFill, kStroke, kFillOpacity, kStrokeOpacity, kStrokeWidth, kFillRule, kStrokeDasharray,
                         kStrokeDashoffset, kStrokeLinecap, kStrokeLinejoin, kStrokeMiterlimit})
         if (v[slot].given
-            && (v[slot].holdsReference() || !keptAsGiven(paintKindOf(pathSlots().index(slot)), v[slot].text())))
+            && (v[slot].holdsReference()
+                || !keptAsGiven(paintKindOf(pathSlots().index(slot)), v[slot].text(), &servers)))
             return false;
     std::wstring fill = own(kFill);
     const std::wstring stroke = own(kStroke);
@@ -824,6 +844,129 @@ bool readTree(const wchar_t*& p, const wchar_t* end, std::deque<Node>& nodes)
     }
 }
 
+// The page's definitions as the writer writes them (" <defs>" and the
+// elements in it, "\n </defs>\n"): gradients with their stops, patterns and
+// clip paths with the shapes they hold, in values without references. A
+// load keeps them as they stand (what the clip paths clip is clipped
+// already), and the writer writes a paint server again where a path
+// paints with it or an element refers to it ("xlink:href"): when it
+// writes every one again, their text is written as it was, and their ids
+// stay taken.
+struct Definitions {
+    std::vector<std::wstring> ids;
+    PaintServers servers;
+    std::set<std::wstring> referred;  // by "xlink:href"
+
+    // Reads the definitions at `p`, if there are any, and leaves `p` after
+    // them; false for definitions of another kind.
+    bool read(const wchar_t*& p, const wchar_t* textEnd)
+    {
+        if (!take(p, textEnd, L" <defs>"))
+            return true;
+        const wchar_t* const closing = L"\n </defs>\n";
+        const wchar_t* const last = std::search(p, textEnd, closing, closing + std::wcslen(closing));
+        if (last == textEnd || std::find(p, last, L'&') != last)
+            return false;
+        static const std::set<std::wstring> kept{L"linearGradient", L"radialGradient", L"stop",     L"pattern",
+                                                 L"clipPath",       L"path",           L"rect",     L"circle",
+                                                 L"ellipse",        L"line",           L"polyline", L"polygon"};
+        static const std::set<std::wstring> servesPaint{L"linearGradient", L"radialGradient", L"pattern"};
+        for (const wchar_t* at = std::find(p, last, L'<'); at != last; at = std::find(at, last, L'<')) {
+            ++at;
+            if (at != last && *at == L'/') {
+                ++at;
+                continue;
+            }
+            const wchar_t* const name = at;
+            while (at != last && std::iswalpha(*at))
+                ++at;
+            const std::wstring tag(name, at);
+            if (!kept.count(tag))
+                return false;
+            // Its attributes, up to the end of its start tag.
+            while (at != last && *at == L' ') {
+                const wchar_t* const attribute = ++at;
+                while (at != last && *at != L'=' && *at != L' ' && *at != L'>')
+                    ++at;
+                if (last - at < 2 || at[0] != L'=' || at[1] != L'"')
+                    return false;
+                const std::wstring attributeName(attribute, at);
+                at += 2;
+                const wchar_t* const value = at;
+                at = std::find(at, last, L'"');
+                if (at == last)
+                    return false;
+                if (attributeName == L"id") {
+                    ids.emplace_back(value, at);
+                    if (servesPaint.count(tag))
+                        servers.insert(ids.back());
+                } else if (attributeName == L"xlink:href") {
+                    if (*value != L'#')
+                        return false;
+                    referred.emplace(value + 1, at);
+                }
+                ++at;
+            }
+            if (at == last || (*at != L'>' && *at != L'/'))
+                return false;
+        }
+        p = last + std::wcslen(closing);
+        return true;
+    }
+    // Whether the writer writes every paint server again, the paths `nodes`
+    // painting as they do.
+    bool serversWritten(const std::deque<Node>& nodes) const
+    {
+        if (servers.empty())
+            return true;
+        std::set<std::wstring> used = referred;
+        for (const Node& node : nodes)
+            if (!node.group)
+                for (size_t slot : {kFill, kStroke})
+                    if (serverReference(node.values[slot].text(), &servers))
+                        used.insert(global.UrlStringGetId(node.values[slot].text()));
+        return std::includes(used.begin(), used.end(), servers.begin(), servers.end());
+    }
+};
+
+// Whether a load keeps the drawing of the page as it stands: a page sized
+// in pixels, or one sized in physical units that the writer describes in
+// points (its viewBox "0 0 <width> <height>", the sides in points as the
+// load writes them; a side without a physical size follows the other's
+// scale), which the load maps onto itself and describes again in the same
+// words.
+bool pageKeepsItsDrawing(const Values<kRootSlots>& root)
+{
+    const std::wstring width = root[kRootWidth].text();
+    const std::wstring height = root[kRootHeight].text();
+    if (!svgunits::isPhysicalLength(width) && !svgunits::isPhysicalLength(height))
+        return true;
+    const std::wstring viewBox = root[kRootViewBox].text();
+    QRectF box;
+    if (!svgunits::parseViewBox(viewBox, box))
+        return false;
+    const auto points = [](const std::wstring& length, svgunits::Axis axis) {
+        bool ok = false;
+        const double side =
+            svgunits::isPhysicalLength(length)
+                ? svgunits::toUserUnits(length, axis, svgunits::Viewport(), svgunits::kDefaultFontSize, &ok)
+                      * svgunits::kPointsPerUserUnit
+                : 0;
+        return ok && side > 0 && std::isfinite(side) ? side : 0;
+    };
+    double w = points(width, svgunits::Axis::X);
+    double h = points(height, svgunits::Axis::Y);
+    if (!(w > 0))
+        w = box.width() * (h / box.height());
+    if (!(h > 0))
+        h = box.height() * (w / box.width());
+    if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h))
+        return false;
+    const auto number = [](double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest).toStdWString(); };
+    return viewBox == L"0 0 " + number(w) + L" " + number(h)
+           && svgunits::viewBoxTransform(box, QRectF(0, 0, w, h), std::wstring()).isIdentity();
+}
+
 }  // namespace
 
 bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& result)
@@ -837,10 +980,10 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
         return false;
     if (!root[kRootXmlns].is(kSvgNamespace) || !root[kRootXlink].is(kXlinkNamespace) || !root[kRootVersion].is(L"1.1"))
         return false;
-    // A page sized in physical units scales what it holds.
-    for (size_t side : {size_t(kRootWidth), size_t(kRootHeight)})
-        if (root[side].given && svgunits::isPhysicalLength(root[side].text()))
-            return false;
+    // A page sized in physical units scales what it holds, unless it holds
+    // it in points already.
+    if (!pageKeepsItsDrawing(root))
+        return false;
     // The page's style text is handed on to all it holds: only what no path
     // draws with (the background a drawing program keeps there).
     if (root[kRootStyle].given) {
@@ -863,20 +1006,27 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
             return false;
         p = rulesEnd + std::wcslen(closing);
     }
+    Definitions definitions;
+    if (!definitions.read(p, end))
+        return false;
     const wchar_t* const sheetEnd = p;
 
     std::deque<Node> nodes;
     if (!readTree(p, end, nodes) || !take(p, end, L"</svg>\n") || p != end)
         return false;
     for (Node& node : nodes)
-        if (!(node.group ? importGroup(node) : importPath(node, nodes[node.parent], rules)))
+        if (!(node.group ? importGroup(node) : importPath(node, nodes[node.parent], rules, definitions.servers)))
             return false;
+    if (!definitions.serversWritten(nodes))
+        return false;
 
     // New ids: each group's after those of what it holds, in the order of
     // the text.
     Ids ids{L"path", L"g"};
     if (root[kRootId].given)
         ids.hold(root[kRootId].text());
+    for (const std::wstring& id : definitions.ids)
+        ids.hold(id);
     for (const Node& node : nodes)
         ids.hold(node.id);
     // The elements in the order the import takes them up: what a group

@@ -63,6 +63,12 @@ struct STRUCT_ELEMENT_DATA {
 };
 typedef STRUCT_ELEMENT_DATA ELEMENT_DATA;
 
+// A copy of `record` whose paths, its children's included, share no data
+// with the original's: what a worker thread is handed while this thread goes
+// on drawing the element (the `unshared` of platform/appbase/ThreadCopy.h,
+// which also takes lists of records).
+STRUCT_ELEMENT_DATA unshared(const STRUCT_ELEMENT_DATA& record);
+
 // Registers "QVector<GoodsInfo>" and the record under "ELEMENT_DATA" (and
 // its own name) with the meta-type system, for queued signals between the
 // document and its parse worker. Runs once at start-up; safe to call again.

@@ -9,6 +9,7 @@
 #include "SVGElementImage/SVGElementImage.h"
 #include "SVGElementTextServices.h"
 #include "SVGGlobal.h"
+#include "ThreadCopy.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -128,6 +129,15 @@ RecordAttributes recordAttributes(const SVGAttributeMap& attrs)
 }
 
 }  // namespace
+
+STRUCT_ELEMENT_DATA unshared(const STRUCT_ELEMENT_DATA& record)
+{
+    STRUCT_ELEMENT_DATA copy = record;
+    copy.path = unsharedPath(record.path);
+    copy.originalPath = unsharedPath(record.originalPath);
+    copy.children = unshared(record.children);
+    return copy;
+}
 
 STRUCT_ELEMENT_DATA CSVGElement::getElementInfo()
 {

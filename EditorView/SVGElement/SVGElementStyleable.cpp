@@ -152,26 +152,36 @@ void CSVGElementStyleable::setStyleableAttribute(int index, const std::wstring& 
     }
     setStyleAttribute(index, value, notify);
     // A property the element's own "style" text names is changed there too.
-    if (notify && !m_selfStyle.valueRef(kStyle).empty() && styleNames(m_selfStyle.valueRef(kStyle), index)) {
-        // The table of the text written last is kept with it (per thread:
-        // a worker imports too): an import sets one property after another
-        // of the same element, each time on the text the one before wrote,
-        // which reads back into that table.
-        thread_local std::wstring written;
-        thread_local SVGAttributeMap fresh;
-        if (m_selfStyle.valueRef(kStyle) != written) {
-            fresh = SVGAttributeMap();
-            ParseStyle(fresh, m_selfStyle.value(kStyle));
-        }
-        if (!fresh.valueRef(index).empty()) {
-            fresh.assign(index, m_selfStyle.valueRef(index));
-            written = MakeStyleString(fresh);
-            m_selfStyle.assign(kStyle, written);
-            CSVGElement::setAttribute(L"style", written, notify);
-        } else {
-            written.clear();
-        }
+    const std::wstring& style = m_selfStyle.valueRef(kStyle);
+    if (!notify || style.empty())
+        return;
+    // The table of the text read or written last is kept with it (per
+    // thread: a worker imports too): an import sets one property after
+    // another of the same element, each time on the text the one before
+    // wrote, which reads back into that table. The text names the
+    // property where the table gives it a value.
+    thread_local std::wstring read;
+    thread_local bool readWritten = false;
+    thread_local SVGAttributeMap fresh;
+    if (style != read) {
+        fresh = SVGAttributeMap();
+        ParseStyle(fresh, style);
+        read = style;
+        readWritten = false;
     }
+    const std::wstring& given = fresh.valueRef(index);
+    if (given.empty())
+        return;
+    // A text written here that already gives the property this value stays
+    // as it is: writing it again makes the same text.
+    const std::wstring& own = m_selfStyle.valueRef(index);
+    if (readWritten && given == own && m_attrs.valueRef(kStyle) == style)
+        return;
+    fresh.assign(index, own);
+    read = MakeStyleString(fresh);
+    readWritten = true;
+    m_selfStyle.assign(kStyle, read);
+    storeAttribute(kStyle, read, notify);
 }
 
 std::wstring CSVGElementStyleable::getAttribute(const std::wstring& name)
@@ -238,28 +248,33 @@ void forEachDeclaration(const std::wstring& text, Declaration declaration)
 
 }  // namespace
 
-bool CSVGElementStyleable::styleNames(const std::wstring& text, int index)
-{
-    // What ParseStyle would give the property: a value of a declaration
-    // of its name.
-    const std::wstring name = global.getAttrNameByIndex(index);
-    bool named = false;
-    forEachDeclaration(text, [&](size_t at, size_t length, size_t, size_t valueLength) {
-        named = named || (valueLength > 0 && length == name.size() && text.compare(at, length, name) == 0);
-    });
-    return named;
-}
-
 void CSVGElementStyleable::ParseStyle(SVGAttributeMap& map, const std::wstring& text)
 {
-    // The text may be one of the map's own values, which a new entry can
-    // move: it is read from a copy.
-    const std::wstring copy = text;
-    forEachDeclaration(copy, [&](size_t name, size_t nameLength, size_t value, size_t valueLength) {
-        std::wstring& slot = map[global.getIndexByAttrName(copy.data() + name, nameLength)];
+    // The declarations of the text read last, as vocabulary indices and the
+    // places of their values (per thread: a worker imports too). A text is
+    // read several times while an element's style is worked out and
+    // written: it is split and its names looked up once. The text may be
+    // one of the map's own values, which a new entry can move: the values
+    // are read from the copy kept here.
+    struct Read {
+        int index;
+        size_t value;
+        size_t length;
+    };
+    thread_local std::wstring last;
+    thread_local std::vector<Read> declarations;
+    if (text != last) {
+        last = text;
+        declarations.clear();
+        forEachDeclaration(last, [&](size_t name, size_t nameLength, size_t value, size_t valueLength) {
+            declarations.push_back({global.getIndexByAttrName(last.data() + name, nameLength), value, valueLength});
+        });
+    }
+    for (const Read& d : declarations) {
+        std::wstring& slot = map[d.index];
         if (slot.empty())
-            slot.assign(copy, value, valueLength);
-    });
+            slot.assign(last, d.value, d.length);
+    }
 }
 
 void CSVGElementStyleable::ParseClass(const std::wstring& text)

@@ -43,9 +43,6 @@ public:
     // Style text "name:value;..." into a map; within one text the first
     // declaration of a property wins and existing non-empty values are kept.
     static void ParseStyle(SVGAttributeMap& map, const std::wstring& text);
-    // Whether ParseStyle gives the property of vocabulary index `index` a
-    // value from this style text.
-    static bool styleNames(const std::wstring& text, int index);
     void ParseStyle(const std::wstring& text) { ParseStyle(m_selfStyle, text); }
     // Applies the classes named in a class text where the self style is empty.
     void ParseClass(const std::wstring& text);

@@ -6,6 +6,7 @@
 #include "SVGGlobal.h"
 #include "SVGNumbers.h"
 #include "DorvikLog.h"
+#include "imgloader.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -62,8 +63,12 @@ QByteArray base64Bytes(const std::wstring& text)
 }
 
 // Reads through the reader with the pixel budget and, when asked, the
-// 2000-pixel cap on the longer side. Null on any failure.
-QImage readPicture(QImageReader& reader, bool capSide)
+// 2000-pixel cap on the longer side. Null on any failure. An 8-bit RGB or
+// RGBA PNG (the reader's bytes given) of at least four times the capped
+// size's pixels, or too large to be read whole, is decoded straight to the
+// capped size, without the full-size picture; below that Qt's reader and
+// its scaling are as fast.
+QImage readPicture(QImageReader& reader, bool capSide, const QByteArray* encoded = nullptr)
 {
     const QSize size = reader.size();
     if (tooManyPixels(size)) {
@@ -73,6 +78,14 @@ QImage readPicture(QImageReader& reader, bool capSide)
     QSize scaled;
     if (capSide)
         scaled = cappedSize(size);
+    const qint64 pixels = qint64(size.width()) * size.height();
+    if (scaled.isValid() && encoded && reader.format() == "png"
+        && (pixels >= 4 * qint64(scaled.width()) * scaled.height()
+            || pixels > CSVGElementImage::kMaxWholeDecodePixels)) {
+        const QImage image = ImgLoader::decodePngScaled(*encoded, scaled);
+        if (!image.isNull())
+            return image;
+    }
     // The PNG reader scales row by row at about half the pace of reading
     // the picture whole and scaling it smoothly: a 32-bit PNG of up to
     // kMaxWholeDecodePixels is read whole and then scaled (a larger one is
@@ -80,7 +93,7 @@ QImage readPicture(QImageReader& reader, bool capSide)
     const QImage::Format whole = reader.imageFormat();
     const bool thenScale = scaled.isValid() && reader.format() == "png"
                            && (whole == QImage::Format_RGB32 || whole == QImage::Format_ARGB32)
-                           && qint64(size.width()) * size.height() <= CSVGElementImage::kMaxWholeDecodePixels;
+                           && pixels <= CSVGElementImage::kMaxWholeDecodePixels;
     if (scaled.isValid() && !thenScale)
         reader.setScaledSize(scaled);
     if (!reader.canRead())
@@ -252,7 +265,7 @@ QImage CSVGElementImage::LoadFromBase64(const std::wstring& text)
     if (!buffer.open(QIODevice::ReadOnly))
         return QImage();
     QImageReader reader(&buffer);
-    return readPicture(reader, true);
+    return readPicture(reader, true, &bytes);
 }
 
 bool CSVGElementImage::IsEmbedImage() const

@@ -29,7 +29,10 @@ public:
     static constexpr int kMaxSide = 2000;
     static constexpr qint64 kMaxDecodePixels = 100000000;
     // A PNG over the side cap of up to this many pixels is read whole and
-    // then scaled (faster); a larger one is scaled as it is read.
+    // then scaled (faster than Qt's reader scaling it), a larger one scaled
+    // as it is read; an 8-bit RGB or RGBA one of four times the capped
+    // pixels or more, or larger than this, is decoded straight to the
+    // capped size (ImgLoader::decodePngScaled).
     static constexpr qint64 kMaxWholeDecodePixels = 4000 * 4000;
 
     explicit CSVGElementImage(CSVGDocument* document);

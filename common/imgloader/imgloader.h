@@ -48,4 +48,11 @@ public:
     // alone), at full size; null when they do not decode or are larger than
     // the cap.
     static QImage decode(const QByteArray& encoded, const char* format = nullptr);
+    // PNG file bytes of an 8-bit RGB or RGBA picture (not interlaced, within
+    // the cap) decoded by libspng straight to `size`, at most the picture's
+    // own in each direction, averaging the area each pixel covers, without
+    // holding the full-size picture: Format_ARGB32, or Format_RGB32 for a
+    // picture without transparency, as Qt's reader gives them. Null for any
+    // other picture and for damaged bytes; callers then read them with Qt.
+    static QImage decodePngScaled(const QByteArray& png, const QSize& size);
 };

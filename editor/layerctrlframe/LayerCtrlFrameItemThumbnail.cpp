@@ -2,7 +2,7 @@
 // is scaled on the GUI thread; groups, distortion groups, attach merges and
 // flatten merges show fixed icons; every other element is painted into a
 // 28 x 28 transparent picture on the global thread pool from a copy of its
-// record, with pen and fill chosen by its cut type.
+// record with paths of its own, with pen and fill chosen by its cut type.
 
 #include "LayerCtrlFrameItem.h"
 #include "LayerRecords.h"
@@ -11,6 +11,7 @@
 #include "SVGElement/SVGElement.h"
 #include "SVGGlobal.h"
 #include "SVGMatrix.h"
+#include "ThreadCopy.h"
 
 #include <QFutureWatcher>
 #include <QLabel>
@@ -280,7 +281,8 @@ void LayerCtrlFrameItem::updateImage()
         showImagePicture();
         return;
     }
-    const STRUCT_ELEMENT_DATA record = m_elementData;
+    // The canvas draws the element's paths on this thread meanwhile.
+    const STRUCT_ELEMENT_DATA record = unshared(m_elementData);
     const QString id = m_itemId;
     auto* watcher = new QFutureWatcher<QImage>(this);
     QPointer<LayerCtrlFrameItem> row(this);

@@ -1,10 +1,13 @@
 #include "FuzzSupport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QVector>
 
 #include <algorithm>
@@ -44,13 +47,21 @@ void quiet()
     (void)installed;
 }
 
+void prepareEnvironment()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/dorvik-fuzz-home-XXXXXX"));
+    if (home.isValid())
+        qputenv("HOME", QFile::encodeName(home.path()));
+    QStandardPaths::setTestModeEnabled(true);
+}
+
 void ensureApplication()
 {
     quiet();
     if (QCoreApplication::instance())
         return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QStandardPaths::setTestModeEnabled(true);
+    prepareEnvironment();
     static int argc = 1;
     static char name[] = "dorvik-fuzz";
     static char* argv[] = {name, nullptr};

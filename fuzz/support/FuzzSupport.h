@@ -16,9 +16,18 @@ namespace fuzz {
 // every input.
 void quiet();
 
-// A QGuiApplication on the offscreen platform, made on the first call (text
-// layout, pictures and timers need one); Qt's test mode keeps the targets
-// away from the user's folders and settings. Also quiet().
+// What every target runs in, set before its application is made: the
+// offscreen platform, Qt's test mode (no user folders or settings) and a
+// home folder of the process's own, removed when it ends normally. What a
+// target writes to the program's data and cache folders (the upload
+// history's and the AI chat's databases, the updater's downloads) lies under
+// the home, and every fuzzing process and replay has the same application
+// name: processes running side by side (other checkouts, libFuzzer's -jobs
+// workers) would otherwise remove or rewrite each other's files mid-input.
+void prepareEnvironment();
+
+// A QGuiApplication in prepareEnvironment(), made on the first call (text
+// layout, pictures and timers need one). Also quiet().
 void ensureApplication();
 
 // The input as UTF-8 text (invalid sequences become replacement characters).

@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -90,8 +89,7 @@ void ensureWidgetApplication()
 {
     if (!QCoreApplication::instance()) {
         fuzz::quiet();
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        QStandardPaths::setTestModeEnabled(true);
+        fuzz::prepareEnvironment();
         static int argc = 1;
         static char name[] = "dorvik-fuzz";
         static char* argv[] = {name, nullptr};

@@ -12,6 +12,7 @@
 #include "matpreview.h"
 #include "PLTTools.h"
 #include "SVGGlobal.h"
+#include "ThreadCopy.h"
 #include "DorvikLog.h"
 
 #include <QDebug>
@@ -207,17 +208,15 @@ void MakePageWindow::drawCutPathImage(int toolKind, const QString& toolKey, cons
     delete previewBlinkTimer;
     previewBlinkTimer = nullptr;
 
+    // The worker draws records of its own: the mat card draws the same
+    // paths on this thread meanwhile.
     QMap<int, QList<PATH_INFO>> paths;
     {
         QMutexLocker lock(&m_cutShared->cutDataMutex);
-        paths = toolPathInfoMap;
+        paths = unshared(toolPathInfoMap);
     }
     MaterSetWidget* card = currentCard();
-    QMap<int, ELEMENT_INFO> elements = card ? card->getElementInfos() : QMap<int, ELEMENT_INFO>();
-    for (QList<PATH_INFO>& records : paths)
-        ownPaths(records);
-    for (ELEMENT_INFO& element : elements)
-        ownPaths(element.pathInfos);
+    const QMap<int, ELEMENT_INFO> elements = card ? unshared(card->getElementInfos()) : QMap<int, ELEMENT_INFO>();
     const int requestId = ++previewRequestId;
     const std::shared_ptr<CutJobShared> shared = m_cutShared;
 

@@ -13,6 +13,7 @@
 #include "makepagewindow_toolsettings.h"
 #include "matersetwidget.h"
 #include "SVGCommon.h"
+#include "ThreadCopy.h"
 #include "DorvikLog.h"
 
 #include <QDateTime>
@@ -175,9 +176,7 @@ void MakePageWindow::slot_scanSuccess(QVector<QPointF> destPoints, QVector<QPoin
         foilMinCountMap.clear();
         commandCountMap.clear();
         cutDataReady = true;
-        job->pathInfos = m_scanPathInfos;
-        for (QList<PATH_INFO>& records : job->pathInfos)
-            ownPaths(records);
+        job->pathInfos = unshared(m_scanPathInfos);
         job->material = m_curMater;
         job->tools = m_knifeSelectList;
         job->cutTypeOrder = knifeCutOrder;

@@ -1,11 +1,30 @@
 #include "ElementInfo.h"
 
 #include "CutTypes.h"
+#include "ThreadCopy.h"
 
 #include <QMap>
 #include <QPainter>
 
 #include <cmath>
+
+PATH_INFO unshared(const PATH_INFO& record)
+{
+    PATH_INFO copy = record;
+    copy.path = unsharedPath(record.path);
+    copy.elementData = unshared(record.elementData);
+    copy.children = unshared(record.children);
+    return copy;
+}
+
+ELEMENT_INFO unshared(const ELEMENT_INFO& element)
+{
+    ELEMENT_INFO copy = element;
+    copy.pathInfos = unshared(element.pathInfos);
+    copy.path = unsharedPath(element.path);
+    copy.elementData = unshared(element.elementData);
+    return copy;
+}
 
 void registerElementInfoMetaTypes()
 {

@@ -54,6 +54,10 @@ struct ELEMENT_INFO {
 
 Q_DECLARE_METATYPE(ELEMENT_INFO)
 
+// A copy of `element` with paths of its own, its parts' included (see
+// PATH_INFO's `unshared`).
+ELEMENT_INFO unshared(const ELEMENT_INFO& element);
+
 // Registers PATH_INFO and ELEMENT_INFO (and the element map and list) with
 // the meta-type system for queued signals. Safe to call repeatedly.
 void registerElementInfoMetaTypes();

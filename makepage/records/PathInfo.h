@@ -28,17 +28,7 @@ struct PATH_INFO {
 
 Q_DECLARE_METATYPE(PATH_INFO)
 
-// Gives the records paths of their own. A painter path fills caches (its
-// bounds, its drawing form) on first use, which two threads using one shared
-// path would do at once; records handed to a worker thread are made its own
-// on the GUI thread first.
-inline void ownPaths(QList<PATH_INFO>& records)
-{
-    for (PATH_INFO& record : records) {
-        if (!record.path.isEmpty()) {
-            const QPainterPath::Element first = record.path.elementAt(0);
-            record.path.setElementPositionAt(0, first.x, first.y);  // detaches
-        }
-        ownPaths(record.children);
-    }
-}
+// A copy of `record` with paths of its own (its source record's and its
+// children's included), for a worker thread while this thread goes on
+// drawing the original (see platform/appbase/ThreadCopy.h).
+PATH_INFO unshared(const PATH_INFO& record);

@@ -6,9 +6,19 @@
 // engine): two threads using one shared value race on them, and one can
 // free a cache the other is walking. The copies returned here share nothing
 // a reader writes.
+//
+// `unshared` does the same for a path or a font, for the lists and maps of
+// them, and for a record type that declares an `unshared` of its own beside
+// it (copying the record with its paths and fonts made unshared here), so
+// that a list of records is made the worker's own in one call.
 
 #include <QFont>
+#include <QList>
+#include <QMap>
 #include <QPainterPath>
+#include <QPair>
+#include <QRawFont>
+#include <QVector>
 
 inline QPainterPath unsharedPath(const QPainterPath& path)
 {
@@ -33,5 +43,88 @@ inline QFont unsharedFont(const QFont& font)
     copy.setKerning(!font.kerning());
     copy.setKerning(font.kerning());
     copy.resolve(resolved);
+    return copy;
+}
+
+// A raw font drawing the same glyphs with a font engine of its own. A raw
+// font from a layout holds the engine every layout and painter of this
+// thread uses for that font, and a painter drawing glyphs fills the
+// engine's glyph caches unlocked; a copy of the font shares the engine. A
+// change of size clones the engine (sharing only the font file's face, which
+// Qt locks), so the font is resized away and back. An engine that cannot be
+// cloned (a box font standing in for a missing one) leaves the font as it
+// is.
+inline QRawFont unsharedRawFont(const QRawFont& font)
+{
+    if (!font.isValid())
+        return font;
+    QRawFont copy = font;
+    const qreal size = font.pixelSize();
+    copy.setPixelSize(size + 1);
+    copy.setPixelSize(size);
+    return copy.isValid() ? copy : font;
+}
+
+// The unshared copies of the raw fonts of one worker's task, one per font
+// engine, so that the glyphs of one font share the copy (and the caches the
+// task fills in it). One per worker: two workers must not share a copy.
+class UnsharedRawFonts {
+public:
+    QRawFont operator()(const QRawFont& font)
+    {
+        for (const QPair<QRawFont, QRawFont>& known : m_copies)
+            if (known.first == font)
+                return known.second;
+        m_copies.append({font, unsharedRawFont(font)});
+        return m_copies.last().second;
+    }
+
+private:
+    QVector<QPair<QRawFont, QRawFont>> m_copies;
+};
+
+inline QPainterPath unshared(const QPainterPath& path)
+{
+    return unsharedPath(path);
+}
+
+inline QFont unshared(const QFont& font)
+{
+    return unsharedFont(font);
+}
+
+namespace threadcopy {
+
+// The values of a list or a vector, each made unshared.
+template <typename Sequence>
+Sequence unsharedValues(const Sequence& values)
+{
+    Sequence copy;
+    copy.reserve(values.size());
+    for (const auto& value : values)
+        copy.append(unshared(value));
+    return copy;
+}
+
+}  // namespace threadcopy
+
+template <typename T>
+QList<T> unshared(const QList<T>& list)
+{
+    return threadcopy::unsharedValues(list);
+}
+
+template <typename T>
+QVector<T> unshared(const QVector<T>& vector)
+{
+    return threadcopy::unsharedValues(vector);
+}
+
+template <typename Key, typename T>
+QMap<Key, T> unshared(const QMap<Key, T>& map)
+{
+    QMap<Key, T> copy;
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        copy.insert(copy.cend(), it.key(), unshared(it.value()));
     return copy;
 }

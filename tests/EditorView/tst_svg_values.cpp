@@ -221,6 +221,15 @@ private slots:
         QTest::newRow("zero character ends the list")
             << QString::fromStdWString(std::wstring(L"scale(2)\0translate(5,5)", 24)) << CSVGMatrix(2, 0, 0, 2, 0, 0);
         QTest::newRow("unreadable number is 0") << "translate(x,7)" << CSVGMatrix(1, 0, 0, 1, 0, 7);
+        QTest::newRow("a sign alone is 0") << "translate(+ 5)" << CSVGMatrix(1, 0, 0, 1, 0, 5);
+        QTest::newRow("an exponent without digits ends the number")
+            << "translate(2e,3E+)" << CSVGMatrix(1, 0, 0, 1, 2, 3);
+        QTest::newRow("numbers among letters") << "translate(x5y6)" << CSVGMatrix(1, 0, 0, 1, 5, 6);
+        QTest::newRow("signed points and exponents") << "translate(-.5e1+2.)" << CSVGMatrix(1, 0, 0, 1, -5, 2);
+        QTest::newRow("tab, vertical tab and form feed")
+            << "translate(3\t\v4) scale(\f2)" << CSVGMatrix(2, 0, 0, 2, 3, 4);
+        QTest::newRow("other characters")
+            << QStringLiteral("translate(10\u00a05,\u00e97)") << CSVGMatrix(1, 0, 0, 1, 10, 5);
     }
 
     void matrixSetText()

@@ -3,6 +3,7 @@
 #include "CanvasTextPerf.h"
 #include "DorvikLog.h"
 #include "GlyphDistanceFieldCache.h"
+#include "ThreadCopy.h"
 
 #include <QAtomicInt>
 #include <QElapsedTimer>
@@ -225,7 +226,13 @@ void Cache::prewarm(const QVector<TextLayoutEngine::ColorGlyphInstance>& instanc
     job->canceled.storeRelaxed(0);
     job->clusters = scheduled.items.size();
     job->keys = scheduled.keys;
-    const QVector<TextLayoutEngine::ColorGlyphInstance> pending = scheduled.items;
+    // The pool draws with fonts of its own: this thread lays out and draws
+    // text in the same fonts meanwhile.
+    QVector<TextLayoutEngine::ColorGlyphInstance> pending = scheduled.items;
+    UnsharedRawFonts own;
+    for (TextLayoutEngine::ColorGlyphInstance& instance : pending)
+        for (TextLayoutEngine::ColorGlyphRun& run : instance.runs)
+            run.rawFont = own(run.rawFont);
     const quint64 generation = scheduled.generation;
     startJob([pending, scale, spread, requestId, generation, job](Book& book) {
         runTask(book, pending, scale, spread, requestId, generation, job);

@@ -3,6 +3,7 @@
 #include "CanvasTextPerf.h"
 #include "DorvikLog.h"
 #include "TextRasterInternal.h"
+#include "ThreadCopy.h"
 
 #include <QMetaObject>
 #include <QMutexLocker>
@@ -454,9 +455,14 @@ void Cache::prewarm(const QVector<TextLayoutEngine::GlyphInstance>& glyphs, doub
 
     const quint64 generation = scheduled.generation;
     for (int i = 0; i < job->workers; ++i) {
+        // Each worker reads outlines through fonts of its own: this thread
+        // lays out and draws text in the same fonts meanwhile.
         QVector<TextLayoutEngine::GlyphInstance> slice;
-        for (int j = i; j < work.size(); j += job->workers)
+        UnsharedRawFonts own;
+        for (int j = i; j < work.size(); j += job->workers) {
             slice.append(work.at(j));
+            slice.last().rawFont = own(slice.last().rawFont);
+        }
         startJob([slice, scale, spread, jobId, generation, job](Book& book) {
             runWorker(book, slice, scale, spread, jobId, generation, job);
         });

@@ -16,6 +16,7 @@
 #include "calibridge.h"
 #include "cutsavewarnwidget.h"
 #include "JxTrack.h"
+#include "ThreadCopy.h"
 #include "jxSubWinManager.h"
 #include "jxmainwindow.h"
 #include "view_mainwindow.h"
@@ -618,7 +619,8 @@ void JxCanvasMgr::doSaveCurrCanvasProject()
         return;
     const QPoint viewStart = design->getCanvasCurPos();
     const float zoom = design->getCanvasScale();
-    const QList<STRUCT_ELEMENT_DATA> elements = design->getCanvasELementData();
+    // Written by the front's worker while the canvas draws the same paths.
+    const QList<STRUCT_ELEMENT_DATA> elements = unshared(design->getCanvasELementData());
     emit sig_saveCurrCanvasProject(viewStart, zoom, elements);
 }
 

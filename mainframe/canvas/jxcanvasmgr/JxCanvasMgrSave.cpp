@@ -26,6 +26,7 @@
 #include "JxToastEx.h"
 #include "JxTrack.h"
 #include "JxWindowHost.h"
+#include "ThreadCopy.h"
 #include "cutsavewarnwidget.h"
 #include "jxmainwindow.h"
 #include "view_mainwindow.h"
@@ -611,7 +612,8 @@ void JxCanvasMgr::saveProject()
     ProjectSave::Worker worker;
     worker.snapshot.viewStart = design->getCanvasCurPos();
     worker.snapshot.zoom = design->getCanvasScale();
-    worker.snapshot.elements = design->getCanvasELementData();
+    // The canvas draws the same paths on this thread while the worker writes.
+    worker.snapshot.elements = unshared(design->getCanvasELementData());
     worker.snapshot.thumbnailPng = pngOf(design->SaveElementImage(450, 450));
     worker.snapshot.saveName = projectUploadInfo.saveName;
     worker.snapshot.account = loginAccount();

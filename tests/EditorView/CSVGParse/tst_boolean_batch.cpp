@@ -9,6 +9,8 @@
 #include "TestSupport.h"
 
 #include "parse_fixtures.h"
+#include "SharedPaths.h"
+#include "ThreadCopy.h"
 
 #include "CSVGParse/CSVGParse.h"
 #include "SVGBooleanOps.h"
@@ -17,6 +19,7 @@
 
 #include <polyclipping/clipper.hpp>
 
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -337,6 +340,63 @@ private slots:
         doc.updateParentElementRect(group, true, nullptr);
         QVERIFY(svgbool::mainThreadOperations() > before);
         QVERIFY(shape(group)->GetPainterPath().contains(QPointF(2005, 2005)));
+    }
+
+    // The worker combines outlines of its own: the copies lent to it equal
+    // the operands' outlines without sharing their data, and while it unites
+    // them this thread draws the operands again and again (filling the
+    // drawing caches of their paths) and the result is the one computed
+    // alone.
+    void workerCombinesOutlinesOfItsOwnWhileTheCanvasDraws()
+    {
+        CSVGDocument doc;
+        QVector<CSVGElement*> selection;
+        const QList<QPolygonF> shapes = randomShapes(21, 40, 150);
+        for (const QPolygonF& p : shapes)
+            selection << addPathElement(doc, pathOf(p));
+
+        const QVector<CSVGElement*> lent = doc.lendToWorker(selection);
+        QCOMPARE(lent.size(), selection.size());
+        for (int i = 0; i < lent.size(); ++i) {
+            const QPainterPath& own = shape(lent.at(i))->GetOriginalPath();
+            const QPainterPath& live = shape(selection.at(i))->GetOriginalPath();
+            QCOMPARE(own, live);
+            QVERIFY(!sharesData(own, live));
+        }
+        for (CSVGElement* copy : doc.parseHandover().takeBack(std::vector<CSVGElement*>(lent.begin(), lent.end())))
+            delete copy;
+
+        QImage canvas(600, 600, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        QUndoStack* stack = doc.undoManager()->stack();
+        doc.requestLayerMerge(selection, new UndoCommandComposite(&doc), MERGE_UNIFY);
+        int rounds = 0;
+        while (doc.isBusy()) {
+            for (CSVGElement* e : selection)
+                painter.drawPath(shape(e)->GetPainterPath());
+            ++rounds;
+            QCoreApplication::processEvents();
+        }
+        painter.end();
+        QVERIFY(rounds > 0);
+        QCOMPARE(stack->count(), 1);
+        auto* group = dynamic_cast<CSVGElementMerge*>(doc.GetRootSVGElement()->getChild(0));
+        QVERIFY(group);
+        const double expected = referenceArea(MERGE_UNIFY, shapes);
+        QVERIFY(std::fabs(svgbool::area(shape(group)->GetPainterPath()) - expected) <= expected * 1e-4);
+
+        QImage alone(canvas.size(), QImage::Format_RGB32);
+        alone.fill(Qt::white);
+        QPainter once(&alone);
+        once.setPen(Qt::NoPen);
+        once.setBrush(Qt::black);
+        for (CSVGElement* e : selection)
+            once.drawPath(unsharedPath(shape(e)->GetPainterPath()));
+        once.end();
+        QCOMPARE(canvas, alone);
     }
 
     // While the worker computes, the GUI thread goes on handling events: the

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QThread>
 #include <QThreadPool>
@@ -272,6 +273,46 @@ private slots:
         CSVGElementPath* welded = fx.previewOf("a");
         QVERIFY(near(outlineRect(welded), QRectF(-2, -2, 54, 14)));
         QCOMPARE(welded->GetPainterPath().toSubpathPolygons().size(), 2);
+    }
+
+    // The task offsets outlines of its own: while it welds and offsets the
+    // selected shapes this thread draws them again and again (filling the
+    // drawing caches of their paths), and the preview is the one the task
+    // makes alone.
+    void theTaskOffsetsOutlinesOfItsOwnWhileTheCanvasDraws()
+    {
+        const auto welded = [](bool drawMeanwhile) {
+            OffsetFixture fx;
+            QVector<CSVGElementShape*> shapes{fx.a, fx.b, fx.c};
+            for (int i = 0; i < 40; ++i) {
+                QPainterPath ring;
+                ring.addEllipse(QPointF(i * 7, (i % 5) * 6), 9, 6);
+                shapes << pathOf(fx.doc, ring, L"e" + std::to_wstring(i), fx.root);
+            }
+            fx.doc.ReSetAllElementIndex();
+            fx.doc.ClearAllSelect();
+            for (CSVGElementShape* e : shapes)
+                fx.doc.AddToSelect(e, QColor(Qt::green), false);
+            fx.settings.weld = true;
+            QSignalSpy updated(&fx.doc, &CSVGDocument::sig_update);
+            fx.doc.layerOffest();
+            QImage canvas(400, 100, QImage::Format_RGB32);
+            QPainter painter(&canvas);
+            // Bounded only so that a broken build fails instead of hanging.
+            const QDeadlineTimer bound(60000);
+            while (updated.isEmpty() && !bound.hasExpired()) {
+                if (drawMeanwhile)
+                    for (CSVGElementShape* e : shapes)
+                        painter.drawPath(e->GetPainterPath());
+                QCoreApplication::processEvents();
+            }
+            CSVGElementPath* preview = fx.previewOf("a");
+            return preview ? preview->GetPainterPath() : QPainterPath();
+        };
+        const QPainterPath alone = welded(false);
+        QVERIFY(!alone.isEmpty());
+        for (int round = 0; round < 5; ++round)
+            QCOMPARE(welded(true), alone);
     }
 
     void weldingReusesASinglePreview()

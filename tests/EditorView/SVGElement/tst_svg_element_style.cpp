@@ -304,6 +304,58 @@ private slots:
             QVERIFY(names.count(n));
     }
 
+    // Texts read in turn, and read again, read as they do the first time;
+    // a text read into the map that holds it reads whole.
+    void styleTextsReadInTurn()
+    {
+        const std::wstring first = L"fill:red;stroke:blue";
+        const std::wstring second = L"stroke:green;opacity:0.5";
+        for (int round = 0; round < 2; ++round) {
+            SVGAttributeMap a;
+            CSVGElementStyleable::ParseStyle(a, first);
+            QCOMPARE(byName(a), (NameMap{{"fill", "red"}, {"stroke", "blue"}}));
+            SVGAttributeMap b;
+            b[global.getIndexByAttrName(L"stroke")] = L"black";
+            CSVGElementStyleable::ParseStyle(b, second);
+            QCOMPARE(byName(b), (NameMap{{"stroke", "black"}, {"opacity", "0.5"}}));
+        }
+        SVGAttributeMap own;
+        const int style = global.getIndexByAttrName(L"style");
+        own[style] = L"stroke:#123456;fill:#654321;opacity:1";
+        CSVGElementStyleable::ParseStyle(own, own[style]);
+        QCOMPARE(byName(own), (NameMap{{"style", "stroke:#123456;fill:#654321;opacity:1"},
+                                       {"stroke", "#123456"},
+                                       {"fill", "#654321"},
+                                       {"opacity", "1"}}));
+    }
+
+    // Writing a property the style text gives: the same value leaves the
+    // text and the element's markup as they are, a new one rewrites them,
+    // also after another element's text was written in between.
+    void styleTextRewrittenOnlyForNewValues()
+    {
+        TestRect* r = rect(doc.get(), 0, 0, 1, 1);
+        TestRect* other = rect(doc.get(), 0, 0, 1, 1);
+        r->setAttribute(L"style", L"stroke:none;fill:#FF0000", false);
+        other->setAttribute(L"style", L"fill:#0000FF", false);
+        r->setAttribute(L"fill", L"#FF0000", true);
+        QCOMPARE(ws(r->getAttribute(L"style")), QStringLiteral("fill:#FF0000;stroke:none;"));
+        r->setAttribute(L"fill", L"#FF0000", true);
+        QCOMPARE(ws(r->getAttribute(L"style")), QStringLiteral("fill:#FF0000;stroke:none;"));
+        r->setAttribute(L"stroke", L"#00FF00", true);
+        QCOMPARE(ws(r->getAttribute(L"style")), QStringLiteral("fill:#FF0000;stroke:#00FF00;"));
+        other->setAttribute(L"fill", L"#0000FF", true);
+        QCOMPARE(ws(other->getAttribute(L"style")), QStringLiteral("fill:#0000FF;"));
+        r->setAttribute(L"stroke", L"#00FF00", true);
+        r->setAttribute(L"fill", L"#FFFFFF", true);
+        QCOMPARE(ws(r->getAttribute(L"style")), QStringLiteral("fill:#FFFFFF;stroke:#00FF00;"));
+        QVERIFY(ws(r->getAttrxml()).contains(QStringLiteral("style=\"fill:#FFFFFF;stroke:#00FF00;\"")));
+        QCOMPARE(used(r, L"fill"), QStringLiteral("#FFFFFF"));
+        QCOMPARE(used(r, L"stroke"), QStringLiteral("#00FF00"));
+        delete r;
+        delete other;
+    }
+
     void cascade()
     {
         for (const CascadeCase& c : cascadeCases()) {

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTransform>
 
 #include <functional>
@@ -56,6 +57,12 @@ bool readBothWays(const std::wstring& written, std::wstring& full, QString& diff
     if (quick != expected)
         difference = firstDifference(quick, expected);
     return true;
+}
+
+// A written text without the ids a load gives anew.
+QString withoutIds(const std::wstring& text)
+{
+    return ws(text).remove(QRegularExpression(QStringLiteral(" (id|layer-id)=\"[^\"]*\"")));
 }
 
 CSVGElement* elementById(CSVGDocument& doc, const std::wstring& layerId)
@@ -338,6 +345,7 @@ private slots:
         QTest::newRow("a stroke width with a unit") << set(L"a", L"stroke-width", L"2mm");
         QTest::newRow("a stroke width out of range") << set(L"a", L"stroke-width", L"1e39");
         QTest::newRow("a paint server") << set(L"a", L"fill", L"url(#paint)");
+        QTest::newRow("a paint server with a fallback") << set(L"a", L"fill", L"url(#paint) #ff0000");
         QTest::newRow("the colour of the text") << set(L"a", L"fill", L"currentColor");
         QTest::newRow("an inherited colour") << set(L"a", L"style", L"stroke:inherit");
         QTest::newRow("the paint of the use") << set(L"a", L"fill", L"context-stroke");
@@ -362,6 +370,18 @@ private slots:
         QTest::newRow("a group transform") << setGroup(L"transform", L"scale(2)");
         QTest::newRow("a page in millimetres")
             << Edit([](CSVGDocument& doc) { doc.GetRootSVGElement()->setAttribute(L"width", L"100mm", true); });
+        // A viewBox that does not describe the page in points: the load maps
+        // the drawing once more.
+        QTest::newRow("a page in millimetres, its viewBox in pixels") << Edit([](CSVGDocument& doc) {
+            doc.GetRootSVGElement()->setAttribute(L"width", L"100mm", true);
+            doc.GetRootSVGElement()->setAttribute(L"height", L"100mm", true);
+            doc.GetRootSVGElement()->setAttribute(L"viewBox", L"0 0 200 200", true);
+        });
+        QTest::newRow("a page in millimetres, its viewBox off by a little") << Edit([](CSVGDocument& doc) {
+            doc.GetRootSVGElement()->setAttribute(L"width", L"100mm", true);
+            doc.GetRootSVGElement()->setAttribute(L"height", L"100mm", true);
+            doc.GetRootSVGElement()->setAttribute(L"viewBox", L"0 0 283.4645669291339 283.46456692913387", true);
+        });
         QTest::newRow("a title on the page") << Edit([](CSVGDocument& doc) {
             CSVGElement* title = doc.createElement(L"title");
             title->setNodeValue(L"design", true);
@@ -523,9 +543,9 @@ private slots:
 
     // Designs opened and written: with paint in the classes of a style
     // sheet, alone and beside attributes and style texts, and files as
-    // drawing programs export them. The quick reading takes those whose
-    // rules hold only paint it keeps as it stands, on a page in pixels, and
-    // agrees with the full one.
+    // drawing programs export them, on pages in pixels and in physical
+    // units. The quick reading takes those whose rules hold only paint it
+    // keeps as it stands, and agrees with the full one.
     void loadedDesigns_data()
     {
         QTest::addColumn<QString>("text");
@@ -580,6 +600,30 @@ private slots:
             "<path style=\"fill:#ff6600;stroke:#000000;stroke-width:0.26458\" d=\"M10 10 h80 v60 h-80 z\" "
             "id=\"path1\"/><path style=\"fill:none;stroke:#0000ff\" d=\"M100 10 c30 -40 60 40 90 0\" "
             "id=\"path2\"/></g></svg>") << false;
+
+        // Pages sized in physical units: the load maps their drawing into
+        // points once, and the page it writes says so in its viewBox, which
+        // a load of that text keeps.
+        const auto page = [](const QString& size) {
+            return QStringLiteral(
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" %1><g id=\"layer1\" transform=\"translate(3,4)\">"
+                       "<path style=\"fill:#ff0000;stroke:#000000;stroke-width:0.3\" d=\"M10 10 h50 v30 h-50 z\"/>"
+                       "<g id=\"g2\" transform=\"rotate(20 50 50)\"><path fill=\"#00ff00\" d=\"M80 80 c10 -10 20 10 30 0 z\"/>"
+                       "<circle cx=\"100\" cy=\"150\" r=\"10\" fill=\"none\" stroke=\"#0000ff\"/></g></g></svg>")
+                .arg(size);
+        };
+        QTest::newRow("a page in millimetres")
+            << page(QStringLiteral("width=\"210mm\" height=\"297mm\" viewBox=\"0 0 210 297\"")) << true;
+        QTest::newRow("a page in centimetres and inches without a viewBox")
+            << page(QStringLiteral("width=\"10cm\" height=\"4in\"")) << true;
+        QTest::newRow("a page with one side in points")
+            << page(QStringLiteral("width=\"400pt\" height=\"300\" viewBox=\"0 0 400 300\"")) << true;
+        QTest::newRow("a page in picas, its viewBox off the page's shape")
+            << page(QStringLiteral("width=\"50pc\" height=\"40pc\" viewBox=\"-20 -10 100 200\"")) << true;
+        QTest::newRow("a page in millimetres placed by its aspect ratio")
+            << page(QStringLiteral("width=\"297mm\" height=\"210mm\" viewBox=\"0 0 100 50\" "
+                                   "preserveAspectRatio=\"xMinYMin meet\""))
+            << false;
     }
 
     void loadedDesigns()
@@ -593,6 +637,115 @@ private slots:
         QString difference;
         QVERIFY2(readBothWays(written, full, difference) == quick, qPrintable(ws(written)));
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        if (!quick)
+            return;
+        // Reopened, the saved design is the one saved (its elements named
+        // anew): a page in physical units keeps its size and drawing.
+        const std::wstring saved = doc.Toxml();
+        CSVGDocument reopened;
+        QVERIFY(reopened.LoadFromBuff(saved, QString()));
+        QCOMPARE(withoutIds(reopened.Toxml()), withoutIds(saved));
+    }
+
+    // Designs with definitions: gradients and patterns that paint paths,
+    // clip paths the load has clipped the paths with, paths the load has
+    // put in place of their uses. The quick reading takes those the load
+    // keeps as they stand, written right after the load and after the
+    // whole design was moved (which a load moves back to the origin).
+    void designsWithDefinitions_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("quick");
+        const auto design = [](const QString& defs, const QString& content) {
+            return QStringLiteral(
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                       "width=\"300\" height=\"200\"><defs>%1</defs><g id=\"layer1\" transform=\"translate(30,40)\">%2"
+                       "<rect x=\"120\" y=\"100\" width=\"30\" height=\"30\" fill=\"#ff0000\"/></g></svg>")
+                .arg(defs, content);
+        };
+        const QString gradients = QStringLiteral(
+            "<linearGradient id=\"sky\"><stop offset=\"0\" stop-color=\"#2080ff\"/>"
+            "<stop offset=\"1\" stop-color=\"#ffe040\"/></linearGradient>"
+            "<linearGradient id=\"sky-user\" xlink:href=\"#sky\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0\" "
+            "x2=\"200\" y2=\"0\"/><radialGradient id=\"sun\" cx=\"0.5\" cy=\"0.5\" r=\"0.5\">"
+            "<stop offset=\"0\" stop-color=\"#ffd000\"/><stop offset=\"1\" stop-color=\"#ff4000\" "
+            "stop-opacity=\"0.5\"/></radialGradient>"
+            "<pattern id=\"dots\" width=\"10\" height=\"10\" patternUnits=\"userSpaceOnUse\">"
+            "<circle cx=\"5\" cy=\"5\" r=\"3\" fill=\"#40a040\"/></pattern>");
+        QTest::newRow("gradients and a pattern")
+            << design(gradients,
+                      QStringLiteral("<path fill=\"url(#sky)\" d=\"M20 20 h70 v50 h-70 z\"/>"
+                                     "<path style=\"fill:url(#sky-user);stroke:#000000\" d=\"M110 20 h70 v50 h-70 z\"/>"
+                                     "<circle cx=\"55\" cy=\"130\" r=\"35\" fill=\"url(#sun)\" stroke=\"url(#sky)\"/>"
+                                     "<rect x=\"200\" y=\"20\" width=\"40\" height=\"40\" style=\"fill:url(#dots)\"/>"))
+            << true;
+        QTest::newRow("a gradient with a fallback colour")
+            << design(gradients, QStringLiteral("<path fill=\"url(#sky) #ff0000\" d=\"M20 20 h70 v50 h-70 z\"/>"))
+            << true;
+        QTest::newRow("clip paths") << design(
+            QStringLiteral("<clipPath id=\"band\"><rect x=\"0\" y=\"40\" width=\"200\" height=\"30\"/>"
+                           "</clipPath><clipPath id=\"disc\"><circle cx=\"150\" cy=\"150\" r=\"30\"/></clipPath>"),
+            QStringLiteral("<circle cx=\"50\" cy=\"55\" r=\"35\" fill=\"#ff0000\" clip-path=\"url(#band)\"/>"
+                           "<rect x=\"120\" y=\"120\" width=\"60\" height=\"60\" fill=\"#00ff00\" "
+                           "clip-path=\"url(#disc)\"/>"))
+                                    << true;
+        QTest::newRow("uses of a path") << design(
+            QStringLiteral("<path id=\"star\" d=\"M10 0 L13 7 L20 7 L14 11 L16 18 L10 14 L4 18 L6 11 L0 7 "
+                           "L7 7 Z\"/>"),
+            QStringLiteral("<use xlink:href=\"#star\" x=\"20\" y=\"20\" fill=\"#ff0000\"/>"
+                           "<use href=\"#star\" transform=\"translate(80 40) scale(2)\" fill=\"#00aa00\"/>"))
+                                        << true;
+        QTest::newRow("a gradient that another one alone refers to")
+            << design(gradients, QStringLiteral("<path fill=\"url(#sky-user)\" d=\"M20 20 h70 v50 h-70 z\"/>"
+                                                "<path fill=\"url(#sun)\" d=\"M20 80 h70 v50 h-70 z\"/>"
+                                                "<path fill=\"url(#dots)\" d=\"M20 140 h70 v50 h-70 z\"/>"))
+            << true;
+        // The load paints the path white, and writes the gradients that only
+        // the ones no path paints with refer to no more.
+        QTest::newRow("a paint server that is not defined")
+            << design(gradients, QStringLiteral("<path fill=\"url(#none)\" d=\"M20 20 h70 v50 h-70 z\"/>")) << false;
+        QTest::newRow("a path as the paint")
+            << design(QStringLiteral("<path id=\"star\" d=\"M10 0 L20 7 L0 7 Z\"/>"),
+                      QStringLiteral("<path fill=\"url(#star)\" d=\"M20 20 h70 v50 h-70 z\"/>"))
+            << false;
+        QTest::newRow("a gradient on a group")
+            << design(gradients, QStringLiteral("<g fill=\"url(#sky)\"><path d=\"M20 20 h70 v50 h-70 z\"/></g>"))
+            << false;
+        QTest::newRow("a filter") << design(
+            QStringLiteral("<filter id=\"blur\"><feGaussianBlur stdDeviation=\"2\"/></filter>"),
+            QStringLiteral("<path fill=\"#00ff00\" d=\"M20 20 h70 v50 h-70 z\"/>"))
+                                  << false;
+        QTest::newRow("a reference in a definition")
+            << design(QStringLiteral("<linearGradient id=\"a&amp;b\"><stop offset=\"0\" stop-color=\"#2080ff\"/>"
+                                     "</linearGradient>"),
+                      QStringLiteral("<path fill=\"url(#a&amp;b)\" d=\"M20 20 h70 v50 h-70 z\"/>"))
+            << false;
+    }
+
+    void designsWithDefinitions()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, quick);
+        for (const bool moved : {false, true}) {
+            CSVGDocument doc;
+            QVERIFY(doc.LoadFromBuff(text.toStdWString(), QString()));
+            if (moved)
+                doc.TranslateG(QTransform::fromTranslate(12.5, 7.25), group(doc), false);
+            const std::wstring written = doc.writtenText();
+            std::wstring full;
+            QString difference;
+            QVERIFY2(readBothWays(written, full, difference) == quick, qPrintable(ws(written)));
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+            const std::wstring saved = doc.Toxml();
+            QCOMPARE(ws(saved), ws(full));
+            if (!quick)
+                continue;
+            // Reopened, the saved design is the one saved: its definitions,
+            // paint and outlines as they were (its elements named anew).
+            CSVGDocument reopened;
+            QVERIFY(reopened.LoadFromBuff(saved, QString()));
+            QCOMPARE(withoutIds(reopened.Toxml()), withoutIds(saved));
+        }
     }
 
     // Designs as drawing programs write them: layers and groups nested at

@@ -1,6 +1,8 @@
 // Loading picture files: the suffix decides the way, large pictures shrink
 // while decoding, GIF files give their first frame, HEIC files load at full
-// size, and declared sizes above the cap are refused.
+// size, and declared sizes above the cap are refused. PNG bytes decoded
+// straight to a smaller size look as Qt's reader and smooth scaling make
+// them, and pictures that decoder does not take give null.
 
 #include "TestSupport.h"
 
@@ -10,8 +12,11 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLoggingCategory>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <zlib.h>
 
 namespace {
 
@@ -37,6 +42,50 @@ void collect(QtMsgType type, const QMessageLogContext& context, const QString& t
         g_lines << text;
     else if (g_previous)
         g_previous(type, context, text);
+}
+
+// PNG file bytes of the picture, as Qt writes them.
+QByteArray pngOf(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A picture of `format` with a diagonal colour ramp, an opaque disc and
+// (with alpha) a ground fading from transparent to opaque.
+QImage ramp(const QSize& size, QImage::Format format)
+{
+    QImage image(size, format);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(
+                x, y, qRgba(x * 255 / size.width(), y * 255 / size.height(), 90, x < 4 ? 0 : y * 255 / size.height()));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x30, 0x60, 0xC0));
+    p.drawEllipse(QRectF(size.width() * 0.2, size.height() * 0.2, size.width() * 0.5, size.height() * 0.5));
+    return image;
+}
+
+// The PNG with a tRNS chunk after its header: the colour key (RGB only).
+QByteArray withColourKey(const QByteArray& png, const QColor& key)
+{
+    QByteArray chunk("tRNS");
+    for (int c : {key.red(), key.green(), key.blue()})
+        chunk += char(0) + QByteArray(1, char(c));
+    QByteArray out = png.left(33);  // signature and IHDR
+    const auto be32 = [&out](quint32 v) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out += char((v >> shift) & 0xFF);
+    };
+    be32(6);
+    out += chunk;
+    be32(quint32(crc32(0, reinterpret_cast<const Bytef*>(chunk.constData()), uInt(chunk.size()))));
+    return out + png.mid(33);
 }
 
 }  // namespace
@@ -222,6 +271,93 @@ private slots:
         QByteArray widened = small;
         widened[6] = 9;  // the screen grows to 9 × 3: the decoder's picture too
         QCOMPARE(ImgLoader::decode(widened).size(), QSize(9, 3));
+    }
+
+    // Straight to the smaller size: the format Qt's reader gives the file,
+    // the pixels of Qt's smooth scaling of the whole picture (compared
+    // premultiplied, as drawn), with exact and uneven shares of pixels.
+    void scaledPngLooksAsQtScalesIt_data()
+    {
+        QTest::addColumn<QByteArray>("png");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("format");
+        const QImage rgba = ramp(QSize(60, 40), QImage::Format_ARGB32);
+        const QImage rgb = ramp(QSize(60, 40), QImage::Format_RGB32);
+        QTest::newRow("alpha, halved") << pngOf(rgba) << QSize(30, 20) << int(QImage::Format_ARGB32);
+        QTest::newRow("alpha, by 1.2") << pngOf(rgba) << QSize(50, 33) << int(QImage::Format_ARGB32);
+        QTest::newRow("alpha, one pixel") << pngOf(rgba) << QSize(1, 1) << int(QImage::Format_ARGB32);
+        QTest::newRow("alpha, own size") << pngOf(rgba) << QSize(60, 40) << int(QImage::Format_ARGB32);
+        QTest::newRow("opaque, by 7 across") << pngOf(rgb) << QSize(8, 40) << int(QImage::Format_RGB32);
+        QTest::newRow("opaque, by 1.5") << pngOf(rgb) << QSize(40, 26) << int(QImage::Format_RGB32);
+        // A colour key makes the keyed pixels transparent.
+        QImage keyed = rgb;
+        keyed.fill(Qt::white);
+        QPainter(&keyed).fillRect(10, 10, 30, 20, Qt::black);
+        QTest::newRow("colour key") << withColourKey(pngOf(keyed), Qt::white) << QSize(30, 20)
+                                    << int(QImage::Format_ARGB32);
+    }
+    void scaledPngLooksAsQtScalesIt()
+    {
+        QFETCH(QByteArray, png);
+        QFETCH(QSize, size);
+        QFETCH(int, format);
+        const QImage whole = QImage::fromData(png, "PNG");
+        QCOMPARE(int(whole.format()), format);
+        const QImage read = ImgLoader::decodePngScaled(png, size);
+        QCOMPARE(read.size(), size);
+        QCOMPARE(int(read.format()), format);
+        const QImage shown = read.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage expected = whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        int worst = 0;
+        for (int y = 0; y < size.height(); ++y) {
+            const QRgb* a = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+            const QRgb* b = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+            for (int x = 0; x < size.width(); ++x)
+                worst = std::max({worst, std::abs(qAlpha(a[x]) - qAlpha(b[x])), std::abs(qRed(a[x]) - qRed(b[x])),
+                                  std::abs(qGreen(a[x]) - qGreen(b[x])), std::abs(qBlue(a[x]) - qBlue(b[x]))});
+        }
+        // Qt's scaling rounds to 8 bits on its way; a level or two apart.
+        QVERIFY2(worst <= 3, qPrintable(QString::number(worst)));
+    }
+
+    // Pictures that decoder does not take, and bytes that do not decode,
+    // give null (the callers read them with Qt).
+    void otherPngsGiveNull_data()
+    {
+        QTest::addColumn<QByteArray>("png");
+        QTest::addColumn<QSize>("size");
+        const QImage rgba = ramp(QSize(60, 40), QImage::Format_ARGB32);
+        const QByteArray png = pngOf(rgba);
+        QTest::newRow("palette") << pngOf(rgba.convertToFormat(QImage::Format_Indexed8)) << QSize(30, 20);
+        QTest::newRow("grey") << pngOf(rgba.convertToFormat(QImage::Format_Grayscale8)) << QSize(30, 20);
+        QTest::newRow("16 bits") << pngOf(rgba.convertToFormat(QImage::Format_RGBA64)) << QSize(30, 20);
+        QTest::newRow("cut short") << png.left(png.size() / 2) << QSize(30, 20);
+        QByteArray damaged = png;
+        damaged[damaged.size() / 2] = char(damaged[damaged.size() / 2] ^ 0x55);
+        QTest::newRow("damaged") << damaged << QSize(30, 20);
+        QTest::newRow("no PNG") << QByteArray(kTwoFrameGif, sizeof(kTwoFrameGif) - 1) << QSize(2, 2);
+        QTest::newRow("wider than the picture") << png << QSize(61, 40);
+        QTest::newRow("taller than the picture") << png << QSize(60, 41);
+        QTest::newRow("empty size") << png << QSize(0, 20);
+    }
+    void otherPngsGiveNull()
+    {
+        QFETCH(QByteArray, png);
+        QFETCH(QSize, size);
+        QVERIFY(ImgLoader::decodePngScaled(png, size).isNull());
+    }
+
+    void scaledPngKeepsToTheSizeCap()
+    {
+        const QByteArray png = pngOf(ramp(QSize(300, 200), QImage::Format_ARGB32));
+        ImgLoader::setSizeCap(299, 0);
+        QVERIFY(ImgLoader::decodePngScaled(png, QSize(30, 20)).isNull());
+        ImgLoader::setSizeCap(300, 59999);
+        QVERIFY(ImgLoader::decodePngScaled(png, QSize(30, 20)).isNull());
+        ImgLoader::setSizeCap(300, 60000);
+        QCOMPARE(ImgLoader::decodePngScaled(png, QSize(30, 20)).size(), QSize(30, 20));
+        ImgLoader::setSizeCap(20000, 200000000);
     }
 
     void declaredSizesAboveTheCapAreRefused()

@@ -6,8 +6,10 @@
 #include "TestSupport.h"
 
 #include "LayerFixtures.h"
+#include "ThreadCopy.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -188,6 +190,47 @@ private slots:
         QCOMPARE(
             row.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
             LayerCtrlFrameItem::renderThumbnail(record, QStringLiteral("r")).convertToFormat(QImage::Format_ARGB32));
+    }
+
+    // The row renders from a record of its own: while the pool renders it,
+    // this thread draws the element's outline (the path the row's record
+    // came with, as the canvas draws it) again and again, and both pictures
+    // are the ones each makes alone.
+    void rowRendersWhileTheCanvasDrawsTheSameOutline()
+    {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(60);
+        QPainterPath outline;
+        outline.addText(0, 60, font, QStringLiteral("Ag&%"));
+        const auto canvasPicture = [](const QPainterPath& path) {
+            QImage image(200, 80, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(Qt::red, 2));
+            painter.setBrush(Qt::black);
+            painter.drawPath(path);
+            return image;
+        };
+        const QImage canvasAlone = canvasPicture(QPainterPath(outline));
+        STRUCT_ELEMENT_DATA alone = rectRecord("r", outline.boundingRect());
+        alone.path = outline;
+        const QImage thumbnailAlone =
+            LayerCtrlFrameItem::renderThumbnail(alone, QStringLiteral("r")).convertToFormat(QImage::Format_ARGB32);
+
+        QWidget page;
+        LayerCtrlFrameItem row(&page, nullptr, 0);
+        row.setItemID(QStringLiteral("r"));
+        for (int round = 0; round < 20; ++round) {
+            STRUCT_ELEMENT_DATA record = alone;
+            record.path = unsharedPath(outline);  // data no one has drawn or measured yet
+            row.setSVGElementData(record);
+            do {
+                QCOMPARE(canvasPicture(record.path), canvasAlone);
+            } while (QThreadPool::globalInstance()->activeThreadCount() > 0);
+            settleThumbnails();
+            QCOMPARE(row.pixmap().toImage().convertToFormat(QImage::Format_ARGB32), thumbnailAlone);
+        }
     }
 
     void staleRendersAreDropped()

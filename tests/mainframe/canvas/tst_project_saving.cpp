@@ -24,6 +24,7 @@
 #include "JxPageHost.h"
 #include "JxSaveDialog.h"
 #include "JxWindowHost.h"
+#include "SharedPaths.h"
 #include "JxToastEx.h"
 #include "cutsavewarnwidget.h"
 #include "main_window_fixture.h"
@@ -35,6 +36,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTcpServer>
 
@@ -358,6 +360,30 @@ private slots:
         const QJsonObject doc = QJsonDocument::fromJson(ProjectCipher::decipher(file.readAll())).object();
         QCOMPARE(doc.value("name").toString(), QStringLiteral("Plan"));
         QCOMPARE(doc.value("contents").toArray().size(), 1);
+    }
+
+    // The auto-save's records are the canvas's, with paths of their own:
+    // the front's worker writes them while the canvas draws the originals.
+    void autoSaveRecordsHavePathsOfTheirOwn()
+    {
+        putTextOnCanvas();
+        registerElementRecordMetaTypes();
+        const bool guide = Common::Instance()->isGuide();
+        Common::Instance()->setGuide(false);
+        QSignalSpy snapshots(mgr.get(), &JxCanvasMgr::sig_saveCurrCanvasProject);
+        mgr->doSaveCurrCanvasProject();
+        Common::Instance()->setGuide(guide);
+        QCOMPARE(snapshots.count(), 1);
+        const auto sent = snapshots.first().at(2).value<QList<STRUCT_ELEMENT_DATA>>();
+        const QList<STRUCT_ELEMENT_DATA> shown = design()->getCanvasELementData();
+        QCOMPARE(sent.size(), shown.size());
+        QVERIFY(!shown.first().path.isEmpty());
+        for (int i = 0; i < shown.size(); ++i) {
+            QCOMPARE(sent.at(i).path, shown.at(i).path);
+            QVERIFY(!sharesData(sent.at(i).path, shown.at(i).path));
+            QCOMPARE(sent.at(i).originalPath, shown.at(i).originalPath);
+            QVERIFY(!sharesData(sent.at(i).originalPath, shown.at(i).originalPath));
+        }
     }
 
     // A second local project of the same name: the prompt's copy saves

@@ -14,10 +14,13 @@
 #include "matersetwidget.h"
 #include "SimulatedTaggedCutter.h"
 #include "makepagewindow.h"
+#include "ThreadCopy.h"
 
 #include "JxAccountManager.h"
 
+#include <QDeadlineTimer>
 #include <QFuture>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -855,6 +858,43 @@ private slots:
         QCOMPARE(page.getCurrCutMaterialInfo(), (QList<QPair<QString, QString>>{{"42", "字体"}}));
         QVERIFY(CutReportContext::get("cut_content").contains("42"));
         QVERIFY(!page.collectCutMaterialInfo);
+    }
+
+    // The preview is drawn from records of its own: while the pool draws it,
+    // this thread draws the mat card's parts (the same paths) again and
+    // again, and the picture is the one drawn alone.
+    void previewDrawsWhileTheCardDrawsTheSameParts()
+    {
+        useMachine("M74");
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(80);
+        for (int round = 0; round < 10; ++round) {
+            Page page;
+            page.previewBlinkIntervalMs = 20;
+            PATH_INFO pen = record({0, 0, 1, 1}, "_ct_hb", QColor("#ff0000"));
+            pen.path = QPainterPath();
+            pen.path.addText(0, 80, font, QStringLiteral("Ag&%"));
+            const QMap<int, ELEMENT_INFO> elements{{0, element({pen})}};
+            const QImage alone = MakePageWindow::getPreCutImage({{0, {unshared(pen)}}}, 0, "_ct_hb", "#FFFFFF",
+                                                                "#ff0000", false, unshared(elements));
+            MaterSetWidget* card = addCard(page, elements);
+            page.toolPathInfoMap[0] << pen;
+            QSignalSpy images(&page, &MakePageWindow::sig_updateCutImage);
+            page.drawCutPathImage(0, "_ct_hb", "#FFFFFF", "#ff0000");
+            QImage canvas(480, 480, QImage::Format_RGB32);
+            QPainter painter(&canvas);
+            painter.setRenderHint(QPainter::Antialiasing);
+            // Bounded only so that a broken build fails instead of hanging.
+            const QDeadlineTimer bound(60000);
+            while (images.isEmpty() && !bound.hasExpired()) {
+                for (const ELEMENT_INFO& shown : card->getElementInfos())
+                    for (const PATH_INFO& part : shown.pathInfos)
+                        painter.drawPath(part.path);
+                QCoreApplication::processEvents();
+            }
+            QVERIFY(!images.isEmpty());
+            QCOMPARE(images.first().first().value<QImage>(), alone);
+        }
     }
 
     void geometryFetchFromAnotherThread()

@@ -6,6 +6,8 @@
 
 #include "CutTypes.h"
 #include "ElementInfoBuilder.h"
+#include "SharedPaths.h"
+#include "ThreadCopy.h"
 
 namespace {
 
@@ -32,6 +34,32 @@ STRUCT_ELEMENT_DATA container(unsigned short nodeType, int mergeType, const QLis
         e.path.addPath(c.path);
     e.center = e.path.boundingRect().center();
     return e;
+}
+
+// Every path of the copy equals the original's and uses data of its own, at
+// every depth; `visited` counts the non-empty paths compared.
+void compareUnshared(const STRUCT_ELEMENT_DATA& copy, const STRUCT_ELEMENT_DATA& original, int& visited)
+{
+    for (const auto& [mine, theirs] :
+         {std::pair{&copy.path, &original.path}, std::pair{&copy.originalPath, &original.originalPath}}) {
+        QCOMPARE(*mine, *theirs);
+        QVERIFY(!sharesData(*mine, *theirs));
+        visited += theirs->isEmpty() ? 0 : 1;
+    }
+    QCOMPARE(copy.children.size(), original.children.size());
+    for (int i = 0; i < original.children.size(); ++i)
+        compareUnshared(copy.children.at(i), original.children.at(i), visited);
+}
+
+void compareUnshared(const PATH_INFO& copy, const PATH_INFO& original, int& visited)
+{
+    QCOMPARE(copy.path, original.path);
+    QVERIFY(!sharesData(copy.path, original.path));
+    visited += original.path.isEmpty() ? 0 : 1;
+    compareUnshared(copy.elementData, original.elementData, visited);
+    QCOMPARE(copy.children.size(), original.children.size());
+    for (int i = 0; i < original.children.size(); ++i)
+        compareUnshared(copy.children.at(i), original.children.at(i), visited);
 }
 
 QStringList ids(const QList<STRUCT_ELEMENT_DATA>& list)
@@ -369,6 +397,40 @@ private slots:
         QVERIFY(fresh.plateData.adapterSizes.isEmpty());
         const PATH_INFO part;
         QVERIFY(part.visible && part.transform.isIdentity() && part.image.isNull() && part.children.isEmpty());
+    }
+
+    // What a worker is handed of a mat card (an attach group holding a
+    // flattened group, and a plain shape): the same records with paths of
+    // their own at every depth, the source records' included, while the
+    // card's own stay as they were.
+    void workerCopiesHavePathsOfTheirOwn()
+    {
+        STRUCT_ELEMENT_DATA inner1 = shape(QRectF(0, 0, 10, 10), CutType::PrintCut);
+        inner1.attrs.insert("pre-ctype", CutType::Pen);
+        inner1.originalPath = inner1.path;
+        const STRUCT_ELEMENT_DATA inner2 = shape(QRectF(20, 0, 10, 10), CutType::PrintCut);
+        const STRUCT_ELEMENT_DATA flatten = container(ElementNode::Merge, ElementNode::MergeFlatten, {inner1, inner2});
+        const STRUCT_ELEMENT_DATA base = shape(QRectF(0, 50, 40, 10), CutType::Base, Qt::black);
+        const QMap<int, ELEMENT_INFO> card{
+            {0, initElementInfo(container(ElementNode::Merge, ElementNode::MergeAttach, {flatten, base}), 0)},
+            {3, initElementInfo(shape(QRectF(5, 5, 30, 20), CutType::Base), 3)}};
+        const QMap<int, ELEMENT_INFO> copy = unshared(card);
+        QCOMPARE(copy.keys(), card.keys());
+        int visited = 0;
+        for (const int key : card.keys()) {
+            const ELEMENT_INFO& mine = copy[key];
+            const ELEMENT_INFO& theirs = card[key];
+            QCOMPARE(mine.path, theirs.path);
+            QVERIFY(!sharesData(mine.path, theirs.path));
+            QCOMPARE(mine.index, theirs.index);
+            compareUnshared(mine.elementData, theirs.elementData, visited);
+            QCOMPARE(mine.pathInfos.size(), theirs.pathInfos.size());
+            for (int i = 0; i < theirs.pathInfos.size(); ++i)
+                compareUnshared(mine.pathInfos.at(i), theirs.pathInfos.at(i), visited);
+        }
+        // The attach group's parts, its flattened part's children and every
+        // source record were walked.
+        QVERIFY2(visited >= 12, qPrintable(QString::number(visited)));
     }
 
     void copiedPartsAreDeep()

@@ -4,9 +4,12 @@
 
 #include "TestSupport.h"
 
+#include "SharedPaths.h"
 #include "ThreadCopy.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QImage>
 #include <QPainter>
 #include <QtConcurrent>
@@ -96,6 +99,69 @@ private slots:
         QCOMPARE(unsharedFont(plain).resolve(), plain.resolve());
     }
 
+    // Lists and maps of paths and fonts, nested too: every value equal and
+    // of its own, keys and order kept.
+    void containersAreCopiedValueByValue()
+    {
+        QPainterPath text;
+        text.addText(10, 80, testFont(), QStringLiteral("Hi"));
+        QPainterPath square;
+        square.addRect(0, 0, 5, 5);
+        const QList<QPainterPath> list{text, square, QPainterPath()};
+        const QList<QPainterPath> listCopy = unshared(list);
+        QCOMPARE(listCopy, list);
+        QVERIFY(!sharesData(listCopy.at(0), list.at(0)));
+        QVERIFY(!sharesData(listCopy.at(1), list.at(1)));
+
+        const QMap<int, QList<QPainterPath>> map{{7, {square}}, {-1, {text, text}}};
+        const QMap<int, QList<QPainterPath>> mapCopy = unshared(map);
+        QCOMPARE(mapCopy.keys(), map.keys());
+        QCOMPARE(mapCopy, map);
+        QVERIFY(!sharesData(mapCopy.value(7).at(0), square));
+        QVERIFY(!sharesData(mapCopy.value(-1).at(1), text));
+
+        const QVector<QFont> fonts{testFont(), QFont(QStringLiteral("DejaVu Serif"))};
+        const QVector<QFont> fontCopies = unshared(fonts);
+        QCOMPARE(fontCopies, fonts);
+        for (int i = 0; i < fonts.size(); ++i)
+            QVERIFY(!fontCopies.at(i).isCopyOf(fonts.at(i)));
+    }
+
+    // A raw font from a layout, copied: the same glyphs, outlines and
+    // advances through an engine of its own (raw fonts compare equal when
+    // they share one); one copy per engine for a worker's task.
+    void rawFontCopyHasAnEngineOfItsOwn()
+    {
+        QTextLayout layout(QStringLiteral("Ag"), testFont());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QRawFont font = layout.glyphRuns().first().rawFont();
+        QVERIFY(font.isValid());
+        const QRawFont copy = unsharedRawFont(font);
+        QVERIFY(copy.isValid());
+        QVERIFY(copy != font);
+        QCOMPARE(copy.familyName(), font.familyName());
+        QCOMPARE(copy.styleName(), font.styleName());
+        QCOMPARE(copy.pixelSize(), font.pixelSize());
+        const QVector<quint32> glyphs = font.glyphIndexesForString(QStringLiteral("Hello &"));
+        QCOMPARE(copy.glyphIndexesForString(QStringLiteral("Hello &")), glyphs);
+        QCOMPARE(copy.advancesForGlyphIndexes(glyphs), font.advancesForGlyphIndexes(glyphs));
+        for (const quint32 glyph : glyphs)
+            QCOMPARE(copy.pathForGlyph(glyph), font.pathForGlyph(glyph));
+        QVERIFY(!unsharedRawFont(QRawFont()).isValid());
+
+        UnsharedRawFonts own;
+        const QRawFont first = own(font);
+        QVERIFY(first != font);
+        QVERIFY(own(font) == first);
+        QVERIFY(own(QRawFont(font)) == first);
+        QFont other(QStringLiteral("DejaVu Serif"));
+        other.setPixelSize(30);
+        const QRawFont serif = QRawFont::fromFont(other);
+        QVERIFY(own(serif) != first && own(serif) != serif);
+    }
+
     // A worker drawing its copy while this thread draws the original, again
     // and again: each picture is the one the original draws alone.
     void copiesDrawnOnAWorkerMatch()
@@ -108,6 +174,48 @@ private slots:
             QFuture<QImage> drawn = QtConcurrent::run([copy = unsharedPath(shown)] { return draw(copy); });
             QCOMPARE(draw(shown), expected);
             QCOMPARE(drawn.result(), expected);
+        }
+    }
+
+    // The same for glyphs: a worker drawing a text through its copy of a
+    // layout's raw font while this thread draws it through the original, at
+    // a new size and scale each round (glyph caches still empty).
+    void rawFontCopiesDrawnOnAWorkerMatch()
+    {
+        const auto draw = [](const QRawFont& font, qreal scale) {
+            QImage image(300, 120, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(scale, scale);
+            const QVector<quint32> glyphs = font.glyphIndexesForString(QStringLiteral("Hello World &%$"));
+            const QVector<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
+            QVector<QPointF> positions;
+            qreal x = 0;
+            for (const QPointF& advance : advances) {
+                positions << QPointF(x, 40);
+                x += advance.x();
+            }
+            QGlyphRun run;
+            run.setRawFont(font);
+            run.setGlyphIndexes(glyphs);
+            run.setPositions(positions);
+            painter.drawGlyphRun(QPointF(0, 0), run);
+            return image;
+        };
+        for (int round = 0; round < 40; ++round) {
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setPixelSize(14 + round);
+            QTextLayout layout(QStringLiteral("Hello"), font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            const QRawFont shown = layout.glyphRuns().first().rawFont();
+            const qreal scale = 1.0 + (round % 7) * 0.13;
+            QFuture<QImage> drawn =
+                QtConcurrent::run([copy = unsharedRawFont(shown), scale, draw] { return draw(copy, scale); });
+            const QImage here = draw(shown, scale);
+            QCOMPARE(drawn.result(), here);
         }
     }
 };

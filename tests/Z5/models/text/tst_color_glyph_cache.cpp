@@ -11,6 +11,9 @@
 
 #include "ColorGlyphCache.h"
 
+#include <QDeadlineTimer>
+#include <QGlyphRun>
+#include <QPainter>
 #include <QSemaphore>
 #include <QtTest>
 
@@ -246,6 +249,48 @@ private slots:
         QTRY_COMPARE(receiver.updates, 3);
         QVERIFY(poolDone());
         QCOMPARE(log.linesStartingWith(QStringLiteral("[TextColorGlyphCachePerf] op=prewarm")).size(), 1);
+    }
+
+    // The task draws the clusters through fonts of its own: while it runs,
+    // this thread draws the same glyph runs through the layout's fonts
+    // again and again (fonts of a new size each round, their caches still
+    // empty), and the entries are those drawn alone.
+    void prewarmDrawsWhileThisThreadDrawsTheSameFonts()
+    {
+        for (int round = 0; round < 12; ++round) {
+            const QVector<Cluster> list = clusters(kSymbols, 30 + round);
+            Cache cache;
+            Receiver receiver;
+            cache.prewarm(list, 1.5, 8, 5, &receiver);
+            QImage canvas(400, 100, QImage::Format_ARGB32_Premultiplied);
+            QPainter painter(&canvas);
+            painter.scale(1.5, 1.5);
+            // Bounded only so that a broken build fails instead of hanging.
+            const QDeadlineTimer bound(60000);
+            do {
+                for (const Cluster& cluster : list) {
+                    for (const TextLayoutEngine::ColorGlyphRun& run : cluster.runs) {
+                        QGlyphRun glyphs;
+                        glyphs.setRawFont(run.rawFont);
+                        glyphs.setGlyphIndexes(run.glyphIndexes);
+                        glyphs.setPositions(run.positions);
+                        painter.drawGlyphRun(QPointF(0, 0), glyphs);
+                    }
+                }
+                QCoreApplication::processEvents();
+            } while (receiver.updates == 0 && !bound.hasExpired());
+            painter.end();
+            QCOMPARE(receiver.updates, 1);
+            QVERIFY(poolDone());
+            Cache alone;
+            for (const Cluster& cluster : list) {
+                const QSharedPointer<Entry> drawn = cache.get(cluster, 1.5, 8);
+                const QSharedPointer<Entry> single = alone.get(cluster, 1.5, 8);
+                QVERIFY(drawn && single);
+                QCOMPARE(drawn->colorImage, single->colorImage);
+                QCOMPARE(drawn->distanceField, single->distanceField);
+            }
+        }
     }
 
     // Id 0 with missing keys: the task runs, nobody is told.
