@@ -88,6 +88,7 @@ bool CSVGDocument::deferWhileBusy(bool undo)
 void CSVGDocument::takeDeferredUndoSteps()
 {
     // A step that sends the worker a request makes the rest wait again.
+    bool taken = false;
     while (!m_deferredUndoSteps.empty() && !isBusy()) {
         const bool undo = m_deferredUndoSteps.front();
         m_deferredUndoSteps.pop_front();
@@ -95,7 +96,11 @@ void CSVGDocument::takeDeferredUndoSteps()
             undoStep();
         else
             redoStep();
+        taken = true;
     }
+    // The view shows it as it does after an undo of its own.
+    if (taken)
+        emit sig_update();
 }
 
 void CSVGDocument::Undo()

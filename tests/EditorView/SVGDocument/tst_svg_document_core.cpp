@@ -554,10 +554,13 @@ private slots:
         doc.Redo();
         QCOMPARE(children(), 2u);
         QVERIFY(!doc.CanRedo());
+        QSignalSpy shown(&doc, &CSVGDocument::sig_update);
         hold.release();
         // The second paste comes in, both are undone, the first is redone:
-        // the second is left to redo.
+        // the second is left to redo. The view is told to show the paste,
+        // then the steps taken.
         QTRY_VERIFY(doc.CanRedo());
+        QTRY_COMPARE(shown.count(), 2);
         QVERIFY(!doc.isBusy());
         QCOMPARE(children(), 2u);
         doc.Redo();
