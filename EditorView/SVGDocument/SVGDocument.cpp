@@ -307,6 +307,8 @@ void CSVGDocument::Clear()
     m_redrawBackground = true;
     m_redrawForeground = true;
     m_redrawAreas = true;
+    m_showLoadedWhenSized = false;
+    m_deferredUndoSteps.clear();
     updateCanvasCurPos();
     if (wasBusy)
         emit sig_busyChanged(false);
@@ -773,6 +775,16 @@ void CSVGDocument::Resize(float width, float height)
     m_viewRect = QRectF(20, 20, m_viewWidth, m_viewHeight);
     m_redrawBackground = true;
     m_redrawForeground = true;
+    m_viewSized = true;
+    // A design loaded before the view had its size is brought into the view
+    // it shows in now.
+    if (m_showLoadedWhenSized) {
+        m_showLoadedWhenSized = false;
+        if (!m_selection.isEmpty()) {
+            showElementInCanvas(m_focusPointInfo);
+            updateCanvasCurPos();
+        }
+    }
 }
 
 void CSVGDocument::OnZoomRestore()

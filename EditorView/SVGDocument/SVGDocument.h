@@ -1329,6 +1329,13 @@ private:
     void finishOldestRequest();
     // True (and logged) when a user edit must wait for the worker.
     bool refuseWhileBusy(const char* what) const;
+    // Undo (true) and redo (false) steps asked for while the worker held
+    // elements, oldest first: taken once it is done, in that order.
+    std::deque<bool> m_deferredUndoSteps;
+    bool deferWhileBusy(bool undo);
+    void takeDeferredUndoSteps();
+    void undoStep();
+    void redoStep();
     void renumber();
     void refreshSelectionBox(bool resetFocus);
     QList<STRUCT_ELEMENT_DATA> selectionData();
@@ -1406,6 +1413,10 @@ private:
     std::atomic<bool> m_modified{false};
     int m_viewWidth = 1468;
     int m_viewHeight = 861;
+    // Whether the view told its size (Resize); a design loaded before it did
+    // is brought into view at the first Resize (m_showLoadedWhenSized).
+    bool m_viewSized = false;
+    bool m_showLoadedWhenSized = false;
     int m_canvasWidth = 600;
     int m_canvasHeight = 600;
     int m_idCounter = 0;

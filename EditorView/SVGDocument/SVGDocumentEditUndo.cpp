@@ -75,10 +75,42 @@ void CSVGDocument::rebuildAfterUndo(bool undoing)
     emitCanvasLists();
 }
 
+bool CSVGDocument::deferWhileBusy(bool undo)
+{
+    // Behind steps still waiting too, so they are taken in the order asked.
+    if (!isBusy() && m_deferredUndoSteps.empty())
+        return false;
+    qCDebug(lcDorvik) << "元素操作：" << (undo ? "Undo" : "Redo") << "waits for the worker to hand the elements back";
+    m_deferredUndoSteps.push_back(undo);
+    return true;
+}
+
+void CSVGDocument::takeDeferredUndoSteps()
+{
+    // A step that sends the worker a request makes the rest wait again.
+    bool taken = false;
+    while (!m_deferredUndoSteps.empty() && !isBusy()) {
+        const bool undo = m_deferredUndoSteps.front();
+        m_deferredUndoSteps.pop_front();
+        if (undo)
+            undoStep();
+        else
+            redoStep();
+        taken = true;
+    }
+    // The view shows it as it does after an undo of its own.
+    if (taken)
+        emit sig_update();
+}
+
 void CSVGDocument::Undo()
 {
-    if (refuseWhileBusy("Undo"))
-        return;
+    if (!deferWhileBusy(true))
+        undoStep();
+}
+
+void CSVGDocument::undoStep()
+{
     closeKeyboardStep();
     CSVGElement* alone = m_selection.size() == 1 ? m_selection.first() : nullptr;
     if (alone && alone->getEditState()) {
@@ -97,8 +129,12 @@ void CSVGDocument::Undo()
 
 void CSVGDocument::Redo()
 {
-    if (refuseWhileBusy("Redo"))
-        return;
+    if (!deferWhileBusy(false))
+        redoStep();
+}
+
+void CSVGDocument::redoStep()
+{
     closeKeyboardStep();
     CSVGElement* alone = m_selection.size() == 1 ? m_selection.first() : nullptr;
     if (!alone || !alone->getEditState())

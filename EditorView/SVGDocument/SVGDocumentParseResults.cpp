@@ -125,8 +125,13 @@ void CSVGDocument::finishOldestRequest()
     const std::function<void()> done = std::move(request.done);
     if (done)
         done();
-    if (m_pendingRequests > 0 && --m_pendingRequests == 0)
+    if (m_pendingRequests > 0 && --m_pendingRequests == 0) {
         emit sig_busyChanged(false);
+        // After the results being handled now have landed.
+        if (!m_deferredUndoSteps.empty())
+            QMetaObject::invokeMethod(
+                this, [this]() { takeDeferredUndoSteps(); }, Qt::QueuedConnection);
+    }
 }
 
 void CSVGDocument::leaveBusy()
@@ -344,9 +349,15 @@ void CSVGDocument::slot_parseProjectData(QVector<CSVGElement*> elements, const P
         m_undoManager->addCommand(composite);
     refreshSelectionBox(true);
     // An empty selection has nothing to bring into view; scrolling to it
-    // would undo the project's own view start.
-    if (!m_selection.isEmpty())
-        showElementInCanvas(m_focusPointInfo);
+    // would undo the project's own view start. A view that has not told its
+    // size yet (a crash restore at the start, before the canvas shows) gets
+    // the design brought into it once it does.
+    if (!m_selection.isEmpty()) {
+        if (m_viewSized)
+            showElementInCanvas(m_focusPointInfo);
+        else
+            m_showLoadedWhenSized = true;
+    }
     dropCellImages();
     renumber();
     emit sig_addElement(added);

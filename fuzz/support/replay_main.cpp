@@ -1,8 +1,11 @@
 // Runs a fuzz target's entry function once on every file named on the
 // command line, or found directly in a folder named there, without a fuzzing
 // engine. A test fails when an input crashes or breaks a check, and when no
-// input was found at all.
+// input was found at all. The application object a target made ends before
+// the program does: its end waits for the workers that targets let go,
+// which would otherwise still run while the program is torn down.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,5 +47,6 @@ int main(int argc, char** argv)
         LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
     }
     std::fprintf(stderr, "replayed %d inputs\n", int(files.size()));
+    delete QCoreApplication::instance();
     return 0;
 }

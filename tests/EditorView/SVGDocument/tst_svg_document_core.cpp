@@ -26,6 +26,13 @@
 
 using namespace fixtures;
 
+// A call a worker makes into the document by emitting `ask` from its thread.
+class WorkerCall : public QObject {
+    Q_OBJECT
+signals:
+    void ask();
+};
+
 class TestSvgDocumentCore : public QObject {
     Q_OBJECT
 
@@ -496,20 +503,24 @@ private slots:
 
     // The worker calls into the document and waits for the answer when
     // the document goes: the call is dropped, which lets the worker go on,
-    // and nothing waits for it.
+    // and nothing waits for it. The worker calls through a connection to
+    // the document, as workers answer: whether the document goes before
+    // the call is posted or after, the call never reaches a deleted
+    // document.
     void workerWaitingOnTheDocumentIsLetGo()
     {
         auto doc = std::make_unique<CSVGDocument>();
         QPointer<QThread> thread = doc->parseThread();
         QSemaphore calling;
         bool answered = false;
-        CSVGDocument* target = doc.get();
+        WorkerCall call;
+        connect(
+            &call, &WorkerCall::ask, doc.get(), [&answered]() { answered = true; }, Qt::BlockingQueuedConnection);
         QMetaObject::invokeMethod(
             doc->svgParse(),
-            [target, &answered, &calling]() {
+            [&call, &calling]() {
                 calling.release();
-                QMetaObject::invokeMethod(
-                    target, [&answered]() { answered = true; }, Qt::BlockingQueuedConnection);
+                emit call.ask();
             },
             Qt::QueuedConnection);
         QVERIFY(calling.tryAcquire(1, testsupport::kDefaultWaitMs));
@@ -517,6 +528,43 @@ private slots:
         QVERIFY2(held < testsupport::kGuiHoldLimitMs, qPrintable(QString::number(held)));
         QTRY_VERIFY(thread.isNull());
         QVERIFY(!answered);
+    }
+
+    // Undo and redo asked for while the worker holds elements (a pasted
+    // shape is not in yet, or is in and the worker not done with its
+    // request) are taken once the worker is done, in the order asked.
+    void undoAndRedoWhileTheWorkerHoldsElementsWaitForIt()
+    {
+        CSVGDocument doc;
+        CSVGElement* source = doc.createElement(L"rect");
+        source->setAttribute(L"width", L"5", false);
+        source->setAttribute(L"height", L"5", false);
+        doc.GetRootSVGElement()->addChild(source, true, false);
+        const auto children = [&doc] { return doc.GetRootSVGElement()->getChildCount(); };
+        doc.requestPaste({source});
+        QTRY_VERIFY(!doc.isBusy());
+        QCOMPARE(children(), 2u);
+
+        testsupport::ThreadHold hold(doc.parseThread());
+        QVERIFY(hold.held());
+        doc.requestPaste({source});
+        QVERIFY(doc.isBusy());
+        doc.Undo();
+        doc.Undo();
+        doc.Redo();
+        QCOMPARE(children(), 2u);
+        QVERIFY(!doc.CanRedo());
+        QSignalSpy shown(&doc, &CSVGDocument::sig_update);
+        hold.release();
+        // The second paste comes in, both are undone, the first is redone:
+        // the second is left to redo. The view is told to show the paste,
+        // then the steps taken.
+        QTRY_VERIFY(doc.CanRedo());
+        QTRY_COMPARE(shown.count(), 2);
+        QVERIFY(!doc.isBusy());
+        QCOMPARE(children(), 2u);
+        doc.Redo();
+        QCOMPARE(children(), 3u);
     }
 
     // Neither emptying the document nor closing it waits for a worker held

@@ -15,6 +15,9 @@
 #include "FontTaskPool.h"
 #include "JxConfigManager.h"
 #include "SVGDocument/SVGDocument.h"
+#include "SVGElement/SVGElementShape.h"
+#include "SVGGlobal.h"
+#include "editorview.h"
 #include "view_mainwindow.h"
 
 #include <QDir>
@@ -296,6 +299,43 @@ private slots:
         QTRY_VERIFY(window.findChildren<QFutureWatcherBase*>().isEmpty());
         QCOMPARE(rebuilt.count(), holdsElements ? 1 : 0);
         QCOMPARE(window.getCanvasELementData().size(), holdsElements ? 1 : 0);
+    }
+
+    // A crash restore lands before the canvas shows, when the document does
+    // not know the size of its view yet: once the view has its size, however
+    // small the window, the design shows inside it.
+    void restoredDesignShowsInTheViewOnceItHasItsSize()
+    {
+        // Within the view a document assumes before it is told its size,
+        // beyond the view of a small window.
+        ShapeNode_JSON* shape = nullptr;
+        QList<QSharedPointer<Node_JSON>> nodes{makeNode(&shape)};
+        shape->name = QStringLiteral("far");
+        shape->path = QStringLiteral("M1200,700;L1300,700;L1300,760;L1200,760;Z;");
+        writeAutoSave(ProjectCipher::encipher(ProjectJson::writeProject(QString(), 0, 0, 1.0f, nodes)));
+        View_MainWindow window(nullptr, nullptr);
+        window.loadDefaultCanvasProject();
+        QTRY_COMPARE(window.getCanvasELementData().size(), 1);
+        CSVGDocument* doc = window.document();
+        QCOMPARE(doc->GetSelectElements().size(), 1);
+        auto* restored = dynamic_cast<CSVGElementShape*>(doc->GetSelectElements().first());
+        QVERIFY(restored);
+
+        window.resize(937, 625);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(QSize(doc->viewWidth(), doc->viewHeight()), window.editorView()->size());
+        QVERIFY(doc->viewWidth() < 1200);
+        // The part of the view inside the rulers.
+        const QRectF view(20, 20, doc->viewWidth() - 20, doc->viewHeight() - 20);
+        const QRectF shown = global.SVGMatrixToQTransform(doc->getScreenSVGMat()).mapRect(restored->getMatrixRect());
+        QVERIFY2(view.contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                      .arg(shown.x())
+                                                      .arg(shown.y())
+                                                      .arg(shown.width())
+                                                      .arg(shown.height())
+                                                      .arg(view.width())
+                                                      .arg(view.height())));
     }
 
     void windowGoneBeforeTheRestoreEndsIsHarmless()
