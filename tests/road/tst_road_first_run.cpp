@@ -205,6 +205,19 @@ class FirstRunSteps : public QObject {
     road::RoadApp& app() { return road::RoadApp::instance(); }
     JxMainWindow* window() { return app().window(); }
 
+    // The first screens passed (the M74 chosen), the connection dialog that
+    // leaving the guide opens without a machine closed, a new canvas shown.
+    void newCanvasPastFirstScreens()
+    {
+        QVERIFY(app().passFirstScreens(QStringLiteral("M74")));
+        if (JxMainFrameDeviceHost* devices = app().frame()->m_deviceHost)
+            if (DeviceConnectionView* dialog = devices->connectionView())
+                if (dialog->isVisible())
+                    QVERIFY(road::clickWidget(dialog->findChild<QWidget*>(QStringLiteral("btnClose"))));
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("New canvas")));
+        QTRY_VERIFY_WITH_TIMEOUT(app().designWindow() && app().designWindow()->isVisible(), kStepMs);
+    }
+
     // The make road on the simulated K8 up to "All done!", mat after mat,
     // and the cut compared with the canvas.
     void makeAndCut()
@@ -502,13 +515,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(jxSubWinManager::instance()->getSubBridge()->signInWindow()
                                      && jxSubWinManager::instance()->getSubBridge()->signInWindow()->isVisible(),
                                  kStepMs);
-        QVERIFY(app().passFirstScreens(QStringLiteral("M74")));
-        if (JxMainFrameDeviceHost* devices = app().frame()->m_deviceHost)
-            if (DeviceConnectionView* dialog = devices->connectionView())
-                if (dialog->isVisible())
-                    QVERIFY(road::clickWidget(dialog->findChild<QWidget*>(QStringLiteral("btnClose"))));
-        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("New canvas")));
-        QTRY_VERIFY_WITH_TIMEOUT(app().designWindow() && app().designWindow()->isVisible(), kStepMs);
+        ROAD_STEP(newCanvasPastFirstScreens());
         QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("AI Creation")));
         QTRY_VERIFY_WITH_TIMEOUT(window()->aiChatWidget() && window()->aiChatWidget()->isVisible(), kStepMs);
         QVERIFY(app().quitByCloseButton());
@@ -518,13 +525,7 @@ private slots:
     // then the test kills the program.
     void drawAndWait()
     {
-        QVERIFY(app().passFirstScreens(QStringLiteral("M74")));
-        if (JxMainFrameDeviceHost* devices = app().frame()->m_deviceHost)
-            if (DeviceConnectionView* dialog = devices->connectionView())
-                if (dialog->isVisible())
-                    QVERIFY(road::clickWidget(dialog->findChild<QWidget*>(QStringLiteral("btnClose"))));
-        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("New canvas")));
-        QTRY_VERIFY_WITH_TIMEOUT(app().designWindow() && app().designWindow()->isVisible(), kStepMs);
+        ROAD_STEP(newCanvasPastFirstScreens());
         QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Heart")));
         QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Hexagon")));
         QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), 2, kStepMs);
