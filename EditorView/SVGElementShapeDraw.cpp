@@ -111,11 +111,69 @@ QPen cutTypePen(const QPen& stylePen, const QString& ctype, const QString& preCt
 
 }  // namespace svgdraw
 
+bool CSVGElementShape::plainLook(PlainLook& look)
+{
+    look = PlainLook();
+    setAttrChange(false);
+    if (CSVGElementStyleable::getUseStyle(kRotateTransformIndex) != L"visible") {
+        if (getUseStyle(L"visibility") == L"hidden" || getUseStyle(L"display") == L"none")
+            return true;
+    }
+    switch (m_nodeType) {
+    case SVGNode::A:
+    case SVGNode::G:
+    case SVGNode::Svg:
+    case SVGNode::Symbol:
+    case SVGNode::Distort:
+    case SVGNode::Use:
+    case SVGNode::TextContent:
+    case SVGNode::Text:
+    case SVGNode::Image: return false;
+    case SVGNode::Merge:
+        if (m_mergeType == MERGE_ATTACH || m_mergeType == MERGE_FLATTEN)
+            return false;
+        if (m_mergeType >= MERGE_UNIFY && m_mergeType <= MERGE_DIFFERENCE && m_drawChild)
+            return true;
+        break;
+    default: break;
+    }
+    if (!getUseStyle(L"clip-path").empty())
+        return false;
+    const QString ctype = QString::fromStdWString(getAttribute(L"ctype"));
+    const QString preCtype = QString::fromStdWString(getAttribute(L"pre-ctype"));
+    const QBrush single = GetSingleBrush();  // also brings the used style up to date
+    m_pathChange = false;
+    const QPainterPath& path = GetPainterPath();
+    if (HasSingleBrush() && svgdraw::fillsPlainColour(ctype)) {
+        const QBrush brush = svgdraw::plainFill(single, ctype, preCtype);
+        if (brush.style() != Qt::NoBrush && !path.isEmpty())
+            look.fill = brush;
+    } else if (m_ownerDocument && m_ownerDocument->getElementById(global.UrlStringGetId(getUseStyle(L"fill")))) {
+        return false;
+    }
+    look.pen = svgdraw::cutTypePen(GetPen(), ctype, preCtype, getScale(), m_ownerDocument != nullptr, false,
+                                   QString::fromStdWString(getAttribute(L"fill")));
+    look.path = path;
+    look.drawn = true;
+    return true;
+}
+
 void CSVGElementShape::Draw(QPainter* painter, const CSVGMatrix* matrix)
 {
     if (!painter)
         return;
     PainterSave saved(painter);
+    PlainLook look;
+    if (plainLook(look)) {
+        if (!look.drawn)
+            return;
+        if (look.fill.style() != Qt::NoBrush)
+            painter->fillPath(look.path, look.fill);
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(look.pen);
+        painter->drawPath(look.path);
+        return;
+    }
     setAttrChange(false);
 
     if (CSVGElementStyleable::getUseStyle(kRotateTransformIndex) != L"visible") {

@@ -5,8 +5,8 @@
 // document's full report) as after opening a file, are selected with Ctrl+A
 // on the canvas, unified from the layer panel's merge menu (a click on its
 // merge button, then on the menu's unify entry) and the unify taken back
-// with Ctrl+Z; at last
-// the panel's colour page (which makes its rows only once shown) is shown.
+// with Ctrl+Z, brought back with the redo keys and taken back once more; at
+// last the panel's colour page (which makes its rows only once shown) is shown.
 // For each step it prints the time until the window has caught up (the
 // document idle, the panel's rows made and released, thumbnails drawn) and
 // the longest gap between two ticks of a 1 ms timer on the GUI thread: the
@@ -96,6 +96,8 @@ int main(int argc, char** argv)
     bench::useProgramStyle(app);
     const QList<int> counts = bench::sizesFromArguments({1000});
 
+    bench::printLoad();
+
     std::printf("%-34s %6s %14s %16s %8s\n", "design window", "N", "complete ms", "longest gap ms", "ratio");
     for (int n : counts) {
         View_MainWindow window(nullptr, nullptr);
@@ -129,15 +131,21 @@ int main(int argc, char** argv)
                measure([&] { QTest::mouseClick(unify, Qt::LeftButton); },
                        [&] { return idle() && int(doc->GetRootSVGElement()->getChildCount()) < children; }),
                0);
-        report("undo (Ctrl+Z)", n,
-               measure(
-                   [&] {
-                       QApplication::setActiveWindow(&window);
-                       canvas->setFocus();
-                       QTest::keyClick(canvas, Qt::Key_Z, Qt::ControlModifier);
-                   },
-                   [&] { return idle() && int(doc->GetRootSVGElement()->getChildCount()) == children; }),
-               0);
+        const int merged = int(doc->GetRootSVGElement()->getChildCount());
+        // The undo or redo keys on the canvas, until the design has `count`
+        // shapes again.
+        const auto keyStep = [&](QKeySequence::StandardKey keys, int count) {
+            return measure(
+                [&] {
+                    QApplication::setActiveWindow(&window);
+                    canvas->setFocus();
+                    QTest::keySequence(canvas, keys);
+                },
+                [&] { return idle() && int(doc->GetRootSVGElement()->getChildCount()) == count; });
+        };
+        report("undo (Ctrl+Z)", n, keyStep(QKeySequence::Undo, children), 0);
+        report("redo", n, keyStep(QKeySequence::Redo, merged), 0);
+        report("undo again (Ctrl+Z)", n, keyStep(QKeySequence::Undo, children), 0);
         // The colour page, hidden until now, lists the design when its tab
         // is clicked.
         report("colour page shown (its tab)", n,

@@ -13,10 +13,13 @@
 // shapes whatever their size.
 
 #include "SVGAddressHash.h"
+#include "SVGElement/SVGPlainLook.h"
 #include "SVGRectF.h"
 
 #include <QImage>
 #include <QRectF>
+#include <QSize>
+#include <QTransform>
 #include <QReadWriteLock>
 
 #include <algorithm>
@@ -232,6 +235,7 @@ public:
         m_bounds.clear();
         m_lock.unlock();
         m_pbitmap = QImage();
+        m_previousBitmap = QImage();
         m_marker = 0;
     }
     AreaManager(const AreaManager&) = delete;
@@ -252,4 +256,24 @@ public:
     std::map<const CSVGElementShape*, QRectF> m_bounds;
     QImage m_pbitmap;
     int m_marker = kAlive;
+
+    // What a cell's picture shows: the cell's shapes, each of plain paint,
+    // in drawing order, drawn by one matrix into a picture of one size.
+    struct Look {
+        bool known = false;  // false: a shape drawn another way is among them
+        QTransform matrix;
+        QSize size;
+        std::vector<PlainLook> shapes;
+
+        bool operator==(const Look& other) const
+        {
+            return known && other.known && matrix == other.matrix && size == other.size && shapes == other.shapes;
+        }
+    };
+    // The look m_pbitmap shows, and the picture the cell showed before it
+    // with its look: a step taken back (an undo) shows that again without
+    // drawing a shape.
+    Look m_look;
+    QImage m_previousBitmap;
+    Look m_previousLook;
 };

@@ -1340,6 +1340,19 @@ private:
     void finishZoom();
     void destroyGrid();
     void paintCellShapes(AreaManager* cell, QPainter& painter, const CSVGMatrix& matrix);
+    void paintShapes(const std::vector<CSVGElementShape*>& shapes, QPainter& painter, const CSVGMatrix& matrix);
+    // The shapes a cell's picture shows, in drawing order.
+    std::vector<CSVGElementShape*> cellShapes(AreaManager* cell);
+    // Brings a dirty cell's picture up to date; false when it cannot be
+    // painted.
+    bool paintCell(AreaManager* cell, const CSVGMatrix& cellMatrix);
+    // The look of `shapes` drawn by `matrix` into a picture of `size`
+    // (unknown when one is drawn other than plainly).
+    static AreaManager::Look cellLook(const std::vector<CSVGElementShape*>& shapes, const QTransform& matrix,
+                                      const QSize& size);
+    // Shows the cell's picture of `look` when it has one (true), else
+    // makes way for painting it: the shown picture is kept as the previous.
+    static bool showCellLook(AreaManager* cell, const AreaManager::Look& look);
     void drawMeasurementTooltip(QPainter& painter, const QPointF& p, const QTransform& turn, CSVGElementShape* element);
     void fileShape(CSVGElementShape* shape);
     void removeShapeFromCells(CSVGElementShape* shape);
@@ -1398,6 +1411,9 @@ private:
     int m_idCounter = 0;
     QImage m_layerbottomImage;
     QImage m_layertopImage;
+    // A cell's part of the frame (its picture over the background), kept
+    // from one cell to the next.
+    QImage m_cellPiece;
     std::atomic<bool> m_treeChanged{false};
     CSVGElement* m_root = nullptr;
     QVector<CSVGElement*> m_selection;

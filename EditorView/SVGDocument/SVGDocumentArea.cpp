@@ -393,8 +393,11 @@ void CSVGDocument::destroyGrid()
 void CSVGDocument::dropCellImages()
 {
     QMutexLocker lock(&m_gridMutex);
-    for (AreaManager* cell : m_areaList)
+    for (AreaManager* cell : m_areaList) {
         cell->m_pbitmap = QImage();
+        cell->m_previousBitmap = QImage();
+        cell->m_look = cell->m_previousLook = AreaManager::Look();
+    }
 }
 
 void CSVGDocument::ResettoAreaIfChange(CSVGElement* element)

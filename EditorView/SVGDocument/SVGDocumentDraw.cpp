@@ -1,6 +1,8 @@
 // Canvas drawing: a cached background layer, the shapes painted and cached
-// one grid cell at a time, and a cached foreground layer with handles,
-// measurement tooltip, caret, rubber band and rulers.
+// one grid cell at a time (both pictures premultiplied; a cell keeps the
+// picture it showed before as well, for a step taken back), and a cached
+// foreground layer with handles, measurement tooltip, caret, rubber band
+// and rulers.
 
 #include "SVGDocument.h"
 
@@ -27,6 +29,19 @@ void setHints(QPainter& painter, bool smoothPixmaps)
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
 }
 
+// `layer` as a transparent picture of `size`: the picture it holds when it
+// has that size already (a new one costs the memory's first touch on every
+// frame), a new one otherwise. False when no picture could be made.
+bool clearLayer(QImage& layer, const QSize& size, QImage::Format format)
+{
+    if (layer.size() != size || layer.format() != format)
+        layer = QImage(size, format);
+    if (layer.isNull())
+        return false;
+    layer.fill(Qt::transparent);
+    return true;
+}
+
 QPointF mapPoint(const CSVGMatrix& m, float x, float y)
 {
     const CSVGPointF p = CSVGPointF(x, y).matrixTransform(m);
@@ -40,7 +55,7 @@ bool isHiddenHandle(int kind)
 
 }  // namespace
 
-void CSVGDocument::paintCellShapes(AreaManager* cell, QPainter& painter, const CSVGMatrix& matrix)
+std::vector<CSVGElementShape*> CSVGDocument::cellShapes(AreaManager* cell)
 {
     std::vector<CSVGElementShape*> shapes;
     for (const auto& entry : shapesNear(cell)) {
@@ -50,6 +65,75 @@ void CSVGDocument::paintCellShapes(AreaManager* cell, QPainter& painter, const C
     }
     std::stable_sort(shapes.begin(), shapes.end(),
                      [](CSVGElementShape* a, CSVGElementShape* b) { return a->getIndex() < b->getIndex(); });
+    return shapes;
+}
+
+AreaManager::Look CSVGDocument::cellLook(const std::vector<CSVGElementShape*>& shapes, const QTransform& matrix,
+                                         const QSize& size)
+{
+    AreaManager::Look look;
+    look.matrix = matrix;
+    look.size = size;
+    look.shapes.resize(shapes.size());
+    try {
+        for (size_t i = 0; i < shapes.size(); ++i)
+            if (!shapes[i] || !shapes[i]->plainLook(look.shapes[i]))
+                return AreaManager::Look();
+    } catch (...) {
+        // Drawing the shapes reports what went wrong.
+        return AreaManager::Look();
+    }
+    look.known = true;
+    return look;
+}
+
+bool CSVGDocument::showCellLook(AreaManager* cell, const AreaManager::Look& look)
+{
+    if (look == cell->m_look)
+        return true;
+    const bool previous = look == cell->m_previousLook && cell->m_previousBitmap.size() == cell->m_pbitmap.size();
+    // The picture now shown becomes the previous one; the one before it
+    // is either shown again or painted over.
+    std::swap(cell->m_pbitmap, cell->m_previousBitmap);
+    std::swap(cell->m_look, cell->m_previousLook);
+    if (previous)
+        return true;
+    if (cell->m_pbitmap.size() != cell->m_previousBitmap.size())
+        cell->m_pbitmap = QImage(cell->m_previousBitmap.size(), cell->m_previousBitmap.format());
+    cell->m_look = look;
+    return false;
+}
+
+bool CSVGDocument::paintCell(AreaManager* cell, const CSVGMatrix& cellMatrix)
+{
+    // A cell whose shapes look as its picture (or the picture before it)
+    // shows them is not painted again.
+    const QTransform transform = global.SVGMatrixToQTransform(cellMatrix);
+    const std::vector<CSVGElementShape*> shapes = cellShapes(cell);
+    if (showCellLook(cell, cellLook(shapes, transform, cell->m_pbitmap.size())))
+        return true;
+    if (!cell->m_pbitmap.isNull())
+        cell->m_pbitmap.fill(Qt::transparent);
+    QPainter cellPainter(&cell->m_pbitmap);
+    if (!cellPainter.isActive()) {
+        qCWarning(lcDorvik) << "CSVGDocument::areapainter: QPainter failed to initialize!";
+        cell->m_look = AreaManager::Look();
+        return false;
+    }
+    setHints(cellPainter, true);
+    cellPainter.setTransform(transform);
+    paintShapes(shapes, cellPainter, cellMatrix);
+    return true;
+}
+
+void CSVGDocument::paintCellShapes(AreaManager* cell, QPainter& painter, const CSVGMatrix& matrix)
+{
+    paintShapes(cellShapes(cell), painter, matrix);
+}
+
+void CSVGDocument::paintShapes(const std::vector<CSVGElementShape*>& shapes, QPainter& painter,
+                               const CSVGMatrix& matrix)
+{
     for (CSVGElementShape* shape : shapes) {
         if (!shape) {
             qCWarning(lcDorvik) << "Null shape element found!";
@@ -121,6 +205,8 @@ void CSVGDocument::Draw(QPainter* painter)
             // Too large to cache at this zoom: paint the cell's shapes
             // straight onto the canvas, clipped to the cell.
             cell->m_pbitmap = QImage();
+            cell->m_previousBitmap = QImage();
+            cell->m_look = cell->m_previousLook = AreaManager::Look();
             cell->m_dirty = false;
             painter->save();
             painter->setClipRect(onCanvas.intersected(view));
@@ -131,41 +217,40 @@ void CSVGDocument::Draw(QPainter* painter)
         }
         if (cell->m_pbitmap.isNull()) {
             cell->m_dirty = true;
-            cell->m_pbitmap = QImage(iw, ih, QImage::Format_ARGB32);
+            cell->m_look = AreaManager::Look();
+            // Premultiplied, as the background: the raster engine blends
+            // into it as it stands, where a plain ARGB picture has every
+            // pixel an outline touches converted there and back (drawing a
+            // thousand outlines takes half the time).
+            cell->m_pbitmap = QImage(iw, ih, QImage::Format_ARGB32_Premultiplied);
             cell->m_pbitmap.fill(Qt::transparent);
         }
-        if (cell->m_dirty.exchange(false)) {
-            if (!cell->m_pbitmap.isNull())
-                cell->m_pbitmap.fill(Qt::transparent);
-            QPainter cellPainter(&cell->m_pbitmap);
-            if (!cellPainter.isActive()) {
-                qCWarning(lcDorvik) << "CSVGDocument::areapainter: QPainter failed to initialize!";
-                continue;
-            }
-            setHints(cellPainter, true);
-            cellPainter.setTransform(global.SVGMatrixToQTransform(cellMatrix));
-            paintCellShapes(cell, cellPainter, cellMatrix);
-        }
+        if (cell->m_dirty.exchange(false) && !paintCell(cell, cellMatrix))
+            continue;
         if (m_layerbottomImage.isNull())
             continue;
         const int px = static_cast<int>(x + 0.5);
         const int py = static_cast<int>(y + 0.5);
-        QImage piece = m_layerbottomImage.copy(px, py, iw, ih);
-        if (piece.isNull())
+        // The background under the cell (transparent beyond the view), then
+        // the cell's picture over it.
+        if (!clearLayer(m_cellPiece, QSize(iw, ih), m_layerbottomImage.format()))
             continue;
         {
-            QPainter piecePainter(&piece);
+            QPainter piecePainter(&m_cellPiece);
             if (!piecePainter.isActive()) {
                 qCWarning(lcDorvik) << "CSVGDocument::painterbg: QPainter failed to initialize!";
                 continue;
             }
+            piecePainter.setCompositionMode(QPainter::CompositionMode_Source);
+            piecePainter.drawImage(0, 0, m_layerbottomImage, px, py, iw, ih);
+            piecePainter.setCompositionMode(QPainter::CompositionMode_SourceOver);
             setHints(piecePainter, true);
             if (cell->m_pbitmap.isNull())
                 qCWarning(lcDorvik) << "pManager->m_pbitmap is null!";
             else
                 piecePainter.drawImage(0, 0, cell->m_pbitmap);
         }
-        painter->drawImage(px, py, piece);
+        painter->drawImage(px, py, m_cellPiece);
     }
 
     if (m_layertopImage.isNull())
@@ -179,12 +264,10 @@ void CSVGDocument::ReDrawBackground()
     if (!m_redrawBackground)
         return;
     m_redrawBackground = false;
-    m_layerbottomImage = QImage(m_viewWidth, m_viewHeight, QImage::Format_ARGB32);
-    if (m_layerbottomImage.isNull()) {
+    if (!clearLayer(m_layerbottomImage, QSize(m_viewWidth, m_viewHeight), QImage::Format_ARGB32_Premultiplied)) {
         qCWarning(lcDorvik) << "m_layerbottomImage failed to initialize!" << m_viewWidth << m_viewHeight;
         return;
     }
-    m_layerbottomImage.fill(Qt::transparent);
     QPainter painter(&m_layerbottomImage);
     if (!painter.isActive()) {
         qCWarning(lcDorvik) << "ReDrawBackground(): QPainter failed to initialize!";
@@ -201,12 +284,10 @@ void CSVGDocument::ReDrawForeground()
     if (!m_redrawForeground)
         return;
     m_redrawForeground = false;
-    m_layertopImage = QImage(m_viewWidth, m_viewHeight, QImage::Format_ARGB32);
-    if (m_layertopImage.isNull()) {
+    if (!clearLayer(m_layertopImage, QSize(m_viewWidth, m_viewHeight), QImage::Format_ARGB32)) {
         qCWarning(lcDorvik) << "m_layertopImage failed to initialize!" << m_viewWidth << m_viewHeight;
         return;
     }
-    m_layertopImage.fill(Qt::transparent);
     QPainter painter(&m_layertopImage);
     if (!painter.isActive()) {
         qCWarning(lcDorvik) << "ReDrawForeground(): QPainter failed to initialize!";
@@ -302,7 +383,8 @@ void CSVGDocument::DrawAll(QPainter* painter, const CSVGMatrix& matrix)
 {
     if (!painter || !m_root)
         return;
-    painter->resetTransform();
+    // Shapes draw in document units, as into a cell.
+    painter->setTransform(global.SVGMatrixToQTransform(matrix));
     for (CSVGElement* child : m_root->childList())
         if (child && child->IsShape())
             static_cast<CSVGElementShape*>(child)->Draw(painter, &matrix);

@@ -9,6 +9,7 @@
 // containers and the transform bookkeeping shared by all canvas elements.
 
 #include "SVGElementStyleable.h"
+#include "SVGPlainLook.h"
 #include "SVGPointF.h"
 #include "SVGRectF.h"
 
@@ -61,6 +62,12 @@ public:
     virtual int HitTest(int x, int y, const CSVGMatrix* matrix);
     virtual void resetPath();
     virtual void calBBox();
+
+    // The shape's look when Draw paints it plainly, as Draw would paint it
+    // now (and with what Draw does to the shape's flags); false for a shape
+    // drawn another way: containers, merges drawing their children, uses,
+    // pictures, texts, clipped shapes and fills of a paint server.
+    bool plainLook(PlainLook& look);
 
     // Installs the clip paths of this element and its enclosing groups.
     void DoClipPath(QPainter* painter, const CSVGMatrix& matrix);

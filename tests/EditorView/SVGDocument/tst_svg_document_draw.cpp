@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 using namespace fixtures;
@@ -49,6 +51,35 @@ TestRect* filled(CSVGDocument& doc, float x, float y, float w, float h, const st
     // The canvas paints a plain-colour fill only for the filled cut types.
     r->setAttribute(L"ctype", L"_ct_jc", false);
     return r;
+}
+
+// A path element of the root: `d` with a fill and a cut type.
+CSVGElement* addPath(CSVGDocument& doc, const std::wstring& d, const std::wstring& fill, const std::wstring& ctype)
+{
+    CSVGElement* e = doc.createElement(L"path");
+    e->setAttribute(L"id", doc.GenerateId(L"path"), true);
+    e->setAttribute(L"d", d, true);
+    e->setAttribute(L"fill", fill, true);
+    e->setAttribute(L"ctype", ctype, true);
+    static_cast<CSVGElementShape*>(e)->resetPath();
+    doc.updateParentElementRect(e, true, nullptr);
+    doc.GetRootSVGElement()->addChild(e, true, true);
+    return e;
+}
+
+// The largest difference of a channel between two pictures of one size.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    int largest = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return largest;
 }
 
 }  // namespace
@@ -323,6 +354,119 @@ private slots:
         QCOMPARE(unknown->drawCount, 1);
     }
 
+    void cellsShowWhatDirectDrawingShows_data()
+    {
+        QTest::addColumn<float>("zoom");
+        QTest::newRow("zoom 1") << 1.0f;
+        QTest::newRow("zoom 2") << 2.0f;
+    }
+
+    // The frame, put together from the cells' pictures over the background,
+    // shows what drawing every shape straight onto the background shows:
+    // antialiased edges, colours seen through half-transparent fills and
+    // shapes across the border of two cells alike: apart by no more than
+    // the rounding of blending in two steps.
+    void cellsShowWhatDirectDrawingShows()
+    {
+        QFETCH(float, zoom);
+        CSVGDocument doc;
+        doc.Resize(760, 360);
+        doc.setScreenSVGMat(CSVGMatrix(zoom, 0, 0, zoom, 20, 20));
+        // Across the first cell's right border (284 units) and overlapping.
+        addPath(doc, L"M 230 40 L 330 60 L 300 150 L 250 120 Z", L"#3080C0", L"_ct_jc");
+        CSVGElement* red =
+            addPath(doc, L"M 260 30 C 360 30 360 130 260 130 C 160 130 160 30 260 30 Z", L"#C82828", L"_ct_jc");
+        red->setAttribute(L"fill-opacity", L"0.45", true);
+        static_cast<CSVGElementShape*>(red)->resetPath();
+        addPath(doc, L"M 20 20 L 120 70 L 60 140 Z", L"#20A040", L"_ct_ck");  // dashed, not filled
+        addPath(doc, L"M 100 10 L 180 90", L"none", L"_ct_hb");
+        CSVGElement* root = doc.GetRootSVGElement();
+        doc.ResettoAreaIfChange(root);
+        doc.ReSetAllElementIndex();
+
+        QImage frame(760, 360, QImage::Format_ARGB32_Premultiplied);
+        frame.fill(Qt::transparent);
+        {
+            QPainter painter(&frame);
+            doc.Draw(&painter);
+        }
+        QImage direct = doc.backgroundLayer().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter painter(&direct);
+            painter.setRenderHint(QPainter::Antialiasing);
+            const CSVGMatrix screen = doc.getScreenSVGMat();
+            painter.setTransform(QTransform(screen.a, screen.b, screen.c, screen.d, screen.e, screen.f));
+            for (CSVGElement* child : root->childList())
+                static_cast<CSVGElementShape*>(child)->Draw(&painter, &screen);
+            painter.resetTransform();
+            painter.drawImage(0, 0, doc.foregroundLayer());
+        }
+        const int apart = largestDifference(frame, direct);
+        QVERIFY2(apart <= 3, qPrintable(QStringLiteral("the frame differs by %1").arg(apart)));
+        // The shapes are there: the blue, the red seen over the background
+        // and over the blue.
+        const auto near = [&](float x, float y, QColor expected) {
+            const QColor c = frame.pixelColor(int(20 + zoom * x), int(20 + zoom * y));
+            return std::abs(c.red() - expected.red()) <= 3 && std::abs(c.green() - expected.green()) <= 3
+                   && std::abs(c.blue() - expected.blue()) <= 3;
+        };
+        QVERIFY(near(295, 140, QColor(0x30, 0x80, 0xC0)));
+        QVERIFY(near(200, 80, QColor(227, 156, 156)));
+        QVERIFY(near(280, 90, QColor(116, 88, 124)));
+    }
+
+    // A step taken back shows the cell's picture from before the step
+    // again, without drawing a shape; a shape whose look changed is drawn
+    // again whatever pictures the cell keeps.
+    void aStepTakenBackShowsThePictureBefore()
+    {
+        CSVGDocument doc;
+        doc.Resize(400, 300);
+        CSVGElement* root = doc.GetRootSVGElement();
+        TestRect* red = filled(doc, 10, 10, 50, 50, L"red", L"#FF0000");
+        TestRect* blue = filled(doc, 30, 30, 50, 50, L"blue", L"#0000FF");
+        root->addChild(red, true, false);
+        root->addChild(blue, true, false);
+        const auto frame = [&doc, root] {
+            doc.ResettoAreaIfChange(root);
+            doc.ReSetAllElementIndex();
+            QImage canvas = blank(400, 300);
+            QPainter painter(&canvas);
+            doc.Draw(&painter);
+            return canvas;
+        };
+        const QImage before = frame();
+        QCOMPARE(before.pixelColor(90, 90), QColor(0, 0, 255));
+
+        // The step: blue gives way to green.
+        root->removeChildOnly(blue);
+        doc.ReMoveElementFromArea(blue);
+        std::unique_ptr<TestRect> outOfTree(blue);
+        TestRect* green = filled(doc, 30, 30, 50, 50, L"green", L"#00FF00");
+        root->addChild(green, true, false);
+        const QImage stepped = frame();
+        QCOMPARE(stepped.pixelColor(90, 90), QColor(0, 255, 0));
+        QCOMPARE(red->drawCount, 2);
+
+        // Taken back: the picture from before, no shape drawn.
+        root->removeChildOnly(green);
+        doc.ReMoveElementFromArea(green);
+        outOfTree.release();
+        outOfTree.reset(green);
+        root->addChild(blue, true, false);
+        QCOMPARE(frame(), before);
+        QCOMPARE(red->drawCount, 2);
+        QCOMPARE(blue->drawCount, 1);
+
+        // Red turns cyan: drawn again, though the shapes are the same.
+        red->setAttribute(L"fill", L"#00FFFF", true);
+        doc.AddElementToArea(red);
+        const QImage recoloured = frame();
+        QCOMPARE(red->drawCount, 3);
+        QCOMPARE(recoloured.pixelColor(35, 35), QColor(0, 255, 255));
+        QCOMPARE(recoloured.pixelColor(90, 90), QColor(0, 0, 255));
+    }
+
     void largeCellsAreNotCached()
     {
         CSVGDocument doc;
@@ -347,8 +491,11 @@ private slots:
         CSVGDocument doc;
         doc.Resize(400, 300);
         TestRect* r = filled(doc, 0, 0, 20000, 20000, L"r", L"#FF0000");
+        TestRect* far = filled(doc, 100000, 100000, 50000, 50000, L"far", L"#00FF00");
         doc.GetRootSVGElement()->addChild(r, true, false);
+        doc.GetRootSVGElement()->addChild(far, true, false);
         doc.AddElementToArea(r);
+        doc.AddElementToArea(far);
         const size_t filedCells = doc.areaList().size();
         doc.setScreenSVGMat(CSVGMatrix(0.001f, 0, 0, 0.001f, 20, 20));
         QImage canvas = blank(400, 300);
@@ -358,7 +505,11 @@ private slots:
         }
         QCOMPARE(doc.areaList().size(), filedCells);  // no cell made for the view
         QVERIFY(r->drawCount > 0);
+        // Each where the view's matrix puts it: red over 20..40, green over
+        // 120..170, the background elsewhere.
         QCOMPARE(canvas.pixelColor(30, 30), QColor(255, 0, 0));
+        QCOMPARE(canvas.pixelColor(145, 145), QColor(0, 255, 0));
+        QCOMPARE(canvas.pixelColor(300, 250), doc.backgroundLayer().pixelColor(300, 250));
     }
 
     void inactivePainter()
