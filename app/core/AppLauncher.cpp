@@ -143,8 +143,10 @@ void AppLauncher::releaseEditorWindow()
 
 void AppLauncher::shutdown()
 {
-    if (!editorEngineState)
+    if (!editorEngineState) {
+        JxMainFrame::install()->release();
         return;
+    }
     releaseEditorWindow();
     editorEngineState = nullptr;
     hardExitRequested = true;

@@ -296,8 +296,10 @@ std::function<QString()>& CCaptchaWidget::languageProvider()
 
 QWebEngineProfile* CCaptchaWidget::sharedProfile()
 {
-    // Never deleted: it goes with the process, after the web engine.
-    static QWebEngineProfile* const profile = new QWebEngineProfile;
+    // Owned by the default profile, which the web engine deletes at its own
+    // end (after every page was deleted, before the application object
+    // goes), so this one outlives every captcha page and goes with it.
+    static QWebEngineProfile* const profile = new QWebEngineProfile(QWebEngineProfile::defaultProfile());
     return profile;
 }
 
