@@ -143,10 +143,8 @@ void AppLauncher::releaseEditorWindow()
 
 void AppLauncher::shutdown()
 {
-    if (!editorEngineState) {
-        JxMainFrame::install()->release();
+    if (!editorEngineState)
         return;
-    }
     releaseEditorWindow();
     editorEngineState = nullptr;
     hardExitRequested = true;

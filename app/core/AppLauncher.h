@@ -23,11 +23,8 @@ public:
     // and prepares the chosen editor; false only when the QML editor fails to
     // start (the start page is then closed and deleted).
     static bool start(QApplication& app, QTranslator& translator, const QString& i18nName, QString& machine);
-    // End-of-run clean-up, after the main loop and before the application
-    // object goes. The widget editor: the frame's windows and their web pages
-    // are deleted (JxMainFrame::release). The QML editor: releases its
-    // window, forgets the engine (not deleted: the process ends hard) and
-    // requests the hard exit.
+    // End-of-run clean-up of the QML editor: releases its window, forgets the
+    // engine (not deleted: the process ends hard) and requests the hard exit.
     static void shutdown();
     // Releases the QML editor's main window (application about to quit).
     static void prepareQuit();

@@ -335,22 +335,6 @@ void JxMainFrame::closeMainWindow()
         m_mainWindow->closeWebView();
 }
 
-void JxMainFrame::release()
-{
-    // Without parent: deleted here, not with the login manager (a child of
-    // the frame).
-    if (m_loginMgr)
-        delete m_loginMgr->captchaWindow();
-    if (!m_mainWindow)
-        return;
-    // The pool's views may sit outside the window (the pool belongs to the
-    // frame): they go first, then the window with the rest of its pages.
-    m_mainWindow->releaseWebViews();
-    JxMainWindow* window = m_mainWindow;
-    m_mainWindow = nullptr;
-    delete window;
-}
-
 void JxMainFrame::sendMsg(const QString& page, const QString& method, const QString& payload)
 {
     if (JxWebCommon* shared = Jxen::CommonManager::Instance())

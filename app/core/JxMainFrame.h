@@ -75,13 +75,6 @@ public:
     void init(QTranslator* translator, const QString& i18nName, bool show);
     void showMainWindow(bool show);
     void closeMainWindow();
-    // The program ends: the windows that hold web pages (the main window
-    // with every page in it, the captcha window) are deleted now, while the
-    // application object and the web engine's profiles still exist. The
-    // frame itself outlives the application object; nothing of the web
-    // engine is left for it to destroy then. Runs once; later calls do
-    // nothing.
-    void release();
     JxMainWindow* getMainWindow() const { return m_mainWindow; }
     JxUpdateWindow* getUpdateWindow() const { return m_updateWindow; }
 

@@ -3,7 +3,6 @@
 
 #include "jxmainwindow.h"
 
-#include "AIChatController.h"
 #include "JxConfigManager.h"
 #include "JxAccountManager.h"
 #include "JxWebCommon.h"
@@ -115,11 +114,6 @@ JxMainWindow::~JxMainWindow()
 {
     qCDebug(lcDorvik) << "====delete JxMainWindow====";
     removeEventFilter(this);
-    // The AI chat's scenes bind to their controller, an earlier child: they
-    // go first, so no binding reads a controller already gone.
-    delete m_aiChatWidget.data();
-    if (m_aiChatController)
-        delete m_aiChatController->previewWindow();
     disconnect(m_needSaveConnection);
     for (const QMetaObject::Connection& connection : qAsConst(m_jsInitConnections))
         disconnect(connection);

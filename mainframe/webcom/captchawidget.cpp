@@ -296,10 +296,8 @@ std::function<QString()>& CCaptchaWidget::languageProvider()
 
 QWebEngineProfile* CCaptchaWidget::sharedProfile()
 {
-    // Owned by the default profile, which the web engine deletes at its own
-    // end (after every page was deleted, before the application object
-    // goes), so this one outlives every captcha page and goes with it.
-    static QWebEngineProfile* const profile = new QWebEngineProfile(QWebEngineProfile::defaultProfile());
+    // Never deleted: it goes with the process, after the web engine.
+    static QWebEngineProfile* const profile = new QWebEngineProfile;
     return profile;
 }
 

@@ -39,9 +39,7 @@
 #include "JxMainFrameDeviceHost.h"
 #include "JxSaveDialog.h"
 #include "ProjectSaveWorker.h"
-#include "JxSignInWindow.h"
 #include "JxUserInfoViewMgr.h"
-#include "SubBridge.h"
 #include "device_connection_view.h"
 #include "device_manager.h"
 #include "editorview.h"
@@ -204,19 +202,6 @@ class FirstRunSteps : public QObject {
 
     road::RoadApp& app() { return road::RoadApp::instance(); }
     JxMainWindow* window() { return app().window(); }
-
-    // The first screens passed (the M74 chosen), the connection dialog that
-    // leaving the guide opens without a machine closed, a new canvas shown.
-    void newCanvasPastFirstScreens()
-    {
-        QVERIFY(app().passFirstScreens(QStringLiteral("M74")));
-        if (JxMainFrameDeviceHost* devices = app().frame()->m_deviceHost)
-            if (DeviceConnectionView* dialog = devices->connectionView())
-                if (dialog->isVisible())
-                    QVERIFY(road::clickWidget(dialog->findChild<QWidget*>(QStringLiteral("btnClose"))));
-        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("New canvas")));
-        QTRY_VERIFY_WITH_TIMEOUT(app().designWindow() && app().designWindow()->isVisible(), kStepMs);
-    }
 
     // The make road on the simulated K8 up to "All done!", mat after mat,
     // and the cut compared with the canvas.
@@ -502,30 +487,17 @@ private slots:
         QVERIFY(app().quitByCloseButton());
     }
 
-    // The pages a new user meets on the first day (a provider's sign-in
-    // window, left open; the home page; the canvas with AI Creation beside
-    // it), then the main window's close button: the scenario reads what the
-    // program says while it ends.
-    void pagesOpenThenClose()
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(jxSubWinManager::instance()->getQQuickWindow()
-                                     && jxSubWinManager::instance()->getQQuickWindow()->isVisible(),
-                                 kStepMs);
-        QVERIFY(road::clickQuickText(QStringLiteral("Continue with Google"), kStepMs));
-        QTRY_VERIFY_WITH_TIMEOUT(jxSubWinManager::instance()->getSubBridge()->signInWindow()
-                                     && jxSubWinManager::instance()->getSubBridge()->signInWindow()->isVisible(),
-                                 kStepMs);
-        ROAD_STEP(newCanvasPastFirstScreens());
-        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("AI Creation")));
-        QTRY_VERIFY_WITH_TIMEOUT(window()->aiChatWidget() && window()->aiChatWidget()->isVisible(), kStepMs);
-        QVERIFY(app().quitByCloseButton());
-    }
-
     // A canvas that was never saved by name, written by the auto-save;
     // then the test kills the program.
     void drawAndWait()
     {
-        ROAD_STEP(newCanvasPastFirstScreens());
+        QVERIFY(app().passFirstScreens(QStringLiteral("M74")));
+        if (JxMainFrameDeviceHost* devices = app().frame()->m_deviceHost)
+            if (DeviceConnectionView* dialog = devices->connectionView())
+                if (dialog->isVisible())
+                    QVERIFY(road::clickWidget(dialog->findChild<QWidget*>(QStringLiteral("btnClose"))));
+        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("New canvas")));
+        QTRY_VERIFY_WITH_TIMEOUT(app().designWindow() && app().designWindow()->isVisible(), kStepMs);
         QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Heart")));
         QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Hexagon")));
         QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), 2, kStepMs);
@@ -582,15 +554,14 @@ class TestRoadFirstRun : public QObject {
     QProcess m_windowManager;
 
     // Runs one step of the program in a child process on the home folder.
-    static QProcess* startStep(const QString& step, const QString& home,
-                               QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels)
+    static QProcess* startStep(const QString& step, const QString& home)
     {
         auto* child = new QProcess;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DORVIK_ROAD_PHASE"), step);
         env.insert(QStringLiteral("DORVIK_ROAD_HOME"), home);
         child->setProcessEnvironment(env);
-        child->setProcessChannelMode(channels);
+        child->setProcessChannelMode(QProcess::ForwardedChannels);
         child->start(QCoreApplication::applicationFilePath(), QStringList());
         return child;
     }
@@ -647,36 +618,6 @@ private slots:
         QVERIFY(home.isValid());
         QVERIFY(runStep(QStringLiteral("wizardAfterFinishingTheGuide"), home.path()));
         QVERIFY(runStep(QStringLiteral("noGuideOnTheNextStart"), home.path()));
-    }
-
-    // Closed by its close button, the program ends with status 0 and leaves
-    // nothing of the web engine (a page, a scene bound to a controller) to
-    // be destroyed after the pages' profile or the application object.
-    void closingEndsCleanly()
-    {
-        QTemporaryDir home;
-        QVERIFY(home.isValid());
-        std::unique_ptr<QProcess> child(
-            startStep(QStringLiteral("pagesOpenThenClose"), home.path(), QProcess::MergedChannels));
-        QVERIFY(child->waitForStarted(kStepMs));
-        QByteArray output;
-        const bool ended = testsupport::waitUntil(
-            [&] {
-                output += child->readAll();
-                return child->state() == QProcess::NotRunning;
-            },
-            kRunMs);
-        output += child->readAll();
-        if (!ended)
-            child->kill();
-        QVERIFY2(ended, output.right(4000).constData());
-        const int end = output.lastIndexOf("Finished testing of");
-        QVERIFY2(end >= 0, output.right(4000).constData());
-        const QByteArray afterSteps = output.mid(end);
-        QVERIFY2(!output.contains("still not deleted"), afterSteps.constData());
-        QVERIFY2(!afterSteps.contains("TypeError"), afterSteps.constData());
-        QVERIFY2(child->exitStatus() == QProcess::NormalExit, afterSteps.constData());
-        QCOMPARE(child->exitCode(), 0);
     }
 
     void unsavedCanvasSurvivesAKill()

@@ -40,7 +40,6 @@
 #include "makepagewindow.h"
 #include "view_mainwindow.h"
 #include "UploadDBManager.h"
-#include "WorkerThreadEnd.h"
 #include "UploadPageWindow.h"
 #include "ImageEditPageView.h"
 #include "WindowTabButton.h"
@@ -62,7 +61,6 @@
 #include <QTest>
 #include <QUrl>
 #include <QWebEnginePage>
-#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 namespace road {
@@ -91,18 +89,6 @@ bool& newUserStart()
 {
     static bool asNewUser = false;
     return asNewUser;
-}
-
-// The program's end after its main loop (main() steps 15 and 16): its
-// windows with their web pages, the workers they let go and the sub-windows'
-// manager go while the application object still exists. The tests end
-// without a loop, so this runs as the application object is being
-// destroyed, before the web engine ends itself there.
-void endOfRun()
-{
-    AppLauncher::shutdown();
-    Jxen::waitForReleasedWorkerThreads();
-    jxSubWinManager::destroyInstance();
 }
 
 }  // namespace
@@ -161,11 +147,6 @@ bool RoadApp::start()
         }
     }
     config->setValue(Jxen::DeviceAdapterK7::linkKeySettingName(), QString::fromLatin1(kK7LinkKey));
-    // Routines run as the application object goes in the reverse order of
-    // their adding: the web engine (made here at the latest) adds its own end
-    // first, so the program's end runs before it.
-    QWebEngineProfile::defaultProfile();
-    qAddPostRoutine(endOfRun);
     const bool started = startsAsNewUser() ? startNewUser() : startPrepared();
     if (!started)
         return false;
