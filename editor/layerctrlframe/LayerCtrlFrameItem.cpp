@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpacerItem>
@@ -52,17 +53,41 @@ QString icon(const char* name)
     return kIconDir + QLatin1String(name);
 }
 
+// The pictures every row shares. They are let go as the application object
+// goes: pixmaps destroyed after it, among the process's last destructors,
+// would reach the painting system already torn down.
+struct RowPictures {
+    QHash<QString, QIcon> icons;
+    QPixmap group;
+};
+
+RowPictures& rowPictures()
+{
+    static RowPictures pictures;
+    static const bool releasedAtEnd = (qAddPostRoutine([] { rowPictures() = RowPictures(); }), true);
+    Q_UNUSED(releasedAtEnd)
+    return pictures;
+}
+
 // The row's button icons, one shared icon per picture: every row showing it
 // draws from the same decoded pixmaps (reading the picture again for each of
 // a thousand rows took most of a row's making).
 const QIcon& rowIcon(const char* name)
 {
-    static QHash<QString, QIcon> icons;
+    QHash<QString, QIcon>& icons = rowPictures().icons;
     const QString path = icon(name);
     auto it = icons.find(path);
     if (it == icons.end())
         it = icons.insert(path, QIcon(path));
     return it.value();
+}
+
+const QPixmap& groupPicture()
+{
+    QPixmap& group = rowPictures().group;
+    if (group.isNull())
+        group = QPixmap(icon("group.png"));
+    return group;
 }
 
 
@@ -106,8 +131,7 @@ void LayerCtrlFrameItem::initWin()
 
     m_thumbnailLabel = new QLabel(this);
     m_thumbnailLabel->setFixedSize(kThumbnailSize, kThumbnailSize);
-    static const QPixmap group(icon("group.png"));
-    m_thumbnailLabel->setPixmap(group);
+    m_thumbnailLabel->setPixmap(groupPicture());
 
     // Transparent without border through the program's style sheet
     // ("ItemLabel", "LAYER_ROW_BUTTONS"): a sheet of its own on every row
