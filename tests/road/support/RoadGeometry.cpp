@@ -328,13 +328,12 @@ QPainterPath filledPath(const QList<Outline>& outlines, const QPointF& shift)
     return path;
 }
 
-// The area both paths cover (each by its own fill rule) over the area either
-// covers, as they lie, on a grid of at most 1000 cells along the longer side
-// of their boxes; a band of `tolerance` on either side of the second path's
-// outlines is left out of both.
-double sharedArea(const QPainterPath& first, const QPainterPath& second, double tolerance)
+double overlapShareAsGiven(const QList<Outline>& received, const QList<Outline>& expected, double tolerance)
 {
-    const QRectF frame = first.boundingRect().united(second.boundingRect());
+    const QRectF a = boundsOf(received);
+    const QRectF b = boundsOf(expected);
+    const QPointF shift = a.center() - b.center();
+    const QRectF frame = a.united(b.translated(shift));
     if (frame.isEmpty())
         return 0;
     const double cell = std::max(frame.width(), frame.height()) / 1000.0;
@@ -353,14 +352,15 @@ double sharedArea(const QPainterPath& first, const QPainterPath& second, double 
         painter.end();
         return image;
     };
-    const QImage a = draw(first, false);
-    const QImage b = draw(second, false);
-    const QImage left = tolerance > 0 ? draw(second, true) : QImage();
+    const QPainterPath shifted = filledPath(expected, shift);
+    const QImage first = draw(filledPath(received, QPointF()), false);
+    const QImage second = draw(shifted, false);
+    const QImage left = tolerance > 0 ? draw(shifted, true) : QImage();
     qint64 both = 0;
     qint64 either = 0;
     for (int y = 0; y < size.height(); ++y) {
-        const uchar* p = a.constScanLine(y);
-        const uchar* q = b.constScanLine(y);
+        const uchar* p = first.constScanLine(y);
+        const uchar* q = second.constScanLine(y);
         const uchar* out = left.isNull() ? nullptr : left.constScanLine(y);
         for (int x = 0; x < size.width(); ++x) {
             if (out && out[x] >= 128)
@@ -370,12 +370,6 @@ double sharedArea(const QPainterPath& first, const QPainterPath& second, double 
         }
     }
     return either > 0 ? double(both) / double(either) : 0;
-}
-
-double overlapShareAsGiven(const QList<Outline>& received, const QList<Outline>& expected, double tolerance)
-{
-    const QPointF shift = boundsOf(received).center() - boundsOf(expected).center();
-    return sharedArea(filledPath(received, QPointF()), filledPath(expected, shift), tolerance);
 }
 
 }  // namespace
@@ -391,11 +385,6 @@ double overlapShare(const QList<Outline>& received, const QList<Outline>& expect
                          overlapShareAsGiven(received, quarterTurned(quarterTurned(once)), tolerance)});
     }
     return best;
-}
-
-double overlapShareInPlace(const QPainterPath& received, const QPainterPath& expected)
-{
-    return sharedArea(received, expected, 0);
 }
 
 GeometryReport compareOutlines(const QList<Outline>& received, const QList<Outline>& expected, Placement placement,
