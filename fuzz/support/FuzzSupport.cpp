@@ -18,11 +18,16 @@
 // configuration for the life of the process once the first font is loaded;
 // Qt 5.15's JSON parser loses the containers of an object's duplicate keys
 // ({"a":[1],"a":[2]} leaks the first array), a fault of the library that
-// every reader of outside JSON meets.
+// every reader of outside JSON meets; and what Qt's platform plugin and the
+// web engine's shared GL context keep of a deleted application object (the
+// screens, the cursor and their connections), which the replays delete at
+// their end.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig.so\n"
-           "leak:QJsonDocument::fromJson\n";
+           "leak:QJsonDocument::fromJson\n"
+           "leak:QGuiApplicationPrivate::createPlatformIntegration\n"
+           "leak:QtWebEngineCore::initialize\n";
 }
 
 // Allocation stacks that reach QJsonDocument::fromJson: Debian's Qt keeps
