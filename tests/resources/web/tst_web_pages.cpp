@@ -20,6 +20,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QUrlQuery>
 #include <QWebEnginePage>
 
@@ -301,6 +302,43 @@ private slots:
         host.calls.clear();
         evalJs("MainPage", script);
         QVERIFY2(waitForCall(call), qPrintable(host.calls.join('\n')));
+    }
+
+    // A page the main page opens because the program said so is marked
+    // "unasked" (arriving late, it must not cancel a tab the user clicked
+    // meanwhile); one the user opened from the page is not.
+    void pageOpensTellWhoAskedForThem_data()
+    {
+        QTest::addColumn<QString>("method");  // sent by the program; empty: the payload is a click on the page
+        QTest::addColumn<QString>("payload");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("guide ends") << "stopGuideToMainPage"
+                                    << ""
+                                    << R"(showTargetPage:0,{"unasked":true})";
+        QTest::newRow("project loaded") << "ProjectLoadingCompleted"
+                                        << "2"
+                                        << R"(showTargetPage:1,{"unasked":true})";
+        QTest::newRow("unsaved work at the start") << "onGetConfigValue"
+                                                   << R"({"app/existenceProject":"true"})"
+                                                   << R"(showTargetPage:1,{"unasked":true})";
+        QTest::newRow("home from the canvas") << "" << click("#canvasHomeBtn") << "showTargetPage:0,";
+        QTest::newRow("new canvas") << "" << click("#newCanvasBtn") << "showTargetPage:1,";
+    }
+
+    void pageOpensTellWhoAskedForThem()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, payload);
+        QFETCH(QString, call);
+        Page& main = page("MainPage");
+        host.calls.clear();
+        if (method.isEmpty())
+            evalJs("MainPage", payload);
+        else
+            main.bridge->sendToJs(method, payload);
+        QVERIFY2(waitForCall(QStringLiteral("showTargetPage:")), qPrintable(host.calls.join('\n')));
+        const QStringList opens = host.calls.filter(QRegularExpression(QStringLiteral("^showTargetPage:")));
+        QCOMPARE(opens, QStringList{call});
     }
 
     // The program only shows its home page for the page's Home: the page

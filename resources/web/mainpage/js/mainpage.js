@@ -52,6 +52,13 @@ dorvikPages.register('MainPage', function (root) {
     showView(page === 0 ? 'home' : 'canvas');
   }
 
+  // A page of the window opened because the program said so, not for a
+  // click of the user: the answer may come late, and then it must not
+  // cancel a tab the user clicked meanwhile ("unasked").
+  function followProgram(page) {
+    dorvikBridge.call('showTargetPage', page, JSON.stringify({ unasked: true }));
+  }
+
   // The notice line; kind names a notice that an event withdraws later
   // ('disconnected': the machine's connection, withdrawn when it connects
   // again or when the user leaves the make page).
@@ -334,7 +341,7 @@ dorvikPages.register('MainPage', function (root) {
   // shows the canvas page with it.
   on('ProjectLoadingCompleted', function (payload) {
     notice('');
-    if (payload !== '0') dorvikBridge.call('showTargetPage', 1, '');
+    if (payload !== '0') followProgram(1);
     showView('canvas');
   });
   // A save that something waits for (the program's end, the canvas tab's
@@ -429,7 +436,7 @@ dorvikPages.register('MainPage', function (root) {
     state.guide = false;
     guide.stop();
     document.body.classList.remove('guide');
-    dorvikBridge.call('showTargetPage', 0, '');
+    followProgram(0);
     showView('home');
   });
   // The first guide: the page leads it from the home page (guide.js).
@@ -547,7 +554,7 @@ dorvikPages.register('MainPage', function (root) {
     var reply = dorvikBridge.object(payload, 'onGetConfigValue');
     if (!reply || !Object.prototype.hasOwnProperty.call(reply, UNSAVED_KEY)) return;
     if (reply[UNSAVED_KEY] !== 'true' || state.guide) return;
-    dorvikBridge.call('showTargetPage', 1, '');
+    followProgram(1);
     send('showDefaultCanvasProject', {});
     showView('canvas');
     notice(t('canvas_restored'));
