@@ -146,10 +146,36 @@ dorvikPages.register('MainPage', function (root) {
     ]);
   }
 
-  function renderProjects() {
+  // The cards follow the list the program answered; a project unchanged
+  // since the last answer keeps its card. Each visit of the home view asks
+  // for the list again: a card rebuilt for the same project would be taken
+  // from under the pointer while the user clicks its Open. All are built
+  // anew for a change of language.
+  function renderProjects(anew) {
     var grid = $('projectGrid');
-    grid.textContent = '';
-    state.projects.forEach(function (project) { grid.appendChild(projectCard(project)); });
+    if (anew) grid.textContent = '';
+    var kept = {};
+    Array.prototype.forEach.call(grid.children, function (card) {
+      (kept[card.projectText] = kept[card.projectText] || []).push(card);
+    });
+    var cards = state.projects.map(function (project) {
+      var text = JSON.stringify(project);
+      var card = kept[text] && kept[text].shift();
+      if (!card) {
+        card = projectCard(project);
+        card.projectText = text;
+      }
+      return card;
+    });
+    Object.keys(kept).forEach(function (text) {
+      kept[text].forEach(function (card) { grid.removeChild(card); });
+    });
+    // In the list's order, moving no card that is in its place already.
+    var next = grid.firstChild;
+    cards.forEach(function (card) {
+      if (card === next) next = next.nextSibling;
+      else grid.insertBefore(card, next);
+    });
     dorvikPages.show('projectsLoading', !state.projectsLoaded);
     dorvikPages.show('projectsEmpty', state.projectsLoaded && state.projects.length === 0);
   }
@@ -608,7 +634,7 @@ dorvikPages.register('MainPage', function (root) {
       guide.relabel();
       renderDevice();
       renderUser();
-      renderProjects();
+      renderProjects(true);
       renderProjectName();
       renderLibrary();
       make.relabel();
