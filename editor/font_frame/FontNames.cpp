@@ -20,7 +20,7 @@ QString displayName(const QString& storedName)
 {
     if (storedName == defaultFontName())
         return QCoreApplication::translate("FontNames", "思源黑体");
-    return storedName;
+    return withoutFoundry(storedName);
 }
 
 QString withoutFoundry(const QString& family)

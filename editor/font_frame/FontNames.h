@@ -15,7 +15,8 @@ QString defaultFontName();
 // The family the built-in default font file provides.
 QString defaultFontFamily();
 // The name to show for a stored font name (the default font's in the
-// interface language, any other unchanged).
+// interface language, a font of the computer without its foundry, any
+// other unchanged).
 QString displayName(const QString& storedName);
 
 // Qt names a family installed from several foundries once per foundry

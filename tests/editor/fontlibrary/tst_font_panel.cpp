@@ -548,6 +548,8 @@ private slots:
         QFETCH(QString, family);
         QFETCH(QString, name);
         QCOMPARE(fontnames::withoutFoundry(family), name);
+        // The tool bar names a text's font so too.
+        QCOMPARE(fontnames::displayName(family), name);
     }
 
     // ---- Bookmarks -----------------------------------------------------------------------------------
