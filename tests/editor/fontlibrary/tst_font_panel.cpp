@@ -41,6 +41,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+
+#include <memory>
 #include <QStackedWidget>
 #include <QThread>
 
@@ -151,6 +153,21 @@ JxFontModel::FontMaterialInfo recent(const QString& id, const QString& date)
 
 class TestFontPanel : public QObject {
     Q_OBJECT
+
+    // A panel whose catalogue cannot be loaded (the server drops its
+    // requests), once it lists the computer's fonts; null if it does not.
+    std::unique_ptr<JxFontWidget> offlinePanel()
+    {
+        m_server.route("POST", kFilterPath, FakeResponse::dropped());
+        m_server.route("POST", kPagePath, FakeResponse::dropped());
+        auto panel = std::make_unique<JxFontWidget>();
+        QSignalSpy network(panel.get(), &JxFontWidget::networkError);
+        QListWidget* list = panel->localFontList();
+        if (!testsupport::waitUntil([&] { return network.count() >= 1 && list && list->count() > 1; }))
+            return nullptr;
+        return panel;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -462,13 +479,9 @@ private slots:
     // its name can be read.
     void localFontNamesCanBeRead()
     {
-        m_server.route("POST", kFilterPath, FakeResponse::dropped());
-        m_server.route("POST", kPagePath, FakeResponse::dropped());
-        JxFontWidget panel;
-        QSignalSpy network(&panel, &JxFontWidget::networkError);
-        QTRY_VERIFY(network.count() >= 1);
-        QListWidget* list = panel.localFontList();
-        QTRY_VERIFY(list->count() > 1);
+        const std::unique_ptr<JxFontWidget> panel = offlinePanel();
+        QVERIFY(panel);
+        QListWidget* list = panel->localFontList();
         const QFontDatabase database;
         int ownFont = 0;
         QStringList unreadable;
@@ -490,13 +503,9 @@ private slots:
     // are the names with a foundry that designs saved before.
     void computerFontsAreListedOncePerFamily()
     {
-        m_server.route("POST", kFilterPath, FakeResponse::dropped());
-        m_server.route("POST", kPagePath, FakeResponse::dropped());
-        JxFontWidget panel;
-        QSignalSpy network(&panel, &JxFontWidget::networkError);
-        QTRY_VERIFY(network.count() >= 1);
-        QListWidget* list = panel.localFontList();
-        QTRY_VERIFY(list->count() > 1);
+        const std::unique_ptr<JxFontWidget> panel = offlinePanel();
+        QVERIFY(panel);
+        QListWidget* list = panel->localFontList();
         QStringList rows;
         for (int i = 1; i < list->count(); ++i)
             rows << list->item(i)->text();
@@ -515,7 +524,7 @@ private slots:
         }
         const int row = rows.indexOf(name) + 1;
         QVERIFY2(row > 0, qPrintable(name));
-        QSignalSpy applied(&panel, &JxFontWidget::sig_fontData);
+        QSignalSpy applied(panel.get(), &JxFontWidget::sig_fontData);
         emit list->itemClicked(list->item(row));
         QCOMPARE(applied.count(), 1);
         const QString family = applied.at(0).at(2).toString();
