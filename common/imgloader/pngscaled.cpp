@@ -17,12 +17,14 @@
 #include "DorvikLog.h"
 
 #include <QLoggingCategory>
+#include <QThread>
 
 #include <libdeflate.h>
 #include <spng.h>
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <cmath>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -253,58 +255,74 @@ private:
     std::thread m_thread;  // last: started once the rest is set up
 };
 
-// Source rows added, one after another, into the target rows they overlap.
+// Source rows added, one after another, into the target rows they overlap:
+// those of the picture, or of a band of it, [firstTarget, endTarget).
 class RowShrinker {
 public:
-    RowShrinker(int sourceWidth, int sourceHeight, QImage& image)
-        : m_image(image),
-          m_across(columnsOf(sourceWidth, image.width())),
+    RowShrinker(int sourceWidth, int sourceHeight, QImage& image, int firstTarget = 0, int endTarget = -1)
+        : m_width(image.width()),
+          m_across(columnsOf(sourceWidth, m_width)),
           m_down(double(sourceHeight) / double(image.height())),
-          m_area(float(double(sourceWidth) / image.width() * m_down)),
+          m_area(float(double(sourceWidth) / m_width * m_down)),
           m_sourceWidth(sourceWidth),
           m_sourceHeight(sourceHeight),
-          m_shrunk(size_t(image.width()) + 1, Channels{0, 0, 0, 0}),
-          m_sums(size_t(image.width()), Channels{0, 0, 0, 0})
+          m_bits(image.bits()),
+          m_bytesPerLine(size_t(image.bytesPerLine())),
+          m_endTarget(endTarget < 0 ? image.height() : endTarget),
+          m_endRow(std::min(sourceHeight, int(std::ceil(m_endTarget * m_down)))),
+          m_shrunk(size_t(m_width) + 1, Channels{0, 0, 0, 0}),
+          m_sums(size_t(m_width), Channels{0, 0, 0, 0}),
+          m_row(std::min(sourceHeight, int(firstTarget * m_down))),
+          m_target(firstTarget)
     {}
+
+    // The source rows of the band: [nextRow(), endRow()).
+    int nextRow() const { return m_row; }
+    int endRow() const { return m_endRow; }
 
     // The next source row, of N channels (see shrinkRow).
     template <int N>
     void add(const unsigned char* row, const unsigned char* key = nullptr)
     {
-        const int width = m_image.width();
-        const bool inked = shrinkRow<N>(row, m_sourceWidth, m_across, width, key, m_shrunk.data());
+        const bool inked = shrinkRow<N>(row, m_sourceWidth, m_across, m_width, key, m_shrunk.data());
         // Source row y covers [y, y + 1); target row t covers
         // [t · down, (t + 1) · down).
         const int y = m_row++;
-        double from = y;
-        while (from < y + 1 && m_target < m_image.height()) {
+        double from = std::max(double(y), m_target * m_down);
+        while (from < y + 1 && m_target < m_endTarget) {
             const double end = std::min(y + 1.0, (m_target + 1) * m_down);
             const float share = float(end - from);
             if (inked)
-                for (int i = 0; i < width; ++i)
+                for (int i = 0; i < m_width; ++i)
                     m_sums[size_t(i)] += share * m_shrunk[size_t(i)];
             from = end;
             if (end >= (m_target + 1) * m_down - 1e-9 || y == m_sourceHeight - 1) {
-                writeRow(m_sums.data(), width, m_area, reinterpret_cast<QRgb*>(m_image.scanLine(m_target)));
+                writeRow(m_sums.data(), m_width, m_area,
+                         reinterpret_cast<QRgb*>(m_bits + size_t(m_target) * m_bytesPerLine));
                 std::fill(m_sums.begin(), m_sums.end(), Channels{0, 0, 0, 0});
                 ++m_target;
             }
         }
     }
     // True once every source row was added and every target row written.
-    bool complete() const { return m_row == m_sourceHeight && m_target == m_image.height(); }
+    bool complete() const { return m_row == m_endRow && m_target == m_endTarget; }
 
 private:
-    QImage& m_image;
+    const int m_width;
     const Columns m_across;
     const double m_down;
     const float m_area;
     const int m_sourceWidth;
     const int m_sourceHeight;
+    // The picture's pixels, taken once (several bands write into them).
+    unsigned char* const m_bits;
+    const size_t m_bytesPerLine;
+    const int m_endTarget;
+    const int m_endRow;
     std::vector<Channels> m_shrunk;
     std::vector<Channels> m_sums;
-    int m_row = 0;
-    int m_target = 0;
+    int m_row;
+    int m_target;
 };
 
 uint32_t bigEndian(const unsigned char* p)
@@ -344,6 +362,9 @@ std::vector<unsigned char> imageData(const QByteArray& png)
     }
     return {};
 }
+
+// The most threads that shrink the rows inflated in one piece.
+constexpr int kShrinkBands = 4;
 
 struct MemoryFree {
     void operator()(unsigned char* p) const { std::free(p); }
@@ -455,7 +476,6 @@ bool shrinkWhole(const QByteArray& png, int width, int height, const unsigned ch
         qCDebug(lcDorvik) << "PNG decoding failed: its image data does not inflate to its rows" << int(inflated);
         return false;
     }
-    RowShrinker shrinker(width, height, image);
     const std::vector<unsigned char> zeros(rowBytes + 1, 0);
     const unsigned char* prior = zeros.data();
     for (int y = 0; y < height; ++y) {
@@ -464,10 +484,25 @@ bool shrinkWhole(const QByteArray& png, int width, int height, const unsigned ch
             qCDebug(lcDorvik) << "PNG decoding failed: unknown row filter" << int(row[0]);
             return false;
         }
-        shrinker.add<N>(row + 1, key);
         prior = row + 1;
     }
-    return shrinker.complete();
+    // Shrunk in bands of target rows, side by side on threads of their own
+    // and the caller's.
+    const int bands = std::max(1, std::min({kShrinkBands, QThread::idealThreadCount(), image.height() / 64}));
+    std::vector<char> complete(size_t(bands), 0);
+    const auto shrinkBand = [&](int band) {
+        RowShrinker shrinker(width, height, image, image.height() * band / bands, image.height() * (band + 1) / bands);
+        while (shrinker.nextRow() < shrinker.endRow())
+            shrinker.add<N>(rows.get() + size_t(shrinker.nextRow()) * stride + 1, key);
+        complete[size_t(band)] = shrinker.complete();
+    };
+    std::vector<std::thread> helpers;
+    for (int band = 1; band < bands; ++band)
+        helpers.emplace_back(shrinkBand, band);
+    shrinkBand(0);
+    for (std::thread& helper : helpers)
+        helper.join();
+    return std::all_of(complete.begin(), complete.end(), [](char c) { return c != 0; });
 }
 
 // The picture decoded by libspng row by row into RGBA (colour key applied)

@@ -396,6 +396,10 @@ private slots:
         QTest::newRow("alpha, by 1.2") << pngOf(rgba) << QSize(50, 33) << int(QImage::Format_ARGB32);
         QTest::newRow("alpha, one pixel") << pngOf(rgba) << QSize(1, 1) << int(QImage::Format_ARGB32);
         QTest::newRow("alpha, own size") << pngOf(rgba) << QSize(60, 40) << int(QImage::Format_ARGB32);
+        // Tall enough to be shrunk in several bands of rows side by side.
+        const QImage tall = ramp(QSize(40, 700), QImage::Format_ARGB32);
+        QTest::newRow("alpha, by 2.7, in bands") << pngOf(tall) << QSize(15, 259) << int(QImage::Format_ARGB32);
+        QTest::newRow("alpha, by 1.1, in bands") << pngOf(tall) << QSize(36, 636) << int(QImage::Format_ARGB32);
         QTest::newRow("opaque, by 7 across") << pngOf(rgb) << QSize(8, 40) << int(QImage::Format_RGB32);
         QTest::newRow("opaque, by 1.5") << pngOf(rgb) << QSize(40, 26) << int(QImage::Format_RGB32);
         // A colour key makes the keyed pixels transparent.
