@@ -448,8 +448,9 @@ bool unfilterRow(unsigned char filter, unsigned char* row, const unsigned char* 
     return true;
 }
 
-// The picture's rows inflated in one piece, unfiltered in place and shrunk
-// one after another; false on any fault of the data.
+// The picture's rows inflated in one piece, unfiltered in place one after
+// another, then shrunk in bands of target rows; false on any fault of the
+// data.
 template <int N>
 bool shrinkWhole(const QByteArray& png, int width, int height, const unsigned char* key, QImage& image)
 {
