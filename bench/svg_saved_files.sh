@@ -156,6 +156,7 @@ awk 'BEGIN {
 }' >"$out/editor-texts.svg"
 margin=iVBORw0KGgoAAAANSUhEUgAAAAwAAAAKAgMAAAD9QldpAAAABGdBTUEAALGPC/xhBQAAACBjSFJNAAB6JgAAgIQAAPoAAACA6AAAdTAAAOpgAAA6mAAAF3CculE8AAAACVBMVEUAAADQQDD///85O3MVAAAAAXRSTlMAQObYZgAAAAFiS0dEAmYLfGQAAAARSURBVAjXY2CAAsbQAKwYCgBMHgPlT0QRLgAAAABJRU5ErkJggg==
 opaque=iVBORw0KGgoAAAANSUhEUgAAAAoAAAAKAQMAAAC3/F3+AAAABGdBTUEAALGPC/xhBQAAACBjSFJNAAB6JgAAgIQAAPoAAACA6AAAdTAAAOpgAAA6mAAAF3CculE8AAAABlBMVEUwYMD///9O3AE7AAAAAWJLR0QB/wIt3gAAAAtJREFUCNdjYMAHAAAeAAFuhUcyAAAAAElFTkSuQmCC
+photo=/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAYEBQYFBAYGBQYHBwYIChAKCgkJChQODwwQFxQYGBcUFhYaHSUfGhsjHBYWICwgIyYnKSopGR8tMC0oMCUoKSj/2wBDAQcHBwoIChMKChMoGhYaKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCj/wAARCAAMABADASIAAhEBAxEB/8QAFgABAQEAAAAAAAAAAAAAAAAAAAUG/8QAGRAAAQUAAAAAAAAAAAAAAAAAAAMUFVJi/8QAFAEBAAAAAAAAAAAAAAAAAAAABf/EABgRAAIDAAAAAAAAAAAAAAAAAAADFRZh/9oADAMBAAIRAxEAPwCdD5EPk3jVKoapVA7g/RCEWf/Z
 awk -v margin="$margin" -v opaque="$opaque" 'BEGIN {
   print "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"600\" height=\"400\">"
   for (i = 0; i < 12; i++) {
@@ -163,6 +164,30 @@ awk -v margin="$margin" -v opaque="$opaque" 'BEGIN {
   }
   print "</svg>"
 }' >"$out/editor-pictures.svg"
+# Pictures among paths in layers: PNGs and JPEGs scaled, turned and skewed
+# by their own transforms and their groups', clipped by clip paths, and
+# placed in boxes of other proportions (fitted and sliced).
+awk -v margin="$margin" -v opaque="$opaque" -v photo="$photo" 'BEGIN {
+  print "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"800\" height=\"600\">"
+  print "<defs><clipPath id=\"round\"><circle cx=\"30\" cy=\"30\" r=\"24\"/></clipPath><clipPath id=\"band\"><rect x=\"0\" y=\"10\" width=\"80\" height=\"20\"/></clipPath></defs>"
+  split("rotate(17) scale(1.3) matrix(1,0.2,-0.3,1,4,2) translate(3.3,-1.7) scale(0.8,1.4)", turns, " ")
+  s = 53
+  for (l = 0; l < 3; l++) {
+    printf "<g id=\"layer%d\" transform=\"translate(%d,%d) rotate(%d 400 300)\">\n", l, l * 9, l * 6, l * 4
+    for (i = 0; i < 16; i++) {
+      s = (s * 1103515245 + 12345) % 2147483648; x = (s % 70000) / 100
+      s = (s * 1103515245 + 12345) % 2147483648; y = (s % 50000) / 100
+      kind = i % 4 == 0 ? "jpeg" : "png"
+      data = i % 4 == 0 ? photo : i % 4 == 1 ? margin : opaque
+      box = i % 5 == 0 ? " preserveAspectRatio=\"xMidYMid slice\"" : i % 5 == 1 ? " preserveAspectRatio=\"xMinYMax meet\"" : ""
+      clip = i % 6 == 2 ? " clip-path=\"url(#round)\"" : i % 6 == 5 ? " clip-path=\"url(#band)\"" : ""
+      if (i % 3 == 0) printf "<path fill=\"#%06x\" stroke=\"#000000\" d=\"M%.2f %.2f l30 0 l0 25 c-5 5 -25 5 -30 0 z\"/>\n", s % 16777216, x, y
+      printf "<g transform=\"translate(%.2f,%.2f)\"><image x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" transform=\"%s\"%s%s xlink:href=\"data:image/%s;base64,%s\"/></g>\n", x, y, i % 3, i % 2, 40 + i * 3, 30 + i * 2, turns[1 + i % 5], box, clip, kind, data
+    }
+    print "</g>"
+  }
+  print "</svg>"
+}' >"$out/editor-pictures-layers.svg"
 
 designs=("$root"/tests/data/svg/*.svg "$out"/paths-*.svg "$out"/editor-*.svg "$@")
 "$before/bench/svg_saved_files" "$out/before" "${designs[@]}" 2>/dev/null

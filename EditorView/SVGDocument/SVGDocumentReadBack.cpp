@@ -13,10 +13,12 @@
 // holds nothing else: the root with its size (in pixels, or in physical
 // units over a drawing in points), the page's style sheet, its
 // definitions (gradients, patterns, clip paths and the shapes of uses,
-// which the import keeps), one group, groups in it and paths with the
-// attributes the writer gives imported groups and paths, in the values the
-// import keeps (colours by their number or name, the page's gradients and
-// patterns, paint without units or references). It checks what the import
+// which the import keeps), one group, groups in it, paths and pictures with
+// the attributes the writer gives imported groups, paths and pictures, in
+// the values the import keeps (colours by their number or name, the page's
+// gradients and patterns, paint without units or references). A picture is
+// placed as the import places one it wrote: by its transform as written,
+// at the pixel size its header gives, without decoding it. It checks what the import
 // checks of such a text (numbers in range, path data that starts with a
 // move and reads to its end) with the import's own rules, and gives up on
 // anything else, which the full reading then reads.
@@ -26,6 +28,8 @@
 
 #include "SVGElement/SVGElementEscape.h"
 #include "SVGElement/SVGElementShape.h"
+#include "SVGElementImage/SVGElementImage.h"
+#include "SVGMatrix.h"
 #include "SVGElementPath.h"
 #include "SVGGlobal.h"
 #include "SVGTextFormat.h"
@@ -151,6 +155,27 @@ enum PathSlot {
     kClass,
     kPathSlots
 };
+enum ImageSlot {
+    kImageX,
+    kImageY,
+    kImageWidth,
+    kImageHeight,
+    kImageD,
+    kImageXlinkHref,
+    kImageHref,
+    kImageId,
+    kImageLayerId,
+    kImageTransform,
+    kImageName,
+    kImageRectX,
+    kImageRectY,
+    kImageRectWidth,
+    kImageRectHeight,
+    kImageCtype,
+    kImageVisibility,
+    kImageAspectRatio,
+    kImageSlots
+};
 
 const AttributeSlots& rootSlots()
 {
@@ -196,6 +221,16 @@ const AttributeSlots& pathSlots()
                                            L"stroke-miterlimit",
                                            L"class"};
     static const AttributeSlots table = AttributeSlots::of<kPathSlots>(names);
+    return table;
+}
+
+const AttributeSlots& imageSlots()
+{
+    static const wchar_t* const names[] = {
+        L"x",      L"y",          L"width",       L"height",    L"d",          L"xlink:href",
+        L"href",   L"id",         L"layer-id",    L"transform", L"name",       L"rect-x",
+        L"rect-y", L"rect-width", L"rect-height", L"ctype",     L"visibility", L"preserveAspectRatio"};
+    static const AttributeSlots table = AttributeSlots::of<kImageSlots>(names);
     return table;
 }
 
@@ -666,11 +701,13 @@ private:
 };
 
 // An element of the tree the quick reading follows: the root's group, a
-// group in it or a path.
+// group in it, a path or a picture.
 struct Node {
     bool group = false;
+    bool image = false;
     int depth = 0;
     std::unique_ptr<Values<kGroupSlots>> groupValues;  // a group's; a path has its own below
+    std::unique_ptr<Values<kImageSlots>> imageValues;  // a picture's
     Values<kPathSlots> values;
     std::vector<size_t> children;
     size_t parent = 0;  // the group it is in
@@ -678,6 +715,7 @@ struct Node {
     std::wstring id;  // as the text gives it
     int number = 0;   // of the id the load makes
     QPainterPath outline;
+    QTransform placed;  // a picture's total transform, before the move
 };
 
 // What the import makes of one path, all but its id, its bounds and its
@@ -777,6 +815,59 @@ bool importPath(Node& path, const Node& parent, const ClassRules& rules, const P
     return true;
 }
 
+// What the import makes of a picture this program wrote (its box and
+// outline in its own pixels, placed by its transform), all but its id, its
+// bounds and its move; false where the quick reading does not follow it.
+// The load reads its pixel size from the picture's header, keeps its
+// outline (a picture without one is traced anew) and places both by the
+// transform as the text writes it, in single precision.
+bool importImage(Node& image)
+{
+    Values<kImageSlots>& v = *image.imageValues;
+    if ((v[kImageVisibility].given && !v[kImageVisibility].is(L"visible")) || !v[kImageId].given
+        || !v[kImageRectX].present() || !v[kImageD].present())
+        return false;
+    for (size_t slot : {kImageX, kImageY, kImageWidth, kImageHeight})
+        if (v[slot].given && (!plainNumber(v[slot]) || !importstyle::inFloatRange(global.atof_3(v[slot].text()))))
+            return false;
+    const std::wstring d = v[kImageD].text();
+    const std::wstring transform = v[kImageTransform].text();
+    if (!importstyle::numberListInRange(d) || !importstyle::numberListInRange(transform))
+        return false;
+    image.id = v[kImageId].text();
+    // The source a load keeps is the one it reads last.
+    const QSize natural =
+        CSVGElementImage::decodedSize(v[kImageHref].given ? v[kImageHref].text() : v[kImageXlinkHref].text());
+    if (!natural.isValid())
+        return false;
+
+    CSVGPathSegList segments = global.parseSVGFontD(svgCleanPathData(d).c_str());
+    QPainterPath outline = svgSegmentsToPainterPath(segments);
+    deletePathSegList(segments);
+    const QRectF frame(0, 0, natural.width(), natural.height());
+    if (outline.isEmpty())
+        outline.addRect(frame);
+    QTransform t;
+    if (!transform.empty()) {
+        CSVGMatrix m;
+        m.setText(transform);
+        t = global.SVGMatrixToQTransform(m);
+    }
+    image.placed = svgunits::viewBoxTransform(frame, frame, std::wstring()) * t;
+    image.outline = image.placed.map(outline);
+    image.d = d;
+
+    v[kImageX].set(L"0");
+    v[kImageY].set(L"0");
+    v[kImageWidth].set(global.ftostring(static_cast<float>(natural.width())));
+    v[kImageHeight].set(global.ftostring(static_cast<float>(natural.height())));
+    v[kImageAspectRatio] = Value();
+    v[kImageCtype].set(L"_ct_pc");
+    v[kImageName].set(L"");
+    v[kImageLayerId].set(v[kImageId]);
+    return true;
+}
+
 // What the import makes of a group, all but its id and its bounds; false
 // where the quick reading does not follow it.
 bool importGroup(Node& group)
@@ -822,12 +913,14 @@ bool readTree(const wchar_t*& p, const wchar_t* end, std::deque<Node>& nodes)
         if (blanks != depth)
             return false;
         const bool group = take(p, end, L"<g");
-        if (!group && (open.empty() || !take(p, end, L"<path")))
+        const bool image = !group && !open.empty() && take(p, end, L"<image");
+        if (!group && !image && (open.empty() || !take(p, end, L"<path")))
             return false;
         const size_t at = nodes.size();
         nodes.emplace_back();
         Node& node = nodes.back();
         node.group = group;
+        node.image = image;
         node.depth = depth;
         if (!open.empty()) {
             node.parent = open.back();
@@ -838,6 +931,10 @@ bool readTree(const wchar_t*& p, const wchar_t* end, std::deque<Node>& nodes)
             if (!readAttributes(p, end, groupSlots(), *node.groupValues, closed) || closed)
                 return false;
             open.push_back(at);
+        } else if (image) {
+            node.imageValues = std::make_unique<Values<kImageSlots>>();
+            if (!readAttributes(p, end, imageSlots(), *node.imageValues, closed) || !closed || !take(p, end, L"\n"))
+                return false;
         } else if (!readAttributes(p, end, pathSlots(), node.values, closed) || !closed || !take(p, end, L"\n")) {
             return false;
         }
@@ -921,7 +1018,7 @@ struct Definitions {
             return true;
         std::set<std::wstring> used = referred;
         for (const Node& node : nodes)
-            if (!node.group)
+            if (!node.group && !node.image)
                 for (size_t slot : {kFill, kStroke})
                     if (serverReference(node.values[slot].text(), &servers))
                         used.insert(global.UrlStringGetId(node.values[slot].text()));
@@ -965,6 +1062,37 @@ bool pageKeepsItsDrawing(const Values<kRootSlots>& root)
     const auto number = [](double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest).toStdWString(); };
     return viewBox == L"0 0 " + number(w) + L" " + number(h)
            && svgunits::viewBoxTransform(box, QRectF(0, 0, w, h), std::wstring()).isIdentity();
+}
+
+// Writes a picture read by importImage as the load writes it once the
+// design is moved by `move` (see CSVGElementImage::Toxml).
+void writeImage(std::wstring& out, Node& node, const QTransform& move, std::wstring& id)
+{
+    Values<kImageSlots>& v = *node.imageValues;
+    Ids::write(L"image", node.number, id);
+    v[kImageId].set(id.c_str());
+    Values<4> rect;
+    setRect(rect, move.mapRect(node.outline.boundingRect()));
+    for (size_t k = 0; k < 4; ++k)
+        v[kImageRectX + k].set(rect[k].own);
+    const QTransform total = node.placed * move;
+    v[kImageTransform] = Value();
+    if (!total.isIdentity())
+        v[kImageTransform].set(global.QTransformToSVGMatrix(total).getText());
+    // The outline in the picture's pixels: the one given where it lies in
+    // the same box.
+    QPainterPath shown = node.outline;
+    CSVGElementShape::moveOutline(shown, move);
+    bool invertible = false;
+    const QTransform toPicture = total.inverted(&invertible);
+    const QPainterPath inPicture = invertible ? toPicture.map(shown) : QPainterPath();
+    if (!inPicture.isEmpty()
+        && !CSVGElementImage::sameOutlineBox(inPicture, CSVGElementPath::outlineOfPathData(node.d)))
+        v[kImageD].set(global.pathToSvgData(inPicture));
+    else if (node.d.find(L';') != std::wstring::npos)
+        v[kImageD].set(CSVGGlobal::standardPathData(node.d));
+    writeElement(out, L"<image", imageSlots(), v);
+    out += L"/>\n";
 }
 
 }  // namespace
@@ -1015,14 +1143,16 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
     if (!readTree(p, end, nodes) || !take(p, end, L"</svg>\n") || p != end)
         return false;
     for (Node& node : nodes)
-        if (!(node.group ? importGroup(node) : importPath(node, nodes[node.parent], rules, definitions.servers)))
+        if (!(node.group   ? importGroup(node)
+              : node.image ? importImage(node)
+                           : importPath(node, nodes[node.parent], rules, definitions.servers)))
             return false;
     if (!definitions.serversWritten(nodes))
         return false;
 
     // New ids: each group's after those of what it holds, in the order of
     // the text.
-    Ids ids{L"path", L"g"};
+    Ids ids{L"path", L"g", L"image"};
     if (root[kRootId].given)
         ids.hold(root[kRootId].text());
     for (const std::wstring& id : definitions.ids)
@@ -1048,7 +1178,7 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
     }
     for (size_t at : order) {
         Node& node = nodes[at];
-        if (!ids.make(node.group ? L"g" : L"path", node.number))
+        if (!ids.make(node.group ? L"g" : node.image ? L"image" : L"path", node.number))
             return false;
         if (!node.group)
             continue;
@@ -1097,6 +1227,10 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
             writeElement(result, L"<g", groupSlots(), v);
             result += L'>';
             open.push_back(at);
+            continue;
+        }
+        if (node.image) {
+            writeImage(result, node, move, id);
             continue;
         }
         Values<kPathSlots>& v = node.values;

@@ -1,5 +1,5 @@
 // The writer reads its own text back before it hands it out (Toxml): a text
-// of groups of paths with plain paint is read quickly, and gives, byte for byte,
+// of groups of paths with plain paint and pictures is read quickly, and gives, byte for byte,
 // what the full reading (a load into a new document and a write of it)
 // gives; every other text, and every text the import would change in
 // another way, goes to the full reading.
@@ -10,8 +10,11 @@
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElementShape.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTransform>
@@ -118,6 +121,27 @@ void setMachinePen(int brushId, float thickness, const QString& colors, int colo
     color.colorId = colorId;
     pen.colorList << color;
     Common::Instance()->setBrushData({pen});
+}
+
+// A picture of `size` as a data URL in `format`: a disc on a transparent
+// ground, which the load traces to its outline and crops to it, or an
+// opaque picture.
+QString pictureUrl(const char* format, const QSize& size, bool transparentGround)
+{
+    QImage picture(size, QImage::Format_ARGB32);
+    picture.fill(transparentGround ? Qt::transparent : QColor(40, 90, 200));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(200, 60, 40));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QRectF(size.width() * 0.2, size.height() * 0.1, size.width() * 0.6, size.height() * 0.7));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format);
+    return QStringLiteral("data:image/%1;base64,%2")
+        .arg(QString::fromLatin1(format).toLower(), QString::fromLatin1(bytes.toBase64()));
 }
 
 const wchar_t* const kDesign =
@@ -721,6 +745,64 @@ private slots:
                       QStringLiteral("<path fill=\"url(#a&amp;b)\" d=\"M20 20 h70 v50 h-70 z\"/>"))
             << false;
     }
+
+    // Designs with pictures (PNG and JPEG, with a transparent ground or
+    // opaque), placed in boxes, turned, scaled and skewed, in groups and
+    // clipped: the quick reading places each picture as the load does, by
+    // its transform as written and its size from its header, and takes
+    // them, written right after the load and after the design was moved.
+    void designsWithPictures_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("quick");
+        const auto design = [](const QString& content) {
+            return QStringLiteral(
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                       "width=\"400\" height=\"300\"><defs><clipPath id=\"disc\"><circle cx=\"40\" cy=\"40\" r=\"25\"/>"
+                       "</clipPath></defs><g id=\"layer1\" transform=\"translate(13.7,-4.3)\">%1"
+                       "<path fill=\"#ff0000\" d=\"M120 100 h30 v30 h-30 z\"/></g></svg>")
+                .arg(content);
+        };
+        const auto image = [](const QString& attributes, const QString& url) {
+            return QStringLiteral("<image %1 xlink:href=\"%2\"/>").arg(attributes, url);
+        };
+        const QString disc = pictureUrl("PNG", QSize(24, 20), true);
+        const QString opaque = pictureUrl("PNG", QSize(10, 10), false);
+        const QString photo = pictureUrl("JPEG", QSize(32, 24), false);
+        QTest::newRow("a traced PNG, turned in a group")
+            << design(QStringLiteral("<g transform=\"rotate(33 50 50)\">%1</g>")
+                          .arg(image(QStringLiteral("x=\"10\" y=\"20\" width=\"60\" height=\"50\""), disc)))
+            << true;
+        QTest::newRow("an opaque PNG and a JPEG, scaled and skewed") << design(
+            image(QStringLiteral("x=\"5\" y=\"5\" width=\"33.3\" height=\"21.7\""), opaque)
+            + image(QStringLiteral("width=\"70\" height=\"40\" transform=\"matrix(1.1,0.2,0.35,0.9,200,30)\""), photo))
+                                                                     << true;
+        QTest::newRow("pictures in groups among paths") << design(
+            QStringLiteral("<g id=\"a\" transform=\"scale(1.7)\"><path fill=\"#00ff00\" d=\"M0 0 h10 v10 z\"/>"
+                           "%1<g id=\"b\" transform=\"translate(40.33 7.1) rotate(-71)\">%2</g></g>")
+                .arg(image(QStringLiteral("x=\"30\" y=\"0\" width=\"24\" height=\"20\""), disc),
+                     image(QStringLiteral("width=\"32\" height=\"24\""), photo)))
+                                                        << true;
+        QTest::newRow("a picture inside a clip path") << design(
+            image(QStringLiteral("x=\"0\" y=\"0\" width=\"80\" height=\"80\" clip-path=\"url(#disc)\""), opaque))
+                                                      << true;
+        QTest::newRow("a picture sliced by its box")
+            << design(image(QStringLiteral("x=\"0\" y=\"0\" width=\"80\" height=\"30\" "
+                                           "preserveAspectRatio=\"xMidYMid slice\""),
+                            photo))
+            << true;
+        QTest::newRow("a picture over 2,000 pixels")
+            << design(image(QStringLiteral("width=\"240\" height=\"3\" transform=\"rotate(12)\""),
+                            pictureUrl("PNG", QSize(2400, 30), true)))
+            << true;
+        QTest::newRow("a hidden picture")
+            << design(image(QStringLiteral("width=\"20\" height=\"20\" visibility=\"hidden\""), opaque)) << false;
+        QTest::newRow("a picture that does not decode")
+            << design(image(QStringLiteral("width=\"20\" height=\"20\""), QStringLiteral("data:image/png;base64,AAAA")))
+            << false;
+    }
+
+    void designsWithPictures() { designsWithDefinitions(); }
 
     void designsWithDefinitions()
     {
