@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Whether two builds save the same files: every design of the corpus
-# (tests/data/svg), two designs of many paths and six as editors write
+# (tests/data/svg), two designs of many paths and eight as editors write
 # them (groups with transforms and styles, a page in millimetres,
-# gradients, clip paths and uses, texts, pictures) made here and any designs given are opened and saved by
-# bench/svg_saved_files of each build, and the saved files are compared
+# gradients, clip paths and uses, texts in several fonts and lines,
+# pictures turned, clipped and fitted) made here and any designs given are
+# opened and saved by bench/svg_saved_files of each build, and the saved files are compared
 # byte for byte. Exits with 1 when a file differs (the differences are
 # listed); with KEEP_SAVED set the saved files stay in their folder.
 #
@@ -154,6 +155,30 @@ awk 'BEGIN {
   }
   print "</svg>"
 }' >"$out/editor-texts.svg"
+# Texts among paths in layers moved, turned, scaled and skewed: several
+# fonts, sizes in pixels and points, faces, their own transforms, lines of
+# tspans and runs of other sizes and colours.
+awk 'BEGIN {
+  print "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"900\" height=\"700\">"
+  split("DejaVu Sans|DejaVu Serif|Nimbus Sans|Nimbus Mono PS|Roboto|C059", fonts, "|")
+  split("rotate(11 450 350)|scale(1.2,0.9)|matrix(1,0,0.25,1,-30,5)|translate(12.5,-7.25)", turns, "|")
+  s = 67
+  for (l = 0; l < 4; l++) {
+    printf "<g id=\"layer%d\" transform=\"%s\">\n", l, turns[1 + l]
+    for (i = 0; i < 12; i++) {
+      s = (s * 1103515245 + 12345) % 2147483648; x = (s % 70000) / 100
+      s = (s * 1103515245 + 12345) % 2147483648; y = 20 + (s % 60000) / 100
+      f = fonts[1 + (l * 12 + i) % 6]
+      size = i % 3 == 0 ? sprintf("%dpt", 8 + i) : sprintf("%.1fpx", 9 + i * 1.5)
+      if (i % 4 == 0) printf "<path fill=\"#%06x\" d=\"M%.2f %.2f l30 0 l0 25 c-5 5 -25 5 -30 0 z\"/>\n", s % 16777216, x, y
+      if (i % 4 == 1) printf "<text x=\"%.2f\" y=\"%.2f\" font-family=\"%s\" font-size=\"%s\" fill=\"#%06x\">Line %d<tspan x=\"%.2f\" dy=\"1.3em\">second line</tspan><tspan x=\"%.2f\" dy=\"1.3em\" font-weight=\"bold\">third line</tspan></text>\n", x, y, f, size, s % 16777216, i, x, x
+      else if (i % 4 == 2) printf "<g transform=\"rotate(%d %.2f %.2f)\"><text x=\"%.2f\" y=\"%.2f\" style=\"font-family:%s;font-size:%s;font-style:italic;fill:#%06x\">Turned %d</text></g>\n", i * 13 - 60, x, y, x, y, f, size, s % 16777216, i
+      else printf "<text x=\"%.2f\" y=\"%.2f\" font-family=\"%s\" font-size=\"%s\" transform=\"skewX(%d)\">Word <tspan font-size=\"1.6em\" fill=\"#a03020\">big</tspan> and <tspan dy=\"-3\">raised</tspan></text>\n", x, y, f, size, i - 6
+    }
+    print "</g>"
+  }
+  print "</svg>"
+}' >"$out/editor-texts-layers.svg"
 margin=iVBORw0KGgoAAAANSUhEUgAAAAwAAAAKAgMAAAD9QldpAAAABGdBTUEAALGPC/xhBQAAACBjSFJNAAB6JgAAgIQAAPoAAACA6AAAdTAAAOpgAAA6mAAAF3CculE8AAAACVBMVEUAAADQQDD///85O3MVAAAAAXRSTlMAQObYZgAAAAFiS0dEAmYLfGQAAAARSURBVAjXY2CAAsbQAKwYCgBMHgPlT0QRLgAAAABJRU5ErkJggg==
 opaque=iVBORw0KGgoAAAANSUhEUgAAAAoAAAAKAQMAAAC3/F3+AAAABGdBTUEAALGPC/xhBQAAACBjSFJNAAB6JgAAgIQAAPoAAACA6AAAdTAAAOpgAAA6mAAAF3CculE8AAAABlBMVEUwYMD///9O3AE7AAAAAWJLR0QB/wIt3gAAAAtJREFUCNdjYMAHAAAeAAFuhUcyAAAAAElFTkSuQmCC
 photo=/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAYEBQYFBAYGBQYHBwYIChAKCgkJChQODwwQFxQYGBcUFhYaHSUfGhsjHBYWICwgIyYnKSopGR8tMC0oMCUoKSj/2wBDAQcHBwoIChMKChMoGhYaKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCj/wAARCAAMABADASIAAhEBAxEB/8QAFgABAQEAAAAAAAAAAAAAAAAAAAUG/8QAGRAAAQUAAAAAAAAAAAAAAAAAAAMUFVJi/8QAFAEBAAAAAAAAAAAAAAAAAAAABf/EABgRAAIDAAAAAAAAAAAAAAAAAAADFRZh/9oADAMBAAIRAxEAPwCdD5EPk3jVKoapVA7g/RCEWf/Z

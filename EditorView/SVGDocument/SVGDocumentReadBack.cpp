@@ -18,10 +18,12 @@
 // the values the import keeps (colours by their number or name, the page's
 // gradients and patterns, paint without units or references). A picture is
 // placed as the import places one it wrote: by its transform as written,
-// at the pixel size its header gives, without decoding it. It checks what the import
-// checks of such a text (numbers in range, path data that starts with a
-// move and reads to its end) with the import's own rules, and gives up on
-// anything else, which the full reading then reads.
+// at the pixel size its header gives, without decoding it. Texts are laid
+// out again from the numbers the text gives them, as a load lays them out:
+// by a load of a text that holds them alone in their groups. It checks
+// what the import checks of such a text (numbers in range, path data that
+// starts with a move and reads to its end) with the import's own rules, and
+// gives up on anything else, which the full reading then reads.
 
 #include "SVGDocument.h"
 #include "SVGImportRules.h"
@@ -427,8 +429,12 @@ public:
         m_counter = CSVGDocument::idCounterAfter(m_counter, id);
         for (size_t k = 0; k < m_prefixes.size(); ++k) {
             const long long number = generatedNumber(id, m_prefixes[k]);
-            if (number >= 0)
+            // Held after ids were made: taken now if the counter is still
+            // to pass it.
+            if (number >= 0 && !m_readSettled)
                 m_read.emplace_back(k, number);
+            else if (number >= m_counter)
+                m_taken.insert(id);
         }
     }
 
@@ -705,7 +711,14 @@ private:
 struct Node {
     bool group = false;
     bool image = false;
+    bool text = false;
     int depth = 0;
+    // Where the text writes the element: a group's start tag, a leaf whole
+    // (the blanks before it included).
+    const wchar_t* begin = nullptr;
+    const wchar_t* end = nullptr;
+    std::vector<std::wstring> innerIds;                // those of a text's runs
+    int runs = 0;                                      // a text's runs of characters, which the parse gives ids
     std::unique_ptr<Values<kGroupSlots>> groupValues;  // a group's; a path has its own below
     std::unique_ptr<Values<kImageSlots>> imageValues;  // a picture's
     Values<kPathSlots> values;
@@ -886,6 +899,34 @@ bool importGroup(Node& group)
     return true;
 }
 
+// Reads a text element whose start tag's name is behind `p`, up to its end
+// tag, and the ids it and its runs give; `p` is left after it. False for a
+// text the load places otherwise than its own (on a path, clipped, hidden,
+// painted by a definition) or whose ids hold references.
+bool readText(const wchar_t*& p, const wchar_t* end, Node& node)
+{
+    const wchar_t* const closing = L"</text>\n";
+    const wchar_t* const last = std::search(p, end, closing, closing + std::wcslen(closing));
+    if (last == end)
+        return false;
+    const std::wstring element(p, last);
+    for (const wchar_t* word : {L"<text", L"<textPath", L"url(", L"hidden", L"display", L"clip", L"/>"})
+        if (element.find(word) != std::wstring::npos)
+            return false;
+    static const std::wstring idOpening = L" id=\"";
+    for (size_t at = element.find(idOpening); at != std::wstring::npos; at = element.find(idOpening, at)) {
+        at += idOpening.size();
+        const size_t quote = element.find(L'"', at);
+        if (quote == std::wstring::npos || element.find(L'&', at) < quote)
+            return false;
+        (node.id.empty() ? node.id : node.innerIds.emplace_back()) = element.substr(at, quote - at);
+    }
+    if (node.id.empty() || element.find(idOpening) > element.find(L'>'))
+        return false;
+    p = last + std::wcslen(closing);
+    return true;
+}
+
 // Reads the elements of the root's group, which starts at `p`, in the
 // order of the text, into `nodes` (the first is that group); `p` is left
 // after its end tag. False for anything but groups of groups and paths as
@@ -914,14 +955,17 @@ bool readTree(const wchar_t*& p, const wchar_t* end, std::deque<Node>& nodes)
             return false;
         const bool group = take(p, end, L"<g");
         const bool image = !group && !open.empty() && take(p, end, L"<image");
-        if (!group && !image && (open.empty() || !take(p, end, L"<path")))
+        const bool text = !group && !image && !open.empty() && take(p, end, L"<text ");
+        if (!group && !image && !text && (open.empty() || !take(p, end, L"<path")))
             return false;
         const size_t at = nodes.size();
         nodes.emplace_back();
         Node& node = nodes.back();
         node.group = group;
         node.image = image;
+        node.text = text;
         node.depth = depth;
+        node.begin = line;
         if (!open.empty()) {
             node.parent = open.back();
             nodes[open.back()].children.push_back(at);
@@ -931,6 +975,9 @@ bool readTree(const wchar_t*& p, const wchar_t* end, std::deque<Node>& nodes)
             if (!readAttributes(p, end, groupSlots(), *node.groupValues, closed) || closed)
                 return false;
             open.push_back(at);
+        } else if (text) {
+            if (!readText(p, end, node))
+                return false;
         } else if (image) {
             node.imageValues = std::make_unique<Values<kImageSlots>>();
             if (!readAttributes(p, end, imageSlots(), *node.imageValues, closed) || !closed || !take(p, end, L"\n"))
@@ -938,6 +985,7 @@ bool readTree(const wchar_t*& p, const wchar_t* end, std::deque<Node>& nodes)
         } else if (!readAttributes(p, end, pathSlots(), node.values, closed) || !closed || !take(p, end, L"\n")) {
             return false;
         }
+        node.end = p;
     }
 }
 
@@ -1064,6 +1112,61 @@ bool pageKeepsItsDrawing(const Values<kRootSlots>& root)
            && svgunits::viewBoxTransform(box, QRectF(0, 0, w, h), std::wstring()).isIdentity();
 }
 
+// The numbers of the ids a load of the text of `nodes` (of those `in`
+// marks alone, when it is given) makes them, after the page and its
+// definitions held `pageIds`: the parse holds the ids the text gives, in
+// its order, and makes one for each run of characters of a text; the
+// import makes one for each element, what a group holds before the group.
+// False where the counter would start again from 1.
+bool numberIds(const std::vector<std::wstring>& pageIds, const std::deque<Node>& nodes, const std::vector<char>* in,
+               std::vector<int>& numbers)
+{
+    const auto taken = [in](size_t at) { return !in || (*in)[at]; };
+    Ids ids{L"path", L"g", L"image", L"text", L"textcontent"};
+    for (const std::wstring& id : pageIds)
+        ids.hold(id);
+    int run = 0;
+    for (size_t at = 0; at < nodes.size(); ++at) {
+        if (!taken(at))
+            continue;
+        const Node& node = nodes[at];
+        ids.hold(node.id);
+        for (const std::wstring& id : node.innerIds)
+            ids.hold(id);
+        for (int k = 0; k < node.runs; ++k)
+            if (!ids.make(L"textcontent", run))
+                return false;
+    }
+    numbers.assign(nodes.size(), 0);
+    std::vector<std::pair<size_t, size_t>> stack{{0, 0}};  // a group and its next child
+    while (!stack.empty()) {
+        auto& [at, next] = stack.back();
+        const Node& node = nodes[at];
+        if (node.group && next < node.children.size()) {
+            const size_t child = node.children[next++];
+            if (taken(child))
+                stack.emplace_back(child, 0);
+            continue;
+        }
+        if (!ids.make(node.group ? L"g" : node.image ? L"image" : node.text ? L"text" : L"path", numbers[at]))
+            return false;
+        stack.pop_back();
+    }
+    return true;
+}
+
+// The runs of characters of a text (in its tspans too) that were given
+// ids: those the parse added after the first.
+int runsIn(CSVGElement* element)
+{
+    int runs = 0;
+    for (CSVGElement* child : element->childList())
+        if (child)
+            runs += (child->getNodeType() == SVGNode::TextContent && !child->getAttribute(L"id").empty() ? 1 : 0)
+                    + runsIn(child);
+    return runs;
+}
+
 // Writes a picture read by importImage as the load writes it once the
 // design is moved by `move` (see CSVGElementImage::Toxml).
 void writeImage(std::wstring& out, Node& node, const QTransform& move, std::wstring& id)
@@ -1142,47 +1245,92 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
     std::deque<Node> nodes;
     if (!readTree(p, end, nodes) || !take(p, end, L"</svg>\n") || p != end)
         return false;
-    for (Node& node : nodes)
-        if (!(node.group   ? importGroup(node)
-              : node.image ? importImage(node)
-                           : importPath(node, nodes[node.parent], rules, definitions.servers)))
+    std::vector<size_t> texts;
+    for (size_t at = 0; at < nodes.size(); ++at) {
+        Node& node = nodes[at];
+        if (node.text)
+            texts.push_back(at);
+        else if (!(node.group   ? importGroup(node)
+                   : node.image ? importImage(node)
+                                : importPath(node, nodes[node.parent], rules, definitions.servers)))
             return false;
+    }
     if (!definitions.serversWritten(nodes))
         return false;
 
-    // New ids: each group's after those of what it holds, in the order of
-    // the text.
-    Ids ids{L"path", L"g", L"image"};
+    std::vector<std::wstring> pageIds = definitions.ids;
     if (root[kRootId].given)
-        ids.hold(root[kRootId].text());
-    for (const std::wstring& id : definitions.ids)
-        ids.hold(id);
-    for (const Node& node : nodes)
-        ids.hold(node.id);
-    // The elements in the order the import takes them up: what a group
-    // holds, then the group.
-    std::vector<size_t> order;
-    order.reserve(nodes.size());
-    {
-        std::vector<std::pair<size_t, size_t>> stack{{0, 0}};  // a group and its next child
-        while (!stack.empty()) {
-            auto& [at, next] = stack.back();
-            const Node& node = nodes[at];
-            if (node.group && next < node.children.size()) {
-                stack.emplace_back(node.children[next++], 0);
-                continue;
+        pageIds.insert(pageIds.begin(), root[kRootId].text());
+
+    // The texts are laid out again as the load lays them out: by a load of
+    // a text that holds them alone, in the groups they are in, beside the
+    // page's style sheet and definitions, whose import places them where
+    // the design's does (the move to the origin follows below).
+    std::unique_ptr<CSVGDocument> layout;
+    std::vector<CSVGElement*> laidOut;
+    if (!texts.empty()) {
+        std::vector<char> withTexts(nodes.size(), 0);
+        for (size_t at = nodes.size(); at-- > 0;)
+            if (nodes[at].text || withTexts[at])
+                withTexts[at] = withTexts[nodes[at].parent] = 1;
+        std::wstring alone(written.data(), sheetEnd);
+        std::vector<int> open;
+        const auto closeGroups = [&](int depth) {
+            while (!open.empty() && open.back() >= depth) {
+                alone.append(static_cast<size_t>(open.back()), L' ');
+                alone += L"</g>\n";
+                open.pop_back();
             }
-            order.push_back(at);
-            stack.pop_back();
+        };
+        for (size_t at = 0; at < nodes.size(); ++at) {
+            const Node& node = nodes[at];
+            if (!withTexts[at])
+                continue;
+            closeGroups(node.depth);
+            if (node.group)
+                open.push_back(node.depth);
+            alone.append(node.begin, node.end);
+        }
+        closeGroups(0);
+        alone += L"</svg>\n";
+        layout = std::make_unique<CSVGDocument>();
+        layout->importText(alone, QString());
+        std::vector<CSVGElement*> all;
+        layout->GetRootSVGElement()->GetAllElementFlat(all, true);
+        for (CSVGElement* e : all)
+            if (e && e->getNodeType() == SVGNode::Text)
+                laidOut.push_back(e);
+        if (laidOut.size() != texts.size())
+            return false;
+        for (size_t k = 0; k < texts.size(); ++k) {
+            if (laidOut[k]->getAttribute(L"layer-id") != nodes[texts[k]].id)
+                return false;
+            nodes[texts[k]].outline = static_cast<CSVGElementShape*>(laidOut[k])->GetPainterPath();
+            nodes[texts[k]].runs = runsIn(laidOut[k]);
+        }
+        // The ids the load of that text made its texts are the ones the
+        // numbering below gives them: it follows the parse's runs.
+        std::vector<int> numbers;
+        if (!numberIds(pageIds, nodes, &withTexts, numbers))
+            return false;
+        std::wstring id;
+        for (size_t k = 0; k < texts.size(); ++k) {
+            Ids::write(L"text", numbers[texts[k]], id);
+            if (laidOut[k]->getAttribute(L"id") != id)
+                return false;
         }
     }
-    for (size_t at : order) {
+
+    // New ids, and each group's bounds: those of its leaves' outlines put
+    // together (what a group holds follows it in `nodes`).
+    std::vector<int> numbers;
+    if (!numberIds(pageIds, nodes, nullptr, numbers))
+        return false;
+    for (size_t at = nodes.size(); at-- > 0;) {
         Node& node = nodes[at];
-        if (!ids.make(node.group ? L"g" : node.image ? L"image" : L"path", node.number))
-            return false;
+        node.number = numbers[at];
         if (!node.group)
             continue;
-        // A group's bounds are those of its leaves' outlines put together.
         int elements = 0;
         for (size_t child : node.children)
             elements += nodes[child].outline.elementCount();
@@ -1197,6 +1345,19 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
     QTransform move;
     move.translate(-box.x(), -box.y());
     const bool moved = move.type() != QTransform::TxNone;
+    if (layout) {
+        // As the load moves them, and writes them.
+        for (CSVGElement* text : laidOut)
+            layout->TranslateG(move, text, false);
+        layout->finishImport(layout->GetRootSVGElement());
+        layout->ResetUrlUsed();
+        layout->RepairNameSpace();
+        for (CSVGElement* child : layout->GetRootSVGElement()->childList())
+            if (child && child->IsShape())
+                child->resetUseMatrix(nullptr);
+        layout->m_writingFile = true;
+    }
+    size_t writtenTexts = 0;
 
     result.reserve(result.size() + written.size() + nodes.size() * 16);
     writeElement(result, L"<svg", rootSlots(), root);
@@ -1216,6 +1377,14 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
     for (size_t at = 0; at < nodes.size(); ++at) {
         Node& node = nodes[at];
         closeGroups(node.depth);
+        if (node.text) {
+            // The element writes its own blanks.
+            Ids::write(L"text", node.number, id);
+            CSVGElement* text = laidOut[writtenTexts++];
+            text->setAttribute(L"id", id, true);
+            text->Toxml(result, node.depth);
+            continue;
+        }
         result.append(static_cast<size_t>(node.depth), L' ');
         if (node.group) {
             Values<kGroupSlots>& v = *node.groupValues;

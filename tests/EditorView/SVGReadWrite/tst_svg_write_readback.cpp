@@ -305,6 +305,19 @@ private slots:
             path(doc, L"b")->setAttribute(L"style", L"stroke:#1a1a1a;stroke-width:0.5", true);
         }) << QString();
 
+        // A text copied in from another design, laid out again as a load
+        // lays it out.
+        QTest::newRow("a text") << Edit([](CSVGDocument& doc) {
+            CSVGDocument text;
+            text.LoadFromBuff(
+                L"<svg><text x=\"0\" y=\"20\" font-size=\"20\">A</text><rect width=\"5\" height=\"5\"/>"
+                L"</svg>",
+                QString());
+            CSVGElement* copy = group(text)->getChild(0)->cloneNode(true);
+            group(doc)->addChild(doc.CopyByNode(copy), true, true);
+            delete copy;
+        }) << QString();
+
         // Groups in the group, as layers and groups of a drawing program.
         QTest::newRow("a nested group") << Edit([](CSVGDocument& doc) { nest(doc, group(doc), {L"a"}); }) << QString();
         QTest::newRow("groups three deep") << Edit([](CSVGDocument& doc) {
@@ -428,16 +441,6 @@ private slots:
             group(doc)->removeChildOnly(a);
             other->addChild(a, true, true);
             doc.GetRootSVGElement()->addChild(other, true, true);
-        });
-        QTest::newRow("a text") << Edit([](CSVGDocument& doc) {
-            CSVGDocument text;
-            text.LoadFromBuff(
-                L"<svg><text x=\"0\" y=\"20\" font-size=\"20\">A</text><rect width=\"5\" height=\"5\"/>"
-                L"</svg>",
-                QString());
-            CSVGElement* copy = group(text)->getChild(0)->cloneNode(true);
-            group(doc)->addChild(doc.CopyByNode(copy), true, true);
-            delete copy;
         });
     }
 
@@ -803,6 +806,93 @@ private slots:
     }
 
     void designsWithPictures() { designsWithDefinitions(); }
+
+    // Designs with texts: several fonts, sizes and faces, turned, scaled
+    // and skewed by their own transforms and their groups', lines of tspans,
+    // texts among paths and pictures in groups. The quick reading lays the
+    // texts alone out again as the load does and takes the rest itself.
+    // Texts the load places otherwise (on a path, hidden, painted by a
+    // gradient) go to the full reading.
+    void designsWithTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("quick");
+        const auto design = [](const QString& content) {
+            return QStringLiteral(
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                       "width=\"400\" height=\"300\"><defs><linearGradient id=\"sky\"><stop offset=\"0\" "
+                       "stop-color=\"#2080ff\"/><stop offset=\"1\" stop-color=\"#ffe040\"/></linearGradient>"
+                       "<path id=\"arc\" d=\"M10 80 Q 95 10 180 80\"/></defs>"
+                       "<g id=\"layer1\" transform=\"translate(13.7,-4.3)\">%1"
+                       "<path fill=\"#ff0000\" d=\"M120 100 h30 v30 h-30 z\"/></g></svg>")
+                .arg(content);
+        };
+        QTest::newRow("fonts, sizes and faces") << design(QStringLiteral(
+            "<text x=\"10\" y=\"30\" font-family=\"DejaVu Sans\" font-size=\"18\">Sans</text>"
+            "<text x=\"10\" y=\"60\" style=\"font-family:DejaVu Serif;font-size:11.5px;font-style:italic\">"
+            "Serif italic</text>"
+            "<text x=\"10\" y=\"90\" font-family=\"Nimbus Mono PS\" font-size=\"9pt\" font-weight=\"bold\" "
+            "fill=\"#305080\">Mono bold</text>"
+            "<text x=\"200\" y=\"30\" font-family=\"No Such Face\" font-size=\"14\" "
+            "text-anchor=\"middle\">Fallback</text>"))
+                                                << true;
+        QTest::newRow("turned, scaled and skewed") << design(
+            QStringLiteral("<text x=\"20\" y=\"40\" font-size=\"16\" transform=\"rotate(27 20 40)\">Turned</text>"
+                           "<g transform=\"scale(1.6,0.8)\"><text x=\"30\" y=\"120\" font-size=\"12\">Scaled</text></g>"
+                           "<text x=\"150\" y=\"200\" font-size=\"13\" transform=\"matrix(1,0.1,0.35,1,-4.25,7.5)\">"
+                           "Skewed</text>")) << true;
+        QTest::newRow("lines and runs of tspans") << design(
+            QStringLiteral("<text x=\"20\" y=\"40\" font-family=\"DejaVu Sans\" font-size=\"14\">First line"
+                           "<tspan x=\"20\" dy=\"1.2em\">second line</tspan><tspan x=\"20\" dy=\"1.2em\" "
+                           "font-weight=\"bold\" fill=\"#a02020\">third</tspan> and more</text>"
+                           "<text x=\"200\" y=\"150\" font-size=\"12\">A <tspan font-size=\"20\">big</tspan> word "
+                           "<tspan dy=\"-4\">raised</tspan></text>"))
+                                                  << true;
+        QTest::newRow("texts in groups among paths and pictures")
+            << design(QStringLiteral("<g id=\"a\" transform=\"rotate(-12 100 100)\"><path fill=\"#00ff00\" "
+                                     "d=\"M0 0 h10 v10 z\"/><text x=\"40\" y=\"50\" font-size=\"15\">In a group</text>"
+                                     "<g id=\"b\" transform=\"translate(5,60)\"><image width=\"20\" height=\"20\" "
+                                     "xlink:href=\"%1\"/><text x=\"0\" y=\"0\" font-size=\"10\">deeper</text></g></g>"
+                                     "<g id=\"c\"><path fill=\"#0000ff\" d=\"M300 10 h10 v10 z\"/></g>")
+                          .arg(pictureUrl("PNG", QSize(10, 10), false)))
+            << true;
+        QTest::newRow("a text on a path")
+            << design(QStringLiteral("<text font-size=\"12\"><textPath xlink:href=\"#arc\">Along the arc</textPath>"
+                                     "</text>"))
+            << false;
+        QTest::newRow("a hidden text") << design(
+            QStringLiteral("<text x=\"10\" y=\"30\" font-size=\"12\" visibility=\"hidden\">Unseen</text>"))
+                                       << false;
+        QTest::newRow("a text painted by a gradient")
+            << design(QStringLiteral("<text x=\"10\" y=\"30\" font-size=\"22\" fill=\"url(#sky)\">Sky</text>"))
+            << false;
+    }
+
+    // A reopened text is laid out anew from the numbers its file gives (its
+    // bytes differ from the saved ones): the readings agree on the text
+    // written after the load, and the quick one takes its own text again.
+    void designsWithTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, quick);
+        for (const bool moved : {false, true}) {
+            CSVGDocument doc;
+            QVERIFY(doc.LoadFromBuff(text.toStdWString(), QString()));
+            if (moved)
+                doc.TranslateG(QTransform::fromTranslate(-8.5, 21.25), group(doc), false);
+            const std::wstring written = doc.writtenText();
+            std::wstring full;
+            QString difference;
+            QVERIFY2(readBothWays(written, full, difference) == quick, qPrintable(ws(written)));
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+            QCOMPARE(ws(doc.Toxml()), ws(full));
+            if (!quick)
+                continue;
+            std::wstring again;
+            QVERIFY2(readBothWays(full, again, difference), qPrintable(ws(full)));
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        }
+    }
 
     void designsWithDefinitions()
     {
