@@ -118,9 +118,10 @@ awk 'BEGIN {
   }
   print "</svg>"
 }' >"$out/editor-millimetres.svg"
-# Paint servers, clip paths and uses: gradients (one taking its stops
-# from another) and a pattern painting paths' fills and strokes, shapes
-# clipped by clip paths, uses of a defined shape moved, turned and scaled.
+# Paint servers, clip paths, filters and uses: gradients (one taking its
+# stops from another) and a pattern painting paths' fills and strokes and
+# groups' fills, shapes clipped by clip paths, paths blurred by a filter,
+# uses of a defined shape moved, turned and scaled.
 awk 'BEGIN {
   print "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"800\" height=\"600\">"
   print "<defs><linearGradient id=\"sky\"><stop offset=\"0\" stop-color=\"#2080ff\"/><stop offset=\"1\" stop-color=\"#ffe040\"/></linearGradient>"
@@ -129,6 +130,7 @@ awk 'BEGIN {
   print "<pattern id=\"dots\" width=\"8\" height=\"8\" patternUnits=\"userSpaceOnUse\"><circle cx=\"4\" cy=\"4\" r=\"2\" fill=\"#40a040\"/></pattern>"
   print "<clipPath id=\"band\"><rect x=\"0\" y=\"100\" width=\"800\" height=\"120\"/></clipPath>"
   print "<clipPath id=\"disc\"><circle cx=\"400\" cy=\"400\" r=\"150\"/></clipPath>"
+  print "<filter id=\"soft\"><feGaussianBlur stdDeviation=\"1.5\"/></filter>"
   print "<path id=\"star\" d=\"M10 0 L13 7 L20 7 L14 11 L16 18 L10 14 L4 18 L6 11 L0 7 L7 7 Z\"/></defs>"
   split("url(#sky) url(#wide) url(#sun) url(#dots) #c03060", paints, " ")
   s = 41
@@ -142,10 +144,11 @@ awk 'BEGIN {
       else if (i % 6 == 1) printf "<circle cx=\"%.2f\" cy=\"%.2f\" r=\"30\" style=\"fill:%s;stroke:#202020\" clip-path=\"url(#band)\"/>\n", x, y, p
       else if (i % 6 == 2) printf "<rect x=\"%.2f\" y=\"%.2f\" width=\"50\" height=\"40\" fill=\"#%06x\" clip-path=\"url(#disc)\"/>\n", x, y, s % 16777216
       else if (i % 6 == 3) printf "<path fill=\"none\" stroke=\"%s\" stroke-width=\"3\" d=\"M%.2f %.2f c10 -15 30 15 40 0\"/>\n", p, x, y
-      else printf "<path fill=\"%s\" d=\"M%.2f %.2f l30 0 l0 25 c-5 5 -25 5 -30 0 z\"/>\n", p, x, y
+      else printf "<path fill=\"%s\"%s d=\"M%.2f %.2f l30 0 l0 25 c-5 5 -25 5 -30 0 z\"/>\n", p, i % 12 == 4 ? " filter=\"url(#soft)\"" : "", x, y
     }
     print "</g>"
   }
+  print "<g id=\"tinted\" fill=\"url(#sun)\"><path d=\"M20 520 h40 v30 h-40 z\"/><g fill=\"#2060a0\"><path d=\"M80 520 h40 v30 h-40 z\"/><path fill=\"url(#dots)\" d=\"M140 520 h40 v30 h-40 z\"/></g></g>"
   print "</svg>"
 }' >"$out/editor-definitions.svg"
 awk 'BEGIN {

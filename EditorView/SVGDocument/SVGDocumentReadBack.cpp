@@ -127,6 +127,7 @@ enum GroupSlot {
     kGroupRectWidth,
     kGroupRectHeight,
     kGroupCtype,
+    kGroupFill,
     kGroupSlots
 };
 enum PathSlot {
@@ -155,6 +156,8 @@ enum PathSlot {
     kStrokeLinejoin,
     kStrokeMiterlimit,
     kClass,
+    kTransform,
+    kFilter,
     kPathSlots
 };
 enum ImageSlot {
@@ -189,8 +192,8 @@ const AttributeSlots& rootSlots()
 
 const AttributeSlots& groupSlots()
 {
-    static const wchar_t* const names[] = {L"visibility", L"id",         L"layer-id",    L"name", L"rect-x",
-                                           L"rect-y",     L"rect-width", L"rect-height", L"ctype"};
+    static const wchar_t* const names[] = {L"visibility", L"id",         L"layer-id",    L"name",  L"rect-x",
+                                           L"rect-y",     L"rect-width", L"rect-height", L"ctype", L"fill"};
     static const AttributeSlots table = AttributeSlots::of<kGroupSlots>(names);
     return table;
 }
@@ -221,7 +224,9 @@ const AttributeSlots& pathSlots()
                                            L"stroke-linecap",
                                            L"stroke-linejoin",
                                            L"stroke-miterlimit",
-                                           L"class"};
+                                           L"class",
+                                           L"transform",
+                                           L"filter"};
     static const AttributeSlots table = AttributeSlots::of<kPathSlots>(names);
     return table;
 }
@@ -729,13 +734,54 @@ struct Node {
     int number = 0;   // of the id the load makes
     QPainterPath outline;
     QTransform placed;  // a picture's total transform, before the move
+    // A path's bounds where its own transform was folded into its outline
+    // (the outline mapped, before its data is written), and the transform
+    // its stroke keeps, as a text ("" for none).
+    std::unique_ptr<QRectF> mappedBox;
+    std::wstring strokeTransform;
 };
+
+// The import folds a path's own transform into its outline, and gives its
+// stroke the transform where it cannot widen it evenly (a skew, an uneven
+// scale), which the path is written with again (CSVGElementPath::Toxml);
+// the writer writes a path's transform only for that. False for a
+// transform the import would refuse, and a stroke it widens.
+bool foldTransform(Node& path, const std::wstring& stroke)
+{
+    Values<kPathSlots>& v = path.values;
+    CSVGMatrix m;
+    m.setText(v[kTransform].text());
+    for (float number : {m.a, m.b, m.c, m.d, m.e, m.f})
+        if (!importstyle::inFloatRange(number))
+            return false;
+    const QTransform t = global.SVGMatrixToQTransform(m);
+    const QPainterPath mapped = t.map(CSVGElementPath::outlineOfPathData(path.d));
+    for (int i = 0; i < mapped.elementCount(); ++i)
+        if (!importstyle::inFloatRange(mapped.elementAt(i).x) || !importstyle::inFloatRange(mapped.elementAt(i).y))
+            return false;
+    path.mappedBox = std::make_unique<QRectF>(mapped.boundingRect());
+    path.d = global.pathToSvgData(mapped);
+    v[kD].set(path.d);
+    v[kTransform] = Value();
+    const QTransform linear(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
+    if (linear.isIdentity() || stroke.empty() || stroke == L"none")
+        return true;
+    const double a = t.m11(), b = t.m12(), c = t.m21(), d = t.m22();
+    const double lengthA = a * a + b * b, lengthB = c * c + d * d;
+    const double tolerance = 1e-6 * std::max(lengthA, lengthB);
+    if (std::fabs(lengthA - lengthB) <= tolerance && std::fabs(a * c + b * d) <= tolerance)
+        return false;
+    path.strokeTransform = global.QTransformToSVGMatrix(linear).getText();
+    return true;
+}
 
 // What the import makes of one path, all but its id, its bounds and its
 // move; false where the quick reading does not follow it. The path's own
 // style is its attributes, and where it has none its style text's values.
-bool importPath(Node& path, const Node& parent, const ClassRules& rules, const PaintServers& servers)
+bool importPath(Node& path, const std::deque<Node>& nodes, const ClassRules& rules, const PaintServers& servers,
+                const PaintServers& filters)
 {
+    const Node& parent = nodes[path.parent];
     Values<kPathSlots>& v = path.values;
     PathStyle style;
     if (!style.read(v[kStyle], servers))
@@ -774,6 +820,15 @@ bool importPath(Node& path, const Node& parent, const ClassRules& rules, const P
     const std::wstring stroke = own(kStroke);
     if ((v[kVisibility].given && !v[kVisibility].is(L"visible")) || !v[kId].given || !v[kD].given)
         return false;
+    // A filter of the page's, which the import keeps.
+    if (v[kFilter].given && (v[kFilter].holdsReference() || !serverReference(v[kFilter].text(), &filters)))
+        return false;
+    // The fill of the nearest group that gives one.
+    for (size_t at = path.parent; fill.empty(); at = nodes[at].parent) {
+        fill = (*nodes[at].groupValues)[kGroupFill].text();
+        if (at == 0)
+            break;
+    }
     if (fill.empty()) {
         // The black a used style starts with: the path's own where it gives
         // no fill opacity either, else its group's, which a group has when
@@ -792,6 +847,8 @@ bool importPath(Node& path, const Node& parent, const ClassRules& rules, const P
     const std::wstring width = own(kStrokeWidth);
     const float w = width.empty() ? 0.0f : global.atof_3(width);
     if (!importstyle::inFloatRange(w))
+        return false;
+    if (v[kTransform].given && !foldTransform(path, stroke))
         return false;
     path.id = v[kId].text();
     const importstyle::Marker marker = importstyle::findMarker(path.id);
@@ -883,10 +940,14 @@ bool importImage(Node& image)
 
 // What the import makes of a group, all but its id and its bounds; false
 // where the quick reading does not follow it.
-bool importGroup(Node& group)
+bool importGroup(Node& group, const PaintServers& servers)
 {
     Values<kGroupSlots>& v = *group.groupValues;
     if ((v[kGroupVisibility].given && !v[kGroupVisibility].is(L"visible")) || !v[kGroupId].given)
+        return false;
+    // A fill its paths without one of their own take.
+    const Value& fill = v[kGroupFill];
+    if (fill.given && (fill.holdsReference() || !keptAsGiven(PaintKind::Paint, fill.text(), &servers)))
         return false;
     group.id = v[kGroupId].text();
     // A marker in the group's id is given to all it holds; "_ct_fs" makes
@@ -1000,6 +1061,7 @@ bool readTree(const wchar_t*& p, const wchar_t* end, std::deque<Node>& nodes)
 struct Definitions {
     std::vector<std::wstring> ids;
     PaintServers servers;
+    PaintServers filters;
     std::set<std::wstring> referred;  // by "xlink:href"
 
     // Reads the definitions at `p`, if there are any, and leaves `p` after
@@ -1016,6 +1078,12 @@ struct Definitions {
                                                  L"clipPath",       L"path",           L"rect",     L"circle",
                                                  L"ellipse",        L"line",           L"polyline", L"polygon"};
         static const std::set<std::wstring> servesPaint{L"linearGradient", L"radialGradient", L"pattern"};
+        static const std::set<std::wstring> filtering{L"feBlend",     L"feColorMatrix",    L"feComponentTransfer",
+                                                      L"feComposite", L"feConvolveMatrix", L"feDropShadow",
+                                                      L"feFlood",     L"feFuncA",          L"feFuncB",
+                                                      L"feFuncG",     L"feFuncR",          L"feGaussianBlur",
+                                                      L"feMerge",     L"feMergeNode",      L"feMorphology",
+                                                      L"feOffset",    L"feTile",           L"feTurbulence"};
         for (const wchar_t* at = std::find(p, last, L'<'); at != last; at = std::find(at, last, L'<')) {
             ++at;
             if (at != last && *at == L'/') {
@@ -1026,7 +1094,7 @@ struct Definitions {
             while (at != last && std::iswalpha(*at))
                 ++at;
             const std::wstring tag(name, at);
-            if (!kept.count(tag))
+            if (!kept.count(tag) && tag != L"filter" && !filtering.count(tag))
                 return false;
             // Its attributes, up to the end of its start tag.
             while (at != last && *at == L' ') {
@@ -1045,6 +1113,8 @@ struct Definitions {
                     ids.emplace_back(value, at);
                     if (servesPaint.count(tag))
                         servers.insert(ids.back());
+                    else if (tag == L"filter")
+                        filters.insert(ids.back());
                 } else if (attributeName == L"xlink:href") {
                     if (*value != L'#')
                         return false;
@@ -1062,15 +1132,16 @@ struct Definitions {
     // painting as they do.
     bool serversWritten(const std::deque<Node>& nodes) const
     {
-        if (servers.empty())
+        if (servers.empty() && filters.empty())
             return true;
         std::set<std::wstring> used = referred;
         for (const Node& node : nodes)
             if (!node.group && !node.image)
-                for (size_t slot : {kFill, kStroke})
-                    if (serverReference(node.values[slot].text(), &servers))
+                for (size_t slot : {kFill, kStroke, kFilter})
+                    if (serverReference(node.values[slot].text(), slot == kFilter ? &filters : &servers))
                         used.insert(global.UrlStringGetId(node.values[slot].text()));
-        return std::includes(used.begin(), used.end(), servers.begin(), servers.end());
+        return std::includes(used.begin(), used.end(), servers.begin(), servers.end())
+               && std::includes(used.begin(), used.end(), filters.begin(), filters.end());
     }
 };
 
@@ -1250,9 +1321,9 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
         Node& node = nodes[at];
         if (node.text)
             texts.push_back(at);
-        else if (!(node.group   ? importGroup(node)
+        else if (!(node.group   ? importGroup(node, definitions.servers)
                    : node.image ? importImage(node)
-                                : importPath(node, nodes[node.parent], rules, definitions.servers)))
+                                : importPath(node, nodes, rules, definitions.servers, definitions.filters)))
             return false;
     }
     if (!definitions.serversWritten(nodes))
@@ -1405,12 +1476,21 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
         Values<kPathSlots>& v = node.values;
         Ids::write(L"path", node.number, id);
         v[kId].set(id.c_str());
-        setRect(rect, move.mapRect(node.outline.boundingRect()));
+        setRect(rect, move.mapRect(node.mappedBox ? *node.mappedBox : node.outline.boundingRect()));
         for (size_t k = 0; k < 4; ++k)
             v[kRectX + k].set(rect[k]);
         // The "d" written: that of an outline that did not move is its own
-        // (";" written as blanks).
-        if (moved) {
+        // (";" written as blanks); under the stroke's transform, that
+        // outline in the transform's coordinates.
+        if (!node.strokeTransform.empty()) {
+            QPainterPath shown = node.outline;
+            CSVGElementShape::moveOutline(shown, move);
+            CSVGMatrix m;
+            m.setText(node.strokeTransform);
+            d = global.pathToSvgData(global.SVGMatrixToQTransform(m).inverted().map(shown));
+            v[kD].set(d.c_str());
+            v[kTransform].set(node.strokeTransform);
+        } else if (moved) {
             QPainterPath shown = node.outline;
             CSVGElementShape::moveOutline(shown, move);
             d = CSVGElementPath::writtenPathData(node.d, shown, node.outline);

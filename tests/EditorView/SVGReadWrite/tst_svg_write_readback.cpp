@@ -305,6 +305,18 @@ private slots:
             path(doc, L"b")->setAttribute(L"style", L"stroke:#1a1a1a;stroke-width:0.5", true);
         }) << QString();
 
+        // Transforms of paths, which the load folds into their outlines;
+        // fills of groups, which paths without one take.
+        QTest::newRow("a transform") << set(L"a", L"transform", L"translate(5 5)") << QString();
+        QTest::newRow("a skew, a stroke") << set(L"b", L"transform", L"matrix(1,0.2,0,1,0,0)") << QString();
+        QTest::newRow("a group with a fill") << Edit([](CSVGDocument& doc) {
+            group(doc)->setAttribute(L"fill", L"#123456", true);
+            path(doc, L"b")->delAttribute(L"fill");
+        }) << QString();
+        QTest::newRow("a nested group with a fill") << Edit([](CSVGDocument& doc) {
+            nest(doc, group(doc), {L"a", L"c"})->setAttribute(L"fill", L"#123456", true);
+            path(doc, L"c")->delAttribute(L"fill");
+        }) << QString();
         // A text copied in from another design, laid out again as a load
         // lays it out.
         QTest::newRow("a text") << Edit([](CSVGDocument& doc) {
@@ -370,7 +382,6 @@ private slots:
         const auto setGroup = [](const wchar_t* attribute, const wchar_t* value) {
             return Edit([=](CSVGDocument& doc) { group(doc)->setAttribute(attribute, value, true); });
         };
-        QTest::newRow("a transform") << set(L"a", L"transform", L"translate(5 5)");
         QTest::newRow("path data with an error") << Edit([](CSVGDocument& doc) {
             // New data the canvas shows (read while the path is marked
             // changed, and its outline built).
@@ -403,7 +414,6 @@ private slots:
         QTest::newRow("a cut type in the group's id") << setGroup(L"id", L"g_ct_bw");
         QTest::newRow("a foil group") << setGroup(L"id", L"g_ct_fs");
         QTest::newRow("a hidden group") << setGroup(L"visibility", L"hidden");
-        QTest::newRow("a group with a fill") << setGroup(L"fill", L"#123456");
         QTest::newRow("a group transform") << setGroup(L"transform", L"scale(2)");
         QTest::newRow("a page in millimetres")
             << Edit([](CSVGDocument& doc) { doc.GetRootSVGElement()->setAttribute(L"width", L"100mm", true); });
@@ -429,8 +439,6 @@ private slots:
             inner->setAttribute(L"id", L"inner", true);
             group(doc)->addChild(inner, true, true);
         });
-        QTest::newRow("a nested group with a fill")
-            << Edit([](CSVGDocument& doc) { nest(doc, group(doc), {L"a"})->setAttribute(L"fill", L"#123456", true); });
         QTest::newRow("a nested group with a cut type in its id") << Edit([](CSVGDocument& doc) {
             nest(doc, group(doc), {L"a", L"b"})->setAttribute(L"id", L"inner_ct_bw", true);
         });
@@ -735,13 +743,42 @@ private slots:
             << design(QStringLiteral("<path id=\"star\" d=\"M10 0 L20 7 L0 7 Z\"/>"),
                       QStringLiteral("<path fill=\"url(#star)\" d=\"M20 20 h70 v50 h-70 z\"/>"))
             << false;
+        // The paths of a group with a fill and none of their own take the
+        // group's, the nearest one's in nested groups.
         QTest::newRow("a gradient on a group")
             << design(gradients, QStringLiteral("<g fill=\"url(#sky)\"><path d=\"M20 20 h70 v50 h-70 z\"/></g>"))
+            << true;
+        QTest::newRow("fills on nested groups") << design(
+            gradients,
+            QStringLiteral("<g fill=\"url(#sun)\"><path d=\"M20 20 h70 v50 h-70 z\"/><g fill=\"#30a030\">"
+                           "<path d=\"M20 80 h70 v50 h-70 z\"/><path fill=\"url(#dots)\" style=\"stroke:#000000\" "
+                           "d=\"M100 80 h50 v50 h-50 z\"/></g><g><path d=\"M20 140 h20 v20 z\"/></g></g>"
+                           "<path fill=\"url(#sky-user)\" d=\"M200 20 h20 v20 z\"/>"))
+                                                << true;
+        QTest::newRow("a group with no fill") << design(
+            gradients, QStringLiteral("<g fill=\"none\"><path stroke=\"url(#sky)\" d=\"M20 20 h70 v50 h-70 z\"/></g>"
+                                      "<path fill=\"url(#sun)\" d=\"M20 80 h20 v20 z\"/>"
+                                      "<path fill=\"url(#dots)\" d=\"M60 80 h20 v20 z\"/>"))
+                                              << true;
+        // Filters of the page's on paths: the load keeps them as they
+        // stand; one that no path uses is not written again.
+        const QString filters = QStringLiteral(
+            "<filter id=\"blur\"><feGaussianBlur stdDeviation=\"2\"/></filter><filter id=\"shadow\" x=\"-20%\" "
+            "y=\"-20%\" width=\"140%\" height=\"140%\"><feOffset in=\"SourceAlpha\" dx=\"2\" dy=\"2\" result=\"o\"/>"
+            "<feGaussianBlur in=\"o\" stdDeviation=\"1.5\" result=\"b\"/><feMerge><feMergeNode in=\"b\"/>"
+            "<feMergeNode in=\"SourceGraphic\"/></feMerge></filter>");
+        QTest::newRow("filters") << design(filters,
+                                           QStringLiteral("<path fill=\"#00ff00\" filter=\"url(#blur)\" "
+                                                          "d=\"M20 20 h70 v50 h-70 z\"/><circle cx=\"55\" cy=\"130\" "
+                                                          "r=\"35\" fill=\"#0000ff\" filter=\"url(#shadow)\"/>"))
+                                 << true;
+        QTest::newRow("a filter no path uses") << design(
+            filters, QStringLiteral("<path fill=\"#00ff00\" filter=\"url(#blur)\" d=\"M20 20 h70 v50 h-70 z\"/>"))
+                                               << false;
+        QTest::newRow("a filter on a group")
+            << design(filters, QStringLiteral("<g filter=\"url(#blur)\"><path fill=\"#00ff00\" filter=\"url(#shadow)\" "
+                                              "d=\"M20 20 h70 v50 h-70 z\"/></g>"))
             << false;
-        QTest::newRow("a filter") << design(
-            QStringLiteral("<filter id=\"blur\"><feGaussianBlur stdDeviation=\"2\"/></filter>"),
-            QStringLiteral("<path fill=\"#00ff00\" d=\"M20 20 h70 v50 h-70 z\"/>"))
-                                  << false;
         QTest::newRow("a reference in a definition")
             << design(QStringLiteral("<linearGradient id=\"a&amp;b\"><stop offset=\"0\" stop-color=\"#2080ff\"/>"
                                      "</linearGradient>"),
@@ -869,9 +906,42 @@ private slots:
     }
 
     // A reopened text is laid out anew from the numbers its file gives (its
-    // bytes differ from the saved ones): the readings agree on the text
-    // written after the load, and the quick one takes its own text again.
-    void designsWithTexts()
+    // bytes differ from the saved ones).
+    void designsWithTexts() { readingsAgreeAfterTheLoad(); }
+
+    // Groups skewed or scaled unevenly: the load folds the transform into
+    // the paths' outlines and keeps it for the stroke of those with one,
+    // which are written under it; read again, the load folds it again (and
+    // the outline moves by the rounding of the written numbers).
+    void designsUnderSkewedGroups_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("quick");
+        const auto skewed = [](const QString& transform) {
+            return QStringLiteral(
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\"><g id=\"layer1\">"
+                       "<g id=\"g1\" transform=\"%1\"><path fill=\"none\" stroke=\"#a03020\" stroke-width=\"0.4\" "
+                       "d=\"M30 10 c3 -4 6 4 9 0\"/><path style=\"fill:#f10400;stroke:#000000;stroke-width:0.25;"
+                       "stroke-dasharray:1,1\" d=\"M50 10 h8 v6 h-8 z\"/><circle cx=\"90\" cy=\"40\" r=\"6\" "
+                       "fill=\"#00ff00\"/></g><path fill=\"#0000ff\" d=\"M200 200 h20 v20 z\"/></g></svg>")
+                .arg(transform);
+        };
+        QTest::newRow("paths under a skewed group") << skewed(QStringLiteral("matrix(1,0,0.1,1,7,-3)")) << true;
+        QTest::newRow("paths under an uneven scale") << skewed(QStringLiteral("scale(1.7,0.6)")) << true;
+        QTest::newRow("paths under a skewed group on a page in millimetres")
+            << skewed(QStringLiteral("skewY(-8) translate(4.5,2)"))
+                   .replace(QStringLiteral("width=\"400\" height=\"300\""),
+                            QStringLiteral("width=\"120mm\" height=\"90mm\" viewBox=\"0 0 120 90\""))
+            << true;
+    }
+
+    void designsUnderSkewedGroups() { readingsAgreeAfterTheLoad(); }
+
+private:
+    // The readings agree on the text written after the load of the row's
+    // design and after a move of it, and the quick one, where it takes the
+    // first, takes its own text again.
+    void readingsAgreeAfterTheLoad()
     {
         QFETCH(QString, text);
         QFETCH(bool, quick);
@@ -893,6 +963,8 @@ private slots:
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
         }
     }
+
+private slots:
 
     void designsWithDefinitions()
     {
