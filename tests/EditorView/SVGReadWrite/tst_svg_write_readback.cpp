@@ -144,6 +144,17 @@ QString pictureUrl(const char* format, const QSize& size, bool transparentGround
         .arg(QString::fromLatin1(format).toLower(), QString::fromLatin1(bytes.toBase64()));
 }
 
+// A page with the definitions `defs` and a layer, moved off the origin,
+// of `content` and a square.
+QString layerDesign(const QString& defs, const QString& content)
+{
+    return QStringLiteral(
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"400\" "
+               "height=\"300\"><defs>%1</defs><g id=\"layer1\" transform=\"translate(13.7,-4.3)\">%2"
+               "<path fill=\"#ff0000\" d=\"M120 100 h30 v30 h-30 z\"/></g></svg>")
+        .arg(defs, content);
+}
+
 const wchar_t* const kDesign =
     L"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\">"
     L"<path id=\"a\" fill=\"#ff0000\" d=\"M10 10 L50 10 L50 50 Z\"/>"
@@ -796,12 +807,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("quick");
         const auto design = [](const QString& content) {
-            return QStringLiteral(
-                       "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-                       "width=\"400\" height=\"300\"><defs><clipPath id=\"disc\"><circle cx=\"40\" cy=\"40\" r=\"25\"/>"
-                       "</clipPath></defs><g id=\"layer1\" transform=\"translate(13.7,-4.3)\">%1"
-                       "<path fill=\"#ff0000\" d=\"M120 100 h30 v30 h-30 z\"/></g></svg>")
-                .arg(content);
+            return layerDesign(
+                QStringLiteral("<clipPath id=\"disc\"><circle cx=\"40\" cy=\"40\" r=\"25\"/></clipPath>"), content);
         };
         const auto image = [](const QString& attributes, const QString& url) {
             return QStringLiteral("<image %1 xlink:href=\"%2\"/>").arg(attributes, url);
@@ -855,14 +862,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("quick");
         const auto design = [](const QString& content) {
-            return QStringLiteral(
-                       "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-                       "width=\"400\" height=\"300\"><defs><linearGradient id=\"sky\"><stop offset=\"0\" "
-                       "stop-color=\"#2080ff\"/><stop offset=\"1\" stop-color=\"#ffe040\"/></linearGradient>"
-                       "<path id=\"arc\" d=\"M10 80 Q 95 10 180 80\"/></defs>"
-                       "<g id=\"layer1\" transform=\"translate(13.7,-4.3)\">%1"
-                       "<path fill=\"#ff0000\" d=\"M120 100 h30 v30 h-30 z\"/></g></svg>")
-                .arg(content);
+            return layerDesign(QStringLiteral("<linearGradient id=\"sky\"><stop offset=\"0\" stop-color=\"#2080ff\"/>"
+                                              "<stop offset=\"1\" stop-color=\"#ffe040\"/></linearGradient>"
+                                              "<path id=\"arc\" d=\"M10 80 Q 95 10 180 80\"/>"),
+                               content);
         };
         QTest::newRow("fonts, sizes and faces") << design(QStringLiteral(
             "<text x=\"10\" y=\"30\" font-family=\"DejaVu Sans\" font-size=\"18\">Sans</text>"
