@@ -224,13 +224,6 @@ public:
     // leaving `out` as it was, for any other text (SVGDocumentReadBack.cpp).
     static void readBackFully(const std::wstring& written, std::wstring& out);
     static bool readBackQuickly(const std::wstring& written, std::wstring& out);
-    // The two halves of LoadFromBuff: the text read and imported, its
-    // shapes where the import puts them; then, once the caller has moved
-    // them (LoadFromBuff moves the design to the origin), the rectangle
-    // attributes of `moved` and what it holds written where they ended up
-    // and the shapes filed.
-    void importText(const std::wstring& text, const QString& name);
-    void finishImport(CSVGElement* moved);
     void RepairNameSpace();
     CSVGElement* InitElement(CSVGElement* element, QString name);
     // Elements the uses of one file (or of one InitElement call, its nested
@@ -1107,6 +1100,13 @@ public slots:
     void slot_layerCurvatureResult(CSVGElement* element, UndoCommandComposite* composite, bool a);
 
 private:
+    // The two halves of LoadFromBuff (the quick read-back lays out texts
+    // by the first): the text read and imported, its shapes where the
+    // import puts them; then, once the caller has moved them (LoadFromBuff
+    // moves the design to the origin), the rectangle attributes of `moved`
+    // and what it holds written where they ended up and the shapes filed.
+    void importText(const std::wstring& text, const QString& name);
+    void finishImport(CSVGElement* moved);
     // The steps of ParserBuffer, one per kind of token at the reading
     // position: characters, a declaration ("<!": comment, character data,
     // document type), an end tag, a processing instruction, a start tag with
