@@ -1,15 +1,16 @@
 // Times loading an SVG file of many paths into the design document and the
 // same text into QtSvg's QSvgRenderer, prints the ratio of the two, and
 // times writing the loaded document back as a file against that load
-// ("write/load"), for a flat design and for the same paths as an editor
-// writes them (layers, transformed groups, paint in "style"). Each figure is the
+// ("write/load"), for a flat design, for the same paths as an editor
+// writes them (layers, transformed groups, paint in "style") and for those
+// with texts and pictures among them. Each figure is the
 // median of several runs (this machine is shared: single runs are noisy).
 // The two loads take turns, one of each per run, and the ratio is the
 // median of the runs' own ratios: a busy spell slows both sides of a run
 // instead of only one of the two figures.
 //
-//   svg_load_bench [--runs N] [--flat | --editor] [paths ...]
-//                                  (default: 5 runs of 1000 5000 10000, both kinds)
+//   svg_load_bench [--runs N] [--flat | --editor | --mixed] [paths ...]
+//                                  (default: 5 runs of 1000 5000 10000, all kinds)
 //
 // The three stages are functions of their own (loadDocument, loadQtSvg,
 // writeDocument), so a profiler tells them apart: under
@@ -17,14 +18,18 @@
 // the inclusive instruction counts of the three are one load, one QtSvg
 // load and one write (bench/svg_load_instructions.sh prints them).
 //
-// Exits with 1 when a document of 10,000 paths or fewer takes 1 s or more.
+// Exits with 1 when a document of 10,000 paths or fewer (texts and
+// pictures aside) takes 1 s or more.
 
 #include "bench_support.h"
 
 #include "SVGDocument/SVGDocument.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
 #include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -64,14 +69,36 @@ QByteArray design(int count)
     return text;
 }
 
+// A picture as a PNG data URL: a disc on a transparent ground, which the
+// load traces and crops to the disc.
+QByteArray pictureUrl()
+{
+    QImage picture(48, 40, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(200, 60, 40));
+    painter.drawEllipse(QRectF(6, 4, 36, 30));
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return "data:image/png;base64," + png.toBase64();
+}
+
 // The same kind of paths as an editor writes them: in layers and groups of
 // ten, groups moved or turned by their transform, and each path's paint in
-// its "style" text.
-QByteArray editorDesign(int count)
+// its "style" text; with `mixed`, a text of two lines in every tenth group
+// and a picture, placed in a box, in every twenty-fifth.
+QByteArray editorDesign(int count, bool mixed = false)
 {
+    const QByteArray picture = mixed ? pictureUrl() : QByteArray();
     QRandomGenerator random(count);
     QByteArray text =
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"1000\">\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"1000\" "
+        "height=\"1000\">\n"
         "<g id=\"layer1\" transform=\"translate(2,3)\">\n";
     for (int i = 0; i < count; ++i) {
         if (i % 10 == 0) {
@@ -85,6 +112,21 @@ QByteArray editorDesign(int count)
                           .arg(i % 5)
                           .toUtf8()
                     : QStringLiteral("<g id=\"g%1\" transform=\"rotate(%2 500 500)\">\n").arg(i).arg(i % 30).toUtf8();
+            if (mixed && (i / 10) % 10 == 5)
+                text += QStringLiteral(
+                            "<text x=\"%1\" y=\"%2\" font-family=\"DejaVu Sans\" font-size=\"%3\">Label %4"
+                            "<tspan x=\"%1\" dy=\"1.2em\" font-weight=\"bold\">second line</tspan></text>\n")
+                            .arg(random.bounded(800))
+                            .arg(20 + random.bounded(860))
+                            .arg(9 + i % 7)
+                            .arg(i)
+                            .toUtf8();
+            if (mixed && (i / 10) % 25 == 12)
+                text += QStringLiteral("<image x=\"%1\" y=\"%2\" width=\"60\" height=\"50\" xlink:href=\"")
+                            .arg(random.bounded(900))
+                            .arg(random.bounded(900))
+                            .toUtf8()
+                        + picture + "\"/>\n";
         }
         text += pathElement(random, i, 900.0,
                             QStringLiteral("style=\"fill:#%1;fill-opacity:1;stroke:#1a1a1a;stroke-width:0.5;"
@@ -177,21 +219,27 @@ int main(int argc, char** argv)
     qInstallMessageHandler(bench::quiet);
     QStringList arguments = QCoreApplication::arguments();
     const int runs = runsFromArguments(arguments, 5);
-    // "--flat" or "--editor" times that kind alone.
-    const bool flatOnly = arguments.removeAll(QStringLiteral("--flat")) > 0;
-    const bool editorOnly = arguments.removeAll(QStringLiteral("--editor")) > 0;
+    // "--flat", "--editor" or "--mixed" times that kind alone.
+    int only = -1;
+    for (int kind = 0; kind < 3; ++kind)
+        if (arguments.removeAll(QStringLiteral("--") + QStringList{"flat", "editor", "mixed"}.at(kind)) > 0)
+            only = kind;
     const QList<int> counts = bench::sizesFromArguments(arguments, {1000, 5000, 10000});
 
     bool slow = false;
     std::printf("median of %d runs\n", runs);
     bench::printLoad();
-    for (int kind = editorOnly ? 1 : 0; kind < (flatOnly ? 1 : 2); ++kind) {
+    for (int kind = 0; kind < 3; ++kind) {
+        if (only >= 0 && kind != only)
+            continue;
         std::printf("%s\n", kind == 0 ? "flat design (paths with their fill attribute)"
-                                      : "editor-like design (layers, groups with transforms, paint in style texts)");
+                            : kind == 1
+                                ? "editor-like design (layers, groups with transforms, paint in style texts)"
+                                : "editor-like design with a text in every 100 paths and a picture in every 250");
         std::printf("%8s %12s %12s %8s %12s %12s\n", "paths", "document ms", "QtSvg ms", "ratio", "write ms",
                     "write/load");
         for (int count : counts) {
-            const QByteArray bytes = kind == 0 ? design(count) : editorDesign(count);
+            const QByteArray bytes = kind == 0 ? design(count) : editorDesign(count, kind == 2);
             const std::wstring text = QString::fromUtf8(bytes).toStdWString();
             int listed = 0;
             std::vector<double> oursRuns;
@@ -217,7 +265,7 @@ int main(int argc, char** argv)
                         ours > 0 ? write / ours : 0.0);
             if (written == 0)
                 std::printf("nothing was written\n");
-            if (count <= 10000 && ours >= 1000.0)
+            if (kind < 2 && count <= 10000 && ours >= 1000.0)
                 slow = true;
         }
     }

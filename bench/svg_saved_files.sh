@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Whether two builds save the same files: every design of the corpus
-# (tests/data/svg), two designs of many paths and six as editors write
+# (tests/data/svg), two designs of many paths and eight as editors write
 # them (groups with transforms and styles, a page in millimetres,
-# gradients, clip paths and uses, texts, pictures) made here and any designs given are opened and saved by
-# bench/svg_saved_files of each build, and the saved files are compared
+# gradients, clip paths and uses, texts in several fonts and lines,
+# pictures turned, clipped and fitted) made here and any designs given are
+# opened and saved by bench/svg_saved_files of each build, and the saved files are compared
 # byte for byte. Exits with 1 when a file differs (the differences are
 # listed); with KEEP_SAVED set the saved files stay in their folder.
 #
@@ -117,9 +118,10 @@ awk 'BEGIN {
   }
   print "</svg>"
 }' >"$out/editor-millimetres.svg"
-# Paint servers, clip paths and uses: gradients (one taking its stops
-# from another) and a pattern painting paths' fills and strokes, shapes
-# clipped by clip paths, uses of a defined shape moved, turned and scaled.
+# Paint servers, clip paths, filters and uses: gradients (one taking its
+# stops from another) and a pattern painting paths' fills and strokes and
+# groups' fills, shapes clipped by clip paths, paths blurred by a filter,
+# uses of a defined shape moved, turned and scaled.
 awk 'BEGIN {
   print "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"800\" height=\"600\">"
   print "<defs><linearGradient id=\"sky\"><stop offset=\"0\" stop-color=\"#2080ff\"/><stop offset=\"1\" stop-color=\"#ffe040\"/></linearGradient>"
@@ -128,6 +130,7 @@ awk 'BEGIN {
   print "<pattern id=\"dots\" width=\"8\" height=\"8\" patternUnits=\"userSpaceOnUse\"><circle cx=\"4\" cy=\"4\" r=\"2\" fill=\"#40a040\"/></pattern>"
   print "<clipPath id=\"band\"><rect x=\"0\" y=\"100\" width=\"800\" height=\"120\"/></clipPath>"
   print "<clipPath id=\"disc\"><circle cx=\"400\" cy=\"400\" r=\"150\"/></clipPath>"
+  print "<filter id=\"soft\"><feGaussianBlur stdDeviation=\"1.5\"/></filter>"
   print "<path id=\"star\" d=\"M10 0 L13 7 L20 7 L14 11 L16 18 L10 14 L4 18 L6 11 L0 7 L7 7 Z\"/></defs>"
   split("url(#sky) url(#wide) url(#sun) url(#dots) #c03060", paints, " ")
   s = 41
@@ -141,10 +144,11 @@ awk 'BEGIN {
       else if (i % 6 == 1) printf "<circle cx=\"%.2f\" cy=\"%.2f\" r=\"30\" style=\"fill:%s;stroke:#202020\" clip-path=\"url(#band)\"/>\n", x, y, p
       else if (i % 6 == 2) printf "<rect x=\"%.2f\" y=\"%.2f\" width=\"50\" height=\"40\" fill=\"#%06x\" clip-path=\"url(#disc)\"/>\n", x, y, s % 16777216
       else if (i % 6 == 3) printf "<path fill=\"none\" stroke=\"%s\" stroke-width=\"3\" d=\"M%.2f %.2f c10 -15 30 15 40 0\"/>\n", p, x, y
-      else printf "<path fill=\"%s\" d=\"M%.2f %.2f l30 0 l0 25 c-5 5 -25 5 -30 0 z\"/>\n", p, x, y
+      else printf "<path fill=\"%s\"%s d=\"M%.2f %.2f l30 0 l0 25 c-5 5 -25 5 -30 0 z\"/>\n", p, i % 12 == 4 ? " filter=\"url(#soft)\"" : "", x, y
     }
     print "</g>"
   }
+  print "<g id=\"tinted\" fill=\"url(#sun)\"><path d=\"M20 520 h40 v30 h-40 z\"/><g fill=\"#2060a0\"><path d=\"M80 520 h40 v30 h-40 z\"/><path fill=\"url(#dots)\" d=\"M140 520 h40 v30 h-40 z\"/></g></g>"
   print "</svg>"
 }' >"$out/editor-definitions.svg"
 awk 'BEGIN {
@@ -154,8 +158,33 @@ awk 'BEGIN {
   }
   print "</svg>"
 }' >"$out/editor-texts.svg"
+# Texts among paths in layers moved, turned, scaled and skewed: several
+# fonts, sizes in pixels and points, faces, their own transforms, lines of
+# tspans and runs of other sizes and colours.
+awk 'BEGIN {
+  print "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"900\" height=\"700\">"
+  split("DejaVu Sans|DejaVu Serif|Nimbus Sans|Nimbus Mono PS|Roboto|C059", fonts, "|")
+  split("rotate(11 450 350)|scale(1.2,0.9)|matrix(1,0,0.25,1,-30,5)|translate(12.5,-7.25)", turns, "|")
+  s = 67
+  for (l = 0; l < 4; l++) {
+    printf "<g id=\"layer%d\" transform=\"%s\">\n", l, turns[1 + l]
+    for (i = 0; i < 12; i++) {
+      s = (s * 1103515245 + 12345) % 2147483648; x = (s % 70000) / 100
+      s = (s * 1103515245 + 12345) % 2147483648; y = 20 + (s % 60000) / 100
+      f = fonts[1 + (l * 12 + i) % 6]
+      size = i % 3 == 0 ? sprintf("%dpt", 8 + i) : sprintf("%.1fpx", 9 + i * 1.5)
+      if (i % 4 == 0) printf "<path fill=\"#%06x\" d=\"M%.2f %.2f l30 0 l0 25 c-5 5 -25 5 -30 0 z\"/>\n", s % 16777216, x, y
+      if (i % 4 == 1) printf "<text x=\"%.2f\" y=\"%.2f\" font-family=\"%s\" font-size=\"%s\" fill=\"#%06x\">Line %d<tspan x=\"%.2f\" dy=\"1.3em\">second line</tspan><tspan x=\"%.2f\" dy=\"1.3em\" font-weight=\"bold\">third line</tspan></text>\n", x, y, f, size, s % 16777216, i, x, x
+      else if (i % 4 == 2) printf "<g transform=\"rotate(%d %.2f %.2f)\"><text x=\"%.2f\" y=\"%.2f\" style=\"font-family:%s;font-size:%s;font-style:italic;fill:#%06x\">Turned %d</text></g>\n", i * 13 - 60, x, y, x, y, f, size, s % 16777216, i
+      else printf "<text x=\"%.2f\" y=\"%.2f\" font-family=\"%s\" font-size=\"%s\" transform=\"skewX(%d)\">Word <tspan font-size=\"1.6em\" fill=\"#a03020\">big</tspan> and <tspan dy=\"-3\">raised</tspan></text>\n", x, y, f, size, i - 6
+    }
+    print "</g>"
+  }
+  print "</svg>"
+}' >"$out/editor-texts-layers.svg"
 margin=iVBORw0KGgoAAAANSUhEUgAAAAwAAAAKAgMAAAD9QldpAAAABGdBTUEAALGPC/xhBQAAACBjSFJNAAB6JgAAgIQAAPoAAACA6AAAdTAAAOpgAAA6mAAAF3CculE8AAAACVBMVEUAAADQQDD///85O3MVAAAAAXRSTlMAQObYZgAAAAFiS0dEAmYLfGQAAAARSURBVAjXY2CAAsbQAKwYCgBMHgPlT0QRLgAAAABJRU5ErkJggg==
 opaque=iVBORw0KGgoAAAANSUhEUgAAAAoAAAAKAQMAAAC3/F3+AAAABGdBTUEAALGPC/xhBQAAACBjSFJNAAB6JgAAgIQAAPoAAACA6AAAdTAAAOpgAAA6mAAAF3CculE8AAAABlBMVEUwYMD///9O3AE7AAAAAWJLR0QB/wIt3gAAAAtJREFUCNdjYMAHAAAeAAFuhUcyAAAAAElFTkSuQmCC
+photo=/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAYEBQYFBAYGBQYHBwYIChAKCgkJChQODwwQFxQYGBcUFhYaHSUfGhsjHBYWICwgIyYnKSopGR8tMC0oMCUoKSj/2wBDAQcHBwoIChMKChMoGhYaKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCj/wAARCAAMABADASIAAhEBAxEB/8QAFgABAQEAAAAAAAAAAAAAAAAAAAUG/8QAGRAAAQUAAAAAAAAAAAAAAAAAAAMUFVJi/8QAFAEBAAAAAAAAAAAAAAAAAAAABf/EABgRAAIDAAAAAAAAAAAAAAAAAAADFRZh/9oADAMBAAIRAxEAPwCdD5EPk3jVKoapVA7g/RCEWf/Z
 awk -v margin="$margin" -v opaque="$opaque" 'BEGIN {
   print "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"600\" height=\"400\">"
   for (i = 0; i < 12; i++) {
@@ -163,6 +192,30 @@ awk -v margin="$margin" -v opaque="$opaque" 'BEGIN {
   }
   print "</svg>"
 }' >"$out/editor-pictures.svg"
+# Pictures among paths in layers: PNGs and JPEGs scaled, turned and skewed
+# by their own transforms and their groups', clipped by clip paths, and
+# placed in boxes of other proportions (fitted and sliced).
+awk -v margin="$margin" -v opaque="$opaque" -v photo="$photo" 'BEGIN {
+  print "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"800\" height=\"600\">"
+  print "<defs><clipPath id=\"round\"><circle cx=\"30\" cy=\"30\" r=\"24\"/></clipPath><clipPath id=\"band\"><rect x=\"0\" y=\"10\" width=\"80\" height=\"20\"/></clipPath></defs>"
+  split("rotate(17) scale(1.3) matrix(1,0.2,-0.3,1,4,2) translate(3.3,-1.7) scale(0.8,1.4)", turns, " ")
+  s = 53
+  for (l = 0; l < 3; l++) {
+    printf "<g id=\"layer%d\" transform=\"translate(%d,%d) rotate(%d 400 300)\">\n", l, l * 9, l * 6, l * 4
+    for (i = 0; i < 16; i++) {
+      s = (s * 1103515245 + 12345) % 2147483648; x = (s % 70000) / 100
+      s = (s * 1103515245 + 12345) % 2147483648; y = (s % 50000) / 100
+      kind = i % 4 == 0 ? "jpeg" : "png"
+      data = i % 4 == 0 ? photo : i % 4 == 1 ? margin : opaque
+      box = i % 5 == 0 ? " preserveAspectRatio=\"xMidYMid slice\"" : i % 5 == 1 ? " preserveAspectRatio=\"xMinYMax meet\"" : ""
+      clip = i % 6 == 2 ? " clip-path=\"url(#round)\"" : i % 6 == 5 ? " clip-path=\"url(#band)\"" : ""
+      if (i % 3 == 0) printf "<path fill=\"#%06x\" stroke=\"#000000\" d=\"M%.2f %.2f l30 0 l0 25 c-5 5 -25 5 -30 0 z\"/>\n", s % 16777216, x, y
+      printf "<g transform=\"translate(%.2f,%.2f)\"><image x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" transform=\"%s\"%s%s xlink:href=\"data:image/%s;base64,%s\"/></g>\n", x, y, i % 3, i % 2, 40 + i * 3, 30 + i * 2, turns[1 + i % 5], box, clip, kind, data
+    }
+    print "</g>"
+  }
+  print "</svg>"
+}' >"$out/editor-pictures-layers.svg"
 
 designs=("$root"/tests/data/svg/*.svg "$out"/paths-*.svg "$out"/editor-*.svg "$@")
 "$before/bench/svg_saved_files" "$out/before" "${designs[@]}" 2>/dev/null

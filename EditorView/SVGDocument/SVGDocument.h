@@ -218,8 +218,9 @@ public:
     // What a load of the writer's text `written` into a new document and a
     // write of that document give, appended to `out`. The full reading does
     // just that; the quick one reads a text of groups of paths with plain
-    // paint or the page's gradients and patterns, beside the page's
-    // definitions, directly and gives the same text, and answers false,
+    // paint or the page's gradients and patterns, pictures and texts,
+    // beside the page's definitions, directly (laying out only the texts
+    // again) and gives the same text, and answers false,
     // leaving `out` as it was, for any other text (SVGDocumentReadBack.cpp).
     static void readBackFully(const std::wstring& written, std::wstring& out);
     static bool readBackQuickly(const std::wstring& written, std::wstring& out);
@@ -1099,6 +1100,13 @@ public slots:
     void slot_layerCurvatureResult(CSVGElement* element, UndoCommandComposite* composite, bool a);
 
 private:
+    // The two halves of LoadFromBuff (the quick read-back lays out texts
+    // by the first): the text read and imported, its shapes where the
+    // import puts them; then, once the caller has moved them (LoadFromBuff
+    // moves the design to the origin), the rectangle attributes of `moved`
+    // and what it holds written where they ended up and the shapes filed.
+    void importText(const std::wstring& text, const QString& name);
+    void finishImport(CSVGElement* moved);
     // The steps of ParserBuffer, one per kind of token at the reading
     // position: characters, a declaration ("<!": comment, character data,
     // document type), an end tag, a processing instruction, a start tag with

@@ -461,6 +461,31 @@ void writeDeferredRectAttributes(CSVGElement* element)
 
 bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
 {
+    importText(text, name);
+    CSVGElement* root = m_root;
+    for (CSVGElement* child : std::vector<CSVGElement*>(root->childList())) {
+        if (!child || !child->IsShape())
+            continue;
+        const QRectF r = static_cast<CSVGElementShape*>(child)->getRect();
+        QTransform t;
+        t.translate(-r.x(), -r.y());
+        TranslateG(t, child, false);
+    }
+    finishImport(root);
+
+    // The canvas rows are the records of the root's shape children, the
+    // same list as the top shapes: it is built once and sent as both. A
+    // document nobody lists (the writer's temporary one) builds none.
+    static const QMetaMethod rowsSignal = QMetaMethod::fromSignal(&CSVGDocument::sig_svgRootElement);
+    if (isSignalConnected(rowsSignal)) {
+        const QList<STRUCT_ELEMENT_DATA> shapes = getCanvasELementData();
+        emit sig_svgRootElement(shapes, root->getAttribute(L"id"), shapes);
+    }
+    return true;
+}
+
+void CSVGDocument::importText(const std::wstring& text, const QString& name)
+{
     // Room for the closing zero at once: the text is copied once.
     std::vector<wchar_t> buffer;
     buffer.reserve(text.size() + 1);
@@ -516,33 +541,18 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
         if (!name.isEmpty())
             ChangeChildName(group, name);
     }
+}
 
-    for (CSVGElement* child : std::vector<CSVGElement*>(root->childList())) {
-        if (!child || !child->IsShape())
-            continue;
-        const QRectF r = static_cast<CSVGElementShape*>(child)->getRect();
-        QTransform t;
-        t.translate(-r.x(), -r.y());
-        TranslateG(t, child, false);
-    }
+void CSVGDocument::finishImport(CSVGElement* moved)
+{
     m_fileShapesLater = false;
     m_rectAttributesLater = false;
-    writeDeferredRectAttributes(root);
-    ResettoAreaIfChange(root);
+    writeDeferredRectAttributes(moved);
+    ResettoAreaIfChange(moved);
     if (m_boxFitLater) {
         m_boxFitLater = false;
         refitSelectionBox();
     }
-
-    // The canvas rows are the records of the root's shape children, the
-    // same list as the top shapes: it is built once and sent as both. A
-    // document nobody lists (the writer's temporary one) builds none.
-    static const QMetaMethod rowsSignal = QMetaMethod::fromSignal(&CSVGDocument::sig_svgRootElement);
-    if (isSignalConnected(rowsSignal)) {
-        const QList<STRUCT_ELEMENT_DATA> shapes = getCanvasELementData();
-        emit sig_svgRootElement(shapes, root->getAttribute(L"id"), shapes);
-    }
-    return true;
 }
 
 bool CSVGDocument::LoadSVGBuff(const std::wstring& text, const QString& name, QVector<GoodsInfo> goods,

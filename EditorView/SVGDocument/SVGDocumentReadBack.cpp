@@ -13,19 +13,25 @@
 // holds nothing else: the root with its size (in pixels, or in physical
 // units over a drawing in points), the page's style sheet, its
 // definitions (gradients, patterns, clip paths and the shapes of uses,
-// which the import keeps), one group, groups in it and paths with the
-// attributes the writer gives imported groups and paths, in the values the
-// import keeps (colours by their number or name, the page's gradients and
-// patterns, paint without units or references). It checks what the import
-// checks of such a text (numbers in range, path data that starts with a
-// move and reads to its end) with the import's own rules, and gives up on
-// anything else, which the full reading then reads.
+// which the import keeps), one group, groups in it, paths and pictures with
+// the attributes the writer gives imported groups, paths and pictures, in
+// the values the import keeps (colours by their number or name, the page's
+// gradients and patterns, paint without units or references). A picture is
+// placed as the import places one it wrote: by its transform as written,
+// at the pixel size its header gives, without decoding it. Texts are laid
+// out again from the numbers the text gives them, as a load lays them out:
+// by a load of a text that holds them alone in their groups. It checks
+// what the import checks of such a text (numbers in range, path data that
+// starts with a move and reads to its end) with the import's own rules, and
+// gives up on anything else, which the full reading then reads.
 
 #include "SVGDocument.h"
 #include "SVGImportRules.h"
 
 #include "SVGElement/SVGElementEscape.h"
 #include "SVGElement/SVGElementShape.h"
+#include "SVGElementImage/SVGElementImage.h"
+#include "SVGMatrix.h"
 #include "SVGElementPath.h"
 #include "SVGGlobal.h"
 #include "SVGTextFormat.h"
@@ -121,6 +127,7 @@ enum GroupSlot {
     kGroupRectWidth,
     kGroupRectHeight,
     kGroupCtype,
+    kGroupFill,
     kGroupSlots
 };
 enum PathSlot {
@@ -149,7 +156,30 @@ enum PathSlot {
     kStrokeLinejoin,
     kStrokeMiterlimit,
     kClass,
+    kTransform,
+    kFilter,
     kPathSlots
+};
+enum ImageSlot {
+    kImageX,
+    kImageY,
+    kImageWidth,
+    kImageHeight,
+    kImageD,
+    kImageXlinkHref,
+    kImageHref,
+    kImageId,
+    kImageLayerId,
+    kImageTransform,
+    kImageName,
+    kImageRectX,
+    kImageRectY,
+    kImageRectWidth,
+    kImageRectHeight,
+    kImageCtype,
+    kImageVisibility,
+    kImageAspectRatio,
+    kImageSlots
 };
 
 const AttributeSlots& rootSlots()
@@ -162,8 +192,8 @@ const AttributeSlots& rootSlots()
 
 const AttributeSlots& groupSlots()
 {
-    static const wchar_t* const names[] = {L"visibility", L"id",         L"layer-id",    L"name", L"rect-x",
-                                           L"rect-y",     L"rect-width", L"rect-height", L"ctype"};
+    static const wchar_t* const names[] = {L"visibility", L"id",         L"layer-id",    L"name",  L"rect-x",
+                                           L"rect-y",     L"rect-width", L"rect-height", L"ctype", L"fill"};
     static const AttributeSlots table = AttributeSlots::of<kGroupSlots>(names);
     return table;
 }
@@ -194,8 +224,20 @@ const AttributeSlots& pathSlots()
                                            L"stroke-linecap",
                                            L"stroke-linejoin",
                                            L"stroke-miterlimit",
-                                           L"class"};
+                                           L"class",
+                                           L"transform",
+                                           L"filter"};
     static const AttributeSlots table = AttributeSlots::of<kPathSlots>(names);
+    return table;
+}
+
+const AttributeSlots& imageSlots()
+{
+    static const wchar_t* const names[] = {
+        L"x",      L"y",          L"width",       L"height",    L"d",          L"xlink:href",
+        L"href",   L"id",         L"layer-id",    L"transform", L"name",       L"rect-x",
+        L"rect-y", L"rect-width", L"rect-height", L"ctype",     L"visibility", L"preserveAspectRatio"};
+    static const AttributeSlots table = AttributeSlots::of<kImageSlots>(names);
     return table;
 }
 
@@ -392,8 +434,12 @@ public:
         m_counter = CSVGDocument::idCounterAfter(m_counter, id);
         for (size_t k = 0; k < m_prefixes.size(); ++k) {
             const long long number = generatedNumber(id, m_prefixes[k]);
-            if (number >= 0)
+            // Held after ids were made: taken now if the counter is still
+            // to pass it.
+            if (number >= 0 && !m_readSettled)
                 m_read.emplace_back(k, number);
+            else if (number >= m_counter)
+                m_taken.insert(id);
         }
     }
 
@@ -666,11 +712,20 @@ private:
 };
 
 // An element of the tree the quick reading follows: the root's group, a
-// group in it or a path.
+// group in it, a path or a picture.
 struct Node {
     bool group = false;
+    bool image = false;
+    bool text = false;
     int depth = 0;
+    // Where the text writes the element: a group's start tag, a leaf whole
+    // (the blanks before it included).
+    const wchar_t* begin = nullptr;
+    const wchar_t* end = nullptr;
+    std::vector<std::wstring> innerIds;                // those of a text's runs
+    int runs = 0;                                      // a text's runs of characters, which the parse gives ids
     std::unique_ptr<Values<kGroupSlots>> groupValues;  // a group's; a path has its own below
+    std::unique_ptr<Values<kImageSlots>> imageValues;  // a picture's
     Values<kPathSlots> values;
     std::vector<size_t> children;
     size_t parent = 0;  // the group it is in
@@ -678,13 +733,55 @@ struct Node {
     std::wstring id;  // as the text gives it
     int number = 0;   // of the id the load makes
     QPainterPath outline;
+    QTransform placed;  // a picture's total transform, before the move
+    // A path's bounds where its own transform was folded into its outline
+    // (the outline mapped, before its data is written), and the transform
+    // its stroke keeps, as a text ("" for none).
+    std::unique_ptr<QRectF> mappedBox;
+    std::wstring strokeTransform;
 };
+
+// The import folds a path's own transform into its outline, and gives its
+// stroke the transform where it cannot widen it evenly (a skew, an uneven
+// scale), which the path is written with again (CSVGElementPath::Toxml);
+// the writer writes a path's transform only for that. False for a
+// transform the import would refuse, and a stroke it widens.
+bool foldTransform(Node& path, const std::wstring& stroke)
+{
+    Values<kPathSlots>& v = path.values;
+    CSVGMatrix m;
+    m.setText(v[kTransform].text());
+    for (float number : {m.a, m.b, m.c, m.d, m.e, m.f})
+        if (!importstyle::inFloatRange(number))
+            return false;
+    const QTransform t = global.SVGMatrixToQTransform(m);
+    const QPainterPath mapped = t.map(CSVGElementPath::outlineOfPathData(path.d));
+    for (int i = 0; i < mapped.elementCount(); ++i)
+        if (!importstyle::inFloatRange(mapped.elementAt(i).x) || !importstyle::inFloatRange(mapped.elementAt(i).y))
+            return false;
+    path.mappedBox = std::make_unique<QRectF>(mapped.boundingRect());
+    path.d = global.pathToSvgData(mapped);
+    v[kD].set(path.d);
+    v[kTransform] = Value();
+    const QTransform linear(t.m11(), t.m12(), t.m21(), t.m22(), 0, 0);
+    if (linear.isIdentity() || stroke.empty() || stroke == L"none")
+        return true;
+    const double a = t.m11(), b = t.m12(), c = t.m21(), d = t.m22();
+    const double lengthA = a * a + b * b, lengthB = c * c + d * d;
+    const double tolerance = 1e-6 * std::max(lengthA, lengthB);
+    if (std::fabs(lengthA - lengthB) <= tolerance && std::fabs(a * c + b * d) <= tolerance)
+        return false;
+    path.strokeTransform = global.QTransformToSVGMatrix(linear).getText();
+    return true;
+}
 
 // What the import makes of one path, all but its id, its bounds and its
 // move; false where the quick reading does not follow it. The path's own
 // style is its attributes, and where it has none its style text's values.
-bool importPath(Node& path, const Node& parent, const ClassRules& rules, const PaintServers& servers)
+bool importPath(Node& path, const std::deque<Node>& nodes, const ClassRules& rules, const PaintServers& servers,
+                const PaintServers& filters)
 {
+    const Node& parent = nodes[path.parent];
     Values<kPathSlots>& v = path.values;
     PathStyle style;
     if (!style.read(v[kStyle], servers))
@@ -723,6 +820,15 @@ bool importPath(Node& path, const Node& parent, const ClassRules& rules, const P
     const std::wstring stroke = own(kStroke);
     if ((v[kVisibility].given && !v[kVisibility].is(L"visible")) || !v[kId].given || !v[kD].given)
         return false;
+    // A filter of the page's, which the import keeps.
+    if (v[kFilter].given && (v[kFilter].holdsReference() || !serverReference(v[kFilter].text(), &filters)))
+        return false;
+    // The fill of the nearest group that gives one.
+    for (size_t at = path.parent; fill.empty(); at = nodes[at].parent) {
+        fill = (*nodes[at].groupValues)[kGroupFill].text();
+        if (at == 0)
+            break;
+    }
     if (fill.empty()) {
         // The black a used style starts with: the path's own where it gives
         // no fill opacity either, else its group's, which a group has when
@@ -741,6 +847,8 @@ bool importPath(Node& path, const Node& parent, const ClassRules& rules, const P
     const std::wstring width = own(kStrokeWidth);
     const float w = width.empty() ? 0.0f : global.atof_3(width);
     if (!importstyle::inFloatRange(w))
+        return false;
+    if (v[kTransform].given && !foldTransform(path, stroke))
         return false;
     path.id = v[kId].text();
     const importstyle::Marker marker = importstyle::findMarker(path.id);
@@ -777,12 +885,69 @@ bool importPath(Node& path, const Node& parent, const ClassRules& rules, const P
     return true;
 }
 
+// What the import makes of a picture this program wrote (its box and
+// outline in its own pixels, placed by its transform), all but its id, its
+// bounds and its move; false where the quick reading does not follow it.
+// The load reads its pixel size from the picture's header, keeps its
+// outline (a picture without one is traced anew) and places both by the
+// transform as the text writes it, in single precision.
+bool importImage(Node& image)
+{
+    Values<kImageSlots>& v = *image.imageValues;
+    if ((v[kImageVisibility].given && !v[kImageVisibility].is(L"visible")) || !v[kImageId].given
+        || !v[kImageRectX].present() || !v[kImageD].present())
+        return false;
+    for (size_t slot : {kImageX, kImageY, kImageWidth, kImageHeight})
+        if (v[slot].given && (!plainNumber(v[slot]) || !importstyle::inFloatRange(global.atof_3(v[slot].text()))))
+            return false;
+    const std::wstring d = v[kImageD].text();
+    const std::wstring transform = v[kImageTransform].text();
+    if (!importstyle::numberListInRange(d) || !importstyle::numberListInRange(transform))
+        return false;
+    image.id = v[kImageId].text();
+    // The source a load keeps is the one it reads last.
+    const QSize natural =
+        CSVGElementImage::decodedSize(v[kImageHref].given ? v[kImageHref].text() : v[kImageXlinkHref].text());
+    if (!natural.isValid())
+        return false;
+
+    CSVGPathSegList segments = global.parseSVGFontD(svgCleanPathData(d).c_str());
+    QPainterPath outline = svgSegmentsToPainterPath(segments);
+    deletePathSegList(segments);
+    const QRectF frame(0, 0, natural.width(), natural.height());
+    if (outline.isEmpty())
+        outline.addRect(frame);
+    QTransform t;
+    if (!transform.empty()) {
+        CSVGMatrix m;
+        m.setText(transform);
+        t = global.SVGMatrixToQTransform(m);
+    }
+    image.placed = svgunits::viewBoxTransform(frame, frame, std::wstring()) * t;
+    image.outline = image.placed.map(outline);
+    image.d = d;
+
+    v[kImageX].set(L"0");
+    v[kImageY].set(L"0");
+    v[kImageWidth].set(global.ftostring(static_cast<float>(natural.width())));
+    v[kImageHeight].set(global.ftostring(static_cast<float>(natural.height())));
+    v[kImageAspectRatio] = Value();
+    v[kImageCtype].set(L"_ct_pc");
+    v[kImageName].set(L"");
+    v[kImageLayerId].set(v[kImageId]);
+    return true;
+}
+
 // What the import makes of a group, all but its id and its bounds; false
 // where the quick reading does not follow it.
-bool importGroup(Node& group)
+bool importGroup(Node& group, const PaintServers& servers)
 {
     Values<kGroupSlots>& v = *group.groupValues;
     if ((v[kGroupVisibility].given && !v[kGroupVisibility].is(L"visible")) || !v[kGroupId].given)
+        return false;
+    // A fill its paths without one of their own take.
+    const Value& fill = v[kGroupFill];
+    if (fill.given && (fill.holdsReference() || !keptAsGiven(PaintKind::Paint, fill.text(), &servers)))
         return false;
     group.id = v[kGroupId].text();
     // A marker in the group's id is given to all it holds; "_ct_fs" makes
@@ -792,6 +957,34 @@ bool importGroup(Node& group)
     v[kGroupCtype].set(L"_ct_jc");
     v[kGroupName].set(L"");
     v[kGroupLayerId].set(v[kGroupId]);
+    return true;
+}
+
+// Reads a text element whose start tag's name is behind `p`, up to its end
+// tag, and the ids it and its runs give; `p` is left after it. False for a
+// text the load places otherwise than its own (on a path, clipped, hidden,
+// painted by a definition) or whose ids hold references.
+bool readText(const wchar_t*& p, const wchar_t* end, Node& node)
+{
+    const wchar_t* const closing = L"</text>\n";
+    const wchar_t* const last = std::search(p, end, closing, closing + std::wcslen(closing));
+    if (last == end)
+        return false;
+    const std::wstring element(p, last);
+    for (const wchar_t* word : {L"<text", L"<textPath", L"url(", L"hidden", L"display", L"clip", L"/>"})
+        if (element.find(word) != std::wstring::npos)
+            return false;
+    static const std::wstring idOpening = L" id=\"";
+    for (size_t at = element.find(idOpening); at != std::wstring::npos; at = element.find(idOpening, at)) {
+        at += idOpening.size();
+        const size_t quote = element.find(L'"', at);
+        if (quote == std::wstring::npos || element.find(L'&', at) < quote)
+            return false;
+        (node.id.empty() ? node.id : node.innerIds.emplace_back()) = element.substr(at, quote - at);
+    }
+    if (node.id.empty() || element.find(idOpening) > element.find(L'>'))
+        return false;
+    p = last + std::wcslen(closing);
     return true;
 }
 
@@ -822,13 +1015,18 @@ bool readTree(const wchar_t*& p, const wchar_t* end, std::deque<Node>& nodes)
         if (blanks != depth)
             return false;
         const bool group = take(p, end, L"<g");
-        if (!group && (open.empty() || !take(p, end, L"<path")))
+        const bool image = !group && !open.empty() && take(p, end, L"<image");
+        const bool text = !group && !image && !open.empty() && take(p, end, L"<text ");
+        if (!group && !image && !text && (open.empty() || !take(p, end, L"<path")))
             return false;
         const size_t at = nodes.size();
         nodes.emplace_back();
         Node& node = nodes.back();
         node.group = group;
+        node.image = image;
+        node.text = text;
         node.depth = depth;
+        node.begin = line;
         if (!open.empty()) {
             node.parent = open.back();
             nodes[open.back()].children.push_back(at);
@@ -838,9 +1036,17 @@ bool readTree(const wchar_t*& p, const wchar_t* end, std::deque<Node>& nodes)
             if (!readAttributes(p, end, groupSlots(), *node.groupValues, closed) || closed)
                 return false;
             open.push_back(at);
+        } else if (text) {
+            if (!readText(p, end, node))
+                return false;
+        } else if (image) {
+            node.imageValues = std::make_unique<Values<kImageSlots>>();
+            if (!readAttributes(p, end, imageSlots(), *node.imageValues, closed) || !closed || !take(p, end, L"\n"))
+                return false;
         } else if (!readAttributes(p, end, pathSlots(), node.values, closed) || !closed || !take(p, end, L"\n")) {
             return false;
         }
+        node.end = p;
     }
 }
 
@@ -855,6 +1061,7 @@ bool readTree(const wchar_t*& p, const wchar_t* end, std::deque<Node>& nodes)
 struct Definitions {
     std::vector<std::wstring> ids;
     PaintServers servers;
+    PaintServers filters;
     std::set<std::wstring> referred;  // by "xlink:href"
 
     // Reads the definitions at `p`, if there are any, and leaves `p` after
@@ -871,6 +1078,12 @@ struct Definitions {
                                                  L"clipPath",       L"path",           L"rect",     L"circle",
                                                  L"ellipse",        L"line",           L"polyline", L"polygon"};
         static const std::set<std::wstring> servesPaint{L"linearGradient", L"radialGradient", L"pattern"};
+        static const std::set<std::wstring> filtering{L"feBlend",     L"feColorMatrix",    L"feComponentTransfer",
+                                                      L"feComposite", L"feConvolveMatrix", L"feDropShadow",
+                                                      L"feFlood",     L"feFuncA",          L"feFuncB",
+                                                      L"feFuncG",     L"feFuncR",          L"feGaussianBlur",
+                                                      L"feMerge",     L"feMergeNode",      L"feMorphology",
+                                                      L"feOffset",    L"feTile",           L"feTurbulence"};
         for (const wchar_t* at = std::find(p, last, L'<'); at != last; at = std::find(at, last, L'<')) {
             ++at;
             if (at != last && *at == L'/') {
@@ -881,7 +1094,7 @@ struct Definitions {
             while (at != last && std::iswalpha(*at))
                 ++at;
             const std::wstring tag(name, at);
-            if (!kept.count(tag))
+            if (!kept.count(tag) && tag != L"filter" && !filtering.count(tag))
                 return false;
             // Its attributes, up to the end of its start tag.
             while (at != last && *at == L' ') {
@@ -900,6 +1113,8 @@ struct Definitions {
                     ids.emplace_back(value, at);
                     if (servesPaint.count(tag))
                         servers.insert(ids.back());
+                    else if (tag == L"filter")
+                        filters.insert(ids.back());
                 } else if (attributeName == L"xlink:href") {
                     if (*value != L'#')
                         return false;
@@ -917,15 +1132,16 @@ struct Definitions {
     // painting as they do.
     bool serversWritten(const std::deque<Node>& nodes) const
     {
-        if (servers.empty())
+        if (servers.empty() && filters.empty())
             return true;
         std::set<std::wstring> used = referred;
         for (const Node& node : nodes)
-            if (!node.group)
-                for (size_t slot : {kFill, kStroke})
-                    if (serverReference(node.values[slot].text(), &servers))
+            if (!node.group && !node.image)
+                for (size_t slot : {kFill, kStroke, kFilter})
+                    if (serverReference(node.values[slot].text(), slot == kFilter ? &filters : &servers))
                         used.insert(global.UrlStringGetId(node.values[slot].text()));
-        return std::includes(used.begin(), used.end(), servers.begin(), servers.end());
+        return std::includes(used.begin(), used.end(), servers.begin(), servers.end())
+               && std::includes(used.begin(), used.end(), filters.begin(), filters.end());
     }
 };
 
@@ -965,6 +1181,92 @@ bool pageKeepsItsDrawing(const Values<kRootSlots>& root)
     const auto number = [](double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest).toStdWString(); };
     return viewBox == L"0 0 " + number(w) + L" " + number(h)
            && svgunits::viewBoxTransform(box, QRectF(0, 0, w, h), std::wstring()).isIdentity();
+}
+
+// The numbers of the ids a load of the text of `nodes` (of those `in`
+// marks alone, when it is given) makes them, after the page and its
+// definitions held `pageIds`: the parse holds the ids the text gives, in
+// its order, and makes one for each run of characters of a text; the
+// import makes one for each element, what a group holds before the group.
+// False where the counter would start again from 1.
+bool numberIds(const std::vector<std::wstring>& pageIds, const std::deque<Node>& nodes, const std::vector<char>* in,
+               std::vector<int>& numbers)
+{
+    const auto taken = [in](size_t at) { return !in || (*in)[at]; };
+    Ids ids{L"path", L"g", L"image", L"text", L"textcontent"};
+    for (const std::wstring& id : pageIds)
+        ids.hold(id);
+    int run = 0;
+    for (size_t at = 0; at < nodes.size(); ++at) {
+        if (!taken(at))
+            continue;
+        const Node& node = nodes[at];
+        ids.hold(node.id);
+        for (const std::wstring& id : node.innerIds)
+            ids.hold(id);
+        for (int k = 0; k < node.runs; ++k)
+            if (!ids.make(L"textcontent", run))
+                return false;
+    }
+    numbers.assign(nodes.size(), 0);
+    std::vector<std::pair<size_t, size_t>> stack{{0, 0}};  // a group and its next child
+    while (!stack.empty()) {
+        auto& [at, next] = stack.back();
+        const Node& node = nodes[at];
+        if (node.group && next < node.children.size()) {
+            const size_t child = node.children[next++];
+            if (taken(child))
+                stack.emplace_back(child, 0);
+            continue;
+        }
+        if (!ids.make(node.group ? L"g" : node.image ? L"image" : node.text ? L"text" : L"path", numbers[at]))
+            return false;
+        stack.pop_back();
+    }
+    return true;
+}
+
+// The runs of characters of a text (in its tspans too) that were given
+// ids: those the parse added after the first.
+int runsIn(CSVGElement* element)
+{
+    int runs = 0;
+    for (CSVGElement* child : element->childList())
+        if (child)
+            runs += (child->getNodeType() == SVGNode::TextContent && !child->getAttribute(L"id").empty() ? 1 : 0)
+                    + runsIn(child);
+    return runs;
+}
+
+// Writes a picture read by importImage as the load writes it once the
+// design is moved by `move` (see CSVGElementImage::Toxml).
+void writeImage(std::wstring& out, Node& node, const QTransform& move, std::wstring& id)
+{
+    Values<kImageSlots>& v = *node.imageValues;
+    Ids::write(L"image", node.number, id);
+    v[kImageId].set(id.c_str());
+    Values<4> rect;
+    setRect(rect, move.mapRect(node.outline.boundingRect()));
+    for (size_t k = 0; k < 4; ++k)
+        v[kImageRectX + k].set(rect[k].own);
+    const QTransform total = node.placed * move;
+    v[kImageTransform] = Value();
+    if (!total.isIdentity())
+        v[kImageTransform].set(global.QTransformToSVGMatrix(total).getText());
+    // The outline in the picture's pixels: the one given where it lies in
+    // the same box.
+    QPainterPath shown = node.outline;
+    CSVGElementShape::moveOutline(shown, move);
+    bool invertible = false;
+    const QTransform toPicture = total.inverted(&invertible);
+    const QPainterPath inPicture = invertible ? toPicture.map(shown) : QPainterPath();
+    if (!inPicture.isEmpty()
+        && !CSVGElementImage::sameOutlineBox(inPicture, CSVGElementPath::outlineOfPathData(node.d)))
+        v[kImageD].set(global.pathToSvgData(inPicture));
+    else if (node.d.find(L';') != std::wstring::npos)
+        v[kImageD].set(CSVGGlobal::standardPathData(node.d));
+    writeElement(out, L"<image", imageSlots(), v);
+    out += L"/>\n";
 }
 
 }  // namespace
@@ -1014,45 +1316,92 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
     std::deque<Node> nodes;
     if (!readTree(p, end, nodes) || !take(p, end, L"</svg>\n") || p != end)
         return false;
-    for (Node& node : nodes)
-        if (!(node.group ? importGroup(node) : importPath(node, nodes[node.parent], rules, definitions.servers)))
+    std::vector<size_t> texts;
+    for (size_t at = 0; at < nodes.size(); ++at) {
+        Node& node = nodes[at];
+        if (node.text)
+            texts.push_back(at);
+        else if (!(node.group   ? importGroup(node, definitions.servers)
+                   : node.image ? importImage(node)
+                                : importPath(node, nodes, rules, definitions.servers, definitions.filters)))
             return false;
+    }
     if (!definitions.serversWritten(nodes))
         return false;
 
-    // New ids: each group's after those of what it holds, in the order of
-    // the text.
-    Ids ids{L"path", L"g"};
+    std::vector<std::wstring> pageIds = definitions.ids;
     if (root[kRootId].given)
-        ids.hold(root[kRootId].text());
-    for (const std::wstring& id : definitions.ids)
-        ids.hold(id);
-    for (const Node& node : nodes)
-        ids.hold(node.id);
-    // The elements in the order the import takes them up: what a group
-    // holds, then the group.
-    std::vector<size_t> order;
-    order.reserve(nodes.size());
-    {
-        std::vector<std::pair<size_t, size_t>> stack{{0, 0}};  // a group and its next child
-        while (!stack.empty()) {
-            auto& [at, next] = stack.back();
-            const Node& node = nodes[at];
-            if (node.group && next < node.children.size()) {
-                stack.emplace_back(node.children[next++], 0);
-                continue;
+        pageIds.insert(pageIds.begin(), root[kRootId].text());
+
+    // The texts are laid out again as the load lays them out: by a load of
+    // a text that holds them alone, in the groups they are in, beside the
+    // page's style sheet and definitions, whose import places them where
+    // the design's does (the move to the origin follows below).
+    std::unique_ptr<CSVGDocument> layout;
+    std::vector<CSVGElement*> laidOut;
+    if (!texts.empty()) {
+        std::vector<char> withTexts(nodes.size(), 0);
+        for (size_t at = nodes.size(); at-- > 0;)
+            if (nodes[at].text || withTexts[at])
+                withTexts[at] = withTexts[nodes[at].parent] = 1;
+        std::wstring alone(written.data(), sheetEnd);
+        std::vector<int> open;
+        const auto closeGroups = [&](int depth) {
+            while (!open.empty() && open.back() >= depth) {
+                alone.append(static_cast<size_t>(open.back()), L' ');
+                alone += L"</g>\n";
+                open.pop_back();
             }
-            order.push_back(at);
-            stack.pop_back();
+        };
+        for (size_t at = 0; at < nodes.size(); ++at) {
+            const Node& node = nodes[at];
+            if (!withTexts[at])
+                continue;
+            closeGroups(node.depth);
+            if (node.group)
+                open.push_back(node.depth);
+            alone.append(node.begin, node.end);
+        }
+        closeGroups(0);
+        alone += L"</svg>\n";
+        layout = std::make_unique<CSVGDocument>();
+        layout->importText(alone, QString());
+        std::vector<CSVGElement*> all;
+        layout->GetRootSVGElement()->GetAllElementFlat(all, true);
+        for (CSVGElement* e : all)
+            if (e && e->getNodeType() == SVGNode::Text)
+                laidOut.push_back(e);
+        if (laidOut.size() != texts.size())
+            return false;
+        for (size_t k = 0; k < texts.size(); ++k) {
+            if (laidOut[k]->getAttribute(L"layer-id") != nodes[texts[k]].id)
+                return false;
+            nodes[texts[k]].outline = static_cast<CSVGElementShape*>(laidOut[k])->GetPainterPath();
+            nodes[texts[k]].runs = runsIn(laidOut[k]);
+        }
+        // The ids the load of that text made its texts are the ones the
+        // numbering below gives them: it follows the parse's runs.
+        std::vector<int> numbers;
+        if (!numberIds(pageIds, nodes, &withTexts, numbers))
+            return false;
+        std::wstring id;
+        for (size_t k = 0; k < texts.size(); ++k) {
+            Ids::write(L"text", numbers[texts[k]], id);
+            if (laidOut[k]->getAttribute(L"id") != id)
+                return false;
         }
     }
-    for (size_t at : order) {
+
+    // New ids, and each group's bounds: those of its leaves' outlines put
+    // together (what a group holds follows it in `nodes`).
+    std::vector<int> numbers;
+    if (!numberIds(pageIds, nodes, nullptr, numbers))
+        return false;
+    for (size_t at = nodes.size(); at-- > 0;) {
         Node& node = nodes[at];
-        if (!ids.make(node.group ? L"g" : L"path", node.number))
-            return false;
+        node.number = numbers[at];
         if (!node.group)
             continue;
-        // A group's bounds are those of its leaves' outlines put together.
         int elements = 0;
         for (size_t child : node.children)
             elements += nodes[child].outline.elementCount();
@@ -1067,6 +1416,19 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
     QTransform move;
     move.translate(-box.x(), -box.y());
     const bool moved = move.type() != QTransform::TxNone;
+    if (layout) {
+        // As the load moves them, and writes them.
+        for (CSVGElement* text : laidOut)
+            layout->TranslateG(move, text, false);
+        layout->finishImport(layout->GetRootSVGElement());
+        layout->ResetUrlUsed();
+        layout->RepairNameSpace();
+        for (CSVGElement* child : layout->GetRootSVGElement()->childList())
+            if (child && child->IsShape())
+                child->resetUseMatrix(nullptr);
+        layout->m_writingFile = true;
+    }
+    size_t writtenTexts = 0;
 
     result.reserve(result.size() + written.size() + nodes.size() * 16);
     writeElement(result, L"<svg", rootSlots(), root);
@@ -1086,6 +1448,14 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
     for (size_t at = 0; at < nodes.size(); ++at) {
         Node& node = nodes[at];
         closeGroups(node.depth);
+        if (node.text) {
+            // The element writes its own blanks.
+            Ids::write(L"text", node.number, id);
+            CSVGElement* text = laidOut[writtenTexts++];
+            text->setAttribute(L"id", id, true);
+            text->Toxml(result, node.depth);
+            continue;
+        }
         result.append(static_cast<size_t>(node.depth), L' ');
         if (node.group) {
             Values<kGroupSlots>& v = *node.groupValues;
@@ -1099,15 +1469,28 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
             open.push_back(at);
             continue;
         }
+        if (node.image) {
+            writeImage(result, node, move, id);
+            continue;
+        }
         Values<kPathSlots>& v = node.values;
         Ids::write(L"path", node.number, id);
         v[kId].set(id.c_str());
-        setRect(rect, move.mapRect(node.outline.boundingRect()));
+        setRect(rect, move.mapRect(node.mappedBox ? *node.mappedBox : node.outline.boundingRect()));
         for (size_t k = 0; k < 4; ++k)
             v[kRectX + k].set(rect[k]);
         // The "d" written: that of an outline that did not move is its own
-        // (";" written as blanks).
-        if (moved) {
+        // (";" written as blanks); under the stroke's transform, that
+        // outline in the transform's coordinates.
+        if (!node.strokeTransform.empty()) {
+            QPainterPath shown = node.outline;
+            CSVGElementShape::moveOutline(shown, move);
+            CSVGMatrix m;
+            m.setText(node.strokeTransform);
+            d = global.pathToSvgData(global.SVGMatrixToQTransform(m).inverted().map(shown));
+            v[kD].set(d.c_str());
+            v[kTransform].set(node.strokeTransform);
+        } else if (moved) {
             QPainterPath shown = node.outline;
             CSVGElementShape::moveOutline(shown, move);
             d = CSVGElementPath::writtenPathData(node.d, shown, node.outline);

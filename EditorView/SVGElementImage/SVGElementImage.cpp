@@ -152,18 +152,13 @@ bool CSVGElementImage::addorsetAttribute(const std::wstring& name, const std::ws
     return true;
 }
 
-namespace {
-
-// Whether two outlines lie in the same box, to the written precision.
-bool sameBox(const QPainterPath& a, const QPainterPath& b)
+bool CSVGElementImage::sameOutlineBox(const QPainterPath& a, const QPainterPath& b)
 {
     const QRectF p = a.boundingRect(), q = b.boundingRect();
     constexpr qreal kWritten = 0.005;
     return std::abs(p.left() - q.left()) < kWritten && std::abs(p.top() - q.top()) < kWritten
            && std::abs(p.right() - q.right()) < kWritten && std::abs(p.bottom() - q.bottom()) < kWritten;
 }
-
-}  // namespace
 
 bool CSVGElementImage::Toxml(std::wstring& out, int depth)
 {
@@ -184,7 +179,7 @@ bool CSVGElementImage::Toxml(std::wstring& out, int depth)
     const QPainterPath inPicture = d.empty() || !invertible ? QPainterPath() : toPicture.map(GetPainterPath());
     // An outline that is in the picture's pixels already is written as it
     // stands.
-    if (!inPicture.isEmpty() && !sameBox(inPicture, CSVGElementPath::outlineOfPathData(d)))
+    if (!inPicture.isEmpty() && !sameOutlineBox(inPicture, CSVGElementPath::outlineOfPathData(d)))
         overrides.push_back({L"d", global.pathToSvgData(inPicture)});
     else if (d.find(L';') != std::wstring::npos)
         overrides.push_back({L"d", CSVGGlobal::standardPathData(d)});

@@ -80,6 +80,9 @@ public:
     bool IsEmbedImage() const;
     std::wstring GetEmbedImageData() const;
     static std::wstring GetEmbedImageDataBySrcImage(std::wstring text);
+    // Whether two outlines lie in the same box, to the written precision
+    // (a file keeps the outline it gives where they do).
+    static bool sameOutlineBox(const QPainterPath& a, const QPainterPath& b);
 
     // Traces the picture's opaque area into the outline, crops the picture
     // to it and shifts the total transform by the crop origin; started at

@@ -1,5 +1,5 @@
 // The writer reads its own text back before it hands it out (Toxml): a text
-// of groups of paths with plain paint is read quickly, and gives, byte for byte,
+// of groups of paths with plain paint and pictures is read quickly, and gives, byte for byte,
 // what the full reading (a load into a new document and a write of it)
 // gives; every other text, and every text the import would change in
 // another way, goes to the full reading.
@@ -10,8 +10,11 @@
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElementShape.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTransform>
@@ -118,6 +121,38 @@ void setMachinePen(int brushId, float thickness, const QString& colors, int colo
     color.colorId = colorId;
     pen.colorList << color;
     Common::Instance()->setBrushData({pen});
+}
+
+// A picture of `size` as a data URL in `format`: a disc on a transparent
+// ground, which the load traces to its outline and crops to it, or an
+// opaque picture.
+QString pictureUrl(const char* format, const QSize& size, bool transparentGround)
+{
+    QImage picture(size, QImage::Format_ARGB32);
+    picture.fill(transparentGround ? Qt::transparent : QColor(40, 90, 200));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(200, 60, 40));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QRectF(size.width() * 0.2, size.height() * 0.1, size.width() * 0.6, size.height() * 0.7));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format);
+    return QStringLiteral("data:image/%1;base64,%2")
+        .arg(QString::fromLatin1(format).toLower(), QString::fromLatin1(bytes.toBase64()));
+}
+
+// A page with the definitions `defs` and a layer, moved off the origin,
+// of `content` and a square.
+QString layerDesign(const QString& defs, const QString& content)
+{
+    return QStringLiteral(
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"400\" "
+               "height=\"300\"><defs>%1</defs><g id=\"layer1\" transform=\"translate(13.7,-4.3)\">%2"
+               "<path fill=\"#ff0000\" d=\"M120 100 h30 v30 h-30 z\"/></g></svg>")
+        .arg(defs, content);
 }
 
 const wchar_t* const kDesign =
@@ -281,6 +316,31 @@ private slots:
             path(doc, L"b")->setAttribute(L"style", L"stroke:#1a1a1a;stroke-width:0.5", true);
         }) << QString();
 
+        // Transforms of paths, which the load folds into their outlines;
+        // fills of groups, which paths without one take.
+        QTest::newRow("a transform") << set(L"a", L"transform", L"translate(5 5)") << QString();
+        QTest::newRow("a skew, a stroke") << set(L"b", L"transform", L"matrix(1,0.2,0,1,0,0)") << QString();
+        QTest::newRow("a group with a fill") << Edit([](CSVGDocument& doc) {
+            group(doc)->setAttribute(L"fill", L"#123456", true);
+            path(doc, L"b")->delAttribute(L"fill");
+        }) << QString();
+        QTest::newRow("a nested group with a fill") << Edit([](CSVGDocument& doc) {
+            nest(doc, group(doc), {L"a", L"c"})->setAttribute(L"fill", L"#123456", true);
+            path(doc, L"c")->delAttribute(L"fill");
+        }) << QString();
+        // A text copied in from another design, laid out again as a load
+        // lays it out.
+        QTest::newRow("a text") << Edit([](CSVGDocument& doc) {
+            CSVGDocument text;
+            text.LoadFromBuff(
+                L"<svg><text x=\"0\" y=\"20\" font-size=\"20\">A</text><rect width=\"5\" height=\"5\"/>"
+                L"</svg>",
+                QString());
+            CSVGElement* copy = group(text)->getChild(0)->cloneNode(true);
+            group(doc)->addChild(doc.CopyByNode(copy), true, true);
+            delete copy;
+        }) << QString();
+
         // Groups in the group, as layers and groups of a drawing program.
         QTest::newRow("a nested group") << Edit([](CSVGDocument& doc) { nest(doc, group(doc), {L"a"}); }) << QString();
         QTest::newRow("groups three deep") << Edit([](CSVGDocument& doc) {
@@ -333,7 +393,6 @@ private slots:
         const auto setGroup = [](const wchar_t* attribute, const wchar_t* value) {
             return Edit([=](CSVGDocument& doc) { group(doc)->setAttribute(attribute, value, true); });
         };
-        QTest::newRow("a transform") << set(L"a", L"transform", L"translate(5 5)");
         QTest::newRow("path data with an error") << Edit([](CSVGDocument& doc) {
             // New data the canvas shows (read while the path is marked
             // changed, and its outline built).
@@ -366,7 +425,6 @@ private slots:
         QTest::newRow("a cut type in the group's id") << setGroup(L"id", L"g_ct_bw");
         QTest::newRow("a foil group") << setGroup(L"id", L"g_ct_fs");
         QTest::newRow("a hidden group") << setGroup(L"visibility", L"hidden");
-        QTest::newRow("a group with a fill") << setGroup(L"fill", L"#123456");
         QTest::newRow("a group transform") << setGroup(L"transform", L"scale(2)");
         QTest::newRow("a page in millimetres")
             << Edit([](CSVGDocument& doc) { doc.GetRootSVGElement()->setAttribute(L"width", L"100mm", true); });
@@ -392,8 +450,6 @@ private slots:
             inner->setAttribute(L"id", L"inner", true);
             group(doc)->addChild(inner, true, true);
         });
-        QTest::newRow("a nested group with a fill")
-            << Edit([](CSVGDocument& doc) { nest(doc, group(doc), {L"a"})->setAttribute(L"fill", L"#123456", true); });
         QTest::newRow("a nested group with a cut type in its id") << Edit([](CSVGDocument& doc) {
             nest(doc, group(doc), {L"a", L"b"})->setAttribute(L"id", L"inner_ct_bw", true);
         });
@@ -404,16 +460,6 @@ private slots:
             group(doc)->removeChildOnly(a);
             other->addChild(a, true, true);
             doc.GetRootSVGElement()->addChild(other, true, true);
-        });
-        QTest::newRow("a text") << Edit([](CSVGDocument& doc) {
-            CSVGDocument text;
-            text.LoadFromBuff(
-                L"<svg><text x=\"0\" y=\"20\" font-size=\"20\">A</text><rect width=\"5\" height=\"5\"/>"
-                L"</svg>",
-                QString());
-            CSVGElement* copy = group(text)->getChild(0)->cloneNode(true);
-            group(doc)->addChild(doc.CopyByNode(copy), true, true);
-            delete copy;
         });
     }
 
@@ -708,19 +754,220 @@ private slots:
             << design(QStringLiteral("<path id=\"star\" d=\"M10 0 L20 7 L0 7 Z\"/>"),
                       QStringLiteral("<path fill=\"url(#star)\" d=\"M20 20 h70 v50 h-70 z\"/>"))
             << false;
+        // The paths of a group with a fill and none of their own take the
+        // group's, the nearest one's in nested groups.
         QTest::newRow("a gradient on a group")
             << design(gradients, QStringLiteral("<g fill=\"url(#sky)\"><path d=\"M20 20 h70 v50 h-70 z\"/></g>"))
+            << true;
+        QTest::newRow("fills on nested groups") << design(
+            gradients,
+            QStringLiteral("<g fill=\"url(#sun)\"><path d=\"M20 20 h70 v50 h-70 z\"/><g fill=\"#30a030\">"
+                           "<path d=\"M20 80 h70 v50 h-70 z\"/><path fill=\"url(#dots)\" style=\"stroke:#000000\" "
+                           "d=\"M100 80 h50 v50 h-50 z\"/></g><g><path d=\"M20 140 h20 v20 z\"/></g></g>"
+                           "<path fill=\"url(#sky-user)\" d=\"M200 20 h20 v20 z\"/>"))
+                                                << true;
+        QTest::newRow("a group with no fill") << design(
+            gradients, QStringLiteral("<g fill=\"none\"><path stroke=\"url(#sky)\" d=\"M20 20 h70 v50 h-70 z\"/></g>"
+                                      "<path fill=\"url(#sun)\" d=\"M20 80 h20 v20 z\"/>"
+                                      "<path fill=\"url(#dots)\" d=\"M60 80 h20 v20 z\"/>"))
+                                              << true;
+        // Filters of the page's on paths: the load keeps them as they
+        // stand; one that no path uses is not written again.
+        const QString filters = QStringLiteral(
+            "<filter id=\"blur\"><feGaussianBlur stdDeviation=\"2\"/></filter><filter id=\"shadow\" x=\"-20%\" "
+            "y=\"-20%\" width=\"140%\" height=\"140%\"><feOffset in=\"SourceAlpha\" dx=\"2\" dy=\"2\" result=\"o\"/>"
+            "<feGaussianBlur in=\"o\" stdDeviation=\"1.5\" result=\"b\"/><feMerge><feMergeNode in=\"b\"/>"
+            "<feMergeNode in=\"SourceGraphic\"/></feMerge></filter>");
+        QTest::newRow("filters") << design(filters,
+                                           QStringLiteral("<path fill=\"#00ff00\" filter=\"url(#blur)\" "
+                                                          "d=\"M20 20 h70 v50 h-70 z\"/><circle cx=\"55\" cy=\"130\" "
+                                                          "r=\"35\" fill=\"#0000ff\" filter=\"url(#shadow)\"/>"))
+                                 << true;
+        QTest::newRow("a filter no path uses") << design(
+            filters, QStringLiteral("<path fill=\"#00ff00\" filter=\"url(#blur)\" d=\"M20 20 h70 v50 h-70 z\"/>"))
+                                               << false;
+        QTest::newRow("a filter on a group")
+            << design(filters, QStringLiteral("<g filter=\"url(#blur)\"><path fill=\"#00ff00\" filter=\"url(#shadow)\" "
+                                              "d=\"M20 20 h70 v50 h-70 z\"/></g>"))
             << false;
-        QTest::newRow("a filter") << design(
-            QStringLiteral("<filter id=\"blur\"><feGaussianBlur stdDeviation=\"2\"/></filter>"),
-            QStringLiteral("<path fill=\"#00ff00\" d=\"M20 20 h70 v50 h-70 z\"/>"))
-                                  << false;
         QTest::newRow("a reference in a definition")
             << design(QStringLiteral("<linearGradient id=\"a&amp;b\"><stop offset=\"0\" stop-color=\"#2080ff\"/>"
                                      "</linearGradient>"),
                       QStringLiteral("<path fill=\"url(#a&amp;b)\" d=\"M20 20 h70 v50 h-70 z\"/>"))
             << false;
     }
+
+    // Designs with pictures (PNG and JPEG, with a transparent ground or
+    // opaque), placed in boxes, turned, scaled and skewed, in groups and
+    // clipped: the quick reading places each picture as the load does, by
+    // its transform as written and its size from its header, and takes
+    // them, written right after the load and after the design was moved.
+    void designsWithPictures_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("quick");
+        const auto design = [](const QString& content) {
+            return layerDesign(
+                QStringLiteral("<clipPath id=\"disc\"><circle cx=\"40\" cy=\"40\" r=\"25\"/></clipPath>"), content);
+        };
+        const auto image = [](const QString& attributes, const QString& url) {
+            return QStringLiteral("<image %1 xlink:href=\"%2\"/>").arg(attributes, url);
+        };
+        const QString disc = pictureUrl("PNG", QSize(24, 20), true);
+        const QString opaque = pictureUrl("PNG", QSize(10, 10), false);
+        const QString photo = pictureUrl("JPEG", QSize(32, 24), false);
+        QTest::newRow("a traced PNG, turned in a group")
+            << design(QStringLiteral("<g transform=\"rotate(33 50 50)\">%1</g>")
+                          .arg(image(QStringLiteral("x=\"10\" y=\"20\" width=\"60\" height=\"50\""), disc)))
+            << true;
+        QTest::newRow("an opaque PNG and a JPEG, scaled and skewed") << design(
+            image(QStringLiteral("x=\"5\" y=\"5\" width=\"33.3\" height=\"21.7\""), opaque)
+            + image(QStringLiteral("width=\"70\" height=\"40\" transform=\"matrix(1.1,0.2,0.35,0.9,200,30)\""), photo))
+                                                                     << true;
+        QTest::newRow("pictures in groups among paths") << design(
+            QStringLiteral("<g id=\"a\" transform=\"scale(1.7)\"><path fill=\"#00ff00\" d=\"M0 0 h10 v10 z\"/>"
+                           "%1<g id=\"b\" transform=\"translate(40.33 7.1) rotate(-71)\">%2</g></g>")
+                .arg(image(QStringLiteral("x=\"30\" y=\"0\" width=\"24\" height=\"20\""), disc),
+                     image(QStringLiteral("width=\"32\" height=\"24\""), photo)))
+                                                        << true;
+        QTest::newRow("a picture inside a clip path") << design(
+            image(QStringLiteral("x=\"0\" y=\"0\" width=\"80\" height=\"80\" clip-path=\"url(#disc)\""), opaque))
+                                                      << true;
+        QTest::newRow("a picture sliced by its box")
+            << design(image(QStringLiteral("x=\"0\" y=\"0\" width=\"80\" height=\"30\" "
+                                           "preserveAspectRatio=\"xMidYMid slice\""),
+                            photo))
+            << true;
+        QTest::newRow("a picture over 2,000 pixels")
+            << design(image(QStringLiteral("width=\"240\" height=\"3\" transform=\"rotate(12)\""),
+                            pictureUrl("PNG", QSize(2400, 30), true)))
+            << true;
+        QTest::newRow("a hidden picture")
+            << design(image(QStringLiteral("width=\"20\" height=\"20\" visibility=\"hidden\""), opaque)) << false;
+        QTest::newRow("a picture that does not decode")
+            << design(image(QStringLiteral("width=\"20\" height=\"20\""), QStringLiteral("data:image/png;base64,AAAA")))
+            << false;
+    }
+
+    void designsWithPictures() { designsWithDefinitions(); }
+
+    // Designs with texts: several fonts, sizes and faces, turned, scaled
+    // and skewed by their own transforms and their groups', lines of tspans,
+    // texts among paths and pictures in groups. The quick reading lays the
+    // texts alone out again as the load does and takes the rest itself.
+    // Texts the load places otherwise (on a path, hidden, painted by a
+    // gradient) go to the full reading.
+    void designsWithTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("quick");
+        const auto design = [](const QString& content) {
+            return layerDesign(QStringLiteral("<linearGradient id=\"sky\"><stop offset=\"0\" stop-color=\"#2080ff\"/>"
+                                              "<stop offset=\"1\" stop-color=\"#ffe040\"/></linearGradient>"
+                                              "<path id=\"arc\" d=\"M10 80 Q 95 10 180 80\"/>"),
+                               content);
+        };
+        QTest::newRow("fonts, sizes and faces") << design(QStringLiteral(
+            "<text x=\"10\" y=\"30\" font-family=\"DejaVu Sans\" font-size=\"18\">Sans</text>"
+            "<text x=\"10\" y=\"60\" style=\"font-family:DejaVu Serif;font-size:11.5px;font-style:italic\">"
+            "Serif italic</text>"
+            "<text x=\"10\" y=\"90\" font-family=\"Nimbus Mono PS\" font-size=\"9pt\" font-weight=\"bold\" "
+            "fill=\"#305080\">Mono bold</text>"
+            "<text x=\"200\" y=\"30\" font-family=\"No Such Face\" font-size=\"14\" "
+            "text-anchor=\"middle\">Fallback</text>"))
+                                                << true;
+        QTest::newRow("turned, scaled and skewed") << design(
+            QStringLiteral("<text x=\"20\" y=\"40\" font-size=\"16\" transform=\"rotate(27 20 40)\">Turned</text>"
+                           "<g transform=\"scale(1.6,0.8)\"><text x=\"30\" y=\"120\" font-size=\"12\">Scaled</text></g>"
+                           "<text x=\"150\" y=\"200\" font-size=\"13\" transform=\"matrix(1,0.1,0.35,1,-4.25,7.5)\">"
+                           "Skewed</text>")) << true;
+        QTest::newRow("lines and runs of tspans") << design(
+            QStringLiteral("<text x=\"20\" y=\"40\" font-family=\"DejaVu Sans\" font-size=\"14\">First line"
+                           "<tspan x=\"20\" dy=\"1.2em\">second line</tspan><tspan x=\"20\" dy=\"1.2em\" "
+                           "font-weight=\"bold\" fill=\"#a02020\">third</tspan> and more</text>"
+                           "<text x=\"200\" y=\"150\" font-size=\"12\">A <tspan font-size=\"20\">big</tspan> word "
+                           "<tspan dy=\"-4\">raised</tspan></text>"))
+                                                  << true;
+        QTest::newRow("texts in groups among paths and pictures")
+            << design(QStringLiteral("<g id=\"a\" transform=\"rotate(-12 100 100)\"><path fill=\"#00ff00\" "
+                                     "d=\"M0 0 h10 v10 z\"/><text x=\"40\" y=\"50\" font-size=\"15\">In a group</text>"
+                                     "<g id=\"b\" transform=\"translate(5,60)\"><image width=\"20\" height=\"20\" "
+                                     "xlink:href=\"%1\"/><text x=\"0\" y=\"0\" font-size=\"10\">deeper</text></g></g>"
+                                     "<g id=\"c\"><path fill=\"#0000ff\" d=\"M300 10 h10 v10 z\"/></g>")
+                          .arg(pictureUrl("PNG", QSize(10, 10), false)))
+            << true;
+        QTest::newRow("a text on a path")
+            << design(QStringLiteral("<text font-size=\"12\"><textPath xlink:href=\"#arc\">Along the arc</textPath>"
+                                     "</text>"))
+            << false;
+        QTest::newRow("a hidden text") << design(
+            QStringLiteral("<text x=\"10\" y=\"30\" font-size=\"12\" visibility=\"hidden\">Unseen</text>"))
+                                       << false;
+        QTest::newRow("a text painted by a gradient")
+            << design(QStringLiteral("<text x=\"10\" y=\"30\" font-size=\"22\" fill=\"url(#sky)\">Sky</text>"))
+            << false;
+    }
+
+    // A reopened text is laid out anew from the numbers its file gives (its
+    // bytes differ from the saved ones).
+    void designsWithTexts() { readingsAgreeAfterTheLoad(); }
+
+    // Groups skewed or scaled unevenly: the load folds the transform into
+    // the paths' outlines and keeps it for the stroke of those with one,
+    // which are written under it; read again, the load folds it again (and
+    // the outline moves by the rounding of the written numbers).
+    void designsUnderSkewedGroups_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("quick");
+        const auto skewed = [](const QString& transform) {
+            return QStringLiteral(
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"300\"><g id=\"layer1\">"
+                       "<g id=\"g1\" transform=\"%1\"><path fill=\"none\" stroke=\"#a03020\" stroke-width=\"0.4\" "
+                       "d=\"M30 10 c3 -4 6 4 9 0\"/><path style=\"fill:#f10400;stroke:#000000;stroke-width:0.25;"
+                       "stroke-dasharray:1,1\" d=\"M50 10 h8 v6 h-8 z\"/><circle cx=\"90\" cy=\"40\" r=\"6\" "
+                       "fill=\"#00ff00\"/></g><path fill=\"#0000ff\" d=\"M200 200 h20 v20 z\"/></g></svg>")
+                .arg(transform);
+        };
+        QTest::newRow("paths under a skewed group") << skewed(QStringLiteral("matrix(1,0,0.1,1,7,-3)")) << true;
+        QTest::newRow("paths under an uneven scale") << skewed(QStringLiteral("scale(1.7,0.6)")) << true;
+        QTest::newRow("paths under a skewed group on a page in millimetres")
+            << skewed(QStringLiteral("skewY(-8) translate(4.5,2)"))
+                   .replace(QStringLiteral("width=\"400\" height=\"300\""),
+                            QStringLiteral("width=\"120mm\" height=\"90mm\" viewBox=\"0 0 120 90\""))
+            << true;
+    }
+
+    void designsUnderSkewedGroups() { readingsAgreeAfterTheLoad(); }
+
+private:
+    // The readings agree on the text written after the load of the row's
+    // design and after a move of it, and the quick one, where it takes the
+    // first, takes its own text again.
+    void readingsAgreeAfterTheLoad()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, quick);
+        for (const bool moved : {false, true}) {
+            CSVGDocument doc;
+            QVERIFY(doc.LoadFromBuff(text.toStdWString(), QString()));
+            if (moved)
+                doc.TranslateG(QTransform::fromTranslate(-8.5, 21.25), group(doc), false);
+            const std::wstring written = doc.writtenText();
+            std::wstring full;
+            QString difference;
+            QVERIFY2(readBothWays(written, full, difference) == quick, qPrintable(ws(written)));
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+            QCOMPARE(ws(doc.Toxml()), ws(full));
+            if (!quick)
+                continue;
+            std::wstring again;
+            QVERIFY2(readBothWays(full, again, difference), qPrintable(ws(full)));
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        }
+    }
+
+private slots:
 
     void designsWithDefinitions()
     {
