@@ -109,10 +109,11 @@ LayerCtrlFrameItem::LayerCtrlFrameItem(QWidget* parent, LayerCtrlFrameItem* pare
     setFixedHeight(kRowHeight);
     setAcceptDrops(true);
     setMouseTracking(true);
+    // First: the filter follows the properties set from here on.
+    installEventFilter(this);
     setProperty("checked", QStringLiteral("false"));
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_InputMethodEnabled);
-    installEventFilter(this);
     m_mimeType = QStringLiteral("application/layer-item");
     m_childNodes.clear();
     initWin();
@@ -458,7 +459,7 @@ QList<STRUCT_ELEMENT_DATA> LayerCtrlFrameItem::GetAllChildElementData(const STRU
 
 QString LayerCtrlFrameItem::checked() const
 {
-    return property("checked").toString();
+    return m_checked;
 }
 
 void LayerCtrlFrameItem::repolish()
@@ -519,7 +520,9 @@ void LayerCtrlFrameItem::applyEyeLook(bool visible)
 
 void LayerCtrlFrameItem::setHideButtonVisible(bool visible)
 {
-    settlePlacement();
+    // The eye is decided here: one a selection left waiting is not shown.
+    m_eyeShowPending = false;
+    settleIfInView();
     m_visible = visible;
     if (m_pageKind != 0) {
         showEye(visible);
@@ -527,8 +530,8 @@ void LayerCtrlFrameItem::setHideButtonVisible(bool visible)
         showEye(!visible);
         applyEyeLook(visible);
         const QString state = checked();
-        const bool marked = property("hover").toString() == QLatin1String("true") || state == QLatin1String("true")
-                            || state == QLatin1String("child_true");
+        const bool marked =
+            m_hover == QLatin1String("true") || state == QLatin1String("true") || state == QLatin1String("child_true");
         if (marked && !m_nameClicked)
             showEye(true);
         m_nameLabel->setVisibleState(visible);
@@ -536,7 +539,7 @@ void LayerCtrlFrameItem::setHideButtonVisible(bool visible)
             showEye(false);
     }
     m_nameLabel->setEnabled(visible);
-    updatePos();
+    placeWhenInView();
 }
 
 void LayerCtrlFrameItem::updateChildVisible(LayerCtrlFrameItem* item, bool visible)
@@ -792,7 +795,10 @@ bool LayerCtrlFrameItem::isReusable() const
 
 void LayerCtrlFrameItem::resetForReuse()
 {
-    settlePlacement();
+    // The eye a selection asked for goes with the selection; the placement
+    // of a row out of sight stays left for when it comes into view.
+    m_eyeShowPending = false;
+    settleIfInView();
     m_parentItem = nullptr;
     m_childNodes.clear();
     m_nameClicked = false;
@@ -810,7 +816,7 @@ void LayerCtrlFrameItem::resetForReuse()
         setProperty("checked", QStringLiteral("false"));
         restyle = true;
     }
-    if (property("hover").isValid()) {
+    if (m_hoverSet) {
         setProperty("hover", QVariant());
         restyle = true;
     }
@@ -905,6 +911,11 @@ bool LayerCtrlFrameItem::warnState() const
 
 void LayerCtrlFrameItem::setWarnSize(const QRectF& rect)
 {
+    // Most rows have no size warning: nothing to round.
+    if (rect.width() == 0 && rect.height() == 0) {
+        m_warnSize = QRectF(rect.x(), rect.y(), 0, 0);
+        return;
+    }
     const double w = QString::number(rect.width(), 'f', 2).toDouble();
     const double h = QString::number(rect.height(), 'f', 2).toDouble();
     m_warnSize = QRectF(rect.x(), rect.y(), w, h);

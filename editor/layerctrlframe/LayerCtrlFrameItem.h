@@ -348,6 +348,10 @@ private:
     bool m_eyeOn = false;
     // The selection state the look was last restyled for ("" none yet).
     QString m_lookChecked;
+    // The "checked" and "hover" properties as last set (see eventFilter).
+    QString m_checked;
+    QString m_hover;
+    bool m_hoverSet = false;
     bool m_shortcutsMade = false;
     int m_eyeLook = -1;           // the eye's picture: -1 the initial one, 0 hidden, 1 shown
     QByteArray m_openIcon = "-";  // the arrow's picture set last ("" none, "-" not set yet)

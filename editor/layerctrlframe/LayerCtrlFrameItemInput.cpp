@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -320,6 +321,18 @@ void LayerCtrlFrameItem::showEvent(QShowEvent* event)
 
 bool LayerCtrlFrameItem::eventFilter(QObject* watched, QEvent* event)
 {
+    // The selection and hover states are read far more often than set:
+    // kept beside the properties the style sheet reads, whoever sets them.
+    if (watched == this && event->type() == QEvent::DynamicPropertyChange) {
+        const QByteArray name = static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
+        if (name == "checked") {
+            m_checked = property("checked").toString();
+        } else if (name == "hover") {
+            const QVariant hover = property("hover");
+            m_hoverSet = hover.isValid();
+            m_hover = hover.toString();
+        }
+    }
     if (watched == this && event->type() == QEvent::KeyPress) {
         OnKeyEvent(static_cast<QKeyEvent*>(event));
         return true;

@@ -9,14 +9,18 @@
 #include "../editor_fixtures.h"
 
 #include "ItemLabel.h"
+#include "JxPushButton.h"
 #include "SVGDocument/SVGDocument.h"
 #include "editorview.h"
 #include "view_mainwindow.h"
 
 #include <QDockWidget>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 using namespace layerfixtures;
 
@@ -58,6 +62,37 @@ struct Window {
     }
 };
 
+// What the layer page shows, row by row in page order: each row is brought
+// into view first (a row out of sight places its buttons and labels then).
+QStringList pageLook(LayerCtrlFrame& panel)
+{
+    QStringList look;
+    for (LayerCtrlFrameItem* row : panel.pageRows(0)) {
+        if (row->isHidden()) {
+            look << idOf(row) + QStringLiteral(" under a closed row");
+            continue;
+        }
+        panel.layerArea()->ensureWidgetVisible(row);
+        for (int i = 0; i < 50 && (!row->inView() || row->placementPending()); ++i)
+            QCoreApplication::processEvents();
+        const bool eye = row->buttonsMade() && !row->visibleButton()->isHidden();
+        const bool warn = row->buttonsMade() && !row->warnButton()->isHidden();
+        look << QStringLiteral("%1 level %2 %3 eye %4 warn %5 name '%6' %7 wide %8 thumbnail %9 row %10 %11")
+                    .arg(idOf(row))
+                    .arg(row->getItemLevel())
+                    .arg(row->checked())
+                    .arg(eye)
+                    .arg(warn)
+                    .arg(row->nameLabel()->nameButton()->text())
+                    .arg(row->nameLabel()->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"))
+                    .arg(row->nameLabel()->width())
+                    .arg(!row->thumbnailLabel()->isHidden())
+                    .arg(row->width())
+                    .arg(row->inView() && !row->placementPending() ? QString() : QStringLiteral("not placed"));
+    }
+    return look;
+}
+
 }  // namespace
 
 class tst_layer_design_window : public QObject {
@@ -87,6 +122,68 @@ private slots:
         QVERIFY(w.window.getCanvasELementData().isEmpty());
         QTRY_COMPARE(pageIds(*w.panel, 0), QStringList());
         QCOMPARE(pageIds(*w.panel, 1), QStringList());
+    }
+
+    // Undo and redo of a unify of more shapes than the page shows give the
+    // rows back to their elements: after each step the page shows what it
+    // showed at the step it returns to, in the same order, with the same
+    // selection, eye buttons and names, the rows out of sight as well once
+    // scrolled to.
+    void undoAndRedoShowTheRowsOfTheStepTheyReturnTo_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("returnsTo");
+        QTest::newRow("undo") << "unify undo"
+                              << "";
+        QTest::newRow("redo") << "unify undo redo"
+                              << "unify";
+        QTest::newRow("undo again") << "unify undo redo undo"
+                                    << "";
+    }
+
+    void undoAndRedoShowTheRowsOfTheStepTheyReturnTo()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, returnsTo);
+        const ProgramStyle style(true);
+        // A design of 30 shapes, all selected, then the steps; the page as shown then.
+        const auto lookAfter = [](const QString& steps) {
+            Window w;
+            const auto idle = [&w] { return !w.doc->isBusy() && !w.panel->isBuilding(); };
+            for (int i = 0; i < 30; ++i) {
+                const std::wstring id = QStringLiteral("s%1").arg(i, 2, 10, QLatin1Char('0')).toStdWString();
+                CSVGElementShape* shape =
+                    editorfx::addShape(*w.doc, L"rect", QRectF(10 + 12 * (i % 10), 10 + 12 * (i / 10), 20, 20), id);
+                // Names too long for the row are shortened to its width.
+                shape->setAttribute(L"name", L"shape " + id + L" with a name longer than the row", false);
+            }
+            w.doc->UpdatePropertyInfo(true);
+            [&] { QTRY_VERIFY(idle()); }();
+            w.doc->SelectAll();
+            for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                [&] { QTRY_VERIFY(idle()); }();
+                if (step == QLatin1String("unify"))
+                    w.doc->layerUnified();
+                else if (step == QLatin1String("undo"))
+                    w.window.editorView()->OnUndo();
+                else
+                    w.window.editorView()->OnRedo();
+            }
+            [&] { QTRY_VERIFY(idle() && w.panel->getSelectCount() > 0); }();
+            return pageLook(*w.panel);
+        };
+        const QStringList expected = lookAfter(returnsTo);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(expected.size(), returnsTo.isEmpty() ? 30 : 31);
+        QVERIFY2(expected.at(1).contains(returnsTo.isEmpty() ? QLatin1String("level 0 true eye 1")
+                                                             : QLatin1String("level 1 child_true eye 0")),
+                 qPrintable(expected.at(1)));
+        const QStringList look = lookAfter(steps);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(look == expected,
+                 qPrintable(look.join(QLatin1Char('\n')) + "\n-- expected --\n" + expected.join(QLatin1Char('\n'))));
     }
 
     void rowsDriveTheCanvas()
