@@ -505,7 +505,8 @@ void LayerCtrlFrame::refreshLayerRow(LayerCtrlFrameItem* row)
             row->setWarnSize(QRectF());
         }
     }
-    row->updatePos();
+    // A row out of sight is placed once it comes into view.
+    row->placeWhenInView();
 }
 
 void LayerCtrlFrame::resetLayerItemWidth()
