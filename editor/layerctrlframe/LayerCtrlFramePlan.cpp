@@ -595,7 +595,9 @@ void LayerCtrlFrame::buildSlice(int budget, bool withHiddenColourPage)
 void LayerCtrlFrame::afterFirstSlice()
 {
     finishPlans();
-    releaseSome();
+    // The rows a report released are deleted in the turns after it: by
+    // then the plan's first slice has taken them out of the page (a row
+    // deleted inside the page renumbers every row below it).
     if (isBuilding())
         scheduleWork();
 }
