@@ -109,11 +109,10 @@ LayerCtrlFrameItem::LayerCtrlFrameItem(QWidget* parent, LayerCtrlFrameItem* pare
     setFixedHeight(kRowHeight);
     setAcceptDrops(true);
     setMouseTracking(true);
-    // First: the filter follows the properties set from here on.
-    installEventFilter(this);
-    setProperty("checked", QStringLiteral("false"));
+    setProperty("checked", m_checked);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_InputMethodEnabled);
+    installEventFilter(this);
     m_mimeType = QStringLiteral("application/layer-item");
     m_childNodes.clear();
     initWin();
@@ -496,12 +495,24 @@ void LayerCtrlFrameItem::setChecked(const QString& state)
     // restyled at the next paint).
     if (m_lookChecked == state && checked() == state)
         return;
-    setProperty("checked", state);
+    setCheckedState(state);
     repolish();
+}
+
+void LayerCtrlFrameItem::setCheckedState(const QString& state)
+{
+    m_checked = state;
+    // The style sheet reads the property when the row is restyled, which a
+    // row out of sight is at its next paint: set then (see paintEvent).
+    m_checkedPropertyPending = !inView();
+    if (!m_checkedPropertyPending)
+        setProperty("checked", state);
 }
 
 void LayerCtrlFrameItem::setHover(const QString& state)
 {
+    m_hover = state;
+    m_hoverSet = true;
     setProperty("hover", state);
 }
 
@@ -610,7 +621,7 @@ void LayerCtrlFrameItem::slot_openClicked()
     emit sig_openChange(m_itemId, m_openState);
     if (checked() == QLatin1String("true"))
         return;
-    setProperty("checked", QStringLiteral("true"));
+    setCheckedState(QStringLiteral("true"));
     setHover(QStringLiteral("false"));
     updateChildChecked(QStringLiteral("child_true"));
     repolish();
@@ -721,7 +732,7 @@ void LayerCtrlFrameItem::placeWhenInView()
 void LayerCtrlFrameItem::onNameSelected(bool bCtrl, bool bShift)
 {
     m_nameClicked = true;
-    setProperty("checked", QStringLiteral("true"));
+    setCheckedState(QStringLiteral("true"));
     setHover(QStringLiteral("false"));
     updateChildChecked(QStringLiteral("child_true"));
     repolish();
@@ -813,10 +824,12 @@ void LayerCtrlFrameItem::resetForReuse()
     }
     bool restyle = false;
     if (checked() != QLatin1String("false")) {
-        setProperty("checked", QStringLiteral("false"));
+        setCheckedState(QStringLiteral("false"));
         restyle = true;
     }
     if (m_hoverSet) {
+        m_hover.clear();
+        m_hoverSet = false;
         setProperty("hover", QVariant());
         restyle = true;
     }

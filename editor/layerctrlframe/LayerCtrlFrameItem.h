@@ -148,7 +148,8 @@ public:
     void placeWhenInView();
     void updateItemOptPos(int offset);
     int optPosOffset() const { return m_optPosOffset; }
-    // Sets "checked" and restyles the row.
+    // Sets "checked" and restyles the row (the property and its look wait
+    // for the next paint while the row is out of sight).
     void setChecked(const QString& state);
     QString checked() const;
     void setHover(const QString& state);
@@ -291,6 +292,8 @@ private:
     // register seven thousand of them with the application).
     void setShortcutkeyOpt();
     void applyEyeLook(bool visible);
+    // The selection state without restyling (the one way it is set).
+    void setCheckedState(const QString& state);
     // The arrow's picture (null: none), set only when it changes.
     void setOpenIcon(const char* name);
     void applyContainerIcon();
@@ -348,8 +351,10 @@ private:
     bool m_eyeOn = false;
     // The selection state the look was last restyled for ("" none yet).
     QString m_lookChecked;
-    // The "checked" and "hover" properties as last set (see eventFilter).
-    QString m_checked;
+    // The "checked" and "hover" properties as last set; a row out of sight
+    // sets "checked" when it is restyled.
+    QString m_checked = QStringLiteral("false");
+    bool m_checkedPropertyPending = false;
     QString m_hover;
     bool m_hoverSet = false;
     bool m_shortcutsMade = false;

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QDrag>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -44,11 +43,11 @@ void LayerCtrlFrameItem::mousePressEvent(QMouseEvent* event)
         if (m_pageKind == 0 && modifiers == Qt::ControlModifier) {
             const bool wasChecked = checked() == QLatin1String("true");
             const QString now = wasChecked ? QStringLiteral("false") : QStringLiteral("true");
-            setProperty("checked", now);
+            setCheckedState(now);
             setHover(now);
             updateChildChecked(wasChecked ? QStringLiteral("child_false") : QStringLiteral("child_true"));
         } else {
-            setProperty("checked", QStringLiteral("true"));
+            setCheckedState(QStringLiteral("true"));
             setHover(QStringLiteral("false"));
             updateChildChecked(QStringLiteral("child_true"));
         }
@@ -278,6 +277,10 @@ void LayerCtrlFrameItem::paintEvent(QPaintEvent* event)
     }
     if (m_restylePending) {
         m_restylePending = false;
+        if (m_checkedPropertyPending) {
+            m_checkedPropertyPending = false;
+            setProperty("checked", m_checked);
+        }
         style()->unpolish(this);
         style()->polish(this);
     }
@@ -321,18 +324,6 @@ void LayerCtrlFrameItem::showEvent(QShowEvent* event)
 
 bool LayerCtrlFrameItem::eventFilter(QObject* watched, QEvent* event)
 {
-    // The selection and hover states are read far more often than set:
-    // kept beside the properties the style sheet reads, whoever sets them.
-    if (watched == this && event->type() == QEvent::DynamicPropertyChange) {
-        const QByteArray name = static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName();
-        if (name == "checked") {
-            m_checked = property("checked").toString();
-        } else if (name == "hover") {
-            const QVariant hover = property("hover");
-            m_hoverSet = hover.isValid();
-            m_hover = hover.toString();
-        }
-    }
     if (watched == this && event->type() == QEvent::KeyPress) {
         OnKeyEvent(static_cast<QKeyEvent*>(event));
         return true;

@@ -137,7 +137,7 @@ void LayerCtrlFrame::removeSelectItem(LayerCtrlFrameItem* item)
 {
     if (!item || !m_selectItems.contains(item))
         return;
-    item->setProperty("checked", QStringLiteral("false"));
+    item->setChecked(QStringLiteral("false"));
     m_selectItems.removeAll(item);
 }
 
