@@ -471,10 +471,19 @@ void LayerCtrlFrameItem::repolish()
         m_restylePending = true;
         return;
     }
+    restyleNow();
+    update();
+}
+
+void LayerCtrlFrameItem::restyleNow()
+{
     m_restylePending = false;
+    if (m_checkedPropertyPending) {
+        m_checkedPropertyPending = false;
+        setProperty("checked", m_checked);
+    }
     style()->unpolish(this);
     style()->polish(this);
-    update();
 }
 
 bool LayerCtrlFrameItem::inView() const

@@ -294,6 +294,8 @@ private:
     void applyEyeLook(bool visible);
     // The selection state without restyling (the one way it is set).
     void setCheckedState(const QString& state);
+    // Restyles the row for its states now (a property left for it first).
+    void restyleNow();
     // The arrow's picture (null: none), set only when it changes.
     void setOpenIcon(const char* name);
     void applyContainerIcon();

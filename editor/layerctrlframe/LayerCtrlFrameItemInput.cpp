@@ -275,15 +275,8 @@ void LayerCtrlFrameItem::paintEvent(QPaintEvent* event)
         settlePlacement();
         update();
     }
-    if (m_restylePending) {
-        m_restylePending = false;
-        if (m_checkedPropertyPending) {
-            m_checkedPropertyPending = false;
-            setProperty("checked", m_checked);
-        }
-        style()->unpolish(this);
-        style()->polish(this);
-    }
+    if (m_restylePending)
+        restyleNow();
     QFrame::paintEvent(event);
     if (!m_drawDragPos)
         return;

@@ -15,6 +15,7 @@
 #include "view_mainwindow.h"
 
 #include <QDockWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -72,23 +73,28 @@ QStringList pageLook(LayerCtrlFrame& panel)
             look << idOf(row) + QStringLiteral(" under a closed row");
             continue;
         }
-        panel.layerArea()->ensureWidgetVisible(row);
-        for (int i = 0; i < 50 && (!row->inView() || row->placementPending()); ++i)
-            QCoreApplication::processEvents();
+        // Scrolled to once the page has its height; then placed and
+        // restyled (a row's first paint in view).
+        const bool shown = QTest::qWaitFor([&panel, row] {
+            panel.layerArea()->ensureWidgetVisible(row);
+            return row->inView() && !row->placementPending() && !row->restylePending();
+        });
         const bool eye = row->buttonsMade() && !row->visibleButton()->isHidden();
         const bool warn = row->buttonsMade() && !row->warnButton()->isHidden();
-        look << QStringLiteral("%1 level %2 %3 eye %4 warn %5 name '%6' %7 wide %8 thumbnail %9 row %10 %11")
+        // The style sheet draws the selection from the "checked" property.
+        look << QStringLiteral("%1 level %2 %3 style %12 eye %4 warn %5 name '%6' %7 wide %8 thumbnail %9 row %10 %11")
                     .arg(idOf(row))
                     .arg(row->getItemLevel())
                     .arg(row->checked())
                     .arg(eye)
                     .arg(warn)
-                    .arg(row->nameLabel()->nameButton()->text())
+                    .arg(row->nameLabel()->nameButton()->textLabel()->text())
                     .arg(row->nameLabel()->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"))
                     .arg(row->nameLabel()->width())
                     .arg(!row->thumbnailLabel()->isHidden())
                     .arg(row->width())
-                    .arg(row->inView() && !row->placementPending() ? QString() : QStringLiteral("not placed"));
+                    .arg(shown ? QString() : QStringLiteral("not placed"))
+                    .arg(row->property("checked").toString());
     }
     return look;
 }
@@ -155,7 +161,7 @@ private slots:
                 CSVGElementShape* shape =
                     editorfx::addShape(*w.doc, L"rect", QRectF(10 + 12 * (i % 10), 10 + 12 * (i / 10), 20, 20), id);
                 // Names too long for the row are shortened to its width.
-                shape->setAttribute(L"name", L"shape " + id + L" with a name longer than the row", false);
+                shape->setAttribute(L"name", L"shape " + id + L" with a name longer than the row", true);
             }
             w.doc->UpdatePropertyInfo(true);
             [&] { QTRY_VERIFY(idle()); }();
@@ -176,14 +182,21 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(expected.size(), returnsTo.isEmpty() ? 30 : 31);
-        QVERIFY2(expected.at(1).contains(returnsTo.isEmpty() ? QLatin1String("level 0 true eye 1")
-                                                             : QLatin1String("level 1 child_true eye 0")),
-                 qPrintable(expected.at(1)));
+        // The last row lay out of sight until the page was scrolled to it.
+        QVERIFY2(
+            expected.last().contains(returnsTo.isEmpty() ? QLatin1String("level 0 true style true eye 1")
+                                                         : QLatin1String("level 1 child_true style child_true eye 0")),
+            qPrintable(expected.last()));
+        // Its name is cut short to the row's width.
+        QVERIFY2(
+            expected.last().contains(QStringLiteral("name 'shape s00 ")) && expected.last().contains(QChar(0x2026)),
+            qPrintable(expected.last()));
         const QStringList look = lookAfter(steps);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY2(look == expected,
-                 qPrintable(look.join(QLatin1Char('\n')) + "\n-- expected --\n" + expected.join(QLatin1Char('\n'))));
+        QCOMPARE(look.size(), expected.size());
+        for (int i = 0; i < look.size(); ++i)
+            QCOMPARE(look.at(i), expected.at(i));
     }
 
     void rowsDriveTheCanvas()
