@@ -146,7 +146,7 @@ public:
     // once at the end (the design window's report of removed elements).
     void removeChildElements(QVector<STRUCT_ELEMENT_DATA> elements);
     void updateElementData(QVector<STRUCT_ELEMENT_DATA> elements);
-    QList<STRUCT_ELEMENT_DATA> getElementDataByAttach(STRUCT_ELEMENT_DATA data) const;
+    QList<STRUCT_ELEMENT_DATA> getElementDataByAttach(const STRUCT_ELEMENT_DATA& data) const;
     QList<STRUCT_ELEMENT_DATA> getElementDataByMerge(STRUCT_ELEMENT_DATA data) const;
     QList<STRUCT_ELEMENT_DATA> getAllElementData(STRUCT_ELEMENT_DATA data) const;
     void resetLayerItem();

@@ -109,7 +109,7 @@ LayerCtrlFrameItem::LayerCtrlFrameItem(QWidget* parent, LayerCtrlFrameItem* pare
     setFixedHeight(kRowHeight);
     setAcceptDrops(true);
     setMouseTracking(true);
-    setProperty("checked", QStringLiteral("false"));
+    setProperty("checked", m_checked);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_InputMethodEnabled);
     installEventFilter(this);
@@ -458,7 +458,7 @@ QList<STRUCT_ELEMENT_DATA> LayerCtrlFrameItem::GetAllChildElementData(const STRU
 
 QString LayerCtrlFrameItem::checked() const
 {
-    return property("checked").toString();
+    return m_checked;
 }
 
 void LayerCtrlFrameItem::repolish()
@@ -471,10 +471,19 @@ void LayerCtrlFrameItem::repolish()
         m_restylePending = true;
         return;
     }
+    restyleNow();
+    update();
+}
+
+void LayerCtrlFrameItem::restyleNow()
+{
     m_restylePending = false;
+    if (m_checkedPropertyPending) {
+        m_checkedPropertyPending = false;
+        setProperty("checked", m_checked);
+    }
     style()->unpolish(this);
     style()->polish(this);
-    update();
 }
 
 bool LayerCtrlFrameItem::inView() const
@@ -495,12 +504,24 @@ void LayerCtrlFrameItem::setChecked(const QString& state)
     // restyled at the next paint).
     if (m_lookChecked == state && checked() == state)
         return;
-    setProperty("checked", state);
+    setCheckedState(state);
     repolish();
+}
+
+void LayerCtrlFrameItem::setCheckedState(const QString& state)
+{
+    m_checked = state;
+    // The style sheet reads the property when the row is restyled, which a
+    // row out of sight is at its next paint: set then (see paintEvent).
+    m_checkedPropertyPending = !inView();
+    if (!m_checkedPropertyPending)
+        setProperty("checked", state);
 }
 
 void LayerCtrlFrameItem::setHover(const QString& state)
 {
+    m_hover = state;
+    m_hoverSet = true;
     setProperty("hover", state);
 }
 
@@ -519,7 +540,9 @@ void LayerCtrlFrameItem::applyEyeLook(bool visible)
 
 void LayerCtrlFrameItem::setHideButtonVisible(bool visible)
 {
-    settlePlacement();
+    // The eye is decided here: one a selection left waiting is not shown.
+    m_eyeShowPending = false;
+    settleIfInView();
     m_visible = visible;
     if (m_pageKind != 0) {
         showEye(visible);
@@ -527,8 +550,8 @@ void LayerCtrlFrameItem::setHideButtonVisible(bool visible)
         showEye(!visible);
         applyEyeLook(visible);
         const QString state = checked();
-        const bool marked = property("hover").toString() == QLatin1String("true") || state == QLatin1String("true")
-                            || state == QLatin1String("child_true");
+        const bool marked =
+            m_hover == QLatin1String("true") || state == QLatin1String("true") || state == QLatin1String("child_true");
         if (marked && !m_nameClicked)
             showEye(true);
         m_nameLabel->setVisibleState(visible);
@@ -536,7 +559,7 @@ void LayerCtrlFrameItem::setHideButtonVisible(bool visible)
             showEye(false);
     }
     m_nameLabel->setEnabled(visible);
-    updatePos();
+    placeWhenInView();
 }
 
 void LayerCtrlFrameItem::updateChildVisible(LayerCtrlFrameItem* item, bool visible)
@@ -607,7 +630,7 @@ void LayerCtrlFrameItem::slot_openClicked()
     emit sig_openChange(m_itemId, m_openState);
     if (checked() == QLatin1String("true"))
         return;
-    setProperty("checked", QStringLiteral("true"));
+    setCheckedState(QStringLiteral("true"));
     setHover(QStringLiteral("false"));
     updateChildChecked(QStringLiteral("child_true"));
     repolish();
@@ -718,7 +741,7 @@ void LayerCtrlFrameItem::placeWhenInView()
 void LayerCtrlFrameItem::onNameSelected(bool bCtrl, bool bShift)
 {
     m_nameClicked = true;
-    setProperty("checked", QStringLiteral("true"));
+    setCheckedState(QStringLiteral("true"));
     setHover(QStringLiteral("false"));
     updateChildChecked(QStringLiteral("child_true"));
     repolish();
@@ -792,7 +815,10 @@ bool LayerCtrlFrameItem::isReusable() const
 
 void LayerCtrlFrameItem::resetForReuse()
 {
-    settlePlacement();
+    // The eye a selection asked for goes with the selection; the placement
+    // of a row out of sight stays left for when it comes into view.
+    m_eyeShowPending = false;
+    settleIfInView();
     m_parentItem = nullptr;
     m_childNodes.clear();
     m_nameClicked = false;
@@ -807,10 +833,12 @@ void LayerCtrlFrameItem::resetForReuse()
     }
     bool restyle = false;
     if (checked() != QLatin1String("false")) {
-        setProperty("checked", QStringLiteral("false"));
+        setCheckedState(QStringLiteral("false"));
         restyle = true;
     }
-    if (property("hover").isValid()) {
+    if (m_hoverSet) {
+        m_hover.clear();
+        m_hoverSet = false;
         setProperty("hover", QVariant());
         restyle = true;
     }
@@ -905,6 +933,11 @@ bool LayerCtrlFrameItem::warnState() const
 
 void LayerCtrlFrameItem::setWarnSize(const QRectF& rect)
 {
+    // Most rows have no size warning: nothing to round.
+    if (rect.width() == 0 && rect.height() == 0) {
+        m_warnSize = QRectF(rect.x(), rect.y(), 0, 0);
+        return;
+    }
     const double w = QString::number(rect.width(), 'f', 2).toDouble();
     const double h = QString::number(rect.height(), 'f', 2).toDouble();
     m_warnSize = QRectF(rect.x(), rect.y(), w, h);

@@ -148,7 +148,8 @@ public:
     void placeWhenInView();
     void updateItemOptPos(int offset);
     int optPosOffset() const { return m_optPosOffset; }
-    // Sets "checked" and restyles the row.
+    // Sets "checked" and restyles the row (the property and its look wait
+    // for the next paint while the row is out of sight).
     void setChecked(const QString& state);
     QString checked() const;
     void setHover(const QString& state);
@@ -291,6 +292,10 @@ private:
     // register seven thousand of them with the application).
     void setShortcutkeyOpt();
     void applyEyeLook(bool visible);
+    // The selection state without restyling (the one way it is set).
+    void setCheckedState(const QString& state);
+    // Restyles the row for its states now (a property left for it first).
+    void restyleNow();
     // The arrow's picture (null: none), set only when it changes.
     void setOpenIcon(const char* name);
     void applyContainerIcon();
@@ -348,6 +353,12 @@ private:
     bool m_eyeOn = false;
     // The selection state the look was last restyled for ("" none yet).
     QString m_lookChecked;
+    // The "checked" and "hover" properties as last set; a row out of sight
+    // sets "checked" when it is restyled.
+    QString m_checked = QStringLiteral("false");
+    bool m_checkedPropertyPending = false;
+    QString m_hover;
+    bool m_hoverSet = false;
     bool m_shortcutsMade = false;
     int m_eyeLook = -1;           // the eye's picture: -1 the initial one, 0 hidden, 1 shown
     QByteArray m_openIcon = "-";  // the arrow's picture set last ("" none, "-" not set yet)

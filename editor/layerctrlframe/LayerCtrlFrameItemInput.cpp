@@ -43,11 +43,11 @@ void LayerCtrlFrameItem::mousePressEvent(QMouseEvent* event)
         if (m_pageKind == 0 && modifiers == Qt::ControlModifier) {
             const bool wasChecked = checked() == QLatin1String("true");
             const QString now = wasChecked ? QStringLiteral("false") : QStringLiteral("true");
-            setProperty("checked", now);
+            setCheckedState(now);
             setHover(now);
             updateChildChecked(wasChecked ? QStringLiteral("child_false") : QStringLiteral("child_true"));
         } else {
-            setProperty("checked", QStringLiteral("true"));
+            setCheckedState(QStringLiteral("true"));
             setHover(QStringLiteral("false"));
             updateChildChecked(QStringLiteral("child_true"));
         }
@@ -275,11 +275,8 @@ void LayerCtrlFrameItem::paintEvent(QPaintEvent* event)
         settlePlacement();
         update();
     }
-    if (m_restylePending) {
-        m_restylePending = false;
-        style()->unpolish(this);
-        style()->polish(this);
-    }
+    if (m_restylePending)
+        restyleNow();
     QFrame::paintEvent(event);
     if (!m_drawDragPos)
         return;

@@ -48,12 +48,12 @@ PlannedRow::Kind kindOf(const LayerCtrlFrameItem* row)
     return row->getParentItem() || !row->getItemID().isEmpty() ? PlannedRow::Member : PlannedRow::Header;
 }
 
-QString keyOf(const PlannedRow& planned)
+PlanKey keyOf(const PlannedRow& planned)
 {
     return planKey(planned.kind, planned.kind == PlannedRow::Header ? planned.colour : planned.id);
 }
 
-QString keyOf(const LayerCtrlFrameItem* row)
+PlanKey keyOf(const LayerCtrlFrameItem* row)
 {
     const PlannedRow::Kind kind = kindOf(row);
     return planKey(kind, kind == PlannedRow::Header ? row->getItemName() : row->getItemID());
@@ -198,7 +198,7 @@ void LayerCtrlFrame::planColourItem(LayerPagePlan& plan, const STRUCT_ELEMENT_DA
 
 void LayerCtrlFrame::reuseRows(LayerPagePlan& plan, const QList<LayerCtrlFrameItem*>& rows)
 {
-    QHash<QString, QList<LayerCtrlFrameItem*>> byKey;
+    QHash<PlanKey, QList<LayerCtrlFrameItem*>> byKey;
     QList<LayerCtrlFrameItem*> unused;
     for (LayerCtrlFrameItem* row : rows) {
         if (row->isReusable())
@@ -595,7 +595,9 @@ void LayerCtrlFrame::buildSlice(int budget, bool withHiddenColourPage)
 void LayerCtrlFrame::afterFirstSlice()
 {
     finishPlans();
-    releaseSome();
+    // The rows a report released are deleted in the turns after it: by
+    // then the plan's first slice has taken them out of the page (a row
+    // deleted inside the page renumbers every row below it).
     if (isBuilding())
         scheduleWork();
 }

@@ -137,16 +137,21 @@ void LayerCtrlFrame::removeSelectItem(LayerCtrlFrameItem* item)
 {
     if (!item || !m_selectItems.contains(item))
         return;
-    item->setProperty("checked", QStringLiteral("false"));
+    item->setChecked(QStringLiteral("false"));
     m_selectItems.removeAll(item);
 }
 
 void LayerCtrlFrame::clearAllSelect()
 {
     m_waitingSelections.clear();
-    for (LayerCtrlFrameItem* row : m_layerItems) {
+    // Every row of the page is listed, the rows below others too: each is
+    // unchecked on its own, and only a row whose state changes is touched
+    // (a row out of sight is placed once it comes into view).
+    for (LayerCtrlFrameItem* row : qAsConst(m_layerItems)) {
+        if (row->checked() == QLatin1String("false"))
+            continue;
         row->setChecked(QStringLiteral("false"));
-        row->updateChildChecked(QStringLiteral("false"));
+        row->placeWhenInView();
     }
     m_selectItems.clear();
     m_groupButton->show();

@@ -429,7 +429,7 @@ void LayerCtrlFrame::updateElementData(QVector<STRUCT_ELEMENT_DATA> elements)
 
 // ---- Record walks ---------------------------------------------------------------------------
 
-QList<STRUCT_ELEMENT_DATA> LayerCtrlFrame::getElementDataByAttach(STRUCT_ELEMENT_DATA data) const
+QList<STRUCT_ELEMENT_DATA> LayerCtrlFrame::getElementDataByAttach(const STRUCT_ELEMENT_DATA& data) const
 {
     const auto descends = [](const STRUCT_ELEMENT_DATA& r) {
         return r.nodeType == SVGNode::G || r.nodeType == SVGNode::Distort
@@ -505,7 +505,8 @@ void LayerCtrlFrame::refreshLayerRow(LayerCtrlFrameItem* row)
             row->setWarnSize(QRectF());
         }
     }
-    row->updatePos();
+    // A row out of sight is placed once it comes into view.
+    row->placeWhenInView();
 }
 
 void LayerCtrlFrame::resetLayerItemWidth()

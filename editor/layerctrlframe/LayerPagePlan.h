@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QVector>
 
@@ -106,7 +107,8 @@ struct LayerPagePlan {
 
 // Reuse keys: rows of one kind and id (or colour, for headers) are given
 // back to the planned rows with the same key, in page order.
-inline QString planKey(PlannedRow::Kind kind, const QString& idOrColour)
+using PlanKey = QPair<int, QString>;
+inline PlanKey planKey(PlannedRow::Kind kind, const QString& idOrColour)
 {
-    return QString::number(int(kind)) + QLatin1Char('\n') + idOrColour;
+    return PlanKey(int(kind), idOrColour);
 }

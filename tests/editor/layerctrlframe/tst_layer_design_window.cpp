@@ -9,14 +9,19 @@
 #include "../editor_fixtures.h"
 
 #include "ItemLabel.h"
+#include "JxPushButton.h"
 #include "SVGDocument/SVGDocument.h"
 #include "editorview.h"
 #include "view_mainwindow.h"
 
 #include <QDockWidget>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 using namespace layerfixtures;
 
@@ -58,6 +63,42 @@ struct Window {
     }
 };
 
+// What the layer page shows, row by row in page order: each row is brought
+// into view first (a row out of sight places its buttons and labels then).
+QStringList pageLook(LayerCtrlFrame& panel)
+{
+    QStringList look;
+    for (LayerCtrlFrameItem* row : panel.pageRows(0)) {
+        if (row->isHidden()) {
+            look << idOf(row) + QStringLiteral(" under a closed row");
+            continue;
+        }
+        // Scrolled to once the page has its height; then placed and
+        // restyled (a row's first paint in view).
+        const bool shown = QTest::qWaitFor([&panel, row] {
+            panel.layerArea()->ensureWidgetVisible(row);
+            return row->inView() && !row->placementPending() && !row->restylePending();
+        });
+        const bool eye = row->buttonsMade() && !row->visibleButton()->isHidden();
+        const bool warn = row->buttonsMade() && !row->warnButton()->isHidden();
+        // The style sheet draws the selection from the "checked" property.
+        look << QStringLiteral("%1 level %2 %3 style %12 eye %4 warn %5 name '%6' %7 wide %8 thumbnail %9 row %10 %11")
+                    .arg(idOf(row))
+                    .arg(row->getItemLevel())
+                    .arg(row->checked())
+                    .arg(eye)
+                    .arg(warn)
+                    .arg(row->nameLabel()->nameButton()->textLabel()->text())
+                    .arg(row->nameLabel()->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"))
+                    .arg(row->nameLabel()->width())
+                    .arg(!row->thumbnailLabel()->isHidden())
+                    .arg(row->width())
+                    .arg(shown ? QString() : QStringLiteral("not placed"))
+                    .arg(row->property("checked").toString());
+    }
+    return look;
+}
+
 }  // namespace
 
 class tst_layer_design_window : public QObject {
@@ -87,6 +128,75 @@ private slots:
         QVERIFY(w.window.getCanvasELementData().isEmpty());
         QTRY_COMPARE(pageIds(*w.panel, 0), QStringList());
         QCOMPARE(pageIds(*w.panel, 1), QStringList());
+    }
+
+    // Undo and redo of a unify of more shapes than the page shows give the
+    // rows back to their elements: after each step the page shows what it
+    // showed at the step it returns to, in the same order, with the same
+    // selection, eye buttons and names, the rows out of sight as well once
+    // scrolled to.
+    void undoAndRedoShowTheRowsOfTheStepTheyReturnTo_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("returnsTo");
+        QTest::newRow("undo") << "unify undo"
+                              << "";
+        QTest::newRow("redo") << "unify undo redo"
+                              << "unify";
+        QTest::newRow("undo again") << "unify undo redo undo"
+                                    << "";
+    }
+
+    void undoAndRedoShowTheRowsOfTheStepTheyReturnTo()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, returnsTo);
+        const ProgramStyle style(true);
+        // A design of 30 shapes, all selected, then the steps; the page as shown then.
+        const auto lookAfter = [](const QString& steps) {
+            Window w;
+            const auto idle = [&w] { return !w.doc->isBusy() && !w.panel->isBuilding(); };
+            for (int i = 0; i < 30; ++i) {
+                const std::wstring id = QStringLiteral("s%1").arg(i, 2, 10, QLatin1Char('0')).toStdWString();
+                CSVGElementShape* shape =
+                    editorfx::addShape(*w.doc, L"rect", QRectF(10 + 12 * (i % 10), 10 + 12 * (i / 10), 20, 20), id);
+                // Names too long for the row are shortened to its width.
+                shape->setAttribute(L"name", L"shape " + id + L" with a name longer than the row", true);
+            }
+            w.doc->UpdatePropertyInfo(true);
+            [&] { QTRY_VERIFY(idle()); }();
+            w.doc->SelectAll();
+            for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                [&] { QTRY_VERIFY(idle()); }();
+                if (step == QLatin1String("unify"))
+                    w.doc->layerUnified();
+                else if (step == QLatin1String("undo"))
+                    w.window.editorView()->OnUndo();
+                else
+                    w.window.editorView()->OnRedo();
+            }
+            [&] { QTRY_VERIFY(idle() && w.panel->getSelectCount() > 0); }();
+            return pageLook(*w.panel);
+        };
+        const QStringList expected = lookAfter(returnsTo);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(expected.size(), returnsTo.isEmpty() ? 30 : 31);
+        // The last row lay out of sight until the page was scrolled to it.
+        QVERIFY2(
+            expected.last().contains(returnsTo.isEmpty() ? QLatin1String("level 0 true style true eye 1")
+                                                         : QLatin1String("level 1 child_true style child_true eye 0")),
+            qPrintable(expected.last()));
+        // Its name is cut short to the row's width.
+        QVERIFY2(
+            expected.last().contains(QStringLiteral("name 'shape s00 ")) && expected.last().contains(QChar(0x2026)),
+            qPrintable(expected.last()));
+        const QStringList look = lookAfter(steps);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(look.size(), expected.size());
+        for (int i = 0; i < look.size(); ++i)
+            QCOMPARE(look.at(i), expected.at(i));
     }
 
     void rowsDriveTheCanvas()
