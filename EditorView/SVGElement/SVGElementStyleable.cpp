@@ -377,11 +377,12 @@ void CSVGElementStyleable::ResetStyleUsed(CSVGElementStyleable* source)
     m_styleChange = false;
     ResetParentIfStyleHasChange();
 
-    // The texts are looked at in place and copied only when there is one.
+    // The texts are read in place: ParseStyle reads its own copy of the text
+    // once the entries can move, and ParseClass splits the text first.
     if (!m_selfStyle.valueRef(kStyle).empty())
-        ParseStyle(m_selfStyle, m_selfStyle.value(kStyle));
+        ParseStyle(m_selfStyle, m_selfStyle.valueRef(kStyle));
     if (!m_selfStyle.valueRef(kClass).empty())
-        ParseClass(m_selfStyle.value(kClass));
+        ParseClass(m_selfStyle.valueRef(kClass));
     if (!m_selfStyle.isEmpty()) {
         // Room for the values the parent and the defaults below add, made
         // before the copy: the copy then fills the room the used style
