@@ -263,11 +263,30 @@ void CSVGElementStyleable::ParseStyle(SVGAttributeMap& map, const std::wstring& 
     };
     thread_local std::wstring last;
     thread_local std::vector<Read> declarations;
+    // The names of the texts read before, by their place in the text with
+    // their indices: the shapes of one design mostly name the same
+    // properties in the same order, with other values (a name is looked up
+    // in the vocabulary only where it differs from the one read before at
+    // its place).
+    struct Named {
+        std::wstring name;
+        int index;
+    };
+    thread_local std::vector<Named> named;
     if (text != last) {
         last = text;
         declarations.clear();
         forEachDeclaration(last, [&](size_t name, size_t nameLength, size_t value, size_t valueLength) {
-            declarations.push_back({global.getIndexByAttrName(last.data() + name, nameLength), value, valueLength});
+            const wchar_t* at = last.data() + name;
+            const size_t place = declarations.size();
+            if (place == named.size())
+                named.push_back({std::wstring(), -1});
+            Named& seen = named[place];
+            if (seen.index < 0 || seen.name.compare(0, std::wstring::npos, at, nameLength) != 0) {
+                seen.name.assign(at, nameLength);
+                seen.index = global.getIndexByAttrName(at, nameLength);
+            }
+            declarations.push_back({seen.index, value, valueLength});
         });
     }
     for (const Read& d : declarations) {

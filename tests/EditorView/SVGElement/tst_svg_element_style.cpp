@@ -304,12 +304,15 @@ private slots:
             QVERIFY(names.count(n));
     }
 
-    // Texts read in turn, and read again, read as they do the first time;
-    // a text read into the map that holds it reads whole.
+    // Texts read in turn, and read again, read as they do the first time
+    // (also where a name at some place is the start of the one read there
+    // before, or the other way round); a text read into the map that holds
+    // it reads whole.
     void styleTextsReadInTurn()
     {
         const std::wstring first = L"fill:red;stroke:blue";
         const std::wstring second = L"stroke:green;opacity:0.5";
+        const std::wstring third = L"fill-opacity:0.3;stroke-width:2;fill:#010203";
         for (int round = 0; round < 2; ++round) {
             SVGAttributeMap a;
             CSVGElementStyleable::ParseStyle(a, first);
@@ -318,6 +321,9 @@ private slots:
             b[global.getIndexByAttrName(L"stroke")] = L"black";
             CSVGElementStyleable::ParseStyle(b, second);
             QCOMPARE(byName(b), (NameMap{{"stroke", "black"}, {"opacity", "0.5"}}));
+            SVGAttributeMap c;
+            CSVGElementStyleable::ParseStyle(c, third);
+            QCOMPARE(byName(c), (NameMap{{"fill-opacity", "0.3"}, {"stroke-width", "2"}, {"fill", "#010203"}}));
         }
         SVGAttributeMap own;
         const int style = global.getIndexByAttrName(L"style");
