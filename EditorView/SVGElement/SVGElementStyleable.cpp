@@ -391,17 +391,22 @@ void CSVGElementStyleable::ResetParentIfStyleHasChange()
     }
 }
 
-void CSVGElementStyleable::ResetStyleUsed(CSVGElementStyleable* source)
+void CSVGElementStyleable::readStyleTexts()
 {
-    m_styleChange = false;
-    ResetParentIfStyleHasChange();
-
     // The texts are read in place: ParseStyle reads its own copy of the text
     // once the entries can move, and ParseClass splits the text first.
     if (!m_selfStyle.valueRef(kStyle).empty())
         ParseStyle(m_selfStyle, m_selfStyle.valueRef(kStyle));
     if (!m_selfStyle.valueRef(kClass).empty())
         ParseClass(m_selfStyle.valueRef(kClass));
+}
+
+void CSVGElementStyleable::ResetStyleUsed(CSVGElementStyleable* source)
+{
+    m_styleChange = false;
+    ResetParentIfStyleHasChange();
+
+    readStyleTexts();
     if (!m_selfStyle.isEmpty()) {
         // Room for the values the parent and the defaults below add, made
         // before the copy: the copy then fills the room the used style
@@ -473,13 +478,18 @@ const std::wstring& CSVGElementStyleable::usedStyleValue(int index)
 {
     // The opacities are the values the defaults below the inheritance
     // change; an element without own values keeps its last used style; a
-    // style or class text adds to the own values when the style is worked
-    // out. These are answered from the whole used style.
+    // class text adds the values of its rules to the own values when the
+    // style is worked out. These are answered from the whole used style.
     if (!m_styleChange || m_selfStyle.isEmpty() || index == kFillOpacity || index == kStrokeOpacity
-        || !m_selfStyle.valueRef(kStyle).empty() || !m_selfStyle.valueRef(kClass).empty()) {
+        || !m_selfStyle.valueRef(kClass).empty()) {
         ensureStyle();
         return m_usedStyle.valueRef(index);
     }
+    // A style text adds its declarations to the own values that have none,
+    // as working out the whole style does first (again: it adds nothing
+    // more then).
+    if (!m_selfStyle.valueRef(kStyle).empty())
+        ParseStyle(m_selfStyle, m_selfStyle.valueRef(kStyle));
     // What ResetStyleUsed makes of the property: the own value, else the
     // parent's (its "display" only where the own one is not "none"), and a
     // black fill where neither a fill nor a fill opacity is given.
@@ -514,6 +524,15 @@ SVGAttributeMap& CSVGElementStyleable::GetSelfStyle()
 {
     ensureStyle();
     return m_selfStyle;
+}
+
+const std::wstring& CSVGElementStyleable::ownStyleValue(int index)
+{
+    // Working out the used style changes the own values by reading the
+    // texts into them, and nothing else of them.
+    if (m_styleChange)
+        readStyleTexts();
+    return m_selfStyle.valueRef(index);
 }
 
 QBrush& CSVGElementStyleable::GetSingleBrush()

@@ -376,8 +376,9 @@ private slots:
     }
 
     // One used value read on its own answers as the whole used style does,
-    // and a plain own style is not worked out for it: the import reads a
-    // few values and then changes the style, which is worked out once.
+    // and one own value as the own style worked out does; an own style
+    // without classes is not worked out for them: the import reads a few
+    // values and then changes the style, which is worked out once.
     void oneUsedValueAnswersAsTheUsedStyle()
     {
         const std::vector<std::wstring> names = {L"fill",         L"stroke",         L"display",
@@ -391,13 +392,21 @@ private slots:
                 TestRect* r = cascadeChild(&alone, c);
                 const QString context = QStringLiteral("%1: %2").arg(QString::fromLatin1(c.name), ws(name));
                 QVERIFY2(ws(r->usedStyleValue(global.getIndexByAttrName(name))) == expected, qPrintable(context));
-                // A plain own style (every value of the cases but "x" is a
-                // style value) is left to be worked out when it is next
-                // needed as a whole.
+                CSVGDocument ownWhole;
+                TestRect* worked = cascadeChild(&ownWhole, c);
+                CSVGDocument ownAlone;
+                TestRect* own = cascadeChild(&ownAlone, c);
+                QVERIFY2(own->ownStyleValue(global.getIndexByAttrName(name))
+                             == worked->GetSelfStyle().value(global.getIndexByAttrName(name)),
+                         qPrintable(context));
+                QVERIFY2(own->IsStyleChange(), qPrintable(context));
+                // An own style without classes (every value of the cases
+                // but "x" is a style value) is left to be worked out when
+                // it is next needed as a whole.
                 bool plain = true;
                 bool ownValues = false;
                 for (const auto& kv : c.child) {
-                    plain = plain && kv.first != L"style" && kv.first != L"class";
+                    plain = plain && kv.first != L"class";
                     ownValues = ownValues || kv.first != L"x";
                 }
                 const bool opacity = name == L"fill-opacity" || name == L"stroke-opacity";
