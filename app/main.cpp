@@ -135,8 +135,11 @@ int main(int argc, char* argv[])
             QTimer::singleShot(0, app.get(), &QCoreApplication::quit);
         status = app->exec();
 
-        // 15. After the loop.
+        // 15. After the loop. Workers whose owners the program keeps to
+        // its end (the main window's pages) are asked to stop now, so that
+        // they end while the rest of the end goes on.
         qCInfo(lcDorvik) << "------------------ Application end ------------------";
+        Jxen::releaseWorkerThreadsAtProgramEnd();
         QThreadPool::globalInstance()->waitForDone(2000);
         AppLauncher::shutdown();
         // Workers let go by windows closed before (or with) the frame get

@@ -27,6 +27,13 @@ std::vector<Released>& released()
     return threads;
 }
 
+// The threads named with endWithProgram. GUI thread only.
+std::vector<Released>& endingWithProgram()
+{
+    static std::vector<Released> threads;
+    return threads;
+}
+
 void dropEnded()
 {
     std::vector<Released>& threads = released();
@@ -42,6 +49,17 @@ void waitAtApplicationEnd()
     waitForReleasedWorkerThreads();
 }
 
+// Once per application object: its end waits for the threads let go and
+// those still with their owners.
+void waitAtEndOfThisApplication()
+{
+    static QPointer<QCoreApplication> registeredWith;
+    if (QCoreApplication::instance() && registeredWith != QCoreApplication::instance()) {
+        registeredWith = QCoreApplication::instance();
+        qAddPostRoutine(waitAtApplicationEnd);
+    }
+}
+
 }  // namespace
 
 unsigned long workerStopBoundMs()
@@ -55,6 +73,11 @@ void releaseWorkerThread(QThread* thread, WorkerLogCategory category, const char
 {
     if (!thread)
         return;
+    // Its end is in hand now: the process end need not let go of it again.
+    std::vector<Released>& named = endingWithProgram();
+    named.erase(std::remove_if(named.begin(), named.end(),
+                               [thread](const Released& r) { return !r.thread || r.thread == thread; }),
+                named.end());
     thread->requestInterruption();
     thread->quit();
     thread->setParent(nullptr);
@@ -65,16 +88,34 @@ void releaseWorkerThread(QThread* thread, WorkerLogCategory category, const char
         return;
     }
     dropEnded();
-    static QPointer<QCoreApplication> registeredWith;
-    if (QCoreApplication::instance() && registeredWith != QCoreApplication::instance()) {
-        registeredWith = QCoreApplication::instance();
-        qAddPostRoutine(waitAtApplicationEnd);
-    }
+    waitAtEndOfThisApplication();
     released().push_back(Released{thread, category, what});
+}
+
+void endWithProgram(QThread* thread, WorkerLogCategory category, const char* what)
+{
+    if (!thread)
+        return;
+    std::vector<Released>& threads = endingWithProgram();
+    threads.erase(std::remove_if(threads.begin(), threads.end(), [](const Released& r) { return !r.thread; }),
+                  threads.end());
+    if (std::any_of(threads.begin(), threads.end(), [thread](const Released& r) { return r.thread == thread; }))
+        return;
+    waitAtEndOfThisApplication();
+    threads.push_back(Released{thread, category, what});
+}
+
+void releaseWorkerThreadsAtProgramEnd()
+{
+    std::vector<Released> threads;
+    threads.swap(endingWithProgram());
+    for (const Released& r : threads)
+        releaseWorkerThread(r.thread, r.category, r.what);
 }
 
 bool waitForReleasedWorkerThreads(unsigned long boundMs)
 {
+    releaseWorkerThreadsAtProgramEnd();
     dropEnded();
     const QDeadlineTimer deadline{qint64(boundMs)};
     bool all = true;
@@ -102,6 +143,7 @@ void WorkerThreads::add(QThread* thread)
     m_threads.removeAll(QPointer<QThread>());
     if (thread && !m_threads.contains(thread))
         m_threads.append(thread);
+    endWithProgram(thread, m_category, m_what);
 }
 
 void WorkerThreads::finish(QThread* thread)

@@ -18,6 +18,12 @@
 // last resort); a thread still running after that is reported, under the
 // category its owner gave, and left running (never destroyed while it runs).
 //
+// An owner may still be there when the process ends (the program keeps its
+// main window, and the pages in it, to the end): the threads of such owners
+// are named with endWithProgram(), and the process end lets go of those
+// still there first, so that their steps in hand are asked to stop and get
+// the same bound.
+//
 // WorkerThreads is the record of an owner that starts a thread per request:
 // each thread added is kept behind a guarded pointer until it is gone, and
 // releaseAll() (the owner's destructor calls it, and so does the record's
@@ -46,8 +52,20 @@ unsigned long workerStopBoundMs();
 // the warning at process end; it must outlive the thread (a literal).
 void releaseWorkerThread(QThread* thread, WorkerLogCategory category, const char* what);
 
-// Process end only: waits at most boundMs together for the threads let go
-// and still running. True when all of them have ended.
+// A thread that lives as long as its owner: should the owner still be there
+// when the process ends, the end lets go of the thread (see above). A thread
+// let go or deleted before leaves the record by itself; naming one twice
+// keeps the first name. WorkerThreads::add names the threads it keeps.
+void endWithProgram(QThread* thread, WorkerLogCategory category, const char* what);
+
+// Process end only, without waiting: lets go of the threads named with
+// endWithProgram that are still there. waitForReleasedWorkerThreads() does
+// it first; main calls it as soon as its loop has ended.
+void releaseWorkerThreadsAtProgramEnd();
+
+// Process end only: lets go of the threads named with endWithProgram (see
+// releaseWorkerThreadsAtProgramEnd), then waits at most boundMs together for
+// the threads let go and still running. True when all of them have ended.
 bool waitForReleasedWorkerThreads(unsigned long boundMs = workerStopBoundMs());
 
 // The threads let go that have not finished yet.
@@ -61,7 +79,8 @@ public:
     WorkerThreads& operator=(const WorkerThreads&) = delete;
 
     // Keeps the thread until it is deleted (it should delete itself once it
-    // has finished: finished -> deleteLater).
+    // has finished: finished -> deleteLater), and names it to the process
+    // end (endWithProgram).
     void add(QThread* thread);
     // Asks the thread's event loop to quit, without waiting: for a worker
     // that has given its answer. It then finishes and deletes itself.

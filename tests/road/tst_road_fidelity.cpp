@@ -5,6 +5,10 @@
 // the canvas on one mat (the phrases in the built-in default font, whose
 // glyphs come from the font file the program ships), and pictures of 1,500
 // and 4,000 pixels placed on the canvas and cut out around their print.
+// Pictures on either side of the tracer's 2,000-pixel working size keep
+// their whole outline on the roads into the design: through Upload as a
+// single layer, and as a flat image with the file chosen or dropped on the
+// upload page.
 //
 // What each machine received is read back into outlines and compared with
 // the canvas: every outline once, each piece in place (a hole inside the
@@ -211,6 +215,134 @@ QList<road::Outline> canvasPathOutlines(const QPainterPath& path, const QString&
     return road::outlinesOf(QTransform::fromScale(toMm, toMm).map(path), name);
 }
 
+// ---- Pictures beyond the tracer's working size ------------------------------------------------
+
+// The ink of a picture of that size, in its pixels: two bands from corner to
+// corner and a ring about the centre, so that the ink reaches all four
+// corners (an outline of a part of the picture leaves a corner out).
+QPainterPath cornerToCornerInk(const QSize& size)
+{
+    const double w = size.width();
+    const double h = size.height();
+    const double line = 0.05 * std::min(w, h);
+    QPainterPath down;
+    down.addPolygon(QPolygonF({{0, 0}, {line, 0}, {w, h}, {w - line, h}}));
+    down.closeSubpath();
+    QPainterPath up;
+    up.addPolygon(QPolygonF({{w - line, 0}, {w, 0}, {line, h}, {0, h}}));
+    up.closeSubpath();
+    const QPointF centre(w / 2, h / 2);
+    const double radius = 0.3 * std::min(w, h);
+    QPainterPath outer;
+    outer.addEllipse(centre, radius, radius);
+    QPainterPath inner;
+    inner.addEllipse(centre, radius - line, radius - line);
+    return down.united(up).united(outer.subtracted(inner));
+}
+
+// A picture the roads bring in, written once into a PNG file: a line
+// drawing (dark blue on a transparent ground) or a scan of one (black on
+// opaque white).
+struct RoadPicture {
+    QString file;
+    QSize size;
+    bool onWhite = false;
+    QPainterPath ink;
+
+    // What a print-then-cut outline goes round: the opaque pixels.
+    QPainterPath opaque() const
+    {
+        if (!onWhite)
+            return ink;
+        QPainterPath whole;
+        whole.addRect(QRectF(QPointF(0, 0), size));
+        return whole;
+    }
+};
+
+RoadPicture makeRoadPicture(const QString& folder, const QSize& size, bool onWhite)
+{
+    RoadPicture picture;
+    picture.size = size;
+    picture.onWhite = onWhite;
+    picture.ink = cornerToCornerInk(size);
+    picture.file = QDir(folder).filePath(
+        QStringLiteral("%1-%2x%3.png").arg(onWhite ? "scan" : "drawing").arg(size.width()).arg(size.height()));
+    QImage image(size, onWhite ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    image.fill(onWhite ? QColor(Qt::white) : QColor(Qt::transparent));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillPath(picture.ink, onWhite ? QColor(Qt::black) : QColor(20, 40, 120));
+    painter.end();
+    if (!image.save(picture.file, "PNG"))
+        picture.file.clear();
+    return picture;
+}
+
+// The size the program reads a picture at: its longer side at most 2,000
+// pixels, the other in proportion (whole pixels, cut off).
+QSize readSize(const QSize& size)
+{
+    const int longer = std::max(size.width(), size.height());
+    if (longer <= 2000)
+        return size;
+    const double scale = 2000.0 / longer;
+    return size.width() >= size.height() ? QSize(2000, int(std::trunc(size.height() * scale)))
+                                         : QSize(int(std::trunc(size.width() * scale)), 2000);
+}
+
+// The rows of a road: pictures on either side of the working size, one
+// wider than tall and one of twice the size, each on the ground its kind
+// comes on; with `arrivals`, each file chosen in the upload page's dialog
+// and dropped on its drop area.
+void addPictureRows(bool arrivals)
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("onWhite");
+    QTest::addColumn<road::RoadApp::Arrival>("arrival");
+    struct Row {
+        const char* name;
+        QSize size;
+        bool onWhite;
+    };
+    const Row rows[] = {{"1999 x 1999 line drawing", {1999, 1999}, false},
+                        {"2001 x 2001 line drawing", {2001, 2001}, false},
+                        {"2400 x 1600 scan", {2400, 1600}, true},
+                        {"4000 x 4000 line drawing", {4000, 4000}, false}};
+    for (const Row& row : rows) {
+        QTest::addRow("%s, chosen", row.name) << row.size << row.onWhite << road::RoadApp::Arrival::Chosen;
+        if (arrivals)
+            QTest::addRow("%s, dropped", row.name) << row.size << row.onWhite << road::RoadApp::Arrival::Dropped;
+    }
+}
+
+// How far the outline, in the picture's own pixels, covers `expected`.
+QString shareReport(double share, const QPainterPath& outline, const QPainterPath& expected)
+{
+    const QRectF a = outline.boundingRect();
+    const QRectF b = expected.boundingRect();
+    return QStringLiteral(
+               "outline against the picture: %1 shared; outline %2,%3 %4 x %5, picture's %6,%7 %8 x %9 "
+               "(its pixels)")
+        .arg(share)
+        .arg(a.x())
+        .arg(a.y())
+        .arg(a.width())
+        .arg(a.height())
+        .arg(b.x())
+        .arg(b.y())
+        .arg(b.width())
+        .arg(b.height());
+}
+
+// The attribute as a number, or the fallback when the element has none.
+double numberAttribute(const STRUCT_ELEMENT_DATA& record, const char* name, double fallback)
+{
+    bool ok = false;
+    const double value = record.attrs.value(QLatin1String(name)).toDouble(&ok);
+    return ok ? value : fallback;
+}
+
 QString report(const QString& what, const road::GeometryReport& geometry)
 {
     return what + QStringLiteral(":\n") + geometry.text();
@@ -266,6 +398,76 @@ class TestRoadFidelity : public QObject {
             QVERIFY(app.finishJob());
         }();
         return mats;
+    }
+
+    // The pictures of the roads by name, each made once.
+    QMap<QString, RoadPicture> roadPictures;
+
+    const RoadPicture& roadPicture(const QSize& size, bool onWhite)
+    {
+        const QString key = QStringLiteral("%1 %2 %3").arg(size.width()).arg(size.height()).arg(onWhite);
+        if (!roadPictures.contains(key))
+            roadPictures.insert(key, makeRoadPicture(folder.path(), size, onWhite));
+        return roadPictures[key];
+    }
+
+    // A picture element on the canvas against the picture it was made of:
+    // the element holds the whole picture at the size it is read (its ink
+    // reaches the corners; the outline's smoothing may leave the last
+    // pixel of a corner's tip out), and its outline, taken back through the
+    // place the canvas draws the picture at into the picture's own pixels,
+    // is the picture's opaque part.
+    void comparePictureElement(const STRUCT_ELEMENT_DATA& element, const RoadPicture& picture)
+    {
+        const QSize read = readSize(picture.size);
+        const QSize held = element.image.size();
+        QVERIFY2(std::abs(held.width() - read.width()) <= 2 && std::abs(held.height() - read.height()) <= 2,
+                 qPrintable(QStringLiteral("the element holds %1 x %2 pixels of the picture read at %3 x %4")
+                                .arg(held.width())
+                                .arg(held.height())
+                                .arg(read.width())
+                                .arg(read.height())));
+        CSVGMatrix matrix;
+        matrix.setText(element.attrs.value(QStringLiteral("transform")).toStdWString());
+        const QRectF frame(numberAttribute(element, "x", 0), numberAttribute(element, "y", 0),
+                           numberAttribute(element, "width", held.width()),
+                           numberAttribute(element, "height", held.height()));
+        // The picture's own pixel to the canvas.
+        const QTransform drawn =
+            QTransform::fromScale(frame.width() / picture.size.width(), frame.height() / picture.size.height())
+            * QTransform::fromTranslate(frame.x(), frame.y()) * global.SVGMatrixToQTransform(matrix);
+        QVERIFY(drawn.isInvertible());
+        const QPainterPath outline = drawn.inverted().map(element.path);
+        const QPainterPath expected = picture.opaque();
+        const double share = road::overlapShareInPlace(outline, expected);
+        QVERIFY2(share >= 0.98, qPrintable(shareReport(share, outline, expected)));
+    }
+
+    // The picture through Upload onto a new canvas, and the one element it
+    // became once traced (an image with its outline, or a path).
+    STRUCT_ELEMENT_DATA uploadedElement(const RoadPicture& picture, road::RoadApp::Conversion conversion,
+                                        road::RoadApp::Arrival arrival)
+    {
+        STRUCT_ELEMENT_DATA found;
+        [&] {
+            road::RoadApp& app = road::RoadApp::instance();
+            app.clearScriptProblems();
+            QVERIFY(!picture.file.isEmpty());
+            QVERIFY(app.newCanvas());
+            QVERIFY(app.uploadPicture(picture.file, conversion, false, 120000, arrival));
+            const auto traced = [&] {
+                const QList<STRUCT_ELEMENT_DATA> records = app.designWindow()->getMakeELementData();
+                if (records.size() != 1 || records.first().path.isEmpty())
+                    return false;
+                found = records.first();
+                return found.image.isNull() || !found.attrs.value(QStringLiteral("d")).isEmpty();
+            };
+            QVERIFY2(
+                testsupport::waitUntil(traced, 60000),
+                qPrintable(QStringLiteral("the canvas holds %1 elements, none traced").arg(app.canvasElementCount())));
+            QVERIFY2(app.scriptProblems().isEmpty(), qPrintable(app.scriptProblems().join('\n')));
+        }();
+        return found;
     }
 
     // The home view of the main page, through the title bar's home tab.
@@ -708,6 +910,60 @@ private slots:
         QCOMPARE(mats.size(), 1);
         compareMats(mats, canvas, false);
         QVERIFY2(app.scriptProblems().isEmpty(), qPrintable(app.scriptProblems().join('\n')));
+    }
+
+    void pictureUploadedAsSingleLayerKeepsItsInk_data() { addPictureRows(false); }
+
+    // Through Upload, converted to a single layer: the path is the picture's
+    // ink, whole, at the size the picture is read (one canvas unit a pixel).
+    void pictureUploadedAsSingleLayerKeepsItsInk()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, onWhite);
+        QFETCH(road::RoadApp::Arrival, arrival);
+        const RoadPicture& picture = roadPicture(size, onWhite);
+        const STRUCT_ELEMENT_DATA element = uploadedElement(picture, road::RoadApp::Conversion::SingleLayer, arrival);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(element.image.isNull());
+
+        // The ink reaches the picture's corners: the path's box is the
+        // picture as it was read.
+        const QRectF box = element.path.boundingRect();
+        const QSizeF read = readSize(size);
+        QVERIFY2(std::abs(box.width() - read.width()) <= 0.01 * read.width()
+                     && std::abs(box.height() - read.height()) <= 0.01 * read.height(),
+                 qPrintable(QStringLiteral("the path is %1 x %2, the picture read %3 x %4")
+                                .arg(box.width())
+                                .arg(box.height())
+                                .arg(read.width())
+                                .arg(read.height())));
+        const QPainterPath inOwnPixels =
+            (QTransform::fromTranslate(-box.x(), -box.y())
+             * QTransform::fromScale(size.width() / box.width(), size.height() / box.height()))
+                .map(element.path);
+        const double share = road::overlapShareInPlace(inOwnPixels, picture.ink);
+        QVERIFY2(share >= 0.98, qPrintable(shareReport(share, inOwnPixels, picture.ink)));
+    }
+
+    void pictureUploadedAsFlatImageKeepsItsOutline_data() { addPictureRows(true); }
+
+    // Through Upload as a flat image (printed, then cut around), the file
+    // chosen or dragged from a file manager onto the upload page (the
+    // design window's canvas takes no drops outside the designer mode): the
+    // image element holds the whole picture and its outline goes round the
+    // picture's opaque part.
+    void pictureUploadedAsFlatImageKeepsItsOutline()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, onWhite);
+        QFETCH(road::RoadApp::Arrival, arrival);
+        const RoadPicture& picture = roadPicture(size, onWhite);
+        const STRUCT_ELEMENT_DATA element = uploadedElement(picture, road::RoadApp::Conversion::FlatImage, arrival);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!element.image.isNull());
+        comparePictureElement(element, picture);
     }
 
     // After the uploads above (pictures printed then cut and converted,

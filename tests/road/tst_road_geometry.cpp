@@ -223,6 +223,45 @@ private slots:
                  qPrintable(QStringLiteral("shared %1, expected %2").arg(measured).arg(share)));
     }
 
+    // As the paths lie: a copy moved or cut to a corner shares only what
+    // still lies on the original; each path's own fill rule counts.
+    void overlapShareInPlaceKeepsThePlaces_data()
+    {
+        QTest::addColumn<QPainterPath>("received");
+        QTest::addColumn<double>("share");
+        // Against a 40 x 40 frame around a 20 x 20 hole (1200).
+        const auto frame = [](double x, double y, Qt::FillRule rule) {
+            QPainterPath path;
+            path.setFillRule(rule);
+            path.addRect(x, y, 40, 40);
+            path.addRect(x + 10, y + 10, 20, 20);
+            return path;
+        };
+        QPainterPath corner;
+        corner.addRect(0, 0, 20, 20);
+        QTest::newRow("the same") << frame(0, 0, Qt::OddEvenFill) << 1.0;
+        // Both cover the 20 x 40 between x 20 and 40 but for a 10 x 20 part
+        // of either hole: 400 shared of 1200 + 1200 - 400.
+        QTest::newRow("moved by half") << frame(20, 0, Qt::OddEvenFill) << 400.0 / 2000.0;
+        // The top-left quarter holds 300 of the frame and 100 of its hole.
+        QTest::newRow("its top-left quarter") << corner << 300.0 / 1300.0;
+        // Filled by the winding rule the hole is covered too.
+        QTest::newRow("the hole filled") << frame(0, 0, Qt::WindingFill) << 1200.0 / 1600.0;
+    }
+
+    void overlapShareInPlaceKeepsThePlaces()
+    {
+        QFETCH(QPainterPath, received);
+        QFETCH(double, share);
+        QPainterPath expected;
+        expected.setFillRule(Qt::OddEvenFill);
+        expected.addRect(0, 0, 40, 40);
+        expected.addRect(10, 10, 20, 20);
+        const double measured = road::overlapShareInPlace(received, expected);
+        QVERIFY2(std::abs(measured - share) < 0.01,
+                 qPrintable(QStringLiteral("shared %1, expected %2").arg(measured).arg(share)));
+    }
+
     void nothingToCompareWithIsAProblem()
     {
         QVERIFY(!road::compareOutlines(road::decodePlt("PU0,0;PD40,0;"), {}).ok());

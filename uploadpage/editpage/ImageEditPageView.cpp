@@ -240,13 +240,21 @@ void ImageEditPageView::initWin()
     });
 }
 
+ImageProcess* ImageEditPageView::cutOutWorker() const
+{
+    return m_worker.data();
+}
+
 void ImageEditPageView::createImageProcess()
 {
-    m_workerThread = makeImageProcessThread(m_worker, this);
-    connect(this, &ImageEditPageView::sig_autoMatting, m_worker, &ImageProcess::queryAutoCutOutKey);
-    connect(m_worker, &ImageProcess::sig_updateImageData, this, &ImageEditPageView::onAutoCutResult);
-    connect(m_worker, &ImageProcess::sig_queryError, this, &ImageEditPageView::onAutoCutError);
-    m_workerThread->start();
+    ImageProcess* worker = nullptr;
+    QThread* thread = makeImageProcessThread(worker, this);
+    m_worker = worker;
+    m_workerThread = thread;
+    connect(this, &ImageEditPageView::sig_autoMatting, worker, &ImageProcess::queryAutoCutOutKey);
+    connect(worker, &ImageProcess::sig_updateImageData, this, &ImageEditPageView::onAutoCutResult);
+    connect(worker, &ImageProcess::sig_queryError, this, &ImageEditPageView::onAutoCutError);
+    thread->start();
 }
 
 // ------------------------------------------------------------ history

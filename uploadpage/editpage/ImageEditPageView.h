@@ -95,7 +95,7 @@ public:
     QFrame* spacerFrame() const { return m_spacerFrame; }
     UploadToast* loadingToast() const;
     QWidget* replaceConfirmation() const { return m_warning; }
-    ImageProcess* cutOutWorker() const { return m_worker; }
+    ImageProcess* cutOutWorker() const;
     int historySize() const { return m_history.size(); }
     int historyPosition() const { return m_position; }
     QImage cachedCutOut() const { return m_cachedCutOut; }
@@ -168,8 +168,9 @@ private:
     int m_position = 0;
     int m_historyLimit = 50;
     QImage m_cachedCutOut;
-    ImageProcess* m_worker = nullptr;
-    QThread* m_workerThread = nullptr;
+    // Both gone once the program's end has let the thread go.
+    QPointer<ImageProcess> m_worker;
+    QPointer<QThread> m_workerThread;
     // The load whose answer the page waits for; answers of earlier loads are
     // dropped.
     QPointer<QThread> m_loadThread;

@@ -7,6 +7,7 @@
 #include "JxHttp.h"
 #include "PhotoHandle.h"
 #include "RIVadirerAIProcess.h"
+#include "WorkerThreadEnd.h"
 #include "imgloader.h"
 #include "DorvikLog.h"
 
@@ -133,6 +134,8 @@ QThread* makeImageProcessThread(ImageProcess*& worker, QObject* threadParent)
     registerImageDataMetaTypes();
     QObject::connect(thread, &QThread::finished, worker, &QObject::deleteLater);
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    // Its owner may be kept to the program's end: the end then lets it go.
+    Jxen::endWithProgram(thread, lcDorvik, "upload: a picture worker");
     return thread;
 }
 
@@ -384,14 +387,19 @@ void ImageProcess::stopConverSVG()
     converActive = false;
 }
 
-void ImageProcess::announceConversion()
+quint64 ImageProcess::announceConversion()
 {
-    ++m_converAnnounced;
+    return ++m_converAnnounced;
 }
 
 bool ImageProcess::isStopConverSVG() const
 {
     return converActive;
+}
+
+bool ImageProcess::conversionWanted() const
+{
+    return converActive && !QThread::currentThread()->isInterruptionRequested();
 }
 
 IMAGE_DATA ImageProcess::parseMatLayerData(const std::vector<std::string>& result)
@@ -418,9 +426,17 @@ void ImageProcess::slot_imageConverToSVG(const QString& path, int count, bool on
 {
     // An announced conversion (the window's) stopped before it began does
     // not begin; direct calls are not announced and always begin.
-    if (m_converBegun.load() < m_converAnnounced.load() && ++m_converBegun <= m_converStoppedUpTo.load())
+    const bool announced = m_converBegun.load() < m_converAnnounced.load();
+    const quint64 ticket = announced ? ++m_converBegun : 0;
+    if (announced && ticket <= m_converStoppedUpTo.load())
         return;
     converActive = true;
+    emit sig_conversionBegun(ticket);
+    // Each stage (reading, tracing, drawing the traced layer) is followed by
+    // a look at the stop: a conversion no longer wanted, its owner or the
+    // program gone, ends there without an answer.
+    if (!conversionWanted())
+        return;
     QList<IMAGE_DATA> list;
 
     cv::Mat picture;
@@ -437,6 +453,8 @@ void ImageProcess::slot_imageConverToSVG(const QString& path, int count, bool on
         emit sig_queryError(tr("Conversion failed"));
         return;
     }
+    if (!conversionWanted())
+        return;
 
     // Runs the tracer; false (after reporting) when it failed.
     const auto trace = [&](auto&& call, std::vector<std::string>& result, const char* what) {
@@ -458,28 +476,34 @@ void ImageProcess::slot_imageConverToSVG(const QString& path, int count, bool on
         std::vector<std::string> result;
         if (!trace([&] { return OCTTree::getSingleLayerSvg(copy, 128, false, 1, 1, 1); }, result, "getSingleLayerSvg"))
             return;
+        if (!conversionWanted())
+            return;
         const IMAGE_DATA layer = parseMatLayerData(result);
+        if (!conversionWanted())
+            return;
         list << layer;
         emit sig_imageConverResult(layer);
-        if (converActive)
-            emit sig_imageToSVGResult(list);
+        emit sig_imageToSVGResult(list);
         return;
     }
 
     const int first = onePass ? count : 1;
     for (int colours = first; colours <= count; ++colours) {
-        if (!converActive)
+        if (!conversionWanted())
             return;
         cv::Mat work = picture.clone();
         std::vector<std::string> result;
         if (!trace([&] { return OCTTree::getSvg(work, colours, 1, 1, 1); }, result, "getSvg"))
             return;
+        if (!conversionWanted())
+            return;
         const IMAGE_DATA layer = parseMatLayerData(result);
+        if (!conversionWanted())
+            return;
         list << layer;
-        if (converActive)
-            emit sig_imageConverResult(layer);
+        emit sig_imageConverResult(layer);
     }
-    if (converActive)
+    if (conversionWanted())
         emit sig_imageToSVGResult(list);
 }
 

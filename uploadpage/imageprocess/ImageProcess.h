@@ -15,7 +15,11 @@
 //
 // Threads: every slot runs on the worker's thread. stopConverSVG /
 // isStopConverSVG and stopRequest may be called from the GUI thread; the
-// flags they touch are atomics.
+// flags they touch are atomics. A conversion also stops, between its stages,
+// once its thread is asked to end (QThread::requestInterruption, as
+// Jxen::releaseWorkerThread does when the owner or the program goes), and
+// then gives no answer. Every thread made by makeImageProcessThread is named
+// to the program's end (Jxen::endWithProgram).
 //
 // Background removal: a remote segmentation service (base address: config
 // "upload/segmentationHost"); each request has its own deadline (config
@@ -66,8 +70,9 @@ public:
     void announceAutoCut();
     // GUI thread, right before a queued slot_imageConverToSVG is sent: lets a
     // stopConverSVG that comes before the worker begins that conversion
-    // stop it too.
-    void announceConversion();
+    // stop it too. Returns the conversion's ticket (1, 2, ...), which
+    // sig_conversionBegun gives when it begins.
+    quint64 announceConversion();
 
     // One tracer result {document, colour list} as a layer record.
     static IMAGE_DATA parseMatLayerData(const std::vector<std::string>& result);
@@ -99,6 +104,10 @@ signals:
     void sig_queryError(QString error = QString());
     void sig_imageToSVGResult(QList<IMAGE_DATA> layers);
     void sig_imageConverResult(IMAGE_DATA data);
+    // A conversion begins: the results that follow (up to the next
+    // sig_conversionBegun) are its own. The ticket of an announced one
+    // (announceConversion), 0 for a direct call.
+    void sig_conversionBegun(quint64 ticket);
 
 public slots:
     void slot_imageConverToSVG(const QString& path, int count, bool onePass);
@@ -111,6 +120,8 @@ public slots:
     void slot_loadLocalSVG(const QString& path);
 
 private:
+    // The conversion in hand goes on: not stopped, its thread not asked to end.
+    bool conversionWanted() const;
     void initAutoCutHttp();
     void onAutoCutReply(const QString& requestId, const QByteArray& body);
     void onAutoCutError(const QString& error);

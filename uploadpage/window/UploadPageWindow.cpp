@@ -146,29 +146,47 @@ void UploadPageWindow::updateFooter(int index)
 
 void UploadPageWindow::createImageProcess()
 {
-    QThread* thread = makeImageProcessThread(m_converWorker, this);
+    ImageProcess* worker = nullptr;
+    QThread* thread = makeImageProcessThread(worker, this);
+    m_converWorker = worker;
     m_workers.add(thread);
-    ImageProcess* worker = m_converWorker;
     // Announced first (directly, on this thread), so that leaving the page
-    // before the worker takes the request up stops it as well.
+    // before the worker takes the request up stops it as well; the ticket
+    // names the conversion whose results are wanted.
     connect(
-        this, &UploadPageWindow::sig_imageConverToSVG, worker, [worker] { worker->announceConversion(); },
-        Qt::DirectConnection);
+        this, &UploadPageWindow::sig_imageConverToSVG, worker,
+        [this, worker] { m_wantedConversion = worker->announceConversion(); }, Qt::DirectConnection);
     connect(this, &UploadPageWindow::sig_imageConverToSVG, worker, &ImageProcess::slot_imageConverToSVG,
             Qt::QueuedConnection);
-    connect(worker, &ImageProcess::sig_imageConverResult, this, [this, worker](IMAGE_DATA data) {
-        if (worker->isStopConverSVG())
+    // The results arrive in order behind their conversion's beginning: one
+    // of a conversion stopped before (the page left, or a new one asked for)
+    // is dropped, also when a later conversion has begun meanwhile.
+    connect(worker, &ImageProcess::sig_conversionBegun, this,
+            [this](quint64 ticket) { m_arrivingConversion = ticket; });
+    connect(worker, &ImageProcess::sig_imageConverResult, this, [this](IMAGE_DATA data) {
+        if (conversionWanted())
             emit sig_imageConverResult(data);
     });
-    connect(worker, &ImageProcess::sig_imageToSVGResult, this, [this, worker](QList<IMAGE_DATA> layers) {
-        if (worker->isStopConverSVG())
+    connect(worker, &ImageProcess::sig_imageToSVGResult, this, [this](QList<IMAGE_DATA> layers) {
+        if (conversionWanted())
             emit sig_imageToSVGResult(layers);
     });
     thread->start(QThread::InheritPriority);
 }
 
+ImageProcess* UploadPageWindow::conversionWorker() const
+{
+    return m_converWorker.data();
+}
+
+bool UploadPageWindow::conversionWanted() const
+{
+    return m_wantedConversion != 0 && m_arrivingConversion == m_wantedConversion;
+}
+
 void UploadPageWindow::stopConversion()
 {
+    m_wantedConversion = 0;
     if (m_converWorker)
         m_converWorker->stopConverSVG();
 }

@@ -6,7 +6,8 @@
 // cancel, continue) following the current page.
 //
 // One conversion worker (ImageProcess) lives on the window's own thread;
-// its results are forwarded only while no stop was requested. Every cloud
+// only the results of the last conversion asked for, and not stopped since,
+// are forwarded (by the conversion's ticket). Every cloud
 // upload gets a worker and thread of its own; its two outcome handlers run
 // at most once per upload (the first to run disconnects both). The local
 // upload copies the SVG into "<app data>/upload/svg_cache/<32 hex>.svg" with
@@ -81,7 +82,7 @@ public:
     ImageEditPageView* editPage() const { return m_editPage; }
     ChoseConverPageView* converPage() const { return m_converPage; }
     UploadLayerPageView* layerPage() const { return m_layerPage; }
-    ImageProcess* conversionWorker() const { return m_converWorker; }
+    ImageProcess* conversionWorker() const;
 
     // Shows the upload-setting dialog, whose finished signal goes on with the
     // road. The default is open(); tests replace it.
@@ -163,6 +164,7 @@ private:
     void clearLayerPageCache();
     void clearCache();
     void stopConversion();
+    bool conversionWanted() const;
     void onUploadResult(const IMAGE_DATA& data, const QString& filePath, QThread* thread, const UploadReply& reply);
     static void trackUploadFail(const char* entryType, const QString& detail, const QString& fileType);
     void onUploadError(const IMAGE_DATA& data, QThread* thread, const QString& error);
@@ -178,7 +180,10 @@ private:
     ImageEditPageView* m_editPage = nullptr;
     ChoseConverPageView* m_converPage = nullptr;
     UploadLayerPageView* m_layerPage = nullptr;
-    ImageProcess* m_converWorker = nullptr;
+    // Gone with its thread once the program's end has let it go.
+    QPointer<ImageProcess> m_converWorker;
+    quint64 m_wantedConversion = 0;    // ticket of the conversion wanted, 0 none
+    quint64 m_arrivingConversion = 0;  // ticket of the conversion whose results arrive
     QString m_curImageName;
     int m_preIndex = 0;
     int m_showType = 0;

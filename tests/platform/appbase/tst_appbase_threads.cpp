@@ -144,6 +144,42 @@ private slots:
         QTRY_VERIFY(!w.thread);
     }
 
+    // Owners the program keeps to its end (its main window and the pages in
+    // it) never let go of their threads themselves: the end asks those
+    // threads to stop, whether kept in an owner's record or named alone,
+    // and its bounded wait covers them. The owners are still there
+    // afterwards, without the threads (which they no longer parent).
+    void programEndStopsTheThreadsOfOwnersStillThere()
+    {
+        Worker recorded;
+        Worker named;
+        Jxen::WorkerThreads record(lcThreadOwner, "recorded worker");
+        record.add(recorded.thread);
+        Jxen::endWithProgram(named.thread, lcThreadOwner, "named worker");
+        // Each step goes on until its thread is asked to end (or the test
+        // gives up, so that a failure does not hang it).
+        QSemaphore begun;
+        QSemaphore giveUp;
+        for (Worker* w : {&recorded, &named}) {
+            QMetaObject::invokeMethod(w->worker, [&begun, &giveUp] {
+                begun.release();
+                while (!QThread::currentThread()->isInterruptionRequested() && !giveUp.tryAcquire(1, 5)) {
+                }
+            });
+        }
+        QVERIFY(begun.tryAcquire(2, testsupport::kDefaultWaitMs));
+        const bool ended = Jxen::waitForReleasedWorkerThreads(testsupport::kDefaultWaitMs);
+        const bool stopped =
+            (!recorded.thread || recorded.thread->isFinished()) && (!named.thread || named.thread->isFinished());
+        giveUp.release(2);
+        QVERIFY(ended);
+        QVERIFY(stopped);
+        QTRY_VERIFY(!recorded.thread && !named.thread);
+        QTRY_VERIFY(!recorded.worker && !named.worker);
+        QVERIFY(record.threads().isEmpty());
+        QCOMPARE(Jxen::releasedWorkerThreadsRunning(), 0);
+    }
+
     void programEndBoundIsOneSetting()
     {
         Jxen::JxConfigManager* config = Jxen::JxConfigManager::instance();

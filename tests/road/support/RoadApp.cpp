@@ -559,6 +559,14 @@ bool RoadApp::uploadFile(const QString& path, int timeoutMs)
     return clickText(QStringLiteral("Upload image(s)"), timeoutMs) && chooseFileInDialog(path, timeoutMs);
 }
 
+bool RoadApp::dropOnUploadPage(const QString& path, int timeoutMs)
+{
+    if (!clickPageText(mainPage(), QStringLiteral("Upload"), timeoutMs))
+        return false;
+    QWidget* area = waitForWidget(QStringLiteral("Drag the image here, or click here to add"), timeoutMs);
+    return area && dropFiles(area->mapToGlobal(area->rect().center()), {path});
+}
+
 bool RoadApp::confirmUploadSetting(bool firstUpload, int timeoutMs)
 {
     // Kept on this computer: no cloud is reached from here.
@@ -595,11 +603,11 @@ bool RoadApp::waitForUploadOnCanvas(int elementsBefore, int timeoutMs)
         timeoutMs);
 }
 
-bool RoadApp::uploadPicture(const QString& path, Conversion conversion, bool crop, int timeoutMs)
+bool RoadApp::uploadPicture(const QString& path, Conversion conversion, bool crop, int timeoutMs, Arrival arrival)
 {
     const int before = canvasElementCount();
     const bool first = Jxen::JxConfigManager::instance()->isFirstUpload();
-    if (!uploadFile(path, timeoutMs))
+    if (!(arrival == Arrival::Dropped ? dropOnUploadPage(path, timeoutMs) : uploadFile(path, timeoutMs)))
         return false;
     UploadPageWindow* upload = window()->uploadPage();
     if (!upload

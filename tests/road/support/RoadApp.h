@@ -194,6 +194,10 @@ public:
     // the upload page, the file typed into the file dialog. True once the
     // file dialog is gone.
     bool uploadFile(const QString& path, int timeoutMs = 120000);
+    // The same with the file dropped (as from a file manager) on the
+    // upload page's drop area ("Drag the image here, or click here to add")
+    // instead of chosen in the dialog.
+    bool dropOnUploadPage(const QString& path, int timeoutMs = 120000);
     // The first upload ever asks where uploads are kept, once the upload is
     // on its way: "Save to This Device (Local)", then Confirm.
     // Nothing when it was not the first upload (firstUpload, read before).
@@ -209,11 +213,17 @@ public:
         SingleLayer,  // colour layers, merged into one
         FlatImage,    // the picture itself, printed then cut
     };
-    // uploadFile for a picture, through the wizard: the edit page (with a
-    // 1:1 crop when `crop`), Continue, the conversion page's card, Upload,
-    // the box of the first upload; true once the canvas holds more
-    // elements than before and shows.
-    bool uploadPicture(const QString& path, Conversion conversion, bool crop = false, int timeoutMs = 120000);
+    // How the picture file comes onto the upload page.
+    enum class Arrival {
+        Chosen,   // uploadFile
+        Dropped,  // dropOnUploadPage
+    };
+    // uploadFile (or dropOnUploadPage) for a picture, through the wizard:
+    // the edit page (with a 1:1 crop when `crop`), Continue, the conversion
+    // page's card, Upload, the box of the first upload; true once the
+    // canvas holds more elements than before and shows.
+    bool uploadPicture(const QString& path, Conversion conversion, bool crop = false, int timeoutMs = 120000,
+                       Arrival arrival = Arrival::Chosen);
     // True once the canvas holds more elements than elementsBefore and the
     // window shows the canvas page again instead of the upload page.
     bool waitForUploadOnCanvas(int elementsBefore, int timeoutMs);
@@ -361,6 +371,11 @@ QStringList shownTexts();
 // The open-file dialog a click opened (Qt's own): the path typed into its
 // file name field and Return; true once the dialog has gone.
 bool chooseFileInDialog(const QString& path, int timeoutMs = 120000);
+// The files dragged (as a file manager drags them: their URLs) to the
+// point on screen and dropped there: the pointer comes to the point, the
+// widget under it that takes drops (it or the first of its parents) gets
+// the drag's entry, move and drop. True when it took the drop.
+bool dropFiles(const QPoint& global, const QStringList& paths);
 
 // What of the program's data folder others may read, write or enter (every
 // file there must be 0600, every folder 0700; the web engine's own profile,
@@ -381,3 +396,6 @@ QString textScript(const char* id);
 QString writeRoadDesign(const QString& folder);
 
 }  // namespace road
+
+// For test rows that bring a file in either way.
+Q_DECLARE_METATYPE(road::RoadApp::Arrival)

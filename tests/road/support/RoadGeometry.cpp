@@ -328,12 +328,13 @@ QPainterPath filledPath(const QList<Outline>& outlines, const QPointF& shift)
     return path;
 }
 
-double overlapShareAsGiven(const QList<Outline>& received, const QList<Outline>& expected, double tolerance)
+// The area both paths cover (each by its own fill rule) over the area either
+// covers, as they lie, on a grid of at most 1000 cells along the longer side
+// of their boxes; a band of `tolerance` on either side of the second path's
+// outlines is left out of both.
+double sharedArea(const QPainterPath& first, const QPainterPath& second, double tolerance)
 {
-    const QRectF a = boundsOf(received);
-    const QRectF b = boundsOf(expected);
-    const QPointF shift = a.center() - b.center();
-    const QRectF frame = a.united(b.translated(shift));
+    const QRectF frame = first.boundingRect().united(second.boundingRect());
     if (frame.isEmpty())
         return 0;
     const double cell = std::max(frame.width(), frame.height()) / 1000.0;
@@ -352,15 +353,14 @@ double overlapShareAsGiven(const QList<Outline>& received, const QList<Outline>&
         painter.end();
         return image;
     };
-    const QPainterPath shifted = filledPath(expected, shift);
-    const QImage first = draw(filledPath(received, QPointF()), false);
-    const QImage second = draw(shifted, false);
-    const QImage left = tolerance > 0 ? draw(shifted, true) : QImage();
+    const QImage a = draw(first, false);
+    const QImage b = draw(second, false);
+    const QImage left = tolerance > 0 ? draw(second, true) : QImage();
     qint64 both = 0;
     qint64 either = 0;
     for (int y = 0; y < size.height(); ++y) {
-        const uchar* p = first.constScanLine(y);
-        const uchar* q = second.constScanLine(y);
+        const uchar* p = a.constScanLine(y);
+        const uchar* q = b.constScanLine(y);
         const uchar* out = left.isNull() ? nullptr : left.constScanLine(y);
         for (int x = 0; x < size.width(); ++x) {
             if (out && out[x] >= 128)
@@ -370,6 +370,12 @@ double overlapShareAsGiven(const QList<Outline>& received, const QList<Outline>&
         }
     }
     return either > 0 ? double(both) / double(either) : 0;
+}
+
+double overlapShareAsGiven(const QList<Outline>& received, const QList<Outline>& expected, double tolerance)
+{
+    const QPointF shift = boundsOf(received).center() - boundsOf(expected).center();
+    return sharedArea(filledPath(received, QPointF()), filledPath(expected, shift), tolerance);
 }
 
 }  // namespace
@@ -385,6 +391,11 @@ double overlapShare(const QList<Outline>& received, const QList<Outline>& expect
                          overlapShareAsGiven(received, quarterTurned(quarterTurned(once)), tolerance)});
     }
     return best;
+}
+
+double overlapShareInPlace(const QPainterPath& received, const QPainterPath& expected)
+{
+    return sharedArea(received, expected, 0);
 }
 
 GeometryReport compareOutlines(const QList<Outline>& received, const QList<Outline>& expected, Placement placement,

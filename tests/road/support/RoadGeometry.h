@@ -119,4 +119,9 @@ QRectF boundsOf(const QList<Outline>& outlines);
 double overlapShare(const QList<Outline>& received, const QList<Outline>& expected, double toleranceMm = 0,
                     bool quarterTurns = false);
 
+// The same for two painter paths as they lie (nothing moved), each filled by
+// its own fill rule: the area both cover over the area either covers, on a
+// grid of at most 1000 cells along the longer side of their boxes together.
+double overlapShareInPlace(const QPainterPath& received, const QPainterPath& expected);
+
 }  // namespace road

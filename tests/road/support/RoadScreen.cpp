@@ -10,6 +10,8 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -26,6 +29,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTextDocument>
+#include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QWindow>
@@ -468,6 +472,40 @@ QStringList shownTexts()
             keep(QStringLiteral("page"), line);
     }
     return texts;
+}
+
+bool dropFiles(const QPoint& global, const QStringList& paths)
+{
+    QWidget* target = QApplication::widgetAt(global);
+    while (target && !target->acceptDrops())
+        target = target->parentWidget();
+    if (!target) {
+        qWarning() << "road: nothing at" << global << "takes drops";
+        return false;
+    }
+    // The pointer is where the drop lands (a drop area may ask it).
+    QCursor::setPos(global);
+    if (!testsupport::waitUntil([&] { return QCursor::pos() == global; }, testsupport::kDefaultWaitMs))
+        qWarning() << "road: the pointer does not come to" << global;
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls << QUrl::fromLocalFile(path);
+    data.setUrls(urls);
+    const QPoint at = target->mapFromGlobal(global);
+    qDebug() << "road: drop at" << global << "on" << target << paths;
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) {
+        qWarning() << "road:" << target << "refuses the drag of" << paths;
+        return false;
+    }
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    QCoreApplication::processEvents();
+    return drop.isAccepted();
 }
 
 bool chooseFileInDialog(const QString& path, int timeoutMs)

@@ -8,6 +8,7 @@
 #include "JxAccountManager.h"
 #include "JxConfigManager.h"
 #include "TestSupport.h"
+#include "WorkerThreadEnd.h"
 
 #include <QFile>
 #include <QImageWriter>
@@ -100,6 +101,7 @@ private slots:
     void largePicturesConvertInTheirOwnPixels();
     void conversionStopBetweenLayers();
     void conversionStoppedBeforeItBegins();
+    void conversionEndsWhenItsThreadIsLetGo();
     void conversionOfUnreadableFile();
     void layerRecordFromTracerResult();
     void subtractImageKeepsOnlyDifferingPixels();
@@ -391,6 +393,37 @@ void TestImageProcess::conversionStopBetweenLayers()
     QCOMPARE(rec.lists.first().first().svgData, seen.last().svgData);
     thread->quit();
     QVERIFY(done.wait(10000) || done.count() == 1);
+}
+
+namespace {
+Q_LOGGING_CATEGORY(lcConversionTest, "dorvik.test.conversion")
+}
+
+// The owner goes (or the program ends) during a conversion: the thread let
+// go is asked to end, and the conversion ends after the stage in hand,
+// without tracing the next layer and without an answer.
+void TestImageProcess::conversionEndsWhenItsThreadIsLetGo()
+{
+    const QString path = fixture(QStringLiteral("letgo.png"), twoColour());
+    ImageProcess* worker = nullptr;
+    const QPointer<QThread> thread = makeImageProcessThread(worker, nullptr);
+    Recorder rec;
+    rec.watch(worker);
+    int seen = 0;
+    QObject::connect(
+        worker, &ImageProcess::sig_imageConverResult, &rec,
+        [&](IMAGE_DATA) {
+            if (++seen == 1)
+                Jxen::releaseWorkerThread(thread, lcConversionTest, "conversion under test");
+        },
+        Qt::BlockingQueuedConnection);
+    thread->start();
+    QMetaObject::invokeMethod(worker, "slot_imageConverToSVG", Qt::QueuedConnection, Q_ARG(QString, path),
+                              Q_ARG(int, 9), Q_ARG(bool, false));
+    QVERIFY(testsupport::waitUntil([&] { return thread.isNull(); }, 60000));
+    QCOMPARE(seen, 1);
+    QVERIFY(rec.lists.isEmpty());
+    QVERIFY(rec.errors.isEmpty());
 }
 
 // A window's conversion stopped while it still waits in the worker's queue

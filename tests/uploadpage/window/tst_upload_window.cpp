@@ -27,20 +27,24 @@
 #include "LayerButtons.h"
 #include "UploadLayerPageView.h"
 #include "UploadPageView.h"
+#include "WorkerThreadEnd.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -818,6 +822,105 @@ private slots:
                                   [&window] { emit window.conversionWorker()->sig_imageConverResult(IMAGE_DATA()); });
         QVERIFY(testsupport::letTimersFire(50));
         QCOMPARE(forwarded.count(), 0);
+    }
+
+    // A conversion stopped (the page left) whose results are still on their
+    // way when the next conversion has begun: they are not taken for the
+    // next one's. The worker is kept at each step by holds, so the results
+    // of both are queued before the window sees any of them.
+    void resultsOfAStoppedConversionAreNotTheNextOnes()
+    {
+        UploadPageWindow window;
+        QThread* thread = window.workerThreads().value(0);
+        QVERIFY(thread);
+        // Two pictures that trace differently.
+        const auto picture = [this](const QString& name, int inkWidth, QColor colour) {
+            QImage image(40, 30, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter(&image).fillRect(QRect(5, 5, inkWidth, 20), colour);
+            const QString path = files->filePath(name + QStringLiteral(".png"));
+            return image.save(path) ? path : QString();
+        };
+        const QString first = picture(QStringLiteral("first"), 10, Qt::red);
+        const QString next = picture(QStringLiteral("next"), 25, Qt::blue);
+        QVERIFY(!first.isEmpty() && !next.isEmpty());
+        QSignalSpy forwarded(&window, &UploadPageWindow::sig_imageConverResult);
+        QSignalSpy forwardedLists(&window, &UploadPageWindow::sig_imageToSVGResult);
+        QList<QByteArray> traced;
+        QObject context;
+        connect(
+            window.conversionWorker(), &ImageProcess::sig_imageConverResult, &context,
+            [&traced](IMAGE_DATA layer) { traced << layer.svgData; }, Qt::DirectConnection);
+
+        testsupport::ThreadHold before(thread);
+        QVERIFY(before.held());
+        emit window.sig_imageConverToSVG(first, 2, true);
+        testsupport::ThreadHold between;
+        between.post(thread);
+        before.release();
+        QVERIFY(between.held(60000));  // the first conversion has answered
+        window.slot_nextPage(0);       // back to the library: the conversion is stopped
+        emit window.sig_imageConverToSVG(next, 2, true);
+        testsupport::ThreadHold after;
+        after.post(thread);
+        between.release();
+        QVERIFY(after.held(60000));  // the next one has answered too
+        after.release();
+        QCOMPARE(traced.size(), 2);
+        QVERIFY(traced.first() != traced.last());
+        // The results come in order: once the next one's list is there, the
+        // stopped one's results have been seen too.
+        QTRY_VERIFY(forwardedLists.count() >= 1);
+        QCOMPARE(forwarded.count(), 1);
+        QCOMPARE(forwarded.first().first().value<IMAGE_DATA>().svgData, traced.last());
+        QCOMPARE(forwardedLists.count(), 1);
+    }
+
+    // The program keeps the window to its end: the conversion in hand when
+    // the program ends (held just after it has begun) is asked to stop by
+    // the end, traces nothing more and gives no answer, and the end's
+    // bounded wait sees its thread end.
+    void programEndStopsTheConversionInHand()
+    {
+        UploadPageWindow window;
+        const QPointer<QThread> thread = window.workerThreads().value(0);
+        QVERIFY(thread);
+        QImage image(600, 400, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter(&image).fillRect(QRect(50, 50, 300, 200), Qt::darkGreen);
+        const QString path = files->filePath(QStringLiteral("end.png"));
+        QVERIFY(image.save(path));
+        ImageProcess* worker = window.conversionWorker();
+        std::atomic<int> answers{0};
+        QSemaphore begun;
+        QSemaphore goOn;
+        QObject context;
+        connect(
+            worker, &ImageProcess::sig_conversionBegun, &context,
+            [&](quint64) {
+                begun.release();
+                goOn.acquire();
+            },
+            Qt::DirectConnection);
+        connect(
+            worker, &ImageProcess::sig_imageConverResult, &context, [&answers](IMAGE_DATA) { ++answers; },
+            Qt::DirectConnection);
+        connect(
+            worker, &ImageProcess::sig_imageToSVGResult, &context, [&answers](QList<IMAGE_DATA>) { ++answers; },
+            Qt::DirectConnection);
+        QSignalSpy forwarded(&window, &UploadPageWindow::sig_imageConverResult);
+
+        emit window.sig_imageConverToSVG(path, 9, false);
+        QVERIFY(begun.tryAcquire(1, testsupport::kDefaultWaitMs));
+        Jxen::releaseWorkerThreadsAtProgramEnd();
+        goOn.release();
+        QVERIFY(Jxen::waitForReleasedWorkerThreads(testsupport::kDefaultWaitMs));
+        QVERIFY(!thread || thread->isFinished());
+        QCOMPARE(answers.load(), 0);
+        QTRY_VERIFY(!thread);
+        QCOMPARE(forwarded.count(), 0);
+        QVERIFY(!window.conversionWorker());
+        QVERIFY(window.workerThreads().isEmpty());
     }
 
     // --- The layer page ---
