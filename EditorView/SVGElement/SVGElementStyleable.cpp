@@ -101,6 +101,24 @@ std::array<const std::wstring*, N> valuesOf(const SVGAttributeMap& map, const st
     return out;
 }
 
+// MakeStyleString's text written into `text`, in the room it has: the
+// names are appended in place, into room made once for the values and
+// names of usual length.
+void writeStyleText(const SVGAttributeMap& map, std::wstring& text)
+{
+    size_t room = 0;
+    for (const auto& entry : map)
+        room += entry.second.size() + 20;
+    text.clear();
+    text.reserve(room);
+    for (const auto& entry : map) {
+        global.appendAttrNameByIndex(text, entry.first);
+        text += L':';
+        text += entry.second;
+        text += L';';
+    }
+}
+
 }  // namespace
 
 CSVGElementStyleable::CSVGElementStyleable(CSVGDocument* document, const std::wstring& tagName, unsigned short nodeType)
@@ -178,7 +196,7 @@ void CSVGElementStyleable::setStyleableAttribute(int index, const std::wstring& 
     if (readWritten && given == own && m_attrs.valueRef(kStyle) == style)
         return;
     fresh.assign(index, own);
-    read = MakeStyleString(fresh);
+    writeStyleText(fresh, read);
     readWritten = true;
     m_selfStyle.assign(kStyle, read);
     storeAttribute(kStyle, read, notify);
@@ -317,19 +335,8 @@ void CSVGElementStyleable::ParseClass(const std::wstring& text)
 
 std::wstring CSVGElementStyleable::MakeStyleString(const SVGAttributeMap& map)
 {
-    // The names are appended in place, into room made once for the
-    // values and names of usual length.
     std::wstring text;
-    size_t room = 0;
-    for (const auto& entry : map)
-        room += entry.second.size() + 20;
-    text.reserve(room);
-    for (const auto& entry : map) {
-        global.appendAttrNameByIndex(text, entry.first);
-        text += L':';
-        text += entry.second;
-        text += L';';
-    }
+    writeStyleText(map, text);
     return text;
 }
 
