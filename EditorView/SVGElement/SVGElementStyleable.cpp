@@ -493,8 +493,8 @@ const std::wstring& CSVGElementStyleable::usedStyleValue(int index)
         return m_usedStyle.valueRef(index);
     }
     // A style text adds its declarations to the own values that have none,
-    // as working out the whole style does first (again: it adds nothing
-    // more then).
+    // as working out the whole style does first (reading it once more then
+    // adds nothing).
     if (!m_selfStyle.valueRef(kStyle).empty())
         ParseStyle(m_selfStyle, m_selfStyle.valueRef(kStyle));
     // What ResetStyleUsed makes of the property: the own value, else the

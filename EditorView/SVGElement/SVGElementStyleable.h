@@ -60,11 +60,12 @@ public:
     std::wstring getUseStyle(int index);
     // The used value of one property, as getUseStyle answers it. While the
     // used style is out of date and the element's own style names no class
-    // (its style text read into its own values), it is read from the own and the parent's values
-    // without working out the whole used style: an import reads a few used
-    // values of a shape and then changes its style, so the whole style is
-    // worked out once, after the changes. The value is read in place: the
-    // reference holds until this element's or its parent's style changes.
+    // (a style text is read into its own values), it is read from the own
+    // and the parent's values without working out the whole used style: an
+    // import reads a few used values of a shape and then changes its style,
+    // so the whole style is worked out once, after the changes. The value is
+    // read in place: the reference holds until this element's or its
+    // parent's style changes.
     const std::wstring& usedStyleValue(int index);
     SVGAttributeMap& GetUseStyle();
     SVGAttributeMap& GetSelfStyle();
