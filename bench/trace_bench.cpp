@@ -22,7 +22,8 @@
 // potrace program's runs, process start included, summed over the layers),
 // the ratio per layer, and the agreement of each result with its bitmaps
 // (the share of pixels where the traced outline, filled, covers exactly the
-// bitmap's pixels), which should be alike for both.
+// bitmap's pixels), which should be alike for both, and the machine's load
+// before and after.
 //
 //   trace_bench [--runs N] [--only NAME]
 //
@@ -340,6 +341,7 @@ int main(int argc, char** argv)
     }
     QTemporaryDir dir;
     bool good = true;
+    bench::printLoad();
     std::printf("%-22s %-15s %6s %12s %12s %12s %8s %10s %10s\n", "tracing", "picture", "layers", "ours ms",
                 "potrace ms", "ours/layer", "ratio", "agree ours", "potrace");
 
@@ -487,5 +489,6 @@ int main(int argc, char** argv)
                     theirs.ms, theirs.ms > 0 ? decoding / theirs.ms : 0.0);
         std::fflush(stdout);
     }
+    bench::printLoad();
     return good ? 0 : 1;
 }

@@ -202,13 +202,16 @@ QSize JxFlowLayout::minimumSize() const
 {
     if (m_minimumSizeValid)
         return m_minimumSize;
-    QSize size(-1, -1);
+    // An empty layout (every item hidden, or none yet) needs its margins
+    // only: never a negative size, which the widget it constrains
+    // (SetMinAndMaxSize) would refuse with a warning at every pass.
+    QSize size(0, 0);
     for (QLayoutItem* item : m_itemList) {
         if (!item->isEmpty())
             size = size.expandedTo(item->minimumSize());
     }
-    const int left = contentsMargins().left();
-    size += QSize(2 * left, 2 * left);
+    const QMargins margins = contentsMargins();
+    size += QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
     m_minimumSize = size;
     m_minimumSizeValid = true;
     return size;

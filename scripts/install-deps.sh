@@ -22,6 +22,7 @@ PACKAGES=(
   # image processing, geometry, compression, crypto, devices, data
   libopencv-dev libpotrace-dev zlib1g-dev libssl-dev libhidapi-dev
   libusb-1.0-0-dev libpolyclipping-dev libheif-dev nlohmann-json3-dev libspng-dev
+  libdeflate-dev
   # the desktop keyring (Secret Service) for the remembered sign-in
   qtkeychain-qt5-dev
   # picture formats read through Qt (tiff, webp, tga, hdr) and Qt's HEIF

@@ -64,10 +64,8 @@ QByteArray base64Bytes(const std::wstring& text)
 
 // Reads through the reader with the pixel budget and, when asked, the
 // 2000-pixel cap on the longer side. Null on any failure. An 8-bit RGB or
-// RGBA PNG (the reader's bytes given) of at least four times the capped
-// size's pixels, or too large to be read whole, is decoded straight to the
-// capped size, without the full-size picture; below that Qt's reader and
-// its scaling are as fast.
+// RGBA PNG over the cap (the reader's bytes given) is decoded straight to
+// the capped size, without the full-size picture, faster than Qt's reader.
 QImage readPicture(QImageReader& reader, bool capSide, const QByteArray* encoded = nullptr)
 {
     const QSize size = reader.size();
@@ -79,17 +77,15 @@ QImage readPicture(QImageReader& reader, bool capSide, const QByteArray* encoded
     if (capSide)
         scaled = cappedSize(size);
     const qint64 pixels = qint64(size.width()) * size.height();
-    if (scaled.isValid() && encoded && reader.format() == "png"
-        && (pixels >= 4 * qint64(scaled.width()) * scaled.height()
-            || pixels > CSVGElementImage::kMaxWholeDecodePixels)) {
+    if (scaled.isValid() && encoded && reader.format() == "png") {
         const QImage image = ImgLoader::decodePngScaled(*encoded, scaled);
         if (!image.isNull())
             return image;
     }
-    // The PNG reader scales row by row at about half the pace of reading
-    // the picture whole and scaling it smoothly: a 32-bit PNG of up to
-    // kMaxWholeDecodePixels is read whole and then scaled (a larger one is
-    // scaled as it is read, in less memory).
+    // Other PNGs: the PNG reader scales row by row at about half the pace
+    // of reading the picture whole and scaling it smoothly: a 32-bit PNG of
+    // up to kMaxWholeDecodePixels is read whole and then scaled (a larger
+    // one is scaled as it is read, in less memory).
     const QImage::Format whole = reader.imageFormat();
     const bool thenScale = scaled.isValid() && reader.format() == "png"
                            && (whole == QImage::Format_RGB32 || whole == QImage::Format_ARGB32)

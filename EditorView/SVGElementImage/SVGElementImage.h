@@ -28,11 +28,10 @@ class CSVGElementImage : public CSVGElementShape {
 public:
     static constexpr int kMaxSide = 2000;
     static constexpr qint64 kMaxDecodePixels = 100000000;
-    // A PNG over the side cap of up to this many pixels is read whole and
-    // then scaled (faster than Qt's reader scaling it), a larger one scaled
-    // as it is read; an 8-bit RGB or RGBA one of four times the capped
-    // pixels or more, or larger than this, is decoded straight to the
-    // capped size (ImgLoader::decodePngScaled).
+    // A PNG over the side cap is decoded straight to the capped size when
+    // it is an 8-bit RGB or RGBA one (ImgLoader::decodePngScaled); any
+    // other of up to this many pixels is read whole and then scaled (faster
+    // than Qt's reader scaling it), a larger one scaled as it is read.
     static constexpr qint64 kMaxWholeDecodePixels = 4000 * 4000;
 
     explicit CSVGElementImage(CSVGDocument* document);

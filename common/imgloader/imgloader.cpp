@@ -19,6 +19,7 @@ constexpr qint64 kDefaultMaxPixels = 200LL * 1000 * 1000;
 
 std::atomic<int> g_maxSide{kDefaultMaxSide};
 std::atomic<qint64> g_maxPixels{kDefaultMaxPixels};
+std::atomic<qint64> g_wholeInflateLimit{128LL << 20};
 
 // False (with a debug line) when the file declares a size above the cap. A
 // file that declares no size is let through to its reader.
@@ -110,6 +111,17 @@ int ImgLoader::maxSide()
 qint64 ImgLoader::maxPixels()
 {
     return g_maxPixels.load();
+}
+
+void ImgLoader::setWholeInflateLimit(qint64 bytes)
+{
+    if (bytes >= 0)
+        g_wholeInflateLimit.store(bytes);
+}
+
+qint64 ImgLoader::wholeInflateLimit()
+{
+    return g_wholeInflateLimit.load();
 }
 
 QImage ImgLoader::load(const QString& path, int sizeLimit)

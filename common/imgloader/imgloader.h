@@ -49,10 +49,18 @@ public:
     // the cap.
     static QImage decode(const QByteArray& encoded, const char* format = nullptr);
     // PNG file bytes of an 8-bit RGB or RGBA picture (not interlaced, within
-    // the cap) decoded by libspng straight to `size`, at most the picture's
-    // own in each direction, averaging the area each pixel covers, without
-    // holding the full-size picture: Format_ARGB32, or Format_RGB32 for a
-    // picture without transparency, as Qt's reader gives them. Null for any
-    // other picture and for damaged bytes; callers then read them with Qt.
+    // the cap) decoded straight to `size`, at most the picture's own in each
+    // direction, averaging the area each pixel covers, without the full-size
+    // picture: Format_ARGB32, or Format_RGB32 for a picture without
+    // transparency, as Qt's reader gives them. Null for any other picture and
+    // for damaged bytes; callers then read them with Qt. Rows of up to
+    // wholeInflateLimit() bytes (filter bytes included) are inflated in one
+    // piece by libdeflate and held while they shrink; larger pictures are
+    // decoded by libspng row by row.
     static QImage decodePngScaled(const QByteArray& png, const QSize& size);
+    // The bytes of PNG rows decodePngScaled inflates in one piece (by
+    // default 128 MiB: 5,790 × 5,790 RGBA pixels); values below 0 keep the
+    // current one; process-wide.
+    static void setWholeInflateLimit(qint64 bytes);
+    static qint64 wholeInflateLimit();
 };

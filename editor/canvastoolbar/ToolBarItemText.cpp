@@ -81,7 +81,8 @@ QString familyDrawnInstead(const QString& family, const QString& jsonFontId)
         || Common::Instance()->getSVGFontFamilyData().contains(jsonFontId))
         return QString();
     const QString drawn = QFontInfo(QFont(family)).family();
-    if (drawn.compare(family, Qt::CaseInsensitive) == 0
+    // A family named with its foundry ("Z003 [urw]") is drawn as itself.
+    if (fontnames::withoutFoundry(drawn).compare(fontnames::withoutFoundry(family), Qt::CaseInsensitive) == 0
         || QFont::substitutes(family).contains(drawn, Qt::CaseInsensitive))
         return QString();
     return drawn;

@@ -1,6 +1,8 @@
 #include "FontNames.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
+#include <QRegularExpression>
 
 namespace fontnames {
 
@@ -18,7 +20,25 @@ QString displayName(const QString& storedName)
 {
     if (storedName == defaultFontName())
         return QCoreApplication::translate("FontNames", "思源黑体");
-    return storedName;
+    return withoutFoundry(storedName);
+}
+
+QString withoutFoundry(const QString& family)
+{
+    static const QRegularExpression foundry(QStringLiteral("^(.+) \\[[^\\[\\]]+\\]$"));
+    const QRegularExpressionMatch match = foundry.match(family);
+    return match.hasMatch() ? match.captured(1) : family;
+}
+
+bool isInstalledFamily(const QString& family)
+{
+    if (family.isEmpty())
+        return false;
+    const QStringList installed = QFontDatabase().families();
+    for (const QString& name : installed)
+        if (name == family || withoutFoundry(name) == family)
+            return true;
+    return false;
 }
 
 }  // namespace fontnames

@@ -15,6 +15,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
+#include <QMap>
 #include <QVBoxLayout>
 
 namespace {
@@ -64,14 +65,25 @@ void JxFontWidget::fillLocalFonts()
     builtIn->setData(kFamilyRole, QString());
     builtIn->setToolTip(tr("cut_BuiltInFont"));
     const QFontDatabase database;
-    QStringList families = database.families();
-    families.sort(Qt::CaseInsensitive);
-    for (const QString& family : qAsConst(families)) {
+    // One row per family a person can tell apart: Qt lists a family
+    // installed from several foundries once per foundry. The row applies
+    // the family alone (Qt chooses among its foundries), or the one foundry
+    // left that can be cut.
+    QMap<QString, QStringList> byName;
+    const QStringList families = database.families();
+    for (const QString& family : families) {
         // Bitmap fonts cannot become cut paths; private families ("." first)
         // are the system's own.
         if (family.startsWith(QLatin1Char('.')) || !database.isScalable(family) || database.isPrivateFamily(family))
             continue;
-        auto* item = new QListWidgetItem(family, m_localFonts);
+        byName[fontnames::withoutFoundry(family)] << family;
+    }
+    QStringList names = byName.keys();
+    names.sort(Qt::CaseInsensitive);
+    for (const QString& name : qAsConst(names)) {
+        const QStringList variants = byName.value(name);
+        const QString family = variants.size() == 1 ? variants.first() : name;
+        auto* item = new QListWidgetItem(name, m_localFonts);
         item->setData(kFamilyRole, family);
         // The name in its own font where that font can write it: a symbol
         // or dingbat font draws its own pictures for the letters, so its

@@ -204,7 +204,7 @@ void View_MainWindow::loadDefaultProjectFont(bool bCanvasFontMode)
             // A font of the computer: nothing to download; where it is not
             // installed the text shows the default font.
             const QString family = ProjectJson::systemFontFamily(id);
-            const bool installed = QFontDatabase().families().contains(family);
+            const bool installed = fontnames::isInstalledFamily(family);
             const QString name = installed ? family : kDefaultFontName;
             const QString shown = installed ? family : kDefaultFontFamily;
             if (m_bCanvasFontMode) {

@@ -1,7 +1,8 @@
 // Picture files as the program opens them: the image loader (from a file,
-// by the suffix the first byte picks, and from bytes) with its size cap,
-// then the tracers that make cut lines of a picture: the outline tracers of
-// the photo library and the vertex detection of the retouch library.
+// by the suffix the first byte picks, from bytes, and PNG bytes straight to
+// a smaller size) with its size cap, then the tracers that make cut lines of
+// a picture: the outline tracers of the photo library and the vertex
+// detection of the retouch library.
 //
 // The cap is lowered to 2048 pixels per side and 4 megapixels, so that what
 // passes traces quickly; no picture larger than the cap is ever decoded.
@@ -64,6 +65,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const QImage decoded = ImgLoader::decode(bytes);
     fuzz::check(decoded.isNull() || ImgLoader::fitsSizeCap(decoded.size()), "decoded above the size cap");
+
+    // PNG bytes decoded straight to a smaller size: the rows inflated in one
+    // piece or, with an odd suffix byte, decoded row by row.
+    static const qint64 wholeInflateLimit = ImgLoader::wholeInflateLimit();
+    ImgLoader::setWholeInflateLimit((suffix & 1) ? 0 : wholeInflateLimit);
+    const QSize smaller = decoded.isNull() ? QSize(1, 1) : (decoded.size() / 2).expandedTo(QSize(1, 1));
+    const QImage shrunk = ImgLoader::decodePngScaled(bytes, smaller);
+    fuzz::check(shrunk.isNull() || shrunk.size() == smaller, "decoded straight to another size");
 
     const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
                              .filePath(QStringLiteral("dorvik-fuzz-picture.") + QLatin1String(kSuffixes[suffix]));

@@ -462,14 +462,17 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    // A tab click opens its page a moment later; a page shown meanwhile by
-    // any other way (Make pressed right after the click, say) wins over that
-    // pending open. Pending opens of several clicks still run in order.
+    // A tab click opens its page a moment later; a page the user opens
+    // meanwhile by any other way (Make pressed right after the click, say)
+    // wins over that pending open. A page opened while they are kept (a
+    // pending open running, or a page the program opens on its own, see
+    // showTargetPage) cancels none: pending opens of several clicks still
+    // run in order, and a late answer does not undo a click.
     quint64 m_pageOpenTicket = 0;
-    bool m_inPendingPageOpen = false;
+    bool m_keepPendingPageOpens = false;
     void supersedePendingPageOpens()
     {
-        if (!m_inPendingPageOpen)
+        if (!m_keepPendingPageOpens)
             ++m_pageOpenTicket;
     }
 

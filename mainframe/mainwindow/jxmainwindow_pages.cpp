@@ -26,7 +26,7 @@
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWidget>
-#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QtDebug>
@@ -138,8 +138,7 @@ void JxMainWindow::titlerbarClick(const int& page)
     QTimer::singleShot(pageTiming().pageOpenMs, this, [this, requested, ticket] {
         if (ticket != m_pageOpenTicket)
             return;
-        m_inPendingPageOpen = true;
-        const auto done = qScopeGuard([this] { m_inPendingPageOpen = false; });
+        const QScopedValueRollback<bool> keep(m_keepPendingPageOpens, true);
         switch (requested) {
         case PAGE_HOME: {
             Jxen::JxTrack::refreshMakeSessionId("key_session_id",
@@ -173,6 +172,12 @@ void JxMainWindow::titlerbarClick(const int& page)
 void JxMainWindow::showTargetPage(int page_type, QString data)
 {
     const JsonPayload payload(data);
+    // "unasked": the main page opens it for the program, not for a click of
+    // the user (its answer to the guide's end, a project loaded, the
+    // auto-save restored at the start); arriving late, it must not cancel
+    // a tab the user clicked meanwhile.
+    const QScopedValueRollback<bool> keep(
+        m_keepPendingPageOpens, m_keepPendingPageOpens || payload.object.value(QStringLiteral("unasked")).toBool());
     switch (page_type) {
     case PAGE_HOME: showMainPage(); break;
     case PAGE_CANVAS: showCanvasView(); break;

@@ -99,25 +99,40 @@ private slots:
         QCOMPARE(layout->heightForWidth(100), 55);
     }
 
+    // An empty layout needs its margins and no more: never a negative
+    // size, which a widget it constrains refuses with a warning.
     void emptyLayoutSizes_data()
     {
-        QTest::addColumn<int>("margin");
+        // Left, top, right, bottom.
+        QTest::addColumn<QList<int>>("margins");
         QTest::addColumn<QSize>("minimum");
         QTest::addColumn<int>("height");
-        QTest::newRow("margin 0") << 0 << QSize(-1, -1) << 0;
-        QTest::newRow("margin 4") << 4 << QSize(7, 7) << 8;
-        QTest::newRow("margin 10") << 10 << QSize(19, 19) << 20;
+        QTest::newRow("no margins") << QList<int>{0, 0, 0, 0} << QSize(0, 0) << 0;
+        QTest::newRow("margins 4") << QList<int>{4, 4, 4, 4} << QSize(8, 8) << 8;
+        QTest::newRow("uneven margins") << QList<int>{1, 2, 3, 4} << QSize(4, 6) << 6;
     }
 
     void emptyLayoutSizes()
     {
-        QFETCH(int, margin);
+        QFETCH(QList<int>, margins);
         QFETCH(QSize, minimum);
         QFETCH(int, height);
-        JxFlowLayout layout(margin, 3, 3);
+        JxFlowLayout layout(0, 3, 3);
+        layout.setContentsMargins(margins.at(0), margins.at(1), margins.at(2), margins.at(3));
         QCOMPARE(layout.minimumSize(), minimum);
         QCOMPARE(layout.sizeHint(), minimum);
         QCOMPARE(layout.heightForWidth(200), height);
+
+        // The same with its only item hidden, on a widget it constrains.
+        QWidget host;
+        auto* constraining = new JxFlowLayout(&host, 0, 3, 3);
+        constraining->setContentsMargins(margins.at(0), margins.at(1), margins.at(2), margins.at(3));
+        constraining->setSizeConstraint(QLayout::SetMinAndMaxSize);
+        QWidget* item = makeItem(&host, "A");
+        constraining->addWidget(item);
+        item->hide();
+        constraining->activate();
+        QCOMPARE(host.minimumSize(), minimum);
     }
 
     void minimumSizeCoversLargestItem()

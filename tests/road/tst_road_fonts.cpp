@@ -112,8 +112,9 @@ private slots:
         QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Hello")));
         QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), 2, 60000);
         const QList<road::Outline> secondInTheDefaultFont = canvasGlyphs();
-        // The computer has the font from two foundries: the list names each.
-        QVERIFY(app().chooseComputerFont(QStringLiteral("Source Han Sans"), QStringLiteral("Z003 [urw]")));
+        // The computer has the font from two foundries: the list names it
+        // once, by its family.
+        QVERIFY(app().chooseComputerFont(QStringLiteral("Source Han Sans"), QStringLiteral("Z003")));
         QVERIFY(road::clickWidget(panel->closeButton()));
         QTRY_VERIFY(!panel->isVisible());
         QVERIFY(!road::compareOutlines(canvasGlyphs(), secondInTheDefaultFont, road::Placement::AsGiven, 0.05).ok());

@@ -79,19 +79,18 @@ private slots:
     }
 
     // A picture over the cap is read at the capped size in its own format,
-    // looking as the whole picture scaled smoothly: read whole and then
-    // scaled, or (from four times the capped pixels on, or past
-    // kMaxWholeDecodePixels) decoded straight to the capped size.
+    // looking as the whole picture scaled smoothly (8-bit RGB and RGBA PNGs
+    // are decoded straight to the capped size).
     void cappedDecodeKeepsFormatAndLook_data()
     {
         QTest::addColumn<QSize>("source");
         QTest::addColumn<bool>("alpha");
         QTest::addColumn<QSize>("decoded");
-        QTest::newRow("opaque, read whole") << QSize(2400, 1600) << false << QSize(2000, 1333);
-        QTest::newRow("transparent ground, read whole") << QSize(2400, 1600) << true << QSize(2000, 1333);
-        QTest::newRow("opaque, halved as read") << QSize(4000, 3000) << false << QSize(2000, 1500);
-        QTest::newRow("transparent ground, halved as read") << QSize(4000, 3000) << true << QSize(2000, 1500);
-        QTest::newRow("transparent ground, scaled as read") << QSize(4001, 4000) << true << QSize(2000, 1999);
+        QTest::newRow("opaque, by 1.2") << QSize(2400, 1600) << false << QSize(2000, 1333);
+        QTest::newRow("transparent ground, by 1.2") << QSize(2400, 1600) << true << QSize(2000, 1333);
+        QTest::newRow("opaque, halved") << QSize(4000, 3000) << false << QSize(2000, 1500);
+        QTest::newRow("transparent ground, halved") << QSize(4000, 3000) << true << QSize(2000, 1500);
+        QTest::newRow("transparent ground, uneven") << QSize(4001, 4000) << true << QSize(2000, 1999);
     }
     void cappedDecodeKeepsFormatAndLook()
     {

@@ -18,6 +18,8 @@
 
 #include <zlib.h>
 
+#include <functional>
+
 namespace {
 
 // An animated GIF of two 4 × 3 frames, red then blue.
@@ -86,6 +88,113 @@ QByteArray withColourKey(const QByteArray& png, const QColor& key)
     out += chunk;
     be32(quint32(crc32(0, reinterpret_cast<const Bytef*>(chunk.constData()), uInt(chunk.size()))));
     return out + png.mid(33);
+}
+
+void appendChunk(QByteArray& out, const char* type, const QByteArray& data)
+{
+    const auto be32 = [&out](quint32 v) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out += char((v >> shift) & 0xFF);
+    };
+    const QByteArray chunk = QByteArray(type, 4) + data;
+    be32(quint32(data.size()));
+    out += chunk;
+    be32(quint32(crc32(0, reinterpret_cast<const Bytef*>(chunk.constData()), uInt(chunk.size()))));
+}
+
+// PNG row filters as the format defines them (filter 5 is none of them, and
+// written as it is).
+int paeth(int a, int b, int c)
+{
+    const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+}
+
+QByteArray filtered(const QByteArray& row, const QByteArray& above, int filter, int bpp)
+{
+    QByteArray out(1, char(filter));
+    for (int i = 0; i < row.size(); ++i) {
+        const int x = quint8(row[i]), a = i >= bpp ? quint8(row[i - bpp]) : 0, b = quint8(above[i]),
+                  c = i >= bpp ? quint8(above[i - bpp]) : 0;
+        const int predicted = filter == 1   ? a
+                              : filter == 2 ? b
+                              : filter == 3 ? (a + b) / 2
+                              : filter == 4 ? paeth(a, b, c)
+                                            : 0;
+        out += char(x - predicted);
+    }
+    return out;
+}
+
+// An 8-bit RGB (`alpha` false) or RGBA PNG of the picture, each row written
+// with `filter` (-1: the five filters in turn), its image data in IDAT
+// chunks of `chunk` bytes; `alter` changes the filtered rows before they are
+// compressed.
+QByteArray pngFiltered(const QImage& picture, bool alpha, int filter, int chunk = 1 << 20,
+                       const std::function<void(QByteArray&)>& alter = nullptr)
+{
+    const QImage pixels = picture.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    const int bpp = alpha ? 4 : 3, rowBytes = pixels.width() * bpp;
+    QByteArray rows, above(rowBytes, '\0');
+    for (int y = 0; y < pixels.height(); ++y) {
+        const QByteArray row(reinterpret_cast<const char*>(pixels.constScanLine(y)), rowBytes);
+        rows += filtered(row, above, filter < 0 ? y % 5 : filter, bpp);
+        above = row;
+    }
+    if (alter)
+        alter(rows);
+    QByteArray compressed(int(compressBound(uLong(rows.size()))), '\0');
+    uLongf length = uLongf(compressed.size());
+    compress2(reinterpret_cast<Bytef*>(compressed.data()), &length, reinterpret_cast<const Bytef*>(rows.constData()),
+              uLong(rows.size()), 9);
+    compressed.truncate(int(length));
+
+    QByteArray png("\x89PNG\r\n\x1a\n", 8), header;
+    for (int v : {pixels.width(), pixels.height()})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            header += char((v >> shift) & 0xFF);
+    header += QByteArray("\x08", 1) + char(alpha ? 6 : 2) + QByteArray(3, '\0');
+    appendChunk(png, "IHDR", header);
+    for (int at = 0; at < compressed.size(); at += chunk)
+        appendChunk(png, "IDAT", compressed.mid(at, chunk));
+    appendChunk(png, "IEND", QByteArray());
+    return png;
+}
+
+// Noise over a ramp: every row filter meets every case of its predictor.
+QImage noise(const QSize& size, bool alpha)
+{
+    QImage image = ramp(size, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if ((x + y) % 3 == 0) {
+                seed = seed * 1103515245u + 12345u;
+                image.setPixel(x, y, alpha ? seed : (seed | 0xFF000000u));
+            }
+    return image;
+}
+
+// The largest difference of two pictures' channels, premultiplied (as drawn).
+int worstDifference(const QImage& a, const QImage& b)
+{
+    const QImage one = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage two = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int worst = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        const QRgb* p = reinterpret_cast<const QRgb*>(one.constScanLine(y));
+        const QRgb* q = reinterpret_cast<const QRgb*>(two.constScanLine(y));
+        for (int x = 0; x < one.width(); ++x)
+            worst = std::max({worst, std::abs(qAlpha(p[x]) - qAlpha(q[x])), std::abs(qRed(p[x]) - qRed(q[x])),
+                              std::abs(qGreen(p[x]) - qGreen(q[x])), std::abs(qBlue(p[x]) - qBlue(q[x]))});
+    }
+    return worst;
+}
+
+// The bytes of the PNG with its IEND chunk left out.
+QByteArray withoutEnd(const QByteArray& png)
+{
+    return png.left(png.size() - 12);
 }
 
 }  // namespace
@@ -287,6 +396,10 @@ private slots:
         QTest::newRow("alpha, by 1.2") << pngOf(rgba) << QSize(50, 33) << int(QImage::Format_ARGB32);
         QTest::newRow("alpha, one pixel") << pngOf(rgba) << QSize(1, 1) << int(QImage::Format_ARGB32);
         QTest::newRow("alpha, own size") << pngOf(rgba) << QSize(60, 40) << int(QImage::Format_ARGB32);
+        // Tall enough to be shrunk in several bands of rows side by side.
+        const QImage tall = ramp(QSize(40, 700), QImage::Format_ARGB32);
+        QTest::newRow("alpha, by 2.7, in bands") << pngOf(tall) << QSize(15, 259) << int(QImage::Format_ARGB32);
+        QTest::newRow("alpha, by 1.1, in bands") << pngOf(tall) << QSize(36, 636) << int(QImage::Format_ARGB32);
         QTest::newRow("opaque, by 7 across") << pngOf(rgb) << QSize(8, 40) << int(QImage::Format_RGB32);
         QTest::newRow("opaque, by 1.5") << pngOf(rgb) << QSize(40, 26) << int(QImage::Format_RGB32);
         // A colour key makes the keyed pixels transparent.
@@ -303,21 +416,50 @@ private slots:
         QFETCH(int, format);
         const QImage whole = QImage::fromData(png, "PNG");
         QCOMPARE(int(whole.format()), format);
-        const QImage read = ImgLoader::decodePngScaled(png, size);
-        QCOMPARE(read.size(), size);
-        QCOMPARE(int(read.format()), format);
-        const QImage shown = read.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const QImage expected = whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        int worst = 0;
-        for (int y = 0; y < size.height(); ++y) {
-            const QRgb* a = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
-            const QRgb* b = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
-            for (int x = 0; x < size.width(); ++x)
-                worst = std::max({worst, std::abs(qAlpha(a[x]) - qAlpha(b[x])), std::abs(qRed(a[x]) - qRed(b[x])),
-                                  std::abs(qGreen(a[x]) - qGreen(b[x])), std::abs(qBlue(a[x]) - qBlue(b[x]))});
+        const QImage expected = whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Inflated in one piece, and decoded row by row.
+        for (const qint64 limit : {ImgLoader::wholeInflateLimit(), qint64(0)}) {
+            const qint64 before = ImgLoader::wholeInflateLimit();
+            ImgLoader::setWholeInflateLimit(limit);
+            const QImage read = ImgLoader::decodePngScaled(png, size);
+            ImgLoader::setWholeInflateLimit(before);
+            QCOMPARE(read.size(), size);
+            QCOMPARE(int(read.format()), format);
+            // Qt's scaling rounds to 8 bits on its way; a level or two apart.
+            const int worst = worstDifference(read, expected);
+            QVERIFY2(worst <= 3, qPrintable(QString::number(worst)));
         }
-        // Qt's scaling rounds to 8 bits on its way; a level or two apart.
+    }
+
+    // Every row filter, of RGB, RGBA and colour-keyed RGB pictures, undone
+    // exactly as Qt's reader undoes it (read at the picture's own size: no
+    // averaging), with the image data in one chunk or in many.
+    void everyRowFilterDecodesAsQtReadsIt_data()
+    {
+        QTest::addColumn<QByteArray>("png");
+        const QSize size(37, 23);  // rows of 111 and 148 bytes: no multiple of 16
+        for (int filter = -1; filter <= 4; ++filter) {
+            const QString name = filter < 0 ? QStringLiteral("mixed") : QStringLiteral("filter %1").arg(filter);
+            QTest::newRow(qPrintable(name + QStringLiteral(", RGB"))) << pngFiltered(noise(size, false), false, filter);
+            QTest::newRow(qPrintable(name + QStringLiteral(", RGBA"))) << pngFiltered(noise(size, true), true, filter);
+        }
+        QImage keyed = noise(size, false);
+        QPainter(&keyed).fillRect(5, 5, 20, 10, Qt::white);
+        QTest::newRow("mixed, colour key") << withColourKey(pngFiltered(keyed, false, -1), Qt::white);
+        QTest::newRow("mixed, chunks of 7 bytes") << pngFiltered(noise(size, true), true, -1, 7);
+    }
+    void everyRowFilterDecodesAsQtReadsIt()
+    {
+        QFETCH(QByteArray, png);
+        const QImage whole = QImage::fromData(png, "PNG");
+        QVERIFY(!whole.isNull());
+        const QImage read = ImgLoader::decodePngScaled(png, whole.size());
+        QCOMPARE(int(read.format()), int(whole.format()));
+        QCOMPARE(worstDifference(read, whole), 0);
+        // Shrunk, as Qt scales the picture it reads.
+        const QSize half = whole.size() / 2;
+        const int worst = worstDifference(ImgLoader::decodePngScaled(png, half),
+                                          whole.scaled(half, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         QVERIFY2(worst <= 3, qPrintable(QString::number(worst)));
     }
 
@@ -340,6 +482,27 @@ private slots:
         QTest::newRow("wider than the picture") << png << QSize(61, 40);
         QTest::newRow("taller than the picture") << png << QSize(60, 41);
         QTest::newRow("empty size") << png << QSize(0, 20);
+        // Damage a reader may take for a picture; this decoder gives null.
+        const QImage picture = noise(QSize(60, 40), true);
+        QTest::newRow("no end") << withoutEnd(pngFiltered(picture, true, -1)) << QSize(30, 20);
+        QTest::newRow("unknown row filter") << pngFiltered(picture, true, 5) << QSize(30, 20);
+        QTest::newRow("rows short") << pngFiltered(picture, true, -1, 1 << 20, [](QByteArray& rows) { rows.chop(10); })
+                                    << QSize(30, 20);
+        QTest::newRow("data past the rows")
+            << pngFiltered(picture, true, -1, 1 << 20, [](QByteArray& rows) { rows += QByteArray(100, '\0'); })
+            << QSize(30, 20);
+        // IDAT chunks with another chunk between them.
+        QByteArray apart = pngFiltered(picture, true, -1, 100);
+        const int second = apart.indexOf("IDAT", apart.indexOf("IDAT") + 4) - 4;
+        QByteArray text;
+        appendChunk(text, "tEXt", QByteArray("Comment\0x", 9));
+        QTest::newRow("image data apart") << apart.insert(second, text) << QSize(30, 20);
+        // A damaged chunk after the image data.
+        QByteArray late = pngFiltered(picture, true, -1);
+        QByteArray comment;
+        appendChunk(comment, "tEXt", QByteArray("Comment\0x", 9));
+        comment[comment.size() - 1] = char(comment[comment.size() - 1] ^ 1);
+        QTest::newRow("damaged chunk after the image data") << late.insert(late.size() - 12, comment) << QSize(30, 20);
     }
     void otherPngsGiveNull()
     {

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFont>
 #include <QFontInfo>
+#include <QRegularExpression>
+#include <QFontDatabase>
 #include <QSettings>
 
 using namespace toolbartest;
@@ -190,6 +192,28 @@ private slots:
         bar.setTextToolBarChange({{key(L"font-name"), "Sans"}, {key(L"font-family"), drawn}}, true);
         QCOMPARE(font->getText(), QStringLiteral("Sans"));
         QCOMPARE(font->tipContent(), QStringLiteral("Sans"));
+    }
+
+    // A font of the computer installed from two foundries: a text naming it
+    // with a foundry (designs saved before) or without shows the family
+    // alone, drawn in that font; the text keeps the stored name.
+    void fontButtonNamesAFamilyWithoutItsFoundry()
+    {
+        const QStringList withFoundry =
+            QFontDatabase().families().filter(QRegularExpression(QStringLiteral(" \\[[^\\]]+\\]$")));
+        if (withFoundry.isEmpty())
+            QSKIP("no font of this computer comes from two foundries");
+        const QString stored = withFoundry.first();
+        const QString family = stored.left(stored.lastIndexOf(QStringLiteral(" [")));
+        CanvasToolBar bar;
+        bar.initWin();
+        JxPushButton* font = bar.item(BarItem_Text)->fontButton();
+        for (const QString& name : {stored, family}) {
+            bar.setTextToolBarChange({{key(L"font-name"), name}, {key(L"font-family"), name}}, true);
+            QCOMPARE(font->getText(), family);
+            QCOMPARE(font->tipContent(), family);
+            QCOMPARE(font->property("font_name").toString(), name);
+        }
     }
 
     // The style menu offers what the font's folder lists; the folder is

@@ -6,6 +6,8 @@
 
 #include "BusyWorkers.h"
 #include "FontTestSupport.h"
+#include "FontNames.h"
+#include "CSVGParse/ProjectNodes.h"
 
 #include "CCosManager.h"
 #include "Common.h"
@@ -25,6 +27,7 @@
 #include <QDataStream>
 #include <QDate>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QListWidget>
 #include <QGridLayout>
 #include <QJsonArray>
@@ -38,6 +41,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+
+#include <memory>
 #include <QStackedWidget>
 #include <QThread>
 
@@ -148,6 +153,21 @@ JxFontModel::FontMaterialInfo recent(const QString& id, const QString& date)
 
 class TestFontPanel : public QObject {
     Q_OBJECT
+
+    // A panel whose catalogue cannot be loaded (the server drops its
+    // requests), once it lists the computer's fonts; null if it does not.
+    std::unique_ptr<JxFontWidget> offlinePanel()
+    {
+        m_server.route("POST", kFilterPath, FakeResponse::dropped());
+        m_server.route("POST", kPagePath, FakeResponse::dropped());
+        auto panel = std::make_unique<JxFontWidget>();
+        QSignalSpy network(panel.get(), &JxFontWidget::networkError);
+        QListWidget* list = panel->localFontList();
+        if (!testsupport::waitUntil([&] { return network.count() >= 1 && list && list->count() > 1; }))
+            return nullptr;
+        return panel;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -459,13 +479,9 @@ private slots:
     // its name can be read.
     void localFontNamesCanBeRead()
     {
-        m_server.route("POST", kFilterPath, FakeResponse::dropped());
-        m_server.route("POST", kPagePath, FakeResponse::dropped());
-        JxFontWidget panel;
-        QSignalSpy network(&panel, &JxFontWidget::networkError);
-        QTRY_VERIFY(network.count() >= 1);
-        QListWidget* list = panel.localFontList();
-        QTRY_VERIFY(list->count() > 1);
+        const std::unique_ptr<JxFontWidget> panel = offlinePanel();
+        QVERIFY(panel);
+        QListWidget* list = panel->localFontList();
         const QFontDatabase database;
         int ownFont = 0;
         QStringList unreadable;
@@ -479,6 +495,70 @@ private slots:
         }
         QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(", ")));
         QVERIFY(ownFont > 0);
+    }
+
+    // A family installed from two foundries, which Qt names once per
+    // foundry ("Z003 [urw]", "Z003 [UKWN]"), is one row under its own name;
+    // the font the row applies is found again when a design names it, and so
+    // are the names with a foundry that designs saved before.
+    void computerFontsAreListedOncePerFamily()
+    {
+        const std::unique_ptr<JxFontWidget> panel = offlinePanel();
+        QVERIFY(panel);
+        QListWidget* list = panel->localFontList();
+        QStringList rows;
+        for (int i = 1; i < list->count(); ++i)
+            rows << list->item(i)->text();
+        QStringList unique = rows;
+        QCOMPARE(unique.removeDuplicates(), 0);
+
+        const QStringList withFoundry =
+            QFontDatabase().families().filter(QRegularExpression(QStringLiteral(" \\[[^\\]]+\\]$")));
+        if (withFoundry.isEmpty())
+            QSKIP("no font of this computer comes from two foundries");
+        const QString name = fontnames::withoutFoundry(withFoundry.first());
+        QVERIFY(name != withFoundry.first());
+        for (const QString& family : withFoundry) {
+            QVERIFY2(!rows.contains(family), qPrintable(family));
+            QVERIFY2(fontnames::isInstalledFamily(family), qPrintable(family));
+        }
+        const int row = rows.indexOf(name) + 1;
+        QVERIFY2(row > 0, qPrintable(name));
+        QSignalSpy applied(panel.get(), &JxFontWidget::sig_fontData);
+        emit list->itemClicked(list->item(row));
+        QCOMPARE(applied.count(), 1);
+        const QString family = applied.at(0).at(2).toString();
+        QCOMPARE(applied.at(0).at(1).toString(), ProjectJson::systemFontId(family));
+        QVERIFY2(fontnames::isInstalledFamily(family), qPrintable(family));
+        QCOMPARE(fontnames::withoutFoundry(QFontInfo(QFont(family)).family()), name);
+        QVERIFY(!fontnames::isInstalledFamily(QStringLiteral("No Such Family Here")));
+    }
+
+    void familyWithoutFoundry_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("foundry") << "Z003 [urw]"
+                                 << "Z003";
+        QTest::newRow("unknown foundry") << "Z003 [UKWN]"
+                                         << "Z003";
+        QTest::newRow("words and foundry") << "DejaVu Sans [PfEd]"
+                                           << "DejaVu Sans";
+        QTest::newRow("no foundry") << "DejaVu Sans"
+                                    << "DejaVu Sans";
+        QTest::newRow("brackets alone") << "[urw]"
+                                        << "[urw]";
+        QTest::newRow("brackets inside") << "Font [a] b"
+                                         << "Font [a] b";
+    }
+
+    void familyWithoutFoundry()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, name);
+        QCOMPARE(fontnames::withoutFoundry(family), name);
+        // The tool bar names a text's font so too.
+        QCOMPARE(fontnames::displayName(family), name);
     }
 
     // ---- Bookmarks -----------------------------------------------------------------------------------

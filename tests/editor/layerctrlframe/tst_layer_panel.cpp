@@ -1,6 +1,7 @@
 // The layer panel's frame: its form, the tool buttons and what they send,
 // the tool state from property reports, the merge menu, the panel
-// shortcuts, the tab buttons and the tutorial button.
+// shortcuts, the tab buttons, the tutorial button and its pages' geometry
+// at small sizes.
 
 #include "TestSupport.h"
 
@@ -13,6 +14,7 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -38,6 +40,24 @@ QString words(const QSignalSpy& spy)
         out << call.first().toString();
     return out.join(QLatin1Char(','));
 }
+
+// The warnings Qt gives for a widget asked to take a negative size, while
+// an object of this type lives (GUI thread only).
+struct NegativeSizeWarnings {
+    NegativeSizeWarnings() { m_previous = qInstallMessageHandler(&NegativeSizeWarnings::handle); }
+    ~NegativeSizeWarnings() { qInstallMessageHandler(m_previous); }
+    static QStringList& lines()
+    {
+        static QStringList captured;
+        return captured;
+    }
+    static void handle(QtMsgType, const QMessageLogContext&, const QString& text)
+    {
+        if (text.contains(QStringLiteral("Negative sizes")))
+            lines() << text;
+    }
+    QtMessageHandler m_previous = nullptr;
+};
 
 }  // namespace
 
@@ -319,6 +339,47 @@ private slots:
         QVERIFY(!panel.newhandButton()->isHidden());
         const QLabel* text = panel.newhandButton()->findChild<QLabel*>();
         QCOMPARE(panel.newhandButton()->width(), text->width() + close->width() + 10);
+    }
+
+    // Both pages, empty and with rows, shown and resized down to the sizes
+    // of a small window: no widget is asked to take a negative size, and
+    // each page's frame still covers its scroll area's width.
+    void pagesAtSmallSizes_data()
+    {
+        QTest::addColumn<bool>("rows");
+        QTest::newRow("empty design") << false;
+        QTest::newRow("rows on both pages") << true;
+    }
+
+    void pagesAtSmallSizes()
+    {
+        QFETCH(bool, rows);
+        NegativeSizeWarnings::lines().clear();
+        const NegativeSizeWarnings warnings;
+        LayerCtrlFrame panel;
+        panel.resize(300, 400);
+        if (rows)
+            panel.addSvgRootElement({rectRecord("a", QRectF(0, 0, 20, 10), QStringLiteral("#FF0000")),
+                                     rectRecord("b", QRectF(0, 0, 20, 10), QStringLiteral("#00FF00"))},
+                                    L"root", {});
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QTRY_VERIFY(!panel.isBuilding());
+        for (int page : {0, 1}) {
+            panel.form().stackedWidget->setCurrentIndex(page);
+            QScrollArea* area = page == 0 ? panel.layerArea() : panel.colorArea();
+            for (const QSize& size : {QSize(300, 400), QSize(120, 90), QSize(30, 20), QSize(1, 1), QSize(260, 300)}) {
+                panel.resize(size);
+                QTRY_VERIFY(!panel.isBuilding());
+                QCoreApplication::processEvents();
+                QVERIFY2(NegativeSizeWarnings::lines().isEmpty(),
+                         qPrintable(NegativeSizeWarnings::lines().join(QLatin1Char('\n'))));
+                if (area->isVisible())
+                    QVERIFY(area->widget()->width() >= area->viewport()->width());
+            }
+        }
+        if (rows)
+            QVERIFY(panel.layerRow(QStringLiteral("a")));
     }
 
     void tutorialRectangleInTheGuideWidget()

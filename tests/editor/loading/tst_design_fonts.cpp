@@ -11,12 +11,15 @@
 #include "FakeHttpServer.h"
 #include "FileUtil.h"
 #include "FontCache.h"
+#include "FontNames.h"
 #include "JxConfigManager.h"
 #include "SVGElement/SVGElement.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 Q_DECLARE_METATYPE(testsupport::FakeResponse)
 
@@ -190,6 +193,36 @@ private slots:
         // Loading stays up until the project has gone to the document; the
         // document's report of the built project takes it down.
         QTRY_COMPARE(builtAtHide, QList<int>{1});
+    }
+
+    // A font of the computer installed from two foundries: a design naming
+    // its family alone (as the font panel applies it) or with a foundry (as
+    // designs saved before did) keeps that font; a family the computer lacks
+    // becomes the default font.
+    void computerFontsWithOrWithoutTheirFoundry()
+    {
+        const QStringList withFoundry =
+            QFontDatabase().families().filter(QRegularExpression(QStringLiteral(" \\[[^\\]]+\\]$")));
+        if (withFoundry.isEmpty())
+            QSKIP("no font of this computer comes from two foundries");
+        const QString named = withFoundry.first();
+        const QString family = fontnames::withoutFoundry(named);
+        const QString missing = QStringLiteral("No Such Family Here");
+        WindowProbe window;
+        ProjectRequests projects(window);
+        window.m_projectNodeList = {text("-1")};
+        window.m_projectJsonInfo.isProject = true;
+        window.m_loadFontIdList = QStringList{ProjectJson::systemFontId(family), ProjectJson::systemFontId(named),
+                                              ProjectJson::systemFontId(missing)};
+        window.loadDefaultProjectFont(false);
+        QTRY_COMPARE(projects.sizes, QList<int>{1});
+        const auto row = [](const QString& id, const QString& name, const QString& shown) {
+            return QStringLiteral("-1|%1|%2|%3|Regular").arg(id, name, shown);
+        };
+        QCOMPARE(projects.rows.value(0), (QStringList{row(ProjectJson::systemFontId(family), family, family),
+                                                      row(ProjectJson::systemFontId(named), named, named),
+                                                      defaultRowFor(ProjectJson::systemFontId(missing))}));
+        QCOMPARE(m_server.requestCount(), 0);
     }
 
     void theSameIdTwiceLoadsTwice()

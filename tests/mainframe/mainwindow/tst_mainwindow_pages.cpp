@@ -269,6 +269,45 @@ private slots:
         QVERIFY(window->makeViewIsVisible());
     }
 
+    // Two tabs clicked one right after the other, and before their pages
+    // open the main page asks for a page: its late answer to the guide's end
+    // or to a project loaded leaves the clicks to open in order (the last
+    // click wins); a page the user opened from the main page wins over them.
+    void aPageTheProgramOpensLeavesTheTabClicksPending_data()
+    {
+        QTest::addColumn<int>("firstTab");
+        QTest::addColumn<int>("secondTab");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("home for the guide's end")
+            << int(PAGE_HOME) << int(PAGE_CANVAS) << int(PAGE_HOME) << R"({"unasked":true})" << int(PAGE_CANVAS);
+        QTest::newRow("canvas for a loaded project")
+            << int(PAGE_CANVAS) << int(PAGE_HOME) << int(PAGE_CANVAS) << R"({"unasked":true})" << int(PAGE_HOME);
+        QTest::newRow("home from the main page's button")
+            << int(PAGE_HOME) << int(PAGE_CANVAS) << int(PAGE_HOME) << "" << int(PAGE_HOME);
+    }
+
+    void aPageTheProgramOpensLeavesTheTabClicksPending()
+    {
+        QFETCH(int, firstTab);
+        QFETCH(int, secondTab);
+        QFETCH(int, page);
+        QFETCH(QString, data);
+        QFETCH(int, shown);
+        window->showCanvasView();
+        QSignalSpy toWeb(&shared, &JxWebCommon::sigSendMsgToWeb);
+        window->titlerbarClick(firstTab);
+        window->titlerbarClick(secondTab);
+        window->showTargetPage(page, data);
+        letQueuedPageOpensRun();
+        QCOMPARE(int(window->currentPage()), shown);
+        QCOMPARE(window->stack()->isVisible(), shown == PAGE_CANVAS);
+        // The main page was last told the page the window shows.
+        QCOMPARE(toWeb.last(), (QList<QVariant>{"MainPage", "titlerbarClick",
+                                                shown == PAGE_HOME ? "[0, false]" : "[1, false, false]"}));
+    }
+
     // Quick page changes around a make page that holds a job, each ending on
     // a page whose widgets agree with it: steps are "canvas" (the canvas
     // shown), "make" (Make pressed: a job), "back" (the make page's back),

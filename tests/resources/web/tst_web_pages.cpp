@@ -20,6 +20,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QUrlQuery>
 #include <QWebEnginePage>
 
@@ -301,6 +303,89 @@ private slots:
         host.calls.clear();
         evalJs("MainPage", script);
         QVERIFY2(waitForCall(call), qPrintable(host.calls.join('\n')));
+    }
+
+    // A page the main page opens because the program said so is marked
+    // "unasked" (arriving late, it must not cancel a tab the user clicked
+    // meanwhile); one the user opened from the page is not.
+    void pageOpensTellWhoAskedForThem_data()
+    {
+        QTest::addColumn<QString>("method");  // sent by the program; empty: the payload is a click on the page
+        QTest::addColumn<QString>("payload");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("guide ends") << "stopGuideToMainPage"
+                                    << ""
+                                    << R"(showTargetPage:0,{"unasked":true})";
+        QTest::newRow("project loaded") << "ProjectLoadingCompleted"
+                                        << "2"
+                                        << R"(showTargetPage:1,{"unasked":true})";
+        QTest::newRow("unsaved work at the start") << "onGetConfigValue"
+                                                   << R"({"app/existenceProject":"true"})"
+                                                   << R"(showTargetPage:1,{"unasked":true})";
+        QTest::newRow("home from the canvas") << "" << click("#canvasHomeBtn") << "showTargetPage:0,";
+        QTest::newRow("new canvas") << "" << click("#newCanvasBtn") << "showTargetPage:1,";
+    }
+
+    void pageOpensTellWhoAskedForThem()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, payload);
+        QFETCH(QString, call);
+        Page& main = page("MainPage");
+        host.calls.clear();
+        if (method.isEmpty())
+            evalJs("MainPage", payload);
+        else
+            main.bridge->sendToJs(method, payload);
+        QVERIFY2(waitForCall(QStringLiteral("showTargetPage:")), qPrintable(host.calls.join('\n')));
+        const QStringList opens = host.calls.filter(QRegularExpression(QStringLiteral("^showTargetPage:")));
+        QCOMPARE(opens, QStringList{call});
+    }
+
+    // Each visit of the home view asks for the project list again; the
+    // cards of projects unchanged in the answer stay the same elements (the
+    // Open under the pointer is the one the user presses), a project added
+    // or changed gets a card of its own, one gone loses its card.
+    void unchangedProjectsKeepTheirCards()
+    {
+        Page& main = page("MainPage");
+        const QList<JxWebComLocalProject> before = host.projects;
+        const auto restore = qScopeGuard([this, before] { host.projects = before; });
+        auto homeVisitShows = [&](const QString& names) {
+            main.bridge->sendToJs(QStringLiteral("titlerbarClick"), QStringLiteral("[0, false]"));
+            return waitJs("MainPage",
+                          "Array.prototype.map.call(document.querySelectorAll('.project .project-name'),"
+                          " function (e) { return e.textContent; }).join()",
+                          names);
+        };
+        auto sameOpen = [&](int card, const char* kept) {
+            return evalJs("MainPage", QStringLiteral("String(document.querySelectorAll('.project .open')[%1] === %2)")
+                                          .arg(card)
+                                          .arg(QLatin1String(kept)))
+                .toString();
+        };
+        QVERIFY(waitJs("MainPage", "document.querySelectorAll('.project').length", "1"));
+        evalJs("MainPage", "window.alphaOpen = document.querySelector('.project .open'); ''");
+
+        JxWebComLocalProject beta = before.first();
+        beta.id = QStringLiteral("6");
+        beta.localName = QStringLiteral("Beta");
+        beta.fileKey = QStringLiteral("/projects/b.json");
+        host.projects = before + QList<JxWebComLocalProject>{beta};
+        QVERIFY(homeVisitShows("Alpha,Beta"));
+        QCOMPARE(sameOpen(0, "window.alphaOpen"), "true");
+        evalJs("MainPage", "window.betaOpen = document.querySelectorAll('.project .open')[1]; ''");
+
+        host.projects[0].localName = QStringLiteral("Alpha renamed");
+        QVERIFY(homeVisitShows("Alpha renamed,Beta"));
+        QCOMPARE(sameOpen(1, "window.betaOpen"), "true");
+        QCOMPARE(sameOpen(0, "window.alphaOpen"), "false");
+
+        host.projects = before;
+        QVERIFY(homeVisitShows("Alpha"));
+        host.calls.clear();
+        evalJs("MainPage", click(".project .open"));
+        QVERIFY2(waitForCall("editProject:/projects/a.json,5,Alpha,"), qPrintable(host.calls.join('\n')));
     }
 
     // The program only shows its home page for the page's Home: the page

@@ -52,6 +52,13 @@ dorvikPages.register('MainPage', function (root) {
     showView(page === 0 ? 'home' : 'canvas');
   }
 
+  // A page of the window opened because the program said so, not for a
+  // click of the user: the answer may come late, and then it must not
+  // cancel a tab the user clicked meanwhile ("unasked").
+  function followProgram(page) {
+    dorvikBridge.call('showTargetPage', page, JSON.stringify({ unasked: true }));
+  }
+
   // The notice line; kind names a notice that an event withdraws later
   // ('disconnected': the machine's connection, withdrawn when it connects
   // again or when the user leaves the make page).
@@ -139,10 +146,36 @@ dorvikPages.register('MainPage', function (root) {
     ]);
   }
 
-  function renderProjects() {
+  // The cards follow the list the program answered; a project unchanged
+  // since the last answer keeps its card. Each visit of the home view asks
+  // for the list again: a card rebuilt for the same project would be taken
+  // from under the pointer while the user clicks its Open. All are built
+  // anew for a change of language.
+  function renderProjects(anew) {
     var grid = $('projectGrid');
-    grid.textContent = '';
-    state.projects.forEach(function (project) { grid.appendChild(projectCard(project)); });
+    if (anew) grid.textContent = '';
+    var kept = {};
+    Array.prototype.forEach.call(grid.children, function (card) {
+      (kept[card.projectText] = kept[card.projectText] || []).push(card);
+    });
+    var cards = state.projects.map(function (project) {
+      var text = JSON.stringify(project);
+      var card = kept[text] && kept[text].shift();
+      if (!card) {
+        card = projectCard(project);
+        card.projectText = text;
+      }
+      return card;
+    });
+    Object.keys(kept).forEach(function (text) {
+      kept[text].forEach(function (card) { grid.removeChild(card); });
+    });
+    // In the list's order, moving no card that is in its place already.
+    var next = grid.firstChild;
+    cards.forEach(function (card) {
+      if (card === next) next = next.nextSibling;
+      else grid.insertBefore(card, next);
+    });
     dorvikPages.show('projectsLoading', !state.projectsLoaded);
     dorvikPages.show('projectsEmpty', state.projectsLoaded && state.projects.length === 0);
   }
@@ -334,7 +367,7 @@ dorvikPages.register('MainPage', function (root) {
   // shows the canvas page with it.
   on('ProjectLoadingCompleted', function (payload) {
     notice('');
-    if (payload !== '0') dorvikBridge.call('showTargetPage', 1, '');
+    if (payload !== '0') followProgram(1);
     showView('canvas');
   });
   // A save that something waits for (the program's end, the canvas tab's
@@ -429,7 +462,7 @@ dorvikPages.register('MainPage', function (root) {
     state.guide = false;
     guide.stop();
     document.body.classList.remove('guide');
-    dorvikBridge.call('showTargetPage', 0, '');
+    followProgram(0);
     showView('home');
   });
   // The first guide: the page leads it from the home page (guide.js).
@@ -547,7 +580,7 @@ dorvikPages.register('MainPage', function (root) {
     var reply = dorvikBridge.object(payload, 'onGetConfigValue');
     if (!reply || !Object.prototype.hasOwnProperty.call(reply, UNSAVED_KEY)) return;
     if (reply[UNSAVED_KEY] !== 'true' || state.guide) return;
-    dorvikBridge.call('showTargetPage', 1, '');
+    followProgram(1);
     send('showDefaultCanvasProject', {});
     showView('canvas');
     notice(t('canvas_restored'));
@@ -601,7 +634,7 @@ dorvikPages.register('MainPage', function (root) {
       guide.relabel();
       renderDevice();
       renderUser();
-      renderProjects();
+      renderProjects(true);
       renderProjectName();
       renderLibrary();
       make.relabel();
