@@ -203,7 +203,9 @@ public:
     std::wstring getLocalFolder() const { return m_localFolder; }
 
     // ---- Reading and writing SVG text (SVGDocumentRead*.cpp, SVGDocumentWrite.cpp) ----
-    void ParserBuffer(wchar_t* buffer, CSVGElement* parent);
+    // Reads the zero-terminated `text` (which it never changes) into
+    // elements under `parent`.
+    void ParserBuffer(const wchar_t* text, CSVGElement* parent);
     bool LoadFromFile(const std::wstring& path);
     bool LoadFromBuff(const std::wstring& text, const QString& name);
     void outputTagName(CSVGElement* element);

@@ -357,9 +357,7 @@ void CSVGDocument::FillUrl(const std::wstring& text)
     {
         CSVGDocument source;
         CSVGElement holder(&source, L"document", SVGNode::Document);
-        std::vector<wchar_t> buffer(text.begin(), text.end());
-        buffer.push_back(0);
-        source.ParserBuffer(buffer.data(), &holder);
+        source.ParserBuffer(text.c_str(), &holder);
         for (CSVGElement* e : std::vector<CSVGElement*>(holder.childList())) {
             if (!e)
                 continue;

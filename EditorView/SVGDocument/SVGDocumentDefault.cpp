@@ -56,13 +56,10 @@ QList<STRUCT_ELEMENT_DATA> CSVGDocument::LoadImageBuff(const std::wstring& text)
 
 QList<STRUCT_ELEMENT_DATA> CSVGDocument::loadRecords(const std::wstring& text, bool makeDefault)
 {
-    std::vector<wchar_t> buffer(text.begin(), text.end());
-    buffer.push_back(0);
     // The parse root never joins the canvas tree; it is released with the
     // elements once the records are taken.
     std::unique_ptr<CSVGElement> root(createElement(L"g"));
-    ParserBuffer(buffer.data(), root.get());
-    buffer.clear();
+    ParserBuffer(text.c_str(), root.get());
 
     CSVGElement* svg = nullptr;
     for (CSVGElement* child : root->childList()) {

@@ -202,9 +202,7 @@ class TemporaryDrawing {
 public:
     explicit TemporaryDrawing(const std::wstring& svg) : m_holder(&m_document, L"document", SVGNode::Document)
     {
-        std::vector<wchar_t> buffer(svg.begin(), svg.end());
-        buffer.push_back(0);
-        m_document.ParserBuffer(buffer.data(), &m_holder);
+        m_document.ParserBuffer(svg.c_str(), &m_holder);
         for (CSVGElement* e : m_holder.childList()) {
             if (e && e->getNodeType() == SVGNode::Svg) {
                 m_root = e;

@@ -678,7 +678,7 @@ float fileOpacity(CSVGElement* e, int index)
 {
     float value = 1.0f;
     for (CSVGElement* at = e; at && at->IsStyleable(); at = at->getParentNode())
-        if (opacityValue(static_cast<CSVGElementStyleable*>(at)->GetSelfStyle().value(index), value))
+        if (opacityValue(static_cast<CSVGElementStyleable*>(at)->ownStyleValue(index), value))
             return value;
     return 1.0f;
 }

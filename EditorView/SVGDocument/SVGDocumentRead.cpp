@@ -128,14 +128,14 @@ struct CSVGDocument::ParserBufferState {
     }
 };
 
-void CSVGDocument::ParserBuffer(wchar_t* buffer, CSVGElement* parent)
+void CSVGDocument::ParserBuffer(const wchar_t* text, CSVGElement* parent)
 {
-    if (!buffer || !parent)
+    if (!text || !parent)
         return;
     m_loading = true;
 
     ParserBufferState s;
-    s.p = buffer;
+    s.p = text;
     s.stack = {parent};
     s.current = parent;
     while (*s.p) {
@@ -486,11 +486,8 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
 
 void CSVGDocument::importText(const std::wstring& text, const QString& name)
 {
-    // Room for the closing zero at once: the text is copied once.
-    std::vector<wchar_t> buffer;
-    buffer.reserve(text.size() + 1);
-    buffer.assign(text.begin(), text.end());
-    buffer.push_back(0);
+    // The text is read where it is, up to its first zero (a file's text
+    // ends at its first zero too).
     Clear();
     // The import moves, groups and shifts the shapes: they are filed in the
     // grid once, at the end (ResettoAreaIfChange), where they end up.
@@ -506,8 +503,8 @@ void CSVGDocument::importText(const std::wstring& text, const QString& name)
     // tag at once, instead of being rebuilt as they grow (up to a bound: the
     // text comes from outside).
     constexpr size_t kIdRoomAtOnce = size_t(1) << 20;
-    reserveIds(std::min(kIdRoomAtOnce, 2 * static_cast<size_t>(std::count(buffer.begin(), buffer.end(), L'<'))));
-    ParserBuffer(buffer.data(), &holder);
+    reserveIds(std::min(kIdRoomAtOnce, 2 * static_cast<size_t>(std::count(text.begin(), text.end(), L'<'))));
+    ParserBuffer(text.c_str(), &holder);
     CSVGElement* svg = nullptr;
     while (holder.getChildCount() > 0) {
         CSVGElement* node = holder.getChild(0);

@@ -101,6 +101,24 @@ std::array<const std::wstring*, N> valuesOf(const SVGAttributeMap& map, const st
     return out;
 }
 
+// MakeStyleString's text written into `text`, in the room it has: the
+// names are appended in place, into room made once for the values and
+// names of usual length.
+void writeStyleText(const SVGAttributeMap& map, std::wstring& text)
+{
+    size_t room = 0;
+    for (const auto& entry : map)
+        room += entry.second.size() + 20;
+    text.clear();
+    text.reserve(room);
+    for (const auto& entry : map) {
+        global.appendAttrNameByIndex(text, entry.first);
+        text += L':';
+        text += entry.second;
+        text += L';';
+    }
+}
+
 }  // namespace
 
 CSVGElementStyleable::CSVGElementStyleable(CSVGDocument* document, const std::wstring& tagName, unsigned short nodeType)
@@ -178,7 +196,7 @@ void CSVGElementStyleable::setStyleableAttribute(int index, const std::wstring& 
     if (readWritten && given == own && m_attrs.valueRef(kStyle) == style)
         return;
     fresh.assign(index, own);
-    read = MakeStyleString(fresh);
+    writeStyleText(fresh, read);
     readWritten = true;
     m_selfStyle.assign(kStyle, read);
     storeAttribute(kStyle, read, notify);
@@ -263,11 +281,30 @@ void CSVGElementStyleable::ParseStyle(SVGAttributeMap& map, const std::wstring& 
     };
     thread_local std::wstring last;
     thread_local std::vector<Read> declarations;
+    // The names of the texts read before, by their place in the text with
+    // their indices: the shapes of one design mostly name the same
+    // properties in the same order, with other values (a name is looked up
+    // in the vocabulary only where it differs from the one read before at
+    // its place).
+    struct Named {
+        std::wstring name;
+        int index;
+    };
+    thread_local std::vector<Named> named;
     if (text != last) {
         last = text;
         declarations.clear();
         forEachDeclaration(last, [&](size_t name, size_t nameLength, size_t value, size_t valueLength) {
-            declarations.push_back({global.getIndexByAttrName(last.data() + name, nameLength), value, valueLength});
+            const wchar_t* at = last.data() + name;
+            const size_t place = declarations.size();
+            if (place == named.size())
+                named.push_back({std::wstring(), -1});
+            Named& seen = named[place];
+            if (seen.index < 0 || seen.name.compare(0, std::wstring::npos, at, nameLength) != 0) {
+                seen.name.assign(at, nameLength);
+                seen.index = global.getIndexByAttrName(at, nameLength);
+            }
+            declarations.push_back({seen.index, value, valueLength});
         });
     }
     for (const Read& d : declarations) {
@@ -298,19 +335,8 @@ void CSVGElementStyleable::ParseClass(const std::wstring& text)
 
 std::wstring CSVGElementStyleable::MakeStyleString(const SVGAttributeMap& map)
 {
-    // The names are appended in place, into room made once for the
-    // values and names of usual length.
     std::wstring text;
-    size_t room = 0;
-    for (const auto& entry : map)
-        room += entry.second.size() + 20;
-    text.reserve(room);
-    for (const auto& entry : map) {
-        global.appendAttrNameByIndex(text, entry.first);
-        text += L':';
-        text += entry.second;
-        text += L';';
-    }
+    writeStyleText(map, text);
     return text;
 }
 
@@ -372,16 +398,22 @@ void CSVGElementStyleable::ResetParentIfStyleHasChange()
     }
 }
 
+void CSVGElementStyleable::readStyleTexts()
+{
+    // The texts are read in place: ParseStyle reads its own copy of the text
+    // once the entries can move, and ParseClass splits the text first.
+    if (!m_selfStyle.valueRef(kStyle).empty())
+        ParseStyle(m_selfStyle, m_selfStyle.valueRef(kStyle));
+    if (!m_selfStyle.valueRef(kClass).empty())
+        ParseClass(m_selfStyle.valueRef(kClass));
+}
+
 void CSVGElementStyleable::ResetStyleUsed(CSVGElementStyleable* source)
 {
     m_styleChange = false;
     ResetParentIfStyleHasChange();
 
-    // The texts are looked at in place and copied only when there is one.
-    if (!m_selfStyle.valueRef(kStyle).empty())
-        ParseStyle(m_selfStyle, m_selfStyle.value(kStyle));
-    if (!m_selfStyle.valueRef(kClass).empty())
-        ParseClass(m_selfStyle.value(kClass));
+    readStyleTexts();
     if (!m_selfStyle.isEmpty()) {
         // Room for the values the parent and the defaults below add, made
         // before the copy: the copy then fills the room the used style
@@ -453,13 +485,18 @@ const std::wstring& CSVGElementStyleable::usedStyleValue(int index)
 {
     // The opacities are the values the defaults below the inheritance
     // change; an element without own values keeps its last used style; a
-    // style or class text adds to the own values when the style is worked
-    // out. These are answered from the whole used style.
+    // class text adds the values of its rules to the own values when the
+    // style is worked out. These are answered from the whole used style.
     if (!m_styleChange || m_selfStyle.isEmpty() || index == kFillOpacity || index == kStrokeOpacity
-        || !m_selfStyle.valueRef(kStyle).empty() || !m_selfStyle.valueRef(kClass).empty()) {
+        || !m_selfStyle.valueRef(kClass).empty()) {
         ensureStyle();
         return m_usedStyle.valueRef(index);
     }
+    // A style text adds its declarations to the own values that have none,
+    // as working out the whole style does first (reading it once more then
+    // adds nothing).
+    if (!m_selfStyle.valueRef(kStyle).empty())
+        ParseStyle(m_selfStyle, m_selfStyle.valueRef(kStyle));
     // What ResetStyleUsed makes of the property: the own value, else the
     // parent's (its "display" only where the own one is not "none"), and a
     // black fill where neither a fill nor a fill opacity is given.
@@ -494,6 +531,15 @@ SVGAttributeMap& CSVGElementStyleable::GetSelfStyle()
 {
     ensureStyle();
     return m_selfStyle;
+}
+
+const std::wstring& CSVGElementStyleable::ownStyleValue(int index)
+{
+    // Working out the used style changes the own values by reading the
+    // texts into them, and nothing else of them.
+    if (m_styleChange)
+        readStyleTexts();
+    return m_selfStyle.valueRef(index);
 }
 
 QBrush& CSVGElementStyleable::GetSingleBrush()

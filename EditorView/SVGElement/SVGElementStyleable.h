@@ -59,15 +59,21 @@ public:
 
     std::wstring getUseStyle(int index);
     // The used value of one property, as getUseStyle answers it. While the
-    // used style is out of date and the element's own style is plain (no
-    // style or class text), it is read from the own and the parent's values
-    // without working out the whole used style: an import reads a few used
-    // values of a shape and then changes its style, so the whole style is
-    // worked out once, after the changes. The value is read in place: the
-    // reference holds until this element's or its parent's style changes.
+    // used style is out of date and the element's own style names no class
+    // (a style text is read into its own values), it is read from the own
+    // and the parent's values without working out the whole used style: an
+    // import reads a few used values of a shape and then changes its style,
+    // so the whole style is worked out once, after the changes. The value is
+    // read in place: the reference holds until this element's or its
+    // parent's style changes.
     const std::wstring& usedStyleValue(int index);
     SVGAttributeMap& GetUseStyle();
     SVGAttributeMap& GetSelfStyle();
+    // The element's own value of one property, as GetSelfStyle answers it
+    // (its style and class texts read into its own values), without working
+    // out the used style. Read in place: the reference holds until this
+    // element's style changes.
+    const std::wstring& ownStyleValue(int index);
     QBrush& GetSingleBrush();
     QPen& GetPen();
     bool HasSingleBrush()
@@ -94,6 +100,10 @@ protected:
     QPen m_pen;
 
 private:
+    // Reads the style text and the classes the class text names into the
+    // own values that have none (the first step of working out the used
+    // style).
+    void readStyleTexts();
     // The used value of a property, or an empty text.
     const std::wstring& usedValue(int index) const;
     // What the brush and the pen are made of, read from the used style:

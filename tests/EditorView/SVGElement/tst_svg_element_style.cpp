@@ -304,12 +304,15 @@ private slots:
             QVERIFY(names.count(n));
     }
 
-    // Texts read in turn, and read again, read as they do the first time;
-    // a text read into the map that holds it reads whole.
+    // Texts read in turn, and read again, read as they do the first time
+    // (also where a name at some place is the start of the one read there
+    // before, or the other way round); a text read into the map that holds
+    // it reads whole.
     void styleTextsReadInTurn()
     {
         const std::wstring first = L"fill:red;stroke:blue";
         const std::wstring second = L"stroke:green;opacity:0.5";
+        const std::wstring third = L"fill-opacity:0.3;stroke-width:2;fill:#010203";
         for (int round = 0; round < 2; ++round) {
             SVGAttributeMap a;
             CSVGElementStyleable::ParseStyle(a, first);
@@ -318,6 +321,9 @@ private slots:
             b[global.getIndexByAttrName(L"stroke")] = L"black";
             CSVGElementStyleable::ParseStyle(b, second);
             QCOMPARE(byName(b), (NameMap{{"stroke", "black"}, {"opacity", "0.5"}}));
+            SVGAttributeMap c;
+            CSVGElementStyleable::ParseStyle(c, third);
+            QCOMPARE(byName(c), (NameMap{{"fill-opacity", "0.3"}, {"stroke-width", "2"}, {"fill", "#010203"}}));
         }
         SVGAttributeMap own;
         const int style = global.getIndexByAttrName(L"style");
@@ -370,8 +376,9 @@ private slots:
     }
 
     // One used value read on its own answers as the whole used style does,
-    // and a plain own style is not worked out for it: the import reads a
-    // few values and then changes the style, which is worked out once.
+    // and one own value as the own style worked out does; an own style
+    // without classes is not worked out for them: the import reads a few
+    // values and then changes the style, which is worked out once.
     void oneUsedValueAnswersAsTheUsedStyle()
     {
         const std::vector<std::wstring> names = {L"fill",         L"stroke",         L"display",
@@ -385,13 +392,21 @@ private slots:
                 TestRect* r = cascadeChild(&alone, c);
                 const QString context = QStringLiteral("%1: %2").arg(QString::fromLatin1(c.name), ws(name));
                 QVERIFY2(ws(r->usedStyleValue(global.getIndexByAttrName(name))) == expected, qPrintable(context));
-                // A plain own style (every value of the cases but "x" is a
-                // style value) is left to be worked out when it is next
-                // needed as a whole.
+                CSVGDocument ownWhole;
+                TestRect* worked = cascadeChild(&ownWhole, c);
+                CSVGDocument ownAlone;
+                TestRect* own = cascadeChild(&ownAlone, c);
+                QVERIFY2(own->ownStyleValue(global.getIndexByAttrName(name))
+                             == worked->GetSelfStyle().value(global.getIndexByAttrName(name)),
+                         qPrintable(context));
+                QVERIFY2(own->IsStyleChange(), qPrintable(context));
+                // An own style without classes (every value of the cases
+                // but "x" is a style value) is left to be worked out when
+                // it is next needed as a whole.
                 bool plain = true;
                 bool ownValues = false;
                 for (const auto& kv : c.child) {
-                    plain = plain && kv.first != L"style" && kv.first != L"class";
+                    plain = plain && kv.first != L"class";
                     ownValues = ownValues || kv.first != L"x";
                 }
                 const bool opacity = name == L"fill-opacity" || name == L"stroke-opacity";

@@ -239,6 +239,21 @@ private slots:
         QCOMPARE(spy.at(0).at(2).value<QList<STRUCT_ELEMENT_DATA>>().size(), 1);
     }
 
+    void loadEndsAtTheFirstZero()
+    {
+        // A string holding a zero is read up to it, as a file is.
+        std::wstring text = L"<svg id=\"s\"><rect id=\"r\" x=\"4\" y=\"2\" width=\"30\" height=\"20\"/>";
+        text += L'\0';
+        text += L"<rect id=\"after\" x=\"9\" y=\"9\" width=\"5\" height=\"5\"/></svg>";
+        CSVGDocument doc;
+        QVERIFY(doc.LoadFromBuff(text, QString()));
+        CSVGElement* root = doc.GetRootSVGElement();
+        QCOMPARE(ws(root->getAttribute(L"id")), QStringLiteral("s"));
+        QCOMPARE(root->getChildShapeCount(), 1);
+        QCOMPARE(ws(root->getChild(0)->getAttribute(L"layer-id")), QStringLiteral("r"));
+        QCOMPARE(static_cast<CSVGElementShape*>(root->getChild(0))->getRect().size(), QSizeF(30, 20));
+    }
+
     void loadGroupsTopLevelShapes()
     {
         CSVGDocument doc;
