@@ -120,6 +120,16 @@ ImportedFont importedFont(const std::wstring& list, const std::wstring& id)
                 return font;
             }
         }
+        // A family installed from several foundries is listed once per
+        // foundry ("Name [foundry]"); the family alone names it, as the font
+        // panel applies it, and Qt chooses among its foundries.
+        for (const QString& family : installed) {
+            if (family.size() > name.size() + 3 && family.startsWith(name, Qt::CaseInsensitive)
+                && family.midRef(name.size()).startsWith(QLatin1String(" [")) && family.endsWith(QLatin1Char(']'))) {
+                font.family = font.name = family.left(name.size()).toStdWString();
+                return font;
+            }
+        }
     }
     qCWarning(lcDorvik).noquote() << "import: none of the fonts" << asked.join(QStringLiteral(", ")) << "of text"
                                   << QString::fromStdWString(id) << "is installed; it is drawn in"

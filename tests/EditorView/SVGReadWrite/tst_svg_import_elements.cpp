@@ -12,6 +12,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -625,6 +628,32 @@ private slots:
         QCOMPARE(ws(t->getAttribute(L"font-family")), QStringLiteral("DejaVu Serif"));
         QCOMPARE(ws(t->getAttribute(L"font-name")), QStringLiteral("DejaVu Serif"));
         QCOMPARE(ws(t->getAttribute(L"json-font-id")), QStringLiteral("system:DejaVu Serif"));
+    }
+
+    // A family installed from several foundries, which Qt lists only with
+    // the foundry in brackets, is still found by the family a file names.
+    void textInAFamilyOfSeveralFoundries()
+    {
+        const QStringList withFoundry =
+            QFontDatabase().families().filter(QRegularExpression(QStringLiteral("^[^\\[]+ \\[[^\\]]+\\]$")));
+        QString family;
+        for (const QString& named : withFoundry) {
+            const QString bare = named.left(named.indexOf(QStringLiteral(" [")));
+            if (!QFontDatabase().families().contains(bare)) {
+                family = bare;
+                break;
+            }
+        }
+        if (family.isEmpty())
+            QSKIP("no font of this computer is listed only with its foundry");
+        CSVGDocument doc;
+        CSVGElement* t = importOne(
+            doc, QStringLiteral("<text font-family=\"'%1'\" font-size=\"20\">Hi</text>").arg(family.toLower()));
+        QVERIFY(t);
+        QCOMPARE(ws(t->getAttribute(L"font-family")), family);
+        QCOMPARE(ws(t->getAttribute(L"json-font-id")), QStringLiteral("system:") + family);
+        const QFontInfo drawn{QFont(family)};
+        QVERIFY2(drawn.family().startsWith(family), qPrintable(drawn.family()));
     }
 
     void texts()
