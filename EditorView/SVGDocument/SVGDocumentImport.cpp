@@ -9,6 +9,7 @@
 
 #include "CSVGParse/ProjectNodes.h"
 #include "Common.h"
+#include "FontFamily.h"
 #include "SVGElement/SVGElementShape.h"
 #include "SVGElementImage/SVGElementImage.h"
 #include "SVGElementPath.h"
@@ -124,9 +125,9 @@ ImportedFont importedFont(const std::wstring& list, const std::wstring& id)
         // foundry ("Name [foundry]"); the family alone names it, as the font
         // panel applies it, and Qt chooses among its foundries.
         for (const QString& family : installed) {
-            if (family.size() > name.size() + 3 && family.startsWith(name, Qt::CaseInsensitive)
-                && family.midRef(name.size()).startsWith(QLatin1String(" [")) && family.endsWith(QLatin1Char(']'))) {
-                font.family = font.name = family.left(name.size()).toStdWString();
+            const QString bare = fontfamily::withoutFoundry(family);
+            if (bare != family && bare.compare(name, Qt::CaseInsensitive) == 0) {
+                font.family = font.name = bare.toStdWString();
                 return font;
             }
         }

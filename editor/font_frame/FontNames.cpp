@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
-#include <QRegularExpression>
 
 namespace fontnames {
 
@@ -21,13 +20,6 @@ QString displayName(const QString& storedName)
     if (storedName == defaultFontName())
         return QCoreApplication::translate("FontNames", "思源黑体");
     return withoutFoundry(storedName);
-}
-
-QString withoutFoundry(const QString& family)
-{
-    static const QRegularExpression foundry(QStringLiteral("^(.+) \\[[^\\[\\]]+\\]$"));
-    const QRegularExpressionMatch match = foundry.match(family);
-    return match.hasMatch() ? match.captured(1) : family;
 }
 
 bool isInstalledFamily(const QString& family)

@@ -6,6 +6,8 @@
 // name in the interface language. Fonts installed on the computer have
 // font ids of their own (ProjectJson::systemFontId).
 
+#include "FontFamily.h"
+
 #include <QString>
 
 namespace fontnames {
@@ -19,10 +21,8 @@ QString defaultFontFamily();
 // other unchanged).
 QString displayName(const QString& storedName);
 
-// Qt names a family installed from several foundries once per foundry
-// ("Z003 [urw]", "Z003 [UKWN]"): the family without it ("Z003"), the name a
-// person tells the font by. A name without a foundry comes back unchanged.
-QString withoutFoundry(const QString& family);
+// The family without its foundry ("Z003" for "Z003 [urw]").
+using fontfamily::withoutFoundry;
 // Whether the computer has the family a document names, with a foundry or
 // without one (a design saved under either name finds its font).
 bool isInstalledFamily(const QString& family);
