@@ -246,12 +246,13 @@ const AttributeSlots& imageSlots()
 struct Value {
     const wchar_t* raw = nullptr;  // as written, or the own value
     size_t length = 0;
-    bool given = false;    // the text gives it
-    bool escaped = false;  // `raw` is written as it stands
+    bool given = false;      // the text gives it
+    bool escaped = false;    // `raw` is written as it stands
+    bool references = true;  // it may hold a reference ("&"): false where the whole text holds none
     std::wstring own;
 
     bool present() const { return raw && length > 0; }
-    bool holdsReference() const { return std::wmemchr(raw, L'&', length) != nullptr; }
+    bool holdsReference() const { return references && std::wmemchr(raw, L'&', length) != nullptr; }
     // The value as a load stores it.
     std::wstring text() const
     {
@@ -285,6 +286,7 @@ struct Value {
         raw = written.raw;
         length = written.length;
         escaped = written.escaped;
+        references = written.references;
     }
 };
 
@@ -295,9 +297,10 @@ using Values = std::array<Value, N>;
 // of `table`; `p` is left after ">" or "/>". False for anything the writer
 // does not write, and for an attribute without a slot: the writer writes
 // each attribute once, in the order of the vocabulary, as `table` lists
-// them.
+// them. `references` tells whether the text holds any reference.
 template <size_t N>
-bool readAttributes(const wchar_t*& p, const wchar_t* end, const AttributeSlots& table, Values<N>& values, bool& closed)
+bool readAttributes(const wchar_t*& p, const wchar_t* end, const AttributeSlots& table, Values<N>& values, bool& closed,
+                    bool references)
 {
     const std::vector<size_t>& order = table.order();
     size_t next = 0;
@@ -340,6 +343,7 @@ bool readAttributes(const wchar_t*& p, const wchar_t* end, const AttributeSlots&
         v.length = static_cast<size_t>(p - raw);
         v.given = true;
         v.escaped = true;
+        v.references = references;
         ++p;
     }
     return false;
@@ -991,8 +995,9 @@ bool readText(const wchar_t*& p, const wchar_t* end, Node& node)
 // Reads the elements of the root's group, which starts at `p`, in the
 // order of the text, into `nodes` (the first is that group); `p` is left
 // after its end tag. False for anything but groups of groups and paths as
-// the writer writes them.
-bool readTree(const wchar_t*& p, const wchar_t* end, std::deque<Node>& nodes)
+// the writer writes them. `references` tells whether the text holds any
+// reference.
+bool readTree(const wchar_t*& p, const wchar_t* end, std::deque<Node>& nodes, bool references)
 {
     std::vector<size_t> open;  // the groups whose end tag is still to come
     for (;;) {
@@ -1033,7 +1038,7 @@ bool readTree(const wchar_t*& p, const wchar_t* end, std::deque<Node>& nodes)
         }
         if (group) {
             node.groupValues = std::make_unique<Values<kGroupSlots>>();
-            if (!readAttributes(p, end, groupSlots(), *node.groupValues, closed) || closed)
+            if (!readAttributes(p, end, groupSlots(), *node.groupValues, closed, references) || closed)
                 return false;
             open.push_back(at);
         } else if (text) {
@@ -1041,9 +1046,11 @@ bool readTree(const wchar_t*& p, const wchar_t* end, std::deque<Node>& nodes)
                 return false;
         } else if (image) {
             node.imageValues = std::make_unique<Values<kImageSlots>>();
-            if (!readAttributes(p, end, imageSlots(), *node.imageValues, closed) || !closed || !take(p, end, L"\n"))
+            if (!readAttributes(p, end, imageSlots(), *node.imageValues, closed, references) || !closed
+                || !take(p, end, L"\n"))
                 return false;
-        } else if (!readAttributes(p, end, pathSlots(), node.values, closed) || !closed || !take(p, end, L"\n")) {
+        } else if (!readAttributes(p, end, pathSlots(), node.values, closed, references) || !closed
+                   || !take(p, end, L"\n")) {
             return false;
         }
         node.end = p;
@@ -1276,9 +1283,12 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
     const wchar_t* p = written.data();
     const wchar_t* const end = p + written.size();
     bool closed = false;
+    // Most texts hold no reference at all: their values are then not
+    // looked through for one.
+    const bool references = std::wmemchr(p, L'&', written.size()) != nullptr;
 
     Values<kRootSlots> root;
-    if (!take(p, end, L"<svg") || !readAttributes(p, end, rootSlots(), root, closed) || closed)
+    if (!take(p, end, L"<svg") || !readAttributes(p, end, rootSlots(), root, closed, references) || closed)
         return false;
     if (!root[kRootXmlns].is(kSvgNamespace) || !root[kRootXlink].is(kXlinkNamespace) || !root[kRootVersion].is(L"1.1"))
         return false;
@@ -1314,7 +1324,7 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
     const wchar_t* const sheetEnd = p;
 
     std::deque<Node> nodes;
-    if (!readTree(p, end, nodes) || !take(p, end, L"</svg>\n") || p != end)
+    if (!readTree(p, end, nodes, references) || !take(p, end, L"</svg>\n") || p != end)
         return false;
     std::vector<size_t> texts;
     for (size_t at = 0; at < nodes.size(); ++at) {
