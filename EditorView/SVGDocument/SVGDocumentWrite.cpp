@@ -73,14 +73,22 @@ void CSVGDocument::RepairNameSpace()
     root->GetAllElementFlat(all, true);
     // Attribute names by their vocabulary index, each looked at once: most
     // documents use a few dozen names over thousands of elements.
-    std::set<int> seen;
+    std::vector<bool> seen;
     for (CSVGElement* e : all) {
         if (!e)
             continue;
         collectPrefix(e->getTagName(), prefixes);
-        for (const auto& attribute : e->storedAttributes())
-            if (seen.insert(attribute.first).second)
-                collectPrefix(global.getAttrNameByIndex(attribute.first), prefixes);
+        for (const auto& attribute : e->storedAttributes()) {
+            const int index = attribute.first;
+            if (index < 0)
+                continue;
+            if (static_cast<size_t>(index) >= seen.size())
+                seen.resize(static_cast<size_t>(index) + 1);
+            if (!seen[static_cast<size_t>(index)]) {
+                seen[static_cast<size_t>(index)] = true;
+                collectPrefix(global.getAttrNameByIndex(index), prefixes);
+            }
+        }
     }
     const std::set<std::wstring> rootNames = root->getAttrNames();
     const auto& table = namespaceTable();
