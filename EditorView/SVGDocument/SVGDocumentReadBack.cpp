@@ -365,18 +365,53 @@ bool take(const wchar_t*& p, const wchar_t* end, const wchar_t* text)
 template <size_t N>
 void writeElement(std::wstring& out, const wchar_t* open, const AttributeSlots& table, const Values<N>& values)
 {
+    // Most values need no escaping: the text's own as they stand (they
+    // were escaped when written), the reading's own when they hold no
+    // character to escape. The tag is then copied in one piece into room
+    // made at once.
+    const auto plain = [](const Value& v) {
+        return v.escaped ? !v.holdsReference() : std::find_if(v.raw, v.raw + v.length, [](wchar_t c) {
+                                                     return c == L'&' || c == L'<' || c == L'"';
+                                                 }) == v.raw + v.length;
+    };
+    const size_t openLength = std::wcslen(open);
+    size_t length = openLength;
+    bool allPlain = true;
+    for (size_t slot : table.order()) {
+        const Value& v = values[slot];
+        if (!v.present())
+            continue;
+        if (!plain(v)) {
+            allPlain = false;
+            break;
+        }
+        length += table.opening(slot).size() + v.length + 1;
+    }
+    if (allPlain) {
+        const size_t at = out.size();
+        out.resize(at + length);
+        wchar_t* to = &out[at];
+        std::wmemcpy(to, open, openLength);
+        to += openLength;
+        for (size_t slot : table.order()) {
+            const Value& v = values[slot];
+            if (!v.present())
+                continue;
+            const std::wstring& opening = table.opening(slot);
+            std::wmemcpy(to, opening.data(), opening.size());
+            to += opening.size();
+            std::wmemcpy(to, v.raw, v.length);
+            to += v.length;
+            *to++ = L'"';
+        }
+        return;
+    }
     out += open;
     for (size_t slot : table.order()) {
         const Value& v = values[slot];
         if (!v.present())
             continue;
-        // Most values need no escaping: the text's own as they stand (they
-        // were escaped when written), the reading's own when they hold no
-        // character to escape.
-        const bool plain = v.escaped ? !v.holdsReference() : std::find_if(v.raw, v.raw + v.length, [](wchar_t c) {
-                                                                 return c == L'&' || c == L'<' || c == L'"';
-                                                             }) == v.raw + v.length;
-        if (plain) {
+        if (plain(v)) {
             out += table.opening(slot);
             out.append(v.raw, v.length);
             out += L'"';
