@@ -35,6 +35,9 @@ const std::map<std::wstring, std::wstring>& namespaceTable()
     return table;
 }
 
+// The characters a path of a few curves takes in the written text.
+constexpr size_t kRoomPerElement = 400;
+
 QMutex g_fallbackMutex;
 std::wstring g_fallbackNamespace = L"urn:x-dorvik:unknown-prefix";
 
@@ -111,8 +114,14 @@ std::wstring CSVGDocument::writtenText()
     m_buildIds = false;
     std::wstring text;
     m_writingFile = true;
-    if (m_root)
+    if (m_root) {
+        // Room for a plain element's text each, made at once; room left
+        // unused is never touched.
+        std::vector<CSVGElement*> all;
+        m_root->GetAllElementFlat(all, true);
+        text.reserve(all.size() * kRoomPerElement);
         m_root->Toxml(text, 0);
+    }
     m_writingFile = false;
     m_buildIds = buildIds;
     return text;
