@@ -750,6 +750,36 @@ private:
     std::map<std::wstring, SVGAttributeMap> m_rules;
 };
 
+// The bounds of outlines put together one after another
+// (QPainterPath::addPath): the smallest and the largest sides of theirs,
+// an empty outline adding nothing. (An outline that ends in a move loses
+// that move when another follows: those are put together as outlines.)
+struct Extent {
+    bool empty = true;
+    double left = 0, top = 0, right = 0, bottom = 0;
+
+    void add(const QPainterPath& outline)
+    {
+        if (!outline.isEmpty())
+            add(outline.boundingRect());
+    }
+    void add(const QRectF& r) { add(Extent{false, r.x(), r.y(), r.x() + r.width(), r.y() + r.height()}); }
+    void add(const Extent& other)
+    {
+        if (other.empty)
+            return;
+        if (empty) {
+            *this = other;
+            return;
+        }
+        left = std::min(left, other.left);
+        top = std::min(top, other.top);
+        right = std::max(right, other.right);
+        bottom = std::max(bottom, other.bottom);
+    }
+    QRectF rect() const { return empty ? QRectF(0, 0, 0, 0) : QRectF(left, top, right - left, bottom - top); }
+};
+
 // An element of the tree the quick reading follows: the root's group, a
 // group in it, a path or a picture.
 struct Node {
@@ -778,6 +808,7 @@ struct Node {
     // its stroke keeps, as a text ("" for none).
     std::unique_ptr<QRectF> mappedBox;
     std::wstring strokeTransform;
+    Extent extent;  // a group's bounds
 };
 
 // The import folds a path's own transform into its outline, and gives its
@@ -1442,22 +1473,38 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
     std::vector<int> numbers;
     if (!numberIds(pageIds, nodes, nullptr, numbers))
         return false;
+    // Where no leaf's outline ends in a move, the bounds of the leaves'
+    // outlines put together are those of their bounds.
+    const bool endsInMove = std::any_of(nodes.begin(), nodes.end(), [](const Node& node) {
+        const int count = node.outline.elementCount();
+        return !node.group && count > 1 && node.outline.elementAt(count - 1).isMoveTo();
+    });
     for (size_t at = nodes.size(); at-- > 0;) {
         Node& node = nodes[at];
         node.number = numbers[at];
         if (!node.group)
             continue;
+        if (!endsInMove) {
+            for (size_t child : node.children) {
+                const Node& inside = nodes[child];
+                if (inside.group)
+                    node.extent.add(inside.extent);
+                else
+                    node.extent.add(inside.outline);
+            }
+            continue;
+        }
         int elements = 0;
         for (size_t child : node.children)
             elements += nodes[child].outline.elementCount();
         node.outline.reserve(elements);
         for (size_t child : node.children)
             node.outline.addPath(nodes[child].outline);
+        node.extent.add(node.outline);
     }
 
     // The move to the origin.
-    const QPainterPath& all = nodes.front().outline;
-    const QRectF box = all.isEmpty() ? QRectF(0, 0, 0, 0) : all.boundingRect();
+    const QRectF box = nodes.front().extent.rect();
     QTransform move;
     move.translate(-box.x(), -box.y());
     const bool moved = move.type() != QTransform::TxNone;
@@ -1475,7 +1522,9 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
     }
     size_t writtenTexts = 0;
 
-    result.reserve(result.size() + written.size() + nodes.size() * 16);
+    // Room for the text read back at once: each element gains its bounds,
+    // its cut type and its former id; room left unused is never touched.
+    result.reserve(result.size() + written.size() + nodes.size() * 192);
     writeElement(result, L"<svg", rootSlots(), root);
     result += L'>';
     result.append(sheet, sheetEnd);
@@ -1506,7 +1555,7 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
             Values<kGroupSlots>& v = *node.groupValues;
             Ids::write(L"g", node.number, id);
             v[kGroupId].set(id);
-            setRect(rect, move.mapRect(node.outline.isEmpty() ? QRectF(0, 0, 0, 0) : node.outline.boundingRect()));
+            setRect(rect, move.mapRect(node.extent.rect()));
             for (size_t i = 0; i < 4; ++i)
                 v[kGroupRectX + i].set(rect[i].own);
             writeElement(result, L"<g", groupSlots(), v);
