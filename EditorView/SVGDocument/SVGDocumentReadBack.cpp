@@ -53,6 +53,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -253,6 +254,9 @@ struct Value {
 
     bool present() const { return raw && length > 0; }
     bool holdsReference() const { return references && std::wmemchr(raw, L'&', length) != nullptr; }
+    // The value as the text writes it (the one a load stores where it
+    // holds no reference).
+    std::wstring_view view() const { return std::wstring_view(raw, length); }
     // The value as a load stores it.
     std::wstring text() const
     {
@@ -370,9 +374,12 @@ void writeElement(std::wstring& out, const wchar_t* open, const AttributeSlots& 
     // character to escape. The tag is then copied in one piece into room
     // made at once.
     const auto plain = [](const Value& v) {
-        return v.escaped ? !v.holdsReference() : std::find_if(v.raw, v.raw + v.length, [](wchar_t c) {
-                                                     return c == L'&' || c == L'<' || c == L'"';
-                                                 }) == v.raw + v.length;
+        if (v.escaped)
+            return !v.holdsReference();
+        for (const wchar_t c : {L'&', L'<', L'"'})
+            if (std::wmemchr(v.raw, c, v.length))
+                return false;
+        return true;
     };
     const size_t openLength = std::wcslen(open);
     size_t length = openLength;
@@ -542,7 +549,7 @@ void setRect(Values<4>& texts, const QRectF& r)
 }
 
 // A colour the import keeps as the file gives it, as a text.
-bool plainColorText(const std::wstring& v)
+bool plainColorText(std::wstring_view v)
 {
     Value value;
     value.raw = v.data();
@@ -551,7 +558,7 @@ bool plainColorText(const std::wstring& v)
     return plainColor(value);
 }
 
-bool plainNumberText(const std::wstring& v)
+bool plainNumberText(std::wstring_view v)
 {
     Value value;
     value.raw = v.data();
@@ -575,13 +582,13 @@ void setImportedOpacity(Value& v, const std::wstring& given)
 
 // A colour by its name ("black"), which the import keeps as it stands: not
 // one of the words that take a colour from elsewhere.
-bool namedColor(const std::wstring& v)
+bool namedColor(std::wstring_view v)
 {
     if (v.empty() || !std::all_of(v.begin(), v.end(), [](wchar_t c) {
             return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
         }))
         return false;
-    const QString name = QString::fromStdWString(v);
+    const QString name = QString::fromWCharArray(v.data(), static_cast<int>(v.size()));
     return name.compare(QLatin1String("inherit"), Qt::CaseInsensitive) != 0
            && name.compare(QLatin1String("currentColor"), Qt::CaseInsensitive) != 0;
 }
@@ -618,15 +625,15 @@ using PaintServers = std::set<std::wstring>;
 
 // A reference to one of `servers` as the import writes it ("url(#id)",
 // without a fallback), which it keeps as it stands.
-bool serverReference(const std::wstring& v, const PaintServers* servers)
+bool serverReference(std::wstring_view v, const PaintServers* servers)
 {
-    static const std::wstring open = L"url(#";
+    static const std::wstring_view open = L"url(#";
     return servers && v.size() > open.size() + 1 && v.compare(0, open.size(), open) == 0 && v.back() == L')'
-           && servers->count(v.substr(open.size(), v.size() - open.size() - 1));
+           && servers->count(std::wstring(v.substr(open.size(), v.size() - open.size() - 1)));
 }
 
 // Whether the import keeps `value` of a property of that kind as it stands.
-bool keptAsGiven(PaintKind kind, const std::wstring& value, const PaintServers* servers = nullptr)
+bool keptAsGiven(PaintKind kind, std::wstring_view value, const PaintServers* servers = nullptr)
 {
     switch (kind) {
     case PaintKind::None: return false;
@@ -884,14 +891,14 @@ bool importPath(Node& path, const std::deque<Node>& nodes, const ClassRules& rul
                         kStrokeDashoffset, kStrokeLinecap, kStrokeLinejoin, kStrokeMiterlimit})
         if (v[slot].given
             && (v[slot].holdsReference()
-                || !keptAsGiven(paintKindOf(pathSlots().index(slot)), v[slot].text(), &servers)))
+                || !keptAsGiven(paintKindOf(pathSlots().index(slot)), v[slot].view(), &servers)))
             return false;
     std::wstring fill = own(kFill);
     const std::wstring stroke = own(kStroke);
     if ((v[kVisibility].given && !v[kVisibility].is(L"visible")) || !v[kId].given || !v[kD].given)
         return false;
     // A filter of the page's, which the import keeps.
-    if (v[kFilter].given && (v[kFilter].holdsReference() || !serverReference(v[kFilter].text(), &filters)))
+    if (v[kFilter].given && (v[kFilter].holdsReference() || !serverReference(v[kFilter].view(), &filters)))
         return false;
     // The fill of the nearest group that gives one.
     for (size_t at = path.parent; fill.empty(); at = nodes[at].parent) {
@@ -1017,7 +1024,7 @@ bool importGroup(Node& group, const PaintServers& servers)
         return false;
     // A fill its paths without one of their own take.
     const Value& fill = v[kGroupFill];
-    if (fill.given && (fill.holdsReference() || !keptAsGiven(PaintKind::Paint, fill.text(), &servers)))
+    if (fill.given && (fill.holdsReference() || !keptAsGiven(PaintKind::Paint, fill.view(), &servers)))
         return false;
     group.id = v[kGroupId].text();
     // A marker in the group's id is given to all it holds; "_ct_fs" makes
