@@ -250,7 +250,9 @@ struct Value {
     bool given = false;      // the text gives it
     bool escaped = false;    // `raw` is written as it stands
     bool references = true;  // it may hold a reference ("&"): false where the whole text holds none
-    std::wstring own;
+    // A value of the reading's own, made where one is set: most values
+    // are the text's own, and a path has many slots.
+    std::unique_ptr<std::wstring> own;
 
     bool present() const { return raw && length > 0; }
     bool holdsReference() const { return references && std::wmemchr(raw, L'&', length) != nullptr; }
@@ -279,10 +281,16 @@ struct Value {
     }
     void set(const std::wstring& value)
     {
-        own = value;
-        raw = own.data();
-        length = own.size();
+        *owned() = value;
+        raw = own->data();
+        length = own->size();
         escaped = false;
+    }
+    std::wstring* owned()
+    {
+        if (!own)
+            own = std::make_unique<std::wstring>();
+        return own.get();
     }
     // The value another attribute of the text gives (written the same way).
     void set(const Value& written)
@@ -542,9 +550,10 @@ void setRect(Values<4>& texts, const QRectF& r)
 {
     const qreal sides[] = {r.x(), r.y(), r.width(), r.height()};
     for (size_t i = 0; i < 4; ++i) {
-        global.ftostringInto(static_cast<float>(sides[i]), texts[i].own);
-        texts[i].raw = texts[i].own.data();
-        texts[i].length = texts[i].own.size();
+        std::wstring& text = *texts[i].owned();
+        global.ftostringInto(static_cast<float>(sides[i]), text);
+        texts[i].raw = text.data();
+        texts[i].length = text.size();
     }
 }
 
@@ -1328,7 +1337,7 @@ void writeImage(std::wstring& out, Node& node, const QTransform& move, std::wstr
     Values<4> rect;
     setRect(rect, move.mapRect(node.outline.boundingRect()));
     for (size_t k = 0; k < 4; ++k)
-        v[kImageRectX + k].set(rect[k].own);
+        v[kImageRectX + k].set(*rect[k].own);
     const QTransform total = node.placed * move;
     v[kImageTransform] = Value();
     if (!total.isIdentity())
@@ -1564,7 +1573,7 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
             v[kGroupId].set(id);
             setRect(rect, move.mapRect(node.extent.rect()));
             for (size_t i = 0; i < 4; ++i)
-                v[kGroupRectX + i].set(rect[i].own);
+                v[kGroupRectX + i].set(*rect[i].own);
             writeElement(result, L"<g", groupSlots(), v);
             result += L'>';
             open.push_back(at);
