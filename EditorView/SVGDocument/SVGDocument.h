@@ -208,7 +208,10 @@ public:
     void ParserBuffer(const wchar_t* text, CSVGElement* parent);
     bool LoadFromFile(const std::wstring& path);
     bool LoadFromBuff(const std::wstring& text, const QString& name);
-    void outputTagName(CSVGElement* element);
+    // Brings the elements below `element` into the canvas's form; with
+    // `followIds` false (the text they were read from names no element)
+    // the references are not followed to renamed ids.
+    void outputTagName(CSVGElement* element, bool followIds = true);
     bool LoadSVGBuff(const std::wstring& text, const QString& name, QVector<GoodsInfo> goods, QVector<QString> topics,
                      MaterialType type, qlonglong id);
     using CSVGElement::Toxml;
@@ -244,6 +247,9 @@ public:
     // "url(#…)") to an id that no element carries any more follow it to
     // the element that carried it.
     void followRenamedIds(CSVGElement* root);
+    // Whether `text` can name an element: a reference needs "href" or
+    // "url", or a character reference standing for their letters.
+    static bool textMayNameIds(const std::wstring& text);
     bool isLoading() const { return m_loading; }
     // While a file is read into the document, the rectangle attributes of
     // its paths are written once, where the paths end up.

@@ -406,7 +406,7 @@ bool CSVGDocument::LoadFromFile(const std::wstring& path)
     return LoadFromBuff(QString::fromUtf8(bytes).toStdWString(), name);
 }
 
-void CSVGDocument::outputTagName(CSVGElement* element)
+void CSVGDocument::outputTagName(CSVGElement* element, bool followIds)
 {
     if (!element)
         return;
@@ -414,7 +414,8 @@ void CSVGDocument::outputTagName(CSVGElement* element)
     for (CSVGElement* child : std::vector<CSVGElement*>(element->childList()))
         if (child)
             InitElement(child, QString());
-    followRenamedIds(element);
+    if (followIds)
+        followRenamedIds(element);
 }
 
 namespace {
@@ -518,7 +519,9 @@ void CSVGDocument::importText(const std::wstring& text, const QString& name)
     CSVGElement* root = m_root;
     noteOnPathSpaces(root);
     prepareImport(root);
-    outputTagName(root);
+    // Following references walks every value of every element: a text
+    // without any (most designs) is spared that.
+    outputTagName(root, textMayNameIds(text));
     placeTextsOnPaths(this, root);
 
     if (root->getChildShapeCount() >= 2) {
