@@ -247,9 +247,6 @@ public:
     // "url(#…)") to an id that no element carries any more follow it to
     // the element that carried it.
     void followRenamedIds(CSVGElement* root);
-    // Whether `text` can name an element: a reference needs "href" or
-    // "url", or a character reference standing for their letters.
-    static bool textMayNameIds(const std::wstring& text);
     bool isLoading() const { return m_loading; }
     // While a file is read into the document, the rectangle attributes of
     // its paths are written once, where the paths end up.

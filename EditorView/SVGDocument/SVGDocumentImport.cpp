@@ -956,12 +956,6 @@ bool renameUrls(std::wstring& value, Rename rename)
 
 }  // namespace
 
-bool CSVGDocument::textMayNameIds(const std::wstring& text)
-{
-    return text.find(L"href") != std::wstring::npos || text.find(L"url") != std::wstring::npos
-           || text.find(L"&#") != std::wstring::npos;
-}
-
 void CSVGDocument::followRenamedIds(CSVGElement* root)
 {
     if (!root)

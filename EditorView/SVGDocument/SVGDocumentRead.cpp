@@ -420,6 +420,14 @@ void CSVGDocument::outputTagName(CSVGElement* element, bool followIds)
 
 namespace {
 
+// Whether `text` can name an element: a reference needs "href" or "url",
+// or a character reference standing for their letters.
+bool textMayNameIds(const std::wstring& text)
+{
+    return text.find(L"href") != std::wstring::npos || text.find(L"url") != std::wstring::npos
+           || text.find(L"&#") != std::wstring::npos;
+}
+
 // Texts on paths, as the file holds them: the transforms of the groups
 // around the path each names (the import folds them into a drawn path).
 void noteOnPathSpaces(CSVGElement* root)
