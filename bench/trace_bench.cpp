@@ -13,11 +13,12 @@
 //     pixels (turdsize 0, alphamax 1.0);
 //   - the user's road in the design window: a picture file inserted into
 //     a document (CSVGDocument::InsertImage: its PNG decoded within 2,000
-//     pixels, traced, cropped and embedded again) for a star, a poster on a
-//     transparent ground, a line drawing of 4,000 pixels and a scan of
-//     2,400 x 1,600, against potrace on the bitmap of the decoded picture's
-//     opaque pixels, with the decoding alone beside it; fidelity here is the
-//     intersection over union of each outline with that bitmap.
+//     pixels, traced, and where the outline leaves part of it out cropped
+//     and embedded again) for a star, a poster on a transparent ground, a
+//     line drawing of 4,000 pixels and a scan of 2,400 x 1,600, against
+//     potrace on the bitmap of the decoded picture's opaque pixels, with the
+//     decoding alone beside it; fidelity here is the intersection over union
+//     of each outline with that bitmap.
 // For each it prints the medians of five runs (the program's call; the
 // potrace program's runs, process start included, summed over the layers),
 // the ratio per layer, and the agreement of each result with its bitmaps
@@ -426,9 +427,10 @@ int main(int argc, char** argv)
     }
     // The user's road in the design window: a picture file inserted (its
     // PNG decoded within 2,000 pixels, traced, cropped to its outline and
-    // embedded again), against potrace on the bitmap of the decoded
-    // picture's opaque pixels; fidelity as the intersection over union of
-    // each outline with that bitmap.
+    // embedded again where the outline leaves part of it out), against
+    // potrace on the bitmap of the decoded picture's opaque pixels;
+    // fidelity as the intersection over union of each outline with that
+    // bitmap.
     std::printf("\n%-22s %-15s %12s %12s %8s %10s %10s\n", "inserted picture", "picture", "ours ms", "potrace ms",
                 "ratio", "IoU ours", "potrace");
     const QList<QPair<QString, QImage>> pictures = {{QStringLiteral("star 1000"), starPicture(1000)},

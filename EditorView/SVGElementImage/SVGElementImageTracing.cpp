@@ -92,17 +92,23 @@ void CSVGElementImage::querySVGLayer(const std::wstring&)
     const QRect crop(static_cast<int>(r.x()), static_cast<int>(r.y()), static_cast<int>(r.width()),
                      static_cast<int>(r.height()));
     // An outline over the whole picture keeps the picture itself.
-    const QImage cropped = crop.isEmpty() || crop == m_image.rect() ? m_image : m_image.copy(crop);
+    const bool whole = crop.isEmpty() || crop == m_image.rect();
+    const QImage cropped = whole ? m_image : m_image.copy(crop);
 
     setTotalQTransform(getTotalQTransform() * QTransform::fromTranslate(r.x(), r.y()));
 
-    // The cropped picture as an embedded PNG that the element (and the
-    // written document) can decode again; written in bands on the thread
-    // pool (a picture of millions of pixels took Qt's writer several times
-    // as long as its tracing).
-    const QByteArray png = Jxen::encodePng(cropped);
-    setAttribute(L"href",
-                 (QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64())).toStdWString(), true);
+    // The picture traced here is the decoding of the element's source when
+    // it has one: kept whole, it keeps those bytes, which decode to the same
+    // pixels. Cropped (or without a source), it is embedded as a PNG that
+    // the element (and the written document) can decode again; written in
+    // bands on the thread pool (a picture of millions of pixels took Qt's
+    // writer several times as long as its tracing).
+    if (!whole || m_source.empty()) {
+        const QByteArray png = Jxen::encodePng(cropped);
+        setAttribute(L"href",
+                     (QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64())).toStdWString(),
+                     true);
+    }
 
     const int width = cropped.width();
     const int height = cropped.height();
