@@ -97,6 +97,16 @@ QRectF opaqueBox(const QImage& picture)
     return box;
 }
 
+// The first picture element of the document; null when it has none.
+CSVGElementImage* firstPicture(CSVGDocument& doc)
+{
+    std::vector<CSVGElement*> all;
+    doc.GetRootSVGElement()->GetAllElementFlat(all, true);
+    const auto found =
+        std::find_if(all.begin(), all.end(), [](CSVGElement* e) { return e && e->getNodeType() == SVGNode::Image; });
+    return found == all.end() ? nullptr : static_cast<CSVGElementImage*>(*found);
+}
+
 QString attr(CSVGElement* e, const wchar_t* name)
 {
     return qs(e->getAttribute(name));
@@ -194,12 +204,8 @@ private slots:
         // Saved and opened again, the outline still lies on the picture.
         CSVGDocument reopened;
         QVERIFY(reopened.LoadFromBuff(d.doc.ToFileXml(), QString()));
-        std::vector<CSVGElement*> all;
-        reopened.GetRootSVGElement()->GetAllElementFlat(all, true);
-        auto found = std::find_if(all.begin(), all.end(),
-                                  [](CSVGElement* e) { return e && e->getNodeType() == SVGNode::Image; });
-        QVERIFY(found != all.end());
-        auto* image = static_cast<CSVGElementImage*>(*found);
+        CSVGElementImage* image = firstPicture(reopened);
+        QVERIFY(image);
         image->resetPath();
         const double again = overlap(image->GetPainterPath(), image->getImage(), image->getTotalQTransform());
         QVERIFY2(again >= 0.98, qPrintable(QStringLiteral("reopened, outline against the picture: %1").arg(again)));
@@ -251,12 +257,8 @@ private slots:
         QCOMPARE(file.find(data, at + data.size()), std::wstring::npos);
         CSVGDocument reopened;
         QVERIFY(reopened.LoadFromBuff(file, QString()));
-        std::vector<CSVGElement*> all;
-        reopened.GetRootSVGElement()->GetAllElementFlat(all, true);
-        auto found = std::find_if(all.begin(), all.end(),
-                                  [](CSVGElement* e) { return e && e->getNodeType() == SVGNode::Image; });
-        QVERIFY(found != all.end());
-        auto* image = static_cast<CSVGElementImage*>(*found);
+        CSVGElementImage* image = firstPicture(reopened);
+        QVERIFY(image);
         image->resetPath();
         QCOMPARE(image->getImage(), picture);
         const QRectF outline = image->getTotalQTransform().inverted().map(image->GetPainterPath()).boundingRect();
@@ -294,12 +296,8 @@ private slots:
                                  .arg(QString::fromStdWString(pngBase64Of(drawing)));
         CSVGDocument doc;
         QVERIFY(doc.LoadFromBuff(file.toStdWString(), QString()));
-        std::vector<CSVGElement*> all;
-        doc.GetRootSVGElement()->GetAllElementFlat(all, true);
-        const auto found = std::find_if(all.begin(), all.end(),
-                                        [](CSVGElement* e) { return e && e->getNodeType() == SVGNode::Image; });
-        QVERIFY(found != all.end());
-        auto* image = static_cast<CSVGElementImage*>(*found);
+        CSVGElementImage* image = firstPicture(doc);
+        QVERIFY(image);
         const double onPicture = overlap(image->GetPainterPath(), image->getImage(), image->getTotalQTransform());
         QVERIFY2(onPicture >= 0.98, qPrintable(QStringLiteral("outline against the picture: %1").arg(onPicture)));
 
