@@ -98,12 +98,15 @@ void CSVGElementImage::querySVGLayer(const std::wstring&)
     setTotalQTransform(getTotalQTransform() * QTransform::fromTranslate(r.x(), r.y()));
 
     // The picture traced here is the decoding of the element's source when
-    // it has one: kept whole, it keeps those bytes, which decode to the same
-    // pixels. Cropped (or without a source), it is embedded as a PNG that
-    // the element (and the written document) can decode again; written in
-    // bands on the thread pool (a picture of millions of pixels took Qt's
-    // writer several times as long as its tracing).
-    if (!whole || m_source.empty()) {
+    // it has one: kept whole, a source that is a PNG data URL already keeps
+    // its bytes, which decode to the same pixels. Cropped, or from any other
+    // source (none, another format, a label of another form), it is embedded
+    // as a PNG that the element (and the written document) can decode again;
+    // written in bands on the thread pool (a picture of millions of pixels
+    // took Qt's writer several times as long as its tracing).
+    // "iVBORw0KGgo" is the PNG signature in base64.
+    static const std::wstring kPngData = L"data:image/png;base64,iVBORw0KGgo";
+    if (!whole || m_source.compare(0, kPngData.size(), kPngData) != 0) {
         const QByteArray png = Jxen::encodePng(cropped);
         setAttribute(L"href",
                      (QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64())).toStdWString(),
