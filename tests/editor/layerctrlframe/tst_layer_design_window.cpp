@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 
 #include <functional>
@@ -154,10 +155,17 @@ private slots:
         QCOMPARE(area->verticalScrollBar()->maximum() > 0, shapes > 3);
         QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
         QVERIFY(!area->horizontalScrollBar()->isVisible());
-        // Each row reaches the page's right edge.
-        const QWidget* page = area->widget();
-        for (LayerCtrlFrameItem* row : w.panel->pageRows(0))
-            QCOMPARE(row->geometry().right(), page->contentsRect().right());
+        // Each row reaches the page's right edge, on the colour page too
+        // (which never scrolls sideways: a wider row would be cut).
+        for (int index : {0, 1}) {
+            w.panel->form().stackedWidget->setCurrentIndex(index);
+            QScrollArea* shown = index == 0 ? area : w.panel->colorArea();
+            QTRY_VERIFY(!w.panel->isBuilding() && w.panel->pageRows(index).size() >= shapes);
+            const QWidget* page = shown->widget();
+            QTRY_COMPARE(page->width(), shown->viewport()->width());
+            for (LayerCtrlFrameItem* row : w.panel->pageRows(index))
+                QCOMPARE(row->geometry().right(), page->contentsRect().right());
+        }
     }
 
     // A new canvas leaves no rows of the old design in the panel.
