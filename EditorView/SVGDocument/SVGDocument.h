@@ -208,7 +208,10 @@ public:
     void ParserBuffer(const wchar_t* text, CSVGElement* parent);
     bool LoadFromFile(const std::wstring& path);
     bool LoadFromBuff(const std::wstring& text, const QString& name);
-    void outputTagName(CSVGElement* element);
+    // Brings the elements below `element` into the canvas's form; with
+    // `followIds` false (the text they were read from names no element)
+    // the references are not followed to renamed ids.
+    void outputTagName(CSVGElement* element, bool followIds = true);
     bool LoadSVGBuff(const std::wstring& text, const QString& name, QVector<GoodsInfo> goods, QVector<QString> topics,
                      MaterialType type, qlonglong id);
     using CSVGElement::Toxml;

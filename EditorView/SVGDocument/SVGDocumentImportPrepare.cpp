@@ -604,8 +604,10 @@ LengthContext convertLengths(CSVGDocument* doc, CSVGElement* e, LengthContext co
             if (entry.first == styleIndex) {
                 if (!mayHaveUnit(entry.second))
                     continue;
+                // Declarations of other properties ("stroke-linecap:round")
+                // are no lengths: they are not taken.
                 for (const Declaration& d : declarationsOf(entry.second))
-                    if (mayHaveUnit(d.value))
+                    if (mayHaveUnit(d.value) && lengthAttribute(d.name))
                         withUnits.push_back({d.name, d.value, false});
             } else if (isLengthAttributeAt(entry.first) && mayHaveUnit(entry.second)) {
                 withUnits.push_back({global.getAttrNameByIndex(entry.first), entry.second, true});
@@ -1801,9 +1803,13 @@ void styleGeometry(CSVGElement* e, const std::wstring& style)
 void styleTransforms(CSVGElement* e)
 {
     static const int styleIndex = indexOf(L"style");
-    std::wstring fonts = e->attributeAt(styleIndex);
-    if (svgtext::expandFontShorthand(fonts))
-        e->setAttribute(L"style", fonts, false);
+    // Only a text that names a font can hold the shorthand: the others are
+    // not copied to be looked at.
+    if (const std::wstring& own = e->attributeAt(styleIndex); own.find(L"font") != std::wstring::npos) {
+        std::wstring fonts = own;
+        if (svgtext::expandFontShorthand(fonts))
+            e->setAttribute(L"style", fonts, false);
+    }
     styleGeometry(e, e->attributeAt(styleIndex));
     const std::wstring& style = e->attributeAt(styleIndex);
     if (!style.empty() && style.find(L"transform") != std::wstring::npos) {

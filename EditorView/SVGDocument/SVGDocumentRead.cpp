@@ -406,7 +406,7 @@ bool CSVGDocument::LoadFromFile(const std::wstring& path)
     return LoadFromBuff(QString::fromUtf8(bytes).toStdWString(), name);
 }
 
-void CSVGDocument::outputTagName(CSVGElement* element)
+void CSVGDocument::outputTagName(CSVGElement* element, bool followIds)
 {
     if (!element)
         return;
@@ -414,10 +414,19 @@ void CSVGDocument::outputTagName(CSVGElement* element)
     for (CSVGElement* child : std::vector<CSVGElement*>(element->childList()))
         if (child)
             InitElement(child, QString());
-    followRenamedIds(element);
+    if (followIds)
+        followRenamedIds(element);
 }
 
 namespace {
+
+// Whether `text` can name an element: a reference needs "href" or "url",
+// or a character reference standing for their letters.
+bool textMayNameIds(const std::wstring& text)
+{
+    return text.find(L"href") != std::wstring::npos || text.find(L"url") != std::wstring::npos
+           || text.find(L"&#") != std::wstring::npos;
+}
 
 // Texts on paths, as the file holds them: the transforms of the groups
 // around the path each names (the import folds them into a drawn path).
@@ -518,7 +527,9 @@ void CSVGDocument::importText(const std::wstring& text, const QString& name)
     CSVGElement* root = m_root;
     noteOnPathSpaces(root);
     prepareImport(root);
-    outputTagName(root);
+    // Following references walks every value of every element: a text
+    // without any (most designs) is spared that.
+    outputTagName(root, textMayNameIds(text));
     placeTextsOnPaths(this, root);
 
     if (root->getChildShapeCount() >= 2) {

@@ -67,6 +67,7 @@ void JxStartupPage::exec()
 
 void JxStartupPage::showEvent(QShowEvent* event)
 {
+    m_shown.start();
     QTimer::singleShot(kSlideDelayMs, this, [this] { animateLabel(ui->checking_label); });
     QWidget::showEvent(event);
 }
@@ -163,6 +164,13 @@ void JxStartupPage::animateLabel(QLabel* label)
         });
     });
     animation->start(QAbstractAnimation::DeleteWhenStopped);
+    // Late (the editor's preparation held the events up), the line is
+    // where it would be by now; it arrives 1600 ms after the show as long
+    // as the hold-up was shorter than that.
+    const qint64 since = m_sinceShown ? m_sinceShown() : (m_shown.isValid() ? m_shown.elapsed() : 0);
+    const qint64 late = qBound<qint64>(0, since - kSlideDelayMs, kSlideDurationMs);
+    if (late > 0)
+        animation->setCurrentTime(int(late));
 }
 
 void JxStartupPage::stepDots()

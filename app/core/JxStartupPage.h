@@ -2,12 +2,18 @@
 // The start page: a frameless, always-on-top card with the product logo, the
 // version line and a "checking for updates" line that slides in and then
 // cycles its dots. It emits finished() (then sig_queryVersion()) 2.6 s after
-// it was shown: 100 ms delay, 1500 ms slide, 1000 ms pause. The card's drop
+// it was shown: the line slides in from 100 ms to 1600 ms after the show,
+// then 1000 ms pause. The editor is prepared on the same thread meanwhile;
+// when that holds the page's events up, the slide keeps to its time since
+// the show and goes on from where it would be by then. The card's drop
 // shadow is drawn once into a picture the page paints behind the card, so
 // that the sliding line repaints the card alone.
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
+
+#include <functional>
 
 class QLabel;
 class QTimer;
@@ -40,6 +46,9 @@ public:
     void animateLabel(QLabel* label);
 
     QTimer* dotTimer() const { return m_dotTimer; }
+    // Milliseconds since the page was shown (by default its own clock,
+    // started by the show event).
+    void setSinceShown(std::function<qint64()> sinceShown) { m_sinceShown = std::move(sinceShown); }
     // The shadow a card with this look casts, without the card, with a
     // margin of kShadowMargin on every side (at the look's pixel ratio).
     static QImage cardShadow(const QImage& card);
@@ -59,6 +68,8 @@ private:
 
     Ui::JxStartupPage* ui;
     QTimer* m_dotTimer = nullptr;
+    QElapsedTimer m_shown;
+    std::function<qint64()> m_sinceShown;
     QImage m_shadow;
     QSize m_shadowCard;
 };

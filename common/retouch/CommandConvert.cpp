@@ -1,12 +1,12 @@
 // Float HSL, BT.601 YCbCr, wide text, Base64 and the small text helpers;
 // the resource holder.
 #include "RIVadirerCommand.h"
+#include "RIVadirerFiles.h"
 
 #include "DorvikLog.h"
 
 #include <QString>
 
-#include <opencv2/imgcodecs.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -197,7 +197,7 @@ std::string Command::base64_decode(const std::string& text)
 std::string Command::mat_to_base64(cv::Mat image, std::string extension)
 {
     std::vector<uchar> bytes;
-    cv::imencode(extension, image, bytes, std::vector<int>());
+    Files::encode(extension, image, bytes);
     return base64_encode(bytes.data(), static_cast<unsigned long>(bytes.size()), false);
 }
 
@@ -209,8 +209,7 @@ bool Command::base64_to_mat(std::string text, cv::Mat& image, int flags)
         replace_str(text, "\r", "");
         replace_str(text, "\n", "");
         const std::string decoded = base64_decode(text);
-        const std::vector<uchar> bytes(decoded.begin(), decoded.end());
-        const cv::Mat picture = cv::imdecode(bytes, flags);
+        const cv::Mat picture = Files::decode(QByteArray::fromStdString(decoded), flags);
         if (picture.empty())
             return false;
         picture.copyTo(image);

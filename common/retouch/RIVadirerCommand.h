@@ -40,7 +40,7 @@ public:
     // The picture encoded in the format of the extension (".png"), as Base64.
     static std::string mat_to_base64(cv::Mat image, std::string extension);
     // Decodes Base64 picture file text (line breaks ignored) with the read
-    // flags of cv::imdecode; false for empty text, text that does not decode
+    // flags of Files (OpenCV's read flags); false for empty text, text that does not decode
     // to a picture, or a decoder failure (the picture is then left alone).
     static bool base64_to_mat(std::string text, cv::Mat& image, int flags);
     // Replaces every occurrence, never searching inserted text again; an

@@ -3,6 +3,7 @@
 #include "DorvikLog.h"
 #include "PhotoHandle.h"
 #include "PhotoSkeleton.h"
+#include "RIVadirerFiles.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -10,7 +11,6 @@
 #include <QUrl>
 
 #include <opencv2/core.hpp>
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <exception>
@@ -110,8 +110,7 @@ QByteArray AiImageProcess::convert(const QString& path, int type, bool* ok)
         qCWarning(lcDorvik) << "AI picture conversion: unknown style type" << type;
         return {};
     }
-    const QByteArray file = path.toUtf8();
-    const cv::Mat mat = cv::imread(std::string(file.constData(), size_t(file.size())), cv::IMREAD_UNCHANGED);
+    const cv::Mat mat = RIVadirer::Files::read(path);
     if (mat.empty() || mat.cols > kMaxSide || mat.rows > kMaxSide) {
         qCDebug(lcDorvik) << "图像加载失败，请检查文件路径";
         return {};

@@ -5,6 +5,7 @@
 #include "JxConfigManager.h"
 #include "JxHttp.h"
 #include "PhotoDistortion.h"
+#include "RIVadirerFiles.h"
 #include "SettingResources.h"
 #include "imgloader.h"
 #include "DorvikLog.h"
@@ -22,7 +23,6 @@
 #include <QtConcurrent>
 
 #include <opencv2/core.hpp>
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 JxSceneGraph* JxSceneGraph::install()
@@ -134,8 +134,7 @@ QList<QString> JxSceneGraph::composite(const QByteArray& logoBytes, const QList<
     }
     if (acceptable) {
         try {
-            const std::vector<uchar> bytes(logoBytes.begin(), logoBytes.end());
-            logo = cv::imdecode(bytes, cv::IMREAD_UNCHANGED);
+            logo = RIVadirer::Files::decode(logoBytes);
         } catch (const cv::Exception& e) {
             qCDebug(lcDorvik) << "Failed to decode image!" << e.what();
             logo = cv::Mat();
@@ -195,8 +194,8 @@ QString JxSceneGraph::matToBase64(const cv::Mat& mat)
     }
     try {
         std::vector<uchar> buffer;
-        if (!cv::imencode(".png", mat, buffer)) {
-            qCWarning(lcDorvik) << "matToBase64: imencode failed.";
+        if (!RIVadirer::Files::encode(".png", mat, buffer)) {
+            qCWarning(lcDorvik) << "matToBase64: the picture could not be encoded.";
             return QString();
         }
         const QByteArray png(reinterpret_cast<const char*>(buffer.data()), static_cast<int>(buffer.size()));

@@ -7,6 +7,7 @@
 #include "JxHttp.h"
 #include "PhotoHandle.h"
 #include "RIVadirerAIProcess.h"
+#include "RIVadirerFiles.h"
 #include "WorkerThreadEnd.h"
 #include "imgloader.h"
 #include "DorvikLog.h"
@@ -25,7 +26,6 @@
 #include <QUrl>
 
 #include <opencv2/core.hpp>
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <exception>
@@ -95,7 +95,7 @@ bool writeMat(const cv::Mat& mat, const QString& path)
 {
     std::vector<uchar> bytes;
     try {
-        if (!cv::imencode("." + QFileInfo(path).suffix().toStdString(), mat, bytes))
+        if (!RIVadirer::Files::encode("." + QFileInfo(path).suffix().toStdString(), mat, bytes))
             return false;
     } catch (const cv::Exception& e) {
         qCWarning(lcDorvik) << "picture could not be encoded:" << e.what();
@@ -253,7 +253,7 @@ cv::Mat ImageProcess::loadAndResizeImage(const QString& source, const QString& t
     qCInfo(lcDorvik) << "fitting picture of" << image.width() << image.height();
     FileUtil::saveImage(image.scaled(maxWidth, maxHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation), target,
                         "PNG");
-    return cv::imread(target.toStdString(), cv::IMREAD_UNCHANGED);
+    return RIVadirer::Files::read(target);
 }
 
 IMAGE_DATA ImageProcess::loadAndResizeImage(const QString& source, int, int)
@@ -441,7 +441,7 @@ void ImageProcess::slot_imageConverToSVG(const QString& path, int count, bool on
 
     cv::Mat picture;
     try {
-        const cv::Mat raw = cv::imread(path.toStdString(), cv::IMREAD_UNCHANGED);
+        const cv::Mat raw = RIVadirer::Files::read(path);
         if (!raw.empty())
             picture = toRgba8(raw);
     } catch (const std::exception& e) {

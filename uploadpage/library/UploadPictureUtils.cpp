@@ -2,13 +2,13 @@
 
 #include "UploadPageView.h"
 #include "FileUtil.h"
+#include "RIVadirerFiles.h"
 #include "DorvikLog.h"
 
 #include <QImage>
 #include <QtDebug>
 
 #include <opencv2/core.hpp>
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -47,7 +47,7 @@ QImage UploadPageView::Mat2QImage(const cv::Mat& mat)
 cv::Mat UploadPageView::loadAndResizeImage(const QString& source, const QString& pngPath, int maxWidth, int maxHeight)
 {
     FileUtil::saveImage(QImage(source), pngPath, "PNG");
-    const cv::Mat mat = cv::imread(pngPath.toUtf8().toStdString(), cv::IMREAD_UNCHANGED);
+    const cv::Mat mat = RIVadirer::Files::read(pngPath);
     if (mat.data == nullptr || mat.empty()) {
         qCDebug(lcDorvik) << "loadAndResizeImage"
                           << "Failed to load the image.";

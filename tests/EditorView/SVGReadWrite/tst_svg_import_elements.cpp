@@ -348,6 +348,50 @@ private slots:
         QCOMPARE(doc.GetRootSVGElement()->getChildCount(), 1u);
     }
 
+    // A file read gives every shape a new id: a reference to a shape's id
+    // in the file names the shape's new id afterwards, however the
+    // reference is spelled (a character reference included).
+    void referencesFollowRenamedShapes_data()
+    {
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("attribute");
+        QTest::addColumn<QString>("expected");
+        const QString text =
+            QStringLiteral("<text font-family=\"DejaVu Sans\" font-size=\"20\"><textPath %1>Along</textPath></text>");
+        const QString box = QStringLiteral("<rect x=\"1\" y=\"1\" width=\"5\" height=\"5\" %1/>");
+        QTest::newRow("xlink:href") << text.arg("xlink:href=\"#guide\"") << "xlink:href"
+                                    << "#%1";
+        QTest::newRow("href") << text.arg("href=\"#guide\"") << "href"
+                              << "#%1";
+        QTest::newRow("url()") << box.arg("fill=\"url(#guide)\"") << "fill"
+                               << "url(#%1)";
+        QTest::newRow("url() by character references") << box.arg("fill=\"&#117;&#114;&#108;&#40;#guide)\"") << "fill"
+                                                       << "url(#%1)";
+    }
+    void referencesFollowRenamedShapes()
+    {
+        QFETCH(QString, reference);
+        QFETCH(QString, attribute);
+        QFETCH(QString, expected);
+        const QString page = QStringLiteral(
+                                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\">"
+                                 "<path id=\"guide\" d=\"M 20 190 L 180 190\" stroke=\"black\" fill=\"none\"/>")
+                             + reference + QStringLiteral("</svg>");
+        CSVGDocument doc;
+        QVERIFY(doc.LoadFromBuff(page.toStdWString(), QString()));
+        std::wstring guideId;
+        CSVGElement* referring = nullptr;
+        for (CSVGElement* e : doc.GetAllElements()) {
+            if (e->getAttribute(L"layer-id") == L"guide")
+                guideId = e->getAttributeId();
+            else if (!e->getAttribute(attribute.toStdWString()).empty())
+                referring = e;
+        }
+        QVERIFY(!guideId.empty() && guideId != L"guide");
+        QVERIFY(referring);
+        QCOMPARE(ws(referring->getAttribute(attribute.toStdWString())), expected.arg(ws(guideId)));
+    }
+
     // A file read moves every shape to the origin after importing it: the
     // rectangle attributes each shape keeps are those of where it ends up,
     // for loose paths, paths in groups and in a moved group, a copy of a

@@ -2,6 +2,7 @@
 
 #include "JxStartupPage.h"
 
+#include <QEasingCurve>
 #include <QGridLayout>
 #include <QLabel>
 #include <QScreen>
@@ -115,6 +116,50 @@ private slots:
         QCOMPARE(alphaAt(look.height() - 1), 0);
         QVERIFY(alphaAt(card.top() - 1) <= 2);
         QCOMPARE(qRed(look.pixel(x, card.bottom() + 1)), 0);
+    }
+
+    // The editor is prepared on the page's thread while the page shows, and
+    // holds the page's events up: the line keeps to its time since the show
+    // (sliding from 100 ms to 1600 ms after it), going on from where it
+    // would be by then instead of starting its slide late.
+    void slideKeepsToItsTimeSinceTheShow_data()
+    {
+        QTest::addColumn<int>("sinceShownMs");
+        QTest::addColumn<qreal>("firstProgress");
+        QTest::newRow("held up 1000 ms") << 1000 << QEasingCurve(QEasingCurve::OutQuad).valueForProgress(0.6);
+        QTest::newRow("held up past the slide") << 2000 << qreal(1);
+    }
+    void slideKeepsToItsTimeSinceTheShow()
+    {
+        QFETCH(int, sinceShownMs);
+        QFETCH(qreal, firstProgress);
+        JxStartupPage page;
+        page.setSinceShown([sinceShownMs] { return qint64(sinceShownMs); });
+        QLabel* checking = label(&page, "checking_label");
+        MoveRecorder moves;
+        checking->installEventFilter(&moves);
+        bool dotsAtTheFirstStep = false;
+        connect(page.dotTimer(), &QTimer::timeout, &page, [&] { dotsAtTheFirstStep = true; });
+        bool finished = false;
+        connect(&page, &JxStartupPage::finished, &page, [&] { finished = true; });
+        page.exec();
+
+        QVERIFY(testsupport::waitUntil([&] { return moves.positions.size() >= 3; }));
+        const QPoint resting = moves.positions.constFirst();
+        const int start = checking->parentWidget()->height();
+        QCOMPARE(moves.positions.at(1), QPoint(resting.x(), start));
+        const qreal expected = start + (resting.y() - start) * firstProgress;
+        QVERIFY2(qAbs(moves.positions.at(2).y() - expected) <= 1.0,
+                 qPrintable(QStringLiteral("%1 against %2").arg(moves.positions.at(2).y()).arg(expected)));
+        if (firstProgress >= 1) {
+            // Arrived at once: the dots run, and the pause still ends after
+            // the first of them.
+            QCOMPARE(checking->pos(), resting);
+            QVERIFY(page.dotTimer()->isActive());
+        }
+        QVERIFY(testsupport::waitUntil([&] { return finished; }));
+        QVERIFY(dotsAtTheFirstStep);
+        QCOMPARE(checking->pos(), resting);
     }
 
     void versionLineIgnoresTheApplicationVersion()

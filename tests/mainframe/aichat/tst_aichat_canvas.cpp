@@ -6,8 +6,6 @@
 #include <QQuickWidget>
 #include <QTemporaryDir>
 
-#include <opencv2/core.hpp>
-#include <opencv2/imgcodecs.hpp>
 
 using namespace aichattest;
 using testsupport::FakeResponse;

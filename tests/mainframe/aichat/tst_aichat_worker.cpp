@@ -4,16 +4,17 @@
 #include "AiImageProcess.h"
 
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <opencv2/core.hpp>
-#include <opencv2/imgcodecs.hpp>
 
 bool aichattest::writeGreyPng(const QString& path)
 {
-    const cv::Mat grey(20, 20, CV_8UC1, cv::Scalar(0));
-    return cv::imwrite(path.toStdString(), grey);
+    QImage grey(20, 20, QImage::Format_Grayscale8);
+    grey.fill(0);
+    return grey.save(path, "PNG");
 }
 
 using namespace aichattest;
