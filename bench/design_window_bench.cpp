@@ -14,6 +14,15 @@
 // for the listing and the colour page to complete).
 //
 //   design_window_bench [N ...]   (default: 1000)
+//
+// With DESIGN_WINDOW_BENCH_EVENTS set, each step also lists the events that
+// kept the GUI thread longest (wall and thread CPU time, the event's type
+// and receiver): whether a gap is one event or several in a row. Under
+// callgrind, DESIGN_WINDOW_BENCH_PROFILE=<step> (the start of a step's name,
+// e.g. "undo (") counts the instructions of that step alone:
+//
+//   DESIGN_WINDOW_BENCH_PROFILE="undo (" valgrind --tool=callgrind
+//       --collect-atstart=no build/bench/design_window_bench 1000   (one line)
 
 #include "bench_shapes.h"
 #include "bench_support.h"
@@ -34,6 +43,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define BENCH_TOGGLE_COLLECT() CALLGRIND_TOGGLE_COLLECT
+#else
+#define BENCH_TOGGLE_COLLECT() ((void)0)
+#endif
 
 namespace {
 
@@ -47,9 +64,71 @@ struct Step {
     double longestGapMs = 0;
 };
 
+// The application, timing the events it delivers from the event loop (or
+// from the bench itself) while asked to.
+class TimedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    struct Event {
+        double wallMs;
+        double cpuMs;
+        int type;
+        QString receiver;
+    };
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (!m_recording || m_depth > 0)
+            return QApplication::notify(receiver, event);
+        const int type = event->type();
+        QString name = QString::fromLatin1(receiver->metaObject()->className());
+        if (QObject* parent = receiver->parent())
+            name += QStringLiteral(" in ") + QString::fromLatin1(parent->metaObject()->className());
+        QElapsedTimer clock;
+        clock.start();
+        const double cpu = threadCpuMs();
+        ++m_depth;
+        const bool handled = QApplication::notify(receiver, event);
+        --m_depth;
+        const double wall = clock.nsecsElapsed() / 1e6;
+        if (wall >= 1.0)
+            m_events.push_back({wall, threadCpuMs() - cpu, type, name});
+        return handled;
+    }
+
+    void startRecording()
+    {
+        m_events.clear();
+        m_recording = qEnvironmentVariableIsSet("DESIGN_WINDOW_BENCH_EVENTS");
+    }
+    // Prints the longest events since startRecording.
+    void printLongest()
+    {
+        if (!m_recording)
+            return;
+        m_recording = false;
+        std::sort(m_events.begin(), m_events.end(), [](const Event& a, const Event& b) { return a.wallMs > b.wallMs; });
+        for (size_t i = 0; i < m_events.size() && i < 6; ++i)
+            std::printf("    event %8.2f ms wall %8.2f ms cpu  type %4d  %s\n", m_events[i].wallMs, m_events[i].cpuMs,
+                        m_events[i].type, qPrintable(m_events[i].receiver));
+    }
+
+private:
+    bool m_recording = false;
+    int m_depth = 0;
+    std::vector<Event> m_events;
+};
+
+TimedApplication* timedApp()
+{
+    return static_cast<TimedApplication*>(QCoreApplication::instance());
+}
+
 // Runs `act`, then the event loop until `done` and the pool is quiet.
 Step measure(const std::function<void()>& act, const std::function<bool()>& done)
 {
+    timedApp()->startRecording();
     GapMeter meter;
     QElapsedTimer clock;
     meter.start();
@@ -67,6 +146,25 @@ Step measure(const std::function<void()>& act, const std::function<bool()>& done
     return step;
 }
 
+// Whether callgrind is to count the step called `name`.
+bool profiled(const char* name)
+{
+    const QByteArray wanted = qgetenv("DESIGN_WINDOW_BENCH_PROFILE");
+    return !wanted.isEmpty() && QByteArray(name).startsWith(wanted);
+}
+
+// `name`'s step: `act`, then the event loop until `done`.
+Step step(const char* name, const std::function<void()>& act, const std::function<bool()>& done)
+{
+    const bool counted = profiled(name);
+    if (counted)
+        BENCH_TOGGLE_COLLECT();
+    const Step taken = measure(act, done);
+    if (counted)
+        BENCH_TOGGLE_COLLECT();
+    return taken;
+}
+
 void report(const char* name, int n, const Step& step, double completeGoal)
 {
     std::fflush(stdout);
@@ -75,6 +173,7 @@ void report(const char* name, int n, const Step& step, double completeGoal)
                 step.longestGapMs <= kGoalStallMs && (completeGoal <= 0 || step.completeMs <= completeGoal)
                     ? ""
                     : "ABOVE GOAL");
+    timedApp()->printLongest();
     std::fflush(stdout);
 }
 
@@ -91,7 +190,7 @@ JxPushButton* mergeEntry(LayerCtrlFrame* panel, const char* key)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     qInstallMessageHandler(bench::quiet);
     bench::useProgramStyle(app);
     const QList<int> counts = bench::sizesFromArguments({1000});
@@ -115,12 +214,17 @@ int main(int argc, char** argv)
         doc->ResettoAreaIfChange(doc->GetRootSVGElement());
         const auto idle = [&] { return !doc->isBusy() && !panel->isBuilding(); };
 
-        report("layer panel lists the design", n, measure([&] { doc->UpdatePropertyInfo(true); }, idle), kGoalListMs);
+        report("layer panel lists the design", n,
+               step(
+                   "layer panel lists the design", [&] { doc->UpdatePropertyInfo(true); }, idle),
+               kGoalListMs);
         // The canvas shows the design, as it does once a file is open.
         canvas->repaint();
         canvas->setFocus();
         report("select all (Ctrl+A)", n,
-               measure([&] { QTest::keyClick(canvas, Qt::Key_A, Qt::ControlModifier); }, idle), 0);
+               step(
+                   "select all (Ctrl+A)", [&] { QTest::keyClick(canvas, Qt::Key_A, Qt::ControlModifier); }, idle),
+               0);
         // The panel's merge button opens its menu; its unify entry.
         QTest::mouseClick(panel->toolButton(QStringLiteral("merge")), Qt::LeftButton);
         while (!panel->mergeMenu()->isVisible())
@@ -128,28 +232,37 @@ int main(int argc, char** argv)
         JxPushButton* unify = mergeEntry(panel, "unified");
         const int children = int(doc->GetRootSVGElement()->getChildCount());
         report("unify (merge menu)", n,
-               measure([&] { QTest::mouseClick(unify, Qt::LeftButton); },
-                       [&] { return idle() && int(doc->GetRootSVGElement()->getChildCount()) < children; }),
+               step(
+                   "unify (merge menu)", [&] { QTest::mouseClick(unify, Qt::LeftButton); },
+                   [&] { return idle() && int(doc->GetRootSVGElement()->getChildCount()) < children; }),
                0);
         const int merged = int(doc->GetRootSVGElement()->getChildCount());
         // The undo or redo keys on the canvas, until the design has `count`
-        // shapes again.
-        const auto keyStep = [&](QKeySequence::StandardKey keys, int count) {
-            return measure(
-                [&] {
-                    QApplication::setActiveWindow(&window);
-                    canvas->setFocus();
-                    QTest::keySequence(canvas, keys);
-                },
-                [&] { return idle() && int(doc->GetRootSVGElement()->getChildCount()) == count; });
+        // shapes again. The window is active and the canvas has the focus
+        // before the keys, as when the user presses them (the merge menu
+        // closing gave the activation back): the step counts the keys alone.
+        const auto keyStep = [&](const char* name, QKeySequence::StandardKey keys, int count) {
+            QApplication::setActiveWindow(&window);
+            canvas->setFocus();
+            while (QApplication::activeWindow() != &window)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::processEvents();
+            report(name, n,
+                   step(
+                       name, [&] { QTest::keySequence(canvas, keys); },
+                       [&] { return idle() && int(doc->GetRootSVGElement()->getChildCount()) == count; }),
+                   0);
         };
-        report("undo (Ctrl+Z)", n, keyStep(QKeySequence::Undo, children), 0);
-        report("redo", n, keyStep(QKeySequence::Redo, merged), 0);
-        report("undo again (Ctrl+Z)", n, keyStep(QKeySequence::Undo, children), 0);
+        keyStep("undo (Ctrl+Z)", QKeySequence::Undo, children);
+        keyStep("redo", QKeySequence::Redo, merged);
+        keyStep("undo again (Ctrl+Z)", QKeySequence::Undo, children);
         // The colour page, hidden until now, lists the design when its tab
         // is clicked.
         report("colour page shown (its tab)", n,
-               measure([&] { QTest::mouseClick(panel->form().colorSyncPb, Qt::LeftButton); }, idle), kGoalListMs);
+               step(
+                   "colour page shown (its tab)", [&] { QTest::mouseClick(panel->form().colorSyncPb, Qt::LeftButton); },
+                   idle),
+               kGoalListMs);
         std::fflush(stdout);
     }
     return 0;

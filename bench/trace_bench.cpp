@@ -13,17 +13,21 @@
 //     pixels (turdsize 0, alphamax 1.0);
 //   - the user's road in the design window: a picture file inserted into
 //     a document (CSVGDocument::InsertImage: its PNG decoded within 2,000
-//     pixels, traced, cropped and embedded again) for a star, a poster on a
-//     transparent ground, a line drawing of 4,000 pixels and a scan of
-//     2,400 x 1,600, against potrace on the bitmap of the decoded picture's
-//     opaque pixels, with the decoding alone beside it; fidelity here is the
-//     intersection over union of each outline with that bitmap.
+//     pixels, traced, and where the outline leaves part of it out cropped
+//     and embedded again) for a star, a poster on a transparent ground, a
+//     line drawing of 4,000 pixels and a scan of 2,400 x 1,600, against
+//     potrace on the bitmap of the decoded picture's opaque pixels, with the
+//     decoding alone beside it; fidelity here is the intersection over union
+//     of each outline with that bitmap.
 // For each it prints the medians of five runs (the program's call; the
 // potrace program's runs, process start included, summed over the layers),
-// the ratio per layer, and the agreement of each result with its bitmaps
-// (the share of pixels where the traced outline, filled, covers exactly the
-// bitmap's pixels), which should be alike for both, and the machine's load
-// before and after.
+// the two timed in turns after a first pair of runs that is not counted, so
+// that a change in the machine's load meets both alike; the program's time
+// per layer; the median of the runs' ratios (each run of the program against
+// the potrace run beside it); and the agreement of each result with its
+// bitmaps (the share of pixels where the traced outline, filled, covers
+// exactly the bitmap's pixels), which should be alike for both, and the
+// machine's load before and after.
 //
 //   trace_bench [--runs N] [--only NAME]
 //
@@ -67,17 +71,26 @@ namespace {
 
 int g_runs = 5;
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double msOf(const std::function<void()>& once)
+{
+    QElapsedTimer clock;
+    clock.start();
+    once();
+    return clock.nsecsElapsed() / 1e6;
+}
+
 double medianMs(const std::function<void()>& once)
 {
     std::vector<double> times;
-    for (int i = 0; i < g_runs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        once();
-        times.push_back(clock.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    for (int i = 0; i < g_runs; ++i)
+        times.push_back(msOf(once));
+    return median(times);
 }
 
 // A red, green, blue, alpha picture as the callers hand it.
@@ -296,29 +309,57 @@ struct PotraceRun {
     bool ok = true;
 };
 
-PotraceRun runPotrace(const QString& potrace, const QStringList& pbms, const QStringList& options)
+// The program's call and the potrace program's runs on the bitmaps (one
+// after another, process start included) timed in turns, a run of each and
+// then the next pair, after a first pair that is not counted: a change in
+// the machine's load meets both alike. The medians of each, and the median
+// of the pairs' ratios.
+struct Timing {
+    double ours = 0;
+    PotraceRun theirs;
+    double ratio = 0;
+};
+
+Timing timeAgainstPotrace(const std::function<void()>& ours, const QString& potrace, const QStringList& pbms,
+                          const QStringList& options)
 {
-    PotraceRun run;
-    run.ms = medianMs([&] {
-        run.outputs.clear();
+    Timing timing;
+    const auto potraceOnce = [&] {
+        timing.theirs.outputs.clear();
         for (const QString& pbm : pbms) {
             QProcess process;
             process.start(potrace, QStringList(options)
                                        << QStringLiteral("-s") << QStringLiteral("-o") << QStringLiteral("-") << pbm);
             if (!process.waitForFinished(120000) || process.exitCode() != 0)
-                run.ok = false;
-            run.outputs.push_back(process.readAllStandardOutput());
+                timing.theirs.ok = false;
+            timing.theirs.outputs.push_back(process.readAllStandardOutput());
         }
-    });
-    return run;
+    };
+    ours();
+    potraceOnce();
+    std::vector<double> ourTimes, theirTimes, ratios;
+    for (int i = 0; i < g_runs; ++i) {
+        ourTimes.push_back(msOf(ours));
+        theirTimes.push_back(msOf(potraceOnce));
+        ratios.push_back(theirTimes.back() > 0 ? ourTimes.back() / theirTimes.back() : 0.0);
+    }
+    timing.ours = median(ourTimes);
+    timing.theirs.ms = median(theirTimes);
+    timing.ratio = median(ratios);
+    return timing;
 }
 
-void report(const char* what, const QString& size, int layers, double ours, double theirs, double ourAgree,
-            double theirAgree)
+void report(const char* what, const QString& size, int layers, double ours, double theirs, double ratio,
+            double ourAgree, double theirAgree)
 {
     std::printf("%-22s %-15s %6d %12.2f %12.2f %12.2f %8.2f %10.4f %10.4f\n", what, qPrintable(size), layers, ours,
-                theirs, layers > 0 ? ours / layers : 0.0, theirs > 0 ? ours / theirs : 0.0, ourAgree, theirAgree);
+                theirs, layers > 0 ? ours / layers : 0.0, ratio, ourAgree, theirAgree);
 }
+
+const QStringList kLayerOptions = {QStringLiteral("-t"),  QStringLiteral("20"), QStringLiteral("-a"),
+                                   QStringLiteral("0.1"), QStringLiteral("-O"), QStringLiteral("1.0")};
+const QStringList kOutlineOptions = {QStringLiteral("-t"),  QStringLiteral("0"),  QStringLiteral("-a"),
+                                     QStringLiteral("1.0"), QStringLiteral("-O"), QStringLiteral("1.0")};
 
 }  // namespace
 
@@ -352,10 +393,6 @@ int main(int argc, char** argv)
         if (skipped(entry.first))
             continue;
         cv::Mat picture = toMat(entry.second);
-        const double ours = medianMs([&] {
-            cv::Mat work = picture.clone();
-            OCTTree::getSvg(work, 4, 1, 1, 1);
-        });
         // The layers of one run, traced by both.
         cv::setRNGSeed(7);
         cv::Mat work = picture.clone();
@@ -375,9 +412,13 @@ int main(int argc, char** argv)
             pbms << dir.filePath(QStringLiteral("layer%1.pbm").arg(i));
             writePbm(pbms.last(), bitmaps.back(), layers.width, layers.height);
         }
-        const PotraceRun theirs = runPotrace(potrace, pbms,
-                                             {QStringLiteral("-t"), QStringLiteral("20"), QStringLiteral("-a"),
-                                              QStringLiteral("0.1"), QStringLiteral("-O"), QStringLiteral("1.0")});
+        const Timing timing = timeAgainstPotrace(
+            [&] {
+                cv::Mat copy = picture.clone();
+                OCTTree::getSvg(copy, 4, 1, 1, 1);
+            },
+            potrace, pbms, kLayerOptions);
+        const PotraceRun& theirs = timing.theirs;
         double ourAgree = 0, theirAgree = 0;
         for (size_t i = 0; i < bitmaps.size(); ++i) {
             ourAgree += agreement(ownLayerSvg(document, int(i), layers.width, layers.height), bitmaps[i], layers.width,
@@ -388,7 +429,7 @@ int main(int argc, char** argv)
         ourAgree /= std::max(1, n);
         theirAgree /= std::max(1, n);
         good = good && theirs.ok && ourAgree >= theirAgree - 1e-3;
-        report("colour layers (4)", entry.first, n, ours, theirs.ms, ourAgree, theirAgree);
+        report("colour layers (4)", entry.first, n, timing.ours, theirs.ms, timing.ratio, ourAgree, theirAgree);
         std::fflush(stdout);
     }
 
@@ -399,36 +440,39 @@ int main(int argc, char** argv)
         cv::Mat picture = toMat(star);
         std::string document;
         const double tracing = medianMs([&] { document = OCTTree::getPrintThenCutSVG(picture)[0]; });
-        bool outlined = true;
-        const double ours = medianMs([&] {
-            CSVGDocument doc;
-            auto* element = static_cast<CSVGElementImage*>(doc.createElement(L"image"));
-            element->setImage(star);
-            element->querySVGLayer(std::wstring());
-            outlined = outlined && !element->getAttribute(L"d").empty();
-            delete element;
-        });
         std::vector<int> bits(size_t(side) * size_t(side));
         for (int y = 0; y < side; ++y)
             for (int x = 0; x < side; ++x)
                 bits[size_t(y) * size_t(side) + size_t(x)] = picture.at<cv::Vec4b>(y, x)[3] >= 128;
         const QString pbm = dir.filePath(QStringLiteral("star%1.pbm").arg(side));
         writePbm(pbm, bits, side, side);
-        const PotraceRun theirs = runPotrace(potrace, {pbm},
-                                             {QStringLiteral("-t"), QStringLiteral("0"), QStringLiteral("-a"),
-                                              QStringLiteral("1.0"), QStringLiteral("-O"), QStringLiteral("1.0")});
+        bool outlined = true;
+        const Timing timing = timeAgainstPotrace(
+            [&] {
+                CSVGDocument doc;
+                auto* element = static_cast<CSVGElementImage*>(doc.createElement(L"image"));
+                element->setImage(star);
+                element->querySVGLayer(std::wstring());
+                outlined = outlined && !element->getAttribute(L"d").empty();
+                delete element;
+            },
+            potrace, {pbm}, kOutlineOptions);
+        const PotraceRun& theirs = timing.theirs;
         const double ourAgree = agreement(ownLayerSvg(document, 0, side, side), bits, side, side);
         const double theirAgree = agreement(theirs.outputs.front(), bits, side, side);
         good = good && theirs.ok && outlined && ourAgree >= theirAgree - 1e-3;
-        report("picture outline", QStringLiteral("star %1").arg(side), 1, ours, theirs.ms, ourAgree, theirAgree);
-        report("  its tracing alone", QStringLiteral("star %1").arg(side), 1, tracing, theirs.ms, ourAgree, theirAgree);
+        report("picture outline", QStringLiteral("star %1").arg(side), 1, timing.ours, theirs.ms, timing.ratio,
+               ourAgree, theirAgree);
+        report("  its tracing alone", QStringLiteral("star %1").arg(side), 1, tracing, theirs.ms, tracing / theirs.ms,
+               ourAgree, theirAgree);
         std::fflush(stdout);
     }
     // The user's road in the design window: a picture file inserted (its
     // PNG decoded within 2,000 pixels, traced, cropped to its outline and
-    // embedded again), against potrace on the bitmap of the decoded
-    // picture's opaque pixels; fidelity as the intersection over union of
-    // each outline with that bitmap.
+    // embedded again where the outline leaves part of it out), against
+    // potrace on the bitmap of the decoded picture's opaque pixels;
+    // fidelity as the intersection over union of each outline with that
+    // bitmap.
     std::printf("\n%-22s %-15s %12s %12s %8s %10s %10s\n", "inserted picture", "picture", "ours ms", "potrace ms",
                 "ratio", "IoU ours", "potrace");
     const QList<QPair<QString, QImage>> pictures = {{QStringLiteral("star 1000"), starPicture(1000)},
@@ -439,13 +483,6 @@ int main(int argc, char** argv)
         if (skipped(entry.first))
             continue;
         const std::wstring data = QString::fromLatin1(pngBase64(entry.second)).toStdWString();
-        QPainterPath outline;
-        const double ours = medianMs([&] {
-            CSVGDocument doc;
-            doc.InsertImage(data);
-            auto* element = static_cast<CSVGElementImage*>(doc.GetRootSVGElement()->getChild(0));
-            outline = element->GetPainterPath();
-        });
         const double decoding = medianMs([&] { CSVGElementImage::LoadFromBase64(data); });
         const QImage decoded = CSVGElementImage::LoadFromBase64(data).convertToFormat(QImage::Format_ARGB32);
         const int width = decoded.width(), height = decoded.height();
@@ -457,9 +494,16 @@ int main(int argc, char** argv)
         }
         const QString pbm = dir.filePath(QStringLiteral("inserted.pbm"));
         writePbm(pbm, bits, width, height);
-        const PotraceRun theirs = runPotrace(potrace, {pbm},
-                                             {QStringLiteral("-t"), QStringLiteral("0"), QStringLiteral("-a"),
-                                              QStringLiteral("1.0"), QStringLiteral("-O"), QStringLiteral("1.0")});
+        QPainterPath outline;
+        const Timing timing = timeAgainstPotrace(
+            [&] {
+                CSVGDocument doc;
+                doc.InsertImage(data);
+                auto* element = static_cast<CSVGElementImage*>(doc.GetRootSVGElement()->getChild(0));
+                outline = element->GetPainterPath();
+            },
+            potrace, {pbm}, kOutlineOptions);
+        const PotraceRun& theirs = timing.theirs;
         QPainterPath filled = outline;
         filled.setFillRule(Qt::OddEvenFill);
         QString d;
@@ -483,8 +527,8 @@ int main(int argc, char** argv)
         const double ourIoU = overlap(ourSvg, bits, width, height);
         const double theirIoU = overlap(theirs.outputs.front(), bits, width, height);
         good = good && theirs.ok && ourIoU >= theirIoU - 0.01;
-        std::printf("%-22s %-15s %12.2f %12.2f %8.2f %10.4f %10.4f\n", "design window", qPrintable(entry.first), ours,
-                    theirs.ms, theirs.ms > 0 ? ours / theirs.ms : 0.0, ourIoU, theirIoU);
+        std::printf("%-22s %-15s %12.2f %12.2f %8.2f %10.4f %10.4f\n", "design window", qPrintable(entry.first),
+                    timing.ours, theirs.ms, timing.ratio, ourIoU, theirIoU);
         std::printf("%-22s %-15s %12.2f %12.2f %8.2f\n", "  its PNG decoding", qPrintable(entry.first), decoding,
                     theirs.ms, theirs.ms > 0 ? decoding / theirs.ms : 0.0);
         std::fflush(stdout);

@@ -80,20 +80,29 @@ void mergeLeafRule(const QList<CSVGElement*>& leaves, Availability& out)
         out.insert(QStringLiteral("merge"), false);
         return;
     }
+    // The kinds are on once a leaf allows them, and merging is off again at
+    // the first leaf that cannot be merged (the keys set once, not per leaf).
+    bool allowed = false;
+    bool refused = false;
     for (CSVGElement* leaf : leaves) {
         if (!leaf)
             continue;
         const unsigned short type = leaf->getNodeType();
         if (isMergeKind(leaf, MERGE_FLATTEN) || type == SVGNode::Image || type == SVGNode::Polyline
             || lineTypeOf(leaf) != 0) {
-            out.insert(QStringLiteral("merge"), false);
-            return;
+            refused = true;
+            break;
         }
+        allowed = true;
+    }
+    if (allowed) {
         setAll(out, {"merge", "weld", "unified", "sub", "intersect", "difference"}, true);
         out.insert(QStringLiteral("merge_undo"), false);
         out.insert(QStringLiteral("merge_undo_type"), -1);
         out.insert(QStringLiteral("merge_merge"), false);
     }
+    if (refused)
+        out.insert(QStringLiteral("merge"), false);
 }
 
 void flattenLeafRule(const QList<CSVGElement*>& leaves, Availability& out)
@@ -102,6 +111,7 @@ void flattenLeafRule(const QList<CSVGElement*>& leaves, Availability& out)
         setAll(out, {"flat", "unflat"}, false);
         return;
     }
+    bool allowed = false;
     for (CSVGElement* leaf : leaves) {
         if (!leaf)
             continue;
@@ -110,6 +120,9 @@ void flattenLeafRule(const QList<CSVGElement*>& leaves, Availability& out)
             setAll(out, {"flat", "unflat"}, false);
             return;
         }
+        allowed = true;
+    }
+    if (allowed) {
         out.insert(QStringLiteral("flat"), true);
         out.insert(QStringLiteral("unflat"), false);
     }

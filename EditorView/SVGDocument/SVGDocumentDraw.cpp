@@ -48,6 +48,19 @@ QPointF mapPoint(const CSVGMatrix& m, float x, float y)
     return QPointF(p.x, p.y);
 }
 
+// Whether `element` is in the tree below `root`: its parents lead there (a
+// search of the whole tree from the root for every shape of every cell
+// cost as much as the cell's picture).
+bool isBelow(const CSVGElement* element, const CSVGElement* root)
+{
+    if (!root)
+        return false;
+    for (const CSVGElement* p = element ? element->getParentNode() : nullptr; p; p = p->getParentNode())
+        if (p == root)
+            return true;
+    return false;
+}
+
 bool isHiddenHandle(int kind)
 {
     return FocusHandle::isRotationZone(kind);
@@ -60,7 +73,7 @@ std::vector<CSVGElementShape*> CSVGDocument::cellShapes(AreaManager* cell)
     std::vector<CSVGElementShape*> shapes;
     for (const auto& entry : shapesNear(cell)) {
         CSVGElementShape* shape = entry.second;
-        if (shape->getFloatAttribute(L"offset-preview") == 1.0f || (m_root && m_root->containsElement(shape)))
+        if (shape->getFloatAttribute(L"offset-preview") == 1.0f || isBelow(shape, m_root))
             shapes.push_back(shape);
     }
     std::stable_sort(shapes.begin(), shapes.end(),

@@ -43,23 +43,55 @@ QSize cappedSize(const QSize& size)
     return scaled;
 }
 
+// The value of each Latin-1 character as a base64 digit; -1 for any other.
+struct Base64Digits {
+    signed char value[256];
+    constexpr Base64Digits() : value()
+    {
+        for (int c = 0; c < 256; ++c)
+            value[c] = -1;
+        for (int i = 0; i < 26; ++i) {
+            value['A' + i] = static_cast<signed char>(i);
+            value['a' + i] = static_cast<signed char>(26 + i);
+        }
+        for (int i = 0; i < 10; ++i)
+            value['0' + i] = static_cast<signed char>(52 + i);
+        value[int('+')] = 62;
+        value[int('/')] = 63;
+    }
+};
+constexpr Base64Digits kBase64Digits;
+
 QByteArray base64Bytes(const std::wstring& text)
 {
-    // The text as Latin-1 bytes in one pass, its "&#10;" breaks left out
-    // (any other character is no base64 digit and is skipped as such).
-    QByteArray latin(static_cast<int>(text.size()), Qt::Uninitialized);
-    char* out = latin.data();
+    // The text's bytes in one pass, its "&#10;" breaks left out; any other
+    // character that is no base64 digit is skipped (as QByteArray::fromBase64
+    // does, padding included).
+    QByteArray bytes(static_cast<int>(text.size() / 4 * 3 + 3), Qt::Uninitialized);
+    char* out = bytes.data();
     int n = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const wchar_t c = text[i];
+    unsigned bits = 0;
+    int held = 0;
+    const wchar_t* const begin = text.data();
+    const std::size_t size = text.size();
+    for (std::size_t i = 0; i < size; ++i) {
+        const wchar_t c = begin[i];
         if (c == L'&' && text.compare(i, 5, L"&#10;") == 0) {
             i += 4;
             continue;
         }
-        out[n++] = c >= 0 && c < 256 ? char(c) : '?';
+        const int digit = c >= 0 && c < 256 ? kBase64Digits.value[c] : -1;
+        if (digit < 0)
+            continue;
+        bits = (bits << 6) | unsigned(digit);
+        held += 6;
+        if (held >= 8) {
+            held -= 8;
+            out[n++] = char(bits >> held);
+        }
     }
-    latin.truncate(n);
-    return QByteArray::fromBase64(latin);
+    bytes.truncate(n);
+    return bytes;
 }
 
 // Reads through the reader with the pixel budget and, when asked, the

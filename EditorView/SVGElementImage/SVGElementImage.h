@@ -86,7 +86,10 @@ public:
 
     // Traces the picture's opaque area into the outline, crops the picture
     // to it and shifts the total transform by the crop origin; started at
-    // most once per element from resetPath. The text is not used.
+    // most once per element from resetPath. The picture is the decoding of
+    // the element's source when it has one: a picture kept whole keeps a
+    // source that is a PNG data URL; any other is embedded again as PNG in
+    // "href". The text is not used.
     void querySVGLayer(const std::wstring& text);
     // The picture as an 8-bit, 4-channel matrix owning its pixels, in the
     // byte order of the 32-bit formats (blue, green, red, alpha); other

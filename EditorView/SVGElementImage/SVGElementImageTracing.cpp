@@ -92,17 +92,26 @@ void CSVGElementImage::querySVGLayer(const std::wstring&)
     const QRect crop(static_cast<int>(r.x()), static_cast<int>(r.y()), static_cast<int>(r.width()),
                      static_cast<int>(r.height()));
     // An outline over the whole picture keeps the picture itself.
-    const QImage cropped = crop.isEmpty() || crop == m_image.rect() ? m_image : m_image.copy(crop);
+    const bool whole = crop.isEmpty() || crop == m_image.rect();
+    const QImage cropped = whole ? m_image : m_image.copy(crop);
 
     setTotalQTransform(getTotalQTransform() * QTransform::fromTranslate(r.x(), r.y()));
 
-    // The cropped picture as an embedded PNG that the element (and the
-    // written document) can decode again; written in bands on the thread
-    // pool (a picture of millions of pixels took Qt's writer several times
-    // as long as its tracing).
-    const QByteArray png = Jxen::encodePng(cropped);
-    setAttribute(L"href",
-                 (QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64())).toStdWString(), true);
+    // The picture traced here is the decoding of the element's source when
+    // it has one: kept whole, a source that is a PNG data URL already keeps
+    // its bytes, which decode to the same pixels. Cropped, or from any other
+    // source (none, another format, a label of another form), it is embedded
+    // as a PNG that the element (and the written document) can decode again;
+    // written in bands on the thread pool (a picture of millions of pixels
+    // took Qt's writer several times as long as its tracing).
+    // "iVBORw0KGgo" is the PNG signature in base64.
+    static const std::wstring kPngData = L"data:image/png;base64,iVBORw0KGgo";
+    if (!whole || m_source.compare(0, kPngData.size(), kPngData) != 0) {
+        const QByteArray png = Jxen::encodePng(cropped);
+        setAttribute(L"href",
+                     (QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64())).toStdWString(),
+                     true);
+    }
 
     const int width = cropped.width();
     const int height = cropped.height();

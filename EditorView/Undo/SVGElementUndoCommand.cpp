@@ -10,6 +10,7 @@
 
 #include <QDebug>
 #include <QHash>
+#include <QSet>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -676,6 +677,11 @@ void UndoCommandWrap::redo()
         else
             m_parent->addChild(m_container, true, true);
     }
+    // The elements leave each parent in one pass (one at a time, each
+    // removal searched the parent's children again), then go into the
+    // container in their order.
+    QHash<CSVGElement*, QSet<CSVGElement*>> leaving;
+    QVector<CSVGElement*> parents;
     for (int i = 0; i < m_elements.size(); ++i) {
         CSVGElement* e = m_elements[i];
         CSVGElement* p = m_parents[i];
@@ -683,16 +689,32 @@ void UndoCommandWrap::redo()
             continue;
         if (m_document)
             m_document->RemoveFromSelect(e);
-        p->removeChildOnly(e);
+        auto found = leaving.find(p);
+        if (found == leaving.end()) {
+            found = leaving.insert(p, {});
+            parents.append(p);
+        }
+        found.value().insert(e);
+    }
+    for (CSVGElement* p : qAsConst(parents)) {
+        const QSet<CSVGElement*>& set = leaving[p];
+        p->removeChildrenOnly([&set](CSVGElement* child) { return set.contains(child); });
+    }
+    for (int i = 0; i < m_elements.size(); ++i) {
+        CSVGElement* e = m_elements[i];
+        if (!e || !m_parents[i])
+            continue;
         if (m_wrapKind == Distort)
             e->resetChildDistortPath();
         m_container->appendChild(e, false);
         if (m_wrapKind == Merge && m_document)
             if (CSVGElementShape* shape = asShape(e))
                 m_document->ReMoveElementFromArea(shape);
-        if (m_document)
-            m_document->updateParentElementRect(p, true, nullptr);
     }
+    // Each parent's bounds once, from the children it kept.
+    if (m_document)
+        for (CSVGElement* p : qAsConst(parents))
+            m_document->updateParentElementRect(p, true, nullptr);
     CSVGElementShape* containerShape = asShape(m_container);
     if (m_document) {
         if (m_wrapKind == Distort) {
@@ -720,13 +742,16 @@ void UndoCommandWrap::undo()
 {
     if (!m_container)
         return;
+    // The elements leave the container in one pass (one at a time, each
+    // removal searched its children again).
+    const QSet<CSVGElement*> wrapped(m_elements.cbegin(), m_elements.cend());
+    m_container->removeChildrenOnly([&wrapped](CSVGElement* child) { return wrapped.contains(child); });
     QVector<CSVGElement*> restored;
     PutBackBatch batch;
     for (int i = m_elements.size() - 1; i >= 0; --i) {
         CSVGElement* e = m_elements[i];
         if (!e)
             continue;
-        m_container->removeChildOnly(e);
         CSVGElement* p = m_parents[i];
         if (!p)
             continue;

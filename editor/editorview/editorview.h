@@ -331,6 +331,10 @@ private:
     // Repaint when the document asks, the window's tool-bar hook, the
     // document's property report.
     void refresh();
+    // After an undo or redo: the canvas is drawn first and the property
+    // report (which reads the whole selection) follows in a later turn of
+    // the event loop, once however many steps were taken meanwhile.
+    void refreshAfterStep();
     void setCanvasBack(bool on, const QColor* color, bool repaint);
     // The converted position of a mouse event: global position rounded,
     // mapped into the view.
@@ -362,6 +366,7 @@ private:
     int m_caretTimerId = -1;
     int m_dropTimerId = -1;
     QDateTime m_lastInputTime;
+    bool m_stepReportQueued = false;
     QPoint m_lastPressPos;
     bool m_bSpaceHeld = false;
     QList<QShortcut*> m_shortcuts;

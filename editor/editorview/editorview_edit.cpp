@@ -14,6 +14,7 @@
 #include <QColorDialog>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -83,7 +84,7 @@ void EditorView::OnUndo()
     if (!m_pDoc)
         return;
     m_pDoc->Undo();
-    refresh();
+    refreshAfterStep();
 }
 
 void EditorView::OnRedo()
@@ -92,7 +93,22 @@ void EditorView::OnRedo()
     if (!m_pDoc)
         return;
     m_pDoc->Redo();
-    refresh();
+    refreshAfterStep();
+}
+
+void EditorView::refreshAfterStep()
+{
+    repaintIfNeeded();
+    if (m_stepReportQueued)
+        return;
+    m_stepReportQueued = true;
+    // On a timer rather than a posted call, which would join the paint's
+    // posted events in one stretch of the event loop.
+    QTimer::singleShot(1, this, [this] {
+        m_stepReportQueued = false;
+        if (m_pDoc)
+            m_pDoc->UpdatePropertyInfo(false);
+    });
 }
 
 void EditorView::OnDel()

@@ -357,6 +357,9 @@ void LayerCtrlFrame::initLayerWin()
     m_layerArea->setWidget(layerFrame);
     m_ui->vlay_layer->addWidget(m_layerArea);
     settleOnScrolling(m_layerArea, this);
+    // The rows take the view's width whenever it changes: the panel
+    // resized, or a vertical scroll bar shown or hidden.
+    m_layerArea->viewport()->installEventFilter(this);
 
     connect(m_layerArea->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &LayerCtrlFrame::slot_updateItemOptPos);
@@ -391,6 +394,7 @@ void LayerCtrlFrame::initColorWin()
     m_colorArea->setWidget(colorFrame);
     m_ui->vlay_color->addWidget(m_colorArea);
     settleOnScrolling(m_colorArea, this);
+    m_colorArea->viewport()->installEventFilter(this);
 }
 
 void LayerCtrlFrame::initLayerCtrlFrameNewHand()

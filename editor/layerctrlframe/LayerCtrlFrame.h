@@ -249,7 +249,10 @@ public:
     QTimer* scrollTimer() const { return m_scrollTimer; }
     int scrollDirection() const { return m_scrollDirection; }
     int rowWidth() const { return m_rowWidth; }
+    // The width of a top-level row on the layer page, of every row on the
+    // colour page: the room their page's view gives them.
     int baseRowWidth() const { return m_baseRowWidth; }
+    int colourRowWidth() const { return m_colourRowWidth; }
     ItemWarnFrame* warnFrame() const { return m_warnFrame; }
     Dll_Dialog* warnDialog() const { return m_warnDialog; }
     // Rows in page order (layout order) of a page (0 layers, 1 colours).
@@ -299,7 +302,6 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -326,7 +328,6 @@ private:
     void wireLayerRow(LayerCtrlFrameItem* row, bool withVisibility);
     void wireColourRow(LayerCtrlFrameItem* row);
     void addColourLeaves(const STRUCT_ELEMENT_DATA& record);
-    int scrollBarWidth() const;
     void closeWarn();
     void markPage(int type, LayerCtrlFrameItem* marked, const QColor& colour);
     void autoScroll(QScrollArea* area);
@@ -462,6 +463,7 @@ private:
     Dll_Dialog* m_warnDialog = nullptr;
     int m_baseRowWidth = kBaseRowWidth;
     int m_rowWidth = kBaseRowWidth;
+    int m_colourRowWidth = kBaseRowWidth;
     QHash<QString, bool> m_openStates;
     std::unique_ptr<LayerPagePlan> m_layerPlan;
     std::unique_ptr<LayerPagePlan> m_colourPlan;

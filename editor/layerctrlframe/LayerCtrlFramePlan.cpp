@@ -261,8 +261,7 @@ void LayerCtrlFrame::setUpLayerRow(LayerPagePlan& plan, int index)
     // A rebuild gives every row its final width afterwards; an addition
     // widens the rows as they come.
     if (!planned.rebuild) {
-        m_rowWidth = qMax(m_rowWidth,
-                          qMax(level * LayerCtrlFrameItem::kIndentStep + m_baseRowWidth, width() - scrollBarWidth()));
+        m_rowWidth = qMax(m_rowWidth, level * LayerCtrlFrameItem::kIndentStep + m_baseRowWidth);
         row->setFixedWidth(m_rowWidth);
     }
     if (planned.kind == PlannedRow::Element) {
@@ -311,7 +310,7 @@ void LayerCtrlFrame::setUpColourRow(LayerPagePlan& plan, int index)
     LayerCtrlFrameItem* row = planned.row;
     // A rebuild gives every row its final width afterwards.
     if (!planned.rebuild)
-        row->setFixedWidth(width() - 20);
+        row->setFixedWidth(m_colourRowWidth);
     if (planned.kind == PlannedRow::Header) {
         if (planned.reused)
             row->resetForReuse();
@@ -539,7 +538,7 @@ void LayerCtrlFrame::finishPlaced(LayerPagePlan& plan, const QList<int>& placed)
         const PlannedRow& planned = plan.rows.at(index);
         planned.row->resetLayerItem();
         if (planned.rebuild)
-            planned.row->setFixedWidth(m_baseRowWidth);
+            planned.row->setFixedWidth(m_colourRowWidth);
     }
 }
 

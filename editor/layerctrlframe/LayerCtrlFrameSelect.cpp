@@ -28,6 +28,21 @@ void appendOnce(QList<LayerCtrlFrameItem*>& list, LayerCtrlFrameItem* row)
         list.append(row);
 }
 
+// The width a page's rows have without scrolling sideways: its scroll
+// area's view (without its vertical scroll bar) less the page's frame and
+// its layout's margins.
+int rowRoom(const QScrollArea* area)
+{
+    const QWidget* page = area->widget();
+    int room = area->viewport()->width();
+    if (page) {
+        room -= page->width() - page->contentsRect().width();
+        if (const QLayout* layout = page->layout())
+            room -= layout->contentsMargins().left() + layout->contentsMargins().right();
+    }
+    return qMax(0, room);
+}
+
 }  // namespace
 
 // ---- Selection from the canvas --------------------------------------------------------------
@@ -336,6 +351,26 @@ void LayerCtrlFrame::slot_scrollBarValueChange(bool change)
 
 bool LayerCtrlFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    // A view resized (with the panel, or by its vertical scroll bar shown
+    // or hidden): the rows keep their reach beyond the page's width.
+    if (event->type() == QEvent::Resize && watched == m_layerArea->viewport()) {
+        const int room = rowRoom(m_layerArea);
+        if (room != m_baseRowWidth) {
+            m_rowWidth += room - m_baseRowWidth;
+            m_baseRowWidth = room;
+            const QScrollBar* sideways = m_layerArea->horizontalScrollBar();
+            const int offset = sideways->isVisible() ? sideways->value() : 0;
+            for (LayerCtrlFrameItem* row : qAsConst(m_layerItems)) {
+                row->setFixedWidth(m_rowWidth);
+                row->updateItemOptPos(offset);
+            }
+        }
+    } else if (event->type() == QEvent::Resize && watched == m_colorArea->viewport()) {
+        m_colourRowWidth = rowRoom(m_colorArea);
+        for (const QList<LayerCtrlFrameItem*>& group : qAsConst(m_colorItems))
+            for (LayerCtrlFrameItem* row : group)
+                row->setFixedWidth(m_colourRowWidth);
+    }
     // Rows of the colour page pass their own keys on as words already.
     if (watched == this && event->type() == QEvent::KeyPress) {
         OnKeyEvent(static_cast<QKeyEvent*>(event));
@@ -403,19 +438,9 @@ void LayerCtrlFrame::OnKeyEvent(QKeyEvent* event)
 
 // ---- Show, resize, mouse --------------------------------------------------------------------
 
-void LayerCtrlFrame::showEvent(QShowEvent* event)
-{
-    const QScrollBar* bar = m_colorArea->verticalScrollBar();
-    const int width = m_colorArea->width() - (bar->isVisible() ? bar->width() : 0);
-    for (const QList<LayerCtrlFrameItem*>& group : m_colorItems)
-        for (LayerCtrlFrameItem* row : group)
-            row->setFixedWidth(width);
-    QFrame::showEvent(event);
-}
-
 void LayerCtrlFrame::resizeEvent(QResizeEvent* event)
 {
-    m_baseRowWidth = m_layerArea->horizontalScrollBar()->isVisible() ? width() - 10 : width();
+    // The views took their new sizes first (see eventFilter).
     resetLayerItemWidth();
     if (m_warnDialog) {
         int y = m_warnDialog->y();

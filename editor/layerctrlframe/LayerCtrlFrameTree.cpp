@@ -89,12 +89,6 @@ LayerCtrlFrameItem* LayerCtrlFrame::rowAt(Jxen::JxFlowLayout* layout, int index)
     return item ? qobject_cast<LayerCtrlFrameItem*>(item->widget()) : nullptr;
 }
 
-int LayerCtrlFrame::scrollBarWidth() const
-{
-    const QScrollBar* bar = m_layerArea->verticalScrollBar();
-    return bar->isVisible() ? bar->width() : 0;
-}
-
 // ---- Wiring ---------------------------------------------------------------------------------
 
 void LayerCtrlFrame::wireColourRow(LayerCtrlFrameItem* row)
@@ -522,7 +516,7 @@ void LayerCtrlFrame::resetLayerItemWidth()
         row->setFixedWidth(m_rowWidth);
     for (const QList<LayerCtrlFrameItem*>& group : qAsConst(m_colorItems))
         for (LayerCtrlFrameItem* row : group)
-            row->setFixedWidth(m_baseRowWidth);
+            row->setFixedWidth(m_colourRowWidth);
     const QScrollBar* sideways = m_layerArea->horizontalScrollBar();
     const int offset = sideways->isVisible() ? sideways->value() : 0;
     for (LayerCtrlFrameItem* row : qAsConst(m_layerItems))

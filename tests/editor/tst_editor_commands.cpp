@@ -81,6 +81,35 @@ private slots:
         QCOMPARE(v.children(), 2);
     }
 
+    // Undo and redo tell the tool bar what the selection allows once the
+    // canvas is drawn: the report comes after each step and tells the state
+    // the step left.
+    void undoAndRedoReportTheToolBar()
+    {
+        View v;
+        v.twoSelected();
+        v.view.OnGroup();
+        QSignalSpy reports(&v.doc(), &CSVGDocument::sig_toolBarChange);
+        const auto report = [&reports](const char* key) {
+            return reports.last().at(0).value<QHash<QString, QVariant>>().value(QLatin1String(key)).toBool();
+        };
+        v.view.OnUndo();
+        QCOMPARE(v.children(), 2);
+        QVERIFY(reports.count() > 0 || reports.wait());
+        QVERIFY(report("group"));
+        QVERIFY(!report("ungroup"));
+        QVERIFY(report("redo"));
+
+        reports.clear();
+        v.view.OnRedo();
+        QCOMPARE(v.children(), 1);
+        QVERIFY(reports.count() > 0 || reports.wait());
+        QVERIFY(!report("group"));
+        QVERIFY(report("ungroup"));
+        QVERIFY(!report("redo"));
+        QVERIFY(report("undo"));
+    }
+
     void layerOrderAndTurns()
     {
         View v;

@@ -410,6 +410,32 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window->mainPageView()->width() >= pageWidth - 1, 20000);
     }
 
+    // AI Creation left open beside the canvas, then the Home tab: the home
+    // page shows its whole top bar (the machine and the account), not the
+    // canvas's narrow strip; back on the canvas the strip is there again.
+    void homePageKeepsItsTopBarWhileAiCreationWaits()
+    {
+        JxMainWindow* window = app().window();
+        const char* topBarShown =
+            "(function () { var bar = document.querySelector('.topbar'); var r = bar.getBoundingClientRect();"
+            " return String(r.height > 0 && document.getElementById('connectBtn').offsetWidth > 0"
+            " && document.getElementById('loginBtn').offsetWidth > 0); })()";
+        QVERIFY(app().clickMainPage("#canvasAiBtn"));
+        QTRY_VERIFY_WITH_TIMEOUT(window->aiChatWidget() && window->aiChatWidget()->isVisible(), 30000);
+        QVERIFY(app().waitMainPage(topBarShown, "false"));
+        QVERIFY(clickTab(window->tabButton(BAR_HOME_TAB)));
+        QVERIFY(testsupport::waitUntil(homePageShown, 30000));
+        QVERIFY(app().waitMainPage(topBarShown, "true"));
+        QVERIFY(app().waitMainPage("String(document.getElementById('newCanvasBtn').offsetWidth > 0)", "true"));
+        QVERIFY(clickTab(canvasTab()));
+        QVERIFY(testsupport::waitUntil(canvasPageShown, 30000));
+        QTRY_VERIFY_WITH_TIMEOUT(window->aiChatWidget()->isVisible(), 20000);
+        QVERIFY(app().waitMainPage("String(document.getElementById('aiCloseBtn').offsetWidth > 0)", "true"));
+        QVERIFY(app().clickMainPage("#aiCloseBtn"));
+        QTRY_VERIFY_WITH_TIMEOUT(!window->aiChatWidget()->isVisible(), 20000);
+        QVERIFY(app().waitMainPage(topBarShown, "true"));
+    }
+
     // Selecting is no change; adding a shape is, and undoing it leaves the
     // design as it was saved.
     void onlyAChangeMarksTheDesignUnsaved()

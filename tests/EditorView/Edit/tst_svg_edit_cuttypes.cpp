@@ -97,6 +97,16 @@ QRectF opaqueBox(const QImage& picture)
     return box;
 }
 
+// The first picture element of the document; null when it has none.
+CSVGElementImage* firstPicture(CSVGDocument& doc)
+{
+    std::vector<CSVGElement*> all;
+    doc.GetRootSVGElement()->GetAllElementFlat(all, true);
+    const auto found =
+        std::find_if(all.begin(), all.end(), [](CSVGElement* e) { return e && e->getNodeType() == SVGNode::Image; });
+    return found == all.end() ? nullptr : static_cast<CSVGElementImage*>(*found);
+}
+
 QString attr(CSVGElement* e, const wchar_t* name)
 {
     return qs(e->getAttribute(name));
@@ -194,15 +204,72 @@ private slots:
         // Saved and opened again, the outline still lies on the picture.
         CSVGDocument reopened;
         QVERIFY(reopened.LoadFromBuff(d.doc.ToFileXml(), QString()));
-        std::vector<CSVGElement*> all;
-        reopened.GetRootSVGElement()->GetAllElementFlat(all, true);
-        auto found = std::find_if(all.begin(), all.end(),
-                                  [](CSVGElement* e) { return e && e->getNodeType() == SVGNode::Image; });
-        QVERIFY(found != all.end());
-        auto* image = static_cast<CSVGElementImage*>(*found);
+        CSVGElementImage* image = firstPicture(reopened);
+        QVERIFY(image);
         image->resetPath();
         const double again = overlap(image->GetPainterPath(), image->getImage(), image->getTotalQTransform());
         QVERIFY2(again >= 0.98, qPrintable(QStringLiteral("reopened, outline against the picture: %1").arg(again)));
+    }
+
+    // A picture opaque throughout is its own outline: it is not cropped and
+    // keeps the bytes it was inserted with (one copy in the written file),
+    // which give the same picture when the file is opened again, also when
+    // it was decoded within the 2,000-pixel cap.
+    void insertedPictureTracedWholeKeepsItsBytes_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("300 x 200") << QSize(300, 200) << QSize(300, 200);
+        QTest::newRow("2400 x 1600, over the cap") << QSize(2400, 1600) << QSize(2000, 1333);
+    }
+
+    void insertedPictureTracedWholeKeepsItsBytes()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QSize, shown);
+        QImage scan(size, QImage::Format_RGB32);
+        scan.fill(QColor(250, 250, 246));
+        {
+            QPainter painter(&scan);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(QColor(32, 32, 40), 3));
+            for (int i = 0; i < 12; ++i)
+                painter.drawLine(QPointF(size.width() * 0.1, size.height() * (0.1 + 0.07 * i)),
+                                 QPointF(size.width() * 0.9, size.height() * (0.12 + 0.07 * i)));
+        }
+        const std::wstring data = pngBase64Of(scan);
+        CanvasDoc d;
+        d.doc.InsertImage(data);
+        auto* inserted = static_cast<CSVGElementImage*>(d.root()->getChild(0));
+        inserted->resetPath();
+        QCOMPARE(attr(inserted, L"xlink:href"), QStringLiteral("data:image/png;base64,") + qs(data));
+        QVERIFY(inserted->getAttribute(L"href").empty());
+        QCOMPARE(attr(inserted, L"width"), QString::number(shown.width()));
+        QCOMPARE(attr(inserted, L"height"), QString::number(shown.height()));
+        const QImage picture = inserted->getImage();
+        QCOMPARE(picture.size(), shown);
+        QCOMPARE(picture, CSVGElementImage::LoadFromBase64(data));
+        QCOMPARE(inserted->GetPainterPath().boundingRect(), QRectF(QPointF(0, 0), QSizeF(shown)));
+
+        const std::wstring file = d.doc.ToFileXml();
+        const size_t at = file.find(data);
+        QVERIFY(at != std::wstring::npos);
+        QCOMPARE(file.find(data, at + data.size()), std::wstring::npos);
+        CSVGDocument reopened;
+        QVERIFY(reopened.LoadFromBuff(file, QString()));
+        CSVGElementImage* image = firstPicture(reopened);
+        QVERIFY(image);
+        image->resetPath();
+        QCOMPARE(image->getImage(), picture);
+        const QRectF outline = image->getTotalQTransform().inverted().map(image->GetPainterPath()).boundingRect();
+        QVERIFY2(std::abs(outline.left()) < 0.01 && std::abs(outline.top()) < 0.01
+                     && std::abs(outline.width() - shown.width()) < 0.01
+                     && std::abs(outline.height() - shown.height()) < 0.01,
+                 qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                .arg(outline.left())
+                                .arg(outline.top())
+                                .arg(outline.width())
+                                .arg(outline.height())));
     }
 
     // A file (or dropped markup) that shows the picture in a box of its own
@@ -229,12 +296,8 @@ private slots:
                                  .arg(QString::fromStdWString(pngBase64Of(drawing)));
         CSVGDocument doc;
         QVERIFY(doc.LoadFromBuff(file.toStdWString(), QString()));
-        std::vector<CSVGElement*> all;
-        doc.GetRootSVGElement()->GetAllElementFlat(all, true);
-        const auto found = std::find_if(all.begin(), all.end(),
-                                        [](CSVGElement* e) { return e && e->getNodeType() == SVGNode::Image; });
-        QVERIFY(found != all.end());
-        auto* image = static_cast<CSVGElementImage*>(*found);
+        CSVGElementImage* image = firstPicture(doc);
+        QVERIFY(image);
         const double onPicture = overlap(image->GetPainterPath(), image->getImage(), image->getTotalQTransform());
         QVERIFY2(onPicture >= 0.98, qPrintable(QStringLiteral("outline against the picture: %1").arg(onPicture)));
 

@@ -467,6 +467,48 @@ private slots:
         QCOMPARE(recoloured.pixelColor(90, 90), QColor(0, 0, 255));
     }
 
+    // A cell shows the shapes filed in it that are in the tree, deep in
+    // groups too, and none that left the tree, alone or inside a group
+    // that left it, though still filed.
+    void cellsShowOnlyShapesInTheTree()
+    {
+        CSVGDocument doc;
+        doc.Resize(400, 300);
+        CSVGElement* root = doc.GetRootSVGElement();
+        TestRect* top = filled(doc, 10, 10, 40, 40, L"top", L"#FF0000");
+        root->addChild(top, true, false);
+        CSVGElement* outer = doc.createElement(L"g");
+        CSVGElement* inner = doc.createElement(L"g");
+        root->addChild(outer, true, false);
+        outer->addChild(inner, true, false);
+        TestRect* nested = filled(doc, 70, 10, 40, 40, L"nested", L"#00FF00");
+        inner->addChild(nested, true, false);
+        TestRect* loose = filled(doc, 130, 10, 40, 40, L"loose", L"#0000FF");
+        root->addChild(loose, true, false);
+        CSVGElement* leaving = doc.createElement(L"g");
+        root->addChild(leaving, true, false);
+        TestRect* inLeaving = filled(doc, 190, 10, 40, 40, L"inLeaving", L"#0000FF");
+        leaving->addChild(inLeaving, true, false);
+        // Filed one by one (not the groups), then two leave the tree.
+        for (TestRect* r : {top, nested, loose, inLeaving})
+            doc.AddElementToArea(r);
+        doc.ReSetAllElementIndex();
+        root->removeChildOnly(loose);
+        root->removeChildOnly(leaving);
+        const std::unique_ptr<CSVGElement> looseOwner(loose), leavingOwner(leaving);
+
+        QImage canvas = blank(400, 300);
+        {
+            QPainter painter(&canvas);
+            doc.Draw(&painter);
+        }
+        // The centres of the squares (the canvas lies 20 pixels in).
+        QCOMPARE(canvas.pixelColor(50, 50), QColor(255, 0, 0));
+        QCOMPARE(canvas.pixelColor(110, 50), QColor(0, 255, 0));
+        for (int x : {170, 230})
+            QVERIFY2(canvas.pixelColor(x, 50) != QColor(0, 0, 255), qPrintable(QString::number(x)));
+    }
+
     void largeCellsAreNotCached()
     {
         CSVGDocument doc;

@@ -151,6 +151,41 @@ private slots:
         QVERIFY(CSVGElementImage::LoadFromBase64(L"").isNull());
     }
 
+    // Source texts as files and editors break them decode as the clean
+    // text: breaks, spaces and characters that are no base64 digit
+    // (outside Latin-1 too, whose low byte may look like one) are skipped.
+    void brokenSourceTextsDecodeAlike_data()
+    {
+        QTest::addColumn<QString>("gap");
+        QTest::addColumn<int>("every");
+        QTest::newRow("line feeds") << QStringLiteral("\n") << 76;
+        QTest::newRow("CR LF") << QStringLiteral("\r\n") << 64;
+        QTest::newRow("entities") << QStringLiteral("&#10;") << 40;
+        QTest::newRow("spaces and tabs") << QStringLiteral(" \t ") << 7;
+        QTest::newRow("outside Latin-1") << QString(QChar(0x0141)) + QChar(0x2B2F) << 33;
+        QTest::newRow("Latin-1 letters") << QStringLiteral("\u00e9\u00c1") << 19;
+    }
+    void brokenSourceTextsDecodeAlike()
+    {
+        QFETCH(QString, gap);
+        QFETCH(int, every);
+        QImage picture(70, 45, QImage::Format_ARGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgba(x * 3, y * 5, (x * y) % 256, 40 + (x + y) % 200));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        const QString clean = QString::fromLatin1(bytes.toBase64());
+        QString broken;
+        for (int at = 0; at < clean.size(); at += every)
+            broken += clean.mid(at, every) + gap;
+        const QImage read = CSVGElementImage::LoadFromBase64(broken.toStdWString());
+        QCOMPARE(read.convertToFormat(QImage::Format_ARGB32), picture);
+        QCOMPARE(read, CSVGElementImage::LoadFromBase64(clean.toStdWString()));
+    }
+
     void oversizedPicturesAreRefused()
     {
         // 20000 x 20000 declared: refused from the header, before reading.

@@ -18,7 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 
 #include <functional>
@@ -116,6 +118,54 @@ private slots:
         QTRY_COMPARE(pageIds(*w.panel, 0), (QStringList{"c", "b", "a"}));
         QCOMPARE(pageIds(*w.panel, 1), (QStringList{"#FF0000", "c", "a", "#00FF00", "b"}));
         QVERIFY(w.panel->isVisible());
+    }
+
+    // Rows of top-level shapes fit the layer page across: the page scrolls
+    // sideways only for rows indented deeper than it is wide. Sizes: the
+    // design window in a restored window of the desktop's default and of
+    // 1,440 x 900, and in a maximised one; rows that fill the page
+    // upright as well (its vertical scroll bar takes its width from them).
+    void topLevelRowsFitThePageAcross_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("shapes");
+        QTest::newRow("restored, default size") << QSize(937, 583) << 3;
+        QTest::newRow("restored, 1440 x 900") << QSize(1440, 858) << 3;
+        QTest::newRow("maximised") << QSize(1920, 1038) << 3;
+        QTest::newRow("restored, page full") << QSize(937, 583) << 30;
+        QTest::newRow("maximised, page full") << QSize(1920, 1038) << 30;
+    }
+
+    void topLevelRowsFitThePageAcross()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, shapes);
+        const ProgramStyle style(true);
+        QVERIFY(style.applied());
+        Window w;
+        w.window.resize(size);
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        for (int i = 0; i < shapes; ++i)
+            editorfx::addShape(*w.doc, L"rect", QRectF(10 + 12 * i, 10, 20, 20),
+                               QStringLiteral("s%1").arg(i).toStdWString());
+        w.doc->UpdatePropertyInfo(true);
+        QTRY_VERIFY(!w.doc->isBusy() && !w.panel->isBuilding() && pageIds(*w.panel, 0).size() == shapes);
+        QCoreApplication::processEvents();
+        QScrollArea* area = w.panel->layerArea();
+        QCOMPARE(area->verticalScrollBar()->maximum() > 0, shapes > 3);
+        QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
+        // Each row reaches the page's right edge, on the colour page too
+        // (which never scrolls sideways: a wider row would be cut).
+        for (int index : {0, 1}) {
+            w.panel->form().stackedWidget->setCurrentIndex(index);
+            QScrollArea* shown = index == 0 ? area : w.panel->colorArea();
+            QTRY_VERIFY(!w.panel->isBuilding() && w.panel->pageRows(index).size() >= shapes);
+            const QWidget* page = shown->widget();
+            QTRY_COMPARE(page->width(), shown->viewport()->width());
+            for (LayerCtrlFrameItem* row : w.panel->pageRows(index))
+                QCOMPARE(row->geometry().right(), page->contentsRect().right());
+        }
     }
 
     // A new canvas leaves no rows of the old design in the panel.

@@ -41,21 +41,23 @@ QList<STRUCT_ELEMENT_DATA> shapes(int count, int from = 0)
 }
 
 // Everything a page shows of its rows: id (or colour), level, parent,
-// whether the panel hid it (under a collapsed row), width, selection state,
-// child rows.
+// whether the panel hid it (under a collapsed row), width beyond the page's
+// (the rows take the width of their page's view, which follows the panel
+// and its scroll bars), selection state, child rows.
 QStringList describe(const LayerCtrlFrame& panel, int page)
 {
     QStringList lines;
+    const int pageWidth = page == 0 ? panel.baseRowWidth() : panel.colourRowWidth();
     for (LayerCtrlFrameItem* row : panel.pageRows(page)) {
         const QString id = row->getItemID().isEmpty() ? row->getItemName() : row->getItemID();
-        lines << QStringLiteral("%1 L%2 under %3 %4 w%5 %6 kids %7")
+        lines << QStringLiteral("%1 L%2 under %3 %4 w+%5 %6 kids %7")
                      .arg(id)
                      .arg(row->getItemLevel())
                      .arg(row->getParentItem() ? idOf(row->getParentItem()) : QStringLiteral("-"))
                      .arg(row->isHidden() && row->testAttribute(Qt::WA_WState_ExplicitShowHide)
                               ? QStringLiteral("hidden")
                               : QStringLiteral("shown"))
-                     .arg(row->width())
+                     .arg(row->width() - pageWidth)
                      .arg(row->checked())
                      .arg(row->getChildNodeCount());
     }
@@ -178,7 +180,8 @@ private slots:
         QVERIFY(!complete.isEmpty() || complete.wait(30000));
         QCOMPARE(complete.count(), 1);
         QCOMPARE(describe(sliced.panel, 0), describe(reference.panel, 0));
-        QCOMPARE(sliced.panel.rowWidth(), reference.panel.rowWidth());
+        QCOMPARE(sliced.panel.rowWidth() - sliced.panel.baseRowWidth(),
+                 reference.panel.rowWidth() - reference.panel.baseRowWidth());
         QCOMPARE(sliced.panel.getMakeELementData().size(), records.size());
         // The hidden colour page has waited; shown, it comes in slices too.
         QVERIFY(sliced.panel.colourPageWaits());
