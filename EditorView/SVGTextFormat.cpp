@@ -63,7 +63,6 @@ namespace {
 bool appendSmallNumber(std::wstring& out, double value, int decimals, bool fixed = false, long long* units = nullptr)
 {
     static const double kScale[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
-    static const long long kPower[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
     if (decimals < 0 || decimals > 6)
         return false;
     const double scaled = value * kScale[decimals];
@@ -74,38 +73,36 @@ bool appendSmallNumber(std::wstring& out, double value, int decimals, bool fixed
     const double fraction = scaled - whole;  // exact
     if (std::fabs(fraction - 0.5) < 1e-6)
         return false;
-    long long n = static_cast<long long>(whole) + (fraction > 0.5 ? 1 : 0);
-    if (n == 0 && !fixed) {
+    const long long rounded = static_cast<long long>(whole) + (fraction > 0.5 ? 1 : 0);
+    if (rounded == 0 && !fixed) {
         out += L'0';
         return true;
     }
-    wchar_t text[32];
-    wchar_t* end = text + sizeof text / sizeof text[0];
-    wchar_t* p = end;
-    const bool negative = fixed ? std::signbit(value) : n < 0;
-    if (n < 0)
-        n = -n;
+    const bool negative = fixed ? std::signbit(value) : rounded < 0;
+    // At most 2^31: the digits come from divisions by 10 of 32 bits.
+    unsigned int n = static_cast<unsigned int>(rounded < 0 ? -rounded : rounded);
     if (units)
         *units = n;
-    long long integer = n / kPower[decimals];
-    long long rest = n % kPower[decimals];
     // The decimals, without their trailing zeros unless fixed.
     int digits = decimals;
-    while (!fixed && digits > 0 && rest % 10 == 0) {
-        rest /= 10;
+    while (!fixed && digits > 0 && n % 10 == 0) {
+        n /= 10;
         --digits;
     }
+    wchar_t text[16];
+    wchar_t* const end = text + sizeof text / sizeof text[0];
+    wchar_t* p = end;
     if (digits > 0) {
         for (int k = 0; k < digits; ++k) {
-            *--p = static_cast<wchar_t>(L'0' + rest % 10);
-            rest /= 10;
+            *--p = static_cast<wchar_t>(L'0' + n % 10);
+            n /= 10;
         }
         *--p = L'.';
     }
     do {
-        *--p = static_cast<wchar_t>(L'0' + integer % 10);
-        integer /= 10;
-    } while (integer > 0);
+        *--p = static_cast<wchar_t>(L'0' + n % 10);
+        n /= 10;
+    } while (n > 0);
     if (negative)
         *--p = L'-';
     out.append(p, static_cast<size_t>(end - p));

@@ -53,6 +53,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -246,12 +247,18 @@ const AttributeSlots& imageSlots()
 struct Value {
     const wchar_t* raw = nullptr;  // as written, or the own value
     size_t length = 0;
-    bool given = false;    // the text gives it
-    bool escaped = false;  // `raw` is written as it stands
-    std::wstring own;
+    bool given = false;      // the text gives it
+    bool escaped = false;    // `raw` is written as it stands
+    bool references = true;  // it may hold a reference ("&"): false where the whole text holds none
+    // A value of the reading's own, made where one is set: most values
+    // are the text's own, and a path has many slots.
+    std::unique_ptr<std::wstring> own;
 
     bool present() const { return raw && length > 0; }
-    bool holdsReference() const { return std::wmemchr(raw, L'&', length) != nullptr; }
+    bool holdsReference() const { return references && std::wmemchr(raw, L'&', length) != nullptr; }
+    // The value as the text writes it (the one a load stores where it
+    // holds no reference).
+    std::wstring_view view() const { return std::wstring_view(raw, length); }
     // The value as a load stores it.
     std::wstring text() const
     {
@@ -274,10 +281,16 @@ struct Value {
     }
     void set(const std::wstring& value)
     {
-        own = value;
-        raw = own.data();
-        length = own.size();
+        *owned() = value;
+        raw = own->data();
+        length = own->size();
         escaped = false;
+    }
+    std::wstring* owned()
+    {
+        if (!own)
+            own = std::make_unique<std::wstring>();
+        return own.get();
     }
     // The value another attribute of the text gives (written the same way).
     void set(const Value& written)
@@ -285,6 +298,7 @@ struct Value {
         raw = written.raw;
         length = written.length;
         escaped = written.escaped;
+        references = written.references;
     }
 };
 
@@ -295,9 +309,10 @@ using Values = std::array<Value, N>;
 // of `table`; `p` is left after ">" or "/>". False for anything the writer
 // does not write, and for an attribute without a slot: the writer writes
 // each attribute once, in the order of the vocabulary, as `table` lists
-// them.
+// them. `references` tells whether the text holds any reference.
 template <size_t N>
-bool readAttributes(const wchar_t*& p, const wchar_t* end, const AttributeSlots& table, Values<N>& values, bool& closed)
+bool readAttributes(const wchar_t*& p, const wchar_t* end, const AttributeSlots& table, Values<N>& values, bool& closed,
+                    bool references)
 {
     const std::vector<size_t>& order = table.order();
     size_t next = 0;
@@ -340,6 +355,7 @@ bool readAttributes(const wchar_t*& p, const wchar_t* end, const AttributeSlots&
         v.length = static_cast<size_t>(p - raw);
         v.given = true;
         v.escaped = true;
+        v.references = references;
         ++p;
     }
     return false;
@@ -361,18 +377,56 @@ bool take(const wchar_t*& p, const wchar_t* end, const wchar_t* text)
 template <size_t N>
 void writeElement(std::wstring& out, const wchar_t* open, const AttributeSlots& table, const Values<N>& values)
 {
+    // Most values need no escaping: the text's own as they stand (they
+    // were escaped when written), the reading's own when they hold no
+    // character to escape. The tag is then copied in one piece into room
+    // made at once.
+    const auto plain = [](const Value& v) {
+        if (v.escaped)
+            return !v.holdsReference();
+        for (const wchar_t c : {L'&', L'<', L'"'})
+            if (std::wmemchr(v.raw, c, v.length))
+                return false;
+        return true;
+    };
+    const size_t openLength = std::wcslen(open);
+    size_t length = openLength;
+    bool allPlain = true;
+    for (size_t slot : table.order()) {
+        const Value& v = values[slot];
+        if (!v.present())
+            continue;
+        if (!plain(v)) {
+            allPlain = false;
+            break;
+        }
+        length += table.opening(slot).size() + v.length + 1;
+    }
+    if (allPlain) {
+        const size_t at = out.size();
+        out.resize(at + length);
+        wchar_t* to = &out[at];
+        std::wmemcpy(to, open, openLength);
+        to += openLength;
+        for (size_t slot : table.order()) {
+            const Value& v = values[slot];
+            if (!v.present())
+                continue;
+            const std::wstring& opening = table.opening(slot);
+            std::wmemcpy(to, opening.data(), opening.size());
+            to += opening.size();
+            std::wmemcpy(to, v.raw, v.length);
+            to += v.length;
+            *to++ = L'"';
+        }
+        return;
+    }
     out += open;
     for (size_t slot : table.order()) {
         const Value& v = values[slot];
         if (!v.present())
             continue;
-        // Most values need no escaping: the text's own as they stand (they
-        // were escaped when written), the reading's own when they hold no
-        // character to escape.
-        const bool plain = v.escaped ? !v.holdsReference() : std::find_if(v.raw, v.raw + v.length, [](wchar_t c) {
-                                                                 return c == L'&' || c == L'<' || c == L'"';
-                                                             }) == v.raw + v.length;
-        if (plain) {
+        if (plain(v)) {
             out += table.opening(slot);
             out.append(v.raw, v.length);
             out += L'"';
@@ -496,14 +550,15 @@ void setRect(Values<4>& texts, const QRectF& r)
 {
     const qreal sides[] = {r.x(), r.y(), r.width(), r.height()};
     for (size_t i = 0; i < 4; ++i) {
-        global.ftostringInto(static_cast<float>(sides[i]), texts[i].own);
-        texts[i].raw = texts[i].own.data();
-        texts[i].length = texts[i].own.size();
+        std::wstring& text = *texts[i].owned();
+        global.ftostringInto(static_cast<float>(sides[i]), text);
+        texts[i].raw = text.data();
+        texts[i].length = text.size();
     }
 }
 
 // A colour the import keeps as the file gives it, as a text.
-bool plainColorText(const std::wstring& v)
+bool plainColorText(std::wstring_view v)
 {
     Value value;
     value.raw = v.data();
@@ -512,7 +567,7 @@ bool plainColorText(const std::wstring& v)
     return plainColor(value);
 }
 
-bool plainNumberText(const std::wstring& v)
+bool plainNumberText(std::wstring_view v)
 {
     Value value;
     value.raw = v.data();
@@ -536,13 +591,13 @@ void setImportedOpacity(Value& v, const std::wstring& given)
 
 // A colour by its name ("black"), which the import keeps as it stands: not
 // one of the words that take a colour from elsewhere.
-bool namedColor(const std::wstring& v)
+bool namedColor(std::wstring_view v)
 {
     if (v.empty() || !std::all_of(v.begin(), v.end(), [](wchar_t c) {
             return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
         }))
         return false;
-    const QString name = QString::fromStdWString(v);
+    const QString name = QString::fromWCharArray(v.data(), static_cast<int>(v.size()));
     return name.compare(QLatin1String("inherit"), Qt::CaseInsensitive) != 0
            && name.compare(QLatin1String("currentColor"), Qt::CaseInsensitive) != 0;
 }
@@ -579,15 +634,15 @@ using PaintServers = std::set<std::wstring>;
 
 // A reference to one of `servers` as the import writes it ("url(#id)",
 // without a fallback), which it keeps as it stands.
-bool serverReference(const std::wstring& v, const PaintServers* servers)
+bool serverReference(std::wstring_view v, const PaintServers* servers)
 {
-    static const std::wstring open = L"url(#";
+    static const std::wstring_view open = L"url(#";
     return servers && v.size() > open.size() + 1 && v.compare(0, open.size(), open) == 0 && v.back() == L')'
-           && servers->count(v.substr(open.size(), v.size() - open.size() - 1));
+           && servers->count(std::wstring(v.substr(open.size(), v.size() - open.size() - 1)));
 }
 
 // Whether the import keeps `value` of a property of that kind as it stands.
-bool keptAsGiven(PaintKind kind, const std::wstring& value, const PaintServers* servers = nullptr)
+bool keptAsGiven(PaintKind kind, std::wstring_view value, const PaintServers* servers = nullptr)
 {
     switch (kind) {
     case PaintKind::None: return false;
@@ -711,6 +766,36 @@ private:
     std::map<std::wstring, SVGAttributeMap> m_rules;
 };
 
+// The bounds of outlines put together one after another
+// (QPainterPath::addPath): the smallest and the largest sides of theirs,
+// an empty outline adding nothing. (An outline that ends in a move loses
+// that move when another follows: those are put together as outlines.)
+struct Extent {
+    bool empty = true;
+    double left = 0, top = 0, right = 0, bottom = 0;
+
+    void add(const QPainterPath& outline)
+    {
+        if (!outline.isEmpty())
+            add(outline.boundingRect());
+    }
+    void add(const QRectF& r) { add(Extent{false, r.x(), r.y(), r.x() + r.width(), r.y() + r.height()}); }
+    void add(const Extent& other)
+    {
+        if (other.empty)
+            return;
+        if (empty) {
+            *this = other;
+            return;
+        }
+        left = std::min(left, other.left);
+        top = std::min(top, other.top);
+        right = std::max(right, other.right);
+        bottom = std::max(bottom, other.bottom);
+    }
+    QRectF rect() const { return empty ? QRectF(0, 0, 0, 0) : QRectF(left, top, right - left, bottom - top); }
+};
+
 // An element of the tree the quick reading follows: the root's group, a
 // group in it, a path or a picture.
 struct Node {
@@ -739,6 +824,7 @@ struct Node {
     // its stroke keeps, as a text ("" for none).
     std::unique_ptr<QRectF> mappedBox;
     std::wstring strokeTransform;
+    Extent extent;  // a group's bounds
 };
 
 // The import folds a path's own transform into its outline, and gives its
@@ -814,14 +900,14 @@ bool importPath(Node& path, const std::deque<Node>& nodes, const ClassRules& rul
                         kStrokeDashoffset, kStrokeLinecap, kStrokeLinejoin, kStrokeMiterlimit})
         if (v[slot].given
             && (v[slot].holdsReference()
-                || !keptAsGiven(paintKindOf(pathSlots().index(slot)), v[slot].text(), &servers)))
+                || !keptAsGiven(paintKindOf(pathSlots().index(slot)), v[slot].view(), &servers)))
             return false;
     std::wstring fill = own(kFill);
     const std::wstring stroke = own(kStroke);
     if ((v[kVisibility].given && !v[kVisibility].is(L"visible")) || !v[kId].given || !v[kD].given)
         return false;
     // A filter of the page's, which the import keeps.
-    if (v[kFilter].given && (v[kFilter].holdsReference() || !serverReference(v[kFilter].text(), &filters)))
+    if (v[kFilter].given && (v[kFilter].holdsReference() || !serverReference(v[kFilter].view(), &filters)))
         return false;
     // The fill of the nearest group that gives one.
     for (size_t at = path.parent; fill.empty(); at = nodes[at].parent) {
@@ -947,7 +1033,7 @@ bool importGroup(Node& group, const PaintServers& servers)
         return false;
     // A fill its paths without one of their own take.
     const Value& fill = v[kGroupFill];
-    if (fill.given && (fill.holdsReference() || !keptAsGiven(PaintKind::Paint, fill.text(), &servers)))
+    if (fill.given && (fill.holdsReference() || !keptAsGiven(PaintKind::Paint, fill.view(), &servers)))
         return false;
     group.id = v[kGroupId].text();
     // A marker in the group's id is given to all it holds; "_ct_fs" makes
@@ -991,8 +1077,9 @@ bool readText(const wchar_t*& p, const wchar_t* end, Node& node)
 // Reads the elements of the root's group, which starts at `p`, in the
 // order of the text, into `nodes` (the first is that group); `p` is left
 // after its end tag. False for anything but groups of groups and paths as
-// the writer writes them.
-bool readTree(const wchar_t*& p, const wchar_t* end, std::deque<Node>& nodes)
+// the writer writes them. `references` tells whether the text holds any
+// reference.
+bool readTree(const wchar_t*& p, const wchar_t* end, std::deque<Node>& nodes, bool references)
 {
     std::vector<size_t> open;  // the groups whose end tag is still to come
     for (;;) {
@@ -1033,7 +1120,7 @@ bool readTree(const wchar_t*& p, const wchar_t* end, std::deque<Node>& nodes)
         }
         if (group) {
             node.groupValues = std::make_unique<Values<kGroupSlots>>();
-            if (!readAttributes(p, end, groupSlots(), *node.groupValues, closed) || closed)
+            if (!readAttributes(p, end, groupSlots(), *node.groupValues, closed, references) || closed)
                 return false;
             open.push_back(at);
         } else if (text) {
@@ -1041,9 +1128,11 @@ bool readTree(const wchar_t*& p, const wchar_t* end, std::deque<Node>& nodes)
                 return false;
         } else if (image) {
             node.imageValues = std::make_unique<Values<kImageSlots>>();
-            if (!readAttributes(p, end, imageSlots(), *node.imageValues, closed) || !closed || !take(p, end, L"\n"))
+            if (!readAttributes(p, end, imageSlots(), *node.imageValues, closed, references) || !closed
+                || !take(p, end, L"\n"))
                 return false;
-        } else if (!readAttributes(p, end, pathSlots(), node.values, closed) || !closed || !take(p, end, L"\n")) {
+        } else if (!readAttributes(p, end, pathSlots(), node.values, closed, references) || !closed
+                   || !take(p, end, L"\n")) {
             return false;
         }
         node.end = p;
@@ -1248,7 +1337,7 @@ void writeImage(std::wstring& out, Node& node, const QTransform& move, std::wstr
     Values<4> rect;
     setRect(rect, move.mapRect(node.outline.boundingRect()));
     for (size_t k = 0; k < 4; ++k)
-        v[kImageRectX + k].set(rect[k].own);
+        v[kImageRectX + k].set(*rect[k].own);
     const QTransform total = node.placed * move;
     v[kImageTransform] = Value();
     if (!total.isIdentity())
@@ -1276,9 +1365,12 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
     const wchar_t* p = written.data();
     const wchar_t* const end = p + written.size();
     bool closed = false;
+    // Most texts hold no reference at all: their values are then not
+    // looked through for one.
+    const bool references = std::wmemchr(p, L'&', written.size()) != nullptr;
 
     Values<kRootSlots> root;
-    if (!take(p, end, L"<svg") || !readAttributes(p, end, rootSlots(), root, closed) || closed)
+    if (!take(p, end, L"<svg") || !readAttributes(p, end, rootSlots(), root, closed, references) || closed)
         return false;
     if (!root[kRootXmlns].is(kSvgNamespace) || !root[kRootXlink].is(kXlinkNamespace) || !root[kRootVersion].is(L"1.1"))
         return false;
@@ -1314,7 +1406,7 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
     const wchar_t* const sheetEnd = p;
 
     std::deque<Node> nodes;
-    if (!readTree(p, end, nodes) || !take(p, end, L"</svg>\n") || p != end)
+    if (!readTree(p, end, nodes, references) || !take(p, end, L"</svg>\n") || p != end)
         return false;
     std::vector<size_t> texts;
     for (size_t at = 0; at < nodes.size(); ++at) {
@@ -1397,22 +1489,38 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
     std::vector<int> numbers;
     if (!numberIds(pageIds, nodes, nullptr, numbers))
         return false;
+    // Where no leaf's outline ends in a move, the bounds of the leaves'
+    // outlines put together are those of their bounds.
+    const bool endsInMove = std::any_of(nodes.begin(), nodes.end(), [](const Node& node) {
+        const int count = node.outline.elementCount();
+        return !node.group && count > 1 && node.outline.elementAt(count - 1).isMoveTo();
+    });
     for (size_t at = nodes.size(); at-- > 0;) {
         Node& node = nodes[at];
         node.number = numbers[at];
         if (!node.group)
             continue;
+        if (!endsInMove) {
+            for (size_t child : node.children) {
+                const Node& inside = nodes[child];
+                if (inside.group)
+                    node.extent.add(inside.extent);
+                else
+                    node.extent.add(inside.outline);
+            }
+            continue;
+        }
         int elements = 0;
         for (size_t child : node.children)
             elements += nodes[child].outline.elementCount();
         node.outline.reserve(elements);
         for (size_t child : node.children)
             node.outline.addPath(nodes[child].outline);
+        node.extent.add(node.outline);
     }
 
     // The move to the origin.
-    const QPainterPath& all = nodes.front().outline;
-    const QRectF box = all.isEmpty() ? QRectF(0, 0, 0, 0) : all.boundingRect();
+    const QRectF box = nodes.front().extent.rect();
     QTransform move;
     move.translate(-box.x(), -box.y());
     const bool moved = move.type() != QTransform::TxNone;
@@ -1430,7 +1538,9 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
     }
     size_t writtenTexts = 0;
 
-    result.reserve(result.size() + written.size() + nodes.size() * 16);
+    // Room for the text read back at once: each element gains its bounds,
+    // its cut type and its former id; room left unused is never touched.
+    result.reserve(result.size() + written.size() + nodes.size() * 192);
     writeElement(result, L"<svg", rootSlots(), root);
     result += L'>';
     result.append(sheet, sheetEnd);
@@ -1461,9 +1571,9 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
             Values<kGroupSlots>& v = *node.groupValues;
             Ids::write(L"g", node.number, id);
             v[kGroupId].set(id);
-            setRect(rect, move.mapRect(node.outline.isEmpty() ? QRectF(0, 0, 0, 0) : node.outline.boundingRect()));
+            setRect(rect, move.mapRect(node.extent.rect()));
             for (size_t i = 0; i < 4; ++i)
-                v[kGroupRectX + i].set(rect[i].own);
+                v[kGroupRectX + i].set(*rect[i].own);
             writeElement(result, L"<g", groupSlots(), v);
             result += L'>';
             open.push_back(at);

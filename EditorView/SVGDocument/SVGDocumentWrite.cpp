@@ -35,6 +35,9 @@ const std::map<std::wstring, std::wstring>& namespaceTable()
     return table;
 }
 
+// The characters a path of a few curves takes in the written text.
+constexpr size_t kRoomPerElement = 400;
+
 QMutex g_fallbackMutex;
 std::wstring g_fallbackNamespace = L"urn:x-dorvik:unknown-prefix";
 
@@ -73,14 +76,22 @@ void CSVGDocument::RepairNameSpace()
     root->GetAllElementFlat(all, true);
     // Attribute names by their vocabulary index, each looked at once: most
     // documents use a few dozen names over thousands of elements.
-    std::set<int> seen;
+    std::vector<bool> seen;
     for (CSVGElement* e : all) {
         if (!e)
             continue;
         collectPrefix(e->getTagName(), prefixes);
-        for (const auto& attribute : e->storedAttributes())
-            if (seen.insert(attribute.first).second)
-                collectPrefix(global.getAttrNameByIndex(attribute.first), prefixes);
+        for (const auto& attribute : e->storedAttributes()) {
+            const int index = attribute.first;
+            if (index < 0)
+                continue;
+            if (static_cast<size_t>(index) >= seen.size())
+                seen.resize(static_cast<size_t>(index) + 1);
+            if (!seen[static_cast<size_t>(index)]) {
+                seen[static_cast<size_t>(index)] = true;
+                collectPrefix(global.getAttrNameByIndex(index), prefixes);
+            }
+        }
     }
     const std::set<std::wstring> rootNames = root->getAttrNames();
     const auto& table = namespaceTable();
@@ -103,8 +114,14 @@ std::wstring CSVGDocument::writtenText()
     m_buildIds = false;
     std::wstring text;
     m_writingFile = true;
-    if (m_root)
+    if (m_root) {
+        // Room for a plain element's text each, made at once; room left
+        // unused is never touched.
+        std::vector<CSVGElement*> all;
+        m_root->GetAllElementFlat(all, true);
+        text.reserve(all.size() * kRoomPerElement);
         m_root->Toxml(text, 0);
+    }
     m_writingFile = false;
     m_buildIds = buildIds;
     return text;

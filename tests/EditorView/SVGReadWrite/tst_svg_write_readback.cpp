@@ -503,6 +503,26 @@ private slots:
         QTest::newRow("a number out of range") << design(plain.arg("M0 0 L1e39 0 L5 5 Z")) << false;
         QTest::newRow("a number in range, written with an exponent") << design(plain.arg("M0 0 L1e3 0 L5 5 Z")) << true;
         QTest::newRow("no paths") << design(QString()) << false;
+        // A group's bounds are those of all its leaves' outlines put
+        // together: curves bulging past their ends, groups in groups, a
+        // path without an outline, and paths whose data ends in a move
+        // (dropped where another outline follows, kept at the end).
+        const QString path = QStringLiteral("%1<path fill=\"#FF0000\" stroke-width=\"1\" d=\"%2\" id=\"p%3\"/>\n");
+        const auto nested = [&](const QStringList& data) {
+            QString inner = QStringLiteral("  <g id=\"g_2\">   <g id=\"g_3\">");
+            for (int k = 0; k < data.size(); ++k)
+                inner += path.arg(QString(4, QLatin1Char(' ')), data.at(k)).arg(k);
+            inner += QStringLiteral("   </g>\n  </g>\n");
+            return design(inner + path.arg(QStringLiteral("  "), QStringLiteral("M20 20 L22 21")).arg(9));
+        };
+        QTest::newRow("curves in groups in groups")
+            << nested({QStringLiteral("M3 3 C-9 0 -9 12 3 9"), QStringLiteral("M5 5 C8 -7 11 -7 14 5 Z")}) << true;
+        QTest::newRow("a path without an outline among others")
+            << nested({QStringLiteral("M-7 -8"), QStringLiteral("M1.5 2.25 L3 4")}) << true;
+        QTest::newRow("a move at the end of a path that others follow")
+            << nested({QStringLiteral("M1 1 L2 2 M-30 -40"), QStringLiteral("M1.5 2.25 L3 4")}) << true;
+        QTest::newRow("a move at the end of the last path")
+            << nested({QStringLiteral("M1.5 2.25 L3 4"), QStringLiteral("M1 1 L2 2 M-30 -40")}) << true;
         QTest::newRow("attributes out of order")
             << design(QStringLiteral("  <path id=\"path_2\" fill=\"#FF0000\" d=\"M0 0 L1 1\"/>\n")) << false;
         QTest::newRow("an attribute twice")
