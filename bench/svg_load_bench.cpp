@@ -5,9 +5,10 @@
 // writes them (layers, transformed groups, paint in "style") and for those
 // with texts and pictures among them. Each figure is the
 // median of several runs (this machine is shared: single runs are noisy).
-// The two loads take turns, one of each per run, and the ratio is the
-// median of the runs' own ratios: a busy spell slows both sides of a run
-// instead of only one of the two figures.
+// The two loads take turns, one of each per run, and so do a load and a
+// write in a second series of runs; each ratio is the median of the runs'
+// own ratios: a busy spell slows both sides of a run instead of only one of
+// the two figures.
 //
 //   svg_load_bench [--runs N] [--flat | --editor | --mixed] [paths ...]
 //                                  (default: 5 runs of 1000 5000 10000, all kinds)
@@ -153,15 +154,26 @@ __attribute__((noinline)) double loadDocument(CSVGDocument& document, const std:
     return elapsedMs(timer);
 }
 
+// The same load, timed beside a write (a function of its own, so that a
+// profile counts the loads timed against QtSvg apart).
+__attribute__((noinline)) double loadBesideWrite(CSVGDocument& document, const std::wstring& text)
+{
+    QElapsedTimer timer;
+    timer.start();
+    document.LoadFromBuff(text, QString());
+    return elapsedMs(timer);
+}
+
 // One load into a fresh document; the design window lists what a load
 // brings, so the load makes the records of its rows for a listener.
 // Counts the rows listed into `listed`.
-double loadListedDocument(const std::wstring& text, int& listed)
+double loadListedDocument(const std::wstring& text, int& listed,
+                          double (*load)(CSVGDocument&, const std::wstring&) = loadDocument)
 {
     CSVGDocument document;
     QObject::connect(&document, &CSVGDocument::sig_svgRootElement,
                      [&listed](const QList<STRUCT_ELEMENT_DATA>& rows) { listed += rows.size(); });
-    return loadDocument(document, text);
+    return load(document, text);
 }
 
 __attribute__((noinline)) double loadQtSvg(QSvgRenderer& renderer, const QByteArray& bytes)
@@ -186,15 +198,6 @@ double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
-}
-
-template <typename Run>
-double medianOf(int runs, Run run)
-{
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i)
-        ms.push_back(run());
-    return median(ms);
 }
 
 // The value after "--runs", or `fallback`; the option and its value are not
@@ -244,7 +247,12 @@ int main(int argc, char** argv)
             int listed = 0;
             std::vector<double> oursRuns;
             std::vector<double> qtRuns;
+            std::vector<double> writeRuns;
             std::vector<double> ratios;
+            std::vector<double> writeRatios;
+            CSVGDocument loaded;
+            loaded.LoadFromBuff(text, QString());
+            size_t written = 0;
             for (int i = 0; i < runs; ++i) {
                 const double ours = loadListedDocument(text, listed);
                 QSvgRenderer renderer;
@@ -253,16 +261,19 @@ int main(int argc, char** argv)
                 qtRuns.push_back(qt);
                 ratios.push_back(qt > 0 ? ours / qt : 0.0);
             }
+            // Then each write beside a load of its own (the loads against
+            // QtSvg above are left as they ran).
+            for (int i = 0; i < runs; ++i) {
+                const double ours = loadListedDocument(text, listed, loadBesideWrite);
+                const double write = writeDocument(loaded, written);
+                writeRuns.push_back(write);
+                writeRatios.push_back(ours > 0 ? write / ours : 0.0);
+            }
             if (listed == 0)
                 std::printf("the load listed no rows\n");
+            std::printf("%8d %12.1f %12.1f %8.2f %12.1f %12.2f\n", count, median(oursRuns), median(qtRuns),
+                        median(ratios), median(writeRuns), median(writeRatios));
             const double ours = median(oursRuns);
-            const double qt = median(qtRuns);
-            CSVGDocument loaded;
-            loaded.LoadFromBuff(text, QString());
-            size_t written = 0;
-            const double write = medianOf(runs, [&]() { return writeDocument(loaded, written); });
-            std::printf("%8d %12.1f %12.1f %8.2f %12.1f %12.2f\n", count, ours, qt, median(ratios), write,
-                        ours > 0 ? write / ours : 0.0);
             if (written == 0)
                 std::printf("nothing was written\n");
             if (kind < 2 && count <= 10000 && ours >= 1000.0)
