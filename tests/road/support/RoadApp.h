@@ -155,11 +155,14 @@ public:
     // Clicks the first element matching the CSS selector; false when none
     // exists, it is disabled or hidden.
     bool clickMainPage(const QString& selector);
-    // Waits until the script's value (as text) is expected.
-    bool waitMainPage(const QString& expression, const QString& expected, int timeoutMs = 20000,
+    // Waits until the script's value (as text) is expected. The time-out
+    // catches a page that never gets there, not a loaded machine: at three
+    // times as many tests as cores the page's own timers and the GUI thread
+    // can be held up for many seconds.
+    bool waitMainPage(const QString& expression, const QString& expected, int timeoutMs = 60000,
                       QString* last = nullptr);
     // The same in another page view (see evalIn).
-    static bool waitIn(QWidget* view, const QString& expression, const QString& expected, int timeoutMs = 20000,
+    static bool waitIn(QWidget* view, const QString& expression, const QString& expected, int timeoutMs = 60000,
                        QString* last = nullptr);
     // Every message the program sent to the main page since the last call
     // of clearPageMessages(), as "method:payload".
