@@ -144,9 +144,7 @@ double elapsedMs(const QElapsedTimer& timer)
     return timer.nsecsElapsed() / 1e6;
 }
 
-// One load into `document` (made and freed by the caller, outside the
-// figure).
-__attribute__((noinline)) double loadDocument(CSVGDocument& document, const std::wstring& text)
+double timedLoad(CSVGDocument& document, const std::wstring& text)
 {
     QElapsedTimer timer;
     timer.start();
@@ -154,14 +152,18 @@ __attribute__((noinline)) double loadDocument(CSVGDocument& document, const std:
     return elapsedMs(timer);
 }
 
+// One load into `document` (made and freed by the caller, outside the
+// figure).
+__attribute__((noinline)) double loadDocument(CSVGDocument& document, const std::wstring& text)
+{
+    return timedLoad(document, text);
+}
+
 // The same load, timed beside a write (a function of its own, so that a
 // profile counts the loads timed against QtSvg apart).
 __attribute__((noinline)) double loadBesideWrite(CSVGDocument& document, const std::wstring& text)
 {
-    QElapsedTimer timer;
-    timer.start();
-    document.LoadFromBuff(text, QString());
-    return elapsedMs(timer);
+    return timedLoad(document, text);
 }
 
 // One load into a fresh document; the design window lists what a load
