@@ -97,25 +97,22 @@ cv::Mat fromReader(QImageReader& reader, int flags)
 // The matrix as a picture Qt writes; null for a kind it cannot be.
 QImage toImage(const cv::Mat& picture)
 {
-    const cv::Mat source = picture.isContinuous() ? picture : picture.clone();
+    // A copy of the rows as a picture of this format (rows keep their step).
+    const auto copied = [](const cv::Mat& rows, QImage::Format format) {
+        return QImage(rows.data, rows.cols, rows.rows, int(rows.step[0]), format).copy();
+    };
     cv::Mat converted;
-    switch (source.type()) {
-    case CV_8UC1:
-        return QImage(source.data, source.cols, source.rows, int(source.step[0]), QImage::Format_Grayscale8).copy();
-    case CV_8UC3:
-        return QImage(source.data, source.cols, source.rows, int(source.step[0]), QImage::Format_BGR888).copy();
-    case CV_8UC4:
-        return QImage(source.data, source.cols, source.rows, int(source.step[0]), QImage::Format_ARGB32).copy();
-    case CV_16UC1:
-        return QImage(source.data, source.cols, source.rows, int(source.step[0]), QImage::Format_Grayscale16).copy();
+    switch (picture.type()) {
+    case CV_8UC1: return copied(picture, QImage::Format_Grayscale8);
+    case CV_8UC3: return copied(picture, QImage::Format_BGR888);
+    case CV_8UC4: return copied(picture, QImage::Format_ARGB32);
+    case CV_16UC1: return copied(picture, QImage::Format_Grayscale16);
     case CV_16UC3:
-        cv::cvtColor(source, converted, cv::COLOR_BGR2RGBA);
-        return QImage(converted.data, converted.cols, converted.rows, int(converted.step[0]), QImage::Format_RGBX64)
-            .copy();
+        cv::cvtColor(picture, converted, cv::COLOR_BGR2RGBA);
+        return copied(converted, QImage::Format_RGBX64);
     case CV_16UC4:
-        cv::cvtColor(source, converted, cv::COLOR_BGRA2RGBA);
-        return QImage(converted.data, converted.cols, converted.rows, int(converted.step[0]), QImage::Format_RGBA64)
-            .copy();
+        cv::cvtColor(picture, converted, cv::COLOR_BGRA2RGBA);
+        return copied(converted, QImage::Format_RGBA64);
     default: return QImage();
     }
 }
