@@ -34,16 +34,11 @@
 
 namespace {
 
+// One text at `x` across the canvas.
 QList<QSharedPointer<Node_JSON>> textNode(const QString& text, double x)
 {
-    TextNode_JSON* node = nullptr;
-    QList<QSharedPointer<Node_JSON>> nodes{makeNode(&node)};
-    node->text = text;
-    node->fontId = QStringLiteral("-1");
-    node->fontSize = 30;
-    node->visable = true;
-    node->cutType = NodeCutType::Base;
-    node->dx = x;
+    QList<QSharedPointer<Node_JSON>> nodes = canvasfix::oneText(text);
+    nodeAs<TextNode_JSON>(nodes.first())->dx = x;
     return nodes;
 }
 
