@@ -191,6 +191,64 @@ private slots:
         QCOMPARE(filed, sorted);
     }
 
+    void cellEntriesFollowFilingAndRemoval()
+    {
+        // Shapes filed in runs of ascending ids (as a load files them), one
+        // by one, again and renamed (ids may repeat), with removals between:
+        // the cell holds one entry per id, that of the shape filed last
+        // under it, in the order of the ids.
+        CSVGDocument doc;
+        std::vector<TestRect*> shapes;
+        for (int i = 0; i < 40; ++i) {
+            TestRect* r = rect(&doc, 0, 0, 10, 10, L"path_" + std::to_wstring(1000 + i));
+            doc.GetRootSVGElement()->addChild(r, true, false);
+            shapes.push_back(r);
+        }
+        std::map<std::wstring, CSVGElementShape*> expected;
+        const auto file = [&](TestRect* r) {
+            doc.AddElementToArea(r);
+            expected[r->getAttributeId()] = r;
+        };
+        // A shape's entry goes with it; one that another shape of the same
+        // id took over stays.
+        const auto remove = [&](TestRect* r) {
+            doc.ReMoveElementFromArea(r);
+            const auto at = expected.find(r->getAttributeId());
+            if (at != expected.end() && at->second == r)
+                expected.erase(at);
+        };
+        const auto same = [&]() {
+            const auto& filed = doc.areaByKey(0)->m_shapes;
+            std::map<std::wstring, CSVGElementShape*> held;
+            for (const auto& entry : filed)
+                held[entry.first.text()] = entry.second;
+            return held == expected && filed.size() == expected.size();
+        };
+        QRandomGenerator random(7);
+        for (int i = 0; i < 40; ++i)
+            file(shapes[size_t(i)]);
+        QVERIFY(same());
+        for (int round = 0; round < 300; ++round) {
+            TestRect* r = shapes[size_t(random.bounded(40))];
+            switch (random.bounded(4)) {
+            case 0: remove(r); break;
+            case 1:
+                // The run after it, filed one after another.
+                for (size_t k = size_t(std::find(shapes.begin(), shapes.end(), r) - shapes.begin());
+                     k < shapes.size() && k < 45; ++k)
+                    file(shapes[k]);
+                break;
+            case 2: file(r); break;
+            default:
+                remove(r);
+                r->setAttribute(L"id", L"path_" + std::to_wstring(random.bounded(900, 1100)), false);
+                file(r);
+                break;
+            }
+            QVERIFY2(same(), qPrintable(QString::number(round)));
+        }
+    }
+
     void filedShapeSetFollowsTheShapes()
     {
         // The document's set of filed shapes against a plain set, through
