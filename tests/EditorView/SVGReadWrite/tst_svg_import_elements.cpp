@@ -822,6 +822,11 @@ private slots:
         QTest::newRow("style in em of the own font size") << "font-size=\"20\" style=\"stroke-width:0.5em\"" << 10.0;
         QTest::newRow("style in pt beside other properties")
             << "style=\"fill:red;stroke-width:3pt;stroke:blue\"" << 4.0;
+        QTest::newRow("style with blanks around name and value")
+            << "style=\"stroke-linecap:round; stroke-width : 2mm ;stroke-linejoin:round\"" << 2 * 96 / 25.4;
+        QTest::newRow("style length after a name that is no length")
+            << "style=\"stroke-linejoin:round;stroke-width:6pt\"" << 8.0;
+        QTest::newRow("style without a unit") << "style=\"stroke-width:3;stroke-linecap:round\"" << 3.0;
         QTest::newRow("plain number") << "stroke-width=\"3\"" << 3.0;
     }
 
