@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cmath>
 #include <cwchar>
 #include <limits>
@@ -672,8 +673,8 @@ bool opacityValue(const std::wstring& given, float& value)
     if (given.empty())
         return false;
     // Digits with at most one point between them (what files mostly give)
-    // are read from their characters in place, by the same conversion, with
-    // no text made for them.
+    // are read from their characters in place, rounded to the nearest
+    // number as the text's conversion rounds them, with no text made.
     constexpr size_t kPlainLength = 24;
     if (given.size() < kPlainLength) {
         char plain[kPlainLength];
@@ -687,13 +688,11 @@ bool opacityValue(const std::wstring& given, float& value)
                 break;
             plain[n] = static_cast<char>(c);
         }
-        if (n == given.size() && points <= 1 && given.front() != L'.' && given.back() != L'.') {
-            bool ok = false;
-            const double v = QByteArray::fromRawData(plain, static_cast<int>(n)).toDouble(&ok);
-            if (ok && std::isfinite(v)) {
-                value = static_cast<float>(std::clamp(v, 0.0, 1.0));
-                return true;
-            }
+        double v = 0;
+        if (n == given.size() && points <= 1 && given.front() != L'.' && given.back() != L'.'
+            && std::from_chars(plain, plain + n, v).ptr == plain + n && std::isfinite(v)) {
+            value = static_cast<float>(std::clamp(v, 0.0, 1.0));
+            return true;
         }
     }
     QString text = QString::fromStdWString(given).trimmed();
