@@ -5,6 +5,8 @@
 #include "TestSupport.h"
 #include "checks_fixtures.h"
 
+#include "../record_fixtures.h"
+
 #include "SVGElementImage/SVGElementImage.h"
 #include "SVGElementText.h"
 #include "SVGElementTspan.h"
@@ -293,15 +295,6 @@ private slots:
             L"</g></g>"
             L"<path id=\"e\" style=\"fill:none;stroke:#123456\" d=\"M50 50L60 50L60 60Z\"/></g></svg>";
         doc->LoadFromBuff(svg, QStringLiteral("design"));
-        const auto held = [](CSVGElement* e) {
-            QMap<QString, QString> map;
-            for (const auto& entry : e->storedAttributes()) {
-                const QString name = QString::fromStdWString(global.getAttrNameByIndex(entry.first));
-                if (name != QLatin1String("href") && name != QLatin1String("xlink:href"))
-                    map.insert(name, QString::fromStdWString(entry.second));
-            }
-            return RecordAttributes(map);
-        };
         int rows = 0;
         std::function<void(const QList<STRUCT_ELEMENT_DATA>&, CSVGElement*)> check =
             [&](const QList<STRUCT_ELEMENT_DATA>& records, CSVGElement* parent) {
@@ -313,7 +306,7 @@ private slots:
                     const STRUCT_ELEMENT_DATA& r = records.at(at++);
                     auto* s = static_cast<CSVGElementShape*>(child);
                     const QString id = QString::fromStdWString(child->getAttribute(L"layer-id"));
-                    QVERIFY2(r.attrs == held(child), qPrintable(id));
+                    QVERIFY2(r.attrs == recordfx::heldAttributes(child), qPrintable(id));
                     QVERIFY2(r.nodeType == child->getNodeType(), qPrintable(id));
                     QVERIFY2(r.pen == s->GetPen() && r.brush == s->GetSingleBrush(), qPrintable(id));
                     QVERIFY2(r.path == s->GetPainterPath() && r.rect == s->getRect(), qPrintable(id));
