@@ -115,13 +115,10 @@ struct Declaration {
     std::wstring value;
 };
 
-// The declarations of a style text into `out`: its non-empty parts between
-// semicolons that hold a colon after their first character, as name and
-// value without the white space at their ends (Qt's notion of it). The
-// entries `out` holds are written over, keeping their room.
-// Calls `part(start, colon, end)` for each declaration of a style text as
-// parseStyleInto reads it: its name runs from `start` to the colon, its
-// value from after the colon to `end` (white space included).
+// Calls `part(start, colon, end)` for each declaration of a style text: its
+// non-empty parts between semicolons that hold a colon after their first
+// character. The name runs from `start` to the colon, the value from after
+// the colon to `end` (white space included).
 template <typename Part>
 void forEachStylePart(const std::wstring& style, Part part)
 {
@@ -138,6 +135,9 @@ void forEachStylePart(const std::wstring& style, Part part)
     }
 }
 
+// The declarations of a style text into `out`, as name and value without
+// the white space at their ends (Qt's notion of it). The entries `out`
+// holds are written over, keeping their room.
 void parseStyleInto(const std::wstring& style, std::vector<Declaration>& out)
 {
     size_t count = 0;

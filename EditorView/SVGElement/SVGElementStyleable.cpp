@@ -387,7 +387,6 @@ std::set<std::wstring> CSVGElementStyleable::getAttrNames()
     return names;
 }
 
-
 void CSVGElementStyleable::ParseStyle(SVGAttributeMap& map, const std::wstring& text)
 {
     const StyleDeclarations& read = styleDeclarations(text);
