@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
 #include <functional>
 #include <vector>
 
@@ -71,6 +72,26 @@ inline double threadCpuMs()
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
+// How often the calling thread has left its core so far: to wait for
+// something (a lock, a condition, a file) or taken off it while it could
+// still run (its turn on a shared core was over).
+struct ThreadSwitches {
+    long waited = 0;
+    long preempted = 0;
+};
+inline ThreadSwitches threadSwitches()
+{
+    ThreadSwitches switches;
+#ifdef RUSAGE_THREAD
+    rusage usage{};
+    if (getrusage(RUSAGE_THREAD, &usage) == 0) {
+        switches.waited = usage.ru_nvcsw;
+        switches.preempted = usage.ru_nivcsw;
+    }
+#endif
+    return switches;
+}
+
 // Spins the GUI event loop until `done`, measuring the longest work of the
 // GUI thread between two returns to its loop (in thread CPU time; the
 // request itself counts from `startedCpu`).
@@ -108,7 +129,8 @@ inline double drainPool()
 }
 
 // The longest gap between two ticks of a 1 ms timer while it runs: the
-// longest the GUI thread did not answer (in wall time).
+// longest the GUI thread did not answer (in wall time), and when it began
+// and ended on the meter's clock.
 class GapMeter : public QObject {
 public:
     GapMeter()
@@ -122,6 +144,7 @@ public:
         m_clock.start();
         m_last = 0;
         m_longest = 0;
+        m_longestFrom = 0;
         m_timer.start();
     }
     // Stops the timer; the longest gap in milliseconds.
@@ -131,18 +154,26 @@ public:
         m_timer.stop();
         return m_longest / 1e6;
     }
+    // Nanoseconds since start (the clock the gap's ends are given in).
+    qint64 now() const { return m_clock.nsecsElapsed(); }
+    qint64 longestFrom() const { return m_longestFrom; }
+    qint64 longestTo() const { return m_longestFrom + m_longest; }
 
 private:
     void tick()
     {
         const qint64 now = m_clock.nsecsElapsed();
-        m_longest = std::max(m_longest, now - m_last);
+        if (now - m_last > m_longest) {
+            m_longest = now - m_last;
+            m_longestFrom = m_last;
+        }
         m_last = now;
     }
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_last = 0;
     qint64 m_longest = 0;
+    qint64 m_longestFrom = 0;
 };
 
 // `count` runs of `once` (a shared machine makes single runs noisy).
