@@ -5,6 +5,8 @@
 // loop, the longest gap of a 1 ms timer, and the wait until the pool's tasks
 // and what they posted back are through.
 
+#include "BackgroundPool.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QList>
@@ -108,22 +110,28 @@ inline double spinUntil(const std::function<bool()>& done, double startedCpu)
     return longest;
 }
 
-// Spins the event loop until no task of the global pool runs and three
-// rounds in a row found less than 1 ms of work (pictures rendered on the
-// pool come back, released rows are through); returns the longest GUI
-// stretch of a round (thread CPU time). It waits for the pool at most 5 ms
-// a round, so a 1 ms timer still ticks.
+// Spins the event loop until no task of Qt's global pool or of the
+// program's background pool runs and three rounds in a row found less than
+// 1 ms of work (pictures rendered on the pools come back, released rows are
+// through); returns the longest GUI stretch of a round (thread CPU time).
+// It never waits for the pools (a wait for one ends by joining its idle
+// threads, which on a busy machine holds the GUI thread for as long as they
+// take to get a core), so a 1 ms timer still ticks.
 inline double drainPool()
 {
+    const auto active = [] {
+        return QThreadPool::globalInstance()->activeThreadCount() + Jxen::backgroundPool()->activeThreadCount();
+    };
     double longest = 0;
     int quiet = 0;
     while (quiet < 3) {
         const double before = threadCpuMs();
-        QThreadPool::globalInstance()->waitForDone(5);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         const double spent = threadCpuMs() - before;
         longest = std::max(longest, spent);
-        quiet = spent < 1.0 && QThreadPool::globalInstance()->activeThreadCount() == 0 ? quiet + 1 : 0;
+        if (active() > 0)
+            QThread::yieldCurrentThread();
+        quiet = spent < 1.0 && active() == 0 ? quiet + 1 : 0;
     }
     return longest;
 }

@@ -36,6 +36,7 @@
 #include "JxPushButton.h"
 #include "JxToolMenu.h"
 #include "LayerCtrlFrame.h"
+#include "TurnQueue.h"
 #include "editorview.h"
 #include "view_mainwindow.h"
 
@@ -253,7 +254,12 @@ int main(int argc, char** argv)
             addPath(*doc, p);
         // Filed in the canvas grid as opening a file files its content.
         doc->ResettoAreaIfChange(doc->GetRootSVGElement());
-        const auto idle = [&] { return !doc->isBusy() && !panel->isBuilding(); };
+        // The window has caught up: the document idle, no turn of the
+        // window's parts waiting (the canvas lists of an undo come in one),
+        // the panel's rows made.
+        const auto idle = [&] {
+            return !doc->isBusy() && Jxen::TurnQueue::gui().waiting() == 0 && !panel->isBuilding();
+        };
 
         report("layer panel lists the design", n,
                step(
