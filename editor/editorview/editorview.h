@@ -331,11 +331,11 @@ private:
     // Repaint when the document asks, the window's tool-bar hook, the
     // document's property report.
     void refresh();
-    // After an undo or redo: the canvas is drawn, the layer panel gets the
-    // canvas lists and the property report (which reads the whole
-    // selection) is made, each in a turn of its own (Jxen::TurnQueue), so
-    // that the window answers between them; a step taken meanwhile starts
-    // them again, once however many steps were taken.
+    // After an undo, redo or select all: the canvas is drawn, the layer
+    // panel gets the canvas lists a step left due and the property report
+    // (which reads the whole selection) is made, each in a turn of its own
+    // (Jxen::TurnQueue), so that the window answers between them; a step
+    // taken meanwhile starts them again, once however many were taken.
     void refreshAfterStep();
     void takeStepTurn();
     void setCanvasBack(bool on, const QColor* color, bool repaint);

@@ -492,6 +492,30 @@ private slots:
         }
     }
 
+    // Select all on the canvas selects at once; the tool bar's report of the
+    // selection (which reads every selected shape) comes in a later turn,
+    // once, the same as a report made at once.
+    void selectAllKeyReportsToTheToolBarInALaterTurn()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        CSVGDocument* doc = window.document();
+        for (int i = 0; i < 12; ++i)
+            editorfx::addShape(*doc, L"rect", QRectF(10 + 60 * i, 10, 40, 20),
+                               QStringLiteral("s%1").arg(i).toStdWString());
+        QTRY_VERIFY(Jxen::TurnQueue::gui().waiting() == 0 && !window.layerCtrlFrame()->isBuilding());
+        QSignalSpy reports(doc, &CSVGDocument::sig_toolBarChange);
+        QKeyEvent keys(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+        window.editorView()->OnKeyEvent(&keys);
+        QCOMPARE(doc->GetSelectElements().size(), 12);
+        QCOMPARE(reports.count(), 0);
+        QTRY_COMPARE(reports.count(), 1);
+        QTRY_VERIFY(Jxen::TurnQueue::gui().waiting() == 0);
+        QCOMPARE(reports.count(), 1);
+        doc->UpdatePropertyInfo(false);
+        QCOMPARE(reports.count(), 2);
+        QCOMPARE(reports.at(0).at(0), reports.at(1).at(0));
+    }
+
     // With every thread of the background pool held by the test, undo and
     // redo still end on the GUI thread: the canvas, the lists and the
     // panel's rows come, the rows' thumbnails later, once the pool is free.
