@@ -440,6 +440,12 @@ public:
     // ---- Editing core (SVGDocumentEdit*.cpp) ---------------------------------------------
     // Group bounds and child maintenance.
     void updateParentElementRect(CSVGElement* element, bool climb, CActionComposite* actions = nullptr);
+    // An element the import has just brought in: its own bounds, and the
+    // visibility of the groups above it as a climb would mark them. Their
+    // bounds are left to the import of each group, which bounds it once all
+    // of its content is in (a climb from every text of a group of thousands
+    // of leaves walks them all each time).
+    void updateImportedElementRect(CSVGElement* element);
     void MakeGroup();
     void ChangeChildName(CSVGElement* parent, const QString& prefix);
     QList<STRUCT_ELEMENT_DATA> getCanvasELementData();
