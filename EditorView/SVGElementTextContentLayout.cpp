@@ -4,6 +4,7 @@
 #include "SVGElementTextContent.h"
 
 #include "Common.h"
+#include "SVGDocument/SVGDocument.h"
 #include "SVGGlobal.h"
 #include "SVGNumbers.h"
 #include "SVGTextProperties.h"
@@ -188,6 +189,10 @@ void CSVGElementTextContent::layoutSystemFont()
     glyphFont.setUnderline(false);
     glyphFont.setOverline(false);
     glyphFont.setStrikeOut(false);
+    // The outlines of the document's glyphs, made once per font and
+    // character (on the document's thread).
+    svgtext::GlyphOutlines* outlines = m_ownerDocument ? m_ownerDocument->glyphOutlines() : nullptr;
+    svgtext::GlyphOutlines::Face* glyphs = outlines ? &outlines->face(glyphFont) : nullptr;
     const qreal lineWidth = metrics.lineWidth();
     qreal strikeTop = metrics.strikeOutPos(), strikeHeight = lineWidth;
     if (lineThrough) {
@@ -243,7 +248,10 @@ void CSVGElementTextContent::layoutSystemFont()
         qreal advance = 0;
         if (doesFontSupportChar(font, c)) {
             const QPointF pen(penX, baseline);
-            outline.addText(pen, glyphFont, QString(c));
+            if (glyphs)
+                outline = glyphs->outline(c, pen);
+            else
+                outline.addText(pen, glyphFont, QString(c));
             // The font's own advance: the whole-pixel bearings Qt reports
             // on top of the ink width fall short of it by up to a pixel.
             // The pair kerning with the next character is added to it.

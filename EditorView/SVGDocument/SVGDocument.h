@@ -24,6 +24,7 @@
 #include "FocusManager.h"
 #include "OffsetInfo.h"
 #include "SVGDocumentMetaTypes.h"
+#include "SVGElementTextGlyphs.h"
 #include "SVGIdTable.h"
 #include "Undo/SVGElementUndoCommand.h"
 #include "SVGElement/SVGElement.h"
@@ -164,6 +165,9 @@ public:
     };
     // True on the thread the document lives on (the GUI thread).
     bool onDocumentThread() const;
+    // The glyph outlines its texts are laid out with on that thread; null
+    // on another one (a text the parse worker lays out draws its own).
+    svgtext::GlyphOutlines* glyphOutlines() { return onDocumentThread() ? &m_glyphOutlines : nullptr; }
     // True while a tree scope of this document lives on the calling thread.
     bool inTreeScope() const { return treeScope() != nullptr; }
     void ReSetAllElementIndex();
@@ -1548,6 +1552,7 @@ private:
     bool m_boxFitLater = false;
     // The list of large shapes, made when the first one is filed.
     AreaManager* m_largeShapes = nullptr;
+    svgtext::GlyphOutlines m_glyphOutlines;
     std::function<bool()> m_unitProvider;
 };
 
