@@ -264,16 +264,22 @@ void CSVGDocument::updateImportedElementRect(CSVGElement* element)
     // distortions above: the import of each writes them anew once its
     // content is in. A merge's outline is made from its operands as it
     // is. The box is fitted once, after the last step.
+    // A mark the group has already (from the step of an earlier text or
+    // picture) is left as it is: writing it flags the style of every child.
+    static const int visibility = global.getIndexByAttrName(L"visibility");
     const bool outermost = rectDepth == 0;
     {
         DepthGuard guard;
         updateParentElementRect(element, false);
         for (CSVGElement* p = element->getParentNode(); p && p != m_root && p != m_focusPointInfo && p->IsShape();
              p = p->getParentNode()) {
-            if (isGroupLike(p) && p->getNodeType() != SVGNode::Merge)
-                p->setAttribute(L"visibility", p->isAllHidden() ? L"hidden" : L"visible", true);
-            else
+            if (isGroupLike(p) && p->getNodeType() != SVGNode::Merge) {
+                const wchar_t* mark = p->isAllHidden() ? L"hidden" : L"visible";
+                if (p->attributeAt(visibility) != mark)
+                    p->setAttribute(L"visibility", mark, true);
+            } else {
                 updateParentElementRect(p, false);
+            }
         }
     }
     if (outermost)
