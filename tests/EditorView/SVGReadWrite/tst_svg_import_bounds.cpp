@@ -45,16 +45,16 @@ CSVGElementShape* asBoundsShape(CSVGElement* e)
     return e && e->IsShape() ? static_cast<CSVGElementShape*>(e) : nullptr;
 }
 
-// Every group of the loaded design, outermost first.
-std::vector<CSVGElement*> loadedGroups(CSVGDocument& doc)
+// The shapes of a kind in the loaded design, outermost first.
+std::vector<CSVGElementShape*> loaded(CSVGDocument& doc, unsigned short kind)
 {
     std::vector<CSVGElement*> all;
     doc.GetRootSVGElement()->GetAllElementFlat(all, true);
-    std::vector<CSVGElement*> groups;
+    std::vector<CSVGElementShape*> found;
     for (CSVGElement* e : all)
-        if (e->getNodeType() == SVGNode::G)
-            groups.push_back(e);
-    return groups;
+        if (e->getNodeType() == kind)
+            found.push_back(asBoundsShape(e));
+    return found;
 }
 
 QRectF unitedLeaves(CSVGElement* group, bool withHidden)
@@ -71,18 +71,6 @@ QRectF unitedLeaves(CSVGElement* group, bool withHidden)
         r = r.isNull() ? outline.boundingRect() : r.united(outline.boundingRect());
     }
     return r;
-}
-
-// The pictures of the loaded design, in order.
-std::vector<CSVGElementShape*> loadedPictures(CSVGDocument& doc)
-{
-    std::vector<CSVGElement*> all;
-    doc.GetRootSVGElement()->GetAllElementFlat(all, true);
-    std::vector<CSVGElementShape*> pictures;
-    for (CSVGElement* e : all)
-        if (e->getNodeType() == SVGNode::Image)
-            pictures.push_back(asBoundsShape(e));
-    return pictures;
 }
 
 }  // namespace
@@ -126,13 +114,13 @@ private slots:
                 .arg(picture));
         CSVGDocument doc;
         QVERIFY(doc.LoadFromBuff(svg.toStdWString(), QStringLiteral("Design")));
-        const std::vector<CSVGElement*> groups = loadedGroups(doc);
+        const std::vector<CSVGElementShape*> groups = loaded(doc, SVGNode::G);
         QStringList seen;
-        for (CSVGElement* g : groups) {
+        for (CSVGElementShape* g : groups) {
             const QString id = QString::fromStdWString(g->getAttribute(L"layer-id"));
             const bool ofTheFile = !id.isEmpty();
             seen << id;
-            QCOMPARE(asBoundsShape(g)->getRect(), unitedLeaves(g, ofTheFile));
+            QCOMPARE(g->getRect(), unitedLeaves(g, ofTheFile));
             bool allHidden = true;
             for (CSVGElement* child : g->childList())
                 allHidden = allHidden && child->getAttribute(L"visibility") == L"hidden";
@@ -164,8 +152,8 @@ private slots:
         QVERIFY(alone.LoadFromBuff(boundsPage(layer.arg(second)).toStdWString(), QStringLiteral("Alone")));
         CSVGDocument both;
         QVERIFY(both.LoadFromBuff(boundsPage(layer.arg(first + second)).toStdWString(), QStringLiteral("Both")));
-        const std::vector<CSVGElementShape*> one = loadedPictures(alone);
-        const std::vector<CSVGElementShape*> two = loadedPictures(both);
+        const std::vector<CSVGElementShape*> one = loaded(alone, SVGNode::Image);
+        const std::vector<CSVGElementShape*> two = loaded(both, SVGNode::Image);
         QCOMPARE(int(one.size()), 1);
         QCOMPARE(int(two.size()), 2);
         // The box scales the picture by 3.2 (it fits 12 x 10 pixels into
