@@ -169,6 +169,43 @@ private slots:
         // does: both are moved to the origin alike.
         QCOMPARE(two[1]->getRect(), one[0]->getRect());
     }
+
+    // A picture of one bit per pixel that its box cuts (across a byte of
+    // its rows) keeps the same bytes from one load to the next, whatever
+    // the memory it is cut into held before.
+    void cutPicturesOfOneBitKeepTheirBytes()
+    {
+        QImage bits(10, 10, QImage::Format_Mono);
+        bits.setColorTable({qRgb(20, 40, 160), qRgb(250, 250, 250)});
+        for (int y = 0; y < bits.height(); ++y)
+            for (int x = 0; x < bits.width(); ++x)
+                bits.setPixel(x, y, (x + y) % 3 == 0 ? 1 : 0);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        bits.save(&buffer, "PNG");
+        const QString svg = boundsPage(QStringLiteral("<image x=\"0\" y=\"0\" width=\"60\" height=\"20\" "
+                                                      "preserveAspectRatio=\"xMidYMid slice\" "
+                                                      "xlink:href=\"data:image/png;base64,%1\"/>")
+                                           .arg(QString::fromLatin1(png.toBase64())));
+        QStringList kept;
+        for (const int filler : {0x00, 0xFF, 0x5A}) {
+            // Memory of the size of the cut picture, filled and given back.
+            for (int i = 0; i < 8; ++i) {
+                std::vector<char> used(size_t(4 * 10 + 64), char(filler));
+                QImage noise(10, 3, QImage::Format_Mono);
+                noise.fill(filler ? 1 : 0);
+            }
+            CSVGDocument doc;
+            QVERIFY(doc.LoadFromBuff(svg.toStdWString(), QStringLiteral("Bits")));
+            const std::vector<CSVGElementShape*> pictures = loaded(doc, SVGNode::Image);
+            QCOMPARE(int(pictures.size()), 1);
+            kept << QString::fromStdWString(pictures[0]->getAttribute(L"href"));
+        }
+        QVERIFY(!kept[0].isEmpty());
+        QCOMPARE(kept[1], kept[0]);
+        QCOMPARE(kept[2], kept[0]);
+    }
 };
 
 DORVIK_TEST_MAIN(TestSvgImportBounds)
