@@ -327,8 +327,10 @@ QJsonArray contentsArray(const QList<STRUCT_ELEMENT_DATA>& elements)
     return contents;
 }
 
-QByteArray projectDocument(const QString& name, QPoint viewStart, float scale,
-                           const QList<STRUCT_ELEMENT_DATA>& elements)
+namespace {
+
+QJsonObject projectObject(const QString& name, QPoint viewStart, float scale,
+                          const QList<STRUCT_ELEMENT_DATA>& elements)
 {
     QJsonObject project;
     project.insert(QStringLiteral("name"), name);
@@ -336,6 +338,23 @@ QByteArray projectDocument(const QString& name, QPoint viewStart, float scale,
     project.insert(QStringLiteral("viewStartY"), viewStart.y());
     project.insert(QStringLiteral("canvasScale"), static_cast<double>(scale));
     project.insert(QStringLiteral("contents"), contentsArray(elements));
+    return project;
+}
+
+}  // namespace
+
+QByteArray projectDocument(const QString& name, QPoint viewStart, float scale,
+                           const QList<STRUCT_ELEMENT_DATA>& elements)
+{
+    return QJsonDocument(projectObject(name, viewStart, scale, elements)).toJson(QJsonDocument::Compact);
+}
+
+QByteArray autoSaveDocument(const CanvasProjectIdentity& identity, QPoint viewStart, float scale,
+                            const QList<STRUCT_ELEMENT_DATA>& elements)
+{
+    QJsonObject project = projectObject(identity.projectName, viewStart, scale, elements);
+    if (identity.known)
+        identity.writeTo(project);
     return QJsonDocument(project).toJson(QJsonDocument::Compact);
 }
 

@@ -56,6 +56,11 @@ QJsonArray contentsArray(const QList<STRUCT_ELEMENT_DATA>& elements);
 // UTF-8 JSON (Qt writes the keys sorted).
 QByteArray projectDocument(const QString& name, QPoint viewStart, float scale,
                            const QList<STRUCT_ELEMENT_DATA>& elements);
+// The auto-save's document: the project document of the canvas with the
+// identity of the project it belongs to (its name in "name"); an identity
+// not known writes the plain project document.
+QByteArray autoSaveDocument(const CanvasProjectIdentity& identity, QPoint viewStart, float scale,
+                            const QList<STRUCT_ELEMENT_DATA>& elements);
 // The bare "contents" array as compact UTF-8 JSON.
 QByteArray phraseDocument(const QList<STRUCT_ELEMENT_DATA>& elements);
 

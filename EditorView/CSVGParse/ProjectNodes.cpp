@@ -205,6 +205,42 @@ ProjectJsonInfo::ProjectJsonInfo()
 
 ProjectJsonInfo::ProjectJsonInfo(const ProjectJsonInfo& other) = default;
 
+namespace {
+const QLatin1String kIdentityName("name");
+const QLatin1String kIdentityLocalId("localProjectId");
+const QLatin1String kIdentityCloudId("cloudProjectId");
+const QLatin1String kIdentityType("projectType");
+const QLatin1String kIdentityToCloud("saveToCloud");
+const QLatin1String kIdentityAccount("account");
+}  // namespace
+
+void CanvasProjectIdentity::writeTo(QJsonObject& project) const
+{
+    project.insert(kIdentityName, projectName);
+    project.insert(kIdentityLocalId, localProjectId);
+    project.insert(kIdentityCloudId, cloudProjectId);
+    project.insert(kIdentityType, projectType);
+    project.insert(kIdentityToCloud, saveToCloud);
+    project.insert(kIdentityAccount, account);
+}
+
+CanvasProjectIdentity CanvasProjectIdentity::readFrom(const QJsonObject& project)
+{
+    CanvasProjectIdentity identity;
+    // Every document has a "name" (empty in older auto-saves); the type
+    // tells a document that keeps its identity.
+    if (!project.value(kIdentityType).isDouble())
+        return identity;
+    identity.known = true;
+    identity.projectName = project.value(kIdentityName).toString();
+    identity.localProjectId = project.value(kIdentityLocalId).toString();
+    identity.cloudProjectId = project.value(kIdentityCloudId).toString();
+    identity.projectType = project.value(kIdentityType).toInt();
+    identity.saveToCloud = project.value(kIdentityToCloud).toBool();
+    identity.account = project.value(kIdentityAccount).toString();
+    return identity;
+}
+
 namespace ProjectJson {
 
 namespace {

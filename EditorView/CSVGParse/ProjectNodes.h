@@ -219,6 +219,31 @@ struct ProjectJsonInfo {
     bool isProject = false;
 };
 Q_DECLARE_METATYPE(ProjectJsonInfo)
+
+// The saved project a canvas belongs to, kept in the auto-save beside the
+// canvas so that a restore brings back the project and not only its
+// content: its name, its rows in the account's project database ("local")
+// and on the server ("cloud"), the kind it was opened as (ProjectType),
+// where its next save goes, and the signed-in account the local row
+// belongs to (empty when nobody was signed in). A canvas never saved has no
+// ids; it may still have a name (a library project opened for editing).
+struct CanvasProjectIdentity {
+    QString projectName;
+    QString localProjectId;
+    QString cloudProjectId;
+    qint32 projectType = 0;
+    bool saveToCloud = false;
+    QString account;
+    // False for a document written before identities were kept (nothing
+    // of the above was in it).
+    bool known = false;
+
+    // The keys above, added to a project document object.
+    void writeTo(QJsonObject& project) const;
+    // The identity a project document holds; `known` false without one.
+    static CanvasProjectIdentity readFrom(const QJsonObject& project);
+};
+Q_DECLARE_METATYPE(CanvasProjectIdentity)
 Q_DECLARE_METATYPE(QList<QSharedPointer<Node_JSON>>)
 
 namespace ProjectJson {

@@ -52,10 +52,10 @@ public:
         if (m_design)
             m_design->resetTextFocus();
     }
-    void loadDefaultCanvasProject() override
+    void loadDefaultCanvasProject(const std::function<void(const CanvasProjectIdentity&)>& restored) override
     {
         if (m_design)
-            m_design->loadDefaultCanvasProject();
+            m_design->loadDefaultCanvasProject(restored);
     }
     void openSampleProject(const std::function<void(bool)>& done) override
     {

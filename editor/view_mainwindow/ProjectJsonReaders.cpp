@@ -95,7 +95,8 @@ QVector<NodePathCommand> parsePathText(const QString& plain)
     return commands;
 }
 
-bool readProjectDocument(const QByteArray& json, const QString& name, ProjectJsonInfo& info, QByteArray& contents)
+bool readProjectDocument(const QByteArray& json, const QString& name, ProjectJsonInfo& info, QByteArray& contents,
+                         CanvasProjectIdentity* identity)
 {
     const QJsonDocument doc = ProjectJson::parseTopLevel(json, false, "project json failed to parse as JSON object:");
     if (doc.isNull())
@@ -105,6 +106,8 @@ bool readProjectDocument(const QByteArray& json, const QString& name, ProjectJso
     ProjectJsonFields::readView(project, info);
     info.isProject = true;
     contents = QJsonDocument(project.value(QLatin1String("contents")).toArray()).toJson(QJsonDocument::Compact);
+    if (identity)
+        *identity = CanvasProjectIdentity::readFrom(project);
     return true;
 }
 

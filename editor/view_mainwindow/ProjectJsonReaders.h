@@ -51,8 +51,10 @@ QVector<NodePathCommand> parsePathText(const QString& plain);
 // Document level: `json` must be a JSON object (else a warning with a short
 // prefix of the text, and false). Fills `info` (name, view start, canvas
 // scale, and isProject set) and `contents` with the compact text of the
-// "contents" array (an empty array when absent).
-bool readProjectDocument(const QByteArray& json, const QString& name, ProjectJsonInfo& info, QByteArray& contents);
+// "contents" array (an empty array when absent); `identity`, when given,
+// with the saved project the document names (an auto-save's).
+bool readProjectDocument(const QByteArray& json, const QString& name, ProjectJsonInfo& info, QByteArray& contents,
+                         CanvasProjectIdentity* identity = nullptr);
 
 // Phrase level: `json` must be a JSON array (else a warning and false); its
 // objects of a known "type" become records in `nodes`, others are skipped.

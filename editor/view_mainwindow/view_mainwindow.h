@@ -703,8 +703,10 @@ public:
     static bool parseTextJsonObject(const QJsonObject& node, TextNode_JSON* record);
     static bool parseImageJsonObject(const QJsonObject& node, ImageNode_JSON* record);
     static bool parseGroupJsonObject(const QJsonObject& node, GroupNode_JSON* record);
-    // Starts restoring the auto-saved canvas on the global thread pool.
-    void loadDefaultCanvasProject();
+    // Starts restoring the auto-saved canvas on the global thread pool;
+    // `restored` is told, once the canvas holds what came back, the saved
+    // project the file names (not called when nothing came back).
+    void loadDefaultCanvasProject(const std::function<void(const CanvasProjectIdentity&)>& restored = {});
     // The auto-save file: "curProject.json" in the folder "canvas" of the
     // application data folder.
     static QString defaultCanvasProjectPath();

@@ -118,10 +118,12 @@ QByteArray View_MainWindow::readDefaultCanvasProject()
 namespace {
 
 // What a restore read from the auto-save file: the header and nodes of its
-// project (no nodes when it was missing, damaged or empty).
+// project (no nodes when it was missing, damaged or empty) and the saved
+// project the canvas belonged to.
 struct RestoredCanvas {
     ProjectJsonInfo info;
     QList<QSharedPointer<Node_JSON>> nodes;
+    CanvasProjectIdentity identity;
 };
 
 // Runs on the pool and touches only the file and its own data.
@@ -130,14 +132,14 @@ RestoredCanvas readRestoredCanvas()
     RestoredCanvas restored;
     QByteArray contents;
     if (DesignProjectJson::readProjectDocument(View_MainWindow::readDefaultCanvasProject(), QString(), restored.info,
-                                               contents))
+                                               contents, &restored.identity))
         DesignProjectJson::readPhraseNodes(contents, restored.nodes);
     return restored;
 }
 
 }  // namespace
 
-void View_MainWindow::loadDefaultCanvasProject()
+void View_MainWindow::loadDefaultCanvasProject(const std::function<void(const CanvasProjectIdentity&)>& restored)
 {
     emit sig_showLoading();
     qRegisterMetaType<QVector<STRUCT_ELEMENT_DATA>>("QVector<ELEMENT_DATA>");
@@ -147,16 +149,18 @@ void View_MainWindow::loadDefaultCanvasProject()
     // be gone when it ends (its watcher goes with it). The nodes are handed
     // over here, on the GUI thread, without an undo step and for editing.
     auto* watcher = new QFutureWatcher<RestoredCanvas>(this);
-    connect(watcher, &QFutureWatcher<RestoredCanvas>::finished, this, [this, watcher]() {
-        const RestoredCanvas restored = watcher->result();
-        if (restored.nodes.isEmpty())
+    connect(watcher, &QFutureWatcher<RestoredCanvas>::finished, this, [this, watcher, restored]() {
+        const RestoredCanvas canvas = watcher->result();
+        if (canvas.nodes.isEmpty())
             emit sig_hideLoading();
         else
-            handOverParsedContent(restored.nodes, restored.info, true);
+            handOverParsedContent(canvas.nodes, canvas.info, true);
         // The layer panel is rebuilt when the canvas holds elements now.
         if (m_editorView && !getCanvasELementData().isEmpty())
             m_editorView->resetLayer();
-        emit canvasRestoreEnded(!restored.nodes.isEmpty());
+        if (!canvas.nodes.isEmpty() && restored)
+            restored(canvas.identity);
+        emit canvasRestoreEnded(!canvas.nodes.isEmpty());
         watcher->deleteLater();
     });
     watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), &readRestoredCanvas));

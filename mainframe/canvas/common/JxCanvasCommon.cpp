@@ -89,6 +89,7 @@ void JxCanvasCommon::initCanvasParseThread()
     qRegisterMetaType<ProjectType>("ProjectType");
     qRegisterMetaType<QSharedPointer<Node_JSON>>("QSharedPointer<Node_JSON>");
     qRegisterMetaType<QList<STRUCT_ELEMENT_DATA>>("QList<ELEMENT_DATA>");
+    qRegisterMetaType<CanvasProjectIdentity>("CanvasProjectIdentity");
     qRegisterMetaType<MaterialType>("MaterialType");
 
     JxCanvasParseThread* worker = m_parseThread;

@@ -200,7 +200,8 @@ signals:
                                const QString& name);
     // The canvas manager's auto-save snapshot, passed on to the worker.
     void sig_saveCurrCanvasProject(QPoint canvasCurPos, float canvasScale,
-                                   const QList<STRUCT_ELEMENT_DATA>& elementDataList);
+                                   const QList<STRUCT_ELEMENT_DATA>& elementDataList,
+                                   const CanvasProjectIdentity& identity);
 
     // ---- results to the design window and the canvas manager
     void sigPhraseDatas(QList<QSharedPointer<Node_JSON>> datas);

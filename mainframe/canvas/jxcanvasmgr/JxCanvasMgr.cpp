@@ -325,7 +325,11 @@ void JxCanvasMgr::loadDefaultCanvasProject()
     JxMainWindow* window = mainWindow();
     if (window && QFileInfo(JxCanvasParseThread::autoSavePath()).size() > 0)
         window->keepNextLoadUnsaved();
-    m_design->loadDefaultCanvasProject();
+    QPointer<JxCanvasMgr> self(this);
+    m_design->loadDefaultCanvasProject([self](const CanvasProjectIdentity& identity) {
+        if (self)
+            self->adoptRestoredIdentity(identity);
+    });
 }
 
 void JxCanvasMgr::openSampleProject()
@@ -568,12 +572,54 @@ void JxCanvasMgr::slot_projectNameModified(const QString& name, const QString& i
     nameTheDesign(name);
     projectUploadInfo.projectName = name;
     m_saveToCloud = m_isCloudProject;
+    // The auto-save names the project it now holds.
+    saveCurrCanvasProject();
     if (m_projectType == ProjectType_Content)
         return;
     if (m_isCloudProject)
         projectUploadInfo.cloudProjectId = id;
     else
         projectUploadInfo.localProjectId = id;
+}
+
+CanvasProjectIdentity JxCanvasMgr::projectIdentity() const
+{
+    CanvasProjectIdentity identity;
+    identity.known = true;
+    identity.projectName = projectUploadInfo.projectName;
+    identity.localProjectId = projectUploadInfo.localProjectId;
+    identity.cloudProjectId = projectUploadInfo.cloudProjectId;
+    identity.projectType = m_projectType;
+    identity.saveToCloud = m_saveToCloud;
+    identity.account = loginAccount();
+    return identity;
+}
+
+void JxCanvasMgr::adoptRestoredIdentity(const CanvasProjectIdentity& identity)
+{
+    if (!identity.known)
+        return;
+    QString localId;
+    if (!identity.localProjectId.isEmpty() && identity.account == loginAccount()) {
+        // Another account's rows share the numbers: only this account's row
+        // of the same name is the project.
+        CProjectSqliteOperator database(databasePath(identity.account), nullptr);
+        QString name, image, path, time;
+        if (QFileInfo::exists(databasePath(identity.account)) && database.openDb()
+            && database.isTableExist(CProjectSqliteOperator::localTable())
+            && database.queryTableByProjectId(CProjectSqliteOperator::localTable(), identity.localProjectId, name,
+                                              image, path, time)
+            && !name.isEmpty() && name == identity.projectName)
+            localId = identity.localProjectId;
+    }
+    projectUploadInfo.projectName = identity.projectName;
+    projectUploadInfo.localProjectId = localId;
+    projectUploadInfo.cloudProjectId = identity.cloudProjectId;
+    m_projectType = identity.projectType;
+    if (m_projectType != 0)
+        m_isCloudProject = m_projectType == ProjectType_Cloud;
+    m_saveToCloud = identity.saveToCloud;
+    nameTheDesign(identity.projectName);
 }
 
 void JxCanvasMgr::resetProjectId(const QString& id)
@@ -621,7 +667,7 @@ void JxCanvasMgr::doSaveCurrCanvasProject()
     const float zoom = design->getCanvasScale();
     // Written by the front's worker while the canvas draws the same paths.
     const QList<STRUCT_ELEMENT_DATA> elements = unshared(design->getCanvasELementData());
-    emit sig_saveCurrCanvasProject(viewStart, zoom, elements);
+    emit sig_saveCurrCanvasProject(viewStart, zoom, elements, projectIdentity());
 }
 
 void JxCanvasMgr::newCanvas(const QString& target)

@@ -247,14 +247,24 @@ public:
     void replaceCanvas(bool fresh, bool toMake);
     // Forgets the open project's name and ids when id is empty or the cloud id.
     void resetProjectId(const QString& id);
+    // The open project as the auto-save keeps it beside the canvas.
+    CanvasProjectIdentity projectIdentity() const;
+    // A restored canvas is the project its auto-save names again: its name
+    // on the tab and the pages, its ids, where its next save goes. The
+    // local row counts only for the account it belongs to and while the
+    // account's database still holds it under that name; without it the
+    // next save asks for a name. An auto-save without an identity leaves
+    // the open project as it is.
+    void adoptRestoredIdentity(const CanvasProjectIdentity& identity);
     // A library item to the canvas, forwarded unchanged to the front.
     void addImageToCanvas(const QString& materialId, MaterialType type, const QString& url, const QString& name,
                           const QString& extra);
 
     // ---- auto-save: 500 ms after the last change the canvas's view, zoom and
-    // element records leave as sig_saveCurrCanvasProject (the front's worker
-    // writes them); nothing while the beginner guide runs or without a
-    // design window.
+    // element records leave as sig_saveCurrCanvasProject with the open
+    // project's identity (the front's worker writes them); nothing while the
+    // beginner guide runs or without a design window. A change of the
+    // identity (a save, a project opened) restarts it too.
     void saveCurrCanvasProject();
     // Saves a pending auto-save at once (nothing when none is pending).
     void flushSaveCurrCanvasProject();
@@ -448,7 +458,8 @@ signals:
     // Declared for the design window's connection; nothing emits it yet.
     void changeEditViewToCursor(int cursor);
     // The auto-save snapshot for the front's worker.
-    void sig_saveCurrCanvasProject(QPoint pos, float scale, const QList<STRUCT_ELEMENT_DATA>& elements);
+    void sig_saveCurrCanvasProject(QPoint pos, float scale, const QList<STRUCT_ELEMENT_DATA>& elements,
+                                   const CanvasProjectIdentity& identity);
     // Before the canvas is shown, cleared or replaced.
     void manualCanvasAreaClicked();
     // A loaded project replaced the canvas's content.

@@ -367,8 +367,11 @@ void JxCanvasMgr::showProjectSaveStatus(bool ok, const QString& text)
     placeToast(toast);
     m_lastToast = toast;
     emit sig_sendMsg(kMainPage, QStringLiteral("ProjectSaveStatus"), ok ? QStringLiteral("1") : QStringLiteral("0"));
-    if (ok)
+    if (ok) {
         JxPageHost::call(JxPageHost::instance()->setProjectNameHook, projectUploadInfo.projectName);
+        // The auto-save names the project the canvas is saved as from now on.
+        saveCurrCanvasProject();
+    }
 }
 
 // ---- save flow -------------------------------------------------------------------------

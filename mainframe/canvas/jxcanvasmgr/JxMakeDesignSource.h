@@ -12,6 +12,7 @@
 
 #include "JxDeviceData.h"
 
+#include "CSVGParse/ProjectNodes.h"
 #include "SVGElement/SVGElementData.h"
 
 class QWidget;
@@ -27,8 +28,9 @@ public:
     virtual bool IsComplianceCutType() = 0;
     // Ends text editing and closes the canvas's pop-up menus.
     virtual void resetTextFocus() = 0;
-    // Restores the auto-saved canvas.
-    virtual void loadDefaultCanvasProject() = 0;
+    // Restores the auto-saved canvas; `restored` is told the saved project
+    // the file names once its content is back (never when nothing came back).
+    virtual void loadDefaultCanvasProject(const std::function<void(const CanvasProjectIdentity&)>& restored) = 0;
     // Opens the sample project bundled with the program; done(false) when
     // the design stayed (no design window, or the user kept an unsaved
     // design). The answer may come later, after the user was asked.

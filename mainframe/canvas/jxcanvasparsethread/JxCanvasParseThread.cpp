@@ -267,17 +267,19 @@ QString JxCanvasParseThread::autoSavePath()
 
 
 void JxCanvasParseThread::slot_saveCurrCanvasProject(QPoint canvasCurPos, float canvasScale,
-                                                     const QList<STRUCT_ELEMENT_DATA>& elementDataList)
+                                                     const QList<STRUCT_ELEMENT_DATA>& elementDataList,
+                                                     const CanvasProjectIdentity& identity)
 {
-    runJob([=] { saveCanvas(canvasCurPos, canvasScale, elementDataList); });
+    runJob([=] { saveCanvas(canvasCurPos, canvasScale, elementDataList, identity); });
 }
 
 void JxCanvasParseThread::saveCanvas(QPoint canvasCurPos, float canvasScale,
-                                     const QList<STRUCT_ELEMENT_DATA>& elementDataList)
+                                     const QList<STRUCT_ELEMENT_DATA>& elementDataList,
+                                     const CanvasProjectIdentity& identity)
 {
     const QString path = autoSavePath();
     try {
-        QByteArray json = ElementNodeConverter::projectDocument(QString(), canvasCurPos, canvasScale, elementDataList);
+        QByteArray json = ElementNodeConverter::autoSaveDocument(identity, canvasCurPos, canvasScale, elementDataList);
         const QString folder = QFileInfo(path).absolutePath();
         if (!FileUtil::isDirExist(folder))
             FileUtil::createDir(folder);

@@ -33,7 +33,8 @@
 // Auto-save: slot_saveCurrCanvasProject turns the canvas's element records
 // into project nodes (ElementNodeConverter, shared with the canvas
 // manager's saving) and writes the project document, enciphered under the
-// project key and Base64-encoded, to "<app data>/canvas/curProject.json"
+// project key and Base64-encoded, with the identity of the project the
+// canvas belongs to, to "<app data>/canvas/curProject.json"
 // through a temporary file renamed into place, so a failed write keeps the
 // last good copy. Failures are logged only.
 //
@@ -124,8 +125,11 @@ public slots:
     void slot_parseFontJson(const QString& fontId, const QString& url, const QString& name);
     void slot_downloadFontData(const QString& path, const QString& fontId, const QString& fontName,
                                const QString& fontStyleName);
+    // `identity`: the saved project the canvas belongs to, kept in the file
+    // beside the canvas (none for a canvas never saved).
     void slot_saveCurrCanvasProject(QPoint canvasCurPos, float canvasScale,
-                                    const QList<STRUCT_ELEMENT_DATA>& elementDataList);
+                                    const QList<STRUCT_ELEMENT_DATA>& elementDataList,
+                                    const CanvasProjectIdentity& identity = CanvasProjectIdentity());
 
 signals:
     void sig_projectDatas(QList<QSharedPointer<Node_JSON>> datas, ProjectJsonInfo projectInfo);
@@ -146,7 +150,8 @@ signals:
     void sig_materialNodeData(QSharedPointer<Node_JSON> pMaterialNode);
 
 private:
-    void saveCanvas(QPoint canvasCurPos, float canvasScale, const QList<STRUCT_ELEMENT_DATA>& elementDataList);
+    void saveCanvas(QPoint canvasCurPos, float canvasScale, const QList<STRUCT_ELEMENT_DATA>& elementDataList,
+                    const CanvasProjectIdentity& identity);
     // Runs the job now, or after the job that is running has returned.
     void runJob(std::function<void()> job);
     // Runs a loader on this thread and passes its outcome on; a failure

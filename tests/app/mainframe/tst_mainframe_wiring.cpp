@@ -85,7 +85,7 @@ public:
     QSizeF IsComplianceSize() override { return {0, 0}; }
     bool IsComplianceCutType() override { return true; }
     void resetTextFocus() override {}
-    void loadDefaultCanvasProject() override {}
+    void loadDefaultCanvasProject(const std::function<void(const CanvasProjectIdentity&)>&) override {}
     void openSampleProject(const std::function<void(bool)>& done) override { done(false); }
     QWidget* tipParent() override { return nullptr; }
     void deviceChange(const Jxen::_Jx_DEVICE_DATA& d) override { calls << QStringLiteral("deviceChange:") + d.type; }

@@ -21,7 +21,7 @@ public:
     QSizeF IsComplianceSize() override { return {0, 0}; }
     bool IsComplianceCutType() override { return true; }
     void resetTextFocus() override {}
-    void loadDefaultCanvasProject() override {}
+    void loadDefaultCanvasProject(const std::function<void(const CanvasProjectIdentity&)>&) override {}
     void openSampleProject(const std::function<void(bool)>& done) override { done(false); }
     QWidget* tipParent() override { return nullptr; }
     QImage SaveElementImage(int w, int h) override

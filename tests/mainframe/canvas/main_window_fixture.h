@@ -2,6 +2,7 @@
 // A main window over fake web pages with a recording window host and the
 // QML modules its pages import, for the canvas manager's window tests.
 
+#include "CSVGParse/ProjectNodes.h"
 #include "FakeWindowPages.h"
 #include "WindowHostRecorder.h"
 #include "jxmainwindow.h"
@@ -9,6 +10,19 @@
 #include <memory>
 
 namespace canvasfix {
+
+// The nodes of a project holding one text in the built-in font.
+inline QList<QSharedPointer<Node_JSON>> oneText(const QString& text)
+{
+    TextNode_JSON* node = nullptr;
+    QList<QSharedPointer<Node_JSON>> nodes{makeNode(&node)};
+    node->text = text;
+    node->fontId = QStringLiteral("-1");
+    node->fontSize = 30;
+    node->visable = true;
+    node->cutType = NodeCutType::Base;
+    return nodes;
+}
 
 struct MainWindowFixture {
     WindowHostRecorder host;

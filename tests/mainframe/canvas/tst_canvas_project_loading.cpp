@@ -24,17 +24,7 @@ namespace {
 
 using NodeList = QList<QSharedPointer<Node_JSON>>;
 
-NodeList oneText(const QString& text)
-{
-    TextNode_JSON* node = nullptr;
-    NodeList nodes{makeNode(&node)};
-    node->text = text;
-    node->fontId = QStringLiteral("-1");
-    node->fontSize = 30;
-    node->visable = true;
-    node->cutType = NodeCutType::Base;
-    return nodes;
-}
+using canvasfix::oneText;
 
 // A square outline of the given side about (0, 0) moved to `at`, as the
 // plain path text of a node.

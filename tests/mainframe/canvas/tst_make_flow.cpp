@@ -71,7 +71,7 @@ public:
     }
     bool IsComplianceCutType() override { return cutTypesOk; }
     void resetTextFocus() override { ++focusResets; }
-    void loadDefaultCanvasProject() override {}
+    void loadDefaultCanvasProject(const std::function<void(const CanvasProjectIdentity&)>&) override {}
     void openSampleProject(const std::function<void(bool)>& done) override { done(false); }
     QWidget* tipParent() override { return nullptr; }
 };

@@ -49,17 +49,7 @@ using testsupport::RecordedRequest;
 
 namespace {
 
-QList<QSharedPointer<Node_JSON>> oneText(const QString& text)
-{
-    TextNode_JSON* node = nullptr;
-    QList<QSharedPointer<Node_JSON>> nodes{makeNode(&node)};
-    node->text = text;
-    node->fontId = QStringLiteral("-1");
-    node->fontSize = 30;
-    node->visable = true;
-    node->cutType = NodeCutType::Base;
-    return nodes;
-}
+using canvasfix::oneText;
 
 LocalProjectInfo named(const QString& name)
 {

@@ -115,6 +115,38 @@ private slots:
         QCOMPARE(info.canvasScale, 1.5f);
     }
 
+    // The saved project the canvas belongs to is kept beside it, the name
+    // in the document's "name"; the file still reads as a project.
+    void identityOfTheProject()
+    {
+        CanvasProjectIdentity identity;
+        identity.known = true;
+        identity.projectName = QStringLiteral("Card");
+        identity.localProjectId = QStringLiteral("7");
+        identity.cloudProjectId = QStringLiteral("c-9");
+        identity.projectType = 2;
+        identity.saveToCloud = false;
+        identity.account = QStringLiteral("someone@example.com");
+        JxCanvasParseThread worker;
+        worker.slot_saveCurrCanvasProject(QPoint(3, 4), 1.0f, {shape("a")}, identity);
+        const QByteArray json = ProjectCipher::decipher(stored());
+        const QJsonObject project = QJsonDocument::fromJson(json).object();
+        QCOMPARE(project.value("name").toString(), QStringLiteral("Card"));
+        const CanvasProjectIdentity back = CanvasProjectIdentity::readFrom(project);
+        QVERIFY(back.known);
+        QCOMPARE(QStringList({back.projectName, back.localProjectId, back.cloudProjectId, back.account}),
+                 QStringList({"Card", "7", "c-9", "someone@example.com"}));
+        QCOMPARE(back.projectType, 2);
+        QCOMPARE(back.saveToCloud, false);
+        ProjectJsonInfo info;
+        QList<QSharedPointer<Node_JSON>> nodes;
+        QVERIFY(ProjectJson::readProject(json, info, nodes));
+        QCOMPARE(nodes.size(), 1);
+        QCOMPARE(info.viewStartX, 3);
+        // A document without one (an older auto-save) names no project.
+        QVERIFY(!CanvasProjectIdentity::readFrom(QJsonObject{{"name", ""}, {"contents", QJsonArray()}}).known);
+    }
+
     // A folder that cannot be made or written: one warning naming the path,
     // nothing shown, and the next save tries again.
     void unwritableFolder()

@@ -1,0 +1,342 @@
+// A crash and the restore of the auto-saved canvas at the next start, with
+// the canvas manager and the main window of each start made anew: the
+// auto-save written by the front's worker, the window and the manager
+// dropped without closing, the canvas restored into a new window. A saved
+// project comes back as itself (its name on the tab and the pages, Save
+// updating its row); a canvas never saved, or an auto-save written before
+// files named their project, comes back untitled; a row of another account
+// or one no longer there is never updated.
+
+#include "TestSupport.h"
+
+#include "CProjectSqliteOperator.h"
+#include "CSVGParse/ProjectCipher.h"
+#include "Common.h"
+#include "FileUtil.h"
+#include "JxAccountManager.h"
+#include "JxCanvasMgr.h"
+#include "JxCanvasParseThread.h"
+#include "JxPageHost.h"
+#include "JxSaveDialog.h"
+#include "JxLineEditInputName.h"
+#include "WindowTabButton.h"
+#include "fake_design.h"
+#include "main_window_fixture.h"
+#include "view_mainwindow.h"
+
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+// One text at `x` across the canvas.
+QList<QSharedPointer<Node_JSON>> textNode(const QString& text, double x)
+{
+    QList<QSharedPointer<Node_JSON>> nodes = canvasfix::oneText(text);
+    nodeAs<TextNode_JSON>(nodes.first())->dx = x;
+    return nodes;
+}
+
+// The canvas manager's design window: the real one, restores included.
+class RestoringDesign : public canvasfix::FakeDesign {
+public:
+    explicit RestoringDesign(View_MainWindow* design) : m_design(design) {}
+    void loadDefaultCanvasProject(const std::function<void(const CanvasProjectIdentity&)>& restored) override
+    {
+        m_design->loadDefaultCanvasProject(restored);
+    }
+
+private:
+    View_MainWindow* m_design;
+};
+
+}  // namespace
+
+class TestCanvasCrashRestore : public QObject {
+    Q_OBJECT
+
+    // One start of the program: its main window with the design window,
+    // its canvas manager, and the front's worker writing the auto-save.
+    struct Start {
+        canvasfix::MainWindowFixture fixture;
+        std::unique_ptr<RestoringDesign> source;
+        std::unique_ptr<JxCanvasMgr> mgr;
+        JxCanvasParseThread worker;
+        QStringList messages;
+    };
+    std::unique_ptr<Start> m_start;
+    QStringList m_projectNames;
+
+    JxMainWindow* window() const { return m_start->fixture.window.get(); }
+    View_MainWindow* design() const { return window()->designWindow(); }
+    JxCanvasMgr* mgr() const { return m_start->mgr.get(); }
+    int elements() const { return design()->getCanvasELementData().size(); }
+    QString tabText() const { return window()->tabButton(BAR_CANVAS_TAB)->tabText(); }
+
+    bool startProgram()
+    {
+        m_start = std::make_unique<Start>();
+        Start& s = *m_start;
+        s.fixture.start();
+        s.fixture.window->resize(1200, 800);
+        s.fixture.window->show();
+        s.fixture.window->createViewEidtor();
+        if (!design())
+            return false;
+        s.fixture.window->addTab(PAGE_CANVAS);
+        s.source = std::make_unique<RestoringDesign>(design());
+        s.mgr = std::make_unique<JxCanvasMgr>();
+        s.mgr->setMainWindow(window());
+        s.mgr->setDesignSource(s.source.get());
+        connect(s.mgr.get(), &JxCanvasMgr::sig_saveCurrCanvasProject, &s.worker,
+                &JxCanvasParseThread::slot_saveCurrCanvasProject);
+        connect(s.mgr.get(), &JxCanvasMgr::sig_sendMsg, this,
+                [&s](const QString&, const QString& name, const QString& value) { s.messages << name + "=" + value; });
+        return true;
+    }
+
+    // The auto-save of what the canvas holds now is on disk; then the
+    // program ends without closing anything (and writes nothing more).
+    bool crash()
+    {
+        mgr()->saveCurrCanvasProject();
+        mgr()->flushSaveCurrCanvasProject();
+        if (QFileInfo(JxCanvasParseThread::autoSavePath()).size() == 0)
+            return false;
+        mgr()->autoSaveTimer()->stop();
+        m_start->mgr.reset();
+        m_start->fixture.stop();
+        m_start.reset();
+        return true;
+    }
+
+    // The next start restores the canvas.
+    bool restartAndRestore(int expectedElements)
+    {
+        if (!startProgram())
+            return false;
+        mgr()->loadDefaultCanvasProject();
+        return testsupport::waitUntil([this, expectedElements] { return elements() == expectedElements; }, 20000);
+    }
+
+    bool saved(int count) const
+    {
+        return testsupport::waitUntil(
+            [this, count] { return m_start->messages.filter("ProjectSaveStatus=1").size() >= count; }, 30000);
+    }
+
+    bool putOnCanvas(const QString& text, double x)
+    {
+        const int before = elements();
+        if (before == 0)
+            mgr()->slot_projectDatas(textNode(text, x), ProjectJsonInfo(), true);
+        else
+            design()->addProjectDatas(textNode(text, x), ProjectJsonInfo(), true);
+        return testsupport::waitUntil([this, before] { return elements() == before + 1; }, 20000);
+    }
+
+    // A local save through the save dialog under `name`.
+    bool saveAs(const QString& name)
+    {
+        mgr()->on_pb_save_clicked();
+        JxSaveDialog* dialog = mgr()->saveDialog();
+        if (!dialog)
+            return false;
+        dialog->localBox()->click();
+        dialog->nameEdit()->setText(name);
+        dialog->okButton()->click();
+        return saved(1);
+    }
+
+    static QList<LocalProjectInfo> rows(const QString& account = QString())
+    {
+        CProjectSqliteOperator database(JxCanvasMgr::databasePath(account), nullptr);
+        QList<LocalProjectInfo> projects;
+        if (QFileInfo::exists(JxCanvasMgr::databasePath(account)) && database.openDb()
+            && database.isTableExist(CProjectSqliteOperator::localTable()))
+            database.queryTableAllProject(CProjectSqliteOperator::localTable(), projects);
+        return projects;
+    }
+
+    static QJsonArray contentsOf(const QString& projectFile)
+    {
+        QFile file(projectFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return QJsonArray();
+        return QJsonDocument::fromJson(ProjectCipher::decipher(file.readAll())).object().value("contents").toArray();
+    }
+
+    static void signIn(const QString& account)
+    {
+        Jxen::JxAccountManager* manager = Jxen::JxAccountManager::Instance();
+        manager->resetAccount();
+        if (account.isEmpty())
+            return;
+        manager->setAccount(account);
+        manager->setAccountToken(QStringLiteral("T0K"));
+        manager->setLoginState(true);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        JxPageHost::instance()->setProjectNameHook = [this](const QString& name) { m_projectNames << name; };
+        Common::Instance()->setGuide(false);
+    }
+
+    void cleanupTestCase() { JxPageHost::instance()->setProjectNameHook = nullptr; }
+
+    void init()
+    {
+        signIn(QString());
+        FileUtil::deleteDir(FileUtil::getAppdataDir() + "/project");
+        QFile::remove(JxCanvasParseThread::autoSavePath());
+        m_projectNames.clear();
+        QVERIFY(startProgram());
+    }
+
+    void cleanup()
+    {
+        if (!m_start)
+            return;
+        m_start->mgr.reset();
+        m_start->fixture.stop();
+        m_start.reset();
+    }
+
+    // Saved as "Card", changed, crashed: the next start shows "Card" on the
+    // tab and the pages, and Save (no dialog) updates Card's row with the
+    // changed design; there is still one project.
+    void savedProjectComesBackAsItself()
+    {
+        QVERIFY(putOnCanvas("Heart", 0));
+        QVERIFY(saveAs("Card"));
+        QCOMPARE(rows().size(), 1);
+        const LocalProjectInfo first = rows().first();
+        QVERIFY(putOnCanvas("Hello", 200));
+        QVERIFY(crash());
+
+        QVERIFY(restartAndRestore(2));
+        QCOMPARE(tabText(), QStringLiteral("Card"));
+        QCOMPARE(m_projectNames.last(), QStringLiteral("Card"));
+
+        mgr()->on_pb_save_clicked();
+        QVERIFY(!mgr()->saveDialog());
+        QVERIFY(saved(1));
+        const QList<LocalProjectInfo> after = rows();
+        QCOMPARE(after.size(), 1);
+        QCOMPARE(after.first().projectId, first.projectId);
+        QCOMPARE(after.first().projectName, QStringLiteral("Card"));
+        QCOMPARE(contentsOf(after.first().jsonFilePath).size(), 2);
+        QVERIFY(!window()->tabButton(BAR_CANVAS_TAB)->isDirty());
+    }
+
+    // What the project was saved as, not only what it was opened as: a
+    // save right before the crash, with no change after it, is named too.
+    void aSaveJustBeforeTheCrashNamesTheRestore()
+    {
+        QVERIFY(putOnCanvas("Star", 0));
+        QVERIFY(saveAs("Label"));
+        // The save restarted the auto-save's countdown; the crash comes
+        // once it has written.
+        QVERIFY(mgr()->autoSaveTimer()->isActive());
+        QVERIFY(crash());
+        QVERIFY(restartAndRestore(1));
+        QCOMPARE(tabText(), QStringLiteral("Label"));
+        mgr()->on_pb_save_clicked();
+        QVERIFY(!mgr()->saveDialog());
+        QVERIFY(saved(1));
+        QCOMPARE(rows().size(), 1);
+    }
+
+    // Canvases that belong to no saved project come back untitled, and
+    // Save asks for a name: one never saved, and an auto-save written
+    // before files named their project.
+    void unnamedCanvasesComeBackUntitled_data()
+    {
+        QTest::addColumn<bool>("olderFile");
+        QTest::newRow("never saved") << false;
+        QTest::newRow("older auto-save") << true;
+    }
+
+    void unnamedCanvasesComeBackUntitled()
+    {
+        QFETCH(bool, olderFile);
+        QVERIFY(putOnCanvas("Heart", 0));
+        QVERIFY(crash());
+        if (olderFile) {
+            // The same canvas as the auto-save of older versions wrote it:
+            // an empty "name" and nothing more about the project.
+            QFile file(JxCanvasParseThread::autoSavePath());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QJsonObject project = QJsonDocument::fromJson(ProjectCipher::decipher(file.readAll())).object();
+            file.close();
+            QVERIFY(project.contains("localProjectId"));
+            for (const char* key : {"localProjectId", "cloudProjectId", "projectType", "saveToCloud", "account"})
+                project.remove(key);
+            QVERIFY(FileUtil::writeToFile(JxCanvasParseThread::autoSavePath(),
+                                          ProjectCipher::encipher(QJsonDocument(project).toJson())));
+        }
+
+        QVERIFY(restartAndRestore(1));
+        QCOMPARE(tabText(), QStringLiteral("cut_Untitled"));
+        mgr()->on_pb_save_clicked();
+        JxSaveDialog* dialog = mgr()->saveDialog();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->nameEdit()->text(), QStringLiteral("cut_Untitled"));
+        dialog->localBox()->click();
+        dialog->nameEdit()->setText(QStringLiteral("Fresh"));
+        dialog->okButton()->click();
+        QVERIFY(saved(1));
+        QCOMPARE(rows().size(), 1);
+        QCOMPARE(m_projectNames.last(), QStringLiteral("Fresh"));
+    }
+
+    // The row the auto-save names is updated only while it is the
+    // project's: under another account (whose rows have numbers of their
+    // own) or once the row is gone, the name comes back and Save asks.
+    void aRowThatIsNotTheProjectsIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("accountAtRestart");
+        QTest::addColumn<bool>("rowDeleted");
+        QTest::newRow("another account") << QStringLiteral("someone@example.com") << false;
+        QTest::newRow("row deleted") << QString() << true;
+    }
+
+    void aRowThatIsNotTheProjectsIsLeftAlone()
+    {
+        QFETCH(QString, accountAtRestart);
+        QFETCH(bool, rowDeleted);
+        QVERIFY(putOnCanvas("Heart", 0));
+        QVERIFY(saveAs("Card"));
+        const QString id = rows().first().projectId;
+        QVERIFY(putOnCanvas("Hello", 200));
+        QVERIFY(crash());
+        if (rowDeleted) {
+            CProjectSqliteOperator database(JxCanvasMgr::databasePath(QString()), nullptr);
+            QVERIFY(database.openDb());
+            QVERIFY(database.deleteProjectById(CProjectSqliteOperator::localTable(), id));
+        }
+        signIn(accountAtRestart);
+
+        QVERIFY(restartAndRestore(2));
+        QCOMPARE(tabText(), QStringLiteral("Card"));
+        QVERIFY(mgr()->projectUploadInfo.localProjectId.isEmpty());
+        mgr()->on_pb_save_clicked();
+        JxSaveDialog* dialog = mgr()->saveDialog();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->nameEdit()->text(), QStringLiteral("Card"));
+        dialog->close();
+        QCOMPARE(rows().size(), rowDeleted ? 0 : 1);
+        if (!rowDeleted)
+            QCOMPARE(contentsOf(rows().first().jsonFilePath).size(), 1);
+    }
+};
+
+DORVIK_TEST_MAIN(TestCanvasCrashRestore)
+#include "tst_canvas_crash_restore.moc"
