@@ -107,6 +107,22 @@ QPainterPath GlyphOutlines::Face::outline(QChar c, const QPointF& pen)
     return outline;
 }
 
+bool GlyphOutlines::Face::knownKerning(QChar c, QChar next, qreal& value) const
+{
+    const auto it = m_kerning.constFind((quint32(c.unicode()) << 16) | next.unicode());
+    if (it == m_kerning.constEnd())
+        return false;
+    value = *it;
+    return true;
+}
+
+void GlyphOutlines::Face::keepKerning(QChar c, QChar next, qreal value)
+{
+    if (m_kerning.size() >= kMaxPairs)
+        m_kerning.clear();
+    m_kerning.insert((quint32(c.unicode()) << 16) | next.unicode(), value);
+}
+
 GlyphOutlines::Face& GlyphOutlines::face(const QFont& font)
 {
     const QRawFont raw = QRawFont::fromFont(font);

@@ -23,6 +23,10 @@ public:
     public:
         // The outline QPainterPath::addText(pen, font, QString(c)) gives.
         QPainterPath outline(QChar c, const QPointF& pen);
+        // The kerning of a pair the text layout kept before (it works it
+        // out with the font's metrics).
+        bool knownKerning(QChar c, QChar next, qreal& value) const;
+        void keepKerning(QChar c, QChar next, qreal value);
 
     private:
         friend class GlyphOutlines;
@@ -42,11 +46,14 @@ public:
         // by addText each time.
         bool m_decorated;
         QHash<ushort, Glyph> m_glyphs;
+        QHash<quint32, qreal> m_kerning;
     };
 
     // At most this many outlines are kept: beyond, they are all dropped.
     static constexpr int kMaxGlyphs = 4096;
     static constexpr int kMaxFaces = 64;
+    // Pairs kept per font; beyond, they are dropped.
+    static constexpr int kMaxPairs = 8192;
 
     // The outlines of `font`; valid until the next call.
     Face& face(const QFont& font);

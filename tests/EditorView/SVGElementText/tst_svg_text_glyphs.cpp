@@ -163,6 +163,30 @@ private slots:
         QVERIFY(doc->glyphOutlines()->size() > 0);
     }
 
+    // Kerned pairs met again, in runs of the document and in one without a
+    // document (laid out on its own, with Qt's outlines and metrics alone):
+    // the same pens, outlines and boxes.
+    void kernedPairsAsMeasuredAlone()
+    {
+        const std::wstring value = L"AVAV To Wa AVAV\nWaTo LT";
+        for (const wchar_t* family : {L"DejaVu Sans", L"DejaVu Serif"}) {
+            CSVGElementTextContent alone(nullptr);
+            CSVGElementTextContent* inDocument = run(doc.get(), value);
+            for (CSVGElementTextContent* c : {&alone, inDocument}) {
+                c->setAttribute(L"font-size", L"31px", false);
+                c->setAttribute(L"font-family", family, false);
+                c->setNodeValue(value, false);
+                c->resetTextPath(3.3f, 4.4f);
+            }
+            QCOMPARE(inDocument->getGlyphOrigins(), alone.getGlyphOrigins());
+            QCOMPARE(inDocument->getLineWidths(), alone.getLineWidths());
+            const QMap<int, QPainterPath> glyphs = inDocument->getBasePaths();
+            QCOMPARE(glyphs.keys(), alone.getBasePaths().keys());
+            for (auto it = glyphs.constBegin(); it != glyphs.constEnd(); ++it)
+                QVERIFY(sameOutline(it.value(), alone.getBasePaths().value(it.key())));
+        }
+    }
+
     // Another font, size or weight of a text gives its outline, not the one
     // made for the font before.
     void aFontChangeGivesTheNewOutline()
