@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cmath>
 #include <cwchar>
 #include <limits>
@@ -671,6 +672,29 @@ bool opacityValue(const std::wstring& given, float& value)
     // Most elements give none: no text is made for them.
     if (given.empty())
         return false;
+    // Digits with at most one point between them (what files mostly give)
+    // are read from their characters in place, rounded to the nearest
+    // number as the text's conversion rounds them, with no text made.
+    constexpr size_t kPlainLength = 24;
+    if (given.size() < kPlainLength) {
+        char plain[kPlainLength];
+        size_t points = 0;
+        size_t n = 0;
+        for (; n < given.size(); ++n) {
+            const wchar_t c = given[n];
+            if (c == L'.')
+                ++points;
+            else if (!CSVGGlobal::ISDigit(c))
+                break;
+            plain[n] = static_cast<char>(c);
+        }
+        double v = 0;
+        if (n == given.size() && points <= 1 && given.front() != L'.' && given.back() != L'.'
+            && std::from_chars(plain, plain + n, v).ptr == plain + n && std::isfinite(v)) {
+            value = static_cast<float>(std::clamp(v, 0.0, 1.0));
+            return true;
+        }
+    }
     QString text = QString::fromStdWString(given).trimmed();
     if (text.isEmpty() || text == QLatin1String("inherit"))
         return false;

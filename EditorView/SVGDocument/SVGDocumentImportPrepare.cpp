@@ -40,6 +40,7 @@
 #include <cwctype>
 #include <functional>
 #include <set>
+#include <string_view>
 #include <vector>
 
 using svgunits::Axis;
@@ -114,29 +115,39 @@ struct Declaration {
     std::wstring value;
 };
 
-// The declarations of a style text into `out`: its non-empty parts between
-// semicolons that hold a colon after their first character, as name and
-// value without the white space at their ends (Qt's notion of it). The
-// entries `out` holds are written over, keeping their room.
-void parseStyleInto(const std::wstring& style, std::vector<Declaration>& out)
+// Calls `part(start, colon, end)` for each declaration of a style text: its
+// non-empty parts between semicolons that hold a colon after their first
+// character. The name runs from `start` to the colon, the value from after
+// the colon to `end` (white space included).
+template <typename Part>
+void forEachStylePart(const std::wstring& style, Part part)
 {
     const size_t n = style.size();
-    size_t count = 0;
     size_t at = 0;
     while (at < n) {
         size_t end = style.find(L';', at);
         if (end == std::wstring::npos)
             end = n;
         const size_t colon = style.find(L':', at);
-        if (colon != std::wstring::npos && colon > at && colon < end) {
-            if (count == out.size())
-                out.emplace_back();
-            assignTrimmedPart(out[count].name, style, at, colon);
-            assignTrimmedPart(out[count].value, style, colon + 1, end);
-            ++count;
-        }
+        if (colon != std::wstring::npos && colon > at && colon < end)
+            part(at, colon, end);
         at = end + 1;
     }
+}
+
+// The declarations of a style text into `out`, as name and value without
+// the white space at their ends (Qt's notion of it). The entries `out`
+// holds are written over, keeping their room.
+void parseStyleInto(const std::wstring& style, std::vector<Declaration>& out)
+{
+    size_t count = 0;
+    forEachStylePart(style, [&](size_t start, size_t colon, size_t end) {
+        if (count == out.size())
+            out.emplace_back();
+        assignTrimmedPart(out[count].name, style, start, colon);
+        assignTrimmedPart(out[count].value, style, colon + 1, end);
+        ++count;
+    });
     out.resize(count);
 }
 
@@ -337,13 +348,44 @@ bool mayHaveUnit(const std::wstring& value)
     return c == L'%' || (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
 }
 
-const LengthAttribute* lengthAttribute(const std::wstring& name)
+const LengthAttribute* lengthAttribute(std::wstring_view name)
 {
     // Most names asked are none of these: the first letter tells.
     for (const LengthAttribute& a : lengthAttributes())
         if (!name.empty() && name[0] == a.name[0] && name == a.name)
             return &a;
     return nullptr;
+}
+
+// The declarations of a style text that may be lengths written with a
+// unit (the name of a length, a value that may carry a unit), trimmed as
+// parseStyleInto trims them, with the place of their values. The others
+// ("stroke-linecap:round") are passed over without being copied.
+template <typename Length>
+void forEachStyleLength(const std::wstring& style, Length length)
+{
+    forEachStylePart(style, [&](size_t start, size_t colon, size_t end) {
+        size_t valueFrom = colon + 1;
+        size_t valueTo = end;
+        while (valueFrom < valueTo && isQtSpace(style[valueFrom]))
+            ++valueFrom;
+        while (valueTo > valueFrom && isQtSpace(style[valueTo - 1]))
+            --valueTo;
+        if (valueTo == valueFrom)
+            return;
+        const wchar_t last = style[valueTo - 1];
+        if (last != L'%' && !(last >= L'a' && last <= L'z') && !(last >= L'A' && last <= L'Z'))
+            return;
+        size_t nameFrom = start;
+        size_t nameTo = colon;
+        while (nameFrom < nameTo && isQtSpace(style[nameFrom]))
+            ++nameFrom;
+        while (nameTo > nameFrom && isQtSpace(style[nameTo - 1]))
+            --nameTo;
+        if (lengthAttribute(std::wstring_view(style).substr(nameFrom, nameTo - nameFrom)))
+            length(std::wstring(style, nameFrom, nameTo - nameFrom),
+                   std::wstring(style, valueFrom, valueTo - valueFrom));
+    });
 }
 
 // Whether vocabulary index `index` names a length attribute, by a table
@@ -606,9 +648,9 @@ LengthContext convertLengths(CSVGDocument* doc, CSVGElement* e, LengthContext co
                     continue;
                 // Declarations of other properties ("stroke-linecap:round")
                 // are no lengths: they are not taken.
-                for (const Declaration& d : declarationsOf(entry.second))
-                    if (mayHaveUnit(d.value) && lengthAttribute(d.name))
-                        withUnits.push_back({d.name, d.value, false});
+                forEachStyleLength(entry.second, [&withUnits](std::wstring name, std::wstring value) {
+                    withUnits.push_back({std::move(name), std::move(value), false});
+                });
             } else if (isLengthAttributeAt(entry.first) && mayHaveUnit(entry.second)) {
                 withUnits.push_back({global.getAttrNameByIndex(entry.first), entry.second, true});
             }

@@ -12,6 +12,7 @@
 #include "ThreadCopy.h"
 
 #include <algorithm>
+#include <array>
 #include <cwchar>
 #include <map>
 #include <numeric>
@@ -78,27 +79,40 @@ struct NameOrder {
     std::vector<QString> names;  // the names, in the same order
 };
 
-// The name order of `attrs`. Elements of one design mostly carry the same
-// attributes: the order of the last set asked for is kept.
+// Whether `order` is that of the attributes of `attrs`.
+bool orderOf(const NameOrder& order, const SVGAttributeMap& attrs)
+{
+    if (order.indices.size() != attrs.size())
+        return false;
+    size_t i = 0;
+    for (const auto& entry : attrs)
+        if (order.indices[i++] != entry.first)
+            return false;
+    return true;
+}
+
+// The name order of `attrs`. Elements of one design mostly carry one of a
+// few sets of attributes (a group's, a path's, a text's): the orders of the
+// sets asked for last are kept, the one asked for first in front.
 const NameOrder& nameOrder(const SVGAttributeMap& attrs)
 {
-    thread_local NameOrder last;
-    bool same = last.indices.size() == attrs.size();
-    if (same) {
-        size_t i = 0;
-        for (const auto& entry : attrs)
-            if (last.indices[i++] != entry.first) {
-                same = false;
-                break;
-            }
-    }
-    if (!same) {
+    constexpr size_t kKept = 4;
+    thread_local std::array<NameOrder, kKept> kept;
+    size_t found = 0;
+    while (found < kKept && !orderOf(kept[found], attrs))
+        ++found;
+    // The order found, or the one asked for longest ago, moves to the
+    // front.
+    std::rotate(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(std::min(found, kKept - 1)),
+                kept.begin() + static_cast<std::ptrdiff_t>(std::min(found, kKept - 1)) + 1);
+    NameOrder& last = kept.front();
+    if (found == kKept) {
         last.indices.clear();
         for (const auto& entry : attrs)
             last.indices.push_back(entry.first);
         last.positions.resize(last.indices.size());
         std::iota(last.positions.begin(), last.positions.end(), 0);
-        std::stable_sort(last.positions.begin(), last.positions.end(), [](int a, int b) {
+        std::stable_sort(last.positions.begin(), last.positions.end(), [&last](int a, int b) {
             // A copy: the second look-up may grow the table of names.
             const QString first = attributeName(last.indices[static_cast<size_t>(a)]);
             return first < attributeName(last.indices[static_cast<size_t>(b)]);

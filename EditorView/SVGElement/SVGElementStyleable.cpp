@@ -4,6 +4,7 @@
 #include "SVGElementStyleClass.h"
 #include "SVGGlobal.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -104,14 +105,16 @@ std::array<const std::wstring*, N> valuesOf(const SVGAttributeMap& map, const st
 // MakeStyleString's text written into `text`, in the room it has: the
 // names are appended in place, into room made once for the values and
 // names of usual length.
-void writeStyleText(const SVGAttributeMap& map, std::wstring& text)
+template <typename Entries>
+void writeStyleText(Entries begin, Entries end, std::wstring& text)
 {
     size_t room = 0;
-    for (const auto& entry : map)
-        room += entry.second.size() + 20;
+    for (Entries it = begin; it != end; ++it)
+        room += it->second.size() + 20;
     text.clear();
     text.reserve(room);
-    for (const auto& entry : map) {
+    for (Entries it = begin; it != end; ++it) {
+        const auto& entry = *it;
         global.appendAttrNameByIndex(text, entry.first);
         text += L':';
         text += entry.second;
@@ -119,118 +122,10 @@ void writeStyleText(const SVGAttributeMap& map, std::wstring& text)
     }
 }
 
-}  // namespace
-
-CSVGElementStyleable::CSVGElementStyleable(CSVGDocument* document, const std::wstring& tagName, unsigned short nodeType)
-    : CSVGElement(document, tagName, nodeType)
-{}
-
-CSVGElementStyleable::~CSVGElementStyleable() = default;
-
-CSVGElement* CSVGElementStyleable::cloneNode(bool deep)
+void writeStyleText(const SVGAttributeMap& map, std::wstring& text)
 {
-    CSVGElement* copy = CSVGElement::cloneNode(deep);
-    if (copy && copy->IsStyleable()) {
-        auto* styled = static_cast<CSVGElementStyleable*>(copy);
-        styled->m_usedStyle = m_usedStyle;
-        styled->m_selfStyle = m_selfStyle;
-    }
-    return copy;
+    writeStyleText(map.begin(), map.end(), text);
 }
-
-bool CSVGElementStyleable::addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
-{
-    const int index = global.getIndexByAttrName(name);
-    if (!global.IsStyleAttr(index))
-        return false;
-    setStyleAttribute(index, value, notify);
-    return true;
-}
-
-void CSVGElementStyleable::setStyleAttribute(int index, const std::wstring& value, bool notify)
-{
-    // `value` may be one of this element's own values, which the first
-    // store can move: the attribute takes the stored copy.
-    const std::wstring& stored = m_selfStyle.assign(index, value);
-    if (notify)
-        SetStyleChange(true);
-    storeAttribute(index, stored, notify);
-}
-
-void CSVGElementStyleable::setAttribute(const std::wstring& name, const std::wstring& value, bool notify)
-{
-    setStyleableAttribute(global.getIndexByAttrName(name), value, notify);
-}
-
-void CSVGElementStyleable::setStyleableAttribute(int index, const std::wstring& value, bool notify)
-{
-    if (!global.IsStyleAttr(index)) {
-        storeAttribute(index, value, notify);
-        return;
-    }
-    setStyleAttribute(index, value, notify);
-    // A property the element's own "style" text names is changed there too.
-    const std::wstring& style = m_selfStyle.valueRef(kStyle);
-    if (!notify || style.empty())
-        return;
-    // The table of the text read or written last is kept with it (per
-    // thread: a worker imports too): an import sets one property after
-    // another of the same element, each time on the text the one before
-    // wrote, which reads back into that table. The text names the
-    // property where the table gives it a value.
-    thread_local std::wstring read;
-    thread_local bool readWritten = false;
-    thread_local SVGAttributeMap fresh;
-    if (style != read) {
-        fresh = SVGAttributeMap();
-        ParseStyle(fresh, style);
-        read = style;
-        readWritten = false;
-    }
-    const std::wstring& given = fresh.valueRef(index);
-    if (given.empty())
-        return;
-    // A text written here that already gives the property this value stays
-    // as it is: writing it again makes the same text.
-    const std::wstring& own = m_selfStyle.valueRef(index);
-    if (readWritten && given == own && m_attrs.valueRef(kStyle) == style)
-        return;
-    fresh.assign(index, own);
-    writeStyleText(fresh, read);
-    readWritten = true;
-    m_selfStyle.assign(kStyle, read);
-    storeAttribute(kStyle, read, notify);
-}
-
-std::wstring CSVGElementStyleable::getAttribute(const std::wstring& name)
-{
-    return attributeAt(global.getIndexByAttrName(name));
-}
-
-const std::wstring& CSVGElementStyleable::attributeAt(int index)
-{
-    // The base's answer read in place, without a second call.
-    if (m_selfStyle.isEmpty() || !global.IsStyleAttr(index))
-        return m_attrs.valueRef(index);
-    return m_selfStyle.valueRef(index);
-}
-
-std::set<std::wstring> CSVGElementStyleable::getAttrNames()
-{
-    std::set<std::wstring> names = CSVGElement::getAttrNames();
-    for (const auto& entry : m_selfStyle) {
-        const std::wstring name = global.getAttrNameByIndex(entry.first);
-        if (!name.empty())
-            names.insert(name);
-    }
-    names.insert(L"fill");
-    names.insert(L"fill-opacity");
-    names.insert(L"stroke");
-    names.insert(L"stroke-opacity");
-    return names;
-}
-
-namespace {
 
 // Calls `declaration(name, nameLength, valueStart, valueLength)` for each
 // declaration of a style text, in order: the name is what precedes the
@@ -264,23 +159,26 @@ void forEachDeclaration(const std::wstring& text, Declaration declaration)
     }
 }
 
-}  // namespace
-
-void CSVGElementStyleable::ParseStyle(SVGAttributeMap& map, const std::wstring& text)
-{
-    // The declarations of the text read last, as vocabulary indices and the
-    // places of their values (per thread: a worker imports too). A text is
-    // read several times while an element's style is worked out and
-    // written: it is split and its names looked up once. The text may be
-    // one of the map's own values, which a new entry can move: the values
-    // are read from the copy kept here.
-    struct Read {
+// The declarations of a style text as vocabulary indices and the places of
+// their values in `text`, a copy of the text they were read from.
+struct StyleDeclarations {
+    struct Entry {
         int index;
         size_t value;
         size_t length;
     };
-    thread_local std::wstring last;
-    thread_local std::vector<Read> declarations;
+    std::wstring text;
+    std::vector<Entry> entries;
+};
+
+// The declarations of `text`, in order. Those of the text read last are
+// kept (per thread: a worker imports too): a text is read several times
+// while an element's style is worked out and written, and is split and its
+// names looked up once. The text may be a value of a map the caller adds
+// entries to, which can move it: the values are read from the copy kept.
+const StyleDeclarations& styleDeclarations(const std::wstring& text)
+{
+    thread_local StyleDeclarations last;
     // The names of the texts read before, by their place in the text with
     // their indices: the shapes of one design mostly name the same
     // properties in the same order, with other values (a name is looked up
@@ -291,26 +189,211 @@ void CSVGElementStyleable::ParseStyle(SVGAttributeMap& map, const std::wstring& 
         int index;
     };
     thread_local std::vector<Named> named;
-    if (text != last) {
-        last = text;
-        declarations.clear();
-        forEachDeclaration(last, [&](size_t name, size_t nameLength, size_t value, size_t valueLength) {
-            const wchar_t* at = last.data() + name;
-            const size_t place = declarations.size();
-            if (place == named.size())
-                named.push_back({std::wstring(), -1});
-            Named& seen = named[place];
-            if (seen.index < 0 || seen.name.compare(0, std::wstring::npos, at, nameLength) != 0) {
-                seen.name.assign(at, nameLength);
-                seen.index = global.getIndexByAttrName(at, nameLength);
-            }
-            declarations.push_back({seen.index, value, valueLength});
-        });
+    if (text == last.text)
+        return last;
+    last.text = text;
+    last.entries.clear();
+    forEachDeclaration(last.text, [](size_t name, size_t nameLength, size_t value, size_t valueLength) {
+        const wchar_t* at = last.text.data() + name;
+        const size_t place = last.entries.size();
+        if (place == named.size())
+            named.push_back({std::wstring(), -1});
+        Named& seen = named[place];
+        if (seen.index < 0 || seen.name.compare(0, std::wstring::npos, at, nameLength) != 0) {
+            seen.name.assign(at, nameLength);
+            seen.index = global.getIndexByAttrName(at, nameLength);
+        }
+        last.entries.push_back({seen.index, value, valueLength});
+    });
+    return last;
+}
+
+// What a style text declares, one value per property in index order, as
+// ParseStyle reads it into an empty map; kept for the text read or written
+// last. Its entries keep the room of their values from one text to the
+// next: reading a text into it makes no copies of its own.
+class StyleTable {
+public:
+    void read(const std::wstring& text)
+    {
+        m_count = 0;
+        const StyleDeclarations& read = styleDeclarations(text);
+        for (const StyleDeclarations::Entry& d : read.entries) {
+            std::wstring& slot = slotOf(d.index);
+            if (slot.empty())
+                slot.assign(read.text, d.value, d.length);
+        }
     }
-    for (const Read& d : declarations) {
+    // The value of `index`, or an empty text.
+    const std::wstring& valueRef(int index) const
+    {
+        static const std::wstring none;
+        const size_t at = placeOf(index);
+        return at < m_count && m_entries[at].first == index ? m_entries[at].second : none;
+    }
+    void assign(int index, const std::wstring& value) { slotOf(index) = value; }
+    // "name:value;" for every entry in index order (as writeStyleText
+    // writes a map).
+    void write(std::wstring& text) const { writeStyleText(m_entries.begin(), m_entries.begin() + m_count, text); }
+
+private:
+    size_t placeOf(int index) const
+    {
+        const auto end = m_entries.begin() + static_cast<std::ptrdiff_t>(m_count);
+        const auto at = std::lower_bound(m_entries.begin(), end, index,
+                                         [](const auto& entry, int key) { return entry.first < key; });
+        return static_cast<size_t>(at - m_entries.begin());
+    }
+    // The value of `index`, an empty one added in its place when there is
+    // none (into the room of an entry no longer used where there is one).
+    std::wstring& slotOf(int index)
+    {
+        const size_t at = placeOf(index);
+        if (at < m_count && m_entries[at].first == index)
+            return m_entries[at].second;
+        if (m_count == m_entries.size())
+            m_entries.emplace_back();
+        auto& fresh = m_entries[m_count];
+        fresh.first = index;
+        fresh.second.clear();
+        std::rotate(m_entries.begin() + static_cast<std::ptrdiff_t>(at),
+                    m_entries.begin() + static_cast<std::ptrdiff_t>(m_count),
+                    m_entries.begin() + static_cast<std::ptrdiff_t>(m_count) + 1);
+        ++m_count;
+        return m_entries[at].second;
+    }
+
+    std::vector<std::pair<int, std::wstring>> m_entries;
+    size_t m_count = 0;
+};
+
+}  // namespace
+
+CSVGElementStyleable::CSVGElementStyleable(CSVGDocument* document, const std::wstring& tagName, unsigned short nodeType)
+    : CSVGElement(document, tagName, nodeType)
+{}
+
+CSVGElementStyleable::~CSVGElementStyleable() = default;
+
+CSVGElement* CSVGElementStyleable::cloneNode(bool deep)
+{
+    CSVGElement* copy = CSVGElement::cloneNode(deep);
+    if (copy && copy->IsStyleable()) {
+        auto* styled = static_cast<CSVGElementStyleable*>(copy);
+        styled->m_usedStyle = m_usedStyle;
+        styled->m_selfStyle = m_selfStyle;
+        styled->m_styleTextRead = m_styleTextRead;
+    }
+    return copy;
+}
+
+bool CSVGElementStyleable::addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
+{
+    const int index = global.getIndexByAttrName(name);
+    if (!global.IsStyleAttr(index))
+        return false;
+    setStyleAttribute(index, value, notify);
+    return true;
+}
+
+void CSVGElementStyleable::setStyleAttribute(int index, const std::wstring& value, bool notify)
+{
+    // A new style text is read again; so is the old one where a value is
+    // emptied, which the text may give.
+    if (index == kStyle || value.empty())
+        m_styleTextRead = false;
+    // `value` may be one of this element's own values, which the first
+    // store can move: the attribute takes the stored copy.
+    const std::wstring& stored = m_selfStyle.assign(index, value);
+    if (notify)
+        SetStyleChange(true);
+    storeAttribute(index, stored, notify);
+}
+
+void CSVGElementStyleable::setAttribute(const std::wstring& name, const std::wstring& value, bool notify)
+{
+    setStyleableAttribute(global.getIndexByAttrName(name), value, notify);
+}
+
+void CSVGElementStyleable::setStyleableAttribute(int index, const std::wstring& value, bool notify)
+{
+    if (!global.IsStyleAttr(index)) {
+        storeAttribute(index, value, notify);
+        return;
+    }
+    setStyleAttribute(index, value, notify);
+    // A property the element's own "style" text names is changed there too.
+    const std::wstring& style = m_selfStyle.valueRef(kStyle);
+    if (!notify || style.empty())
+        return;
+    // The table of the text read or written last is kept with it (per
+    // thread: a worker imports too): an import sets one property after
+    // another of the same element, each time on the text the one before
+    // wrote, which reads back into that table. The text names the
+    // property where the table gives it a value.
+    thread_local std::wstring read;
+    thread_local bool readWritten = false;
+    thread_local StyleTable fresh;
+    if (style != read) {
+        fresh.read(style);
+        read = style;
+        readWritten = false;
+    }
+    const std::wstring& given = fresh.valueRef(index);
+    if (given.empty())
+        return;
+    // A text written here that already gives the property this value stays
+    // as it is: writing it again makes the same text.
+    const std::wstring& own = m_selfStyle.valueRef(index);
+    if (readWritten && given == own && m_attrs.valueRef(kStyle) == style)
+        return;
+    fresh.assign(index, own);
+    fresh.write(read);
+    readWritten = true;
+    // The text written declares what the one before did, the new value
+    // aside: when that text was read into the own values, reading this one
+    // adds nothing, unless the value holds declarations of its own.
+    if (own.find(L';') != std::wstring::npos)
+        m_styleTextRead = false;
+    m_selfStyle.assign(kStyle, read);
+    storeAttribute(kStyle, read, notify);
+}
+
+std::wstring CSVGElementStyleable::getAttribute(const std::wstring& name)
+{
+    return attributeAt(global.getIndexByAttrName(name));
+}
+
+const std::wstring& CSVGElementStyleable::attributeAt(int index)
+{
+    // The base's answer read in place, without a second call.
+    if (m_selfStyle.isEmpty() || !global.IsStyleAttr(index))
+        return m_attrs.valueRef(index);
+    return m_selfStyle.valueRef(index);
+}
+
+std::set<std::wstring> CSVGElementStyleable::getAttrNames()
+{
+    std::set<std::wstring> names = CSVGElement::getAttrNames();
+    for (const auto& entry : m_selfStyle) {
+        const std::wstring name = global.getAttrNameByIndex(entry.first);
+        if (!name.empty())
+            names.insert(name);
+    }
+    names.insert(L"fill");
+    names.insert(L"fill-opacity");
+    names.insert(L"stroke");
+    names.insert(L"stroke-opacity");
+    return names;
+}
+
+void CSVGElementStyleable::ParseStyle(SVGAttributeMap& map, const std::wstring& text)
+{
+    const StyleDeclarations& read = styleDeclarations(text);
+    for (const StyleDeclarations::Entry& d : read.entries) {
         std::wstring& slot = map[d.index];
         if (slot.empty())
-            slot.assign(last, d.value, d.length);
+            slot.assign(read.text, d.value, d.length);
     }
 }
 
@@ -352,6 +435,7 @@ void CSVGElementStyleable::StyleOrClasstoAttr()
             m_usedStyle.assign(entry.first, entry.second);
         }
         m_selfStyle[kStyle] = std::wstring();
+        m_styleTextRead = false;
     }
     if (!m_selfStyle.isEmpty() && !m_selfStyle.value(kClass).empty()) {
         CSVGElementStyleClass* rule =
@@ -398,12 +482,21 @@ void CSVGElementStyleable::ResetParentIfStyleHasChange()
     }
 }
 
+void CSVGElementStyleable::readOwnStyleText()
+{
+    if (m_styleTextRead)
+        return;
+    const std::wstring& style = m_selfStyle.valueRef(kStyle);
+    if (!style.empty())
+        ParseStyle(m_selfStyle, style);
+    m_styleTextRead = true;
+}
+
 void CSVGElementStyleable::readStyleTexts()
 {
     // The texts are read in place: ParseStyle reads its own copy of the text
     // once the entries can move, and ParseClass splits the text first.
-    if (!m_selfStyle.valueRef(kStyle).empty())
-        ParseStyle(m_selfStyle, m_selfStyle.valueRef(kStyle));
+    readOwnStyleText();
     if (!m_selfStyle.valueRef(kClass).empty())
         ParseClass(m_selfStyle.valueRef(kClass));
 }
@@ -495,8 +588,7 @@ const std::wstring& CSVGElementStyleable::usedStyleValue(int index)
     // A style text adds its declarations to the own values that have none,
     // as working out the whole style does first (reading it once more then
     // adds nothing).
-    if (!m_selfStyle.valueRef(kStyle).empty())
-        ParseStyle(m_selfStyle, m_selfStyle.valueRef(kStyle));
+    readOwnStyleText();
     // What ResetStyleUsed makes of the property: the own value, else the
     // parent's (its "display" only where the own one is not "none"), and a
     // black fill where neither a fill nor a fill opacity is given.
@@ -530,6 +622,8 @@ SVGAttributeMap& CSVGElementStyleable::GetUseStyle()
 SVGAttributeMap& CSVGElementStyleable::GetSelfStyle()
 {
     ensureStyle();
+    // The caller may change the values: the text is read again next time.
+    m_styleTextRead = false;
     return m_selfStyle;
 }
 

@@ -104,6 +104,10 @@ private:
     // own values that have none (the first step of working out the used
     // style).
     void readStyleTexts();
+    // Reads the style text into the own values that have none, unless it
+    // has been read since it or one of those values last changed: reading
+    // it again would add nothing.
+    void readOwnStyleText();
     // The used value of a property, or an empty text.
     const std::wstring& usedValue(int index) const;
     // What the brush and the pen are made of, read from the used style:
@@ -140,6 +144,8 @@ private:
     // next asked for, not each time the style is worked out again (an
     // import works it out several times per shape before anything is drawn).
     bool m_paintStale = false;
+    // The style text has been read into the own values (readOwnStyleText).
+    bool m_styleTextRead = false;
 
     void ensurePaint()
     {

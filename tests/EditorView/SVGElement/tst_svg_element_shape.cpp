@@ -4,6 +4,8 @@
 #include "TestSupport.h"
 #include "tst_svg_element_fixtures.h"
 
+#include "../record_fixtures.h"
+
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElementClipPath.h"
 #include "SVGElementG.h"
@@ -439,15 +441,6 @@ private slots:
         path->setAttribute(L"d", L"M0 0L10 0L10 10Z", true);
         path->setAttribute(L"fill", L"#112233", true);
         path->setAttribute(L"href", L"picture.png", true);
-        const auto held = [](CSVGElement* e) {
-            QMap<QString, QString> map;
-            for (const auto& entry : e->storedAttributes()) {
-                const QString name = QString::fromStdWString(global.getAttrNameByIndex(entry.first));
-                if (name != QLatin1String("href") && name != QLatin1String("xlink:href"))
-                    map.insert(name, QString::fromStdWString(entry.second));
-            }
-            return RecordAttributes(map);
-        };
         const std::vector<std::pair<const char*, std::function<void(CSVGElement*)>>> changes{
             {"nothing", [](CSVGElement*) {}},
             {"a new value", [](CSVGElement* e) { e->setAttribute(L"d", L"M0 0L20 0L20 20Z", true); }},
@@ -464,14 +457,14 @@ private slots:
             const RecordAttributes kept = before.attrs;
             change.second(path.get());
             const STRUCT_ELEMENT_DATA after = path->getElementInfo();
-            QVERIFY2(after.attrs == held(path.get()), change.first);
+            QVERIFY2(after.attrs == recordfx::heldAttributes(path.get()), change.first);
             QVERIFY2(before.attrs == kept, change.first);
         }
         // A clone's record is its own, and follows its own changes.
         path->setAttribute(L"d", L"M5 5L6 6Z", true);
         path->getElementInfo();
         std::unique_ptr<CSVGElement> copy(path->cloneNode(true));
-        QVERIFY(copy->getElementInfo().attrs == held(copy.get()));
+        QVERIFY(copy->getElementInfo().attrs == recordfx::heldAttributes(copy.get()));
         copy->setAttribute(L"d", L"M7 7L8 8Z", true);
         QCOMPARE(copy->getElementInfo().attrs.value(QStringLiteral("d")), QStringLiteral("M7 7L8 8Z"));
         QCOMPARE(path->getElementInfo().attrs.value(QStringLiteral("d")), QStringLiteral("M5 5L6 6Z"));

@@ -362,6 +362,89 @@ private slots:
         delete other;
     }
 
+    // An element's style text read into its own values, and its values
+    // read again after each kind of change to the text or the values: the
+    // text is read once, and again where a change can make it add
+    // something (a new text, an emptied value, values changed through the
+    // own style itself).
+    void ownValuesFollowTheStyleText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<NameMap>("expected");  // own values of fill, stroke, stroke-width, opacity
+        QTest::newRow("repeats") << "fill:red;stroke:blue;fill:green;stroke:;stroke:black"
+                                 << NameMap{{"fill", "red"}, {"stroke", "blue"}};
+        QTest::newRow("empty first") << "fill:;fill:green" << NameMap{{"fill", "green"}};
+        QTest::newRow("important") << "fill:red !important;stroke-width:2!important"
+                                   << NameMap{{"fill", "red !important"}, {"stroke-width", "2!important"}};
+        QTest::newRow("bad values") << "fill:#GGHHII;stroke-width:wide;opacity:-3"
+                                    << NameMap{{"fill", "#GGHHII"}, {"stroke-width", "wide"}, {"opacity", "-3"}};
+        QTest::newRow("inherit") << "fill:inherit;stroke:currentColor"
+                                 << NameMap{{"fill", "inherit"}, {"stroke", "currentColor"}};
+        QTest::newRow("whitespace") << "  fill:\t red ;;\n stroke :blue;stroke-width:  3  "
+                                    << NameMap{{"fill", "red "}, {"stroke-width", "3  "}};
+    }
+
+    void ownValuesFollowTheStyleText()
+    {
+        QFETCH(QString, text);
+        QFETCH(NameMap, expected);
+        const std::vector<std::wstring> names = {L"fill", L"stroke", L"stroke-width", L"opacity"};
+        const auto own = [&names](TestRect* r) {
+            NameMap out;
+            for (const std::wstring& n : names) {
+                const std::wstring& v = r->ownStyleValue(global.getIndexByAttrName(n));
+                if (!v.empty())
+                    out.insert(ws(n), ws(v));
+            }
+            return out;
+        };
+        TestRect* r = rect(doc.get(), 0, 0, 1, 1);
+        doc->GetRootSVGElement()->addChild(r, true, false);
+        r->setAttribute(L"style", text.toStdWString(), false);
+        QCOMPARE(own(r), expected);
+        QCOMPARE(own(r), expected);
+        QCOMPARE(ws(r->usedStyleValue(0)), expected.value("fill", "#000000"));
+
+        // An emptied value is given again by the text, unless the text is
+        // rewritten without it.
+        r->setAttribute(L"fill", L"", false);
+        QCOMPARE(own(r), expected);
+        QCOMPARE(byName(r->GetUseStyle()).value("fill"), expected.value("fill", "#000000"));
+        r->setAttribute(L"fill", L"", true);
+        NameMap emptied = expected;
+        emptied.remove("fill");
+        QCOMPARE(own(r), emptied);
+
+        // A value changed through the own style, then a new text.
+        r->GetSelfStyle().erase(global.getIndexByAttrName(L"stroke"));
+        r->SetStyleChange(true);
+        // The rewritten text still gives the stroke.
+        NameMap afterErase = emptied;
+        if (expected.contains("stroke"))
+            afterErase.insert("stroke", expected.value("stroke"));
+        QCOMPARE(own(r), afterErase);
+        r->setAttribute(L"style", L"opacity:0.5;fill:#010203", false);
+        NameMap renewed = afterErase;
+        renewed.insert("opacity", renewed.value("opacity", "0.5"));
+        renewed.insert("fill", "#010203");
+        QCOMPARE(own(r), renewed);
+        QCOMPARE(used(r, L"fill"), QStringLiteral("#010203"));
+    }
+
+    // A value that holds declarations of its own, written into the style
+    // text, gives them when the text is read again.
+    void valueWithDeclarationsReadFromTheRewrittenText()
+    {
+        TestRect* r = rect(doc.get(), 0, 0, 1, 1);
+        doc->GetRootSVGElement()->addChild(r, true, false);
+        r->setAttribute(L"style", L"fill:red;stroke:blue", false);
+        QCOMPARE(ws(r->ownStyleValue(global.getIndexByAttrName(L"stroke"))), QStringLiteral("blue"));
+        r->setAttribute(L"fill", L"green;opacity:0.25", true);
+        QCOMPARE(ws(r->getAttribute(L"style")), QStringLiteral("fill:green;opacity:0.25;stroke:blue;"));
+        QCOMPARE(ws(r->ownStyleValue(global.getIndexByAttrName(L"opacity"))), QStringLiteral("0.25"));
+        QCOMPARE(used(r, L"opacity"), QStringLiteral("0.25"));
+    }
+
     void cascade()
     {
         for (const CascadeCase& c : cascadeCases()) {

@@ -5,6 +5,8 @@
 #include "TestSupport.h"
 #include "checks_fixtures.h"
 
+#include "../record_fixtures.h"
+
 #include "SVGElementImage/SVGElementImage.h"
 #include "SVGElementText.h"
 #include "SVGElementTspan.h"
@@ -274,6 +276,55 @@ private slots:
         QCOMPARE(r.children.at(0).topicInfo, QVector<QString>{QStringLiteral("topic")});
         QCOMPARE(r.aiStyleInfo, QStringLiteral("{\"style\":1}"));
         QVERIFY(!r.children.at(0).aiStyleInfo.isNull() && r.children.at(0).aiStyleInfo.isEmpty());
+    }
+
+    // The rows of a loaded design of nested, hidden and transformed groups,
+    // whose elements carry sets of attributes in turn: each row holds its
+    // element's attributes in name order, its paint and its outline, and
+    // the rows made again are the same.
+    void rowsOfNestedHiddenAndTransformedGroups()
+    {
+        const std::wstring svg =
+            L"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\">"
+            L"<g id=\"layer\" transform=\"translate(2,3)\">"
+            L"<g id=\"turned\" transform=\"rotate(30 50 50)\">"
+            L"<path id=\"a\" style=\"fill:#ff0000;stroke:#1a1a1a;stroke-width:0.5\" d=\"M0 0L10 0L10 10Z\"/>"
+            L"<path id=\"b\" fill=\"#00ff00\" d=\"M20 0L30 0L30 10Z\"/></g>"
+            L"<g id=\"hidden\" visibility=\"hidden\"><path id=\"c\" d=\"M0 40L10 40L10 50Z\"/>"
+            L"<g id=\"scaled\" transform=\"scale(2)\"><path id=\"d\" stroke=\"#0000ff\" d=\"M0 30L5 30L5 35Z\"/>"
+            L"</g></g>"
+            L"<path id=\"e\" style=\"fill:none;stroke:#123456\" d=\"M50 50L60 50L60 60Z\"/></g></svg>";
+        doc->LoadFromBuff(svg, QStringLiteral("design"));
+        int rows = 0;
+        std::function<void(const QList<STRUCT_ELEMENT_DATA>&, CSVGElement*)> check =
+            [&](const QList<STRUCT_ELEMENT_DATA>& records, CSVGElement* parent) {
+                int at = 0;
+                for (CSVGElement* child : parent->childList()) {
+                    if (!child || !child->IsShape())
+                        continue;
+                    QVERIFY(at < records.size());
+                    const STRUCT_ELEMENT_DATA& r = records.at(at++);
+                    auto* s = static_cast<CSVGElementShape*>(child);
+                    const QString id = QString::fromStdWString(child->getAttribute(L"layer-id"));
+                    QVERIFY2(r.attrs == recordfx::heldAttributes(child), qPrintable(id));
+                    QVERIFY2(r.nodeType == child->getNodeType(), qPrintable(id));
+                    QVERIFY2(r.pen == s->GetPen() && r.brush == s->GetSingleBrush(), qPrintable(id));
+                    QVERIFY2(r.path == s->GetPainterPath() && r.rect == s->getRect(), qPrintable(id));
+                    ++rows;
+                    check(r.children, child);
+                }
+                QCOMPARE(at, records.size());
+            };
+        const QList<STRUCT_ELEMENT_DATA> first = doc->getCanvasELementData();
+        check(first, doc->GetRootSVGElement());
+        QCOMPARE(rows, 9);
+        const QList<STRUCT_ELEMENT_DATA> again = doc->getCanvasELementData();
+        rows = 0;
+        check(again, doc->GetRootSVGElement());
+        QCOMPARE(rows, 9);
+        QCOMPARE(again.size(), first.size());
+        for (int i = 0; i < first.size(); ++i)
+            QVERIFY(again.at(i).attrs == first.at(i).attrs);
     }
 
     void complianceVerdicts()

@@ -6,6 +6,7 @@
 
 #include "Common.h"
 #include "SVGDocument/SVGDocument.h"
+#include "SVGDocument/SVGImportRules.h"
 #include "SVGElement/SVGElementShape.h"
 #include "SVGElementText.h"
 #include "SVGGlobal.h"
@@ -66,6 +67,41 @@ class TestSvgImportElements : public QObject {
 
 private slots:
     void cleanup() { Common::Instance()->setBrushData({}); }
+
+    // The opacity a file gives, in each form it may take.
+    void fileOpacityTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("given");
+        QTest::addColumn<float>("value");
+        QTest::newRow("one") << "1" << true << 1.0f;
+        QTest::newRow("zero") << "0" << true << 0.0f;
+        QTest::newRow("half") << "0.5" << true << 0.5f;
+        QTest::newRow("many digits") << "0.33333333333333333" << true << 0.33333333f;
+        QTest::newRow("more digits than a plain number") << "0.3333333333333333333333333" << true << 0.33333333f;
+        QTest::newRow("leading zeros") << "0000.25" << true << 0.25f;
+        QTest::newRow("above one") << "7" << true << 1.0f;
+        QTest::newRow("no digit before the point") << ".5" << true << 0.5f;
+        QTest::newRow("no digit after the point") << "1." << true << 1.0f;
+        QTest::newRow("two points") << "0.5.1" << false << 1.0f;
+        QTest::newRow("blanks") << " 0.75 " << true << 0.75f;
+        QTest::newRow("percentage") << "40%" << true << 0.4f;
+        QTest::newRow("negative") << "-0.5" << true << 0.0f;
+        QTest::newRow("exponent") << "5e-1" << true << 0.5f;
+        QTest::newRow("inherit") << "inherit" << false << 1.0f;
+        QTest::newRow("no number") << "half" << false << 1.0f;
+        QTest::newRow("point alone") << "." << false << 1.0f;
+    }
+
+    void fileOpacityTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, given);
+        QFETCH(float, value);
+        float read = 1.0f;
+        QCOMPARE(importstyle::opacityValue(text.toStdWString(), read), given);
+        QCOMPARE(read, value);
+    }
 
     void pathLineTypes_data()
     {
@@ -786,6 +822,11 @@ private slots:
         QTest::newRow("style in em of the own font size") << "font-size=\"20\" style=\"stroke-width:0.5em\"" << 10.0;
         QTest::newRow("style in pt beside other properties")
             << "style=\"fill:red;stroke-width:3pt;stroke:blue\"" << 4.0;
+        QTest::newRow("style with blanks around name and value")
+            << "style=\"stroke-linecap:round; stroke-width : 2mm ;stroke-linejoin:round\"" << 2 * 96 / 25.4;
+        QTest::newRow("style length after a name that is no length")
+            << "style=\"stroke-linejoin:round;stroke-width:6pt\"" << 8.0;
+        QTest::newRow("style without a unit") << "style=\"stroke-width:3;stroke-linecap:round\"" << 3.0;
         QTest::newRow("plain number") << "stroke-width=\"3\"" << 3.0;
     }
 
