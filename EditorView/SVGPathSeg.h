@@ -1,14 +1,17 @@
 #pragma once
-// Path segments of the SVG model: one heap object per drawing command. A path
+// Path segments of the SVG model: one object per drawing command. A path
 // outline is an array of segment pointers that owns its segments (delete
 // each through the virtual destructor); the array keeps the pointers of one
 // outline together, where a linked list made one more allocation per
-// segment and scattered them.
+// segment and scattered them. The segments themselves come from blocks of
+// a few kilobytes that each thread fills in turn (see operator new): reading
+// a path makes no allocation per segment, and its segments lie side by side.
 //
 // Each kind writes its own text (Encode / EncodeText). The parse type picks
 // the form: 0 the spaced form with two decimals ("M3.14 2.00"), 1 the comma
 // form ("M3,2" for moves and lines, two decimals for curves).
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,12 @@ public:
     };
 
     virtual ~CSVGPathSeg() = default;
+
+    // Segments are placed one after another in the block the making thread
+    // fills; a block is released when its last segment is deleted, on any
+    // thread.
+    static void* operator new(size_t size);
+    static void operator delete(void* segment);
 
     // Writes the segment text, zero-terminated, into the caller's buffer of
     // `size` wide characters and returns the number of characters written.

@@ -1,6 +1,7 @@
 #include "AppLauncher.h"
 #include "AppProcess.h"
 #include "AppResources.h"
+#include "BackgroundPool.h"
 #include "CCosManager.h"
 #include "Common.h"
 #include "JxCanvasMgr.h"
@@ -141,6 +142,7 @@ int main(int argc, char* argv[])
         qCInfo(lcDorvik) << "------------------ Application end ------------------";
         Jxen::releaseWorkerThreadsAtProgramEnd();
         QThreadPool::globalInstance()->waitForDone(2000);
+        Jxen::backgroundPool()->waitForDone(2000);
         AppLauncher::shutdown();
         // Workers let go by windows closed before (or with) the frame get
         // the program's one bound to end, together.

@@ -5,6 +5,8 @@
 // loop, the longest gap of a 1 ms timer, and the wait until the pool's tasks
 // and what they posted back are through.
 
+#include "BackgroundPool.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QList>
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
 #include <functional>
 #include <vector>
 
@@ -71,6 +74,26 @@ inline double threadCpuMs()
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
+// How often the calling thread has left its core so far: to wait for
+// something (a lock, a condition, a file) or taken off it while it could
+// still run (its turn on a shared core was over).
+struct ThreadSwitches {
+    long waited = 0;
+    long preempted = 0;
+};
+inline ThreadSwitches threadSwitches()
+{
+    ThreadSwitches switches;
+#ifdef RUSAGE_THREAD
+    rusage usage{};
+    if (getrusage(RUSAGE_THREAD, &usage) == 0) {
+        switches.waited = usage.ru_nvcsw;
+        switches.preempted = usage.ru_nivcsw;
+    }
+#endif
+    return switches;
+}
+
 // Spins the GUI event loop until `done`, measuring the longest work of the
 // GUI thread between two returns to its loop (in thread CPU time; the
 // request itself counts from `startedCpu`).
@@ -87,28 +110,35 @@ inline double spinUntil(const std::function<bool()>& done, double startedCpu)
     return longest;
 }
 
-// Spins the event loop until no task of the global pool runs and three
-// rounds in a row found less than 1 ms of work (pictures rendered on the
-// pool come back, released rows are through); returns the longest GUI
-// stretch of a round (thread CPU time). It waits for the pool at most 5 ms
-// a round, so a 1 ms timer still ticks.
+// Spins the event loop until no task of Qt's global pool or of the
+// program's background pool runs and three rounds in a row found less than
+// 1 ms of work (pictures rendered on the pools come back, released rows are
+// through); returns the longest GUI stretch of a round (thread CPU time).
+// It never waits for the pools (a wait for one ends by joining its idle
+// threads, which on a busy machine holds the GUI thread for as long as they
+// take to get a core), so a 1 ms timer still ticks.
 inline double drainPool()
 {
+    const auto active = [] {
+        return QThreadPool::globalInstance()->activeThreadCount() + Jxen::backgroundPool()->activeThreadCount();
+    };
     double longest = 0;
     int quiet = 0;
     while (quiet < 3) {
         const double before = threadCpuMs();
-        QThreadPool::globalInstance()->waitForDone(5);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         const double spent = threadCpuMs() - before;
         longest = std::max(longest, spent);
-        quiet = spent < 1.0 && QThreadPool::globalInstance()->activeThreadCount() == 0 ? quiet + 1 : 0;
+        if (active() > 0)
+            QThread::yieldCurrentThread();
+        quiet = spent < 1.0 && active() == 0 ? quiet + 1 : 0;
     }
     return longest;
 }
 
 // The longest gap between two ticks of a 1 ms timer while it runs: the
-// longest the GUI thread did not answer (in wall time).
+// longest the GUI thread did not answer (in wall time), and when it began
+// and ended on the meter's clock.
 class GapMeter : public QObject {
 public:
     GapMeter()
@@ -122,6 +152,7 @@ public:
         m_clock.start();
         m_last = 0;
         m_longest = 0;
+        m_longestFrom = 0;
         m_timer.start();
     }
     // Stops the timer; the longest gap in milliseconds.
@@ -131,18 +162,26 @@ public:
         m_timer.stop();
         return m_longest / 1e6;
     }
+    // Nanoseconds since start (the clock the gap's ends are given in).
+    qint64 now() const { return m_clock.nsecsElapsed(); }
+    qint64 longestFrom() const { return m_longestFrom; }
+    qint64 longestTo() const { return m_longestFrom + m_longest; }
 
 private:
     void tick()
     {
         const qint64 now = m_clock.nsecsElapsed();
-        m_longest = std::max(m_longest, now - m_last);
+        if (now - m_last > m_longest) {
+            m_longest = now - m_last;
+            m_longestFrom = m_last;
+        }
         m_last = now;
     }
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_last = 0;
     qint64 m_longest = 0;
+    qint64 m_longestFrom = 0;
 };
 
 // `count` runs of `once` (a shared machine makes single runs noisy).

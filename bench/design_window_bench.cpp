@@ -16,8 +16,12 @@
 //   design_window_bench [N ...]   (default: 1000)
 //
 // With DESIGN_WINDOW_BENCH_EVENTS set, each step also lists the events that
-// kept the GUI thread longest (wall and thread CPU time, the event's type
-// and receiver): whether a gap is one event or several in a row. Under
+// kept the GUI thread longest, then the events within its longest gap in
+// their order (wall and thread CPU time, how often the thread waited for
+// something and how often it was taken off its core while it could run,
+// the event's type and receiver): whether a gap is one event or several in
+// a row, and whether its wall time beyond the CPU time went to waiting (for
+// a lock a worker holds, say) or to sharing a core. Under
 // callgrind, DESIGN_WINDOW_BENCH_PROFILE=<step> (the start of a step's name,
 // e.g. "undo (") counts the instructions of that step alone:
 //
@@ -32,6 +36,7 @@
 #include "JxPushButton.h"
 #include "JxToolMenu.h"
 #include "LayerCtrlFrame.h"
+#include "TurnQueue.h"
 #include "editorview.h"
 #include "view_mainwindow.h"
 
@@ -71,51 +76,87 @@ public:
     using QApplication::QApplication;
 
     struct Event {
+        qint64 startNs;  // on the gap meter's clock
         double wallMs;
         double cpuMs;
+        ThreadSwitches switches;  // during the event
         int type;
         QString receiver;
     };
 
     bool notify(QObject* receiver, QEvent* event) override
     {
-        if (!m_recording || m_depth > 0)
+        if (!m_meter || m_depth > 0)
             return QApplication::notify(receiver, event);
         const int type = event->type();
         QString name = QString::fromLatin1(receiver->metaObject()->className());
         if (QObject* parent = receiver->parent())
             name += QStringLiteral(" in ") + QString::fromLatin1(parent->metaObject()->className());
-        QElapsedTimer clock;
-        clock.start();
+        const qint64 start = m_meter->now();
         const double cpu = threadCpuMs();
+        const ThreadSwitches before = threadSwitches();
         ++m_depth;
         const bool handled = QApplication::notify(receiver, event);
         --m_depth;
-        const double wall = clock.nsecsElapsed() / 1e6;
-        if (wall >= 1.0)
-            m_events.push_back({wall, threadCpuMs() - cpu, type, name});
+        const double wall = (m_meter->now() - start) / 1e6;
+        if (wall >= 1.0) {
+            const ThreadSwitches after = threadSwitches();
+            m_events.push_back({start,
+                                wall,
+                                threadCpuMs() - cpu,
+                                {after.waited - before.waited, after.preempted - before.preempted},
+                                type,
+                                name});
+        }
         return handled;
     }
 
-    void startRecording()
+    // Records the events of a step timed by `meter`, until stopRecording
+    // (the meter stopped).
+    void startRecording(const GapMeter* meter)
     {
         m_events.clear();
-        m_recording = qEnvironmentVariableIsSet("DESIGN_WINDOW_BENCH_EVENTS");
+        m_recorded = qEnvironmentVariableIsSet("DESIGN_WINDOW_BENCH_EVENTS");
+        m_meter = m_recorded ? meter : nullptr;
     }
-    // Prints the longest events since startRecording.
+    void stopRecording()
+    {
+        if (!m_meter)
+            return;
+        m_gapFrom = m_meter->longestFrom();
+        m_gapTo = m_meter->longestTo();
+        m_meter = nullptr;
+    }
+    // Prints the longest events of the step recorded last, then those
+    // within its longest gap in their order: whether the gap is one event
+    // or several in a row, and where its wall time went.
     void printLongest()
     {
-        if (!m_recording)
+        if (!m_recorded)
             return;
-        m_recording = false;
+        m_recorded = false;
+        const qint64 from = m_gapFrom;
+        const qint64 to = m_gapTo;
+        const auto print = [](const char* what, const Event& e) {
+            std::printf("    %-6s %7.2f ms wall %7.2f ms cpu  waited %3ld preempted %3ld  type %4d  %s\n", what,
+                        e.wallMs, e.cpuMs, e.switches.waited, e.switches.preempted, e.type, qPrintable(e.receiver));
+        };
+        std::vector<Event> inGap;
+        for (const Event& e : m_events)
+            if (e.startNs >= from && e.startNs < to)
+                inGap.push_back(e);
         std::sort(m_events.begin(), m_events.end(), [](const Event& a, const Event& b) { return a.wallMs > b.wallMs; });
         for (size_t i = 0; i < m_events.size() && i < 6; ++i)
-            std::printf("    event %8.2f ms wall %8.2f ms cpu  type %4d  %s\n", m_events[i].wallMs, m_events[i].cpuMs,
-                        m_events[i].type, qPrintable(m_events[i].receiver));
+            print("event", m_events[i]);
+        for (const Event& e : inGap)
+            print("in gap", e);
     }
 
 private:
-    bool m_recording = false;
+    const GapMeter* m_meter = nullptr;
+    bool m_recorded = false;
+    qint64 m_gapFrom = 0;
+    qint64 m_gapTo = 0;
     int m_depth = 0;
     std::vector<Event> m_events;
 };
@@ -128,8 +169,8 @@ TimedApplication* timedApp()
 // Runs `act`, then the event loop until `done` and the pool is quiet.
 Step measure(const std::function<void()>& act, const std::function<bool()>& done)
 {
-    timedApp()->startRecording();
     GapMeter meter;
+    timedApp()->startRecording(&meter);
     QElapsedTimer clock;
     meter.start();
     clock.start();
@@ -143,6 +184,7 @@ Step measure(const std::function<void()>& act, const std::function<bool()>& done
     Step step;
     step.completeMs = clock.nsecsElapsed() / 1e6;
     step.longestGapMs = meter.stop();
+    timedApp()->stopRecording();
     return step;
 }
 
@@ -212,7 +254,12 @@ int main(int argc, char** argv)
             addPath(*doc, p);
         // Filed in the canvas grid as opening a file files its content.
         doc->ResettoAreaIfChange(doc->GetRootSVGElement());
-        const auto idle = [&] { return !doc->isBusy() && !panel->isBuilding(); };
+        // The window has caught up: the document idle, no turn of the
+        // window's parts waiting (the canvas lists of an undo come in one),
+        // the panel's rows made.
+        const auto idle = [&] {
+            return !doc->isBusy() && Jxen::TurnQueue::gui().waiting() == 0 && !panel->isBuilding();
+        };
 
         report("layer panel lists the design", n,
                step(

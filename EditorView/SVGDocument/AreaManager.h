@@ -252,6 +252,10 @@ private:
 
 public:
     ShapeTable m_shapes;
+    // The entry filed last (end() when there is none or it was taken out):
+    // shapes are filed mostly in the order of their ids, each right after
+    // the one before, where it is found without a search.
+    ShapeTable::iterator m_lastFiled = m_shapes.end();
     // The list of large shapes only: the document bounds of each shape.
     std::map<const CSVGElementShape*, QRectF> m_bounds;
     QImage m_pbitmap;

@@ -603,8 +603,16 @@ public:
     void MoveSelect(int dx, int dy);
     void MoveOver();
     void OptOver();
-    void Undo();
-    void Redo();
+    // When an undo or redo step sends the layer panel the canvas lists
+    // (sig_svgRootElement): within the step, or when the caller asks with
+    // reportDueLists, a view that shows the step's canvas first and the
+    // lists in a turn of the event loop of their own.
+    enum class ListReport { Now, Later };
+    void Undo(ListReport report = ListReport::Now);
+    void Redo(ListReport report = ListReport::Now);
+    // Sends the lists a step taken with ListReport::Later left due; nothing
+    // when none is, or when lists sent since then showed the step already.
+    void reportDueLists();
     bool CanUndo() const;
     bool CanRedo() const;
 
@@ -1251,7 +1259,7 @@ private:
     void rotateChild(QTransform transform, CSVGElementShape* child, float angle);
     void recordSizeAttributes(CSVGElement* element);
     void closeElementAction();
-    void rebuildAfterUndo(bool undoing);
+    void rebuildAfterUndo(bool undoing, ListReport report);
     // Path offset (SVGDocumentOffset.cpp). One outline to offset, read on
     // this thread, and its offset outline with its path data, computed on
     // the pool (the jobs of one request spread over its threads).
@@ -1357,8 +1365,10 @@ private:
     std::deque<bool> m_deferredUndoSteps;
     bool deferWhileBusy(bool undo);
     void takeDeferredUndoSteps();
-    void undoStep();
-    void redoStep();
+    void undoStep(ListReport report);
+    void redoStep(ListReport report);
+    // A step's canvas lists are still to be sent (see reportDueLists).
+    bool m_listsDue = false;
     void renumber();
     void refreshSelectionBox(bool resetFocus);
     QList<STRUCT_ELEMENT_DATA> selectionData();

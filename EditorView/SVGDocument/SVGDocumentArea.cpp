@@ -75,11 +75,32 @@ bool isContainer(CSVGElement* e)
 void fileInCell(AreaManager* cell, const std::wstring& id, CSVGElementShape* shape)
 {
     auto& shapes = cell->m_shapes;
+    const AreaShapeIdLess less;
+    // Right after the entry filed last (a load files "path_1000",
+    // "path_1001", ... one after another).
+    const auto last = cell->m_lastFiled;
+    if (last != shapes.end() && less(last->first, id)) {
+        const auto next = std::next(last);
+        if (next == shapes.end() || less(id, next->first)) {
+            cell->m_lastFiled = shapes.emplace_hint(next, id, shape);
+            return;
+        }
+    }
     const auto at = shapes.lower_bound(id);
-    if (at != shapes.end() && at->first == id)
+    if (at != shapes.end() && at->first == id) {
         at->second = shape;
-    else
-        shapes.emplace_hint(at, id, shape);
+        cell->m_lastFiled = at;
+    } else {
+        cell->m_lastFiled = shapes.emplace_hint(at, id, shape);
+    }
+}
+
+// Takes an entry out of its cell.
+AreaManager::ShapeTable::iterator takeFromCell(AreaManager* cell, AreaManager::ShapeTable::iterator entry)
+{
+    if (entry == cell->m_lastFiled)
+        cell->m_lastFiled = cell->m_shapes.end();
+    return cell->m_shapes.erase(entry);
 }
 
 }  // namespace
@@ -311,13 +332,13 @@ void CSVGDocument::removeShapeFromCells(CSVGElementShape* shape)
         // the search through the whole cell.
         const auto filed = cell->m_shapes.find(shape->idText());
         if (filed != cell->m_shapes.end() && filed->second == shape) {
-            cell->m_shapes.erase(filed);
+            takeFromCell(cell, filed);
             cell->m_dirty = true;
             continue;
         }
         for (auto it = cell->m_shapes.begin(); it != cell->m_shapes.end();) {
             if (it->second == shape) {
-                it = cell->m_shapes.erase(it);
+                it = takeFromCell(cell, it);
                 cell->m_dirty = true;
             } else {
                 ++it;

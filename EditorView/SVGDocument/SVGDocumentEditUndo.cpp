@@ -50,7 +50,7 @@ bool CSVGDocument::CanRedo() const
     return m_undoManager && m_undoManager->canRedo();
 }
 
-void CSVGDocument::rebuildAfterUndo(bool undoing)
+void CSVGDocument::rebuildAfterUndo(bool undoing, ListReport report)
 {
     CSVGElementShape* edited = m_selection.size() == 1 ? shape(m_selection.first()) : nullptr;
     if (edited && edited->getEditState()) {
@@ -72,7 +72,16 @@ void CSVGDocument::rebuildAfterUndo(bool undoing)
     ResettoAreaIfChange(m_root);
     m_redrawForeground = true;
     m_redrawAreas = true;
-    emitCanvasLists();
+    if (report == ListReport::Now)
+        emitCanvasLists();
+    else
+        m_listsDue = true;
+}
+
+void CSVGDocument::reportDueLists()
+{
+    if (m_listsDue)
+        emitCanvasLists();
 }
 
 bool CSVGDocument::deferWhileBusy(bool undo)
@@ -93,9 +102,9 @@ void CSVGDocument::takeDeferredUndoSteps()
         const bool undo = m_deferredUndoSteps.front();
         m_deferredUndoSteps.pop_front();
         if (undo)
-            undoStep();
+            undoStep(ListReport::Now);
         else
-            redoStep();
+            redoStep(ListReport::Now);
         taken = true;
     }
     // The view shows it as it does after an undo of its own.
@@ -103,13 +112,13 @@ void CSVGDocument::takeDeferredUndoSteps()
         emit sig_update();
 }
 
-void CSVGDocument::Undo()
+void CSVGDocument::Undo(ListReport report)
 {
     if (!deferWhileBusy(true))
-        undoStep();
+        undoStep(report);
 }
 
-void CSVGDocument::undoStep()
+void CSVGDocument::undoStep(ListReport report)
 {
     closeKeyboardStep();
     CSVGElement* alone = m_selection.size() == 1 ? m_selection.first() : nullptr;
@@ -124,16 +133,16 @@ void CSVGDocument::undoStep()
                       << "撤销";
     if (m_undoManager)
         m_undoManager->undo();
-    rebuildAfterUndo(true);
+    rebuildAfterUndo(true, report);
 }
 
-void CSVGDocument::Redo()
+void CSVGDocument::Redo(ListReport report)
 {
     if (!deferWhileBusy(false))
-        redoStep();
+        redoStep(report);
 }
 
-void CSVGDocument::redoStep()
+void CSVGDocument::redoStep(ListReport report)
 {
     closeKeyboardStep();
     CSVGElement* alone = m_selection.size() == 1 ? m_selection.first() : nullptr;
@@ -143,5 +152,5 @@ void CSVGDocument::redoStep()
                       << "重做";
     if (m_undoManager)
         m_undoManager->redo();
-    rebuildAfterUndo(false);
+    rebuildAfterUndo(false, report);
 }

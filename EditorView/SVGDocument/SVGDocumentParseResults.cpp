@@ -284,6 +284,7 @@ QList<STRUCT_ELEMENT_DATA> CSVGDocument::selectionData()
 
 void CSVGDocument::emitCanvasLists()
 {
+    m_listsDue = false;
     const QList<STRUCT_ELEMENT_DATA> rows = getCanvasELementData();
     // A selected shape at the top of the tree has its record among the rows
     // just made: the same record, not made again.

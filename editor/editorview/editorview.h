@@ -331,10 +331,13 @@ private:
     // Repaint when the document asks, the window's tool-bar hook, the
     // document's property report.
     void refresh();
-    // After an undo or redo: the canvas is drawn first and the property
-    // report (which reads the whole selection) follows in a later turn of
-    // the event loop, once however many steps were taken meanwhile.
+    // After an undo, redo or select all: the canvas is drawn, the layer
+    // panel gets the canvas lists a step left due and the property report
+    // (which reads the whole selection) is made, each in a turn of its own
+    // (Jxen::TurnQueue), so that the window answers between them; a step
+    // taken meanwhile starts them again, once however many were taken.
     void refreshAfterStep();
+    void takeStepTurn();
     void setCanvasBack(bool on, const QColor* color, bool repaint);
     // The converted position of a mouse event: global position rounded,
     // mapped into the view.
@@ -366,7 +369,10 @@ private:
     int m_caretTimerId = -1;
     int m_dropTimerId = -1;
     QDateTime m_lastInputTime;
-    bool m_stepReportQueued = false;
+    // What the next turn after a step does (see refreshAfterStep).
+    enum class StepTurn { None, Canvas, Lists, Properties };
+    StepTurn m_stepTurn = StepTurn::None;
+    bool m_stepTurnQueued = false;
     QPoint m_lastPressPos;
     bool m_bSpaceHeld = false;
     QList<QShortcut*> m_shortcuts;

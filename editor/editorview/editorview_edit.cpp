@@ -8,13 +8,13 @@
 
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElement.h"
+#include "TurnQueue.h"
 
 #include <QClipboard>
 #include <QColor>
 #include <QColorDialog>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -83,7 +83,7 @@ void EditorView::OnUndo()
     setFocus();
     if (!m_pDoc)
         return;
-    m_pDoc->Undo();
+    m_pDoc->Undo(CSVGDocument::ListReport::Later);
     refreshAfterStep();
 }
 
@@ -92,23 +92,44 @@ void EditorView::OnRedo()
     setFocus();
     if (!m_pDoc)
         return;
-    m_pDoc->Redo();
+    m_pDoc->Redo(CSVGDocument::ListReport::Later);
     refreshAfterStep();
 }
 
 void EditorView::refreshAfterStep()
 {
-    repaintIfNeeded();
-    if (m_stepReportQueued)
+    m_stepTurn = StepTurn::Canvas;
+    if (!m_stepTurnQueued) {
+        m_stepTurnQueued = true;
+        Jxen::TurnQueue::gui().queue(this, [this] { takeStepTurn(); });
+    }
+}
+
+void EditorView::takeStepTurn()
+{
+    m_stepTurnQueued = false;
+    if (!m_pDoc)
         return;
-    m_stepReportQueued = true;
-    // On a timer rather than a posted call, which would join the paint's
-    // posted events in one stretch of the event loop.
-    QTimer::singleShot(1, this, [this] {
-        m_stepReportQueued = false;
-        if (m_pDoc)
-            m_pDoc->UpdatePropertyInfo(false);
-    });
+    switch (m_stepTurn) {
+    case StepTurn::None: return;
+    case StepTurn::Canvas:
+        // The frame within this turn: posted, it would run in one stretch
+        // with the turn that follows.
+        if (m_pDoc->IsNeedRepaint())
+            repaint();
+        m_stepTurn = StepTurn::Lists;
+        break;
+    case StepTurn::Lists:
+        m_pDoc->reportDueLists();
+        m_stepTurn = StepTurn::Properties;
+        break;
+    case StepTurn::Properties:
+        m_stepTurn = StepTurn::None;
+        m_pDoc->UpdatePropertyInfo(false);
+        return;
+    }
+    m_stepTurnQueued = true;
+    Jxen::TurnQueue::gui().queue(this, [this] { takeStepTurn(); });
 }
 
 void EditorView::OnDel()

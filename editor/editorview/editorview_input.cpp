@@ -259,7 +259,9 @@ void EditorView::OnKeyEvent(QKeyEvent* event)
         if (!m_pDoc)
             return;
         m_pDoc->SelectAll();
-        refresh();
+        // As after an undo: the canvas first, the tool bar's report (which
+        // reads the whole selection) in a turn of its own.
+        refreshAfterStep();
         return;
     }
     const Qt::KeyboardModifiers modifiers = event->modifiers();

@@ -40,7 +40,7 @@
 // follows every report meanwhile. isBuilding tells whether work is left;
 // pagesComplete is emitted when it is done.
 //
-// GUI thread only; row thumbnails render on the global thread pool from
+// GUI thread only; row thumbnails render on the background pool from
 // copies of the records (see LayerCtrlFrameItem).
 
 #include "LayerCtrlFrameItem.h"
@@ -222,9 +222,10 @@ public:
     int rowsReused() const { return m_rowsReused; }
     // The panel defers two kinds of step: the next turn of building, and the
     // re-selection of the records a rebuild's report names, which comes
-    // kReselectDelayMs after the report. Unless a scheduler is set they run
-    // on Qt timers; a test sets one that keeps the steps and runs them in
-    // the order it chooses (a step outliving the panel does nothing).
+    // kReselectDelayMs after the report. Unless a scheduler is set, turns
+    // take the GUI's turn queue (Jxen::TurnQueue) and re-selections a Qt
+    // timer; a test sets one that keeps the steps and runs them in the order
+    // it chooses (a step outliving the panel does nothing).
     enum class DeferredStep { Turn, Reselection };
     static constexpr int kReselectDelayMs = 20;
     using StepScheduler = std::function<void(DeferredStep kind, std::function<void()> step)>;
@@ -411,7 +412,8 @@ private:
     void selectRow(const STRUCT_ELEMENT_DATA& data, const QString& checked);
     // selectRow for each, in order, in one pass over the rows selected.
     void selectRows(const QList<QPair<STRUCT_ELEMENT_DATA, QString>>& selections);
-    // Runs a deferred step through the scheduler, or after delayMs.
+    // Runs a deferred step through the scheduler, or in a turn of its own
+    // (a re-selection after delayMs).
     void defer(DeferredStep kind, int delayMs, std::function<void()> step);
     void releaseRow(LayerCtrlFrameItem* row);
     void releaseSome();

@@ -20,7 +20,7 @@
 // "true", "child_true", "child_false") and "hover" ("true", "false") drive
 // the style sheet through the object name "ITEM_WIDGET".
 //
-// Thumbnails of non-image elements are painted on the global thread pool
+// Thumbnails of non-image elements are painted on the background pool
 // from copies of the record into a QImage; the picture is turned into a
 // pixmap on the GUI thread. A row renders again whenever its record changes
 // and keeps only the newest picture: a render that finishes after a newer

@@ -1,13 +1,15 @@
 // Layer row thumbnails and the record queries on cut types. A raster image
 // is scaled on the GUI thread; groups, distortion groups, attach merges and
 // flatten merges show fixed icons; every other element is painted into a
-// 28 x 28 transparent picture on the global thread pool from a copy of its
-// record with paths of its own, with pen and fill chosen by its cut type.
+// 28 x 28 transparent picture on the background pool (below the GUI
+// thread's priority) from a copy of its record with paths of its own, with
+// pen and fill chosen by its cut type.
 
 #include "LayerCtrlFrameItem.h"
 #include "LayerRecords.h"
 
 #include "AppConstants.h"
+#include "BackgroundPool.h"
 #include "SVGElement/SVGElement.h"
 #include "SVGGlobal.h"
 #include "SVGMatrix.h"
@@ -17,8 +19,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QSet>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -295,8 +295,7 @@ void LayerCtrlFrameItem::updateImage()
         if (!picture.isNull())
             row->m_thumbnailLabel->setPixmap(QPixmap::fromImage(picture));
     });
-    watcher->setFuture(
-        QtConcurrent::run(QThreadPool::globalInstance(), &LayerCtrlFrameItem::renderThumbnail, record, id));
+    watcher->setFuture(Jxen::runInBackground([record, id] { return renderThumbnail(record, id); }));
 }
 
 // ---- Record queries -------------------------------------------------------------------------

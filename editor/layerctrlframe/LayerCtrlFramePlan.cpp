@@ -11,6 +11,7 @@
 
 #include "JxFlowLayout.h"
 #include "SVGElement/SVGElement.h"
+#include "TurnQueue.h"
 
 #include <QPainter>
 #include <QScrollArea>
@@ -607,16 +608,19 @@ void LayerCtrlFrame::scheduleWork()
     if (m_turnPending)
         return;
     m_turnPending = true;
-    // On a timer rather than a posted call: a turn then never joins the
-    // posted events (paints, layouts, a command's own follow-ups) already
-    // waiting in one stretch of the event loop.
-    defer(DeferredStep::Turn, 1, [this]() { workTurn(); });
+    // A turn of the GUI's turn queue: it never joins the posted events
+    // (paints, layouts, a command's own follow-ups) already waiting, nor the
+    // turns of the window's other parts, in one stretch of the event loop.
+    defer(DeferredStep::Turn, 0, [this]() { workTurn(); });
 }
 
 void LayerCtrlFrame::defer(DeferredStep kind, int delayMs, std::function<void()> step)
 {
     if (!m_stepScheduler) {
-        QTimer::singleShot(delayMs, this, std::move(step));
+        if (kind == DeferredStep::Turn)
+            Jxen::TurnQueue::gui().queue(this, std::move(step));
+        else
+            QTimer::singleShot(delayMs, this, std::move(step));
         return;
     }
     m_stepScheduler(kind, [panel = QPointer<LayerCtrlFrame>(this), step = std::move(step)]() {

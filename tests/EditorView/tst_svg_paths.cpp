@@ -325,6 +325,72 @@ private slots:
         QCOMPARE(z->getParseType(), 0);
     }
 
+    // Segments share blocks: made on one thread and deleted on another, in
+    // any order, each keeps its own values, and a block freed by its last
+    // segment is never handed out while one of its segments lives.
+    void segmentsKeepTheirValuesAcrossThreads()
+    {
+        // Segment i of kind i % 3, its values made of i.
+        const auto make = [](int i) -> CSVGPathSeg* {
+            const float v = float(i);
+            switch (i % 3) {
+            case 0: return new CSVGPathSegLineto(v, -v);
+            case 1: return global.createSVGPathSegCurvetoCubic(v, v + 1, v + 2, v + 3, v + 4, v + 5);
+            default: return global.createSVGPathSegArc(v, v + 1, v + 2, v + 3, v + 4);
+            }
+        };
+        const auto holds = [](const CSVGPathSeg* seg, int i) {
+            const float v = float(i);
+            const auto* to = static_cast<const CSVGPathSegTo*>(seg);
+            switch (i % 3) {
+            case 0: return seg->getType() == CSVGPathSeg::PATHSEG_LINETO && to->x == v && to->y == -v;
+            case 1: {
+                const auto* c = static_cast<const CSVGPathSegCurvetoCubic*>(seg);
+                return seg->getType() == CSVGPathSeg::PATHSEG_CURVETO_CUBIC && c->ctrl1X == v && c->ctrl2Y == v + 3
+                       && c->x == v + 4 && c->y == v + 5;
+            }
+            default: {
+                const auto* a = static_cast<const CSVGPathSegArc*>(seg);
+                return seg->getType() == CSVGPathSeg::PATHSEG_ARC && a->r1 == v && a->angle == v + 2 && a->x == v + 3
+                       && a->y == v + 4;
+            }
+            }
+        };
+        constexpr int kCount = 6000;  // many blocks' worth
+        std::vector<CSVGPathSeg*> segments(kCount, nullptr);
+        std::thread worker([&] {
+            for (int i = 0; i < kCount; i += 2)
+                segments[size_t(i)] = make(i);
+        });
+        worker.join();
+        for (int i = 1; i < kCount; i += 2)
+            segments[size_t(i)] = make(i);
+        for (int i = 0; i < kCount; ++i)
+            QVERIFY2(holds(segments[size_t(i)], i), qPrintable(QString::number(i)));
+
+        // Every third goes on another thread, the rest stay; new segments
+        // made here then must not land on those that stay.
+        std::thread remover([&] {
+            for (int i = 0; i < kCount; i += 3) {
+                delete segments[size_t(i)];
+                segments[size_t(i)] = nullptr;
+            }
+        });
+        remover.join();
+        std::vector<CSVGPathSeg*> more;
+        for (int i = 0; i < kCount; ++i)
+            more.push_back(make(kCount + i));
+        for (int i = 0; i < kCount; ++i) {
+            if (segments[size_t(i)])
+                QVERIFY2(holds(segments[size_t(i)], i), qPrintable(QString::number(i)));
+            QVERIFY(holds(more[size_t(i)], kCount + i));
+        }
+        for (CSVGPathSeg* seg : segments)
+            delete seg;
+        deletePathSegList(more);
+        QVERIFY(more.empty());
+    }
+
     // Huge finite coordinates are written in full, however long the text.
     void hugeCoordinatesWrittenInFull()
     {

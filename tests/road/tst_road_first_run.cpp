@@ -656,7 +656,7 @@ int main(int argc, char** argv)
         FirstRunSteps steps;
         status = QTest::qExec(&steps, QStringList{QCoreApplication::applicationFilePath(), step});
     }
-    QThreadPool::globalInstance()->waitForDone(60000);
+    testsupport::waitForPoolsAtEnd(60000);
     return status;
 }
 

@@ -246,6 +246,10 @@ inline QString fontFamily(const QString& relative)
 using TestEntry = int (*)(int argc, char** argv);
 bool registerTest(const char* name, TestEntry entry);
 
+// Waits, at most `boundMs` each, for the tasks of Qt's global pool and of
+// the program's background pool (thumbnails).
+void waitForPoolsAtEnd(int boundMs);
+
 }  // namespace testsupport
 
 #define DORVIK_TEST_ENTRY_BODY(AppClass, TestObject, prepare) \
@@ -259,7 +263,7 @@ bool registerTest(const char* name, TestEntry entry);
         const int status = QTest::qExec(&tc, argc, argv);     \
         /* Pool tasks a test left running end before the */   \
         /* application's fonts and painting are torn down. */ \
-        QThreadPool::globalInstance()->waitForDone(60000);    \
+        testsupport::waitForPoolsAtEnd(60000);                \
         return status;                                        \
     }
 

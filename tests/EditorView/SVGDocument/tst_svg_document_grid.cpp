@@ -48,6 +48,33 @@ bool filedIn(CSVGDocument& doc, int x, int y, const std::wstring& id)
     return cell && cell->m_shapes.count(id);
 }
 
+// What the grid holds: the entries of every cell that has any, by cell key,
+// and the large shapes.
+using CellEntries = std::map<int64_t, std::vector<std::pair<std::wstring, CSVGElementShape*>>>;
+
+CellEntries entriesOf(CSVGDocument& doc)
+{
+    CellEntries out;
+    for (AreaManager* cell : doc.areaList())
+        for (const auto& entry : cell->m_shapes)
+            out[cell->m_key].emplace_back(entry.first.text(), entry.second);
+    return out;
+}
+
+// The shapes below `e` that the grid files (containers file their shapes),
+// in document order.
+void leafShapes(CSVGElement* e, std::vector<CSVGElementShape*>& out)
+{
+    for (CSVGElement* child : e->childList()) {
+        if (!child || !child->IsShape())
+            continue;
+        if (child->childList().empty())
+            out.push_back(static_cast<CSVGElementShape*>(child));
+        else
+            leafShapes(child, out);
+    }
+}
+
 }  // namespace
 
 class TestSvgDocumentGrid : public QObject {
@@ -162,6 +189,64 @@ private slots:
             QCOMPARE(entry.second->getAttributeId(), filed.back());
         }
         QCOMPARE(filed, sorted);
+    }
+
+    void cellEntriesFollowFilingAndRemoval()
+    {
+        // Shapes filed in runs of ascending ids (as a load files them), one
+        // by one, again and renamed (ids may repeat), with removals between:
+        // the cell holds one entry per id, that of the shape filed last
+        // under it, in the order of the ids.
+        CSVGDocument doc;
+        std::vector<TestRect*> shapes;
+        for (int i = 0; i < 40; ++i) {
+            TestRect* r = rect(&doc, 0, 0, 10, 10, L"path_" + std::to_wstring(1000 + i));
+            doc.GetRootSVGElement()->addChild(r, true, false);
+            shapes.push_back(r);
+        }
+        std::map<std::wstring, CSVGElementShape*> expected;
+        const auto file = [&](TestRect* r) {
+            doc.AddElementToArea(r);
+            expected[r->getAttributeId()] = r;
+        };
+        // A shape's entry goes with it; one that another shape of the same
+        // id took over stays.
+        const auto remove = [&](TestRect* r) {
+            doc.ReMoveElementFromArea(r);
+            const auto at = expected.find(r->getAttributeId());
+            if (at != expected.end() && at->second == r)
+                expected.erase(at);
+        };
+        const auto same = [&]() {
+            const auto& filed = doc.areaByKey(0)->m_shapes;
+            std::map<std::wstring, CSVGElementShape*> held;
+            for (const auto& entry : filed)
+                held[entry.first.text()] = entry.second;
+            return held == expected && filed.size() == expected.size();
+        };
+        QRandomGenerator random(7);
+        for (int i = 0; i < 40; ++i)
+            file(shapes[size_t(i)]);
+        QVERIFY(same());
+        for (int round = 0; round < 300; ++round) {
+            TestRect* r = shapes[size_t(random.bounded(40))];
+            switch (random.bounded(4)) {
+            case 0: remove(r); break;
+            case 1:
+                // The run after it, filed one after another.
+                for (size_t k = size_t(std::find(shapes.begin(), shapes.end(), r) - shapes.begin());
+                     k < shapes.size() && k < 45; ++k)
+                    file(shapes[k]);
+                break;
+            case 2: file(r); break;
+            default:
+                remove(r);
+                r->setAttribute(L"id", L"path_" + std::to_wstring(random.bounded(900, 1100)), false);
+                file(r);
+                break;
+            }
+            QVERIFY2(same(), qPrintable(QString::number(round)));
+        }
     }
 
     void filedShapeSetFollowsTheShapes()
@@ -419,6 +504,51 @@ private slots:
         };
         count(doc.GetRootSVGElement());
         QCOMPARE(filed, size_t(1));
+    }
+
+    void loadFilesAsShapesFiledOneByOne()
+    {
+        // A load files its shapes once, where the import leaves them: the
+        // cells, their entries and each shape's list of cells are those of
+        // the same shapes filed one at a time, in document order (a later
+        // shape of a repeated id takes the entry).
+        std::wstring text =
+            L"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2000\" height=\"1200\">"
+            L"<path id=\"edge\" d=\"M270 10 h30 v30 h-30 z\"/>"
+            L"<path id=\"curves\" d=\"M500 500 C520 480 560 480 580 500 S640 520 660 500 Q680 480 700 500 T740 500\"/>"
+            L"<path id=\"arc\" d=\"m900 300 a120 80 30 1 1 200 100\"/>"
+            L"<rect id=\"twin\" x=\"40\" y=\"600\" width=\"30\" height=\"30\"/>"
+            L"<rect id=\"twin\" x=\"600\" y=\"40\" width=\"30\" height=\"30\"/>"
+            L"<g transform=\"translate(300 250) rotate(20)\">"
+            L"<circle id=\"round\" cx=\"0\" cy=\"0\" r=\"60\"/>"
+            L"<ellipse cx=\"400\" cy=\"10\" rx=\"200\" ry=\"20\"/></g>"
+            L"<rect id=\"huge\" x=\"0\" y=\"0\" width=\"30000\" height=\"30000\"/>";
+        for (int i = 0; i < 60; ++i)
+            text += L"<path d=\"M" + std::to_wstring(i * 31 % 1900) + L" " + std::to_wstring(i * 47 % 1100)
+                    + L" l40 0 l0 40 z\"/>";
+        text += L"</svg>";
+        CSVGDocument doc;
+        QVERIFY(doc.LoadFromBuff(text, QStringLiteral("grid")));
+        std::vector<CSVGElementShape*> shapes;
+        leafShapes(doc.GetRootSVGElement(), shapes);
+        QCOMPARE(shapes.size(), size_t(68));
+        const CellEntries loaded = entriesOf(doc);
+        std::vector<CellList> loadedCells;
+        for (CSVGElementShape* shape : shapes)
+            loadedCells.push_back(cellsOfShape(shape));
+        QVERIFY(loaded.size() > 4);
+        QCOMPARE(doc.largeShapeCount(), size_t(1));
+
+        for (CSVGElementShape* shape : shapes)
+            doc.ReMoveElementFromArea(shape);
+        QVERIFY(entriesOf(doc).empty());
+        QCOMPARE(doc.largeShapeCount(), size_t(0));
+        for (CSVGElementShape* shape : shapes)
+            doc.AddElementToArea(shape);
+        QCOMPARE(entriesOf(doc), loaded);
+        QCOMPARE(doc.largeShapeCount(), size_t(1));
+        for (size_t i = 0; i < shapes.size(); ++i)
+            QCOMPARE(cellsOfShape(shapes[i]), loadedCells[i]);
     }
 
     void largeShapesAreHitAndDrawn()

@@ -3,6 +3,7 @@
 // groups, merges, texts), a compliance source with fixture mats and papers,
 // and helpers that read a panel's pages.
 
+#include "BackgroundPool.h"
 #include "JxFlowLayout.h"
 #include "LayerCtrlFrame.h"
 #include "LayerCtrlFrameItem.h"
@@ -100,10 +101,10 @@ inline bool deliver(QWidget* widget, QEvent* event)
     return static_cast<QObject*>(widget)->event(event);
 }
 
-// Waits for the thumbnails on the pool and delivers their answers.
+// Waits for the thumbnails on the background pool and delivers their answers.
 inline void settleThumbnails()
 {
-    QThreadPool::globalInstance()->waitForDone();
+    Jxen::backgroundPool()->waitForDone();
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 }

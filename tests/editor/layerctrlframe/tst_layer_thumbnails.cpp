@@ -227,7 +227,7 @@ private slots:
             row.setSVGElementData(record);
             do {
                 QCOMPARE(canvasPicture(record.path), canvasAlone);
-            } while (QThreadPool::globalInstance()->activeThreadCount() > 0);
+            } while (Jxen::backgroundPool()->activeThreadCount() > 0);
             settleThumbnails();
             QCOMPARE(row.pixmap().toImage().convertToFormat(QImage::Format_ARGB32), thumbnailAlone);
         }
@@ -252,7 +252,7 @@ private slots:
         for (int i = 0; i < 20; ++i)
             row->setSVGElementData(rectRecord("r", QRectF(0, 0, 100 + i, 50)));
         delete row.data();
-        QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+        QVERIFY(Jxen::backgroundPool()->waitForDone(60000));
         QCoreApplication::processEvents();
         QVERIFY(row.isNull());
     }

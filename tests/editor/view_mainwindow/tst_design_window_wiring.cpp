@@ -7,6 +7,7 @@
 
 #include "../editor_fixtures.h"
 
+#include "BackgroundPool.h"
 #include "CanvasToolBar.h"
 #include "Common.h"
 #include "EditorHost.h"
@@ -20,6 +21,7 @@
 #include "JxToolMenu.h"
 #include "LayerCtrlFrame.h"
 #include "SVGDocument/SVGDocument.h"
+#include "TurnQueue.h"
 #include "editorview.h"
 #include "view_mainwindow.h"
 
@@ -28,6 +30,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QSemaphore>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTimer>
@@ -51,6 +54,25 @@ QString toastText(Jxen::JxToastEx* toast)
 {
     return toast && toast->textLabel() ? toast->textLabel()->text() : QString();
 }
+
+// Calls `seen` for each event of `type` that `watched` receives.
+class EventWatch : public QObject {
+public:
+    EventWatch(QObject* watched, QEvent::Type type, std::function<void()> seen) : m_type(type), m_seen(std::move(seen))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == m_type)
+            m_seen();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_seen;
+};
 
 QString attrOf(View_MainWindow& w, const wchar_t* id, const wchar_t* name)
 {
@@ -393,6 +415,12 @@ private slots:
             QSignalSpy several(doc, &CSVGDocument::sig_addSelectElements);
             QSignalSpy changes(&window, &View_MainWindow::canvasItemChange);
             step.act();
+            // The report comes in a turn after the step (see
+            // undoAndRedoShowTheCanvasBeforeTheLists).
+            QTRY_COMPARE(lists.count(), 1);
+            // The panel selects the rows once they are made.
+            QTRY_VERIFY(Jxen::TurnQueue::gui().waiting() == 0 && !panel->isBuilding());
+            QTRY_COMPARE(panel->getSelectCount(), step.listed.size());
             QCOMPARE(lists.count(), 1);
             QCOMPARE(one.count(), 0);
             QCOMPARE(several.count(), 0);
@@ -401,9 +429,6 @@ private slots:
             QCOMPARE(idsOfRecords(lists.at(0).at(0).value<QList<STRUCT_ELEMENT_DATA>>()), step.listed);
             QCOMPARE(idsOfRecords(lists.at(0).at(2).value<QList<STRUCT_ELEMENT_DATA>>()), step.listed);
 
-            // The panel selects the rows once they are made.
-            QTRY_VERIFY(!panel->isBuilding());
-            QTRY_COMPARE(panel->getSelectCount(), step.listed.size());
             QStringList rows = panel->layerRowMap().uniqueKeys();
             QStringList expected = step.rows;
             std::sort(rows.begin(), rows.end());
@@ -412,6 +437,127 @@ private slots:
             for (const QString& id : step.listed)
                 QVERIFY2(panel->layerRow(id)->checked() == QLatin1String("true"), qPrintable(step.name + (' ' + id)));
         }
+    }
+
+    // Undo and redo of a many-shape step show it in turns of their own: the
+    // step changes the document and the canvas, the canvas is painted, and
+    // the layer panel gets the canvas lists in a later turn, with the event
+    // loop's timers (input, paints) taking their turns between.
+    void undoAndRedoShowTheCanvasBeforeTheLists()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        CSVGDocument* doc = window.document();
+        CSVGElement* root = doc->GetRootSVGElement();
+        LayerCtrlFrame* panel = window.layerCtrlFrame();
+        for (int i = 0; i < 40; ++i)
+            editorfx::addShape(*doc, L"rect", QRectF(10 + 15 * (i % 20), 10 + 15 * (i / 20), 20, 20),
+                               QStringLiteral("s%1").arg(i).toStdWString());
+        doc->UpdatePropertyInfo(true);
+        QTRY_VERIFY(!panel->isBuilding());
+        doc->SelectAll();
+        doc->layerUnified();
+        QTRY_VERIFY(!doc->isBusy() && root->getChildCount() == 1);
+        QTRY_VERIFY(Jxen::TurnQueue::gui().waiting() == 0 && !panel->isBuilding());
+
+        QTimer ticker;
+        ticker.setTimerType(Qt::PreciseTimer);
+        ticker.setInterval(1);
+        int ticks = 0;
+        connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
+        int paintedAt = -1;
+        int listedAt = -1;
+        EventWatch paints(window.editorView(), QEvent::Paint, [&] {
+            if (paintedAt < 0)
+                paintedAt = ticks;
+        });
+        connect(doc, &CSVGDocument::sig_svgRootElement, this, [&] {
+            if (listedAt < 0)
+                listedAt = ticks;
+        });
+        ticker.start();
+        const std::pair<const char*, std::function<void()>> steps[] = {
+            {"undo", [&] { window.editorView()->OnUndo(); }}, {"redo", [&] { window.editorView()->OnRedo(); }}};
+        for (const auto& step : steps) {
+            paintedAt = listedAt = -1;
+            const int children = int(root->getChildCount());
+            step.second();
+            QVERIFY2(int(root->getChildCount()) != children, step.first);
+            QVERIFY2(listedAt < 0, step.first);
+            QTRY_VERIFY2(listedAt >= 0, step.first);
+            QVERIFY2(paintedAt >= 0 && paintedAt < listedAt, step.first);
+            QTRY_VERIFY(Jxen::TurnQueue::gui().waiting() == 0 && !panel->isBuilding());
+        }
+    }
+
+    // Select all on the canvas selects at once; the tool bar's report of the
+    // selection (which reads every selected shape) comes in a later turn,
+    // once, the same as a report made at once.
+    void selectAllKeyReportsToTheToolBarInALaterTurn()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        CSVGDocument* doc = window.document();
+        for (int i = 0; i < 12; ++i)
+            editorfx::addShape(*doc, L"rect", QRectF(10 + 60 * i, 10, 40, 20),
+                               QStringLiteral("s%1").arg(i).toStdWString());
+        QTRY_VERIFY(Jxen::TurnQueue::gui().waiting() == 0 && !window.layerCtrlFrame()->isBuilding());
+        QSignalSpy reports(doc, &CSVGDocument::sig_toolBarChange);
+        QKeyEvent keys(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+        window.editorView()->OnKeyEvent(&keys);
+        QCOMPARE(doc->GetSelectElements().size(), 12);
+        QCOMPARE(reports.count(), 0);
+        QTRY_COMPARE(reports.count(), 1);
+        QTRY_VERIFY(Jxen::TurnQueue::gui().waiting() == 0);
+        QCOMPARE(reports.count(), 1);
+        doc->UpdatePropertyInfo(false);
+        QCOMPARE(reports.count(), 2);
+        QCOMPARE(reports.at(0).at(0), reports.at(1).at(0));
+    }
+
+    // With every thread of the background pool held by the test, undo and
+    // redo still end on the GUI thread: the canvas, the lists and the
+    // panel's rows come, the rows' thumbnails later, once the pool is free.
+    void undoAndRedoDoNotWaitForTheThumbnails()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        CSVGDocument* doc = window.document();
+        CSVGElement* root = doc->GetRootSVGElement();
+        LayerCtrlFrame* panel = window.layerCtrlFrame();
+        for (int i = 0; i < 20; ++i)
+            editorfx::addShape(*doc, L"rect", QRectF(10 + 15 * i, 10, 20, 20),
+                               QStringLiteral("s%1").arg(i).toStdWString());
+        doc->UpdatePropertyInfo(true);
+        doc->SelectAll();
+        doc->layerUnified();
+        QTRY_VERIFY(!doc->isBusy() && root->getChildCount() == 1);
+        QTRY_VERIFY(Jxen::TurnQueue::gui().waiting() == 0 && !panel->isBuilding());
+        QVERIFY(Jxen::backgroundPool()->waitForDone(testsupport::kDefaultWaitMs));
+
+        auto gate = std::make_shared<QSemaphore>();
+        auto started = std::make_shared<QSemaphore>();
+        const int threads = Jxen::backgroundPool()->maxThreadCount();
+        for (int i = 0; i < threads; ++i)
+            Jxen::runInBackground([gate, started] {
+                started->release();
+                gate->acquire();
+            });
+        QVERIFY(started->tryAcquire(threads, testsupport::kDefaultWaitMs));
+        {
+            testsupport::StuckGuiRescue rescue([gate, threads] { gate->release(threads); });
+            window.editorView()->OnUndo();
+            QTRY_VERIFY(Jxen::TurnQueue::gui().waiting() == 0 && !panel->isBuilding());
+            QCOMPARE(root->getChildCount(), 20u);
+            QCOMPARE(panel->layerRowMap().uniqueKeys().size(), 20);
+            window.editorView()->OnRedo();
+            QTRY_VERIFY(Jxen::TurnQueue::gui().waiting() == 0 && !panel->isBuilding());
+            QCOMPARE(root->getChildCount(), 1u);
+            QVERIFY(Jxen::backgroundPool()->activeThreadCount() == threads);
+            QVERIFY(rescue.back());
+        }
+        gate->release(threads);
+        QVERIFY(Jxen::backgroundPool()->waitForDone(testsupport::kDefaultWaitMs));
     }
 
     void distortionAndCurvatureReachTheCanvas()

@@ -1,13 +1,18 @@
 #include "BusyWorkers.h"
 #include "TestSupport.h"
 
+#include "BackgroundPool.h"
 #include "JxConfigManager.h"
+#include "TurnQueue.h"
 #include "WorkerThreadEnd.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QSemaphore>
 #include <QThread>
+#include <QThreadPool>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
 
@@ -190,6 +195,69 @@ private slots:
         config->setValue(QStringLiteral("app/workerStopBoundMs"), -5);
         QCOMPARE(Jxen::workerStopBoundMs(), 0ul);
         config->remove(QStringLiteral("app/workerStopBoundMs"));
+    }
+    // Two parts each split their work into pieces that queue the next one:
+    // the pieces run in the order queued, one a turn, and a 1 ms timer
+    // (what stands for input and paints here) gets its turn between any two
+    // of them, whoever queued them.
+    void queuedPiecesTakeTurnsWithTheLoopBetween()
+    {
+        Jxen::TurnQueue turns;
+        QTimer ticker;
+        ticker.setTimerType(Qt::PreciseTimer);
+        ticker.setInterval(1);
+        int ticks = 0;
+        connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
+        ticker.start();
+
+        QStringList ran;
+        QList<int> ticksAt;
+        QObject a, b;
+        std::function<void(QObject*, QString, int)> piece = [&](QObject* owner, QString name, int left) {
+            turns.queue(owner, [&, owner, name, left] {
+                ran << name + QString::number(left);
+                ticksAt << ticks;
+                if (left > 1)
+                    piece(owner, name, left - 1);
+            });
+        };
+        piece(&a, QStringLiteral("a"), 3);
+        piece(&b, QStringLiteral("b"), 3);
+        QCOMPARE(turns.waiting(), 2);
+        QTRY_COMPARE(ran.size(), 6);
+        QCOMPARE(ran, (QStringList{"a3", "b3", "a2", "b2", "a1", "b1"}));
+        for (int i = 1; i < ticksAt.size(); ++i)
+            QVERIFY2(ticksAt[i] > ticksAt[i - 1], qPrintable(ran[i]));
+        QCOMPARE(turns.waiting(), 0);
+    }
+
+    // A piece whose owner is gone by its turn is dropped; the others run.
+    void pieceOfAGoneOwnerIsDropped()
+    {
+        Jxen::TurnQueue turns;
+        QStringList ran;
+        auto gone = std::make_unique<QObject>();
+        QObject kept;
+        turns.queue(gone.get(), [&] { ran << QStringLiteral("gone"); });
+        turns.queue(&kept, [&] { ran << QStringLiteral("kept"); });
+        gone.reset();
+        QTRY_COMPARE(ran, QStringList{QStringLiteral("kept")});
+        QCOMPARE(turns.waiting(), 0);
+    }
+
+    // The background pool's tasks run below the GUI thread's priority; the
+    // GUI thread and Qt's global pool (work the user waits for) keep theirs.
+    void backgroundWorkRunsBelowTheGuiThread()
+    {
+        const int gui = Jxen::threadNiceness();
+        QVERIFY(gui < Jxen::kBackgroundNiceness);
+        QFuture<int> background = Jxen::runInBackground([] { return Jxen::threadNiceness(); });
+        QFuture<int> global = QtConcurrent::run(QThreadPool::globalInstance(), [] { return Jxen::threadNiceness(); });
+        QCOMPARE(background.result(), Jxen::kBackgroundNiceness);
+        QCOMPARE(global.result(), gui);
+        QCOMPARE(Jxen::threadNiceness(), gui);
+        // A later task on the same pool finds its thread lowered still.
+        QCOMPARE(Jxen::runInBackground([] { return Jxen::threadNiceness(); }).result(), Jxen::kBackgroundNiceness);
     }
 };
 
