@@ -4,6 +4,7 @@
 #include "SVGElementTextContent.h"
 
 #include "Common.h"
+#include "SVGDocument/SVGDocument.h"
 #include "SVGGlobal.h"
 #include "SVGNumbers.h"
 #include "SVGTextProperties.h"
@@ -122,17 +123,27 @@ namespace {
 // The font's kerning between two neighbouring characters: how much the
 // pair's shaped advance differs from the two advances on their own (the
 // shaper applies the font's pair adjustments, as renderers do).
+// The pairs met before are kept in `known` (the document's, for one font):
+// shaping each pair again took as long as drawing its glyphs.
 class PairKerning {
 public:
-    explicit PairKerning(const QFont& font) : m_metrics(withoutSpacing(font)), m_kerning(font.kerning()) {}
+    explicit PairKerning(const QFont& font, svgtext::GlyphOutlines::Face* known = nullptr)
+        : m_metrics(withoutSpacing(font)), m_kerning(font.kerning()), m_known(known)
+    {}
 
     qreal after(QChar c, QChar next) const
     {
         if (!m_kerning || next.isNull() || next == QChar(0x0A) || c == QChar(0x0A) || c.isSurrogate()
             || next.isSurrogate())
             return 0;
-        return m_metrics.horizontalAdvance(QString(c) + next) - m_metrics.horizontalAdvance(c)
-               - m_metrics.horizontalAdvance(next);
+        qreal value = 0;
+        if (m_known && m_known->knownKerning(c, next, value))
+            return value;
+        value = m_metrics.horizontalAdvance(QString(c) + next) - m_metrics.horizontalAdvance(c)
+                - m_metrics.horizontalAdvance(next);
+        if (m_known)
+            m_known->keepKerning(c, next, value);
+        return value;
     }
 
 private:
@@ -144,6 +155,7 @@ private:
 
     QFontMetricsF m_metrics;
     bool m_kerning;
+    svgtext::GlyphOutlines::Face* m_known;
 };
 
 }  // namespace
@@ -179,7 +191,6 @@ void CSVGElementTextContent::layoutSystemFont()
     const qreal desc = metrics.descent();
     const qreal lineHeight = asc + desc;
     const qreal spacing = font.letterSpacing();
-    const PairKerning kerning(font);
     // The lines of the decoration of each character join its glyph into
     // one area (drawn within the glyph's outline, the line would cut holes
     // where it crosses the strokes); the line through the text lies where
@@ -188,6 +199,12 @@ void CSVGElementTextContent::layoutSystemFont()
     glyphFont.setUnderline(false);
     glyphFont.setOverline(false);
     glyphFont.setStrikeOut(false);
+    // The outlines of the document's glyphs, made once per font and
+    // character (on the document's thread), and the kerning of its pairs
+    // (decorations leave the advances as they are).
+    svgtext::GlyphOutlines* outlines = m_ownerDocument ? m_ownerDocument->glyphOutlines() : nullptr;
+    svgtext::GlyphOutlines::Face* glyphs = outlines ? &outlines->face(glyphFont) : nullptr;
+    const PairKerning kerning(font, glyphs);
     const qreal lineWidth = metrics.lineWidth();
     qreal strikeTop = metrics.strikeOutPos(), strikeHeight = lineWidth;
     if (lineThrough) {
@@ -243,7 +260,10 @@ void CSVGElementTextContent::layoutSystemFont()
         qreal advance = 0;
         if (doesFontSupportChar(font, c)) {
             const QPointF pen(penX, baseline);
-            outline.addText(pen, glyphFont, QString(c));
+            if (glyphs)
+                outline = glyphs->outline(c, pen);
+            else
+                outline.addText(pen, glyphFont, QString(c));
             // The font's own advance: the whole-pixel bearings Qt reports
             // on top of the ink width fall short of it by up to a pixel.
             // The pair kerning with the next character is added to it.
@@ -367,7 +387,8 @@ void CSVGElementTextContent::CalculateTextAnchor(const std::wstring& text, QFont
         // rounded once.
         const QFontMetricsF metrics(font);
         const qreal spacing = font.letterSpacing();
-        const PairKerning kerning(font);
+        svgtext::GlyphOutlines* outlines = m_ownerDocument ? m_ownerDocument->glyphOutlines() : nullptr;
+        const PairKerning kerning(font, outlines ? &outlines->face(font) : nullptr);
         qreal lineWidth = 0;
         for (int i = 0; i < value.size(); ++i) {
             const QChar c = value.at(i);

@@ -118,6 +118,8 @@ QList<QPainterPath> CSVGElementText::glyphsAlong(const QPainterPath& path)
     qreal pen = offset.endsWith(QLatin1Char('%')) ? offset.chopped(1).toDouble() / 100.0 * length
                                                   : static_cast<qreal>(global.atof_3(offset.toStdWString()));
     pen -= anchorShare() * metrics.horizontalAdvance(characters);
+    svgtext::GlyphOutlines* outlines = m_ownerDocument ? m_ownerDocument->glyphOutlines() : nullptr;
+    svgtext::GlyphOutlines::Face* face = outlines ? &outlines->face(font) : nullptr;
     for (int i = 0; i < characters.size(); ++i) {
         const QString character = characters.mid(i, 1);
         const qreal advance = metrics.horizontalAdvance(character);
@@ -128,7 +130,10 @@ QList<QPainterPath> CSVGElementText::glyphsAlong(const QPainterPath& path)
         const qreal at = path.percentAtLength(middle);
         const QPointF point = path.pointAtPercent(at);
         QPainterPath glyph;
-        glyph.addText(-advance / 2, 0, font, character);
+        if (face)
+            glyph = face->outline(character.at(0), QPointF(-advance / 2, 0));
+        else
+            glyph.addText(-advance / 2, 0, font, character);
         QTransform place;
         place.translate(point.x(), point.y());
         place.rotate(-path.angleAtPercent(at));

@@ -24,6 +24,7 @@
 #include "FocusManager.h"
 #include "OffsetInfo.h"
 #include "SVGDocumentMetaTypes.h"
+#include "SVGElementTextGlyphs.h"
 #include "SVGIdTable.h"
 #include "Undo/SVGElementUndoCommand.h"
 #include "SVGElement/SVGElement.h"
@@ -164,6 +165,9 @@ public:
     };
     // True on the thread the document lives on (the GUI thread).
     bool onDocumentThread() const;
+    // The glyph outlines its texts are laid out with on that thread; null
+    // on another one (a text the parse worker lays out draws its own).
+    svgtext::GlyphOutlines* glyphOutlines() { return onDocumentThread() ? &m_glyphOutlines : nullptr; }
     // True while a tree scope of this document lives on the calling thread.
     bool inTreeScope() const { return treeScope() != nullptr; }
     void ReSetAllElementIndex();
@@ -440,6 +444,12 @@ public:
     // ---- Editing core (SVGDocumentEdit*.cpp) ---------------------------------------------
     // Group bounds and child maintenance.
     void updateParentElementRect(CSVGElement* element, bool climb, CActionComposite* actions = nullptr);
+    // An element the import has just brought in: its own bounds, and the
+    // visibility of the groups above it as a climb would mark them. Their
+    // bounds are left to the import of each group, which bounds it once all
+    // of its content is in (a climb from every text of a group of thousands
+    // of leaves walks them all each time).
+    void updateImportedElementRect(CSVGElement* element);
     void MakeGroup();
     void ChangeChildName(CSVGElement* parent, const QString& prefix);
     QList<STRUCT_ELEMENT_DATA> getCanvasELementData();
@@ -1552,6 +1562,7 @@ private:
     bool m_boxFitLater = false;
     // The list of large shapes, made when the first one is filed.
     AreaManager* m_largeShapes = nullptr;
+    svgtext::GlyphOutlines m_glyphOutlines;
     std::function<bool()> m_unitProvider;
 };
 

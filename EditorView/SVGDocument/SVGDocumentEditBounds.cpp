@@ -251,6 +251,41 @@ void CSVGDocument::updateParentElementRect(CSVGElement* element, bool climb, CAc
     refitSelectionBox();
 }
 
+void CSVGDocument::updateImportedElementRect(CSVGElement* element)
+{
+    // What the climb does otherwise (an empty group leaves the tree with
+    // the groups it empties) it does here too.
+    if (!element || element == m_root || element == m_focusPointInfo || !element->IsShape()
+        || (isGroupLike(element) && element->getChildCount() == 0)) {
+        updateParentElementRect(element, true);
+        return;
+    }
+    // The steps of a climb, but for the bounds of the groups and
+    // distortions above: the import of each writes them anew once its
+    // content is in. A merge's outline is made from its operands as it
+    // is. The box is fitted once, after the last step.
+    // A mark the group has already (from the step of an earlier text or
+    // picture) is left as it is: writing it flags the style of every child.
+    static const int visibility = global.getIndexByAttrName(L"visibility");
+    const bool outermost = rectDepth == 0;
+    {
+        DepthGuard guard;
+        updateParentElementRect(element, false);
+        for (CSVGElement* p = element->getParentNode(); p && p != m_root && p != m_focusPointInfo && p->IsShape();
+             p = p->getParentNode()) {
+            if (isGroupLike(p) && p->getNodeType() != SVGNode::Merge) {
+                const wchar_t* mark = p->isAllHidden() ? L"hidden" : L"visible";
+                if (p->attributeAt(visibility) != mark)
+                    p->setAttribute(L"visibility", mark, true);
+            } else {
+                updateParentElementRect(p, false);
+            }
+        }
+    }
+    if (outermost)
+        updateParentElementRect(m_focusPointInfo, false);
+}
+
 void CSVGDocument::refitSelectionBox()
 {
     if (m_editBatchDepth > 0)

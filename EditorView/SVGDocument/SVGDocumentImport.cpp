@@ -1282,7 +1282,7 @@ CSVGElement* ElementImport::placeUsed(CSVGElement* use, CSVGElement* target)
     QTransform t;
     t.translate(x, y);
     m_doc->TranslateG(t, r, false);
-    m_doc->updateParentElementRect(r, true);
+    m_doc->updateImportedElementRect(r);
     return r;
 }
 
@@ -1432,7 +1432,7 @@ CSVGElement* ElementImport::initText(CSVGElement* element, CSVGElementShape* sha
         shape->resetPath();
     }
     m_doc->TranslateG(move, element, false);
-    m_doc->updateParentElementRect(element, true);
+    m_doc->updateImportedElementRect(element);
     // A clipped text is cut as the part of its glyphs the clip leaves:
     // it becomes the path of that outline, or goes when none is left.
     const QPainterPath glyphs = shape->GetPainterPath();
@@ -1490,7 +1490,7 @@ void ElementImport::initImage(CSVGElement* element, CSVGElementShape* shape)
     parseTransform(element, t);
     if (auto* image = dynamic_cast<CSVGElementImage*>(element))
         setBounds(shape, placeImage(image, t).boundingRect());
-    m_doc->updateParentElementRect(element, true);
+    m_doc->updateImportedElementRect(element);
 }
 
 // Lines and every other drawable become paths.

@@ -94,6 +94,21 @@ QByteArray base64Bytes(const std::wstring& text)
     return bytes;
 }
 
+// The format the first bytes of an encoded picture name, or none: a reader
+// told the format takes its handler at once instead of asking every image
+// plugin whether it reads the bytes (one of them decodes a camera picture
+// to find out, which took most of a picture's import).
+QByteArray formatOfBytes(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
+        return QByteArrayLiteral("png");
+    if (bytes.startsWith("\xff\xd8\xff"))
+        return QByteArrayLiteral("jpeg");
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
+        return QByteArrayLiteral("gif");
+    return QByteArray();
+}
+
 // Reads through the reader with the pixel budget and, when asked, the
 // 2000-pixel cap on the longer side. Null on any failure. An 8-bit RGB or
 // RGBA PNG over the cap (the reader's bytes given) is decoded straight to
@@ -273,7 +288,7 @@ QSize CSVGElementImage::decodedSize(const std::wstring& source)
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::ReadOnly))
         return QSize();
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, formatOfBytes(bytes));
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty() || tooManyPixels(size) || !reader.canRead())
         return QSize();
@@ -287,7 +302,7 @@ QImage CSVGElementImage::LoadFromBase64(const std::wstring& text)
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::ReadOnly))
         return QImage();
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, formatOfBytes(bytes));
     return readPicture(reader, true, &bytes);
 }
 
@@ -387,8 +402,29 @@ void CSVGElementImage::resetpatternPath(int width, int height)
 
 // ---- Clip, hit test, resize -----------------------------------------------------------------
 
-void CSVGElementImage::keepPicture(const QImage& picture)
+namespace {
+
+// A picture of one bit per pixel with the bits of each row beyond its
+// width cleared: a PNG holds them, and a copy of part of a picture leaves
+// them unset (its bytes were different from one load to the next).
+QImage withClearedRowEnds(QImage picture)
 {
+    const int used = picture.width() % 8;
+    if (picture.depth() != 1 || used == 0)
+        return picture;
+    const int last = picture.width() / 8;
+    const auto mask =
+        static_cast<uchar>(picture.format() == QImage::Format_MonoLSB ? (1u << used) - 1u : 0xFF00u >> used);
+    for (int y = 0; y < picture.height(); ++y)
+        picture.scanLine(y)[last] &= mask;
+    return picture;
+}
+
+}  // namespace
+
+void CSVGElementImage::keepPicture(const QImage& kept)
+{
+    const QImage picture = withClearedRowEnds(kept);
     m_image = picture;
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -1,0 +1,212 @@
+// The bounds a load gives the groups around texts and pictures, and the
+// placement of pictures that share a group.
+
+#include "TestSupport.h"
+
+#include "SVGDocument/SVGDocument.h"
+#include "SVGElement/SVGElementShape.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+
+#include <vector>
+
+namespace {
+
+// A disc on a transparent ground as a PNG data URL: the load traces the
+// picture and crops it to the disc.
+QString discPicture(const QSize& size)
+{
+    QImage picture(size, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(200, 60, 40));
+    painter.drawEllipse(QRectF(size.width() * 0.25, size.height() * 0.2, size.width() * 0.5, size.height() * 0.6));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64());
+}
+
+QString boundsPage(const QString& content)
+{
+    return QStringLiteral(
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+               "width=\"600\" height=\"400\">%1</svg>")
+        .arg(content);
+}
+
+CSVGElementShape* asBoundsShape(CSVGElement* e)
+{
+    return e && e->IsShape() ? static_cast<CSVGElementShape*>(e) : nullptr;
+}
+
+// The shapes of a kind in the loaded design, outermost first.
+std::vector<CSVGElementShape*> loaded(CSVGDocument& doc, unsigned short kind)
+{
+    std::vector<CSVGElement*> all;
+    doc.GetRootSVGElement()->GetAllElementFlat(all, true);
+    std::vector<CSVGElementShape*> found;
+    for (CSVGElement* e : all)
+        if (e->getNodeType() == kind)
+            found.push_back(asBoundsShape(e));
+    return found;
+}
+
+QRectF unitedLeaves(CSVGElement* group, bool withHidden)
+{
+    QRectF r;
+    for (CSVGElement* leaf : group->GetAllChildElementByGroup()) {
+        CSVGElementShape* s = asBoundsShape(leaf);
+        const std::wstring visibility = leaf->getAttribute(L"visibility");
+        if (!s || (!withHidden && (visibility == L"hidden" || visibility == L"none")))
+            continue;
+        const QPainterPath& outline = s->GetPainterPath();
+        if (outline.isEmpty())
+            continue;
+        r = r.isNull() ? outline.boundingRect() : r.united(outline.boundingRect());
+    }
+    return r;
+}
+
+}  // namespace
+
+class TestSvgImportBounds : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Groups holding texts and pictures among paths, nested, turned and
+    // moved, with a hidden path, an empty text and a group of a hidden
+    // text alone: each group of the file is bounded by all its leaves
+    // (the hidden ones too), the group the load puts around the design by
+    // the leaves shown; a group around a text or picture is marked hidden
+    // when all its children are.
+    void groupsAroundTextsAndPictures()
+    {
+        const QString picture = discPicture(QSize(24, 20));
+        const QString svg = boundsPage(
+            QStringLiteral(
+                "<g id=\"outer\">"
+                "<path d=\"M10 10 h20 v20 h-20 z\"/>"
+                "<text x=\"40\" y=\"40\" font-family=\"DejaVu Sans\" font-size=\"12\">Ab</text>"
+                "<g id=\"turned\" transform=\"rotate(30 100 100)\">"
+                "<path d=\"M80 80 h30 v10 h-30 z\"/>"
+                "<text x=\"90\" y=\"120\" font-family=\"DejaVu Sans\" font-size=\"10\">Cd<tspan x=\"90\" dy=\"1.2em\" "
+                "font-weight=\"bold\">ef</tspan></text>"
+                "<image x=\"120\" y=\"60\" width=\"30\" height=\"20\" xlink:href=\"%1\"/>"
+                "</g>"
+                "<g id=\"inner\">"
+                "<path visibility=\"hidden\" d=\"M300 250 h20 v20 h-20 z\"/>"
+                "<text x=\"200\" y=\"200\" font-family=\"DejaVu Sans\" font-size=\"12\"></text>"
+                "<image x=\"220\" y=\"150\" width=\"40\" height=\"30\" xlink:href=\"%1\"/>"
+                "<g id=\"moved\" transform=\"translate(5,5)\"><text x=\"150\" y=\"150\" font-family=\"DejaVu Sans\" "
+                "font-size=\"14\">Gh</text></g>"
+                "<path d=\"M150 150 h10 v10 h-10 z\"/>"
+                "</g>"
+                "<g id=\"hidden\"><text visibility=\"hidden\" x=\"10\" y=\"300\" font-family=\"DejaVu Sans\" "
+                "font-size=\"12\">Hidden</text></g>"
+                "</g>"
+                "<path d=\"M0 0 h5 v5 h-5 z\"/>")
+                .arg(picture));
+        CSVGDocument doc;
+        QVERIFY(doc.LoadFromBuff(svg.toStdWString(), QStringLiteral("Design")));
+        const std::vector<CSVGElementShape*> groups = loaded(doc, SVGNode::G);
+        QStringList seen;
+        for (CSVGElementShape* g : groups) {
+            const QString id = QString::fromStdWString(g->getAttribute(L"layer-id"));
+            const bool ofTheFile = !id.isEmpty();
+            seen << id;
+            QCOMPARE(g->getRect(), unitedLeaves(g, ofTheFile));
+            bool allHidden = true;
+            for (CSVGElement* child : g->childList())
+                allHidden = allHidden && child->getAttribute(L"visibility") == L"hidden";
+            QCOMPARE(QString::fromStdWString(g->getAttribute(L"visibility")),
+                     allHidden ? QStringLiteral("hidden") : QStringLiteral("visible"));
+        }
+        QCOMPARE(seen, QStringList({QString(), "outer", "turned", "inner", "moved", "hidden"}));
+        // The hidden path and text reach beyond what is shown.
+        QVERIFY(unitedLeaves(groups[1], true) != unitedLeaves(groups[1], false));
+    }
+
+    // A picture is placed by its own box and transform whatever comes
+    // before it in its group: the same as when it is the design's only
+    // picture.
+    void picturesOfOneGroupArePlacedAlike()
+    {
+        const QString first = QStringLiteral(
+                                  "<g transform=\"translate(300,90)\"><image x=\"0\" y=\"0\" width=\"40\" "
+                                  "height=\"30\" transform=\"rotate(17)\" preserveAspectRatio=\"xMidYMid slice\" "
+                                  "xlink:href=\"%1\"/></g>")
+                                  .arg(discPicture(QSize(16, 12)));
+        const QString second = QStringLiteral(
+                                   "<g transform=\"translate(50,40)\"><image x=\"1\" y=\"1\" width=\"43\" "
+                                   "height=\"32\" transform=\"scale(1.3)\" preserveAspectRatio=\"xMinYMax meet\" "
+                                   "xlink:href=\"%1\"/></g>")
+                                   .arg(discPicture(QSize(12, 10)));
+        const QString layer = QStringLiteral("<g id=\"layer\" transform=\"translate(3,4)\">%1</g>");
+        CSVGDocument alone;
+        QVERIFY(alone.LoadFromBuff(boundsPage(layer.arg(second)).toStdWString(), QStringLiteral("Alone")));
+        CSVGDocument both;
+        QVERIFY(both.LoadFromBuff(boundsPage(layer.arg(first + second)).toStdWString(), QStringLiteral("Both")));
+        const std::vector<CSVGElementShape*> one = loaded(alone, SVGNode::Image);
+        const std::vector<CSVGElementShape*> two = loaded(both, SVGNode::Image);
+        QCOMPARE(int(one.size()), 1);
+        QCOMPARE(int(two.size()), 2);
+        // The box scales the picture by 3.2 (it fits 12 x 10 pixels into
+        // 43 x 32), its transform by 1.3 more.
+        const QTransform expected = one[0]->getTotalQTransform();
+        QVERIFY2(qAbs(expected.m11() - 4.16) < 1e-6, qPrintable(QString::number(expected.m11())));
+        const QTransform placed = two[1]->getTotalQTransform();
+        QCOMPARE(placed.m11(), expected.m11());
+        QCOMPARE(placed.m22(), expected.m22());
+        QCOMPARE(placed.m12(), expected.m12());
+        QCOMPARE(two[1]->getRect().size(), one[0]->getRect().size());
+        // The second design starts at the second picture as the first one
+        // does: both are moved to the origin alike.
+        QCOMPARE(two[1]->getRect(), one[0]->getRect());
+    }
+
+    // A picture of one bit per pixel that its box cuts (across a byte of
+    // its rows) keeps the same bytes from one load to the next, whatever
+    // the memory it is cut into held before.
+    void cutPicturesOfOneBitKeepTheirBytes()
+    {
+        QImage bits(10, 10, QImage::Format_Mono);
+        bits.setColorTable({qRgb(20, 40, 160), qRgb(250, 250, 250)});
+        for (int y = 0; y < bits.height(); ++y)
+            for (int x = 0; x < bits.width(); ++x)
+                bits.setPixel(x, y, (x + y) % 3 == 0 ? 1 : 0);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        bits.save(&buffer, "PNG");
+        const QString svg = boundsPage(QStringLiteral("<image x=\"0\" y=\"0\" width=\"60\" height=\"20\" "
+                                                      "preserveAspectRatio=\"xMidYMid slice\" "
+                                                      "xlink:href=\"data:image/png;base64,%1\"/>")
+                                           .arg(QString::fromLatin1(png.toBase64())));
+        QStringList kept;
+        for (const int filler : {0x00, 0xFF, 0x5A}) {
+            // Memory of the size of the cut picture, filled and given back.
+            for (int i = 0; i < 8; ++i) {
+                std::vector<char> used(size_t(4 * 10 + 64), char(filler));
+                QImage noise(10, 3, QImage::Format_Mono);
+                noise.fill(filler ? 1 : 0);
+            }
+            CSVGDocument doc;
+            QVERIFY(doc.LoadFromBuff(svg.toStdWString(), QStringLiteral("Bits")));
+            const std::vector<CSVGElementShape*> pictures = loaded(doc, SVGNode::Image);
+            QCOMPARE(int(pictures.size()), 1);
+            kept << QString::fromStdWString(pictures[0]->getAttribute(L"href"));
+        }
+        QVERIFY(!kept[0].isEmpty());
+        QCOMPARE(kept[1], kept[0]);
+        QCOMPARE(kept[2], kept[0]);
+    }
+};
+
+DORVIK_TEST_MAIN(TestSvgImportBounds)
+#include "tst_svg_import_bounds.moc"
