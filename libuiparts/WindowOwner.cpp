@@ -1,7 +1,11 @@
 #include "WindowOwner.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace Jxen {
 
@@ -10,6 +14,31 @@ namespace {
 QWindow* windowOf(QWidget* widget)
 {
     return widget ? widget->window()->windowHandle() : nullptr;
+}
+
+// The available area of the screen the owner's window is on.
+QRect ownerScreenArea(const QWidget* owner)
+{
+    const QRect frame = owner->window()->frameGeometry();
+    QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen)
+        screen = owner->window()->screen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// A widget or a window: its frame goes where placedOverOwner says, with
+// moveFrameTo; its size shrinks with the frame. The frame of a window not yet
+// shown is not known (the window manager adds it): its own size stands in.
+template <typename Window, typename MoveFrame>
+void centre(Window* popup, const QWidget* owner, MoveFrame moveFrameTo)
+{
+    if (!popup || !owner)
+        return;
+    const QRect frame = popup->isVisible() ? popup->frameGeometry() : QRect(popup->geometry().topLeft(), popup->size());
+    const QRect placed = placedOverOwner(frame.size(), owner->window()->frameGeometry(), ownerScreenArea(owner));
+    if (placed.size() != frame.size())
+        popup->resize(placed.size() - (frame.size() - popup->size()));
+    moveFrameTo(placed.topLeft());
 }
 
 }  // namespace
@@ -38,6 +67,27 @@ void keepAboveOwner(QWidget* popup, QWidget* owner)
 void keepAboveOwner(QWindow* popup, QWidget* owner)
 {
     keepAboveOwner(popup, windowOf(owner));
+}
+
+QRect placedOverOwner(const QSize& size, const QRect& owner, const QRect& available)
+{
+    QRect placed(QPoint(0, 0), available.isValid() ? size.boundedTo(available.size()) : size);
+    placed.moveCenter(owner.center());
+    if (!available.isValid())
+        return placed;
+    placed.moveLeft(std::clamp(placed.left(), available.left(), available.right() - placed.width() + 1));
+    placed.moveTop(std::clamp(placed.top(), available.top(), available.bottom() - placed.height() + 1));
+    return placed;
+}
+
+void centreOverOwner(QWidget* popup, const QWidget* owner)
+{
+    centre(popup, owner, [popup](const QPoint& corner) { popup->move(corner); });
+}
+
+void centreOverOwner(QWindow* popup, const QWidget* owner)
+{
+    centre(popup, owner, [popup](const QPoint& corner) { popup->setFramePosition(corner); });
 }
 
 }  // namespace Jxen

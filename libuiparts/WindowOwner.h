@@ -5,8 +5,13 @@
 // owner in every state of the owner, a full-screen owner included (whose
 // layer lies above the windows that belong to no one). Call before each
 // show: the owner's native window may have been made anew since.
+//
+// Such a window is also placed over its owner: centred on the owner where
+// it fits, and always wholly on the screen the owner is on.
 
 #include "uiparts_global.h"
+
+#include <QRect>
 
 class QWidget;
 class QWindow;
@@ -21,5 +26,16 @@ UIPARTS_EXPORT void keepAboveOwner(QWindow* popup, QWindow* owner);
 // has none yet) and an owner widget (its window's).
 UIPARTS_EXPORT void keepAboveOwner(QWidget* popup, QWidget* owner);
 UIPARTS_EXPORT void keepAboveOwner(QWindow* popup, QWidget* owner);
+
+// The frame rectangle of a window of frame size `size` over an owner whose
+// frame is `owner`: centred on it, then moved into `available` (the owner's
+// screen) where it would stick out; a window larger than `available` is
+// made as large as that. An invalid `available` leaves it centred.
+UIPARTS_EXPORT QRect placedOverOwner(const QSize& size, const QRect& owner, const QRect& available);
+// Moves a top-level widget or a window there, on the available area of the
+// screen under the owner's centre (resized where larger than that area).
+// Nothing happens when either is missing.
+UIPARTS_EXPORT void centreOverOwner(QWidget* popup, const QWidget* owner);
+UIPARTS_EXPORT void centreOverOwner(QWindow* popup, const QWidget* owner);
 
 }  // namespace Jxen

@@ -253,6 +253,11 @@ public:
     // The width of a top-level row on the layer page, of every row on the
     // colour page: the room their page's view gives them.
     int baseRowWidth() const { return m_baseRowWidth; }
+    // The width of the layer page's rows when the deepest is at that level:
+    // the page's room, wider only where the indentation would leave a row
+    // less than the base row width, or than the page's room where that is
+    // narrower (the page then scrolls sideways).
+    int rowWidthFor(int level) const;
     int colourRowWidth() const { return m_colourRowWidth; }
     ItemWarnFrame* warnFrame() const { return m_warnFrame; }
     Dll_Dialog* warnDialog() const { return m_warnDialog; }
@@ -465,6 +470,8 @@ private:
     Dll_Dialog* m_warnDialog = nullptr;
     int m_baseRowWidth = kBaseRowWidth;
     int m_rowWidth = kBaseRowWidth;
+    // The level m_rowWidth was made for (rowWidthFor).
+    int m_rowLevel = 0;
     int m_colourRowWidth = kBaseRowWidth;
     QHash<QString, bool> m_openStates;
     std::unique_ptr<LayerPagePlan> m_layerPlan;

@@ -341,10 +341,17 @@ QPixmap LayerCtrlFrameItem::pixmap() const
 
 void LayerCtrlFrameItem::setItemLevel(int level)
 {
+    const bool moved = level != m_itemLevel;
     m_itemLevel = level;
     m_moveItemLevel = level;
     m_indent = level * kIndentStep + 16;
     m_rowLayout->setContentsMargins(int(m_indent), 0, 0, 0);
+    if (moved) {
+        // The name moves with the indent while the row keeps its width: it
+        // is laid out and measured again at once.
+        m_rowLayout->activate();
+        placeWhenInView();
+    }
 }
 
 bool LayerCtrlFrameItem::isFlatCompanion() const

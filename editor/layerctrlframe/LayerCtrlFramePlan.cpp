@@ -262,7 +262,8 @@ void LayerCtrlFrame::setUpLayerRow(LayerPagePlan& plan, int index)
     // A rebuild gives every row its final width afterwards; an addition
     // widens the rows as they come.
     if (!planned.rebuild) {
-        m_rowWidth = qMax(m_rowWidth, level * LayerCtrlFrameItem::kIndentStep + m_baseRowWidth);
+        m_rowLevel = qMax(m_rowLevel, level);
+        m_rowWidth = rowWidthFor(m_rowLevel);
         row->setFixedWidth(m_rowWidth);
     }
     if (planned.kind == PlannedRow::Element) {

@@ -352,12 +352,12 @@ void LayerCtrlFrame::slot_scrollBarValueChange(bool change)
 bool LayerCtrlFrame::eventFilter(QObject* watched, QEvent* event)
 {
     // A view resized (with the panel, or by its vertical scroll bar shown
-    // or hidden): the rows keep their reach beyond the page's width.
+    // or hidden): the rows take the page's new room.
     if (event->type() == QEvent::Resize && watched == m_layerArea->viewport()) {
         const int room = rowRoom(m_layerArea);
         if (room != m_baseRowWidth) {
-            m_rowWidth += room - m_baseRowWidth;
             m_baseRowWidth = room;
+            m_rowWidth = rowWidthFor(m_rowLevel);
             const QScrollBar* sideways = m_layerArea->horizontalScrollBar();
             const int offset = sideways->isVisible() ? sideways->value() : 0;
             for (LayerCtrlFrameItem* row : qAsConst(m_layerItems)) {

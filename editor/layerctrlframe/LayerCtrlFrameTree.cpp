@@ -170,7 +170,8 @@ void LayerCtrlFrame::addSvgRootElement(QList<STRUCT_ELEMENT_DATA> elements, std:
     m_colourPlan = std::move(colour);
     // Every layer row gets the width of the deepest planned row; the rows
     // are refreshed and widened slice by slice as they are placed.
-    m_rowWidth = m_layerPlan->maxLevel * LayerCtrlFrameItem::kIndentStep + m_baseRowWidth;
+    m_rowLevel = m_layerPlan->maxLevel;
+    m_rowWidth = rowWidthFor(m_rowLevel);
     sideways->setValue(0);
     // A design that fits one slice is shown before the report returns; a
     // larger one starts on the next turn, so the report (often the end of a
@@ -503,15 +504,21 @@ void LayerCtrlFrame::refreshLayerRow(LayerCtrlFrameItem* row)
     row->placeWhenInView();
 }
 
+int LayerCtrlFrame::rowWidthFor(int level) const
+{
+    return qMax(m_baseRowWidth, level * LayerCtrlFrameItem::kIndentStep + qMin(m_baseRowWidth, kBaseRowWidth));
+}
+
 void LayerCtrlFrame::resetLayerItemWidth()
 {
-    int widest = m_baseRowWidth;
+    int deepest = 0;
     for (LayerCtrlFrameItem* row : qAsConst(m_layerItems))
-        widest = qMax(widest, row->getItemLevel() * LayerCtrlFrameItem::kIndentStep + m_baseRowWidth);
+        deepest = qMax(deepest, row->getItemLevel());
     // Rows still to come count as well: they get the same width.
     if (m_layerPlan)
-        widest = qMax(widest, m_layerPlan->maxLevel * LayerCtrlFrameItem::kIndentStep + m_baseRowWidth);
-    m_rowWidth = widest;
+        deepest = qMax(deepest, m_layerPlan->maxLevel);
+    m_rowLevel = deepest;
+    m_rowWidth = rowWidthFor(deepest);
     for (LayerCtrlFrameItem* row : qAsConst(m_layerItems))
         row->setFixedWidth(m_rowWidth);
     for (const QList<LayerCtrlFrameItem*>& group : qAsConst(m_colorItems))

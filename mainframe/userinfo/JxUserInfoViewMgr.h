@@ -233,8 +233,6 @@ public:
     static constexpr int kLaunchWaitMs = 3000;
     // The About dialog's "i18nName" of a frame locale name ("Mervo_zh_CN" ...).
     static QString aboutLocale(const QString& frameLocaleName);
-    // Places a dialog window centred on the main window, whole on its screen.
-    static void centreOn(QWindow* dialog, const QWidget* window);
 
     // --- interface language ---
     void slot_languageChange(int index);

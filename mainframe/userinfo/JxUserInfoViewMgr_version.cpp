@@ -30,7 +30,6 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickView>
-#include <QScreen>
 #include <QWindow>
 
 #include <memory>
@@ -288,7 +287,7 @@ void JxUserInfoViewMgr::showAboutView(bool forcedMode, bool isAppLaunch)
         view->setFlags(Qt::Window | Qt::FramelessWindowHint);
         // The card of AboutDialog.qml: 8 inside the window, corners of 24.
         QuickWindowShape::keepShaped(view, 8, 24);
-        centreOn(view, window);
+        Jxen::centreOverOwner(view, window);
     }
     Jxen::keepAboveOwner(m_aboutView.data(), window);
     m_aboutView->show();
@@ -297,24 +296,6 @@ void JxUserInfoViewMgr::showAboutView(bool forcedMode, bool isAppLaunch)
     m_aboutView->requestActivate();
     if (isAppLaunch)
         window->showShadowMask(false, QString::fromLatin1(kMaskStyle));
-}
-
-void JxUserInfoViewMgr::centreOn(QWindow* dialog, const QWidget* window)
-{
-    if (!dialog || !window)
-        return;
-    const QRect area = window->frameGeometry();
-    QRect placed(QPoint(0, 0), dialog->size());
-    placed.moveCenter(area.center());
-    // Whole on the screen of the window, even when the window is not.
-    if (const QScreen* screen = window->screen()) {
-        const QRect available = screen->availableGeometry();
-        placed.moveLeft(
-            qBound(available.left(), placed.left(), qMax(available.left(), available.right() - placed.width())));
-        placed.moveTop(
-            qBound(available.top(), placed.top(), qMax(available.top(), available.bottom() - placed.height())));
-    }
-    dialog->setPosition(placed.topLeft());
 }
 
 QQuickView* JxUserInfoViewMgr::aboutView() const

@@ -189,6 +189,9 @@ void UploadLayerPageView::buildChoicePanel()
     titleFont.setPixelSize(12);
     title->setFont(titleFont);
     title->setAlignment(Qt::AlignLeft);
+    // The title keeps its own height: the list below takes the column's
+    // height and starts right under it.
+    title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     column->addWidget(title);
 
     auto* area = makeScrollArea(m_choicePanel, Qt::ScrollBarAsNeeded);
@@ -200,7 +203,7 @@ void UploadLayerPageView::buildChoicePanel()
     m_choiceFlow = new Jxen::JxFlowLayout(content, 0, 12, 12);
     m_choiceFlow->setContentsMargins(0, 0, 16, 0);
     area->setWidget(content);
-    column->addWidget(area);
+    column->addWidget(area, 1);
 
     m_loading = new QFrame(this);
     m_loading->setFixedSize(280, 28);

@@ -9,6 +9,7 @@
 #include "JxSignInWindow.h"
 #include "JxWindowHost.h"
 #include "WebComSettings.h"
+#include "WindowOwner.h"
 #include "jxmainwindow.h"
 #include "DorvikLog.h"
 
@@ -238,6 +239,9 @@ void SubBridge::openExternalSignIn()
     });
     connect(window, &JxSignInWindow::refused, this,
             [this] { emit sig_showToast(tr("cut_ExternalSignInRefused"), Jxen::JxToastEx::Error, false, 3000); });
+    // Over the main window, wholly on its screen (the window manager would
+    // put it anywhere).
+    Jxen::centreOverOwner(window, JxWindowHost::instance()->mainWindow());
     window->show();
     window->raise();
 }

@@ -120,37 +120,61 @@ private slots:
         QVERIFY(w.panel->isVisible());
     }
 
-    // Rows of top-level shapes fit the layer page across: the page scrolls
-    // sideways only for rows indented deeper than it is wide. Sizes: the
-    // design window in a restored window of the desktop's default and of
-    // 1,440 x 900, and in a maximised one; rows that fill the page
-    // upright as well (its vertical scroll bar takes its width from them).
-    void topLevelRowsFitThePageAcross_data()
+    // Rows fit the layer page across, rows in groups and groups in groups
+    // too: their indentation comes out of the row's own room, and the page
+    // scrolls sideways only for rows indented so deep that less than the
+    // base row width would be left. Sizes: the design window in a restored
+    // window of the desktop's default and of 1,440 x 900, and in a
+    // maximised one; rows that fill the page upright as well (its vertical
+    // scroll bar takes its width from them).
+    void rowsFitThePageAcross_data()
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("shapes");
-        QTest::newRow("restored, default size") << QSize(937, 583) << 3;
-        QTest::newRow("restored, 1440 x 900") << QSize(1440, 858) << 3;
-        QTest::newRow("maximised") << QSize(1920, 1038) << 3;
-        QTest::newRow("restored, page full") << QSize(937, 583) << 30;
-        QTest::newRow("maximised, page full") << QSize(1920, 1038) << 30;
+        QTest::addColumn<int>("depth");
+        QTest::newRow("restored, default size") << QSize(937, 583) << 3 << 0;
+        QTest::newRow("restored, 1440 x 900") << QSize(1440, 858) << 3 << 0;
+        QTest::newRow("maximised") << QSize(1920, 1038) << 3 << 0;
+        QTest::newRow("restored, page full") << QSize(937, 583) << 30 << 0;
+        QTest::newRow("maximised, page full") << QSize(1920, 1038) << 30 << 0;
+        QTest::newRow("restored, in a group") << QSize(937, 583) << 3 << 1;
+        QTest::newRow("restored, groups in groups") << QSize(937, 583) << 3 << 2;
+        QTest::newRow("maximised, groups in groups") << QSize(1920, 1038) << 3 << 2;
+        QTest::newRow("restored, page full of nested rows") << QSize(937, 583) << 30 << 2;
     }
 
-    void topLevelRowsFitThePageAcross()
+    void rowsFitThePageAcross()
     {
         QFETCH(QSize, size);
         QFETCH(int, shapes);
+        QFETCH(int, depth);
         const ProgramStyle style(true);
         QVERIFY(style.applied());
         Window w;
         w.window.resize(size);
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-        for (int i = 0; i < shapes; ++i)
-            editorfx::addShape(*w.doc, L"rect", QRectF(10 + 12 * i, 10, 20, 20),
-                               QStringLiteral("s%1").arg(i).toStdWString());
+        // `depth` groups, one inside the other, hold the shapes.
+        CSVGElement* holder = w.doc->GetRootSVGElement();
+        for (int level = 0; level < depth; ++level) {
+            auto* group = static_cast<CSVGElementShape*>(w.doc->createElement(L"g"));
+            group->setAttribute(L"id", QStringLiteral("g%1").arg(level).toStdWString(), false);
+            holder->addChild(group, true, false);
+            holder = group;
+        }
+        for (int i = 0; i < shapes; ++i) {
+            CSVGElementShape* shape = editorfx::addShape(*w.doc, L"rect", QRectF(10 + 12 * i, 10, 20, 20),
+                                                         QStringLiteral("s%1").arg(i).toStdWString());
+            if (holder != w.doc->GetRootSVGElement()) {
+                w.doc->GetRootSVGElement()->removeChildOnly(shape);
+                holder->addChild(shape, true, false);
+            }
+        }
+        int counter = 0;
+        w.doc->ReSetChildElementIndex(w.doc->GetRootSVGElement(), counter);
         w.doc->UpdatePropertyInfo(true);
-        QTRY_VERIFY(!w.doc->isBusy() && !w.panel->isBuilding() && pageIds(*w.panel, 0).size() == shapes);
+        QTRY_VERIFY(!w.doc->isBusy() && !w.panel->isBuilding() && pageIds(*w.panel, 0).size() == shapes + depth);
         QCoreApplication::processEvents();
+        QCOMPARE(w.panel->layerRow(QStringLiteral("s0"))->getItemLevel(), depth);
         QScrollArea* area = w.panel->layerArea();
         QCOMPARE(area->verticalScrollBar()->maximum() > 0, shapes > 3);
         QCOMPARE(area->horizontalScrollBar()->maximum(), 0);

@@ -42,12 +42,22 @@ QList<STRUCT_ELEMENT_DATA> shapes(int count, int from = 0)
 
 // Everything a page shows of its rows: id (or colour), level, parent,
 // whether the panel hid it (under a collapsed row), width beyond the page's
-// (the rows take the width of their page's view, which follows the panel
-// and its scroll bars), selection state, child rows.
+// row width (which follows the panel and its scroll bars), selection state,
+// child rows; first, whether the layer page's row width is the one its
+// deepest row asks for.
 QStringList describe(const LayerCtrlFrame& panel, int page)
 {
     QStringList lines;
-    const int pageWidth = page == 0 ? panel.baseRowWidth() : panel.colourRowWidth();
+    const int pageWidth = page == 0 ? panel.rowWidth() : panel.colourRowWidth();
+    if (page == 0) {
+        int deepest = 0;
+        for (LayerCtrlFrameItem* row : panel.pageRows(0))
+            deepest = qMax(deepest, row->getItemLevel());
+        lines << QStringLiteral("deepest L%1 row width %2")
+                     .arg(deepest)
+                     .arg(panel.rowWidth() == panel.rowWidthFor(deepest) ? QStringLiteral("as asked")
+                                                                         : QStringLiteral("other"));
+    }
     for (LayerCtrlFrameItem* row : panel.pageRows(page)) {
         const QString id = row->getItemID().isEmpty() ? row->getItemName() : row->getItemID();
         lines << QStringLiteral("%1 L%2 under %3 %4 w+%5 %6 kids %7")

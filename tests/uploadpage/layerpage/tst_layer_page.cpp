@@ -641,6 +641,34 @@ private slots:
         }
     }
 
+    void choiceListStartsUnderItsTitle_data()
+    {
+        QTest::addColumn<QSize>("pageSize");
+        QTest::newRow("restored window") << QSize(680, 480);
+        QTest::newRow("maximised window") << QSize(1600, 960);
+    }
+
+    // The list of conversions fills its column from right under the title
+    // down to the column's foot, however tall the page is.
+    void choiceListStartsUnderItsTitle()
+    {
+        QFETCH(QSize, pageSize);
+        makePage(pageSize);
+        page->setImageData(picture(threeColours()));
+        page->slot_imageConverResult(twoColours());
+        page->slot_imageConverResult(threeColours());
+        QFrame* panel = page->choicePanel();
+        QLayout* column = panel->layout();
+        QWidget* title = column->itemAt(0)->widget();
+        QWidget* list = column->itemAt(1)->widget();
+        QVERIFY(title && list);
+        QTRY_COMPARE(list->y(), title->geometry().bottom() + 1 + column->spacing());
+        QCOMPARE(title->height(), title->sizeHint().height());
+        QCOMPARE(list->geometry().bottom(), panel->height() - 1 - column->contentsMargins().bottom());
+        LayerListButton* first = page->choiceButtons().first();
+        QTRY_COMPARE(first->mapTo(panel, QPoint(0, 0)).y(), list->y() + list->contentsRect().top());
+    }
+
     void placement()
     {
         QFETCH(QSize, pageSize);
