@@ -148,7 +148,6 @@ public:
 
 private:
     void editHistory();
-    void sendTextMap(CSVGElementShape* e, bool editing);
 
     CSVGDocument* m_doc;
     Report& m_report;
@@ -163,27 +162,6 @@ void SelectionReport::editHistory()
     m_report.insert(QStringLiteral("undo"), m_canUndo);
     m_report.insert(QStringLiteral("redo"), m_canRedo);
     m_report.insert(QStringLiteral("paste"), m_copied);
-}
-
-// The text tool bar's map of one element: a text sends all its attributes and
-// is live while it is shown, also while it is being typed into (the bar then
-// acts on the typed text; only the curvature stays put until the typing ends);
-// any other element sends only the flags.
-void SelectionReport::sendTextMap(CSVGElementShape* e, bool editing)
-{
-    QMap<int, QString> map;
-    const bool isText = e && e->getNodeType() == SVGNode::Text;
-    if (isText) {
-        map = global.stdmapToQMap(e->getMapAttrValue());
-        map.insert(-100, verticalScale(e));
-        const QString curvature = attr(e, L"text-curvature");
-        map.insert(global.getIndexByAttrName(L"text-curvature"), curvature.isEmpty() ? QStringLiteral("0") : curvature);
-        const bool multi = isMultiLineText(e);
-        setTextToolbarFlags(map, !multi, !multi && !editing, hasTextCurvature(e));
-    } else {
-        plainTextFlags(map);
-    }
-    emit m_doc->sig_textToolbarChange(map, isText && !isHidden(e));
 }
 
 void SelectionReport::none()
@@ -214,7 +192,9 @@ void SelectionReport::inEdit(CSVGElement* e)
     m_report.insert(QStringLiteral("hasSVGFont"), m_doc->IsContainsSVGFontForSelect());
     m_report.insert(QStringLiteral("stroke_opacity"), e->getFloatAttribute(L"stroke-opacity"));
     m_report.insert(QStringLiteral("fill_opacity"), e->getFloatAttribute(L"fill-opacity"));
-    sendTextMap(shape(e), true);
+    QMap<int, QString> map;
+    plainTextFlags(map);
+    emit m_doc->sig_textToolbarChange(map, false);
     for (const char* key : {"pos", "rotate", "font", "size", "size_lock", "group", "ungroup", "arrange", "layer_align",
                             "mirror", "cut", "copy", "copyPaste", "delete", "layer_editor", "opt"})
         m_report.insert(QLatin1String(key), false);
@@ -230,7 +210,9 @@ void SelectionReport::inEdit(CSVGElement* e)
 void SelectionReport::single(CSVGElementShape* e)
 {
     if (!e) {
-        sendTextMap(nullptr, false);
+        QMap<int, QString> map;
+        plainTextFlags(map);
+        emit m_doc->sig_textToolbarChange(map, false);
         return;
     }
     const unsigned short type = e->getNodeType();
@@ -238,7 +220,19 @@ void SelectionReport::single(CSVGElementShape* e)
     const bool isText = type == SVGNode::Text;
     m_report.insert(QStringLiteral("bSingle"), type != SVGNode::G && type != SVGNode::Distort);
     m_report.insert(QStringLiteral("offest"), true);
-    sendTextMap(e, false);
+
+    QMap<int, QString> map;
+    if (isText) {
+        map = global.stdmapToQMap(e->getMapAttrValue());
+        map.insert(-100, verticalScale(e));
+        const QString curvature = attr(e, L"text-curvature");
+        map.insert(global.getIndexByAttrName(L"text-curvature"), curvature.isEmpty() ? QStringLiteral("0") : curvature);
+        const bool multi = isMultiLineText(e);
+        setTextToolbarFlags(map, !multi, !multi, hasTextCurvature(e));
+    } else {
+        plainTextFlags(map);
+    }
+    emit m_doc->sig_textToolbarChange(map, isText && shown);
 
     const QList<CSVGElement*> leaves = e->GetAllChildElementByAttach();
     m_report.insert(QStringLiteral("editText"), isText && shown);

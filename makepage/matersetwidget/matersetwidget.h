@@ -240,10 +240,6 @@ private:
     void setNoneItemData();
     void followPlate(const STRUCT_BASE_PLATE_DATA& reference, const STRUCT_ADAPTER_SIZES_DATA& size);
     QString sizeText(double w, double h, const QString& unit) const;
-    // A paper item of a print-then-cut card: the size shown, then the paper's
-    // name where that is the paper's own size, else the paper the piece is
-    // printed on ("8.00*16.51cm (printed on A4)": the piece is no A4 sheet).
-    static QString paperItemText(const QString& size, const STRUCT_PAPER_DATA& paper, double w, double h);
     void refreshLengthLabel(bool unitAfterBoth);
     void onLengthEditingFinished();
     void onFocusChanged(QWidget* old, QWidget* now);

@@ -90,13 +90,6 @@ QString MaterSetWidget::sizeText(double w, double h, const QString& unit) const
                                          inch ? tr("cut_Inch") : unit);
 }
 
-QString MaterSetWidget::paperItemText(const QString& size, const STRUCT_PAPER_DATA& paper, double w, double h)
-{
-    if (w == paper.width && h == paper.height)
-        return size + QStringLiteral(" (%1)").arg(paper.name);
-    return size + QStringLiteral(" (%1 %2)").arg(tr("cut_PrintedOnPaper"), paper.name);
-}
-
 void MaterSetWidget::connectPlateTypeCombo(bool on)
 {
     if (!m_pPlateTypeCombo)
@@ -313,7 +306,7 @@ void MaterSetWidget::updateStackWidget(bool updateSize)
                         shown << own;
                 }
                 for (const STRUCT_ADAPTER_SIZES_DATA& a : shown) {
-                    combo->addItem(paperItemText(sizeText(a.width, a.height, cm), p, a.width, a.height),
+                    combo->addItem(sizeText(a.width, a.height, cm) + QStringLiteral(" (%1)").arg(p.name),
                                    QVariant::fromValue(p));
                     if (p.width == m_paperData.width && p.height == m_paperData.height) {
                         combo->setCurrentIndex(combo->count() - 1);
@@ -689,20 +682,27 @@ void MaterSetWidget::metricChange(bool inch)
             return;
         const bool k9 = Common::Instance()->currentMachineIsK9();
         for (int i = 0; i < m_pPlateSizeCombo->count(); ++i) {
-            const auto size = [&](double w, double h) {
-                return QStringLiteral("%1*%2%3").arg(Common::formatDouble(w * f, 2), Common::formatDouble(h * f, 2),
-                                                     unit);
-            };
+            double w;
+            double h;
+            QString tail;
             if (m_cutPadAfterPrinting) {
                 const auto p = itemRecord<STRUCT_PAPER_DATA>(m_pPlateSizeCombo, i);
-                const STRUCT_ADAPTER_SIZES_DATA piece = k9 ? CardGeometry::sizeWithTag(p.adapterSizes, m_plateData.spec)
-                                                           : STRUCT_ADAPTER_SIZES_DATA{p.width, p.height, QString()};
-                m_pPlateSizeCombo->setItemText(
-                    i, paperItemText(size(piece.width, piece.height), p, piece.width, piece.height));
+                w = p.width;
+                h = p.height;
+                if (k9) {
+                    const STRUCT_ADAPTER_SIZES_DATA a = CardGeometry::sizeWithTag(p.adapterSizes, m_plateData.spec);
+                    w = a.width;
+                    h = a.height;
+                }
+                tail = QStringLiteral(" ") + p.name;
             } else {
                 const auto a = itemRecord<STRUCT_ADAPTER_SIZES_DATA>(m_pPlateSizeCombo, i);
-                m_pPlateSizeCombo->setItemText(i, size(a.width, a.height));
+                w = a.width;
+                h = a.height;
             }
+            m_pPlateSizeCombo->setItemText(
+                i, QStringLiteral("%1*%2%3").arg(Common::formatDouble(w * f, 2), Common::formatDouble(h * f, 2), unit)
+                       + tail);
         }
         return;
     }

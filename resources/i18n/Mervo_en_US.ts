@@ -737,10 +737,6 @@
 <context>
     <name>MaterSetWidget</name>
     <message>
-        <source>cut_PrintedOnPaper</source>
-        <translation>printed on</translation>
-    </message>
-    <message>
         <source>cut_mat_stepnumber</source>
         <translation>Mat %1</translation>
     </message>

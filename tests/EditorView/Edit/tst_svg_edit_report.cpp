@@ -278,40 +278,7 @@ private slots:
         QCOMPARE(r.value("bSingle"), QVariant(true));
         QCOMPARE(r.value("fill_opacity"), QVariant(0.5f));
         QCOMPARE(r.value("cType").toStringList(), QStringList());
-    }
-
-    // The text tool bar stays live while a text is typed into: it gets the
-    // text's own values (the curvature control waits for the typing to end);
-    // another element in its edit state leaves the bar greyed.
-    void editedTextKeepsTheTextBarLive()
-    {
-        Doc d;
-        auto* t = sh(d.doc.createElement(L"text"));
-        d.add(t);
-        t->setAttribute(L"font-size", L"24", false);
-        t->setAttribute(L"font-name", L"Lato", false);
-        d.doc.AddToSelect(t);
-        t->setEditState(true);
-        d.report();
-        QVERIFY(d.isText());
-        const QMap<int, QString> map = d.textMap();
-        QCOMPARE(map.value(global.getIndexByAttrName(L"font-size")), QStringLiteral("24"));
-        QCOMPARE(map.value(global.getIndexByAttrName(L"font-name")), QStringLiteral("Lato"));
-        QCOMPARE(map.value(global.getIndexByAttrName(L"text-curvature")), QStringLiteral("0"));
-        QCOMPARE(map.value(-101), QStringLiteral("1"));
-        QCOMPARE(map.value(-102), QStringLiteral("0"));
-
-        t->setAttribute(L"visibility", L"hidden", false);
-        d.report();
-        QVERIFY(!d.isText());
-
-        Doc other;
-        CSVGElementShape* p = other.add(path(other.doc, 0, 0, 10, 10, L"p"));
-        other.doc.AddToSelect(p);
-        p->setEditState(true);
-        other.report();
-        QVERIFY(!other.isText());
-        QCOMPARE(other.textMap(), flagsOnly("1", "0", "0"));
+        QCOMPARE(d.textMap(), flagsOnly("1", "0", "0"));
     }
 
     void textMapOfSeveralTexts_data()

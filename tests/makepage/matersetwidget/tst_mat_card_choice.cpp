@@ -194,11 +194,7 @@ private slots:
         card->setPaperData(lPaper("A4"));
         card->updateStackWidget(true);
         QComboBox* sizes = sizeCombo(card.get());
-        // The pieces of the papers that fit the short mat are no papers of
-        // those names: the item says which paper each is printed on.
-        QCOMPARE(texts(sizes),
-                 QStringList({"8.00*16.51cm (cut_PrintedOnPaper A4)", "8.30*16.51cm (cut_PrintedOnPaper Letter)",
-                              "11.43*16.51cm (cut_PrintedOnPaper A5)"}));
+        QCOMPARE(texts(sizes), QStringList({"8.00*16.51cm (A4)", "8.30*16.51cm (Letter)", "11.43*16.51cm (A5)"}));
         QCOMPARE(sizes->currentIndex(), 0);
         QCOMPARE(card->getK9AdapaterData("short"), size(8, 16.51, "short"));
         QCOMPARE(card->getK9ContentData("long"), size(7.37, 26.57, "long"));
@@ -206,7 +202,7 @@ private slots:
         QCOMPARE(card->getContentRect(), QRectF(57.13, 78.1, 208.94, 450.2));
         QCOMPARE(card->getPapcrSize().id(), QPageSize::A4);
         card->metricChange(false);
-        QCOMPARE(sizes->itemText(0), QStringLiteral("8.00*16.51cut_cm (cut_PrintedOnPaper A4)"));
+        QCOMPARE(sizes->itemText(0), QStringLiteral("8.00*16.51cut_cm A4"));
     }
 
     void contentRectangles_data()
