@@ -2,6 +2,7 @@
 // copy, and a new picture cropped to its traced print-then-cut outline with
 // its transform shifted, traced by the image routines.
 
+#include "PictureData.h"
 #include "TestSupport.h"
 #include "checks_fixtures.h"
 
@@ -19,14 +20,7 @@ using namespace checks;
 
 namespace {
 
-QString pngDataUrl(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64());
-}
+using testsupport::pngDataUrl;
 
 // A picture with a coloured opaque block on a transparent ground.
 QImage blockPicture(int w, int h, const QRect& block, int alpha = 255)

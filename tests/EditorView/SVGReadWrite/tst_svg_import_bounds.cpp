@@ -1,6 +1,7 @@
 // The bounds a load gives the groups around texts and pictures, and the
 // placement of pictures that share a group.
 
+#include "PictureData.h"
 #include "TestSupport.h"
 
 #include "SVGDocument/SVGDocument.h"
@@ -25,11 +26,7 @@ QString discPicture(const QSize& size)
     painter.setBrush(QColor(200, 60, 40));
     painter.drawEllipse(QRectF(size.width() * 0.25, size.height() * 0.2, size.width() * 0.5, size.height() * 0.6));
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64());
+    return testsupport::pngDataUrl(picture);
 }
 
 QString boundsPage(const QString& content)

@@ -1,6 +1,7 @@
 // The SVG artwork item: loading from files and text (picture files refused),
 // the 40 mm initial size, identifiers, overrides and their reset on reload,
 // picture fills, dashes, rounding, stretching, and what paint() draws.
+#include "PictureData.h"
 #include "TestSupport.h"
 
 #include "CanvasSvgShape.h"
@@ -38,11 +39,7 @@ bool isColour(QRgb pixel, const QColor& colour, int tolerance = 3)
 
 QString dataUri(const QImage& image)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "png");
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64());
+    return testsupport::pngDataUrl(image);
 }
 
 }  // namespace

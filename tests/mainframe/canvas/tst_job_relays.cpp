@@ -1,6 +1,7 @@
 // The canvas manager's relays of the make page's job to the web main page,
 // and its handling of a change of the current machine.
 
+#include "PictureData.h"
 #include "TestSupport.h"
 #include "TrackRecorder.h"
 
@@ -30,11 +31,7 @@ namespace {
 
 QString pictureOf(const QImage& image)
 {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+    return testsupport::pngDataUrl(image);
 }
 
 QJsonObject objectOf(const QString& text)

@@ -1,3 +1,4 @@
+#include "PictureData.h"
 #include "SettingFixture.h"
 #include "imgloader.h"
 
@@ -11,11 +12,7 @@ QString pngDataUrl()
 {
     QImage image(4, 4, QImage::Format_ARGB32);
     image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64());
+    return testsupport::pngDataUrl(image);
 }
 }  // namespace
 
