@@ -75,6 +75,44 @@ private:
     std::function<void()> m_seen;
 };
 
+// Rectangles "s0", "s1", ... side by side in one row, 60 apart: shape N
+// holds the canvas point (30 + 60 N, 20).
+void addShapeRow(CSVGDocument& doc, int count)
+{
+    for (int i = 0; i < count; ++i)
+        editorfx::addShape(doc, L"rect", QRectF(10 + 60 * i, 10, 40, 20), QStringLiteral("s%1").arg(i).toStdWString());
+}
+
+// Rectangles "s0", "s1", ... overlapping in rows of twenty, 15 apart.
+void addShapeBlock(CSVGDocument& doc, int count)
+{
+    for (int i = 0; i < count; ++i)
+        editorfx::addShape(doc, L"rect", QRectF(10 + 15 * (i % 20), 10 + 15 * (i / 20), 20, 20),
+                           QStringLiteral("s%1").arg(i).toStdWString());
+}
+
+// The window on screen at a size with room for the panel to scroll.
+bool showWindow(View_MainWindow& window)
+{
+    window.resize(1200, 800);
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
+// Counts the timeouts of a 1 ms timer from its making: of two events, the
+// one seen at a higher count came after the event loop ran between them.
+struct TurnTicker {
+    TurnTicker()
+    {
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setInterval(1);
+        QObject::connect(&timer, &QTimer::timeout, &timer, [this] { ++ticks; });
+        timer.start();
+    }
+    QTimer timer;
+    int ticks = 0;
+};
+
 // The ids of the panel's selected rows, in the order selected.
 QStringList selectedRowIds(const LayerCtrlFrame* panel)
 {
@@ -473,15 +511,11 @@ private slots:
     void undoAndRedoShowTheCanvasBeforeTheLists()
     {
         View_MainWindow window(nullptr, nullptr);
-        window.resize(1200, 800);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showWindow(window));
         CSVGDocument* doc = window.document();
         CSVGElement* root = doc->GetRootSVGElement();
         LayerCtrlFrame* panel = window.layerCtrlFrame();
-        for (int i = 0; i < 40; ++i)
-            editorfx::addShape(*doc, L"rect", QRectF(10 + 15 * (i % 20), 10 + 15 * (i / 20), 20, 20),
-                               QStringLiteral("s%1").arg(i).toStdWString());
+        addShapeBlock(*doc, 40);
         doc->UpdatePropertyInfo(true);
         QTRY_VERIFY(!panel->isBuilding());
         doc->SelectAll();
@@ -489,22 +523,17 @@ private slots:
         QTRY_VERIFY(!doc->isBusy() && root->getChildCount() == 1);
         QTRY_VERIFY(Jxen::TurnQueue::gui().waiting() == 0 && !panel->isBuilding());
 
-        QTimer ticker;
-        ticker.setTimerType(Qt::PreciseTimer);
-        ticker.setInterval(1);
-        int ticks = 0;
-        connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
+        TurnTicker ticker;
         int paintedAt = -1;
         int listedAt = -1;
         EventWatch paints(window.editorView(), QEvent::Paint, [&] {
             if (paintedAt < 0)
-                paintedAt = ticks;
+                paintedAt = ticker.ticks;
         });
         connect(doc, &CSVGDocument::sig_svgRootElement, this, [&] {
             if (listedAt < 0)
-                listedAt = ticks;
+                listedAt = ticker.ticks;
         });
-        ticker.start();
         const std::pair<const char*, std::function<void()>> steps[] = {
             {"undo", [&] { window.editorView()->OnUndo(); }}, {"redo", [&] { window.editorView()->OnRedo(); }}};
         for (const auto& step : steps) {
@@ -526,9 +555,7 @@ private slots:
     {
         View_MainWindow window(nullptr, nullptr);
         CSVGDocument* doc = window.document();
-        for (int i = 0; i < 12; ++i)
-            editorfx::addShape(*doc, L"rect", QRectF(10 + 60 * i, 10, 40, 20),
-                               QStringLiteral("s%1").arg(i).toStdWString());
+        addShapeRow(*doc, 12);
         QTRY_VERIFY(Jxen::TurnQueue::gui().waiting() == 0 && !window.layerCtrlFrame()->isBuilding());
         QSignalSpy reports(doc, &CSVGDocument::sig_toolBarChange);
         QKeyEvent keys(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
@@ -551,15 +578,11 @@ private slots:
     void selectAllKeySelectsTheRowsAfterTheCanvasFrame()
     {
         View_MainWindow window(nullptr, nullptr);
-        window.resize(1200, 800);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showWindow(window));
         CSVGDocument* doc = window.document();
         CSVGElement* root = doc->GetRootSVGElement();
         LayerCtrlFrame* panel = window.layerCtrlFrame();
-        for (int i = 0; i < 40; ++i)
-            editorfx::addShape(*doc, L"rect", QRectF(10 + 15 * (i % 20), 10 + 15 * (i / 20), 10, 10),
-                               QStringLiteral("s%1").arg(i).toStdWString());
+        addShapeBlock(*doc, 40);
         doc->UpdatePropertyInfo(true);
         QTRY_VERIFY(Jxen::TurnQueue::gui().waiting() == 0 && !panel->isBuilding());
         QScrollBar* bar = panel->layerArea()->verticalScrollBar();
@@ -576,24 +599,19 @@ private slots:
         QCOMPARE(expected.size(), 40);
         panel->clearAllSelect();
 
-        QTimer ticker;
-        ticker.setTimerType(Qt::PreciseTimer);
-        ticker.setInterval(1);
-        int ticks = 0;
-        connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
+        TurnTicker ticker;
         int paintedAt = -1;
         int rowsAtPaint = -1;
         EventWatch paints(window.editorView(), QEvent::Paint, [&] {
             if (paintedAt < 0) {
-                paintedAt = ticks;
+                paintedAt = ticker.ticks;
                 rowsAtPaint = panel->selectedRows().size();
             }
         });
         int selectedAt = -1;
-        connect(panel, &LayerCtrlFrame::pagesComplete, this, [&] { selectedAt = ticks; });
+        connect(panel, &LayerCtrlFrame::pagesComplete, this, [&] { selectedAt = ticker.ticks; });
         QList<int> rowsAtReport;
         connect(doc, &CSVGDocument::sig_toolBarChange, this, [&] { rowsAtReport << panel->selectedRows().size(); });
-        ticker.start();
 
         bar->setValue(bar->maximum());
         QKeyEvent keys(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
@@ -639,9 +657,7 @@ private slots:
         View_MainWindow window(nullptr, nullptr);
         CSVGDocument* doc = window.document();
         LayerCtrlFrame* panel = window.layerCtrlFrame();
-        for (int i = 0; i < 12; ++i)
-            editorfx::addShape(*doc, L"rect", QRectF(10 + 60 * i, 10, 40, 20),
-                               QStringLiteral("s%1").arg(i).toStdWString());
+        addShapeRow(*doc, 12);
         doc->UpdatePropertyInfo(true);
         QTRY_VERIFY(Jxen::TurnQueue::gui().waiting() == 0 && !panel->isBuilding());
         for (const QString& step : steps) {
@@ -672,9 +688,7 @@ private slots:
     void selectAllKeyThenTheWindowCloses()
     {
         auto window = std::make_unique<View_MainWindow>(nullptr, nullptr);
-        for (int i = 0; i < 12; ++i)
-            editorfx::addShape(*window->document(), L"rect", QRectF(10 + 60 * i, 10, 40, 20),
-                               QStringLiteral("s%1").arg(i).toStdWString());
+        addShapeRow(*window->document(), 12);
         window->document()->UpdatePropertyInfo(true);
         QTRY_VERIFY(Jxen::TurnQueue::gui().waiting() == 0 && !window->layerCtrlFrame()->isBuilding());
         QKeyEvent keys(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
