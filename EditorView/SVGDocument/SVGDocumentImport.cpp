@@ -1303,6 +1303,18 @@ void ElementImport::initGroup(CSVGElement* element, CSVGElementShape* shape)
     for (CSVGElement* use : uses)
         placeUsed(use, useTarget(use));
 
+    // A group shows when one of its children does: the visibility the file
+    // gives it has reached its leaves (prepareImport). Only a mark that
+    // says otherwise is written; a merge keeps its own.
+    if (element->getNodeType() != SVGNode::Merge && element->getChildCount() > 0) {
+        const std::wstring& own = element->getAttribute(L"visibility");
+        const bool allHidden = element->isAllHidden();
+        if (allHidden && own != L"hidden" && own != L"none")
+            element->setAttribute(L"visibility", L"hidden", true);
+        else if (!allHidden && importstyle::hidesContent(own))
+            element->setAttribute(L"visibility", L"visible", true);
+    }
+
     // The outline of all leaves is put together in one allocation, from
     // (shared) copies of their outlines as they are when asked for.
     std::vector<QPainterPath> parts;
