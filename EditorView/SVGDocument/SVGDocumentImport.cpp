@@ -1305,14 +1305,16 @@ void ElementImport::initGroup(CSVGElement* element, CSVGElementShape* shape)
 
     // A group shows when one of its children does: the visibility the file
     // gives it has reached its leaves (prepareImport). Only a mark that
-    // says otherwise is written; a merge keeps its own.
+    // says otherwise is written (the attribute as stored, which the layer
+    // rows read, or a style text); a merge keeps its own.
     if (element->getNodeType() != SVGNode::Merge && element->getChildCount() > 0) {
-        const std::wstring& own = element->getAttribute(L"visibility");
+        static const int visibility = global.getIndexByAttrName(L"visibility");
+        const std::wstring& stored = element->storedAttributes().valueRef(visibility);
         const bool allHidden = element->isAllHidden();
-        if (allHidden && own != L"hidden" && own != L"none")
-            element->setAttribute(L"visibility", L"hidden", true);
-        else if (!allHidden && importstyle::hidesContent(own))
-            element->setAttribute(L"visibility", L"visible", true);
+        if (allHidden
+                ? stored != L"hidden" && stored != L"none"
+                : importstyle::hidesContent(stored) || importstyle::hidesContent(element->attributeAt(visibility)))
+            element->setAttribute(L"visibility", allHidden ? L"hidden" : L"visible", true);
     }
 
     // The outline of all leaves is put together in one allocation, from

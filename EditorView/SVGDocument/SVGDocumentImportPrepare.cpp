@@ -1751,7 +1751,8 @@ void resolveVisibility(CSVGDocument* doc, CSVGElement* e, const std::wstring& in
         const unsigned short type = child->getNodeType();
         const bool group = type == SVGNode::G || type == SVGNode::Distort;
         if (!group) {
-            const std::wstring& own = child->attributeAt(visibility);
+            // The attribute as stored: what the layer rows and the saved file read.
+            const std::wstring& own = child->storedAttributes().valueRef(visibility);
             if (importstyle::hidesContent(value) && own != L"hidden" && own != L"none")
                 setProperty(child, L"visibility", L"hidden");
             else if (value == L"visible" && importstyle::hidesContent(own))

@@ -75,8 +75,9 @@ struct LeafStates {
 
 QString rowOf(CSVGElement* e)
 {
-    const std::wstring v = e->getAttribute(L"visibility");
-    return v == L"hidden" || v == L"none" ? QStringLiteral("hidden") : QStringLiteral("shown");
+    const QString v = shape(e)->getElementInfo().attrs.value(QStringLiteral("visibility"));
+    return v == QLatin1String("hidden") || v == QLatin1String("none") ? QStringLiteral("hidden")
+                                                                      : QStringLiteral("shown");
 }
 
 LeafStates leafStates(CSVGDocument& doc)
