@@ -1303,6 +1303,20 @@ void ElementImport::initGroup(CSVGElement* element, CSVGElementShape* shape)
     for (CSVGElement* use : uses)
         placeUsed(use, useTarget(use));
 
+    // A group shows when one of its children does: the visibility the file
+    // gives it has reached its leaves (prepareImport). Only a mark that
+    // says otherwise is written (the attribute as stored, which the layer
+    // rows read, or a style text); a merge keeps its own.
+    if (element->getNodeType() != SVGNode::Merge && element->getChildCount() > 0) {
+        static const int visibility = global.getIndexByAttrName(L"visibility");
+        const std::wstring& stored = element->storedAttributes().valueRef(visibility);
+        const bool allHidden = element->isAllHidden();
+        if (allHidden
+                ? stored != L"hidden" && stored != L"none"
+                : importstyle::hidesContent(stored) || importstyle::hidesContent(element->attributeAt(visibility)))
+            element->setAttribute(L"visibility", allHidden ? L"hidden" : L"visible", true);
+    }
+
     // The outline of all leaves is put together in one allocation, from
     // (shared) copies of their outlines as they are when asked for.
     std::vector<QPainterPath> parts;

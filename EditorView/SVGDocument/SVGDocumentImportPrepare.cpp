@@ -6,7 +6,8 @@
 // position, transform, viewport and styles; symbols leave the drawing;
 // clip paths are applied to the outlines they clip (texts are marked and
 // clipped once laid out); texts take the font
-// size, anchor and letter spacing they inherit.
+// size, anchor and letter spacing they inherit; leaves take the visibility
+// they inherit.
 
 #include "SVGDocument.h"
 #include "SVGImportRules.h"
@@ -1729,6 +1730,39 @@ void resolveTextProperties(CSVGDocument* doc, CSVGElement* e)
     }
 }
 
+// ---- Visibility -------------------------------------------------------------------------------
+
+// SVG hands a group's visibility down to the content that does not give
+// its own; the canvas reads it on the leaves (a group shows when one of its
+// children does). Each leaf below `e` therefore takes the visibility it
+// inherits (`inherited`, what `e` itself resolves to) as its attribute: the
+// content of a hidden group stays hidden, a child visible of its own stays
+// visible, and a style text or class that hides a leaf hides its row and
+// its cut as well.
+void resolveVisibility(CSVGDocument* doc, CSVGElement* e, const std::wstring& inherited)
+{
+    static const int visibility = indexOf(L"visibility");
+    for (CSVGElement* child : e->childList()) {
+        if (!child || !child->IsShape())
+            continue;
+        std::wstring value = specifiedValue(doc, child, L"visibility", visibility);
+        if (value.empty() || value == L"inherit")
+            value = inherited;
+        const unsigned short type = child->getNodeType();
+        const bool group = type == SVGNode::G || type == SVGNode::Distort;
+        if (!group) {
+            // The attribute as stored: what the layer rows and the saved file read.
+            const std::wstring& own = child->storedAttributes().valueRef(visibility);
+            if (importstyle::hidesContent(value) && own != L"hidden" && own != L"none")
+                setProperty(child, L"visibility", L"hidden");
+            else if (value == L"visible" && importstyle::hidesContent(own))
+                setProperty(child, L"visibility", L"visible");
+        }
+        if (group || type == SVGNode::Merge)
+            resolveVisibility(doc, child, value);
+    }
+}
+
 // ---- The size a file gives its page -----------------------------------------------------
 
 // Drawing programs that work in millimetres give the page's size in physical
@@ -1895,6 +1929,11 @@ void resolveStyles(CSVGDocument* doc, CSVGElement* e, const LengthContext& conte
 
 }  // namespace
 
+bool importstyle::hidesContent(const std::wstring& visibility)
+{
+    return visibility == L"hidden" || visibility == L"collapse" || visibility == L"none";
+}
+
 bool importstyle::pathDataReadWhole(const std::wstring& d)
 {
     if (writtenOutlineData(d))
@@ -1920,6 +1959,8 @@ void CSVGDocument::prepareImport(CSVGElement* root)
     structure.groupContainers(root);
     structure.expandUses(root, 0);
     structure.dropSymbols(root);
+    const std::wstring pageVisibility = specifiedValue(this, root, L"visibility");
+    resolveVisibility(this, root, pageVisibility == L"inherit" ? std::wstring() : pageVisibility);
     Clipper(this).apply(root, QPainterPath(), false);
     resolveTextProperties(this, root);
     // The passes above measure percentages against the file's own viewBox.

@@ -42,4 +42,8 @@ bool startsWithMove(const std::wstring& d);
 // and ";" after the last complete segment aside).
 bool pathDataReadWhole(const std::wstring& d);
 
+// Whether a visibility value hides what inherits it ("none" is the
+// program's own word for hidden).
+bool hidesContent(const std::wstring& visibility);
+
 }  // namespace importstyle

@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -58,6 +60,60 @@ STRUCT_BRUSH_DATA pen(int id, float thickness, const QList<QPair<QString, int>>&
         d.colorList.append(colour);
     }
     return d;
+}
+
+// How a design of one top-level group stands after a load: the row of
+// each of its leaves, in document order ("hidden" or "shown", as the layer
+// panel reads the attribute), whether the canvas draws it and whether the
+// cut takes it; and the group's own row.
+struct LeafStates {
+    QStringList rows;
+    QStringList drawn;
+    QStringList cut;
+    QString group;
+};
+
+QString rowOf(CSVGElement* e)
+{
+    const QString v = shape(e)->getElementInfo().attrs.value(QStringLiteral("visibility"));
+    return v == QLatin1String("hidden") || v == QLatin1String("none") ? QStringLiteral("hidden")
+                                                                      : QStringLiteral("shown");
+}
+
+LeafStates leafStates(CSVGDocument& doc)
+{
+    LeafStates out;
+    CSVGElement* group = nullptr;
+    for (CSVGElement* top : doc.GetRootSVGElement()->childList())
+        if (shape(top))
+            group = top;
+    if (!group)
+        return out;
+    out.group = rowOf(group);
+    // Drawn with room around it: the load moves what it shows to the origin.
+    const QPointF margin(100, 20);
+    QImage canvas(400, 60, QImage::Format_ARGB32);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        doc.DrawAll(&painter, CSVGMatrix(1, 0, 0, 1, float(margin.x()), float(margin.y())));
+    }
+    QStringList made;
+    for (const ELEMENT_DATA& record : doc.getMakeELementData())
+        made.append(record.attrs.value(QStringLiteral("id")));
+    for (CSVGElement* leaf : group->GetAllChildElementByGroup()) {
+        CSVGElementShape* s = shape(leaf);
+        if (!s)
+            continue;
+        const QString row = rowOf(leaf);
+        out.rows.append(row);
+        const QPoint centre = (s->getRect().center() + margin).toPoint();
+        const bool drawn = canvas.rect().contains(centre) && canvas.pixelColor(centre).alpha() > 0;
+        out.drawn.append(drawn ? QStringLiteral("shown") : QStringLiteral("hidden"));
+        out.cut.append(made.contains(ws(leaf->getAttribute(L"id"))) ? QStringLiteral("shown")
+                                                                    : QStringLiteral("hidden"));
+    }
+    return out;
 }
 
 }  // namespace
@@ -343,6 +399,94 @@ private slots:
         QCOMPARE(ws(m->getChild(2)->getAttribute(L"fill")), QStringLiteral("#333333"));
         QCOMPARE(m->getParentNode(), doc.GetRootSVGElement());
         QCOMPARE(shape(m)->getRect(), QRectF(0, 0, 9, 9));
+    }
+
+    // SVG hands a group's visibility down to the content that gives none of
+    // its own. A hidden group's leaves are hidden, on their rows, on the
+    // canvas and in the cut, and a save keeps them so; a child visible of
+    // its own stays visible and so shows its group's row.
+    void hiddenGroupsHideTheirContent_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("group");
+        const auto leaf = [](int at, const char* own = "") {
+            return QStringLiteral("<rect x=\"%1\" y=\"0\" width=\"10\" height=\"10\" fill=\"#C03030\" %2/>")
+                .arg(10 + 20 * at)
+                .arg(QLatin1String(own));
+        };
+        QTest::newRow("hidden group") << "<g id=\"g\" visibility=\"hidden\">" + leaf(0) + leaf(1) + "</g>"
+                                      << "hidden hidden"
+                                      << "hidden";
+        QTest::newRow("a child visible of its own")
+            << "<g id=\"g\" visibility=\"hidden\">" + leaf(0) + leaf(1, "visibility=\"visible\"") + "</g>"
+            << "hidden shown"
+            << "shown";
+        QTest::newRow("a child that inherits")
+            << "<g id=\"g\" visibility=\"hidden\">" + leaf(0, "visibility=\"inherit\"") + leaf(1) + "</g>"
+            << "hidden hidden"
+            << "hidden";
+        QTest::newRow("nested hidden groups") << "<g id=\"g\" visibility=\"hidden\"><g>" + leaf(0)
+                                                     + "</g><g visibility=\"hidden\">" + leaf(1) + "</g></g>"
+                                              << "hidden hidden"
+                                              << "hidden";
+        QTest::newRow("a visible group inside a hidden one")
+            << "<g id=\"g\" visibility=\"hidden\"><g>" + leaf(0) + "</g><g visibility=\"visible\">" + leaf(1) + "</g>"
+                   + leaf(2) + "</g>"
+            << "hidden shown hidden"
+            << "shown";
+        QTest::newRow("style form") << "<g id=\"g\" style=\"fill:#3030C0;visibility:hidden\">" + leaf(0) + leaf(1)
+                                           + "</g>"
+                                    << "hidden hidden"
+                                    << "hidden";
+        QTest::newRow("style form, a child visible by its style")
+            << "<g id=\"g\" style=\"visibility: hidden\">" + leaf(0) + leaf(1, "style=\"visibility:visible\"") + "</g>"
+            << "hidden shown"
+            << "shown";
+        QTest::newRow("class") << "<style>.off { visibility: hidden }</style><g id=\"g\" class=\"off\">" + leaf(0)
+                                      + leaf(1) + "</g>"
+                               << "hidden hidden"
+                               << "hidden";
+        QTest::newRow("collapse") << "<g id=\"g\" visibility=\"collapse\">" + leaf(0) + leaf(1) + "</g>"
+                                  << "hidden hidden"
+                                  << "hidden";
+        QTest::newRow("a visible group with a hidden child")
+            << "<g id=\"g\" visibility=\"visible\">" + leaf(0, "visibility=\"hidden\"") + leaf(1) + "</g>"
+            << "hidden shown"
+            << "shown";
+        QTest::newRow("a leaf hidden by its style text")
+            << "<g id=\"g\">" + leaf(0, "style=\"visibility:hidden\"") + leaf(1) + "</g>"
+            << "hidden shown"
+            << "shown";
+        // What the file does not display is not imported at all.
+        QTest::newRow("display none") << "<g id=\"g\">" + leaf(0, "display=\"none\"")
+                                             + leaf(1, "style=\"display:none\"") + leaf(2) + "</g>"
+                                      << "shown"
+                                      << "shown";
+    }
+
+    void hiddenGroupsHideTheirContent()
+    {
+        QFETCH(QString, content);
+        QFETCH(QString, rows);
+        QFETCH(QString, group);
+        const QStringList expected = rows.split(QLatin1Char(' '));
+        CSVGDocument doc;
+        QVERIFY(
+            doc.LoadFromBuff(QStringLiteral("<svg width=\"200\" height=\"50\">%1</svg>").arg(content).toStdWString(),
+                             QStringLiteral("Design")));
+        const LeafStates loaded = leafStates(doc);
+        QCOMPARE(loaded.rows, expected);
+        QCOMPARE(loaded.group, group);
+        QCOMPARE(loaded.drawn, expected);
+        QCOMPARE(loaded.cut, expected);
+
+        CSVGDocument again;
+        QVERIFY(again.LoadFromBuff(doc.Toxml(), QStringLiteral("Design")));
+        const LeafStates reopened = leafStates(again);
+        QCOMPARE(reopened.rows, expected);
+        QCOMPARE(reopened.group, group);
+        QCOMPARE(reopened.drawn, expected);
     }
 
     void usesBecomeCopies()
