@@ -258,10 +258,12 @@ void EditorView::OnKeyEvent(QKeyEvent* event)
     if (event->matches(QKeySequence::SelectAll)) {
         if (!m_pDoc)
             return;
-        m_pDoc->SelectAll();
         // As after an undo: the canvas first, the tool bar's report (which
-        // reads the whole selection) in a turn of its own.
+        // reads the whole selection) in a turn of its own. The canvas's turn
+        // is queued before the selection is reported, so that the layer
+        // panel's turn selecting the rows comes after the frame.
         refreshAfterStep();
+        m_pDoc->SelectAll();
         return;
     }
     const Qt::KeyboardModifiers modifiers = event->modifiers();

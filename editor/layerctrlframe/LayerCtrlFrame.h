@@ -33,7 +33,10 @@
 // whole row trees, as on a page built at once: one whose row, or a row
 // below it, is still to be made waits until they exist, and the selections
 // reported after it wait behind it, so what ends selected does not depend
-// on which turn made a row. Reports that
+// on which turn made a row. A selection of many elements reported at once
+// waits the same way for a turn of its own, rows made or not, so that it
+// does not share the stretch of the event loop that reported it (a select
+// all, with the canvas's frame). Reports that
 // change or remove rows, and the user's clicks, drags and eye buttons,
 // first finish the pages. The colour page makes its rows only while it is
 // the current page, unless they fit in one turn (colourPageWaits); its plan
@@ -161,7 +164,8 @@ public:
 
     // ---- Selection and small services ----------------------------------------------------
     void addSelectItem(STRUCT_ELEMENT_DATA data, const QString& checked);
-    // Several rows selected at once, in order.
+    // Several rows selected at once, in order, in a later turn (see
+    // isBuilding).
     void addSelectItems(const QList<STRUCT_ELEMENT_DATA>& selected);
     void addSelectItem(LayerCtrlFrameItem* item);
     void removeSelectItem(LayerCtrlFrameItem* item);

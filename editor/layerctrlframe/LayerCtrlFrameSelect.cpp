@@ -56,19 +56,16 @@ void LayerCtrlFrame::addSelectItem(STRUCT_ELEMENT_DATA data, const QString& chec
 
 void LayerCtrlFrame::addSelectItems(const QList<STRUCT_ELEMENT_DATA>& selected)
 {
+    // Selecting many rows takes a turn of its own (of the GUI's turn queue,
+    // after the canvas's frame): they wait as for rows still to come. A
+    // selection reported meanwhile waits behind them, a cleared selection
+    // drops them, so the rows end as the latest selection.
+    if (selected.isEmpty())
+        return;
     const QString checked = QStringLiteral("true");
-    // Those whose rows are there act at once, as one by one; from the first
-    // that waits for its rows on, they wait in order.
-    QList<QPair<STRUCT_ELEMENT_DATA, QString>> now;
-    int i = 0;
-    for (; i < selected.size() && m_waitingSelections.isEmpty(); ++i) {
-        if (!rowTreeComplete(selected.at(i).attrs.value(QStringLiteral("id"))))
-            break;
-        now.append(qMakePair(selected.at(i), checked));
-    }
-    selectRows(now);
-    for (; i < selected.size(); ++i)
-        waitForRow(selected.at(i), checked);
+    for (const STRUCT_ELEMENT_DATA& data : selected)
+        m_waitingSelections.append(qMakePair(data, checked));
+    scheduleWork();
 }
 
 void LayerCtrlFrame::selectRow(const STRUCT_ELEMENT_DATA& data, const QString& checked)

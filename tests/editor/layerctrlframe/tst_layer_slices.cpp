@@ -264,7 +264,9 @@ private slots:
         Panel reference(1000, true);
         reference.panel.addSvgRootElement({merged}, L"root", {merged});
         reference.reselect();
-        QVERIFY(!reference.panel.isBuilding());
+        // The re-selection's rows are selected in a turn of their own.
+        QVERIFY(reference.panel.isBuilding());
+        reference.settle();
         QCOMPARE(describe(panel.panel, 0), describe(reference.panel, 0));
         QCOMPARE(describe(panel.panel, 1), describe(reference.panel, 1));
         QCOMPARE(idsOf(panel.panel.selectedRows()), idsOf(reference.panel.selectedRows()));

@@ -31,6 +31,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QSemaphore>
+#include <QScrollBar>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTimer>
@@ -73,6 +74,70 @@ private:
     QEvent::Type m_type;
     std::function<void()> m_seen;
 };
+
+// Rectangles "s0", "s1", ... side by side in one row, 60 apart: shape N
+// holds the canvas point (30 + 60 N, 20).
+void addShapeRow(CSVGDocument& doc, int count)
+{
+    for (int i = 0; i < count; ++i)
+        editorfx::addShape(doc, L"rect", QRectF(10 + 60 * i, 10, 40, 20), QStringLiteral("s%1").arg(i).toStdWString());
+}
+
+// Rectangles "s0", "s1", ... overlapping in rows of twenty, 15 apart.
+void addShapeBlock(CSVGDocument& doc, int count)
+{
+    for (int i = 0; i < count; ++i)
+        editorfx::addShape(doc, L"rect", QRectF(10 + 15 * (i % 20), 10 + 15 * (i / 20), 20, 20),
+                           QStringLiteral("s%1").arg(i).toStdWString());
+}
+
+// The window on screen at a size with room for the panel to scroll.
+bool showWindow(View_MainWindow& window)
+{
+    window.resize(1200, 800);
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
+// Counts the timeouts of a 1 ms timer from its making: of two events, the
+// one seen at a higher count came after the event loop ran between them.
+struct TurnTicker {
+    TurnTicker()
+    {
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setInterval(1);
+        QObject::connect(&timer, &QTimer::timeout, &timer, [this] { ++ticks; });
+        timer.start();
+    }
+    QTimer timer;
+    int ticks = 0;
+};
+
+// The ids of the panel's selected rows, in the order selected.
+QStringList selectedRowIds(const LayerCtrlFrame* panel)
+{
+    QStringList ids;
+    for (LayerCtrlFrameItem* row : panel->selectedRows())
+        ids << row->getItemID();
+    return ids;
+}
+
+// The ids of the rows drawn as selected (or as within a selection), sorted.
+QStringList checkedRowIds(const LayerCtrlFrame* panel)
+{
+    QStringList ids;
+    for (LayerCtrlFrameItem* row : panel->layerRowMap())
+        if (row->checked() != QLatin1String("false"))
+            ids << row->getItemID();
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+QStringList sortedIds(QStringList ids)
+{
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
 
 QString attrOf(View_MainWindow& w, const wchar_t* id, const wchar_t* name)
 {
@@ -446,15 +511,11 @@ private slots:
     void undoAndRedoShowTheCanvasBeforeTheLists()
     {
         View_MainWindow window(nullptr, nullptr);
-        window.resize(1200, 800);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(showWindow(window));
         CSVGDocument* doc = window.document();
         CSVGElement* root = doc->GetRootSVGElement();
         LayerCtrlFrame* panel = window.layerCtrlFrame();
-        for (int i = 0; i < 40; ++i)
-            editorfx::addShape(*doc, L"rect", QRectF(10 + 15 * (i % 20), 10 + 15 * (i / 20), 20, 20),
-                               QStringLiteral("s%1").arg(i).toStdWString());
+        addShapeBlock(*doc, 40);
         doc->UpdatePropertyInfo(true);
         QTRY_VERIFY(!panel->isBuilding());
         doc->SelectAll();
@@ -462,22 +523,17 @@ private slots:
         QTRY_VERIFY(!doc->isBusy() && root->getChildCount() == 1);
         QTRY_VERIFY(Jxen::TurnQueue::gui().waiting() == 0 && !panel->isBuilding());
 
-        QTimer ticker;
-        ticker.setTimerType(Qt::PreciseTimer);
-        ticker.setInterval(1);
-        int ticks = 0;
-        connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
+        TurnTicker ticker;
         int paintedAt = -1;
         int listedAt = -1;
         EventWatch paints(window.editorView(), QEvent::Paint, [&] {
             if (paintedAt < 0)
-                paintedAt = ticks;
+                paintedAt = ticker.ticks;
         });
         connect(doc, &CSVGDocument::sig_svgRootElement, this, [&] {
             if (listedAt < 0)
-                listedAt = ticks;
+                listedAt = ticker.ticks;
         });
-        ticker.start();
         const std::pair<const char*, std::function<void()>> steps[] = {
             {"undo", [&] { window.editorView()->OnUndo(); }}, {"redo", [&] { window.editorView()->OnRedo(); }}};
         for (const auto& step : steps) {
@@ -499,9 +555,7 @@ private slots:
     {
         View_MainWindow window(nullptr, nullptr);
         CSVGDocument* doc = window.document();
-        for (int i = 0; i < 12; ++i)
-            editorfx::addShape(*doc, L"rect", QRectF(10 + 60 * i, 10, 40, 20),
-                               QStringLiteral("s%1").arg(i).toStdWString());
+        addShapeRow(*doc, 12);
         QTRY_VERIFY(Jxen::TurnQueue::gui().waiting() == 0 && !window.layerCtrlFrame()->isBuilding());
         QSignalSpy reports(doc, &CSVGDocument::sig_toolBarChange);
         QKeyEvent keys(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
@@ -514,6 +568,134 @@ private slots:
         doc->UpdatePropertyInfo(false);
         QCOMPARE(reports.count(), 2);
         QCOMPARE(reports.at(0).at(0), reports.at(1).at(0));
+    }
+
+    // Select all on the canvas: the key's handler selects in the document,
+    // the canvas is painted in a turn of its own and the layer panel selects
+    // its rows in a later one, with the event loop between them. The rows
+    // end as when the panel selects them one by one at once: the same rows,
+    // in the same order, scrolled to the same place.
+    void selectAllKeySelectsTheRowsAfterTheCanvasFrame()
+    {
+        View_MainWindow window(nullptr, nullptr);
+        QVERIFY(showWindow(window));
+        CSVGDocument* doc = window.document();
+        CSVGElement* root = doc->GetRootSVGElement();
+        LayerCtrlFrame* panel = window.layerCtrlFrame();
+        addShapeBlock(*doc, 40);
+        doc->UpdatePropertyInfo(true);
+        QTRY_VERIFY(Jxen::TurnQueue::gui().waiting() == 0 && !panel->isBuilding());
+        QScrollBar* bar = panel->layerArea()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+
+        // The panel's rows selected one by one, at once, from the bottom of
+        // the page.
+        bar->setValue(bar->maximum());
+        for (CSVGElement* child : root->childList())
+            panel->addSelectItem(static_cast<CSVGElementShape*>(child)->getElementInfo(), QStringLiteral("true"));
+        QTRY_VERIFY(bar->value() != bar->maximum());
+        const QStringList expected = selectedRowIds(panel);
+        const int expectedScroll = bar->value();
+        QCOMPARE(expected.size(), 40);
+        panel->clearAllSelect();
+
+        TurnTicker ticker;
+        int paintedAt = -1;
+        int rowsAtPaint = -1;
+        EventWatch paints(window.editorView(), QEvent::Paint, [&] {
+            if (paintedAt < 0) {
+                paintedAt = ticker.ticks;
+                rowsAtPaint = panel->selectedRows().size();
+            }
+        });
+        int selectedAt = -1;
+        connect(panel, &LayerCtrlFrame::pagesComplete, this, [&] { selectedAt = ticker.ticks; });
+        QList<int> rowsAtReport;
+        connect(doc, &CSVGDocument::sig_toolBarChange, this, [&] { rowsAtReport << panel->selectedRows().size(); });
+
+        bar->setValue(bar->maximum());
+        QKeyEvent keys(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+        window.editorView()->OnKeyEvent(&keys);
+        QCOMPARE(doc->GetSelectElements().size(), 40);
+        QVERIFY(panel->selectedRows().isEmpty());
+        QVERIFY(checkedRowIds(panel).isEmpty());
+        QTRY_VERIFY(selectedAt >= 0);
+        QVERIFY(paintedAt >= 0 && paintedAt < selectedAt);
+        QCOMPARE(rowsAtPaint, 0);
+        QTRY_VERIFY(Jxen::TurnQueue::gui().waiting() == 0 && !panel->isBuilding());
+        QCOMPARE(selectedRowIds(panel), expected);
+        QCOMPARE(checkedRowIds(panel), sortedIds(expected));
+        QTRY_VERIFY(bar->value() != bar->maximum());
+        QCOMPARE(bar->value(), expectedScroll);
+        // The tool bar's report, once, sees the rows selected.
+        QCOMPARE(rowsAtReport, QList<int>{40});
+    }
+
+    // A selection made before the panel's turn selecting all rows comes
+    // takes its place: the rows end as the latest selection.
+    void selectionBeforeTheRowsTurnEndsAsTheLatest_data()
+    {
+        // Steps taken one after another, before any turn: "all" the select
+        // all key, "empty" a click on the canvas past the shapes, "sN" a
+        // click on shape N.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("rows");
+        QStringList all;
+        for (int i = 0; i < 12; ++i)
+            all << QStringLiteral("s%1").arg(i);
+        QTest::newRow("select all twice") << QStringList{"all", "all"} << all;
+        QTest::newRow("a click on the empty canvas") << QStringList{"all", "empty"} << QStringList();
+        QTest::newRow("a click on the empty canvas, then on a shape")
+            << QStringList{"all", "empty", "s3"} << QStringList{"s3"};
+        QTest::newRow("a click on a shape, then select all") << QStringList{"all", "empty", "s3", "all"} << all;
+    }
+
+    void selectionBeforeTheRowsTurnEndsAsTheLatest()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, rows);
+        View_MainWindow window(nullptr, nullptr);
+        CSVGDocument* doc = window.document();
+        LayerCtrlFrame* panel = window.layerCtrlFrame();
+        addShapeRow(*doc, 12);
+        doc->UpdatePropertyInfo(true);
+        QTRY_VERIFY(Jxen::TurnQueue::gui().waiting() == 0 && !panel->isBuilding());
+        for (const QString& step : steps) {
+            if (step == QLatin1String("all")) {
+                QKeyEvent keys(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+                window.editorView()->OnKeyEvent(&keys);
+                continue;
+            }
+            const QPointF onCanvas =
+                step == QLatin1String("empty") ? QPointF(400, 600) : QPointF(30 + 60 * step.mid(1).toInt(), 20);
+            const CSVGPointF p =
+                CSVGPointF(float(onCanvas.x()), float(onCanvas.y())).matrixTransform(doc->getScreenSVGMat());
+            const QPoint at(qRound(p.x), qRound(p.y));
+            doc->OnMouseLButtonDown(at, false, false, false);
+            doc->OnMouseLButtonUp(at, false, false);
+        }
+        QVERIFY(Jxen::TurnQueue::gui().waiting() > 0);
+        QTRY_VERIFY(Jxen::TurnQueue::gui().waiting() == 0 && !panel->isBuilding());
+        QStringList inDocument;
+        for (CSVGElement* e : doc->GetSelectElements())
+            inDocument << QString::fromStdWString(e->getAttribute(L"id"));
+        QCOMPARE(sortedIds(inDocument), sortedIds(rows));
+        QCOMPARE(sortedIds(selectedRowIds(panel)), sortedIds(rows));
+        QCOMPARE(checkedRowIds(panel), sortedIds(rows));
+    }
+
+    // A window closed before the panel's turn: the turn passes without it.
+    void selectAllKeyThenTheWindowCloses()
+    {
+        auto window = std::make_unique<View_MainWindow>(nullptr, nullptr);
+        addShapeRow(*window->document(), 12);
+        window->document()->UpdatePropertyInfo(true);
+        QTRY_VERIFY(Jxen::TurnQueue::gui().waiting() == 0 && !window->layerCtrlFrame()->isBuilding());
+        QKeyEvent keys(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+        window->editorView()->OnKeyEvent(&keys);
+        QVERIFY(Jxen::TurnQueue::gui().waiting() > 0);
+        window.reset();
+        QTRY_VERIFY(Jxen::TurnQueue::gui().waiting() == 0);
     }
 
     // With every thread of the background pool held by the test, undo and
