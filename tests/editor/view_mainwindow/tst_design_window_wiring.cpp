@@ -99,6 +99,18 @@ bool showWindow(View_MainWindow& window)
     return QTest::qWaitForWindowExposed(&window);
 }
 
+// The window on screen with a block of `count` shapes, listed by its layer
+// panel, every pending turn taken.
+bool showShapeBlock(View_MainWindow& window, int count)
+{
+    if (!showWindow(window))
+        return false;
+    addShapeBlock(*window.document(), count);
+    window.document()->UpdatePropertyInfo(true);
+    return QTest::qWaitFor(
+        [&] { return Jxen::TurnQueue::gui().waiting() == 0 && !window.layerCtrlFrame()->isBuilding(); });
+}
+
 // Counts the timeouts of a 1 ms timer from its making: of two events, the
 // one seen at a higher count came after the event loop ran between them.
 struct TurnTicker {
@@ -511,13 +523,10 @@ private slots:
     void undoAndRedoShowTheCanvasBeforeTheLists()
     {
         View_MainWindow window(nullptr, nullptr);
-        QVERIFY(showWindow(window));
+        QVERIFY(showShapeBlock(window, 40));
         CSVGDocument* doc = window.document();
         CSVGElement* root = doc->GetRootSVGElement();
         LayerCtrlFrame* panel = window.layerCtrlFrame();
-        addShapeBlock(*doc, 40);
-        doc->UpdatePropertyInfo(true);
-        QTRY_VERIFY(!panel->isBuilding());
         doc->SelectAll();
         doc->layerUnified();
         QTRY_VERIFY(!doc->isBusy() && root->getChildCount() == 1);
@@ -578,13 +587,10 @@ private slots:
     void selectAllKeySelectsTheRowsAfterTheCanvasFrame()
     {
         View_MainWindow window(nullptr, nullptr);
-        QVERIFY(showWindow(window));
+        QVERIFY(showShapeBlock(window, 40));
         CSVGDocument* doc = window.document();
         CSVGElement* root = doc->GetRootSVGElement();
         LayerCtrlFrame* panel = window.layerCtrlFrame();
-        addShapeBlock(*doc, 40);
-        doc->UpdatePropertyInfo(true);
-        QTRY_VERIFY(Jxen::TurnQueue::gui().waiting() == 0 && !panel->isBuilding());
         QScrollBar* bar = panel->layerArea()->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
 
