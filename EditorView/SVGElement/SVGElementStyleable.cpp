@@ -729,11 +729,16 @@ bool CSVGElementStyleable::paintFromUsedValues()
 
 void CSVGElementStyleable::settlePendingChildren()
 {
+    // Only while this used style is up to date: a child told of a change
+    // works out its used style from the values as they then stand, as it
+    // did before its paint was made from them.
+    if (m_styleChange)
+        return;
     for (CSVGElement* child : m_children) {
         if (!child || !child->IsShape())
             continue;
         auto* styled = static_cast<CSVGElementStyleable*>(child);
-        if (styled->m_usedPending)
+        if (styled->m_usedPending && !styled->m_styleChange)
             styled->ResetStyleUsed(nullptr);
     }
 }

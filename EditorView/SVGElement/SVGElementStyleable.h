@@ -180,7 +180,9 @@ private:
 
     void ensurePaint()
     {
-        if (m_usedPending)
+        // Worked out before it is changed in place; once told of a change
+        // it is worked out when next read, as a whole.
+        if (m_usedPending && !m_styleChange)
             ResetStyleUsed(nullptr);
         if (!m_children.empty())
             settlePendingChildren();

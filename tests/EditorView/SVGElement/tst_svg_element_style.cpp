@@ -800,26 +800,32 @@ private slots:
         QTest::addColumn<QString>("shape");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("plain");  // the shape's style and class texts made plain values after
         QTest::newRow("own fill") << "a"
                                   << "fill"
-                                  << "#123456";
+                                  << "#123456" << false;
         QTest::newRow("fill none") << "a"
                                    << "fill"
-                                   << "none";
+                                   << "none" << false;
         QTest::newRow("opacity") << "b"
                                  << "opacity"
-                                 << "0.4";
+                                 << "0.4" << false;
         QTest::newRow("thin stroke") << "b"
                                      << "stroke-width"
-                                     << "0.3";
+                                     << "0.3" << false;
         QTest::newRow("dashes") << "b"
                                 << "stroke-dasharray"
-                                << "3,1";
+                                << "3,1" << false;
         QTest::newRow("group stroke") << "g"
                                       << "stroke"
-                                      << "#654321";
-        // A group's style and class texts made plain values.
-        QTest::newRow("group style text made plain") << "g" << QString() << QString();
+                                      << "#654321" << false;
+        QTest::newRow("group style text made plain") << "g" << QString() << QString() << true;
+        QTest::newRow("group told of a change, then made plain") << "g"
+                                                                 << "stroke-width"
+                                                                 << "5" << true;
+        QTest::newRow("shape told of a change, then made plain") << "a"
+                                                                 << "fill"
+                                                                 << "#00ff00" << true;
     }
 
     void changesAfterTheRowsAsAfterTheWholeUsedStyle()
@@ -827,6 +833,7 @@ private slots:
         QFETCH(QString, shape);
         QFETCH(QString, name);
         QFETCH(QString, value);
+        QFETCH(bool, plain);
         const std::wstring text =
             L"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
             L"<g id=\"g\" fill=\"#0000ff\" stroke=\"#00ff00\" stroke-width=\"2\" style=\"fill:#ff0000;stroke-width:3\">"
@@ -841,10 +848,10 @@ private slots:
         for (CSVGDocument* doc : {listed.get(), whole.get()}) {
             CSVGElementShape* changed = shapeNamed(*doc, shape.toStdWString());
             QVERIFY(changed);
-            if (name.isEmpty())
-                changed->StyleOrClasstoAttr();
-            else
+            if (!name.isEmpty())
                 changed->setAttribute(name.toStdWString(), value.toStdWString(), true);
+            if (plain)
+                changed->StyleOrClasstoAttr();
         }
         const std::vector<CSVGElementShape*> a = shapesOf(*listed);
         const std::vector<CSVGElementShape*> b = shapesOf(*whole);
