@@ -504,6 +504,7 @@ void CSVGElementStyleable::readStyleTexts()
 void CSVGElementStyleable::ResetStyleUsed(CSVGElementStyleable* source)
 {
     m_styleChange = false;
+    m_usedPending = false;
     ResetParentIfStyleHasChange();
 
     readStyleTexts();
@@ -638,16 +639,108 @@ const std::wstring& CSVGElementStyleable::ownStyleValue(int index)
 
 QBrush& CSVGElementStyleable::GetSingleBrush()
 {
-    ensureStyle();
-    ensurePaint();
+    preparePaint();
     return m_singleBrush;
 }
 
 QPen& CSVGElementStyleable::GetPen()
 {
-    ensureStyle();
-    ensurePaint();
+    preparePaint();
     return m_pen;
+}
+
+void CSVGElementStyleable::preparePaint()
+{
+    if (m_styleChange) {
+        if (paintFromUsedValues())
+            return;
+        ResetStyleUsed(nullptr);
+    } else if (m_usedPending) {
+        // Made from the used values, which have not changed since.
+        return;
+    }
+    ensurePaint();
+}
+
+bool CSVGElementStyleable::paintFromUsedValues()
+{
+    if (!m_children.empty() || !m_selfStyle.valueRef(kClass).empty())
+        return false;
+    // What ResetStyleUsed does first: the parent's used style brought up to
+    // date, the style text read into the own values.
+    ResetParentIfStyleHasChange();
+    readOwnStyleText();
+    if (m_selfStyle.isEmpty() || !m_selfStyle.valueRef(kClass).empty())
+        return false;
+    const SVGAttributeMap* given = nullptr;
+    if (m_parent && m_parent->IsStyleable() && m_parent != this) {
+        const SVGAttributeMap& parentStyle = static_cast<CSVGElementStyleable*>(m_parent)->GetUseStyle();
+        if (!parentStyle.isEmpty())
+            given = &parentStyle;
+    }
+
+    // The own value of each, else the parent's.
+    enum { Fill, FillOpacity, Opacity, Stroke, Dash, Offset, StrokeOpacity, StrokeWidth, Count };
+    static constexpr std::array<int, Count> kPaint = {
+        kFill, kFillOpacity, kOpacity, kStroke, kStrokeDasharray, kStrokeDashoffset, kStrokeOpacity, kStrokeWidth};
+    std::array<const std::wstring*, Count> used = valuesOf<Count>(m_selfStyle, kPaint);
+    if (given) {
+        const auto inherited = valuesOf<Count>(*given, kPaint);
+        for (size_t k = 0; k < used.size(); ++k)
+            if (used[k]->empty())
+                used[k] = inherited[k];
+    }
+
+    // The defaults and caps ResetStyleUsed adds, in its order.
+    static const std::wstring black(L"#000000");
+    static const std::wstring one(L"1");
+    static const std::wstring zero(L"0");
+    if (used[Fill]->empty() && used[FillOpacity]->empty()) {
+        used[Fill] = &black;
+        used[FillOpacity] = &one;
+    }
+    if (*used[Fill] == L"none")
+        used[FillOpacity] = &zero;  // a shape without children
+    else if (!used[Fill]->empty() && used[FillOpacity]->empty())
+        used[FillOpacity] = &one;
+    if (!used[Stroke]->empty() && *used[Stroke] != L"none" && used[StrokeOpacity]->empty())
+        used[StrokeOpacity] = &one;
+    if (!used[Opacity]->empty()) {
+        const float op = global.atof_3(*used[Opacity]);
+        if (global.atof_3(*used[FillOpacity]) > op)
+            used[FillOpacity] = used[Opacity];
+        if (global.atof_3(*used[StrokeOpacity]) > op)
+            used[StrokeOpacity] = used[Opacity];
+    }
+    const float strokeWidth = global.atof_3(*used[StrokeWidth]);
+    thread_local std::wstring thinOpacity;
+    if (strokeWidth > 0.001f && strokeWidth < 1.0f) {
+        global.ftostringInto(global.atof_3(*used[StrokeOpacity]), thinOpacity);
+        used[StrokeOpacity] = &thinOpacity;
+    }
+
+    buildbrushFrom(*used[Fill], *used[FillOpacity]);
+    buildpenFrom(*used[Stroke], *used[Dash], *used[Offset], *used[StrokeOpacity], *used[StrokeWidth]);
+    m_styleChange = false;
+    m_usedPending = true;
+    m_paintStale = false;
+    return true;
+}
+
+void CSVGElementStyleable::settlePendingChildren()
+{
+    // Only while this used style is up to date: a child told of a change
+    // works out its used style from the values as they then stand, as it
+    // did before its paint was made from them.
+    if (m_styleChange)
+        return;
+    for (CSVGElement* child : m_children) {
+        if (!child || !child->IsShape())
+            continue;
+        auto* styled = static_cast<CSVGElementStyleable*>(child);
+        if (styled->m_usedPending && !styled->m_styleChange)
+            styled->ResetStyleUsed(nullptr);
+    }
 }
 
 const std::wstring& CSVGElementStyleable::usedValue(int index) const
@@ -660,14 +753,18 @@ const std::wstring& CSVGElementStyleable::usedValue(int index) const
 void CSVGElementStyleable::buildbrush()
 {
     const auto used = valuesOf<2>(m_usedStyle, {kFill, kFillOpacity});
-    const std::wstring& fill = *used[0];
+    buildbrushFrom(*used[0], *used[1]);
+}
+
+void CSVGElementStyleable::buildbrushFrom(const std::wstring& fill, const std::wstring& fillOpacity)
+{
     BrushKey key;
     key.made = true;
     key.url = fill.size() >= 5 && fill.compare(0, 5, L"url(#") == 0;
     if (!key.url) {
         thread_local LastColor fillColor;
         key.color = fillColor.of(fill);
-        key.opacity = bitsOf(global.atof_3(*used[1]));
+        key.opacity = bitsOf(global.atof_3(fillOpacity));
     }
     // The same key gives the brush already made.
     if (m_brushFrom == key)
@@ -699,15 +796,19 @@ void CSVGElementStyleable::buildpen()
 {
     const auto used =
         valuesOf<5>(m_usedStyle, {kStroke, kStrokeDasharray, kStrokeDashoffset, kStrokeOpacity, kStrokeWidth});
-    const std::wstring& dashText = *used[1];
-    const std::wstring& offset = *used[2];
-    const std::wstring& strokeWidth = *used[4];
+    buildpenFrom(*used[0], *used[1], *used[2], *used[3], *used[4]);
+}
+
+void CSVGElementStyleable::buildpenFrom(const std::wstring& stroke, const std::wstring& dashText,
+                                        const std::wstring& offset, const std::wstring& strokeOpacity,
+                                        const std::wstring& strokeWidth)
+{
     // The key is kept on this thread: its dash text keeps its room.
     thread_local PenKey key;
     thread_local LastColor strokeColor;
     key.made = true;
-    key.color = strokeColor.of(*used[0]);
-    key.alpha = static_cast<int>(global.atof_3(*used[3]) * 255.0f);
+    key.color = strokeColor.of(stroke);
+    key.alpha = static_cast<int>(global.atof_3(strokeOpacity) * 255.0f);
     key.noWidth = strokeWidth.empty();
     key.width = bitsOf(key.noWidth ? 0.0f : global.atof_3(strokeWidth));
     key.noOffset = offset.empty();

@@ -74,6 +74,12 @@ public:
     // out the used style. Read in place: the reference holds until this
     // element's style changes.
     const std::wstring& ownStyleValue(int index);
+    // The brush and the pen of the used style. A shape without children
+    // and classes whose used style is out of date has them made from the
+    // used values of the paint properties alone, read as usedStyleValue
+    // reads values: the used style itself is then worked out, from the
+    // values as they stand, when it is next read (a load lists the rows of
+    // thousands of shapes, which read nothing else of their style).
     QBrush& GetSingleBrush();
     QPen& GetPen();
     bool HasSingleBrush()
@@ -144,11 +150,42 @@ private:
     // next asked for, not each time the style is worked out again (an
     // import works it out several times per shape before anything is drawn).
     bool m_paintStale = false;
+    // The brush and the pen were made from the used values of the paint
+    // properties (paintFromUsedValues) and the used style is to be worked
+    // out when it is next read.
+    bool m_usedPending = false;
     // The style text has been read into the own values (readOwnStyleText).
     bool m_styleTextRead = false;
 
+    // The brush from the used values of "fill" and "fill-opacity"; the pen
+    // from those of "stroke", "stroke-dasharray", "stroke-dashoffset",
+    // "stroke-opacity" and "stroke-width".
+    void buildbrushFrom(const std::wstring& fill, const std::wstring& fillOpacity);
+    void buildpenFrom(const std::wstring& stroke, const std::wstring& dashText, const std::wstring& offset,
+                      const std::wstring& strokeOpacity, const std::wstring& strokeWidth);
+    // Makes the brush and the pen from the used values of the paint
+    // properties, as ResetStyleUsed(nullptr) would work them out, and
+    // leaves the used style to be worked out when it is next read; false
+    // (nothing done) where the used style is to be worked out as a whole:
+    // an element with children (a fill of "none" is told apart by them) or
+    // classes, or without own values.
+    bool paintFromUsedValues();
+    // The used style of the shape children whose brush and pen were made
+    // from their used values, worked out: before this element's used style
+    // is changed in place, which they read.
+    void settlePendingChildren();
+    // The brush and the pen brought up to date, for GetPen and
+    // GetSingleBrush.
+    void preparePaint();
+
     void ensurePaint()
     {
+        // Worked out before it is changed in place; once told of a change
+        // it is worked out when next read, as a whole.
+        if (m_usedPending && !m_styleChange)
+            ResetStyleUsed(nullptr);
+        if (!m_children.empty())
+            settlePendingChildren();
         if (!m_paintStale)
             return;
         m_paintStale = false;
@@ -158,7 +195,7 @@ private:
 
     void ensureStyle()
     {
-        if (m_styleChange)
+        if (m_styleChange || m_usedPending)
             ResetStyleUsed(nullptr);
     }
 };

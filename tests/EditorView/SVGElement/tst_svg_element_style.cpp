@@ -8,6 +8,9 @@
 #include "SVGElementStyle.h"
 #include "SVGElementStyleClass.h"
 
+#include <QSet>
+
+#include <functional>
 #include <memory>
 
 using namespace fixtures;
@@ -102,6 +105,93 @@ TestRect* cascadeChild(CSVGDocument* doc, const CascadeCase& c)
     g->addChild(r, false, false);
     doc->GetRootSVGElement()->addChild(g, true, false);
     return r;
+}
+
+// A design whose shapes take their paint in the ways files give it: from
+// groups, style texts and classes, with fills of "none", opacities, thin
+// strokes and dashes.
+const wchar_t kPaintedDesign[] =
+    L"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"200\">\n"
+    L"<style>.c{fill:#00ff00;stroke:#0000ff;stroke-width:3}</style>\n"
+    L"<g id=\"outer\" fill=\"#ff0000\" stroke=\"#333333\" stroke-width=\"2\">\n"
+    L"  <path id=\"inherits\" d=\"M0 0 L10 0 L10 10 z\"/>\n"
+    L"  <path id=\"none\" fill=\"none\" d=\"M20 0 L30 0 L30 10 z\"/>\n"
+    L"  <path id=\"dashed\" style=\"stroke-dasharray:4 2;stroke-dashoffset:1\" d=\"M40 0 L50 0 L50 10 z\"/>\n"
+    L"  <g id=\"inner\" stroke-opacity=\"0.3\" opacity=\"0.5\">\n"
+    L"    <rect id=\"thin\" x=\"1\" y=\"20\" width=\"5\" height=\"5\" stroke-width=\"0.25\"/>\n"
+    L"    <path id=\"capped\" fill-opacity=\"0.8\" d=\"M20 20 L30 20 L30 30 z\"/>\n"
+    L"  </g>\n"
+    L"</g>\n"
+    L"<g id=\"styled\" style=\"fill:#0000ff;stroke:#00ffff;stroke-width:4\">\n"
+    L"  <path id=\"fromStyledGroup\" d=\"M40 40 L50 40 L50 50 z\"/>\n"
+    L"</g>\n"
+    L"<path id=\"classed\" class=\"c\" d=\"M60 0 L70 0 L70 10 z\"/>\n"
+    L"<path id=\"ownStyle\" style=\"fill:#123456;fill-opacity:0.4;stroke:#abcdef;stroke-width:0.5;stroke-opacity:0.333\" d=\"M80 0 L90 0 L90 10 z\"/>\n"
+    L"<circle id=\"hairline\" cx=\"50\" cy=\"50\" r=\"5\" fill=\"none\" stroke=\"red\" stroke-dasharray=\"5,5\" stroke-width=\"0.005\"/>\n"
+    L"<path id=\"opacityOnly\" fill-opacity=\"0.7\" d=\"M100 0 L110 0 L110 10 z\"/>\n"
+    L"<ellipse id=\"ellipse\" cx=\"120\" cy=\"50\" rx=\"5\" ry=\"3\" stroke=\"#010203\" stroke-opacity=\"0.5\" opacity=\"0.25\"/>\n"
+    L"<text id=\"label\" x=\"10\" y=\"150\" font-size=\"12\" fill=\"#222222\">Label<tspan x=\"10\" dy=\"14\" fill=\"#ff00ff\">two</tspan></text>\n"
+    L"</svg>";
+
+// The shapes of `doc`, in tree order.
+std::vector<CSVGElementShape*> shapesOf(CSVGDocument& doc)
+{
+    std::vector<CSVGElementShape*> out;
+    for (CSVGElement* e : doc.GetAllElements())
+        if (e->IsShape())
+            out.push_back(static_cast<CSVGElementShape*>(e));
+    return out;
+}
+
+// The shape of `doc` a file named `id`.
+CSVGElementShape* shapeNamed(CSVGDocument& doc, const std::wstring& id)
+{
+    for (CSVGElementShape* s : shapesOf(doc))
+        if (s->getAttribute(L"layer-id") == id)
+            return s;
+    return nullptr;
+}
+
+// Whether two lists of rows paint alike and carry the same attributes,
+// their children's included; `where` names the first row that does not.
+bool rowsPaintAlike(const QList<STRUCT_ELEMENT_DATA>& a, const QList<STRUCT_ELEMENT_DATA>& b, QString& where)
+{
+    if (a.size() != b.size()) {
+        where = QStringLiteral("%1 rows against %2").arg(a.size()).arg(b.size());
+        return false;
+    }
+    for (int i = 0; i < a.size(); ++i) {
+        where = a.at(i).attrs.value(QStringLiteral("layer-id"));
+        if (a.at(i).pen != b.at(i).pen || a.at(i).brush != b.at(i).brush || a.at(i).attrs != b.at(i).attrs)
+            return false;
+        if (!rowsPaintAlike(a.at(i).children, b.at(i).children, where))
+            return false;
+    }
+    return true;
+}
+
+// The row of the shape a file named `id`, among `rows` and their children;
+// a blank row when there is none.
+STRUCT_ELEMENT_DATA rowNamed(const QList<STRUCT_ELEMENT_DATA>& rows, const char* id)
+{
+    for (const STRUCT_ELEMENT_DATA& row : rows) {
+        if (row.attrs.value(QStringLiteral("layer-id")) == QLatin1String(id))
+            return row;
+        const STRUCT_ELEMENT_DATA inner = rowNamed(row.children, id);
+        if (!inner.attrs.isEmpty())
+            return inner;
+    }
+    return STRUCT_ELEMENT_DATA();
+}
+
+// A document loaded from `text` whose rows are kept in `rows`.
+std::unique_ptr<CSVGDocument> listedDocument(const std::wstring& text, QList<STRUCT_ELEMENT_DATA>& rows)
+{
+    std::unique_ptr<CSVGDocument> doc(new CSVGDocument);
+    QObject::connect(doc.get(), &CSVGDocument::sig_svgRootElement,
+                     [&rows](const QList<STRUCT_ELEMENT_DATA>& listed) { rows = listed; });
+    doc->LoadFromBuff(text, QStringLiteral("painted"));
+    return doc;
 }
 
 }  // namespace
@@ -648,6 +738,133 @@ private slots:
         a->setAttribute(L"stroke-width", L"2", true);
         QCOMPARE(a->GetPen().widthF(), 2.0);
         QCOMPARE(b->GetPen().widthF(), 2.0);
+    }
+
+    // The rows a load lists paint as the whole used style of each shape
+    // does, and the used style read afterwards is the one worked out before
+    // any paint was read.
+    void rowsOfALoadedDesignPaintAsTheWholeUsedStyle()
+    {
+        QList<STRUCT_ELEMENT_DATA> rows;
+        const std::unique_ptr<CSVGDocument> listed = listedDocument(kPaintedDesign, rows);
+        QList<STRUCT_ELEMENT_DATA> unused;
+        const std::unique_ptr<CSVGDocument> whole = listedDocument(kPaintedDesign, unused);
+        const std::vector<CSVGElementShape*> fromRows = shapesOf(*listed);
+        const std::vector<CSVGElementShape*> worked = shapesOf(*whole);
+        QCOMPARE(fromRows.size(), worked.size());
+        QVERIFY(fromRows.size() > 15);
+        // Each used style worked out as a whole before the paint is read.
+        for (CSVGElementShape* s : worked)
+            s->SetStyleChange(true);
+        for (CSVGElementShape* s : worked)
+            s->GetUseStyle();
+        QString where;
+        QVERIFY2(rowsPaintAlike(rows, whole->getCanvasELementData(), where), qPrintable(where));
+        QSet<QString> listedIds;
+        const std::function<void(const QList<STRUCT_ELEMENT_DATA>&)> collect =
+            [&](const QList<STRUCT_ELEMENT_DATA>& list) {
+                for (const STRUCT_ELEMENT_DATA& row : list) {
+                    listedIds.insert(row.attrs.value(QStringLiteral("id")));
+                    collect(row.children);
+                }
+            };
+        collect(rows);
+        for (size_t i = 0; i < worked.size(); ++i) {
+            const QString name = ws(worked[i]->getAttribute(L"layer-id"));
+            // A shape listed without children has its paint made for its
+            // row and reads as one whose used style is up to date.
+            if (fromRows[i]->getChildCount() == 0 && listedIds.contains(ws(fromRows[i]->getAttribute(L"id"))))
+                QVERIFY2(!fromRows[i]->IsStyleChange(), qPrintable(name));
+            QVERIFY2(fromRows[i]->HasSingleBrush() == worked[i]->HasSingleBrush(), qPrintable(name));
+            QVERIFY2(byName(fromRows[i]->GetUseStyle()) == byName(worked[i]->GetUseStyle()), qPrintable(name));
+            QVERIFY2(fromRows[i]->GetPen() == worked[i]->GetPen(), qPrintable(name));
+            QVERIFY2(fromRows[i]->GetSingleBrush() == worked[i]->GetSingleBrush(), qPrintable(name));
+        }
+        // The design does give the paint it is meant to.
+        QCOMPARE(rowNamed(rows, "inherits").pen.color(), QColor(0x33, 0x33, 0x33));
+        QCOMPARE(rowNamed(rows, "inherits").brush.color(), QColor(255, 0, 0));
+        QCOMPARE(rowNamed(rows, "dashed").pen.dashPattern(), (QVector<qreal>{2, 1}));
+        QCOMPARE(rowNamed(rows, "fromStyledGroup").brush.color(), QColor(0, 0, 255));
+        QCOMPARE(rowNamed(rows, "classed").pen.widthF(), 3.0);
+        QCOMPARE(rowNamed(rows, "ownStyle").pen.widthF(), 0.5);
+        QCOMPARE(rowNamed(rows, "ownStyle").pen.color().alpha(), static_cast<int>(0.33f * 255.0f));
+        QCOMPARE(rowNamed(rows, "hairline").pen.style(), Qt::NoPen);
+    }
+
+    // A change after the rows are listed shows in the paint and the used
+    // style as it does when the used style was worked out for the rows: a
+    // change told to the element, and a group's style and class texts made
+    // plain values, which its shapes read.
+    void changesAfterTheRowsAsAfterTheWholeUsedStyle_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("plain");  // the shape's style and class texts made plain values after
+        QTest::newRow("own fill") << "a"
+                                  << "fill"
+                                  << "#123456" << false;
+        QTest::newRow("fill none") << "a"
+                                   << "fill"
+                                   << "none" << false;
+        QTest::newRow("opacity") << "b"
+                                 << "opacity"
+                                 << "0.4" << false;
+        QTest::newRow("thin stroke") << "b"
+                                     << "stroke-width"
+                                     << "0.3" << false;
+        QTest::newRow("dashes") << "b"
+                                << "stroke-dasharray"
+                                << "3,1" << false;
+        QTest::newRow("group stroke") << "g"
+                                      << "stroke"
+                                      << "#654321" << false;
+        QTest::newRow("group style text made plain") << "g" << QString() << QString() << true;
+        QTest::newRow("group told of a change, then made plain") << "g"
+                                                                 << "stroke-width"
+                                                                 << "5" << true;
+        QTest::newRow("shape told of a change, then made plain") << "a"
+                                                                 << "fill"
+                                                                 << "#00ff00" << true;
+    }
+
+    void changesAfterTheRowsAsAfterTheWholeUsedStyle()
+    {
+        QFETCH(QString, shape);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(bool, plain);
+        const std::wstring text =
+            L"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+            L"<g id=\"g\" fill=\"#0000ff\" stroke=\"#00ff00\" stroke-width=\"2\" style=\"fill:#ff0000;stroke-width:3\">"
+            L"<path id=\"a\" d=\"M0 0 L10 0 L10 10 z\"/><path id=\"b\" stroke-opacity=\"0.5\" d=\"M20 0 L30 0 L30 10 z\"/>"
+            L"</g></svg>";
+        QList<STRUCT_ELEMENT_DATA> rows;
+        const std::unique_ptr<CSVGDocument> listed = listedDocument(text, rows);
+        QList<STRUCT_ELEMENT_DATA> unused;
+        const std::unique_ptr<CSVGDocument> whole = listedDocument(text, unused);
+        for (CSVGElementShape* s : shapesOf(*whole))
+            s->GetUseStyle();
+        for (CSVGDocument* doc : {listed.get(), whole.get()}) {
+            CSVGElementShape* changed = shapeNamed(*doc, shape.toStdWString());
+            QVERIFY(changed);
+            if (!name.isEmpty())
+                changed->setAttribute(name.toStdWString(), value.toStdWString(), true);
+            if (plain)
+                changed->StyleOrClasstoAttr();
+        }
+        const std::vector<CSVGElementShape*> a = shapesOf(*listed);
+        const std::vector<CSVGElementShape*> b = shapesOf(*whole);
+        QCOMPARE(a.size(), b.size());
+        for (size_t i = 0; i < a.size(); ++i) {
+            const QString at = ws(a[i]->getAttribute(L"layer-id"));
+            QVERIFY2(a[i]->GetPen() == b[i]->GetPen(), qPrintable(at));
+            QVERIFY2(a[i]->GetSingleBrush() == b[i]->GetSingleBrush(), qPrintable(at));
+            QVERIFY2(byName(a[i]->GetUseStyle()) == byName(b[i]->GetUseStyle()), qPrintable(at));
+        }
+        // The change shows.
+        if (!name.isEmpty())
+            QCOMPARE(ws(shapeNamed(*listed, shape.toStdWString())->getUseStyle(name.toStdWString())), value);
     }
 
     // Each value the brush or the pen is made from, changed alone after both
