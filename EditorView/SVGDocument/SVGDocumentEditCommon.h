@@ -60,9 +60,11 @@ inline void writeRectAttributes(CSVGElement* e, const QRectF& r)
     static const int height = global.getIndexByAttrName(L"rect-height");
     if (e->IsShape())
         static_cast<CSVGElementShape*>(e)->dropDeferredRectAttributes();
-    e->setFloatAttributeAt(x, static_cast<float>(r.x()), true);
-    e->setFloatAttributeAt(y, static_cast<float>(r.y()), true);
-    e->setFloatAttributeAt(width, static_cast<float>(r.width()), true);
+    // The element and its document learn of the change once, with the
+    // last of the four: telling a group flags every element below it.
+    e->setFloatAttributeAt(x, static_cast<float>(r.x()), false);
+    e->setFloatAttributeAt(y, static_cast<float>(r.y()), false);
+    e->setFloatAttributeAt(width, static_cast<float>(r.width()), false);
     e->setFloatAttributeAt(height, static_cast<float>(r.height()), true);
 }
 
