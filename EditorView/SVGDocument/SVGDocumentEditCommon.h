@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <QTransform>
 
+#include <string_view>
 #include <vector>
 
 namespace svgedit {
@@ -37,8 +38,9 @@ inline bool isGroupLike(const CSVGElement* e)
 inline bool isHidden(CSVGElement* e)
 {
     // Read in place: group bounds ask this of every leaf.
+    // Compared as views: the lengths first, most leaves saying "visible".
     static const int visibility = global.getIndexByAttrName(L"visibility");
-    const std::wstring& v = e->attributeAt(visibility);
+    const std::wstring_view v = e->attributeAt(visibility);
     return v == L"hidden" || v == L"none";
 }
 
