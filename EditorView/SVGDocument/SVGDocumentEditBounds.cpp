@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <forward_list>
 #include <vector>
 
 using namespace svgedit;
@@ -126,6 +127,24 @@ bool boxOfJoinedParts(const QPainterPath* const* parts, size_t count, QRectF& bo
     return true;
 }
 
+// Calls `visit` with each shape CSVGElement::GetAllChildElementByGroup
+// lists for the container `e`, in the same order, without the list: the
+// groups, switches and distortions below are opened.
+template <typename Visit>
+void forEachLeaf(CSVGElement* e, Visit& visit)
+{
+    for (CSVGElement* child : e->childList()) {
+        if (!child || !child->IsShape())
+            continue;
+        switch (child->getNodeType()) {
+        case SVGNode::G:
+        case SVGNode::Switch:
+        case SVGNode::Distort: forEachLeaf(child, visit); break;
+        default: visit(child); break;
+        }
+    }
+}
+
 // Whether the box of `e` is that of the leaves below it
 // (CSVGElement::GetAllChildElementByGroup walks these kinds).
 bool boxesItsLeaves(CSVGElement* e)
@@ -210,25 +229,28 @@ void CSVGDocument::updateParentElementRect(CSVGElement* element, bool climb, CAc
                 // The leaves' outlines as they are where the turn back
                 // leaves them (a shape that is not turned: a group of a
                 // file read), else mapped copies.
-                const QList<CSVGElement*> leaves = e->GetAllChildElementByGroup();
                 const bool turnsBack = back.type() != QTransform::TxNone;
-                std::vector<QPainterPath> mapped;
+                // Mapped copies stay where they are made: the parts point
+                // at them.
+                std::forward_list<QPainterPath> mapped;
                 std::vector<const QPainterPath*> parts;
-                mapped.reserve(turnsBack ? size_t(leaves.size()) : 0);
-                parts.reserve(size_t(leaves.size()));
-                for (CSVGElement* leaf : leaves) {
-                    CSVGElementShape* ls = shape(leaf);
-                    if (!ls || isHidden(leaf))
-                        continue;
-                    const QPainterPath* part = &ls->GetPainterPath();
+                parts.reserve(e->getChildCount());
+                auto take = [&](CSVGElement* leaf) {
+                    if (isHidden(leaf))
+                        return;
+                    const QPainterPath* part = &static_cast<CSVGElementShape*>(leaf)->GetPainterPath();
                     if (turnsBack) {
-                        mapped.push_back(back.map(*part));
-                        part = &mapped.back();
+                        mapped.push_front(back.map(*part));
+                        part = &mapped.front();
                     }
                     if (leaf->getNodeType() == SVGNode::Line && part->elementCount() < 1)
-                        continue;
+                        return;
                     parts.push_back(part);
-                }
+                };
+                if (type == SVGNode::Line)
+                    take(e);
+                else
+                    forEachLeaf(e, take);
                 // A line turns its own outline below: that one is made.
                 if (type == SVGNode::Line || !boxOfJoinedParts(parts.data(), parts.size(), r)) {
                     for (const QPainterPath* part : parts)
