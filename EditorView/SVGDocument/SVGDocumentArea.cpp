@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <list>
+#include <map>
 #include <memory>
 
 namespace {
@@ -95,6 +97,41 @@ void fileInCell(AreaManager* cell, const std::wstring& id, CSVGElementShape* sha
     }
 }
 
+// Files a shape under its id in a cell (shown, so it is drawn there) and
+// marks the cell to be drawn again.
+void fileShownInCell(AreaManager* cell, const std::wstring& id, CSVGElementShape* shape)
+{
+    cell->m_dirty = true;
+    QWriteLocker lock(&cell->m_lock);
+    fileInCell(cell, id, shape);
+}
+
+// The cells of the `count` a rectangle touches, those not there yet made
+// and added to the grid's map and list; the caller holds the grid mutex.
+std::vector<AreaManager*> cellsTouching(const CSVGRectF& rect, int64_t count, std::map<int64_t, AreaManager*>& map,
+                                        std::list<AreaManager*>& list)
+{
+    std::vector<AreaManager*> cells;
+    const CSVGLine edges = CSVGDocument::FormatFloatToAreaInt(rect.ToLineF());
+    cells.reserve(size_t(count));
+    for (int x = edges.startX; x < edges.endX; x += kCell) {
+        for (int y = edges.startY; y < edges.endY; y += kCell) {
+            const int64_t key = CSVGDocument::MakeWord(x, y);
+            auto it = map.find(key);
+            AreaManager* cell = nullptr;
+            if (it == map.end()) {
+                cell = new AreaManager(key, static_cast<float>(x), static_cast<float>(y));
+                list.push_back(cell);
+                map.emplace(key, cell);
+            } else {
+                cell = it->second;
+            }
+            cells.push_back(cell);
+        }
+    }
+    return cells;
+}
+
 // Takes an entry out of its cell.
 AreaManager::ShapeTable::iterator takeFromCell(AreaManager* cell, AreaManager::ShapeTable::iterator entry)
 {
@@ -125,31 +162,13 @@ CSVGLine CSVGDocument::FormatFloatToAreaInt(const CSVGLineF& line)
 
 std::vector<AreaManager*> CSVGDocument::GetAreaManagerByRect(const CSVGRectF& rect)
 {
-    std::vector<AreaManager*> cells;
     // Bounds that are not numbers, or that would make more cells than a
     // shape or a view may have, make none.
     const int64_t count = cellCount(rect);
     if (count < 0 || count > std::max(AreaManager::kMaxCellsPerShape, kMaxVisibleCells))
-        return cells;
-    const CSVGLine edges = FormatFloatToAreaInt(rect.ToLineF());
-    cells.reserve(size_t(count));
+        return {};
     QMutexLocker lock(&m_gridMutex);
-    for (int x = edges.startX; x < edges.endX; x += kCell) {
-        for (int y = edges.startY; y < edges.endY; y += kCell) {
-            const int64_t key = MakeWord(x, y);
-            auto it = m_areaMap.find(key);
-            AreaManager* cell = nullptr;
-            if (it == m_areaMap.end()) {
-                cell = new AreaManager(key, static_cast<float>(x), static_cast<float>(y));
-                m_areaList.push_back(cell);
-                m_areaMap.emplace(key, cell);
-            } else {
-                cell = it->second;
-            }
-            cells.push_back(cell);
-        }
-    }
-    return cells;
+    return cellsTouching(rect, count, m_areaMap, m_areaList);
 }
 
 AreaManager* CSVGDocument::GetAreaManagerFromPoint(int x, int y)
@@ -262,26 +281,28 @@ void CSVGDocument::AddElementToArea(CSVGElementShape* shape)
     const CSVGRectF rect =
         finite ? CSVGRectF(toFloat(bounds.x()), toFloat(bounds.y()), toFloat(bounds.width()), toFloat(bounds.height()))
                : CSVGRectF(NAN, NAN, NAN, NAN);
-    if (cellCount(rect) > AreaManager::kMaxCellsPerShape) {
+    const int64_t count = cellCount(rect);
+    if (count > AreaManager::kMaxCellsPerShape) {
         fileLargeShape(shape, bounds);
         return;
     }
-    std::vector<AreaManager*> cells = GetAreaManagerByRect(rect);
+    // A shape filed nowhere (each shape of a file read) has nothing to take
+    // out of the grid: only the list of filed shapes might name it. Merges
+    // are taken out always: their removal also takes their children out.
+    std::vector<AreaManager*> cells;
+    bool filedNowhere = false;
+    {
+        QMutexLocker lock(&m_gridMutex);
+        if (count >= 0)
+            cells = cellsTouching(rect, count, m_areaMap, m_areaList);
+        filedNowhere = type != SVGNode::Merge && shape->areaList().empty();
+    }
     // Filing a shape again where it is filed already (a load or a reset
     // files every shape once per level of its group) only marks the cells.
-    // The removal of a merge also takes its children out: merges always
-    // take the long way.
-    if (type != SVGNode::Merge && shape->IsShow() && filedInCells(shape, cells)) {
+    if (!filedNowhere && type != SVGNode::Merge && shape->IsShow() && filedInCells(shape, cells)) {
         for (AreaManager* cell : cells)
             cell->m_dirty = true;
         return;
-    }
-    // A shape filed nowhere (each shape of a file read) has nothing to take
-    // out of the grid: only the list of filed shapes might name it.
-    bool filedNowhere = false;
-    if (type != SVGNode::Merge) {
-        QMutexLocker lock(&m_gridMutex);
-        filedNowhere = shape->areaList().empty();
     }
     if (!filedNowhere)
         ReMoveElementFromArea(shape);
@@ -293,18 +314,19 @@ void CSVGDocument::AddElementToArea(CSVGElementShape* shape)
         m_filedShapes.insert(shape);
     else if (filedNowhere && !treeScope())
         m_filedShapes.erase(shape);
+    if (!shape->IsShow())
+        return;
+    const std::wstring& id = shape->idText();
     for (AreaManager* cell : filed)
-        AddElementToArea(cell, shape);
+        if (cell)
+            fileShownInCell(cell, id, shape);
 }
 
 void CSVGDocument::AddElementToArea(AreaManager* cell, CSVGElementShape* shape)
 {
     if (!cell || !shape || !shape->IsShow())
         return;
-    const std::wstring& id = shape->idText();
-    cell->m_dirty = true;
-    QWriteLocker lock(&cell->m_lock);
-    fileInCell(cell, id, shape);
+    fileShownInCell(cell, shape->idText(), shape);
 }
 
 void CSVGDocument::removeShapeFromCells(CSVGElementShape* shape)

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <forward_list>
 #include <vector>
 
 using namespace svgedit;
@@ -86,10 +87,12 @@ struct DepthGuard {
 // parts and drops a move that ends the outline it adds to: false when a
 // part other than the last one added ends with a move, which the boxes
 // cannot tell about.
-bool boxOfJoinedParts(const std::vector<const QPainterPath*>& parts, QRectF& box)
+bool boxOfJoinedParts(const QPainterPath* const* parts, size_t count, QRectF& box)
 {
+    const QPainterPath* const* const end = parts + count;
     const QPainterPath* last = nullptr;
-    for (const QPainterPath* part : parts) {
+    for (const QPainterPath* const* it = parts; it != end; ++it) {
+        const QPainterPath* part = *it;
         if (part->isEmpty())
             continue;
         if (last && last->elementAt(last->elementCount() - 1).type == QPainterPath::MoveToElement)
@@ -102,7 +105,8 @@ bool boxOfJoinedParts(const std::vector<const QPainterPath*>& parts, QRectF& box
     }
     bool first = true;
     qreal minX = 0, minY = 0, maxX = 0, maxY = 0;
-    for (const QPainterPath* part : parts) {
+    for (const QPainterPath* const* it = parts; it != end; ++it) {
+        const QPainterPath* part = *it;
         if (part->isEmpty())
             continue;
         const QRectF r = part->boundingRect();
@@ -121,6 +125,39 @@ bool boxOfJoinedParts(const std::vector<const QPainterPath*>& parts, QRectF& box
     }
     box = QRectF(minX, minY, maxX - minX, maxY - minY);
     return true;
+}
+
+// Calls `visit` with each shape CSVGElement::GetAllChildElementByGroup
+// lists for the container `e`, in the same order, without the list: the
+// groups, switches and distortions below are opened.
+template <typename Visit>
+void forEachLeaf(CSVGElement* e, Visit& visit)
+{
+    for (CSVGElement* child : e->childList()) {
+        if (!child || !child->IsShape())
+            continue;
+        switch (child->getNodeType()) {
+        case SVGNode::G:
+        case SVGNode::Switch:
+        case SVGNode::Distort: forEachLeaf(child, visit); break;
+        default: visit(child); break;
+        }
+    }
+}
+
+// Whether the box of `e` is that of the leaves below it
+// (CSVGElement::GetAllChildElementByGroup walks these kinds).
+bool boxesItsLeaves(CSVGElement* e)
+{
+    switch (e->getNodeType()) {
+    case SVGNode::G:
+    case SVGNode::Svg:
+    case SVGNode::Switch:
+    case SVGNode::Symbol:
+    case SVGNode::Distort:
+    case SVGNode::A: return true;
+    default: return false;
+    }
 }
 
 }  // namespace
@@ -167,50 +204,67 @@ void CSVGDocument::updateParentElementRect(CSVGElement* element, bool climb, CAc
             CSVGElementShape* s = static_cast<CSVGElementShape*>(e);
             const QPointF c = s->getCenter();
             const qreal theta = s->getRotate();
-            const QTransform back = rotationAbout(c, -theta);
+            // No turn about a centre of numbers maps nothing (the shapes of
+            // a file read): neither the outlines nor the box are mapped.
+            const bool upright = theta == 0 && std::isfinite(c.x()) && std::isfinite(c.y());
+            const QTransform back = upright ? QTransform() : rotationAbout(c, -theta);
+            const unsigned short type = e->getNodeType();
             QPainterPath u;
             QRectF r;
-            if (e->getNodeType() == SVGNode::Merge) {
+            if (type == SVGNode::Merge) {
                 s->setPathHasChanged(true);
                 u.addRect(back.map(s->GetPainterPath()).boundingRect());
                 r = u.boundingRect();
+            } else if (!boxesItsLeaves(e) && type != SVGNode::Line) {
+                // A leaf itself: its own outline (none when hidden), as
+                // the leaves of a group are taken below.
+                const QPainterPath* part = isHidden(e) ? nullptr : &s->GetPainterPath();
+                QPainterPath mapped;
+                if (part && back.type() != QTransform::TxNone) {
+                    mapped = back.map(*part);
+                    part = &mapped;
+                }
+                boxOfJoinedParts(&part, part ? 1 : 0, r);
             } else {
                 // The leaves' outlines as they are where the turn back
                 // leaves them (a shape that is not turned: a group of a
                 // file read), else mapped copies.
-                const QList<CSVGElement*> leaves = e->GetAllChildElementByGroup();
                 const bool turnsBack = back.type() != QTransform::TxNone;
-                std::vector<QPainterPath> mapped;
+                // Mapped copies stay where they are made: the parts point
+                // at them.
+                std::forward_list<QPainterPath> mapped;
                 std::vector<const QPainterPath*> parts;
-                mapped.reserve(turnsBack ? size_t(leaves.size()) : 0);
-                parts.reserve(size_t(leaves.size()));
-                for (CSVGElement* leaf : leaves) {
-                    CSVGElementShape* ls = shape(leaf);
-                    if (!ls || isHidden(leaf))
-                        continue;
-                    const QPainterPath* part = &ls->GetPainterPath();
+                parts.reserve(e->getChildCount());
+                auto take = [&](CSVGElement* leaf) {
+                    if (isHidden(leaf))
+                        return;
+                    const QPainterPath* part = &static_cast<CSVGElementShape*>(leaf)->GetPainterPath();
                     if (turnsBack) {
-                        mapped.push_back(back.map(*part));
-                        part = &mapped.back();
+                        mapped.push_front(back.map(*part));
+                        part = &mapped.front();
                     }
                     if (leaf->getNodeType() == SVGNode::Line && part->elementCount() < 1)
-                        continue;
+                        return;
                     parts.push_back(part);
-                }
+                };
+                if (type == SVGNode::Line)
+                    take(e);
+                else
+                    forEachLeaf(e, take);
                 // A line turns its own outline below: that one is made.
-                if (e->getNodeType() == SVGNode::Line || !boxOfJoinedParts(parts, r)) {
+                if (type == SVGNode::Line || !boxOfJoinedParts(parts.data(), parts.size(), r)) {
                     for (const QPainterPath* part : parts)
                         u.addPath(*part);
                     r = u.boundingRect();
                 }
             }
-            if (e->getNodeType() == SVGNode::Line) {
+            if (type == SVGNode::Line) {
                 if (theta != 0) {
                     u = rotationAbout(r.center(), theta).map(u);
                     r = u.boundingRect();
                 }
             } else {
-                const QPointF q = rotationAbout(c, theta).map(r.center());
+                const QPointF q = upright ? r.center() : rotationAbout(c, theta).map(r.center());
                 r.translate(q - r.center());
             }
             s->setRect(r);

@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <QTransform>
 
+#include <string_view>
 #include <vector>
 
 namespace svgedit {
@@ -37,8 +38,9 @@ inline bool isGroupLike(const CSVGElement* e)
 inline bool isHidden(CSVGElement* e)
 {
     // Read in place: group bounds ask this of every leaf.
+    // Compared as views: the lengths first, most leaves saying "visible".
     static const int visibility = global.getIndexByAttrName(L"visibility");
-    const std::wstring& v = e->attributeAt(visibility);
+    const std::wstring_view v = e->attributeAt(visibility);
     return v == L"hidden" || v == L"none";
 }
 
@@ -60,9 +62,11 @@ inline void writeRectAttributes(CSVGElement* e, const QRectF& r)
     static const int height = global.getIndexByAttrName(L"rect-height");
     if (e->IsShape())
         static_cast<CSVGElementShape*>(e)->dropDeferredRectAttributes();
-    e->setFloatAttributeAt(x, static_cast<float>(r.x()), true);
-    e->setFloatAttributeAt(y, static_cast<float>(r.y()), true);
-    e->setFloatAttributeAt(width, static_cast<float>(r.width()), true);
+    // The element and its document learn of the change once, with the
+    // last of the four: telling a group flags every element below it.
+    e->setFloatAttributeAt(x, static_cast<float>(r.x()), false);
+    e->setFloatAttributeAt(y, static_cast<float>(r.y()), false);
+    e->setFloatAttributeAt(width, static_cast<float>(r.width()), false);
     e->setFloatAttributeAt(height, static_cast<float>(r.height()), true);
 }
 

@@ -118,6 +118,54 @@ private slots:
         QVERIFY(qAbs(g->getCenter().x() - c.x()) < 1e-3 && qAbs(g->getCenter().y() - c.y()) < 1e-3);
     }
 
+    // A shape's own box: its outline's, turned back when the shape is
+    // turned, none when it is hidden; written to the rect attributes,
+    // flagging the shape and the document.
+    void leafBoxTurnsBackAndHides_data()
+    {
+        QTest::addColumn<qreal>("angle");
+        QTest::addColumn<QString>("visibility");
+        QTest::addColumn<QRectF>("expected");
+        QTest::newRow("upright") << qreal(0) << QString() << QRectF(50, 40, 20, 10);
+        QTest::newRow("turned") << qreal(30) << QString() << QRectF(50, 40, 20, 10);
+        QTest::newRow("turned a quarter") << qreal(90) << QString() << QRectF(50, 40, 20, 10);
+        QTest::newRow("hidden") << qreal(0) << QStringLiteral("hidden") << QRectF();
+        QTest::newRow("hidden by none") << qreal(0) << QStringLiteral("none") << QRectF();
+    }
+
+    void leafBoxTurnsBackAndHides()
+    {
+        QFETCH(qreal, angle);
+        QFETCH(QString, visibility);
+        QFETCH(QRectF, expected);
+        CSVGDocument doc;
+        CSVGElementShape* g = group(doc, L"g");
+        doc.GetRootSVGElement()->addChild(g, true, false);
+        const QPointF c(60, 45);
+        CSVGElementShape* p = pathFrom(doc, turnedRect(QRectF(50, 40, 20, 10), c, angle), L"p");
+        g->addChild(p, true, false);
+        p->setRotate(static_cast<float>(angle));
+        p->setCenter(c);
+        if (!visibility.isEmpty())
+            p->setAttribute(L"visibility", visibility.toStdWString(), false);
+        doc.SetModify(false);
+        p->setAttrChange(false);
+
+        doc.updateParentElementRect(p, false);
+
+        const QRectF r = p->getRect();
+        QVERIFY2(sameRect(r, expected),
+                 qPrintable(QString("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+        QVERIFY(qAbs(p->getCenter().x() - expected.center().x()) < 1e-3);
+        QVERIFY(qAbs(p->getCenter().y() - expected.center().y()) < 1e-3);
+        QVERIFY(qAbs(p->getFloatAttribute(L"rect-x") - expected.x()) < 0.01);
+        QVERIFY(qAbs(p->getFloatAttribute(L"rect-y") - expected.y()) < 0.01);
+        QVERIFY(qAbs(p->getFloatAttribute(L"rect-width") - expected.width()) < 0.01);
+        QVERIFY(qAbs(p->getFloatAttribute(L"rect-height") - expected.height()) < 0.01);
+        QVERIFY(p->IsAttrChange());
+        QVERIFY(doc.IsModify());
+    }
+
     void emptyLineAddsNothingToItsGroup()
     {
         CSVGDocument doc;
