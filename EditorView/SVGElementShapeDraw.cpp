@@ -226,7 +226,7 @@ void CSVGElementShape::Draw(QPainter* painter, const CSVGMatrix* matrix)
     if (type == SVGNode::Image) {
         auto* image = dynamic_cast<CSVGElementImage*>(this);
         const QTransform t = toQTransform(matrix);
-        painter->setTransform(m_totalTransform * t);
+        painter->setTransform(transforms().total * t);
         if (image) {
             const QImage picture = image->getImage();
             if (!picture.isNull())

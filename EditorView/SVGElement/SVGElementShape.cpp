@@ -260,12 +260,13 @@ QPointF CSVGElementShape::getShapePos()
     return QPointF(std::trunc(r.x()), std::trunc(r.y()));
 }
 
-void CSVGElementShape::applyTransformSetter(QTransform CSVGElementShape::*field, const wchar_t* attribute,
+void CSVGElementShape::applyTransformSetter(QTransform Transforms::*field, const wchar_t* attribute,
                                             const QTransform& t)
 {
-    this->*field *= t;
-    setAttribute(attribute, global.QTransformToSVGMatrix(this->*field).getText(), true);
-    m_totalTransform *= t;
+    Transforms& own = ownTransforms();
+    own.*field *= t;
+    setAttribute(attribute, global.QTransformToSVGMatrix(own.*field).getText(), true);
+    own.total *= t;
     for (CSVGElement* child : m_children)
         if (child && child->IsShape())
             static_cast<CSVGElementShape*>(child)->applyTransformSetter(field, attribute, t);
@@ -273,27 +274,28 @@ void CSVGElementShape::applyTransformSetter(QTransform CSVGElementShape::*field,
 
 void CSVGElementShape::setTranslateMatrix(const QTransform& t)
 {
-    applyTransformSetter(&CSVGElementShape::m_translateMatrix, L"translate-transform", t);
+    applyTransformSetter(&Transforms::translate, L"translate-transform", t);
 }
 
 void CSVGElementShape::setScaleMatrix(const QTransform& t)
 {
-    applyTransformSetter(&CSVGElementShape::m_scaleMatrix, L"scale-transform", t);
+    applyTransformSetter(&Transforms::scale, L"scale-transform", t);
 }
 
 void CSVGElementShape::setRotateMatrix(const QTransform& t)
 {
-    applyTransformSetter(&CSVGElementShape::m_rotateMatrix, L"rotate-transform", t);
+    applyTransformSetter(&Transforms::rotate, L"rotate-transform", t);
 }
 
 CSVGMatrix CSVGElementShape::getTotalMatrix() const
 {
-    return global.QTransformToSVGMatrix(m_totalTransform);
+    return global.QTransformToSVGMatrix(transforms().total);
 }
 
 void CSVGElementShape::setTotalQTransform(const QTransform& t)
 {
-    m_totalTransform = t;
+    if (m_transforms || !t.isIdentity())
+        ownTransforms().total = t;
     for (CSVGElement* child : m_children)
         if (child && child->IsShape())
             static_cast<CSVGElementShape*>(child)->setTotalQTransform(t);

@@ -135,10 +135,10 @@ public:
     void setTranslateMatrix(const QTransform& t);
     void setScaleMatrix(const QTransform& t);
     void setRotateMatrix(const QTransform& t);
-    QTransform getTranslateMatrix() const { return m_translateMatrix; }
-    QTransform getScaleMatrix() const { return m_scaleMatrix; }
-    QTransform getRotateMatrix() const { return m_rotateMatrix; }
-    QTransform getTotalQTransform() const { return m_totalTransform; }
+    QTransform getTranslateMatrix() const { return transforms().translate; }
+    QTransform getScaleMatrix() const { return transforms().scale; }
+    QTransform getRotateMatrix() const { return transforms().rotate; }
+    QTransform getTotalQTransform() const { return transforms().total; }
     CSVGMatrix getTotalMatrix() const;
     void setTotalQTransform(const QTransform& t);
 
@@ -186,10 +186,29 @@ protected:
     QRectF m_rect;
     QRectF m_pendingRectAttributes;
     bool m_rectAttributesPending = false;
-    QTransform m_translateMatrix;
-    QTransform m_scaleMatrix;
-    QTransform m_rotateMatrix;
-    QTransform m_totalTransform;
+    // The transforms set on the shape. Most shapes never have one: they
+    // share one set of identities and get a set of their own when the
+    // first is set, which keeps the shape small (a design holds shapes by
+    // the ten thousand, and each is made and walked several times by a
+    // load).
+    struct Transforms {
+        QTransform translate;
+        QTransform scale;
+        QTransform rotate;
+        QTransform total;
+    };
+    const Transforms& transforms() const
+    {
+        static const Transforms identities;
+        return m_transforms ? *m_transforms : identities;
+    }
+    Transforms& ownTransforms()
+    {
+        if (!m_transforms)
+            m_transforms = std::make_unique<Transforms>();
+        return *m_transforms;
+    }
+    std::unique_ptr<Transforms> m_transforms;
     bool m_drawChild = false;
     LINE_TYPE m_lineType = 0;
     bool m_selected = false;
@@ -209,5 +228,5 @@ private:
     std::unique_ptr<RecordAttributes> m_reportAttrs;
     quint32 m_reportAttrsVersion = 0;
 
-    void applyTransformSetter(QTransform CSVGElementShape::*field, const wchar_t* attribute, const QTransform& t);
+    void applyTransformSetter(QTransform Transforms::*field, const wchar_t* attribute, const QTransform& t);
 };

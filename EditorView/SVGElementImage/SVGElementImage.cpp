@@ -217,12 +217,12 @@ bool CSVGElementImage::Toxml(std::wstring& out, int depth)
     // in SVG's path syntax (without the ";" the model's path text puts
     // between segments).
     AttributeOverrides overrides;
-    const std::wstring total = m_totalTransform.isIdentity() ? std::wstring() : getTotalMatrix().getText();
+    const std::wstring total = transforms().total.isIdentity() ? std::wstring() : getTotalMatrix().getText();
     if (total != getAttribute(L"transform"))
         overrides.push_back({L"transform", total});
     const std::wstring d = getAttribute(L"d");
     bool invertible = false;
-    const QTransform toPicture = m_totalTransform.inverted(&invertible);
+    const QTransform toPicture = transforms().total.inverted(&invertible);
     const QPainterPath inPicture = d.empty() || !invertible ? QPainterPath() : toPicture.map(GetPainterPath());
     // An outline that is in the picture's pixels already is written as it
     // stands.
