@@ -1078,6 +1078,8 @@ public:
 private:
     CSVGElement* refuse(CSVGElement* element, const std::wstring& what);
     void styleOwn(CSVGElementShape* s, bool isText);
+    void nameOwn(CSVGElementShape* s, const std::wstring& marker, bool isText);
+    void paintOwn(CSVGElementShape* s, const std::wstring& marker);
     void styleConverted(CSVGElementShape* old, CSVGElementShape* n);
     CSVGElement* useTarget(CSVGElement* use);
     CSVGElement* placeUsed(CSVGElement* use, CSVGElement* target);
@@ -1165,7 +1167,21 @@ CSVGElement* ElementImport::refuse(CSVGElement* element, const std::wstring& wha
 void ElementImport::styleOwn(CSVGElementShape* s, bool isText)
 {
     const Marker m = findMarker(s->idText());
-    s->setAttributeAt(m_names.ctype, m.marker, true);
+    // A text takes its names first: it hands its attributes on to its runs
+    // as it stores them. A path takes them after its paint, whose
+    // properties have the lower indices: added first, they move fewer of
+    // the attributes kept in index order.
+    if (isText)
+        nameOwn(s, m.marker, true);
+    paintOwn(s, m.marker);
+    if (!isText)
+        nameOwn(s, m.marker, false);
+}
+
+// The cut type, names and generated id of an imported path or text.
+void ElementImport::nameOwn(CSVGElementShape* s, const std::wstring& marker, bool isText)
+{
+    s->setAttributeAt(m_names.ctype, marker, true);
     if (isText) {
         // A copy: a text hands its attributes on to its runs after storing.
         s->setAttributeAt(m_names.layerId, std::wstring(s->idText()), true);
@@ -1175,26 +1191,29 @@ void ElementImport::styleOwn(CSVGElementShape* s, bool isText)
         s->setAttributeAt(m_names.layerId, s->idText(), true);
     }
     s->setAttributeAt(m_names.id, m_doc->generatedIdText(s->getTagName()), true);
+}
+
+// The paint of an imported path or text, made its own.
+void ElementImport::paintOwn(CSVGElementShape* s, const std::wstring& marker)
+{
     // The used style is worked out once, after the writes below. The stroke
     // is kept for the pen below; the fill is stored from where it is read
     // (the store takes values of the element's own), before anything else
-    // changes the style.
+    // changes the style: a fill of none is stored white at once.
     const float fillOpacity = importstyle::fileOpacity(s, m_names.fillOpacity);
     const float strokeOpacity = importstyle::fileOpacity(s, m_names.strokeOpacity);
     const std::wstring stroke = s->usedStyleValue(m_names.stroke);
+    static const std::wstring white(L"#FFFFFF");
     const std::wstring& fill = s->usedStyleValue(m_names.fill);
-    const bool noFill = fill.find(L"none") != std::wstring::npos;
-    s->setAttributeAt(m_names.fill, fill, true);
+    s->setAttributeAt(m_names.fill, fill.find(L"none") != std::wstring::npos ? white : fill, true);
     s->setAttributeAt(m_names.stroke, stroke, true);
-    if (noFill)
-        s->setAttributeAt(m_names.fill, L"#FFFFFF", true);
     importstyle::ownStrokeWidth(s, s);
     // The cut types that set the stroke opacity themselves set it once.
-    if (!importstyle::cutTypeSetsStrokeOpacity(m.marker))
+    if (!importstyle::cutTypeSetsStrokeOpacity(marker))
         s->setAttributeAt(m_names.strokeOpacity, L"1", true);
     importstyle::identifyPen(s, s->getFloatAttributeAt(m_names.strokeWidth), stroke);
-    importstyle::applyCutTypeStyle(m_doc, s, m.marker);
-    importstyle::keepFileOpacities(s, m.marker, fillOpacity, strokeOpacity);
+    importstyle::applyCutTypeStyle(m_doc, s, marker);
+    importstyle::keepFileOpacities(s, marker, fillOpacity, strokeOpacity);
 }
 
 // Import style of an element converted into the path `n`.
