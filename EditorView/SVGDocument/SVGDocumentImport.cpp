@@ -60,6 +60,7 @@ struct ImportNames {
     int strokeDasharray = global.getIndexByAttrName(L"stroke-dasharray");
     int strokeDashoffset = global.getIndexByAttrName(L"stroke-dashoffset");
     int strokeTransform = global.getIndexByAttrName(CSVGDocument::kStrokeTransform);
+    int style = global.getIndexByAttrName(L"style");
 };
 
 const ImportNames& importNames()
@@ -1079,7 +1080,7 @@ private:
     CSVGElement* refuse(CSVGElement* element, const std::wstring& what);
     void styleOwn(CSVGElementShape* s, bool isText);
     void nameOwn(CSVGElementShape* s, const std::wstring& marker, bool isText);
-    void paintOwn(CSVGElementShape* s, const std::wstring& marker);
+    void paintOwn(CSVGElementShape* s, const std::wstring& marker, bool isText);
     void styleConverted(CSVGElementShape* old, CSVGElementShape* n);
     CSVGElement* useTarget(CSVGElement* use);
     CSVGElement* placeUsed(CSVGElement* use, CSVGElement* target);
@@ -1173,7 +1174,7 @@ void ElementImport::styleOwn(CSVGElementShape* s, bool isText)
     // the attributes kept in index order.
     if (isText)
         nameOwn(s, m.marker, true);
-    paintOwn(s, m.marker);
+    paintOwn(s, m.marker, isText);
     if (!isText)
         nameOwn(s, m.marker, false);
 }
@@ -1194,7 +1195,7 @@ void ElementImport::nameOwn(CSVGElementShape* s, const std::wstring& marker, boo
 }
 
 // The paint of an imported path or text, made its own.
-void ElementImport::paintOwn(CSVGElementShape* s, const std::wstring& marker)
+void ElementImport::paintOwn(CSVGElementShape* s, const std::wstring& marker, bool isText)
 {
     // The used style is worked out once, after the writes below. The stroke
     // is kept for the pen below; the fill is stored from where it is read
@@ -1204,8 +1205,16 @@ void ElementImport::paintOwn(CSVGElementShape* s, const std::wstring& marker)
     const float strokeOpacity = importstyle::fileOpacity(s, m_names.strokeOpacity);
     const std::wstring stroke = s->usedStyleValue(m_names.stroke);
     static const std::wstring white(L"#FFFFFF");
-    const std::wstring& fill = s->usedStyleValue(m_names.fill);
-    s->setAttributeAt(m_names.fill, fill.find(L"none") != std::wstring::npos ? white : fill, true);
+    const std::wstring& used = s->usedStyleValue(m_names.fill);
+    const std::wstring& fill = used.find(L"none") != std::wstring::npos ? white : used;
+    // A fill a path holds as its own and stores already (the file's fill
+    // attribute), without a style text to write it into, is not stored
+    // again: the stroke's write marks the path as this one would. (A text
+    // hands the fill on to its runs as it stores it.)
+    const SVGAttributeMap& stored = s->storedAttributes();
+    if (isText || fill.empty() || stored.valueRef(m_names.fill) != fill || !stored.valueRef(m_names.style).empty()
+        || s->attributeAt(m_names.fill) != fill || !s->attributeAt(m_names.style).empty())
+        s->setAttributeAt(m_names.fill, fill, true);
     s->setAttributeAt(m_names.stroke, stroke, true);
     importstyle::ownStrokeWidth(s, s);
     // The cut types that set the stroke opacity themselves set it once.

@@ -315,6 +315,44 @@ private slots:
         }
     }
 
+    // The fill a path draws with becomes its own attribute, and a style
+    // text that names it is written out again in the program's form.
+    void pathsStoreTheFillTheyDraw_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("fill");
+        QTest::addColumn<QString>("style");
+        const QString d = QStringLiteral(" d=\"M0 0 L5 5 L0 5 Z\"/>");
+        QTest::newRow("its attribute") << "<path fill=\"#ff0000\"" + d << "#ff0000"
+                                       << "";
+        QTest::newRow("attribute and style text")
+            << "<path fill=\"#ff0000\" style=\"stroke-width:2;fill:#ff0000\"" + d << "#ff0000"
+            << "fill:#ff0000;stroke-width:2;";
+        QTest::newRow("style text naming another fill")
+            << "<path fill=\"#ff0000\" style=\"fill:#0000ff\"" + d << "#ff0000"
+            << "fill:#ff0000;";
+        QTest::newRow("style text alone") << "<path style=\"fill:#ff0000\"" + d << "#ff0000"
+                                          << "fill:#ff0000;";
+        QTest::newRow("none") << "<path fill=\"none\"" + d << "#FFFFFF"
+                              << "";
+    }
+
+    void pathsStoreTheFillTheyDraw()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, fill);
+        QFETCH(QString, style);
+        CSVGDocument doc;
+        CSVGElement* path = importOne(doc, text);
+        QVERIFY(path && path->getNodeType() == SVGNode::Path);
+        static const int fillIndex = global.getIndexByAttrName(L"fill");
+        static const int styleIndex = global.getIndexByAttrName(L"style");
+        QCOMPARE(ws(path->storedAttributes().valueRef(fillIndex)), fill);
+        QCOMPARE(ws(path->getAttribute(L"fill")), fill);
+        QCOMPARE(ws(path->storedAttributes().valueRef(styleIndex)), style);
+        QVERIFY(ws(path->getAttrxml()).contains(QStringLiteral("fill=\"%1\"").arg(fill)));
+    }
+
     void penIdentification_data()
     {
         QTest::addColumn<QList<STRUCT_BRUSH_DATA>>("pens");
