@@ -632,11 +632,12 @@ bool penOf(float w, const std::wstring& stroke, int& groupId, int& colorId)
 {
     if (stroke.empty())
         return false;
-    const QString c = QString::fromStdWString(stroke);
     const QList<STRUCT_BRUSH_DATA> pens = Common::Instance()->getBrushData();
     for (const STRUCT_BRUSH_DATA& pen : pens) {
         if (!(pen.thickness == w))
             continue;
+        // The stroke is made a text to compare only once a pen has its width.
+        const QString c = QString::fromStdWString(stroke);
         for (const STRUCT_BRUSH_COLOR_DATA& colour : pen.colorList) {
             if (colour.color.contains(c)) {
                 groupId = pen.brushId;
@@ -1346,10 +1347,13 @@ void ElementImport::initGroup(CSVGElement* element, CSVGElementShape* shape)
     }
 
     // The outline of all leaves is put together in one allocation, from
-    // (shared) copies of their outlines as they are when asked for.
+    // (shared) copies of their outlines as they are when asked for. The
+    // leaves stay those of the group until its transform is folded below.
+    const QList<CSVGElement*> leaves = element->GetAllChildElementByGroup();
     std::vector<QPainterPath> parts;
+    parts.reserve(static_cast<size_t>(leaves.size()));
     int elements = 0;
-    for (CSVGElement* leaf : element->GetAllChildElementByGroup())
+    for (CSVGElement* leaf : leaves)
         if (CSVGElementShape* s = asShape(leaf)) {
             parts.push_back(s->GetPainterPath());
             elements += parts.back().elementCount();
@@ -1382,7 +1386,7 @@ void ElementImport::initGroup(CSVGElement* element, CSVGElementShape* shape)
     QTransform t;
     if (parseTransform(element, t)) {
         element->RemoveAttrByName({L"transform"});
-        for (CSVGElement* leaf : element->GetAllChildElementByGroup())
+        for (CSVGElement* leaf : leaves)
             if (leaf && leaf->getNodeType() == SVGNode::Path)
                 importstyle::foldStroke(static_cast<CSVGElementShape*>(leaf), static_cast<CSVGElementShape*>(leaf), t);
         m_doc->ScaleG(t, element, element, false);
