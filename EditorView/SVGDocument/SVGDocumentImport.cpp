@@ -236,6 +236,25 @@ CSVGElementShape* asShape(CSVGElement* e)
     return e && e->IsShape() ? static_cast<CSVGElementShape*>(e) : nullptr;
 }
 
+// The entries of the matrix a transform text gives. An imported element's
+// transform is read twice, for the range check and to fold it: the text
+// read last on this thread is kept with its matrix (valid until the next
+// call).
+const CSVGMatrix& transformOf(const std::wstring& text)
+{
+    thread_local std::wstring read;
+    thread_local CSVGMatrix matrix;
+    thread_local bool any = false;
+    if (!any || text != read) {
+        CSVGMatrix m;
+        m.setText(text);
+        matrix = m;
+        read = text;
+        any = true;
+    }
+    return matrix;
+}
+
 bool parseTransform(CSVGElement* e, QTransform& t)
 {
     static const int transformIndex = global.getIndexByAttrName(L"transform");
@@ -243,9 +262,7 @@ bool parseTransform(CSVGElement* e, QTransform& t)
     const std::wstring& text = e->attributeAt(transformIndex);
     if (text.empty())
         return false;
-    CSVGMatrix m;
-    m.setText(text);
-    t = global.SVGMatrixToQTransform(m);
+    t = global.SVGMatrixToQTransform(transformOf(text));
     return true;
 }
 
@@ -575,8 +592,7 @@ std::wstring attributeOutOfRange(CSVGElement* e)
         case Kind::Transform: {
             if (value.empty())
                 return false;
-            CSVGMatrix m;
-            m.setText(value);
+            const CSVGMatrix& m = transformOf(value);
             for (float v : {m.a, m.b, m.c, m.d, m.e, m.f})
                 if (!inFloatRange(v))
                     return true;

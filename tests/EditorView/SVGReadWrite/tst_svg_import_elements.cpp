@@ -234,6 +234,27 @@ private slots:
         QCOMPARE(again->getRect(), rect);
     }
 
+    // Each transform is folded into what it moves: a group's into all its
+    // leaves, a leaf's own (read in between) into that leaf alone.
+    void nestedTransformsAreFoldedEach()
+    {
+        CSVGDocument doc;
+        CSVGElement* g = importOne(doc,
+                                   "<g id=\"g\" transform=\"translate(100,0)\">"
+                                   "<path id=\"a\" d=\"M0 0 L5 4\" transform=\"scale(2)\"/>"
+                                   "<path id=\"b\" d=\"M0 0 L5 4\"/>"
+                                   "<path id=\"c\" d=\"M0 0 L5 4\" transform=\"translate(0,10)\"/></g>");
+        QVERIFY(g && g->getChildCount() == 3);
+        const QList<QRectF> rects{QRectF(100, 0, 10, 8), QRectF(100, 0, 5, 4), QRectF(100, 10, 5, 4)};
+        for (unsigned int i = 0; i < 3; ++i) {
+            CSVGElementShape* p = shape(g->getChild(i));
+            QVERIFY(p);
+            QVERIFY(p->getAttribute(L"transform").empty());
+            QCOMPARE(p->getRect(), rects.at(static_cast<int>(i)));
+        }
+        QVERIFY(g->getAttribute(L"transform").empty());
+    }
+
     void markersAndStyles_data()
     {
         QTest::addColumn<QString>("id");
