@@ -436,9 +436,12 @@ const std::wstring& CSVGDocument::generatedIdText(const std::wstring& prefix)
         // "<prefix>_<counter>", built in one text.
         candidate.assign(prefix);
         candidate += L'_';
+        // The digits are widened one by one into the text's room: appending
+        // the range of narrow characters would make a wide text of them first.
         char digits[16];
         const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, m_idCounter);
-        candidate.append(digits, r.ptr);
+        for (const char* d = digits; d != r.ptr; ++d)
+            candidate.push_back(static_cast<wchar_t>(*d));
         // One probe: an id of the map alone is free to take.
         CSVGIdTable::Entry& made = m_idTable.get(candidate);
         if (!made.held) {
@@ -523,16 +526,16 @@ void CSVGDocument::buildIdElement(CSVGElement* element, const std::wstring& id)
         scope->m_ids[id] = element;
         return;
     }
-    const bool ownThread = onDocumentThread();
     QMutexLocker lock(&m_idMutex);
     if (!m_buildIds)
         return;
     m_idCounter = idCounterAfter(m_idCounter, id);
     // Elements the worker builds are in no tree yet: they never take over
-    // the entry of an element of the design that has the same id.
+    // the entry of an element of the design that has the same id (the
+    // thread is asked only when the entry names one already).
     CSVGIdTable::Entry& entry = m_lastMadeId && m_lastMadeId->id() == id ? *m_lastMadeId : m_idTable.get(id);
     m_lastMadeId = nullptr;
-    if (ownThread || !entry.element)
+    if (!entry.element || onDocumentThread())
         entry.element = element;
     entry.mapped = true;
     entry.held = true;

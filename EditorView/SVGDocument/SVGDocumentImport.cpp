@@ -60,6 +60,7 @@ struct ImportNames {
     int strokeDasharray = global.getIndexByAttrName(L"stroke-dasharray");
     int strokeDashoffset = global.getIndexByAttrName(L"stroke-dashoffset");
     int strokeTransform = global.getIndexByAttrName(CSVGDocument::kStrokeTransform);
+    int style = global.getIndexByAttrName(L"style");
 };
 
 const ImportNames& importNames()
@@ -235,6 +236,25 @@ CSVGElementShape* asShape(CSVGElement* e)
     return e && e->IsShape() ? static_cast<CSVGElementShape*>(e) : nullptr;
 }
 
+// The entries of the matrix a transform text gives. An imported element's
+// transform is read twice, for the range check and to fold it: the text
+// read last on this thread is kept with its matrix (valid until the next
+// call).
+const CSVGMatrix& transformOf(const std::wstring& text)
+{
+    thread_local std::wstring read;
+    thread_local CSVGMatrix matrix;
+    thread_local bool any = false;
+    if (!any || text != read) {
+        CSVGMatrix m;
+        m.setText(text);
+        matrix = m;
+        read = text;
+        any = true;
+    }
+    return matrix;
+}
+
 bool parseTransform(CSVGElement* e, QTransform& t)
 {
     static const int transformIndex = global.getIndexByAttrName(L"transform");
@@ -242,9 +262,7 @@ bool parseTransform(CSVGElement* e, QTransform& t)
     const std::wstring& text = e->attributeAt(transformIndex);
     if (text.empty())
         return false;
-    CSVGMatrix m;
-    m.setText(text);
-    t = global.SVGMatrixToQTransform(m);
+    t = global.SVGMatrixToQTransform(transformOf(text));
     return true;
 }
 
@@ -574,8 +592,7 @@ std::wstring attributeOutOfRange(CSVGElement* e)
         case Kind::Transform: {
             if (value.empty())
                 return false;
-            CSVGMatrix m;
-            m.setText(value);
+            const CSVGMatrix& m = transformOf(value);
             for (float v : {m.a, m.b, m.c, m.d, m.e, m.f})
                 if (!inFloatRange(v))
                     return true;
@@ -631,11 +648,12 @@ bool penOf(float w, const std::wstring& stroke, int& groupId, int& colorId)
 {
     if (stroke.empty())
         return false;
-    const QString c = QString::fromStdWString(stroke);
     const QList<STRUCT_BRUSH_DATA> pens = Common::Instance()->getBrushData();
     for (const STRUCT_BRUSH_DATA& pen : pens) {
         if (!(pen.thickness == w))
             continue;
+        // The stroke is made a text to compare only once a pen has its width.
+        const QString c = QString::fromStdWString(stroke);
         for (const STRUCT_BRUSH_COLOR_DATA& colour : pen.colorList) {
             if (colour.color.contains(c)) {
                 groupId = pen.brushId;
@@ -1078,6 +1096,8 @@ public:
 private:
     CSVGElement* refuse(CSVGElement* element, const std::wstring& what);
     void styleOwn(CSVGElementShape* s, bool isText);
+    void nameOwn(CSVGElementShape* s, const std::wstring& marker, bool isText);
+    void paintOwn(CSVGElementShape* s, const std::wstring& marker, bool isText);
     void styleConverted(CSVGElementShape* old, CSVGElementShape* n);
     CSVGElement* useTarget(CSVGElement* use);
     CSVGElement* placeUsed(CSVGElement* use, CSVGElement* target);
@@ -1165,7 +1185,21 @@ CSVGElement* ElementImport::refuse(CSVGElement* element, const std::wstring& wha
 void ElementImport::styleOwn(CSVGElementShape* s, bool isText)
 {
     const Marker m = findMarker(s->idText());
-    s->setAttributeAt(m_names.ctype, m.marker, true);
+    // A text takes its names first: it hands its attributes on to its runs
+    // as it stores them. A path takes them after its paint, whose
+    // properties have the lower indices: added first, they move fewer of
+    // the attributes kept in index order.
+    if (isText)
+        nameOwn(s, m.marker, true);
+    paintOwn(s, m.marker, isText);
+    if (!isText)
+        nameOwn(s, m.marker, false);
+}
+
+// The cut type, names and generated id of an imported path or text.
+void ElementImport::nameOwn(CSVGElementShape* s, const std::wstring& marker, bool isText)
+{
+    s->setAttributeAt(m_names.ctype, marker, true);
     if (isText) {
         // A copy: a text hands its attributes on to its runs after storing.
         s->setAttributeAt(m_names.layerId, std::wstring(s->idText()), true);
@@ -1175,26 +1209,37 @@ void ElementImport::styleOwn(CSVGElementShape* s, bool isText)
         s->setAttributeAt(m_names.layerId, s->idText(), true);
     }
     s->setAttributeAt(m_names.id, m_doc->generatedIdText(s->getTagName()), true);
+}
+
+// The paint of an imported path or text, made its own.
+void ElementImport::paintOwn(CSVGElementShape* s, const std::wstring& marker, bool isText)
+{
     // The used style is worked out once, after the writes below. The stroke
     // is kept for the pen below; the fill is stored from where it is read
     // (the store takes values of the element's own), before anything else
-    // changes the style.
+    // changes the style: a fill of none is stored white at once.
     const float fillOpacity = importstyle::fileOpacity(s, m_names.fillOpacity);
     const float strokeOpacity = importstyle::fileOpacity(s, m_names.strokeOpacity);
     const std::wstring stroke = s->usedStyleValue(m_names.stroke);
-    const std::wstring& fill = s->usedStyleValue(m_names.fill);
-    const bool noFill = fill.find(L"none") != std::wstring::npos;
-    s->setAttributeAt(m_names.fill, fill, true);
+    static const std::wstring white(L"#FFFFFF");
+    const std::wstring& used = s->usedStyleValue(m_names.fill);
+    const std::wstring& fill = used.find(L"none") != std::wstring::npos ? white : used;
+    // A fill a path holds as its own and stores already (the file's fill
+    // attribute), without a style text to write it into, is not stored
+    // again: the stroke's write marks the path as this one would. (A text
+    // hands the fill on to its runs as it stores it.)
+    const SVGAttributeMap& stored = s->storedAttributes();
+    if (isText || fill.empty() || stored.valueRef(m_names.fill) != fill || !stored.valueRef(m_names.style).empty()
+        || s->attributeAt(m_names.fill) != fill || !s->attributeAt(m_names.style).empty())
+        s->setAttributeAt(m_names.fill, fill, true);
     s->setAttributeAt(m_names.stroke, stroke, true);
-    if (noFill)
-        s->setAttributeAt(m_names.fill, L"#FFFFFF", true);
     importstyle::ownStrokeWidth(s, s);
     // The cut types that set the stroke opacity themselves set it once.
-    if (!importstyle::cutTypeSetsStrokeOpacity(m.marker))
+    if (!importstyle::cutTypeSetsStrokeOpacity(marker))
         s->setAttributeAt(m_names.strokeOpacity, L"1", true);
     importstyle::identifyPen(s, s->getFloatAttributeAt(m_names.strokeWidth), stroke);
-    importstyle::applyCutTypeStyle(m_doc, s, m.marker);
-    importstyle::keepFileOpacities(s, m.marker, fillOpacity, strokeOpacity);
+    importstyle::applyCutTypeStyle(m_doc, s, marker);
+    importstyle::keepFileOpacities(s, marker, fillOpacity, strokeOpacity);
 }
 
 // Import style of an element converted into the path `n`.
@@ -1318,10 +1363,13 @@ void ElementImport::initGroup(CSVGElement* element, CSVGElementShape* shape)
     }
 
     // The outline of all leaves is put together in one allocation, from
-    // (shared) copies of their outlines as they are when asked for.
+    // (shared) copies of their outlines as they are when asked for. The
+    // leaves stay those of the group until its transform is folded below.
+    const QList<CSVGElement*> leaves = element->GetAllChildElementByGroup();
     std::vector<QPainterPath> parts;
+    parts.reserve(static_cast<size_t>(leaves.size()));
     int elements = 0;
-    for (CSVGElement* leaf : element->GetAllChildElementByGroup())
+    for (CSVGElement* leaf : leaves)
         if (CSVGElementShape* s = asShape(leaf)) {
             parts.push_back(s->GetPainterPath());
             elements += parts.back().elementCount();
@@ -1354,7 +1402,7 @@ void ElementImport::initGroup(CSVGElement* element, CSVGElementShape* shape)
     QTransform t;
     if (parseTransform(element, t)) {
         element->RemoveAttrByName({L"transform"});
-        for (CSVGElement* leaf : element->GetAllChildElementByGroup())
+        for (CSVGElement* leaf : leaves)
             if (leaf && leaf->getNodeType() == SVGNode::Path)
                 importstyle::foldStroke(static_cast<CSVGElementShape*>(leaf), static_cast<CSVGElementShape*>(leaf), t);
         m_doc->ScaleG(t, element, element, false);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 
 namespace {
 
@@ -24,8 +23,15 @@ size_t roomFor(size_t length)
 
 uint32_t CSVGIdTable::hashOf(const std::wstring& id)
 {
-    const size_t h = std::hash<std::wstring>{}(id);
-    return static_cast<uint32_t>(h ^ (static_cast<uint64_t>(h) >> 32));
+    // FNV-1a over the characters (ids are short: a few steps each, where
+    // the library's hash of the bytes sets up a run of its own), its high
+    // bits folded into the low ones that pick the slot.
+    uint32_t h = 2166136261u;
+    for (const wchar_t c : id)
+        h = (h ^ static_cast<uint32_t>(c)) * 16777619u;
+    h ^= h >> 15;
+    h *= 0x2c1b3c6du;
+    return h ^ (h >> 12);
 }
 
 size_t CSVGIdTable::probe(uint32_t hash, const std::wstring& id) const

@@ -625,7 +625,8 @@ void CSVGElement::ChangeFillIds(const std::map<std::wstring, std::wstring>& ids)
 void CSVGElement::setAttrChange(bool changed)
 {
     m_attrChange = changed;
-    if (changed)
+    // Most writes are to leaves: nothing below them to mark.
+    if (changed && !m_children.empty())
         setChildAttrChange();
 }
 

@@ -234,6 +234,27 @@ private slots:
         QCOMPARE(again->getRect(), rect);
     }
 
+    // Each transform is folded into what it moves: a group's into all its
+    // leaves, a leaf's own (read in between) into that leaf alone.
+    void nestedTransformsAreFoldedEach()
+    {
+        CSVGDocument doc;
+        CSVGElement* g = importOne(doc,
+                                   "<g id=\"g\" transform=\"translate(100,0)\">"
+                                   "<path id=\"a\" d=\"M0 0 L5 4\" transform=\"scale(2)\"/>"
+                                   "<path id=\"b\" d=\"M0 0 L5 4\"/>"
+                                   "<path id=\"c\" d=\"M0 0 L5 4\" transform=\"translate(0,10)\"/></g>");
+        QVERIFY(g && g->getChildCount() == 3);
+        const QList<QRectF> rects{QRectF(100, 0, 10, 8), QRectF(100, 0, 5, 4), QRectF(100, 10, 5, 4)};
+        for (unsigned int i = 0; i < 3; ++i) {
+            CSVGElementShape* p = shape(g->getChild(i));
+            QVERIFY(p);
+            QVERIFY(p->getAttribute(L"transform").empty());
+            QCOMPARE(p->getRect(), rects.at(static_cast<int>(i)));
+        }
+        QVERIFY(g->getAttribute(L"transform").empty());
+    }
+
     void markersAndStyles_data()
     {
         QTest::addColumn<QString>("id");
@@ -313,6 +334,44 @@ private slots:
             QVERIFY(p->getAttribute(L"id").rfind(L"path_", 0) == 0 || p->getAttribute(L"id").rfind(L"rect_", 0) == 0);
             QCOMPARE(doc.getElementById(p->getAttribute(L"id")), static_cast<CSVGElement*>(p));
         }
+    }
+
+    // The fill a path draws with becomes its own attribute, and a style
+    // text that names it is written out again in the program's form.
+    void pathsStoreTheFillTheyDraw_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("fill");
+        QTest::addColumn<QString>("style");
+        const QString d = QStringLiteral(" d=\"M0 0 L5 5 L0 5 Z\"/>");
+        QTest::newRow("its attribute") << "<path fill=\"#ff0000\"" + d << "#ff0000"
+                                       << "";
+        QTest::newRow("attribute and style text")
+            << "<path fill=\"#ff0000\" style=\"stroke-width:2;fill:#ff0000\"" + d << "#ff0000"
+            << "fill:#ff0000;stroke-width:2;";
+        QTest::newRow("style text naming another fill")
+            << "<path fill=\"#ff0000\" style=\"fill:#0000ff\"" + d << "#ff0000"
+            << "fill:#ff0000;";
+        QTest::newRow("style text alone") << "<path style=\"fill:#ff0000\"" + d << "#ff0000"
+                                          << "fill:#ff0000;";
+        QTest::newRow("none") << "<path fill=\"none\"" + d << "#FFFFFF"
+                              << "";
+    }
+
+    void pathsStoreTheFillTheyDraw()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, fill);
+        QFETCH(QString, style);
+        CSVGDocument doc;
+        CSVGElement* path = importOne(doc, text);
+        QVERIFY(path && path->getNodeType() == SVGNode::Path);
+        static const int fillIndex = global.getIndexByAttrName(L"fill");
+        static const int styleIndex = global.getIndexByAttrName(L"style");
+        QCOMPARE(ws(path->storedAttributes().valueRef(fillIndex)), fill);
+        QCOMPARE(ws(path->getAttribute(L"fill")), fill);
+        QCOMPARE(ws(path->storedAttributes().valueRef(styleIndex)), style);
+        QVERIFY(ws(path->getAttrxml()).contains(QStringLiteral("fill=\"%1\"").arg(fill)));
     }
 
     void penIdentification_data()
