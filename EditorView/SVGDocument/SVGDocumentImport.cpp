@@ -1365,20 +1365,24 @@ void ElementImport::initGroup(CSVGElement* element, CSVGElementShape* shape)
     // The outline of all leaves is put together in one allocation, from
     // (shared) copies of their outlines as they are when asked for. The
     // leaves stay those of the group until its transform is folded below.
+    // The copies go before the fold: a leaf whose outline is shared would
+    // have it copied to be moved.
     const QList<CSVGElement*> leaves = element->GetAllChildElementByGroup();
-    std::vector<QPainterPath> parts;
-    parts.reserve(static_cast<size_t>(leaves.size()));
-    int elements = 0;
-    for (CSVGElement* leaf : leaves)
-        if (CSVGElementShape* s = asShape(leaf)) {
-            parts.push_back(s->GetPainterPath());
-            elements += parts.back().elementCount();
-        }
-    QPainterPath outline;
-    outline.reserve(elements);
-    for (const QPainterPath& part : parts)
-        outline.addPath(part);
-    setBounds(shape, outline.isEmpty() ? QRectF(0, 0, 0, 0) : outline.boundingRect());
+    {
+        std::vector<QPainterPath> parts;
+        parts.reserve(static_cast<size_t>(leaves.size()));
+        int elements = 0;
+        for (CSVGElement* leaf : leaves)
+            if (CSVGElementShape* s = asShape(leaf)) {
+                parts.push_back(s->GetPainterPath());
+                elements += parts.back().elementCount();
+            }
+        QPainterPath outline;
+        outline.reserve(elements);
+        for (const QPainterPath& part : parts)
+            outline.addPath(part);
+        setBounds(shape, outline.isEmpty() ? QRectF(0, 0, 0, 0) : outline.boundingRect());
+    }
 
     const Marker m = findMarker(element->getAttributeId());
     element->setAttribute(L"ctype", m.marker, true);
