@@ -432,7 +432,10 @@ namespace pathsyntax {
 // blank.
 inline bool isBlank(wchar_t c)
 {
-    return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r' || c == L'\f' || c == L';';
+    // One bit per blank, by character code.
+    constexpr uint64_t kBlanks = uint64_t(1) << L' ' | uint64_t(1) << L'\t' | uint64_t(1) << L'\n'
+                                 | uint64_t(1) << L'\r' | uint64_t(1) << L'\f' | uint64_t(1) << L';';
+    return static_cast<uint32_t>(c) < 64u && (kBlanks >> c & 1u);
 }
 
 inline bool isDigit(wchar_t c)
