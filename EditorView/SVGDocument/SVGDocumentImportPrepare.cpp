@@ -352,10 +352,17 @@ bool mayHaveUnit(const std::wstring& value)
 
 const LengthAttribute* lengthAttribute(std::wstring_view name)
 {
-    // Most names asked are none of these: the first letter tells.
-    for (const LengthAttribute& a : lengthAttributes())
-        if (!name.empty() && name[0] == a.name[0] && name == a.name)
-            return &a;
+    // Most names asked are none of these: the length and the first letter
+    // tell.
+    static const std::vector<std::wstring_view> names = [] {
+        std::vector<std::wstring_view> out;
+        for (const LengthAttribute& a : lengthAttributes())
+            out.emplace_back(a.name);
+        return out;
+    }();
+    for (size_t i = 0; i < names.size(); ++i)
+        if (name.size() == names[i].size() && name[0] == names[i][0] && name == names[i])
+            return &lengthAttributes()[i];
     return nullptr;
 }
 
@@ -1804,11 +1811,13 @@ void resolveTextProperties(CSVGDocument* doc, CSVGElement* e)
 // its cut as well.
 void resolveVisibility(CSVGDocument* doc, CSVGElement* e, const std::wstring& inherited)
 {
+    // The name is made once: every shape is asked.
+    static const std::wstring visibilityName(L"visibility");
     static const int visibility = indexOf(L"visibility");
     for (CSVGElement* child : e->childList()) {
         if (!child || !child->IsShape())
             continue;
-        std::wstring value = specifiedValue(doc, child, L"visibility", visibility);
+        std::wstring value = specifiedValue(doc, child, visibilityName, visibility);
         if (value.empty() || value == L"inherit")
             value = inherited;
         const unsigned short type = child->getNodeType();
