@@ -170,6 +170,16 @@ public:
             return entryAt(at.index).second = std::move(value);
         return addAt(at.index, key, std::move(value));
     }
+    // Gives `key` the `length` characters at `text` (which lie outside the
+    // map) where it has no value or an empty one.
+    void assignIfEmpty(int key, const wchar_t* text, size_t length)
+    {
+        const Place at = placeOf(key);
+        if (!at.found)
+            addAt(at.index, key, std::wstring(text, length));
+        else if (std::wstring& value = entryAt(at.index).second; value.empty())
+            value.assign(text, length);
+    }
     const std::wstring& at(int key) const
     {
         const const_iterator it = find(key);
