@@ -2003,7 +2003,9 @@ void resolveStyles(CSVGDocument* doc, CSVGElement* e, const LengthContext& conte
 
 bool importstyle::hidesContent(const std::wstring& visibility)
 {
-    return visibility == L"hidden" || visibility == L"collapse" || visibility == L"none";
+    // Most shapes give no visibility: an empty text is none of the words.
+    return !visibility.empty()
+           && (visibility == L"hidden" || visibility == L"collapse" || visibility == L"none");
 }
 
 bool importstyle::pathDataReadWhole(const std::wstring& d)
