@@ -2004,8 +2004,7 @@ void resolveStyles(CSVGDocument* doc, CSVGElement* e, const LengthContext& conte
 bool importstyle::hidesContent(const std::wstring& visibility)
 {
     // Most shapes give no visibility: an empty text is none of the words.
-    return !visibility.empty()
-           && (visibility == L"hidden" || visibility == L"collapse" || visibility == L"none");
+    return !visibility.empty() && (visibility == L"hidden" || visibility == L"collapse" || visibility == L"none");
 }
 
 bool importstyle::pathDataReadWhole(const std::wstring& d)

@@ -38,7 +38,7 @@ public:
     template <typename Map, typename Value>
     class Iterator {
     public:
-        using iterator_category = std::random_access_iterator_tag;
+        using iterator_category = std::forward_iterator_tag;
         using value_type = SVGAttributeMap::value_type;
         using difference_type = std::ptrdiff_t;
         using pointer = Value*;
@@ -49,12 +49,10 @@ public:
         // An iterator of a map is one of a const map as well.
         template <typename OtherMap, typename OtherValue>
         Iterator(const Iterator<OtherMap, OtherValue>& other) : m_map(other.m_map), m_at(other.m_at)
-        {
-        }
+        {}
 
         reference operator*() const { return m_map->entryAt(m_at); }
         pointer operator->() const { return &m_map->entryAt(m_at); }
-        reference operator[](difference_type n) const { return m_map->entryAt(at(n)); }
         Iterator& operator++()
         {
             ++m_at;
@@ -66,46 +64,22 @@ public:
             ++m_at;
             return before;
         }
-        Iterator& operator--()
+        // The entry `n` places on, and how many places lie between two.
+        Iterator operator+(difference_type n) const
         {
-            --m_at;
-            return *this;
+            return Iterator(m_map, static_cast<size_t>(static_cast<difference_type>(m_at) + n));
         }
-        Iterator operator--(int)
-        {
-            Iterator before = *this;
-            --m_at;
-            return before;
-        }
-        Iterator& operator+=(difference_type n)
-        {
-            m_at = at(n);
-            return *this;
-        }
-        Iterator& operator-=(difference_type n)
-        {
-            m_at = at(-n);
-            return *this;
-        }
-        Iterator operator+(difference_type n) const { return Iterator(m_map, at(n)); }
-        Iterator operator-(difference_type n) const { return Iterator(m_map, at(-n)); }
         difference_type operator-(const Iterator& other) const
         {
             return static_cast<difference_type>(m_at) - static_cast<difference_type>(other.m_at);
         }
         bool operator==(const Iterator& other) const { return m_at == other.m_at; }
         bool operator!=(const Iterator& other) const { return m_at != other.m_at; }
-        bool operator<(const Iterator& other) const { return m_at < other.m_at; }
-        bool operator>(const Iterator& other) const { return m_at > other.m_at; }
-        bool operator<=(const Iterator& other) const { return m_at <= other.m_at; }
-        bool operator>=(const Iterator& other) const { return m_at >= other.m_at; }
 
     private:
         template <typename, typename>
         friend class Iterator;
         friend class SVGAttributeMap;
-
-        size_t at(difference_type n) const { return static_cast<size_t>(static_cast<difference_type>(m_at) + n); }
 
         Map* m_map = nullptr;
         size_t m_at = 0;
