@@ -133,6 +133,42 @@ float readNumberToken(const wchar_t*& p, const wchar_t* end)
     return static_cast<float>(static_cast<double>(value) * std::pow(10.0, static_cast<double>(exponent)));
 }
 
+// The usual number, read inline: an optional "-", at most kQuickDigits
+// digits, and a "." with digits of which three count; any other token
+// ("+", more digits, an exponent) is read by readNumberToken, which gives
+// such a number the same value.
+inline float readNumber(const wchar_t*& p, const wchar_t* end)
+{
+    constexpr int kQuickDigits = 15;
+    const wchar_t* s = p;
+    const bool negative = *s == L'-';
+    if (negative)
+        ++s;
+    else if (*s == L'+')
+        return readNumberToken(p, end);
+    int64_t number = 0;
+    for (int k = 0; s < end && CSVGGlobal::ISDigit(*s); ++k) {
+        if (k == kQuickDigits)
+            return readNumberToken(p, end);
+        number = number * 10 + (*s++ - L'0');
+    }
+    int64_t divisor = 1;
+    if (s < end && *s == L'.') {
+        ++s;
+        for (int k = 0; k < 3 && s < end && CSVGGlobal::ISDigit(*s); ++k) {
+            number = number * 10 + (*s++ - L'0');
+            divisor *= 10;
+        }
+        while (s < end && CSVGGlobal::ISDigit(*s))
+            ++s;
+    }
+    if (s < end && (*s == L'e' || *s == L'E'))
+        return readNumberToken(p, end);
+    p = s;
+    const float value = static_cast<float>(number) / static_cast<float>(divisor);
+    return negative ? -value : value;
+}
+
 CSVGPointF operator+(const CSVGPointF& a, const CSVGPointF& b)
 {
     return CSVGPointF(a.x + b.x, a.y + b.y);
@@ -321,7 +357,7 @@ void readNumbers(std::wstring_view buf, size_t& i, std::vector<float>& nums)
             nums.push_back(0.0f);  // a number was expected: empty token
         } else {
             const wchar_t* at = buf.data() + i;
-            nums.push_back(readNumberToken(at, buf.data() + n));
+            nums.push_back(readNumber(at, buf.data() + n));
             i = static_cast<size_t>(at - buf.data());
         }
         while (i < n && isSeparator(buf[i]))

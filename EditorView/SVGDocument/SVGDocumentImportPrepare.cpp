@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <cstdint>
 #include <cwctype>
 #include <functional>
 #include <set>
@@ -351,10 +352,17 @@ bool mayHaveUnit(const std::wstring& value)
 
 const LengthAttribute* lengthAttribute(std::wstring_view name)
 {
-    // Most names asked are none of these: the first letter tells.
-    for (const LengthAttribute& a : lengthAttributes())
-        if (!name.empty() && name[0] == a.name[0] && name == a.name)
-            return &a;
+    // Most names asked are none of these: the length and the first letter
+    // tell.
+    static const std::vector<std::wstring_view> names = [] {
+        std::vector<std::wstring_view> out;
+        for (const LengthAttribute& a : lengthAttributes())
+            out.emplace_back(a.name);
+        return out;
+    }();
+    for (size_t i = 0; i < names.size(); ++i)
+        if (name.size() == names[i].size() && name[0] == names[i][0] && name == names[i])
+            return &lengthAttributes()[i];
     return nullptr;
 }
 
@@ -422,127 +430,189 @@ void dropInvalidGeometry(CSVGElement* e, const std::wstring& name, const std::ws
     e->RemoveAttrByName({name});
 }
 
-// The length of the part of SVG path data up to the end of its last
-// complete segment: SVG draws a path up to the first error in its data
-// (a missing or unreadable number, an unknown command). The ";" files of
-// this program once put between segments counts as a blank.
-size_t validPathDataLength(const std::wstring& d)
+// Reading path data for validPathDataLength. The text is read up to the
+// zero a std::wstring keeps after its characters: a zero within it stops
+// the reading as the end does (no rule below takes a zero).
+namespace pathsyntax {
+
+// The ";" files of this program once put between segments counts as a
+// blank.
+inline bool isBlank(wchar_t c)
 {
-    const size_t n = d.size();
-    const auto space = [&](size_t at) {
-        return at < n
-               && (d[at] == L' ' || d[at] == L'\t' || d[at] == L'\n' || d[at] == L'\r' || d[at] == L'\f'
-                   || d[at] == L';');
-    };
-    const auto digit = [&](size_t at) { return at < n && d[at] >= L'0' && d[at] <= L'9'; };
-    const auto skipSpace = [&](size_t& at) {
-        while (space(at))
-            ++at;
-    };
-    // An optional comma between numbers, with blanks around it.
-    const auto separator = [&](size_t& at) {
-        skipSpace(at);
-        if (at < n && d[at] == L',') {
-            ++at;
-            skipSpace(at);
-        }
-    };
-    const auto number = [&](size_t& at) {
-        size_t i = at;
-        if (i < n && (d[i] == L'+' || d[i] == L'-'))
-            ++i;
-        bool digits = false;
-        while (digit(i)) {
-            ++i;
-            digits = true;
-        }
-        if (i < n && d[i] == L'.') {
-            ++i;
-            while (digit(i)) {
-                ++i;
-                digits = true;
-            }
-        }
-        if (!digits)
-            return false;
-        if (i < n && (d[i] == L'e' || d[i] == L'E')) {
-            size_t j = i + 1;
-            if (j < n && (d[j] == L'+' || d[j] == L'-'))
-                ++j;
-            if (digit(j)) {
-                while (digit(j))
-                    ++j;
-                i = j;
-            }
-        }
-        at = i;
-        return true;
-    };
-    const auto flag = [&](size_t& at) {
-        if (at < n && (d[at] == L'0' || d[at] == L'1')) {
-            ++at;
-            return true;
-        }
+    // One bit per blank, by character code.
+    constexpr uint64_t kBlanks = uint64_t(1) << L' ' | uint64_t(1) << L'\t' | uint64_t(1) << L'\n'
+                                 | uint64_t(1) << L'\r' | uint64_t(1) << L'\f' | uint64_t(1) << L';';
+    return static_cast<uint32_t>(c) < 64u && (kBlanks >> c & 1u);
+}
+
+inline bool isDigit(wchar_t c)
+{
+    return static_cast<uint32_t>(c) - uint32_t(L'0') < 10u;
+}
+
+inline void skipBlanks(const wchar_t*& p)
+{
+    while (isBlank(*p))
+        ++p;
+}
+
+// An optional comma between numbers, with blanks around it.
+inline void skipSeparator(const wchar_t*& p)
+{
+    skipBlanks(p);
+    if (*p == L',') {
+        ++p;
+        skipBlanks(p);
+    }
+}
+
+// A number: a sign, digits with at most one ".", at least one digit, and
+// an exponent when digits follow its "e".
+inline bool readNumber(const wchar_t*& at)
+{
+    const wchar_t* p = at;
+    if (*p == L'+' || *p == L'-')
+        ++p;
+    const wchar_t* digitsFrom = p;
+    while (isDigit(*p))
+        ++p;
+    bool digits = p != digitsFrom;
+    if (*p == L'.') {
+        ++p;
+        digitsFrom = p;
+        while (isDigit(*p))
+            ++p;
+        digits = digits || p != digitsFrom;
+    }
+    if (!digits)
         return false;
-    };
-    // One group of a command's arguments from `at` (the arc's flags are
-    // single digits).
-    const auto group = [&](size_t& at, wchar_t command) {
-        static const wchar_t kinds[] = L"MLHVCSQTA";
-        static const int counts[] = {2, 2, 1, 1, 6, 4, 4, 2, 7};
-        const int count = counts[std::wcschr(kinds, command) - kinds];
-        size_t i = at;
-        for (int k = 0; k < count; ++k) {
-            if (k > 0)
-                separator(i);
-            const bool read = command == L'A' && (k == 3 || k == 4) ? flag(i) : number(i);
-            if (!read)
-                return false;
-        }
-        at = i;
-        return true;
-    };
-    size_t good = 0;
-    size_t i = 0;
-    skipSpace(i);
-    bool first = true;
-    while (i < n) {
-        const wchar_t command = static_cast<wchar_t>(std::towupper(d[i]));
-        if (command == 0 || !std::wcschr(L"MZLHVCSQTA", command) || (first && command != L'M'))
-            return good;
-        first = false;
-        ++i;
-        if (command == L'Z') {
-            good = i;
-            skipSpace(i);
-            continue;
-        }
-        skipSpace(i);
-        if (!group(i, command))
-            return good;
-        good = i;
-        // Further groups of the same command, each after an optional comma.
-        for (;;) {
-            size_t next = i;
-            skipSpace(next);
-            const bool comma = next < n && d[next] == L',';
-            if (comma) {
-                ++next;
-                skipSpace(next);
-            }
-            const bool more = next < n && (digit(next) || d[next] == L'.' || d[next] == L'-' || d[next] == L'+');
-            if (!more) {
-                if (comma)
-                    return good;
-                i = next;
-                break;
-            }
-            if (!group(next, command))
-                return good;
-            good = i = next;
+    if (*p == L'e' || *p == L'E') {
+        const wchar_t* e = p + 1;
+        if (*e == L'+' || *e == L'-')
+            ++e;
+        if (isDigit(*e)) {
+            while (isDigit(*e))
+                ++e;
+            p = e;
         }
     }
-    return good;
+    at = p;
+    return true;
+}
+
+// The arc's flags are single digits.
+inline bool readFlag(const wchar_t*& p)
+{
+    if (*p != L'0' && *p != L'1')
+        return false;
+    ++p;
+    return true;
+}
+
+// The upper-case command of a letter, 0 for a character that is none.
+inline wchar_t commandOf(wchar_t c)
+{
+    // ASCII letters by their case bit; other characters as the C library
+    // tells their upper case.
+    const wchar_t upper = static_cast<uint32_t>(c) < 128u ? (c >= L'a' && c <= L'z' ? c - (L'a' - L'A') : c)
+                                                          : static_cast<wchar_t>(std::towupper(c));
+    switch (upper) {
+    case L'M':
+    case L'Z':
+    case L'L':
+    case L'H':
+    case L'V':
+    case L'C':
+    case L'S':
+    case L'Q':
+    case L'T':
+    case L'A': return upper;
+    default: return 0;
+    }
+}
+
+inline int argumentCount(wchar_t command)
+{
+    switch (command) {
+    case L'H':
+    case L'V': return 1;
+    case L'M':
+    case L'L':
+    case L'T': return 2;
+    case L'S':
+    case L'Q': return 4;
+    case L'C': return 6;
+    case L'A': return 7;
+    default: return 0;
+    }
+}
+
+// One group of a command's arguments from `at`.
+inline bool readGroup(const wchar_t*& at, wchar_t command)
+{
+    const int count = argumentCount(command);
+    const wchar_t* p = at;
+    for (int k = 0; k < count; ++k) {
+        if (k > 0)
+            skipSeparator(p);
+        const bool read = command == L'A' && (k == 3 || k == 4) ? readFlag(p) : readNumber(p);
+        if (!read)
+            return false;
+    }
+    at = p;
+    return true;
+}
+
+}  // namespace pathsyntax
+
+// The length of the part of SVG path data up to the end of its last
+// complete segment: SVG draws a path up to the first error in its data
+// (a missing or unreadable number, an unknown command).
+size_t validPathDataLength(const std::wstring& d)
+{
+    using namespace pathsyntax;
+    const wchar_t* const begin = d.c_str();
+    const wchar_t* good = begin;
+    const wchar_t* p = begin;
+    skipBlanks(p);
+    bool first = true;
+    while (*p) {
+        const wchar_t command = commandOf(*p);
+        if (!command || (first && command != L'M'))
+            break;
+        first = false;
+        ++p;
+        if (command == L'Z') {
+            good = p;
+            skipBlanks(p);
+            continue;
+        }
+        skipBlanks(p);
+        if (!readGroup(p, command))
+            break;
+        good = p;
+        // Further groups of the same command, each after an optional comma.
+        for (;;) {
+            const wchar_t* next = p;
+            skipBlanks(next);
+            const bool comma = *next == L',';
+            if (comma) {
+                ++next;
+                skipBlanks(next);
+            }
+            const wchar_t c = *next;
+            if (!(isDigit(c) || c == L'.' || c == L'-' || c == L'+')) {
+                if (comma)
+                    return static_cast<size_t>(good - begin);
+                p = next;
+                break;
+            }
+            if (!readGroup(next, command))
+                return static_cast<size_t>(good - begin);
+            good = p = next;
+        }
+    }
+    return static_cast<size_t>(good - begin);
 }
 
 // The length of path data without the blanks and ";" after `kept`
@@ -1741,11 +1811,13 @@ void resolveTextProperties(CSVGDocument* doc, CSVGElement* e)
 // its cut as well.
 void resolveVisibility(CSVGDocument* doc, CSVGElement* e, const std::wstring& inherited)
 {
+    // The name is made once: every shape is asked.
+    static const std::wstring visibilityName(L"visibility");
     static const int visibility = indexOf(L"visibility");
     for (CSVGElement* child : e->childList()) {
         if (!child || !child->IsShape())
             continue;
-        std::wstring value = specifiedValue(doc, child, L"visibility", visibility);
+        std::wstring value = specifiedValue(doc, child, visibilityName, visibility);
         if (value.empty() || value == L"inherit")
             value = inherited;
         const unsigned short type = child->getNodeType();
@@ -1931,7 +2003,8 @@ void resolveStyles(CSVGDocument* doc, CSVGElement* e, const LengthContext& conte
 
 bool importstyle::hidesContent(const std::wstring& visibility)
 {
-    return visibility == L"hidden" || visibility == L"collapse" || visibility == L"none";
+    // Most shapes give no visibility: an empty text is none of the words.
+    return !visibility.empty() && (visibility == L"hidden" || visibility == L"collapse" || visibility == L"none");
 }
 
 bool importstyle::pathDataReadWhole(const std::wstring& d)

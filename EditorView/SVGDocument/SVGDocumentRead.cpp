@@ -26,6 +26,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cwchar>
 #include <vector>
@@ -126,6 +127,31 @@ struct CSVGDocument::ParserBufferState {
         if (e && current)
             current->addChild(e, false, false);
     }
+
+    // The vocabulary index of the attribute name of `length` characters at
+    // `name`. A text repeats a few names on element after element: the
+    // names read last are kept with their indices (a slot by the name's
+    // length and ends), and the vocabulary, which takes a lock, is asked
+    // for the others. Indices never change while the vocabulary lives.
+    int attributeIndex(const wchar_t* name, size_t length)
+    {
+        const size_t slot = length == 0 ? 0 : (length * 7 + name[0] + name[length - 1] * 3) % kNameSlots;
+        NameSlot& kept = names[slot];
+        if (kept.index >= 0 && kept.name.size() == length && std::equal(name, name + length, kept.name.data()))
+            return kept.index;
+        const int index = global.getIndexByAttrName(name, length);
+        kept.name.assign(name, length);
+        kept.index = index;
+        return index;
+    }
+
+private:
+    struct NameSlot {
+        std::wstring name;
+        int index = -1;
+    };
+    static constexpr size_t kNameSlots = 16;
+    std::array<NameSlot, kNameSlots> names;
 };
 
 void CSVGDocument::ParserBuffer(const wchar_t* text, CSVGElement* parent)
@@ -334,7 +360,7 @@ bool CSVGDocument::parseTagAttributes(ParserBufferState& s, CSVGElement* e, bool
             return false;
         // The name is looked up where it stands, and the value is
         // copied out of the text once.
-        const int name = e ? global.getIndexByAttrName(s.p, static_cast<size_t>(eq - s.p)) : -1;
+        const int name = e ? s.attributeIndex(s.p, static_cast<size_t>(eq - s.p)) : -1;
         const wchar_t* q = eq + 1;
         while (*q && *q != L'"' && *q != L'\'')
             ++q;

@@ -12,9 +12,16 @@
 // from those bits without walking the entries (a fresh element's entries
 // are mostly not in the cache yet). Other indices are searched for.
 //
-// Unlike a tree map, adding an entry moves the others: references to values
-// and iterators hold only until the next entry is added or removed. Values
-// given to assign() and operator[] may be values of the same map.
+// Up to kOrdered entries, the entries stay where they were added and a
+// small table lists them in index order: adding an entry in the middle
+// moves a few bytes of that table instead of the texts after it (each
+// load adds a path's entries in file order, not in index order). A map
+// that grows past that keeps its entries themselves in index order.
+//
+// Unlike a tree map, adding an entry may move the others: references to
+// values and iterators hold only until the next entry is added or
+// removed. Values given to assign() and operator[] may be values of the
+// same map.
 
 #include <algorithm>
 #include <cstdint>
@@ -26,8 +33,59 @@
 class SVGAttributeMap {
 public:
     using value_type = std::pair<int, std::wstring>;
-    using iterator = std::vector<value_type>::iterator;
-    using const_iterator = std::vector<value_type>::const_iterator;
+
+    // The entries in index order: a position in that order.
+    template <typename Map, typename Value>
+    class Iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = SVGAttributeMap::value_type;
+        using difference_type = std::ptrdiff_t;
+        using pointer = Value*;
+        using reference = Value&;
+
+        Iterator() = default;
+        Iterator(Map* map, size_t at) : m_map(map), m_at(at) {}
+        // An iterator of a map is one of a const map as well.
+        template <typename OtherMap, typename OtherValue>
+        Iterator(const Iterator<OtherMap, OtherValue>& other) : m_map(other.m_map), m_at(other.m_at)
+        {}
+
+        reference operator*() const { return m_map->entryAt(m_at); }
+        pointer operator->() const { return &m_map->entryAt(m_at); }
+        Iterator& operator++()
+        {
+            ++m_at;
+            return *this;
+        }
+        Iterator operator++(int)
+        {
+            Iterator before = *this;
+            ++m_at;
+            return before;
+        }
+        // The entry `n` places on, and how many places lie between two.
+        Iterator operator+(difference_type n) const
+        {
+            return Iterator(m_map, static_cast<size_t>(static_cast<difference_type>(m_at) + n));
+        }
+        difference_type operator-(const Iterator& other) const
+        {
+            return static_cast<difference_type>(m_at) - static_cast<difference_type>(other.m_at);
+        }
+        bool operator==(const Iterator& other) const { return m_at == other.m_at; }
+        bool operator!=(const Iterator& other) const { return m_at != other.m_at; }
+
+    private:
+        template <typename, typename>
+        friend class Iterator;
+        friend class SVGAttributeMap;
+
+        Map* m_map = nullptr;
+        size_t m_at = 0;
+    };
+    using iterator = Iterator<SVGAttributeMap, value_type>;
+    using const_iterator = Iterator<const SVGAttributeMap, const value_type>;
 
     SVGAttributeMap() = default;
     SVGAttributeMap(std::initializer_list<value_type> entries)
@@ -36,12 +94,12 @@ public:
             assign(e.first, e.second);
     }
 
-    iterator begin() { return m_entries.begin(); }
-    iterator end() { return m_entries.end(); }
-    const_iterator begin() const { return m_entries.begin(); }
-    const_iterator end() const { return m_entries.end(); }
-    const_iterator cbegin() const { return m_entries.begin(); }
-    const_iterator cend() const { return m_entries.end(); }
+    iterator begin() { return iterator(this, 0); }
+    iterator end() { return iterator(this, m_entries.size()); }
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, m_entries.size()); }
+    const_iterator cbegin() const { return begin(); }
+    const_iterator cend() const { return end(); }
 
     size_t size() const { return m_entries.size(); }
     bool empty() const { return m_entries.empty(); }
@@ -50,11 +108,12 @@ public:
     {
         m_entries.clear();
         m_marks = Marks();
+        m_sorted = false;
     }
     void reserve(size_t n) { m_entries.reserve(n); }
 
-    iterator find(int key) { return m_entries.begin() + static_cast<std::ptrdiff_t>(findAt(key)); }
-    const_iterator find(int key) const { return m_entries.begin() + static_cast<std::ptrdiff_t>(findAt(key)); }
+    iterator find(int key) { return iterator(this, findAt(key)); }
+    const_iterator find(int key) const { return const_iterator(this, findAt(key)); }
     size_t count(int key) const { return find(key) != end() ? 1 : 0; }
     bool contains(int key) const { return find(key) != end(); }
 
@@ -64,7 +123,7 @@ public:
     {
         const Place at = placeOf(key);
         if (at.found)
-            return m_entries[at.index].second;
+            return entryAt(at.index).second;
         return addAt(at.index, key, std::wstring());
     }
     // Sets the value of `key`, adding the entry when there is none, and
@@ -73,7 +132,7 @@ public:
     {
         const Place at = placeOf(key);
         if (at.found)
-            return m_entries[at.index].second = value;
+            return entryAt(at.index).second = value;
         // Copied before the entries move: `value` may be one of them.
         std::wstring copy(value);
         return addAt(at.index, key, std::move(copy));
@@ -82,8 +141,18 @@ public:
     {
         const Place at = placeOf(key);
         if (at.found)
-            return m_entries[at.index].second = std::move(value);
+            return entryAt(at.index).second = std::move(value);
         return addAt(at.index, key, std::move(value));
+    }
+    // Gives `key` the `length` characters at `text` (which lie outside the
+    // map) where it has no value or an empty one.
+    void assignIfEmpty(int key, const wchar_t* text, size_t length)
+    {
+        const Place at = placeOf(key);
+        if (!at.found)
+            addAt(at.index, key, std::wstring(text, length));
+        else if (std::wstring& value = entryAt(at.index).second; value.empty())
+            value.assign(text, length);
     }
     const std::wstring& at(int key) const
     {
@@ -103,25 +172,42 @@ public:
     {
         static const std::wstring none;
         const size_t at = findAt(key);
-        return at == m_entries.size() ? none : m_entries[at].second;
+        return at == m_entries.size() ? none : entryAt(at).second;
     }
 
     size_t erase(int key)
     {
         const iterator it = find(key);
-        if (it == m_entries.end())
+        if (it == end())
             return 0;
         erase(it);
         return 1;
     }
     iterator erase(const_iterator it)
     {
-        m_marks.forget(it->first);
-        return m_entries.erase(it);
+        const size_t at = it.m_at;
+        m_marks.forget(entryAt(at).first);
+        if (m_sorted) {
+            m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(at));
+            return iterator(this, at);
+        }
+        // The last entry takes the place of the one removed.
+        const size_t slot = m_order[at];
+        const size_t last = m_entries.size() - 1;
+        if (slot != last) {
+            m_entries[slot] = std::move(m_entries[last]);
+            *std::find(m_order, m_order + last + 1, static_cast<uint8_t>(last)) = static_cast<uint8_t>(slot);
+        }
+        m_entries.pop_back();
+        std::copy(m_order + at + 1, m_order + last + 1, m_order + at);
+        return iterator(this, at);
     }
 
-    bool operator==(const SVGAttributeMap& other) const { return m_entries == other.m_entries; }
-    bool operator!=(const SVGAttributeMap& other) const { return m_entries != other.m_entries; }
+    bool operator==(const SVGAttributeMap& other) const
+    {
+        return size() == other.size() && std::equal(begin(), end(), other.begin());
+    }
+    bool operator!=(const SVGAttributeMap& other) const { return !(*this == other); }
 
 private:
     // Indices from 0 up to this one are marked in the bits.
@@ -132,6 +218,8 @@ private:
     // Room for the attributes a shape carries after its import, made at the
     // first entry instead of growing one by one.
     static constexpr size_t kFirstRoom = 8;
+    // Up to this many entries, they stay in the order they were added.
+    static constexpr size_t kOrdered = 32;
 
     // Which marked indices have an entry, how many entries stand before
     // each word of bits, and how many entries have a negative index (they
@@ -199,13 +287,22 @@ private:
     }
     Place placeOfUnmarked(int key) const
     {
-        const size_t first = key < 0 ? 0 : m_marks.negative + m_marks.count();
-        const size_t last = key < 0 ? m_marks.negative : m_entries.size();
-        const auto begin = m_entries.begin();
-        const size_t at = static_cast<size_t>(
-            lowerBound(begin + static_cast<std::ptrdiff_t>(first), begin + static_cast<std::ptrdiff_t>(last), key)
-            - begin);
-        return {at, at < m_entries.size() && m_entries[at].first == key};
+        size_t first = key < 0 ? 0 : m_marks.negative + m_marks.count();
+        size_t last = key < 0 ? m_marks.negative : m_entries.size();
+        // Up to kWalked entries a straight walk, past that a binary search.
+        if (last - first <= kWalked) {
+            while (first != last && entryAt(first).first < key)
+                ++first;
+        } else {
+            while (first < last) {
+                const size_t middle = first + (last - first) / 2;
+                if (entryAt(middle).first < key)
+                    first = middle + 1;
+                else
+                    last = middle;
+            }
+        }
+        return {first, first < m_entries.size() && entryAt(first).first == key};
     }
     // The position of the entry of `key`, or size() when there is none: a
     // marked index without an entry is answered from its bit alone.
@@ -216,28 +313,42 @@ private:
         const Place at = placeOfUnmarked(key);
         return at.found ? at.index : m_entries.size();
     }
+    // The entry at `at` in index order.
+    value_type& entryAt(size_t at) { return m_entries[m_sorted ? at : m_order[at]]; }
+    const value_type& entryAt(size_t at) const { return m_entries[m_sorted ? at : m_order[at]]; }
+
     std::wstring& addAt(size_t index, int key, std::wstring&& value)
     {
         // The first entry makes room for more.
         if (m_entries.capacity() == 0)
             m_entries.reserve(kFirstRoom);
-        std::wstring& added =
-            m_entries.emplace(m_entries.begin() + static_cast<std::ptrdiff_t>(index), key, std::move(value))->second;
+        const size_t count = m_entries.size();
+        if (!m_sorted && count == kOrdered)
+            sortEntries();
         m_marks.note(key);
-        return added;
+        if (m_sorted)
+            return m_entries.emplace(m_entries.begin() + static_cast<std::ptrdiff_t>(index), key, std::move(value))
+                ->second;
+        std::copy_backward(m_order + index, m_order + count, m_order + count + 1);
+        m_order[index] = static_cast<uint8_t>(count);
+        return m_entries.emplace_back(key, std::move(value)).second;
     }
 
-    template <typename It>
-    static It lowerBound(It first, It last, int key)
+    // The entries themselves go into index order, for good.
+    void sortEntries()
     {
-        if (static_cast<size_t>(last - first) <= kWalked) {
-            while (first != last && first->first < key)
-                ++first;
-            return first;
-        }
-        return std::lower_bound(first, last, key, [](const value_type& e, int k) { return e.first < k; });
+        std::vector<value_type> sorted;
+        sorted.reserve(m_entries.size() * 2);
+        for (size_t at = 0; at < m_entries.size(); ++at)
+            sorted.push_back(std::move(m_entries[m_order[at]]));
+        m_entries.swap(sorted);
+        m_sorted = true;
     }
 
     std::vector<value_type> m_entries;
     Marks m_marks;
+    // While the entries are not sorted: the place of each in m_entries, in
+    // index order.
+    uint8_t m_order[kOrdered] = {};
+    bool m_sorted = false;
 };

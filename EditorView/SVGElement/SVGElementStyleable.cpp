@@ -199,7 +199,15 @@ const StyleDeclarations& styleDeclarations(const std::wstring& text)
         if (place == named.size())
             named.push_back({std::wstring(), -1});
         Named& seen = named[place];
-        if (seen.index < 0 || seen.name.compare(0, std::wstring::npos, at, nameLength) != 0) {
+        const auto sameName = [&seen, at, nameLength] {
+            if (seen.name.size() != nameLength)
+                return false;
+            for (size_t k = 0; k < nameLength; ++k)
+                if (seen.name[k] != at[k])
+                    return false;
+            return true;
+        };
+        if (seen.index < 0 || !sameName()) {
             seen.name.assign(at, nameLength);
             seen.index = global.getIndexByAttrName(at, nameLength);
         }
@@ -390,11 +398,8 @@ std::set<std::wstring> CSVGElementStyleable::getAttrNames()
 void CSVGElementStyleable::ParseStyle(SVGAttributeMap& map, const std::wstring& text)
 {
     const StyleDeclarations& read = styleDeclarations(text);
-    for (const StyleDeclarations::Entry& d : read.entries) {
-        std::wstring& slot = map[d.index];
-        if (slot.empty())
-            slot.assign(read.text, d.value, d.length);
-    }
+    for (const StyleDeclarations::Entry& d : read.entries)
+        map.assignIfEmpty(d.index, read.text.data() + d.value, d.length);
 }
 
 void CSVGElementStyleable::ParseClass(const std::wstring& text)

@@ -695,6 +695,8 @@ private slots:
         QTest::newRow("plus after exponent splits") << "1e+3 2E+2";
         QTest::newRow("huge exponents") << "1e38 1e39 1e-50 1e2147483647 1e2147483648 1e-2147483648 1e99999999999";
         QTest::newRow("many digits") << "12345678901 123456789012345678901234567890 -3000000.125";
+        QTest::newRow("fifteen and sixteen digits")
+            << "999999999999999 -999999999999999.999 1234567890123456 -1234567890123456.5 999999999999999e1";
         QTest::newRow("separators of any kind") << "1,2;3\t4\n5 ,, 6";
         QTest::newRow("empty") << "";
         QTest::newRow("only separators") << " , ";

@@ -414,6 +414,12 @@ private slots:
             SVGAttributeMap c;
             CSVGElementStyleable::ParseStyle(c, third);
             QCOMPARE(byName(c), (NameMap{{"fill-opacity", "0.3"}, {"stroke-width", "2"}, {"fill", "#010203"}}));
+            // An empty value is one the text gives; an empty declaration
+            // still names its property.
+            SVGAttributeMap d;
+            d[global.getIndexByAttrName(L"fill")] = L"";
+            CSVGElementStyleable::ParseStyle(d, L"fill:#0a0b0c;stroke:");
+            QCOMPARE(byName(d), (NameMap{{"fill", "#0a0b0c"}, {"stroke", ""}}));
         }
         SVGAttributeMap own;
         const int style = global.getIndexByAttrName(L"style");

@@ -139,7 +139,9 @@ private slots:
 
     // The attribute map answers as an ordered map does, whatever mix of
     // indices it holds: negative ones, those it finds by its marks (from 0,
-    // across the words of marks) and those past them, which it searches.
+    // across the words of marks) and those past them, which it searches;
+    // few entries (kept where they were added) or many (kept in order),
+    // and a map that grows from the first to the second.
     void attributeMapAnswersAsAnOrderedMap()
     {
         struct Range {
@@ -154,6 +156,10 @@ private slots:
             {"past the marks", 250, 400},
             {"with negative indices", -5, 300},
             {"long tail", 256, 2000},
+            {"few entries", 0, 20},
+            {"few entries, negative and marked", -3, 17},
+            {"few entries, marked and past the marks", 246, 266},
+            {"about as many entries as kept where added", 20, 56},
         };
         for (const Range& range : ranges) {
             QRandomGenerator random(static_cast<quint32>(range.high - range.low));
@@ -204,6 +210,15 @@ private slots:
             QVERIFY2(entries == expected, range.name);
             for (const auto& entry : reference)
                 QVERIFY2(map.value(entry.first) == entry.second, range.name);
+            // The same entries added in another order make an equal map.
+            SVGAttributeMap reversed;
+            for (auto it = reference.rbegin(); it != reference.rend(); ++it)
+                reversed.assign(it->first, it->second);
+            QVERIFY2(reversed == map, range.name);
+            if (!reference.empty()) {
+                reversed.erase(reference.begin()->first);
+                QVERIFY2(reversed != map, range.name);
+            }
 
             // Copies answer alike; a cleared map holds nothing.
             SVGAttributeMap copy;

@@ -1051,6 +1051,56 @@ private slots:
         QVERIFY2(qAbs(stored - width) < 0.001, qPrintable(QString::number(stored)));
     }
 
+    // SVG draws path data up to its first error: the import keeps the part
+    // before it (blanks and ";" after the last segment count as no error).
+    void pathDataIsKeptUpToItsFirstError_data()
+    {
+        QTest::addColumn<QString>("d");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("whole") << "M0 0 L5 0 L5 5 Z"
+                               << "M0 0 L5 0 L5 5 Z";
+        QTest::newRow("blanks and semicolons around") << " ;M0 0;L5 0\t\n5 5 Z ; "
+                                                      << " ;M0 0;L5 0\t\n5 5 Z ; ";
+        QTest::newRow("a command without its numbers") << "M0 0 L5 0 L5 5 Z L"
+                                                       << "M0 0 L5 0 L5 5 Z";
+        QTest::newRow("a number short") << "M 20 20 L 110 160 L 150"
+                                        << "M 20 20 L 110 160";
+        QTest::newRow("a repeated group short") << "M1,2 3,4 , 5"
+                                                << "M1,2 3,4";
+        QTest::newRow("a comma after the last number") << "M1 2 L3 4,"
+                                                       << "M1 2 L3 4";
+        QTest::newRow("an unknown command") << "M0 0 L1 1 X 2"
+                                            << "M0 0 L1 1";
+        QTest::newRow("numbers after a close") << "M0 0 L1 1 Z 5"
+                                               << "M0 0 L1 1 Z";
+        QTest::newRow("numbers without blanks") << "M.5.5-1-1L+1e2-2E-1"
+                                                << "M.5.5-1-1L+1e2-2E-1";
+        QTest::newRow("an exponent without digits") << "M1e2 0 L1e 0"
+                                                    << "M1e2 0";
+        QTest::newRow("a sign without digits") << "M1 1 L- 2"
+                                               << "M1 1";
+        QTest::newRow("arc flags of one digit each") << "m0 0 a10 10 0 0110 10"
+                                                     << "m0 0 a10 10 0 0110 10";
+        QTest::newRow("an arc flag that is no flag") << "M0 0 A10 10 0 2 1 5 5 L1 1"
+                                                     << "M0 0";
+        QTest::newRow("lower-case commands") << "m1 1 h5 v5 c1 1 2 2 3 3 s1 1 2 2 q1 1 2 2 t1 1 z"
+                                             << "m1 1 h5 v5 c1 1 2 2 3 3 s1 1 2 2 q1 1 2 2 t1 1 z";
+    }
+
+    void pathDataIsKeptUpToItsFirstError()
+    {
+        QFETCH(QString, d);
+        QFETCH(QString, kept);
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        const std::wstring text = QString("<path id=\"p\" d=\"%1\"/>").arg(d).toStdWString();
+        doc.ParserBuffer(text.c_str(), root);
+        doc.prepareImport(root);
+        QCOMPARE(root->getChildCount(), 1);
+        QCOMPARE(ws(root->getChild(0)->getAttribute(L"d")), kept);
+        QCOMPARE(importstyle::pathDataReadWhole(d.toStdWString()), kept == d);
+    }
+
     void textsOnAMillimetrePageKeepTheirSize()
     {
         // The same text on a page in millimetres comes out 2.8346 times as

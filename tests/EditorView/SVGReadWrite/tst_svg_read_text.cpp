@@ -166,6 +166,37 @@ private slots:
         QVERIFY(open->getChild(0)->getAttribute(L"id").empty());
     }
 
+    // Names read in turn on element after element each keep their own
+    // value: names of one length and the same first and last letters
+    // ("data-ab", "data-cb"), and names that come and go between elements.
+    void attributeNamesReadInTurn()
+    {
+        using Attributes = QList<QPair<QString, QString>>;
+        const QList<QPair<QString, Attributes>> elements = {
+            {"rect", {{"x", "1"}, {"d", "2"}, {"y", "3"}, {"ry", "4"}, {"opacity", "5"}}},
+            {"line", {{"x1", "6"}, {"cx", "7"}, {"x2", "8"}, {"cy", "9"}, {"stroke", "10"}}},
+            {"g", {{"y1", "11"}, {"dx", "12"}, {"transform", "13"}, {"id", "14"}, {"points", "15"}}},
+            {"rect", {{"d", "16"}, {"x", "17"}, {"ry", "18"}, {"y", "19"}}},
+            {"rect", {{"data-ab", "20"}, {"data-cb", "21"}, {"data-ab-", "22"}}},
+            {"rect", {{"data-cb", "23"}, {"data-ab", "24"}, {"x", "25"}}},
+        };
+        QString text;
+        for (const auto& element : elements) {
+            text += "<" + element.first;
+            for (const auto& attribute : element.second)
+                text += " " + attribute.first + "=\"" + attribute.second + "\"";
+            text += "/>";
+        }
+        CSVGDocument doc;
+        auto holder = parse(doc, text);
+        QCOMPARE(int(holder->getChildCount()), elements.size());
+        for (int i = 0; i < elements.size(); ++i) {
+            CSVGElement* e = holder->getChild(i);
+            for (const auto& attribute : elements[i].second)
+                QCOMPARE(ws(e->getAttribute(attribute.first.toStdWString())), attribute.second);
+        }
+    }
+
     void nullInputsDoNothing()
     {
         CSVGDocument doc;
