@@ -23,7 +23,6 @@ CSVGElement::CSVGElement(CSVGDocument* document, const std::wstring& tagName, un
         m_tagName = &m_ownTagName;
         setNodeTypeByTagName(tagName);
     }
-    svgElementLife::born(this);
 }
 
 CSVGElement::~CSVGElement()

@@ -13,6 +13,7 @@
 #include "SVGAttributeMap.h"
 #include "SVGElementData.h"
 #include "SVGMatrix.h"
+#include "Undo/SVGElementLife.h"
 
 #include <QList>
 #include <QString>
@@ -201,6 +202,8 @@ public:
     bool isCurrObjectValid() const { return m_valid == 0xFFFF; }
     int getIndex() const { return m_index; }
     void setIndex(int index) { m_index = index; }
+    // The record of live elements' part of this element (svgElementLife).
+    const svgElementLife::Mark& lifeMark() const { return m_life; }
 
     // ---- Catalogue, parent-material and topic references (stored only) -------
     QVector<GoodsInfo>& goodsInfo() { return m_goodsInfo; }
@@ -355,6 +358,8 @@ protected:
     CSVGElement* m_copyElement = nullptr;
 
 private:
+    svgElementLife::Mark m_life;
+
     template <typename Value>
     void storeAttributeValue(int index, Value&& value, bool notify);
     void detachForInsert(CSVGElement* node);
