@@ -19,11 +19,10 @@ CSVGElement::CSVGElement(CSVGDocument* document, const std::wstring& tagName, un
     // A tag that is the vocabulary's text of its node type has that type
     // already; only other tags are looked at for the types told by name.
     if (!m_tagName) {
-        m_ownTagName = tagName;
-        m_tagName = &m_ownTagName;
+        m_ownTagName = std::make_unique<const std::wstring>(tagName);
+        m_tagName = m_ownTagName.get();
         setNodeTypeByTagName(tagName);
     }
-    svgElementLife::born(this);
 }
 
 CSVGElement::~CSVGElement()

@@ -13,6 +13,7 @@
 #include "SVGAttributeMap.h"
 #include "SVGElementData.h"
 #include "SVGMatrix.h"
+#include "Undo/SVGElementLife.h"
 
 #include <QList>
 #include <QString>
@@ -21,6 +22,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -201,6 +203,8 @@ public:
     bool isCurrObjectValid() const { return m_valid == 0xFFFF; }
     int getIndex() const { return m_index; }
     void setIndex(int index) { m_index = index; }
+    // The record of live elements' part of this element (svgElementLife).
+    const svgElementLife::Mark& lifeMark() const { return m_life; }
 
     // ---- Catalogue, parent-material and topic references (stored only) -------
     QVector<GoodsInfo>& goodsInfo() { return m_goodsInfo; }
@@ -322,37 +326,41 @@ protected:
                   bool children);
     static bool isHiddenValue(const std::wstring& v) { return v == L"hidden" || v == L"none"; }
 
-    // Fields, in their fixed order.
+    // Fields. Those every element writes when it is made and loaded come
+    // first, the small ones packed together: a design holds elements by
+    // the ten thousand, and a load makes and walks each of them.
     unsigned short m_nodeType;
-    // The vocabulary's text of the tag, or m_ownTagName for a tag outside
-    // it: the thousands of elements of a design share their tag texts.
-    const std::wstring* m_tagName;
-    std::wstring m_ownTagName;
-    std::wstring m_name;
     bool m_show = true;
-    CSVGDocument* m_ownerDocument;
-    CSVGElement* m_parent = nullptr;
-    std::vector<CSVGElement*> m_children;
-    std::wstring m_nodeValue;
-    std::wstring m_baseNodeValue;
-    SVGAttributeMap m_attrs;
-    quint32 m_attrsVersion = 0;
-    int m_index = 0;
-    std::wstring m_attrXml;
-    CSVGMatrix m_usedMatrix;
     bool m_attrChange = true;
     bool m_pathChange = true;
     bool m_lock = false;
-    int m_mergeType = MERGE_NONE;
     bool m_sizeLock = true;
+    bool m_editNameEnable = true;
+    // The vocabulary's text of the tag, or m_ownTagName for a tag outside
+    // it: the thousands of elements of a design share their tag texts.
+    const std::wstring* m_tagName;
+    CSVGDocument* m_ownerDocument;
+    CSVGElement* m_parent = nullptr;
+    std::vector<CSVGElement*> m_children;
+    SVGAttributeMap m_attrs;
+    quint32 m_attrsVersion = 0;
+    int m_index = 0;
+    int m_mergeType = MERGE_NONE;
+    int m_valid = 0xFFFF;
+    bool m_editState = false;
+    // The record of live elements' part (see lifeMark).
+    svgElementLife::Mark m_life;
+    CSVGMatrix m_usedMatrix;
+    std::wstring m_name;
+    std::wstring m_nodeValue;
+    std::wstring m_baseNodeValue;
+    std::wstring m_attrXml;
     QVector<GoodsInfo> m_goodsInfo;
     QVector<QString> m_topicIds;
     QVector<ParentInfo> m_parentInfo;
     QList<CSVGElement*> m_descendantCache;
-    bool m_editNameEnable = true;
-    int m_valid = 0xFFFF;
-    bool m_editState = false;
     CSVGElement* m_copyElement = nullptr;
+    std::unique_ptr<const std::wstring> m_ownTagName;
 
 private:
     template <typename Value>

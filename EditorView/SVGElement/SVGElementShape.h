@@ -173,19 +173,23 @@ public:
     std::vector<AreaManager*>& areaList() { return m_areas; }
 
 protected:
+    // The small fields packed together first (see the element base).
     CSVGRectF m_bbox;
-    std::vector<AreaManager*> m_areas;
-    QPainterPath m_originalPath;
-    QPainterPath m_distortPath;
-    QPainterPath m_curvedPath;
     CSVGPointF m_translate;
     float m_scaleX = 1.0f;
     float m_scaleY = 1.0f;
     float m_rotate = 0.0f;
+    LINE_TYPE m_lineType = 0;
+    bool m_rectAttributesPending = false;
+    bool m_drawChild = false;
+    bool m_selected = false;
+    std::vector<AreaManager*> m_areas;
+    QPainterPath m_originalPath;
+    QPainterPath m_distortPath;
+    QPainterPath m_curvedPath;
     QPointF m_center;
     QRectF m_rect;
     QRectF m_pendingRectAttributes;
-    bool m_rectAttributesPending = false;
     // The transforms set on the shape. Most shapes never have one: they
     // share one set of identities and get a set of their own when the
     // first is set, which keeps the shape small (a design holds shapes by
@@ -209,9 +213,6 @@ protected:
         return *m_transforms;
     }
     std::unique_ptr<Transforms> m_transforms;
-    bool m_drawChild = false;
-    LINE_TYPE m_lineType = 0;
-    bool m_selected = false;
 
     static bool isThin(const QRectF& r)
     {

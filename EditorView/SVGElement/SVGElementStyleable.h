@@ -100,10 +100,10 @@ protected:
 
     SVGAttributeMap m_usedStyle;
     SVGAttributeMap m_selfStyle;
-    bool m_styleChange = true;
     QBrush m_singleBrush;
-    bool m_hasSingleBrush = false;
     QPen m_pen;
+    bool m_styleChange = true;
+    bool m_hasSingleBrush = false;
 
 private:
     // Reads the style text and the classes the class text names into the
@@ -144,8 +144,6 @@ private:
                    && alpha == o.alpha && width == o.width && offset == o.offset && dash == o.dash;
         }
     };
-    BrushKey m_brushFrom;
-    PenKey m_penFrom;
     // The brush and the pen are made from the used style when they are
     // next asked for, not each time the style is worked out again (an
     // import works it out several times per shape before anything is drawn).
@@ -156,6 +154,8 @@ private:
     bool m_usedPending = false;
     // The style text has been read into the own values (readOwnStyleText).
     bool m_styleTextRead = false;
+    BrushKey m_brushFrom;
+    PenKey m_penFrom;
 
     // The brush from the used values of "fill" and "fill-opacity"; the pen
     // from those of "stroke", "stroke-dasharray", "stroke-dashoffset",

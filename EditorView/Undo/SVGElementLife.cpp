@@ -1,6 +1,7 @@
 #include "SVGElementLife.h"
 
 #include "SVGAddressHash.h"
+#include "SVGElement/SVGElement.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -9,9 +10,9 @@
 
 namespace {
 
-// The live elements by address, each with its serial: recording an element
+// The listed elements by address, each with its serial: listing an element
 // costs no allocation of its own, and the table never shrinks, so freeing
-// the thousands of elements of a design one by one never rebuilds it.
+// the elements of a design one by one never rebuilds it.
 class LiveTable {
 public:
     void set(const CSVGElement* element, quint64 serial)
@@ -25,19 +26,18 @@ public:
         const Slot* slot = m_slots.find(element);
         return slot ? slot->serial : 0;
     }
-    size_t size() const { return m_slots.size(); }
 
 private:
     struct Slot {
         const CSVGElement* key = nullptr;  // null: an empty slot
         quint64 serial = 0;
     };
-    AddressSlots<Slot> m_slots{1024};
+    AddressSlots<Slot> m_slots{64};
 };
 
 struct LifeRecord {
     QMutex mutex;
-    LiveTable live;
+    LiveTable listed;
     quint64 next = 1;
 };
 
@@ -47,43 +47,62 @@ LifeRecord& record()
     return *r;
 }
 
+std::atomic<int> liveElements{0};
+
 }  // namespace
 
 namespace svgElementLife {
 
-void born(const CSVGElement* element)
+Mark::Mark()
 {
-    LifeRecord& r = record();
-    QMutexLocker lock(&r.mutex);
-    r.live.set(element, r.next++);
+    liveElements.fetch_add(1, std::memory_order_relaxed);
+}
+
+Mark::~Mark()
+{
+    liveElements.fetch_sub(1, std::memory_order_relaxed);
 }
 
 void died(const CSVGElement* element)
 {
+    // Only a listed element has anything to take out; whoever listed it
+    // held the element, so the flag is seen by the thread that frees it.
+    const Mark& mark = element->lifeMark();
+    if (!mark.m_listed.load(std::memory_order_acquire))
+        return;
     LifeRecord& r = record();
     QMutexLocker lock(&r.mutex);
-    r.live.erase(element);
+    r.listed.erase(element);
+    mark.m_listed.store(false, std::memory_order_relaxed);
 }
 
 quint64 serial(const CSVGElement* element)
 {
     if (!element)
         return 0;
+    const Mark& mark = element->lifeMark();
     LifeRecord& r = record();
     QMutexLocker lock(&r.mutex);
-    return r.live.find(element);
+    if (mark.m_listed.load(std::memory_order_relaxed))
+        return r.listed.find(element);
+    const quint64 s = r.next++;
+    r.listed.set(element, s);
+    mark.m_listed.store(true, std::memory_order_release);
+    return s;
 }
 
 int liveCount()
 {
-    LifeRecord& r = record();
-    QMutexLocker lock(&r.mutex);
-    return static_cast<int>(r.live.size());
+    return liveElements.load(std::memory_order_relaxed);
 }
 
 bool isAlive(const CSVGElement* element, quint64 serial)
 {
-    return element && serial != 0 && svgElementLife::serial(element) == serial;
+    if (!element || serial == 0)
+        return false;
+    LifeRecord& r = record();
+    QMutexLocker lock(&r.mutex);
+    return r.listed.find(element) == serial;
 }
 
 }  // namespace svgElementLife
