@@ -365,18 +365,16 @@ void readNumbers(std::wstring_view buf, size_t& i, std::vector<float>& nums, Not
     nums.clear();
     if (i >= n || isLetter(buf[i]))
         return;
-    bool first = true;
+    size_t from = i;
+    while (i < n && isSeparator(buf[i]))
+        ++i;
+    if (i >= n || isLetter(buf[i])) {
+        notes.gap(text + from, text + i, true, true);
+        nums.push_back(0.0f);  // a number was expected: empty token
+        return;
+    }
+    notes.gap(text + from, text + i, true, false);
     while (true) {
-        size_t from = i;
-        while (i < n && isSeparator(buf[i]))
-            ++i;
-        if (i >= n || isLetter(buf[i])) {
-            notes.gap(text + from, text + i, first, true);
-            nums.push_back(0.0f);  // a number was expected: empty token
-            break;
-        }
-        notes.gap(text + from, text + i, first, false);
-        first = false;
         const wchar_t* at = text + i;
         bool quick = false;
         nums.push_back(readNumber(at, text + n, quick));
@@ -385,11 +383,10 @@ void readNumbers(std::wstring_view buf, size_t& i, std::vector<float>& nums, Not
         from = i;
         while (i < n && isSeparator(buf[i]))
             ++i;
-        if (i >= n || isLetter(buf[i])) {
-            notes.gap(text + from, text + i, false, true);
+        const bool last = i >= n || isLetter(buf[i]);
+        notes.gap(text + from, text + i, false, last);
+        if (last)
             break;
-        }
-        i = from;  // the separators are read again, as those before the next number
     }
 }
 
@@ -417,97 +414,6 @@ bool eachCommand(std::wstring_view buf, std::vector<float>& nums, OnCommand&& on
             return false;
     }
 }
-
-// The numbers of a path command in SVG's own syntax.
-int argumentCount(wchar_t upper)
-{
-    switch (upper) {
-    case L'Z': return 0;
-    case L'H':
-    case L'V': return 1;
-    case L'M':
-    case L'L':
-    case L'T': return 2;
-    case L'S':
-    case L'Q': return 4;
-    case L'C': return 6;
-    case L'A': return 7;
-    default: return -1;
-    }
-}
-
-// Notes whether the text read holds an exponent letter and whether it is
-// path data without error as SVG reads it (see CSVGGlobal::PathDataNotes).
-// Where the reading of this class and SVG's could split the text
-// differently (a "+", an exponent, a number of many digits), the data
-// counts as not known to be whole.
-class PathDataNoting {
-public:
-    explicit PathDataNoting(const wchar_t* end) : m_end(end) {}
-
-    void prefix(const wchar_t* from, const wchar_t* to)
-    {
-        for (const wchar_t* p = from; p < to; ++p)
-            m_whole = m_whole && isBlank(*p);
-    }
-    void letter(wchar_t c)
-    {
-        m_exponent = m_exponent || c == L'e' || c == L'E';
-        const wchar_t upper = c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c;
-        m_arity = argumentCount(upper);
-        m_whole = m_whole && m_arity >= 0 && (m_commands > 0 || upper == L'M');
-        ++m_commands;
-        m_numbers = 0;
-    }
-    // `first`: the run right after the letter; `last`: the run before the
-    // next letter or the end.
-    void gap(const wchar_t* from, const wchar_t* to, bool first, bool last)
-    {
-        int commas = 0;
-        for (const wchar_t* p = from; p < to; ++p) {
-            if (*p == L',')
-                ++commas;
-            else if (!isBlank(*p) || (*p == L'\f' && to == m_end))
-                m_whole = false;  // a form feed at the end is no trailing blank
-        }
-        m_whole = m_whole && commas <= ((first || last) ? 0 : 1);
-    }
-    void number(const wchar_t* from, const wchar_t* to, bool quick)
-    {
-        m_exponent = m_exponent || !quick;
-        const size_t length = static_cast<size_t>(to - from);
-        // A quick number holds at least a digit unless it is "-", "." or "-.".
-        const bool digit = length > 2 || (length == 2 ? !(from[0] == L'-' && from[1] == L'.')
-                                                      : length == 1 && *from != L'-' && *from != L'.');
-        // The arc's flags are single digits.
-        const int place = m_arity == 7 ? m_numbers % 7 : 0;
-        const bool flag = place == 3 || place == 4;
-        m_whole = m_whole && quick && digit && (!flag || (length == 1 && (*from == L'0' || *from == L'1')));
-        ++m_numbers;
-    }
-    void commandRead()
-    {
-        m_whole = m_whole && (m_arity == 0 ? m_numbers == 0 : m_arity > 0 && m_numbers > 0 && m_numbers % m_arity == 0);
-    }
-
-    bool exponentLetter() const { return m_exponent; }
-    bool whole() const { return m_whole && m_commands > 0; }
-
-private:
-    // The blanks of SVG path data, with the ";" files of this program once
-    // put between segments.
-    static bool isBlank(wchar_t c)
-    {
-        return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r' || c == L'\f' || c == L';';
-    }
-
-    const wchar_t* m_end;
-    bool m_exponent = false;
-    bool m_whole = true;
-    int m_commands = 0;
-    int m_arity = 0;
-    int m_numbers = 0;
-};
 
 // One path command: `arity` numbers make one segment, added by `segment` for
 // the g-th group of numbers (once, with g 0, for a command without numbers).
@@ -631,6 +537,88 @@ const PathCommand* pathCommand(wchar_t upper)
     default: return nullptr;
     }
 }
+
+// Notes whether the text read holds an exponent letter and whether it is
+// path data without error as SVG reads it (see CSVGGlobal::PathDataNotes).
+// Where the reading of this class and SVG's could split the text
+// differently (a "+", an exponent, a number of many digits), the data
+// counts as not known to be whole.
+class PathDataNoting {
+public:
+    explicit PathDataNoting(const wchar_t* end) : m_end(end) {}
+
+    void prefix(const wchar_t* from, const wchar_t* to)
+    {
+        for (const wchar_t* p = from; p < to; ++p)
+            m_whole = m_whole && isBlank(*p);
+    }
+    void letter(wchar_t c)
+    {
+        m_exponent = m_exponent || c == L'e' || c == L'E';
+        const wchar_t upper = c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c;
+        // The commands and their numbers are SVG's own.
+        const PathCommand* command = pathCommand(upper);
+        m_arity = command ? static_cast<int>(command->arity) : -1;
+        m_whole = m_whole && command && (m_commands > 0 || upper == L'M');
+        ++m_commands;
+        m_numbers = 0;
+    }
+    // `first`: the run right after the letter; `last`: the run before the
+    // next letter or the end.
+    void gap(const wchar_t* from, const wchar_t* to, bool first, bool last)
+    {
+        // Most runs are one blank, or none.
+        if (to == from || (to - from == 1 && *from == L' '))
+            return;
+        otherGap(from, to, first, last);
+    }
+    void otherGap(const wchar_t* from, const wchar_t* to, bool first, bool last)
+    {
+        int commas = 0;
+        for (const wchar_t* p = from; p < to; ++p) {
+            if (*p == L',')
+                ++commas;
+            else if (!isBlank(*p) || (*p == L'\f' && to == m_end))
+                m_whole = false;  // a form feed at the end is no trailing blank
+        }
+        m_whole = m_whole && commas <= ((first || last) ? 0 : 1);
+    }
+    void number(const wchar_t* from, const wchar_t* to, bool quick)
+    {
+        m_exponent = m_exponent || !quick;
+        const size_t length = static_cast<size_t>(to - from);
+        // A quick number holds at least a digit unless it is "-", "." or "-.".
+        const bool digit = length > 2 || (length == 2 ? !(from[0] == L'-' && from[1] == L'.')
+                                                      : length == 1 && *from != L'-' && *from != L'.');
+        // The arc's flags are single digits.
+        const int place = m_arity == 7 ? m_numbers % 7 : 0;
+        const bool flag = place == 3 || place == 4;
+        m_whole = m_whole && quick && digit && (!flag || (length == 1 && (*from == L'0' || *from == L'1')));
+        ++m_numbers;
+    }
+    void commandRead()
+    {
+        m_whole = m_whole && (m_arity == 0 ? m_numbers == 0 : m_arity > 0 && m_numbers > 0 && m_numbers % m_arity == 0);
+    }
+
+    bool exponentLetter() const { return m_exponent; }
+    bool whole() const { return m_whole && m_commands > 0; }
+
+private:
+    // The blanks of SVG path data, with the ";" files of this program once
+    // put between segments.
+    static bool isBlank(wchar_t c)
+    {
+        return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r' || c == L'\f' || c == L';';
+    }
+
+    const wchar_t* m_end;
+    bool m_exponent = false;
+    bool m_whole = true;
+    int m_commands = 0;
+    int m_arity = 0;
+    int m_numbers = 0;
+};
 
 }  // namespace
 
