@@ -550,16 +550,16 @@ public:
     void prefix(const wchar_t* from, const wchar_t* to)
     {
         for (const wchar_t* p = from; p < to; ++p)
-            m_whole = m_whole && isBlank(*p);
+            m_bad |= !isBlank(*p);
     }
     void letter(wchar_t c)
     {
-        m_exponent = m_exponent || c == L'e' || c == L'E';
+        m_exponent |= c == L'e' || c == L'E';
         const wchar_t upper = c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c;
         // The commands and their numbers are SVG's own.
         const PathCommand* command = pathCommand(upper);
         m_arity = command ? static_cast<int>(command->arity) : -1;
-        m_whole = m_whole && command && (m_commands > 0 || upper == L'M');
+        m_bad |= !command || (m_commands == 0 && upper != L'M');
         ++m_commands;
         m_numbers = 0;
     }
@@ -579,30 +579,34 @@ public:
             if (*p == L',')
                 ++commas;
             else if (!isBlank(*p) || (*p == L'\f' && to == m_end))
-                m_whole = false;  // a form feed at the end is no trailing blank
+                m_bad = true;  // a form feed at the end is no trailing blank
         }
-        m_whole = m_whole && commas <= ((first || last) ? 0 : 1);
+        m_bad |= commas > ((first || last) ? 0 : 1);
     }
     void number(const wchar_t* from, const wchar_t* to, bool quick)
     {
-        m_exponent = m_exponent || !quick;
+        m_exponent |= !quick;
+        bool bad = !quick;
         const size_t length = static_cast<size_t>(to - from);
         // A quick number holds at least a digit unless it is "-", "." or "-.".
-        const bool digit = length > 2 || (length == 2 ? !(from[0] == L'-' && from[1] == L'.')
-                                                      : length == 1 && *from != L'-' && *from != L'.');
-        // The arc's flags are single digits.
-        const int place = m_arity == 7 ? m_numbers % 7 : 0;
-        const bool flag = place == 3 || place == 4;
-        m_whole = m_whole && quick && digit && (!flag || (length == 1 && (*from == L'0' || *from == L'1')));
+        if (length <= 2)
+            bad |= length == 1 ? *from == L'-' || *from == L'.' : from[0] == L'-' && from[1] == L'.';
+        if (m_arity == 7) {
+            // The arc's flags are single digits.
+            const int place = m_numbers % 7;
+            if (place == 3 || place == 4)
+                bad |= length != 1 || (*from != L'0' && *from != L'1');
+        }
+        m_bad |= bad;
         ++m_numbers;
     }
     void commandRead()
     {
-        m_whole = m_whole && (m_arity == 0 ? m_numbers == 0 : m_arity > 0 && m_numbers > 0 && m_numbers % m_arity == 0);
+        m_bad |= m_arity == 0 ? m_numbers != 0 : m_arity < 0 || m_numbers == 0 || m_numbers % m_arity != 0;
     }
 
     bool exponentLetter() const { return m_exponent; }
-    bool whole() const { return m_whole && m_commands > 0; }
+    bool whole() const { return !m_bad && m_commands > 0; }
 
 private:
     // The blanks of SVG path data, with the ";" files of this program once
@@ -614,7 +618,7 @@ private:
 
     const wchar_t* m_end;
     bool m_exponent = false;
-    bool m_whole = true;
+    bool m_bad = false;
     int m_commands = 0;
     int m_arity = 0;
     int m_numbers = 0;
