@@ -137,7 +137,7 @@ float readNumberToken(const wchar_t*& p, const wchar_t* end)
 // digits, and a "." with digits of which three count; any other token
 // ("+", more digits, an exponent) is read by readNumberToken, which gives
 // such a number the same value; `quick` tells which of the two read it.
-inline float readNumber(const wchar_t*& p, const wchar_t* end, bool& quick)
+Q_ALWAYS_INLINE float readNumber(const wchar_t*& p, const wchar_t* end, bool& quick)
 {
     constexpr int kQuickDigits = 15;
     quick = false;
