@@ -297,12 +297,12 @@ void CSVGElementPath::keptPathData(bool kept)
 
 bool CSVGElementPath::dataHoldsNoExponentLetter() const
 {
-    return m_dataNotesKnown && dataOutlineCurrent() && m_dataNotes.noExponentLetter;
+    return m_dataNoExponentLetter && dataOutlineCurrent();
 }
 
 bool CSVGElementPath::dataKnownWhole() const
 {
-    return m_dataNotesKnown && dataOutlineCurrent() && m_dataNotes.wholeData;
+    return m_dataWhole && dataOutlineCurrent();
 }
 
 bool CSVGElementPath::addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
@@ -319,14 +319,17 @@ void CSVGElementPath::readPathData(const std::wstring& value, bool notify)
     // one in when its segments were read).
     m_dataVersion = attributesVersion() - 1;
     m_dataOutlineKnown = false;
-    m_dataNotesKnown = false;
+    m_dataNoExponentLetter = m_dataWhole = false;
     m_segmentsFromData = false;
     if (m_pathChange) {
         // Most path data holds no entity to remove: it is read in place,
         // and what the reading notes of it holds for the text stored.
         if (value.find(L'&') == std::wstring::npos) {
-            parseD(value.c_str(), &m_dataNotes);
-            m_dataNotesKnown = m_dataNotes.length == value.size();
+            CSVGGlobal::PathDataNotes notes;
+            parseD(value.c_str(), &notes);
+            const bool readWhole = notes.length == value.size();
+            m_dataNoExponentLetter = readWhole && notes.noExponentLetter;
+            m_dataWhole = readWhole && notes.wholeData;
         } else {
             parseD(svgCleanPathData(value).c_str());
         }
@@ -343,7 +346,7 @@ void CSVGElementPath::adoptPathData(std::wstring&& value, CSVGPathSegList& segme
     // does for "d".
     m_dataVersion = attributesVersion() - 1;
     m_dataOutlineKnown = false;
-    m_dataNotesKnown = false;
+    m_dataNoExponentLetter = m_dataWhole = false;
     keepBuiltValues();
     deletePathSegList(m_segments);
     m_segments.swap(segments);

@@ -172,8 +172,10 @@ private:
     QPainterPath m_dataOutline;
     quint32 m_dataVersion = ~0u;
     bool m_dataOutlineKnown = false;
-    bool m_dataNotesKnown = false;  // m_dataNotes tell of the "d" read (while current)
-    CSVGGlobal::PathDataNotes m_dataNotes;
+    // What the reading of the whole of "d" noted (see CSVGGlobal::PathDataNotes),
+    // false when it was not read whole and in place; it holds while current.
+    bool m_dataNoExponentLetter = false;
+    bool m_dataWhole = false;
     mutable bool m_segmentsFromData = false;  // the segments are those read from "d", unchanged
     std::vector<CSVGPointF> m_pathPoints;
     mutable std::vector<quint32> m_builtFrom;  // kind and value bits of each segment, in order
