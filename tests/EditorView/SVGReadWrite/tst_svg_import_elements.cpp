@@ -703,8 +703,7 @@ private slots:
         QTest::newRow("text position") << "<text x=\"-1e39\" y=\"5\">a</text>" << false << 1;
         QTest::newRow("group transform") << "<g transform=\"translate(1e39)\"><rect width=\"1\" height=\"1\"/></g>"
                                          << false << 1;
-        QTest::newRow("long mantissa with an exponent")
-            << "<path d=\"M0 0 L1234567890123456e30 1\"/>" << false << 1;
+        QTest::newRow("long mantissa with an exponent") << "<path d=\"M0 0 L1234567890123456e30 1\"/>" << false << 1;
         QTest::newRow("scaled path inside the range")
             << "<path d=\"M3e37 0L0 1\" transform=\"scale(2)\"/>" << true << 0;
         QTest::newRow("group holding one far child")
@@ -1191,8 +1190,9 @@ private slots:
         }
         // The usual texts are known whole: the checks need not read them again.
         QVERIFY(knownWhole > 0);
-        for (const wchar_t* usual : {L"M1 2 l20 0 l0 20 c-5 5 -15 5 -20 0 a10 10 0 0 1 0 -20 z", L" ;M0 0;L5 0\t\n5 5 Z ; ",
-                                     L"m1 1 h5 v5 c1 1 2 2 3 3 s1 1 2 2 q1 1 2 2 t1 1 z", L"M1,2 3,4 , 5 6"}) {
+        for (const wchar_t* usual :
+             {L"M1 2 l20 0 l0 20 c-5 5 -15 5 -20 0 a10 10 0 0 1 0 -20 z", L" ;M0 0;L5 0\t\n5 5 Z ; ",
+              L"m1 1 h5 v5 c1 1 2 2 3 3 s1 1 2 2 q1 1 2 2 t1 1 z", L"M1,2 3,4 , 5 6"}) {
             CSVGGlobal::PathDataNotes notes;
             CSVGPathSegList segments = global.parseSVGFontD(usual, notes);
             deletePathSegList(segments);
