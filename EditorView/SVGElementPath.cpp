@@ -295,6 +295,16 @@ void CSVGElementPath::keptPathData(bool kept)
         m_dataVersion = attributesVersion();
 }
 
+bool CSVGElementPath::dataHoldsNoExponentLetter() const
+{
+    return m_dataNoExponentLetter && dataOutlineCurrent();
+}
+
+bool CSVGElementPath::dataKnownWhole() const
+{
+    return m_dataWhole && dataOutlineCurrent();
+}
+
 bool CSVGElementPath::addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
     if (name != L"d")
@@ -309,13 +319,20 @@ void CSVGElementPath::readPathData(const std::wstring& value, bool notify)
     // one in when its segments were read).
     m_dataVersion = attributesVersion() - 1;
     m_dataOutlineKnown = false;
+    m_dataNoExponentLetter = m_dataWhole = false;
     m_segmentsFromData = false;
     if (m_pathChange) {
-        // Most path data holds no entity to remove: it is read in place.
-        if (value.find(L'&') == std::wstring::npos)
-            parseD(value.c_str());
-        else
+        // Most path data holds no entity to remove: it is read in place,
+        // and what the reading notes of it holds for the text stored.
+        if (value.find(L'&') == std::wstring::npos) {
+            CSVGGlobal::PathDataNotes notes;
+            parseD(value.c_str(), &notes);
+            const bool readWhole = notes.length == value.size();
+            m_dataNoExponentLetter = readWhole && notes.noExponentLetter;
+            m_dataWhole = readWhole && notes.wholeData;
+        } else {
             parseD(svgCleanPathData(value).c_str());
+        }
         m_segmentsFromData = true;
     }
     if (notify)
@@ -329,6 +346,7 @@ void CSVGElementPath::adoptPathData(std::wstring&& value, CSVGPathSegList& segme
     // does for "d".
     m_dataVersion = attributesVersion() - 1;
     m_dataOutlineKnown = false;
+    m_dataNoExponentLetter = m_dataWhole = false;
     keepBuiltValues();
     deletePathSegList(m_segments);
     m_segments.swap(segments);
@@ -338,13 +356,13 @@ void CSVGElementPath::adoptPathData(std::wstring&& value, CSVGPathSegList& segme
     buildOutline(&outline);
 }
 
-void CSVGElementPath::parseD(const wchar_t* text)
+void CSVGElementPath::parseD(const wchar_t* text, CSVGGlobal::PathDataNotes* notes)
 {
     keepBuiltValues();
     deletePathSegList(m_segments);
     if (!text)
         return;
-    m_segments = global.parseSVGFontD(text);
+    m_segments = notes ? global.parseSVGFontD(text, *notes) : global.parseSVGFontD(text);
 }
 
 namespace {

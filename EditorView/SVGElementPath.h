@@ -59,8 +59,9 @@ public:
     // True for "d" only: cleans and (while the path-changed flag is set)
     // parses it, then sets the flag when notify is true.
     bool addorsetAttribute(const std::wstring& name, const std::wstring& value, bool notify);
-    // Replaces the segment list by the segments of a path-data text.
-    void parseD(const wchar_t* text);
+    // Replaces the segment list by the segments of a path-data text (noting
+    // what the text holds into `notes` when given).
+    void parseD(const wchar_t* text, CSVGGlobal::PathDataNotes* notes = nullptr);
     // As setAttribute(L"d", value, false) while the path is marked changed,
     // with the segments of `value` read already (by
     // global.parseSVGFontD(value), on any thread; `value` holds no entity):
@@ -69,6 +70,13 @@ public:
     // (made on any thread): the outline the path would build of them next
     // is taken as built.
     void adoptPathData(std::wstring&& value, CSVGPathSegList& segments, const QPainterPath& outline);
+
+    // What the reading of "d" told of its text, while the stored "d" is the
+    // text read (whole, in place): that it holds no exponent letter, that
+    // it is path data without error to its end (see
+    // CSVGGlobal::PathDataNotes). False when that is not known.
+    bool dataHoldsNoExponentLetter() const;
+    bool dataKnownWhole() const;
 
     std::vector<CSVGPointF> getPathpoints();
     // The "d" a file gets for this path (see Toxml).
@@ -164,6 +172,10 @@ private:
     QPainterPath m_dataOutline;
     quint32 m_dataVersion = ~0u;
     bool m_dataOutlineKnown = false;
+    // What the reading of the whole of "d" noted (see CSVGGlobal::PathDataNotes),
+    // false when it was not read whole and in place; it holds while current.
+    bool m_dataNoExponentLetter = false;
+    bool m_dataWhole = false;
     mutable bool m_segmentsFromData = false;  // the segments are those read from "d", unchanged
     std::vector<CSVGPointF> m_pathPoints;
     mutable std::vector<quint32> m_builtFrom;  // kind and value bits of each segment, in order

@@ -163,6 +163,23 @@ public:
     CSVGPathSegList parseD(const wchar_t* text) const;
     // The same reader with cubics in standard SVG order (SVG-font glyphs).
     CSVGPathSegList parseSVGFontD(const wchar_t* text) const;
+    // What a reading of path data tells of its text, noted as it is read:
+    // the checks an import makes of the same text answer from it.
+    struct PathDataNotes {
+        // Characters read: up to the first zero.
+        size_t length = 0;
+        // No "e" or "E" stands in the text read (false when one may).
+        bool noExponentLetter = false;
+        // The text read is path data without error up to its end, blanks
+        // and ";" after the last segment aside, as SVG reads it: a first
+        // move, known commands each with whole groups of numbers separated
+        // by blanks and at most one comma, arc flags of one digit each.
+        // False also where the reading cannot tell (a "+", an exponent, a
+        // character outside ASCII): such a text has to be looked at again.
+        bool wholeData = false;
+    };
+    // parseSVGFontD, noting what the text holds into `notes`.
+    CSVGPathSegList parseSVGFontD(const wchar_t* text, PathDataNotes& notes) const;
     // For path data of absolute moves, lines, cubics (in standard order) and
     // closes, each with all its numbers, as the writer gives an outline:
     // the painter path svgSegmentsToPainterPath makes of the segments
@@ -258,7 +275,7 @@ private:
     void InitAttrNameMap();
     void InitStyleAttr();
     void InitCustomAttr();
-    CSVGPathSegList readPathData(const wchar_t* text, bool standardCubicOrder) const;
+    CSVGPathSegList readPathData(const wchar_t* text, bool standardCubicOrder, PathDataNotes* notes) const;
 
     std::map<std::wstring, std::wstring> m_colorMap;
     int m_styleAttr[256];

@@ -136,10 +136,11 @@ float readNumberToken(const wchar_t*& p, const wchar_t* end)
 // The usual number, read inline: an optional "-", at most kQuickDigits
 // digits, and a "." with digits of which three count; any other token
 // ("+", more digits, an exponent) is read by readNumberToken, which gives
-// such a number the same value.
-inline float readNumber(const wchar_t*& p, const wchar_t* end)
+// such a number the same value; `quick` tells which of the two read it.
+Q_ALWAYS_INLINE float readNumber(const wchar_t*& p, const wchar_t* end, bool& quick)
 {
     constexpr int kQuickDigits = 15;
+    quick = false;
     const wchar_t* s = p;
     const bool negative = *s == L'-';
     if (negative)
@@ -165,6 +166,7 @@ inline float readNumber(const wchar_t*& p, const wchar_t* end)
     if (s < end && (*s == L'e' || *s == L'E'))
         return readNumberToken(p, end);
     p = s;
+    quick = true;
     const float value = static_cast<float>(number) / static_cast<float>(divisor);
     return negative ? -value : value;
 }
@@ -342,27 +344,48 @@ Seg* addSegmentTo(PathReader& r, const CSVGPointF& end)
     return segment;
 }
 
+// Notes a reading takes of the text it reads (see CSVGGlobal::PathDataNotes):
+// this one takes none.
+struct NoNotes {
+    void prefix(const wchar_t*, const wchar_t*) {}
+    void letter(wchar_t) {}
+    void gap(const wchar_t*, const wchar_t*, bool, bool) {}
+    void number(const wchar_t*, const wchar_t*, bool) {}
+    void commandRead() {}
+};
+
 // Reads the numbers that follow a command letter at `i` into `nums`, up to
-// the next letter; a number expected but missing reads as 0.
-void readNumbers(std::wstring_view buf, size_t& i, std::vector<float>& nums)
+// the next letter; a number expected but missing reads as 0. `notes` is
+// told of each number and of each run of separators around them.
+template <class Notes>
+void readNumbers(std::wstring_view buf, size_t& i, std::vector<float>& nums, Notes& notes)
 {
     const size_t n = buf.size();
+    const wchar_t* const text = buf.data();
     nums.clear();
     if (i >= n || isLetter(buf[i]))
         return;
+    size_t from = i;
+    while (i < n && isSeparator(buf[i]))
+        ++i;
+    if (i >= n || isLetter(buf[i])) {
+        notes.gap(text + from, text + i, true, true);
+        nums.push_back(0.0f);  // a number was expected: empty token
+        return;
+    }
+    notes.gap(text + from, text + i, true, false);
     while (true) {
+        const wchar_t* at = text + i;
+        bool quick = false;
+        nums.push_back(readNumber(at, text + n, quick));
+        notes.number(text + i, at, quick);
+        i = static_cast<size_t>(at - text);
+        from = i;
         while (i < n && isSeparator(buf[i]))
             ++i;
-        if (i >= n || isLetter(buf[i])) {
-            nums.push_back(0.0f);  // a number was expected: empty token
-        } else {
-            const wchar_t* at = buf.data() + i;
-            nums.push_back(readNumber(at, buf.data() + n));
-            i = static_cast<size_t>(at - buf.data());
-        }
-        while (i < n && isSeparator(buf[i]))
-            ++i;
-        if (i >= n || isLetter(buf[i]))
+        const bool last = i >= n || isLetter(buf[i]);
+        notes.gap(text + from, text + i, false, last);
+        if (last)
             break;
     }
 }
@@ -370,18 +393,23 @@ void readNumbers(std::wstring_view buf, size_t& i, std::vector<float>& nums)
 // Walks the commands of a path text: for each command letter, its numbers
 // are read into `nums` and `onCommand(letter)` runs; a false answer stops the
 // walk, and the walk then answers false.
-template <class OnCommand>
-bool eachCommand(std::wstring_view buf, std::vector<float>& nums, OnCommand&& onCommand)
+template <class OnCommand, class Notes = NoNotes>
+bool eachCommand(std::wstring_view buf, std::vector<float>& nums, OnCommand&& onCommand, Notes&& notes = Notes())
 {
     const size_t n = buf.size();
     size_t i = 0;
+    while (i < n && !isLetter(buf[i]))
+        ++i;
+    notes.prefix(buf.data(), buf.data() + i);
     while (true) {
         while (i < n && !isLetter(buf[i]))
             ++i;
         if (i >= n)
             return true;
         const wchar_t letter = buf[i++];
-        readNumbers(buf, i, nums);
+        notes.letter(letter);
+        readNumbers(buf, i, nums, notes);
+        notes.commandRead();
         if (!onCommand(letter))
             return false;
     }
@@ -510,9 +538,95 @@ const PathCommand* pathCommand(wchar_t upper)
     }
 }
 
+// Notes whether the text read holds an exponent letter and whether it is
+// path data without error as SVG reads it (see CSVGGlobal::PathDataNotes).
+// Where the reading of this class and SVG's could split the text
+// differently (a "+", an exponent, a number of many digits), the data
+// counts as not known to be whole.
+class PathDataNoting {
+public:
+    explicit PathDataNoting(const wchar_t* end) : m_end(end) {}
+
+    void prefix(const wchar_t* from, const wchar_t* to)
+    {
+        for (const wchar_t* p = from; p < to; ++p)
+            m_bad |= !isBlank(*p);
+    }
+    void letter(wchar_t c)
+    {
+        m_exponent |= c == L'e' || c == L'E';
+        const wchar_t upper = c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c;
+        // The commands and their numbers are SVG's own.
+        const PathCommand* command = pathCommand(upper);
+        m_arity = command ? static_cast<int>(command->arity) : -1;
+        m_bad |= !command || (m_commands == 0 && upper != L'M');
+        ++m_commands;
+        m_numbers = 0;
+    }
+    // `first`: the run right after the letter; `last`: the run before the
+    // next letter or the end.
+    void gap(const wchar_t* from, const wchar_t* to, bool first, bool last)
+    {
+        // Most runs are one blank, or none.
+        if (to == from || (to - from == 1 && *from == L' '))
+            return;
+        otherGap(from, to, first, last);
+    }
+    void otherGap(const wchar_t* from, const wchar_t* to, bool first, bool last)
+    {
+        int commas = 0;
+        for (const wchar_t* p = from; p < to; ++p) {
+            if (*p == L',')
+                ++commas;
+            else if (!isBlank(*p) || (*p == L'\f' && to == m_end))
+                m_bad = true;  // a form feed at the end is no trailing blank
+        }
+        m_bad |= commas > ((first || last) ? 0 : 1);
+    }
+    void number(const wchar_t* from, const wchar_t* to, bool quick)
+    {
+        m_exponent |= !quick;
+        bool bad = !quick;
+        const size_t length = static_cast<size_t>(to - from);
+        // A quick number holds at least a digit unless it is "-", "." or "-.".
+        if (length <= 2)
+            bad |= length == 1 ? *from == L'-' || *from == L'.' : from[0] == L'-' && from[1] == L'.';
+        if (m_arity == 7) {
+            // The arc's flags are single digits.
+            const int place = m_numbers % 7;
+            if (place == 3 || place == 4)
+                bad |= length != 1 || (*from != L'0' && *from != L'1');
+        }
+        m_bad |= bad;
+        ++m_numbers;
+    }
+    void commandRead()
+    {
+        m_bad |= m_arity == 0 ? m_numbers != 0 : m_arity < 0 || m_numbers == 0 || m_numbers % m_arity != 0;
+    }
+
+    bool exponentLetter() const { return m_exponent; }
+    bool whole() const { return !m_bad && m_commands > 0; }
+
+private:
+    // The blanks of SVG path data, with the ";" files of this program once
+    // put between segments.
+    static bool isBlank(wchar_t c)
+    {
+        return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r' || c == L'\f' || c == L';';
+    }
+
+    const wchar_t* m_end;
+    bool m_exponent = false;
+    bool m_bad = false;
+    int m_commands = 0;
+    int m_arity = 0;
+    int m_numbers = 0;
+};
+
 }  // namespace
 
-CSVGPathSegList CSVGGlobal::readPathData(const wchar_t* text, bool standardCubicOrder) const
+CSVGPathSegList CSVGGlobal::readPathData(const wchar_t* text, bool standardCubicOrder, PathDataNotes* notes) const
 {
     if (!text)
         return CSVGPathSegList();
@@ -528,7 +642,7 @@ CSVGPathSegList CSVGGlobal::readPathData(const wchar_t* text, bool standardCubic
     thread_local std::vector<float> numbers;
     reader.nums.swap(numbers);
     reader.nums.reserve(56);
-    eachCommand(buf, reader.nums, [&reader](wchar_t letter) {
+    const auto onCommand = [&reader](wchar_t letter) {
         reader.relative = letter >= L'a' && letter <= L'z';
         const PathCommand* command = pathCommand(reader.relative ? static_cast<wchar_t>(letter - L'a' + L'A') : letter);
         if (!command)
@@ -547,7 +661,16 @@ CSVGPathSegList CSVGGlobal::readPathData(const wchar_t* text, bool standardCubic
         for (size_t g = 0; g < groups; ++g)
             command->segment(reader, g);
         return true;
-    });
+    };
+    if (notes) {
+        PathDataNoting noting(buf.data() + buf.size());
+        eachCommand(buf, reader.nums, onCommand, noting);
+        notes->length = buf.size();
+        notes->noExponentLetter = !noting.exponentLetter();
+        notes->wholeData = noting.whole();
+    } else {
+        eachCommand(buf, reader.nums, onCommand);
+    }
     reader.nums.swap(numbers);
     CSVGPathSegList segments(made.begin(), made.end());
     made.clear();
@@ -597,12 +720,18 @@ bool CSVGGlobal::outlineOfPlainPathData(const std::wstring& text, QPainterPath& 
 
 CSVGPathSegList CSVGGlobal::parseD(const wchar_t* text) const
 {
-    return readPathData(text, false);
+    return readPathData(text, false, nullptr);
 }
 
 CSVGPathSegList CSVGGlobal::parseSVGFontD(const wchar_t* text) const
 {
-    return readPathData(text, true);
+    return readPathData(text, true, nullptr);
+}
+
+CSVGPathSegList CSVGGlobal::parseSVGFontD(const wchar_t* text, PathDataNotes& notes) const
+{
+    notes = PathDataNotes();
+    return readPathData(text, true, &notes);
 }
 
 QPainterPath CSVGGlobal::SegListToPath(const CSVGPathSegList& segments) const

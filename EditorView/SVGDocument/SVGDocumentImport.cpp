@@ -601,11 +601,17 @@ std::wstring attributeOutOfRange(CSVGElement* e)
         }
         return false;
     };
+    // A path's "d" read without an exponent letter holds no number beyond
+    // the range (see numberListInRange): its reading told so already.
+    static const int dIndex = global.getIndexByAttrName(L"d");
+    const int inRangeData =
+        e->getNodeType() == SVGNode::Path && static_cast<CSVGElementPath*>(e)->dataHoldsNoExponentLetter() ? dIndex
+                                                                                                           : -1;
     // Plain attributes answer from the stored ones, found in one pass;
     // style properties as the element answers them.
     size_t first = checks.size();
     for (const auto& entry : e->storedAttributes()) {
-        if (entry.first < 0 || static_cast<size_t>(entry.first) >= plainCheck.size())
+        if (entry.first < 0 || static_cast<size_t>(entry.first) >= plainCheck.size() || entry.first == inRangeData)
             continue;
         const int at = plainCheck[static_cast<size_t>(entry.first)];
         if (at >= 0 && static_cast<size_t>(at) < first && fails(checks[static_cast<size_t>(at)], entry.second))

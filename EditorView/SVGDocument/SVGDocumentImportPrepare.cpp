@@ -673,6 +673,9 @@ bool writtenOutlineData(const std::wstring& d)
 void dropPathDataAfterError(CSVGElement* e)
 {
     static const int dIndex = indexOf(L"d");
+    // The path's reading of "d" may have found it whole already.
+    if (static_cast<CSVGElementPath*>(e)->dataKnownWhole())
+        return;
     const std::wstring& d = e->attributeAt(dIndex);
     if (writtenOutlineData(d))
         return;

@@ -8,6 +8,7 @@
 #include "SVGDocument/SVGDocument.h"
 #include "SVGDocument/SVGImportRules.h"
 #include "SVGElement/SVGElementShape.h"
+#include "SVGElementPath.h"
 #include "SVGElementText.h"
 #include "SVGGlobal.h"
 
@@ -17,6 +18,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -701,6 +703,7 @@ private slots:
         QTest::newRow("text position") << "<text x=\"-1e39\" y=\"5\">a</text>" << false << 1;
         QTest::newRow("group transform") << "<g transform=\"translate(1e39)\"><rect width=\"1\" height=\"1\"/></g>"
                                          << false << 1;
+        QTest::newRow("long mantissa with an exponent") << "<path d=\"M0 0 L1234567890123456e30 1\"/>" << false << 1;
         QTest::newRow("scaled path inside the range")
             << "<path d=\"M3e37 0L0 1\" transform=\"scale(2)\"/>" << true << 0;
         QTest::newRow("group holding one far child")
@@ -1085,6 +1088,28 @@ private slots:
                                                      << "M0 0";
         QTest::newRow("lower-case commands") << "m1 1 h5 v5 c1 1 2 2 3 3 s1 1 2 2 q1 1 2 2 t1 1 z"
                                              << "m1 1 h5 v5 c1 1 2 2 3 3 s1 1 2 2 q1 1 2 2 t1 1 z";
+        QTest::newRow("a form feed before the first move") << "\fM0 0 L1 1"
+                                                           << "\fM0 0 L1 1";
+        QTest::newRow("a form feed after the last number") << "M0 0 L1 1\f"
+                                                           << "M0 0 L1 1";
+        QTest::newRow("a comma right after a command") << "M0 0 L,1 1"
+                                                       << "M0 0";
+        QTest::newRow("a comma before a command") << "M0 0, L1 1"
+                                                  << "M0 0";
+        QTest::newRow("two commas between numbers") << "M0 0 L1,,1"
+                                                    << "M0 0";
+        QTest::newRow("a comma after a close") << "M0 0 L1 1 Z, M2 2"
+                                               << "M0 0 L1 1 Z";
+        QTest::newRow("a blank outside ASCII") << QString("M0 0") + QChar(0xa0) + "L1 1"
+                                               << "M0 0";
+        QTest::newRow("an arc flag with a point") << "M0 0 A10 10 0 1. 1 5 5"
+                                                  << "M0 0";
+        QTest::newRow("an arc flag right before a signed number") << "m0 0 a10 10 0 0 1-5 -20"
+                                                                  << "m0 0 a10 10 0 0 1-5 -20";
+        QTest::newRow("a first command other than a move") << "L0 0 L1 1"
+                                                           << "";
+        QTest::newRow("a mantissa of many digits") << "M12345678901234567 0 L1 1"
+                                                   << "M12345678901234567 0 L1 1";
     }
 
     void pathDataIsKeptUpToItsFirstError()
@@ -1099,6 +1124,106 @@ private slots:
         QCOMPARE(root->getChildCount(), 1);
         QCOMPARE(ws(root->getChild(0)->getAttribute(L"d")), kept);
         QCOMPARE(importstyle::pathDataReadWhole(d.toStdWString()), kept == d);
+    }
+
+    // A path notes while it reads "d" what the import checks of it ask
+    // (whether the text holds an exponent letter, whether SVG reads it
+    // whole): the notes must never claim what the checks of the text
+    // itself deny. Path data built of commands with their numbers, blanks
+    // and commas, with a character changed now and then.
+    void readingNotesAgreeWithTheChecksOfTheText()
+    {
+        QRandomGenerator random(20261230);
+        const QString commands = "MmLlHhVvCcSsQqTtAaZz";
+        const QString odd = "eE+-.,;\t\n\f 01x#";
+        const auto pick = [&random](const QString& from) { return from.at(random.bounded(from.size())); };
+        const auto numberText = [&random]() {
+            QString t = random.bounded(4) == 0 ? "-" : "";
+            t += QString::number(random.bounded(1000));
+            if (random.bounded(3) == 0)
+                t += "." + QString::number(random.bounded(100));
+            return t;
+        };
+        const auto separator = [&random]() {
+            switch (random.bounded(6)) {
+            case 0: return QString(",");
+            case 1: return QString(" , ");
+            case 2: return QString("");
+            default: return QString(" ");
+            }
+        };
+        int knownWhole = 0;
+        for (int round = 0; round < 4000; ++round) {
+            QString d = random.bounded(8) == 0 ? " " : "";
+            d += "M" + numberText() + " " + numberText();
+            for (int c = random.bounded(6); c > 0; --c) {
+                const QChar command = pick(commands);
+                d += random.bounded(3) == 0 ? " " : "";
+                d += command;
+                const int arity = QString("MLTHVSQCAZ").indexOf(command.toUpper());
+                const int counts[] = {2, 2, 2, 1, 1, 4, 4, 6, 7, 0};
+                for (int g = random.bounded(3) + 1; g > 0 && counts[arity] > 0; --g)
+                    for (int k = 0; k < counts[arity]; ++k) {
+                        if (k > 0 || g < 3)
+                            d += k == 0 && d.back() == command ? QString(" ") : separator();
+                        const bool flag = command.toUpper() == 'A' && (k == 3 || k == 4);
+                        d += flag ? QString::number(random.bounded(2)) : numberText();
+                    }
+            }
+            if (random.bounded(6) == 0)
+                d += random.bounded(2) == 0 ? " ;" : "\f";
+            for (int changes = random.bounded(3); changes > 0 && round % 2 == 1; --changes)
+                d[random.bounded(d.size())] = pick(odd);
+            const std::wstring text = d.toStdWString();
+            CSVGGlobal::PathDataNotes notes;
+            CSVGPathSegList segments = global.parseSVGFontD(text.c_str(), notes);
+            CSVGPathSegList plain = global.parseSVGFontD(text.c_str());
+            QCOMPARE(segments.size(), plain.size());
+            deletePathSegList(segments);
+            deletePathSegList(plain);
+            QCOMPARE(notes.length, text.size());
+            if (notes.noExponentLetter)
+                QVERIFY2(!d.contains('e') && !d.contains('E'), qPrintable(d));
+            if (notes.wholeData)
+                QVERIFY2(importstyle::pathDataReadWhole(text), qPrintable(d));
+            knownWhole += notes.wholeData;
+        }
+        // The usual texts are known whole: the checks need not read them again.
+        QVERIFY(knownWhole > 0);
+        for (const wchar_t* usual :
+             {L"M1 2 l20 0 l0 20 c-5 5 -15 5 -20 0 a10 10 0 0 1 0 -20 z", L" ;M0 0;L5 0\t\n5 5 Z ; ",
+              L"m1 1 h5 v5 c1 1 2 2 3 3 s1 1 2 2 q1 1 2 2 t1 1 z", L"M1,2 3,4 , 5 6"}) {
+            CSVGGlobal::PathDataNotes notes;
+            CSVGPathSegList segments = global.parseSVGFontD(usual, notes);
+            deletePathSegList(segments);
+            QVERIFY2(notes.wholeData && notes.noExponentLetter, qPrintable(QString::fromWCharArray(usual)));
+        }
+    }
+
+    void pathNotesHoldOnlyForTheDataRead()
+    {
+        // The notes tell of the "d" stored while it is the text read, and of
+        // all of it: not past a zero the reading stops at, nor after the
+        // attributes change where the path does not see it.
+        CSVGDocument doc;
+        CSVGElementPath path(&doc);
+        path.setAttribute(L"d", L"M0 0 L5 5", false);
+        QVERIFY(path.dataHoldsNoExponentLetter());
+        QVERIFY(path.dataKnownWhole());
+        path.setAttribute(L"stroke", L"#ff0000", false);
+        QVERIFY(path.dataKnownWhole());
+        path.setAttribute(L"d", std::wstring(L"M0 0 L5 5\0L1e39 1", 18), false);
+        QVERIFY(!path.dataHoldsNoExponentLetter());
+        QVERIFY(!path.dataKnownWhole());
+        path.setAttribute(L"d", L"M0 0 L5 5 X", false);
+        QVERIFY(path.dataHoldsNoExponentLetter());
+        QVERIFY(!path.dataKnownWhole());
+        path.setAttribute(L"d", L"M0 0 L5 5", false);
+        path.delAttribute(L"d");
+        QVERIFY(!path.dataHoldsNoExponentLetter());
+        QVERIFY(!path.dataKnownWhole());
+        path.setAttribute(L"d", L"M0 0 L5&#xA; 5", false);
+        QVERIFY(!path.dataKnownWhole());
     }
 
     void textsOnAMillimetrePageKeepTheirSize()
