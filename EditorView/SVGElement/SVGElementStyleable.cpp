@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <cwchar>
 
 namespace {
 
@@ -73,6 +74,10 @@ struct LastColor {
 
     unsigned int of(const std::wstring& value)
     {
+        // "#rrggbb", the form nearly every design writes, reads in fewer
+        // steps than comparing and keeping its text would take.
+        if (value.size() == 7 && value[0] == L'#')
+            return global.StrToColor(value);
         if (!read || text != value) {
             color = global.StrToColor(value);
             text = value;
@@ -81,6 +86,13 @@ struct LastColor {
         return color;
     }
 };
+
+// Whether `text` is the word `word`, its length compared first.
+template <size_t N>
+bool isWord(const std::wstring& text, const wchar_t (&word)[N])
+{
+    return text.size() == N - 1 && std::wmemcmp(text.data(), word, N - 1) == 0;
+}
 
 // The values of the properties `indices` (in ascending order) in `map`,
 // an empty text for each one it has not, read in one walk over the map.
@@ -704,11 +716,11 @@ bool CSVGElementStyleable::paintFromUsedValues()
         used[Fill] = &black;
         used[FillOpacity] = &one;
     }
-    if (*used[Fill] == L"none")
+    if (isWord(*used[Fill], L"none"))
         used[FillOpacity] = &zero;  // a shape without children
     else if (!used[Fill]->empty() && used[FillOpacity]->empty())
         used[FillOpacity] = &one;
-    if (!used[Stroke]->empty() && *used[Stroke] != L"none" && used[StrokeOpacity]->empty())
+    if (!used[Stroke]->empty() && !isWord(*used[Stroke], L"none") && used[StrokeOpacity]->empty())
         used[StrokeOpacity] = &one;
     if (!used[Opacity]->empty()) {
         const float op = global.atof_3(*used[Opacity]);
@@ -725,7 +737,7 @@ bool CSVGElementStyleable::paintFromUsedValues()
     }
 
     buildbrushFrom(*used[Fill], *used[FillOpacity]);
-    buildpenFrom(*used[Stroke], *used[Dash], *used[Offset], *used[StrokeOpacity], *used[StrokeWidth]);
+    buildpenFrom(*used[Stroke], *used[Dash], *used[Offset], *used[StrokeOpacity], *used[StrokeWidth], strokeWidth);
     m_styleChange = false;
     m_usedPending = true;
     m_paintStale = false;
@@ -765,7 +777,7 @@ void CSVGElementStyleable::buildbrushFrom(const std::wstring& fill, const std::w
 {
     BrushKey key;
     key.made = true;
-    key.url = fill.size() >= 5 && fill.compare(0, 5, L"url(#") == 0;
+    key.url = fill.size() >= 5 && fill[0] == L'u' && std::wmemcmp(fill.data(), L"url(#", 5) == 0;
     if (!key.url) {
         thread_local LastColor fillColor;
         key.color = fillColor.of(fill);
@@ -801,12 +813,12 @@ void CSVGElementStyleable::buildpen()
 {
     const auto used =
         valuesOf<5>(m_usedStyle, {kStroke, kStrokeDasharray, kStrokeDashoffset, kStrokeOpacity, kStrokeWidth});
-    buildpenFrom(*used[0], *used[1], *used[2], *used[3], *used[4]);
+    buildpenFrom(*used[0], *used[1], *used[2], *used[3], *used[4], global.atof_3(*used[4]));
 }
 
 void CSVGElementStyleable::buildpenFrom(const std::wstring& stroke, const std::wstring& dashText,
                                         const std::wstring& offset, const std::wstring& strokeOpacity,
-                                        const std::wstring& strokeWidth)
+                                        const std::wstring& strokeWidth, float widthRead)
 {
     // The key is kept on this thread: its dash text keeps its room.
     thread_local PenKey key;
@@ -815,10 +827,10 @@ void CSVGElementStyleable::buildpenFrom(const std::wstring& stroke, const std::w
     key.color = strokeColor.of(stroke);
     key.alpha = static_cast<int>(global.atof_3(strokeOpacity) * 255.0f);
     key.noWidth = strokeWidth.empty();
-    key.width = bitsOf(key.noWidth ? 0.0f : global.atof_3(strokeWidth));
+    key.width = bitsOf(key.noWidth ? 0.0f : widthRead);
     key.noOffset = offset.empty();
     key.offset = bitsOf(key.noOffset ? 0.0f : global.atof_3(offset));
-    if (dashText == L"none")
+    if (dashText.empty() || isWord(dashText, L"none"))
         key.dash.clear();
     else
         key.dash = dashText;
