@@ -171,13 +171,17 @@ QString ctypeOf(CSVGElement* e)
 }
 
 // Whether `v` is the ASCII text `value`, compared in place: for an ASCII
-// value the same answer as comparing the converted text.
-bool textIs(const std::wstring& v, const QString& value)
+// value the same answer as comparing the converted text. From the end: the
+// cut-type codes differ in their last characters.
+inline bool textIs(const std::wstring& v, const QString& value)
 {
-    if (v.size() != static_cast<size_t>(value.size()))
+    const size_t n = v.size();
+    if (n != static_cast<size_t>(value.size()))
         return false;
-    for (size_t i = 0; i < v.size(); ++i)
-        if (v[i] != static_cast<wchar_t>(value.at(static_cast<int>(i)).unicode()))
+    const wchar_t* a = v.data();
+    const QChar* b = value.constData();
+    for (size_t i = n; i-- > 0;)
+        if (a[i] != static_cast<wchar_t>(b[i].unicode()))
             return false;
     return true;
 }
