@@ -573,17 +573,20 @@ SizeVerdict leafSizeVerdict(CSVGElement* leaf, SizeLimits& limits)
     const std::wstring& ctype = leaf->attributeAt(ctypeIndex);
     const bool attach = isMergeOfType(leaf, MERGE_ATTACH);
 
-    QPainterPath outline;
+    // The outline measured: the leaf's own, read in place, unless one is
+    // made of its parts or turned.
+    QPainterPath made;
+    const QPainterPath* outline = &made;
     if (attach || isMergeOfType(leaf, MERGE_FLATTEN)) {
         for (CSVGElement* part : leaf->GetAllChildElement()) {
             if (!part || !part->IsShape() || ctypeIs(part, CTYPE_YD) || isHidden(part))
                 continue;
-            outline.addPath(static_cast<CSVGElementShape*>(part)->GetPainterPath());
+            made.addPath(static_cast<CSVGElementShape*>(part)->GetPainterPath());
         }
     } else if (leaf->getNodeType() == SVGNode::Text && textIs(ctype, CTYPE_YD)) {
         return SizeVerdict();
     } else {
-        outline = shape->GetPainterPath();
+        outline = &shape->GetPainterPath();
     }
 
     // Measured unrotated.
@@ -593,9 +596,10 @@ SizeVerdict leafSizeVerdict(CSVGElement* leaf, SizeLimits& limits)
         unturn.translate(c.x(), c.y());
         unturn.rotate(-static_cast<qreal>(shape->getRotate()));
         unturn.translate(-c.x(), -c.y());
-        outline = unturn.map(outline);
+        made = unturn.map(*outline);
+        outline = &made;
     }
-    SizeCm size = sizeOf(outline);
+    SizeCm size = sizeOf(*outline);
 
     SizeCm limit;
     // The cut type an attach merge is judged by (none: the leaf's own).
@@ -626,7 +630,7 @@ SizeVerdict leafSizeVerdict(CSVGElement* leaf, SizeLimits& limits)
     if (size.width > limit.width && size.height <= limit.width) {
         QTransform quarter;
         quarter.rotate(90);
-        size = sizeOf(quarter.map(outline));
+        size = sizeOf(quarter.map(*outline));
     }
     if (size.width > limit.width || size.height > limit.height)
         return SizeVerdict{true, printThenCut ? CTYPE_PC : attach ? attachCtype : ctypeOf(leaf)};
