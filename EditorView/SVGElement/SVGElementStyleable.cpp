@@ -66,18 +66,27 @@ float floatOf(quint32 bits)
 }
 
 // The packed colour of a text, as StrToColor reads it. Shapes of one design
-// share a few colours: the last text read at each place is remembered.
+// share a few colours: the last text read at each place is remembered, a
+// "#rrggbb" one (the form nearly every design writes) in a room of its own
+// length, compared and kept without a call.
 struct LastColor {
     std::wstring text;
     unsigned int color = 0;
     bool read = false;
+    std::array<wchar_t, 7> hex{};
+    unsigned int hexColor = 0;
+    bool hexRead = false;
 
     unsigned int of(const std::wstring& value)
     {
-        // "#rrggbb", the form nearly every design writes, reads in fewer
-        // steps than comparing and keeping its text would take.
-        if (value.size() == 7 && value[0] == L'#')
-            return global.StrToColor(value);
+        if (value.size() == hex.size() && value[0] == L'#') {
+            if (!hexRead || !std::equal(hex.begin(), hex.end(), value.begin())) {
+                hexColor = global.StrToColor(value);
+                std::copy(value.begin(), value.end(), hex.begin());
+                hexRead = true;
+            }
+            return hexColor;
+        }
         if (!read || text != value) {
             color = global.StrToColor(value);
             text = value;
@@ -730,9 +739,17 @@ bool CSVGElementStyleable::paintFromUsedValues()
             used[StrokeOpacity] = used[Opacity];
     }
     const float strokeWidth = global.atof_3(*used[StrokeWidth]);
+    // The opacity text of a thin stroke is written again from the one it
+    // was written from last, where that is the same.
     thread_local std::wstring thinOpacity;
+    thread_local std::wstring thinFrom;
+    thread_local bool thinWritten = false;
     if (strokeWidth > 0.001f && strokeWidth < 1.0f) {
-        global.ftostringInto(global.atof_3(*used[StrokeOpacity]), thinOpacity);
+        if (!thinWritten || *used[StrokeOpacity] != thinFrom) {
+            thinFrom = *used[StrokeOpacity];
+            global.ftostringInto(global.atof_3(thinFrom), thinOpacity);
+            thinWritten = true;
+        }
         used[StrokeOpacity] = &thinOpacity;
     }
 
