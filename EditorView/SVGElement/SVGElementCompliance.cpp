@@ -321,8 +321,8 @@ bool CSVGElement::IsComplianceCutType()
     bool lacking = false;
     switch (machineFamily()) {
     case MachineFamily::K8OrK9:
-        lacking = textIs(ctype, CTYPE_BW) || textIs(ctype, CTYPE_CK) || textIs(ctype, CTYPE_WL)
-                  || textIs(ctype, CTYPE_DK);
+        lacking =
+            textIs(ctype, CTYPE_BW) || textIs(ctype, CTYPE_CK) || textIs(ctype, CTYPE_WL) || textIs(ctype, CTYPE_DK);
         break;
     case MachineFamily::K7: lacking = textIs(ctype, CTYPE_KH) || textIs(ctype, CTYPE_BZY); break;
     case MachineFamily::Other: break;
