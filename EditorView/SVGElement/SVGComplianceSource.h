@@ -85,10 +85,17 @@ public:
     bool isGroup() const { return m_group >= 0; }
     // The group's verdict, once the records of its children are filled.
     QString groupVerdict() const;
+    // Whether the record is a path's that was measured as it started: its
+    // verdict, told by ownVerdict(), is then what its IsComplianceSize
+    // gives.
+    bool hasOwnVerdict() const { return m_hasOwnVerdict; }
+    QString ownVerdict() const { return m_ownVerdict; }
 
 private:
     SizeVerdictScope::Memo* m_memo = nullptr;
     int m_group = -1;
+    bool m_hasOwnVerdict = false;
+    QString m_ownVerdict;
 };
 
 }  // namespace compliance

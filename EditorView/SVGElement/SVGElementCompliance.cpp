@@ -171,13 +171,17 @@ QString ctypeOf(CSVGElement* e)
 }
 
 // Whether `v` is the ASCII text `value`, compared in place: for an ASCII
-// value the same answer as comparing the converted text.
-bool textIs(const std::wstring& v, const QString& value)
+// value the same answer as comparing the converted text. From the end: the
+// cut-type codes differ in their last characters.
+inline bool textIs(const std::wstring& v, const QString& value)
 {
-    if (v.size() != static_cast<size_t>(value.size()))
+    const size_t n = v.size();
+    if (n != static_cast<size_t>(value.size()))
         return false;
-    for (size_t i = 0; i < v.size(); ++i)
-        if (v[i] != static_cast<wchar_t>(value.at(static_cast<int>(i)).unicode()))
+    const wchar_t* a = v.data();
+    const QChar* b = value.constData();
+    for (size_t i = n; i-- > 0;)
+        if (a[i] != static_cast<wchar_t>(b[i].unicode()))
             return false;
     return true;
 }
@@ -308,20 +312,25 @@ MachineFamily machineFamily();
 
 bool CSVGElement::IsComplianceCutType()
 {
-    const std::wstring& visibility = attributeAt(visibilityIndex());
-    if (!visibility.empty() && !wordIs(visibility, L"visible"))
-        return true;
-    // The cut type is compared in place.
     static const int ctypeIndex = global.getIndexByAttrName(L"ctype");
     const std::wstring& ctype = attributeAt(ctypeIndex);
+    // No code at all is every family's; the cut type is compared in place,
+    // the visibility read only for a code the machine has no tool for.
+    if (ctype.empty())
+        return true;
+    bool lacking = false;
     switch (machineFamily()) {
     case MachineFamily::K8OrK9:
-        return !(textIs(ctype, CTYPE_BW) || textIs(ctype, CTYPE_CK) || textIs(ctype, CTYPE_WL)
-                 || textIs(ctype, CTYPE_DK));
-    case MachineFamily::K7: return !(textIs(ctype, CTYPE_KH) || textIs(ctype, CTYPE_BZY));
+        lacking =
+            textIs(ctype, CTYPE_BW) || textIs(ctype, CTYPE_CK) || textIs(ctype, CTYPE_WL) || textIs(ctype, CTYPE_DK);
+        break;
+    case MachineFamily::K7: lacking = textIs(ctype, CTYPE_KH) || textIs(ctype, CTYPE_BZY); break;
     case MachineFamily::Other: break;
     }
-    return true;
+    if (!lacking)
+        return true;
+    const std::wstring& visibility = attributeAt(visibilityIndex());
+    return !visibility.empty() && !wordIs(visibility, L"visible");
 }
 
 // ---- Print then cut -------------------------------------------------------------------------
@@ -372,18 +381,24 @@ public:
         }
         return m_paper;
     }
-    SizeCm mat(const QString& ctype)
+    // The mat limit of the cut type as the leaf stores it: compared in
+    // place with the one asked for last (leaves one after another mostly
+    // share their cut type), the text made only for another one.
+    SizeCm mat(const std::wstring& ctype)
     {
-        // Leaves one after another mostly share their cut type.
         if (m_haveLast && ctype == m_lastCtype)
             return m_lastMat;
+        m_lastMat = mat(svgToQString(ctype));
+        m_lastCtype = ctype;
+        m_haveLast = true;
+        return m_lastMat;
+    }
+    SizeCm mat(const QString& ctype)
+    {
         auto it = m_mats.constFind(ctype);
         if (it == m_mats.constEnd())
             it = m_mats.insert(ctype, matLimit(m_source, ctype));
-        m_lastCtype = ctype;
-        m_lastMat = *it;
-        m_haveLast = true;
-        return m_lastMat;
+        return *it;
     }
 
 private:
@@ -392,7 +407,7 @@ private:
     SizeCm m_paper;
     QHash<QString, SizeCm> m_mats;
     bool m_haveLast = false;
-    QString m_lastCtype;
+    std::wstring m_lastCtype;
     SizeCm m_lastMat;
 };
 
@@ -547,25 +562,31 @@ MachineFamily machineFamily()
 }
 
 // Whether the leaf fails the size check and with which cut type; hidden
-// leaves and guide texts are not measured and never fail.
+// leaves and guide texts are not measured and never fail. The cut type is
+// compared as the leaf stores it; its text is made for a failing leaf alone.
 SizeVerdict leafSizeVerdict(CSVGElement* leaf, SizeLimits& limits)
 {
     auto* shape = static_cast<CSVGElementShape*>(leaf);
     if (isHidden(leaf))
         return SizeVerdict();
-    QString ctype = ctypeOf(leaf);
+    static const int ctypeIndex = global.getIndexByAttrName(L"ctype");
+    const std::wstring& ctype = leaf->attributeAt(ctypeIndex);
+    const bool attach = isMergeOfType(leaf, MERGE_ATTACH);
 
-    QPainterPath outline;
-    if (isMergeOfType(leaf, MERGE_ATTACH) || isMergeOfType(leaf, MERGE_FLATTEN)) {
+    // The outline measured: the leaf's own, read in place, unless one is
+    // made of its parts or turned.
+    QPainterPath made;
+    const QPainterPath* outline = &made;
+    if (attach || isMergeOfType(leaf, MERGE_FLATTEN)) {
         for (CSVGElement* part : leaf->GetAllChildElement()) {
             if (!part || !part->IsShape() || ctypeIs(part, CTYPE_YD) || isHidden(part))
                 continue;
-            outline.addPath(static_cast<CSVGElementShape*>(part)->GetPainterPath());
+            made.addPath(static_cast<CSVGElementShape*>(part)->GetPainterPath());
         }
-    } else if (leaf->getNodeType() == SVGNode::Text && ctype == CTYPE_YD) {
+    } else if (leaf->getNodeType() == SVGNode::Text && textIs(ctype, CTYPE_YD)) {
         return SizeVerdict();
     } else {
-        outline = shape->GetPainterPath();
+        outline = &shape->GetPainterPath();
     }
 
     // Measured unrotated.
@@ -575,43 +596,44 @@ SizeVerdict leafSizeVerdict(CSVGElement* leaf, SizeLimits& limits)
         unturn.translate(c.x(), c.y());
         unturn.rotate(-static_cast<qreal>(shape->getRotate()));
         unturn.translate(-c.x(), -c.y());
-        outline = unturn.map(outline);
+        made = unturn.map(*outline);
+        outline = &made;
     }
-    SizeCm size = sizeOf(outline);
+    SizeCm size = sizeOf(*outline);
 
     SizeCm limit;
-    QString failText;
+    // The cut type an attach merge is judged by (none: the leaf's own).
+    QString attachCtype;
     // A shown path is print-then-cut work by its own cut type, read above.
-    const bool printThenCut = leaf->getNodeType() == SVGNode::Path ? ctype == CTYPE_PC : leaf->hasPCTypeByElement(leaf);
+    const bool printThenCut =
+        leaf->getNodeType() == SVGNode::Path ? textIs(ctype, CTYPE_PC) : leaf->hasPCTypeByElement(leaf);
     if (printThenCut) {
         limit = limits.paper();
-        failText = CTYPE_PC;
-    } else {
-        if (isMergeOfType(leaf, MERGE_ATTACH)) {
-            const QStringList kinds = leaf->getCutTypeData();
-            if (kinds.contains(CTYPE_PC)) {
-                ctype = CTYPE_PC;
-            } else {
-                ctype = CTYPE_JC;
-                for (const QString& k : kinds)
-                    if (compliance::isSpecialToolCutType(k)) {
-                        ctype = CTYPE_DK;
-                        break;
-                    }
-            }
+    } else if (attach) {
+        const QStringList kinds = leaf->getCutTypeData();
+        if (kinds.contains(CTYPE_PC)) {
+            attachCtype = CTYPE_PC;
+        } else {
+            attachCtype = CTYPE_JC;
+            for (const QString& k : kinds)
+                if (compliance::isSpecialToolCutType(k)) {
+                    attachCtype = CTYPE_DK;
+                    break;
+                }
         }
+        limit = limits.mat(attachCtype);
+    } else {
         limit = limits.mat(ctype);
-        failText = ctype;
     }
 
     // A quarter turn when only the width is in the way.
     if (size.width > limit.width && size.height <= limit.width) {
         QTransform quarter;
         quarter.rotate(90);
-        size = sizeOf(quarter.map(outline));
+        size = sizeOf(quarter.map(*outline));
     }
     if (size.width > limit.width || size.height > limit.height)
-        return SizeVerdict{true, failText};
+        return SizeVerdict{true, printThenCut ? CTYPE_PC : attach ? attachCtype : ctypeOf(leaf)};
     return SizeVerdict();
 }
 
@@ -653,7 +675,14 @@ compliance::RecordSizeVerdict::RecordSizeVerdict(CSVGElement* element) : m_memo(
                 if (!memo.limits)
                     memo.limits.emplace(CSVGComplianceSource::current());
                 verdict = leafSizeVerdict(element, *memo.limits);
-                memo.insert(element, verdict);
+                // A path is its own only leaf: its record takes the verdict
+                // from here, and nothing else asks for it again.
+                if (type != SVGNode::Path)
+                    memo.insert(element, verdict);
+            }
+            if (type == SVGNode::Path) {
+                m_hasOwnVerdict = true;
+                m_ownVerdict = verdict.fails ? verdict.text : QStringLiteral("");
             }
             if (verdict.fails)
                 for (int g = level.low; g <= level.high; ++g) {
@@ -666,8 +695,6 @@ compliance::RecordSizeVerdict::RecordSizeVerdict(CSVGElement* element) : m_memo(
         }
     }
     if (walked) {
-        // Room for the verdicts of the children, made at once.
-        memo.reserve(element->getChildCount());
         m_group = static_cast<int>(memo.groups.size());
         level.group = m_group;
         memo.groups.emplace_back();

@@ -227,8 +227,11 @@ void CSVGElementShape::fillElementInfo(STRUCT_ELEMENT_DATA& data)
             data.svgFont = text->isSvgFont();
     }
 
-    // A group's verdict is told after the records of its leaves.
-    if (!sizeVerdict.isGroup())
+    // A group's verdict is told after the records of its leaves; a path
+    // measured as its record started has its own at hand.
+    if (sizeVerdict.hasOwnVerdict())
+        data.sizeCompliance = sizeVerdict.ownVerdict();
+    else if (!sizeVerdict.isGroup())
         data.sizeCompliance = IsComplianceSize();
     data.cutTypeCompliant = IsComplianceCutType();
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <cwchar>
 
 namespace {
 
@@ -65,14 +66,27 @@ float floatOf(quint32 bits)
 }
 
 // The packed colour of a text, as StrToColor reads it. Shapes of one design
-// share a few colours: the last text read at each place is remembered.
+// share a few colours: the last text read at each place is remembered, a
+// "#rrggbb" one (the form nearly every design writes) in a room of its own
+// length, compared and kept without a call.
 struct LastColor {
     std::wstring text;
     unsigned int color = 0;
     bool read = false;
+    std::array<wchar_t, 7> hex{};
+    unsigned int hexColor = 0;
+    bool hexRead = false;
 
     unsigned int of(const std::wstring& value)
     {
+        if (value.size() == hex.size() && value[0] == L'#') {
+            if (!hexRead || !std::equal(hex.begin(), hex.end(), value.begin())) {
+                hexColor = global.StrToColor(value);
+                std::copy(value.begin(), value.end(), hex.begin());
+                hexRead = true;
+            }
+            return hexColor;
+        }
         if (!read || text != value) {
             color = global.StrToColor(value);
             text = value;
@@ -81,6 +95,13 @@ struct LastColor {
         return color;
     }
 };
+
+// Whether `text` is the word `word`, its length compared first.
+template <size_t N>
+bool isWord(const std::wstring& text, const wchar_t (&word)[N])
+{
+    return text.size() == N - 1 && std::wmemcmp(text.data(), word, N - 1) == 0;
+}
 
 // The values of the properties `indices` (in ascending order) in `map`,
 // an empty text for each one it has not, read in one walk over the map.
@@ -704,11 +725,11 @@ bool CSVGElementStyleable::paintFromUsedValues()
         used[Fill] = &black;
         used[FillOpacity] = &one;
     }
-    if (*used[Fill] == L"none")
+    if (isWord(*used[Fill], L"none"))
         used[FillOpacity] = &zero;  // a shape without children
     else if (!used[Fill]->empty() && used[FillOpacity]->empty())
         used[FillOpacity] = &one;
-    if (!used[Stroke]->empty() && *used[Stroke] != L"none" && used[StrokeOpacity]->empty())
+    if (!used[Stroke]->empty() && !isWord(*used[Stroke], L"none") && used[StrokeOpacity]->empty())
         used[StrokeOpacity] = &one;
     if (!used[Opacity]->empty()) {
         const float op = global.atof_3(*used[Opacity]);
@@ -718,14 +739,22 @@ bool CSVGElementStyleable::paintFromUsedValues()
             used[StrokeOpacity] = used[Opacity];
     }
     const float strokeWidth = global.atof_3(*used[StrokeWidth]);
+    // The opacity text of a thin stroke is written again from the one it
+    // was written from last, where that is the same.
     thread_local std::wstring thinOpacity;
+    thread_local std::wstring thinFrom;
+    thread_local bool thinWritten = false;
     if (strokeWidth > 0.001f && strokeWidth < 1.0f) {
-        global.ftostringInto(global.atof_3(*used[StrokeOpacity]), thinOpacity);
+        if (!thinWritten || *used[StrokeOpacity] != thinFrom) {
+            thinFrom = *used[StrokeOpacity];
+            global.ftostringInto(global.atof_3(thinFrom), thinOpacity);
+            thinWritten = true;
+        }
         used[StrokeOpacity] = &thinOpacity;
     }
 
     buildbrushFrom(*used[Fill], *used[FillOpacity]);
-    buildpenFrom(*used[Stroke], *used[Dash], *used[Offset], *used[StrokeOpacity], *used[StrokeWidth]);
+    buildpenFrom(*used[Stroke], *used[Dash], *used[Offset], *used[StrokeOpacity], *used[StrokeWidth], strokeWidth);
     m_styleChange = false;
     m_usedPending = true;
     m_paintStale = false;
@@ -765,7 +794,7 @@ void CSVGElementStyleable::buildbrushFrom(const std::wstring& fill, const std::w
 {
     BrushKey key;
     key.made = true;
-    key.url = fill.size() >= 5 && fill.compare(0, 5, L"url(#") == 0;
+    key.url = fill.size() >= 5 && fill[0] == L'u' && std::wmemcmp(fill.data(), L"url(#", 5) == 0;
     if (!key.url) {
         thread_local LastColor fillColor;
         key.color = fillColor.of(fill);
@@ -801,12 +830,12 @@ void CSVGElementStyleable::buildpen()
 {
     const auto used =
         valuesOf<5>(m_usedStyle, {kStroke, kStrokeDasharray, kStrokeDashoffset, kStrokeOpacity, kStrokeWidth});
-    buildpenFrom(*used[0], *used[1], *used[2], *used[3], *used[4]);
+    buildpenFrom(*used[0], *used[1], *used[2], *used[3], *used[4], global.atof_3(*used[4]));
 }
 
 void CSVGElementStyleable::buildpenFrom(const std::wstring& stroke, const std::wstring& dashText,
                                         const std::wstring& offset, const std::wstring& strokeOpacity,
-                                        const std::wstring& strokeWidth)
+                                        const std::wstring& strokeWidth, float widthRead)
 {
     // The key is kept on this thread: its dash text keeps its room.
     thread_local PenKey key;
@@ -815,10 +844,10 @@ void CSVGElementStyleable::buildpenFrom(const std::wstring& stroke, const std::w
     key.color = strokeColor.of(stroke);
     key.alpha = static_cast<int>(global.atof_3(strokeOpacity) * 255.0f);
     key.noWidth = strokeWidth.empty();
-    key.width = bitsOf(key.noWidth ? 0.0f : global.atof_3(strokeWidth));
+    key.width = bitsOf(key.noWidth ? 0.0f : widthRead);
     key.noOffset = offset.empty();
     key.offset = bitsOf(key.noOffset ? 0.0f : global.atof_3(offset));
-    if (dashText == L"none")
+    if (dashText.empty() || isWord(dashText, L"none"))
         key.dash.clear();
     else
         key.dash = dashText;

@@ -159,10 +159,11 @@ private:
 
     // The brush from the used values of "fill" and "fill-opacity"; the pen
     // from those of "stroke", "stroke-dasharray", "stroke-dashoffset",
-    // "stroke-opacity" and "stroke-width".
+    // "stroke-opacity" and "stroke-width", with the number the last one
+    // reads as (`widthRead`, read by the caller).
     void buildbrushFrom(const std::wstring& fill, const std::wstring& fillOpacity);
     void buildpenFrom(const std::wstring& stroke, const std::wstring& dashText, const std::wstring& offset,
-                      const std::wstring& strokeOpacity, const std::wstring& strokeWidth);
+                      const std::wstring& strokeOpacity, const std::wstring& strokeWidth, float widthRead);
     // Makes the brush and the pen from the used values of the paint
     // properties, as ResetStyleUsed(nullptr) would work them out, and
     // leaves the used style to be worked out when it is next read; false

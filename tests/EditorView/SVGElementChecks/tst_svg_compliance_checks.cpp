@@ -245,6 +245,19 @@ private slots:
         QTest::newRow("case-sensitive code") << "K8"
                                              << "_CT_DK"
                                              << "" << true;
+        // Near misses of a lacking code: every character of the code counts.
+        QTest::newRow("first character differs") << "K8"
+                                                 << "-ct_dk"
+                                                 << "" << true;
+        QTest::newRow("one character more") << "K8"
+                                            << "_ct_dkk"
+                                            << "" << true;
+        QTest::newRow("one character less") << "K7"
+                                            << "_ct_bz"
+                                            << "" << true;
+        QTest::newRow("a lacking code's prefix") << "K7"
+                                                 << "_ct_k"
+                                                 << "" << true;
     }
     void cutTypeByFamily()
     {
