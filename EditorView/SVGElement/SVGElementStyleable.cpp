@@ -138,7 +138,7 @@ using PaintValues = std::array<const std::wstring*, PaintValueCount>;
 // form. A value added points at a text of its own or at the value of
 // "opacity" in `used`; the others stay as they are. Answers the number the
 // stroke width reads as.
-float addPaintDefaults(PaintValues& used, bool childless)
+Q_ALWAYS_INLINE float addPaintDefaults(PaintValues& used, bool childless)
 {
     static const std::wstring black(L"#000000");
     static const std::wstring one(L"1");
