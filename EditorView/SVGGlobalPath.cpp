@@ -746,10 +746,7 @@ class PathDataNoting {
 public:
     explicit PathDataNoting(const wchar_t* end) : m_end(end) {}
 
-    void prefix(const wchar_t* from, const wchar_t* to)
-    {
-        m_bad |= !pathsyntax::readsUpTo(from, to, blanks);
-    }
+    void prefix(const wchar_t* from, const wchar_t* to) { m_bad |= !pathsyntax::readsUpTo(from, to, blanks); }
     void letter(wchar_t c)
     {
         m_exponent |= c == L'e' || c == L'E';

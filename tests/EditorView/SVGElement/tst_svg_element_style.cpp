@@ -616,23 +616,32 @@ private slots:
         QTest::addColumn<QString>("shape");  // of the shape in it
         QTest::addColumn<bool>("ofGroup");   // the group's used style is the one checked
         QTest::addColumn<QString>("expected");
-        QTest::newRow("a fill") << "" << "fill=red" << false << "fill=red;fill-opacity=1";
+        QTest::newRow("a fill") << ""
+                                << "fill=red" << false << "fill=red;fill-opacity=1";
         QTest::newRow("a stroke on the black fill")
-            << "" << "stroke=blue" << false << "fill=#000000;fill-opacity=1;stroke=blue;stroke-opacity=1";
+            << ""
+            << "stroke=blue" << false << "fill=#000000;fill-opacity=1;stroke=blue;stroke-opacity=1";
         QTest::newRow("fill and stroke of none")
-            << "" << "fill=none;stroke=none" << false << "fill=none;fill-opacity=0;stroke=none";
-        QTest::newRow("a group's fill of none") << "fill=none" << "stroke=blue" << true << "fill=none";
+            << ""
+            << "fill=none;stroke=none" << false << "fill=none;fill-opacity=0;stroke=none";
+        QTest::newRow("a group's fill of none") << "fill=none"
+                                                << "stroke=blue" << true << "fill=none";
         QTest::newRow("opacity caps both, as written")
-            << "" << "opacity=0.40;fill=red;stroke=blue" << false
+            << ""
+            << "opacity=0.40;fill=red;stroke=blue" << false
             << "opacity=0.40;fill=red;fill-opacity=0.40;stroke=blue;stroke-opacity=0.40";
-        QTest::newRow("an opacity below the cap") << "" << "opacity=0.5;fill=red;fill-opacity=.25" << false
-                                                  << "opacity=0.5;fill=red;fill-opacity=.25";
+        QTest::newRow("an opacity below the cap")
+            << ""
+            << "opacity=0.5;fill=red;fill-opacity=.25" << false << "opacity=0.5;fill=red;fill-opacity=.25";
         QTest::newRow("a thin stroke's opacity rewritten")
-            << "" << "stroke=blue;stroke-width=0.5;stroke-opacity=.5" << false
+            << ""
+            << "stroke=blue;stroke-width=0.5;stroke-opacity=.5" << false
             << "fill=#000000;fill-opacity=1;stroke=blue;stroke-width=0.5;stroke-opacity=0.50";
         QTest::newRow("a thin stroke without a stroke")
-            << "" << "stroke-width=0.5" << false << "fill=#000000;fill-opacity=1;stroke-width=0.5;stroke-opacity=0";
-        QTest::newRow("a cap from the group") << "stroke=blue;opacity=0.5" << "fill=red;fill-opacity=0.8" << false
+            << ""
+            << "stroke-width=0.5" << false << "fill=#000000;fill-opacity=1;stroke-width=0.5;stroke-opacity=0";
+        QTest::newRow("a cap from the group") << "stroke=blue;opacity=0.5"
+                                              << "fill=red;fill-opacity=0.8" << false
                                               << "fill=red;fill-opacity=0.5;stroke=blue;opacity=0.5;stroke-opacity=0.5";
     }
 
