@@ -178,6 +178,17 @@ public:
         // character outside ASCII): such a text has to be looked at again.
         bool wholeData = false;
     };
+    // How much of path data SVG reads: it draws a path up to the first error
+    // in its data (a first command other than a move, an unknown command, a
+    // missing or unreadable number, an arc flag other than one "0" or "1").
+    struct PathDataExtent {
+        // The length up to the end of the last complete segment.
+        size_t valid = 0;
+        // Nothing but blanks and ";" (no form feed) follows that: the
+        // data is read whole.
+        bool whole = false;
+    };
+    static PathDataExtent pathDataExtent(const std::wstring& d);
     // parseSVGFontD, noting what the text holds into `notes`.
     CSVGPathSegList parseSVGFontD(const wchar_t* text, PathDataNotes& notes) const;
     // For path data of absolute moves, lines, cubics (in standard order) and

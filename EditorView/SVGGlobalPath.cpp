@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <cwctype>
 #include <limits>
 #include <string_view>
 #include <system_error>
@@ -521,7 +522,7 @@ const PathCommand kPathCommands[] = {
 
 // The command of an upper-case letter (the entries of kPathCommands in
 // their order).
-const PathCommand* pathCommand(wchar_t upper)
+Q_ALWAYS_INLINE const PathCommand* pathCommand(wchar_t upper)
 {
     switch (upper) {
     case L'M': return &kPathCommands[0];
@@ -538,28 +539,220 @@ const PathCommand* pathCommand(wchar_t upper)
     }
 }
 
+// The command of an ASCII character, the two cases of a letter alike.
+inline const PathCommand* commandOfLetter(wchar_t c)
+{
+    return pathCommand(c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c);
+}
+
+// The syntax of SVG path data, as SVG reads it: a text is read up to the
+// zero a std::wstring keeps after its characters, and a zero within it
+// stops the reading as the end does (no rule below takes a zero).
+namespace pathsyntax {
+
+// The ";" files of this program once put between segments counts as a
+// blank.
+inline bool isBlank(wchar_t c)
+{
+    // One bit per blank, by character code.
+    constexpr uint64_t kBlanks = uint64_t(1) << L' ' | uint64_t(1) << L'\t' | uint64_t(1) << L'\n'
+                                 | uint64_t(1) << L'\r' | uint64_t(1) << L'\f' | uint64_t(1) << L';';
+    return static_cast<uint32_t>(c) < 64u && (kBlanks >> c & 1u);
+}
+
+// The blanks that may follow the last segment: a form feed there ends the
+// data with an error.
+inline bool isTrailingBlank(wchar_t c)
+{
+    return c != L'\f' && isBlank(c);
+}
+
+inline bool isDigit(wchar_t c)
+{
+    return static_cast<uint32_t>(c) - uint32_t(L'0') < 10u;
+}
+
+inline void skipBlanks(const wchar_t*& p)
+{
+    while (isBlank(*p))
+        ++p;
+}
+
+inline void skipTrailingBlanks(const wchar_t*& p)
+{
+    while (isTrailingBlank(*p))
+        ++p;
+}
+
+// An optional comma between numbers, with blanks around it.
+inline void skipSeparator(const wchar_t*& p)
+{
+    skipBlanks(p);
+    if (*p == L',') {
+        ++p;
+        skipBlanks(p);
+    }
+}
+
+// A number: a sign, digits with at most one ".", at least one digit, and
+// an exponent when digits follow its "e".
+inline bool readNumber(const wchar_t*& at)
+{
+    const wchar_t* p = at;
+    if (*p == L'+' || *p == L'-')
+        ++p;
+    const wchar_t* digitsFrom = p;
+    while (isDigit(*p))
+        ++p;
+    bool digits = p != digitsFrom;
+    if (*p == L'.') {
+        ++p;
+        digitsFrom = p;
+        while (isDigit(*p))
+            ++p;
+        digits = digits || p != digitsFrom;
+    }
+    if (!digits)
+        return false;
+    if (*p == L'e' || *p == L'E') {
+        const wchar_t* e = p + 1;
+        if (*e == L'+' || *e == L'-')
+            ++e;
+        if (isDigit(*e)) {
+            while (isDigit(*e))
+                ++e;
+            p = e;
+        }
+    }
+    at = p;
+    return true;
+}
+
+// The arc's flags are single digits.
+inline bool readFlag(const wchar_t*& p)
+{
+    if (*p != L'0' && *p != L'1')
+        return false;
+    ++p;
+    return true;
+}
+
+// Whether the `k`-th argument of a command (counted over all its groups)
+// is a flag.
+inline bool isFlagPlace(const PathCommand& command, int k)
+{
+    return command.letter == L'A' && (k % 7 == 3 || k % 7 == 4);
+}
+
+// Whether a reading from `from` by `read` ends right at `to`.
+template <typename Read>
+inline bool readsUpTo(const wchar_t* from, const wchar_t* to, Read read)
+{
+    return read(from) && from == to;
+}
+
+// The command of a letter of either case (the commands and their numbers
+// of arguments are those the path reads), none for a character that is no
+// command.
+inline const PathCommand* commandOf(wchar_t c)
+{
+    // ASCII letters by their case bit; other characters as the C library
+    // tells their upper case.
+    if (static_cast<uint32_t>(c) < 128u)
+        return commandOfLetter(c);
+    return pathCommand(static_cast<wchar_t>(std::towupper(c)));
+}
+
+// Whether `numbers` arguments make whole groups of a command: none for a
+// close, at least one group for the others.
+inline bool wholeGroups(const PathCommand& command, int numbers)
+{
+    const int count = static_cast<int>(command.arity);
+    return count == 0 ? numbers == 0 : numbers > 0 && numbers % count == 0;
+}
+
+// One group of a command's arguments from `at`.
+inline bool readGroup(const wchar_t*& at, const PathCommand& command)
+{
+    const int count = static_cast<int>(command.arity);
+    const wchar_t* p = at;
+    for (int k = 0; k < count; ++k) {
+        if (k > 0)
+            skipSeparator(p);
+        const bool read = isFlagPlace(command, k) ? readFlag(p) : readNumber(p);
+        if (!read)
+            return false;
+    }
+    at = p;
+    return true;
+}
+
+// The length of the part of path data up to the end of its last complete
+// segment.
+size_t validLength(const wchar_t* const begin)
+{
+    const wchar_t* good = begin;
+    const wchar_t* p = begin;
+    skipBlanks(p);
+    bool first = true;
+    while (*p) {
+        const PathCommand* command = commandOf(*p);
+        if (!command || (first && command->letter != L'M'))
+            break;
+        first = false;
+        ++p;
+        if (command->arity == 0) {
+            good = p;
+            skipBlanks(p);
+            continue;
+        }
+        skipBlanks(p);
+        if (!readGroup(p, *command))
+            break;
+        good = p;
+        // Further groups of the same command, each after an optional comma.
+        for (;;) {
+            const wchar_t* next = p;
+            skipBlanks(next);
+            const bool comma = *next == L',';
+            if (comma) {
+                ++next;
+                skipBlanks(next);
+            }
+            const wchar_t c = *next;
+            if (!(isDigit(c) || c == L'.' || c == L'-' || c == L'+')) {
+                if (comma)
+                    return static_cast<size_t>(good - begin);
+                p = next;
+                break;
+            }
+            if (!readGroup(next, *command))
+                return static_cast<size_t>(good - begin);
+            good = p = next;
+        }
+    }
+    return static_cast<size_t>(good - begin);
+}
+
+}  // namespace pathsyntax
+
 // Notes whether the text read holds an exponent letter and whether it is
-// path data without error as SVG reads it (see CSVGGlobal::PathDataNotes).
-// Where the reading of this class and SVG's could split the text
-// differently (a "+", an exponent, a number of many digits), the data
-// counts as not known to be whole.
+// path data without error as SVG reads it (see CSVGGlobal::PathDataNotes):
+// each part the path reads (a command, a number, a run between them) is
+// judged by the rules of pathsyntax. Where the reading of the path and
+// SVG's could split the text differently (a "+", an exponent, a number of
+// many digits), the data counts as not known to be whole.
 class PathDataNoting {
 public:
     explicit PathDataNoting(const wchar_t* end) : m_end(end) {}
 
-    void prefix(const wchar_t* from, const wchar_t* to)
-    {
-        for (const wchar_t* p = from; p < to; ++p)
-            m_bad |= !isBlank(*p);
-    }
+    void prefix(const wchar_t* from, const wchar_t* to) { m_bad |= !pathsyntax::readsUpTo(from, to, blanks); }
     void letter(wchar_t c)
     {
         m_exponent |= c == L'e' || c == L'E';
-        const wchar_t upper = c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c;
-        // The commands and their numbers are SVG's own.
-        const PathCommand* command = pathCommand(upper);
-        m_arity = command ? static_cast<int>(command->arity) : -1;
-        m_bad |= !command || (m_commands == 0 && upper != L'M');
+        // The reading gives ASCII letters only.
+        m_command = commandOfLetter(c);
+        m_bad |= !m_command || (m_commands == 0 && m_command->letter != L'M');
         ++m_commands;
         m_numbers = 0;
     }
@@ -574,57 +767,69 @@ public:
     }
     void otherGap(const wchar_t* from, const wchar_t* to, bool first, bool last)
     {
-        int commas = 0;
-        for (const wchar_t* p = from; p < to; ++p) {
-            if (*p == L',')
-                ++commas;
-            else if (!isBlank(*p) || (*p == L'\f' && to == m_end))
-                m_bad = true;  // a form feed at the end is no trailing blank
-        }
-        m_bad |= commas > ((first || last) ? 0 : 1);
+        if (to == m_end)
+            m_bad |= !pathsyntax::readsUpTo(from, to, trailingBlanks);
+        else if (first || last)
+            m_bad |= !pathsyntax::readsUpTo(from, to, blanks);
+        else
+            m_bad |= !pathsyntax::readsUpTo(from, to, separator);
     }
     void number(const wchar_t* from, const wchar_t* to, bool quick)
     {
         m_exponent |= !quick;
-        bool bad = !quick;
-        const size_t length = static_cast<size_t>(to - from);
-        // A quick number holds at least a digit unless it is "-", "." or "-.".
-        if (length <= 2)
-            bad |= length == 1 ? *from == L'-' || *from == L'.' : from[0] == L'-' && from[1] == L'.';
-        if (m_arity == 7) {
-            // The arc's flags are single digits.
-            const int place = m_numbers % 7;
-            if (place == 3 || place == 4)
-                bad |= length != 1 || (*from != L'0' && *from != L'1');
-        }
-        m_bad |= bad;
+        // The two readings split the text alike where this one reads a
+        // quick number; one that starts with a digit reads as one number of
+        // path data.
+        if (!quick || !m_command)
+            m_bad = true;
+        else if (pathsyntax::isFlagPlace(*m_command, m_numbers))
+            m_bad |= !pathsyntax::readsUpTo(from, to, pathsyntax::readFlag);
+        else if (!pathsyntax::isDigit(*from))
+            m_bad |= !pathsyntax::readsUpTo(from, to, pathsyntax::readNumber);
         ++m_numbers;
     }
-    void commandRead()
-    {
-        m_bad |= m_arity == 0 ? m_numbers != 0 : m_arity < 0 || m_numbers == 0 || m_numbers % m_arity != 0;
-    }
+    void commandRead() { m_bad |= !m_command || !pathsyntax::wholeGroups(*m_command, m_numbers); }
 
     bool exponentLetter() const { return m_exponent; }
     bool whole() const { return !m_bad && m_commands > 0; }
 
 private:
-    // The blanks of SVG path data, with the ";" files of this program once
-    // put between segments.
-    static bool isBlank(wchar_t c)
+    // The runs between the parts of path data, each read whole or not.
+    static bool blanks(const wchar_t*& p)
     {
-        return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r' || c == L'\f' || c == L';';
+        pathsyntax::skipBlanks(p);
+        return true;
+    }
+    static bool trailingBlanks(const wchar_t*& p)
+    {
+        pathsyntax::skipTrailingBlanks(p);
+        return true;
+    }
+    static bool separator(const wchar_t*& p)
+    {
+        pathsyntax::skipSeparator(p);
+        return true;
     }
 
     const wchar_t* m_end;
     bool m_exponent = false;
     bool m_bad = false;
     int m_commands = 0;
-    int m_arity = 0;
+    const PathCommand* m_command = nullptr;
     int m_numbers = 0;
 };
 
 }  // namespace
+
+CSVGGlobal::PathDataExtent CSVGGlobal::pathDataExtent(const std::wstring& d)
+{
+    PathDataExtent extent;
+    extent.valid = pathsyntax::validLength(d.c_str());
+    const wchar_t* p = d.data() + extent.valid;
+    pathsyntax::skipTrailingBlanks(p);
+    extent.whole = p == d.data() + d.size();
+    return extent;
+}
 
 CSVGPathSegList CSVGGlobal::readPathData(const wchar_t* text, bool standardCubicOrder, PathDataNotes* notes) const
 {
@@ -644,7 +849,7 @@ CSVGPathSegList CSVGGlobal::readPathData(const wchar_t* text, bool standardCubic
     reader.nums.reserve(56);
     const auto onCommand = [&reader](wchar_t letter) {
         reader.relative = letter >= L'a' && letter <= L'z';
-        const PathCommand* command = pathCommand(reader.relative ? static_cast<wchar_t>(letter - L'a' + L'A') : letter);
+        const PathCommand* command = commandOfLetter(letter);
         if (!command)
             return true;  // not a path command: its numbers are dropped
         if (command->arity == 0) {

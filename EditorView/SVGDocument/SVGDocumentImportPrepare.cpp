@@ -430,207 +430,10 @@ void dropInvalidGeometry(CSVGElement* e, const std::wstring& name, const std::ws
     e->RemoveAttrByName({name});
 }
 
-// Reading path data for validPathDataLength. The text is read up to the
-// zero a std::wstring keeps after its characters: a zero within it stops
-// the reading as the end does (no rule below takes a zero).
-namespace pathsyntax {
-
-// The ";" files of this program once put between segments counts as a
-// blank.
-inline bool isBlank(wchar_t c)
-{
-    // One bit per blank, by character code.
-    constexpr uint64_t kBlanks = uint64_t(1) << L' ' | uint64_t(1) << L'\t' | uint64_t(1) << L'\n'
-                                 | uint64_t(1) << L'\r' | uint64_t(1) << L'\f' | uint64_t(1) << L';';
-    return static_cast<uint32_t>(c) < 64u && (kBlanks >> c & 1u);
-}
-
-inline bool isDigit(wchar_t c)
-{
-    return static_cast<uint32_t>(c) - uint32_t(L'0') < 10u;
-}
-
-inline void skipBlanks(const wchar_t*& p)
-{
-    while (isBlank(*p))
-        ++p;
-}
-
-// An optional comma between numbers, with blanks around it.
-inline void skipSeparator(const wchar_t*& p)
-{
-    skipBlanks(p);
-    if (*p == L',') {
-        ++p;
-        skipBlanks(p);
-    }
-}
-
-// A number: a sign, digits with at most one ".", at least one digit, and
-// an exponent when digits follow its "e".
-inline bool readNumber(const wchar_t*& at)
-{
-    const wchar_t* p = at;
-    if (*p == L'+' || *p == L'-')
-        ++p;
-    const wchar_t* digitsFrom = p;
-    while (isDigit(*p))
-        ++p;
-    bool digits = p != digitsFrom;
-    if (*p == L'.') {
-        ++p;
-        digitsFrom = p;
-        while (isDigit(*p))
-            ++p;
-        digits = digits || p != digitsFrom;
-    }
-    if (!digits)
-        return false;
-    if (*p == L'e' || *p == L'E') {
-        const wchar_t* e = p + 1;
-        if (*e == L'+' || *e == L'-')
-            ++e;
-        if (isDigit(*e)) {
-            while (isDigit(*e))
-                ++e;
-            p = e;
-        }
-    }
-    at = p;
-    return true;
-}
-
-// The arc's flags are single digits.
-inline bool readFlag(const wchar_t*& p)
-{
-    if (*p != L'0' && *p != L'1')
-        return false;
-    ++p;
-    return true;
-}
-
-// The upper-case command of a letter, 0 for a character that is none.
-inline wchar_t commandOf(wchar_t c)
-{
-    // ASCII letters by their case bit; other characters as the C library
-    // tells their upper case.
-    const wchar_t upper = static_cast<uint32_t>(c) < 128u ? (c >= L'a' && c <= L'z' ? c - (L'a' - L'A') : c)
-                                                          : static_cast<wchar_t>(std::towupper(c));
-    switch (upper) {
-    case L'M':
-    case L'Z':
-    case L'L':
-    case L'H':
-    case L'V':
-    case L'C':
-    case L'S':
-    case L'Q':
-    case L'T':
-    case L'A': return upper;
-    default: return 0;
-    }
-}
-
-inline int argumentCount(wchar_t command)
-{
-    switch (command) {
-    case L'H':
-    case L'V': return 1;
-    case L'M':
-    case L'L':
-    case L'T': return 2;
-    case L'S':
-    case L'Q': return 4;
-    case L'C': return 6;
-    case L'A': return 7;
-    default: return 0;
-    }
-}
-
-// One group of a command's arguments from `at`.
-inline bool readGroup(const wchar_t*& at, wchar_t command)
-{
-    const int count = argumentCount(command);
-    const wchar_t* p = at;
-    for (int k = 0; k < count; ++k) {
-        if (k > 0)
-            skipSeparator(p);
-        const bool read = command == L'A' && (k == 3 || k == 4) ? readFlag(p) : readNumber(p);
-        if (!read)
-            return false;
-    }
-    at = p;
-    return true;
-}
-
-}  // namespace pathsyntax
-
-// The length of the part of SVG path data up to the end of its last
-// complete segment: SVG draws a path up to the first error in its data
-// (a missing or unreadable number, an unknown command).
-size_t validPathDataLength(const std::wstring& d)
-{
-    using namespace pathsyntax;
-    const wchar_t* const begin = d.c_str();
-    const wchar_t* good = begin;
-    const wchar_t* p = begin;
-    skipBlanks(p);
-    bool first = true;
-    while (*p) {
-        const wchar_t command = commandOf(*p);
-        if (!command || (first && command != L'M'))
-            break;
-        first = false;
-        ++p;
-        if (command == L'Z') {
-            good = p;
-            skipBlanks(p);
-            continue;
-        }
-        skipBlanks(p);
-        if (!readGroup(p, command))
-            break;
-        good = p;
-        // Further groups of the same command, each after an optional comma.
-        for (;;) {
-            const wchar_t* next = p;
-            skipBlanks(next);
-            const bool comma = *next == L',';
-            if (comma) {
-                ++next;
-                skipBlanks(next);
-            }
-            const wchar_t c = *next;
-            if (!(isDigit(c) || c == L'.' || c == L'-' || c == L'+')) {
-                if (comma)
-                    return static_cast<size_t>(good - begin);
-                p = next;
-                break;
-            }
-            if (!readGroup(next, command))
-                return static_cast<size_t>(good - begin);
-            good = p = next;
-        }
-    }
-    return static_cast<size_t>(good - begin);
-}
-
-// The length of path data without the blanks and ";" after `kept`
-// characters, at least `kept`.
-size_t pathDataEnd(const std::wstring& d, size_t kept)
-{
-    size_t end = d.size();
-    while (end > kept
-           && (d[end - 1] == L' ' || d[end - 1] == L'\t' || d[end - 1] == L'\n' || d[end - 1] == L'\r'
-               || d[end - 1] == L';'))
-        --end;
-    return end;
-}
-
 // Whether path data is in the form the writer gives an outline: absolute
 // moves, lines and cubics of plain numbers, and closes, one blank between
 // parts, starting with a move. Such data is read whole (see
-// validPathDataLength), without looking closer.
+// CSVGGlobal::pathDataExtent), without looking closer.
 bool writtenOutlineData(const std::wstring& d)
 {
     const wchar_t* p = d.data();
@@ -679,12 +482,12 @@ void dropPathDataAfterError(CSVGElement* e)
     const std::wstring& d = e->attributeAt(dIndex);
     if (writtenOutlineData(d))
         return;
-    const size_t kept = validPathDataLength(d);
-    if (kept >= pathDataEnd(d, kept))
+    const CSVGGlobal::PathDataExtent extent = CSVGGlobal::pathDataExtent(d);
+    if (extent.whole)
         return;
     qCDebug(lcDorvik).noquote() << "import: path data" << QString::fromStdWString(e->getAttributeId())
-                                << "is drawn up to its error at" << kept;
-    e->setAttribute(L"d", d.substr(0, kept), false);
+                                << "is drawn up to its error at" << extent.valid;
+    e->setAttribute(L"d", d.substr(0, extent.valid), false);
 }
 
 // Converts the lengths of `e` itself (`context` is the one its parent
@@ -2012,10 +1815,7 @@ bool importstyle::hidesContent(const std::wstring& visibility)
 
 bool importstyle::pathDataReadWhole(const std::wstring& d)
 {
-    if (writtenOutlineData(d))
-        return true;
-    const size_t kept = validPathDataLength(d);
-    return kept >= pathDataEnd(d, kept);
+    return writtenOutlineData(d) || CSVGGlobal::pathDataExtent(d).whole;
 }
 
 void CSVGDocument::prepareImport(CSVGElement* root)

@@ -123,6 +123,62 @@ std::array<const std::wstring*, N> valuesOf(const SVGAttributeMap& map, const st
     return out;
 }
 
+// The used values a brush and a pen are made of, in index order.
+enum PaintValue { Fill, FillOpacity, Opacity, Stroke, Dash, Offset, StrokeOpacity, StrokeWidth, PaintValueCount };
+constexpr std::array<int, PaintValueCount> kPaintIndices = {
+    kFill, kFillOpacity, kOpacity, kStroke, kStrokeDasharray, kStrokeDashoffset, kStrokeOpacity, kStrokeWidth};
+using PaintValues = std::array<const std::wstring*, PaintValueCount>;
+
+// The defaults and caps a used style adds to the paint values its own and
+// inherited values give, in this order: a black fill where neither a fill
+// nor a fill opacity is given; a fill of "none" on an element without
+// children has fill opacity 0, any other fill without an opacity has 1; a
+// stroke without an opacity has 1; "opacity" caps both opacities; the
+// stroke opacity of a thin stroke is written again in the normal number
+// form. A value added points at a text of its own or at the value of
+// "opacity" in `used`; the others stay as they are. Answers the number the
+// stroke width reads as.
+Q_ALWAYS_INLINE float addPaintDefaults(PaintValues& used, bool childless)
+{
+    static const std::wstring black(L"#000000");
+    static const std::wstring one(L"1");
+    static const std::wstring zero(L"0");
+    if (used[Fill]->empty() && used[FillOpacity]->empty()) {
+        used[Fill] = &black;
+        used[FillOpacity] = &one;
+    }
+    if (isWord(*used[Fill], L"none")) {
+        if (childless)
+            used[FillOpacity] = &zero;
+    } else if (!used[Fill]->empty() && used[FillOpacity]->empty()) {
+        used[FillOpacity] = &one;
+    }
+    if (!used[Stroke]->empty() && !isWord(*used[Stroke], L"none") && used[StrokeOpacity]->empty())
+        used[StrokeOpacity] = &one;
+    if (!used[Opacity]->empty()) {
+        const float op = global.atof_3(*used[Opacity]);
+        if (global.atof_3(*used[FillOpacity]) > op)
+            used[FillOpacity] = used[Opacity];
+        if (global.atof_3(*used[StrokeOpacity]) > op)
+            used[StrokeOpacity] = used[Opacity];
+    }
+    const float strokeWidth = global.atof_3(*used[StrokeWidth]);
+    // The opacity text of a thin stroke is written again from the one it
+    // was written from last, where that is the same.
+    thread_local std::wstring thinOpacity;
+    thread_local std::wstring thinFrom;
+    thread_local bool thinWritten = false;
+    if (strokeWidth > 0.001f && strokeWidth < 1.0f) {
+        if (!thinWritten || *used[StrokeOpacity] != thinFrom) {
+            thinFrom = *used[StrokeOpacity];
+            global.ftostringInto(global.atof_3(thinFrom), thinOpacity);
+            thinWritten = true;
+        }
+        used[StrokeOpacity] = &thinOpacity;
+    }
+    return strokeWidth;
+}
+
 // MakeStyleString's text written into `text`, in the room it has: the
 // names are appended in place, into room made once for the values and
 // names of usual length.
@@ -563,34 +619,25 @@ void CSVGElementStyleable::ResetStyleUsed(CSVGElementStyleable* source)
     }
 
     if (!m_usedStyle.isEmpty()) {
-        if (usedValue(kFill).empty() && usedValue(kFillOpacity).empty()) {
-            m_usedStyle[kFill] = L"#000000";
-            m_usedStyle[kFillOpacity] = L"1";
+        PaintValues used = valuesOf<PaintValueCount>(m_usedStyle, kPaintIndices);
+        const PaintValues given = used;
+        addPaintDefaults(used, m_children.empty());
+        // The values added go into the used style. Adding an entry may move
+        // the others: the value of "opacity", which a capped opacity takes,
+        // is copied first.
+        std::array<bool, PaintValueCount> added{};
+        std::wstring opacity;
+        for (size_t k = 0; k < used.size(); ++k) {
+            added[k] = used[k] != given[k];
+            if (added[k] && used[k] == given[Opacity]) {
+                if (opacity.empty())
+                    opacity = *given[Opacity];
+                used[k] = &opacity;
+            }
         }
-        const std::wstring& usedFill = usedValue(kFill);
-        if (usedFill == L"none") {
-            if (m_children.empty())
-                m_usedStyle[kFillOpacity] = L"0";
-        } else if (!usedFill.empty() && usedValue(kFillOpacity).empty()) {
-            m_usedStyle[kFillOpacity] = L"1";
-        }
-        const std::wstring& stroke = usedValue(kStroke);
-        if (!stroke.empty() && stroke != L"none" && usedValue(kStrokeOpacity).empty())
-            m_usedStyle[kStrokeOpacity] = L"1";
-        const std::wstring& opacityText = usedValue(kOpacity);
-        if (!opacityText.empty()) {
-            const std::wstring opacity = opacityText;
-            const float op = global.atof_3(opacity);
-            if (global.atof_3(usedValue(kFillOpacity)) > op)
-                m_usedStyle[kFillOpacity] = opacity;
-            if (global.atof_3(usedValue(kStrokeOpacity)) > op)
-                m_usedStyle[kStrokeOpacity] = opacity;
-        }
-        // A thin stroke keeps its opacity, written back in the normal
-        // number form.
-        const float strokeWidth = global.atof_3(usedValue(kStrokeWidth));
-        if (strokeWidth > 0.001f && strokeWidth < 1.0f)
-            m_usedStyle[kStrokeOpacity] = global.ftostring(global.atof_3(usedValue(kStrokeOpacity)));
+        for (size_t k = 0; k < used.size(); ++k)
+            if (added[k])
+                m_usedStyle.assign(kPaintIndices[k], *used[k]);
     }
     m_paintStale = true;
 }
@@ -706,53 +753,14 @@ bool CSVGElementStyleable::paintFromUsedValues()
     }
 
     // The own value of each, else the parent's.
-    enum { Fill, FillOpacity, Opacity, Stroke, Dash, Offset, StrokeOpacity, StrokeWidth, Count };
-    static constexpr std::array<int, Count> kPaint = {
-        kFill, kFillOpacity, kOpacity, kStroke, kStrokeDasharray, kStrokeDashoffset, kStrokeOpacity, kStrokeWidth};
-    std::array<const std::wstring*, Count> used = valuesOf<Count>(m_selfStyle, kPaint);
+    PaintValues used = valuesOf<PaintValueCount>(m_selfStyle, kPaintIndices);
     if (given) {
-        const auto inherited = valuesOf<Count>(*given, kPaint);
+        const PaintValues inherited = valuesOf<PaintValueCount>(*given, kPaintIndices);
         for (size_t k = 0; k < used.size(); ++k)
             if (used[k]->empty())
                 used[k] = inherited[k];
     }
-
-    // The defaults and caps ResetStyleUsed adds, in its order.
-    static const std::wstring black(L"#000000");
-    static const std::wstring one(L"1");
-    static const std::wstring zero(L"0");
-    if (used[Fill]->empty() && used[FillOpacity]->empty()) {
-        used[Fill] = &black;
-        used[FillOpacity] = &one;
-    }
-    if (isWord(*used[Fill], L"none"))
-        used[FillOpacity] = &zero;  // a shape without children
-    else if (!used[Fill]->empty() && used[FillOpacity]->empty())
-        used[FillOpacity] = &one;
-    if (!used[Stroke]->empty() && !isWord(*used[Stroke], L"none") && used[StrokeOpacity]->empty())
-        used[StrokeOpacity] = &one;
-    if (!used[Opacity]->empty()) {
-        const float op = global.atof_3(*used[Opacity]);
-        if (global.atof_3(*used[FillOpacity]) > op)
-            used[FillOpacity] = used[Opacity];
-        if (global.atof_3(*used[StrokeOpacity]) > op)
-            used[StrokeOpacity] = used[Opacity];
-    }
-    const float strokeWidth = global.atof_3(*used[StrokeWidth]);
-    // The opacity text of a thin stroke is written again from the one it
-    // was written from last, where that is the same.
-    thread_local std::wstring thinOpacity;
-    thread_local std::wstring thinFrom;
-    thread_local bool thinWritten = false;
-    if (strokeWidth > 0.001f && strokeWidth < 1.0f) {
-        if (!thinWritten || *used[StrokeOpacity] != thinFrom) {
-            thinFrom = *used[StrokeOpacity];
-            global.ftostringInto(global.atof_3(thinFrom), thinOpacity);
-            thinWritten = true;
-        }
-        used[StrokeOpacity] = &thinOpacity;
-    }
-
+    const float strokeWidth = addPaintDefaults(used, true);
     buildbrushFrom(*used[Fill], *used[FillOpacity]);
     buildpenFrom(*used[Stroke], *used[Dash], *used[Offset], *used[StrokeOpacity], *used[StrokeWidth], strokeWidth);
     m_styleChange = false;

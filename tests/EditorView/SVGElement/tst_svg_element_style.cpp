@@ -607,6 +607,70 @@ private slots:
         QCOMPARE(used(static_cast<CSVGElementShape*>(g), L"fill-opacity"), QStringLiteral("0.7"));
     }
 
+    // The whole used style a shape in a group ends with: its own and the
+    // group's values and the defaults and caps added, and no other entry
+    // (the used style is written with its empty values).
+    void usedStyleHoldsTheDefaultsAdded_data()
+    {
+        QTest::addColumn<QString>("group");  // "name=value;..." of the group
+        QTest::addColumn<QString>("shape");  // of the shape in it
+        QTest::addColumn<bool>("ofGroup");   // the group's used style is the one checked
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a fill") << ""
+                                << "fill=red" << false << "fill=red;fill-opacity=1";
+        QTest::newRow("a stroke on the black fill")
+            << ""
+            << "stroke=blue" << false << "fill=#000000;fill-opacity=1;stroke=blue;stroke-opacity=1";
+        QTest::newRow("fill and stroke of none")
+            << ""
+            << "fill=none;stroke=none" << false << "fill=none;fill-opacity=0;stroke=none";
+        QTest::newRow("a group's fill of none") << "fill=none"
+                                                << "stroke=blue" << true << "fill=none";
+        QTest::newRow("opacity caps both, as written")
+            << ""
+            << "opacity=0.40;fill=red;stroke=blue" << false
+            << "opacity=0.40;fill=red;fill-opacity=0.40;stroke=blue;stroke-opacity=0.40";
+        QTest::newRow("an opacity below the cap")
+            << ""
+            << "opacity=0.5;fill=red;fill-opacity=.25" << false << "opacity=0.5;fill=red;fill-opacity=.25";
+        QTest::newRow("a thin stroke's opacity rewritten")
+            << ""
+            << "stroke=blue;stroke-width=0.5;stroke-opacity=.5" << false
+            << "fill=#000000;fill-opacity=1;stroke=blue;stroke-width=0.5;stroke-opacity=0.50";
+        QTest::newRow("a thin stroke without a stroke")
+            << ""
+            << "stroke-width=0.5" << false << "fill=#000000;fill-opacity=1;stroke-width=0.5;stroke-opacity=0";
+        QTest::newRow("a cap from the group") << "stroke=blue;opacity=0.5"
+                                              << "fill=red;fill-opacity=0.8" << false
+                                              << "fill=red;fill-opacity=0.5;stroke=blue;opacity=0.5;stroke-opacity=0.5";
+    }
+
+    void usedStyleHoldsTheDefaultsAdded()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, shape);
+        QFETCH(bool, ofGroup);
+        QFETCH(QString, expected);
+        const auto values = [](const QString& text) {
+            NameMap out;
+            for (const QString& pair : text.split(';', Qt::SkipEmptyParts))
+                out.insert(pair.section('=', 0, 0), pair.section('=', 1));
+            return out;
+        };
+        CSVGElement* g = doc->createElement(L"g");
+        TestRect* r = rect(doc.get(), 0, 0, 1, 1);
+        const NameMap groupValues = values(group);
+        for (auto it = groupValues.constBegin(); it != groupValues.constEnd(); ++it)
+            g->setAttribute(it.key().toStdWString(), it.value().toStdWString(), false);
+        const NameMap shapeValues = values(shape);
+        for (auto it = shapeValues.constBegin(); it != shapeValues.constEnd(); ++it)
+            r->setAttribute(it.key().toStdWString(), it.value().toStdWString(), false);
+        g->addChild(r, false, false);
+        doc->GetRootSVGElement()->addChild(g, true, false);
+        auto* checked = ofGroup ? static_cast<CSVGElementStyleable*>(static_cast<CSVGElementShape*>(g)) : r;
+        QCOMPARE(byName(checked->GetUseStyle()), values(expected));
+    }
+
     void freezeStyleAndClass()
     {
         styleWith(doc.get(), L".a{fill:green;stroke:blue}");

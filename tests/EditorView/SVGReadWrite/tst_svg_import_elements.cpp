@@ -1124,6 +1124,23 @@ private slots:
         QCOMPARE(root->getChildCount(), 1);
         QCOMPARE(ws(root->getChild(0)->getAttribute(L"d")), kept);
         QCOMPARE(importstyle::pathDataReadWhole(d.toStdWString()), kept == d);
+        const CSVGGlobal::PathDataExtent extent = CSVGGlobal::pathDataExtent(d.toStdWString());
+        QCOMPARE(extent.whole, kept == d);
+        if (!extent.whole)
+            QCOMPARE(d.left(static_cast<int>(extent.valid)), kept);
+    }
+
+    void pathDataIsReadUpToAZero()
+    {
+        // As the text of a C string: what follows a zero is not read, and
+        // the zero is no blank the data may end with.
+        const CSVGGlobal::PathDataExtent cut = CSVGGlobal::pathDataExtent(std::wstring(L"M0 0 L5 5\0L1 1", 14));
+        QCOMPARE(cut.valid, size_t(9));
+        QVERIFY(!cut.whole);
+        QVERIFY(!CSVGGlobal::pathDataExtent(std::wstring(L"M0 0 L5 5 \0", 11)).whole);
+        const CSVGGlobal::PathDataExtent blanks = CSVGGlobal::pathDataExtent(L"M0 0 L5 5 ; \t");
+        QCOMPARE(blanks.valid, size_t(9));
+        QVERIFY(blanks.whole);
     }
 
     // A path notes while it reads "d" what the import checks of it ask
@@ -1153,6 +1170,8 @@ private slots:
             }
         };
         int knownWhole = 0;
+        int comparedWhole = 0;
+        int comparedCut = 0;
         for (int round = 0; round < 4000; ++round) {
             QString d = random.bounded(8) == 0 ? " " : "";
             d += "M" + numberText() + " " + numberText();
@@ -1187,7 +1206,19 @@ private slots:
             if (notes.wholeData)
                 QVERIFY2(importstyle::pathDataReadWhole(text), qPrintable(d));
             knownWhole += notes.wholeData;
+            // Where both readings split the text alike (no exponent, no
+            // "+", no arc flag that may run into what follows it, no
+            // number of more digits than the path reads at once), the
+            // notes tell what the check of the text tells.
+            static const QRegularExpression splitApart(QStringLiteral("[eE+Aa]|\\d{16}"));
+            if (!d.contains(splitApart)) {
+                const bool whole = importstyle::pathDataReadWhole(text);
+                QVERIFY2(notes.wholeData == whole, qPrintable(d));
+                comparedWhole += whole;
+                comparedCut += !whole;
+            }
         }
+        QVERIFY(comparedWhole > 0 && comparedCut > 0);
         // The usual texts are known whole: the checks need not read them again.
         QVERIFY(knownWhole > 0);
         for (const wchar_t* usual :
