@@ -1368,13 +1368,21 @@ void ElementImport::initGroup(CSVGElement* element, CSVGElementShape* shape)
             element->setAttribute(L"visibility", allHidden ? L"hidden" : L"visible", true);
     }
 
-    // The outline of all leaves is put together in one allocation, from
-    // (shared) copies of their outlines as they are when asked for. The
-    // leaves stay those of the group until its transform is folded below.
-    // The copies go before the fold: a leaf whose outline is shared would
-    // have it copied to be moved.
+    // The leaves stay those of the group until its transform is folded
+    // below. A group or distortion whose transform is folded is boxed by
+    // the fold, where its leaves end up (ScaleG boxes every container it
+    // maps): boxing it here as well would join every leaf's outline once
+    // more for a box that is replaced.
     const QList<CSVGElement*> leaves = element->GetAllChildElementByGroup();
-    {
+    QTransform t;
+    const bool folds = parseTransform(element, t);
+    const unsigned short type = element->getNodeType();
+    if (!folds || (type != SVGNode::G && type != SVGNode::Distort)) {
+        // The outline of all leaves is put together in one allocation,
+        // from (shared) copies of their outlines as they are when asked
+        // for. The copies go before the fold: a leaf whose outline is
+        // shared would have it copied to be moved. A load writes the
+        // rectangle attributes where the group ends up.
         std::vector<QPainterPath> parts;
         parts.reserve(static_cast<size_t>(leaves.size()));
         int elements = 0;
@@ -1387,7 +1395,15 @@ void ElementImport::initGroup(CSVGElement* element, CSVGElementShape* shape)
         outline.reserve(elements);
         for (const QPainterPath& part : parts)
             outline.addPath(part);
-        setBounds(shape, outline.isEmpty() ? QRectF(0, 0, 0, 0) : outline.boundingRect());
+        setBounds(shape, outline.isEmpty() ? QRectF(0, 0, 0, 0) : outline.boundingRect(), m_doc->rectAttributesLater());
+    } else {
+        // Asking a shape for its outline makes it again from the shape's
+        // data when that changed (a shape made a path, whose data was just
+        // written): the fold maps that outline. Each leaf is asked, as the
+        // join asks it.
+        for (CSVGElement* leaf : leaves)
+            if (CSVGElementShape* s = asShape(leaf))
+                s->GetPainterPath();
     }
 
     const Marker m = findMarker(element->getAttributeId());
@@ -1409,8 +1425,7 @@ void ElementImport::initGroup(CSVGElement* element, CSVGElementShape* shape)
     }
     element->setAttribute(L"layer-id", element->getAttributeId(), true);
     element->setAttribute(L"id", m_doc->GenerateId(element->getTagName()), true);
-    QTransform t;
-    if (parseTransform(element, t)) {
+    if (folds) {
         element->RemoveAttrByName({L"transform"});
         for (CSVGElement* leaf : leaves)
             if (leaf && leaf->getNodeType() == SVGNode::Path)
