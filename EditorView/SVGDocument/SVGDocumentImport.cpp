@@ -1341,6 +1341,17 @@ CSVGElement* ElementImport::placeUsed(CSVGElement* use, CSVGElement* target)
 // then the group's bounds, cut type, names and folded transform.
 void ElementImport::initGroup(CSVGElement* element, CSVGElementShape* shape)
 {
+    // A group or distortion whose transform is folded is boxed by the fold,
+    // where its leaves end up: ScaleG maps and boxes every container and
+    // path below it. Its content is imported, and folded, before it: the
+    // folds below leave their boxes to it.
+    QTransform t;
+    const bool folds = parseTransform(element, t);
+    const unsigned short type = element->getNodeType();
+    const bool foldBoxes = folds && (type == SVGNode::G || type == SVGNode::Distort);
+    thread_local bool outerFoldBoxes = false;
+    const bool boxedAbove = outerFoldBoxes;
+    outerFoldBoxes = boxedAbove || foldBoxes;
     // Over a copy of the list: a child may be replaced or refused.
     std::vector<CSVGElement*> uses;
     for (CSVGElement* child : std::vector<CSVGElement*>(element->childList())) {
@@ -1353,6 +1364,7 @@ void ElementImport::initGroup(CSVGElement* element, CSVGElementShape* shape)
     }
     for (CSVGElement* use : uses)
         placeUsed(use, useTarget(use));
+    outerFoldBoxes = boxedAbove;
 
     // A group shows when one of its children does: the visibility the file
     // gives it has reached its leaves (prepareImport). Only a mark that
@@ -1369,15 +1381,10 @@ void ElementImport::initGroup(CSVGElement* element, CSVGElementShape* shape)
     }
 
     // The leaves stay those of the group until its transform is folded
-    // below. A group or distortion whose transform is folded is boxed by
-    // the fold, where its leaves end up (ScaleG boxes every container it
-    // maps): boxing it here as well would join every leaf's outline once
-    // more for a box that is replaced.
+    // below. A group boxed by a fold is not boxed here as well: that would
+    // join every leaf's outline once more for a box that is replaced.
     const QList<CSVGElement*> leaves = element->GetAllChildElementByGroup();
-    QTransform t;
-    const bool folds = parseTransform(element, t);
-    const unsigned short type = element->getNodeType();
-    if (!folds || (type != SVGNode::G && type != SVGNode::Distort)) {
+    if (!foldBoxes) {
         // The outline of all leaves is put together in one allocation,
         // from (shared) copies of their outlines as they are when asked
         // for. The copies go before the fold: a leaf whose outline is
@@ -1430,7 +1437,9 @@ void ElementImport::initGroup(CSVGElement* element, CSVGElementShape* shape)
         for (CSVGElement* leaf : leaves)
             if (leaf && leaf->getNodeType() == SVGNode::Path)
                 importstyle::foldStroke(static_cast<CSVGElementShape*>(leaf), static_cast<CSVGElementShape*>(leaf), t);
+        const bool before = m_doc->leaveBoxesToOuterFold(boxedAbove);
         m_doc->ScaleG(t, element, element, false);
+        m_doc->leaveBoxesToOuterFold(before);
     }
     shape->resetPath();
 }

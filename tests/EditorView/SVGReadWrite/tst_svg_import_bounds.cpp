@@ -133,9 +133,11 @@ private slots:
     }
 
     // Groups with transforms of every kind, nested, around shapes made
-    // paths and texts: the fold of a group's transform leaves its box,
-    // centre and rectangle attributes where its leaves end up, for the
-    // groups of the file and the one the load puts around the design.
+    // paths and texts, and a foil group (made an attach group): the folds
+    // leave the box of each path where its outline ends up, and the box,
+    // centre and rectangle attributes of each group where its leaves end
+    // up, for the groups of the file and the one the load puts around the
+    // design.
     void foldedGroupsAreBoxedWhereTheirLeavesEndUp_data()
     {
         QTest::addColumn<QString>("content");
@@ -149,6 +151,14 @@ private slots:
             "<g id=\"layer\" transform=\"translate(2,3)\"><g id=\"turned\" transform=\"rotate(-20 100 100)\">"
             "<ellipse cx=\"60\" cy=\"60\" rx=\"25\" ry=\"9\"/><g id=\"scaled\" transform=\"scale(2)\">"
             "<path d=\"M3 3 C20 40 40 -20 70 5\"/></g></g><path d=\"M-30 100 h20 v20 h-20 z\"/></g>");
+        QTest::newRow("siblings") << QStringLiteral(
+            "<g id=\"a\" transform=\"translate(3,4)\"><g id=\"b\" transform=\"scale(1.5)\"><path d=\"M1 2 "
+            "C10 20 30 -5 40 8\"/></g></g><g id=\"c\" transform=\"rotate(10)\"><path d=\"M50 60 h30 v9 h-30 "
+            "z\"/></g>");
+        QTest::newRow("foil group") << QStringLiteral(
+            "<g id=\"layer\" transform=\"translate(5,6)\"><g id=\"f_ct_fs\" transform=\"rotate(20)\">"
+            "<path d=\"M10 10 C30 0 50 40 70 20\"/><path d=\"M20 60 h30 v9 h-30 z\"/></g>"
+            "<path d=\"M100 90 h20 v20 h-20 z\"/></g>");
         QTest::newRow("text") << QStringLiteral(
             "<g id=\"a\" transform=\"rotate(15)\"><text x=\"30\" y=\"50\" font-family=\"DejaVu Sans\" "
             "font-size=\"12\">Ab</text>"
@@ -161,18 +171,25 @@ private slots:
         CSVGDocument doc;
         const QString beside = QStringLiteral("<path d=\"M400 300 h10 v10 h-10 z\"/>");
         QVERIFY(doc.LoadFromBuff(boundsPage(content + beside).toStdWString(), QStringLiteral("Folded")));
-        const std::vector<CSVGElementShape*> groups = loaded(doc, SVGNode::G);
+        std::vector<CSVGElementShape*> groups = loaded(doc, SVGNode::G);
         QVERIFY(groups.size() >= 2);
+        for (CSVGElementShape* attach : loaded(doc, SVGNode::Merge))
+            groups.push_back(attach);
+        // Moves and turns leave the last bits of the two apart.
+        const auto near = [](qreal a, qreal b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); };
+        const auto nearRect = [&near](const QRectF& a, const QRectF& b) {
+            return near(a.x(), b.x()) && near(a.y(), b.y()) && near(a.width(), b.width())
+                   && near(a.height(), b.height());
+        };
+        for (CSVGElementShape* path : loaded(doc, SVGNode::Path))
+            QVERIFY2(nearRect(path->getRect(), path->GetPainterPath().boundingRect()),
+                     qPrintable(QString::fromStdWString(path->getAttribute(L"layer-id"))));
         for (CSVGElementShape* g : groups) {
             const QString id = QString::fromStdWString(g->getAttribute(L"layer-id"));
             const QRectF r = g->getRect();
             const QRectF leaves = unitedLeaves(g, false);
             QVERIFY2(!leaves.isEmpty(), qPrintable(id));
-            // Moves and turns leave the last bits of the two apart.
-            const auto near = [](qreal a, qreal b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); };
-            QVERIFY2(near(r.x(), leaves.x()) && near(r.y(), leaves.y()) && near(r.width(), leaves.width())
-                         && near(r.height(), leaves.height()),
-                     qPrintable(id));
+            QVERIFY2(nearRect(r, leaves), qPrintable(id));
             QVERIFY2(near(g->getCenter().x(), r.center().x()) && near(g->getCenter().y(), r.center().y()),
                      qPrintable(id));
             // The attributes are written to two decimal places.
