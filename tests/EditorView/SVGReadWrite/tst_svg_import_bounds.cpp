@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -147,22 +148,24 @@ private slots:
         for (const char* transform :
              {"translate(40,-25)", "rotate(33 60 60)", "scale(1.7 0.6)", "matrix(0.8 0.3 -0.2 1.1 7 9)"})
             QTest::newRow(transform) << QStringLiteral("<g id=\"a\" transform=\"%1\">%2</g>").arg(transform, leaves);
-        QTest::newRow("nested") << QStringLiteral(
-            "<g id=\"layer\" transform=\"translate(2,3)\"><g id=\"turned\" transform=\"rotate(-20 100 100)\">"
-            "<ellipse cx=\"60\" cy=\"60\" rx=\"25\" ry=\"9\"/><g id=\"scaled\" transform=\"scale(2)\">"
-            "<path d=\"M3 3 C20 40 40 -20 70 5\"/></g></g><path d=\"M-30 100 h20 v20 h-20 z\"/></g>");
-        QTest::newRow("siblings") << QStringLiteral(
-            "<g id=\"a\" transform=\"translate(3,4)\"><g id=\"b\" transform=\"scale(1.5)\"><path d=\"M1 2 "
-            "C10 20 30 -5 40 8\"/></g></g><g id=\"c\" transform=\"rotate(10)\"><path d=\"M50 60 h30 v9 h-30 "
-            "z\"/></g>");
-        QTest::newRow("foil group") << QStringLiteral(
-            "<g id=\"layer\" transform=\"translate(5,6)\"><g id=\"f_ct_fs\" transform=\"rotate(20)\">"
-            "<path d=\"M10 10 C30 0 50 40 70 20\"/><path d=\"M20 60 h30 v9 h-30 z\"/></g>"
-            "<path d=\"M100 90 h20 v20 h-20 z\"/></g>");
-        QTest::newRow("text") << QStringLiteral(
-            "<g id=\"a\" transform=\"rotate(15)\"><text x=\"30\" y=\"50\" font-family=\"DejaVu Sans\" "
-            "font-size=\"12\">Ab</text>"
-            "<path d=\"M0 0 L20 30\"/></g>");
+        const std::pair<const char*, const char*> designs[] = {
+            {"nested",
+             "<g id=\"layer\" transform=\"translate(2,3)\"><g id=\"turned\" transform=\"rotate(-20 100 100)\">"
+             "<ellipse cx=\"60\" cy=\"60\" rx=\"25\" ry=\"9\"/><g id=\"scaled\" transform=\"scale(2)\">"
+             "<path d=\"M3 3 C20 40 40 -20 70 5\"/></g></g><path d=\"M-30 100 h20 v20 h-20 z\"/></g>"},
+            {"siblings",
+             "<g id=\"a\" transform=\"translate(3,4)\"><g id=\"b\" transform=\"scale(1.5)\"><path d=\"M1 2 C10 20 30 "
+             "-5 40 8\"/></g></g><g id=\"c\" transform=\"rotate(10)\"><path d=\"M50 60 h30 v9 h-30 z\"/></g>"},
+            {"foil group",
+             "<g id=\"layer\" transform=\"translate(5,6)\"><g id=\"f_ct_fs\" transform=\"rotate(20)\">"
+             "<path d=\"M10 10 C30 0 50 40 70 20\"/><path d=\"M20 60 h30 v9 h-30 z\"/></g>"
+             "<path d=\"M100 90 h20 v20 h-20 z\"/></g>"},
+            {"text",
+             "<g id=\"a\" transform=\"rotate(15)\"><text x=\"30\" y=\"50\" font-family=\"DejaVu Sans\" "
+             "font-size=\"12\">Ab</text><path d=\"M0 0 L20 30\"/></g>"},
+        };
+        for (const auto& design : designs)
+            QTest::newRow(design.first) << QString::fromUtf8(design.second);
     }
 
     void foldedGroupsAreBoxedWhereTheirLeavesEndUp()
