@@ -256,6 +256,10 @@ public:
     // shapes are filed mostly in the order of their ids, each right after
     // the one before, where it is found without a search.
     ShapeTable::iterator m_lastFiled = m_shapes.end();
+    // The entry after the one taken out last (end() when there is none):
+    // shapes leave mostly in the order of their ids too (a design cleared
+    // or deleted), each found there without a search.
+    ShapeTable::iterator m_afterTaken = m_shapes.end();
     // The list of large shapes only: the document bounds of each shape.
     std::map<const CSVGElementShape*, QRectF> m_bounds;
     QImage m_pbitmap;

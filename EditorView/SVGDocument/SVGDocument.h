@@ -255,6 +255,15 @@ public:
     // While a file is read into the document, the rectangle attributes of
     // its paths are written once, where the paths end up.
     bool rectAttributesLater() const { return m_rectAttributesLater; }
+    // While set, ScaleG leaves the boxes of the containers it maps and of
+    // their paths as they are: the import folds a transform above them
+    // next, which maps and boxes them again. Returns the setting before.
+    bool leaveBoxesToOuterFold(bool leave)
+    {
+        const bool before = m_boxesToOuterFold;
+        m_boxesToOuterFold = leave;
+        return before;
+    }
     // Resolves the structure of SVG text just read under `root` (units,
     // switch, links, nested svg, use and symbol, clip paths, inherited text
     // properties) so that the import sees plain groups, shapes, texts and
@@ -1558,6 +1567,7 @@ private:
     // once, where they end up, not at each step of the import.
     bool m_fileShapesLater = false;
     bool m_rectAttributesLater = false;
+    bool m_boxesToOuterFold = false;
     // A step of the load asked for the selection box to be fitted.
     bool m_boxFitLater = false;
     // The list of large shapes, made when the first one is filed.

@@ -137,7 +137,19 @@ AreaManager::ShapeTable::iterator takeFromCell(AreaManager* cell, AreaManager::S
 {
     if (entry == cell->m_lastFiled)
         cell->m_lastFiled = cell->m_shapes.end();
-    return cell->m_shapes.erase(entry);
+    cell->m_afterTaken = cell->m_shapes.erase(entry);
+    return cell->m_afterTaken;
+}
+
+// The entry of a shape filed in a cell under `id`, or end(); the caller
+// holds the cell's lock.
+AreaManager::ShapeTable::iterator filedEntry(AreaManager* cell, const std::wstring& id, CSVGElementShape* shape)
+{
+    const auto after = cell->m_afterTaken;
+    if (after != cell->m_shapes.end() && after->second == shape && after->first == id)
+        return after;
+    const auto filed = cell->m_shapes.find(id);
+    return filed != cell->m_shapes.end() && filed->second == shape ? filed : cell->m_shapes.end();
 }
 
 }  // namespace
@@ -352,8 +364,8 @@ void CSVGDocument::removeShapeFromCells(CSVGElementShape* shape)
         QWriteLocker cellLock(&cell->m_lock);
         // A shape is filed under its id; only a shape renamed since needs
         // the search through the whole cell.
-        const auto filed = cell->m_shapes.find(shape->idText());
-        if (filed != cell->m_shapes.end() && filed->second == shape) {
+        const auto filed = filedEntry(cell, shape->idText(), shape);
+        if (filed != cell->m_shapes.end()) {
             takeFromCell(cell, filed);
             cell->m_dirty = true;
             continue;

@@ -246,7 +246,8 @@ void CSVGDocument::scaleContainer(const Sandwich& sw, CSVGElement* element, CSVG
             // The baked outline must not be rebuilt from the old "d".
             cs->setPathHasChanged(false);
             sw.mapOutline(cs);
-            updateParentElementRect(child, false, nullptr);
+            if (!m_boxesToOuterFold)
+                updateParentElementRect(child, false, nullptr);
             break;
         case SVGNode::Text:
             if (cs->getEditState()) {
@@ -271,7 +272,8 @@ void CSVGDocument::scaleContainer(const Sandwich& sw, CSVGElement* element, CSVG
         default: break;
         }
     }
-    updateParentElementRect(element, false, nullptr);
+    if (!m_boxesToOuterFold)
+        updateParentElementRect(element, false, nullptr);
 }
 
 // A text of a container: outline and glyphs, its matrix with the angle

@@ -1341,6 +1341,17 @@ CSVGElement* ElementImport::placeUsed(CSVGElement* use, CSVGElement* target)
 // then the group's bounds, cut type, names and folded transform.
 void ElementImport::initGroup(CSVGElement* element, CSVGElementShape* shape)
 {
+    // A group or distortion whose transform is folded is boxed by the fold,
+    // where its leaves end up: ScaleG maps and boxes every container and
+    // path below it. Its content is imported, and folded, before it: the
+    // folds below leave their boxes to it.
+    QTransform t;
+    const bool folds = parseTransform(element, t);
+    const unsigned short type = element->getNodeType();
+    const bool foldBoxes = folds && (type == SVGNode::G || type == SVGNode::Distort);
+    thread_local bool outerFoldBoxes = false;
+    const bool boxedAbove = outerFoldBoxes;
+    outerFoldBoxes = boxedAbove || foldBoxes;
     // Over a copy of the list: a child may be replaced or refused.
     std::vector<CSVGElement*> uses;
     for (CSVGElement* child : std::vector<CSVGElement*>(element->childList())) {
@@ -1353,6 +1364,7 @@ void ElementImport::initGroup(CSVGElement* element, CSVGElementShape* shape)
     }
     for (CSVGElement* use : uses)
         placeUsed(use, useTarget(use));
+    outerFoldBoxes = boxedAbove;
 
     // A group shows when one of its children does: the visibility the file
     // gives it has reached its leaves (prepareImport). Only a mark that
@@ -1368,13 +1380,16 @@ void ElementImport::initGroup(CSVGElement* element, CSVGElementShape* shape)
             element->setAttribute(L"visibility", allHidden ? L"hidden" : L"visible", true);
     }
 
-    // The outline of all leaves is put together in one allocation, from
-    // (shared) copies of their outlines as they are when asked for. The
-    // leaves stay those of the group until its transform is folded below.
-    // The copies go before the fold: a leaf whose outline is shared would
-    // have it copied to be moved.
+    // The leaves stay those of the group until its transform is folded
+    // below. A group boxed by a fold is not boxed here as well: that would
+    // join every leaf's outline once more for a box that is replaced.
     const QList<CSVGElement*> leaves = element->GetAllChildElementByGroup();
-    {
+    if (!foldBoxes) {
+        // The outline of all leaves is put together in one allocation,
+        // from (shared) copies of their outlines as they are when asked
+        // for. The copies go before the fold: a leaf whose outline is
+        // shared would have it copied to be moved. A load writes the
+        // rectangle attributes where the group ends up.
         std::vector<QPainterPath> parts;
         parts.reserve(static_cast<size_t>(leaves.size()));
         int elements = 0;
@@ -1387,7 +1402,15 @@ void ElementImport::initGroup(CSVGElement* element, CSVGElementShape* shape)
         outline.reserve(elements);
         for (const QPainterPath& part : parts)
             outline.addPath(part);
-        setBounds(shape, outline.isEmpty() ? QRectF(0, 0, 0, 0) : outline.boundingRect());
+        setBounds(shape, outline.isEmpty() ? QRectF(0, 0, 0, 0) : outline.boundingRect(), m_doc->rectAttributesLater());
+    } else {
+        // Asking a shape for its outline makes it again from the shape's
+        // data when that changed (a shape made a path, whose data was just
+        // written): the fold maps that outline. Each leaf is asked, as the
+        // join asks it.
+        for (CSVGElement* leaf : leaves)
+            if (CSVGElementShape* s = asShape(leaf))
+                s->GetPainterPath();
     }
 
     const Marker m = findMarker(element->getAttributeId());
@@ -1409,13 +1432,14 @@ void ElementImport::initGroup(CSVGElement* element, CSVGElementShape* shape)
     }
     element->setAttribute(L"layer-id", element->getAttributeId(), true);
     element->setAttribute(L"id", m_doc->GenerateId(element->getTagName()), true);
-    QTransform t;
-    if (parseTransform(element, t)) {
+    if (folds) {
         element->RemoveAttrByName({L"transform"});
         for (CSVGElement* leaf : leaves)
             if (leaf && leaf->getNodeType() == SVGNode::Path)
                 importstyle::foldStroke(static_cast<CSVGElementShape*>(leaf), static_cast<CSVGElementShape*>(leaf), t);
+        const bool before = m_doc->leaveBoxesToOuterFold(boxedAbove);
         m_doc->ScaleG(t, element, element, false);
+        m_doc->leaveBoxesToOuterFold(before);
     }
     shape->resetPath();
 }

@@ -194,7 +194,8 @@ private slots:
     void cellEntriesFollowFilingAndRemoval()
     {
         // Shapes filed in runs of ascending ids (as a load files them), one
-        // by one, again and renamed (ids may repeat), with removals between:
+        // by one, again and renamed (ids may repeat), with removals between,
+        // one by one and in runs of ascending ids:
         // the cell holds one entry per id, that of the shape filed last
         // under it, in the order of the ids.
         CSVGDocument doc;
@@ -230,8 +231,15 @@ private slots:
         QVERIFY(same());
         for (int round = 0; round < 300; ++round) {
             TestRect* r = shapes[size_t(random.bounded(40))];
-            switch (random.bounded(4)) {
+            switch (random.bounded(5)) {
             case 0: remove(r); break;
+            case 4:
+                // The run after it, taken out one after another (as a
+                // design is cleared).
+                for (size_t k = size_t(std::find(shapes.begin(), shapes.end(), r) - shapes.begin());
+                     k < shapes.size() && k < 45; ++k)
+                    remove(shapes[k]);
+                break;
             case 1:
                 // The run after it, filed one after another.
                 for (size_t k = size_t(std::find(shapes.begin(), shapes.end(), r) - shapes.begin());

@@ -10,7 +10,11 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -127,6 +131,115 @@ private slots:
         QCOMPARE(seen, QStringList({QString(), "outer", "turned", "inner", "moved", "hidden"}));
         // The hidden path and text reach beyond what is shown.
         QVERIFY(unitedLeaves(groups[1], true) != unitedLeaves(groups[1], false));
+    }
+
+    // Groups with transforms of every kind, nested, around shapes made
+    // paths and texts, and a foil group (made an attach group): the folds
+    // leave the box of each path where its outline ends up, and the box,
+    // centre and rectangle attributes of each group where its leaves end
+    // up, for the groups of the file and the one the load puts around the
+    // design.
+    void foldedGroupsAreBoxedWhereTheirLeavesEndUp_data()
+    {
+        QTest::addColumn<QString>("content");
+        const QString leaves = QStringLiteral(
+            "<path d=\"M10.5 20.25 c5 -12 30 -12 35 0 s-10 25 -20 20 a12 7 30 0 1 -15 -20 z\"/>"
+            "<circle cx=\"150\" cy=\"150\" r=\"30\"/><rect x=\"5\" y=\"7\" width=\"33.3\" height=\"12\" rx=\"3\"/>");
+        for (const char* transform :
+             {"translate(40,-25)", "rotate(33 60 60)", "scale(1.7 0.6)", "matrix(0.8 0.3 -0.2 1.1 7 9)"})
+            QTest::newRow(transform) << QStringLiteral("<g id=\"a\" transform=\"%1\">%2</g>").arg(transform, leaves);
+        const std::pair<const char*, const char*> designs[] = {
+            {"nested",
+             "<g id=\"layer\" transform=\"translate(2,3)\"><g id=\"turned\" transform=\"rotate(-20 100 100)\">"
+             "<ellipse cx=\"60\" cy=\"60\" rx=\"25\" ry=\"9\"/><g id=\"scaled\" transform=\"scale(2)\">"
+             "<path d=\"M3 3 C20 40 40 -20 70 5\"/></g></g><path d=\"M-30 100 h20 v20 h-20 z\"/></g>"},
+            {"siblings",
+             "<g id=\"a\" transform=\"translate(3,4)\"><g id=\"b\" transform=\"scale(1.5)\"><path d=\"M1 2 C10 20 30 "
+             "-5 40 8\"/></g></g><g id=\"c\" transform=\"rotate(10)\"><path d=\"M50 60 h30 v9 h-30 z\"/></g>"},
+            {"foil group",
+             "<g id=\"layer\" transform=\"translate(5,6)\"><g id=\"f_ct_fs\" transform=\"rotate(20)\">"
+             "<path d=\"M10 10 C30 0 50 40 70 20\"/><path d=\"M20 60 h30 v9 h-30 z\"/></g>"
+             "<path d=\"M100 90 h20 v20 h-20 z\"/></g>"},
+            {"text",
+             "<g id=\"a\" transform=\"rotate(15)\"><text x=\"30\" y=\"50\" font-family=\"DejaVu Sans\" "
+             "font-size=\"12\">Ab</text><path d=\"M0 0 L20 30\"/></g>"},
+        };
+        for (const auto& design : designs)
+            QTest::newRow(design.first) << QString::fromUtf8(design.second);
+    }
+
+    void foldedGroupsAreBoxedWhereTheirLeavesEndUp()
+    {
+        QFETCH(QString, content);
+        CSVGDocument doc;
+        const QString beside = QStringLiteral("<path d=\"M400 300 h10 v10 h-10 z\"/>");
+        QVERIFY(doc.LoadFromBuff(boundsPage(content + beside).toStdWString(), QStringLiteral("Folded")));
+        std::vector<CSVGElementShape*> groups = loaded(doc, SVGNode::G);
+        QVERIFY(groups.size() >= 2);
+        for (CSVGElementShape* attach : loaded(doc, SVGNode::Merge))
+            groups.push_back(attach);
+        // Moves and turns leave the last bits of the two apart.
+        const auto near = [](qreal a, qreal b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); };
+        const auto nearRect = [&near](const QRectF& a, const QRectF& b) {
+            return near(a.x(), b.x()) && near(a.y(), b.y()) && near(a.width(), b.width())
+                   && near(a.height(), b.height());
+        };
+        for (CSVGElementShape* path : loaded(doc, SVGNode::Path))
+            QVERIFY2(nearRect(path->getRect(), path->GetPainterPath().boundingRect()),
+                     qPrintable(QString::fromStdWString(path->getAttribute(L"layer-id"))));
+        for (CSVGElementShape* g : groups) {
+            const QString id = QString::fromStdWString(g->getAttribute(L"layer-id"));
+            const QRectF r = g->getRect();
+            const QRectF leaves = unitedLeaves(g, false);
+            QVERIFY2(!leaves.isEmpty(), qPrintable(id));
+            QVERIFY2(nearRect(r, leaves), qPrintable(id));
+            QVERIFY2(near(g->getCenter().x(), r.center().x()) && near(g->getCenter().y(), r.center().y()),
+                     qPrintable(id));
+            // The attributes are written to two decimal places.
+            const std::pair<const wchar_t*, qreal> sides[] = {
+                {L"rect-x", r.x()}, {L"rect-y", r.y()}, {L"rect-width", r.width()}, {L"rect-height", r.height()}};
+            for (const auto& side : sides)
+                QVERIFY2(std::fabs(g->getFloatAttribute(side.first) - side.second) <= 0.006,
+                         qPrintable(id + QString::fromWCharArray(side.first)));
+        }
+    }
+
+    // A circle, ellipse or rounded rect is made a path, whose data is
+    // written first: a group's transform is folded into the outline of that
+    // data, as for a path of the same data, whatever the scale.
+    void shapesMadePathsAreFoldedFromTheirData_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::newRow("circle") << QStringLiteral("<circle id=\"s\" cx=\"15\" cy=\"15\" r=\"3\"/>");
+        QTest::newRow("ellipse") << QStringLiteral("<ellipse id=\"s\" cx=\"12\" cy=\"9\" rx=\"4.3\" ry=\"1.7\"/>");
+        QTest::newRow("rounded rect") << QStringLiteral(
+            "<rect id=\"s\" x=\"3\" y=\"4\" width=\"7.3\" height=\"5\" rx=\"1.3\"/>");
+    }
+
+    void shapesMadePathsAreFoldedFromTheirData()
+    {
+        QFETCH(QString, shape);
+        // A mark at the origin: nothing is moved to put the design there.
+        const QString mark = QStringLiteral("<path d=\"M0 0 h1 v1 h-1 z\"/>");
+        const auto dataOf = [](CSVGDocument& doc) {
+            const QString written = QString::fromStdWString(doc.writtenText());
+            const QRegularExpressionMatch m =
+                QRegularExpression(QStringLiteral("d=\"([^\"]*)\"[^>]*layer-id=\"s\"")).match(written);
+            return m.captured(1);
+        };
+        CSVGDocument alone;
+        QVERIFY(alone.LoadFromBuff(boundsPage(shape + mark).toStdWString(), QStringLiteral("Alone")));
+        const QString data = dataOf(alone);
+        QVERIFY(!data.isEmpty());
+        const QString group = QStringLiteral("<g transform=\"scale(10)\">%1</g>") + mark;
+        CSVGDocument made;
+        QVERIFY(made.LoadFromBuff(boundsPage(group.arg(shape)).toStdWString(), QStringLiteral("Made")));
+        CSVGDocument path;
+        QVERIFY(path.LoadFromBuff(
+            boundsPage(group.arg(QStringLiteral("<path id=\"s\" d=\"%1\"/>").arg(data))).toStdWString(),
+            QStringLiteral("Path")));
+        QVERIFY(!dataOf(made).isEmpty());
+        QCOMPARE(dataOf(made), dataOf(path));
     }
 
     // A picture is placed by its own box and transform whatever comes
