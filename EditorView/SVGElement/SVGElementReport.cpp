@@ -126,8 +126,8 @@ const NameOrder& nameOrder(const SVGAttributeMap& attrs)
         for (const int at : last.positions)
             last.names.push_back(attributeName(last.indices[static_cast<size_t>(at)]));
         last.ascending = std::adjacent_find(last.names.begin(), last.names.end(),
-                                           [](const QString& a, const QString& b) { return !(a < b); })
-                        == last.names.end();
+                                            [](const QString& a, const QString& b) { return !(a < b); })
+                         == last.names.end();
     }
     return last;
 }
@@ -275,13 +275,11 @@ void CSVGElementShape::fillElementInfo(STRUCT_ELEMENT_DATA& data)
         data.sizeCompliance = IsComplianceSize();
     data.cutTypeCompliant = IsComplianceCutType();
 
-    if (!m_reportAttrs || m_reportAttrsVersion != attributesVersion()) {
-        if (!m_reportAttrs)
-            m_reportAttrs = std::make_unique<RecordAttributes>();
-        *m_reportAttrs = recordAttributes(m_attrs);
+    if (m_reportAttrsVersion != attributesVersion()) {
+        m_reportAttrs = recordAttributes(m_attrs);
         m_reportAttrsVersion = attributesVersion();
     }
-    data.attrs = *m_reportAttrs;
+    data.attrs = m_reportAttrs;
 
     if (m_nodeType != SVGNode::Text) {
         // Each row is filled in its place in the list, a copy of one blank
