@@ -757,8 +757,9 @@ QString svgToQString(const std::wstring& text)
         return none;
     }
     // A text of units that each make one UTF-16 unit (below 0x10000 and
-    // not a surrogate) is narrowed unit by unit; any other goes through
-    // Qt's conversion. Both passes go in blocks of eight units with no
+    // not a surrogate) is narrowed unit by unit, in one pass that also
+    // notes any other unit; a text holding one goes through Qt's
+    // conversion instead. The pass goes in blocks of eight units with no
     // branch inside, which the compiler turns into a few vector steps.
     constexpr size_t kBlock = 8;
     const size_t n = text.size();
@@ -767,21 +768,20 @@ QString svgToQString(const std::wstring& text)
         const auto code = static_cast<quint32>(c);
         return (code >> 16) | static_cast<quint32>(code - 0xd800u < 0x800u);
     };
+    QString out(static_cast<int>(n), Qt::Uninitialized);
+    ushort* to = reinterpret_cast<ushort*>(out.data());
     quint32 anyOdd = 0;
     size_t i = 0;
     for (; i + kBlock <= n; i += kBlock)
-        for (size_t k = 0; k < kBlock; ++k)
+        for (size_t k = 0; k < kBlock; ++k) {
             anyOdd |= odd(from[i + k]);
-    for (; i < n; ++i)
+            to[i + k] = static_cast<ushort>(from[i + k]);
+        }
+    for (; i < n; ++i) {
         anyOdd |= odd(from[i]);
+        to[i] = static_cast<ushort>(from[i]);
+    }
     if (anyOdd != 0)
         return QString::fromStdWString(text);
-    QString out(static_cast<int>(n), Qt::Uninitialized);
-    ushort* to = reinterpret_cast<ushort*>(out.data());
-    for (i = 0; i + kBlock <= n; i += kBlock)
-        for (size_t k = 0; k < kBlock; ++k)
-            to[i + k] = static_cast<ushort>(from[i + k]);
-    for (; i < n; ++i)
-        to[i] = static_cast<ushort>(from[i]);
     return out;
 }

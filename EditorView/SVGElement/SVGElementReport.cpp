@@ -77,6 +77,11 @@ struct NameOrder {
     std::vector<int> indices;    // the vocabulary indices, in index order
     std::vector<int> positions;  // their positions, sorted by name
     std::vector<QString> names;  // the names, in the same order
+    // Each name comes after the one before it in the record's own order:
+    // the record takes the entries as they come, without comparing names.
+    // Not so where two attributes share a name (indices that name nothing
+    // all have the empty one).
+    bool ascending = true;
 };
 
 // Whether `order` is that of the attributes of `attrs`.
@@ -120,8 +125,38 @@ const NameOrder& nameOrder(const SVGAttributeMap& attrs)
         last.names.clear();
         for (const int at : last.positions)
             last.names.push_back(attributeName(last.indices[static_cast<size_t>(at)]));
+        last.ascending = std::adjacent_find(last.names.begin(), last.names.end(),
+                                            [](const QString& a, const QString& b) { return !(a < b); })
+                         == last.names.end();
     }
     return last;
+}
+
+// Asks for the cache line at `at`. On x86 as an instruction of its own:
+// the compiler drops a loop of nothing but prefetch built-ins.
+inline void prefetch(const char* at)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    asm volatile("prefetcht0 %0" : : "m"(*at));
+#else
+    __builtin_prefetch(at);
+#endif
+}
+
+// Asks for the characters of every value of `attrs` at once. A load makes
+// the rows after it has written the values of thousands of elements: they
+// have mostly left the cache, each lies on its own, and reading them one
+// after the other would wait for each in turn.
+void prefetchValues(const SVGAttributeMap& attrs)
+{
+    constexpr size_t kLine = 64;
+    constexpr size_t kLinesAhead = 4;
+    for (const auto& entry : attrs) {
+        const char* at = reinterpret_cast<const char*>(entry.second.data());
+        const size_t bytes = entry.second.size() * sizeof(wchar_t);
+        for (size_t line = 0; line < kLinesAhead && line * kLine < bytes; ++line)
+            prefetch(at + line * kLine);
+    }
 }
 
 // The record's attributes: every attribute but the picture sources, in
@@ -132,11 +167,16 @@ RecordAttributes recordAttributes(const SVGAttributeMap& attrs)
     static const int hrefIndex = global.getIndexByAttrName(L"href");
     static const int xlinkHrefIndex = global.getIndexByAttrName(L"xlink:href");
     const NameOrder& order = nameOrder(attrs);
+    prefetchValues(attrs);
     RecordAttributes out;
     out.reserve(static_cast<int>(order.positions.size()));
     for (size_t i = 0; i < order.positions.size(); ++i) {
         const auto& entry = *(attrs.begin() + order.positions[i]);
-        if (entry.first != hrefIndex && entry.first != xlinkHrefIndex)
+        if (entry.first == hrefIndex || entry.first == xlinkHrefIndex)
+            continue;
+        if (order.ascending)
+            out.appendInOrder(order.names[i], attributeValue(entry.first, entry.second));
+        else
             out.append(order.names[i], attributeValue(entry.first, entry.second));
     }
     return out;
@@ -235,13 +275,11 @@ void CSVGElementShape::fillElementInfo(STRUCT_ELEMENT_DATA& data)
         data.sizeCompliance = IsComplianceSize();
     data.cutTypeCompliant = IsComplianceCutType();
 
-    if (!m_reportAttrs || m_reportAttrsVersion != attributesVersion()) {
-        if (!m_reportAttrs)
-            m_reportAttrs = std::make_unique<RecordAttributes>();
-        *m_reportAttrs = recordAttributes(m_attrs);
+    if (m_reportAttrsVersion != attributesVersion()) {
+        m_reportAttrs = recordAttributes(m_attrs);
         m_reportAttrsVersion = attributesVersion();
     }
-    data.attrs = *m_reportAttrs;
+    data.attrs = m_reportAttrs;
 
     if (m_nodeType != SVGNode::Text) {
         // Each row is filled in its place in the list, a copy of one blank

@@ -11,6 +11,7 @@
 #include "SVGElementStyleable.h"
 #include "SVGPlainLook.h"
 #include "SVGPointF.h"
+#include "SVGRecordAttributes.h"
 #include "SVGRectF.h"
 
 #include <QList>
@@ -25,7 +26,6 @@
 class AreaManager;
 class CActionComposite;
 class QPainter;
-class RecordAttributes;
 
 // Line kind a drawable keeps: 1 vertical segment, 2 horizontal segment,
 // 3 open outline, 0 any other outline. Interpreted by the document.
@@ -226,7 +226,10 @@ private:
     // attributes are still those of `m_reportAttrsVersion`: the rows of a
     // design are made again after every change of its tree, and the path
     // data among them, by far the longest texts, is seldom what changed.
-    std::unique_ptr<RecordAttributes> m_reportAttrs;
+    // Held in the element (one shared array, the size of a pointer): the
+    // rows of a load make one per element. An element whose attributes
+    // never changed (version 0) holds none, which the empty one stands for.
+    RecordAttributes m_reportAttrs;
     quint32 m_reportAttrsVersion = 0;
 
     void applyTransformSetter(QTransform Transforms::*field, const wchar_t* attribute, const QTransform& t);

@@ -146,6 +146,14 @@ public:
         }
         m_entries.append(RecordAttribute{std::move(key), std::move(value)});
     }
+    // Adds an entry after the others whose name the caller knows to come
+    // after every name held (a record filled from names sorted once): what
+    // append() does, without comparing the names.
+    void appendInOrder(const QString& key, QString value)
+    {
+        Q_ASSERT(m_entries.isEmpty() || before(m_entries.constLast().key, key));
+        m_entries.append(RecordAttribute{key, std::move(value)});
+    }
     // Removes the entry of `key`; the number of entries removed (0 or 1).
     int remove(const QString& key);
 

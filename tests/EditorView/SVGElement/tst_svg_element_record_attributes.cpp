@@ -103,6 +103,14 @@ private slots:
             else
                 appended.append(c.key, c.value);
         QCOMPARE(appended, attrs);
+
+        // The same entries handed over in name order, without comparing
+        // names, make the same record.
+        RecordAttributes inOrder;
+        for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+            inOrder.appendInOrder(it.key(), it.value());
+        QCOMPARE(entries(inOrder), entries(attrs));
+        QCOMPARE(inOrder, attrs);
     }
 
     void readsAndWritesLikeAMap()

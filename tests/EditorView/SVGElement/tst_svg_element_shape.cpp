@@ -11,10 +11,23 @@
 #include "SVGElementG.h"
 #include "SVGElementSVG.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 using namespace fixtures;
+
+namespace {
+
+// A shape that stores values under any index, as the element classes may:
+// also under indices that name nothing (no name, or the empty one).
+class AnyIndexShape : public CSVGElementShape {
+public:
+    explicit AnyIndexShape(CSVGDocument* doc) : CSVGElementShape(doc, L"path", SVGNode::Path) {}
+    void store(int index, const std::wstring& value) { storeAttribute(index, value, true); }
+};
+
+}  // namespace
 
 class TestSvgElementShape : public QObject {
     Q_OBJECT
@@ -468,6 +481,57 @@ private slots:
         copy->setAttribute(L"d", L"M7 7L8 8Z", true);
         QCOMPARE(copy->getElementInfo().attrs.value(QStringLiteral("d")), QStringLiteral("M7 7L8 8Z"));
         QCOMPARE(path->getElementInfo().attrs.value(QStringLiteral("d")), QStringLiteral("M5 5L6 6Z"));
+    }
+
+    // Records of elements holding different sets of names, in turn and
+    // more sets than are remembered between records, names that begin
+    // alike and differ in case among them: each record holds its own
+    // element's attributes in name order.
+    void recordAttributesOfManySetsOfNames()
+    {
+        const std::vector<std::vector<const wchar_t*>> sets{
+            {L"d", L"fill", L"id"},
+            {L"fill-opacity", L"fill", L"fill-rule", L"Fill"},
+            {L"stroke-width", L"stroke", L"stroke-opacity", L"id", L"d"},
+            {L"x", L"y", L"width", L"height", L"rect-x", L"rect-y"},
+            {L"zz", L"a", L"m"},
+            {L"\u00e9t\u00e9", L"\u4e2d", L"e", L"href", L"xlink:href"},
+        };
+        std::vector<std::unique_ptr<CSVGElement>> paths;
+        for (int round = 0; round < 3; ++round)
+            for (size_t at = 0; at < sets.size(); ++at) {
+                // Each set is read in the order given and, every other
+                // round, the other way round.
+                std::vector<const wchar_t*> names = sets[at];
+                if (round % 2 == 1)
+                    std::reverse(names.begin(), names.end());
+                paths.emplace_back(doc->createElement(L"path"));
+                for (const wchar_t* name : names)
+                    paths.back()->setAttribute(name, std::wstring(name) + std::to_wstring(round), true);
+            }
+        for (const auto& path : paths) {
+            const RecordAttributes attrs = path->getElementInfo().attrs;
+            QCOMPARE(attrs.keys(), recordfx::heldAttributes(path.get()).keys());
+            QVERIFY(attrs == recordfx::heldAttributes(path.get()));
+        }
+    }
+
+    // Values stored under indices that name nothing share the empty name:
+    // the record holds it once, with the value of the last such index, as
+    // a map of the names would.
+    void recordAttributesOfNamelessIndices()
+    {
+        const int pastTheNames = 100000;
+        const std::vector<std::vector<int>> stores{{-2, -1}, {-1, pastTheNames}, {-3, -2, -1}};
+        for (const std::vector<int>& indices : stores) {
+            AnyIndexShape shape(doc.get());
+            shape.setAttribute(L"id", L"odd", true);
+            for (const int index : indices)
+                shape.store(index, L"value" + std::to_wstring(index));
+            const RecordAttributes attrs = shape.getElementInfo().attrs;
+            QCOMPARE(attrs.keys(), QStringList({QString(), QStringLiteral("id")}));
+            QVERIFY(attrs == recordfx::heldAttributes(&shape));
+        }
     }
 
 private:
