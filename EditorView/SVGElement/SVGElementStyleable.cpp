@@ -156,26 +156,28 @@ template <typename Declaration>
 void forEachDeclaration(const std::wstring& text, Declaration declaration)
 {
     const size_t n = text.size();
+    const wchar_t* t = text.data();
+    // The place of the first `c` from `from` on, or the end.
+    const auto next = [t, n](size_t from, wchar_t c) {
+        const wchar_t* at = from < n ? std::wmemchr(t + from, c, n - from) : nullptr;
+        return at ? static_cast<size_t>(at - t) : n;
+    };
     size_t i = 0;
     while (true) {
-        while (i < n && isWhite(text[i]))
+        while (i < n && isWhite(t[i]))
             ++i;
         if (i >= n)
             break;
-        size_t nameEnd = i;
-        while (nameEnd < n && text[nameEnd] != L':')
-            ++nameEnd;
+        const size_t nameEnd = next(i, L':');
         const size_t name = i;
         const size_t nameLength = std::min<size_t>(nameEnd - i, 32);
         i = nameEnd;
-        while (i < n && (text[i] == L':' || isWhite(text[i])))
+        while (i < n && (t[i] == L':' || isWhite(t[i])))
             ++i;
-        size_t valueEnd = i;
-        while (valueEnd < n && text[valueEnd] != L';')
-            ++valueEnd;
+        const size_t valueEnd = next(i, L';');
         declaration(name, nameLength, i, valueEnd - i);
         i = valueEnd;
-        while (i < n && text[i] == L';')
+        while (i < n && t[i] == L';')
             ++i;
     }
 }
@@ -220,15 +222,9 @@ const StyleDeclarations& styleDeclarations(const std::wstring& text)
         if (place == named.size())
             named.push_back({std::wstring(), -1});
         Named& seen = named[place];
-        const auto sameName = [&seen, at, nameLength] {
-            if (seen.name.size() != nameLength)
-                return false;
-            for (size_t k = 0; k < nameLength; ++k)
-                if (seen.name[k] != at[k])
-                    return false;
-            return true;
-        };
-        if (seen.index < 0 || !sameName()) {
+        const bool sameName =
+            seen.name.size() == nameLength && std::wmemcmp(seen.name.data(), at, nameLength) == 0;
+        if (seen.index < 0 || !sameName) {
             seen.name.assign(at, nameLength);
             seen.index = global.getIndexByAttrName(at, nameLength);
         }
