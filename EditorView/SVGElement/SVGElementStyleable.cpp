@@ -123,6 +123,28 @@ std::array<const std::wstring*, N> valuesOf(const SVGAttributeMap& map, const st
     return out;
 }
 
+// The vocabulary's name of `index` appended to `text`. The names are
+// kept per thread once read (a name never changes once the vocabulary
+// has it): a load writes the style text of every shape.
+void appendStyleName(std::wstring& text, int index)
+{
+    thread_local std::vector<std::wstring> names;
+    if (index < 0)
+        return;
+    const auto at = static_cast<size_t>(index);
+    if (at < names.size() && !names[at].empty()) {
+        text += names[at];
+        return;
+    }
+    std::wstring name;
+    if (!global.appendAttrNameByIndex(name, index))
+        return;
+    if (at >= names.size())
+        names.resize(at + 1);
+    names[at] = name;
+    text += name;
+}
+
 // MakeStyleString's text written into `text`, in the room it has: the
 // names are appended in place, into room made once for the values and
 // names of usual length.
@@ -136,7 +158,7 @@ void writeStyleText(Entries begin, Entries end, std::wstring& text)
     text.reserve(room);
     for (Entries it = begin; it != end; ++it) {
         const auto& entry = *it;
-        global.appendAttrNameByIndex(text, entry.first);
+        appendStyleName(text, entry.first);
         text += L':';
         text += entry.second;
         text += L';';
