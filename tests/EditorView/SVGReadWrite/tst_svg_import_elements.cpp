@@ -376,6 +376,26 @@ private slots:
         QVERIFY(ws(path->getAttrxml()).contains(QStringLiteral("fill=\"%1\"").arg(fill)));
     }
 
+    // Shapes imported one after another each store the stroke they draw
+    // with: their own, in either form, or none.
+    void shapesStoreTheStrokeTheyDraw()
+    {
+        CSVGDocument doc;
+        QVERIFY(doc.LoadFromBuff(L"<svg width=\"100\" height=\"100\">"
+                                 L"<path id=\"a\" stroke=\"#ff0000\" d=\"M0 0 L5 5\"/>"
+                                 L"<path id=\"b\" d=\"M0 0 L5 6\"/>"
+                                 L"<path id=\"c\" style=\"stroke:#0000ff\" d=\"M0 0 L5 7\"/>"
+                                 L"<path id=\"d\" stroke=\"#00ff00\" d=\"M0 0 L5 8\"/></svg>",
+                                 QStringLiteral("Design")));
+        QStringList strokes;
+        std::vector<CSVGElement*> all;
+        doc.GetRootSVGElement()->GetAllElementFlat(all, false);
+        for (CSVGElement* e : all)
+            if (e->getNodeType() == SVGNode::Path)
+                strokes.append(ws(e->getAttribute(L"stroke")));
+        QCOMPARE(strokes.join(' '), QStringLiteral("#ff0000  #0000ff #00ff00"));
+    }
+
     void penIdentification_data()
     {
         QTest::addColumn<QList<STRUCT_BRUSH_DATA>>("pens");
