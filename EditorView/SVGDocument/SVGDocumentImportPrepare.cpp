@@ -141,10 +141,7 @@ public:
 
     const std::vector<Place>& declarations() const { return m_places; }
     std::wstring_view nameOf(const Place& p) const { return std::wstring_view(m_text).substr(p.name, p.nameLength); }
-    std::wstring_view valueOf(const Place& p) const
-    {
-        return std::wstring_view(m_text).substr(p.value, p.valueLength);
-    }
+    std::wstring_view valueOf(const Place& p) const { return std::wstring_view(m_text).substr(p.value, p.valueLength); }
     // The first value given to `name` that is not empty (empty when none
     // is), and whether any declaration names it.
     std::wstring_view declared(std::wstring_view name) const

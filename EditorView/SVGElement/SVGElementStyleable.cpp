@@ -244,8 +244,7 @@ const StyleDeclarations& styleDeclarations(const std::wstring& text)
         if (place == named.size())
             named.push_back({std::wstring(), -1});
         Named& seen = named[place];
-        const bool sameName =
-            seen.name.size() == nameLength && std::wmemcmp(seen.name.data(), at, nameLength) == 0;
+        const bool sameName = seen.name.size() == nameLength && std::wmemcmp(seen.name.data(), at, nameLength) == 0;
         if (seen.index < 0 || !sameName) {
             seen.name.assign(at, nameLength);
             seen.index = global.getIndexByAttrName(at, nameLength);

@@ -355,12 +355,11 @@ private slots:
         QTest::newRow("two properties") << "fill:#FF0000;stroke:none"
                                         << NameMap{{"fill", "#FF0000"}, {"stroke", "none"}};
         QTest::newRow("name without value") << "stroke" << NameMap{{"stroke", ""}};
-        QTest::newRow("empty parts") << "fill:red;;;stroke:blue;;"
-                                     << NameMap{{"fill", "red"}, {"stroke", "blue"}};
-        QTest::newRow("blanks of each kind") << "\t fill:\n red;\r\nstroke:\tblue"
-                                             << NameMap{{"fill", "red"}, {"stroke", "blue"}};
-        QTest::newRow("a semicolon ends a value") << "fill:url(#a;stroke:blue"
-                                                        << NameMap{{"stroke", "blue"}, {"fill", "url(#a"}};
+        QTest::newRow("empty parts") << "fill:red;;;stroke:blue;;" << NameMap{{"fill", "red"}, {"stroke", "blue"}};
+        QTest::newRow("blanks of each kind")
+            << "\t fill:\n red;\r\nstroke:\tblue" << NameMap{{"fill", "red"}, {"stroke", "blue"}};
+        QTest::newRow("a semicolon ends a value")
+            << "fill:url(#a;stroke:blue" << NameMap{{"stroke", "blue"}, {"fill", "url(#a"}};
     }
 
     void styleText()

@@ -381,12 +381,13 @@ private slots:
     void shapesStoreTheStrokeTheyDraw()
     {
         CSVGDocument doc;
-        QVERIFY(doc.LoadFromBuff(L"<svg width=\"100\" height=\"100\">"
-                                 L"<path id=\"a\" stroke=\"#ff0000\" d=\"M0 0 L5 5\"/>"
-                                 L"<path id=\"b\" d=\"M0 0 L5 6\"/>"
-                                 L"<path id=\"c\" style=\"stroke:#0000ff\" d=\"M0 0 L5 7\"/>"
-                                 L"<path id=\"d\" stroke=\"#00ff00\" d=\"M0 0 L5 8\"/></svg>",
-                                 QStringLiteral("Design")));
+        QVERIFY(
+            doc.LoadFromBuff(L"<svg width=\"100\" height=\"100\">"
+                             L"<path id=\"a\" stroke=\"#ff0000\" d=\"M0 0 L5 5\"/>"
+                             L"<path id=\"b\" d=\"M0 0 L5 6\"/>"
+                             L"<path id=\"c\" style=\"stroke:#0000ff\" d=\"M0 0 L5 7\"/>"
+                             L"<path id=\"d\" stroke=\"#00ff00\" d=\"M0 0 L5 8\"/></svg>",
+                             QStringLiteral("Design")));
         QStringList strokes;
         std::vector<CSVGElement*> all;
         doc.GetRootSVGElement()->GetAllElementFlat(all, false);
@@ -1114,9 +1115,9 @@ private slots:
         QTest::newRow("a part that starts with its colon") << ":transform:rotate(3);fill:red"
                                                            << ""
                                                            << ":transform:rotate(3);fill:red";
-        QTest::newRow("a part that starts with its colon beside a transform")
-            << ":x:1;transform:rotate(3);fill:red" << "rotate(3)"
-            << "fill:red;";
+        QTest::newRow("a part that starts with its colon beside a transform") << ":x:1;transform:rotate(3);fill:red"
+                                                                              << "rotate(3)"
+                                                                              << "fill:red;";
     }
 
     void transformsOfStyleTexts()
