@@ -170,6 +170,16 @@ void writeStyleText(const SVGAttributeMap& map, std::wstring& text)
     writeStyleText(map.begin(), map.end(), text);
 }
 
+// A copy of a style text with room for a few characters more.
+std::wstring withRoom(const std::wstring& text)
+{
+    constexpr size_t kRoom = 16;
+    std::wstring copy;
+    copy.reserve(text.size() + kRoom);
+    copy.assign(text);
+    return copy;
+}
+
 // Calls `declaration(name, nameLength, valueStart, valueLength)` for each
 // declaration of a style text, in order: the name is what precedes the
 // colon, at most 32 characters of it; the value runs from after the colon
@@ -348,6 +358,17 @@ void CSVGElementStyleable::setStyleAttribute(int index, const std::wstring& valu
     // emptied, which the text may give.
     if (index == kStyle || value.empty())
         m_styleTextRead = false;
+    if (index == kStyle && m_selfStyle.valueRef(kStyle).capacity() < value.size()) {
+        // A style text new to the element is kept, in its own values and
+        // its attributes, in room for what writing it again in index order
+        // adds (its closing semicolon, a value written anew): an import
+        // rewrites the text of each shape as it sets its first property.
+        const std::wstring& stored = m_selfStyle.assign(index, withRoom(value));
+        if (notify)
+            SetStyleChange(true);
+        storeAttribute(index, withRoom(stored), notify);
+        return;
+    }
     // `value` may be one of this element's own values, which the first
     // store can move: the attribute takes the stored copy.
     const std::wstring& stored = m_selfStyle.assign(index, value);
