@@ -1226,7 +1226,10 @@ void ElementImport::paintOwn(CSVGElementShape* s, const std::wstring& marker, bo
     // changes the style: a fill of none is stored white at once.
     const float fillOpacity = importstyle::fileOpacity(s, m_names.fillOpacity);
     const float strokeOpacity = importstyle::fileOpacity(s, m_names.strokeOpacity);
-    const std::wstring stroke = s->usedStyleValue(m_names.stroke);
+    // Copied into room kept on this thread: a load imports one shape after
+    // another, and nothing below imports another before the pen is found.
+    thread_local std::wstring stroke;
+    stroke = s->usedStyleValue(m_names.stroke);
     static const std::wstring white(L"#FFFFFF");
     const std::wstring& used = s->usedStyleValue(m_names.fill);
     const std::wstring& fill = used.find(L"none") != std::wstring::npos ? white : used;

@@ -56,33 +56,30 @@ constexpr int kMaxUseDepth = 16;
 // coordinates, which clips its content.
 const wchar_t* const kViewportClip = L"viewport-clip";
 
-bool isQtSpace(wchar_t c)
+inline bool isQtSpace(wchar_t c)
 {
+    // Most characters read are printable ASCII, which holds no space but
+    // the blank.
+    if (c > L' ' && c < 0x7F)
+        return false;
     return static_cast<unsigned long>(c) < 0x10000 && QChar(static_cast<char16_t>(c)).isSpace();
 }
 
 // The part [from, to) of the text without the white space (as Qt tells it)
-// at its ends, into `out` (whose room is kept).
-void assignTrimmedPart(std::wstring& out, const std::wstring& s, size_t from, size_t to)
+// at its ends, as its start and length.
+inline std::pair<size_t, size_t> trimmedRange(const std::wstring& s, size_t from, size_t to)
 {
     while (from < to && isQtSpace(s[from]))
         ++from;
     while (to > from && isQtSpace(s[to - 1]))
         --to;
-    out.assign(s, from, to - from);
-}
-
-// The same as a new text.
-std::wstring trimmedPart(const std::wstring& s, size_t from, size_t to)
-{
-    std::wstring out;
-    assignTrimmedPart(out, s, from, to);
-    return out;
+    return {from, to - from};
 }
 
 std::wstring trimmed(const std::wstring& s)
 {
-    return trimmedPart(s, 0, s.size());
+    const auto [from, length] = trimmedRange(s, 0, s.size());
+    return s.substr(from, length);
 }
 
 // Vocabulary indices of the names this pass reads most.
@@ -117,62 +114,95 @@ struct Declaration {
     std::wstring value;
 };
 
-// Calls `part(start, colon, end)` for each declaration of a style text: its
-// non-empty parts between semicolons that hold a colon after their first
-// character. The name runs from `start` to the colon, the value from after
-// the colon to `end` (white space included).
-template <typename Part>
-void forEachStylePart(const std::wstring& style, Part part)
-{
-    const size_t n = style.size();
-    size_t at = 0;
-    while (at < n) {
-        size_t end = style.find(L';', at);
-        if (end == std::wstring::npos)
-            end = n;
-        const size_t colon = style.find(L':', at);
-        if (colon != std::wstring::npos && colon > at && colon < end)
-            part(at, colon, end);
-        at = end + 1;
+// The declarations of a style text: its non-empty parts between semicolons
+// that hold a colon after their first character, as name (before the
+// colon) and value without the white space at their ends (Qt's notion of
+// it). They are read in one walk over the text and kept as places in a copy
+// of it: the passes ask an element for one property after another (its
+// transform, its lengths, its font size), and the text read last is kept
+// with them (per thread: a worker imports too). Names and values are
+// compared in place; reading another text reuses the room of the last one.
+class StyleReading {
+public:
+    struct Place {
+        size_t name;
+        size_t nameLength;
+        size_t value;
+        size_t valueLength;
+    };
+
+    static const StyleReading& of(const std::wstring& style)
+    {
+        thread_local StyleReading last;
+        if (style != last.m_text)
+            last.read(style);
+        return last;
     }
-}
 
-// The declarations of a style text into `out`, as name and value without
-// the white space at their ends (Qt's notion of it). The entries `out`
-// holds are written over, keeping their room.
-void parseStyleInto(const std::wstring& style, std::vector<Declaration>& out)
-{
-    size_t count = 0;
-    forEachStylePart(style, [&](size_t start, size_t colon, size_t end) {
-        if (count == out.size())
-            out.emplace_back();
-        assignTrimmedPart(out[count].name, style, start, colon);
-        assignTrimmedPart(out[count].value, style, colon + 1, end);
-        ++count;
-    });
-    out.resize(count);
-}
+    const std::vector<Place>& declarations() const { return m_places; }
+    std::wstring_view nameOf(const Place& p) const { return std::wstring_view(m_text).substr(p.name, p.nameLength); }
+    std::wstring_view valueOf(const Place& p) const { return std::wstring_view(m_text).substr(p.value, p.valueLength); }
+    // The first value given to `name` that is not empty (empty when none
+    // is), and whether any declaration names it.
+    std::wstring_view declared(std::wstring_view name) const
+    {
+        for (const Place& p : m_places)
+            if (p.valueLength > 0 && nameOf(p) == name)
+                return valueOf(p);
+        return {};
+    }
+    bool names(std::wstring_view name) const
+    {
+        for (const Place& p : m_places)
+            if (nameOf(p) == name)
+                return true;
+        return false;
+    }
+    // Whether "font" stands anywhere in the text (a value included).
+    bool holdsFont() const { return m_holdsFont; }
 
+private:
+    void read(const std::wstring& style)
+    {
+        m_text = style;
+        m_places.clear();
+        m_holdsFont = m_text.find(L"font") != std::wstring::npos;
+        const size_t n = m_text.size();
+        const wchar_t* t = m_text.data();
+        // The parts between semicolons; a part is a declaration when its
+        // first colon comes after its first character.
+        for (size_t at = 0; at < n;) {
+            const wchar_t* semicolon = std::wmemchr(t + at, L';', n - at);
+            const size_t end = semicolon ? static_cast<size_t>(semicolon - t) : n;
+            const wchar_t* colon = std::wmemchr(t + at, L':', end - at);
+            if (colon && colon > t + at)
+                m_places.push_back(place(at, static_cast<size_t>(colon - t), end));
+            at = end + 1;
+        }
+    }
+    // The name [start, colon) and the value (colon, end) without the white
+    // space at their ends.
+    Place place(size_t start, size_t colon, size_t end) const
+    {
+        const auto name = trimmedRange(m_text, start, colon);
+        const auto value = trimmedRange(m_text, colon + 1, end);
+        return {name.first, name.second, value.first, value.second};
+    }
+
+    std::wstring m_text;
+    std::vector<Place> m_places;
+    bool m_holdsFont = false;
+};
+
+// The declarations of a style text as names and values of their own.
 std::vector<Declaration> parseStyle(const std::wstring& style)
 {
+    const StyleReading& reading = StyleReading::of(style);
     std::vector<Declaration> out;
-    parseStyleInto(style, out);
+    out.reserve(reading.declarations().size());
+    for (const StyleReading::Place& d : reading.declarations())
+        out.push_back({std::wstring(reading.nameOf(d)), std::wstring(reading.valueOf(d))});
     return out;
-}
-
-// The declarations of a style text, read once: the passes ask an element
-// for one property after another, and the text last read is kept with
-// them (per thread: a worker imports too). Reading another text reuses
-// the room of the last one.
-const std::vector<Declaration>& declarationsOf(const std::wstring& style)
-{
-    thread_local std::wstring text;
-    thread_local std::vector<Declaration> declarations;
-    if (style != text) {
-        parseStyleInto(style, declarations);
-        text = style;
-    }
-    return declarations;
 }
 
 std::wstring styleText(const std::vector<Declaration>& declarations)
@@ -202,9 +232,8 @@ std::wstring specifiedValue(CSVGDocument* doc, CSVGElement* e, const std::wstrin
     // is not read.
     const std::wstring& styleText = e->attributeAt(style);
     if (styleText.find(name) != std::wstring::npos)
-        for (const Declaration& d : declarationsOf(styleText))
-            if (d.name == name && !d.value.empty())
-                return d.value;
+        if (const std::wstring_view value = StyleReading::of(styleText).declared(name); !value.empty())
+            return std::wstring(value);
     const std::wstring& classes = e->attributeAt(classIndex);
     if (!classes.empty() && doc) {
         for (const QString& c : QString::fromStdWString(classes).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -367,34 +396,24 @@ const LengthAttribute* lengthAttribute(std::wstring_view name)
 }
 
 // The declarations of a style text that may be lengths written with a
-// unit (the name of a length, a value that may carry a unit), trimmed as
-// parseStyleInto trims them, with the place of their values. The others
-// ("stroke-linecap:round") are passed over without being copied.
+// unit (the name of a length, a value that may carry a unit), as names and
+// values of their own. The others ("stroke-linecap:round") are passed over
+// without being copied.
 template <typename Length>
 void forEachStyleLength(const std::wstring& style, Length length)
 {
-    forEachStylePart(style, [&](size_t start, size_t colon, size_t end) {
-        size_t valueFrom = colon + 1;
-        size_t valueTo = end;
-        while (valueFrom < valueTo && isQtSpace(style[valueFrom]))
-            ++valueFrom;
-        while (valueTo > valueFrom && isQtSpace(style[valueTo - 1]))
-            --valueTo;
-        if (valueTo == valueFrom)
-            return;
-        const wchar_t last = style[valueTo - 1];
+    const StyleReading& reading = StyleReading::of(style);
+    for (const StyleReading::Place& d : reading.declarations()) {
+        const std::wstring_view value = reading.valueOf(d);
+        if (value.empty())
+            continue;
+        const wchar_t last = value.back();
         if (last != L'%' && !(last >= L'a' && last <= L'z') && !(last >= L'A' && last <= L'Z'))
-            return;
-        size_t nameFrom = start;
-        size_t nameTo = colon;
-        while (nameFrom < nameTo && isQtSpace(style[nameFrom]))
-            ++nameFrom;
-        while (nameTo > nameFrom && isQtSpace(style[nameTo - 1]))
-            --nameTo;
-        if (lengthAttribute(std::wstring_view(style).substr(nameFrom, nameTo - nameFrom)))
-            length(std::wstring(style, nameFrom, nameTo - nameFrom),
-                   std::wstring(style, valueFrom, valueTo - valueFrom));
-    });
+            continue;
+        const std::wstring_view name = reading.nameOf(d);
+        if (lengthAttribute(name))
+            length(std::wstring(name), std::wstring(value));
+    }
 }
 
 // Whether vocabulary index `index` names a length attribute, by a table
@@ -1759,14 +1778,15 @@ void styleTransforms(CSVGElement* e)
     static const int styleIndex = indexOf(L"style");
     // Only a text that names a font can hold the shorthand: the others are
     // not copied to be looked at.
-    if (const std::wstring& own = e->attributeAt(styleIndex); own.find(L"font") != std::wstring::npos) {
+    if (const std::wstring& own = e->attributeAt(styleIndex); StyleReading::of(own).holdsFont()) {
         std::wstring fonts = own;
         if (svgtext::expandFontShorthand(fonts))
             e->setAttribute(L"style", fonts, false);
     }
     styleGeometry(e, e->attributeAt(styleIndex));
+    // Only a text that declares a transform gives one.
     const std::wstring& style = e->attributeAt(styleIndex);
-    if (!style.empty() && style.find(L"transform") != std::wstring::npos) {
+    if (StyleReading::of(style).names(L"transform")) {
         std::vector<Declaration> declarations = parseStyle(style);
         std::wstring transform;
         std::vector<Declaration> rest;

@@ -179,6 +179,28 @@ Q_ALWAYS_INLINE float addPaintDefaults(PaintValues& used, bool childless)
     return strokeWidth;
 }
 
+// The vocabulary's name of `index` appended to `text`. The names are
+// kept per thread once read (a name never changes once the vocabulary
+// has it): a load writes the style text of every shape.
+void appendStyleName(std::wstring& text, int index)
+{
+    thread_local std::vector<std::wstring> names;
+    if (index < 0)
+        return;
+    const auto at = static_cast<size_t>(index);
+    if (at < names.size() && !names[at].empty()) {
+        text += names[at];
+        return;
+    }
+    std::wstring name;
+    if (!global.appendAttrNameByIndex(name, index))
+        return;
+    if (at >= names.size())
+        names.resize(at + 1);
+    names[at] = name;
+    text += name;
+}
+
 // MakeStyleString's text written into `text`, in the room it has: the
 // names are appended in place, into room made once for the values and
 // names of usual length.
@@ -192,7 +214,7 @@ void writeStyleText(Entries begin, Entries end, std::wstring& text)
     text.reserve(room);
     for (Entries it = begin; it != end; ++it) {
         const auto& entry = *it;
-        global.appendAttrNameByIndex(text, entry.first);
+        appendStyleName(text, entry.first);
         text += L':';
         text += entry.second;
         text += L';';
@@ -204,6 +226,16 @@ void writeStyleText(const SVGAttributeMap& map, std::wstring& text)
     writeStyleText(map.begin(), map.end(), text);
 }
 
+// A copy of a style text with room for a few characters more.
+std::wstring withRoom(const std::wstring& text)
+{
+    constexpr size_t kRoom = 16;
+    std::wstring copy;
+    copy.reserve(text.size() + kRoom);
+    copy.assign(text);
+    return copy;
+}
+
 // Calls `declaration(name, nameLength, valueStart, valueLength)` for each
 // declaration of a style text, in order: the name is what precedes the
 // colon, at most 32 characters of it; the value runs from after the colon
@@ -212,26 +244,28 @@ template <typename Declaration>
 void forEachDeclaration(const std::wstring& text, Declaration declaration)
 {
     const size_t n = text.size();
+    const wchar_t* t = text.data();
+    // The place of the first `c` from `from` on, or the end.
+    const auto next = [t, n](size_t from, wchar_t c) {
+        const wchar_t* at = from < n ? std::wmemchr(t + from, c, n - from) : nullptr;
+        return at ? static_cast<size_t>(at - t) : n;
+    };
     size_t i = 0;
     while (true) {
-        while (i < n && isWhite(text[i]))
+        while (i < n && isWhite(t[i]))
             ++i;
         if (i >= n)
             break;
-        size_t nameEnd = i;
-        while (nameEnd < n && text[nameEnd] != L':')
-            ++nameEnd;
+        const size_t nameEnd = next(i, L':');
         const size_t name = i;
         const size_t nameLength = std::min<size_t>(nameEnd - i, 32);
         i = nameEnd;
-        while (i < n && (text[i] == L':' || isWhite(text[i])))
+        while (i < n && (t[i] == L':' || isWhite(t[i])))
             ++i;
-        size_t valueEnd = i;
-        while (valueEnd < n && text[valueEnd] != L';')
-            ++valueEnd;
+        const size_t valueEnd = next(i, L';');
         declaration(name, nameLength, i, valueEnd - i);
         i = valueEnd;
-        while (i < n && text[i] == L';')
+        while (i < n && t[i] == L';')
             ++i;
     }
 }
@@ -276,15 +310,8 @@ const StyleDeclarations& styleDeclarations(const std::wstring& text)
         if (place == named.size())
             named.push_back({std::wstring(), -1});
         Named& seen = named[place];
-        const auto sameName = [&seen, at, nameLength] {
-            if (seen.name.size() != nameLength)
-                return false;
-            for (size_t k = 0; k < nameLength; ++k)
-                if (seen.name[k] != at[k])
-                    return false;
-            return true;
-        };
-        if (seen.index < 0 || !sameName()) {
+        const bool sameName = seen.name.size() == nameLength && std::wmemcmp(seen.name.data(), at, nameLength) == 0;
+        if (seen.index < 0 || !sameName) {
             seen.name.assign(at, nameLength);
             seen.index = global.getIndexByAttrName(at, nameLength);
         }
@@ -387,6 +414,17 @@ void CSVGElementStyleable::setStyleAttribute(int index, const std::wstring& valu
     // emptied, which the text may give.
     if (index == kStyle || value.empty())
         m_styleTextRead = false;
+    if (index == kStyle && m_selfStyle.valueRef(kStyle).capacity() < value.size()) {
+        // A style text new to the element is kept, in its own values and
+        // its attributes, in room for what writing it again in index order
+        // adds (its closing semicolon, a value written anew): an import
+        // rewrites the text of each shape as it sets its first property.
+        const std::wstring& stored = m_selfStyle.assign(index, withRoom(value));
+        if (notify)
+            SetStyleChange(true);
+        storeAttribute(index, withRoom(stored), notify);
+        return;
+    }
     // `value` may be one of this element's own values, which the first
     // store can move: the attribute takes the stored copy.
     const std::wstring& stored = m_selfStyle.assign(index, value);

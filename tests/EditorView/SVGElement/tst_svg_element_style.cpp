@@ -355,6 +355,11 @@ private slots:
         QTest::newRow("two properties") << "fill:#FF0000;stroke:none"
                                         << NameMap{{"fill", "#FF0000"}, {"stroke", "none"}};
         QTest::newRow("name without value") << "stroke" << NameMap{{"stroke", ""}};
+        QTest::newRow("empty parts") << "fill:red;;;stroke:blue;;" << NameMap{{"fill", "red"}, {"stroke", "blue"}};
+        QTest::newRow("blanks of each kind")
+            << "\t fill:\n red;\r\nstroke:\tblue" << NameMap{{"fill", "red"}, {"stroke", "blue"}};
+        QTest::newRow("a semicolon ends a value")
+            << "fill:url(#a;stroke:blue" << NameMap{{"stroke", "blue"}, {"fill", "url(#a"}};
     }
 
     void styleText()
@@ -396,8 +401,8 @@ private slots:
 
     // Texts read in turn, and read again, read as they do the first time
     // (also where a name at some place is the start of the one read there
-    // before, or the other way round); a text read into the map that holds
-    // it reads whole.
+    // before, or the other way round, or as long as it); a text read into
+    // the map that holds it reads whole.
     void styleTextsReadInTurn()
     {
         const std::wstring first = L"fill:red;stroke:blue";
@@ -407,6 +412,9 @@ private slots:
             SVGAttributeMap a;
             CSVGElementStyleable::ParseStyle(a, first);
             QCOMPARE(byName(a), (NameMap{{"fill", "red"}, {"stroke", "blue"}}));
+            SVGAttributeMap sameLengths;
+            CSVGElementStyleable::ParseStyle(sameLengths, L"mask:url(#m);filter:url(#f)");
+            QCOMPARE(byName(sameLengths), (NameMap{{"mask", "url(#m)"}, {"filter", "url(#f)"}}));
             SVGAttributeMap b;
             b[global.getIndexByAttrName(L"stroke")] = L"black";
             CSVGElementStyleable::ParseStyle(b, second);

@@ -376,6 +376,27 @@ private slots:
         QVERIFY(ws(path->getAttrxml()).contains(QStringLiteral("fill=\"%1\"").arg(fill)));
     }
 
+    // Shapes imported one after another each store the stroke they draw
+    // with: their own, in either form, or none.
+    void shapesStoreTheStrokeTheyDraw()
+    {
+        CSVGDocument doc;
+        QVERIFY(
+            doc.LoadFromBuff(L"<svg width=\"100\" height=\"100\">"
+                             L"<path id=\"a\" stroke=\"#ff0000\" d=\"M0 0 L5 5\"/>"
+                             L"<path id=\"b\" d=\"M0 0 L5 6\"/>"
+                             L"<path id=\"c\" style=\"stroke:#0000ff\" d=\"M0 0 L5 7\"/>"
+                             L"<path id=\"d\" stroke=\"#00ff00\" d=\"M0 0 L5 8\"/></svg>",
+                             QStringLiteral("Design")));
+        QStringList strokes;
+        std::vector<CSVGElement*> all;
+        doc.GetRootSVGElement()->GetAllElementFlat(all, false);
+        for (CSVGElement* e : all)
+            if (e->getNodeType() == SVGNode::Path)
+                strokes.append(ws(e->getAttribute(L"stroke")));
+        QCOMPARE(strokes.join(' '), QStringLiteral("#ff0000  #0000ff #00ff00"));
+    }
+
     void penIdentification_data()
     {
         QTest::addColumn<QList<STRUCT_BRUSH_DATA>>("pens");
@@ -1033,6 +1054,12 @@ private slots:
         QTest::newRow("style length after a name that is no length")
             << "style=\"stroke-linejoin:round;stroke-width:6pt\"" << 8.0;
         QTest::newRow("style without a unit") << "style=\"stroke-width:3;stroke-linecap:round\"" << 3.0;
+        QTest::newRow("style after parts without a colon")
+            << "style=\"stroke-linecap;;stroke-width:2mm;stroke:blue\"" << 2 * 96 / 25.4;
+        QTest::newRow("style after a part that starts with its colon")
+            << "style=\":stroke-width:9mm;stroke-width:2mm;stroke:blue\"" << 2 * 96 / 25.4;
+        QTest::newRow("style with no-break spaces around name and value")
+            << QString("style=\"_stroke-width_:_2mm_;stroke:blue\"").replace('_', QChar(0xA0)) << 2 * 96 / 25.4;
         QTest::newRow("plain number") << "stroke-width=\"3\"" << 3.0;
     }
 
@@ -1052,6 +1079,61 @@ private slots:
         QCOMPARE(paths.size(), 1);
         const double stored = global.atof_3(paths.first()->getAttribute(L"stroke-width"));
         QVERIFY2(qAbs(stored - width) < 0.001, qPrintable(QString::number(stored)));
+    }
+
+    // A transform declared in a style text becomes the attribute and leaves
+    // the text; a text that only mentions the word keeps it.
+    void transformsOfStyleTexts_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("transform");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("declared") << "transform:translate(5,6);fill:red"
+                                  << "translate(5,6)"
+                                  << "fill:red;";
+        QTest::newRow("declared with blanks") << " transform : translate(5,6) ;fill:red"
+                                              << "translate(5,6)"
+                                              << "fill:red;";
+        QTest::newRow("declared with no-break spaces")
+            << QString("_transform_:translate(1,2);fill:red").replace('_', QChar(0xA0)) << "translate(1,2)"
+            << "fill:red;";
+        QTest::newRow("the last of two") << "transform:translate(1,1);stroke:blue;transform:translate(2,2)"
+                                         << "translate(2,2)"
+                                         << "stroke:blue;";
+        QTest::newRow("none") << "fill:red;transform:none"
+                              << ""
+                              << "fill:red;";
+        QTest::newRow("a longer name") << "x-transform:rotate(3);fill:red"
+                                       << ""
+                                       << "x-transform:rotate(3);fill:red";
+        QTest::newRow("a value") << "stroke-linecap:transform;fill:red"
+                                 << ""
+                                 << "stroke-linecap:transform;fill:red";
+        QTest::newRow("a part without a colon") << "transform;fill:red"
+                                                << ""
+                                                << "transform;fill:red";
+        QTest::newRow("a part that starts with its colon") << ":transform:rotate(3);fill:red"
+                                                           << ""
+                                                           << ":transform:rotate(3);fill:red";
+        QTest::newRow("a part that starts with its colon beside a transform") << ":x:1;transform:rotate(3);fill:red"
+                                                                              << "rotate(3)"
+                                                                              << "fill:red;";
+    }
+
+    void transformsOfStyleTexts()
+    {
+        QFETCH(QString, style);
+        QFETCH(QString, transform);
+        QFETCH(QString, kept);
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        QString text = QString("<path id=\"p\" style=\"%1\" d=\"M0 0 L10 10\"/>").arg(style);
+        const std::wstring w = text.toStdWString();
+        doc.ParserBuffer(w.c_str(), root);
+        doc.prepareImport(root);
+        QCOMPARE(root->getChildCount(), 1);
+        QCOMPARE(ws(root->getChild(0)->getAttribute(L"transform")), transform);
+        QCOMPARE(ws(root->getChild(0)->getAttribute(L"style")), kept);
     }
 
     // SVG draws path data up to its first error: the import keeps the part
