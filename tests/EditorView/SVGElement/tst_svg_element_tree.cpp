@@ -336,16 +336,26 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("escaped");
         QTest::newRow("empty") << QString() << QString();
-        QTest::newRow("nothing to escape") << "M0 0 L1.5 2 Z" << "M0 0 L1.5 2 Z";
-        QTest::newRow("greater than stays") << "a>b" << "a>b";
-        QTest::newRow("each alone") << "&" << "&amp;";
-        QTest::newRow("quote alone") << "\"" << "&quot;";
-        QTest::newRow("less alone") << "<" << "&lt;";
-        QTest::newRow("one kind repeated") << "a&&b&" << "a&amp;&amp;b&amp;";
-        QTest::newRow("at both ends") << "\"mid<" << "&quot;mid&lt;";
-        QTest::newRow("side by side") << "<&\"<&\"" << "&lt;&amp;&quot;&lt;&amp;&quot;";
-        QTest::newRow("written entity") << "&amp;" << "&amp;amp;";
-        QTest::newRow("interleaved") << "x<y & \"z\" < w" << "x&lt;y &amp; &quot;z&quot; &lt; w";
+        QTest::newRow("nothing to escape") << "M0 0 L1.5 2 Z"
+                                           << "M0 0 L1.5 2 Z";
+        QTest::newRow("greater than stays") << "a>b"
+                                            << "a>b";
+        QTest::newRow("each alone") << "&"
+                                    << "&amp;";
+        QTest::newRow("quote alone") << "\""
+                                     << "&quot;";
+        QTest::newRow("less alone") << "<"
+                                    << "&lt;";
+        QTest::newRow("one kind repeated") << "a&&b&"
+                                           << "a&amp;&amp;b&amp;";
+        QTest::newRow("at both ends") << "\"mid<"
+                                      << "&quot;mid&lt;";
+        QTest::newRow("side by side") << "<&\"<&\""
+                                      << "&lt;&amp;&quot;&lt;&amp;&quot;";
+        QTest::newRow("written entity") << "&amp;"
+                                        << "&amp;amp;";
+        QTest::newRow("interleaved") << "x<y & \"z\" < w"
+                                     << "x&lt;y &amp; &quot;z&quot; &lt; w";
     }
 
     void attributeEscaping()
