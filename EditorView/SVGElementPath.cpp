@@ -833,11 +833,13 @@ bool CSVGElementPath::Toxml(std::wstring& out, int depth)
                             nullptr, true);
         }
     }
-    const std::wstring written = writtenPathData();
+    std::wstring written = writtenPathData();
     if (written == attributeAt(dIndex))
         return CSVGElementShape::Toxml(out, depth);
     // The stored "d" stays as it is: only the text written changes.
-    return writeXml(out, depth, {{L"d", written}}, nullptr, true);
+    AttributeOverrides overrides;
+    overrides.emplace_back(L"d", std::move(written));
+    return writeXml(out, depth, overrides, nullptr, true);
 }
 
 void CSVGElementPath::SetTwoPrecision()

@@ -35,8 +35,26 @@ const std::map<std::wstring, std::wstring>& namespaceTable()
     return table;
 }
 
-// The characters a path of a few curves takes in the written text.
-constexpr size_t kRoomPerElement = 400;
+// The characters the text of `all` takes, a little over: each element's
+// tag with its blanks and its end, each attribute with its name, "=" and
+// quotes, and twice its value (path data may be written anew, in longer
+// numbers). A design of a few thousand paths writes megabytes: room made
+// short is copied over again as the text grows, room left over is never
+// touched.
+size_t writtenRoom(const std::vector<CSVGElement*>& all)
+{
+    constexpr size_t kRoomPerTag = 48;
+    constexpr size_t kRoomPerAttribute = 32;
+    size_t room = 0;
+    for (const CSVGElement* e : all) {
+        if (!e)
+            continue;
+        room += kRoomPerTag + 2 * e->getTagName().size();
+        for (const auto& attribute : e->storedAttributes())
+            room += kRoomPerAttribute + 2 * attribute.second.size();
+    }
+    return room;
+}
 
 QMutex g_fallbackMutex;
 std::wstring g_fallbackNamespace = L"urn:x-dorvik:unknown-prefix";
@@ -115,11 +133,9 @@ std::wstring CSVGDocument::writtenText()
     std::wstring text;
     m_writingFile = true;
     if (m_root) {
-        // Room for a plain element's text each, made at once; room left
-        // unused is never touched.
         std::vector<CSVGElement*> all;
         m_root->GetAllElementFlat(all, true);
-        text.reserve(all.size() * kRoomPerElement);
+        text.reserve(writtenRoom(all));
         m_root->Toxml(text, 0);
     }
     m_writingFile = false;

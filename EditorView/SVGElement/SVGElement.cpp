@@ -656,32 +656,35 @@ void CSVGElement::SetCheckModify()
 
 namespace {
 
-// The start tag of `attrs` in index order, `replaced` (by index, ascending;
-// an empty value removes the attribute) standing in for the stored values.
-std::wstring startTagText(const std::wstring& tagName, const SVGAttributeMap& attrs,
-                          const std::vector<std::pair<int, const std::wstring*>>& replaced = {})
+// Appends the start tag of `attrs` in index order, `replaced` (by index,
+// ascending; an empty value removes the attribute) standing in for the
+// stored values.
+void appendStartTag(std::wstring& out, const std::wstring& tagName, const SVGAttributeMap& attrs,
+                    const std::vector<std::pair<int, const std::wstring*>>& replaced = {})
 {
-    size_t room = tagName.size() + 1;
+    size_t room = out.size() + tagName.size() + 1;
     for (const auto& entry : attrs)
         room += entry.second.size() + 24;
-    std::wstring tag;
-    tag.reserve(room);
-    tag += L'<';
-    tag += tagName;
+    for (const auto& entry : replaced)
+        room += entry.second->size() + 24;
+    // Grows as appending would (reserve doubles a short capacity), once.
+    if (out.capacity() < room)
+        out.reserve(room);
+    out += L'<';
+    out += tagName;
     auto next = replaced.begin();
     for (const auto& entry : attrs) {
         for (; next != replaced.end() && next->first < entry.first; ++next)
-            CSVGElement::appendAttributeText(tag, next->first, *next->second);
+            CSVGElement::appendAttributeText(out, next->first, *next->second);
         if (next != replaced.end() && next->first == entry.first) {
-            CSVGElement::appendAttributeText(tag, next->first, *next->second);
+            CSVGElement::appendAttributeText(out, next->first, *next->second);
             ++next;
             continue;
         }
-        CSVGElement::appendAttributeText(tag, entry.first, entry.second);
+        CSVGElement::appendAttributeText(out, entry.first, entry.second);
     }
     for (; next != replaced.end(); ++next)
-        CSVGElement::appendAttributeText(tag, next->first, *next->second);
-    return tag;
+        CSVGElement::appendAttributeText(out, next->first, *next->second);
 }
 
 }  // namespace
@@ -704,7 +707,7 @@ void CSVGElement::appendAttributeText(std::wstring& tag, int index, const std::w
 const std::wstring& CSVGElement::getAttrxml()
 {
     if (m_attrXml.empty())
-        m_attrXml = startTagText(*m_tagName, m_attrs);
+        appendStartTag(m_attrXml, *m_tagName, m_attrs);
     return m_attrXml;
 }
 
@@ -719,7 +722,12 @@ bool CSVGElement::writeXml(std::wstring& out, int depth, const AttributeOverride
     if (m_nodeType != SVGNode::Tspan && m_nodeType != SVGNode::TextContent && depth > 0)
         out.append(static_cast<size_t>(depth), L' ');
     if (overrides.empty()) {
-        out += getAttrxml();
+        // Written in place where no start tag is kept yet: a write passes
+        // over each element once.
+        if (m_attrXml.empty())
+            appendStartTag(out, *m_tagName, m_attrs);
+        else
+            out += m_attrXml;
     } else {
         // The overrides by index, the last of one name holding.
         std::vector<std::pair<int, const std::wstring*>> replaced;
@@ -733,7 +741,7 @@ bool CSVGElement::writeXml(std::wstring& out, int depth, const AttributeOverride
             else
                 replaced.insert(at, {index, &o.second});
         }
-        out += startTagText(*m_tagName, m_attrs, replaced);
+        appendStartTag(out, *m_tagName, m_attrs, replaced);
     }
     const std::wstring& text = value ? *value : m_nodeValue;
     const bool anyChild = children && !m_children.empty();

@@ -1,30 +1,60 @@
 #include "SVGElementEscape.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <utility>
 
 namespace SVGEscape {
 
 namespace {
 
-// The first character of `value` at or after `from` that an attribute
-// escapes, or npos: one pass over the text, where find_first_of searches
-// the set of three for every character.
-size_t firstToEscape(const std::wstring& value, size_t from)
-{
-    const wchar_t* const begin = value.data();
-    const wchar_t* const end = begin + value.size();
-    for (const wchar_t* p = begin + from; p < end; ++p)
-        if (*p == L'&' || *p == L'<' || *p == L'"')
-            return static_cast<size_t>(p - begin);
-    return std::wstring::npos;
-}
+// The characters an attribute escapes, and what each is written as.
+constexpr wchar_t kAttributeEscaped[] = {L'&', L'<', L'"'};
+const wchar_t* const kAttributeEntity[] = {L"&amp;", L"&lt;", L"&quot;"};
+constexpr size_t kAttributeKinds = sizeof kAttributeEscaped / sizeof kAttributeEscaped[0];
+
+// Where each character an attribute escapes comes next in a text (its end
+// where none is left), and the nearest of them. A character is looked for
+// again only once the writing passes it, so a text is searched a few times
+// over at most, each search a quick one for one character.
+class NextToEscape {
+public:
+    NextToEscape(const wchar_t* begin, const wchar_t* end) : m_end(end)
+    {
+        for (size_t k = 0; k < kAttributeKinds; ++k)
+            m_next[k] = find(begin, k);
+    }
+    // The kind of the nearest one.
+    size_t nearest() const
+    {
+        size_t k = 0;
+        for (size_t other = 1; other < kAttributeKinds; ++other)
+            if (m_next[other] < m_next[k])
+                k = other;
+        return k;
+    }
+    const wchar_t* at(size_t kind) const { return m_next[kind]; }
+    // The next of `kind` after the one at `at(kind)`.
+    void pass(size_t kind) { m_next[kind] = find(m_next[kind] + 1, kind); }
+
+private:
+    const wchar_t* find(const wchar_t* from, size_t kind) const
+    {
+        const wchar_t* found = std::wmemchr(from, kAttributeEscaped[kind], static_cast<size_t>(m_end - from));
+        return found ? found : m_end;
+    }
+
+    const wchar_t* const m_end;
+    const wchar_t* m_next[kAttributeKinds];
+};
 
 }  // namespace
 
 std::wstring attribute(const std::wstring& value)
 {
-    if (firstToEscape(value, 0) == std::wstring::npos)
+    const wchar_t* const end = value.data() + value.size();
+    const NextToEscape next(value.data(), end);
+    if (next.at(next.nearest()) == end)
         return value;
     std::wstring out;
     out.reserve(value.size() + 16);
@@ -35,20 +65,18 @@ std::wstring attribute(const std::wstring& value)
 void appendAttribute(std::wstring& out, const std::wstring& value)
 {
     // Runs without a character to escape are appended in one piece.
-    size_t from = 0;
+    const wchar_t* from = value.data();
+    const wchar_t* const end = from + value.size();
+    NextToEscape next(from, end);
     while (true) {
-        const size_t at = firstToEscape(value, from);
-        if (at == std::wstring::npos) {
-            out.append(value, from, std::wstring::npos);
+        const size_t kind = next.nearest();
+        const wchar_t* const at = next.at(kind);
+        out.append(from, static_cast<size_t>(at - from));
+        if (at == end)
             return;
-        }
-        out.append(value, from, at - from);
-        switch (value[at]) {
-        case L'&': out += L"&amp;"; break;
-        case L'<': out += L"&lt;"; break;
-        default: out += L"&quot;"; break;
-        }
+        out += kAttributeEntity[kind];
         from = at + 1;
+        next.pass(kind);
     }
 }
 

@@ -328,6 +328,48 @@ private slots:
                  QStringLiteral("AB'&unknown;&#xZZ;& x"));
     }
 
+    // Each character an attribute escapes alone, repeated while the others
+    // are absent, at either end, side by side, and after text already
+    // written: the runs between them are copied in pieces.
+    void attributeEscaping_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("escaped");
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("nothing to escape") << "M0 0 L1.5 2 Z"
+                                           << "M0 0 L1.5 2 Z";
+        QTest::newRow("greater than stays") << "a>b"
+                                            << "a>b";
+        QTest::newRow("each alone") << "&"
+                                    << "&amp;";
+        QTest::newRow("quote alone") << "\""
+                                     << "&quot;";
+        QTest::newRow("less alone") << "<"
+                                    << "&lt;";
+        QTest::newRow("one kind repeated") << "a&&b&"
+                                           << "a&amp;&amp;b&amp;";
+        QTest::newRow("at both ends") << "\"mid<"
+                                      << "&quot;mid&lt;";
+        QTest::newRow("side by side") << "<&\"<&\""
+                                      << "&lt;&amp;&quot;&lt;&amp;&quot;";
+        QTest::newRow("written entity") << "&amp;"
+                                        << "&amp;amp;";
+        QTest::newRow("interleaved") << "x<y & \"z\" < w"
+                                     << "x&lt;y &amp; &quot;z&quot; &lt; w";
+    }
+
+    void attributeEscaping()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, escaped);
+        const std::wstring text = value.toStdWString();
+        QCOMPARE(ws(SVGEscape::attribute(text)), escaped);
+        std::wstring out = L"name=\"";
+        SVGEscape::appendAttribute(out, text);
+        QCOMPARE(ws(out), "name=\"" + escaped);
+        QCOMPARE(ws(SVGEscape::decode(SVGEscape::attribute(text))), value);
+    }
+
     void treeEdits()
     {
         CSVGElement* root = doc->GetRootSVGElement();
