@@ -497,10 +497,35 @@ std::wstring CSVGGlobal::getAttrNameByIndex(int index) const
 
 bool CSVGGlobal::appendAttrNameByIndex(std::wstring& out, int index) const
 {
-    QReadLocker reader(&m_attrLock);
-    if (index < 0 || index >= static_cast<int>(m_attrNames.size()))
+    if (index < 0)
         return false;
-    const std::wstring& name = m_attrNames[static_cast<size_t>(index)];
+    // A name never changes once given: each thread keeps a copy of the
+    // names it has written and takes the lock only for one it has not. An
+    // index not given yet is not kept (it may be given later).
+    struct Known {
+        const CSVGGlobal* owner = nullptr;
+        std::vector<std::wstring> names;
+        std::vector<bool> given;
+    };
+    thread_local Known known;
+    const size_t at = static_cast<size_t>(index);
+    if (known.owner != this) {
+        known.owner = this;
+        known.names.clear();
+        known.given.clear();
+    }
+    if (at >= known.given.size() || !known.given[at]) {
+        QReadLocker reader(&m_attrLock);
+        if (at >= m_attrNames.size())
+            return false;
+        if (at >= known.given.size()) {
+            known.names.resize(at + 1);
+            known.given.resize(at + 1);
+        }
+        known.names[at] = m_attrNames[at];
+        known.given[at] = true;
+    }
+    const std::wstring& name = known.names[at];
     out += name;
     return !name.empty();
 }

@@ -89,20 +89,36 @@ bool appendSmallNumber(std::wstring& out, double value, int decimals, bool fixed
         n /= 10;
         --digits;
     }
+    // The digits are made from the last, two at a time where two are left.
+    static const char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
     wchar_t text[16];
     wchar_t* const end = text + sizeof text / sizeof text[0];
     wchar_t* p = end;
-    if (digits > 0) {
-        for (int k = 0; k < digits; ++k) {
+    const auto putDigits = [&p, &n](int count) {
+        for (; count >= 2; count -= 2) {
+            const char* pair = kPairs + 2 * (n % 100);
+            n /= 100;
+            *--p = static_cast<wchar_t>(pair[1]);
+            *--p = static_cast<wchar_t>(pair[0]);
+        }
+        if (count > 0) {
             *--p = static_cast<wchar_t>(L'0' + n % 10);
             n /= 10;
         }
+    };
+    if (digits > 0) {
+        putDigits(digits);
         *--p = L'.';
     }
-    do {
-        *--p = static_cast<wchar_t>(L'0' + n % 10);
-        n /= 10;
-    } while (n > 0);
+    while (n >= 100)
+        putDigits(2);
+    if (n >= 10)
+        putDigits(2);
+    else
+        putDigits(1);
     if (negative)
         *--p = L'-';
     out.append(p, static_cast<size_t>(end - p));

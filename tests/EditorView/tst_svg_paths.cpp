@@ -440,6 +440,11 @@ private slots:
         QTest::newRow("negative half") << -2.5 << 0 << "-2";
         QTest::newRow("exact half of a decimal") << 0.0625 << 3 << "0.062";
         QTest::newRow("six decimals") << 123.456789 << 6 << "123.456789";
+        QTest::newRow("whole of two digits") << 10.0 << 3 << "10";
+        QTest::newRow("whole of three digits") << 100.0 << 2 << "100";
+        QTest::newRow("odd decimals after a zero") << 100.105 << 3 << "100.105";
+        QTest::newRow("one decimal, one digit") << -7.5 << 1 << "-7.5";
+        QTest::newRow("every digit of the small range") << 2147483.647 << 3 << "2147483.647";
         QTest::newRow("beyond the small range") << 4294967296.25 << 3 << "4294967296.25";
         QTest::newRow("not a number") << std::nan("") << 3 << "0";
     }

@@ -181,6 +181,39 @@ private slots:
         QVERIFY(global.getAttrNameByIndex(empty).empty());
     }
 
+    // Writing a name appends it as given, on any thread; an index asked for
+    // before its name is given writes nothing then and the name once given
+    // (a miss is not remembered), and the empty name writes nothing.
+    void attributeNamesAreAppendedOnceGiven()
+    {
+        std::wstring out = L"<";
+        QVERIFY(global.appendAttrNameByIndex(out, global.getIndexByAttrName(L"stroke-width")));
+        QVERIFY(global.appendAttrNameByIndex(out, global.getIndexByAttrName(L"fill")));
+        QVERIFY(global.appendAttrNameByIndex(out, global.getIndexByAttrName(L"stroke-width")));
+        QCOMPARE(QString::fromStdWString(out), QStringLiteral("<stroke-widthfillstroke-width"));
+        QVERIFY(!global.appendAttrNameByIndex(out, -1));
+
+        const int next = global.getAttrCount();
+        out.clear();
+        QVERIFY(!global.appendAttrNameByIndex(out, next));
+        std::wstring onWorker;
+        bool workerWrote = true;
+        std::thread before([&] { workerWrote = global.appendAttrNameByIndex(onWorker, next); });
+        before.join();
+        QVERIFY(!workerWrote);
+        QCOMPARE(global.getIndexByAttrName(L"late-given-name"), next);
+        QVERIFY(global.appendAttrNameByIndex(out, next));
+        QCOMPARE(QString::fromStdWString(out), QStringLiteral("late-given-name"));
+        std::thread after([&] { workerWrote = global.appendAttrNameByIndex(onWorker, next); });
+        after.join();
+        QVERIFY(workerWrote);
+        QCOMPARE(QString::fromStdWString(onWorker), QStringLiteral("late-given-name"));
+
+        out.clear();
+        QVERIFY(!global.appendAttrNameByIndex(out, global.getIndexByAttrName(L"")));
+        QVERIFY(out.empty());
+    }
+
     // Names that share their length and both ends, names that are parts of
     // others, and enough names to make the table grow: each keeps its own
     // index, found from a run of characters inside a longer text too.
