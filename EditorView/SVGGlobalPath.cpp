@@ -1617,9 +1617,10 @@ std::wstring CSVGGlobal::pathToSvgData(const QPainterPath& path) const
 {
     std::wstring out;
     const int count = path.elementCount();
-    // Room for a point of two numbers of a few digits per element: the
-    // text is made in one piece.
-    constexpr size_t kRoomPerElement = 12;
+    // Room for a point of two numbers of a few digits per element, with
+    // its command and separators (about 16 characters in a usual design):
+    // the text is made in one piece.
+    constexpr size_t kRoomPerElement = 20;
     out.reserve(static_cast<size_t>(count) * kRoomPerElement);
     QPointF start;
     QPointF current;
