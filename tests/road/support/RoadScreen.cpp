@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -33,6 +34,10 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QWindow>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
 
 namespace road {
 
@@ -398,15 +403,51 @@ QQuickItem* visibleQuickItem(const QString& text, QPoint* global)
     return findQuickItem(text, global, nullptr);
 }
 
+namespace {
+
+// Lets the window draw one frame: it lays out what it shows first (a row
+// or flow places its children when the window next polishes). A window
+// that draws nothing within the wait is taken as it is.
+void letWindowDraw(QQuickWindow* window)
+{
+    if (!window)
+        return;
+    QPointer<QQuickWindow> guarded(window);
+    auto drawn = std::make_shared<std::atomic<bool>>(false);
+    const QMetaObject::Connection connection = QObject::connect(
+        window, &QQuickWindow::afterRendering, window, [drawn] { *drawn = true; }, Qt::DirectConnection);
+    window->update();
+    testsupport::waitUntil([&] { return !guarded || *drawn; }, testsupport::kDefaultWaitMs);
+    QObject::disconnect(connection);
+}
+
+}  // namespace
+
 bool clickQuickText(const QString& text, int timeoutMs)
 {
+    // An item found on a page shown just now may not stand where it will
+    // be drawn yet: it is clicked once a frame drawn after it was found
+    // leaves it where it was.
+    QElapsedTimer waited;
+    waited.start();
     QPoint global;
-    bool reachable = false;
-    if (!testsupport::waitUntil([&] { return findQuickItem(text, &global, &reachable) && reachable; }, timeoutMs)) {
-        qWarning() << "road: no QML view shows" << text << "within reach";
-        return false;
+    const auto reachableItem = [&]() -> QQuickItem* {
+        bool reachable = false;
+        QQuickItem* item = findQuickItem(text, &global, &reachable);
+        return reachable ? item : nullptr;
+    };
+    while (true) {
+        QQuickItem* item = nullptr;
+        const qint64 left = std::max<qint64>(0, timeoutMs - waited.elapsed());
+        if (!testsupport::waitUntil([&] { return (item = reachableItem()) != nullptr; }, int(left))) {
+            qWarning() << "road: no QML view shows" << text << "within reach";
+            return false;
+        }
+        const QPoint seen = global;
+        letWindowDraw(item->window());
+        if (reachableItem() && global == seen)
+            return clickAt(global);
     }
-    return clickAt(global);
 }
 
 QStringList shownTexts()
