@@ -41,6 +41,7 @@
 #include <cstdint>
 #include <cwctype>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -220,6 +221,55 @@ const std::wstring& ownValue(CSVGElement* e, int index)
     return e->IsStyleable() ? e->attributeAt(index) : e->storedAttributes().valueRef(index);
 }
 
+// The properties the passes ask every element for after its style text is
+// first read, as bits of the note that element keeps of that text: which of
+// them the text gives a value (StyleReading::declared).
+quint32 namedBit(int index)
+{
+    static const int names[] = {indexOf(L"visibility"), indexOf(L"clip-path"), indexOf(L"font-size")};
+    for (size_t k = 0; k < std::size(names); ++k)
+        if (index == names[k])
+            return quint32(1) << k;
+    return 0;
+}
+
+quint32 namedBits(const StyleReading& reading)
+{
+    static const std::wstring_view names[] = {L"visibility", L"clip-path", L"font-size"};
+    quint32 bits = 0;
+    for (const StyleReading::Place& d : reading.declarations()) {
+        if (d.valueLength == 0)
+            continue;
+        const std::wstring_view name = reading.nameOf(d);
+        for (size_t k = 0; k < std::size(names); ++k)
+            if (name == names[k])
+                bits |= quint32(1) << k;
+    }
+    return bits;
+}
+
+// Notes with a styled element which of those properties its style text
+// declares, while the text is the one read last.
+void noteNamedProperties(CSVGElement* e, const std::wstring& style)
+{
+    if (!style.empty() && e->IsStyleable())
+        static_cast<CSVGElementStyleable*>(e)->noteStyleText(namedBits(StyleReading::of(style)));
+}
+
+// Whether the style text `style` of `e` may declare the property `name`
+// (index `index`): where the element keeps a note of its text, as the note
+// tells; else where the text holds the name anywhere.
+bool mayDeclare(CSVGElement* e, const std::wstring& style, const std::wstring& name, int index)
+{
+    if (style.empty())
+        return false;
+    quint32 noted = 0;
+    if (const quint32 bit = namedBit(index);
+        bit && e->IsStyleable() && static_cast<CSVGElementStyleable*>(e)->styleTextNote(noted))
+        return (noted & bit) != 0;
+    return style.find(name) != std::wstring::npos;
+}
+
 // What the element itself says about a presentation property: its "style"
 // text first, then its class rules, then the attribute. The 12pt a new text
 // starts with is not something the file said. `index` is the vocabulary
@@ -231,7 +281,7 @@ std::wstring specifiedValue(CSVGDocument* doc, CSVGElement* e, const std::wstrin
     // A style text that does not hold the name declares nothing of it, and
     // is not read.
     const std::wstring& styleText = e->attributeAt(style);
-    if (styleText.find(name) != std::wstring::npos)
+    if (mayDeclare(e, styleText, name, index))
         if (const std::wstring_view value = StyleReading::of(styleText).declared(name); !value.empty())
             return std::wstring(value);
     const std::wstring& classes = e->attributeAt(classIndex);
@@ -1804,6 +1854,9 @@ void styleTransforms(CSVGElement* e)
                 e->setAttribute(L"transform", transform, false);
         }
     }
+    // The text as it now stands, read last, is what the passes after this
+    // one ask.
+    noteNamedProperties(e, e->attributeAt(styleIndex));
 }
 
 // The style transforms, lengths and paint references of `e` and the

@@ -519,6 +519,8 @@ void CSVGElementStyleable::ParseStyle(SVGAttributeMap& map, const std::wstring& 
 
 void CSVGElementStyleable::ParseClass(const std::wstring& text)
 {
+    // A rule may give the own values a style text.
+    m_styleNoted = false;
     std::wstring list = global.g_replace_all_distinct(text, L" ", L",");
     list = global.g_replace_all_distinct(list, L";", L",");
     if (!m_ownerDocument)
@@ -556,6 +558,7 @@ void CSVGElementStyleable::StyleOrClasstoAttr()
         }
         m_selfStyle[kStyle] = std::wstring();
         m_styleTextRead = false;
+        m_styleNoted = false;
     }
     if (!m_selfStyle.isEmpty() && !m_selfStyle.value(kClass).empty()) {
         CSVGElementStyleClass* rule =
@@ -736,6 +739,7 @@ SVGAttributeMap& CSVGElementStyleable::GetSelfStyle()
     ensureStyle();
     // The caller may change the values: the text is read again next time.
     m_styleTextRead = false;
+    m_styleNoted = false;
     return m_selfStyle;
 }
 

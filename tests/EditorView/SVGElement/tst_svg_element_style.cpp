@@ -535,6 +535,41 @@ private slots:
         QCOMPARE(used(r, L"fill"), QStringLiteral("#010203"));
     }
 
+    // A note kept of the style text holds while the text stands, and is
+    // gone after every way the text, or the own values it may come from,
+    // can change; a copy starts without one.
+    void styleTextNoteLastsWhileTheTextStands()
+    {
+        using Change = std::function<void(TestRect*)>;
+        const QList<QPair<QString, Change>> changes{
+            {"new style text", [](TestRect* r) { r->setAttribute(L"style", L"fill:#010203", false); }},
+            {"property the text names", [](TestRect* r) { r->setAttribute(L"fill", L"#111111", true); }},
+            {"other attribute", [](TestRect* r) { r->setAttribute(L"width", L"7", false); }},
+            {"own values handed out", [](TestRect* r) { r->GetSelfStyle(); }},
+            {"text read into the own values", [](TestRect* r) { r->ParseStyle(L"stroke:#222222"); }},
+            {"class read", [](TestRect* r) { r->ParseClass(L"none"); }},
+            {"texts made plain values", [](TestRect* r) { r->StyleOrClasstoAttr(); }},
+            {"attribute removed", [](TestRect* r) { r->RemoveAttrByName({L"style"}); }},
+        };
+        for (const auto& change : changes) {
+            TestRect* r = rect(doc.get(), 0, 0, 1, 1);
+            doc->GetRootSVGElement()->addChild(r, true, false);
+            r->setAttribute(L"style", L"fill:#ff0000;visibility:hidden", false);
+            quint32 bits = 0;
+            QVERIFY(!r->styleTextNote(bits));
+            r->noteStyleText(5);
+            // Reading leaves it.
+            r->usedStyleValue(0);
+            r->getAttribute(L"style");
+            QVERIFY(r->styleTextNote(bits));
+            QCOMPARE(bits, quint32(5));
+            std::unique_ptr<CSVGElement> copy(r->cloneNode(true));
+            QVERIFY(!static_cast<CSVGElementStyleable*>(copy.get())->styleTextNote(bits));
+            change.second(r);
+            QVERIFY2(!r->styleTextNote(bits), qPrintable(change.first));
+        }
+    }
+
     // A value that holds declarations of its own, written into the style
     // text, gives them when the text is read again.
     void valueWithDeclarationsReadFromTheRewrittenText()
