@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <cwchar>
+#include <string_view>
 
 namespace {
 
@@ -321,62 +322,81 @@ const StyleDeclarations& styleDeclarations(const std::wstring& text)
 }
 
 // What a style text declares, one value per property in index order, as
-// ParseStyle reads it into an empty map; kept for the text read or written
-// last. Its entries keep the room of their values from one text to the
-// next: reading a text into it makes no copies of its own.
+// ParseStyle reads it into an empty map: each value as its place in the
+// text read or written last, which the caller keeps as it stands. Reading
+// a text copies none of its values; writing one copies each once, into the
+// text written.
 class StyleTable {
 public:
     void read(const std::wstring& text)
     {
-        m_count = 0;
-        const StyleDeclarations& read = styleDeclarations(text);
-        for (const StyleDeclarations::Entry& d : read.entries) {
-            std::wstring& slot = slotOf(d.index);
-            if (slot.empty())
-                slot.assign(read.text, d.value, d.length);
+        m_entries.clear();
+        for (const StyleDeclarations::Entry& d : styleDeclarations(text).entries) {
+            Entry& slot = slotOf(d.index);
+            if (slot.length == 0) {
+                slot.at = d.value;
+                slot.length = d.length;
+            }
         }
     }
-    // The value of `index`, or an empty text.
-    const std::wstring& valueRef(int index) const
+    // The value of `index` in `text` (the text read or written last), or
+    // an empty one.
+    std::wstring_view valueOf(int index, const std::wstring& text) const
     {
-        static const std::wstring none;
-        const size_t at = placeOf(index);
-        return at < m_count && m_entries[at].first == index ? m_entries[at].second : none;
+        const auto it = placeOf(index);
+        if (it == m_entries.end() || it->index != index)
+            return {};
+        return std::wstring_view(text).substr(it->at, it->length);
     }
-    void assign(int index, const std::wstring& value) { slotOf(index) = value; }
-    // "name:value;" for every entry in index order (as writeStyleText
-    // writes a map).
-    void write(std::wstring& text) const { writeStyleText(m_entries.begin(), m_entries.begin() + m_count, text); }
+    // `text` (the text read or written last) written again, "name:value;"
+    // for every entry in index order (as writeStyleText writes a map), with
+    // `value` as the value of `index`, which has an entry.
+    void write(std::wstring& text, int index, const std::wstring& value)
+    {
+        size_t room = 0;
+        for (const Entry& e : m_entries)
+            room += (e.index == index ? value.size() : e.length) + 20;
+        m_written.clear();
+        m_written.reserve(room);
+        for (Entry& e : m_entries) {
+            appendStyleName(m_written, e.index);
+            m_written += L':';
+            const size_t at = m_written.size();
+            if (e.index == index)
+                m_written += value;
+            else
+                m_written.append(text, e.at, e.length);
+            e.at = at;
+            e.length = m_written.size() - at;
+            m_written += L';';
+        }
+        text.swap(m_written);
+    }
 
 private:
-    size_t placeOf(int index) const
+    struct Entry {
+        int index;
+        size_t at;
+        size_t length;
+    };
+    std::vector<Entry>::const_iterator placeOf(int index) const
     {
-        const auto end = m_entries.begin() + static_cast<std::ptrdiff_t>(m_count);
-        const auto at = std::lower_bound(m_entries.begin(), end, index,
-                                         [](const auto& entry, int key) { return entry.first < key; });
-        return static_cast<size_t>(at - m_entries.begin());
+        return std::lower_bound(m_entries.begin(), m_entries.end(), index,
+                                [](const Entry& entry, int key) { return entry.index < key; });
     }
-    // The value of `index`, an empty one added in its place when there is
-    // none (into the room of an entry no longer used where there is one).
-    std::wstring& slotOf(int index)
+    // The entry of `index`, an empty one added in its place when there is
+    // none.
+    Entry& slotOf(int index)
     {
-        const size_t at = placeOf(index);
-        if (at < m_count && m_entries[at].first == index)
-            return m_entries[at].second;
-        if (m_count == m_entries.size())
-            m_entries.emplace_back();
-        auto& fresh = m_entries[m_count];
-        fresh.first = index;
-        fresh.second.clear();
-        std::rotate(m_entries.begin() + static_cast<std::ptrdiff_t>(at),
-                    m_entries.begin() + static_cast<std::ptrdiff_t>(m_count),
-                    m_entries.begin() + static_cast<std::ptrdiff_t>(m_count) + 1);
-        ++m_count;
-        return m_entries[at].second;
+        const auto at = m_entries.begin() + (placeOf(index) - m_entries.cbegin());
+        if (at != m_entries.end() && at->index == index)
+            return *at;
+        return *m_entries.insert(at, Entry{index, 0, 0});
     }
 
-    std::vector<std::pair<int, std::wstring>> m_entries;
-    size_t m_count = 0;
+    std::vector<Entry> m_entries;
+    // The room the next text is written in.
+    std::wstring m_written;
 };
 
 }  // namespace
@@ -462,7 +482,7 @@ void CSVGElementStyleable::setStyleableAttribute(int index, const std::wstring& 
         read = style;
         readWritten = false;
     }
-    const std::wstring& given = fresh.valueRef(index);
+    const std::wstring_view given = fresh.valueOf(index, read);
     if (given.empty())
         return;
     // A text written here that already gives the property this value stays
@@ -470,8 +490,7 @@ void CSVGElementStyleable::setStyleableAttribute(int index, const std::wstring& 
     const std::wstring& own = m_selfStyle.valueRef(index);
     if (readWritten && given == own && m_attrs.valueRef(kStyle) == style)
         return;
-    fresh.assign(index, own);
-    fresh.write(read);
+    fresh.write(read, index, own);
     readWritten = true;
     // The text written declares what the one before did, the new value
     // aside: when that text was read into the own values, reading this one
