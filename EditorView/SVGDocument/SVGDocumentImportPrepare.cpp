@@ -36,6 +36,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cwchar>
 #include <cstdint>
@@ -161,6 +162,10 @@ public:
     }
     // Whether "font" stands anywhere in the text (a value included).
     bool holdsFont() const { return m_holdsFont; }
+    // Which of the properties the passes ask every element for (bit k for
+    // kNamed[k]) the text declares with a value, as declared() tells.
+    static constexpr std::wstring_view kNamed[] = {L"visibility", L"clip-path", L"font-size"};
+    quint32 namedBits() const { return m_named; }
 
 private:
     void read(const std::wstring& style)
@@ -180,6 +185,15 @@ private:
                 m_places.push_back(place(at, static_cast<size_t>(colon - t), end));
             at = end + 1;
         }
+        m_named = 0;
+        for (const Place& p : m_places) {
+            if (p.valueLength == 0)
+                continue;
+            const std::wstring_view name = nameOf(p);
+            for (size_t k = 0; k < std::size(kNamed); ++k)
+                if (name == kNamed[k])
+                    m_named |= quint32(1) << k;
+        }
     }
     // The name [start, colon) and the value (colon, end) without the white
     // space at their ends.
@@ -193,6 +207,7 @@ private:
     std::wstring m_text;
     std::vector<Place> m_places;
     bool m_holdsFont = false;
+    quint32 m_named = 0;
 };
 
 // The declarations of a style text as names and values of their own.
@@ -221,31 +236,19 @@ const std::wstring& ownValue(CSVGElement* e, int index)
     return e->IsStyleable() ? e->attributeAt(index) : e->storedAttributes().valueRef(index);
 }
 
-// The properties the passes ask every element for after its style text is
-// first read, as bits of the note that element keeps of that text: which of
-// them the text gives a value (StyleReading::declared).
+// The bit of StyleReading::namedBits for vocabulary index `index`, or 0.
 quint32 namedBit(int index)
 {
-    static const int names[] = {indexOf(L"visibility"), indexOf(L"clip-path"), indexOf(L"font-size")};
-    for (size_t k = 0; k < std::size(names); ++k)
-        if (index == names[k])
+    static const auto indices = [] {
+        std::array<int, std::size(StyleReading::kNamed)> out{};
+        for (size_t k = 0; k < out.size(); ++k)
+            out[k] = global.getIndexByAttrName(std::wstring(StyleReading::kNamed[k]));
+        return out;
+    }();
+    for (size_t k = 0; k < indices.size(); ++k)
+        if (index == indices[k])
             return quint32(1) << k;
     return 0;
-}
-
-quint32 namedBits(const StyleReading& reading)
-{
-    static const std::wstring_view names[] = {L"visibility", L"clip-path", L"font-size"};
-    quint32 bits = 0;
-    for (const StyleReading::Place& d : reading.declarations()) {
-        if (d.valueLength == 0)
-            continue;
-        const std::wstring_view name = reading.nameOf(d);
-        for (size_t k = 0; k < std::size(names); ++k)
-            if (name == names[k])
-                bits |= quint32(1) << k;
-    }
-    return bits;
 }
 
 // Notes with a styled element which of those properties its style text
@@ -253,7 +256,7 @@ quint32 namedBits(const StyleReading& reading)
 void noteNamedProperties(CSVGElement* e, const std::wstring& style)
 {
     if (!style.empty() && e->IsStyleable())
-        static_cast<CSVGElementStyleable*>(e)->noteStyleText(namedBits(StyleReading::of(style)));
+        static_cast<CSVGElementStyleable*>(e)->noteStyleText(StyleReading::of(style).namedBits());
 }
 
 // Whether the style text `style` of `e` may declare the property `name`
@@ -1804,44 +1807,56 @@ void describePageInPoints(CSVGElement* root, const QSizeF& points)
 // both place the element by it. A "font" shorthand becomes the longhands
 // the text classes read.
 // The geometry a style text gives a basic shape ("rx: 10px"), as SVG 2
-// reads it: it wins over the attribute.
-void styleGeometry(CSVGElement* e, const std::wstring& style)
+// reads it: it wins over the attribute. Whether it changed the element.
+bool styleGeometry(CSVGElement* e, const std::wstring& style)
 {
     const unsigned short type = e->getNodeType();
     if (style.empty() || (type != SVGNode::Rect && type != SVGNode::Circle && type != SVGNode::Ellipse))
-        return;
+        return false;
     static const std::set<std::wstring> geometry{L"x", L"y", L"width", L"height", L"rx", L"ry", L"cx", L"cy", L"r"};
     std::vector<Declaration> declarations = parseStyle(style);
     std::vector<Declaration> rest;
+    bool changed = false;
     for (const Declaration& d : declarations) {
-        if (geometry.count(d.name) && !d.value.empty() && d.value != L"auto")
+        if (geometry.count(d.name) && !d.value.empty() && d.value != L"auto") {
             e->setAttribute(d.name, d.value, false);
-        else
+            changed = true;
+        } else {
             rest.push_back(d);
+        }
     }
     if (rest.size() != declarations.size())
         e->setAttribute(L"style", styleText(rest), false);
+    return changed;
 }
 
 void styleTransforms(CSVGElement* e)
 {
     static const int styleIndex = indexOf(L"style");
+    static constexpr std::wstring_view transformName = L"transform";
+    // The text is read once: it is read again only where a step below
+    // changed the element.
+    const std::wstring& own = e->attributeAt(styleIndex);
+    bool changed = false;
     // Only a text that names a font can hold the shorthand: the others are
     // not copied to be looked at.
-    if (const std::wstring& own = e->attributeAt(styleIndex); StyleReading::of(own).holdsFont()) {
+    if (StyleReading::of(own).holdsFont()) {
         std::wstring fonts = own;
-        if (svgtext::expandFontShorthand(fonts))
+        if (svgtext::expandFontShorthand(fonts)) {
             e->setAttribute(L"style", fonts, false);
+            changed = true;
+        }
     }
-    styleGeometry(e, e->attributeAt(styleIndex));
+    if (styleGeometry(e, changed ? e->attributeAt(styleIndex) : own))
+        changed = true;
     // Only a text that declares a transform gives one.
-    const std::wstring& style = e->attributeAt(styleIndex);
-    if (StyleReading::of(style).names(L"transform")) {
+    const std::wstring& style = changed ? e->attributeAt(styleIndex) : own;
+    if (StyleReading::of(style).names(transformName)) {
         std::vector<Declaration> declarations = parseStyle(style);
         std::wstring transform;
         std::vector<Declaration> rest;
         for (const Declaration& d : declarations) {
-            if (d.name == L"transform")
+            if (d.name == transformName)
                 transform = d.value;
             else
                 rest.push_back(d);
@@ -1852,11 +1867,12 @@ void styleTransforms(CSVGElement* e)
                 e->RemoveAttrByName({L"transform"});
             else
                 e->setAttribute(L"transform", transform, false);
+            changed = true;
         }
     }
     // The text as it now stands, read last, is what the passes after this
     // one ask.
-    noteNamedProperties(e, e->attributeAt(styleIndex));
+    noteNamedProperties(e, changed ? e->attributeAt(styleIndex) : style);
 }
 
 // The style transforms, lengths and paint references of `e` and the
