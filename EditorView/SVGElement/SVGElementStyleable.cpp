@@ -343,10 +343,10 @@ public:
     // an empty one.
     std::wstring_view valueOf(int index, const std::wstring& text) const
     {
-        const auto it = placeOf(index);
-        if (it == m_entries.end() || it->index != index)
+        const size_t at = placeOf(index);
+        if (at == m_entries.size() || m_entries[at].index != index)
             return {};
-        return std::wstring_view(text).substr(it->at, it->length);
+        return std::wstring_view(text).substr(m_entries[at].at, m_entries[at].length);
     }
     // `text` (the text read or written last) written again, "name:value;"
     // for every entry in index order (as writeStyleText writes a map), with
@@ -379,19 +379,24 @@ private:
         size_t at;
         size_t length;
     };
-    std::vector<Entry>::const_iterator placeOf(int index) const
+    // The place of the first entry whose index is not below `index`. A
+    // text holds a few entries, and mostly names its properties in index
+    // order: the walk starts at the last one.
+    size_t placeOf(int index) const
     {
-        return std::lower_bound(m_entries.begin(), m_entries.end(), index,
-                                [](const Entry& entry, int key) { return entry.index < key; });
+        size_t at = m_entries.size();
+        while (at > 0 && m_entries[at - 1].index >= index)
+            --at;
+        return at;
     }
     // The entry of `index`, an empty one added in its place when there is
     // none.
     Entry& slotOf(int index)
     {
-        const auto at = m_entries.begin() + (placeOf(index) - m_entries.cbegin());
-        if (at != m_entries.end() && at->index == index)
-            return *at;
-        return *m_entries.insert(at, Entry{index, 0, 0});
+        const size_t at = placeOf(index);
+        if (at != m_entries.size() && m_entries[at].index == index)
+            return m_entries[at];
+        return *m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(at), Entry{index, 0, 0});
     }
 
     std::vector<Entry> m_entries;
