@@ -434,17 +434,23 @@ bool mayHaveUnit(const std::wstring& value)
 
 const LengthAttribute* lengthAttribute(std::wstring_view name)
 {
-    // Most names asked are none of these: the length and the first letter
-    // tell.
-    static const std::vector<std::wstring_view> names = [] {
-        std::vector<std::wstring_view> out;
-        for (const LengthAttribute& a : lengthAttributes())
-            out.emplace_back(a.name);
+    // Most names asked are none of these: the length tells most of them
+    // apart, without a look at the names of other lengths.
+    constexpr size_t kLongest = 32;
+    using Named = std::pair<std::wstring_view, const LengthAttribute*>;
+    static const std::array<std::vector<Named>, kLongest> bySize = [] {
+        std::array<std::vector<Named>, kLongest> out;
+        for (const LengthAttribute& a : lengthAttributes()) {
+            const std::wstring_view n(a.name);
+            out[n.size()].emplace_back(n, &a);
+        }
         return out;
     }();
-    for (size_t i = 0; i < names.size(); ++i)
-        if (name.size() == names[i].size() && name[0] == names[i][0] && name == names[i])
-            return &lengthAttributes()[i];
+    if (name.size() >= kLongest)
+        return nullptr;
+    for (const Named& n : bySize[name.size()])
+        if (name == n.first)
+            return n.second;
     return nullptr;
 }
 
