@@ -180,26 +180,30 @@ Q_ALWAYS_INLINE float addPaintDefaults(PaintValues& used, bool childless)
     return strokeWidth;
 }
 
-// The vocabulary's name of `index` appended to `text`. The names are
-// kept per thread once read (a name never changes once the vocabulary
+// The vocabulary's name of `index` (an empty text where it has none), and
+// that name appended to `text`. The names are kept per thread once read (a name never changes once the vocabulary
 // has it): a load writes the style text of every shape.
-void appendStyleName(std::wstring& text, int index)
+const std::wstring& styleName(int index)
 {
+    static const std::wstring none;
     thread_local std::vector<std::wstring> names;
     if (index < 0)
-        return;
+        return none;
     const auto at = static_cast<size_t>(index);
-    if (at < names.size() && !names[at].empty()) {
-        text += names[at];
-        return;
-    }
+    if (at < names.size() && !names[at].empty())
+        return names[at];
     std::wstring name;
     if (!global.appendAttrNameByIndex(name, index))
-        return;
+        return none;
     if (at >= names.size())
         names.resize(at + 1);
-    names[at] = name;
-    text += name;
+    names[at] = std::move(name);
+    return names[at];
+}
+
+void appendStyleName(std::wstring& text, int index)
+{
+    text += styleName(index);
 }
 
 // MakeStyleString's text written into `text`, in the room it has: the
@@ -353,22 +357,29 @@ public:
     // `value` as the value of `index`, which has an entry.
     void write(std::wstring& text, int index, const std::wstring& value)
     {
-        size_t room = 0;
+        // Its length first; then each part is copied into its place.
+        size_t length = 0;
         for (const Entry& e : m_entries)
-            room += (e.index == index ? value.size() : e.length) + 20;
-        m_written.clear();
-        m_written.reserve(room);
+            length += styleName(e.index).size() + (e.index == index ? value.size() : e.length) + 2;
+        m_written.resize(length);
+        wchar_t* const start = &m_written[0];
+        wchar_t* out = start;
+        const auto put = [&out](const wchar_t* from, size_t n) {
+            std::wmemcpy(out, from, n);
+            out += n;
+        };
         for (Entry& e : m_entries) {
-            appendStyleName(m_written, e.index);
-            m_written += L':';
-            const size_t at = m_written.size();
+            const std::wstring& name = styleName(e.index);
+            put(name.data(), name.size());
+            *out++ = L':';
+            const size_t at = static_cast<size_t>(out - start);
             if (e.index == index)
-                m_written += value;
+                put(value.data(), value.size());
             else
-                m_written.append(text, e.at, e.length);
+                put(text.data() + e.at, e.length);
             e.at = at;
-            e.length = m_written.size() - at;
-            m_written += L';';
+            e.length = static_cast<size_t>(out - start) - at;
+            *out++ = L';';
         }
         text.swap(m_written);
     }
