@@ -185,9 +185,19 @@ private:
                 m_places.push_back(place(at, static_cast<size_t>(colon - t), end));
             at = end + 1;
         }
+        // The names asked for are of a few lengths: the others are passed
+        // over without a look at their letters.
+        constexpr auto lengths = [] {
+            std::pair<size_t, size_t> out{kNamed[0].size(), kNamed[0].size()};
+            for (const std::wstring_view name : kNamed) {
+                out.first = std::min(out.first, name.size());
+                out.second = std::max(out.second, name.size());
+            }
+            return out;
+        }();
         m_named = 0;
         for (const Place& p : m_places) {
-            if (p.valueLength == 0)
+            if (p.valueLength == 0 || p.nameLength < lengths.first || p.nameLength > lengths.second)
                 continue;
             const std::wstring_view name = nameOf(p);
             for (size_t k = 0; k < std::size(kNamed); ++k)
@@ -259,18 +269,16 @@ void noteNamedProperties(CSVGElement* e, const std::wstring& style)
         static_cast<CSVGElementStyleable*>(e)->noteStyleText(StyleReading::of(style).namedBits());
 }
 
-// Whether the style text `style` of `e` may declare the property `name`
-// (index `index`): where the element keeps a note of its text, as the note
-// tells; else where the text holds the name anywhere.
-bool mayDeclare(CSVGElement* e, const std::wstring& style, const std::wstring& name, int index)
+// Whether the style text of `e` may give the property of vocabulary index
+// `index` a value: not where the element keeps a note of its text that
+// tells it does not (the text itself is then not looked at).
+bool mayDeclare(CSVGElement* e, int index)
 {
-    if (style.empty())
-        return false;
     quint32 noted = 0;
     if (const quint32 bit = namedBit(index);
         bit && e->IsStyleable() && static_cast<CSVGElementStyleable*>(e)->styleTextNote(noted))
         return (noted & bit) != 0;
-    return style.find(name) != std::wstring::npos;
+    return true;
 }
 
 // What the element itself says about a presentation property: its "style"
@@ -283,10 +291,12 @@ std::wstring specifiedValue(CSVGDocument* doc, CSVGElement* e, const std::wstrin
     static const int classIndex = indexOf(L"class");
     // A style text that does not hold the name declares nothing of it, and
     // is not read.
-    const std::wstring& styleText = e->attributeAt(style);
-    if (mayDeclare(e, styleText, name, index))
-        if (const std::wstring_view value = StyleReading::of(styleText).declared(name); !value.empty())
-            return std::wstring(value);
+    if (mayDeclare(e, index)) {
+        const std::wstring& styleText = e->attributeAt(style);
+        if (styleText.find(name) != std::wstring::npos)
+            if (const std::wstring_view value = StyleReading::of(styleText).declared(name); !value.empty())
+                return std::wstring(value);
+    }
     const std::wstring& classes = e->attributeAt(classIndex);
     if (!classes.empty() && doc) {
         for (const QString& c : QString::fromStdWString(classes).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
