@@ -265,8 +265,8 @@ quint32 namedBit(int index)
 // declares, while the text is the one read last.
 void noteNamedProperties(CSVGElement* e, const std::wstring& style)
 {
-    if (!style.empty() && e->IsStyleable())
-        static_cast<CSVGElementStyleable*>(e)->noteStyleText(StyleReading::of(style).namedBits());
+    if (e->IsStyleable())
+        static_cast<CSVGElementStyleable*>(e)->noteStyleText(style.empty() ? 0 : StyleReading::of(style).namedBits());
 }
 
 // Whether the style text of `e` may give the property of vocabulary index
