@@ -480,9 +480,9 @@ private slots:
             "zz-unknown:3;fill:#123456;stroke-linecap:round",
         };
         const QList<QPair<const wchar_t*, const wchar_t*>> writes{
-            {L"fill", L"#00FF00"},    {L"stroke", L"#1a1a1a"}, {L"fill", L"none"},
-            {L"stroke-width", L"12.25"}, {L"fill", L"#00FF00"}, {L"opacity", L"0.5"},
-            {L"stroke", L""},         {L"fill", L"#ABCDEF"},   {L"stroke-linecap", L"butt"},
+            {L"fill", L"#00FF00"},        {L"stroke", L"#1a1a1a"}, {L"fill", L"none"}, {L"stroke-width", L"12.25"},
+            {L"fill", L"#00FF00"},        {L"opacity", L"0.5"},    {L"stroke", L""},   {L"fill", L"#ABCDEF"},
+            {L"stroke-linecap", L"butt"},
         };
         for (const QString& firstText : texts) {
             for (const QString& secondText : texts) {
