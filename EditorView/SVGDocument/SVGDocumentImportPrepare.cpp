@@ -36,11 +36,13 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cwchar>
 #include <cstdint>
 #include <cwctype>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -160,6 +162,10 @@ public:
     }
     // Whether "font" stands anywhere in the text (a value included).
     bool holdsFont() const { return m_holdsFont; }
+    // Which of the properties the passes ask every element for (bit k for
+    // kNamed[k]) the text declares with a value, as declared() tells.
+    static constexpr std::wstring_view kNamed[] = {L"visibility", L"clip-path", L"font-size"};
+    quint32 namedBits() const { return m_named; }
 
 private:
     void read(const std::wstring& style)
@@ -179,6 +185,25 @@ private:
                 m_places.push_back(place(at, static_cast<size_t>(colon - t), end));
             at = end + 1;
         }
+        // The names asked for are of a few lengths: the others are passed
+        // over without a look at their letters.
+        constexpr auto lengths = [] {
+            std::pair<size_t, size_t> out{kNamed[0].size(), kNamed[0].size()};
+            for (const std::wstring_view name : kNamed) {
+                out.first = std::min(out.first, name.size());
+                out.second = std::max(out.second, name.size());
+            }
+            return out;
+        }();
+        m_named = 0;
+        for (const Place& p : m_places) {
+            if (p.valueLength == 0 || p.nameLength < lengths.first || p.nameLength > lengths.second)
+                continue;
+            const std::wstring_view name = nameOf(p);
+            for (size_t k = 0; k < std::size(kNamed); ++k)
+                if (name == kNamed[k])
+                    m_named |= quint32(1) << k;
+        }
     }
     // The name [start, colon) and the value (colon, end) without the white
     // space at their ends.
@@ -192,6 +217,7 @@ private:
     std::wstring m_text;
     std::vector<Place> m_places;
     bool m_holdsFont = false;
+    quint32 m_named = 0;
 };
 
 // The declarations of a style text as names and values of their own.
@@ -220,6 +246,41 @@ const std::wstring& ownValue(CSVGElement* e, int index)
     return e->IsStyleable() ? e->attributeAt(index) : e->storedAttributes().valueRef(index);
 }
 
+// The bit of StyleReading::namedBits for vocabulary index `index`, or 0.
+quint32 namedBit(int index)
+{
+    static const auto indices = [] {
+        std::array<int, std::size(StyleReading::kNamed)> out{};
+        for (size_t k = 0; k < out.size(); ++k)
+            out[k] = global.getIndexByAttrName(std::wstring(StyleReading::kNamed[k]));
+        return out;
+    }();
+    for (size_t k = 0; k < indices.size(); ++k)
+        if (index == indices[k])
+            return quint32(1) << k;
+    return 0;
+}
+
+// Notes with a styled element which of those properties its style text
+// declares, while the text is the one read last.
+void noteNamedProperties(CSVGElement* e, const std::wstring& style)
+{
+    if (e->IsStyleable())
+        static_cast<CSVGElementStyleable*>(e)->noteStyleText(style.empty() ? 0 : StyleReading::of(style).namedBits());
+}
+
+// Whether the style text of `e` may give the property of vocabulary index
+// `index` a value: not where the element keeps a note of its text that
+// tells it does not (the text itself is then not looked at).
+bool mayDeclare(CSVGElement* e, int index)
+{
+    quint32 noted = 0;
+    if (const quint32 bit = namedBit(index);
+        bit && e->IsStyleable() && static_cast<CSVGElementStyleable*>(e)->styleTextNote(noted))
+        return (noted & bit) != 0;
+    return true;
+}
+
 // What the element itself says about a presentation property: its "style"
 // text first, then its class rules, then the attribute. The 12pt a new text
 // starts with is not something the file said. `index` is the vocabulary
@@ -230,10 +291,12 @@ std::wstring specifiedValue(CSVGDocument* doc, CSVGElement* e, const std::wstrin
     static const int classIndex = indexOf(L"class");
     // A style text that does not hold the name declares nothing of it, and
     // is not read.
-    const std::wstring& styleText = e->attributeAt(style);
-    if (styleText.find(name) != std::wstring::npos)
-        if (const std::wstring_view value = StyleReading::of(styleText).declared(name); !value.empty())
-            return std::wstring(value);
+    if (mayDeclare(e, index)) {
+        const std::wstring& styleText = e->attributeAt(style);
+        if (styleText.find(name) != std::wstring::npos)
+            if (const std::wstring_view value = StyleReading::of(styleText).declared(name); !value.empty())
+                return std::wstring(value);
+    }
     const std::wstring& classes = e->attributeAt(classIndex);
     if (!classes.empty() && doc) {
         for (const QString& c : QString::fromStdWString(classes).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -381,17 +444,23 @@ bool mayHaveUnit(const std::wstring& value)
 
 const LengthAttribute* lengthAttribute(std::wstring_view name)
 {
-    // Most names asked are none of these: the length and the first letter
-    // tell.
-    static const std::vector<std::wstring_view> names = [] {
-        std::vector<std::wstring_view> out;
-        for (const LengthAttribute& a : lengthAttributes())
-            out.emplace_back(a.name);
+    // Most names asked are none of these: the length tells most of them
+    // apart, without a look at the names of other lengths.
+    constexpr size_t kLongest = 32;
+    using Named = std::pair<std::wstring_view, const LengthAttribute*>;
+    static const std::array<std::vector<Named>, kLongest> bySize = [] {
+        std::array<std::vector<Named>, kLongest> out;
+        for (const LengthAttribute& a : lengthAttributes()) {
+            const std::wstring_view n(a.name);
+            out[n.size()].emplace_back(n, &a);
+        }
         return out;
     }();
-    for (size_t i = 0; i < names.size(); ++i)
-        if (name.size() == names[i].size() && name[0] == names[i][0] && name == names[i])
-            return &lengthAttributes()[i];
+    if (name.size() >= kLongest)
+        return nullptr;
+    for (const Named& n : bySize[name.size()])
+        if (name == n.first)
+            return n.second;
     return nullptr;
 }
 
@@ -1754,44 +1823,56 @@ void describePageInPoints(CSVGElement* root, const QSizeF& points)
 // both place the element by it. A "font" shorthand becomes the longhands
 // the text classes read.
 // The geometry a style text gives a basic shape ("rx: 10px"), as SVG 2
-// reads it: it wins over the attribute.
-void styleGeometry(CSVGElement* e, const std::wstring& style)
+// reads it: it wins over the attribute. Whether it changed the element.
+bool styleGeometry(CSVGElement* e, const std::wstring& style)
 {
     const unsigned short type = e->getNodeType();
     if (style.empty() || (type != SVGNode::Rect && type != SVGNode::Circle && type != SVGNode::Ellipse))
-        return;
+        return false;
     static const std::set<std::wstring> geometry{L"x", L"y", L"width", L"height", L"rx", L"ry", L"cx", L"cy", L"r"};
     std::vector<Declaration> declarations = parseStyle(style);
     std::vector<Declaration> rest;
+    bool changed = false;
     for (const Declaration& d : declarations) {
-        if (geometry.count(d.name) && !d.value.empty() && d.value != L"auto")
+        if (geometry.count(d.name) && !d.value.empty() && d.value != L"auto") {
             e->setAttribute(d.name, d.value, false);
-        else
+            changed = true;
+        } else {
             rest.push_back(d);
+        }
     }
     if (rest.size() != declarations.size())
         e->setAttribute(L"style", styleText(rest), false);
+    return changed;
 }
 
 void styleTransforms(CSVGElement* e)
 {
     static const int styleIndex = indexOf(L"style");
+    static constexpr std::wstring_view transformName = L"transform";
+    // The text is read once: it is read again only where a step below
+    // changed the element.
+    const std::wstring& own = e->attributeAt(styleIndex);
+    bool changed = false;
     // Only a text that names a font can hold the shorthand: the others are
     // not copied to be looked at.
-    if (const std::wstring& own = e->attributeAt(styleIndex); StyleReading::of(own).holdsFont()) {
+    if (StyleReading::of(own).holdsFont()) {
         std::wstring fonts = own;
-        if (svgtext::expandFontShorthand(fonts))
+        if (svgtext::expandFontShorthand(fonts)) {
             e->setAttribute(L"style", fonts, false);
+            changed = true;
+        }
     }
-    styleGeometry(e, e->attributeAt(styleIndex));
+    if (styleGeometry(e, changed ? e->attributeAt(styleIndex) : own))
+        changed = true;
     // Only a text that declares a transform gives one.
-    const std::wstring& style = e->attributeAt(styleIndex);
-    if (StyleReading::of(style).names(L"transform")) {
+    const std::wstring& style = changed ? e->attributeAt(styleIndex) : own;
+    if (StyleReading::of(style).names(transformName)) {
         std::vector<Declaration> declarations = parseStyle(style);
         std::wstring transform;
         std::vector<Declaration> rest;
         for (const Declaration& d : declarations) {
-            if (d.name == L"transform")
+            if (d.name == transformName)
                 transform = d.value;
             else
                 rest.push_back(d);
@@ -1802,8 +1883,12 @@ void styleTransforms(CSVGElement* e)
                 e->RemoveAttrByName({L"transform"});
             else
                 e->setAttribute(L"transform", transform, false);
+            changed = true;
         }
     }
+    // The text as it now stands, read last, is what the passes after this
+    // one ask.
+    noteNamedProperties(e, changed ? e->attributeAt(styleIndex) : style);
 }
 
 // The style transforms, lengths and paint references of `e` and the

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <cwchar>
+#include <string_view>
 
 namespace {
 
@@ -179,26 +180,30 @@ Q_ALWAYS_INLINE float addPaintDefaults(PaintValues& used, bool childless)
     return strokeWidth;
 }
 
-// The vocabulary's name of `index` appended to `text`. The names are
-// kept per thread once read (a name never changes once the vocabulary
+// The vocabulary's name of `index` (an empty text where it has none), and
+// that name appended to `text`. The names are kept per thread once read (a name never changes once the vocabulary
 // has it): a load writes the style text of every shape.
-void appendStyleName(std::wstring& text, int index)
+const std::wstring& styleName(int index)
 {
+    static const std::wstring none;
     thread_local std::vector<std::wstring> names;
     if (index < 0)
-        return;
+        return none;
     const auto at = static_cast<size_t>(index);
-    if (at < names.size() && !names[at].empty()) {
-        text += names[at];
-        return;
-    }
+    if (at < names.size() && !names[at].empty())
+        return names[at];
     std::wstring name;
     if (!global.appendAttrNameByIndex(name, index))
-        return;
+        return none;
     if (at >= names.size())
         names.resize(at + 1);
-    names[at] = name;
-    text += name;
+    names[at] = std::move(name);
+    return names[at];
+}
+
+void appendStyleName(std::wstring& text, int index)
+{
+    text += styleName(index);
 }
 
 // MakeStyleString's text written into `text`, in the room it has: the
@@ -321,62 +326,93 @@ const StyleDeclarations& styleDeclarations(const std::wstring& text)
 }
 
 // What a style text declares, one value per property in index order, as
-// ParseStyle reads it into an empty map; kept for the text read or written
-// last. Its entries keep the room of their values from one text to the
-// next: reading a text into it makes no copies of its own.
+// ParseStyle reads it into an empty map: each value as its place in the
+// text read or written last, which the caller keeps as it stands. Reading
+// a text copies none of its values; writing one copies each once, into the
+// text written.
 class StyleTable {
 public:
     void read(const std::wstring& text)
     {
-        m_count = 0;
-        const StyleDeclarations& read = styleDeclarations(text);
-        for (const StyleDeclarations::Entry& d : read.entries) {
-            std::wstring& slot = slotOf(d.index);
-            if (slot.empty())
-                slot.assign(read.text, d.value, d.length);
+        m_entries.clear();
+        for (const StyleDeclarations::Entry& d : styleDeclarations(text).entries) {
+            Entry& slot = slotOf(d.index);
+            if (slot.length == 0) {
+                slot.at = d.value;
+                slot.length = d.length;
+            }
         }
     }
-    // The value of `index`, or an empty text.
-    const std::wstring& valueRef(int index) const
+    // The value of `index` in `text` (the text read or written last), or
+    // an empty one.
+    std::wstring_view valueOf(int index, const std::wstring& text) const
     {
-        static const std::wstring none;
         const size_t at = placeOf(index);
-        return at < m_count && m_entries[at].first == index ? m_entries[at].second : none;
+        if (at == m_entries.size() || m_entries[at].index != index)
+            return {};
+        return std::wstring_view(text).substr(m_entries[at].at, m_entries[at].length);
     }
-    void assign(int index, const std::wstring& value) { slotOf(index) = value; }
-    // "name:value;" for every entry in index order (as writeStyleText
-    // writes a map).
-    void write(std::wstring& text) const { writeStyleText(m_entries.begin(), m_entries.begin() + m_count, text); }
+    // `text` (the text read or written last) written again, "name:value;"
+    // for every entry in index order (as writeStyleText writes a map), with
+    // `value` as the value of `index`, which has an entry.
+    void write(std::wstring& text, int index, const std::wstring& value)
+    {
+        // Its length first; then each part is copied into its place.
+        size_t length = 0;
+        for (const Entry& e : m_entries)
+            length += styleName(e.index).size() + (e.index == index ? value.size() : e.length) + 2;
+        m_written.resize(length);
+        wchar_t* const start = &m_written[0];
+        wchar_t* out = start;
+        const auto put = [&out](const wchar_t* from, size_t n) {
+            std::wmemcpy(out, from, n);
+            out += n;
+        };
+        for (Entry& e : m_entries) {
+            const std::wstring& name = styleName(e.index);
+            put(name.data(), name.size());
+            *out++ = L':';
+            const size_t at = static_cast<size_t>(out - start);
+            if (e.index == index)
+                put(value.data(), value.size());
+            else
+                put(text.data() + e.at, e.length);
+            e.at = at;
+            e.length = static_cast<size_t>(out - start) - at;
+            *out++ = L';';
+        }
+        text.swap(m_written);
+    }
 
 private:
+    struct Entry {
+        int index;
+        size_t at;
+        size_t length;
+    };
+    // The place of the first entry whose index is not below `index`. A
+    // text holds a few entries, and mostly names its properties in index
+    // order: the walk starts at the last one.
     size_t placeOf(int index) const
     {
-        const auto end = m_entries.begin() + static_cast<std::ptrdiff_t>(m_count);
-        const auto at = std::lower_bound(m_entries.begin(), end, index,
-                                         [](const auto& entry, int key) { return entry.first < key; });
-        return static_cast<size_t>(at - m_entries.begin());
+        size_t at = m_entries.size();
+        while (at > 0 && m_entries[at - 1].index >= index)
+            --at;
+        return at;
     }
-    // The value of `index`, an empty one added in its place when there is
-    // none (into the room of an entry no longer used where there is one).
-    std::wstring& slotOf(int index)
+    // The entry of `index`, an empty one added in its place when there is
+    // none.
+    Entry& slotOf(int index)
     {
         const size_t at = placeOf(index);
-        if (at < m_count && m_entries[at].first == index)
-            return m_entries[at].second;
-        if (m_count == m_entries.size())
-            m_entries.emplace_back();
-        auto& fresh = m_entries[m_count];
-        fresh.first = index;
-        fresh.second.clear();
-        std::rotate(m_entries.begin() + static_cast<std::ptrdiff_t>(at),
-                    m_entries.begin() + static_cast<std::ptrdiff_t>(m_count),
-                    m_entries.begin() + static_cast<std::ptrdiff_t>(m_count) + 1);
-        ++m_count;
-        return m_entries[at].second;
+        if (at != m_entries.size() && m_entries[at].index == index)
+            return m_entries[at];
+        return *m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(at), Entry{index, 0, 0});
     }
 
-    std::vector<std::pair<int, std::wstring>> m_entries;
-    size_t m_count = 0;
+    std::vector<Entry> m_entries;
+    // The room the next text is written in.
+    std::wstring m_written;
 };
 
 }  // namespace
@@ -462,7 +498,7 @@ void CSVGElementStyleable::setStyleableAttribute(int index, const std::wstring& 
         read = style;
         readWritten = false;
     }
-    const std::wstring& given = fresh.valueRef(index);
+    const std::wstring_view given = fresh.valueOf(index, read);
     if (given.empty())
         return;
     // A text written here that already gives the property this value stays
@@ -470,8 +506,7 @@ void CSVGElementStyleable::setStyleableAttribute(int index, const std::wstring& 
     const std::wstring& own = m_selfStyle.valueRef(index);
     if (readWritten && given == own && m_attrs.valueRef(kStyle) == style)
         return;
-    fresh.assign(index, own);
-    fresh.write(read);
+    fresh.write(read, index, own);
     readWritten = true;
     // The text written declares what the one before did, the new value
     // aside: when that text was read into the own values, reading this one
@@ -519,6 +554,8 @@ void CSVGElementStyleable::ParseStyle(SVGAttributeMap& map, const std::wstring& 
 
 void CSVGElementStyleable::ParseClass(const std::wstring& text)
 {
+    // A rule may give the own values a style text.
+    m_styleNoted = false;
     std::wstring list = global.g_replace_all_distinct(text, L" ", L",");
     list = global.g_replace_all_distinct(list, L";", L",");
     if (!m_ownerDocument)
@@ -556,6 +593,7 @@ void CSVGElementStyleable::StyleOrClasstoAttr()
         }
         m_selfStyle[kStyle] = std::wstring();
         m_styleTextRead = false;
+        m_styleNoted = false;
     }
     if (!m_selfStyle.isEmpty() && !m_selfStyle.value(kClass).empty()) {
         CSVGElementStyleClass* rule =
@@ -736,6 +774,7 @@ SVGAttributeMap& CSVGElementStyleable::GetSelfStyle()
     ensureStyle();
     // The caller may change the values: the text is read again next time.
     m_styleTextRead = false;
+    m_styleNoted = false;
     return m_selfStyle;
 }
 

@@ -43,7 +43,11 @@ public:
     // Style text "name:value;..." into a map; within one text the first
     // declaration of a property wins and existing non-empty values are kept.
     static void ParseStyle(SVGAttributeMap& map, const std::wstring& text);
-    void ParseStyle(const std::wstring& text) { ParseStyle(m_selfStyle, text); }
+    void ParseStyle(const std::wstring& text)
+    {
+        m_styleNoted = false;
+        ParseStyle(m_selfStyle, text);
+    }
     // Applies the classes named in a class text where the self style is empty.
     void ParseClass(const std::wstring& text);
     // "name:value;" for every entry in index order, empty values included.
@@ -86,6 +90,26 @@ public:
     {
         ensurePaint();
         return m_hasSingleBrush;
+    }
+
+    // A note a reader of the style text (the text getAttribute gives
+    // "style") keeps with the element, such as which of the properties it
+    // asks every element for the text declares: later questions are
+    // answered from it without reading the text again. The note holds
+    // until an attribute or the own style changes; false (and `bits` as
+    // it was) where there is none.
+    void noteStyleText(quint32 bits)
+    {
+        m_styleNote = bits;
+        m_styleNoteVersion = attributesVersion();
+        m_styleNoted = true;
+    }
+    bool styleTextNote(quint32& bits) const
+    {
+        if (!m_styleNoted || m_styleNoteVersion != attributesVersion())
+            return false;
+        bits = m_styleNote;
+        return true;
     }
 
     void buildbrush();
@@ -154,6 +178,10 @@ private:
     bool m_usedPending = false;
     // The style text has been read into the own values (readOwnStyleText).
     bool m_styleTextRead = false;
+    // What noteStyleText noted, at which version of the attributes.
+    bool m_styleNoted = false;
+    quint32 m_styleNote = 0;
+    quint32 m_styleNoteVersion = 0;
     BrushKey m_brushFrom;
     PenKey m_penFrom;
 

@@ -466,6 +466,49 @@ private slots:
         delete other;
     }
 
+    // A run of writes to the properties of two elements' style texts, one
+    // element after the other and in turns, rewrites each text as reading
+    // it into a map, giving the map the value and writing the map does:
+    // values that grow and shrink, names given twice or with an empty
+    // value, names the vocabulary lacks, blanks.
+    void styleTextRewritesAsItsMapWritten()
+    {
+        const QStringList texts{
+            "fill:#FF0000;stroke:none;stroke-width:0.5",
+            "stroke-width: 2;fill:;fill:#010203;opacity:1",
+            "  stroke:blue;  fill:red;stroke:green;",
+            "zz-unknown:3;fill:#123456;stroke-linecap:round",
+        };
+        const QList<QPair<const wchar_t*, const wchar_t*>> writes{
+            {L"fill", L"#00FF00"},        {L"stroke", L"#1a1a1a"}, {L"fill", L"none"}, {L"stroke-width", L"12.25"},
+            {L"fill", L"#00FF00"},        {L"opacity", L"0.5"},    {L"stroke", L""},   {L"fill", L"#ABCDEF"},
+            {L"stroke-linecap", L"butt"},
+        };
+        for (const QString& firstText : texts) {
+            for (const QString& secondText : texts) {
+                TestRect* a = rect(doc.get(), 0, 0, 1, 1);
+                TestRect* b = rect(doc.get(), 0, 0, 1, 1);
+                a->setAttribute(L"style", firstText.toStdWString(), false);
+                b->setAttribute(L"style", secondText.toStdWString(), false);
+                for (int turn = 0; turn < writes.size() * 2; ++turn) {
+                    TestRect* e = (turn / 3) % 2 == 0 ? a : b;
+                    const auto& w = writes.at(turn % writes.size());
+                    const int index = global.getIndexByAttrName(w.first);
+                    const std::wstring before = e->getAttribute(L"style");
+                    SVGAttributeMap map;
+                    CSVGElementStyleable::ParseStyle(map, before);
+                    const bool declared = !map.valueRef(index).empty();
+                    map.assign(index, w.second);
+                    e->setAttribute(w.first, w.second, true);
+                    QCOMPARE(ws(e->getAttribute(L"style")),
+                             ws(declared ? CSVGElementStyleable::MakeStyleString(map) : before));
+                }
+                delete a;
+                delete b;
+            }
+        }
+    }
+
     // An element's style text read into its own values, and its values
     // read again after each kind of change to the text or the values: the
     // text is read once, and again where a change can make it add
@@ -533,6 +576,41 @@ private slots:
         renewed.insert("fill", "#010203");
         QCOMPARE(own(r), renewed);
         QCOMPARE(used(r, L"fill"), QStringLiteral("#010203"));
+    }
+
+    // A note kept of the style text holds while the text stands, and is
+    // gone after every way the text, or the own values it may come from,
+    // can change; a copy starts without one.
+    void styleTextNoteLastsWhileTheTextStands()
+    {
+        using Change = std::function<void(TestRect*)>;
+        const QList<QPair<QString, Change>> changes{
+            {"new style text", [](TestRect* r) { r->setAttribute(L"style", L"fill:#010203", false); }},
+            {"property the text names", [](TestRect* r) { r->setAttribute(L"fill", L"#111111", true); }},
+            {"other attribute", [](TestRect* r) { r->setAttribute(L"width", L"7", false); }},
+            {"own values handed out", [](TestRect* r) { r->GetSelfStyle(); }},
+            {"text read into the own values", [](TestRect* r) { r->ParseStyle(L"stroke:#222222"); }},
+            {"class read", [](TestRect* r) { r->ParseClass(L"none"); }},
+            {"texts made plain values", [](TestRect* r) { r->StyleOrClasstoAttr(); }},
+            {"attribute removed", [](TestRect* r) { r->RemoveAttrByName({L"style"}); }},
+        };
+        for (const auto& change : changes) {
+            TestRect* r = rect(doc.get(), 0, 0, 1, 1);
+            doc->GetRootSVGElement()->addChild(r, true, false);
+            r->setAttribute(L"style", L"fill:#ff0000;visibility:hidden", false);
+            quint32 bits = 0;
+            QVERIFY(!r->styleTextNote(bits));
+            r->noteStyleText(5);
+            // Reading leaves it.
+            r->usedStyleValue(0);
+            r->getAttribute(L"style");
+            QVERIFY(r->styleTextNote(bits));
+            QCOMPARE(bits, quint32(5));
+            std::unique_ptr<CSVGElement> copy(r->cloneNode(true));
+            QVERIFY(!static_cast<CSVGElementStyleable*>(copy.get())->styleTextNote(bits));
+            change.second(r);
+            QVERIFY2(!r->styleTextNote(bits), qPrintable(change.first));
+        }
     }
 
     // A value that holds declarations of its own, written into the style
