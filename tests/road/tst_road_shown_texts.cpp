@@ -193,10 +193,10 @@ private slots:
         // Should the window not come, what shows instead says why (the
         // connection dialog of a machine that went away, a prompt).
         QVERIFY2(testsupport::waitUntil([] { return calibrationWindow() != nullptr; }, 60000),
-                 qPrintable(QStringLiteral("no calibration window; the connection dialog %1; shown:\n  %2")
-                                .arg(app().connectionDialogShown() ? QStringLiteral("shows")
-                                                                   : QStringLiteral("does not show"),
-                                     road::shownTexts().join(QStringLiteral("\n  ")))));
+                 qPrintable(
+                     QStringLiteral("no calibration window; the connection dialog %1; shown:\n  %2")
+                         .arg(app().connectionDialogShown() ? QStringLiteral("shows") : QStringLiteral("does not show"),
+                              road::shownTexts().join(QStringLiteral("\n  ")))));
         checkNoKeys(QStringLiteral("the calibration's materials"), QStringLiteral("Vinyl"));
         QVERIFY(clickInCalibration(QStringLiteral("card0")));
         QVERIFY(clickInCalibration(QStringLiteral("rightButton")));
