@@ -86,44 +86,34 @@ struct DepthGuard {
 // every point of a group of thousands of leaves. addPath leaves out empty
 // parts and drops a move that ends the outline it adds to: false when a
 // part other than the last one added ends with a move, which the boxes
-// cannot tell about.
+// cannot tell about. The parts are gone through once: a group's leaves
+// are seldom in the cache, and each is touched once.
 bool boxOfJoinedParts(const QPainterPath* const* parts, size_t count, QRectF& box)
 {
     const QPainterPath* const* const end = parts + count;
     const QPainterPath* last = nullptr;
-    for (const QPainterPath* const* it = parts; it != end; ++it) {
-        const QPainterPath* part = *it;
-        if (part->isEmpty())
-            continue;
-        if (last && last->elementAt(last->elementCount() - 1).type == QPainterPath::MoveToElement)
-            return false;
-        last = part;
-    }
-    if (!last) {
-        box = QRectF();
-        return true;
-    }
-    bool first = true;
     qreal minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (const QPainterPath* const* it = parts; it != end; ++it) {
         const QPainterPath* part = *it;
         if (part->isEmpty())
             continue;
         const QRectF r = part->boundingRect();
-        if (first) {
+        if (!last) {
             minX = r.left();
             minY = r.top();
             maxX = r.right();
             maxY = r.bottom();
-            first = false;
-            continue;
+        } else {
+            if (last->elementAt(last->elementCount() - 1).type == QPainterPath::MoveToElement)
+                return false;
+            minX = std::min(minX, r.left());
+            minY = std::min(minY, r.top());
+            maxX = std::max(maxX, r.right());
+            maxY = std::max(maxY, r.bottom());
         }
-        minX = std::min(minX, r.left());
-        minY = std::min(minY, r.top());
-        maxX = std::max(maxX, r.right());
-        maxY = std::max(maxY, r.bottom());
+        last = part;
     }
-    box = QRectF(minX, minY, maxX - minX, maxY - minY);
+    box = last ? QRectF(minX, minY, maxX - minX, maxY - minY) : QRectF();
     return true;
 }
 
