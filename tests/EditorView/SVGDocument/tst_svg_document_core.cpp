@@ -26,6 +26,58 @@
 
 using namespace fixtures;
 
+namespace {
+
+// Outlines whose sides lie within a unit in the last place of each other,
+// with left ends on both sides of 0 (so that a width reaches the next power
+// of two and a rectangle's right, worked out from it, is off by a unit),
+// curves bulging past their points, empty outlines and outlines ending
+// with a move: one to ten of them.
+std::vector<QPainterPath> nearOutlines(QRandomGenerator& random)
+{
+    const auto near = [&random](double v) {
+        const int steps = int(random.bounded(3)) - 1;
+        for (int k = 0; k < std::abs(steps); ++k)
+            v = std::nextafter(v, steps > 0 ? 1e300 : -1e300);
+        return v;
+    };
+    const double edge = 1023.9, foot = 511.8;
+    std::vector<QPainterPath> paths(1 + random.bounded(10));
+    for (QPainterPath& p : paths) {
+        const double left = random.bounded(4) ? random.bounded(1.0) - 0.5 : 50 + random.bounded(600.0);
+        const double top = random.bounded(4) ? random.bounded(1.0) - 0.5 : 20 + random.bounded(300.0);
+        switch (random.bounded(5)) {
+        case 0:  // a move only: an empty path
+            p.moveTo(left, top);
+            break;
+        case 1:  // a curve whose right and bottom lie between its points
+            p.moveTo(left, top);
+            p.cubicTo(near(edge) + 40, top, near(edge) + 40, near(foot) + 30, left, near(foot));
+            break;
+        case 2:  // ending with a move
+            p.moveTo(left, top);
+            p.lineTo(near(edge), near(foot));
+            p.moveTo(near(edge), top);
+            break;
+        default:
+            p.moveTo(left, top);
+            p.lineTo(near(edge), top + 1);
+            p.lineTo(near(edge) - 1, near(foot));
+            p.closeSubpath();
+            break;
+        }
+    }
+    return paths;
+}
+
+QByteArray rectBits(const QRectF& r)
+{
+    const double v[4] = {r.x(), r.y(), r.width(), r.height()};
+    return QByteArray(reinterpret_cast<const char*>(v), sizeof v);
+}
+
+}  // namespace
+
 // A call a worker makes into the document by emitting `ask` from its thread.
 class WorkerCall : public QObject {
     Q_OBJECT
@@ -39,59 +91,67 @@ class TestSvgDocumentCore : public QObject {
 private slots:
     void unitedRectIsTheRectOfTheOutlinesAddedIntoOnePath()
     {
-        // The selection box around several outlines: sides that lie within
-        // a unit in the last place of each other, left ends on both sides of
-        // 0 (so that a width reaches the next power of two and a rectangle's
-        // right, worked out from it, is off by a unit), curves bulging past
-        // their points, empty paths and paths ending with a move.
         QRandomGenerator random(7);
-        const auto near = [&random](double v) {
-            const int steps = int(random.bounded(3)) - 1;
-            for (int k = 0; k < std::abs(steps); ++k)
-                v = std::nextafter(v, steps > 0 ? 1e300 : -1e300);
-            return v;
-        };
-        const auto bits = [](const QRectF& r) {
-            const double v[4] = {r.x(), r.y(), r.width(), r.height()};
-            return QByteArray(reinterpret_cast<const char*>(v), sizeof v);
-        };
-        const double edge = 1023.9, foot = 511.8;
         for (int round = 0; round < 2000; ++round) {
-            std::vector<QPainterPath> paths(1 + random.bounded(10));
-            for (QPainterPath& p : paths) {
-                const double left = random.bounded(4) ? random.bounded(1.0) - 0.5 : 50 + random.bounded(600.0);
-                const double top = random.bounded(4) ? random.bounded(1.0) - 0.5 : 20 + random.bounded(300.0);
-                switch (random.bounded(5)) {
-                case 0:  // a move only: an empty path
-                    p.moveTo(left, top);
-                    break;
-                case 1:  // a curve whose right and bottom lie between its points
-                    p.moveTo(left, top);
-                    p.cubicTo(near(edge) + 40, top, near(edge) + 40, near(foot) + 30, left, near(foot));
-                    break;
-                case 2:  // ending with a move
-                    p.moveTo(left, top);
-                    p.lineTo(near(edge), near(foot));
-                    p.moveTo(near(edge), top);
-                    break;
-                default:
-                    p.moveTo(left, top);
-                    p.lineTo(near(edge), top + 1);
-                    p.lineTo(near(edge) - 1, near(foot));
-                    p.closeSubpath();
-                    break;
-                }
-            }
+            const std::vector<QPainterPath> paths = nearOutlines(random);
             QPainterPath whole;
             std::vector<const QPainterPath*> outlines;
             for (const QPainterPath& p : paths) {
                 whole.addPath(p);
                 outlines.push_back(&p);
             }
-            QCOMPARE(bits(svgedit::unitedBoundingRect(outlines)), bits(whole.boundingRect()));
+            QCOMPARE(rectBits(svgedit::unitedBoundingRect(outlines)), rectBits(whole.boundingRect()));
         }
         QCOMPARE(svgedit::unitedBoundingRect({}), QPainterPath().boundingRect());
     }
+
+    // A group's box is made from the boxes of its leaves' outlines: the
+    // least left and top and the greatest right and bottom they give, the
+    // left and top those of the outlines joined (QPainterPath::addPath).
+    // Joining drops a move that ends an outline another one follows, which
+    // the boxes cannot tell: the box is then that of the joined outline.
+    void groupBoxIsMadeFromTheBoxesOfItsLeaves()
+    {
+        QRandomGenerator random(11);
+        CSVGDocument doc;
+        for (int round = 0; round < 600; ++round) {
+            auto* g = static_cast<CSVGElementShape*>(doc.createElement(L"g"));
+            doc.GetRootSVGElement()->appendChild(g, false);
+            const std::vector<QPainterPath> outlines = nearOutlines(random);
+            QPainterPath whole;
+            const QPainterPath* last = nullptr;
+            bool joinedOnly = false;
+            qreal left = 0, top = 0, right = 0, bottom = 0;
+            for (const QPainterPath& p : outlines) {
+                auto* leaf = static_cast<CSVGElementShape*>(doc.createElement(L"path"));
+                g->appendChild(leaf, false);
+                leaf->setPath(p);
+                leaf->setPathHasChanged(false);
+                whole.addPath(p);
+                if (p.isEmpty())
+                    continue;
+                if (last && last->elementAt(last->elementCount() - 1).isMoveTo())
+                    joinedOnly = true;
+                const QRectF box = p.boundingRect();
+                left = last ? std::min(left, box.left()) : box.left();
+                top = last ? std::min(top, box.top()) : box.top();
+                right = last ? std::max(right, box.right()) : box.right();
+                bottom = last ? std::max(bottom, box.bottom()) : box.bottom();
+                last = &p;
+            }
+            const QRectF expected = joinedOnly ? whole.boundingRect()
+                                    : last     ? QRectF(left, top, right - left, bottom - top)
+                                               : QRectF();
+            doc.updateParentElementRect(g, false);
+            QCOMPARE(rectBits(g->getRect()), rectBits(expected));
+            if (last) {
+                QCOMPARE(g->getRect().left(), whole.boundingRect().left());
+                QCOMPARE(g->getRect().top(), whole.boundingRect().top());
+            }
+            g->remove(false);
+        }
+    }
+
     void freshDocument()
     {
         CSVGDocument doc;
