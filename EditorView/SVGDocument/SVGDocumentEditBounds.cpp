@@ -117,39 +117,6 @@ bool boxOfJoinedParts(const QPainterPath* const* parts, size_t count, QRectF& bo
     return true;
 }
 
-// Calls `visit` with each shape CSVGElement::GetAllChildElementByGroup
-// lists for the container `e`, in the same order, without the list: the
-// groups, switches and distortions below are opened.
-template <typename Visit>
-void forEachLeaf(CSVGElement* e, Visit& visit)
-{
-    for (CSVGElement* child : e->childList()) {
-        if (!child || !child->IsShape())
-            continue;
-        switch (child->getNodeType()) {
-        case SVGNode::G:
-        case SVGNode::Switch:
-        case SVGNode::Distort: forEachLeaf(child, visit); break;
-        default: visit(child); break;
-        }
-    }
-}
-
-// Whether the box of `e` is that of the leaves below it
-// (CSVGElement::GetAllChildElementByGroup walks these kinds).
-bool boxesItsLeaves(CSVGElement* e)
-{
-    switch (e->getNodeType()) {
-    case SVGNode::G:
-    case SVGNode::Svg:
-    case SVGNode::Switch:
-    case SVGNode::Symbol:
-    case SVGNode::Distort:
-    case SVGNode::A: return true;
-    default: return false;
-    }
-}
-
 }  // namespace
 
 void CSVGDocument::updateParentElementRect(CSVGElement* element, bool climb, CActionComposite*)

@@ -1386,7 +1386,7 @@ void ElementImport::initGroup(CSVGElement* element, CSVGElementShape* shape)
     // The leaves stay those of the group until its transform is folded
     // below. A group boxed by a fold is not boxed here as well: that would
     // join every leaf's outline once more for a box that is replaced.
-    const QList<CSVGElement*> leaves = element->GetAllChildElementByGroup();
+    const std::vector<CSVGElement*> leaves = svgedit::leavesByGroup(element);
     if (!foldBoxes) {
         // The outline of all leaves is put together in one allocation,
         // from (shared) copies of their outlines as they are when asked

@@ -152,6 +152,48 @@ private slots:
         }
     }
 
+    // The leaves of a container gathered into one vector are those
+    // GetAllChildElementByGroup lists, in its order: groups, switches and
+    // distortions below are opened, merges, links, symbols and texts are
+    // leaves, what is not a shape is left out; a container of another
+    // kind is its own leaf, and what is not a shape has none.
+    void leavesByGroupAreThoseTheGroupLists()
+    {
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        const auto add = [&doc](CSVGElement* parent, const wchar_t* tag) {
+            CSVGElement* e = doc.createElement(tag);
+            parent->appendChild(e, false);
+            return e;
+        };
+        CSVGElement* layer = add(root, L"g");
+        add(layer, L"path");
+        CSVGElement* sw = add(layer, L"switch");
+        add(sw, L"rect");
+        add(add(sw, L"g"), L"circle");
+        add(sw, L"title");
+        CSVGElement* distort = add(layer, L"distort");
+        add(distort, L"ellipse");
+        add(add(distort, L"distort"), L"line");
+        CSVGElement* merge = add(layer, L"merge");
+        add(merge, L"path");
+        add(merge, L"path");
+        add(add(layer, L"a"), L"path");
+        add(add(layer, L"symbol"), L"polygon");
+        add(add(layer, L"text"), L"tspan");
+        add(layer, L"g");
+        add(layer, L"desc");
+        add(layer, L"image");
+        const auto listed = [](CSVGElement* e) {
+            const QList<CSVGElement*> list = e->GetAllChildElementByGroup();
+            return std::vector<CSVGElement*>(list.begin(), list.end());
+        };
+        QCOMPARE(listed(layer).size(), size_t(10));
+        for (CSVGElement* e : {root, layer, sw, distort, merge, layer->getChild(4), layer->getChild(5),
+                               layer->getChild(6), layer->getChild(7), layer->getChild(8), layer->getChild(0)})
+            QCOMPARE(svgedit::leavesByGroup(e), listed(e));
+    }
+
     void freshDocument()
     {
         CSVGDocument doc;
