@@ -177,7 +177,7 @@ void CSVGDocument::updateParentElementRect(CSVGElement* element, bool climb, CAc
                 // the leaves of a group are taken below.
                 const QPainterPath* part = isHidden(e) ? nullptr : &s->GetPainterPath();
                 QPainterPath mapped;
-                if (part && back.type() != QTransform::TxNone) {
+                if (part && !upright && back.type() != QTransform::TxNone) {
                     mapped = back.map(*part);
                     part = &mapped;
                 }
@@ -186,7 +186,7 @@ void CSVGDocument::updateParentElementRect(CSVGElement* element, bool climb, CAc
                 // The leaves' outlines as they are where the turn back
                 // leaves them (a shape that is not turned: a group of a
                 // file read), else mapped copies.
-                const bool turnsBack = back.type() != QTransform::TxNone;
+                const bool turnsBack = !upright && back.type() != QTransform::TxNone;
                 // Mapped copies stay where they are made: the parts point
                 // at them.
                 std::forward_list<QPainterPath> mapped;

@@ -105,18 +105,7 @@ inline QTransform rotationAbout(const QPointF& c, qreal angle)
 
 inline void writeRectAttributes(CSVGElement* e, const QRectF& r)
 {
-    static const int x = global.getIndexByAttrName(L"rect-x");
-    static const int y = global.getIndexByAttrName(L"rect-y");
-    static const int width = global.getIndexByAttrName(L"rect-width");
-    static const int height = global.getIndexByAttrName(L"rect-height");
-    if (e->IsShape())
-        static_cast<CSVGElementShape*>(e)->dropDeferredRectAttributes();
-    // The element and its document learn of the change once, with the
-    // last of the four: telling a group flags every element below it.
-    e->setFloatAttributeAt(x, static_cast<float>(r.x()), false);
-    e->setFloatAttributeAt(y, static_cast<float>(r.y()), false);
-    e->setFloatAttributeAt(width, static_cast<float>(r.width()), false);
-    e->setFloatAttributeAt(height, static_cast<float>(r.height()), true);
+    CSVGElementShape::writeRectAttributes(e, r);
 }
 
 // Centre, rectangle and the four rect attributes.
