@@ -285,13 +285,15 @@ std::wstring intText(int value)
 }
 
 // The fixed text of `value`, the value of a float, with 1 to 4 decimals,
-// ending at the pointer answered (null where this does not apply). A
-// float's value times 10^decimals is exact in a double, so rounding that
-// product to the nearest integer, ties to even, gives the digits to_chars
-// gives (it rounds the exact value the same way) without its general
-// conversion; attributes and path data write thousands of such numbers.
+// written to end at `end` and starting at the pointer answered (null where
+// this does not apply). A float's value times 10^decimals is exact in a
+// double, so rounding that product to the nearest integer, ties to even,
+// gives the digits to_chars gives (it rounds the exact value the same way)
+// without its general conversion; attributes and path data write
+// thousands of such numbers. Written from the last digit on, the text
+// needs no second copy.
 template <typename Char>
-Char* fixedOfFloat(double value, int decimals, Char* out)
+Char* fixedOfFloatBefore(double value, int decimals, Char* end)
 {
     static const double kScales[] = {1, 10, 100, 1000, 10000};
     if (decimals < 1 || decimals > 4 || !(std::fabs(value) < 1e12))
@@ -304,35 +306,34 @@ Char* fixedOfFloat(double value, int decimals, Char* out)
     const double magnitude = std::fabs(value) * kScales[decimals];
     uint64_t scaled = magnitude >= kIntegral ? static_cast<uint64_t>(magnitude)
                                              : static_cast<uint64_t>((magnitude + kIntegral) - kIntegral);
-    // The digits from the last, led by zeros up to one digit before the point.
-    Char digits[24];
-    Char* const end = digits + sizeof digits / sizeof digits[0];
+    // The decimals, the point and at least one digit before it.
     Char* first = end;
+    for (int i = 0; i < decimals; ++i) {
+        *--first = static_cast<Char>('0' + scaled % 10);
+        scaled /= 10;
+    }
+    *--first = '.';
     do {
         *--first = static_cast<Char>('0' + scaled % 10);
         scaled /= 10;
-    } while (scaled != 0 || end - first <= decimals);
+    } while (scaled != 0);
     if (std::signbit(value))
-        *out++ = '-';
-    out = std::copy(first, end - decimals, out);
-    *out++ = '.';
-    return std::copy(end - decimals, end, out);
+        *--first = '-';
+    return first;
 }
 
-// The text to_chars gives for an int.
-wchar_t* intDigits(int value, wchar_t* out)
+// The text to_chars gives for an int, ending at `end`; answers its start.
+wchar_t* intDigitsBefore(int value, wchar_t* end)
 {
     unsigned int magnitude = value < 0 ? 0u - static_cast<unsigned int>(value) : static_cast<unsigned int>(value);
-    wchar_t digits[12];
-    wchar_t* const end = digits + sizeof digits / sizeof digits[0];
     wchar_t* first = end;
     do {
         *--first = static_cast<wchar_t>(L'0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
     if (value < 0)
-        *out++ = L'-';
-    return std::copy(first, end, out);
+        *--first = L'-';
+    return first;
 }
 
 // "%d" of the truncated value when the value is within 0.0001 of it, else
@@ -348,8 +349,9 @@ std::wstring formatFloat(float number, int decimals)
         return fixedText(t, 0);
     }
     char buffer[48];
-    if (const char* end = fixedOfFloat(value, decimals, buffer))
-        return std::wstring(static_cast<const char*>(buffer), end);
+    char* const end = buffer + sizeof buffer;
+    if (const char* first = fixedOfFloatBefore(value, decimals, end))
+        return std::wstring(first, static_cast<const char*>(end));
     return fixedText(value, decimals);
 }
 
@@ -360,21 +362,22 @@ void formatFloatInto(float number, int decimals, std::wstring& out)
     const double value = svgFinite(static_cast<double>(number));
     const double t = std::trunc(static_cast<double>(value));
     wchar_t text[48];
-    wchar_t* end = nullptr;
+    wchar_t* const end = text + sizeof text / sizeof text[0];
+    wchar_t* first = nullptr;
     if (std::fabs(value - t) <= 0.0001) {
         if (fitsInt(t))
-            end = intDigits(truncatedInt(t), text);
+            first = intDigitsBefore(truncatedInt(t), end);
     } else {
-        end = fixedOfFloat(value, decimals, text);
+        first = fixedOfFloatBefore(value, decimals, end);
     }
-    if (!end) {
+    if (!first) {
         out = formatFloat(number, decimals);
         return;
     }
     // Appended to the emptied text: assign would first see whether the
     // digits lie inside the text itself.
     out.clear();
-    out.append(text, static_cast<size_t>(end - text));
+    out.append(first, static_cast<size_t>(end - first));
 }
 
 }  // namespace

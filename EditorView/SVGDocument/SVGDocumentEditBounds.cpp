@@ -86,78 +86,35 @@ struct DepthGuard {
 // every point of a group of thousands of leaves. addPath leaves out empty
 // parts and drops a move that ends the outline it adds to: false when a
 // part other than the last one added ends with a move, which the boxes
-// cannot tell about.
+// cannot tell about. The parts are gone through once: a group's leaves
+// are seldom in the cache, and each is touched once.
 bool boxOfJoinedParts(const QPainterPath* const* parts, size_t count, QRectF& box)
 {
     const QPainterPath* const* const end = parts + count;
     const QPainterPath* last = nullptr;
-    for (const QPainterPath* const* it = parts; it != end; ++it) {
-        const QPainterPath* part = *it;
-        if (part->isEmpty())
-            continue;
-        if (last && last->elementAt(last->elementCount() - 1).type == QPainterPath::MoveToElement)
-            return false;
-        last = part;
-    }
-    if (!last) {
-        box = QRectF();
-        return true;
-    }
-    bool first = true;
     qreal minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (const QPainterPath* const* it = parts; it != end; ++it) {
         const QPainterPath* part = *it;
         if (part->isEmpty())
             continue;
         const QRectF r = part->boundingRect();
-        if (first) {
+        if (!last) {
             minX = r.left();
             minY = r.top();
             maxX = r.right();
             maxY = r.bottom();
-            first = false;
-            continue;
+        } else {
+            if (last->elementAt(last->elementCount() - 1).type == QPainterPath::MoveToElement)
+                return false;
+            minX = std::min(minX, r.left());
+            minY = std::min(minY, r.top());
+            maxX = std::max(maxX, r.right());
+            maxY = std::max(maxY, r.bottom());
         }
-        minX = std::min(minX, r.left());
-        minY = std::min(minY, r.top());
-        maxX = std::max(maxX, r.right());
-        maxY = std::max(maxY, r.bottom());
+        last = part;
     }
-    box = QRectF(minX, minY, maxX - minX, maxY - minY);
+    box = last ? QRectF(minX, minY, maxX - minX, maxY - minY) : QRectF();
     return true;
-}
-
-// Calls `visit` with each shape CSVGElement::GetAllChildElementByGroup
-// lists for the container `e`, in the same order, without the list: the
-// groups, switches and distortions below are opened.
-template <typename Visit>
-void forEachLeaf(CSVGElement* e, Visit& visit)
-{
-    for (CSVGElement* child : e->childList()) {
-        if (!child || !child->IsShape())
-            continue;
-        switch (child->getNodeType()) {
-        case SVGNode::G:
-        case SVGNode::Switch:
-        case SVGNode::Distort: forEachLeaf(child, visit); break;
-        default: visit(child); break;
-        }
-    }
-}
-
-// Whether the box of `e` is that of the leaves below it
-// (CSVGElement::GetAllChildElementByGroup walks these kinds).
-bool boxesItsLeaves(CSVGElement* e)
-{
-    switch (e->getNodeType()) {
-    case SVGNode::G:
-    case SVGNode::Svg:
-    case SVGNode::Switch:
-    case SVGNode::Symbol:
-    case SVGNode::Distort:
-    case SVGNode::A: return true;
-    default: return false;
-    }
 }
 
 }  // namespace
@@ -220,7 +177,7 @@ void CSVGDocument::updateParentElementRect(CSVGElement* element, bool climb, CAc
                 // the leaves of a group are taken below.
                 const QPainterPath* part = isHidden(e) ? nullptr : &s->GetPainterPath();
                 QPainterPath mapped;
-                if (part && back.type() != QTransform::TxNone) {
+                if (part && !upright && back.type() != QTransform::TxNone) {
                     mapped = back.map(*part);
                     part = &mapped;
                 }
@@ -229,7 +186,7 @@ void CSVGDocument::updateParentElementRect(CSVGElement* element, bool climb, CAc
                 // The leaves' outlines as they are where the turn back
                 // leaves them (a shape that is not turned: a group of a
                 // file read), else mapped copies.
-                const bool turnsBack = back.type() != QTransform::TxNone;
+                const bool turnsBack = !upright && back.type() != QTransform::TxNone;
                 // Mapped copies stay where they are made: the parts point
                 // at them.
                 std::forward_list<QPainterPath> mapped;

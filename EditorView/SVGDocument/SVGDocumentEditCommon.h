@@ -44,6 +44,55 @@ inline bool isHidden(CSVGElement* e)
     return v == L"hidden" || v == L"none";
 }
 
+// Calls `visit` with each shape CSVGElement::GetAllChildElementByGroup
+// lists for the container `e`, in the same order, without the list: the
+// groups, switches and distortions below are opened.
+template <typename Visit>
+void forEachLeaf(CSVGElement* e, Visit& visit)
+{
+    for (CSVGElement* child : e->childList()) {
+        if (!child || !child->IsShape())
+            continue;
+        switch (child->getNodeType()) {
+        case SVGNode::G:
+        case SVGNode::Switch:
+        case SVGNode::Distort: forEachLeaf(child, visit); break;
+        default: visit(child); break;
+        }
+    }
+}
+
+// Whether the box of `e` is that of the leaves below it
+// (CSVGElement::GetAllChildElementByGroup walks these kinds).
+inline bool boxesItsLeaves(const CSVGElement* e)
+{
+    switch (e->getNodeType()) {
+    case SVGNode::G:
+    case SVGNode::Svg:
+    case SVGNode::Switch:
+    case SVGNode::Symbol:
+    case SVGNode::Distort:
+    case SVGNode::A: return true;
+    default: return false;
+    }
+}
+
+// What CSVGElement::GetAllChildElementByGroup answers for `e`, in one
+// vector (a group of thousands of leaves is not gathered list by list).
+inline std::vector<CSVGElement*> leavesByGroup(CSVGElement* e)
+{
+    std::vector<CSVGElement*> leaves;
+    if (!boxesItsLeaves(e)) {
+        if (e->IsShape())
+            leaves.push_back(e);
+        return leaves;
+    }
+    leaves.reserve(e->getChildCount());
+    auto take = [&leaves](CSVGElement* leaf) { leaves.push_back(leaf); };
+    forEachLeaf(e, take);
+    return leaves;
+}
+
 // translate(c), rotate(angle), translate(-c).
 inline QTransform rotationAbout(const QPointF& c, qreal angle)
 {
@@ -56,18 +105,7 @@ inline QTransform rotationAbout(const QPointF& c, qreal angle)
 
 inline void writeRectAttributes(CSVGElement* e, const QRectF& r)
 {
-    static const int x = global.getIndexByAttrName(L"rect-x");
-    static const int y = global.getIndexByAttrName(L"rect-y");
-    static const int width = global.getIndexByAttrName(L"rect-width");
-    static const int height = global.getIndexByAttrName(L"rect-height");
-    if (e->IsShape())
-        static_cast<CSVGElementShape*>(e)->dropDeferredRectAttributes();
-    // The element and its document learn of the change once, with the
-    // last of the four: telling a group flags every element below it.
-    e->setFloatAttributeAt(x, static_cast<float>(r.x()), false);
-    e->setFloatAttributeAt(y, static_cast<float>(r.y()), false);
-    e->setFloatAttributeAt(width, static_cast<float>(r.width()), false);
-    e->setFloatAttributeAt(height, static_cast<float>(r.height()), true);
+    CSVGElementShape::writeRectAttributes(e, r);
 }
 
 // Centre, rectangle and the four rect attributes.

@@ -1386,26 +1386,19 @@ void ElementImport::initGroup(CSVGElement* element, CSVGElementShape* shape)
     // The leaves stay those of the group until its transform is folded
     // below. A group boxed by a fold is not boxed here as well: that would
     // join every leaf's outline once more for a box that is replaced.
-    const QList<CSVGElement*> leaves = element->GetAllChildElementByGroup();
+    const std::vector<CSVGElement*> leaves = svgedit::leavesByGroup(element);
     if (!foldBoxes) {
-        // The outline of all leaves is put together in one allocation,
-        // from (shared) copies of their outlines as they are when asked
-        // for. The copies go before the fold: a leaf whose outline is
-        // shared would have it copied to be moved. A load writes the
-        // rectangle attributes where the group ends up.
-        std::vector<QPainterPath> parts;
-        parts.reserve(static_cast<size_t>(leaves.size()));
-        int elements = 0;
+        // The box of the outline of all leaves joined, to the last bit,
+        // from their outlines as they are when asked for, without a copy
+        // of every point: the leaves keep the boxes of their outlines (a
+        // leaf that no transform moved was boxed as it was read). A load
+        // writes the rectangle attributes where the group ends up.
+        std::vector<const QPainterPath*> parts;
+        parts.reserve(leaves.size());
         for (CSVGElement* leaf : leaves)
-            if (CSVGElementShape* s = asShape(leaf)) {
-                parts.push_back(s->GetPainterPath());
-                elements += parts.back().elementCount();
-            }
-        QPainterPath outline;
-        outline.reserve(elements);
-        for (const QPainterPath& part : parts)
-            outline.addPath(part);
-        setBounds(shape, outline.isEmpty() ? QRectF(0, 0, 0, 0) : outline.boundingRect(), m_doc->rectAttributesLater());
+            if (CSVGElementShape* s = asShape(leaf))
+                parts.push_back(&s->GetPainterPath());
+        setBounds(shape, svgedit::unitedBoundingRect(parts), m_doc->rectAttributesLater());
     } else {
         // Asking a shape for its outline makes it again from the shape's
         // data when that changed (a shape made a path, whose data was just

@@ -3,6 +3,7 @@
 #include "SVGElementKindServices.h"
 
 #include "SVGDocument/SVGDocument.h"
+#include "SVGElementG.h"
 #include "SVGElementMerge.h"
 #include "SVGRecordAttributes.h"
 #include "SVGGlobal.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 CSVGElementShape::CSVGElementShape(CSVGDocument* document, const std::wstring& tagName, unsigned short nodeType)
     : CSVGElementStyleable(document, tagName, nodeType)
@@ -193,11 +195,13 @@ bool CSVGElementShape::IsClosePath() const
     return first.x == last.x && first.y == last.y;
 }
 
-void CSVGElementShape::moveOutline(QPainterPath& path, const QTransform& transform)
+namespace {
+
+// What moveOutline does, for a transform of the kind given.
+void moveOutlineOfType(QPainterPath& path, const QTransform& transform, QTransform::TransformationType type)
 {
     // A move (every shape of a file read is moved once more) shifts the
     // outline where it is, as the mapping would, without a copy.
-    const QTransform::TransformationType type = transform.type();
     if (type == QTransform::TxNone || path.isEmpty())
         return;
     if (type == QTransform::TxTranslate)
@@ -206,10 +210,46 @@ void CSVGElementShape::moveOutline(QPainterPath& path, const QTransform& transfo
         path = transform.map(path);
 }
 
+}  // namespace
+
+void CSVGElementShape::moveOutline(QPainterPath& path, const QTransform& transform)
+{
+    moveOutlineOfType(path, transform, transform.type());
+}
+
 void CSVGElementShape::updateTransfrom(const QTransform& transform)
 {
-    moveOutline(m_originalPath, transform);
-    moveOutline(m_distortPath, transform);
+    // The kind of the transform is found once for both outlines.
+    const QTransform::TransformationType type = transform.type();
+    moveOutlineOfType(m_originalPath, transform, type);
+    moveOutlineOfType(m_distortPath, transform, type);
+}
+
+void CSVGElementShape::writeRectAttributes(CSVGElement* e, const QRectF& rect)
+{
+    static const int indices[] = {global.getIndexByAttrName(L"rect-x"), global.getIndexByAttrName(L"rect-y"),
+                                  global.getIndexByAttrName(L"rect-width"), global.getIndexByAttrName(L"rect-height")};
+    const float values[] = {static_cast<float>(rect.x()), static_cast<float>(rect.y()),
+                            static_cast<float>(rect.width()), static_cast<float>(rect.height())};
+    // Telling a group of the change flags every element below it: the
+    // element and its document are told once, with the last of the four.
+    CSVGElementShape* s = e->IsShape() ? static_cast<CSVGElementShape*>(e) : nullptr;
+    if (!s || s->m_nodeType != SVGNode::G || typeid(*s) != typeid(CSVGElementG)) {
+        if (s)
+            s->m_rectAttributesPending = false;
+        for (int i = 0; i < 4; ++i)
+            e->setFloatAttributeAt(indices[i], values[i], i == 3);
+        return;
+    }
+    // A plain group sets an attribute as its styleable base does: the
+    // store setAttributeAt reaches through the attribute's name is taken
+    // without it (a design holds groups by the thousand).
+    s->m_rectAttributesPending = false;
+    thread_local std::wstring text;
+    for (int i = 0; i < 4; ++i) {
+        global.ftostringInto(values[i], text);
+        s->setStyleableAttribute(indices[i], text, i == 3);
+    }
 }
 
 CSVGRectF CSVGElementShape::getBBox()

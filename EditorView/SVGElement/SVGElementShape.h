@@ -111,6 +111,11 @@ public:
         return true;
     }
     void dropDeferredRectAttributes() { m_rectAttributesPending = false; }
+    // Writes "rect-x", "rect-y", "rect-width" and "rect-height" of `rect`
+    // into `e` as setFloatAttributeAt sets them, the element and its
+    // document told once, with the last of the four; a shape drops what was
+    // left to be written.
+    static void writeRectAttributes(CSVGElement* e, const QRectF& rect);
     QRectF getMatrixRect() const;
     CSVGRectF getMatrixBBox() const;
     QRectF getBoundingRect();

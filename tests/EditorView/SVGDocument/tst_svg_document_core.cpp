@@ -26,6 +26,58 @@
 
 using namespace fixtures;
 
+namespace {
+
+// Outlines whose sides lie within a unit in the last place of each other,
+// with left ends on both sides of 0 (so that a width reaches the next power
+// of two and a rectangle's right, worked out from it, is off by a unit),
+// curves bulging past their points, empty outlines and outlines ending
+// with a move: one to ten of them.
+std::vector<QPainterPath> nearOutlines(QRandomGenerator& random)
+{
+    const auto near = [&random](double v) {
+        const int steps = int(random.bounded(3)) - 1;
+        for (int k = 0; k < std::abs(steps); ++k)
+            v = std::nextafter(v, steps > 0 ? 1e300 : -1e300);
+        return v;
+    };
+    const double edge = 1023.9, foot = 511.8;
+    std::vector<QPainterPath> paths(1 + random.bounded(10));
+    for (QPainterPath& p : paths) {
+        const double left = random.bounded(4) ? random.bounded(1.0) - 0.5 : 50 + random.bounded(600.0);
+        const double top = random.bounded(4) ? random.bounded(1.0) - 0.5 : 20 + random.bounded(300.0);
+        switch (random.bounded(5)) {
+        case 0:  // a move only: an empty path
+            p.moveTo(left, top);
+            break;
+        case 1:  // a curve whose right and bottom lie between its points
+            p.moveTo(left, top);
+            p.cubicTo(near(edge) + 40, top, near(edge) + 40, near(foot) + 30, left, near(foot));
+            break;
+        case 2:  // ending with a move
+            p.moveTo(left, top);
+            p.lineTo(near(edge), near(foot));
+            p.moveTo(near(edge), top);
+            break;
+        default:
+            p.moveTo(left, top);
+            p.lineTo(near(edge), top + 1);
+            p.lineTo(near(edge) - 1, near(foot));
+            p.closeSubpath();
+            break;
+        }
+    }
+    return paths;
+}
+
+QByteArray rectBits(const QRectF& r)
+{
+    const double v[4] = {r.x(), r.y(), r.width(), r.height()};
+    return QByteArray(reinterpret_cast<const char*>(v), sizeof v);
+}
+
+}  // namespace
+
 // A call a worker makes into the document by emitting `ask` from its thread.
 class WorkerCall : public QObject {
     Q_OBJECT
@@ -39,59 +91,149 @@ class TestSvgDocumentCore : public QObject {
 private slots:
     void unitedRectIsTheRectOfTheOutlinesAddedIntoOnePath()
     {
-        // The selection box around several outlines: sides that lie within
-        // a unit in the last place of each other, left ends on both sides of
-        // 0 (so that a width reaches the next power of two and a rectangle's
-        // right, worked out from it, is off by a unit), curves bulging past
-        // their points, empty paths and paths ending with a move.
         QRandomGenerator random(7);
-        const auto near = [&random](double v) {
-            const int steps = int(random.bounded(3)) - 1;
-            for (int k = 0; k < std::abs(steps); ++k)
-                v = std::nextafter(v, steps > 0 ? 1e300 : -1e300);
-            return v;
-        };
-        const auto bits = [](const QRectF& r) {
-            const double v[4] = {r.x(), r.y(), r.width(), r.height()};
-            return QByteArray(reinterpret_cast<const char*>(v), sizeof v);
-        };
-        const double edge = 1023.9, foot = 511.8;
         for (int round = 0; round < 2000; ++round) {
-            std::vector<QPainterPath> paths(1 + random.bounded(10));
-            for (QPainterPath& p : paths) {
-                const double left = random.bounded(4) ? random.bounded(1.0) - 0.5 : 50 + random.bounded(600.0);
-                const double top = random.bounded(4) ? random.bounded(1.0) - 0.5 : 20 + random.bounded(300.0);
-                switch (random.bounded(5)) {
-                case 0:  // a move only: an empty path
-                    p.moveTo(left, top);
-                    break;
-                case 1:  // a curve whose right and bottom lie between its points
-                    p.moveTo(left, top);
-                    p.cubicTo(near(edge) + 40, top, near(edge) + 40, near(foot) + 30, left, near(foot));
-                    break;
-                case 2:  // ending with a move
-                    p.moveTo(left, top);
-                    p.lineTo(near(edge), near(foot));
-                    p.moveTo(near(edge), top);
-                    break;
-                default:
-                    p.moveTo(left, top);
-                    p.lineTo(near(edge), top + 1);
-                    p.lineTo(near(edge) - 1, near(foot));
-                    p.closeSubpath();
-                    break;
-                }
-            }
+            const std::vector<QPainterPath> paths = nearOutlines(random);
             QPainterPath whole;
             std::vector<const QPainterPath*> outlines;
             for (const QPainterPath& p : paths) {
                 whole.addPath(p);
                 outlines.push_back(&p);
             }
-            QCOMPARE(bits(svgedit::unitedBoundingRect(outlines)), bits(whole.boundingRect()));
+            QCOMPARE(rectBits(svgedit::unitedBoundingRect(outlines)), rectBits(whole.boundingRect()));
         }
         QCOMPARE(svgedit::unitedBoundingRect({}), QPainterPath().boundingRect());
     }
+
+    // A group's box is made from the boxes of its leaves' outlines: the
+    // least left and top and the greatest right and bottom they give, the
+    // left and top those of the outlines joined (QPainterPath::addPath).
+    // Joining drops a move that ends an outline another one follows, which
+    // the boxes cannot tell: the box is then that of the joined outline.
+    void groupBoxIsMadeFromTheBoxesOfItsLeaves()
+    {
+        QRandomGenerator random(11);
+        CSVGDocument doc;
+        for (int round = 0; round < 600; ++round) {
+            auto* g = static_cast<CSVGElementShape*>(doc.createElement(L"g"));
+            doc.GetRootSVGElement()->appendChild(g, false);
+            const std::vector<QPainterPath> outlines = nearOutlines(random);
+            QPainterPath whole;
+            const QPainterPath* last = nullptr;
+            bool joinedOnly = false;
+            qreal left = 0, top = 0, right = 0, bottom = 0;
+            for (const QPainterPath& p : outlines) {
+                auto* leaf = static_cast<CSVGElementShape*>(doc.createElement(L"path"));
+                g->appendChild(leaf, false);
+                leaf->setPath(p);
+                leaf->setPathHasChanged(false);
+                whole.addPath(p);
+                if (p.isEmpty())
+                    continue;
+                if (last && last->elementAt(last->elementCount() - 1).isMoveTo())
+                    joinedOnly = true;
+                const QRectF box = p.boundingRect();
+                left = last ? std::min(left, box.left()) : box.left();
+                top = last ? std::min(top, box.top()) : box.top();
+                right = last ? std::max(right, box.right()) : box.right();
+                bottom = last ? std::max(bottom, box.bottom()) : box.bottom();
+                last = &p;
+            }
+            const QRectF expected = joinedOnly ? whole.boundingRect()
+                                    : last     ? QRectF(left, top, right - left, bottom - top)
+                                               : QRectF();
+            doc.updateParentElementRect(g, false);
+            QCOMPARE(rectBits(g->getRect()), rectBits(expected));
+            if (last) {
+                QCOMPARE(g->getRect().left(), whole.boundingRect().left());
+                QCOMPARE(g->getRect().top(), whole.boundingRect().top());
+            }
+            g->remove(false);
+        }
+    }
+
+    // The leaves of a container gathered into one vector are those
+    // GetAllChildElementByGroup lists, in its order: groups, switches and
+    // distortions below are opened, merges, links, symbols and texts are
+    // leaves, what is not a shape is left out; a container of another
+    // kind is its own leaf, and what is not a shape has none.
+    void leavesByGroupAreThoseTheGroupLists()
+    {
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        const auto add = [&doc](CSVGElement* parent, const wchar_t* tag) {
+            CSVGElement* e = doc.createElement(tag);
+            parent->appendChild(e, false);
+            return e;
+        };
+        CSVGElement* layer = add(root, L"g");
+        add(layer, L"path");
+        CSVGElement* sw = add(layer, L"switch");
+        add(sw, L"rect");
+        add(add(sw, L"g"), L"circle");
+        add(sw, L"title");
+        CSVGElement* distort = add(layer, L"distort");
+        add(distort, L"ellipse");
+        add(add(distort, L"distort"), L"line");
+        CSVGElement* merge = add(layer, L"merge");
+        add(merge, L"path");
+        add(merge, L"path");
+        add(add(layer, L"a"), L"path");
+        add(add(layer, L"symbol"), L"polygon");
+        add(add(layer, L"text"), L"tspan");
+        add(layer, L"g");
+        add(layer, L"desc");
+        add(layer, L"image");
+        const auto listed = [](CSVGElement* e) {
+            const QList<CSVGElement*> list = e->GetAllChildElementByGroup();
+            return std::vector<CSVGElement*>(list.begin(), list.end());
+        };
+        QCOMPARE(listed(layer).size(), size_t(10));
+        for (CSVGElement* e : {root, layer, sw, distort, merge, layer->getChild(4), layer->getChild(5),
+                               layer->getChild(6), layer->getChild(7), layer->getChild(8), layer->getChild(0)})
+            QCOMPARE(svgedit::leavesByGroup(e), listed(e));
+    }
+
+    // The rectangle attributes written in one go are those four number
+    // attributes set by name give, the last one telling the element, the
+    // elements below it and the document, for every kind of element: plain
+    // groups, which take the attributes without their names, and the
+    // kinds that react to attributes set.
+    void rectAttributesAreThoseSetByName()
+    {
+        const QRectF rect(-12.345, 7.004999, 1023.9951, 0.0001);
+        for (const wchar_t* tag : {L"g", L"path", L"text", L"merge", L"distort", L"switch", L"a", L"rect", L"defs"}) {
+            CSVGDocument written;
+            CSVGDocument named;
+            const std::unique_ptr<CSVGElement> own(written.createElement(tag));
+            const std::unique_ptr<CSVGElement> other(named.createElement(tag));
+            CSVGElement* a = own.get();
+            CSVGElement* b = other.get();
+            for (CSVGElement* e : {a, b}) {
+                e->setAttribute(L"style", L"fill:#102030;stroke-width:2", true);
+                e->setAttribute(L"rect-y", L"3", false);
+                e->setAttribute(L"rect-x", L"1", false);
+                e->appendChild(e->getOwnerDocument()->createElement(L"path"), false);
+                e->setAttrChange(false);
+                e->getChild(0)->setAttrChange(false);
+            }
+            written.SetModify(false);
+            named.SetModify(false);
+            svgedit::writeRectAttributes(a, rect);
+            b->setFloatAttribute(L"rect-x", static_cast<float>(rect.x()), false);
+            b->setFloatAttribute(L"rect-y", static_cast<float>(rect.y()), false);
+            b->setFloatAttribute(L"rect-width", static_cast<float>(rect.width()), false);
+            b->setFloatAttribute(L"rect-height", static_cast<float>(rect.height()), true);
+            const QString kind = QString::fromWCharArray(tag);
+            QVERIFY2(a->getMapAttrValue() == b->getMapAttrValue(), qPrintable(kind));
+            QCOMPARE(QString::fromStdWString(a->getAttribute(L"rect-width")),
+                     QString::fromStdWString(b->getAttribute(L"rect-width")));
+            QVERIFY2(a->IsAttrChange() == b->IsAttrChange(), qPrintable(kind));
+            QVERIFY2(a->getChild(0)->IsAttrChange() == b->getChild(0)->IsAttrChange(), qPrintable(kind));
+            QVERIFY2(written.IsModify() == named.IsModify(), qPrintable(kind));
+        }
+    }
+
     void freshDocument()
     {
         CSVGDocument doc;

@@ -204,6 +204,37 @@ private slots:
         }
     }
 
+    // A group the file does not move is boxed by the outline of its leaves
+    // joined, to the last bit: curves bulging past their points, a path
+    // ending with a move, a hidden leaf, a leaf in a group below and a
+    // shape made a path. The group lies at the origin, where the load
+    // leaves it as it is.
+    void unmovedGroupsAreBoxedByTheirLeavesJoined()
+    {
+        const QString content = QStringLiteral(
+            "<g id=\"layer\"><path d=\"M0 0 h1.3 v1.7 z\"/>"
+            "<path d=\"M10.1 20.37 C40.3 -3.3 60.7 70.1 33.33 55.55 S-2 40 7 12.9\"/>"
+            "<path d=\"M5 5 L30.7 8.9 M141.3 -19.1\"/><path d=\"M50.2 2 Q90.9 -1 70.3 30.3\"/>"
+            "<path visibility=\"hidden\" d=\"M60 60 L99.99 60.01\"/>"
+            "<g id=\"inner\"><path d=\"M3.3 70 c10 20 40 20 50.5 -0.1\"/></g>"
+            "<ellipse cx=\"70.7\" cy=\"40.4\" rx=\"11.1\" ry=\"5.3\"/></g>");
+        CSVGDocument doc;
+        QVERIFY(doc.LoadFromBuff(boundsPage(content).toStdWString(), QStringLiteral("Unmoved")));
+        const auto bits = [](const QRectF& r) {
+            const double v[4] = {r.x(), r.y(), r.width(), r.height()};
+            return QByteArray(reinterpret_cast<const char*>(v), sizeof v);
+        };
+        const std::vector<CSVGElementShape*> groups = loaded(doc, SVGNode::G);
+        QVERIFY(!groups.empty());
+        for (CSVGElementShape* g : groups) {
+            QPainterPath joined;
+            for (CSVGElement* leaf : g->GetAllChildElementByGroup())
+                joined.addPath(asBoundsShape(leaf)->GetPainterPath());
+            QCOMPARE(bits(g->getRect()), bits(joined.boundingRect()));
+        }
+        QCOMPARE(groups.front()->getRect().topLeft(), QPointF(0, 0));
+    }
+
     // A circle, ellipse or rounded rect is made a path, whose data is
     // written first: a group's transform is folded into the outline of that
     // data, as for a path of the same data, whatever the scale.
