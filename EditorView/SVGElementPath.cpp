@@ -282,19 +282,6 @@ void CSVGElementPath::setAttributeAt(int index, const std::wstring& value, bool 
     }
 }
 
-bool CSVGElementPath::dataOutlineCurrent() const
-{
-    return m_dataVersion == attributesVersion();
-}
-
-void CSVGElementPath::keptPathData(bool kept)
-{
-    // The attributes just stored left "d" as it was (or gave the one the
-    // segments were read from): what was known of "d" still holds.
-    if (kept)
-        m_dataVersion = attributesVersion();
-}
-
 bool CSVGElementPath::dataHoldsNoExponentLetter() const
 {
     return m_dataNoExponentLetter && dataOutlineCurrent();

@@ -162,8 +162,14 @@ private:
     // What is known of "d" holds while the attributes are at version
     // m_dataVersion: every store through this class that leaves "d" as it
     // is moves it along, any other change of the attributes ends it.
-    bool dataOutlineCurrent() const;
-    void keptPathData(bool kept);
+    bool dataOutlineCurrent() const { return m_dataVersion == attributesVersion(); }
+    // The attributes just stored left "d" as it was (or gave the one the
+    // segments were read from): what was known of "d" still holds.
+    void keptPathData(bool kept)
+    {
+        if (kept)
+            m_dataVersion = attributesVersion();
+    }
 
     CSVGPathSegList m_segments;
     // The writer compares the outline with the one "d" describes: that one

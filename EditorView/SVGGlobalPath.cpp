@@ -138,6 +138,8 @@ float readNumberToken(const wchar_t*& p, const wchar_t* end)
 // digits, and a "." with digits of which three count; any other token
 // ("+", more digits, an exponent) is read by readNumberToken, which gives
 // such a number the same value; `quick` tells which of the two read it.
+// `end` holds the zero that ends the text (no digit, "." or "e"): the
+// characters are read up to it without a count.
 Q_ALWAYS_INLINE float readNumber(const wchar_t*& p, const wchar_t* end, bool& quick)
 {
     constexpr int kQuickDigits = 15;
@@ -148,23 +150,24 @@ Q_ALWAYS_INLINE float readNumber(const wchar_t*& p, const wchar_t* end, bool& qu
         ++s;
     else if (*s == L'+')
         return readNumberToken(p, end);
+    const wchar_t* const quickEnd = s + kQuickDigits;
     int64_t number = 0;
-    for (int k = 0; s < end && CSVGGlobal::ISDigit(*s); ++k) {
-        if (k == kQuickDigits)
+    while (CSVGGlobal::ISDigit(*s)) {
+        if (s == quickEnd)
             return readNumberToken(p, end);
         number = number * 10 + (*s++ - L'0');
     }
     int64_t divisor = 1;
-    if (s < end && *s == L'.') {
+    if (*s == L'.') {
         ++s;
-        for (int k = 0; k < 3 && s < end && CSVGGlobal::ISDigit(*s); ++k) {
+        for (int k = 0; k < 3 && CSVGGlobal::ISDigit(*s); ++k) {
             number = number * 10 + (*s++ - L'0');
             divisor *= 10;
         }
-        while (s < end && CSVGGlobal::ISDigit(*s))
+        while (CSVGGlobal::ISDigit(*s))
             ++s;
     }
-    if (s < end && (*s == L'e' || *s == L'E'))
+    if (*s == L'e' || *s == L'E')
         return readNumberToken(p, end);
     p = s;
     quick = true;
@@ -355,37 +358,34 @@ struct NoNotes {
     void commandRead() {}
 };
 
-// Reads the numbers that follow a command letter at `i` into `nums`, up to
+// Reads the numbers that follow a command letter at `p` into `nums`, up to
 // the next letter; a number expected but missing reads as 0. `notes` is
 // told of each number and of each run of separators around them.
 template <class Notes>
-void readNumbers(std::wstring_view buf, size_t& i, std::vector<float>& nums, Notes& notes)
+void readNumbers(const wchar_t*& p, const wchar_t* end, std::vector<float>& nums, Notes& notes)
 {
-    const size_t n = buf.size();
-    const wchar_t* const text = buf.data();
     nums.clear();
-    if (i >= n || isLetter(buf[i]))
+    if (p >= end || isLetter(*p))
         return;
-    size_t from = i;
-    while (i < n && isSeparator(buf[i]))
-        ++i;
-    if (i >= n || isLetter(buf[i])) {
-        notes.gap(text + from, text + i, true, true);
+    const wchar_t* from = p;
+    while (p < end && isSeparator(*p))
+        ++p;
+    if (p >= end || isLetter(*p)) {
+        notes.gap(from, p, true, true);
         nums.push_back(0.0f);  // a number was expected: empty token
         return;
     }
-    notes.gap(text + from, text + i, true, false);
+    notes.gap(from, p, true, false);
     while (true) {
-        const wchar_t* at = text + i;
+        const wchar_t* const at = p;
         bool quick = false;
-        nums.push_back(readNumber(at, text + n, quick));
-        notes.number(text + i, at, quick);
-        i = static_cast<size_t>(at - text);
-        from = i;
-        while (i < n && isSeparator(buf[i]))
-            ++i;
-        const bool last = i >= n || isLetter(buf[i]);
-        notes.gap(text + from, text + i, false, last);
+        nums.push_back(readNumber(p, end, quick));
+        notes.number(at, p, quick);
+        from = p;
+        while (p < end && isSeparator(*p))
+            ++p;
+        const bool last = p >= end || isLetter(*p);
+        notes.gap(from, p, false, last);
         if (last)
             break;
     }
@@ -393,23 +393,24 @@ void readNumbers(std::wstring_view buf, size_t& i, std::vector<float>& nums, Not
 
 // Walks the commands of a path text: for each command letter, its numbers
 // are read into `nums` and `onCommand(letter)` runs; a false answer stops the
-// walk, and the walk then answers false.
+// walk, and the walk then answers false. `buf` is the text up to the zero
+// that ends it (the numbers are read up to that zero).
 template <class OnCommand, class Notes = NoNotes>
 bool eachCommand(std::wstring_view buf, std::vector<float>& nums, OnCommand&& onCommand, Notes&& notes = Notes())
 {
-    const size_t n = buf.size();
-    size_t i = 0;
-    while (i < n && !isLetter(buf[i]))
-        ++i;
-    notes.prefix(buf.data(), buf.data() + i);
+    const wchar_t* p = buf.data();
+    const wchar_t* const end = p + buf.size();
+    while (p < end && !isLetter(*p))
+        ++p;
+    notes.prefix(buf.data(), p);
     while (true) {
-        while (i < n && !isLetter(buf[i]))
-            ++i;
-        if (i >= n)
+        while (p < end && !isLetter(*p))
+            ++p;
+        if (p >= end)
             return true;
-        const wchar_t letter = buf[i++];
+        const wchar_t letter = *p++;
         notes.letter(letter);
-        readNumbers(buf, i, nums, notes);
+        readNumbers(p, end, nums, notes);
         notes.commandRead();
         if (!onCommand(letter))
             return false;
@@ -663,14 +664,6 @@ inline const PathCommand* commandOf(wchar_t c)
     return pathCommand(static_cast<wchar_t>(std::towupper(c)));
 }
 
-// Whether `numbers` arguments make whole groups of a command: none for a
-// close, at least one group for the others.
-inline bool wholeGroups(const PathCommand& command, int numbers)
-{
-    const int count = static_cast<int>(command.arity);
-    return count == 0 ? numbers == 0 : numbers > 0 && numbers % count == 0;
-}
-
 // One group of a command's arguments from `at`.
 inline bool readGroup(const wchar_t*& at, const PathCommand& command)
 {
@@ -755,6 +748,7 @@ public:
         m_bad |= !m_command || (m_commands == 0 && m_command->letter != L'M');
         ++m_commands;
         m_numbers = 0;
+        m_place = 0;
     }
     // `first`: the run right after the letter; `last`: the run before the
     // next letter or the end.
@@ -782,13 +776,20 @@ public:
         // path data.
         if (!quick || !m_command)
             m_bad = true;
-        else if (pathsyntax::isFlagPlace(*m_command, m_numbers))
+        else if (m_command->letter == L'A' && (m_place == 3 || m_place == 4))
             m_bad |= !pathsyntax::readsUpTo(from, to, pathsyntax::readFlag);
         else if (!pathsyntax::isDigit(*from))
             m_bad |= !pathsyntax::readsUpTo(from, to, pathsyntax::readNumber);
         ++m_numbers;
+        if (m_command && ++m_place == m_command->arity)
+            m_place = 0;
     }
-    void commandRead() { m_bad |= !m_command || !pathsyntax::wholeGroups(*m_command, m_numbers); }
+    // The numbers make whole groups of the command: none for a close, at
+    // least one group for the others.
+    void commandRead()
+    {
+        m_bad |= !m_command || (m_command->arity == 0 ? m_numbers != 0 : m_numbers == 0 || m_place != 0);
+    }
 
     bool exponentLetter() const { return m_exponent; }
     bool whole() const { return !m_bad && m_commands > 0; }
@@ -817,6 +818,9 @@ private:
     int m_commands = 0;
     const PathCommand* m_command = nullptr;
     int m_numbers = 0;
+    // The place of the next number in a group of the command's arguments
+    // (m_numbers modulo its count, for a command that takes some).
+    size_t m_place = 0;
 };
 
 }  // namespace

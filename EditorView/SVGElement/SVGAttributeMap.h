@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -170,9 +171,12 @@ public:
     // The value of `key` without a copy, or an empty text.
     const std::wstring& valueRef(int key) const
     {
-        static const std::wstring none;
-        const size_t at = findAt(key);
-        return at == m_entries.size() ? none : entryAt(at).second;
+        // A marked index is answered from its bits without the entries'
+        // count.
+        if (Marks::marked(key))
+            return m_marks.has(key) ? entryAt(m_marks.rank(key)).second : kNone;
+        const Place at = placeOfUnmarked(key);
+        return at.found ? entryAt(at.index).second : kNone;
     }
 
     size_t erase(int key)
@@ -210,6 +214,9 @@ public:
     bool operator!=(const SVGAttributeMap& other) const { return !(*this == other); }
 
 private:
+    // The value of an index without an entry.
+    static inline const std::wstring kNone;
+
     // Indices from 0 up to this one are marked in the bits.
     static constexpr int kIndexed = 256;
     // Up to this many entries a straight walk finds an unmarked index
@@ -257,8 +264,7 @@ private:
                 ++negative;
             } else if (key < kIndexed) {
                 bits[key >> 6] |= uint64_t(1) << (key & 63);
-                for (int w = (key >> 6) + 1; w < kWords; ++w)
-                    ++before[w];
+                addBefore(key >> 6, 1);
             }
         }
         void forget(int key)
@@ -267,9 +273,19 @@ private:
                 --negative;
             } else if (key < kIndexed) {
                 bits[key >> 6] &= ~(uint64_t(1) << (key & 63));
-                for (int w = (key >> 6) + 1; w < kWords; ++w)
-                    --before[w];
+                addBefore(key >> 6, -1);
             }
+        }
+        // Adds `step` to the counts of the words after `word`, all in one
+        // addition (a count stays below 256: no carry reaches the next).
+        void addBefore(int word, int step)
+        {
+            static_assert(kWords == 4 && sizeof before == sizeof(uint32_t), "the counts are added as one word");
+            const uint32_t ones = static_cast<uint32_t>(uint64_t(0x01010101) << (8 * (word + 1)));
+            uint32_t counts;
+            std::memcpy(&counts, before, sizeof counts);
+            counts += static_cast<uint32_t>(step) * ones;
+            std::memcpy(before, &counts, sizeof counts);
         }
     };
 

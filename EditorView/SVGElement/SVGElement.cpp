@@ -444,19 +444,21 @@ template <typename Value>
 void CSVGElement::storeAttributeValue(int index, Value&& value, bool notify)
 {
     // An index stands for one name: the three names with their own handling
-    // are looked up once.
-    static const int clipPath = global.getIndexByAttrName(L"clip-path");
-    static const int nameIndex = global.getIndexByAttrName(L"name");
-    static const int idIndex = global.getIndexByAttrName(L"id");
-    if (index == clipPath)
+    // are looked up once, together.
+    static const struct {
+        int clipPath = global.getIndexByAttrName(L"clip-path");
+        int name = global.getIndexByAttrName(L"name");
+        int id = global.getIndexByAttrName(L"id");
+    } kOwn;
+    if (index == kOwn.clipPath)
         return;
-    if (index == nameIndex)
+    if (index == kOwn.name)
         m_name = value;
     const std::wstring& stored = m_attrs.assign(index, std::forward<Value>(value));
     ++m_attrsVersion;
     // `value` may have been one of this element's values, which the store
     // can move: the id registered is the one stored.
-    if (index == idIndex && m_ownerDocument)
+    if (index == kOwn.id && m_ownerDocument)
         m_ownerDocument->buildIdElement(this, stored);
     m_attrXml.clear();
     if (notify) {
