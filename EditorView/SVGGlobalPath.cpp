@@ -398,6 +398,7 @@ void readNumbers(const wchar_t*& p, const wchar_t* end, std::vector<float>& nums
 template <class OnCommand, class Notes = NoNotes>
 bool eachCommand(std::wstring_view buf, std::vector<float>& nums, OnCommand&& onCommand, Notes&& notes = Notes())
 {
+    Q_ASSERT(buf.data()[buf.size()] == L'\0');
     const wchar_t* p = buf.data();
     const wchar_t* const end = p + buf.size();
     while (p < end && !isLetter(*p))
