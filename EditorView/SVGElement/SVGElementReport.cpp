@@ -286,7 +286,9 @@ void CSVGElementShape::fillElementInfo(STRUCT_ELEMENT_DATA& data)
         // record: a group of thousands of leaves makes, copies and frees no
         // record of its own per leaf.
         static const STRUCT_ELEMENT_DATA blank;
-        data.children.reserve(getChildShapeCount());
+        // Room for every child: counting the shapes among them would read
+        // each child's element once more, ahead of its row.
+        data.children.reserve(static_cast<int>(m_children.size()));
         for (CSVGElement* child : m_children) {
             if (!child || !child->IsShape())
                 continue;
