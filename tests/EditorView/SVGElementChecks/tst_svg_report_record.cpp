@@ -476,6 +476,83 @@ private slots:
             QCOMPARE(records[i]->sizeCompliance, order[i]->IsComplianceSize());
     }
 
+    // A group's rows are those of its shape children in their order, the
+    // other children left out wherever they stand (first, last, several in
+    // a row, every other one), nested groups of any size among them: each
+    // row is the record its element gives when asked alone. Trees: "g(...)"
+    // holds the nodes inside, "s" is a path, "n" a gradient.
+    void rowsOfGroupsMixingShapesAndOtherChildren_data()
+    {
+        QTest::addColumn<QString>("tree");
+        QTest::newRow("shapes only") << "g(s s s s s s)";
+        QTest::newRow("others first and last") << "g(n n s s s n)";
+        QTest::newRow("others in a row") << "g(s n n n n s s n n n s)";
+        QTest::newRow("every other one") << "g(s n s n s n s n)";
+        QTest::newRow("no shape") << "g(n n n)";
+        QTest::newRow("no child") << "g()";
+        QTest::newRow("groups first") << "g(g(s s) g() g(s) s s)";
+        QTest::newRow("groups among others") << "g(s n g(n s n) s g(g(s s s s) n) n g(s) s)";
+        QTest::newRow("groups last") << "g(s s g(s s s) g(n) g(s g(s)))";
+    }
+    void rowsOfGroupsMixingShapesAndOtherChildren()
+    {
+        QFETCH(QString, tree);
+        QString spec = tree;
+        spec.replace(QLatin1Char('('), QStringLiteral(" ( ")).replace(QLatin1Char(')'), QStringLiteral(" ) "));
+        const QStringList tokens = spec.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        int at = 0;
+        int made = 0;
+        std::function<CSVGElement*()> node = [&]() -> CSVGElement* {
+            const QString token = tokens.at(at++);
+            if (token == QLatin1String("g")) {
+                ++at;  // "("
+                CSVGElementShape* g = group(*doc, {});
+                while (tokens.at(at) != QLatin1String(")"))
+                    g->addChild(node(), false, false);
+                ++at;
+                return g;
+            }
+            if (token == QLatin1String("n"))
+                return doc->createElement(L"linearGradient");
+            // Each path of its own place, paint and names.
+            ++made;
+            const std::wstring n = std::to_wstring(made);
+            CSVGElementShape* path =
+                make(*doc, L"path",
+                     {{L"d", (L"M" + n + L" 0L" + n + L" 9L0 " + n + L"Z").c_str()},
+                      {L"fill", (L"#0000" + std::wstring(made < 10 ? L"0" : L"") + n).c_str()}});
+            path->setAttribute(L"id", L"p" + n, false);
+            if (made % 3 == 0)
+                path->setAttribute(L"stroke-width", n, false);
+            return path;
+        };
+        std::unique_ptr<CSVGElement> root(node());
+        QCOMPARE(at, tokens.size());
+
+        int rows = 0;
+        std::function<void(const STRUCT_ELEMENT_DATA&, CSVGElement*, const QString&)> check =
+            [&](const STRUCT_ELEMENT_DATA& r, CSVGElement* e, const QString& where) {
+                const STRUCT_ELEMENT_DATA alone = e->getElementInfo();
+                ++rows;
+                QVERIFY2(r.nodeType == e->getNodeType() && r.nodeType == alone.nodeType, qPrintable(where));
+                QVERIFY2(r.attrs == alone.attrs && r.attrs == recordfx::heldAttributes(e), qPrintable(where));
+                QVERIFY2(r.pen == alone.pen && r.brush == alone.brush, qPrintable(where));
+                QVERIFY2(r.path == alone.path && r.rect == alone.rect, qPrintable(where));
+                QVERIFY2(r.sizeCompliance == alone.sizeCompliance, qPrintable(where));
+                QVERIFY2(r.cutTypeCompliant == alone.cutTypeCompliant, qPrintable(where));
+                std::vector<CSVGElement*> shapes;
+                for (CSVGElement* child : e->childList())
+                    if (child && child->IsShape())
+                        shapes.push_back(child);
+                QVERIFY2(static_cast<size_t>(r.children.size()) == shapes.size(), qPrintable(where));
+                for (size_t i = 0; i < shapes.size(); ++i)
+                    check(r.children.at(static_cast<int>(i)), shapes[i], where + QStringLiteral("/%1").arg(i));
+            };
+        const STRUCT_ELEMENT_DATA report = root->getElementInfo();
+        check(report, root.get(), QStringLiteral("g"));
+        QCOMPARE(rows, made + tree.count(QStringLiteral("g(")));
+    }
+
     void recordIsAValueThatSurvivesItsElement()
     {
         STRUCT_ELEMENT_DATA r;
