@@ -517,10 +517,9 @@ private slots:
             // Each path of its own place, paint and names.
             ++made;
             const std::wstring n = std::to_wstring(made);
-            CSVGElementShape* path =
-                make(*doc, L"path",
-                     {{L"d", (L"M" + n + L" 0L" + n + L" 9L0 " + n + L"Z").c_str()},
-                      {L"fill", (L"#0000" + std::wstring(made < 10 ? L"0" : L"") + n).c_str()}});
+            CSVGElementShape* path = make(*doc, L"path",
+                                          {{L"d", (L"M" + n + L" 0L" + n + L" 9L0 " + n + L"Z").c_str()},
+                                           {L"fill", (L"#0000" + std::wstring(made < 10 ? L"0" : L"") + n).c_str()}});
             path->setAttribute(L"id", L"p" + n, false);
             if (made % 3 == 0)
                 path->setAttribute(L"stroke-width", n, false);
