@@ -21,6 +21,17 @@
 
 using namespace checks;
 
+namespace {
+
+// The words and brackets of a tree written as "g(a b g(c))".
+QStringList treeTokens(QString tree)
+{
+    tree.replace(QLatin1Char('('), QStringLiteral(" ( ")).replace(QLatin1Char(')'), QStringLiteral(" ) "));
+    return tree.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
 class TestSvgReportRecord : public QObject {
     Q_OBJECT
 
@@ -432,9 +443,7 @@ private slots:
         SourceGuard guard(&source);
         setFamily(QStringLiteral("K8"));
 
-        QString spec = tree;
-        spec.replace(QLatin1Char('('), QStringLiteral(" ( ")).replace(QLatin1Char(')'), QStringLiteral(" ) "));
-        const QStringList tokens = spec.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QStringList tokens = treeTokens(tree);
         int at = 0;
         std::vector<CSVGElement*> order;  // the elements, parents before their children
         std::function<CSVGElementShape*()> node = [&]() -> CSVGElementShape* {
@@ -497,9 +506,7 @@ private slots:
     void rowsOfGroupsMixingShapesAndOtherChildren()
     {
         QFETCH(QString, tree);
-        QString spec = tree;
-        spec.replace(QLatin1Char('('), QStringLiteral(" ( ")).replace(QLatin1Char(')'), QStringLiteral(" ) "));
-        const QStringList tokens = spec.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QStringList tokens = treeTokens(tree);
         int at = 0;
         int made = 0;
         std::function<CSVGElement*()> node = [&]() -> CSVGElement* {
