@@ -137,11 +137,10 @@ CSVGDocument::~CSVGDocument()
             delete preview;
     }
     m_offsetPreviews.clear();
-    // The tree goes while the grid and the indexes still exist, then the
-    // grid; the element part must not call back into this document.
-    deleteAllChild();
+    // The tree goes with the grid and the id tables (the selection still
+    // exists); the element part must not call back into this document.
+    freeTree();
     m_root = nullptr;
-    destroyGrid();
     m_ownerDocument = nullptr;
 }
 
@@ -276,7 +275,7 @@ void CSVGDocument::Clear()
     ClearAllSelect();
     cancelOffsetTask();
     layerOffestClear();
-    deleteAllChild();
+    freeTree();
     m_root = nullptr;
     CSVGElement* root = createElement(L"svg");
     root->setAttribute(L"id", kClearedRootId, true);
@@ -312,6 +311,22 @@ void CSVGDocument::Clear()
     updateCanvasCurPos();
     if (wasBusy)
         emit sig_busyChanged(false);
+}
+
+void CSVGDocument::freeTree()
+{
+    // The tree's shapes and ids go with the tree; shapes that outlive it
+    // (copies, undo records) forget their cells as the grid goes. Whatever
+    // the freed elements look up finds nothing, as it would after.
+    destroyGrid();
+    {
+        QMutexLocker lock(&m_idMutex);
+        m_idTable.clear();
+        m_lastMadeId = nullptr;
+    }
+    m_freeingTree = true;
+    deleteAllChild();
+    m_freeingTree = false;
 }
 
 bool CSVGDocument::replaceWorkerWhileBusy()
