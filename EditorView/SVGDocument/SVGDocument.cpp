@@ -137,8 +137,8 @@ CSVGDocument::~CSVGDocument()
             delete preview;
     }
     m_offsetPreviews.clear();
-    // The tree goes with the grid and the id tables (the selection still
-    // exists); the element part must not call back into this document.
+    // The tree goes while the id tables and the selection exist, then the
+    // grid; the element part must not call back into this document.
     freeTree();
     m_root = nullptr;
     m_ownerDocument = nullptr;
@@ -315,18 +315,16 @@ void CSVGDocument::Clear()
 
 void CSVGDocument::freeTree()
 {
-    // The tree's shapes and ids go with the tree; shapes that outlive it
-    // (copies, undo records) forget their cells as the grid goes. Whatever
-    // the freed elements look up finds nothing, as it would after.
-    destroyGrid();
-    {
-        QMutexLocker lock(&m_idMutex);
-        m_idTable.clear();
-        m_lastMadeId = nullptr;
-    }
+    // The shapes are not taken out of their cells one by one: the cells go
+    // right after them (nothing runs in between), and shapes that outlive
+    // the tree (copies, undo records) forget their cells as the grid goes.
+    // The elements still take their ids out of the id table one by one:
+    // dropping the table at once measured slower (the allocator then
+    // merges the freed room of the tree at a higher cost).
     m_freeingTree = true;
     deleteAllChild();
     m_freeingTree = false;
+    destroyGrid();
 }
 
 bool CSVGDocument::replaceWorkerWhileBusy()

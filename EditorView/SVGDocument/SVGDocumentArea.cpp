@@ -422,9 +422,12 @@ void CSVGDocument::ReMoveElementFromArea(CSVGElementShape* shape)
 
 void CSVGDocument::forgetShapeInGrid(CSVGElementShape* shape)
 {
-    if (m_freeingTree)
-        return;
     QMutexLocker lock(&m_gridMutex);
+    if (m_freeingTree) {
+        // Its cells go with the grid once the tree is freed.
+        m_filedShapes.erase(shape);
+        return;
+    }
     if (!m_filedShapes.count(shape)) {
         shape->areaList().clear();
         return;
