@@ -181,8 +181,7 @@ __attribute__((noinline)) double freeDocument(CSVGDocument* document)
 // Counts the rows listed into `listed`; the time freeing the document
 // takes goes to `freed` when it is given.
 double loadListedDocument(const std::wstring& text, int& listed,
-                          double (*load)(CSVGDocument&, const std::wstring&) = loadDocument,
-                          double* freed = nullptr)
+                          double (*load)(CSVGDocument&, const std::wstring&) = loadDocument, double* freed = nullptr)
 {
     std::unique_ptr<CSVGDocument> document = std::make_unique<CSVGDocument>();
     QObject::connect(document.get(), &CSVGDocument::sig_svgRootElement,
