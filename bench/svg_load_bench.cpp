@@ -1,7 +1,7 @@
 // Times loading an SVG file of many paths into the design document and the
 // same text into QtSvg's QSvgRenderer, prints the ratio of the two, and
 // times writing the loaded document back as a file against that load
-// ("write/load"), for a flat design, for the same paths as an editor
+// ("write/load") and freeing a loaded document ("free ms"), for a flat design, for the same paths as an editor
 // writes them (layers, transformed groups, paint in "style") and for those
 // with texts and pictures among them. Each figure is the
 // median of several runs (this machine is shared: single runs are noisy).
@@ -13,11 +13,11 @@
 //   svg_load_bench [--runs N] [--flat | --editor | --mixed] [paths ...]
 //                                  (default: 5 runs of 1000 5000 10000, all kinds)
 //
-// The three stages are functions of their own (loadDocument, loadQtSvg,
-// writeDocument), so a profiler tells them apart: under
+// The stages are functions of their own (loadDocument, loadQtSvg,
+// writeDocument, freeDocument), so a profiler tells them apart: under
 //   valgrind --tool=callgrind build/bench/svg_load_bench --runs 1 10000
-// the inclusive instruction counts of the three are one load, one QtSvg
-// load and one write (bench/svg_load_instructions.sh prints them).
+// the inclusive instruction counts of the first three are one load, one
+// QtSvg load and one write (bench/svg_load_instructions.sh prints them).
 //
 // Exits with 1 when a document of 10,000 paths or fewer (texts and
 // pictures aside) takes 1 s or more.
@@ -38,6 +38,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -166,16 +167,29 @@ __attribute__((noinline)) double loadBesideWrite(CSVGDocument& document, const s
     return timedLoad(document, text);
 }
 
+// Frees a loaded document, as closing a design does.
+__attribute__((noinline)) double freeDocument(CSVGDocument* document)
+{
+    QElapsedTimer timer;
+    timer.start();
+    delete document;
+    return elapsedMs(timer);
+}
+
 // One load into a fresh document; the design window lists what a load
 // brings, so the load makes the records of its rows for a listener.
-// Counts the rows listed into `listed`.
+// Counts the rows listed into `listed`; the time freeing the document
+// takes goes to `freed` when it is given.
 double loadListedDocument(const std::wstring& text, int& listed,
-                          double (*load)(CSVGDocument&, const std::wstring&) = loadDocument)
+                          double (*load)(CSVGDocument&, const std::wstring&) = loadDocument, double* freed = nullptr)
 {
-    CSVGDocument document;
-    QObject::connect(&document, &CSVGDocument::sig_svgRootElement,
+    std::unique_ptr<CSVGDocument> document = std::make_unique<CSVGDocument>();
+    QObject::connect(document.get(), &CSVGDocument::sig_svgRootElement,
                      [&listed](const QList<STRUCT_ELEMENT_DATA>& rows) { listed += rows.size(); });
-    return load(document, text);
+    const double ms = load(*document, text);
+    if (freed)
+        *freed = freeDocument(document.release());
+    return ms;
 }
 
 __attribute__((noinline)) double loadQtSvg(QSvgRenderer& renderer, const QByteArray& bytes)
@@ -241,8 +255,8 @@ int main(int argc, char** argv)
                             : kind == 1
                                 ? "editor-like design (layers, groups with transforms, paint in style texts)"
                                 : "editor-like design with a text in every 100 paths and a picture in every 250");
-        std::printf("%8s %12s %12s %8s %12s %12s\n", "paths", "document ms", "QtSvg ms", "ratio", "write ms",
-                    "write/load");
+        std::printf("%8s %12s %12s %8s %12s %12s %10s\n", "paths", "document ms", "QtSvg ms", "ratio", "write ms",
+                    "write/load", "free ms");
         for (int count : counts) {
             const QByteArray bytes = kind == 0 ? design(count) : editorDesign(count, kind == 2);
             const std::wstring text = QString::fromUtf8(bytes).toStdWString();
@@ -252,11 +266,14 @@ int main(int argc, char** argv)
             std::vector<double> writeRuns;
             std::vector<double> ratios;
             std::vector<double> writeRatios;
+            std::vector<double> freeRuns;
             CSVGDocument loaded;
             loaded.LoadFromBuff(text, QString());
             size_t written = 0;
             for (int i = 0; i < runs; ++i) {
-                const double ours = loadListedDocument(text, listed);
+                double freed = 0;
+                const double ours = loadListedDocument(text, listed, loadDocument, &freed);
+                freeRuns.push_back(freed);
                 QSvgRenderer renderer;
                 const double qt = loadQtSvg(renderer, bytes);
                 oursRuns.push_back(ours);
@@ -273,8 +290,8 @@ int main(int argc, char** argv)
             }
             if (listed == 0)
                 std::printf("the load listed no rows\n");
-            std::printf("%8d %12.1f %12.1f %8.2f %12.1f %12.2f\n", count, median(oursRuns), median(qtRuns),
-                        median(ratios), median(writeRuns), median(writeRatios));
+            std::printf("%8d %12.1f %12.1f %8.2f %12.1f %12.2f %10.1f\n", count, median(oursRuns), median(qtRuns),
+                        median(ratios), median(writeRuns), median(writeRatios), median(freeRuns));
             const double ours = median(oursRuns);
             if (written == 0)
                 std::printf("nothing was written\n");

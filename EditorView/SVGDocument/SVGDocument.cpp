@@ -137,11 +137,10 @@ CSVGDocument::~CSVGDocument()
             delete preview;
     }
     m_offsetPreviews.clear();
-    // The tree goes while the grid and the indexes still exist, then the
+    // The tree goes while the id tables and the selection exist, then the
     // grid; the element part must not call back into this document.
-    deleteAllChild();
+    freeTree();
     m_root = nullptr;
-    destroyGrid();
     m_ownerDocument = nullptr;
 }
 
@@ -276,7 +275,7 @@ void CSVGDocument::Clear()
     ClearAllSelect();
     cancelOffsetTask();
     layerOffestClear();
-    deleteAllChild();
+    freeTree();
     m_root = nullptr;
     CSVGElement* root = createElement(L"svg");
     root->setAttribute(L"id", kClearedRootId, true);
@@ -312,6 +311,20 @@ void CSVGDocument::Clear()
     updateCanvasCurPos();
     if (wasBusy)
         emit sig_busyChanged(false);
+}
+
+void CSVGDocument::freeTree()
+{
+    // The shapes are not taken out of their cells one by one: the cells go
+    // right after them (nothing runs in between), and shapes that outlive
+    // the tree (copies, undo records) forget their cells as the grid goes.
+    // The elements still take their ids out of the id table one by one:
+    // dropping the table at once measured slower (the allocator then
+    // merges the freed room of the tree at a higher cost).
+    m_freeingTree = true;
+    deleteAllChild();
+    m_freeingTree = false;
+    destroyGrid();
 }
 
 bool CSVGDocument::replaceWorkerWhileBusy()

@@ -1388,6 +1388,9 @@ private:
     // canvas allowed for), sig_ZoomScale, every redraw mark, no cell images.
     void finishZoom();
     void destroyGrid();
+    // Frees the whole tree and then drops the grid at once, instead of
+    // taking each shape out of its cells one by one.
+    void freeTree();
     void paintCellShapes(AreaManager* cell, QPainter& painter, const CSVGMatrix& matrix);
     void paintShapes(const std::vector<CSVGElementShape*>& shapes, QPainter& painter, const CSVGMatrix& matrix);
     // The shapes a cell's picture shows, in drawing order.
@@ -1566,6 +1569,9 @@ private:
     // While a file is read into the document, shapes are filed in the grid
     // once, where they end up, not at each step of the import.
     bool m_fileShapesLater = false;
+    // While freeTree frees the tree: its shapes stay in their cells, which
+    // go with the grid right after.
+    bool m_freeingTree = false;
     bool m_rectAttributesLater = false;
     bool m_boxesToOuterFold = false;
     // A step of the load asked for the selection box to be fitted.

@@ -406,7 +406,7 @@ void CSVGDocument::ReMoveElementFromArea(CSVGElementShape* shape)
 {
     // A tree resolved in a tree scope was never filed, nor one being read
     // into the document.
-    if (!shape || treeScope() || m_fileShapesLater)
+    if (!shape || treeScope() || m_fileShapesLater || m_freeingTree)
         return;
     {
         QMutexLocker lock(&m_gridMutex);
@@ -423,6 +423,11 @@ void CSVGDocument::ReMoveElementFromArea(CSVGElementShape* shape)
 void CSVGDocument::forgetShapeInGrid(CSVGElementShape* shape)
 {
     QMutexLocker lock(&m_gridMutex);
+    if (m_freeingTree) {
+        // Its cells go with the grid once the tree is freed.
+        m_filedShapes.erase(shape);
+        return;
+    }
     if (!m_filedShapes.count(shape)) {
         shape->areaList().clear();
         return;

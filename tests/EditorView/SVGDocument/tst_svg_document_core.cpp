@@ -18,10 +18,13 @@
 #include <QSemaphore>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 using namespace fixtures;
@@ -437,6 +440,69 @@ private slots:
         QVERIFY(!survivor->areaList().empty());
         survivor.reset();
         QVERIFY(doc.areaByKey(CSVGDocument::MakeWord(0, 0))->m_shapes.empty());
+    }
+
+    void clearThenLoadAgain()
+    {
+        // Clearing a loaded design drops its grid and ids at once: nothing
+        // of it is left for the next load, nor for the edits after that.
+        const std::wstring first =
+            L"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"1000\">"
+            L"<g id=\"layer\" transform=\"translate(5 5)\"><path id=\"a\" d=\"M10 10 h20 v20 h-20 z\"/>"
+            L"<path id=\"b\" d=\"M400 400 h20 v20 h-20 z\"/></g>"
+            L"<rect id=\"hidden\" visibility=\"hidden\" x=\"600\" y=\"600\" width=\"9\" height=\"9\"/>"
+            L"<rect id=\"huge\" width=\"3000000\" height=\"3000000\"/></svg>";
+        const std::wstring second =
+            L"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"1000\">"
+            L"<path d=\"M700 100 h20 v20 h-20 z\"/><path d=\"M20 700 h20 v20 h-20 z\"/></svg>";
+        // The shapes each cell files, by cell key; each entry must name a
+        // shape of the document under its id.
+        auto filed = [](CSVGDocument& d) {
+            std::map<int64_t, size_t> out;
+            for (AreaManager* cell : d.areaList()) {
+                for (const auto& entry : cell->m_shapes) {
+                    if (d.getElementById(entry.first.text()) != entry.second)
+                        return std::map<int64_t, size_t>{{-1, 0}};
+                    ++out[cell->m_key];
+                }
+            }
+            return out;
+        };
+        CSVGDocument doc;
+        QVERIFY(doc.LoadFromBuff(first, QStringLiteral("one")));
+        QCOMPARE(doc.largeShapeCount(), size_t(1));
+        const std::set<std::wstring> firstIds = doc.GetIdsSet();
+        doc.Clear();
+        QVERIFY(doc.areaList().empty());
+        QCOMPARE(doc.largeShapeCount(), size_t(0));
+        QVERIFY(doc.GetIdsSet().empty());
+
+        QVERIFY(doc.LoadFromBuff(second, QStringLiteral("two")));
+        CSVGDocument fresh;
+        QVERIFY(fresh.LoadFromBuff(second, QStringLiteral("two")));
+        const std::map<int64_t, size_t> cells = filed(doc);
+        QCOMPARE(cells, filed(fresh));
+        QCOMPARE(cells.size(), size_t(2));
+        QCOMPARE(doc.largeShapeCount(), size_t(0));
+        QCOMPARE(doc.GetIdsSet().size(), fresh.GetIdsSet().size());
+        // An id of the first design names nothing, or an element of the second.
+        std::vector<CSVGElement*> all;
+        doc.GetRootSVGElement()->GetAllElementFlat(all, true);
+        all.push_back(doc.GetRootSVGElement());
+        for (const std::wstring& id : firstIds) {
+            CSVGElement* named = doc.getElementById(id);
+            QVERIFY(!named || std::find(all.begin(), all.end(), named) != all.end());
+        }
+
+        // A shape deleted from the new design leaves its cells.
+        CSVGElement* group = doc.GetRootSVGElement()->getChild(0);
+        QVERIFY(group && group->getChildCount() == 2);
+        CSVGElement* shape = group->getChild(0);
+        group->deleteChild(shape);
+        size_t left = 0;
+        for (const auto& cell : filed(doc))
+            left += cell.second;
+        QCOMPARE(left, size_t(1));
     }
 
     void factory_data()

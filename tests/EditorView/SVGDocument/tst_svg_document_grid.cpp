@@ -18,6 +18,8 @@
 #include <map>
 #include <set>
 #include <memory>
+#include <vector>
+#include <tuple>
 
 using namespace fixtures;
 
@@ -72,6 +74,83 @@ void leafShapes(CSVGElement* e, std::vector<CSVGElementShape*>& out)
             out.push_back(static_cast<CSVGElementShape*>(child));
         else
             leafShapes(child, out);
+    }
+}
+
+// Files every shape below `e` one at a time, in document order (a shape
+// its container filed already is only found where it is); a plain merge's
+// parts are filed and taken out again unless it draws them. A text files
+// its own outline.
+void fileOneByOne(CSVGDocument& doc, CSVGElement* e)
+{
+    const bool plainMerge =
+        e->getNodeType() == SVGNode::Merge && e->getMergeType() != MERGE_ATTACH && e->getMergeType() != MERGE_FLATTEN;
+    for (CSVGElement* child : e->childList()) {
+        if (child->IsShape())
+            doc.AddElementToArea(static_cast<CSVGElementShape*>(child));
+        if (child->getNodeType() != SVGNode::Text)
+            fileOneByOne(doc, child);
+        if (plainMerge && child->IsShape() && !static_cast<CSVGElementShape*>(e)->getDrawChild())
+            doc.ReMoveElementFromArea(static_cast<CSVGElementShape*>(child));
+    }
+}
+
+// `count` paths of 40 units' height and `width`, scattered over a sheet
+// of 2000 x 1200 by steps of `dx` and `dy`.
+std::wstring scatteredPaths(int count, int dx, int dy, int width)
+{
+    std::wstring text;
+    for (int i = 0; i < count; ++i)
+        text += L"<path d=\"M" + std::to_wstring(i * dx % 1900) + L" " + std::to_wstring(i * dy % 1100) + L" l"
+                + std::to_wstring(width) + L" 0 l0 40 z\"/>";
+    return text;
+}
+
+// Everything the grid holds, shapes named by their place in `shapes`: the
+// cells in the grid's order with their entries and, for those with any,
+// their redraw marks (a cell emptied earlier keeps its mark), each shape's
+// cells, and the number of large shapes.
+struct GridState {
+    std::vector<std::tuple<int64_t, bool, std::vector<std::pair<std::wstring, int>>>> cells;
+    std::vector<std::vector<int64_t>> shapeCells;
+    size_t large = 0;
+    bool operator==(const GridState& other) const
+    {
+        return cells == other.cells && shapeCells == other.shapeCells && large == other.large;
+    }
+};
+
+GridState gridState(CSVGDocument& doc, const std::vector<CSVGElementShape*>& shapes)
+{
+    auto place = [&shapes](CSVGElementShape* shape) {
+        return int(std::find(shapes.begin(), shapes.end(), shape) - shapes.begin());
+    };
+    GridState state;
+    for (AreaManager* cell : doc.areaList()) {
+        std::vector<std::pair<std::wstring, int>> entries;
+        for (const auto& entry : cell->m_shapes)
+            entries.emplace_back(entry.first.text(), place(entry.second));
+        const bool dirty = cell->m_dirty && !entries.empty();
+        state.cells.emplace_back(cell->m_key, dirty, std::move(entries));
+    }
+    for (CSVGElementShape* shape : shapes) {
+        std::vector<int64_t> keys;
+        for (AreaManager* cell : shape->areaList())
+            keys.push_back(cell->m_key);
+        state.shapeCells.push_back(std::move(keys));
+    }
+    state.large = doc.largeShapeCount();
+    return state;
+}
+
+// Every shape below `e`, containers among them, in document order.
+void allShapes(CSVGElement* e, std::vector<CSVGElementShape*>& out)
+{
+    for (CSVGElement* child : e->childList()) {
+        if (!child || !child->IsShape())
+            continue;
+        out.push_back(static_cast<CSVGElementShape*>(child));
+        allShapes(child, out);
     }
 }
 
@@ -531,9 +610,7 @@ private slots:
             L"<circle id=\"round\" cx=\"0\" cy=\"0\" r=\"60\"/>"
             L"<ellipse cx=\"400\" cy=\"10\" rx=\"200\" ry=\"20\"/></g>"
             L"<rect id=\"huge\" x=\"0\" y=\"0\" width=\"30000\" height=\"30000\"/>";
-        for (int i = 0; i < 60; ++i)
-            text += L"<path d=\"M" + std::to_wstring(i * 31 % 1900) + L" " + std::to_wstring(i * 47 % 1100)
-                    + L" l40 0 l0 40 z\"/>";
+        text += scatteredPaths(60, 31, 47, 40);
         text += L"</svg>";
         CSVGDocument doc;
         QVERIFY(doc.LoadFromBuff(text, QStringLiteral("grid")));
@@ -557,6 +634,100 @@ private slots:
         QCOMPARE(doc.largeShapeCount(), size_t(1));
         for (size_t i = 0; i < shapes.size(); ++i)
             QCOMPARE(cellsOfShape(shapes[i]), loadedCells[i]);
+    }
+
+    void resetFilesAsShapesFiledOneByOne_data()
+    {
+        QTest::addColumn<bool>("large");
+        QTest::newRow("grid shapes only") << false;
+        QTest::newRow("with a large shape") << true;
+    }
+
+    void resetFilesAsShapesFiledOneByOne()
+    {
+        // A reset files a container's shapes with it and skips them on the
+        // way down: the grid it leaves (cells and their order, redraw
+        // marks, entries, each shape's cells, large shapes) is the one the
+        // same shapes filed one at a time leave, over groups and
+        // transforms, hidden shapes, texts, a repeated id, a large shape
+        // and merges.
+        QFETCH(bool, large);
+        std::wstring text =
+            L"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2000\" height=\"1200\">"
+            L"<g id=\"layer\" transform=\"translate(40 30)\">"
+            L"<g transform=\"rotate(15 500 500)\"><path id=\"p1\" d=\"M270 10 h30 v30 h-30 z\"/>"
+            L"<path id=\"p2\" d=\"M500 500 C520 480 560 480 580 500 S640 520 660 500\"/></g>"
+            L"<rect id=\"twin\" x=\"40\" y=\"40\" width=\"30\" height=\"30\"/>"
+            L"<rect id=\"twin\" x=\"60\" y=\"50\" width=\"30\" height=\"30\"/>"
+            L"<rect visibility=\"hidden\" x=\"1500\" y=\"900\" width=\"30\" height=\"30\"/>"
+            L"<g visibility=\"hidden\"><circle cx=\"1200\" cy=\"200\" r=\"40\"/></g>"
+            L"<text x=\"700\" y=\"700\" font-size=\"40\">Grid<tspan x=\"700\" dy=\"50\">two</tspan></text>"
+            L"</g>";
+        text += scatteredPaths(40, 131, 67, 300);
+        if (large)
+            text += L"<rect id=\"huge\" x=\"0\" y=\"0\" width=\"30000\" height=\"30000\"/>";
+        text += L"</svg>";
+        CSVGDocument doc;
+        CSVGElement* root = doc.GetRootSVGElement();
+        // Takes every shape out of the grid and clears the redraw marks;
+        // false when an entry is left.
+        auto takeAllOut = [&doc](const std::vector<CSVGElementShape*>& shapes) {
+            for (CSVGElementShape* shape : shapes)
+                doc.ReMoveElementFromArea(shape);
+            for (AreaManager* cell : doc.areaList())
+                cell->m_dirty = false;
+            return entriesOf(doc).empty();
+        };
+        // The grid as it stands, then after every shape was taken out and
+        // filed again one at a time.
+        auto compareWithOneByOne = [&doc, &root, &takeAllOut]() {
+            std::vector<CSVGElementShape*> shapes;
+            allShapes(root, shapes);
+            const GridState reset = gridState(doc, shapes);
+            for (const auto& cell : reset.cells)
+                if (!std::get<2>(cell).empty() && !std::get<1>(cell))
+                    return false;  // a filed cell is to be drawn again
+            if (!takeAllOut(shapes))
+                return false;
+            fileOneByOne(doc, root);
+            return gridState(doc, shapes) == reset && reset.cells.size() > 8;
+        };
+        QVERIFY(doc.LoadFromBuff(text, QStringLiteral("grid")));
+        root = doc.GetRootSVGElement();
+        QCOMPARE(doc.largeShapeCount(), size_t(large ? 1 : 0));
+        QVERIFY(compareWithOneByOne());
+
+        // Shapes the user hid, groups among them: they keep their cells
+        // but are filed in none.
+        std::vector<CSVGElementShape*> loaded;
+        allShapes(root, loaded);
+        size_t hidden = 0;
+        for (size_t i = 1; i < loaded.size(); i += 7, ++hidden)
+            loaded[i]->SetShow(false);
+        QVERIFY(hidden > 4);
+        // Merges: a plain one shows its own outline only, an attached one
+        // its parts.
+        TestGroup* weld = merge(&doc, 1);
+        weld->addChild(rect(&doc, 300, 300, 20, 20, L"weldA"), false, false);
+        weld->addChild(rect(&doc, 900, 320, 20, 20, L"weldB"), false, false);
+        TestGroup* attach = merge(&doc, MERGE_ATTACH);
+        attach->addChild(rect(&doc, 1300, 600, 20, 20, L"piece"), false, false);
+        root->addChild(weld, true, false);
+        root->addChild(attach, true, false);
+        // Two shapes under one id in one cell: the later one takes the entry.
+        root->addChild(rect(&doc, 100, 100, 20, 20, L"same"), false, false);
+        root->addChild(rect(&doc, 110, 110, 20, 20, L"same"), false, false);
+        for (AreaManager* cell : doc.areaList())
+            cell->m_dirty = false;
+        doc.ResettoAreaIfChange(root);
+        QVERIFY(compareWithOneByOne());
+        // The same again through a reset of a grid with nothing filed.
+        std::vector<CSVGElementShape*> shapes;
+        allShapes(root, shapes);
+        const GridState filed = gridState(doc, shapes);
+        QVERIFY(takeAllOut(shapes));
+        doc.ResettoAreaIfChange(root);
+        QVERIFY(gridState(doc, shapes) == filed);
     }
 
     void largeShapesAreHitAndDrawn()
