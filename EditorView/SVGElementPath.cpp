@@ -282,6 +282,21 @@ void CSVGElementPath::setAttributeAt(int index, const std::wstring& value, bool 
     }
 }
 
+void CSVGElementPath::storeRectNumbers(const int* indices, const float* values)
+{
+    const bool current = dataOutlineCurrent();
+    for (int i = 0; i < 4; ++i) {
+        // The text is made in the stored value itself, where a copy of it
+        // would be stored.
+        global.ftostringInto(values[i], m_attrs[indices[i]]);
+        ++m_attrsVersion;
+    }
+    m_attrXml.clear();
+    SetCheckModify();
+    setAttrChange(true);
+    keptPathData(current);
+}
+
 bool CSVGElementPath::dataHoldsNoExponentLetter() const
 {
     return m_dataNoExponentLetter && dataOutlineCurrent();

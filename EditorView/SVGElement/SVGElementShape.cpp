@@ -5,6 +5,7 @@
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElementG.h"
 #include "SVGElementMerge.h"
+#include "SVGElementPath.h"
 #include "SVGRecordAttributes.h"
 #include "SVGGlobal.h"
 
@@ -234,6 +235,13 @@ void CSVGElementShape::writeRectAttributes(CSVGElement* e, const QRectF& rect)
     // Telling a group of the change flags every element below it: the
     // element and its document are told once, with the last of the four.
     CSVGElementShape* s = e->IsShape() ? static_cast<CSVGElementShape*>(e) : nullptr;
+    if (s && typeid(*s) == typeid(CSVGElementPath)) {
+        // A plain path (a design holds them by the ten thousand) stores the
+        // numbers directly.
+        s->m_rectAttributesPending = false;
+        static_cast<CSVGElementPath*>(s)->storeRectNumbers(indices, values);
+        return;
+    }
     if (!s || s->m_nodeType != SVGNode::G || typeid(*s) != typeid(CSVGElementG)) {
         if (s)
             s->m_rectAttributesPending = false;

@@ -205,36 +205,50 @@ private slots:
     void rectAttributesAreThoseSetByName()
     {
         const QRectF rect(-12.345, 7.004999, 1023.9951, 0.0001);
-        for (const wchar_t* tag : {L"g", L"path", L"text", L"merge", L"distort", L"switch", L"a", L"rect", L"defs"}) {
-            CSVGDocument written;
-            CSVGDocument named;
-            const std::unique_ptr<CSVGElement> own(written.createElement(tag));
-            const std::unique_ptr<CSVGElement> other(named.createElement(tag));
-            CSVGElement* a = own.get();
-            CSVGElement* b = other.get();
-            for (CSVGElement* e : {a, b}) {
-                e->setAttribute(L"style", L"fill:#102030;stroke-width:2", true);
-                e->setAttribute(L"rect-y", L"3", false);
-                e->setAttribute(L"rect-x", L"1", false);
-                e->appendChild(e->getOwnerDocument()->createElement(L"path"), false);
-                e->setAttrChange(false);
-                e->getChild(0)->setAttrChange(false);
+        // With "d" read, a path knows what its data holds until a store
+        // other than its own changes the attributes.
+        for (const bool withData : {false, true})
+            for (const wchar_t* tag :
+                 {L"g", L"path", L"text", L"merge", L"distort", L"switch", L"a", L"rect", L"defs"}) {
+                CSVGDocument written;
+                CSVGDocument named;
+                const std::unique_ptr<CSVGElement> own(written.createElement(tag));
+                const std::unique_ptr<CSVGElement> other(named.createElement(tag));
+                CSVGElement* a = own.get();
+                CSVGElement* b = other.get();
+                for (CSVGElement* e : {a, b}) {
+                    e->setAttribute(L"style", L"fill:#102030;stroke-width:2", true);
+                    if (withData)
+                        e->setAttribute(L"d", L"M0 0L10 10", false);
+                    e->setAttribute(L"rect-y", L"3", false);
+                    e->setAttribute(L"rect-x", L"1", false);
+                    e->appendChild(e->getOwnerDocument()->createElement(L"path"), false);
+                    e->setAttrChange(false);
+                    e->getChild(0)->setAttrChange(false);
+                }
+                written.SetModify(false);
+                named.SetModify(false);
+                svgedit::writeRectAttributes(a, rect);
+                b->setFloatAttribute(L"rect-x", static_cast<float>(rect.x()), false);
+                b->setFloatAttribute(L"rect-y", static_cast<float>(rect.y()), false);
+                b->setFloatAttribute(L"rect-width", static_cast<float>(rect.width()), false);
+                b->setFloatAttribute(L"rect-height", static_cast<float>(rect.height()), true);
+                const QString kind = QString::fromWCharArray(tag) + (withData ? " with d" : "");
+                QVERIFY2(a->getMapAttrValue() == b->getMapAttrValue(), qPrintable(kind));
+                QCOMPARE(QString::fromStdWString(a->getAttribute(L"rect-width")),
+                         QString::fromStdWString(b->getAttribute(L"rect-width")));
+                QVERIFY2(a->attributesVersion() == b->attributesVersion(), qPrintable(kind));
+                QVERIFY2(a->IsAttrChange() == b->IsAttrChange(), qPrintable(kind));
+                QVERIFY2(a->getChild(0)->IsAttrChange() == b->getChild(0)->IsAttrChange(), qPrintable(kind));
+                QVERIFY2(written.IsModify() == named.IsModify(), qPrintable(kind));
+                const auto* pathA = dynamic_cast<CSVGElementPath*>(a);
+                const auto* pathB = dynamic_cast<CSVGElementPath*>(b);
+                QVERIFY2(!pathA == !pathB, qPrintable(kind));
+                if (pathA) {
+                    QVERIFY2(pathA->dataKnownWhole() == withData, qPrintable(kind));
+                    QVERIFY2(pathA->dataKnownWhole() == pathB->dataKnownWhole(), qPrintable(kind));
+                }
             }
-            written.SetModify(false);
-            named.SetModify(false);
-            svgedit::writeRectAttributes(a, rect);
-            b->setFloatAttribute(L"rect-x", static_cast<float>(rect.x()), false);
-            b->setFloatAttribute(L"rect-y", static_cast<float>(rect.y()), false);
-            b->setFloatAttribute(L"rect-width", static_cast<float>(rect.width()), false);
-            b->setFloatAttribute(L"rect-height", static_cast<float>(rect.height()), true);
-            const QString kind = QString::fromWCharArray(tag);
-            QVERIFY2(a->getMapAttrValue() == b->getMapAttrValue(), qPrintable(kind));
-            QCOMPARE(QString::fromStdWString(a->getAttribute(L"rect-width")),
-                     QString::fromStdWString(b->getAttribute(L"rect-width")));
-            QVERIFY2(a->IsAttrChange() == b->IsAttrChange(), qPrintable(kind));
-            QVERIFY2(a->getChild(0)->IsAttrChange() == b->getChild(0)->IsAttrChange(), qPrintable(kind));
-            QVERIFY2(written.IsModify() == named.IsModify(), qPrintable(kind));
-        }
     }
 
     void freshDocument()
