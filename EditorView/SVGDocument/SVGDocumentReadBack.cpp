@@ -45,7 +45,6 @@
 #include <array>
 #include <climits>
 #include <cmath>
-#include <deque>
 #include <charconv>
 #include <cstring>
 #include <cwctype>
@@ -379,8 +378,8 @@ void writeElement(std::wstring& out, const wchar_t* open, const AttributeSlots& 
 {
     // Most values need no escaping: the text's own as they stand (they
     // were escaped when written), the reading's own when they hold no
-    // character to escape. The tag is then copied in one piece into room
-    // made at once.
+    // character to escape. They are appended into the room the reading
+    // made for the whole text, each looked at once.
     const auto plain = [](const Value& v) {
         if (v.escaped)
             return !v.holdsReference();
@@ -389,38 +388,6 @@ void writeElement(std::wstring& out, const wchar_t* open, const AttributeSlots& 
                 return false;
         return true;
     };
-    const size_t openLength = std::wcslen(open);
-    size_t length = openLength;
-    bool allPlain = true;
-    for (size_t slot : table.order()) {
-        const Value& v = values[slot];
-        if (!v.present())
-            continue;
-        if (!plain(v)) {
-            allPlain = false;
-            break;
-        }
-        length += table.opening(slot).size() + v.length + 1;
-    }
-    if (allPlain) {
-        const size_t at = out.size();
-        out.resize(at + length);
-        wchar_t* to = &out[at];
-        std::wmemcpy(to, open, openLength);
-        to += openLength;
-        for (size_t slot : table.order()) {
-            const Value& v = values[slot];
-            if (!v.present())
-                continue;
-            const std::wstring& opening = table.opening(slot);
-            std::wmemcpy(to, opening.data(), opening.size());
-            to += opening.size();
-            std::wmemcpy(to, v.raw, v.length);
-            to += v.length;
-            *to++ = L'"';
-        }
-        return;
-    }
     out += open;
     for (size_t slot : table.order()) {
         const Value& v = values[slot];
@@ -827,6 +794,28 @@ struct Node {
     Extent extent;  // a group's bounds
 };
 
+// The nodes of a reading, in room kept on the thread from one reading to
+// the next: a design of thousands of elements then takes no fresh memory
+// for them on each write, nor frees them one by one. What the nodes hold
+// is freed when the reading ends.
+struct KeptNodes {
+    KeptNodes() { nodes.swap(kept()); }
+    ~KeptNodes()
+    {
+        nodes.clear();
+        if (nodes.capacity() > kept().capacity())
+            nodes.swap(kept());
+    }
+    KeptNodes(const KeptNodes&) = delete;
+    KeptNodes& operator=(const KeptNodes&) = delete;
+    static std::vector<Node>& kept()
+    {
+        thread_local std::vector<Node> room;
+        return room;
+    }
+    std::vector<Node> nodes;
+};
+
 // The import folds a path's own transform into its outline, and gives its
 // stroke the transform where it cannot widen it evenly (a skew, an uneven
 // scale), which the path is written with again (CSVGElementPath::Toxml);
@@ -864,7 +853,7 @@ bool foldTransform(Node& path, const std::wstring& stroke)
 // What the import makes of one path, all but its id, its bounds and its
 // move; false where the quick reading does not follow it. The path's own
 // style is its attributes, and where it has none its style text's values.
-bool importPath(Node& path, const std::deque<Node>& nodes, const ClassRules& rules, const PaintServers& servers,
+bool importPath(Node& path, const std::vector<Node>& nodes, const ClassRules& rules, const PaintServers& servers,
                 const PaintServers& filters)
 {
     const Node& parent = nodes[path.parent];
@@ -1079,7 +1068,7 @@ bool readText(const wchar_t*& p, const wchar_t* end, Node& node)
 // after its end tag. False for anything but groups of groups and paths as
 // the writer writes them. `references` tells whether the text holds any
 // reference.
-bool readTree(const wchar_t*& p, const wchar_t* end, std::deque<Node>& nodes, bool references)
+bool readTree(const wchar_t*& p, const wchar_t* end, std::vector<Node>& nodes, bool references)
 {
     std::vector<size_t> open;  // the groups whose end tag is still to come
     for (;;) {
@@ -1219,7 +1208,7 @@ struct Definitions {
     }
     // Whether the writer writes every paint server again, the paths `nodes`
     // painting as they do.
-    bool serversWritten(const std::deque<Node>& nodes) const
+    bool serversWritten(const std::vector<Node>& nodes) const
     {
         if (servers.empty() && filters.empty())
             return true;
@@ -1278,7 +1267,7 @@ bool pageKeepsItsDrawing(const Values<kRootSlots>& root)
 // its order, and makes one for each run of characters of a text; the
 // import makes one for each element, what a group holds before the group.
 // False where the counter would start again from 1.
-bool numberIds(const std::vector<std::wstring>& pageIds, const std::deque<Node>& nodes, const std::vector<char>* in,
+bool numberIds(const std::vector<std::wstring>& pageIds, const std::vector<Node>& nodes, const std::vector<char>* in,
                std::vector<int>& numbers)
 {
     const auto taken = [in](size_t at) { return !in || (*in)[at]; };
@@ -1405,7 +1394,8 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
         return false;
     const wchar_t* const sheetEnd = p;
 
-    std::deque<Node> nodes;
+    KeptNodes room;
+    std::vector<Node>& nodes = room.nodes;
     if (!readTree(p, end, nodes, references) || !take(p, end, L"</svg>\n") || p != end)
         return false;
     std::vector<size_t> texts;

@@ -64,6 +64,14 @@ std::wstring attribute(const std::wstring& value)
 
 void appendAttribute(std::wstring& out, const std::wstring& value)
 {
+    // Most values are short (colours, numbers, ids): one pass over one
+    // without a character to escape costs less than a search for each.
+    constexpr size_t kShortValue = 32;
+    if (value.size() <= kShortValue
+        && std::none_of(value.begin(), value.end(), [](wchar_t c) { return c == L'&' || c == L'<' || c == L'"'; })) {
+        out += value;
+        return;
+    }
     // Runs without a character to escape are appended in one piece.
     const wchar_t* from = value.data();
     const wchar_t* const end = from + value.size();

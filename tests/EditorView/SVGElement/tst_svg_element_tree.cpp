@@ -356,6 +356,15 @@ private slots:
                                         << "&amp;amp;";
         QTest::newRow("interleaved") << "x<y & \"z\" < w"
                                      << "x&lt;y &amp; &quot;z&quot; &lt; w";
+        // Short values are looked through in one pass, long ones by a
+        // search per character: either side of the length between them,
+        // the character to escape last.
+        const QString run(31, QLatin1Char('7'));
+        QTest::newRow("short, quote last") << run + "\"" << run + "&quot;";
+        QTest::newRow("long, quote last") << run + "7\"" << run + "7&quot;";
+        QTest::newRow("short, less first") << "<" + run << "&lt;" + run;
+        QTest::newRow("long, plain") << run + run << run + run;
+        QTest::newRow("long, ampersand inside") << run + "&" + run << run + "&amp;" + run;
     }
 
     void attributeEscaping()
