@@ -796,14 +796,19 @@ struct Node {
 
 // The nodes of a reading, in room kept on the thread from one reading to
 // the next: a design of thousands of elements then takes no fresh memory
-// for them on each write, nor frees them one by one. What the nodes hold
-// is freed when the reading ends.
+// for them on each write (the auto-save writes again and again), nor frees
+// them one by one. What the nodes hold is freed when the reading ends; the
+// room of a huge design is not kept for the life of the thread.
 struct KeptNodes {
+    static constexpr size_t kRoomKept = size_t(32) << 20;  // bytes
+
     KeptNodes() { nodes.swap(kept()); }
     ~KeptNodes()
     {
         nodes.clear();
-        if (nodes.capacity() > kept().capacity())
+        if (nodes.capacity() * sizeof(Node) > kRoomKept)
+            std::vector<Node>().swap(nodes);
+        else if (nodes.capacity() > kept().capacity())
             nodes.swap(kept());
     }
     KeptNodes(const KeptNodes&) = delete;
