@@ -1433,9 +1433,9 @@ void ElementImport::initGroup(CSVGElement* element, CSVGElementShape* shape)
         for (CSVGElement* leaf : leaves)
             if (leaf && leaf->getNodeType() == SVGNode::Path)
                 importstyle::foldStroke(static_cast<CSVGElementShape*>(leaf), static_cast<CSVGElementShape*>(leaf), t);
-        const bool before = m_doc->leaveBoxesToOuterFold(boxedAbove);
-        m_doc->ScaleG(t, element, element, false);
-        m_doc->leaveBoxesToOuterFold(before);
+        m_doc->ScaleG(t, element, element, false,
+                      boxedAbove ? CSVGDocument::ContainerBoxes::LeaveToOuterFold
+                                 : CSVGDocument::ContainerBoxes::Update);
     }
     shape->resetPath();
 }
