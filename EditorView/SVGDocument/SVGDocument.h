@@ -255,15 +255,6 @@ public:
     // While a file is read into the document, the rectangle attributes of
     // its paths are written once, where the paths end up.
     bool rectAttributesLater() const { return m_rectAttributesLater; }
-    // While set, ScaleG leaves the boxes of the containers it maps and of
-    // their paths as they are: the import folds a transform above them
-    // next, which maps and boxes them again. Returns the setting before.
-    bool leaveBoxesToOuterFold(bool leave)
-    {
-        const bool before = m_boxesToOuterFold;
-        m_boxesToOuterFold = leave;
-        return before;
-    }
     // Resolves the structure of SVG text just read under `root` (units,
     // switch, links, nested svg, use and symbol, clip paths, inherited text
     // properties) so that the import sees plain groups, shapes, texts and
@@ -467,7 +458,13 @@ public:
     void ResetStrokeWidth() {}
     // Moves and scales.
     void TranslateG(QTransform t, CSVGElement* element, bool record);
-    void ScaleG(QTransform t, CSVGElement* element, CSVGElement* reference, bool record);
+    // What ScaleG does with the boxes of the containers it maps and of their
+    // paths: it boxes them again, or leaves them as they are for a fold
+    // above them (the import folds the transform of a group above next,
+    // which maps and boxes them again).
+    enum class ContainerBoxes { Update, LeaveToOuterFold };
+    void ScaleG(QTransform t, CSVGElement* element, CSVGElement* reference, bool record,
+                ContainerBoxes boxes = ContainerBoxes::Update);
     // Selection entry, text focus end, keeping elements in view.
     void AddToSelect(CSVGElement* element, const QColor& color = QColor(Qt::green), bool promote = true);
     // The same as adding each in turn, with the selection box placed once.
@@ -1573,7 +1570,6 @@ private:
     // go with the grid right after.
     bool m_freeingTree = false;
     bool m_rectAttributesLater = false;
-    bool m_boxesToOuterFold = false;
     // A step of the load asked for the selection box to be fitted.
     bool m_boxFitLater = false;
     // The list of large shapes, made when the first one is filed.

@@ -122,12 +122,15 @@ void CSVGDocument::TranslateG(QTransform t, CSVGElement* element, bool record)
 
 // R- . T . R+ as one transform (R- applied first); T alone without a turn.
 // The turn is the reference's rotation about its centre (none without a
-// reference or rotation).
+// reference or rotation). The boxes of containers and their paths are
+// boxed again, or left to a fold above.
 struct CSVGDocument::Sandwich {
     QTransform back, t, forth;
     bool turned = false;
+    ContainerBoxes boxes;
 
-    Sandwich(const QTransform& scale, CSVGElement* reference) : t(scale)
+    Sandwich(const QTransform& scale, CSVGElement* reference, ContainerBoxes containerBoxes)
+        : t(scale), boxes(containerBoxes)
     {
         if (CSVGElementShape* ref = shape(reference)) {
             const qreal theta = ref->getRotate();
@@ -172,9 +175,10 @@ struct CSVGDocument::Sandwich {
     }
     QTransform combined() const { return turned ? back * t * forth : t; }
     QPointF map(const QPointF& p) const { return combined().map(p); }
+    bool boxesContainers() const { return boxes == ContainerBoxes::Update; }
 };
 
-void CSVGDocument::ScaleG(QTransform t, CSVGElement* element, CSVGElement* reference, bool record)
+void CSVGDocument::ScaleG(QTransform t, CSVGElement* element, CSVGElement* reference, bool record, ContainerBoxes boxes)
 {
     CSVGElementShape* s = shape(element);
     if (!s)
@@ -187,7 +191,7 @@ void CSVGDocument::ScaleG(QTransform t, CSVGElement* element, CSVGElement* refer
         scaleSelection(t, record);
         return;
     }
-    const Sandwich sw(t, reference);
+    const Sandwich sw(t, reference, boxes);
     if (isPlainContainer(element)) {
         scaleContainer(sw, element, reference, record);
         return;
@@ -197,7 +201,7 @@ void CSVGDocument::ScaleG(QTransform t, CSVGElement* element, CSVGElement* refer
         for (unsigned int i = 0; i < element->getChildCount(); ++i) {
             CSVGElement* child = element->getChild(i);
             recordScaled(child, record);
-            ScaleG(t, child, reference, record);
+            ScaleG(t, child, reference, record, boxes);
         }
         scaleOutline(sw, element, s);
         break;
@@ -246,7 +250,7 @@ void CSVGDocument::scaleContainer(const Sandwich& sw, CSVGElement* element, CSVG
             // The baked outline must not be rebuilt from the old "d".
             cs->setPathHasChanged(false);
             sw.mapOutline(cs);
-            if (!m_boxesToOuterFold)
+            if (sw.boxesContainers())
                 updateParentElementRect(child, false, nullptr);
             break;
         case SVGNode::Text:
@@ -268,11 +272,11 @@ void CSVGDocument::scaleContainer(const Sandwich& sw, CSVGElement* element, CSVG
         case SVGNode::Line: scaleChildLine(sw, child, cs); break;
         case SVGNode::G:
         case SVGNode::Distort:
-        case SVGNode::Merge: ScaleG(sw.t, child, reference, record); break;
+        case SVGNode::Merge: ScaleG(sw.t, child, reference, record, sw.boxes); break;
         default: break;
         }
     }
-    if (!m_boxesToOuterFold)
+    if (sw.boxesContainers())
         updateParentElementRect(element, false, nullptr);
 }
 

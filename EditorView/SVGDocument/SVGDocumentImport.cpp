@@ -1090,7 +1090,8 @@ namespace {
 
 // One InitElement call: brings one element (and, for groups, its content)
 // into the form the canvas works with, under the file's name. One step per
-// element kind; nested elements go through InitElement again.
+// element kind; the content of a group is brought in by an import of its
+// own, which knows whether a fold above boxes it.
 class ElementImport {
 public:
     ElementImport(CSVGDocument* doc, const QString& name)
@@ -1100,6 +1101,9 @@ public:
     CSVGElement* run(CSVGElement* element);
 
 private:
+    // The import of the content of a group, under the same name.
+    ElementImport(const ElementImport& outer, bool boxedAbove) : ElementImport(outer) { m_boxedAbove = boxedAbove; }
+
     CSVGElement* refuse(CSVGElement* element, const std::wstring& what);
     void styleOwn(CSVGElementShape* s, bool isText);
     void nameOwn(CSVGElementShape* s, const std::wstring& marker, bool isText);
@@ -1120,6 +1124,9 @@ private:
     QString m_name;
     std::wstring m_wname;
     const ImportNames& m_names;
+    // The transform of a group above is folded into what this import brings
+    // in, after it: that fold maps and boxes it again.
+    bool m_boxedAbove = false;
 };
 
 CSVGElement* ElementImport::run(CSVGElement* element)
@@ -1327,7 +1334,7 @@ CSVGElement* ElementImport::placeUsed(CSVGElement* use, CSVGElement* target)
     }
     if (!target)
         return nullptr;
-    CSVGElement* r = m_doc->InitElement(target, m_name);
+    CSVGElement* r = run(target);
     if (!r)
         return nullptr;
     for (size_t i = 0; i < values.size(); ++i)
@@ -1352,9 +1359,7 @@ void ElementImport::initGroup(CSVGElement* element, CSVGElementShape* shape)
     const bool folds = parseTransform(element, t);
     const unsigned short type = element->getNodeType();
     const bool foldBoxes = folds && (type == SVGNode::G || type == SVGNode::Distort);
-    thread_local bool outerFoldBoxes = false;
-    const bool boxedAbove = outerFoldBoxes;
-    outerFoldBoxes = boxedAbove || foldBoxes;
+    ElementImport content(*this, m_boxedAbove || foldBoxes);
     // Over a copy of the list: a child may be replaced or refused.
     std::vector<CSVGElement*> uses;
     for (CSVGElement* child : std::vector<CSVGElement*>(element->childList())) {
@@ -1363,11 +1368,10 @@ void ElementImport::initGroup(CSVGElement* element, CSVGElementShape* shape)
         if (child->getNodeType() == SVGNode::Use)
             uses.push_back(child);
         else
-            m_doc->InitElement(child, m_name);
+            content.run(child);
     }
     for (CSVGElement* use : uses)
-        placeUsed(use, useTarget(use));
-    outerFoldBoxes = boxedAbove;
+        content.placeUsed(use, content.useTarget(use));
 
     // A group shows when one of its children does: the visibility the file
     // gives it has reached its leaves (prepareImport). Only a mark that
@@ -1433,9 +1437,9 @@ void ElementImport::initGroup(CSVGElement* element, CSVGElementShape* shape)
         for (CSVGElement* leaf : leaves)
             if (leaf && leaf->getNodeType() == SVGNode::Path)
                 importstyle::foldStroke(static_cast<CSVGElementShape*>(leaf), static_cast<CSVGElementShape*>(leaf), t);
-        const bool before = m_doc->leaveBoxesToOuterFold(boxedAbove);
-        m_doc->ScaleG(t, element, element, false);
-        m_doc->leaveBoxesToOuterFold(before);
+        m_doc->ScaleG(
+            t, element, element, false,
+            m_boxedAbove ? CSVGDocument::ContainerBoxes::LeaveToOuterFold : CSVGDocument::ContainerBoxes::Update);
     }
     shape->resetPath();
 }
@@ -1565,7 +1569,7 @@ CSVGElement* ElementImport::regroup(CSVGElement* element)
             parent->removeChildOnly(leaf);
         g->addChild(leaf, true, true);
     }
-    m_doc->InitElement(g, m_name);
+    run(g);
     if (element->getParentNode())
         replaceInParent(m_doc, element, g);
     return g;

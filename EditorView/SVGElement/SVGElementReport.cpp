@@ -147,6 +147,12 @@ inline void prefetch(const char* at)
 // the rows after it has written the values of thousands of elements: they
 // have mostly left the cache, each lies on its own, and reading them one
 // after the other would wait for each in turn.
+// Measured on loads of 10,000 paths against the same build without it (18
+// alternating rounds of each design, callgrind, perf): it costs 1.7 to 2.1
+// million instructions (0.3 to 0.4 %) and saves about 2 % of the wall time of a
+// flat design's load (slower without it in 15 of 18 rounds; the rows'
+// share of the samples 19.5 % without, 17.6 % with), under 1 % of a design
+// in layers and groups (16.8 % and 15.3 %).
 void prefetchValues(const SVGAttributeMap& attrs)
 {
     constexpr size_t kLine = 64;

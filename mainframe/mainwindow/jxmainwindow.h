@@ -470,6 +470,12 @@ private:
     // run in order, and a late answer does not undo a click.
     quint64 m_pageOpenTicket = 0;
     bool m_keepPendingPageOpens = false;
+    // Tab clicks whose pages have yet to open. A click tells the main page
+    // its page at once: while an earlier click's page opens with a later
+    // one still to come, the main page is not told the earlier page again
+    // (it would show it for a moment, until the later page opens).
+    int m_tabOpensPending = 0;
+    bool m_laterTabToldMainPage = false;
     void supersedePendingPageOpens()
     {
         if (!m_keepPendingPageOpens)

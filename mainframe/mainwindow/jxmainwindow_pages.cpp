@@ -97,7 +97,10 @@ void JxMainWindow::announcePageToMainPage(int page)
     // The main page shows the view that goes with the page the window opened,
     // told in the title bar's words: a title-bar click told it already, a
     // page the program opened by itself (a replaced canvas, a direct request)
-    // is told here.
+    // is told here. An earlier tab click's page opening while a later
+    // click's is still to come is not: the later click told its own.
+    if (m_laterTabToldMainPage)
+        return;
     const QString text = page == PAGE_HOME ? QStringLiteral("[0, false]") : QStringLiteral("[1, false, false]");
     if (JxWebCommon* bridge = sharedBridge())
         bridge->sendMsgToWeb(QStringLiteral("MainPage"), QStringLiteral("titlerbarClick"), text);
@@ -135,10 +138,13 @@ void JxMainWindow::titlerbarClick(const int& page)
 
     const int requested = page;
     const quint64 ticket = m_pageOpenTicket;
+    ++m_tabOpensPending;
     QTimer::singleShot(pageTiming().pageOpenMs, this, [this, requested, ticket] {
+        --m_tabOpensPending;
         if (ticket != m_pageOpenTicket)
             return;
         const QScopedValueRollback<bool> keep(m_keepPendingPageOpens, true);
+        const QScopedValueRollback<bool> told(m_laterTabToldMainPage, m_tabOpensPending > 0);
         switch (requested) {
         case PAGE_HOME: {
             Jxen::JxTrack::refreshMakeSessionId("key_session_id",

@@ -163,6 +163,16 @@ private slots:
             {"text",
              "<g id=\"a\" transform=\"rotate(15)\"><text x=\"30\" y=\"50\" font-family=\"DejaVu Sans\" "
              "font-size=\"12\">Ab</text><path d=\"M0 0 L20 30\"/></g>"},
+            {"uses",
+             "<g id=\"u\" transform=\"rotate(30 10 10)\"><path d=\"M0 0 C10 30 30 -10 40 10\"/>"
+             "<g transform=\"scale(0.5)\"><path d=\"M5 5 h30 v12 h-30 z\"/></g></g>"
+             "<g id=\"a\" transform=\"translate(7,-4)\"><use xlink:href=\"#u\" x=\"15\" y=\"5\"/>"
+             "<g id=\"b\"><use xlink:href=\"#u\" x=\"-20\" y=\"30\"/></g></g>"
+             "<g id=\"c\"><use xlink:href=\"#u\" x=\"60\" y=\"70\"/></g>"},
+            {"switch and link",
+             "<g id=\"a\" transform=\"scale(1.5 0.8)\"><switch><g id=\"s\" transform=\"rotate(12)\">"
+             "<path d=\"M5 5 C20 30 40 -10 60 12\"/></g></switch><a href=\"#x\"><path d=\"M30 40 h25 v10 h-25 z\"/>"
+             "</a></g><switch><g transform=\"rotate(-8 50 50)\"><path d=\"M70 20 C80 60 100 0 120 30\"/></g></switch>"},
         };
         for (const auto& design : designs)
             QTest::newRow(design.first) << QString::fromUtf8(design.second);

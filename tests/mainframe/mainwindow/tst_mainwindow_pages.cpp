@@ -257,6 +257,42 @@ private slots:
         QCOMPARE(window->pageHistory(), (QList<int>{PAGE_CANVAS, PAGE_MANUAL}));
     }
 
+    // Tabs clicked one right after the other: each click tells the main page
+    // its page at once, and the pages open in order. An earlier click's
+    // open does not tell the main page its page again after a later click
+    // told it another: the main page would show the earlier page for a
+    // moment, until the later click's page opens.
+    void quickTabClicksLeaveTheMainPageOnTheLastClick_data()
+    {
+        QTest::addColumn<int>("shownFirst");
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::newRow("home, then canvas") << int(PAGE_CANVAS) << QList<int>{PAGE_HOME, PAGE_CANVAS};
+        QTest::newRow("canvas, then home") << int(PAGE_HOME) << QList<int>{PAGE_CANVAS, PAGE_HOME};
+        QTest::newRow("home, canvas, home") << int(PAGE_CANVAS) << QList<int>{PAGE_HOME, PAGE_CANVAS, PAGE_HOME};
+    }
+
+    void quickTabClicksLeaveTheMainPageOnTheLastClick()
+    {
+        QFETCH(int, shownFirst);
+        QFETCH(QList<int>, clicks);
+        if (shownFirst == PAGE_CANVAS)
+            window->showCanvasView();
+        else
+            window->showMainPage();
+        const auto told = [](int page) {
+            return QList<QVariant>{"MainPage", "titlerbarClick",
+                                   page == PAGE_HOME ? "[0, false]" : "[1, false, false]"};
+        };
+        QSignalSpy toWeb(&shared, &JxWebCommon::sigSendMsgToWeb);
+        for (const int page : clicks)
+            window->titlerbarClick(page);
+        QCOMPARE(toWeb.count(), clicks.size());
+        letQueuedPageOpensRun();
+        QCOMPARE(int(window->currentPage()), clicks.last());
+        for (int i = clicks.size(); i < toWeb.count(); ++i)
+            QCOMPARE(toWeb.at(i), told(clicks.last()));
+    }
+
     // Make pressed right after a click on the canvas tab: the tab's pending
     // open must not take the user back from the make page.
     void aPageShownAfterATabClickWinsOverItsPendingOpen()
