@@ -1595,14 +1595,25 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
             d = global.pathToSvgData(global.SVGMatrixToQTransform(m).inverted().map(shown));
             v[kD].set(d.c_str());
             v[kTransform].set(node.strokeTransform);
-        } else if (moved) {
-            QPainterPath shown = node.outline;
-            CSVGElementShape::moveOutline(shown, move);
-            d = CSVGElementPath::writtenPathData(node.d, shown, node.outline);
-            v[kD].set(d.c_str());
-        } else if (node.d.find(L';') != std::wstring::npos) {
-            d = CSVGGlobal::standardPathData(node.d);
-            v[kD].set(d.c_str());
+        } else {
+            // A move of a hair (the bounds of data written in rounded
+            // numbers seldom start at 0 exactly) mostly leaves every number
+            // of the data as it was written: the data is then written again
+            // as it was, as where nothing moved.
+            bool same = !moved;
+            if (moved) {
+                QPainterPath shown = node.outline;
+                CSVGElementShape::moveOutline(shown, move);
+                same = svgPathDataIs(shown, node.d);
+                if (!same) {
+                    d = CSVGElementPath::writtenPathData(node.d, shown, node.outline);
+                    v[kD].set(d.c_str());
+                }
+            }
+            if (same && node.d.find(L';') != std::wstring::npos) {
+                d = CSVGGlobal::standardPathData(node.d);
+                v[kD].set(d.c_str());
+            }
         }
         writeElement(result, L"<path", pathSlots(), v);
         result += L"/>\n";
