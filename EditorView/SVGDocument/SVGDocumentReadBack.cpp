@@ -381,12 +381,7 @@ void writeElement(std::wstring& out, const wchar_t* open, const AttributeSlots& 
     // character to escape. They are appended into the room the reading
     // made for the whole text, each looked at once.
     const auto plain = [](const Value& v) {
-        if (v.escaped)
-            return !v.holdsReference();
-        for (const wchar_t c : {L'&', L'<', L'"'})
-            if (std::wmemchr(v.raw, c, v.length))
-                return false;
-        return true;
+        return v.escaped ? !v.holdsReference() : SVGEscape::plainAttribute(v.raw, v.length);
     };
     out += open;
     for (size_t slot : table.order()) {
