@@ -27,6 +27,7 @@
 
 #include "SVGDocument.h"
 #include "SVGImportRules.h"
+#include "SVGWriteRoom.h"
 
 #include "SVGElement/SVGElementEscape.h"
 #include "SVGElement/SVGElementShape.h"
@@ -789,19 +790,23 @@ struct Node {
     Extent extent;  // a group's bounds
 };
 
-// The nodes of a reading, in room kept on the thread from one reading to
-// the next: a design of thousands of elements then takes no fresh memory
-// for them on each write (the auto-save writes again and again), nor frees
-// them one by one. What the nodes hold is freed when the reading ends; the
-// room of a huge design is not kept for the life of the thread.
-struct KeptNodes {
-    static constexpr size_t kRoomKept = size_t(32) << 20;  // bytes
+// The text kept on the thread (SVGWriteRoom.h).
+std::wstring& keptText()
+{
+    thread_local std::wstring room;
+    return room;
+}
 
+// The nodes of a reading, in room kept on the thread from one reading to
+// the next (SVGWriteRoom.h): a design of thousands of elements then takes
+// no fresh memory for them on each write, nor frees them one by one. What
+// the nodes hold is freed when the reading ends.
+struct KeptNodes {
     KeptNodes() { nodes.swap(kept()); }
     ~KeptNodes()
     {
         nodes.clear();
-        if (nodes.capacity() * sizeof(Node) > kRoomKept)
+        if (nodes.capacity() * sizeof(Node) + keptText().capacity() * sizeof(wchar_t) > writeroom::kRoomKept)
             std::vector<Node>().swap(nodes);
         else if (nodes.capacity() > kept().capacity())
             nodes.swap(kept());
@@ -1349,6 +1354,33 @@ void writeImage(std::wstring& out, Node& node, const QTransform& move, std::wstr
 
 }  // namespace
 
+std::wstring writeroom::takeText()
+{
+    std::wstring text;
+    text.swap(keptText());
+    return text;
+}
+
+void writeroom::keepText(std::wstring&& text)
+{
+    // The room the next write of the same design takes, a little over:
+    // the room made for a text is mostly more.
+    const size_t length = text.size() + text.size() / 16;
+    if (length * sizeof(wchar_t) > kRoomKept || length <= keptText().capacity())
+        return;
+    if (text.capacity() > length) {
+        std::wstring room;
+        room.reserve(length);
+        text.swap(room);
+    }
+    text.clear();
+    // The text's room comes first: it is touched page by page as the text
+    // is written, the nodes' room only as far as the design's elements.
+    if ((text.capacity() * sizeof(wchar_t)) + KeptNodes::kept().capacity() * sizeof(Node) > kRoomKept)
+        std::vector<Node>().swap(KeptNodes::kept());
+    text.swap(keptText());
+}
+
 bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& result)
 {
     const wchar_t* p = written.data();
@@ -1396,6 +1428,11 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
 
     KeptNodes room;
     std::vector<Node>& nodes = room.nodes;
+    // An element to a line: room for all of them at once.
+    size_t lines = 0;
+    for (const wchar_t* at = p; (at = std::wmemchr(at, L'\n', static_cast<size_t>(end - at))); ++at)
+        ++lines;
+    nodes.reserve(lines);
     if (!readTree(p, end, nodes, references) || !take(p, end, L"</svg>\n") || p != end)
         return false;
     std::vector<size_t> texts;
