@@ -1428,11 +1428,12 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
 
     KeptNodes room;
     std::vector<Node>& nodes = room.nodes;
-    // An element to a line: room for all of them at once.
-    size_t lines = 0;
-    for (const wchar_t* at = p; (at = std::wmemchr(at, L'\n', static_cast<size_t>(end - at))); ++at)
-        ++lines;
-    nodes.reserve(lines);
+    // Room for all of them at once: each starts with a "<", which values
+    // never hold as they stand.
+    size_t tags = 0;
+    for (const wchar_t* at = p; (at = std::wmemchr(at, L'<', static_cast<size_t>(end - at))); ++at)
+        ++tags;
+    nodes.reserve(tags);
     if (!readTree(p, end, nodes, references) || !take(p, end, L"</svg>\n") || p != end)
         return false;
     std::vector<size_t> texts;

@@ -709,9 +709,10 @@ private slots:
             "<clipPath id=\"cp\"><rect width=\"50\" height=\"50\"/></clipPath>"
             "<marker id=\"mk\"><path d=\"M0 0 L2 1 L0 2 Z\"/></marker></defs>");
         const auto page = [&defs](const QString& content, const QString& rootPaint = QString()) {
-            return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" "
-                                  "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"100\" height=\"100\"%1>%2%3"
-                                  "</svg>")
+            return QStringLiteral(
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                       "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"100\" height=\"100\"%1>%2%3"
+                       "</svg>")
                 .arg(rootPaint, defs, content);
         };
         const QString plain = QStringLiteral("<path id=\"a\" fill=\"#ff0000\" d=\"M1 1 L9 1 L9 9 Z\"/>");
@@ -721,30 +722,27 @@ private slots:
         QTest::newRow("paint servers in the style text")
             << page("<path id=\"a\" style=\"fill:url(#rg);stroke:url(#lg);stroke-width:2\" d=\"M1 1 L9 1 L9 9 Z\"/>")
             << QString();
-        QTest::newRow("a fill inherited from the group")
-            << page("<g id=\"g\" fill=\"url(#lg)\" stroke=\"url(#rg)\"><path id=\"a\" d=\"M1 1 L9 1 L9 9 Z\"/>"
-                    "<path id=\"b\" fill=\"#00ff00\" d=\"M2 2 L8 2 L8 8 Z\"/></g>")
-            << QString();
-        QTest::newRow("a fill inherited through the group's style")
-            << page("<g id=\"g\" style=\"fill:url(#pt)\"><g id=\"h\"><path id=\"a\" fill-opacity=\"0.5\" "
-                    "d=\"M1 1 L9 1 L9 9 Z\"/></g></g>")
-            << QString();
-        QTest::newRow("a fill inherited from the page") << page(plain + "<path id=\"b\" d=\"M2 2 L8 2 L8 8 Z\"/>",
-                                                                " fill=\"url(#rg)\"")
-                                                        << QString();
-        QTest::newRow("classes of the page's style sheet")
-            << page("<style>.c{fill:url(#lg)} .d{stroke:url(#pt)}</style><path id=\"a\" class=\"c\" "
-                    "d=\"M1 1 L9 1 L9 9 Z\"/><path id=\"b\" class=\"d\" fill=\"#00ff00\" d=\"M2 2 L8 2 L8 8 Z\"/>")
-            << QString();
-        QTest::newRow("clip paths and markers")
-            << page("<path id=\"a\" fill=\"#ff0000\" clip-path=\"url(#cp)\" marker-end=\"url(#mk)\" "
-                    "d=\"M1 1 L9 1 L9 9\"/>")
-            << QString();
-        QTest::newRow("a use and a text")
-            << page("<path id=\"a\" fill=\"url(#lg)\" d=\"M1 1 L9 1 L9 9 Z\"/><use id=\"u\" xlink:href=\"#a\" "
-                    "x=\"20\"/><text id=\"t\" x=\"5\" y=\"40\" fill=\"url(#rg)\">A<tspan id=\"s\" "
-                    "stroke=\"url(#pt)\">B</tspan></text>")
-            << QString();
+        QTest::newRow("a fill inherited from the group") << page(
+            "<g id=\"g\" fill=\"url(#lg)\" stroke=\"url(#rg)\"><path id=\"a\" d=\"M1 1 L9 1 L9 9 Z\"/>"
+            "<path id=\"b\" fill=\"#00ff00\" d=\"M2 2 L8 2 L8 8 Z\"/></g>")
+                                                         << QString();
+        QTest::newRow("a fill inherited through the group's style") << page(
+            "<g id=\"g\" style=\"fill:url(#pt)\"><g id=\"h\"><path id=\"a\" fill-opacity=\"0.5\" "
+            "d=\"M1 1 L9 1 L9 9 Z\"/></g></g>") << QString();
+        QTest::newRow("a fill inherited from the page")
+            << page(plain + "<path id=\"b\" d=\"M2 2 L8 2 L8 8 Z\"/>", " fill=\"url(#rg)\"") << QString();
+        QTest::newRow("classes of the page's style sheet") << page(
+            "<style>.c{fill:url(#lg)} .d{stroke:url(#pt)}</style><path id=\"a\" class=\"c\" "
+            "d=\"M1 1 L9 1 L9 9 Z\"/><path id=\"b\" class=\"d\" fill=\"#00ff00\" d=\"M2 2 L8 2 L8 8 Z\"/>")
+                                                           << QString();
+        QTest::newRow("clip paths and markers") << page(
+            "<path id=\"a\" fill=\"#ff0000\" clip-path=\"url(#cp)\" marker-end=\"url(#mk)\" "
+            "d=\"M1 1 L9 1 L9 9\"/>") << QString();
+        QTest::newRow("a use and a text") << page(
+            "<path id=\"a\" fill=\"url(#lg)\" d=\"M1 1 L9 1 L9 9 Z\"/><use id=\"u\" xlink:href=\"#a\" "
+            "x=\"20\"/><text id=\"t\" x=\"5\" y=\"40\" fill=\"url(#rg)\">A<tspan id=\"s\" "
+            "stroke=\"url(#pt)\">B</tspan></text>")
+                                          << QString();
         QTest::newRow("a fill set on the group after the load")
             << page("<g id=\"g\"><path id=\"a\" d=\"M1 1 L9 1 L9 9 Z\"/></g>") << QStringLiteral("g,fill,url(#lg)");
         QTest::newRow("a style text set on the path after the load")
@@ -776,8 +774,7 @@ private slots:
                                  : it != all.end()                    ? *it
                                                                       : nullptr;
                 QVERIFY(e);
-                e->setAttribute(parts.at(1).toStdWString(), parts.mid(2).join(QLatin1Char(',')).toStdWString(),
-                                true);
+                e->setAttribute(parts.at(1).toStdWString(), parts.mid(2).join(QLatin1Char(',')).toStdWString(), true);
             }
         };
         CSVGDocument doc;
