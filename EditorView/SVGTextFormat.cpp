@@ -2,6 +2,8 @@
 
 #include "SVGNumbers.h"
 
+#include <QPainterPath>
+
 #include <charconv>
 #include <clocale>
 #include <cstring>
@@ -52,15 +54,9 @@ std::wstring svgFormat(const wchar_t* format, ...)
 
 namespace {
 
-// The text appendSvgNumber writes (trailing zeros of the decimals dropped,
-// no "-0") or, with `fixed`, the one appendSvgFixed writes (all the
-// decimals, and a minus before a negative value that rounds to zero),
-// made from the rounded integer of value * 10^decimals where that rounding
-// is beyond doubt: the product is small enough that its rounding error
-// stays far below the distance to the next half. Returns false (nothing
-// written) for every other value, which takes the exact conversion. With
-// `units`, the integer written (without its sign) is put there.
-bool appendSmallNumber(std::wstring& out, double value, int decimals, bool fixed = false, long long* units = nullptr)
+// The integer of value * 10^decimals, rounded, where that rounding is
+// beyond doubt (see below); false for every other value.
+bool smallUnits(double value, int decimals, long long& rounded)
 {
     static const double kScale[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
     if (decimals < 0 || decimals > 6)
@@ -73,7 +69,23 @@ bool appendSmallNumber(std::wstring& out, double value, int decimals, bool fixed
     const double fraction = scaled - whole;  // exact
     if (std::fabs(fraction - 0.5) < 1e-6)
         return false;
-    const long long rounded = static_cast<long long>(whole) + (fraction > 0.5 ? 1 : 0);
+    rounded = static_cast<long long>(whole) + (fraction > 0.5 ? 1 : 0);
+    return true;
+}
+
+// The text appendSvgNumber writes (trailing zeros of the decimals dropped,
+// no "-0") or, with `fixed`, the one appendSvgFixed writes (all the
+// decimals, and a minus before a negative value that rounds to zero),
+// made from the rounded integer of value * 10^decimals where that rounding
+// is beyond doubt: the product is small enough that its rounding error
+// stays far below the distance to the next half. Returns false (nothing
+// written) for every other value, which takes the exact conversion. With
+// `units`, the integer written (without its sign) is put there.
+bool appendSmallNumber(std::wstring& out, double value, int decimals, bool fixed = false, long long* units = nullptr)
+{
+    long long rounded = 0;
+    if (!smallUnits(value, decimals, rounded))
+        return false;
     if (rounded == 0 && !fixed) {
         out += L'0';
         return true;
@@ -151,6 +163,130 @@ void appendSvgNumber(std::wstring& out, double value, int decimals)
         return;
     }
     out.append(static_cast<const char*>(buffer), end);
+}
+
+namespace {
+
+// takeSvgNumber, in the file that walks path data with it.
+inline bool takeNumber(const wchar_t*& p, const wchar_t* end, double value, int decimals)
+{
+    // Most texts are read as what appendSmallNumber writes, beyond doubt:
+    // a minus before a negative, the whole digits without a leading zero
+    // (but "0"), up to `decimals` decimals after a point, the last not a
+    // zero, the digits together an integer k (the sign left out) that is
+    // value * 10^decimals rounded where value * 10^decimals lies closer to
+    // k than a hair short of a half (then it is k rounded, and the text is
+    // the one appendSmallNumber makes of k). Every other text is compared
+    // with the text written.
+    static const unsigned long long kUnits[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    static const double kScale[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
+    if (decimals >= 0 && decimals <= 6) {
+        const wchar_t* q = p;
+        const bool negative = q < end && *q == L'-';
+        if (negative)
+            ++q;
+        unsigned long long units = 0;
+        const auto readDigits = [&q, end, &units]() {
+            const wchar_t* const first = q;
+            for (; q < end; ++q) {
+                const unsigned digit = static_cast<unsigned>(*q) - L'0';
+                if (digit > 9)
+                    break;
+                units = units * 10 + digit;
+            }
+            return q - first;
+        };
+        const wchar_t* const whole = q;
+        const std::ptrdiff_t wholeDigits = readDigits();
+        std::ptrdiff_t read = 0;
+        bool plain = wholeDigits > 0 && wholeDigits <= 10 && (*whole != L'0' || wholeDigits == 1);
+        if (plain && q < end && *q == L'.') {
+            ++q;
+            read = readDigits();
+            plain = read > 0 && read <= decimals && q[-1] != L'0';
+        }
+        if (plain) {
+            units *= kUnits[decimals - read];
+            const double k = negative ? -static_cast<double>(units) : static_cast<double>(units);
+            const double scaled = svgFinite(value) * kScale[decimals];
+            // k = 0 is written "0", without a minus.
+            if ((units != 0 || !negative) && std::fabs(scaled) < 2147483648.0 && std::fabs(scaled - k) < 0.5 - 1e-6) {
+                p = q;
+                return true;
+            }
+        }
+    }
+    std::wstring text;
+    appendSvgNumber(text, value, decimals);
+    if (static_cast<size_t>(end - p) < text.size() || std::wmemcmp(p, text.data(), text.size()) != 0)
+        return false;
+    p += text.size();
+    return true;
+}
+
+}  // namespace
+
+bool takeSvgNumber(const wchar_t*& p, const wchar_t* end, double value, int decimals)
+{
+    return takeNumber(p, end, value, decimals);
+}
+
+bool svgPathDataIs(const QPainterPath& path, const std::wstring& text)
+{
+    // CSVGGlobal::pathToSvgData's walk over the elements, each piece of
+    // text it would append compared in turn.
+    const wchar_t* p = text.data();
+    const wchar_t* const end = p + text.size();
+    const auto put = [&p, end](wchar_t c) {
+        if (p == end || (*p != c && !(c == L' ' && *p == L';')))
+            return false;
+        ++p;
+        return true;
+    };
+    const auto point = [&](const QPointF& q) {
+        return takeNumber(p, end, q.x(), 3) && put(L' ') && takeNumber(p, end, q.y(), 3);
+    };
+    const auto separate = [&]() { return p == text.data() || put(L' '); };
+    const int count = path.elementCount();
+    QPointF start;
+    QPointF current;
+    int i = 0;
+    while (i < count) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const int next = e.type == QPainterPath::CurveToElement ? i + 3 : i + 1;
+        const bool lastOfSubpath = next >= count || path.elementAt(next).type == QPainterPath::MoveToElement;
+        if (e.type == QPainterPath::MoveToElement) {
+            start = current = QPointF(e.x, e.y);
+            if (!separate() || !put(L'M') || !point(current))
+                return false;
+            ++i;
+        } else if (e.type == QPainterPath::LineToElement) {
+            const QPointF q(e.x, e.y);
+            if (!separate())
+                return false;
+            if (lastOfSubpath && q == start && current != start) {
+                if (!put(L'Z'))
+                    return false;
+            } else if (!put(L'L') || !point(q)) {
+                return false;
+            }
+            current = q;
+            ++i;
+        } else if (e.type == QPainterPath::CurveToElement && i + 2 < count) {
+            if (!separate() || !put(L'C'))
+                return false;
+            for (int k = 0; k < 3; ++k)
+                if ((k && !put(L' ')) || !point(QPointF(path.elementAt(i + k).x, path.elementAt(i + k).y)))
+                    return false;
+            current = QPointF(path.elementAt(i + 2).x, path.elementAt(i + 2).y);
+            i += 3;
+            if (lastOfSubpath && current == start && (!put(L' ') || !put(L'Z')))
+                return false;
+        } else {
+            ++i;
+        }
+    }
+    return p == end;
 }
 
 std::wstring svgNumber(double value, int decimals)

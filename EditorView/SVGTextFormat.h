@@ -6,6 +6,8 @@
 
 #include <string>
 
+class QPainterPath;
+
 std::wstring svgFormat(const wchar_t* format, ...);
 
 // A number as SVG attributes and path data carry it: at most `decimals`
@@ -13,6 +15,14 @@ std::wstring svgFormat(const wchar_t* format, ...);
 std::wstring svgNumber(double value, int decimals = 3);
 // The same appended to `out` (no text of its own is made).
 void appendSvgNumber(std::wstring& out, double value, int decimals = 3);
+// Whether the text at `p` (up to `end`) starts with the text appendSvgNumber
+// writes for `value`, read without writing it; `p` is moved past that text
+// when it does.
+bool takeSvgNumber(const wchar_t*& p, const wchar_t* end, double value, int decimals = 3);
+// Whether CSVGGlobal::pathToSvgData writes `path` as `text`, a ";" in
+// `text` taken for the blank CSVGGlobal::standardPathData makes of it:
+// pathToSvgData(path) == standardPathData(text), found without writing.
+bool svgPathDataIs(const QPainterPath& path, const std::wstring& text);
 // What "%.<decimals>f" prints in the C locale, without a formatted print.
 std::wstring svgFixed(double value, int decimals);
 // The same appended to `out`.

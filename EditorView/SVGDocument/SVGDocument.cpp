@@ -664,9 +664,11 @@ void CSVGDocument::ResetUrlUsed()
     static const int xlinkHref = global.getIndexByAttrName(L"xlink:href");
     for (CSVGElement* e : all) {
         if (e->IsShape()) {
-            const SVGAttributeMap& used = static_cast<CSVGElementShape*>(e)->GetUseStyle();
+            // The two used values alone: the whole used style of a shape
+            // read from a file is worked out when it is first needed.
+            auto* shape = static_cast<CSVGElementShape*>(e);
             for (const int name : {fill, stroke}) {
-                const std::wstring& value = used.valueRef(name);
+                const std::wstring& value = shape->usedStyleValue(name);
                 if (value.find(L"url(") != std::wstring::npos)
                     m_urlUsed.insert(global.UrlStringGetId(value));
             }

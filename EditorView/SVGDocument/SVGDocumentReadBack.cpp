@@ -27,6 +27,7 @@
 
 #include "SVGDocument.h"
 #include "SVGImportRules.h"
+#include "SVGWriteRoom.h"
 
 #include "SVGElement/SVGElementEscape.h"
 #include "SVGElement/SVGElementShape.h"
@@ -381,12 +382,7 @@ void writeElement(std::wstring& out, const wchar_t* open, const AttributeSlots& 
     // character to escape. They are appended into the room the reading
     // made for the whole text, each looked at once.
     const auto plain = [](const Value& v) {
-        if (v.escaped)
-            return !v.holdsReference();
-        for (const wchar_t c : {L'&', L'<', L'"'})
-            if (std::wmemchr(v.raw, c, v.length))
-                return false;
-        return true;
+        return v.escaped ? !v.holdsReference() : SVGEscape::plainAttribute(v.raw, v.length);
     };
     out += open;
     for (size_t slot : table.order()) {
@@ -794,19 +790,23 @@ struct Node {
     Extent extent;  // a group's bounds
 };
 
-// The nodes of a reading, in room kept on the thread from one reading to
-// the next: a design of thousands of elements then takes no fresh memory
-// for them on each write (the auto-save writes again and again), nor frees
-// them one by one. What the nodes hold is freed when the reading ends; the
-// room of a huge design is not kept for the life of the thread.
-struct KeptNodes {
-    static constexpr size_t kRoomKept = size_t(32) << 20;  // bytes
+// The text kept on the thread (SVGWriteRoom.h).
+std::wstring& keptText()
+{
+    thread_local std::wstring room;
+    return room;
+}
 
+// The nodes of a reading, in room kept on the thread from one reading to
+// the next (SVGWriteRoom.h): a design of thousands of elements then takes
+// no fresh memory for them on each write, nor frees them one by one. What
+// the nodes hold is freed when the reading ends.
+struct KeptNodes {
     KeptNodes() { nodes.swap(kept()); }
     ~KeptNodes()
     {
         nodes.clear();
-        if (nodes.capacity() * sizeof(Node) > kRoomKept)
+        if (nodes.capacity() * sizeof(Node) + keptText().capacity() * sizeof(wchar_t) > writeroom::kRoomKept)
             std::vector<Node>().swap(nodes);
         else if (nodes.capacity() > kept().capacity())
             nodes.swap(kept());
@@ -1354,6 +1354,33 @@ void writeImage(std::wstring& out, Node& node, const QTransform& move, std::wstr
 
 }  // namespace
 
+std::wstring writeroom::takeText()
+{
+    std::wstring text;
+    text.swap(keptText());
+    return text;
+}
+
+void writeroom::keepText(std::wstring&& text)
+{
+    // The room the next write of the same design takes, a little over:
+    // the room made for a text is mostly more.
+    const size_t length = text.size() + text.size() / 16;
+    if (length * sizeof(wchar_t) > kRoomKept || length <= keptText().capacity())
+        return;
+    if (text.capacity() > length) {
+        std::wstring room;
+        room.reserve(length);
+        text.swap(room);
+    }
+    text.clear();
+    // The text's room comes first: it is touched page by page as the text
+    // is written, the nodes' room only as far as the design's elements.
+    if ((text.capacity() * sizeof(wchar_t)) + KeptNodes::kept().capacity() * sizeof(Node) > kRoomKept)
+        std::vector<Node>().swap(KeptNodes::kept());
+    text.swap(keptText());
+}
+
 bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& result)
 {
     const wchar_t* p = written.data();
@@ -1401,6 +1428,12 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
 
     KeptNodes room;
     std::vector<Node>& nodes = room.nodes;
+    // Room for all of them at once: each starts with a "<", which values
+    // never hold as they stand.
+    size_t tags = 0;
+    for (const wchar_t* at = p; (at = std::wmemchr(at, L'<', static_cast<size_t>(end - at))); ++at)
+        ++tags;
+    nodes.reserve(tags);
     if (!readTree(p, end, nodes, references) || !take(p, end, L"</svg>\n") || p != end)
         return false;
     std::vector<size_t> texts;
@@ -1595,14 +1628,25 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
             d = global.pathToSvgData(global.SVGMatrixToQTransform(m).inverted().map(shown));
             v[kD].set(d.c_str());
             v[kTransform].set(node.strokeTransform);
-        } else if (moved) {
-            QPainterPath shown = node.outline;
-            CSVGElementShape::moveOutline(shown, move);
-            d = CSVGElementPath::writtenPathData(node.d, shown, node.outline);
-            v[kD].set(d.c_str());
-        } else if (node.d.find(L';') != std::wstring::npos) {
-            d = CSVGGlobal::standardPathData(node.d);
-            v[kD].set(d.c_str());
+        } else {
+            // A move of a hair (the bounds of data written in rounded
+            // numbers seldom start at 0 exactly) mostly leaves every number
+            // of the data as it was written: the data is then written again
+            // as it was, as where nothing moved.
+            bool same = !moved;
+            if (moved) {
+                QPainterPath shown = node.outline;
+                CSVGElementShape::moveOutline(shown, move);
+                same = svgPathDataIs(shown, node.d);
+                if (!same) {
+                    d = CSVGElementPath::writtenPathData(node.d, shown, node.outline);
+                    v[kD].set(d.c_str());
+                }
+            }
+            if (same && node.d.find(L';') != std::wstring::npos) {
+                d = CSVGGlobal::standardPathData(node.d);
+                v[kD].set(d.c_str());
+            }
         }
         writeElement(result, L"<path", pathSlots(), v);
         result += L"/>\n";

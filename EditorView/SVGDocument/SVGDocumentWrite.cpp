@@ -4,6 +4,7 @@
 // namespace declarations for every prefix in use.
 
 #include "SVGDocument.h"
+#include "SVGWriteRoom.h"
 
 #include "SVGGlobal.h"
 
@@ -130,12 +131,17 @@ std::wstring CSVGDocument::writtenText()
     RepairNameSpace();
     const bool buildIds = m_buildIds;
     m_buildIds = false;
-    std::wstring text;
+    std::wstring text = writeroom::takeText();
     m_writingFile = true;
     if (m_root) {
         std::vector<CSVGElement*> all;
         m_root->GetAllElementFlat(all, true);
-        text.reserve(writtenRoom(all));
+        // The room kept from the last write is taken as it is where it is
+        // near what this text takes (the room is two or three times the
+        // text); a text beyond it grows once.
+        const size_t room = writtenRoom(all);
+        if (text.capacity() < room / 4)
+            text.reserve(room);
         m_root->Toxml(text, 0);
     }
     m_writingFile = false;
@@ -146,9 +152,10 @@ std::wstring CSVGDocument::writtenText()
 void CSVGDocument::appendText(std::wstring& out)
 {
     m_buildIds = false;
-    const std::wstring written = writtenText();
+    std::wstring written = writtenText();
     if (!readBackQuickly(written, out))
         readBackFully(written, out);
+    writeroom::keepText(std::move(written));
     m_buildIds = true;
 }
 

@@ -2,16 +2,27 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <iterator>
 #include <utility>
 
 namespace SVGEscape {
 
 namespace {
 
-// The characters an attribute escapes, and what each is written as.
-constexpr wchar_t kAttributeEscaped[] = {L'&', L'<', L'"'};
+// What each character an attribute escapes is written as.
 const wchar_t* const kAttributeEntity[] = {L"&amp;", L"&lt;", L"&quot;"};
 constexpr size_t kAttributeKinds = sizeof kAttributeEscaped / sizeof kAttributeEscaped[0];
+static_assert(sizeof kAttributeEntity / sizeof kAttributeEntity[0] == kAttributeKinds, "an entity for each");
+
+// Most values are short (colours, numbers, ids): one pass over one
+// without a character to escape costs less than a search for each.
+constexpr size_t kShortValue = 32;
+
+// One pass over a short value.
+inline bool plainShortValue(const wchar_t* value, size_t length)
+{
+    return std::none_of(value, value + length, [](wchar_t c) { return escapedInAttribute(c); });
+}
 
 // Where each character an attribute escapes comes next in a text (its end
 // where none is left), and the nearest of them. A character is looked for
@@ -62,13 +73,17 @@ std::wstring attribute(const std::wstring& value)
     return out;
 }
 
+bool plainAttribute(const wchar_t* value, size_t length)
+{
+    if (length <= kShortValue)
+        return plainShortValue(value, length);
+    return std::none_of(std::begin(kAttributeEscaped), std::end(kAttributeEscaped),
+                        [value, length](wchar_t c) { return std::wmemchr(value, c, length) != nullptr; });
+}
+
 void appendAttribute(std::wstring& out, const std::wstring& value)
 {
-    // Most values are short (colours, numbers, ids): one pass over one
-    // without a character to escape costs less than a search for each.
-    constexpr size_t kShortValue = 32;
-    if (value.size() <= kShortValue
-        && std::none_of(value.begin(), value.end(), [](wchar_t c) { return c == L'&' || c == L'<' || c == L'"'; })) {
+    if (value.size() <= kShortValue && plainShortValue(value.data(), value.size())) {
         out += value;
         return;
     }

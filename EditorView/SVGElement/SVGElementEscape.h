@@ -5,9 +5,31 @@
 // references. Raw markup nodes (comments, character data, document types)
 // are written unchanged and never go through these helpers.
 
+#include <cstddef>
 #include <string>
 
 namespace SVGEscape {
+
+// The characters an attribute value escapes.
+inline constexpr wchar_t kAttributeEscaped[] = {L'&', L'<', L'"'};
+// The same as bits, for a quick test (a character from 64 on would not
+// make a constant).
+constexpr unsigned long long attributeEscapedBits()
+{
+    unsigned long long bits = 0;
+    for (const wchar_t escaped : kAttributeEscaped)
+        bits |= 1ull << static_cast<unsigned>(escaped);
+    return bits;
+}
+inline constexpr unsigned long long kAttributeEscapedBits = attributeEscapedBits();
+// Whether an attribute value escapes `c`.
+constexpr bool escapedInAttribute(wchar_t c)
+{
+    return static_cast<unsigned long>(c) < 64 && ((kAttributeEscapedBits >> static_cast<unsigned>(c)) & 1) != 0;
+}
+// Whether the `length` characters at `value` hold none an attribute
+// escapes: the value is written as it stands.
+bool plainAttribute(const wchar_t* value, size_t length);
 
 // "&" -> "&amp;", "<" -> "&lt;", '"' -> "&quot;".
 std::wstring attribute(const std::wstring& value);

@@ -529,6 +529,148 @@ private slots:
         }
     }
 
+    // A number's text is read as the text written for a value exactly when
+    // the two are the same: texts a hair from a rounding edge, halves,
+    // values beyond the small range and texts in another form than the
+    // written one (a trailing zero, a leading zero, "-0", no whole digit).
+    void numberTextsReadAsWritten_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<int>("taken");  // characters read, -1 for none
+        QTest::newRow("as written") << "367.085" << 367.08499 << 3 << 7;
+        QTest::newRow("followed by more") << "12.5 L3" << 12.5 << 3 << 4;
+        QTest::newRow("whole") << "40" << 40.0002 << 3 << 2;
+        QTest::newRow("zero") << "0" << -0.0004 << 3 << 1;
+        QTest::newRow("negative") << "-0.001" << -0.0009 << 3 << 6;
+        QTest::newRow("another number") << "367.085" << 367.0856 << 3 << -1;
+        QTest::newRow("a minus too many") << "-367.085" << 367.085 << 3 << -1;
+        QTest::newRow("no minus") << "367.085" << -367.085 << 3 << -1;
+        QTest::newRow("a minus before zero") << "-0" << -0.0004 << 3 << -1;
+        // The text written is read where a longer text starts with it.
+        QTest::newRow("a trailing zero") << "1.50" << 1.5 << 3 << 3;
+        QTest::newRow("a point without decimals") << "1." << 1.0 << 3 << 1;
+        QTest::newRow("a trailing zero, the number after the point") << "1.50" << 1.05 << 3 << -1;
+        QTest::newRow("a leading zero") << "01" << 1.0 << 3 << -1;
+        QTest::newRow("no whole digit") << ".5" << 0.5 << 3 << -1;
+        QTest::newRow("a plus") << "+1" << 1.0 << 3 << -1;
+        QTest::newRow("decimals beyond") << "1.2346" << 1.2346 << 3 << -1;
+        QTest::newRow("decimals beyond, the first rounded down") << "1.2344" << 1.2344 << 3 << 5;
+        QTest::newRow("fewer decimals allowed") << "2.5" << 2.5 << 0 << 1;
+        QTest::newRow("no decimals allowed") << "3.5" << 3.5 << 0 << -1;
+        QTest::newRow("half to even, written") << "0.062" << 0.0625 << 3 << 5;
+        QTest::newRow("half to even, the other way") << "0.063" << 0.0625 << 3 << -1;
+        QTest::newRow("a hair below a half") << "0.002" << 0.0015 - 1e-12 << 3 << -1;
+        QTest::newRow("a hair below a half, written") << "0.001" << 0.0015 - 1e-12 << 3 << 5;
+        QTest::newRow("a hair above a half") << "0.002" << 0.0015 + 1e-12 << 3 << 5;
+        QTest::newRow("beyond the small range") << "4294967296.25" << 4294967296.25 << 3 << 13;
+        QTest::newRow("beyond the small range, another") << "4294967296.25" << 4294967296.26 << 3 << -1;
+        QTest::newRow("ten whole digits") << "2147483.647" << 2147483.647 << 3 << 11;
+        QTest::newRow("not a number") << "0" << std::nan("") << 3 << 1;
+        QTest::newRow("empty") << "" << 0.0 << 3 << -1;
+    }
+
+    void numberTextsReadAsWritten()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(int, taken);
+        const std::wstring t = text.toStdWString();
+        const wchar_t* p = t.data();
+        const bool read = takeSvgNumber(p, t.data() + t.size(), value, decimals);
+        QCOMPARE(read ? int(p - t.data()) : -1, taken);
+        if (!read)
+            QCOMPARE(p, t.data());
+    }
+
+    // Over many values of every size, the text written for each is read as
+    // written, and the text of a value near it only where it starts with
+    // the text written for that value.
+    void numberTextsReadAsWrittenOverManyValues()
+    {
+        QRandomGenerator random(83);
+        for (int i = 0; i < 200000; ++i) {
+            const double magnitude = std::pow(10.0, -6.0 + random.bounded(16.0));
+            const double value = (random.bounded(2) ? -1 : 1) * random.bounded(1.0) * magnitude;
+            const int decimals = random.bounded(7);
+            const double unit = std::pow(10.0, -decimals);
+            const double near = value + unit * (random.bounded(2.0) - 1.0) * (random.bounded(2) ? 1e-4 : 0.7);
+            const std::wstring text = svgNumber(value, decimals);
+            for (const double other : {value, near}) {
+                const wchar_t* p = text.data();
+                const bool read = takeSvgNumber(p, text.data() + text.size(), other, decimals);
+                // The text written for `other` is read where `text` starts with it.
+                const std::wstring written = svgNumber(other, decimals);
+                const bool starts = text.compare(0, written.size(), written) == 0;
+                if (read != starts || (read && p != text.data() + written.size()))
+                    QFAIL(qPrintable(QStringLiteral("%1 read as %2 with %3 decimals: %4")
+                                         .arg(QString::fromStdWString(text))
+                                         .arg(other, 0, 'g', 17)
+                                         .arg(decimals)
+                                         .arg(read)));
+            }
+        }
+    }
+
+    // Path data is read as what CSVGGlobal::pathToSvgData writes for an
+    // outline exactly when that is the text: over outlines closed by a line
+    // or a curve, open ones, several subpaths, a lone move, numbers a hair
+    // from a rounding edge, each moved by a hair and by more, and over texts
+    // a character off.
+    void pathDataReadAsWritten()
+    {
+        const auto outline = [](std::initializer_list<QPointF> points, bool close) {
+            QPainterPath path;
+            auto it = points.begin();
+            path.moveTo(*it++);
+            for (; it != points.end(); ++it)
+                path.lineTo(*it);
+            if (close)
+                path.closeSubpath();
+            return path;
+        };
+        std::vector<std::pair<const char*, QPainterPath>> outlines;
+        outlines.emplace_back("a closed triangle", outline({{10, 10}, {50, 10}, {50, 50}}, true));
+        outlines.emplace_back("an open line", outline({{0.25, -3.5}, {7.125, 4}}, false));
+        // (A line to where the outline is is dropped: the point is set after.)
+        QPainterPath still = outline({{3, 3}, {5, 3}, {3, 3}}, false);
+        still.setElementPositionAt(1, 3, 3);
+        outlines.emplace_back("lines of no length at the start", still);
+        outlines.emplace_back("near rounding edges", outline({{0.0004999, 1.0005001}, {-2.0004999, 3.9995}}, true));
+        outlines.emplace_back("large numbers", outline({{3e9, -3e9}, {2147483.6474, 12}}, true));
+        QPainterPath curve(QPointF(5, 5));
+        curve.cubicTo(QPointF(10, 0), QPointF(20, 0), QPointF(5, 5));
+        outlines.emplace_back("a curve back to its start", curve);
+        QPainterPath two = outline({{0, 0}, {4, 0}, {4, 4}}, true);
+        two.addEllipse(QRectF(10.3337, 20.1, 7.77, 3.3));
+        two.moveTo(100, 100);
+        outlines.emplace_back("subpaths, the last a lone move", two);
+        outlines.emplace_back("nothing", QPainterPath());
+        for (const auto& [name, path] : outlines) {
+            const std::wstring text = global.pathToSvgData(path);
+            QVERIFY2(svgPathDataIs(path, text), name);
+            std::wstring semicolons = text;
+            std::replace(semicolons.begin(), semicolons.end(), L' ', L';');
+            QVERIFY2(svgPathDataIs(path, semicolons), name);
+            QVERIFY2(!svgPathDataIs(path, text + L" "), name);
+            if (!text.empty()) {
+                QVERIFY2(!svgPathDataIs(path, text.substr(0, text.size() - 1)), name);
+                std::wstring digit = text;
+                const size_t at = digit.find_last_of(L"0123456789");
+                digit[at] = digit[at] == L'9' ? L'8' : wchar_t(digit[at] + 1);
+                QVERIFY2(!svgPathDataIs(path, digit), name);
+            }
+            for (const double by : {0.0001, -0.0002, 0.00049, -0.0005, 0.0006, 0.3}) {
+                QPainterPath moved = path;
+                moved.translate(by, -by);
+                QVERIFY2(svgPathDataIs(moved, text) == (global.pathToSvgData(moved) == text),
+                         qPrintable(QStringLiteral("%1 moved by %2").arg(name).arg(by)));
+            }
+        }
+    }
+
     // ---- Path data reading -------------------------------------------------------
 
     void parseD_data()

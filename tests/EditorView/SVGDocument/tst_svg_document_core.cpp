@@ -10,6 +10,7 @@
 #include "SVGDocument/SVGDocumentEditCommon.h"
 #include "SVGElementPath.h"
 #include "SVGElementStyle.h"
+#include "SVGElementStyleClass.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -30,6 +31,41 @@
 using namespace fixtures;
 
 namespace {
+
+// Ids in order, parted by blanks.
+QString joinedIds(const std::set<std::wstring>& ids)
+{
+    QStringList list;
+    for (const std::wstring& id : ids)
+        list << QString::fromStdWString(id);
+    return list.join(QLatin1Char(' '));
+}
+
+// The ids the used styles of the shapes of `doc` paint with (each worked
+// out as a whole), their links and their classes' rules name.
+QString urlsOfUsedStyles(CSVGDocument& doc)
+{
+    std::vector<CSVGElement*> all;
+    doc.GetRootSVGElement()->GetAllElementFlat(all, true);
+    std::set<std::wstring> expected;
+    for (CSVGElement* e : all) {
+        if (e->IsShape()) {
+            const SVGAttributeMap& used = static_cast<CSVGElementShape*>(e)->GetUseStyle();
+            for (const wchar_t* name : {L"fill", L"stroke"}) {
+                const std::wstring& value = used.valueRef(global.getIndexByAttrName(name));
+                if (value.find(L"url(") != std::wstring::npos)
+                    expected.insert(global.UrlStringGetId(value));
+            }
+        }
+        if (!e->getAttribute(L"xlink:href").empty())
+            expected.insert(global.UrlStringGetId(e->getAttribute(L"xlink:href")));
+    }
+    for (CSVGElementStyle* style : doc.GetStyleElements())
+        for (CSVGElementStyleClass* rule : style->GetClass())
+            for (const std::wstring& id : rule->GetUrlIDs())
+                expected.insert(id);
+    return joinedIds(expected);
+}
 
 // Outlines whose sides lie within a unit in the last place of each other,
 // with left ends on both sides of 0 (so that a width reaches the next power
@@ -653,6 +689,106 @@ private slots:
 
         doc.setLocalFolder(L"/pictures/");
         QCOMPARE(ws(doc.getLocalFolder()), QStringLiteral("/pictures/"));
+    }
+
+    // The ids the write keeps as used (ResetUrlUsed) are those the used
+    // styles of the shapes paint with, their links and their classes' rules
+    // name, whether the used styles were worked out or not: over designs as
+    // a load leaves them (their used styles mostly still to be worked out)
+    // and as an edit after the load leaves them.
+    void urlsInUseAreThoseOfTheUsedStyles_data()
+    {
+        QTest::addColumn<QString>("design");
+        // Edits after the load, "<layer-id>,<attribute>,<value>" each ("page"
+        // for the page), parted by "|".
+        QTest::addColumn<QString>("edit");
+        const QString defs = QStringLiteral(
+            "<defs><linearGradient id=\"lg\"><stop offset=\"0\" stop-color=\"#f00\"/></linearGradient>"
+            "<radialGradient id=\"rg\"><stop offset=\"1\" stop-color=\"#00f\"/></radialGradient>"
+            "<pattern id=\"pt\" width=\"4\" height=\"4\"><rect width=\"2\" height=\"2\"/></pattern>"
+            "<clipPath id=\"cp\"><rect width=\"50\" height=\"50\"/></clipPath>"
+            "<marker id=\"mk\"><path d=\"M0 0 L2 1 L0 2 Z\"/></marker></defs>");
+        const auto page = [&defs](const QString& content, const QString& rootPaint = QString()) {
+            return QStringLiteral(
+                       "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                       "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"100\" height=\"100\"%1>%2%3"
+                       "</svg>")
+                .arg(rootPaint, defs, content);
+        };
+        const QString plain = QStringLiteral("<path id=\"a\" fill=\"#ff0000\" d=\"M1 1 L9 1 L9 9 Z\"/>");
+        QTest::newRow("plain paint") << page(plain) << QString();
+        QTest::newRow("a gradient fill, a pattern stroke")
+            << page("<path id=\"a\" fill=\"url(#lg)\" stroke=\"url(#pt)\" d=\"M1 1 L9 1 L9 9 Z\"/>") << QString();
+        QTest::newRow("paint servers in the style text")
+            << page("<path id=\"a\" style=\"fill:url(#rg);stroke:url(#lg);stroke-width:2\" d=\"M1 1 L9 1 L9 9 Z\"/>")
+            << QString();
+        QTest::newRow("a fill inherited from the group") << page(
+            "<g id=\"g\" fill=\"url(#lg)\" stroke=\"url(#rg)\"><path id=\"a\" d=\"M1 1 L9 1 L9 9 Z\"/>"
+            "<path id=\"b\" fill=\"#00ff00\" d=\"M2 2 L8 2 L8 8 Z\"/></g>")
+                                                         << QString();
+        QTest::newRow("a fill inherited through the group's style") << page(
+            "<g id=\"g\" style=\"fill:url(#pt)\"><g id=\"h\"><path id=\"a\" fill-opacity=\"0.5\" "
+            "d=\"M1 1 L9 1 L9 9 Z\"/></g></g>") << QString();
+        QTest::newRow("a fill inherited from the page")
+            << page(plain + "<path id=\"b\" d=\"M2 2 L8 2 L8 8 Z\"/>", " fill=\"url(#rg)\"") << QString();
+        QTest::newRow("classes of the page's style sheet") << page(
+            "<style>.c{fill:url(#lg)} .d{stroke:url(#pt)}</style><path id=\"a\" class=\"c\" "
+            "d=\"M1 1 L9 1 L9 9 Z\"/><path id=\"b\" class=\"d\" fill=\"#00ff00\" d=\"M2 2 L8 2 L8 8 Z\"/>")
+                                                           << QString();
+        QTest::newRow("clip paths and markers") << page(
+            "<path id=\"a\" fill=\"#ff0000\" clip-path=\"url(#cp)\" marker-end=\"url(#mk)\" "
+            "d=\"M1 1 L9 1 L9 9\"/>") << QString();
+        QTest::newRow("a use and a text") << page(
+            "<path id=\"a\" fill=\"url(#lg)\" d=\"M1 1 L9 1 L9 9 Z\"/><use id=\"u\" xlink:href=\"#a\" "
+            "x=\"20\"/><text id=\"t\" x=\"5\" y=\"40\" fill=\"url(#rg)\">A<tspan id=\"s\" "
+            "stroke=\"url(#pt)\">B</tspan></text>")
+                                          << QString();
+        QTest::newRow("a fill set on the group after the load")
+            << page("<g id=\"g\"><path id=\"a\" d=\"M1 1 L9 1 L9 9 Z\"/></g>") << QStringLiteral("g,fill,url(#lg)");
+        QTest::newRow("a style text set on the path after the load")
+            << page("<g id=\"g\" fill=\"url(#lg)\"><path id=\"a\" d=\"M1 1 L9 1 L9 9 Z\"/></g>")
+            << QStringLiteral("a,style,fill:#00ff00;stroke:url(#rg)");
+        QTest::newRow("a fill the page gives, the path's own taken off")
+            << page(plain) << QStringLiteral("page,fill,url(#pt)|a,fill,");
+        QTest::newRow("a stroke the page's style gives, the path's own taken off")
+            << page("<path id=\"a\" fill=\"#ff0000\" stroke=\"#000000\" d=\"M1 1 L9 1 L9 9 Z\"/>")
+            << QStringLiteral("page,style,stroke:url(#rg)|a,stroke,|a,style,");
+        QTest::newRow("a paint server taken off after the load")
+            << page("<path id=\"a\" fill=\"url(#lg)\" d=\"M1 1 L9 1 L9 9 Z\"/>") << QStringLiteral("a,fill,#ff0000");
+    }
+
+    void urlsInUseAreThoseOfTheUsedStyles()
+    {
+        QFETCH(QString, design);
+        QFETCH(QString, edit);
+        const auto loaded = [&](CSVGDocument& doc) {
+            QVERIFY(doc.LoadFromBuff(design.toStdWString(), QString()));
+            std::vector<CSVGElement*> all;
+            doc.GetRootSVGElement()->GetAllElementFlat(all, true);
+            for (const QString& change : edit.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+                const QStringList parts = change.split(QLatin1Char(','));
+                const auto it = std::find_if(all.begin(), all.end(), [&parts](CSVGElement* e) {
+                    return e->getAttribute(L"layer-id") == parts.at(0).toStdWString();
+                });
+                CSVGElement* e = parts.at(0) == QLatin1String("page") ? doc.GetRootSVGElement()
+                                 : it != all.end()                    ? *it
+                                                                      : nullptr;
+                QVERIFY(e);
+                e->setAttribute(parts.at(1).toStdWString(), parts.mid(2).join(QLatin1Char(',')).toStdWString(), true);
+            }
+        };
+        CSVGDocument doc;
+        loaded(doc);
+        doc.ResetUrlUsed();
+        const std::set<std::wstring> found = doc.GetUrlUsed();
+
+        // The same design, every used style worked out first.
+        CSVGDocument full;
+        loaded(full);
+        const QString expected = urlsOfUsedStyles(full);
+        QCOMPARE(joinedIds(found), expected);
+        full.ResetUrlUsed();
+        QCOMPARE(joinedIds(full.GetUrlUsed()), expected);
     }
 
     void referenceText()

@@ -340,6 +340,9 @@ private slots:
                                            << "M0 0 L1.5 2 Z";
         QTest::newRow("greater than stays") << "a>b"
                                             << "a>b";
+        // 64 and 128 on from "&", "<" and '"'.
+        QTest::newRow("characters a multiple of 64 on") << "f|b\u00a6\u00bc\u00a2"
+                                                        << "f|b\u00a6\u00bc\u00a2";
         QTest::newRow("each alone") << "&"
                                     << "&amp;";
         QTest::newRow("quote alone") << "\""
@@ -377,6 +380,7 @@ private slots:
         SVGEscape::appendAttribute(out, text);
         QCOMPARE(ws(out), "name=\"" + escaped);
         QCOMPARE(ws(SVGEscape::decode(SVGEscape::attribute(text))), value);
+        QCOMPARE(SVGEscape::plainAttribute(text.data(), text.size()), escaped == value);
     }
 
     void treeEdits()

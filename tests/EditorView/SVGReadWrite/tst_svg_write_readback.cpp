@@ -1124,6 +1124,37 @@ private slots:
             written = full;
         }
     }
+
+    // The writer keeps the room of its texts on the thread from one write
+    // to the next: a write gives the same text whatever was written before
+    // it, a larger design, a smaller one or the same one.
+    void writesDoNotDependOnTheWritesBefore()
+    {
+        const auto design = [](int paths) {
+            std::wstring text = L"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"900\" height=\"900\"><g id=\"l\">";
+            for (int i = 0; i < paths; ++i)
+                text += L"<path id=\"p" + std::to_wstring(i) + L"\" fill=\"#ff0000\" d=\"M" + std::to_wstring(i % 800)
+                        + L" 7 l20 0 l0 20 z\"/>";
+            return text + L"</g></svg>";
+        };
+        CSVGDocument small;
+        CSVGDocument large;
+        QVERIFY(small.LoadFromBuff(design(3), QString()));
+        QVERIFY(large.LoadFromBuff(design(3000), QString()));
+        const std::wstring smallFirst = small.Toxml();
+        const std::wstring smallWritten = small.writtenText();
+        const std::wstring largeFirst = large.Toxml();
+        QVERIFY(smallFirst.rfind(L"<svg", 0) == 0 && largeFirst.rfind(L"<svg", 0) == 0);
+        // The room kept is made anew, then taken as it is, round after round.
+        for (int round = 0; round < 3; ++round) {
+            QCOMPARE(ws(small.writtenText()), ws(smallWritten));
+            QCOMPARE(ws(small.Toxml()), ws(smallFirst));
+            QCOMPARE(ws(large.Toxml()), ws(largeFirst));
+            QCOMPARE(ws(large.Toxml()), ws(largeFirst));
+            QCOMPARE(ws(small.ToFileXml()),
+                     "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?>" + ws(smallFirst));
+        }
+    }
 };
 
 DORVIK_TEST_MAIN(TestSvgWriteReadBack)
