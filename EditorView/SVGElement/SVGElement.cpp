@@ -562,6 +562,12 @@ void CSVGElement::setFloatAttributeAt(int index, float value, bool notify)
     setAttributeAt(index, text, notify);
 }
 
+void CSVGElement::storeRectNumbers(const int* indices, const float* values)
+{
+    for (int i = 0; i < 4; ++i)
+        setFloatAttributeAt(indices[i], values[i], i == 3);
+}
+
 float CSVGElement::getFloatAttribute(const std::wstring& name)
 {
     return getFloatAttributeAt(global.getIndexByAttrName(name));

@@ -103,6 +103,13 @@ public:
     // name, with the same reactions. Classes whose reactions they can tell
     // from the index answer without the name; the others pass the name on.
     virtual void setAttributeAt(int index, const std::wstring& value, bool notify);
+    // Stores the four numbers `values` as the rectangle attributes at
+    // `indices` ("rect-x", "rect-y", "rect-width", "rect-height": plain
+    // attributes, no style property among them) as four setFloatAttributeAt
+    // calls would, the element told with the last: the same texts, change
+    // flags and versions. Kinds that know what their setAttribute does with
+    // these names store them without the road through the name.
+    virtual void storeRectNumbers(const int* indices, const float* values);
     virtual std::wstring getAttribute(const std::wstring& name);
     // The attribute of vocabulary index `index` (CSVGGlobal::getIndexByAttrName)
     // as getAttribute answers it, without a copy: the reference holds until
