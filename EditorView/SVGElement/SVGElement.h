@@ -93,6 +93,14 @@ public:
     virtual ~CSVGElement();
     CSVGElement(const CSVGElement&) = delete;
     CSVGElement& operator=(const CSVGElement&) = delete;
+    // Elements are placed one after another in blocks the making thread
+    // fills (a load makes them by the ten thousand, see SVGBlockRoom); a
+    // block is freed when its last element is, on any thread.
+    static void* operator new(size_t size);
+    static void operator delete(void* element);
+    // An element made in room of the caller's.
+    static void* operator new(size_t, void* place) noexcept { return place; }
+    static void operator delete(void*, void*) noexcept {}
 
     // ---- Virtual slots ---------------------------------------------------
     virtual CSVGElement* cloneNode(bool deep);

@@ -4,12 +4,18 @@
 
 #include "TestSupport.h"
 
+#include "SVGBlockRoom.h"
 #include "SVGElement/SVGElement.h"
+#include "SVGElementG.h"
+#include "SVGElementPath.h"
 #include "Undo/SVGElementLife.h"
 
 #include <QThread>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <random>
@@ -20,6 +26,32 @@ namespace {
 CSVGElement* makeElement()
 {
     return new CSVGElement(nullptr, L"g", SVGNode::G);
+}
+
+// Element i: of kind i % 3 (a plain element, a path, a group), its id
+// made of i.
+CSVGElement* makeNumbered(int i)
+{
+    CSVGElement* e = nullptr;
+    switch (i % 3) {
+    case 0: e = makeElement(); break;
+    case 1: e = new CSVGElementPath(nullptr); break;
+    default: e = new CSVGElementG(nullptr); break;
+    }
+    e->setAttribute(L"id", L"element-" + std::to_wstring(i), false);
+    return e;
+}
+
+bool holdsNumber(CSVGElement* e, int i)
+{
+    const unsigned short kinds[] = {SVGNode::G, SVGNode::Path, SVGNode::G};
+    return e->getNodeType() == kinds[i % 3] && (i % 3 == 0) == !e->IsShape()
+           && e->getAttribute(L"id") == L"element-" + std::to_wstring(i);
+}
+
+bool aligned(const void* p, size_t step)
+{
+    return reinterpret_cast<std::uintptr_t>(p) % step == 0;
 }
 
 }  // namespace
@@ -96,6 +128,89 @@ private slots:
         QVERIFY(!svgElementLife::isAlive(second, old));
         second->~CSVGElement();
         QVERIFY(!svgElementLife::isAlive(second, renewed));
+    }
+
+    // Elements share blocks: made on two threads and freed on a third, in
+    // any order, each keeps its own values at the alignment the allocator
+    // gives, and no new element lands on one that lives.
+    void elementsKeepTheirRoomAcrossThreads()
+    {
+        constexpr int kCount = 3000;  // many blocks' worth
+        std::vector<CSVGElement*> elements(kCount, nullptr);
+        std::unique_ptr<QThread> maker(QThread::create([&] {
+            for (int i = 0; i < kCount; i += 2)
+                elements[size_t(i)] = makeNumbered(i);
+        }));
+        maker->start();
+        QVERIFY(maker->wait());
+        for (int i = 1; i < kCount; i += 2)
+            elements[size_t(i)] = makeNumbered(i);
+        for (int i = 0; i < kCount; ++i) {
+            QVERIFY2(holdsNumber(elements[size_t(i)], i), qPrintable(QString::number(i)));
+            QVERIFY(aligned(elements[size_t(i)], alignof(std::max_align_t)));
+        }
+
+        std::unique_ptr<QThread> remover(QThread::create([&] {
+            for (int i = 0; i < kCount; i += 3) {
+                delete elements[size_t(i)];
+                elements[size_t(i)] = nullptr;
+            }
+        }));
+        remover->start();
+        QVERIFY(remover->wait());
+        std::vector<std::unique_ptr<CSVGElement>> more;
+        for (int i = 0; i < kCount; ++i)
+            more.emplace_back(makeNumbered(kCount + i));
+        for (int i = 0; i < kCount; ++i) {
+            if (elements[size_t(i)])
+                QVERIFY2(holdsNumber(elements[size_t(i)], i), qPrintable(QString::number(i)));
+            QVERIFY(holdsNumber(more[size_t(i)].get(), kCount + i));
+        }
+        for (CSVGElement* e : elements)
+            delete e;
+    }
+
+    // The room of a block kind: objects of every size up to one larger
+    // than a block lie at the step, apart from each other, each keeping
+    // what was written into it while the others are taken and given back.
+    void blockRoomKeepsObjectsApart()
+    {
+        const SVGBlockRoom::Shape shapes[] = {{256, 8}, {256, __STDCPP_DEFAULT_NEW_ALIGNMENT__}, {4096, 16}};
+        for (const SVGBlockRoom::Shape& shape : shapes) {
+            const QString name = QStringLiteral("%1/%2").arg(shape.blockSize).arg(shape.step);
+            SVGBlockRoom::Filling filling;
+            struct Taken {
+                unsigned char* at;
+                size_t size;
+                unsigned char fill;
+            };
+            std::vector<Taken> taken;
+            // Sizes from one byte to past a block, over and over.
+            for (size_t i = 0; i < 600; ++i) {
+                const size_t size = 1 + (i * 37) % (shape.blockSize + 64);
+                auto* at = static_cast<unsigned char*>(SVGBlockRoom::take(filling, size, shape));
+                QVERIFY2(aligned(at, shape.step), qPrintable(name));
+                const auto fill = static_cast<unsigned char>(i);
+                std::memset(at, fill, size);
+                taken.push_back({at, size, fill});
+                // Every fifth is given back at once: its room is not taken
+                // again while the block is filled.
+                if (i % 5 == 4) {
+                    SVGBlockRoom::give(taken.back().at);
+                    taken.pop_back();
+                }
+            }
+            for (const Taken& t : taken)
+                QVERIFY2(std::all_of(t.at, t.at + t.size, [&t](unsigned char c) { return c == t.fill; }),
+                         qPrintable(name));
+            std::unique_ptr<QThread> giver(QThread::create([&taken] {
+                for (const Taken& t : taken)
+                    SVGBlockRoom::give(t.at);
+            }));
+            giver->start();
+            QVERIFY(giver->wait());
+            SVGBlockRoom::give(nullptr);
+        }
     }
 
     // A worker thread makes, lists and frees elements while this thread
