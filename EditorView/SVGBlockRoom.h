@@ -10,7 +10,7 @@
 //
 //   thread_local SVGBlockRoom::Filling t_filling;
 //   void* Kind::operator new(size_t size) { return SVGBlockRoom::take(t_filling, size, kRoom); }
-//   void Kind::operator delete(void* p) { SVGBlockRoom::give(p); }
+//   void Kind::operator delete(void* p, size_t size) { SVGBlockRoom::give(p, size, kRoom); }
 
 #include <cstddef>
 
@@ -40,7 +40,20 @@ struct Filling {
 // block `filling` fills, or in a block of its own when it is larger than a
 // block holds.
 void* take(Filling& filling, size_t size, const Shape& shape);
-// Gives back the room of an object `take` answered (null is ignored).
-void give(void* object);
+// Gives back the room of an object `take` answered for `size` bytes of
+// `shape` (null is ignored).
+void give(void* object, size_t size, const Shape& shape);
+
+// What the blocks of every kind and thread hold: the blocks allocated,
+// their bytes, and the bytes of the objects alive in them (with the room
+// each object's address takes). A block is allocated whole and freed
+// whole, so the difference of the two is room that only the freeing of
+// every object of its block gives back.
+struct Held {
+    size_t blocks = 0;
+    size_t bytes = 0;
+    size_t liveBytes = 0;
+};
+Held held();
 
 }  // namespace SVGBlockRoom

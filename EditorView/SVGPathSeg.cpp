@@ -26,9 +26,9 @@ void* CSVGPathSeg::operator new(size_t size)
     return SVGBlockRoom::take(t_filling, size, kRoom);
 }
 
-void CSVGPathSeg::operator delete(void* segment)
+void CSVGPathSeg::operator delete(void* segment, size_t size)
 {
-    SVGBlockRoom::give(segment);
+    SVGBlockRoom::give(segment, size, kRoom);
 }
 
 int CSVGPathSeg::Encode(wchar_t* buffer, int size)

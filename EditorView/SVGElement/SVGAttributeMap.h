@@ -234,7 +234,7 @@ private:
         Room(const Room<U>&)
         {}
         T* allocate(size_t n) { return static_cast<T*>(SVGBlockRoom::take(t_filling, n * sizeof(T), kShape)); }
-        void deallocate(T* p, size_t) { SVGBlockRoom::give(p); }
+        void deallocate(T* p, size_t n) { SVGBlockRoom::give(p, n * sizeof(T), kShape); }
         friend bool operator==(const Room&, const Room&) { return true; }
         friend bool operator!=(const Room&, const Room&) { return false; }
     };

@@ -29,9 +29,9 @@ void* CSVGElement::operator new(size_t size)
     return SVGBlockRoom::take(t_elementFilling, size, kElementRoom);
 }
 
-void CSVGElement::operator delete(void* element)
+void CSVGElement::operator delete(void* element, size_t size)
 {
-    SVGBlockRoom::give(element);
+    SVGBlockRoom::give(element, size, kElementRoom);
 }
 
 CSVGElement::CSVGElement(CSVGDocument* document, const std::wstring& tagName, unsigned short nodeType)

@@ -97,7 +97,7 @@ public:
     // fills (a load makes them by the ten thousand, see SVGBlockRoom); a
     // block is freed when its last element is, on any thread.
     static void* operator new(size_t size);
-    static void operator delete(void* element);
+    static void operator delete(void* element, size_t size);
     // An element made in room of the caller's.
     static void* operator new(size_t, void* place) noexcept { return place; }
     static void operator delete(void*, void*) noexcept {}

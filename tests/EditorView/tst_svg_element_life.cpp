@@ -196,20 +196,20 @@ private slots:
                 // Every fifth is given back at once: its room is not taken
                 // again while the block is filled.
                 if (i % 5 == 4) {
-                    SVGBlockRoom::give(taken.back().at);
+                    SVGBlockRoom::give(taken.back().at, taken.back().size, shape);
                     taken.pop_back();
                 }
             }
             for (const Taken& t : taken)
                 QVERIFY2(std::all_of(t.at, t.at + t.size, [&t](unsigned char c) { return c == t.fill; }),
                          qPrintable(name));
-            std::unique_ptr<QThread> giver(QThread::create([&taken] {
+            std::unique_ptr<QThread> giver(QThread::create([&taken, &shape] {
                 for (const Taken& t : taken)
-                    SVGBlockRoom::give(t.at);
+                    SVGBlockRoom::give(t.at, t.size, shape);
             }));
             giver->start();
             QVERIFY(giver->wait());
-            SVGBlockRoom::give(nullptr);
+            SVGBlockRoom::give(nullptr, 1, shape);
         }
     }
 
