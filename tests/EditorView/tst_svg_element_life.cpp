@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include "SVGBlockRoom.h"
+#include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElement.h"
 #include "SVGElementG.h"
 #include "SVGElementPath.h"
@@ -47,6 +48,21 @@ bool holdsNumber(CSVGElement* e, int i)
     const unsigned short kinds[] = {SVGNode::G, SVGNode::Path, SVGNode::G};
     return e->getNodeType() == kinds[i % 3] && (i % 3 == 0) == !e->IsShape()
            && e->getAttribute(L"id") == L"element-" + std::to_wstring(i);
+}
+
+// A design of `count` paths in groups of ten, their paint in style texts
+// and attributes, as a load makes many elements, maps and segments of.
+std::wstring groupedPaths(int count)
+{
+    std::wstring text = L"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"500\" height=\"500\">";
+    for (int i = 0; i < count; ++i) {
+        const std::wstring n = std::to_wstring(i);
+        if (i % 10 == 0)
+            text += (i ? L"</g>" : L"") + (L"<g id=\"g" + n + L"\" transform=\"translate(1,2)\">");
+        text += L"<path id=\"p" + n + L"\" fill=\"#102030\" style=\"stroke:#000;stroke-width:" + n
+                + L"\" d=\"M" + n + L" 0 l10 0 l0 10 c-2 2 -8 2 -10 0 z\"/>";
+    }
+    return text + L"</g></svg>";
 }
 
 bool aligned(const void* p, size_t step)
@@ -211,6 +227,72 @@ private slots:
             QVERIFY(giver->wait());
             SVGBlockRoom::give(nullptr, 1, shape);
         }
+    }
+
+    // Freeing a loaded document gives back every block its load took: what
+    // the room holds after is the blocks the threads are filling, the same
+    // after a second load and free, with no object alive beyond those
+    // before.
+    void freeingADocumentGivesBackItsBlocks()
+    {
+        const std::wstring text = groupedPaths(600);
+        const SVGBlockRoom::Held before = SVGBlockRoom::held();
+        SVGBlockRoom::Held freed[2];
+        for (SVGBlockRoom::Held& after : freed) {
+            auto document = std::make_unique<CSVGDocument>();
+            QVERIFY(document->LoadFromBuff(text, QString()));
+            const SVGBlockRoom::Held loaded = SVGBlockRoom::held();
+            QVERIFY(document->getElementById(L"p599"));
+            // The load took many blocks (600 elements do not fit in the
+            // filling ones).
+            QVERIFY2(loaded.blocks > before.blocks + 10, qPrintable(QString::number(loaded.blocks)));
+            QVERIFY(loaded.liveBytes > before.liveBytes);
+            document.reset();
+            QCoreApplication::processEvents();
+            after = SVGBlockRoom::held();
+            QCOMPARE(after.liveBytes, before.liveBytes);
+        }
+        // Segments, elements and map entries each fill one block per thread
+        // that made them.
+        QVERIFY2(freed[0].blocks <= before.blocks + 3 * size_t(QThread::idealThreadCount() + 1),
+                 qPrintable(QString::number(freed[0].blocks)));
+        QCOMPARE(freed[1].blocks, freed[0].blocks);
+    }
+
+    // Edits that make and drop copies of the same elements and write their
+    // attributes over and over take room and give it back: after the first
+    // rounds the blocks held stay as many, round after round.
+    void repeatedEditsOfTheSameElementsHoldNoMoreBlocks()
+    {
+        CSVGDocument document;
+        QVERIFY(document.LoadFromBuff(groupedPaths(300), QString()));
+        std::vector<CSVGElement*> paths;
+        for (int i = 0; i < 300; ++i)
+            paths.push_back(document.getElementById(L"p" + std::to_wstring(i)));
+        QVERIFY(std::all_of(paths.begin(), paths.end(), [](CSVGElement* e) { return e != nullptr; }));
+        std::vector<size_t> blocks;
+        for (int round = 0; round < 12; ++round) {
+            std::vector<std::unique_ptr<CSVGElement>> copies;
+            for (CSVGElement* path : paths)
+                copies.emplace_back(path->cloneNode(true));
+            const std::wstring n = std::to_wstring(round);
+            const std::wstring names[] = {L"fill", L"stroke", L"opacity", L"stroke-dasharray", L"data-round" + n};
+            for (CSVGElement* path : paths)
+                for (const std::wstring& name : names)
+                    path->setAttribute(name, L"#0" + n, false);
+            for (auto& copy : copies)
+                copy->setAttribute(L"transform", L"translate(" + n + L",0)", false);
+            copies.clear();
+            blocks.push_back(SVGBlockRoom::held().blocks);
+        }
+        // Each round adds one attribute of its own to every path: its map
+        // grows a little, far less than a block a round.
+        for (size_t round = 3; round < blocks.size(); ++round)
+            QVERIFY2(blocks[round] <= blocks[2] + 4,
+                     qPrintable(QStringLiteral("round %1: %2 blocks, %3 after round 2")
+                                    .arg(round)
+                                    .arg(blocks[round])
+                                    .arg(blocks[2])));
     }
 
     // A worker thread makes, lists and frees elements while this thread
