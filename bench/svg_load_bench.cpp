@@ -327,12 +327,8 @@ void editStep(CSVGDocument& document, QRandomGenerator& random, int paths, int s
             document.MoveSelect(random.bounded(7) - 3, random.bounded(7) - 3);
         document.MoveOver();
         break;
-    case 1:
-        document.SetAttributes({L"fill"}, {randomColour(random).toStdWString()}, false);
-        break;
-    case 2:
-        document.SetAttributes({L"stroke"}, {randomColour(random).toStdWString()}, false);
-        break;
+    case 1: document.SetAttributes({L"fill"}, {randomColour(random).toStdWString()}, false); break;
+    case 2: document.SetAttributes({L"stroke"}, {randomColour(random).toStdWString()}, false); break;
     case 3: {
         const std::wstring names[] = {L"stroke-width", L"fill-opacity", L"stroke-dasharray", L"opacity"};
         const std::wstring values[] = {L"1.5", L"0.8", L"4 2", L"0.9"};
@@ -340,9 +336,7 @@ void editStep(CSVGDocument& document, QRandomGenerator& random, int paths, int s
         document.SetAttributes({names[which]}, {values[which]}, false);
         break;
     }
-    case 4:
-        document.UpdatePos(float(random.bounded(21) - 10), float(random.bounded(21) - 10));
-        break;
+    case 4: document.UpdatePos(float(random.bounded(21) - 10), float(random.bounded(21) - 10)); break;
     case 5: {
         // A duplicate of a few paths, then the copies go again.
         document.CopyPaste();
@@ -352,9 +346,7 @@ void editStep(CSVGDocument& document, QRandomGenerator& random, int paths, int s
             document.Delete();
         break;
     }
-    default:
-        document.Group();
-        break;
+    default: document.Group(); break;
     }
     settle();
     if (step % 5 == 4)

@@ -59,8 +59,8 @@ std::wstring groupedPaths(int count)
         const std::wstring n = std::to_wstring(i);
         if (i % 10 == 0)
             text += (i ? L"</g>" : L"") + (L"<g id=\"g" + n + L"\" transform=\"translate(1,2)\">");
-        text += L"<path id=\"p" + n + L"\" fill=\"#102030\" style=\"stroke:#000;stroke-width:" + n
-                + L"\" d=\"M" + n + L" 0 l10 0 l0 10 c-2 2 -8 2 -10 0 z\"/>";
+        text += L"<path id=\"p" + n + L"\" fill=\"#102030\" style=\"stroke:#000;stroke-width:" + n + L"\" d=\"M" + n
+                + L" 0 l10 0 l0 10 c-2 2 -8 2 -10 0 z\"/>";
     }
     return text + L"</g></svg>";
 }
@@ -288,11 +288,10 @@ private slots:
         // Each round adds one attribute of its own to every path: its map
         // grows a little, far less than a block a round.
         for (size_t round = 3; round < blocks.size(); ++round)
-            QVERIFY2(blocks[round] <= blocks[2] + 4,
-                     qPrintable(QStringLiteral("round %1: %2 blocks, %3 after round 2")
-                                    .arg(round)
-                                    .arg(blocks[round])
-                                    .arg(blocks[2])));
+            QVERIFY2(blocks[round] <= blocks[2] + 4, qPrintable(QStringLiteral("round %1: %2 blocks, %3 after round 2")
+                                                                    .arg(round)
+                                                                    .arg(blocks[round])
+                                                                    .arg(blocks[2])));
     }
 
     // A worker thread makes, lists and frees elements while this thread
