@@ -1,5 +1,7 @@
 #include "SVGElementG.h"
 
+#include "SVGGlobal.h"
+
 #include <QPolygonF>
 
 CSVGElementG::CSVGElementG(CSVGDocument* document) : CSVGElementShape(document, L"g", SVGNode::G) {}
@@ -13,6 +15,15 @@ CSVGElementG::~CSVGElementG() = default;
 void CSVGElementG::setAttribute(const std::wstring& name, const std::wstring& value, bool notify)
 {
     CSVGElementStyleable::setAttribute(name, value, notify);
+}
+
+void CSVGElementG::storeRectNumbers(const int* indices, const float* values)
+{
+    thread_local std::wstring text;
+    for (int i = 0; i < 4; ++i) {
+        global.ftostringInto(values[i], text);
+        setStyleableAttribute(indices[i], text, i == 3);
+    }
 }
 
 bool CSVGElementG::Toxml(std::wstring& out, int depth)

@@ -12,6 +12,11 @@ public:
     ~CSVGElementG() override;
 
     void setAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
+    // Sets each number as the styleable base sets an attribute, which is
+    // what setAttribute does with these names (a design holds groups by the
+    // thousand). A kind whose setAttribute does more with them stores them
+    // its own way.
+    void storeRectNumbers(const int* indices, const float* values) override;
     bool Toxml(std::wstring& out, int depth) override;
     bool IsGroup() override { return true; }
     bool IsPtInShape(float x, int y, std::wstring& first, std::wstring& second) override;

@@ -54,6 +54,11 @@ void CSVGElementMerge::setAttribute(const std::wstring& name, const std::wstring
     CSVGElementStyleable::setAttribute(name, value, notify);
 }
 
+void CSVGElementMerge::storeRectNumbers(const int* indices, const float* values)
+{
+    CSVGElement::storeRectNumbers(indices, values);
+}
+
 QList<CSVGElement*> CSVGElementMerge::collectOperands()
 {
     if (m_mergeType == MERGE_ATTACH || m_mergeType == MERGE_FLATTEN)

@@ -27,6 +27,8 @@ public:
     // "stroke", "class" ...) are first given to every operand leaf, so the
     // operands look like the result.
     void setAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
+    // Through setAttribute, which marks the path changed.
+    void storeRectNumbers(const int* indices, const float* values) override;
     void resetPath() override;
 
     QPainterPath getMergePath();

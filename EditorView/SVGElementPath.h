@@ -78,12 +78,9 @@ public:
     bool dataHoldsNoExponentLetter() const;
     bool dataKnownWhole() const;
 
-    // Stores the four numbers `values` as the rectangle attributes at
-    // `indices` ("rect-x", "rect-y", "rect-width", "rect-height": plain
-    // attributes, no style property among them), as four setFloatAttributeAt
-    // calls would, the element told with the last: the same texts, change
-    // flags and versions, without the road through the attribute's kind.
-    void storeRectNumbers(const int* indices, const float* values);
+    // The numbers are stored directly (a design holds paths by the ten
+    // thousand), the path's knowledge of its data kept.
+    void storeRectNumbers(const int* indices, const float* values) override;
 
     std::vector<CSVGPointF> getPathpoints();
     // The "d" a file gets for this path (see Toxml).

@@ -1,12 +1,10 @@
 #include "SVGPathSeg.h"
 
+#include "SVGBlockRoom.h"
 #include "SVGNumbers.h"
 #include "SVGTextFormat.h"
 
 #include <algorithm>
-#include <atomic>
-#include <cstdint>
-#include <new>
 
 namespace {
 double w(float v)
@@ -14,84 +12,23 @@ double w(float v)
     return svgFinite(static_cast<double>(v));
 }
 
-// A block of segments: the number of its segments alive, plus one while a
-// thread fills it, then the segments, each after the address of its block.
-struct SegmentBlock {
-    std::atomic<uint32_t> users{1};
-};
-
-constexpr size_t kBlockSize = 4096;
-// Segments hold pointers and floats: they are placed at multiples of this.
-constexpr size_t kStep = alignof(void*);
-static_assert(alignof(CSVGPathSegArc) <= kStep && alignof(CSVGPathSegCurvetoCubic) <= kStep,
+// Segments hold pointers and floats: they are placed at pointer alignment,
+// in blocks of a few kilobytes.
+constexpr SVGBlockRoom::Shape kRoom{4096, alignof(void*)};
+static_assert(alignof(CSVGPathSegArc) <= alignof(void*) && alignof(CSVGPathSegCurvetoCubic) <= alignof(void*),
               "segments are placed at pointer alignment");
-constexpr size_t kHeader = sizeof(SegmentBlock*);
-constexpr size_t roundUp(size_t n)
-{
-    return (n + kStep - 1) / kStep * kStep;
-}
-constexpr size_t kFirstPlace = roundUp(sizeof(SegmentBlock));
-
-SegmentBlock* newBlock(size_t size)
-{
-    return new (::operator new(size)) SegmentBlock;
-}
-
-void release(SegmentBlock* block)
-{
-    if (block->users.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-        block->~SegmentBlock();
-        ::operator delete(block);
-    }
-}
-
-// The block the thread fills and how much of it is taken.
-struct FilledBlock {
-    SegmentBlock* block = nullptr;
-    size_t used = 0;
-    ~FilledBlock()
-    {
-        if (block)
-            release(block);
-    }
-};
-thread_local FilledBlock t_filled;
-
-void* place(SegmentBlock* block, size_t at)
-{
-    unsigned char* header = reinterpret_cast<unsigned char*>(block) + at;
-    *reinterpret_cast<SegmentBlock**>(header) = block;
-    return header + kHeader;
-}
+thread_local SVGBlockRoom::Filling t_filling;
 
 }  // namespace
 
 void* CSVGPathSeg::operator new(size_t size)
 {
-    const size_t room = kHeader + roundUp(size);
-    if (kFirstPlace + room > kBlockSize) {
-        // Larger than any segment kind today: a block of its own.
-        SegmentBlock* own = newBlock(kFirstPlace + room);
-        return place(own, kFirstPlace);
-    }
-    FilledBlock& filled = t_filled;
-    if (!filled.block || filled.used + room > kBlockSize) {
-        if (filled.block)
-            release(filled.block);
-        filled.block = newBlock(kBlockSize);
-        filled.used = kFirstPlace;
-    }
-    filled.block->users.fetch_add(1, std::memory_order_relaxed);
-    void* segment = place(filled.block, filled.used);
-    filled.used += room;
-    return segment;
+    return SVGBlockRoom::take(t_filling, size, kRoom);
 }
 
-void CSVGPathSeg::operator delete(void* segment)
+void CSVGPathSeg::operator delete(void* segment, size_t size)
 {
-    if (!segment)
-        return;
-    release(*reinterpret_cast<SegmentBlock**>(static_cast<unsigned char*>(segment) - kHeader));
+    SVGBlockRoom::give(segment, size, kRoom);
 }
 
 int CSVGPathSeg::Encode(wchar_t* buffer, int size)

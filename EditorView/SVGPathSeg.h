@@ -34,7 +34,7 @@ public:
     // fills; a block is released when its last segment is deleted, on any
     // thread.
     static void* operator new(size_t size);
-    static void operator delete(void* segment);
+    static void operator delete(void* segment, size_t size);
 
     // Writes the segment text, zero-terminated, into the caller's buffer of
     // `size` wide characters and returns the number of characters written.

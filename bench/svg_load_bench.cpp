@@ -12,6 +12,15 @@
 //
 //   svg_load_bench [--runs N] [--flat | --editor | --mixed] [paths ...]
 //                                  (default: 5 runs of 1000 5000 10000, all kinds)
+//   svg_load_bench --edits [steps] [paths]
+//                                  (default: 300 steps on 10000 paths)
+//
+// The edits mode loads the editor-like design and edits it as the design
+// window does, a random selection at each step with a fixed seed (moves,
+// recolouring, style values, duplicates and deletes, groups, undo and
+// redo, a write every fifth step), and prints the resident memory and what
+// the block room holds after the load, every 50 steps, at the end and
+// after the document is freed.
 //
 // The stages are functions of their own (loadDocument, loadQtSvg,
 // writeDocument, freeDocument), so a profiler tells them apart: under
@@ -35,6 +44,16 @@
 #include <QRandomGenerator>
 #include <QStringList>
 #include <QSvgRenderer>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#if __has_include("SVGBlockRoom.h")
+#include "SVGBlockRoom.h"
+#define SESSION_BLOCK_ROOM 1
+#endif
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -229,6 +248,135 @@ int runsFromArguments(QStringList& arguments, int fallback)
     return runs > 0 ? runs : fallback;
 }
 
+// The resident memory of the process in MB, from /proc/self/statm.
+double residentMb()
+{
+    long pages = 0, resident = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void printCheckpoint(const char* when)
+{
+#ifdef SESSION_BLOCK_ROOM
+    const SVGBlockRoom::Held held = SVGBlockRoom::held();
+    std::printf("%-14s %10.1f %8zu %12.2f %12.2f\n", when, residentMb(), held.blocks, held.bytes / 1048576.0,
+                held.liveBytes / 1048576.0);
+#else
+    std::printf("%-14s %10.1f %8s %12s %12s\n", when, residentMb(), "-", "-", "-");
+#endif
+    std::fflush(stdout);
+}
+
+// `count` ids of the design's paths "p<i>" at random.
+QStringList randomPaths(QRandomGenerator& random, int paths, int count)
+{
+    QStringList ids;
+    for (int i = 0; i < count; ++i)
+        ids << QStringLiteral("p%1").arg(random.bounded(paths));
+    return ids;
+}
+
+QString randomColour(QRandomGenerator& random)
+{
+    return QStringLiteral("#%1").arg(random.bounded(0x1000000), 6, 16, QLatin1Char('0'));
+}
+
+// Runs the events the steps left due (lists sent later, a paste's result).
+void settle()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// One editing step on `document` as the design window takes it.
+void editStep(CSVGDocument& document, QRandomGenerator& random, int paths, int step)
+{
+    const int kind = random.bounded(9);
+    if (kind == 7) {
+        // Undo a few steps and redo some of them.
+        const int back = 1 + random.bounded(4);
+        for (int i = 0; i < back && document.CanUndo(); ++i)
+            document.Undo();
+        const int forward = random.bounded(back + 1);
+        for (int i = 0; i < forward && document.CanRedo(); ++i)
+            document.Redo();
+        settle();
+        return;
+    }
+    if (kind == 8) {
+        // Ungroup a group of ten of the design.
+        document.AddToSelects({QStringLiteral("g%1").arg(random.bounded(paths / 10) * 10)});
+        document.UnGroup();
+        settle();
+        return;
+    }
+    // Now and then a change of every element (never a delete or a group
+    // of all of them, which would leave the later steps nothing to edit).
+    const bool all = kind <= 4 && random.bounded(50) == 0;
+    if (all)
+        document.SelectAll();
+    else
+        document.AddToSelects(randomPaths(random, paths, 1 + random.bounded(kind == 5 ? 40 : 400)));
+    switch (kind) {
+    case 0:
+        for (int i = 0; i < 1 + random.bounded(5); ++i)
+            document.MoveSelect(random.bounded(7) - 3, random.bounded(7) - 3);
+        document.MoveOver();
+        break;
+    case 1: document.SetAttributes({L"fill"}, {randomColour(random).toStdWString()}, false); break;
+    case 2: document.SetAttributes({L"stroke"}, {randomColour(random).toStdWString()}, false); break;
+    case 3: {
+        const std::wstring names[] = {L"stroke-width", L"fill-opacity", L"stroke-dasharray", L"opacity"};
+        const std::wstring values[] = {L"1.5", L"0.8", L"4 2", L"0.9"};
+        const int which = random.bounded(4);
+        document.SetAttributes({names[which]}, {values[which]}, false);
+        break;
+    }
+    case 4: document.UpdatePos(float(random.bounded(21) - 10), float(random.bounded(21) - 10)); break;
+    case 5: {
+        // A duplicate of a few paths, then the copies go again.
+        document.CopyPaste();
+        while (document.isBusy())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (random.bounded(2) == 0)
+            document.Delete();
+        break;
+    }
+    default: document.Group(); break;
+    }
+    settle();
+    if (step % 5 == 4)
+        document.ToFileXml();
+}
+
+// Loads the editor-like design of `paths` paths and edits it for `steps`
+// steps.
+void runSession(int steps, int paths)
+{
+    std::printf("editing session: %d steps on the editor-like design of %d paths\n", steps, paths);
+    std::printf("%-14s %10s %8s %12s %12s\n", "", "RSS MB", "blocks", "held MB", "live MB");
+    const std::wstring text = QString::fromUtf8(editorDesign(paths)).toStdWString();
+    printCheckpoint("before load");
+    auto* document = new CSVGDocument;
+    document->LoadFromBuff(text, QString());
+    settle();
+    printCheckpoint("after load");
+    QRandomGenerator random(20261230);
+    for (int step = 0; step < steps; ++step) {
+        editStep(*document, random, paths, step);
+        if ((step + 1) % 50 == 0 && step + 1 < steps)
+            printCheckpoint(qPrintable(QStringLiteral("step %1").arg(step + 1)));
+    }
+    printCheckpoint("end");
+    delete document;
+    settle();
+    printCheckpoint("freed");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -238,6 +386,12 @@ int main(int argc, char** argv)
     qInstallMessageHandler(bench::quiet);
     QStringList arguments = QCoreApplication::arguments();
     const int runs = runsFromArguments(arguments, 5);
+    if (arguments.removeAll(QStringLiteral("--edits")) > 0) {
+        const QList<int> numbers = bench::sizesFromArguments(arguments, {300, 10000});
+        bench::printLoad();
+        runSession(numbers.value(0, 300), numbers.value(1, 10000));
+        return 0;
+    }
     // "--flat", "--editor" or "--mixed" times that kind alone.
     int only = -1;
     for (int kind = 0; kind < 3; ++kind)

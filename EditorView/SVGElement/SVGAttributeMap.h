@@ -18,12 +18,19 @@
 // load adds a path's entries in file order, not in index order). A map
 // that grows past that keeps its entries themselves in index order.
 //
+// The entries of the maps a thread makes lie in blocks it fills in turn
+// (see SVGBlockRoom): a load makes two or three maps for each of thousands
+// of elements, which an allocation of their own each scattered.
+//
 // Unlike a tree map, adding an entry may move the others: references to
 // values and iterators hold only until the next entry is added or
 // removed. Values given to assign() and operator[] may be values of the
 // same map.
 
+#include "SVGBlockRoom.h"
+
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -217,6 +224,24 @@ private:
     // The value of an index without an entry.
     static inline const std::wstring kNone;
 
+    // The room of the entries, from the blocks of the thread that makes
+    // or grows a map.
+    template <typename T>
+    struct Room {
+        using value_type = T;
+        Room() = default;
+        template <typename U>
+        Room(const Room<U>&)
+        {}
+        T* allocate(size_t n) { return static_cast<T*>(SVGBlockRoom::take(t_filling, n * sizeof(T), kShape)); }
+        void deallocate(T* p, size_t n) { SVGBlockRoom::give(p, n * sizeof(T), kShape); }
+        friend bool operator==(const Room&, const Room&) { return true; }
+        friend bool operator!=(const Room&, const Room&) { return false; }
+    };
+    static constexpr SVGBlockRoom::Shape kShape{32768, alignof(value_type)};
+    static inline thread_local SVGBlockRoom::Filling t_filling;
+    using Entries = std::vector<value_type, Room<value_type>>;
+
     // Indices from 0 up to this one are marked in the bits.
     static constexpr int kIndexed = 256;
     // Up to this many entries a straight walk finds an unmarked index
@@ -353,7 +378,7 @@ private:
     // The entries themselves go into index order, for good.
     void sortEntries()
     {
-        std::vector<value_type> sorted;
+        Entries sorted;
         sorted.reserve(m_entries.size() * 2);
         for (size_t at = 0; at < m_entries.size(); ++at)
             sorted.push_back(std::move(m_entries[m_order[at]]));
@@ -361,7 +386,7 @@ private:
         m_sorted = true;
     }
 
-    std::vector<value_type> m_entries;
+    Entries m_entries;
     Marks m_marks;
     // While the entries are not sorted: the place of each in m_entries, in
     // index order.

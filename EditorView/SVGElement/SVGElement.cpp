@@ -1,5 +1,6 @@
 #include "SVGElement.h"
 
+#include "SVGBlockRoom.h"
 #include "SVGElementEscape.h"
 #include "SVGElementShape.h"
 #include "SVGElementStyle.h"
@@ -12,6 +13,26 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <cstddef>
+
+namespace {
+
+// Blocks of a few dozen elements, each element at the alignment the
+// allocator gives.
+constexpr SVGBlockRoom::Shape kElementRoom{32768, alignof(std::max_align_t)};
+thread_local SVGBlockRoom::Filling t_elementFilling;
+
+}  // namespace
+
+void* CSVGElement::operator new(size_t size)
+{
+    return SVGBlockRoom::take(t_elementFilling, size, kElementRoom);
+}
+
+void CSVGElement::operator delete(void* element, size_t size)
+{
+    SVGBlockRoom::give(element, size, kElementRoom);
+}
 
 CSVGElement::CSVGElement(CSVGDocument* document, const std::wstring& tagName, unsigned short nodeType)
     : m_nodeType(nodeType), m_tagName(global.tagNameText(nodeType, tagName)), m_ownerDocument(document)
@@ -560,6 +581,12 @@ void CSVGElement::setFloatAttributeAt(int index, float value, bool notify)
     } use;
     global.ftostringInto(value, text);
     setAttributeAt(index, text, notify);
+}
+
+void CSVGElement::storeRectNumbers(const int* indices, const float* values)
+{
+    for (int i = 0; i < 4; ++i)
+        setFloatAttributeAt(indices[i], values[i], i == 3);
 }
 
 float CSVGElement::getFloatAttribute(const std::wstring& name)

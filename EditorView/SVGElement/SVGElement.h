@@ -93,6 +93,14 @@ public:
     virtual ~CSVGElement();
     CSVGElement(const CSVGElement&) = delete;
     CSVGElement& operator=(const CSVGElement&) = delete;
+    // Elements are placed one after another in blocks the making thread
+    // fills (a load makes them by the ten thousand, see SVGBlockRoom); a
+    // block is freed when its last element is, on any thread.
+    static void* operator new(size_t size);
+    static void operator delete(void* element, size_t size);
+    // An element made in room of the caller's.
+    static void* operator new(size_t, void* place) noexcept { return place; }
+    static void operator delete(void*, void*) noexcept {}
 
     // ---- Virtual slots ---------------------------------------------------
     virtual CSVGElement* cloneNode(bool deep);
@@ -103,6 +111,13 @@ public:
     // name, with the same reactions. Classes whose reactions they can tell
     // from the index answer without the name; the others pass the name on.
     virtual void setAttributeAt(int index, const std::wstring& value, bool notify);
+    // Stores the four numbers `values` as the rectangle attributes at
+    // `indices` ("rect-x", "rect-y", "rect-width", "rect-height": plain
+    // attributes, no style property among them) as four setFloatAttributeAt
+    // calls would, the element told with the last: the same texts, change
+    // flags and versions. Kinds that know what their setAttribute does with
+    // these names store them without the road through the name.
+    virtual void storeRectNumbers(const int* indices, const float* values);
     virtual std::wstring getAttribute(const std::wstring& name);
     // The attribute of vocabulary index `index` (CSVGGlobal::getIndexByAttrName)
     // as getAttribute answers it, without a copy: the reference holds until

@@ -3,9 +3,7 @@
 #include "SVGElementKindServices.h"
 
 #include "SVGDocument/SVGDocument.h"
-#include "SVGElementG.h"
 #include "SVGElementMerge.h"
-#include "SVGElementPath.h"
 #include "SVGRecordAttributes.h"
 #include "SVGGlobal.h"
 
@@ -14,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 CSVGElementShape::CSVGElementShape(CSVGDocument* document, const std::wstring& tagName, unsigned short nodeType)
     : CSVGElementStyleable(document, tagName, nodeType)
@@ -232,32 +229,9 @@ void CSVGElementShape::writeRectAttributes(CSVGElement* e, const QRectF& rect)
                                   global.getIndexByAttrName(L"rect-width"), global.getIndexByAttrName(L"rect-height")};
     const float values[] = {static_cast<float>(rect.x()), static_cast<float>(rect.y()),
                             static_cast<float>(rect.width()), static_cast<float>(rect.height())};
-    // Telling a group of the change flags every element below it: the
-    // element and its document are told once, with the last of the four.
-    CSVGElementShape* s = e->IsShape() ? static_cast<CSVGElementShape*>(e) : nullptr;
-    if (s && typeid(*s) == typeid(CSVGElementPath)) {
-        // A plain path (a design holds them by the ten thousand) stores the
-        // numbers directly.
-        s->m_rectAttributesPending = false;
-        static_cast<CSVGElementPath*>(s)->storeRectNumbers(indices, values);
-        return;
-    }
-    if (!s || s->m_nodeType != SVGNode::G || typeid(*s) != typeid(CSVGElementG)) {
-        if (s)
-            s->m_rectAttributesPending = false;
-        for (int i = 0; i < 4; ++i)
-            e->setFloatAttributeAt(indices[i], values[i], i == 3);
-        return;
-    }
-    // A plain group sets an attribute as its styleable base does: the
-    // store setAttributeAt reaches through the attribute's name is taken
-    // without it (a design holds groups by the thousand).
-    s->m_rectAttributesPending = false;
-    thread_local std::wstring text;
-    for (int i = 0; i < 4; ++i) {
-        global.ftostringInto(values[i], text);
-        s->setStyleableAttribute(indices[i], text, i == 3);
-    }
+    if (e->IsShape())
+        static_cast<CSVGElementShape*>(e)->m_rectAttributesPending = false;
+    e->storeRectNumbers(indices, values);
 }
 
 CSVGRectF CSVGElementShape::getBBox()

@@ -245,7 +245,7 @@ private slots:
         // other than its own changes the attributes.
         for (const bool withData : {false, true})
             for (const wchar_t* tag :
-                 {L"g", L"path", L"text", L"merge", L"distort", L"switch", L"a", L"rect", L"defs"}) {
+                 {L"g", L"path", L"text", L"merge", L"distort", L"switch", L"a", L"symbol", L"rect", L"defs"}) {
                 CSVGDocument written;
                 CSVGDocument named;
                 const std::unique_ptr<CSVGElement> own(written.createElement(tag));
@@ -261,6 +261,7 @@ private slots:
                     e->appendChild(e->getOwnerDocument()->createElement(L"path"), false);
                     e->setAttrChange(false);
                     e->getChild(0)->setAttrChange(false);
+                    e->setPathHasChanged(false);
                 }
                 written.SetModify(false);
                 named.SetModify(false);
@@ -277,6 +278,7 @@ private slots:
                 QVERIFY2(a->IsAttrChange() == b->IsAttrChange(), qPrintable(kind));
                 QVERIFY2(a->getChild(0)->IsAttrChange() == b->getChild(0)->IsAttrChange(), qPrintable(kind));
                 QVERIFY2(written.IsModify() == named.IsModify(), qPrintable(kind));
+                QVERIFY2(a->getPathHasChanged() == b->getPathHasChanged(), qPrintable(kind));
                 const auto* pathA = dynamic_cast<CSVGElementPath*>(a);
                 const auto* pathB = dynamic_cast<CSVGElementPath*>(b);
                 QVERIFY2(!pathA == !pathB, qPrintable(kind));
