@@ -1618,64 +1618,118 @@ void appendPoint(std::wstring& out, const QPointF& p)
 
 }  // namespace
 
-std::wstring CSVGGlobal::pathToSvgData(const QPainterPath& path) const
+namespace {
+
+// The walk of path data over a path's elements, as the writer writes it:
+// `sink` is given each piece of text in turn (separate() for the blank
+// between pieces, put() for a command or a blank, point() for a point's
+// two numbers) and answers false to stop the walk.
+template <class Sink>
+bool walkPathData(const QPainterPath& path, Sink& sink)
 {
-    std::wstring out;
     const int count = path.elementCount();
-    // Room for a point of two numbers of a few digits per element, with
-    // its command and separators (about 16 characters in a usual design):
-    // the text is made in one piece.
-    constexpr size_t kRoomPerElement = 20;
-    out.reserve(static_cast<size_t>(count) * kRoomPerElement);
     QPointF start;
     QPointF current;
-    // Appends "L" or "C" unless `end` closes the subpath as its last piece:
-    // then the piece is a line back to the start, written as "Z".
-    auto separate = [&out]() {
-        if (!out.empty())
-            out += L' ';
-    };
     int i = 0;
     while (i < count) {
         const QPainterPath::Element e = path.elementAt(i);
-        const bool lastOfSubpath = [&]() {
-            int next = e.type == QPainterPath::CurveToElement ? i + 3 : i + 1;
-            return next >= count || path.elementAt(next).type == QPainterPath::MoveToElement;
-        }();
+        const int next = e.type == QPainterPath::CurveToElement ? i + 3 : i + 1;
+        const bool lastOfSubpath = next >= count || path.elementAt(next).type == QPainterPath::MoveToElement;
         if (e.type == QPainterPath::MoveToElement) {
-            separate();
-            out += L'M';
             start = current = QPointF(e.x, e.y);
-            appendPoint(out, current);
+            if (!sink.separate() || !sink.put(L'M') || !sink.point(current))
+                return false;
             ++i;
         } else if (e.type == QPainterPath::LineToElement) {
-            const QPointF p(e.x, e.y);
-            separate();
-            if (lastOfSubpath && p == start && current != start) {
-                out += L'Z';
-            } else {
-                out += L'L';
-                appendPoint(out, p);
+            // A line back to the start that closes its subpath is written
+            // as "Z".
+            const QPointF q(e.x, e.y);
+            if (!sink.separate())
+                return false;
+            if (lastOfSubpath && q == start && current != start) {
+                if (!sink.put(L'Z'))
+                    return false;
+            } else if (!sink.put(L'L') || !sink.point(q)) {
+                return false;
             }
-            current = p;
+            current = q;
             ++i;
         } else if (e.type == QPainterPath::CurveToElement && i + 2 < count) {
-            separate();
-            out += L'C';
-            for (int k = 0; k < 3; ++k) {
-                if (k)
-                    out += L' ';
-                appendPoint(out, QPointF(path.elementAt(i + k).x, path.elementAt(i + k).y));
-            }
+            if (!sink.separate() || !sink.put(L'C'))
+                return false;
+            for (int k = 0; k < 3; ++k)
+                if ((k && !sink.put(L' ')) || !sink.point(QPointF(path.elementAt(i + k).x, path.elementAt(i + k).y)))
+                    return false;
             current = QPointF(path.elementAt(i + 2).x, path.elementAt(i + 2).y);
             i += 3;
-            if (lastOfSubpath && current == start)
-                out += L" Z";
+            if (lastOfSubpath && current == start && (!sink.put(L' ') || !sink.put(L'Z')))
+                return false;
         } else {
             ++i;
         }
     }
+    return true;
+}
+
+// Appends the pieces.
+struct PathDataWriter {
+    std::wstring& out;
+    bool separate()
+    {
+        if (!out.empty())
+            out += L' ';
+        return true;
+    }
+    bool put(wchar_t c)
+    {
+        out += c;
+        return true;
+    }
+    bool point(const QPointF& p)
+    {
+        appendPoint(out, p);
+        return true;
+    }
+};
+
+// Compares the pieces with a text in turn; a ";" stands for a blank.
+struct PathDataComparer {
+    const wchar_t* const begin;
+    const wchar_t* p;
+    const wchar_t* const end;
+    bool separate() { return p == begin || put(L' '); }
+    bool put(wchar_t c)
+    {
+        if (p == end || (*p != c && !(c == L' ' && *p == L';')))
+            return false;
+        ++p;
+        return true;
+    }
+    bool point(const QPointF& q)
+    {
+        return takeSvgNumber(p, end, q.x(), 3) && put(L' ') && takeSvgNumber(p, end, q.y(), 3);
+    }
+};
+
+}  // namespace
+
+std::wstring CSVGGlobal::pathToSvgData(const QPainterPath& path) const
+{
+    std::wstring out;
+    // Room for a point of two numbers of a few digits per element, with
+    // its command and separators (about 16 characters in a usual design):
+    // the text is made in one piece.
+    constexpr size_t kRoomPerElement = 20;
+    out.reserve(static_cast<size_t>(path.elementCount()) * kRoomPerElement);
+    PathDataWriter writer{out};
+    walkPathData(path, writer);
     return out;
+}
+
+bool svgPathDataIs(const QPainterPath& path, const std::wstring& text)
+{
+    PathDataComparer comparer{text.data(), text.data(), text.data() + text.size()};
+    return walkPathData(path, comparer) && comparer.p == comparer.end;
 }
 
 std::wstring CSVGGlobal::standardPathData(const std::wstring& d)

@@ -2,8 +2,6 @@
 
 #include "SVGNumbers.h"
 
-#include <QPainterPath>
-
 #include <charconv>
 #include <clocale>
 #include <cstring>
@@ -165,10 +163,7 @@ void appendSvgNumber(std::wstring& out, double value, int decimals)
     out.append(static_cast<const char*>(buffer), end);
 }
 
-namespace {
-
-// takeSvgNumber, in the file that walks path data with it.
-inline bool takeNumber(const wchar_t*& p, const wchar_t* end, double value, int decimals)
+bool takeSvgNumber(const wchar_t*& p, const wchar_t* end, double value, int decimals)
 {
     // Most texts are read as what appendSmallNumber writes, beyond doubt:
     // a minus before a negative, the whole digits without a leading zero
@@ -222,71 +217,6 @@ inline bool takeNumber(const wchar_t*& p, const wchar_t* end, double value, int 
         return false;
     p += text.size();
     return true;
-}
-
-}  // namespace
-
-bool takeSvgNumber(const wchar_t*& p, const wchar_t* end, double value, int decimals)
-{
-    return takeNumber(p, end, value, decimals);
-}
-
-bool svgPathDataIs(const QPainterPath& path, const std::wstring& text)
-{
-    // CSVGGlobal::pathToSvgData's walk over the elements, each piece of
-    // text it would append compared in turn.
-    const wchar_t* p = text.data();
-    const wchar_t* const end = p + text.size();
-    const auto put = [&p, end](wchar_t c) {
-        if (p == end || (*p != c && !(c == L' ' && *p == L';')))
-            return false;
-        ++p;
-        return true;
-    };
-    const auto point = [&](const QPointF& q) {
-        return takeNumber(p, end, q.x(), 3) && put(L' ') && takeNumber(p, end, q.y(), 3);
-    };
-    const auto separate = [&]() { return p == text.data() || put(L' '); };
-    const int count = path.elementCount();
-    QPointF start;
-    QPointF current;
-    int i = 0;
-    while (i < count) {
-        const QPainterPath::Element e = path.elementAt(i);
-        const int next = e.type == QPainterPath::CurveToElement ? i + 3 : i + 1;
-        const bool lastOfSubpath = next >= count || path.elementAt(next).type == QPainterPath::MoveToElement;
-        if (e.type == QPainterPath::MoveToElement) {
-            start = current = QPointF(e.x, e.y);
-            if (!separate() || !put(L'M') || !point(current))
-                return false;
-            ++i;
-        } else if (e.type == QPainterPath::LineToElement) {
-            const QPointF q(e.x, e.y);
-            if (!separate())
-                return false;
-            if (lastOfSubpath && q == start && current != start) {
-                if (!put(L'Z'))
-                    return false;
-            } else if (!put(L'L') || !point(q)) {
-                return false;
-            }
-            current = q;
-            ++i;
-        } else if (e.type == QPainterPath::CurveToElement && i + 2 < count) {
-            if (!separate() || !put(L'C'))
-                return false;
-            for (int k = 0; k < 3; ++k)
-                if ((k && !put(L' ')) || !point(QPointF(path.elementAt(i + k).x, path.elementAt(i + k).y)))
-                    return false;
-            current = QPointF(path.elementAt(i + 2).x, path.elementAt(i + 2).y);
-            i += 3;
-            if (lastOfSubpath && current == start && (!put(L' ') || !put(L'Z')))
-                return false;
-        } else {
-            ++i;
-        }
-    }
-    return p == end;
 }
 
 std::wstring svgNumber(double value, int decimals)
