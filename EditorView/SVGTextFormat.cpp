@@ -169,13 +169,12 @@ bool takeSvgNumber(const wchar_t*& p, const wchar_t* end, double value, int deci
     // a minus before a negative, the whole digits without a leading zero
     // (but "0"), up to `decimals` decimals after a point, the last not a
     // zero, the digits together an integer k (the sign left out) that is
-    // value * 10^decimals rounded where value * 10^decimals lies closer to
-    // k than a hair short of a half (then it is k rounded, and the text is
-    // the one appendSmallNumber makes of k). Every other text is compared
-    // with the text written.
+    // value * 10^decimals rounded where that rounding is beyond doubt
+    // (smallUnits; the text is then the one appendSmallNumber makes of k).
+    // Every other text is compared with the text written.
     static const unsigned long long kUnits[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-    static const double kScale[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
-    if (decimals >= 0 && decimals <= 6) {
+    long long rounded = 0;
+    if (smallUnits(svgFinite(value), decimals, rounded)) {
         const wchar_t* q = p;
         const bool negative = q < end && *q == L'-';
         if (negative)
@@ -202,10 +201,9 @@ bool takeSvgNumber(const wchar_t*& p, const wchar_t* end, double value, int deci
         }
         if (plain) {
             units *= kUnits[decimals - read];
-            const double k = negative ? -static_cast<double>(units) : static_cast<double>(units);
-            const double scaled = svgFinite(value) * kScale[decimals];
+            const long long k = negative ? -static_cast<long long>(units) : static_cast<long long>(units);
             // k = 0 is written "0", without a minus.
-            if ((units != 0 || !negative) && std::fabs(scaled) < 2147483648.0 && std::fabs(scaled - k) < 0.5 - 1e-6) {
+            if ((units != 0 || !negative) && k == rounded) {
                 p = q;
                 return true;
             }
