@@ -5,8 +5,13 @@
 #include "TestSupport.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <map>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -14,6 +19,38 @@ std::map<std::string, testsupport::TestEntry>& registry()
 {
     static std::map<std::string, testsupport::TestEntry> tests;
     return tests;
+}
+
+// Whether the arguments choose QtTest's output themselves.
+bool outputChosen(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-o") == 0)
+            return true;
+    return false;
+}
+
+// The failures of a run, told again after everything the program printed
+// while it shut down: a long log shows its end, and the end names them.
+void tellFailuresAgain(const char* test, const std::string& logPath)
+{
+    std::ifstream log(logPath);
+    std::vector<std::string> failures;
+    // A failure's line and the indented lines under it (values, place).
+    bool inFailure = false;
+    for (std::string line; std::getline(log, line);) {
+        if (line.rfind("FAIL!", 0) == 0 || line.rfind("XPASS", 0) == 0)
+            inFailure = true;
+        else if (line.empty() || line[0] != ' ')
+            inFailure = false;
+        if (inFailure)
+            failures.push_back(line);
+    }
+    if (failures.empty())
+        return;
+    std::fprintf(stderr, "%s failed here:\n", test);
+    for (const std::string& line : failures)
+        std::fprintf(stderr, "  %s\n", line.c_str());
 }
 
 }  // namespace
@@ -35,7 +72,28 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "  %s\n", test.first.c_str());
         return 2;
     }
+    const char* test = argv[1];
     // The class sees the executable as its program and the rest as its arguments.
-    argv[1] = argv[0];
-    return found->second(argc - 1, argv + 1);
+    std::vector<char*> args(argv + 1, argv + argc);
+    args.front() = argv[0];
+    // Unless the arguments choose the output, QtTest writes its plain text
+    // both to standard output and to a file whose failures are told again
+    // at the end.
+    char logPath[] = "/tmp/dorvik-test-log-XXXXXX";
+    const int logFile = outputChosen(argc, argv) ? -1 : mkstemp(logPath);
+    std::string toFile = std::string(logPath) + ",txt";
+    char toStdout[] = "-,txt";
+    char option[] = "-o";
+    if (logFile >= 0) {
+        close(logFile);
+        args.insert(args.end(), {option, &toFile[0], option, toStdout});
+    }
+    args.push_back(nullptr);
+    const int status = found->second(int(args.size()) - 1, args.data());
+    if (logFile >= 0) {
+        if (status != 0)
+            tellFailuresAgain(test, logPath);
+        std::remove(logPath);
+    }
+    return status;
 }
