@@ -1234,6 +1234,11 @@ private:
     // The element under a document point for a select-tool press.
     CSVGElement* findPressedElement(float x, float y);
     void closeSelectedGroups();
+    // Files again, once each, the top-level shapes that hold the selected
+    // shapes, in the order first met; `includeOwnTop` also files a selected
+    // shape that is its own top (but never the root), else the root may be
+    // filed but no selected shape that is its own top.
+    void fileTopsOfSelectionAgain(bool includeOwnTop);
     // Re-files a moved element, or its top group with its outline rebuilt.
     void reinsertMoved(CSVGElement* element);
     // Pans by whole pixels and keeps the view covered by the canvas.

@@ -14,6 +14,7 @@
 #include <QWriteLocker>
 
 #include <algorithm>
+#include <unordered_set>
 #include <cmath>
 #include <limits>
 #include <list>
@@ -499,15 +500,29 @@ void CSVGDocument::resetAreaBelow(CSVGElement* element, bool filedByParent)
     }
 }
 
+void CSVGDocument::fileTopsOfSelectionAgain(bool includeOwnTop)
+{
+    // Filing a top again for every selected shape in it would file a layer
+    // of thousands of shapes once per shape selected in it; filing it once
+    // files what the last of those did.
+    std::vector<CSVGElement*> tops;
+    std::unordered_set<CSVGElement*> seen;
+    for (CSVGElement* selected : m_selection) {
+        if (!selected || (!includeOwnTop && !selected->IsShape()))
+            continue;
+        CSVGElement* top = selected->getTopParentShapeNode();
+        if (!top || (includeOwnTop ? top == m_root : top == selected))
+            continue;
+        if (seen.insert(top).second)
+            tops.push_back(top);
+    }
+    for (CSVGElement* top : tops)
+        ResettoAreaIfChange(top);
+}
+
 void CSVGDocument::ResetSelectElementToAreaIfChange()
 {
-    for (CSVGElement* e : m_selection) {
-        if (!e)
-            continue;
-        CSVGElement* top = e->getTopParentShapeNode();
-        if (top && top != m_root)
-            ResettoAreaIfChange(top);
-    }
+    fileTopsOfSelectionAgain(true);
     m_redrawAreas = true;
     m_redrawBackground = true;
     m_redrawForeground = true;

@@ -7,10 +7,43 @@
 #include "SVGGlobal.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 using namespace svgedit;
 
 namespace {
+
+// For each id, the first element in document order that has it, as
+// getElementById finds it (nullptr for an id nobody has), all found in one
+// walk of the tree: a selection of many elements from the layer panel
+// would walk it once per id.
+std::vector<CSVGElement*> firstWithIds(CSVGElement* root, const QStringList& ids)
+{
+    std::unordered_map<std::wstring, CSVGElement*> wanted;
+    for (const QString& id : ids)
+        wanted.emplace(id.toStdWString(), nullptr);
+    size_t left = wanted.size();
+    std::vector<CSVGElement*> open{root};
+    while (!open.empty() && left > 0) {
+        CSVGElement* element = open.back();
+        open.pop_back();
+        if (!element)
+            continue;
+        const auto it = wanted.find(element->idText());
+        if (it != wanted.end() && !it->second) {
+            it->second = element;
+            --left;
+        }
+        const std::vector<CSVGElement*>& children = element->childList();
+        open.insert(open.end(), children.rbegin(), children.rend());
+    }
+    std::vector<CSVGElement*> found;
+    found.reserve(size_t(ids.size()));
+    for (const QString& id : ids)
+        found.push_back(wanted[id.toStdWString()]);
+    return found;
+}
 
 bool isVisibleOrUnset(CSVGElement* e)
 {
@@ -138,6 +171,9 @@ void CSVGDocument::SelectAll()
 
 void CSVGDocument::closeSelectedGroups()
 {
+    // The groups opened for the selection close, then the tops that hold
+    // them are filed again. Closing only ever closes, so filing each top
+    // once after all of them closed files what filing it after each did.
     for (CSVGElement* selected : m_selection) {
         CSVGElementShape* s = shape(selected);
         if (!s)
@@ -145,10 +181,8 @@ void CSVGDocument::closeSelectedGroups()
         if (isGroupLike(selected))
             s->setDrawChild(false);
         setParentDrawChild(selected, false);
-        CSVGElement* top = selected->getTopParentShapeNode();
-        if (top && top != selected)
-            ResettoAreaIfChange(top);
     }
+    fileTopsOfSelectionAgain(false);
 }
 
 void CSVGDocument::AddToSelects(QStringList ids)
@@ -162,8 +196,7 @@ void CSVGDocument::AddToSelects(QStringList ids)
         return;
 
     int offsetX = 0, offsetY = 0;
-    for (const QString& id : ids) {
-        CSVGElement* element = m_root->getElementById(id.toStdWString());
+    for (CSVGElement* element : firstWithIds(m_root, ids)) {
         if (!shape(element))
             continue;
         AddToSelect(element, QColor(Qt::green), true);

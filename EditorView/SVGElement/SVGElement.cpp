@@ -1070,7 +1070,7 @@ void CSVGElement::GetAllElementFlat(std::vector<CSVGElement*>& out, bool include
 
 CSVGElement* CSVGElement::getElementById(const std::wstring& id)
 {
-    if (getAttribute(L"id") == id)
+    if (idText() == id)
         return this;
     for (CSVGElement* child : m_children) {
         if (!child)

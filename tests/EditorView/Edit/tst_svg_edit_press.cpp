@@ -11,6 +11,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <map>
+#include <vector>
+
 using namespace editfx;
 
 namespace {
@@ -54,6 +57,61 @@ struct Fixture {
         doc.ClearAllSelect();
         for (const QString& id : ids.split(QLatin1Char(' '), Qt::SkipEmptyParts))
             doc.AddToSelect(doc.GetRootSVGElement()->getElementById(id.toStdWString()));
+    }
+};
+
+// What the grid holds: each cell's entries by cell key, in the cell's order.
+std::map<int64_t, std::vector<std::pair<std::wstring, CSVGElementShape*>>> gridEntries(CSVGDocument& doc)
+{
+    std::map<int64_t, std::vector<std::pair<std::wstring, CSVGElementShape*>>> out;
+    for (AreaManager* cell : doc.areaList())
+        for (const auto& entry : cell->m_shapes)
+            out[cell->m_key].emplace_back(entry.first.text(), entry.second);
+    return out;
+}
+
+// Two layers of three groups of four paths each (the third a weld, whose
+// parts the grid files only while it is open), and a path on its own at
+// the root; ids "L<l>", "L<l>g<g>" and "L<l>g<g>p<p>".
+struct Layers {
+    CSVGDocument doc;
+    std::vector<CSVGElementShape*> groups;
+
+    Layers()
+    {
+        doc.setScreenSVGMat(CSVGMatrix());
+        doc.Resize(800, 600);
+        CSVGElement* root = doc.GetRootSVGElement();
+        for (int l = 0; l < 2; ++l) {
+            const std::wstring layerId = L"L" + std::to_wstring(l);
+            CSVGElementShape* layer = group(doc, layerId);
+            root->addChild(layer, true, false);
+            for (int g = 0; g < 3; ++g) {
+                const std::wstring groupId = layerId + L"g" + std::to_wstring(g);
+                CSVGElementShape* inner = g == 2 ? merge(doc, MERGE_WELD, groupId) : group(doc, groupId);
+                layer->addChild(inner, true, false);
+                for (int p = 0; p < 4; ++p)
+                    inner->addChild(
+                        path(doc, 20 + 60 * p, 20 + 120 * l + 40 * g, 30, 20, groupId + L"p" + std::to_wstring(p)),
+                        true, false);
+                doc.updateParentElementRect(inner, true);
+                groups.push_back(inner);
+            }
+            doc.updateParentElementRect(layer, true);
+            groups.push_back(layer);
+        }
+        root->addChild(path(doc, 500, 400, 40, 40, L"alone"), true, false);
+        int counter = 0;
+        doc.ReSetChildElementIndex(root, counter);
+        doc.ResettoAreaIfChange(root);
+    }
+
+    // The grid as filing the whole tree again leaves it (the state stays
+    // as it is otherwise).
+    std::map<int64_t, std::vector<std::pair<std::wstring, CSVGElementShape*>>> filedWhole()
+    {
+        doc.ResettoAreaIfChange(doc.GetRootSVGElement());
+        return gridEntries(doc);
     }
 };
 
@@ -176,6 +234,61 @@ private slots:
         QVERIFY(!f.doc.GetAloneSelectElement(true));
         QCOMPARE(f.doc.GetFirstSelectElement(), static_cast<CSVGElement*>(f.r1));
         QCOMPARE(f.doc.getSelectElementData().size(), 2);
+    }
+
+    // Selecting by ids from the layer panel takes, for each id, the element
+    // selecting it alone would take: the first of that id in document
+    // order; ids nobody has are passed over, an id asked twice is
+    // selected once.
+    void selectingByIdsTakesWhatEachIdAloneWould()
+    {
+        Layers a;
+        // A second element with the id of a path in the second layer,
+        // later in the document.
+        a.doc.GetRootSVGElement()->addChild(path(a.doc, 600, 20, 30, 30, L"L1g2p3"), true, false);
+        const QStringList ids{"L1g2p3", "nothing", "L0g1p0", "alone", "L0g1p0", "L1g0p2", "", "L0g2p1"};
+        QVector<CSVGElement*> expected;
+        for (const QString& id : ids) {
+            CSVGElement* e = a.doc.GetRootSVGElement()->getElementById(id.toStdWString());
+            if (e && e->IsShape() && !expected.contains(e))
+                expected << e;
+        }
+        QCOMPARE(expected.size(), 5);
+        a.doc.AddToSelects(ids);
+        QCOMPARE(a.doc.GetSelectElements(), expected);
+        // The twin later in the document is not the one taken.
+        QCOMPARE(a.doc.GetSelectElements().first()->getParentNode()->getAttribute(L"id"), std::wstring(L"L1g2"));
+    }
+
+    // Many shapes selected across both layers, then a press on empty
+    // canvas, or a move of the selection: every group closes and the grid
+    // holds what filing the whole tree again gives.
+    void manySelectedInLayersAreFiledAsTheWholeTree()
+    {
+        for (const bool press : {true, false}) {
+            Layers a;
+            QStringList ids;
+            for (int l = 0; l < 2; ++l)
+                for (int g = 0; g < 3; ++g)
+                    for (int p = 0; p < 4; p += 1 + g % 2)
+                        ids << QStringLiteral("L%1g%2p%3").arg(l).arg(g).arg(p);
+            a.doc.AddToSelects(ids);
+            QCOMPARE(a.doc.GetSelectElements().size(), ids.size());
+            for (CSVGElementShape* g : a.groups)
+                QVERIFY(g->getDrawChild());
+            if (press) {
+                QCOMPARE(a.doc.OnMouseLButtonDown(QPoint(700, 550), false, false, false), 0);
+                QVERIFY(a.doc.GetSelectElements().isEmpty());
+                for (CSVGElementShape* g : a.groups)
+                    QVERIFY(!g->getDrawChild());
+            } else {
+                a.doc.MoveSelect(7, 3);
+                a.doc.MoveOver();
+            }
+            const auto filed = gridEntries(a.doc);
+            QVERIFY(!filed.empty());
+            QCOMPARE(filed, a.filedWhole());
+        }
     }
 
     void selectAllSkipsHiddenAndSortsByIndex()
