@@ -272,13 +272,32 @@ void printCheckpoint(const char* when)
     std::fflush(stdout);
 }
 
-// `count` ids of the design's paths "p<i>" at random.
-QStringList randomPaths(QRandomGenerator& random, int paths, int count)
+// The ids of the document's elements of one kind (paths, groups), as the
+// document holds them now: its import gives every element an id of its own,
+// and groups, copies and deletes change them as the session goes.
+QStringList idsOf(const CSVGDocument& document, unsigned short kind)
 {
     QStringList ids;
-    for (int i = 0; i < count; ++i)
-        ids << QStringLiteral("p%1").arg(random.bounded(paths));
+    std::vector<CSVGElement*> open{document.GetRootSVGElement()};
+    while (!open.empty()) {
+        CSVGElement* element = open.back();
+        open.pop_back();
+        if (!element)
+            continue;
+        if (element->getNodeType() == kind)
+            ids << QString::fromStdWString(element->idText());
+        open.insert(open.end(), element->childList().begin(), element->childList().end());
+    }
     return ids;
+}
+
+// `count` of those ids at random (repeats allowed, as a user's clicks).
+QStringList randomIds(QRandomGenerator& random, const QStringList& ids, int count)
+{
+    QStringList chosen;
+    for (int i = 0; i < count && !ids.isEmpty(); ++i)
+        chosen << ids.at(random.bounded(ids.size()));
+    return chosen;
 }
 
 QString randomColour(QRandomGenerator& random)
@@ -293,7 +312,7 @@ void settle()
 }
 
 // One editing step on `document` as the design window takes it.
-void editStep(CSVGDocument& document, QRandomGenerator& random, int paths, int step)
+void editStep(CSVGDocument& document, QRandomGenerator& random, int step)
 {
     const int kind = random.bounded(9);
     if (kind == 7) {
@@ -308,8 +327,8 @@ void editStep(CSVGDocument& document, QRandomGenerator& random, int paths, int s
         return;
     }
     if (kind == 8) {
-        // Ungroup a group of ten of the design.
-        document.AddToSelects({QStringLiteral("g%1").arg(random.bounded(paths / 10) * 10)});
+        // Ungroup a group of the design.
+        document.AddToSelects(randomIds(random, idsOf(document, SVGNode::G), 1));
         document.UnGroup();
         settle();
         return;
@@ -320,7 +339,8 @@ void editStep(CSVGDocument& document, QRandomGenerator& random, int paths, int s
     if (all)
         document.SelectAll();
     else
-        document.AddToSelects(randomPaths(random, paths, 1 + random.bounded(kind == 5 ? 40 : 400)));
+        document.AddToSelects(
+            randomIds(random, idsOf(document, SVGNode::Path), 1 + random.bounded(kind == 5 ? 40 : 400)));
     switch (kind) {
     case 0:
         for (int i = 0; i < 1 + random.bounded(5); ++i)
@@ -367,7 +387,7 @@ void runSession(int steps, int paths)
     printCheckpoint("after load");
     QRandomGenerator random(20261230);
     for (int step = 0; step < steps; ++step) {
-        editStep(*document, random, paths, step);
+        editStep(*document, random, step);
         if ((step + 1) % 50 == 0 && step + 1 < steps)
             printCheckpoint(qPrintable(QStringLiteral("step %1").arg(step + 1)));
     }
