@@ -500,6 +500,7 @@ void CSVGElementPath::buildOutline(const QPainterPath* made)
             // until the outline moves).
             m_dataOutline = m_originalPath;
             m_dataOutlineKnown = true;
+            m_dataOutlineMoved = false;
         }
         m_builtValid = true;
         m_builtKept = false;
@@ -507,6 +508,49 @@ void CSVGElementPath::buildOutline(const QPainterPath* made)
             rememberBuiltSegments();
     }
     CSVGElementShape::resetPath();
+}
+
+namespace {
+
+// Whether `a` lies farther than `apart` from `b` across or along.
+bool pointsApart(const QPointF& a, const QPointF& b, qreal apart)
+{
+    return std::abs(a.x() - b.x()) > apart || std::abs(a.y() - b.y()) > apart;
+}
+
+// Where a move takes a point of an outline.
+QPointF movedPoint(const QPointF& p, const QTransform& transform, QTransform::TransformationType type)
+{
+    if (type == QTransform::TxTranslate)
+        return QPointF(p.x() + transform.dx(), p.y() + transform.dy());
+    return transform.map(p);
+}
+
+}  // namespace
+
+bool CSVGElementPath::moveOutlineOffData(const QTransform& transform, QTransform::TransformationType type)
+{
+    // Only the first move of the outline of "d" itself (shared with the
+    // kept one, which a move would copy) is done here.
+    if (type == QTransform::TxNone || m_originalPath.isEmpty() || !m_dataOutlineKnown || m_dataOutlineMoved
+        || !dataOutlineCurrent() || m_dataOutline != m_originalPath)
+        return false;
+    // Outlines compare equal where every point lies within a millionth of
+    // a millionth of the box's sides of the other's: a first point moved by
+    // a thousand times that tells them apart for sure. A smaller move keeps
+    // the copy, which the writer compares.
+    const QRectF box = m_dataOutline.boundingRect();
+    const qreal apart = 1e-9 * (box.width() + box.height());
+    const QPointF first = m_dataOutline.elementAt(0);
+    if (!pointsApart(movedPoint(first, transform, type), first, apart))
+        return false;
+    m_dataFirstPoint = first;
+    m_dataApart = apart;
+    m_dataOutlineMoved = true;
+    // Moved where it is, unshared.
+    m_dataOutline = QPainterPath();
+    moveOutline(m_originalPath, transform);
+    return true;
 }
 
 void CSVGElementPath::buildPathPoints()
@@ -807,8 +851,14 @@ std::wstring CSVGElementPath::writtenPathData()
     const std::wstring& d = attributeAt(dIndex);
     if (m_originalPath.isEmpty())
         return CSVGGlobal::standardPathData(d);
-    if (m_dataOutlineKnown && dataOutlineCurrent())
-        return writtenPathData(d, m_originalPath, m_dataOutline);
+    if (m_dataOutlineKnown && dataOutlineCurrent()) {
+        if (!m_dataOutlineMoved)
+            return writtenPathData(d, m_originalPath, m_dataOutline);
+        // Moved off the outline of "d": an outline whose first point lies
+        // that far from the first point of that one differs from it.
+        if (pointsApart(m_originalPath.elementAt(0), m_dataFirstPoint, m_dataApart))
+            return global.pathToSvgData(m_originalPath);
+    }
     return writtenPathData(d, m_originalPath, outlineOfPathData(d));
 }
 

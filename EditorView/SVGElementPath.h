@@ -82,6 +82,13 @@ public:
     // thousand), the path's knowledge of its data kept.
     void storeRectNumbers(const int* indices, const float* values) override;
 
+    // Moves the outline as CSVGElementShape::updateTransfrom does (`type`
+    // is the transform's) where it is the outline "d" describes and the
+    // move takes it clearly off that one: what the writer needs to know of
+    // that outline is kept without a copy. False, with nothing moved, where
+    // the plain move is left to do it.
+    bool moveOutlineOffData(const QTransform& transform, QTransform::TransformationType type);
+
     std::vector<CSVGPointF> getPathpoints();
     // The "d" a file gets for this path (see Toxml).
     std::wstring writtenPathData();
@@ -182,6 +189,12 @@ private:
     QPainterPath m_dataOutline;
     quint32 m_dataVersion = ~0u;
     bool m_dataOutlineKnown = false;
+    // Once a move takes the outline off the one "d" describes, that one is
+    // no longer kept (m_dataOutline is empty): its first point and how far
+    // the first point of an outline must lie from it to differ from it are.
+    bool m_dataOutlineMoved = false;
+    QPointF m_dataFirstPoint;
+    qreal m_dataApart = 0;
     // What the reading of the whole of "d" noted (see CSVGGlobal::PathDataNotes),
     // false when it was not read whole and in place; it holds while current.
     bool m_dataNoExponentLetter = false;

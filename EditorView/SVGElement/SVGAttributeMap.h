@@ -145,6 +145,19 @@ public:
         std::wstring copy(value);
         return addAt(at.index, key, std::move(copy));
     }
+    // As assign(key, value), a new entry's copy made with room for at
+    // least `room` characters: a value known to be replaced by a longer
+    // one soon takes it in place.
+    std::wstring& assignWithRoom(int key, const std::wstring& value, size_t room)
+    {
+        const Place at = placeOf(key);
+        if (at.found)
+            return entryAt(at.index).second = value;
+        std::wstring copy;
+        copy.reserve(std::max(room, value.size()));
+        copy.append(value);
+        return addAt(at.index, key, std::move(copy));
+    }
     std::wstring& assign(int key, std::wstring&& value)
     {
         const Place at = placeOf(key);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <type_traits>
 
 namespace {
 
@@ -475,7 +476,12 @@ void CSVGElement::storeAttributeValue(int index, Value&& value, bool notify)
         return;
     if (index == kOwn.name)
         m_name = value;
-    const std::wstring& stored = m_attrs.assign(index, std::forward<Value>(value));
+    // An id read from a file is replaced by a generated one when the shape
+    // is imported ("<tag>_<counter>"): its copy is made with room for that.
+    constexpr size_t kIdRoom = 15;
+    const std::wstring& stored = std::is_lvalue_reference_v<Value> && index == kOwn.id
+                                     ? m_attrs.assignWithRoom(index, value, kIdRoom)
+                                     : m_attrs.assign(index, std::forward<Value>(value));
     ++m_attrsVersion;
     // `value` may have been one of this element's values, which the store
     // can move: the id registered is the one stored.

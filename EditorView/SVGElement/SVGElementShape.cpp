@@ -4,6 +4,7 @@
 
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElementMerge.h"
+#include "SVGElementPath.h"
 #include "SVGRecordAttributes.h"
 #include "SVGGlobal.h"
 
@@ -219,7 +220,9 @@ void CSVGElementShape::updateTransfrom(const QTransform& transform)
 {
     // The kind of the transform is found once for both outlines.
     const QTransform::TransformationType type = transform.type();
-    moveOutlineOfType(m_originalPath, transform, type);
+    // A path keeps what its writer knows of the outline of "d" as it moves.
+    if (m_nodeType != SVGNode::Path || !static_cast<CSVGElementPath*>(this)->moveOutlineOffData(transform, type))
+        moveOutlineOfType(m_originalPath, transform, type);
     moveOutlineOfType(m_distortPath, transform, type);
 }
 

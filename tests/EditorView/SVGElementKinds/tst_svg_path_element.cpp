@@ -435,12 +435,22 @@ private slots:
         QTest::newRow("the same data again, flag off, after a move") << 11;
         QTest::newRow("data with an entity read") << 12;
         QTest::newRow("data set by index, flag off") << 13;
+        // A move forgets the outline of the data, where it tells the two
+        // apart by their first points.
+        QTest::newRow("moved less than outlines differ by") << 14;
+        QTest::newRow("turned about the first point") << 15;
+        QTest::newRow("moved, then the outline put back (undo)") << 16;
+        QTest::newRow("moved, back, then turned about the first point") << 17;
+        QTest::newRow("moved, then turned") << 18;
+        QTest::newRow("moved, then the outline replaced") << 19;
     }
 
     void writtenDataFollowsEveryChange()
     {
         QFETCH(int, edit);
-        const wchar_t* first = L"M0 0 L10 0 C10 5 5 10 0 10 Z";
+        // Relative commands: the data as it is and the outline written
+        // anew are two texts.
+        const wchar_t* first = L"M0 0 l10 0 c0 5 -5 10 -10 10 z";
         const wchar_t* other = L"M0 0 L40 0 L40 40 Z";
         static const int dIndex = global.getIndexByAttrName(L"d");
         auto p = path(first);
@@ -482,6 +492,25 @@ private slots:
         case 13:
             p->setPathHasChanged(false);
             p->setAttributeAt(dIndex, other, false);
+            break;
+        case 14: p->updateTransfrom(QTransform::fromTranslate(1e-13, -1e-13)); break;
+        case 15: p->updateTransfrom(QTransform().rotate(90)); break;
+        case 16:
+            p->updateTransfrom(move);
+            p->setPath(built);
+            break;
+        case 17:
+            p->updateTransfrom(move);
+            p->updateTransfrom(move.inverted());
+            p->updateTransfrom(QTransform().rotate(90));
+            break;
+        case 18:
+            p->updateTransfrom(move);
+            p->updateTransfrom(QTransform().rotate(30));
+            break;
+        case 19:
+            p->updateTransfrom(move);
+            p->setPath(QTransform().scale(2, 2).map(built));
             break;
         default: QFAIL("unknown edit");
         }
