@@ -450,6 +450,16 @@ public:
     // of its content is in (a climb from every text of a group of thousands
     // of leaves walks them all each time).
     void updateImportedElementRect(CSVGElement* element);
+    // A step that moves many shapes below the same groups: while it runs
+    // (`later`), the moves leave the groups above them unboxed, and then
+    // boxContainersOnce boxes each once, the deepest first, and fits the
+    // selection box once if any move would have (`refit`). Only for groups
+    // whose box is a function of their leaves alone (see the undo step's
+    // check): a climb from every move would box a layer of thousands of
+    // shapes once per shape moved in it.
+    void setBoxContainersLater(bool later) { m_boxContainersLater = later; }
+    bool boxContainersLater() const { return m_boxContainersLater; }
+    void boxContainersOnce(const std::vector<CSVGElement*>& deepestFirst, bool refit);
     void MakeGroup();
     void ChangeChildName(CSVGElement* parent, const QString& prefix);
     QList<STRUCT_ELEMENT_DATA> getCanvasELementData();
@@ -1575,6 +1585,7 @@ private:
     // go with the grid right after.
     bool m_freeingTree = false;
     bool m_rectAttributesLater = false;
+    bool m_boxContainersLater = false;
     // A step of the load asked for the selection box to be fitted.
     bool m_boxFitLater = false;
     // The list of large shapes, made when the first one is filed.

@@ -262,6 +262,18 @@ void CSVGDocument::updateParentElementRect(CSVGElement* element, bool climb, CAc
     refitSelectionBox();
 }
 
+void CSVGDocument::boxContainersOnce(const std::vector<CSVGElement*>& deepestFirst, bool refit)
+{
+    {
+        // Inside a climb: no box fit for each of them.
+        DepthGuard guard;
+        for (CSVGElement* container : deepestFirst)
+            updateParentElementRect(container, false);
+    }
+    if (refit || !deepestFirst.empty())
+        updateParentElementRect(m_focusPointInfo, false);
+}
+
 void CSVGDocument::updateImportedElementRect(CSVGElement* element)
 {
     // What the climb does otherwise (an empty group leaves the tree with

@@ -14,7 +14,9 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -207,22 +209,88 @@ void UndoCommandComposite::PushBack(SVGElementUndoCommand* command)
 
 void UndoCommandComposite::undo()
 {
-    std::optional<CSVGDocument::EditBatch> batch;
-    if (m_batched)
-        batch.emplace(m_document);
-    for (int i = m_actions.size() - 1; i >= 0; --i)
-        if (m_actions[i])
-            m_actions[i]->undo();
+    run(true);
 }
 
 void UndoCommandComposite::redo()
 {
+    run(false);
+}
+
+void UndoCommandComposite::run(bool undoing)
+{
     std::optional<CSVGDocument::EditBatch> batch;
     if (m_batched)
         batch.emplace(m_document);
-    for (int i = m_actions.size() - 1; i >= 0; --i)
-        if (m_actions[i])
+    std::vector<CSVGElement*> containers;
+    bool refit = false;
+    const bool once =
+        m_document && !m_document->boxContainersLater() && boxesContainersOnce(undoing, containers, refit);
+    if (once)
+        m_document->setBoxContainersLater(true);
+    for (int i = m_actions.size() - 1; i >= 0; --i) {
+        if (!m_actions[i])
+            continue;
+        if (undoing)
+            m_actions[i]->undo();
+        else
             m_actions[i]->redo();
+    }
+    if (once) {
+        m_document->setBoxContainersLater(false);
+        m_document->boxContainersOnce(containers, refit);
+    }
+}
+
+bool UndoCommandComposite::boxesContainersOnce(bool undoing, std::vector<CSVGElement*>& deepestFirst, bool& refit) const
+{
+    // A move boxes the groups above its shape again, each from its leaves'
+    // outlines; boxing a group once after all the moves gives what the
+    // last of those boxings gave where the box is a function of the leaves
+    // alone: plain groups that are not turned, nor turned by a move of
+    // this step (a turned group is boxed about its centre, which each
+    // boxing moves). Anything else keeps a climb from every move.
+    std::unordered_map<CSVGElement*, const UndoCommandTransform*> moved;
+    for (SVGElementUndoCommand* action : m_actions) {
+        const auto* move = dynamic_cast<const UndoCommandTransform*>(action);
+        if (!move || !move->element())
+            return false;
+        moved.emplace(move->element(), move);
+    }
+    if (moved.size() < 2)
+        return false;
+    CSVGElement* root = m_document->GetRootSVGElement();
+    CSVGElement* box = m_document->getFocusPointInfo();
+    std::unordered_map<CSVGElement*, int> depthOf;
+    for (const auto& entry : moved) {
+        std::vector<CSVGElement*> chain;
+        for (CSVGElement* p = entry.first->getParentNode(); p; p = p->getParentNode()) {
+            if (p == box) {
+                refit = true;
+                break;
+            }
+            if (p == root || !p->IsShape())
+                break;
+            const auto* group = static_cast<const CSVGElementShape*>(p);
+            const QPointF centre = group->getCenter();
+            if (p->getNodeType() != SVGNode::G || p->getChildCount() == 0 || group->getRotate() != 0
+                || !std::isfinite(centre.x()) || !std::isfinite(centre.y()))
+                return false;
+            const auto own = moved.find(p);
+            if (own != moved.end() && own->second->rotateAfter(undoing) != 0)
+                return false;
+            chain.push_back(p);
+        }
+        // Depth counted from the top of the chain.
+        for (size_t i = 0; i < chain.size(); ++i)
+            depthOf.emplace(chain[i], int(chain.size() - i));
+    }
+    deepestFirst.reserve(depthOf.size());
+    for (const auto& entry : depthOf)
+        deepestFirst.push_back(entry.first);
+    std::stable_sort(deepestFirst.begin(), deepestFirst.end(),
+                     [&depthOf](CSVGElement* a, CSVGElement* b) { return depthOf.at(a) > depthOf.at(b); });
+    return true;
 }
 
 void UndoCommandComposite::EndValue()
@@ -1000,7 +1068,8 @@ void UndoCommandTransform::apply(const State& state, bool undoing)
     default: break;
     }
     if (m_document) {
-        m_document->updateParentElementRect(m_element->getParentNode(), true, nullptr);
+        if (!m_document->boxContainersLater())
+            m_document->updateParentElementRect(m_element->getParentNode(), true, nullptr);
         m_document->ResetAllFocus();
         m_document->SetContentHasChange();
     }

@@ -102,6 +102,12 @@ public:
     void setBatched(bool batched) { m_batched = batched; }
 
 private:
+    void run(bool undoing);
+    // Whether the step is moves alone whose groups above can be boxed once
+    // each after all of them (CSVGDocument::boxContainersOnce): those
+    // groups, the deepest first, and whether a move would fit the box.
+    bool boxesContainersOnce(bool undoing, std::vector<CSVGElement*>& deepestFirst, bool& refit) const;
+
     QVector<SVGElementUndoCommand*> m_actions;
     bool m_batched = false;
 };
@@ -382,6 +388,9 @@ public:
     void undo() override { apply(m_old, true); }
     void redo() override { apply(m_new, false); }
     void EndValue() override;
+    CSVGElement* element() const { return m_element; }
+    // The turn the element takes by an undo or by a redo.
+    float rotateAfter(bool undoing) const { return (undoing ? m_old : m_new).rotate; }
 
 private:
     struct State {

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <vector>
+
 using namespace editfx;
 
 namespace {
@@ -40,6 +42,61 @@ QStringList debugLines(Run run)
     run();
     qInstallMessageHandler(previous);
     return captured;
+}
+
+// Two layers of groups of three paths: L0 holds g00, g01 and a weld g02,
+// L1 holds g10 and g11, turned by 30 degrees when `turned`; ids
+// "<group>p<i>" for the paths.
+void buildLayers(CSVGDocument& doc, bool turned)
+{
+    CSVGElement* root = doc.GetRootSVGElement();
+    const std::vector<std::vector<std::wstring>> layers{{L"g00", L"g01", L"g02"}, {L"g10", L"g11"}};
+    for (size_t l = 0; l < layers.size(); ++l) {
+        CSVGElementShape* layer = group(doc, L"L" + std::to_wstring(l));
+        root->addChild(layer, true, false);
+        for (size_t g = 0; g < layers[l].size(); ++g) {
+            const std::wstring& id = layers[l][g];
+            CSVGElementShape* inner = id == L"g02" ? merge(doc, MERGE_WELD, id) : group(doc, id);
+            layer->addChild(inner, true, false);
+            for (int p = 0; p < 3; ++p)
+                inner->addChild(
+                    path(doc, 10 + 40 * p + 7 * g, 10 + 90 * l + 30 * g, 25 + p, 15, id + L"p" + std::to_wstring(p)),
+                    true, false);
+            doc.updateParentElementRect(inner, true);
+            if (turned && id == L"g11") {
+                inner->setRotate(30);
+                doc.updateParentElementRect(inner, true);
+            }
+        }
+    }
+}
+
+// Every element's box, centre, turn and written rectangle and visibility,
+// and the saved text: what boxing the groups decides.
+QStringList boxesOf(CSVGDocument& doc)
+{
+    QStringList out;
+    const auto number = [](qreal v) { return QString::number(v, 'g', 17); };
+    std::vector<CSVGElement*> open{doc.GetRootSVGElement()};
+    while (!open.empty()) {
+        CSVGElement* e = open.back();
+        open.pop_back();
+        const std::vector<CSVGElement*>& children = e->childList();
+        open.insert(open.end(), children.rbegin(), children.rend());
+        if (!e->IsShape())
+            continue;
+        auto* s = static_cast<CSVGElementShape*>(e);
+        const QRectF r = s->getRect();
+        QString line = qs(e->getAttribute(L"id"));
+        for (qreal v :
+             {r.x(), r.y(), r.width(), r.height(), s->getCenter().x(), s->getCenter().y(), qreal(s->getRotate())})
+            line += QLatin1Char(' ') + number(v);
+        for (const wchar_t* name : {L"rect-x", L"rect-y", L"rect-width", L"rect-height", L"visibility"})
+            line += QLatin1Char(' ') + qs(e->getAttribute(name));
+        out << line;
+    }
+    out << qs(doc.ToFileXml());
+    return out;
 }
 
 }  // namespace
@@ -496,6 +553,65 @@ private slots:
         QVERIFY(merge->areaList().empty());
         doc.undoManager()->clear();
         QCOMPARE(destroyed, 1);
+    }
+
+    // A step that moves many shapes below the same groups boxes each group
+    // once after all the moves; that gives what a climb from every move
+    // gives (boxes, centres, rectangle attributes, the saved text) after
+    // the step, its undo and its redo. A turned group or a weld above a
+    // moved shape keeps a climb from every move.
+    void movesBoxTheirGroupsAsAClimbFromEachMove_data()
+    {
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<bool>("turned");
+        QTest::newRow("paths across groups and layers")
+            << QStringList{"g00p0", "g00p2", "g01p1", "g10p0", "g10p1", "g11p2"} << false;
+        QTest::newRow("a whole group beside paths of others") << QStringList{"g01", "g00p1", "g10p2", "g11p0"} << false;
+        QTest::newRow("a path in a turned group") << QStringList{"g00p0", "g11p1", "g11p2"} << true;
+        QTest::newRow("a turned group as a whole") << QStringList{"g11", "g00p1"} << true;
+        QTest::newRow("parts of a weld") << QStringList{"g02p0", "g02p2", "g01p0"} << false;
+    }
+
+    void movesBoxTheirGroupsAsAClimbFromEachMove()
+    {
+        QFETCH(QStringList, ids);
+        QFETCH(bool, turned);
+        // `once` goes through the undo stack; `climbing` runs the same
+        // moves one by one, each climbing as it does on its own.
+        CSVGDocument once;
+        CSVGDocument climbing;
+        UndoCommandComposite* steps[2] = {nullptr, nullptr};
+        int which = 0;
+        for (CSVGDocument* doc : {&once, &climbing}) {
+            buildLayers(*doc, turned);
+            doc->AddToSelects(ids);
+            QCOMPARE(doc->GetSelectElements().size(), ids.size());
+            doc->BeginElementTransformAction();
+            for (CSVGElement* e : doc->GetSelectElements())
+                doc->TranslateG(QTransform::fromTranslate(13.25, -4.5), e, false);
+            steps[which++] = doc->transformComposite();
+        }
+        QVERIFY(steps[0]->count() >= ids.size() && steps[1]->count() == steps[0]->count());
+        const auto oneByOne = [&](bool undoing) {
+            QVector<SVGElementUndoCommand*>& actions = steps[1]->GetActions();
+            for (int i = actions.size() - 1; i >= 0; --i)
+                undoing ? actions[i]->undo() : actions[i]->redo();
+        };
+        once.EndElementAttrAction();
+        QCOMPARE(once.undoManager()->count(), 1);
+        steps[1]->EndValue();
+        oneByOne(false);
+        QCOMPARE(boxesOf(once), boxesOf(climbing));
+        const QStringList moved = boxesOf(once);
+        steps[0]->undo();
+        oneByOne(true);
+        QCOMPARE(boxesOf(once), boxesOf(climbing));
+        QVERIFY(boxesOf(once) != moved);
+        steps[0]->redo();
+        oneByOne(false);
+        QCOMPARE(boxesOf(once), boxesOf(climbing));
+        // The step of the second document goes on its stack, to be freed.
+        climbing.EndElementAttrAction();
     }
 
     void transformCommandPerKind()
