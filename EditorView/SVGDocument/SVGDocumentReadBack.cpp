@@ -571,25 +571,61 @@ bool namedColor(std::wstring_view v)
 // which the import reads as a number whatever it is.
 enum class PaintKind { None, Paint, Number, Opacity, Word, Numbers };
 
+// The paint properties by their names, in the order of their index, with
+// the kind of their values and whether the vocabulary writes the name as
+// it is given here (not as another name of the same index).
+struct PaintName {
+    std::wstring_view name;
+    int index;
+    PaintKind kind;
+    bool written;
+};
+
+const std::vector<PaintName>& paintNames()
+{
+    static const std::vector<PaintName> names = [] {
+        const std::pair<const wchar_t*, PaintKind> kinds[] = {
+            {L"fill", PaintKind::Paint},
+            {L"stroke", PaintKind::Paint},
+            {L"fill-opacity", PaintKind::Opacity},
+            {L"stroke-opacity", PaintKind::Opacity},
+            {L"stroke-width", PaintKind::Number},
+            {L"stroke-miterlimit", PaintKind::Number},
+            {L"stroke-dashoffset", PaintKind::Number},
+            {L"fill-rule", PaintKind::Word},
+            {L"stroke-linecap", PaintKind::Word},
+            {L"stroke-linejoin", PaintKind::Word},
+            {L"stroke-dasharray", PaintKind::Numbers},
+        };
+        std::vector<PaintName> known;
+        for (const auto& [name, kind] : kinds) {
+            const int index = global.getIndexByAttrName(name);
+            if (index >= 0)
+                known.push_back({name, index, kind, global.getAttrNameByIndex(index) == name});
+        }
+        std::stable_sort(known.begin(), known.end(),
+                         [](const PaintName& a, const PaintName& b) { return a.index < b.index; });
+        return known;
+    }();
+    return names;
+}
+
 PaintKind paintKindOf(int index)
 {
-    static const std::array<std::pair<int, PaintKind>, 11> kinds{{
-        {global.getIndexByAttrName(L"fill"), PaintKind::Paint},
-        {global.getIndexByAttrName(L"stroke"), PaintKind::Paint},
-        {global.getIndexByAttrName(L"fill-opacity"), PaintKind::Opacity},
-        {global.getIndexByAttrName(L"stroke-opacity"), PaintKind::Opacity},
-        {global.getIndexByAttrName(L"stroke-width"), PaintKind::Number},
-        {global.getIndexByAttrName(L"stroke-miterlimit"), PaintKind::Number},
-        {global.getIndexByAttrName(L"stroke-dashoffset"), PaintKind::Number},
-        {global.getIndexByAttrName(L"fill-rule"), PaintKind::Word},
-        {global.getIndexByAttrName(L"stroke-linecap"), PaintKind::Word},
-        {global.getIndexByAttrName(L"stroke-linejoin"), PaintKind::Word},
-        {global.getIndexByAttrName(L"stroke-dasharray"), PaintKind::Numbers},
-    }};
-    for (const auto& [known, kind] : kinds)
-        if (known == index && index >= 0)
-            return kind;
-    return PaintKind::None;
+    // By index, the first name of an index deciding.
+    static const std::vector<PaintKind> kinds = [] {
+        std::vector<PaintKind> byIndex;
+        for (const PaintName& known : paintNames()) {
+            const size_t at = static_cast<size_t>(known.index);
+            if (at >= byIndex.size())
+                byIndex.resize(at + 1, PaintKind::None);
+            if (byIndex[at] == PaintKind::None)
+                byIndex[at] = known.kind;
+        }
+        return byIndex;
+    }();
+    return index >= 0 && static_cast<size_t>(index) < kinds.size() ? kinds[static_cast<size_t>(index)]
+                                                                   : PaintKind::None;
 }
 
 // The ids of the paint servers (gradients, patterns) the page defines.
@@ -627,7 +663,10 @@ bool keptAsGiven(PaintKind kind, std::wstring_view value, const PaintServers* se
 
 // A path's "style" text: the paint properties it names, in values the
 // import takes as they stand, and the text the import's changes to them
-// leave.
+// leave. A text as the writer writes a style ("name:value;" for each
+// property, in the order of their index, each once) is read in place: the
+// import writes it again as it stands unless it changes a value, and only
+// then is it read as the import reads it.
 class PathStyle {
 public:
     // False for a text naming anything else, or a value the import would
@@ -638,17 +677,36 @@ public:
             return true;
         if (text.holdsReference())
             return false;
-        CSVGElementStyleable::ParseStyle(m_declared, std::wstring(text.raw, text.length));
+        m_text = text.view();
+        if (readInPlace()) {
+            for (size_t k = 0; k < m_count; ++k)
+                if (!keptAsGiven(paintKindOf(m_inPlace[k].index), m_inPlace[k].value, &servers))
+                    return false;
+            return true;
+        }
+        readDeclared();
         for (const auto& [index, value] : m_declared)
             if (!keptAsGiven(paintKindOf(index), value, &servers))
                 return false;
         return true;
     }
     // The value the text gives the property, or an empty text.
-    const std::wstring& value(int index) const { return m_declared.valueRef(index); }
+    std::wstring_view value(int index) const
+    {
+        if (!m_readInPlace)
+            return m_declared.valueRef(index);
+        const InPlace* at = find(index);
+        return at ? at->value : std::wstring_view();
+    }
     // The import sets a property: a text naming it is written anew.
     void set(int index, const std::wstring& value)
     {
+        if (m_readInPlace) {
+            const InPlace* at = find(index);
+            if (!at || at->value == value)
+                return;
+            readDeclared();
+        }
         if (m_declared.valueRef(index).empty())
             return;
         m_declared.assign(index, value);
@@ -662,6 +720,60 @@ public:
     }
 
 private:
+    struct InPlace {
+        int index;
+        std::wstring_view value;
+    };
+
+    // Reads the text in place where the writer wrote it: each name one of
+    // the paint properties' after the one before, each value neither empty
+    // nor starting with what the import skips (":", blanks) and ending at
+    // its ";". What the import reads of such a text are those values, and
+    // what it writes of them is the text again.
+    bool readInPlace()
+    {
+        const std::vector<PaintName>& names = paintNames();
+        const wchar_t* p = m_text.data();
+        const wchar_t* const end = p + m_text.size();
+        size_t next = 0;
+        m_count = 0;
+        while (p < end) {
+            const wchar_t* const colon = std::wmemchr(p, L':', static_cast<size_t>(end - p));
+            if (!colon)
+                return false;
+            const std::wstring_view name(p, static_cast<size_t>(colon - p));
+            while (next < names.size() && (names[next].name != name || !names[next].written))
+                ++next;
+            if (next == names.size())
+                return false;
+            const wchar_t* const value = colon + 1;
+            const wchar_t* const semicolon = std::wmemchr(value, L';', static_cast<size_t>(end - value));
+            if (!semicolon || semicolon == value || *value == L':' || CSVGGlobal::ISSpace(*value))
+                return false;
+            m_inPlace[m_count++] = {names[next++].index, std::wstring_view(value, static_cast<size_t>(semicolon - value))};
+            p = semicolon + 1;
+        }
+        m_readInPlace = true;
+        return true;
+    }
+    // Reads the text as the import reads it.
+    void readDeclared()
+    {
+        m_readInPlace = false;
+        CSVGElementStyleable::ParseStyle(m_declared, std::wstring(m_text));
+    }
+    const InPlace* find(int index) const
+    {
+        for (size_t k = 0; k < m_count; ++k)
+            if (m_inPlace[k].index == index)
+                return &m_inPlace[k];
+        return nullptr;
+    }
+
+    std::wstring_view m_text;
+    bool m_readInPlace = false;
+    std::array<InPlace, 11> m_inPlace;
+    size_t m_count = 0;
     SVGAttributeMap m_declared;
     bool m_changed = false;
 };
@@ -877,8 +989,8 @@ bool importPath(Node& path, const std::vector<Node>& nodes, const ClassRules& ru
         if (v[slot].given)
             return v[slot].text();
         const int index = pathSlots().index(slot);
-        const std::wstring& styled = style.value(index);
-        return styled.empty() && !classText.empty() ? rules.value(classText, index) : styled;
+        const std::wstring_view styled = style.value(index);
+        return styled.empty() && !classText.empty() ? rules.value(classText, index) : std::wstring(styled);
     };
     // The import sets the property: the attribute takes the value (one the
     // text gives it as that value is written as it was).
