@@ -47,8 +47,10 @@
 #include <climits>
 #include <cmath>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <cwctype>
+#include <deque>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -242,17 +244,39 @@ const AttributeSlots& imageSlots()
     return table;
 }
 
+// The texts of the reading's own values, kept until the reading ends (in
+// place: a text kept is never moved). One reading's on the thread at a
+// time; a reading within one keeps its own.
+class OwnTexts {
+public:
+    OwnTexts() : m_outer(current()) { current() = this; }
+    ~OwnTexts() { current() = m_outer; }
+    OwnTexts(const OwnTexts&) = delete;
+    OwnTexts& operator=(const OwnTexts&) = delete;
+
+    static const std::wstring& keep(const std::wstring& text) { return current()->m_texts.emplace_back(text); }
+
+private:
+    static OwnTexts*& current()
+    {
+        thread_local OwnTexts* reading = nullptr;
+        return reading;
+    }
+
+    OwnTexts* const m_outer;
+    std::deque<std::wstring> m_texts;
+};
+
 // One attribute of an element: the value as the text writes it (still
-// escaped), a value of the reading's own, or none.
+// escaped), a value of the reading's own, or none. Small, as a path has
+// many slots and a design thousands of paths: its length in 32 bits (the
+// reading takes texts of fewer characters), a value of its own kept apart.
 struct Value {
     const wchar_t* raw = nullptr;  // as written, or the own value
-    size_t length = 0;
+    uint32_t length = 0;
     bool given = false;      // the text gives it
     bool escaped = false;    // `raw` is written as it stands
     bool references = true;  // it may hold a reference ("&"): false where the whole text holds none
-    // A value of the reading's own, made where one is set: most values
-    // are the text's own, and a path has many slots.
-    std::unique_ptr<std::wstring> own;
 
     bool present() const { return raw && length > 0; }
     bool holdsReference() const { return references && std::wmemchr(raw, L'&', length) != nullptr; }
@@ -271,26 +295,20 @@ struct Value {
     {
         return given && escaped && length == std::wcslen(expected) && std::wmemcmp(raw, expected, length) == 0;
     }
-    // A value of the reading's own: a text that lives as long as the
-    // reading, or one kept here.
+    // A value of the reading's own: a text that lives until the value is
+    // written, or one the reading keeps.
     void set(const wchar_t* value)
     {
         raw = value;
-        length = std::wcslen(value);
+        length = static_cast<uint32_t>(std::wcslen(value));
         escaped = false;
     }
     void set(const std::wstring& value)
     {
-        *owned() = value;
-        raw = own->data();
-        length = own->size();
+        const std::wstring& kept = OwnTexts::keep(value);
+        raw = kept.data();
+        length = static_cast<uint32_t>(kept.size());
         escaped = false;
-    }
-    std::wstring* owned()
-    {
-        if (!own)
-            own = std::make_unique<std::wstring>();
-        return own.get();
     }
     // The value another attribute of the text gives (written the same way).
     void set(const Value& written)
@@ -352,7 +370,7 @@ bool readAttributes(const wchar_t*& p, const wchar_t* end, const AttributeSlots&
             return false;
         Value& v = values[order[next++]];
         v.raw = raw;
-        v.length = static_cast<size_t>(p - raw);
+        v.length = static_cast<uint32_t>(p - raw);
         v.given = true;
         v.escaped = true;
         v.references = references;
@@ -509,15 +527,15 @@ private:
     std::wstring m_id;
 };
 
-void setRect(Values<4>& texts, const QRectF& r)
+// The texts of a box's sides (x, y, width, height), as the import writes
+// them.
+using RectTexts = std::array<std::wstring, 4>;
+
+void setRect(RectTexts& texts, const QRectF& r)
 {
     const qreal sides[] = {r.x(), r.y(), r.width(), r.height()};
-    for (size_t i = 0; i < 4; ++i) {
-        std::wstring& text = *texts[i].owned();
-        global.ftostringInto(static_cast<float>(sides[i]), text);
-        texts[i].raw = text.data();
-        texts[i].length = text.size();
-    }
+    for (size_t i = 0; i < 4; ++i)
+        global.ftostringInto(static_cast<float>(sides[i]), texts[i]);
 }
 
 // A colour the import keeps as the file gives it, as a text.
@@ -525,7 +543,7 @@ bool plainColorText(std::wstring_view v)
 {
     Value value;
     value.raw = v.data();
-    value.length = v.size();
+    value.length = static_cast<uint32_t>(v.size());
     value.given = true;
     return plainColor(value);
 }
@@ -534,7 +552,7 @@ bool plainNumberText(std::wstring_view v)
 {
     Value value;
     value.raw = v.data();
-    value.length = v.size();
+    value.length = static_cast<uint32_t>(v.size());
     return plainNumber(value);
 }
 
@@ -882,8 +900,9 @@ struct Node {
     // (the blanks before it included).
     const wchar_t* begin = nullptr;
     const wchar_t* end = nullptr;
+    int runs = 0;  // a text's runs of characters, which the parse gives ids
+    int number = 0;  // of the id the load makes
     std::vector<std::wstring> innerIds;                // those of a text's runs
-    int runs = 0;                                      // a text's runs of characters, which the parse gives ids
     std::unique_ptr<Values<kGroupSlots>> groupValues;  // a group's; a path has its own below
     std::unique_ptr<Values<kImageSlots>> imageValues;  // a picture's
     Values<kPathSlots> values;
@@ -891,9 +910,8 @@ struct Node {
     size_t parent = 0;  // the group it is in
     std::wstring d;
     std::wstring id;  // as the text gives it
-    int number = 0;   // of the id the load makes
     QPainterPath outline;
-    QTransform placed;  // a picture's total transform, before the move
+    std::unique_ptr<QTransform> placed;  // a picture's total transform, before the move
     // A path's bounds where its own transform was folded into its outline
     // (the outline mapped, before its data is written), and the transform
     // its stroke keeps, as a text ("" for none).
@@ -1115,8 +1133,8 @@ bool importImage(Node& image)
         m.setText(transform);
         t = global.SVGMatrixToQTransform(m);
     }
-    image.placed = svgunits::viewBoxTransform(frame, frame, std::wstring()) * t;
-    image.outline = image.placed.map(outline);
+    image.placed = std::make_unique<QTransform>(svgunits::viewBoxTransform(frame, frame, std::wstring()) * t);
+    image.outline = image.placed->map(outline);
     image.d = d;
 
     v[kImageX].set(L"0");
@@ -1440,11 +1458,11 @@ void writeImage(std::wstring& out, Node& node, const QTransform& move, std::wstr
     Values<kImageSlots>& v = *node.imageValues;
     Ids::write(L"image", node.number, id);
     v[kImageId].set(id.c_str());
-    Values<4> rect;
+    RectTexts rect;
     setRect(rect, move.mapRect(node.outline.boundingRect()));
     for (size_t k = 0; k < 4; ++k)
-        v[kImageRectX + k].set(*rect[k].own);
-    const QTransform total = node.placed * move;
+        v[kImageRectX + k].set(rect[k].c_str());
+    const QTransform total = *node.placed * move;
     v[kImageTransform] = Value();
     if (!total.isIdentity())
         v[kImageTransform].set(global.QTransformToSVGMatrix(total).getText());
@@ -1495,6 +1513,10 @@ void writeroom::keepText(std::wstring&& text)
 
 bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& result)
 {
+    // Its values' lengths are kept in 32 bits.
+    if (written.size() >= UINT32_MAX)
+        return false;
+    OwnTexts ownTexts;
     const wchar_t* p = written.data();
     const wchar_t* const end = p + written.size();
     bool closed = false;
@@ -1687,7 +1709,7 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
     std::vector<size_t> open;
     std::wstring id;
     std::wstring d;
-    Values<4> rect;
+    RectTexts rect;
     const auto closeGroups = [&](int depth) {
         while (!open.empty() && nodes[open.back()].depth >= depth) {
             result.append(static_cast<size_t>(nodes[open.back()].depth), L' ');
@@ -1713,7 +1735,7 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
             v[kGroupId].set(id);
             setRect(rect, move.mapRect(node.extent.rect()));
             for (size_t i = 0; i < 4; ++i)
-                v[kGroupRectX + i].set(*rect[i].own);
+                v[kGroupRectX + i].set(rect[i].c_str());
             writeElement(result, L"<g", groupSlots(), v);
             result += L'>';
             open.push_back(at);
@@ -1728,7 +1750,7 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
         v[kId].set(id.c_str());
         setRect(rect, move.mapRect(node.mappedBox ? *node.mappedBox : node.outline.boundingRect()));
         for (size_t k = 0; k < 4; ++k)
-            v[kRectX + k].set(rect[k]);
+            v[kRectX + k].set(rect[k].c_str());
         // The "d" written: that of an outline that did not move is its own
         // (";" written as blanks); under the stroke's transform, that
         // outline in the transform's coordinates.
