@@ -83,8 +83,7 @@ bool smallUnits(double value, int decimals, long long& rounded)
 // written (without its sign) is put there.
 constexpr size_t kSmallNumberRoom = 16;
 
-wchar_t* smallNumberText(wchar_t* const end, double value, int decimals, bool fixed = false,
-                         long long* units = nullptr)
+wchar_t* smallNumberText(wchar_t* const end, double value, int decimals, bool fixed = false, long long* units = nullptr)
 {
     long long rounded = 0;
     if (!smallUnits(value, decimals, rounded))

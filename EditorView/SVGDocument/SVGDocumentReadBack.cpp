@@ -254,7 +254,11 @@ public:
     OwnTexts(const OwnTexts&) = delete;
     OwnTexts& operator=(const OwnTexts&) = delete;
 
-    static const std::wstring& keep(const std::wstring& text) { return current()->m_texts.emplace_back(text); }
+    static const std::wstring& keep(const std::wstring& text)
+    {
+        Q_ASSERT(current());
+        return current()->m_texts.emplace_back(text);
+    }
 
 private:
     static OwnTexts*& current()
@@ -746,10 +750,13 @@ private:
     // Reads the text in place where the writer wrote it: each name one of
     // the paint properties' after the one before, each value neither empty
     // nor starting with what the import skips (":", blanks) and ending at
-    // its ";". What the import reads of such a text are those values, and
-    // what it writes of them is the text again.
+    // its ";", and nothing the writer escapes. What the import reads of
+    // such a text are those values, and what it writes of them is the text
+    // again, as it stands.
     bool readInPlace()
     {
+        if (!SVGEscape::plainAttribute(m_text.data(), m_text.size()))
+            return false;
         const std::vector<PaintName>& names = paintNames();
         const wchar_t* p = m_text.data();
         const wchar_t* const end = p + m_text.size();
@@ -768,7 +775,8 @@ private:
             const wchar_t* const semicolon = std::wmemchr(value, L';', static_cast<size_t>(end - value));
             if (!semicolon || semicolon == value || *value == L':' || CSVGGlobal::ISSpace(*value))
                 return false;
-            m_inPlace[m_count++] = {names[next++].index, std::wstring_view(value, static_cast<size_t>(semicolon - value))};
+            m_inPlace[m_count++] = {names[next++].index,
+                                    std::wstring_view(value, static_cast<size_t>(semicolon - value))};
             p = semicolon + 1;
         }
         m_readInPlace = true;
@@ -900,8 +908,8 @@ struct Node {
     // (the blanks before it included).
     const wchar_t* begin = nullptr;
     const wchar_t* end = nullptr;
-    int runs = 0;  // a text's runs of characters, which the parse gives ids
-    int number = 0;  // of the id the load makes
+    int runs = 0;                                      // a text's runs of characters, which the parse gives ids
+    int number = 0;                                    // of the id the load makes
     std::vector<std::wstring> innerIds;                // those of a text's runs
     std::unique_ptr<Values<kGroupSlots>> groupValues;  // a group's; a path has its own below
     std::unique_ptr<Values<kImageSlots>> imageValues;  // a picture's
