@@ -755,7 +755,9 @@ private:
     // again, as it stands.
     bool readInPlace()
     {
-        if (!SVGEscape::plainAttribute(m_text.data(), m_text.size()))
+        // Of what the writer escapes, a value as the text writes it holds no
+        // quote, and the text was read holding no reference.
+        if (std::wmemchr(m_text.data(), L'<', m_text.size()))
             return false;
         const std::vector<PaintName>& names = paintNames();
         const wchar_t* p = m_text.data();
