@@ -81,6 +81,7 @@ private:
     explicit AttributeSlots(const std::vector<const wchar_t*>& names)
     {
         for (const wchar_t* name : names) {
+            Q_ASSERT(!std::wcspbrk(name, L" =\">/"));
             m_names.emplace_back(name);
             m_index.push_back(global.getIndexByAttrName(m_names.back()));
             m_opening.push_back(L' ' + m_names.back() + L"=\"");
@@ -353,21 +354,24 @@ bool readAttributes(const wchar_t*& p, const wchar_t* end, const AttributeSlots&
         }
         if (*p != L' ')
             return false;
-        const wchar_t* name = ++p;
-        while (p < end && *p != L'=' && *p != L' ' && *p != L'"' && *p != L'>' && *p != L'/')
-            ++p;
-        const size_t nameLength = static_cast<size_t>(p - name);
-        if (nameLength == 0 || end - p < 2 || p[0] != L'=' || p[1] != L'"')
-            return false;
+        // The name, up to the first blank, "=", quote, ">" or "/", is one of
+        // the table's from the last one's on, and `="` follows it. The
+        // table's names hold none of those characters: a text that starts
+        // with one of them and `="` names it.
+        const wchar_t* const name = ++p;
+        const size_t left = static_cast<size_t>(end - name);
+        size_t nameLength = 0;
         while (next < order.size()) {
             const std::wstring& known = table.name(order[next]);
-            if (known.size() == nameLength && known[0] == name[0] && std::wmemcmp(known.data(), name, nameLength) == 0)
+            nameLength = known.size();
+            if (left > nameLength + 1 && name[nameLength] == L'=' && name[nameLength + 1] == L'"'
+                && std::wmemcmp(known.data(), name, nameLength) == 0)
                 break;
             ++next;
         }
         if (next == order.size())
             return false;
-        p += 2;
+        p = name + nameLength + 2;
         const wchar_t* raw = p;
         p = std::wmemchr(p, L'"', static_cast<size_t>(end - p));
         if (!p || p == raw)
