@@ -1611,9 +1611,7 @@ namespace {
 
 void appendPoint(std::wstring& out, const QPointF& p)
 {
-    appendSvgNumber(out, p.x());
-    out += L' ';
-    appendSvgNumber(out, p.y());
+    appendSvgPoint(out, p.x(), p.y());
 }
 
 }  // namespace

@@ -76,17 +76,22 @@ bool smallUnits(double value, int decimals, long long& rounded)
 // decimals, and a minus before a negative value that rounds to zero),
 // made from the rounded integer of value * 10^decimals where that rounding
 // is beyond doubt: the product is small enough that its rounding error
-// stays far below the distance to the next half. Returns false (nothing
-// written) for every other value, which takes the exact conversion. With
-// `units`, the integer written (without its sign) is put there.
-bool appendSmallNumber(std::wstring& out, double value, int decimals, bool fixed = false, long long* units = nullptr)
+// stays far below the distance to the next half. The text is written to
+// end at `end` (kSmallNumberRoom characters before it are enough) and
+// where it starts is returned; null (nothing written) for every other
+// value, which takes the exact conversion. With `units`, the integer
+// written (without its sign) is put there.
+constexpr size_t kSmallNumberRoom = 16;
+
+wchar_t* smallNumberText(wchar_t* const end, double value, int decimals, bool fixed = false, long long* units = nullptr)
 {
     long long rounded = 0;
     if (!smallUnits(value, decimals, rounded))
-        return false;
+        return nullptr;
+    wchar_t* p = end;
     if (rounded == 0 && !fixed) {
-        out += L'0';
-        return true;
+        *--p = L'0';
+        return p;
     }
     const bool negative = fixed ? std::signbit(value) : rounded < 0;
     // At most 2^31: the digits come from divisions by 10 of 32 bits.
@@ -104,9 +109,6 @@ bool appendSmallNumber(std::wstring& out, double value, int decimals, bool fixed
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
         "8081828384858687888990919293949596979899";
-    wchar_t text[16];
-    wchar_t* const end = text + sizeof text / sizeof text[0];
-    wchar_t* p = end;
     const auto putDigits = [&p, &n](int count) {
         for (; count >= 2; count -= 2) {
             const char* pair = kPairs + 2 * (n % 100);
@@ -131,7 +133,19 @@ bool appendSmallNumber(std::wstring& out, double value, int decimals, bool fixed
         putDigits(1);
     if (negative)
         *--p = L'-';
-    out.append(p, static_cast<size_t>(end - p));
+    return p;
+}
+
+// The same appended to `out`; false (nothing written) where the text is
+// not made that way.
+bool appendSmallNumber(std::wstring& out, double value, int decimals, bool fixed = false, long long* units = nullptr)
+{
+    wchar_t text[kSmallNumberRoom];
+    wchar_t* const end = text + kSmallNumberRoom;
+    const wchar_t* const begin = smallNumberText(end, value, decimals, fixed, units);
+    if (!begin)
+        return false;
+    out.append(begin, static_cast<size_t>(end - begin));
     return true;
 }
 
@@ -161,6 +175,26 @@ void appendSvgNumber(std::wstring& out, double value, int decimals)
         return;
     }
     out.append(static_cast<const char*>(buffer), end);
+}
+
+void appendSvgPoint(std::wstring& out, double x, double y, int decimals)
+{
+    // Both texts in one piece where both are made from their rounded
+    // integers, the second first from the end.
+    wchar_t text[2 * kSmallNumberRoom + 1];
+    wchar_t* const end = text + sizeof text / sizeof text[0];
+    wchar_t* begin = smallNumberText(end, svgFinite(y), decimals);
+    if (begin) {
+        *--begin = L' ';
+        begin = smallNumberText(begin, svgFinite(x), decimals);
+    }
+    if (begin) {
+        out.append(begin, static_cast<size_t>(end - begin));
+        return;
+    }
+    appendSvgNumber(out, x, decimals);
+    out += L' ';
+    appendSvgNumber(out, y, decimals);
 }
 
 bool takeSvgNumber(const wchar_t*& p, const wchar_t* end, double value, int decimals)

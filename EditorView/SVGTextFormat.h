@@ -15,6 +15,9 @@ std::wstring svgFormat(const wchar_t* format, ...);
 std::wstring svgNumber(double value, int decimals = 3);
 // The same appended to `out` (no text of its own is made).
 void appendSvgNumber(std::wstring& out, double value, int decimals = 3);
+// The texts of two numbers as appendSvgNumber writes them, with a blank
+// between, appended to `out`.
+void appendSvgPoint(std::wstring& out, double x, double y, int decimals = 3);
 // Whether the text at `p` (up to `end`) starts with the text appendSvgNumber
 // writes for `value`, read without writing it; `p` is moved past that text
 // when it does.

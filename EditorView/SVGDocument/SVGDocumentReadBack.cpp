@@ -47,8 +47,10 @@
 #include <climits>
 #include <cmath>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <cwctype>
+#include <deque>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -79,6 +81,7 @@ private:
     explicit AttributeSlots(const std::vector<const wchar_t*>& names)
     {
         for (const wchar_t* name : names) {
+            Q_ASSERT(!std::wcspbrk(name, L" =\">/"));
             m_names.emplace_back(name);
             m_index.push_back(global.getIndexByAttrName(m_names.back()));
             m_opening.push_back(L' ' + m_names.back() + L"=\"");
@@ -242,17 +245,43 @@ const AttributeSlots& imageSlots()
     return table;
 }
 
+// The texts of the reading's own values, kept until the reading ends (in
+// place: a text kept is never moved). One reading's on the thread at a
+// time; a reading within one keeps its own.
+class OwnTexts {
+public:
+    OwnTexts() : m_outer(current()) { current() = this; }
+    ~OwnTexts() { current() = m_outer; }
+    OwnTexts(const OwnTexts&) = delete;
+    OwnTexts& operator=(const OwnTexts&) = delete;
+
+    static const std::wstring& keep(const std::wstring& text)
+    {
+        Q_ASSERT(current());
+        return current()->m_texts.emplace_back(text);
+    }
+
+private:
+    static OwnTexts*& current()
+    {
+        thread_local OwnTexts* reading = nullptr;
+        return reading;
+    }
+
+    OwnTexts* const m_outer;
+    std::deque<std::wstring> m_texts;
+};
+
 // One attribute of an element: the value as the text writes it (still
-// escaped), a value of the reading's own, or none.
+// escaped), a value of the reading's own, or none. Small, as a path has
+// many slots and a design thousands of paths: its length in 32 bits (the
+// reading takes texts of fewer characters), a value of its own kept apart.
 struct Value {
     const wchar_t* raw = nullptr;  // as written, or the own value
-    size_t length = 0;
+    uint32_t length = 0;
     bool given = false;      // the text gives it
     bool escaped = false;    // `raw` is written as it stands
     bool references = true;  // it may hold a reference ("&"): false where the whole text holds none
-    // A value of the reading's own, made where one is set: most values
-    // are the text's own, and a path has many slots.
-    std::unique_ptr<std::wstring> own;
 
     bool present() const { return raw && length > 0; }
     bool holdsReference() const { return references && std::wmemchr(raw, L'&', length) != nullptr; }
@@ -271,26 +300,20 @@ struct Value {
     {
         return given && escaped && length == std::wcslen(expected) && std::wmemcmp(raw, expected, length) == 0;
     }
-    // A value of the reading's own: a text that lives as long as the
-    // reading, or one kept here.
+    // A value of the reading's own: a text that lives until the value is
+    // written, or one the reading keeps.
     void set(const wchar_t* value)
     {
         raw = value;
-        length = std::wcslen(value);
+        length = static_cast<uint32_t>(std::wcslen(value));
         escaped = false;
     }
     void set(const std::wstring& value)
     {
-        *owned() = value;
-        raw = own->data();
-        length = own->size();
+        const std::wstring& kept = OwnTexts::keep(value);
+        raw = kept.data();
+        length = static_cast<uint32_t>(kept.size());
         escaped = false;
-    }
-    std::wstring* owned()
-    {
-        if (!own)
-            own = std::make_unique<std::wstring>();
-        return own.get();
     }
     // The value another attribute of the text gives (written the same way).
     void set(const Value& written)
@@ -331,28 +354,31 @@ bool readAttributes(const wchar_t*& p, const wchar_t* end, const AttributeSlots&
         }
         if (*p != L' ')
             return false;
-        const wchar_t* name = ++p;
-        while (p < end && *p != L'=' && *p != L' ' && *p != L'"' && *p != L'>' && *p != L'/')
-            ++p;
-        const size_t nameLength = static_cast<size_t>(p - name);
-        if (nameLength == 0 || end - p < 2 || p[0] != L'=' || p[1] != L'"')
-            return false;
+        // The name, up to the first blank, "=", quote, ">" or "/", is one of
+        // the table's from the last one's on, and `="` follows it. The
+        // table's names hold none of those characters: a text that starts
+        // with one of them and `="` names it.
+        const wchar_t* const name = ++p;
+        const size_t left = static_cast<size_t>(end - name);
+        size_t nameLength = 0;
         while (next < order.size()) {
             const std::wstring& known = table.name(order[next]);
-            if (known.size() == nameLength && known[0] == name[0] && std::wmemcmp(known.data(), name, nameLength) == 0)
+            nameLength = known.size();
+            if (left > nameLength + 1 && name[nameLength] == L'=' && name[nameLength + 1] == L'"'
+                && std::wmemcmp(known.data(), name, nameLength) == 0)
                 break;
             ++next;
         }
         if (next == order.size())
             return false;
-        p += 2;
+        p = name + nameLength + 2;
         const wchar_t* raw = p;
         p = std::wmemchr(p, L'"', static_cast<size_t>(end - p));
         if (!p || p == raw)
             return false;
         Value& v = values[order[next++]];
         v.raw = raw;
-        v.length = static_cast<size_t>(p - raw);
+        v.length = static_cast<uint32_t>(p - raw);
         v.given = true;
         v.escaped = true;
         v.references = references;
@@ -509,15 +535,15 @@ private:
     std::wstring m_id;
 };
 
-void setRect(Values<4>& texts, const QRectF& r)
+// The texts of a box's sides (x, y, width, height), as the import writes
+// them.
+using RectTexts = std::array<std::wstring, 4>;
+
+void setRect(RectTexts& texts, const QRectF& r)
 {
     const qreal sides[] = {r.x(), r.y(), r.width(), r.height()};
-    for (size_t i = 0; i < 4; ++i) {
-        std::wstring& text = *texts[i].owned();
-        global.ftostringInto(static_cast<float>(sides[i]), text);
-        texts[i].raw = text.data();
-        texts[i].length = text.size();
-    }
+    for (size_t i = 0; i < 4; ++i)
+        global.ftostringInto(static_cast<float>(sides[i]), texts[i]);
 }
 
 // A colour the import keeps as the file gives it, as a text.
@@ -525,7 +551,7 @@ bool plainColorText(std::wstring_view v)
 {
     Value value;
     value.raw = v.data();
-    value.length = v.size();
+    value.length = static_cast<uint32_t>(v.size());
     value.given = true;
     return plainColor(value);
 }
@@ -534,7 +560,7 @@ bool plainNumberText(std::wstring_view v)
 {
     Value value;
     value.raw = v.data();
-    value.length = v.size();
+    value.length = static_cast<uint32_t>(v.size());
     return plainNumber(value);
 }
 
@@ -571,25 +597,61 @@ bool namedColor(std::wstring_view v)
 // which the import reads as a number whatever it is.
 enum class PaintKind { None, Paint, Number, Opacity, Word, Numbers };
 
+// The paint properties by their names, in the order of their index, with
+// the kind of their values and whether the vocabulary writes the name as
+// it is given here (not as another name of the same index).
+struct PaintName {
+    std::wstring_view name;
+    int index;
+    PaintKind kind;
+    bool written;
+};
+
+const std::vector<PaintName>& paintNames()
+{
+    static const std::vector<PaintName> names = [] {
+        const std::pair<const wchar_t*, PaintKind> kinds[] = {
+            {L"fill", PaintKind::Paint},
+            {L"stroke", PaintKind::Paint},
+            {L"fill-opacity", PaintKind::Opacity},
+            {L"stroke-opacity", PaintKind::Opacity},
+            {L"stroke-width", PaintKind::Number},
+            {L"stroke-miterlimit", PaintKind::Number},
+            {L"stroke-dashoffset", PaintKind::Number},
+            {L"fill-rule", PaintKind::Word},
+            {L"stroke-linecap", PaintKind::Word},
+            {L"stroke-linejoin", PaintKind::Word},
+            {L"stroke-dasharray", PaintKind::Numbers},
+        };
+        std::vector<PaintName> known;
+        for (const auto& [name, kind] : kinds) {
+            const int index = global.getIndexByAttrName(name);
+            if (index >= 0)
+                known.push_back({name, index, kind, global.getAttrNameByIndex(index) == name});
+        }
+        std::stable_sort(known.begin(), known.end(),
+                         [](const PaintName& a, const PaintName& b) { return a.index < b.index; });
+        return known;
+    }();
+    return names;
+}
+
 PaintKind paintKindOf(int index)
 {
-    static const std::array<std::pair<int, PaintKind>, 11> kinds{{
-        {global.getIndexByAttrName(L"fill"), PaintKind::Paint},
-        {global.getIndexByAttrName(L"stroke"), PaintKind::Paint},
-        {global.getIndexByAttrName(L"fill-opacity"), PaintKind::Opacity},
-        {global.getIndexByAttrName(L"stroke-opacity"), PaintKind::Opacity},
-        {global.getIndexByAttrName(L"stroke-width"), PaintKind::Number},
-        {global.getIndexByAttrName(L"stroke-miterlimit"), PaintKind::Number},
-        {global.getIndexByAttrName(L"stroke-dashoffset"), PaintKind::Number},
-        {global.getIndexByAttrName(L"fill-rule"), PaintKind::Word},
-        {global.getIndexByAttrName(L"stroke-linecap"), PaintKind::Word},
-        {global.getIndexByAttrName(L"stroke-linejoin"), PaintKind::Word},
-        {global.getIndexByAttrName(L"stroke-dasharray"), PaintKind::Numbers},
-    }};
-    for (const auto& [known, kind] : kinds)
-        if (known == index && index >= 0)
-            return kind;
-    return PaintKind::None;
+    // By index, the first name of an index deciding.
+    static const std::vector<PaintKind> kinds = [] {
+        std::vector<PaintKind> byIndex;
+        for (const PaintName& known : paintNames()) {
+            const size_t at = static_cast<size_t>(known.index);
+            if (at >= byIndex.size())
+                byIndex.resize(at + 1, PaintKind::None);
+            if (byIndex[at] == PaintKind::None)
+                byIndex[at] = known.kind;
+        }
+        return byIndex;
+    }();
+    return index >= 0 && static_cast<size_t>(index) < kinds.size() ? kinds[static_cast<size_t>(index)]
+                                                                   : PaintKind::None;
 }
 
 // The ids of the paint servers (gradients, patterns) the page defines.
@@ -627,7 +689,10 @@ bool keptAsGiven(PaintKind kind, std::wstring_view value, const PaintServers* se
 
 // A path's "style" text: the paint properties it names, in values the
 // import takes as they stand, and the text the import's changes to them
-// leave.
+// leave. A text as the writer writes a style ("name:value;" for each
+// property, in the order of their index, each once) is read in place: the
+// import writes it again as it stands unless it changes a value, and only
+// then is it read as the import reads it.
 class PathStyle {
 public:
     // False for a text naming anything else, or a value the import would
@@ -638,17 +703,36 @@ public:
             return true;
         if (text.holdsReference())
             return false;
-        CSVGElementStyleable::ParseStyle(m_declared, std::wstring(text.raw, text.length));
+        m_text = text.view();
+        if (readInPlace()) {
+            for (size_t k = 0; k < m_count; ++k)
+                if (!keptAsGiven(paintKindOf(m_inPlace[k].index), m_inPlace[k].value, &servers))
+                    return false;
+            return true;
+        }
+        readDeclared();
         for (const auto& [index, value] : m_declared)
             if (!keptAsGiven(paintKindOf(index), value, &servers))
                 return false;
         return true;
     }
     // The value the text gives the property, or an empty text.
-    const std::wstring& value(int index) const { return m_declared.valueRef(index); }
+    std::wstring_view value(int index) const
+    {
+        if (!m_readInPlace)
+            return m_declared.valueRef(index);
+        const InPlace* at = find(index);
+        return at ? at->value : std::wstring_view();
+    }
     // The import sets a property: a text naming it is written anew.
     void set(int index, const std::wstring& value)
     {
+        if (m_readInPlace) {
+            const InPlace* at = find(index);
+            if (!at || at->value == value)
+                return;
+            readDeclared();
+        }
         if (m_declared.valueRef(index).empty())
             return;
         m_declared.assign(index, value);
@@ -662,6 +746,66 @@ public:
     }
 
 private:
+    struct InPlace {
+        int index;
+        std::wstring_view value;
+    };
+
+    // Reads the text in place where the writer wrote it: each name one of
+    // the paint properties' after the one before, each value neither empty
+    // nor starting with what the import skips (":", blanks) and ending at
+    // its ";", and nothing the writer escapes. What the import reads of
+    // such a text are those values, and what it writes of them is the text
+    // again, as it stands.
+    bool readInPlace()
+    {
+        // Of what the writer escapes, a value as the text writes it holds no
+        // quote, and the text was read holding no reference.
+        if (std::wmemchr(m_text.data(), L'<', m_text.size()))
+            return false;
+        const std::vector<PaintName>& names = paintNames();
+        const wchar_t* p = m_text.data();
+        const wchar_t* const end = p + m_text.size();
+        size_t next = 0;
+        m_count = 0;
+        while (p < end) {
+            const wchar_t* const colon = std::wmemchr(p, L':', static_cast<size_t>(end - p));
+            if (!colon)
+                return false;
+            const std::wstring_view name(p, static_cast<size_t>(colon - p));
+            while (next < names.size() && (names[next].name != name || !names[next].written))
+                ++next;
+            if (next == names.size())
+                return false;
+            const wchar_t* const value = colon + 1;
+            const wchar_t* const semicolon = std::wmemchr(value, L';', static_cast<size_t>(end - value));
+            if (!semicolon || semicolon == value || *value == L':' || CSVGGlobal::ISSpace(*value))
+                return false;
+            m_inPlace[m_count++] = {names[next++].index,
+                                    std::wstring_view(value, static_cast<size_t>(semicolon - value))};
+            p = semicolon + 1;
+        }
+        m_readInPlace = true;
+        return true;
+    }
+    // Reads the text as the import reads it.
+    void readDeclared()
+    {
+        m_readInPlace = false;
+        CSVGElementStyleable::ParseStyle(m_declared, std::wstring(m_text));
+    }
+    const InPlace* find(int index) const
+    {
+        for (size_t k = 0; k < m_count; ++k)
+            if (m_inPlace[k].index == index)
+                return &m_inPlace[k];
+        return nullptr;
+    }
+
+    std::wstring_view m_text;
+    bool m_readInPlace = false;
+    std::array<InPlace, 11> m_inPlace;
+    size_t m_count = 0;
     SVGAttributeMap m_declared;
     bool m_changed = false;
 };
@@ -770,8 +914,9 @@ struct Node {
     // (the blanks before it included).
     const wchar_t* begin = nullptr;
     const wchar_t* end = nullptr;
-    std::vector<std::wstring> innerIds;                // those of a text's runs
     int runs = 0;                                      // a text's runs of characters, which the parse gives ids
+    int number = 0;                                    // of the id the load makes
+    std::vector<std::wstring> innerIds;                // those of a text's runs
     std::unique_ptr<Values<kGroupSlots>> groupValues;  // a group's; a path has its own below
     std::unique_ptr<Values<kImageSlots>> imageValues;  // a picture's
     Values<kPathSlots> values;
@@ -779,9 +924,8 @@ struct Node {
     size_t parent = 0;  // the group it is in
     std::wstring d;
     std::wstring id;  // as the text gives it
-    int number = 0;   // of the id the load makes
     QPainterPath outline;
-    QTransform placed;  // a picture's total transform, before the move
+    std::unique_ptr<QTransform> placed;  // a picture's total transform, before the move
     // A path's bounds where its own transform was folded into its outline
     // (the outline mapped, before its data is written), and the transform
     // its stroke keeps, as a text ("" for none).
@@ -877,8 +1021,8 @@ bool importPath(Node& path, const std::vector<Node>& nodes, const ClassRules& ru
         if (v[slot].given)
             return v[slot].text();
         const int index = pathSlots().index(slot);
-        const std::wstring& styled = style.value(index);
-        return styled.empty() && !classText.empty() ? rules.value(classText, index) : styled;
+        const std::wstring_view styled = style.value(index);
+        return styled.empty() && !classText.empty() ? rules.value(classText, index) : std::wstring(styled);
     };
     // The import sets the property: the attribute takes the value (one the
     // text gives it as that value is written as it was).
@@ -1003,8 +1147,8 @@ bool importImage(Node& image)
         m.setText(transform);
         t = global.SVGMatrixToQTransform(m);
     }
-    image.placed = svgunits::viewBoxTransform(frame, frame, std::wstring()) * t;
-    image.outline = image.placed.map(outline);
+    image.placed = std::make_unique<QTransform>(svgunits::viewBoxTransform(frame, frame, std::wstring()) * t);
+    image.outline = image.placed->map(outline);
     image.d = d;
 
     v[kImageX].set(L"0");
@@ -1328,11 +1472,11 @@ void writeImage(std::wstring& out, Node& node, const QTransform& move, std::wstr
     Values<kImageSlots>& v = *node.imageValues;
     Ids::write(L"image", node.number, id);
     v[kImageId].set(id.c_str());
-    Values<4> rect;
+    RectTexts rect;
     setRect(rect, move.mapRect(node.outline.boundingRect()));
     for (size_t k = 0; k < 4; ++k)
-        v[kImageRectX + k].set(*rect[k].own);
-    const QTransform total = node.placed * move;
+        v[kImageRectX + k].set(rect[k].c_str());
+    const QTransform total = *node.placed * move;
     v[kImageTransform] = Value();
     if (!total.isIdentity())
         v[kImageTransform].set(global.QTransformToSVGMatrix(total).getText());
@@ -1383,6 +1527,10 @@ void writeroom::keepText(std::wstring&& text)
 
 bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& result)
 {
+    // Its values' lengths are kept in 32 bits.
+    if (written.size() >= UINT32_MAX)
+        return false;
+    OwnTexts ownTexts;
     const wchar_t* p = written.data();
     const wchar_t* const end = p + written.size();
     bool closed = false;
@@ -1575,7 +1723,7 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
     std::vector<size_t> open;
     std::wstring id;
     std::wstring d;
-    Values<4> rect;
+    RectTexts rect;
     const auto closeGroups = [&](int depth) {
         while (!open.empty() && nodes[open.back()].depth >= depth) {
             result.append(static_cast<size_t>(nodes[open.back()].depth), L' ');
@@ -1601,7 +1749,7 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
             v[kGroupId].set(id);
             setRect(rect, move.mapRect(node.extent.rect()));
             for (size_t i = 0; i < 4; ++i)
-                v[kGroupRectX + i].set(*rect[i].own);
+                v[kGroupRectX + i].set(rect[i].c_str());
             writeElement(result, L"<g", groupSlots(), v);
             result += L'>';
             open.push_back(at);
@@ -1616,7 +1764,7 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
         v[kId].set(id.c_str());
         setRect(rect, move.mapRect(node.mappedBox ? *node.mappedBox : node.outline.boundingRect()));
         for (size_t k = 0; k < 4; ++k)
-            v[kRectX + k].set(rect[k]);
+            v[kRectX + k].set(rect[k].c_str());
         // The "d" written: that of an outline that did not move is its own
         // (";" written as blanks); under the stroke's transform, that
         // outline in the transform's coordinates.

@@ -724,17 +724,39 @@ void appendStartTag(std::wstring& out, const std::wstring& tagName, const SVGAtt
 
 }  // namespace
 
+namespace {
+
+// ` name="` of the attribute of `index`, or null for an index without a
+// name. Kept per thread once made (a name never changes once given): a
+// write writes the same few names over thousands of elements.
+const std::wstring* attributeOpening(int index)
+{
+    if (index < 0)
+        return nullptr;
+    thread_local std::vector<std::wstring> openings;
+    const auto at = static_cast<size_t>(index);
+    if (at < openings.size() && !openings[at].empty())
+        return &openings[at];
+    std::wstring opening(1, L' ');
+    if (!global.appendAttrNameByIndex(opening, index))
+        return nullptr;
+    opening += L"=\"";
+    if (at >= openings.size())
+        openings.resize(at + 1);
+    openings[at] = std::move(opening);
+    return &openings[at];
+}
+
+}  // namespace
+
 void CSVGElement::appendAttributeText(std::wstring& tag, int index, const std::wstring& value)
 {
     if (value.empty())
         return;
-    const size_t mark = tag.size();
-    tag += L' ';
-    if (!global.appendAttrNameByIndex(tag, index)) {
-        tag.resize(mark);
+    const std::wstring* opening = attributeOpening(index);
+    if (!opening)
         return;
-    }
-    tag += L"=\"";
+    tag += *opening;
     SVGEscape::appendAttribute(tag, value);
     tag += L'"';
 }

@@ -493,6 +493,65 @@ private slots:
         }
     }
 
+    // A point's two numbers are written as each alone, with a blank
+    // between: values that round to zero or up to the next power of ten,
+    // halves at the last decimal, either number beyond the small range or
+    // not finite while the other is plain, and many random pairs.
+    void pointTextsAreTheirNumbersTexts()
+    {
+        const auto apart = [](double x, double y, int decimals) {
+            std::wstring text = L"M";
+            appendSvgNumber(text, x, decimals);
+            text += L' ';
+            appendSvgNumber(text, y, decimals);
+            return QString::fromStdWString(text);
+        };
+        const auto together = [](double x, double y, int decimals) {
+            std::wstring text = L"M";
+            appendSvgPoint(text, x, y, decimals);
+            return QString::fromStdWString(text);
+        };
+        const double awkward[] = {0.0,
+                                  -0.0,
+                                  -0.0004,
+                                  0.0005,
+                                  -0.0005,
+                                  9.9995,
+                                  -999.9996,
+                                  99999.99951,
+                                  0.0625,
+                                  123.4565,
+                                  2.675,
+                                  2147483.647,
+                                  -2147483.6475,
+                                  4294967296.25,
+                                  1e300,
+                                  -1e-300,
+                                  std::nan(""),
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity()};
+        for (const double x : awkward)
+            for (const double y : awkward)
+                for (int decimals = 0; decimals <= 6; ++decimals)
+                    QCOMPARE(together(x, y, decimals), apart(x, y, decimals));
+        QRandomGenerator random(84);
+        for (int i = 0; i < 100000; ++i) {
+            const auto draw = [&random]() {
+                const double magnitude = std::pow(10.0, -6.0 + random.bounded(18.0));
+                return (random.bounded(2) ? -1 : 1) * random.bounded(1.0) * magnitude;
+            };
+            const double x = draw();
+            const double y = draw();
+            const int decimals = random.bounded(7);
+            if (together(x, y, decimals) != apart(x, y, decimals))
+                QFAIL(qPrintable(QStringLiteral("%1 %2 with %3 decimals: %4 against %5")
+                                     .arg(x, 0, 'g', 17)
+                                     .arg(y, 0, 'g', 17)
+                                     .arg(decimals)
+                                     .arg(together(x, y, decimals), apart(x, y, decimals))));
+        }
+    }
+
     // The fixed form keeps every decimal and the sign of a negative value
     // that rounds to zero, as printf writes it, over the same values.
     void fixedNumberTextsFollowPrintf()

@@ -383,6 +383,31 @@ private slots:
         QCOMPARE(SVGEscape::plainAttribute(text.data(), text.size()), escaped == value);
     }
 
+    // An attribute is written by its index with the name the vocabulary
+    // gives it: names of several indices in turn, the value escaped, and
+    // an index written before it has a name (nothing), then once it has one.
+    void attributeTextByIndex()
+    {
+        const int fill = global.getIndexByAttrName(L"fill");
+        const int stroke = global.getIndexByAttrName(L"stroke");
+        std::wstring out;
+        CSVGElement::appendAttributeText(out, fill, L"#ff0000");
+        CSVGElement::appendAttributeText(out, stroke, L"a\"b");
+        CSVGElement::appendAttributeText(out, fill, L"none");
+        CSVGElement::appendAttributeText(out, stroke, std::wstring());
+        QCOMPARE(ws(out), QStringLiteral(" fill=\"#ff0000\" stroke=\"a&quot;b\" fill=\"none\""));
+
+        const int unnamed = global.getAttrCount();
+        out.clear();
+        CSVGElement::appendAttributeText(out, unnamed, L"1");
+        CSVGElement::appendAttributeText(out, -1, L"1");
+        QCOMPARE(ws(out), QString());
+        QCOMPARE(global.getIndexByAttrName(L"data-named-after-a-write"), unnamed);
+        CSVGElement::appendAttributeText(out, unnamed, L"1");
+        CSVGElement::appendAttributeText(out, fill, L"2");
+        QCOMPARE(ws(out), QStringLiteral(" data-named-after-a-write=\"1\" fill=\"2\""));
+    }
+
     void treeEdits()
     {
         CSVGElement* root = doc->GetRootSVGElement();

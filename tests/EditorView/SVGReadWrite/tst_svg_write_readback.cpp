@@ -523,6 +523,34 @@ private slots:
             << nested({QStringLiteral("M1 1 L2 2 M-30 -40"), QStringLiteral("M1.5 2.25 L3 4")}) << true;
         QTest::newRow("a move at the end of the last path")
             << nested({QStringLiteral("M1.5 2.25 L3 4"), QStringLiteral("M1 1 L2 2 M-30 -40")}) << true;
+        // Style texts: as the writer writes them (read in place unless the
+        // import changes a value), and near that form.
+        const QString styled = QStringLiteral("  <path %1style=\"%2\" d=\"M0 0 L5 0 L5 5 Z\" id=\"path_2\"/>\n");
+        const auto style = [&](const QString& text, const QString& before = QString()) {
+            return design(styled.arg(before, text));
+        };
+        QTest::newRow("a style as written") << style(
+            "fill:#FF0000;fill-opacity:1;stroke:#1a1a1a;stroke-linecap:round;stroke-linejoin:round;"
+            "stroke-width:0.5;") << true;
+        QTest::newRow("a style as written, its fill and width changed")
+            << style("fill:none;stroke:#000000;stroke-width:0;") << true;
+        QTest::newRow("a style as written, its opacities changed")
+            << style("fill:#FF0000;fill-opacity:3;stroke:#000000;stroke-opacity:0.25;") << true;
+        QTest::newRow("a style as written, beside other attributes")
+            << style("fill:#FF0000;stroke:#0000FF;stroke-width:2;", "fill=\"#00FF00\" fill-opacity=\"0.5\" ") << true;
+        QTest::newRow("a style as written, beside the same attributes")
+            << style("fill:#00FF00;fill-opacity:1;", "fill=\"#00FF00\" fill-opacity=\"1\" ") << true;
+        QTest::newRow("a style out of order") << style("stroke:#000000;fill:#FF0000;") << true;
+        QTest::newRow("a style without its last semicolon") << style("fill:#FF0000;stroke:#000000") << true;
+        QTest::newRow("a style with an empty value") << style("fill:#FF0000;fill-opacity:;stroke:#000000;") << true;
+        QTest::newRow("a style with a property twice") << style("fill:#FF0000;fill:#00FF00;") << true;
+        QTest::newRow("a style with two semicolons") << style("fill:#FF0000;;stroke:#000000;") << true;
+        QTest::newRow("a style with a blank after a colon") << style("fill: #FF0000;stroke:#000000;") << true;
+        QTest::newRow("a style with two colons") << style("fill:#FF0000;stroke::#000000;") << true;
+        QTest::newRow("a style with a blank before a name") << style("fill:#FF0000; stroke:#000000;") << true;
+        QTest::newRow("a style with a name in capitals") << style("Fill:#FF0000;") << false;
+        QTest::newRow("a style with a character to escape")
+            << style("fill:#FF0000;stroke-opacity:0.5<;", "stroke-opacity=\"0.5<\" ") << false;
         QTest::newRow("attributes out of order")
             << design(QStringLiteral("  <path id=\"path_2\" fill=\"#FF0000\" d=\"M0 0 L1 1\"/>\n")) << false;
         QTest::newRow("an attribute twice")
