@@ -3,6 +3,7 @@
 // the shapes that would touch too many cells (see AreaManager.h).
 
 #include "SVGDocument.h"
+#include "SVGDocumentEditCommon.h"
 
 #include "SVGElement/SVGElementKindServices.h"
 #include "SVGElement/SVGElementShape.h"
@@ -14,7 +15,6 @@
 #include <QWriteLocker>
 
 #include <algorithm>
-#include <unordered_set>
 #include <cmath>
 #include <limits>
 #include <list>
@@ -505,18 +505,15 @@ void CSVGDocument::fileTopsOfSelectionAgain(bool includeOwnTop)
     // Filing a top again for every selected shape in it would file a layer
     // of thousands of shapes once per shape selected in it; filing it once
     // files what the last of those did.
-    std::vector<CSVGElement*> tops;
-    std::unordered_set<CSVGElement*> seen;
+    svgedit::ElementsOnce tops;
     for (CSVGElement* selected : m_selection) {
         if (!selected || (!includeOwnTop && !selected->IsShape()))
             continue;
         CSVGElement* top = selected->getTopParentShapeNode();
-        if (!top || (includeOwnTop ? top == m_root : top == selected))
-            continue;
-        if (seen.insert(top).second)
-            tops.push_back(top);
+        if (top && !(includeOwnTop ? top == m_root : top == selected))
+            tops.note(top);
     }
-    for (CSVGElement* top : tops)
+    for (CSVGElement* top : tops.list())
         ResettoAreaIfChange(top);
 }
 

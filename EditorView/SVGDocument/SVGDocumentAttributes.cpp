@@ -120,7 +120,9 @@ void CSVGDocument::SetAttributes(std::vector<std::wstring> names, std::vector<st
 
     m_redrawAreas = true;
     auto* composite = new UndoCommandComposite(this);
-    QVector<CSVGElement*> changed;
+    // The elements whose records go out, each once (a layer's record holds
+    // the records of all its shapes).
+    ElementsOnce changed;
     const auto family = std::find(names.begin(), names.end(), std::wstring(L"font-family"));
     const std::wstring familyValue = family == names.end() ? std::wstring() : values[family - names.begin()];
     const QVector<CSVGElement*> selection = m_selection;
@@ -173,7 +175,7 @@ void CSVGDocument::SetAttributes(std::vector<std::wstring> names, std::vector<st
                                 composite->PushBack(new UndoCommandAttr(this, leaf, name, value, defaultFlag));
                                 leaf->setAttribute(name, value, true);
                             }
-                            changed.append(leaf);
+                            changed.note(leaf);
                         }
                     }
                 }
@@ -197,11 +199,11 @@ void CSVGDocument::SetAttributes(std::vector<std::wstring> names, std::vector<st
                 UpdateSize(s, s);
             }
         }
-        changed.append(e);
+        changed.note(e);
         for (CSVGElement* a = e->getParentNode(); a && a != m_root && a != this; a = a->getParentNode())
-            changed.append(a);
+            changed.note(a);
         for (CSVGElement* d : e->GetChildElements())
-            changed.append(d);
+            changed.note(d);
     }
 
     if (defaultFlag) {
@@ -238,9 +240,8 @@ void CSVGDocument::SetAttributes(std::vector<std::wstring> names, std::vector<st
     m_redrawForeground = true;
     m_redrawAreas = true;
     QVector<STRUCT_ELEMENT_DATA> records;
-    for (CSVGElement* e : changed)
-        if (e)
-            records.append(recordOf(e));
+    for (CSVGElement* e : changed.list())
+        records.append(recordOf(e));
     emit sig_updateElement(records);
     UpdatePropertyInfo(false);
 }

@@ -10,11 +10,29 @@
 #include <QPointF>
 #include <QRectF>
 #include <QTransform>
+#include <QVector>
 
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace svgedit {
+
+// Elements listed once each, in the order first noted: many selected
+// shapes in one layer note the layer once, not once per shape.
+class ElementsOnce {
+public:
+    void note(CSVGElement* e)
+    {
+        if (e && m_seen.insert(e).second)
+            m_list.append(e);
+    }
+    const QVector<CSVGElement*>& list() const { return m_list; }
+
+private:
+    QVector<CSVGElement*> m_list;
+    std::unordered_set<CSVGElement*> m_seen;
+};
 
 // The smallest side an element is scaled up to, in document units.
 constexpr float kMinimumElementSize = 4.2525f;

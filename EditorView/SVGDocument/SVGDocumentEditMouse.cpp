@@ -547,14 +547,16 @@ int CSVGDocument::OnMouseLButtonUp(QPoint point, bool command, bool)
     }
     m_redrawForeground = true;
 
-    QVector<CSVGElement*> changed;
+    // Each element's record once (a layer's record holds the records of
+    // all its shapes).
+    ElementsOnce changed;
     for (CSVGElement* e : m_selection) {
         if (!e)
             continue;
         if (m_mouseOperation != 1) {
-            changed.append(e);
+            changed.note(e);
             for (CSVGElement* member : e->GetAllChildElementByMerge())
-                changed.append(member);
+                changed.note(member);
         }
         CSVGElement* outer = nullptr;
         for (CSVGElement* a = e->getParentNode(); a; a = a->getParentNode())
@@ -565,7 +567,7 @@ int CSVGDocument::OnMouseLButtonUp(QPoint point, bool command, bool)
             distort->resetDistortPath(true);
         }
         for (CSVGElement* a = e->getParentNode(); a && a != m_root; a = a->getParentNode())
-            changed.append(a);
+            changed.note(a);
     }
 
     if (m_transformComposite)
@@ -577,9 +579,8 @@ int CSVGDocument::OnMouseLButtonUp(QPoint point, bool command, bool)
         ResetSelectElementToAreaIfChange();
     }
     QVector<STRUCT_ELEMENT_DATA> records;
-    for (CSVGElement* e : changed)
-        if (e)
-            records.append(e->getElementInfo());
+    for (CSVGElement* e : changed.list())
+        records.append(e->getElementInfo());
     updateParentElementRect(m_focusPointInfo, true);
     m_focusManager.ResetFocus(m_focusPointInfo, -1);
     emit sig_updateElement(records);

@@ -133,6 +133,34 @@ inline bool sameRect(const QRectF& a, const QRectF& b, qreal eps = 1e-3)
            && qAbs(a.height() - b.height()) < eps;
 }
 
+// A layer "L" at the root holding a group "g" of `count` paths in a row,
+// "p0" to "p<count - 1>", boxed as a file read boxes them; their ids.
+inline QStringList layerOfPaths(CSVGDocument& doc, int count)
+{
+    CSVGElementShape* layer = group(doc, L"L");
+    CSVGElementShape* g = group(doc, L"g");
+    doc.GetRootSVGElement()->addChild(layer, true, false);
+    layer->addChild(g, true, false);
+    QStringList ids;
+    for (int i = 0; i < count; ++i) {
+        g->addChild(path(doc, 100 + 40 * i, 100, 30, 30, L"p" + std::to_wstring(i)), true, false);
+        ids << QStringLiteral("p%1").arg(i);
+    }
+    int counter = 0;
+    doc.ReSetChildElementIndex(doc.GetRootSVGElement(), counter);
+    doc.updateParentElementRect(g, true);
+    return ids;
+}
+
+// The ids of the records a sig_updateElement told, in order (its arguments).
+inline QStringList toldIds(const QList<QVariant>& arguments)
+{
+    QStringList ids;
+    for (const STRUCT_ELEMENT_DATA& record : arguments.at(0).value<QVector<STRUCT_ELEMENT_DATA>>())
+        ids << record.attrs.value(QStringLiteral("id"));
+    return ids;
+}
+
 // An 800 x 600 document at scale 1 whose helpers add elements and count the
 // undo steps.
 struct CanvasDoc {

@@ -54,6 +54,23 @@ private slots:
         QCOMPARE(toolbar.count(), 1);
     }
 
+    // A change of many shapes in one group of a layer tells each element
+    // once: the shapes, the group and the layer (whose record holds the
+    // records of all its shapes), in the order first met.
+    void shapesOfOneLayerAreToldOnce()
+    {
+        Doc d;
+        const QStringList ids = layerOfPaths(d.doc, 4);
+        d.doc.AddToSelects(ids);
+        QSignalSpy updated(&d.doc, &CSVGDocument::sig_updateElement);
+        d.doc.SetAttributes({L"fill"}, {L"#123456"}, false);
+        QCOMPARE(updated.count(), 1);
+        QCOMPARE(toldIds(updated.at(0)), QStringList({"p0", "g", "L", "p1", "p2", "p3"}));
+        for (const QString& id : ids)
+            QCOMPARE(attr(d.doc.GetRootSVGElement()->getElementById(id.toStdWString()), L"fill"),
+                     QStringLiteral("#123456"));
+    }
+
     void canvasSizeWithNothingSelected()
     {
         Doc d;

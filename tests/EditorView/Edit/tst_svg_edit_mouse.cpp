@@ -89,6 +89,22 @@ private slots:
         QVERIFY(sameRect(p->getRect(), QRectF(100, 100, 100, 50)));
     }
 
+    // A drag of many shapes in one group of a layer tells the groups above
+    // them at the release, each once (the shapes' own records are not sent
+    // for a move).
+    void dragOfShapesInALayerTellsEachOnce()
+    {
+        Doc d;
+        const QStringList ids = layerOfPaths(d.doc, 4);
+        d.doc.AddToSelects(ids);
+        QSignalSpy updated(&d.doc, &CSVGDocument::sig_updateElement);
+        QCOMPARE(d.drag({QPoint(115, 115), QPoint(116, 115), QPoint(125, 120), QPoint(135, 130)}), 6);
+        QCOMPARE(updated.count(), 1);
+        QCOMPARE(selectionIds(d.doc), ids.join(QLatin1Char(' ')));
+        QCOMPARE(toldIds(updated.at(0)), QStringList({"g", "L"}));
+        QVERIFY(sameRect(sh(d.doc.GetRootSVGElement()->getElementById(L"p3"))->getRect(), QRectF(240, 115, 30, 30)));
+    }
+
     void dragOffCanvasIsPulledBackInSameStep()
     {
         Doc d;
