@@ -14,6 +14,8 @@
 //                                  (default: 5 runs of 1000 5000 10000, all kinds)
 //   svg_load_bench --edits [steps] [paths]
 //                                  (default: 300 steps on 10000 paths)
+//   svg_load_bench --select [paths]
+//                                  (default: 10000 paths)
 //
 // The edits mode loads the editor-like design and edits it as the design
 // window does, a random selection at each step with a fixed seed (moves,
@@ -21,6 +23,14 @@
 // redo, a write every fifth step), and prints the resident memory and what
 // the block room holds after the load, every 50 steps, at the end and
 // after the document is freed.
+//
+// The select mode loads the editor-like design (all of it in one layer) and
+// times, for 1, 40, 400 and 2,000 of its paths picked at random across its
+// groups, what a user waits for: selecting them by their ids (as the layer
+// panel does), moving them, undoing and redoing the move, changing their
+// fill, and then selecting a single path (which closes their groups); the
+// median of `--runs` rounds each. A user waits for all of these on the GUI
+// thread: the goal is 100 ms at most for each.
 //
 // The stages are functions of their own (loadDocument, loadQtSvg,
 // writeDocument, freeDocument), so a profiler tells them apart: under
@@ -397,6 +407,57 @@ void runSession(int steps, int paths)
     printCheckpoint("freed");
 }
 
+// Times, in the editor-like design of `paths` paths, the steps of a
+// selection of 1, 40, 400 and 2,000 paths (see the select mode above).
+void runSelections(int paths, int runs)
+{
+    std::printf("selections on the editor-like design of %d paths (median of %d rounds, ms)\n", paths, runs);
+    std::printf("%9s %9s %9s %9s %9s %9s %9s\n", "selected", "select", "move", "undo", "redo", "fill", "one after");
+    const std::wstring text = QString::fromUtf8(editorDesign(paths)).toStdWString();
+    auto* document = new CSVGDocument;
+    document->LoadFromBuff(text, QString());
+    settle();
+    QRandomGenerator random(20261231);
+    const QStringList all = idsOf(*document, SVGNode::Path);
+    for (const int count : {1, 40, 400, 2000}) {
+        std::vector<double> times[6];
+        int selected = 0;
+        for (int run = 0; run < runs; ++run) {
+            const QStringList ids = randomIds(random, all, count);
+            QElapsedTimer timer;
+            const auto lap = [&timer](std::vector<double>& into) {
+                into.push_back(elapsedMs(timer));
+                timer.restart();
+            };
+            timer.start();
+            document->AddToSelects(ids);
+            lap(times[0]);
+            selected = int(document->GetSelectElements().size());
+            document->MoveSelect(3, 2);
+            document->MoveOver();
+            lap(times[1]);
+            document->Undo();
+            lap(times[2]);
+            document->Redo();
+            lap(times[3]);
+            document->AddToSelects(ids);
+            timer.restart();
+            document->SetAttributes({L"fill"}, {randomColour(random).toStdWString()}, false);
+            lap(times[4]);
+            document->AddToSelects(randomIds(random, all, 1));
+            lap(times[5]);
+            settle();
+        }
+        std::printf("%9d", selected);
+        for (std::vector<double>& series : times)
+            std::printf(" %9.1f", median(series));
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    delete document;
+    settle();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -406,6 +467,12 @@ int main(int argc, char** argv)
     qInstallMessageHandler(bench::quiet);
     QStringList arguments = QCoreApplication::arguments();
     const int runs = runsFromArguments(arguments, 5);
+    if (arguments.removeAll(QStringLiteral("--select")) > 0) {
+        const QList<int> numbers = bench::sizesFromArguments(arguments, {10000});
+        bench::printLoad();
+        runSelections(numbers.value(0, 10000), runs);
+        return 0;
+    }
     if (arguments.removeAll(QStringLiteral("--edits")) > 0) {
         const QList<int> numbers = bench::sizesFromArguments(arguments, {300, 10000});
         bench::printLoad();

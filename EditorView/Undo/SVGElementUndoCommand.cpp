@@ -244,37 +244,54 @@ void UndoCommandComposite::run(bool undoing)
 
 bool UndoCommandComposite::boxesContainersOnce(bool undoing, std::vector<CSVGElement*>& deepestFirst, bool& refit) const
 {
-    // A move boxes the groups above its shape again, each from its leaves'
-    // outlines; boxing a group once after all the moves gives what the
-    // last of those boxings gave where the box is a function of the leaves
-    // alone: plain groups that are not turned, nor turned by a move of
-    // this step (a turned group is boxed about its centre, which each
-    // boxing moves). Anything else keeps a climb from every move.
+    // A move boxes the groups above its shape again, and a change of an
+    // attribute of a shape without children, when redone, that shape and
+    // the groups above it, each from its leaves' outlines; boxing each once after all of them gives what
+    // the last of those boxings gave where the box is a function of the
+    // outlines alone: plain shapes and groups that are not turned, nor
+    // turned by a move of this step (a turned shape is boxed about its
+    // centre, which each boxing moves). Anything else keeps a climb from
+    // every command.
     std::unordered_map<CSVGElement*, const UndoCommandTransform*> moved;
+    std::vector<CSVGElement*> starts;
     for (SVGElementUndoCommand* action : m_actions) {
-        const auto* move = dynamic_cast<const UndoCommandTransform*>(action);
-        if (!move || !move->element())
+        if (const auto* move = dynamic_cast<const UndoCommandTransform*>(action)) {
+            if (!move->element())
+                return false;
+            moved.emplace(move->element(), move);
+            starts.push_back(move->element()->getParentNode());
+            continue;
+        }
+        const auto* change = dynamic_cast<const UndoCommandAttr*>(action);
+        CSVGElement* shape = change ? change->element() : nullptr;
+        if (!shape || change->attribute() == L"transform" || change->attribute() == L"text-curvature")
             return false;
-        moved.emplace(move->element(), move);
+        const unsigned short type = shape->getNodeType();
+        if (!shape->IsShape() || type == SVGNode::Line || type == SVGNode::Text || type == SVGNode::Image
+            || type == SVGNode::Merge || !shape->childList().empty())
+            return false;
+        if (!undoing)
+            starts.push_back(shape);
     }
-    if (moved.size() < 2)
+    if (starts.size() < 2)
         return false;
     CSVGElement* root = m_document->GetRootSVGElement();
     CSVGElement* box = m_document->getFocusPointInfo();
     std::unordered_map<CSVGElement*, int> depthOf;
-    for (const auto& entry : moved) {
+    for (CSVGElement* start : starts) {
         std::vector<CSVGElement*> chain;
-        for (CSVGElement* p = entry.first->getParentNode(); p; p = p->getParentNode()) {
+        for (CSVGElement* p = start; p; p = p->getParentNode()) {
             if (p == box) {
                 refit = true;
                 break;
             }
             if (p == root || !p->IsShape())
                 break;
-            const auto* group = static_cast<const CSVGElementShape*>(p);
-            const QPointF centre = group->getCenter();
-            if (p->getNodeType() != SVGNode::G || p->getChildCount() == 0 || group->getRotate() != 0
-                || !std::isfinite(centre.x()) || !std::isfinite(centre.y()))
+            const auto* shape = static_cast<const CSVGElementShape*>(p);
+            const QPointF centre = shape->getCenter();
+            const bool group = p->getNodeType() == SVGNode::G;
+            if ((group ? p->getChildCount() == 0 : p != start) || shape->getRotate() != 0 || !std::isfinite(centre.x())
+                || !std::isfinite(centre.y()))
                 return false;
             const auto own = moved.find(p);
             if (own != moved.end() && own->second->rotateAfter(undoing) != 0)
@@ -492,7 +509,7 @@ void UndoCommandAttr::apply(const std::wstring& value, bool undoing)
     if (m_document) {
         if (global.IsCustomAttr(m_attribute))
             m_document->updateDistortElement(m_element, false);
-        if (!undoing)
+        if (!undoing && !m_document->boxContainersLater())
             m_document->updateParentElementRect(m_element, true, nullptr);
         m_document->SetContentHasChange();
     }

@@ -614,6 +614,44 @@ private slots:
         climbing.EndElementAttrAction();
     }
 
+    // A change of the outline of many shapes below the same groups, redone,
+    // boxes each shape and group once after all the changes; that gives
+    // what a climb from every change gives. A group changed as a whole, a
+    // turned group or a weld above a changed shape keeps a climb from every
+    // change.
+    void changesBoxTheirShapesAsAClimbFromEachChange_data() { movesBoxTheirGroupsAsAClimbFromEachMove_data(); }
+
+    void changesBoxTheirShapesAsAClimbFromEachChange()
+    {
+        QFETCH(QStringList, ids);
+        QFETCH(bool, turned);
+        CSVGDocument once;
+        CSVGDocument climbing;
+        UndoCommandComposite* steps[2] = {nullptr, nullptr};
+        int which = 0;
+        for (CSVGDocument* doc : {&once, &climbing}) {
+            buildLayers(*doc, turned);
+            doc->AddToSelects(ids);
+            QCOMPARE(doc->GetSelectElements().size(), ids.size());
+            doc->SetAttributes({L"d"}, {L"M5 7 L61.5 7 L61.5 30.25 Z"}, false);
+            QCOMPARE(doc->undoManager()->count(), 1);
+            steps[which++] = const_cast<UndoCommandComposite*>(
+                dynamic_cast<const UndoCommandComposite*>(doc->undoManager()->stack()->command(0)));
+        }
+        QVERIFY(steps[0] && steps[1] && steps[0]->count() >= ids.size());
+        const QStringList changed = boxesOf(once);
+        QCOMPARE(changed, boxesOf(climbing));
+        // An undone change boxes nothing; its redo boxes again.
+        steps[0]->undo();
+        steps[1]->undo();
+        QCOMPARE(boxesOf(once), boxesOf(climbing));
+        steps[0]->redo();
+        QVector<SVGElementUndoCommand*>& actions = steps[1]->GetActions();
+        for (int i = actions.size() - 1; i >= 0; --i)
+            actions[i]->redo();
+        QCOMPARE(boxesOf(once), boxesOf(climbing));
+    }
+
     void transformCommandPerKind()
     {
         CSVGDocument doc;
