@@ -174,14 +174,26 @@ void CSVGDocument::closeSelectedGroups()
     // The groups opened for the selection close, then the tops that hold
     // them are filed again. Closing only ever closes, so filing each top
     // once after all of them closed files what filing it after each did.
+    // A chain of groups up to the root closes every group of the document
+    // (see setParentDrawChild): that is done once, not once per shape.
+    bool closeAll = false;
     for (CSVGElement* selected : m_selection) {
         CSVGElementShape* s = shape(selected);
         if (!s)
             continue;
         if (isGroupLike(selected))
             s->setDrawChild(false);
-        setParentDrawChild(selected, false);
+        for (CSVGElement* p = selected->getParentNode(); p; p = p->getParentNode()) {
+            if (p == m_root)
+                closeAll = true;
+            CSVGElementShape* ps = shape(p);
+            if (!ps || !isGroupLike(p))
+                break;
+            ps->setDrawChild(false);
+        }
     }
+    if (closeAll)
+        setChildDrawChild(m_root, false);
     fileTopsOfSelectionAgain(false);
 }
 
@@ -196,17 +208,22 @@ void CSVGDocument::AddToSelects(QStringList ids)
         return;
 
     int offsetX = 0, offsetY = 0;
-    for (CSVGElement* element : firstWithIds(m_root, ids)) {
-        if (!shape(element))
-            continue;
-        AddToSelect(element, QColor(Qt::green), true);
-        for (CSVGElement* p = element->getParentNode(); p && p != m_root; p = p->getParentNode()) {
-            CSVGElementShape* ps = shape(p);
-            if (!ps || !isGroupLike(p))
-                break;
-            ps->setDrawChild(true);
+    {
+        // The selection box is placed once, around all of them, rather than
+        // around each new selection on the way.
+        const EditBatch batch(this);
+        for (CSVGElement* element : firstWithIds(m_root, ids)) {
+            if (!shape(element))
+                continue;
+            AddToSelect(element, QColor(Qt::green), true);
+            for (CSVGElement* p = element->getParentNode(); p && p != m_root; p = p->getParentNode()) {
+                CSVGElementShape* ps = shape(p);
+                if (!ps || !isGroupLike(p))
+                    break;
+                ps->setDrawChild(true);
+            }
+            panIntoView(element, offsetX, offsetY);
         }
-        panIntoView(element, offsetX, offsetY);
     }
     updateParentElementRect(m_focusPointInfo, true);
     m_focusManager.ResetFocus(m_focusPointInfo, -1);

@@ -258,6 +258,14 @@ private slots:
         QCOMPARE(a.doc.GetSelectElements(), expected);
         // The twin later in the document is not the one taken.
         QCOMPARE(a.doc.GetSelectElements().first()->getParentNode()->getAttribute(L"id"), std::wstring(L"L1g2"));
+        // The selection box is the one selecting them one at a time leaves.
+        Layers b;
+        for (CSVGElement* e : expected)
+            b.doc.AddToSelect(b.doc.GetRootSVGElement()->getElementById(e->getAttribute(L"id")));
+        QCOMPARE(b.doc.GetSelectElements().size(), expected.size());
+        QVERIFY(sh(a.doc.getFocusPointInfo()) && sh(b.doc.getFocusPointInfo()));
+        QVERIFY(!sh(a.doc.getFocusPointInfo())->getRect().isEmpty());
+        QCOMPARE(sh(a.doc.getFocusPointInfo())->getRect(), sh(b.doc.getFocusPointInfo())->getRect());
     }
 
     // Many shapes selected across both layers, then a press on empty
