@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include <functional>
 #include <vector>
 
 using namespace editfx;
@@ -98,6 +99,36 @@ QStringList boxesOf(CSVGDocument& doc)
     out << qs(doc.ToFileXml());
     return out;
 }
+
+// Two documents of the same layers with the same shapes selected: `once`
+// takes a step through its undo stack, `climbing` runs the commands of the
+// same step one by one, each climbing as it does on its own.
+struct SameStepTwice {
+    CSVGDocument once;
+    CSVGDocument climbing;
+    UndoCommandComposite* steps[2] = {nullptr, nullptr};
+
+    // Builds both, selects `ids` in each and keeps the step `take` makes.
+    bool prepare(const QStringList& ids, bool turned, const std::function<UndoCommandComposite*(CSVGDocument&)>& take)
+    {
+        int which = 0;
+        for (CSVGDocument* doc : {&once, &climbing}) {
+            buildLayers(*doc, turned);
+            doc->AddToSelects(ids);
+            if (doc->GetSelectElements().size() != ids.size())
+                return false;
+            steps[which++] = take(*doc);
+        }
+        return steps[0] && steps[1] && steps[0]->count() >= ids.size() && steps[1]->count() == steps[0]->count();
+    }
+
+    void climbOneByOne(bool undoing)
+    {
+        QVector<SVGElementUndoCommand*>& actions = steps[1]->GetActions();
+        for (int i = actions.size() - 1; i >= 0; --i)
+            undoing ? actions[i]->undo() : actions[i]->redo();
+    }
+};
 
 }  // namespace
 
@@ -576,42 +607,28 @@ private slots:
     {
         QFETCH(QStringList, ids);
         QFETCH(bool, turned);
-        // `once` goes through the undo stack; `climbing` runs the same
-        // moves one by one, each climbing as it does on its own.
-        CSVGDocument once;
-        CSVGDocument climbing;
-        UndoCommandComposite* steps[2] = {nullptr, nullptr};
-        int which = 0;
-        for (CSVGDocument* doc : {&once, &climbing}) {
-            buildLayers(*doc, turned);
-            doc->AddToSelects(ids);
-            QCOMPARE(doc->GetSelectElements().size(), ids.size());
-            doc->BeginElementTransformAction();
-            for (CSVGElement* e : doc->GetSelectElements())
-                doc->TranslateG(QTransform::fromTranslate(13.25, -4.5), e, false);
-            steps[which++] = doc->transformComposite();
-        }
-        QVERIFY(steps[0]->count() >= ids.size() && steps[1]->count() == steps[0]->count());
-        const auto oneByOne = [&](bool undoing) {
-            QVector<SVGElementUndoCommand*>& actions = steps[1]->GetActions();
-            for (int i = actions.size() - 1; i >= 0; --i)
-                undoing ? actions[i]->undo() : actions[i]->redo();
-        };
-        once.EndElementAttrAction();
-        QCOMPARE(once.undoManager()->count(), 1);
-        steps[1]->EndValue();
-        oneByOne(false);
-        QCOMPARE(boxesOf(once), boxesOf(climbing));
-        const QStringList moved = boxesOf(once);
-        steps[0]->undo();
-        oneByOne(true);
-        QCOMPARE(boxesOf(once), boxesOf(climbing));
-        QVERIFY(boxesOf(once) != moved);
-        steps[0]->redo();
-        oneByOne(false);
-        QCOMPARE(boxesOf(once), boxesOf(climbing));
+        SameStepTwice two;
+        QVERIFY(two.prepare(ids, turned, [](CSVGDocument& doc) {
+            doc.BeginElementTransformAction();
+            for (CSVGElement* e : doc.GetSelectElements())
+                doc.TranslateG(QTransform::fromTranslate(13.25, -4.5), e, false);
+            return doc.transformComposite();
+        }));
+        two.once.EndElementAttrAction();
+        QCOMPARE(two.once.undoManager()->count(), 1);
+        two.steps[1]->EndValue();
+        two.climbOneByOne(false);
+        QCOMPARE(boxesOf(two.once), boxesOf(two.climbing));
+        const QStringList moved = boxesOf(two.once);
+        two.steps[0]->undo();
+        two.climbOneByOne(true);
+        QCOMPARE(boxesOf(two.once), boxesOf(two.climbing));
+        QVERIFY(boxesOf(two.once) != moved);
+        two.steps[0]->redo();
+        two.climbOneByOne(false);
+        QCOMPARE(boxesOf(two.once), boxesOf(two.climbing));
         // The step of the second document goes on its stack, to be freed.
-        climbing.EndElementAttrAction();
+        two.climbing.EndElementAttrAction();
     }
 
     // A change of the outline of many shapes below the same groups, redone,
@@ -625,31 +642,22 @@ private slots:
     {
         QFETCH(QStringList, ids);
         QFETCH(bool, turned);
-        CSVGDocument once;
-        CSVGDocument climbing;
-        UndoCommandComposite* steps[2] = {nullptr, nullptr};
-        int which = 0;
-        for (CSVGDocument* doc : {&once, &climbing}) {
-            buildLayers(*doc, turned);
-            doc->AddToSelects(ids);
-            QCOMPARE(doc->GetSelectElements().size(), ids.size());
-            doc->SetAttributes({L"d"}, {L"M5 7 L61.5 7 L61.5 30.25 Z"}, false);
-            QCOMPARE(doc->undoManager()->count(), 1);
-            steps[which++] = const_cast<UndoCommandComposite*>(
-                dynamic_cast<const UndoCommandComposite*>(doc->undoManager()->stack()->command(0)));
-        }
-        QVERIFY(steps[0] && steps[1] && steps[0]->count() >= ids.size());
-        const QStringList changed = boxesOf(once);
-        QCOMPARE(changed, boxesOf(climbing));
+        SameStepTwice two;
+        QVERIFY(two.prepare(ids, turned, [](CSVGDocument& doc) {
+            doc.SetAttributes({L"d"}, {L"M5 7 L61.5 7 L61.5 30.25 Z"}, false);
+            return doc.undoManager()->count() == 1 ? const_cast<UndoCommandComposite*>(
+                       dynamic_cast<const UndoCommandComposite*>(doc.undoManager()->stack()->command(0)))
+                                                   : nullptr;
+        }));
+        const QStringList changed = boxesOf(two.once);
+        QCOMPARE(changed, boxesOf(two.climbing));
         // An undone change boxes nothing; its redo boxes again.
-        steps[0]->undo();
-        steps[1]->undo();
-        QCOMPARE(boxesOf(once), boxesOf(climbing));
-        steps[0]->redo();
-        QVector<SVGElementUndoCommand*>& actions = steps[1]->GetActions();
-        for (int i = actions.size() - 1; i >= 0; --i)
-            actions[i]->redo();
-        QCOMPARE(boxesOf(once), boxesOf(climbing));
+        two.steps[0]->undo();
+        two.steps[1]->undo();
+        QCOMPARE(boxesOf(two.once), boxesOf(two.climbing));
+        two.steps[0]->redo();
+        two.climbOneByOne(false);
+        QCOMPARE(boxesOf(two.once), boxesOf(two.climbing));
     }
 
     void transformCommandPerKind()
