@@ -287,17 +287,13 @@ void printCheckpoint(const char* when)
 // and groups, copies and deletes change them as the session goes.
 QStringList idsOf(const CSVGDocument& document, unsigned short kind)
 {
+    std::vector<CSVGElement*> all;
+    if (CSVGElement* root = document.GetRootSVGElement())
+        root->GetAllElementFlat(all, true);
     QStringList ids;
-    std::vector<CSVGElement*> open{document.GetRootSVGElement()};
-    while (!open.empty()) {
-        CSVGElement* element = open.back();
-        open.pop_back();
-        if (!element)
-            continue;
+    for (CSVGElement* element : all)
         if (element->getNodeType() == kind)
             ids << QString::fromStdWString(element->idText());
-        open.insert(open.end(), element->childList().begin(), element->childList().end());
-    }
     return ids;
 }
 

@@ -558,6 +558,9 @@ public:
     // Opens or closes the chain of group ancestors of `element`; closing
     // from the root closes every group of the document.
     void setParentDrawChild(CSVGElement* element, bool open);
+    // The chain alone; whether it reaches the root (where closing it would
+    // close every group of the document).
+    bool setParentGroupsDrawChild(CSVGElement* element, bool open);
     // Opens or closes every group below `element`.
     void setChildDrawChild(CSVGElement* element, bool open);
     // Selects every shown top-level shape, reported in one

@@ -83,16 +83,21 @@ CSVGElement* CSVGDocument::GetSelectChildElement(CSVGElement* group, float x, fl
 
 void CSVGDocument::setParentDrawChild(CSVGElement* element, bool open)
 {
-    if (!element)
-        return;
-    for (CSVGElement* p = element->getParentNode(); p; p = p->getParentNode()) {
-        if (p == m_root && !open)
-            setChildDrawChild(m_root, false);
+    if (setParentGroupsDrawChild(element, open) && !open)
+        setChildDrawChild(m_root, false);
+}
+
+bool CSVGDocument::setParentGroupsDrawChild(CSVGElement* element, bool open)
+{
+    bool reachesRoot = false;
+    for (CSVGElement* p = element ? element->getParentNode() : nullptr; p; p = p->getParentNode()) {
+        reachesRoot = reachesRoot || p == m_root;
         CSVGElementShape* ps = shape(p);
         if (!ps || !isGroupLike(p))
-            return;
+            break;
         ps->setDrawChild(open);
     }
+    return reachesRoot;
 }
 
 void CSVGDocument::setChildDrawChild(CSVGElement* element, bool open)
@@ -183,14 +188,7 @@ void CSVGDocument::closeSelectedGroups()
             continue;
         if (isGroupLike(selected))
             s->setDrawChild(false);
-        for (CSVGElement* p = selected->getParentNode(); p; p = p->getParentNode()) {
-            if (p == m_root)
-                closeAll = true;
-            CSVGElementShape* ps = shape(p);
-            if (!ps || !isGroupLike(p))
-                break;
-            ps->setDrawChild(false);
-        }
+        closeAll = setParentGroupsDrawChild(selected, false) || closeAll;
     }
     if (closeAll)
         setChildDrawChild(m_root, false);
