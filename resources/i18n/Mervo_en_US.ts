@@ -2975,43 +2975,43 @@
     </message>
     <message>
         <source>cut_fine_blade</source>
-        <translation>Fine blade</translation>
+        <translation>Fine-Point Blade</translation>
     </message>
     <message>
         <source>deep_cut_blade</source>
-        <translation>Deep-cut blade</translation>
+        <translation>Deep-Point Blade</translation>
     </message>
     <message>
         <source>trimming_blade</source>
-        <translation>Trimming blade</translation>
+        <translation>Knife Blade</translation>
     </message>
     <message>
         <source>round_blade</source>
-        <translation>Rotary blade</translation>
+        <translation>Rotary Blade</translation>
     </message>
     <message>
         <source>wavy_blade</source>
-        <translation>Wavy blade</translation>
+        <translation>Wavy Blade</translation>
     </message>
     <message>
         <source>piercing_blade</source>
-        <translation>Perforating blade</translation>
+        <translation>Perforation Blade</translation>
     </message>
     <message>
         <source>engraving_tool</source>
-        <translation>Engraving tool</translation>
+        <translation>Engrave Tool</translation>
     </message>
     <message>
         <source>single_texture_roller</source>
-        <translation>Single embossing roller</translation>
+        <translation>Single Scoring Wheel</translation>
     </message>
     <message>
         <source>double_texture_roller</source>
-        <translation>Double embossing roller</translation>
+        <translation>Double Scoring Wheel</translation>
     </message>
     <message>
         <source>indented_texture_tool</source>
-        <translation>Debossing tool</translation>
+        <translation>Deboss Tool</translation>
     </message>
     <message>
         <source>cut_pen</source>
@@ -3019,19 +3019,19 @@
     </message>
     <message>
         <source>foil_transfer_big</source>
-        <translation>Foil transfer, coarse</translation>
+        <translation>Foil Transfer Tool – Thick</translation>
     </message>
     <message>
         <source>foil_transfer_mid</source>
-        <translation>Foil transfer, medium</translation>
+        <translation>Foil Transfer Tool - Medium</translation>
     </message>
     <message>
         <source>foil_transfer_min</source>
-        <translation>Foil transfer, fine</translation>
+        <translation>Foil Transfer Tool – Fine</translation>
     </message>
     <message>
         <source>embossing_blade</source>
-        <translation>Embossing tool</translation>
+        <translation>Embossing die</translation>
     </message>
     <message>
         <source>cut_hole</source>

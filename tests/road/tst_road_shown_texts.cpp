@@ -170,9 +170,9 @@ private slots:
                 return;
         }
         QVERIFY(road::clickQuickText(QStringLiteral("New material")));
-        checkNoKeys(QStringLiteral("the new material's tools"), QStringLiteral("Fine blade"));
+        checkNoKeys(QStringLiteral("the new material's tools"), QStringLiteral("Fine-Point Blade"));
         for (const QString& tool :
-             {QStringLiteral("Pen"), QStringLiteral("Foil transfer, coarse"), QStringLiteral("Embossing tool")})
+             {QStringLiteral("Pen"), QStringLiteral("Foil Transfer Tool – Thick"), QStringLiteral("Embossing die")})
             QVERIFY2(road::visibleQuickItem(tool), qPrintable(tool));
         QVERIFY(road::clickQuickText(QStringLiteral("Material name")));
         road::typeText(QStringLiteral("Thick vinyl"));
