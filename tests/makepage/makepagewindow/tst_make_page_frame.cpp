@@ -4,6 +4,8 @@
 #include "TestSupport.h"
 #include "TrackRecorder.h"
 
+#include "CatalogueTranslator.h"
+
 #include "CSVGParse/ProjectNodes.h"
 #include "Common.h"
 #include "CutReportContext.h"
@@ -185,6 +187,8 @@ private slots:
     void cancelFromPreviewOnlyLeaves();
     void calibrationAnswers_data();
     void calibrationAnswers();
+    void calibrationChoicesHaveRoomInEveryLanguage_data();
+    void calibrationChoicesHaveRoomInEveryLanguage();
     void warnMessageReplacesTextAndEjectsOnOk();
     void toolCodes_data();
     void toolCodes();
@@ -867,6 +871,66 @@ void TestMakePageFrame::calibrationAnswers()
     QCOMPARE(calibrate.count(), calibrations);
     QTRY_VERIFY(!page.findChild<Jxen::JxCommonDialog*>());
     Jxen::JxConfigManager::instance()->setPressCalibration(true);
+}
+
+void TestMakePageFrame::calibrationChoicesHaveRoomInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const QString& code : testsupport::CatalogueTranslator::shippedCodes())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+// "Before you cut" with the program's style sheet and each shipped
+// catalogue: every choice shows its whole text with room between the text
+// and the button's rounded edges, and the row stays inside the prompt.
+void TestMakePageFrame::calibrationChoicesHaveRoomInEveryLanguage()
+{
+    QFETCH(QString, code);
+    testsupport::CatalogueTranslator translator;
+    QVERIFY(translator.loadShipped(code));
+    QCoreApplication::installTranslator(&translator);
+    QFile sheet(testsupport::sourcePath(QStringLiteral("resources/ui_style/cut.qss")));
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    useMachine(QStringLiteral("M760"));
+    Jxen::JxConfigManager::instance()->setPressCalibration(true);
+    QWidget window;
+    window.resize(937, 625);
+    auto* page = new FramePage;
+    page->setParent(&window);
+    page->resize(window.size());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    page->showCalibrationBox();
+    auto* dialog = page->findChild<Jxen::JxCommonDialog*>();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCOMPARE(dialog->title(), translator.translate("MakePageWindow", "cut_Cutting_Tips"));
+    QStringList faults;
+    int choices = 0;
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (button == dialog->closeButton() || !button->isVisible())
+            continue;
+        ++choices;
+        QVERIFY2(!button->text().startsWith(QLatin1String("cut_")), qPrintable(button->text()));
+        const int text = button->fontMetrics().horizontalAdvance(button->text());
+        // Clear of the 16 px corners: at least 12 px beside the text.
+        if (button->width() - text < 2 * 12)
+            faults << QStringLiteral("\"%1\": %2 px text on a %3 px button")
+                          .arg(button->text())
+                          .arg(text)
+                          .arg(button->width());
+        const QRect inDialog(button->mapTo(dialog, QPoint(0, 0)), button->size());
+        if (!dialog->rect().contains(inDialog))
+            faults << QStringLiteral("\"%1\" leaves the prompt").arg(button->text());
+    }
+    QCOMPARE(choices, 3);
+    if (dialog->width() > window.width())
+        faults << QStringLiteral("the prompt is %1 px wide in a %2 px window").arg(dialog->width()).arg(window.width());
+    dialog->close();
+    qApp->setStyleSheet(QString());
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TestMakePageFrame::warnMessageReplacesTextAndEjectsOnOk()
