@@ -3186,6 +3186,10 @@
             <translation>Devam ederek şunları kabul etmiş olursunuz:</translation>
         </message>
         <message>
+            <source>cut_AgreementAnd</source>
+            <translation>ve</translation>
+        </message>
+        <message>
             <source>cut_BindEmail</source>
             <translation>E-posta adresi bağla</translation>
         </message>

@@ -124,6 +124,59 @@ TestCase {
         verify(!footer.visible)
     }
 
+    // The footer in every shipped language: the agreement's sentence, the
+    // user agreement, the word that joins them and the privacy policy, on
+    // at most two centred lines inside the window; each link opens its own
+    // document when it is clicked where it shows.
+    function test_footerNamesBothDocuments_data() {
+        return Catalogue.codes.map(function(code) { return {tag: code, code: code} })
+    }
+
+    function test_footerNamesBothDocuments(data) {
+        win.destroy()
+        verify(Catalogue.load(data.code))
+        win = Qt.createComponent("qrc:/login/AccountWindow.qml").createObject(null)
+        var joined = [qsTranslate("I18n", "cut_UserAgreement"), qsTranslate("I18n", "cut_AgreementAnd"),
+                      qsTranslate("I18n", "cut_PrivacyPolicy")].join(" ")
+        Catalogue.unload()
+        win.jump(0, false)
+        win.show()
+        waitForRendering(win.contentItem)
+        SubBridge.clear()
+        var footer = findChild(win.contentItem, "accountFooter")
+        verify(footer.visible)
+        var plain = footer.text.replace(/<[^>]*>/g, "")
+        verify(plain.indexOf("cut_") < 0, plain)
+        verify(plain.replace(/\s+/g, " ").indexOf(joined) > 0, plain)
+        verify(footer.lineCount >= 1 && footer.lineCount <= 2, footer.lineCount + " lines")
+        verify(footer.contentWidth <= footer.width + 0.5, footer.contentWidth + " of " + footer.width)
+        var inWindow = footer.mapToItem(win.contentItem, 0, 0)
+        verify(inWindow.x >= 0 && inWindow.x + footer.width <= win.width)
+        verify(inWindow.y + footer.height <= win.height)
+
+        // Where each link shows, and the room between them, which no link takes.
+        var found = {}
+        var between = false
+        var lastLink = ""
+        for (var y = 2; y < footer.height; y += 4) {
+            for (var x = 0; x < footer.width; x += 2) {
+                var link = footer.linkAt(x, y)
+                if (link !== "" && found[link] === undefined)
+                    found[link] = Qt.point(x + 2, y)
+                if (link === "" && lastLink === footer.agreementLink)
+                    between = true
+                if (link !== "")
+                    lastLink = link
+            }
+        }
+        verify(found[footer.agreementLink] !== undefined, "the user agreement shows")
+        verify(found[footer.privacyLink] !== undefined, "the privacy policy shows")
+        verify(between, "the two links stand apart")
+        mouseClick(footer, found[footer.agreementLink].x, found[footer.agreementLink].y)
+        mouseClick(footer, found[footer.privacyLink].x, found[footer.privacyLink].y)
+        compare(SubBridge.calls, ["openUserAgreement", "openPrivacyPolicy"])
+    }
+
     function test_passwordLogin() {
         win.showPage(1)
         var login = flow(1)
