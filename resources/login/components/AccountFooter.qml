@@ -3,8 +3,9 @@ import "qrc:/ui/qml/Common"
 
 // "cut_Agreement" with the links to the user agreement and the privacy
 // policy, joined by "cut_AgreementAnd", as one text that wraps within the
-// footer's width (long languages take two lines) and stays centred. A
-// link is underlined under the pointer, as the window's other links are.
+// footer's width (long languages take two lines) and stays centred; a
+// link's name is never broken between lines. A link is underlined under
+// the pointer, as the window's other links are.
 Text {
     id: root
 
@@ -17,7 +18,7 @@ Text {
     function link(name, key) {
         var decoration = hoveredLink === name ? "underline" : "none"
         return "<a href=\"" + name + "\" style=\"color: #30CCD8; text-decoration: " + decoration + "\">"
-               + escaped(I18n.tr(key)) + "</a>"
+               + escaped(I18n.tr(key)).replace(/ /g, "&nbsp;") + "</a>"
     }
 
     textFormat: Text.RichText

@@ -361,6 +361,10 @@ private slots:
         QQuickItem* message = find("templateMessage");
         QVERIFY(message && message->isVisible());
         QCOMPARE(message->property("text").toString(), QStringLiteral("推荐模版需要连接服务器，当前无法显示。"));
+        // It wraps inside the panel's margins of 16, in every language.
+        const QRectF inPanel(message->mapToItem(side, QPointF(0, 0)), QSizeF(message->width(), message->height()));
+        QCOMPARE(inPanel.left(), 16.0);
+        QCOMPARE(inPanel.right(), side->width() - 16.0);
 
         QVERIFY(clickNav("shape"));
         QCOMPARE(page()->property("leftNavIndex").toInt(), 4);

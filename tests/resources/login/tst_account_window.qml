@@ -136,8 +136,10 @@ TestCase {
         win.destroy()
         verify(Catalogue.load(data.code))
         win = Qt.createComponent("qrc:/login/AccountWindow.qml").createObject(null)
-        var joined = [qsTranslate("I18n", "cut_UserAgreement"), qsTranslate("I18n", "cut_AgreementAnd"),
-                      qsTranslate("I18n", "cut_PrivacyPolicy")].join(" ")
+        var names = {}
+        names["userAgreement"] = qsTranslate("I18n", "cut_UserAgreement")
+        names["privacyPolicy"] = qsTranslate("I18n", "cut_PrivacyPolicy")
+        var joined = [names.userAgreement, qsTranslate("I18n", "cut_AgreementAnd"), names.privacyPolicy].join(" ")
         Catalogue.unload()
         win.jump(0, false)
         win.show()
@@ -145,7 +147,7 @@ TestCase {
         SubBridge.clear()
         var footer = findChild(win.contentItem, "accountFooter")
         verify(footer.visible)
-        var plain = footer.text.replace(/<[^>]*>/g, "")
+        var plain = footer.text.replace(/<[^>]*>/g, "").replace(/&nbsp;/g, " ").replace(/&amp;/g, "&")
         verify(plain.indexOf("cut_") < 0, plain)
         verify(plain.replace(/\s+/g, " ").indexOf(joined) > 0, plain)
         verify(footer.lineCount >= 1 && footer.lineCount <= 2, footer.lineCount + " lines")
@@ -154,8 +156,11 @@ TestCase {
         verify(inWindow.x >= 0 && inWindow.x + footer.width <= win.width)
         verify(inWindow.y + footer.height <= win.height)
 
-        // Where each link shows, and the room between them, which no link takes.
+        // Where each link shows (a name of words on one line, never broken
+        // between its words; one without spaces, as in Japanese, breaks as
+        // the language does), and the room between them, which no link takes.
         var found = {}
+        var rows = {}
         var between = false
         var lastLink = ""
         for (var y = 2; y < footer.height; y += 4) {
@@ -163,6 +168,9 @@ TestCase {
                 var link = footer.linkAt(x, y)
                 if (link !== "" && found[link] === undefined)
                     found[link] = Qt.point(x + 2, y)
+                if (link !== "")
+                    rows[link] = rows[link] === undefined ? {low: y, high: y}
+                                                          : {low: rows[link].low, high: y}
                 if (link === "" && lastLink === footer.agreementLink)
                     between = true
                 if (link !== "")
@@ -172,6 +180,10 @@ TestCase {
         verify(found[footer.agreementLink] !== undefined, "the user agreement shows")
         verify(found[footer.privacyLink] !== undefined, "the privacy policy shows")
         verify(between, "the two links stand apart")
+        for (var name in rows) {
+            if (names[name].indexOf(" ") >= 0)
+                verify(rows[name].high - rows[name].low <= footer.font.pixelSize, name + " runs over two lines")
+        }
         mouseClick(footer, found[footer.agreementLink].x, found[footer.agreementLink].y)
         mouseClick(footer, found[footer.privacyLink].x, found[footer.privacyLink].y)
         compare(SubBridge.calls, ["openUserAgreement", "openPrivacyPolicy"])
