@@ -344,6 +344,22 @@ void TestDeviceK8Replies::jobCallsStopTheFallbacks()
         QCOMPARE(a.cutCount(), 0);
         QCOMPARE(a.progressValue(), 0);
 
+        // A new count (a new job, or none) ends the fallbacks armed for the
+        // old one: with a count of 0 the single-tool one would report an
+        // endless rate as the tool's end.
+        a.setCutCount(4);
+        a.setProgressBarValue(3);
+        a.parseData("SSSRATE:72;");
+        QVERIFY(a.isSingleFallbackActive());
+        a.setCutCount(0);
+        QVERIFY(!a.isSingleFallbackActive());
+        a.setCutCount(2);
+        a.setProgressBarValue(2);
+        a.parseData("SSSRATE:96;");
+        QVERIFY(a.isOverallFallbackActive());
+        a.setCutCount(3);
+        QVERIFY(!a.isOverallFallbackActive());
+
         if (family == K8) {
             a.setCutCount(4);
             a.setProgressBarValue(3);
@@ -357,6 +373,8 @@ void TestDeviceK8Replies::jobCallsStopTheFallbacks()
         QVERIFY(testsupport::letTimersFire(300));
         QVERIFY(!rig.log.lines.contains(QStringLiteral("rate:75,1")));
         QVERIFY(!rig.log.lines.contains(QStringLiteral("rate:100,0")));
+        QVERIFY2(!rig.log.lines.join(QLatin1Char(' ')).contains(QLatin1String("inf")),
+                 qPrintable(rig.log.lines.join(QLatin1Char(' '))));
     }
 }
 
