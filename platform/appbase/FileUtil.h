@@ -75,10 +75,13 @@ public:
     static void getDirFilePathList(const QString& folder, QStringList& list);
 
     // Extracts a zip archive (stored or deflated entries, no zip64) into the
-    // folder, creating it. Entries whose names are absolute or contain ".."
-    // are refused and never written; symbolic links are not created. Each
+    // folder, creating it. Entries whose paths would not lie inside the
+    // folder (absolute names, drive names, names with "..", names Qt reads
+    // as resources, which begin with ":") and names with a zero byte are
+    // refused and never written; symbolic links are not created. Each
     // entry's CRC is checked. An archive of more than 4096 entries, or whose
     // entries come to more than 512 MiB once extracted, is refused before
-    // anything is written. True only when every entry was written.
+    // anything is written; an entry takes memory as its data unpacks, never
+    // more than it gives. True only when every entry was written.
     static bool decompressZipFile(const QString& archive, const QString& folder);
 };
