@@ -34,6 +34,11 @@ public:
     // QSaveFile cancelled), when it cannot be opened or its rights cannot be
     // set.
     static bool openPrivate(QFileDevice& file, QIODevice::OpenMode mode = QIODevice::WriteOnly);
+    // The same for a file that is the user's alone wherever it lies (what a
+    // library keeps of the user: an analytics queue, crash reports): the
+    // file gets the owner's read and write only before its first byte, also
+    // outside the data and cache folders.
+    static bool openOwnerOnly(QFileDevice& file, QIODevice::OpenMode mode = QIODevice::WriteOnly);
     // Writes the bytes through a temporary file renamed into place, so the
     // target is either the old file or the whole new one. Creates the folder
     // and opens the file with openPrivate.

@@ -297,6 +297,8 @@ private:
     RoadApp();
     ~RoadApp() override;
     bool start();
+    // The analytics, started as the program's start starts them.
+    void startAnalytics();
 
     bool startPrepared();
     bool startNewUser();
@@ -383,8 +385,12 @@ bool dropFiles(const QPoint& global, const QStringList& paths);
 // What of the program's data folder others may read, write or enter (every
 // file there must be 0600, every folder 0700; the web engine's own profile,
 // "QtWebEngine", is left out), as paths relative to the folder. `files`
-// receives how many files were looked at.
-QStringList openToOthers(int* files = nullptr);
+// receives how many files were looked at, `seenFiles` their paths relative
+// to the folder.
+QStringList openToOthers(int* files = nullptr, QStringList* seenFiles = nullptr);
+// The analytics staging file (the records not yet sent, with the user's and
+// the device's ids), relative to the data folder.
+QString analyticsStagingFile();
 
 // Scripts for the element of that id on a page: whether it shows ("true" /
 // "false"), its text.
