@@ -2411,7 +2411,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>Inch</translation>
+            <translation>Pulgada</translation>
         </message>
         <message>
             <source>cut_cm</source>
@@ -4704,7 +4704,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>Pulgada</translation>
         </message>
         <message>
             <source>cut_Cm</source>
@@ -4833,7 +4833,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>Pulgada</translation>
         </message>
         <message>
             <source>cut_LeftAlign</source>
@@ -5241,7 +5241,7 @@
         </message>
         <message>
             <source>cut_language_Chinese</source>
-            <translation>简体中文</translation>
+            <translation>中文简体</translation>
         </message>
         <message>
             <source>cut_ru</source>
@@ -5851,7 +5851,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>Pulgada</translation>
         </message>
         <message>
             <source>cut_LatestVer</source>
