@@ -82,6 +82,25 @@ ProbeRun runProbe(int boundMs, bool held, const QStringList& kinds)
     return run;
 }
 
+QStringList allKinds()
+{
+    QStringList all;
+    for (const ProbeKind& kind : kKinds)
+        all << QLatin1String(kind.name);
+    return all;
+}
+
+// The probe ended with status 0, at once (`hard`, what still ran left to the
+// system) or normally; the caller looks at QTest::currentTestFailed().
+void checkEnd(const ProbeRun& run, bool hard)
+{
+    QVERIFY2(run.closeToExitMs >= 0, run.output.constData());
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.output.contains("ended at once") == hard, run.output.constData());
+    QVERIFY2(run.output.contains("normal end") == !hard, run.output.constData());
+}
+
 }  // namespace
 
 // The program's end as a process (the probe ends as main does): every kind
@@ -96,12 +115,9 @@ private slots:
     void heldWorkersGetOneBoundTogether_data()
     {
         QTest::addColumn<QStringList>("kinds");
-        QStringList all;
-        for (const ProbeKind& kind : kKinds) {
+        for (const ProbeKind& kind : kKinds)
             QTest::newRow(kind.name) << QStringList{QLatin1String(kind.name)};
-            all << QLatin1String(kind.name);
-        }
-        QTest::newRow("every kind at once") << all;
+        QTest::newRow("every kind at once") << allKinds();
     }
 
     // From the window's close to the process's end takes the bound (the
@@ -113,11 +129,9 @@ private slots:
         QFETCH(QStringList, kinds);
         constexpr int kBoundMs = 3000;
         const ProbeRun run = runProbe(kBoundMs, true, kinds);
-        QVERIFY2(run.closeToExitMs >= 0, run.output.constData());
-        QCOMPARE(run.exitStatus, QProcess::NormalExit);
-        QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.output.contains("ended at once"), run.output.constData());
-        QVERIFY2(!run.output.contains("normal end"), run.output.constData());
+        checkEnd(run, true);
+        if (QTest::currentTestFailed())
+            return;
         for (const ProbeKind& kind : kKinds) {
             const bool named = kinds.contains(QLatin1String(kind.name));
             QVERIFY2(run.output.contains(kind.leftRunning) == named, run.output.constData());
@@ -132,16 +146,11 @@ private slots:
     // the program then ends normally, the application object included.
     void workersThatEndLetTheProgramEndNormally()
     {
-        QStringList all;
-        for (const ProbeKind& kind : kKinds)
-            all << QLatin1String(kind.name);
         constexpr int kBoundMs = 60000;
-        const ProbeRun run = runProbe(kBoundMs, false, all);
-        QVERIFY2(run.closeToExitMs >= 0, run.output.constData());
-        QCOMPARE(run.exitStatus, QProcess::NormalExit);
-        QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.output.contains("normal end"), run.output.constData());
-        QVERIFY2(!run.output.contains("ended at once"), run.output.constData());
+        const ProbeRun run = runProbe(kBoundMs, false, allKinds());
+        checkEnd(run, false);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(!run.output.contains("did not end"), run.output.constData());
         qInfo() << "every kind ending: the end took" << run.closeToExitMs << "ms";
         QVERIFY2(run.closeToExitMs < kBoundMs, qPrintable(QString::number(run.closeToExitMs)));

@@ -347,18 +347,22 @@ void TestDeviceK8Replies::jobCallsStopTheFallbacks()
         // A new count (a new job, or none) ends the fallbacks armed for the
         // old one: with a count of 0 the single-tool one would report an
         // endless rate as the tool's end.
-        a.setCutCount(4);
-        a.setProgressBarValue(3);
-        a.parseData("SSSRATE:72;");
-        QVERIFY(a.isSingleFallbackActive());
-        a.setCutCount(0);
-        QVERIFY(!a.isSingleFallbackActive());
-        a.setCutCount(2);
-        a.setProgressBarValue(2);
-        a.parseData("SSSRATE:96;");
-        QVERIFY(a.isOverallFallbackActive());
-        a.setCutCount(3);
-        QVERIFY(!a.isOverallFallbackActive());
+        struct Armed {
+            int count;
+            int progress;
+            QByteArray reply;
+            bool (DeviceAdapterText::*active)() const;
+            int newCount;
+        };
+        for (const Armed& armed : {Armed{4, 3, "SSSRATE:72;", &DeviceAdapterText::isSingleFallbackActive, 0},
+                                   Armed{2, 2, "SSSRATE:96;", &DeviceAdapterText::isOverallFallbackActive, 3}}) {
+            a.setCutCount(armed.count);
+            a.setProgressBarValue(armed.progress);
+            a.parseData(armed.reply);
+            QVERIFY((a.*armed.active)());
+            a.setCutCount(armed.newCount);
+            QVERIFY(!(a.*armed.active)());
+        }
 
         if (family == K8) {
             a.setCutCount(4);
