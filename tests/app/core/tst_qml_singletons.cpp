@@ -240,9 +240,10 @@ private slots:
         QCOMPARE(call("tr", QStringLiteral("cut_Send")).toString(), QStringLiteral("Envoyer"));
         QCOMPARE(call("get", QStringLiteral("cut_NoSuchKey")).toString(), QStringLiteral("[[cut_NoSuchKey]]"));
 
-        // A locale the table does not hold.
-        call("loadWithoutCallback", QStringLiteral("ru"));
-        QCOMPARE(locale(), QStringLiteral("ru"));
+        // A locale the table does not hold (Portuguese is the QML editor's
+        // alone).
+        call("loadWithoutCallback", QStringLiteral("pt"));
+        QCOMPARE(locale(), QStringLiteral("pt"));
         QCOMPARE(call("get", QStringLiteral("cut_Send")).toString(), QStringLiteral("[[cut_Send]]"));
 
         // Texts outside the ASCII range survive the byte-order mark and UTF-8.
@@ -291,7 +292,7 @@ private slots:
         QByteArray bytes = file.readAll();
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
         const QJsonObject root = QJsonDocument::fromJson(bytes.mid(3)).object();
-        const QStringList locales = {"en_US", "zh_CN", "fr", "es", "de", "it", "ja"};
+        const QStringList locales = {"en_US", "zh_CN", "fr", "es", "de", "it", "ja", "ru", "tr", "ar"};
         const QStringList present = root.keys();
         QCOMPARE(QSet<QString>(present.begin(), present.end()), QSet<QString>(locales.begin(), locales.end()));
         const QStringList keys = root.value(QStringLiteral("en_US")).toObject().keys();
