@@ -813,6 +813,8 @@ Item {
                     Layout.preferredWidth: 280
                     model: root.texts(SettingModel.machineLanguageList)
                     currentIndex: SettingModel.machineLanguageIndex
+                    // Until the machine tells its language, the box asks for one.
+                    displayText: currentIndex < 0 ? root.tx(QT_TRANSLATE_NOOP("I18n", "cut_langError_toUpdate")) : currentText
                     onActivated: SettingModel.setCurrentMachineLanguage(index)
                 }
                 Item { Layout.fillHeight: true }
