@@ -128,8 +128,10 @@ QString problemOf(const QString& language, const QString& source, const QString&
 {
     if (text.trimmed().isEmpty())
         return QStringLiteral("has no text");
-    // A text written in Chinese in the sources is its own Chinese text.
-    if (text == source && (keyShaped(source) || (chinese(source) && !language.startsWith(QLatin1String("zh")))))
+    // A text written in Chinese characters in the sources is its own
+    // Chinese text, and can be the Japanese one (保存, 警告).
+    const bool han = language.startsWith(QLatin1String("zh")) || language == QLatin1String("ja");
+    if (text == source && (keyShaped(source) || (chinese(source) && !han)))
         return QStringLiteral("is still the key");
     if (placeholders(text) != placeholders(english))
         return QStringLiteral("has the placeholders %1 where English has %2")
