@@ -721,9 +721,14 @@ Item {
                         delegate: Row {
                             spacing: 8
                             Text {
+                                // Long names (the foil tools, in German) take
+                                // two lines rather than losing what tells
+                                // them apart.
                                 width: 160
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: root.tx(modelData.knifeName)
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 2
                                 elide: Text.ElideRight
                             }
                             Text {
