@@ -3,6 +3,7 @@
 #include "AppConstants.h"
 #include "AppResources.h"
 #include "JxLanguageManager.h"
+#include "TranslationFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,7 +17,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
-#include <QXmlStreamReader>
 
 // Every language the program ships is complete wherever a user reads text:
 // the widget windows and QML dialogs (the compiled ":/i18n/Mervo_<language>.qm"),
@@ -36,44 +36,6 @@ static void registerEditorCatalogues()
 }
 
 namespace {
-
-struct Message {
-    QString context;
-    QString source;
-    QString text;  // the English text
-};
-
-QList<Message> readEnglish(const QString& path, QString* error)
-{
-    QList<Message> messages;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot read %1").arg(path);
-        return messages;
-    }
-    QXmlStreamReader xml(&file);
-    QString context;
-    Message message;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            const auto name = xml.name();
-            if (name == QLatin1String("name"))
-                context = xml.readElementText();
-            else if (name == QLatin1String("message"))
-                message = Message{context, QString(), QString()};
-            else if (name == QLatin1String("source"))
-                message.source = xml.readElementText();
-            else if (name == QLatin1String("translation"))
-                message.text = xml.readElementText();
-        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
-            messages << message;
-        }
-    }
-    if (xml.hasError())
-        *error = QStringLiteral("%1: %2 at line %3").arg(path, xml.errorString()).arg(xml.lineNumber());
-    return messages;
-}
 
 // The (context, source) pairs an extraction of the folders finds.
 QSet<QPair<QString, QString>> extractedKeys(const QStringList& folders, QString* error)
@@ -95,7 +57,7 @@ QSet<QPair<QString, QString>> extractedKeys(const QStringList& folders, QString*
         *error = QStringLiteral("lupdate failed: ") + QString::fromLocal8Bit(process.readAll());
         return keys;
     }
-    for (const Message& message : readEnglish(extracted, error))
+    for (const TranslationMessage& message : readTranslationFile(extracted, error))
         keys.insert({message.context, message.source});
     return keys;
 }
@@ -175,13 +137,13 @@ QStringList shippedLanguages()
 class TestTranslationsComplete : public QObject {
     Q_OBJECT
 
-    QList<Message> m_english;
+    QList<TranslationMessage> m_english;
 
     QString englishOf(const QString& context, const QString& source) const
     {
-        for (const Message& message : m_english)
+        for (const TranslationMessage& message : m_english)
             if (message.context == context && message.source == source)
-                return message.text;
+                return message.translation;
         return QString();
     }
 
@@ -219,7 +181,8 @@ private slots:
         AppResources::ensureLoaded();
         registerEditorCatalogues();
         QString error;
-        m_english = readEnglish(testsupport::sourcePath(QStringLiteral("resources/i18n/Mervo_en_US.ts")), &error);
+        m_english =
+            readTranslationFile(testsupport::sourcePath(QStringLiteral("resources/i18n/Mervo_en_US.ts")), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(m_english.size() > 100);
     }
@@ -258,13 +221,13 @@ private slots:
         QTranslator translator;
         QVERIFY2(translator.load(QStringLiteral(":/i18n/Mervo_%1.qm").arg(language)), qPrintable(language));
         QStringList problems;
-        for (const Message& message : qAsConst(m_english)) {
+        for (const TranslationMessage& message : qAsConst(m_english)) {
             const QString text =
                 translator.translate(message.context.toUtf8().constData(), message.source.toUtf8().constData());
-            const QString problem = problemOf(language, message.source, message.text, text);
+            const QString problem = problemOf(language, message.source, message.translation, text);
             if (!problem.isEmpty())
                 problems << QStringLiteral("%1 / %2 (\"%3\") %4")
-                                .arg(message.context, message.source, shortened(message.text), problem);
+                                .arg(message.context, message.source, shortened(message.translation), problem);
         }
         QVERIFY2(problems.isEmpty(), qPrintable(listed(language, problems)));
     }

@@ -5,59 +5,33 @@
 
 #include "JxLanguageManager.h"
 #include "TestSupport.h"
+#include "TranslationFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QHash>
 #include <QSet>
-#include <QXmlStreamReader>
 
 namespace road {
 
 namespace {
 
-struct CatalogueEntry {
-    QByteArray context;
-    QByteArray source;
-    QString english;
-};
-
-// The entries of the English catalogue, in file order.
-const QList<CatalogueEntry>& englishCatalogue()
+// The messages of the English catalogue, in file order (translation: the
+// English text).
+const QList<TranslationMessage>& englishCatalogue()
 {
-    static const QList<CatalogueEntry> entries = [] {
-        QList<CatalogueEntry> read;
-        QFile file(testsupport::sourcePath(QStringLiteral("resources/i18n/Mervo_en_US.ts")));
-        if (!file.open(QIODevice::ReadOnly)) {
-            qWarning() << "road: no English catalogue at" << file.fileName();
-            return read;
-        }
-        QXmlStreamReader xml(&file);
-        QByteArray context;
-        CatalogueEntry entry;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isStartElement()) {
-                if (xml.name() == QLatin1String("name"))
-                    context = xml.readElementText().toUtf8();
-                else if (xml.name() == QLatin1String("source"))
-                    entry.source = xml.readElementText().toUtf8();
-                else if (xml.name() == QLatin1String("translation"))
-                    entry.english = xml.readElementText();
-            } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
-                entry.context = context;
-                read << entry;
-                entry = CatalogueEntry();
-            }
-        }
+    static const QList<TranslationMessage> messages = [] {
+        QString error;
+        const QList<TranslationMessage> read =
+            readTranslationFile(testsupport::sourcePath(QStringLiteral("resources/i18n/Mervo_en_US.ts")), &error);
+        if (!error.isEmpty())
+            qWarning() << "road:" << error;
         return read;
     }();
-    return entries;
+    return messages;
 }
 
-QString inProgramLanguage(const CatalogueEntry& entry)
+QString inProgramLanguage(const TranslationMessage& message)
 {
-    return QCoreApplication::translate(entry.context.constData(), entry.source.constData());
+    return QCoreApplication::translate(message.context.toUtf8().constData(), message.source.toUtf8().constData());
 }
 
 bool english()
@@ -81,13 +55,13 @@ QString shown(const QString& english)
 {
     if (road::english())
         return english;
-    const CatalogueEntry* holding = nullptr;
+    const TranslationMessage* holding = nullptr;
     int holders = 0;
-    for (const CatalogueEntry& entry : englishCatalogue()) {
-        if (entry.english == english)
-            return inProgramLanguage(entry);
-        if (entry.english.contains(english)) {
-            holding = &entry;
+    for (const TranslationMessage& message : englishCatalogue()) {
+        if (message.translation == english)
+            return inProgramLanguage(message);
+        if (message.translation.contains(english)) {
+            holding = &message;
             ++holders;
         }
     }
@@ -100,9 +74,9 @@ QStringList textsLeftInEnglish(const QStringList& shownTexts)
         return {};
     QSet<QString> own;
     QSet<QString> leftInEnglish;
-    for (const CatalogueEntry& entry : englishCatalogue()) {
-        const QString text = inProgramLanguage(entry).simplified();
-        const QString english = entry.english.simplified();
+    for (const TranslationMessage& message : englishCatalogue()) {
+        const QString text = inProgramLanguage(message).simplified();
+        const QString english = message.translation.simplified();
         own.insert(text);
         if (!english.isEmpty() && text != english)
             leftInEnglish.insert(english);
