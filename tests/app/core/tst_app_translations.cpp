@@ -76,6 +76,43 @@ private slots:
         QCOMPARE(translated, text.isEmpty() ? key : text);
     }
 
+    // "Follow system": the system locale's language where the program ships
+    // it (Arabic included), English for any other.
+    void systemLocalesPickAShippedLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("translationName");
+        QTest::addColumn<QString>("uiLocale");
+        QTest::newRow("Arabic") << "ar_SA"
+                                << "Mervo_ar"
+                                << "ar";
+        QTest::newRow("Chinese of Taiwan") << "zh_TW"
+                                           << "Mervo_zh_CN"
+                                           << "zh";
+        QTest::newRow("Austrian German") << "de_AT"
+                                         << "Mervo_de"
+                                         << "de";
+        QTest::newRow("tag form") << "ja-JP"
+                                  << "Mervo_ja"
+                                  << "ja";
+        QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                              << "Mervo_en_US"
+                                              << "en";
+        QTest::newRow("C locale") << "C"
+                                  << "Mervo_en_US"
+                                  << "en";
+    }
+
+    void systemLocalesPickAShippedLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, translationName);
+        QFETCH(QString, uiLocale);
+        QCOMPARE(JxLanguageManager::translationNameFor(locale), translationName);
+        QCOMPARE(JxLanguageManager::uiLocaleFor(locale), uiLocale);
+        QVERIFY(QFile::exists(QStringLiteral(":/i18n/%1.qm").arg(translationName)));
+    }
+
     // Every page names a tool by the one lookup, in the words of the tool
     // list; a name the list does not know is shown as the server gave it.
     void toolNames_data()
