@@ -316,7 +316,15 @@ void JxMainFrame::showMainWindow(bool show)
     m_mainWindow->centerWidget(0, -60);
 
     if (show) {
-        m_mainWindow->show();
+        // As it was closed: maximised or full screen stays so (the normal
+        // size above is where it goes back to).
+        const Qt::WindowStates state = JxMainWindow::savedWindowState();
+        if (state.testFlag(Qt::WindowFullScreen))
+            m_mainWindow->showFullScreen();
+        else if (state.testFlag(Qt::WindowMaximized))
+            m_mainWindow->showMaximized();
+        else
+            m_mainWindow->show();
         m_mainWindow->activateWindow();
         if (m_mainWindow->x() < 0 || m_mainWindow->y() < 0)
             m_mainWindow->move(0, 0);

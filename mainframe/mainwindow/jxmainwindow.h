@@ -241,6 +241,12 @@ public:
     // folder (QDataStream, two big-endian int32) through a QSaveFile.
     static bool saveWindowSize(const QSize& size);
     static QString windowSizeFilePath();
+    // Whether the window was closed maximised or full screen (one big-endian
+    // int32 of Qt::WindowStates beside the size file, the same way), so a
+    // start (the language switch's restart among them) shows it so again.
+    static bool saveWindowState(Qt::WindowStates state);
+    static Qt::WindowStates savedWindowState();
+    static QString windowStateFilePath();
 
     // --- Message boxes and shadow masks ---
     void _createMsgBox();

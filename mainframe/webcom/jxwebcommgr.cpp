@@ -177,6 +177,9 @@ void JxWebComMgr::_recvFromJs(JxWebCommon* bridge)
 void JxWebComMgr::refreshLanguage(JxWebCommon* bridge)
 {
     bridge->m_language = utf8UpToZero(JxHttp::getLang());
+    // The texts follow the interface language also where the server is
+    // asked in another one (Arabic asks in English).
+    bridge->m_textLanguage = Common::Instance()->getI18nName();
     emit bridge->i18nNameChange();
 }
 

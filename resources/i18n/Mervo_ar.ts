@@ -369,14 +369,6 @@
             <source>cut_Save</source>
             <translation>حفظ</translation>
         </message>
-        <message>
-            <source>Base</source>
-            <translation>شفرة قياسية</translation>
-        </message>
-        <message>
-            <source>Pen</source>
-            <translation>قلم</translation>
-        </message>
     </context>
     <context>
         <name>MakePageWindow</name>
@@ -580,46 +572,6 @@
             <source>cut_unrecognized_title</source>
             <translation>لم يتم التعرف على الأداة</translation>
         </message>
-        <message>
-            <source>cut_FinePointBlade</source>
-            <translation>شفرة دقيقة الرأس</translation>
-        </message>
-        <message>
-            <source>cut_DeepPointBlade</source>
-            <translation>شفرة عميقة الرأس</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>شفرة السكين</translation>
-        </message>
-        <message>
-            <source>cut_RotaryBlade</source>
-            <translation>شفرة دوّارة</translation>
-        </message>
-        <message>
-            <source>cut_WavyBlade</source>
-            <translation>شفرة متموجة</translation>
-        </message>
-        <message>
-            <source>cut_PerforationBlade</source>
-            <translation>شفرة التثقيب</translation>
-        </message>
-        <message>
-            <source>cut_SingleScoringWheel</source>
-            <translation>عجلة تحزيز مفردة</translation>
-        </message>
-        <message>
-            <source>cut_DoubleScoringWheel</source>
-            <translation>عجلة تحزيز مزدوجة</translation>
-        </message>
-        <message>
-            <source>cut_EngraveTool</source>
-            <translation>أداة الحفر</translation>
-        </message>
-        <message>
-            <source>cut_DebossTool</source>
-            <translation>أداة النقش الغائر</translation>
-        </message>
     </context>
     <context>
         <name>CToastWidget</name>
@@ -802,7 +754,7 @@
         </message>
         <message>
             <source>cut_pen</source>
-            <translation>رسم</translation>
+            <translation>قلم</translation>
         </message>
         <message>
             <source>cut_ambossing</source>
@@ -1737,16 +1689,8 @@
             <translation>تركيب الأدوات والخامات</translation>
         </message>
         <message>
-            <source>Loading fine cutting heads in the clamp</source>
-            <translation>تركيب الشفرة دقيقة الرأس في المشبك</translation>
-        </message>
-        <message>
             <source>Adding materials to the machine</source>
             <translation>تحميل الخامات في الآلة</translation>
-        </message>
-        <message>
-            <source>Prepared: Fine blade</source>
-            <translation>جاهز: شفرة دقيقة الرأس</translation>
         </message>
         <message>
             <source>Press the start button</source>
@@ -1783,6 +1727,14 @@
         <message>
             <source>cut_ThereAreCurrentlyNoCollection</source>
             <translation>لا توجد خامات مفضلة بعد.</translation>
+        </message>
+        <message>
+            <source>cut_LoadToolInClamp</source>
+            <translation>ركّب %1 في المشبك</translation>
+        </message>
+        <message>
+            <source>cut_PreparedTool</source>
+            <translation>جاهز: %1</translation>
         </message>
     </context>
     <context>
@@ -2455,10 +2407,6 @@
         <message>
             <source>cut_Insert_pen</source>
             <translation>أدخل القلم في مشبك التثبيت الأيسر</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>شفرة دقيقة الرأس</translation>
         </message>
         <message>
             <source>cut_Material_Error</source>
@@ -3757,6 +3705,10 @@
             <source>cut_DeleteFailed</source>
             <translation>فشل الحذف. يُرجى المحاولة مرة أخرى.</translation>
         </message>
+        <message>
+            <source>cut_langError_toUpdate</source>
+            <translation>اختر لغة للتحديث</translation>
+        </message>
     </context>
     <context>
         <name>Calication</name>
@@ -4300,7 +4252,7 @@
         </message>
         <message>
             <source>cut_type__ct_ck</source>
-            <translation>تثقيب</translation>
+            <translation>شفرة التثقيب</translation>
         </message>
         <message>
             <source>cut_type__ct_yw</source>
@@ -4308,23 +4260,23 @@
         </message>
         <message>
             <source>cut_type__ct_ax</source>
-            <translation>نقش غائر</translation>
+            <translation>أداة النقش الغائر</translation>
         </message>
         <message>
             <source>cut_type__ct_dk</source>
-            <translation>حفر</translation>
+            <translation>أداة الحفر</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferBig</source>
-            <translation>نقل الرقائق (عريض)</translation>
+            <translation>أداة نقل الرقائق – عريضة</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMid</source>
-            <translation>نقل الرقائق (متوسط)</translation>
+            <translation>أداة نقل الرقائق - متوسطة</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMin</source>
-            <translation>نقل الرقائق (رفيع)</translation>
+            <translation>أداة نقل الرقائق – رفيعة</translation>
         </message>
         <message>
             <source>cut_type__ct_kh</source>

@@ -369,14 +369,6 @@
             <source>cut_Save</source>
             <translation>Speichern</translation>
         </message>
-        <message>
-            <source>Base</source>
-            <translation>Standardklinge</translation>
-        </message>
-        <message>
-            <source>Pen</source>
-            <translation>Stift</translation>
-        </message>
     </context>
     <context>
         <name>MakePageWindow</name>
@@ -580,46 +572,6 @@
             <source>cut_unrecognized_title</source>
             <translation>Werkzeug nicht erkannt</translation>
         </message>
-        <message>
-            <source>cut_FinePointBlade</source>
-            <translation>Feinschnittklinge</translation>
-        </message>
-        <message>
-            <source>cut_DeepPointBlade</source>
-            <translation>Tiefschnittklinge</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>Messerklinge</translation>
-        </message>
-        <message>
-            <source>cut_RotaryBlade</source>
-            <translation>Rollmesser</translation>
-        </message>
-        <message>
-            <source>cut_WavyBlade</source>
-            <translation>Wellenklinge</translation>
-        </message>
-        <message>
-            <source>cut_PerforationBlade</source>
-            <translation>Perforationsklinge</translation>
-        </message>
-        <message>
-            <source>cut_SingleScoringWheel</source>
-            <translation>Einfaches Rillrad</translation>
-        </message>
-        <message>
-            <source>cut_DoubleScoringWheel</source>
-            <translation>Doppeltes Rillrad</translation>
-        </message>
-        <message>
-            <source>cut_EngraveTool</source>
-            <translation>Gravurwerkzeug</translation>
-        </message>
-        <message>
-            <source>cut_DebossTool</source>
-            <translation>Tiefprägewerkzeug</translation>
-        </message>
     </context>
     <context>
         <name>CToastWidget</name>
@@ -802,7 +754,7 @@
         </message>
         <message>
             <source>cut_pen</source>
-            <translation>Zeichnen</translation>
+            <translation>Stift</translation>
         </message>
         <message>
             <source>cut_ambossing</source>
@@ -1737,16 +1689,8 @@
             <translation>Werkzeuge und Material einlegen</translation>
         </message>
         <message>
-            <source>Loading fine cutting heads in the clamp</source>
-            <translation>Feinschnittklinge in die Halterung einsetzen</translation>
-        </message>
-        <message>
             <source>Adding materials to the machine</source>
             <translation>Material in die Maschine einlegen</translation>
-        </message>
-        <message>
-            <source>Prepared: Fine blade</source>
-            <translation>Bereit: Feinschnittklinge</translation>
         </message>
         <message>
             <source>Press the start button</source>
@@ -1783,6 +1727,14 @@
         <message>
             <source>cut_ThereAreCurrentlyNoCollection</source>
             <translation>Sie haben noch keine Materialien gemerkt.</translation>
+        </message>
+        <message>
+            <source>cut_LoadToolInClamp</source>
+            <translation>In die Klemme einsetzen: %1</translation>
+        </message>
+        <message>
+            <source>cut_PreparedTool</source>
+            <translation>Bereit: %1</translation>
         </message>
     </context>
     <context>
@@ -2455,10 +2407,6 @@
         <message>
             <source>cut_Insert_pen</source>
             <translation>Setzen Sie den Stift in die linke Halterung ein</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>Feinschnittklinge</translation>
         </message>
         <message>
             <source>cut_Material_Error</source>
@@ -3757,6 +3705,10 @@
             <source>cut_DeleteFailed</source>
             <translation>Löschen fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
         </message>
+        <message>
+            <source>cut_langError_toUpdate</source>
+            <translation>Sprache zum Aktualisieren wählen</translation>
+        </message>
     </context>
     <context>
         <name>Calication</name>
@@ -4300,7 +4252,7 @@
         </message>
         <message>
             <source>cut_type__ct_ck</source>
-            <translation>Perforation</translation>
+            <translation>Perforationsklinge</translation>
         </message>
         <message>
             <source>cut_type__ct_yw</source>
@@ -4308,23 +4260,23 @@
         </message>
         <message>
             <source>cut_type__ct_ax</source>
-            <translation>Tiefprägen</translation>
+            <translation>Tiefprägewerkzeug</translation>
         </message>
         <message>
             <source>cut_type__ct_dk</source>
-            <translation>Gravieren</translation>
+            <translation>Gravurwerkzeug</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferBig</source>
-            <translation>Folientransfer (dick)</translation>
+            <translation>Folientransfer-Werkzeug – dick</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMid</source>
-            <translation>Folientransfer (mittel)</translation>
+            <translation>Folientransfer-Werkzeug - mittel</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMin</source>
-            <translation>Folientransfer (fein)</translation>
+            <translation>Folientransfer-Werkzeug – fein</translation>
         </message>
         <message>
             <source>cut_type__ct_kh</source>

@@ -373,14 +373,6 @@
         <source>cut_Save</source>
         <translation>Save</translation>
     </message>
-    <message>
-        <source>Base</source>
-        <translation>Standard blade</translation>
-    </message>
-    <message>
-        <source>Pen</source>
-        <translation>Pen</translation>
-    </message>
 </context>
 <context>
     <name>MakePageWindow</name>
@@ -584,46 +576,6 @@
         <source>cut_unrecognized_title</source>
         <translation>Tool not recognised</translation>
     </message>
-    <message>
-        <source>cut_FinePointBlade</source>
-        <translation>Fine-point blade</translation>
-    </message>
-    <message>
-        <source>cut_DeepPointBlade</source>
-        <translation>Deep-point blade</translation>
-    </message>
-    <message>
-        <source>cut_KnifeBlade</source>
-        <translation>Knife blade</translation>
-    </message>
-    <message>
-        <source>cut_RotaryBlade</source>
-        <translation>Rotary blade</translation>
-    </message>
-    <message>
-        <source>cut_WavyBlade</source>
-        <translation>Wavy blade</translation>
-    </message>
-    <message>
-        <source>cut_PerforationBlade</source>
-        <translation>Perforation blade</translation>
-    </message>
-    <message>
-        <source>cut_SingleScoringWheel</source>
-        <translation>Single scoring wheel</translation>
-    </message>
-    <message>
-        <source>cut_DoubleScoringWheel</source>
-        <translation>Double scoring wheel</translation>
-    </message>
-    <message>
-        <source>cut_EngraveTool</source>
-        <translation>Engraving tool</translation>
-    </message>
-    <message>
-        <source>cut_DebossTool</source>
-        <translation>Debossing tool</translation>
-    </message>
 </context>
 <context>
     <name>CToastWidget</name>
@@ -806,7 +758,7 @@
     </message>
     <message>
         <source>cut_pen</source>
-        <translation>Draw</translation>
+        <translation>Pen</translation>
     </message>
     <message>
         <source>cut_ambossing</source>
@@ -1741,16 +1693,8 @@
         <translation>Loading tools and materials</translation>
     </message>
     <message>
-        <source>Loading fine cutting heads in the clamp</source>
-        <translation>Loading fine cutting heads in the clamp</translation>
-    </message>
-    <message>
         <source>Adding materials to the machine</source>
         <translation>Adding materials to the machine</translation>
-    </message>
-    <message>
-        <source>Prepared: Fine blade</source>
-        <translation>Prepared: Fine blade</translation>
     </message>
     <message>
         <source>Press the start button</source>
@@ -1787,6 +1731,14 @@
     <message>
         <source>cut_ThereAreCurrentlyNoCollection</source>
         <translation>There are no bookmarked materials yet.</translation>
+    </message>
+    <message>
+        <source>cut_LoadToolInClamp</source>
+        <translation>Put the %1 into the clamp</translation>
+    </message>
+    <message>
+        <source>cut_PreparedTool</source>
+        <translation>Prepared: %1</translation>
     </message>
 </context>
 <context>
@@ -2459,10 +2411,6 @@
     <message>
         <source>cut_Insert_pen</source>
         <translation>Insert the pen into the left fixing clamp</translation>
-    </message>
-    <message>
-        <source>cut_KnifeBlade</source>
-        <translation>Fine-point blade</translation>
     </message>
     <message>
         <source>cut_Material_Error</source>
@@ -3761,6 +3709,10 @@
         <source>cut_DeleteFailed</source>
         <translation>Deletion failed. Please try again.</translation>
     </message>
+    <message>
+        <source>cut_langError_toUpdate</source>
+        <translation>Choose a language to update</translation>
+    </message>
 </context>
 <context>
     <name>Calication</name>
@@ -4300,11 +4252,11 @@
     </message>
     <message>
         <source>cut_type__ct_bw</source>
-        <translation>Wave blade</translation>
+        <translation>Wavy Blade</translation>
     </message>
     <message>
         <source>cut_type__ct_ck</source>
-        <translation>Punch</translation>
+        <translation>Perforation Blade</translation>
     </message>
     <message>
         <source>cut_type__ct_yw</source>
@@ -4312,23 +4264,23 @@
     </message>
     <message>
         <source>cut_type__ct_ax</source>
-        <translation>Debossing</translation>
+        <translation>Deboss Tool</translation>
     </message>
     <message>
         <source>cut_type__ct_dk</source>
-        <translation>Engraving</translation>
+        <translation>Engrave Tool</translation>
     </message>
     <message>
         <source>cut_type_FoilTransferBig</source>
-        <translation>Foil transfer (wide)</translation>
+        <translation>Foil Transfer Tool – Thick</translation>
     </message>
     <message>
         <source>cut_type_FoilTransferMid</source>
-        <translation>Foil transfer (medium)</translation>
+        <translation>Foil Transfer Tool - Medium</translation>
     </message>
     <message>
         <source>cut_type_FoilTransferMin</source>
-        <translation>Foil transfer (fine)</translation>
+        <translation>Foil Transfer Tool – Fine</translation>
     </message>
     <message>
         <source>cut_type__ct_kh</source>

@@ -369,14 +369,6 @@
             <source>cut_Save</source>
             <translation>Enregistrer</translation>
         </message>
-        <message>
-            <source>Base</source>
-            <translation>Lame standard</translation>
-        </message>
-        <message>
-            <source>Pen</source>
-            <translation>Stylo</translation>
-        </message>
     </context>
     <context>
         <name>MakePageWindow</name>
@@ -580,46 +572,6 @@
             <source>cut_unrecognized_title</source>
             <translation>Outil non reconnu</translation>
         </message>
-        <message>
-            <source>cut_FinePointBlade</source>
-            <translation>Lame à pointe fine</translation>
-        </message>
-        <message>
-            <source>cut_DeepPointBlade</source>
-            <translation>Lame à pointe profonde</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>Lame couteau</translation>
-        </message>
-        <message>
-            <source>cut_RotaryBlade</source>
-            <translation>Lame rotative</translation>
-        </message>
-        <message>
-            <source>cut_WavyBlade</source>
-            <translation>Lame ondulée</translation>
-        </message>
-        <message>
-            <source>cut_PerforationBlade</source>
-            <translation>Lame de perforation</translation>
-        </message>
-        <message>
-            <source>cut_SingleScoringWheel</source>
-            <translation>Molette de rainage simple</translation>
-        </message>
-        <message>
-            <source>cut_DoubleScoringWheel</source>
-            <translation>Molette de rainage double</translation>
-        </message>
-        <message>
-            <source>cut_EngraveTool</source>
-            <translation>Outil de gravure</translation>
-        </message>
-        <message>
-            <source>cut_DebossTool</source>
-            <translation>Outil de débossage</translation>
-        </message>
     </context>
     <context>
         <name>CToastWidget</name>
@@ -802,7 +754,7 @@
         </message>
         <message>
             <source>cut_pen</source>
-            <translation>Dessiner</translation>
+            <translation>Stylo</translation>
         </message>
         <message>
             <source>cut_ambossing</source>
@@ -1737,16 +1689,8 @@
             <translation>Mise en place des outils et du matériau</translation>
         </message>
         <message>
-            <source>Loading fine cutting heads in the clamp</source>
-            <translation>Insérez la lame à pointe fine dans la pince</translation>
-        </message>
-        <message>
             <source>Adding materials to the machine</source>
             <translation>Chargement du matériau dans la machine</translation>
-        </message>
-        <message>
-            <source>Prepared: Fine blade</source>
-            <translation>Prêt : lame à pointe fine</translation>
         </message>
         <message>
             <source>Press the start button</source>
@@ -1783,6 +1727,14 @@
         <message>
             <source>cut_ThereAreCurrentlyNoCollection</source>
             <translation>Vous n'avez encore aucun matériau en favori.</translation>
+        </message>
+        <message>
+            <source>cut_LoadToolInClamp</source>
+            <translation>Mettre en place dans la pince : %1</translation>
+        </message>
+        <message>
+            <source>cut_PreparedTool</source>
+            <translation>Prêt : %1</translation>
         </message>
     </context>
     <context>
@@ -2455,10 +2407,6 @@
         <message>
             <source>cut_Insert_pen</source>
             <translation>Insérez le stylo dans la pince gauche</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>Lame à pointe fine</translation>
         </message>
         <message>
             <source>cut_Material_Error</source>
@@ -3757,6 +3705,10 @@
             <source>cut_DeleteFailed</source>
             <translation>Échec de la suppression. Veuillez réessayer.</translation>
         </message>
+        <message>
+            <source>cut_langError_toUpdate</source>
+            <translation>Choisir une langue à mettre à jour</translation>
+        </message>
     </context>
     <context>
         <name>Calication</name>
@@ -4300,7 +4252,7 @@
         </message>
         <message>
             <source>cut_type__ct_ck</source>
-            <translation>Perforation</translation>
+            <translation>Lame de perforation</translation>
         </message>
         <message>
             <source>cut_type__ct_yw</source>
@@ -4308,23 +4260,23 @@
         </message>
         <message>
             <source>cut_type__ct_ax</source>
-            <translation>Débossage</translation>
+            <translation>Outil de débossage</translation>
         </message>
         <message>
             <source>cut_type__ct_dk</source>
-            <translation>Gravure</translation>
+            <translation>Outil de gravure</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferBig</source>
-            <translation>Transfert de feuille (épais)</translation>
+            <translation>Outil de transfert de feuille – épais</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMid</source>
-            <translation>Transfert de feuille (moyen)</translation>
+            <translation>Outil de transfert de feuille - moyen</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMin</source>
-            <translation>Transfert de feuille (fin)</translation>
+            <translation>Outil de transfert de feuille – fin</translation>
         </message>
         <message>
             <source>cut_type__ct_kh</source>

@@ -369,14 +369,6 @@
             <source>cut_Save</source>
             <translation>Salva</translation>
         </message>
-        <message>
-            <source>Base</source>
-            <translation>Lama standard</translation>
-        </message>
-        <message>
-            <source>Pen</source>
-            <translation>Penna</translation>
-        </message>
     </context>
     <context>
         <name>MakePageWindow</name>
@@ -580,46 +572,6 @@
             <source>cut_unrecognized_title</source>
             <translation>Strumento non riconosciuto</translation>
         </message>
-        <message>
-            <source>cut_FinePointBlade</source>
-            <translation>Lama a punta fine</translation>
-        </message>
-        <message>
-            <source>cut_DeepPointBlade</source>
-            <translation>Lama a punta profonda</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>Lama a coltello</translation>
-        </message>
-        <message>
-            <source>cut_RotaryBlade</source>
-            <translation>Lama rotante</translation>
-        </message>
-        <message>
-            <source>cut_WavyBlade</source>
-            <translation>Lama ondulata</translation>
-        </message>
-        <message>
-            <source>cut_PerforationBlade</source>
-            <translation>Lama per perforazione</translation>
-        </message>
-        <message>
-            <source>cut_SingleScoringWheel</source>
-            <translation>Rotella di cordonatura singola</translation>
-        </message>
-        <message>
-            <source>cut_DoubleScoringWheel</source>
-            <translation>Rotella di cordonatura doppia</translation>
-        </message>
-        <message>
-            <source>cut_EngraveTool</source>
-            <translation>Strumento per incisione</translation>
-        </message>
-        <message>
-            <source>cut_DebossTool</source>
-            <translation>Strumento per bassorilievo</translation>
-        </message>
     </context>
     <context>
         <name>CToastWidget</name>
@@ -802,7 +754,7 @@
         </message>
         <message>
             <source>cut_pen</source>
-            <translation>Disegna</translation>
+            <translation>Penna</translation>
         </message>
         <message>
             <source>cut_ambossing</source>
@@ -1737,16 +1689,8 @@
             <translation>Inserimento di strumenti e materiale</translation>
         </message>
         <message>
-            <source>Loading fine cutting heads in the clamp</source>
-            <translation>Inserisci la lama a punta fine nel morsetto</translation>
-        </message>
-        <message>
             <source>Adding materials to the machine</source>
             <translation>Inserimento del materiale nella macchina</translation>
-        </message>
-        <message>
-            <source>Prepared: Fine blade</source>
-            <translation>Pronta: lama a punta fine</translation>
         </message>
         <message>
             <source>Press the start button</source>
@@ -1783,6 +1727,14 @@
         <message>
             <source>cut_ThereAreCurrentlyNoCollection</source>
             <translation>Non hai ancora materiali preferiti.</translation>
+        </message>
+        <message>
+            <source>cut_LoadToolInClamp</source>
+            <translation>Inserisci nella pinza: %1</translation>
+        </message>
+        <message>
+            <source>cut_PreparedTool</source>
+            <translation>Pronto: %1</translation>
         </message>
     </context>
     <context>
@@ -2455,10 +2407,6 @@
         <message>
             <source>cut_Insert_pen</source>
             <translation>Inserisci la penna nel morsetto sinistro</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>Lama a punta fine</translation>
         </message>
         <message>
             <source>cut_Material_Error</source>
@@ -3757,6 +3705,10 @@
             <source>cut_DeleteFailed</source>
             <translation>Eliminazione non riuscita. Riprova.</translation>
         </message>
+        <message>
+            <source>cut_langError_toUpdate</source>
+            <translation>Scegli una lingua da aggiornare</translation>
+        </message>
     </context>
     <context>
         <name>Calication</name>
@@ -4300,7 +4252,7 @@
         </message>
         <message>
             <source>cut_type__ct_ck</source>
-            <translation>Perforazione</translation>
+            <translation>Lama per perforazione</translation>
         </message>
         <message>
             <source>cut_type__ct_yw</source>
@@ -4308,23 +4260,23 @@
         </message>
         <message>
             <source>cut_type__ct_ax</source>
-            <translation>Bassorilievo</translation>
+            <translation>Strumento per bassorilievo</translation>
         </message>
         <message>
             <source>cut_type__ct_dk</source>
-            <translation>Incisione</translation>
+            <translation>Strumento per incisione</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferBig</source>
-            <translation>Trasferimento lamina (spesso)</translation>
+            <translation>Strumento per trasferimento lamina – spesso</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMid</source>
-            <translation>Trasferimento lamina (medio)</translation>
+            <translation>Strumento per trasferimento lamina - medio</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMin</source>
-            <translation>Trasferimento lamina (fine)</translation>
+            <translation>Strumento per trasferimento lamina – fine</translation>
         </message>
         <message>
             <source>cut_type__ct_kh</source>

@@ -369,14 +369,6 @@
             <source>cut_Save</source>
             <translation>保存</translation>
         </message>
-        <message>
-            <source>Base</source>
-            <translation>標準ブレード</translation>
-        </message>
-        <message>
-            <source>Pen</source>
-            <translation>ペン</translation>
-        </message>
     </context>
     <context>
         <name>MakePageWindow</name>
@@ -580,46 +572,6 @@
             <source>cut_unrecognized_title</source>
             <translation>ツールを認識できません</translation>
         </message>
-        <message>
-            <source>cut_FinePointBlade</source>
-            <translation>ファインポイントブレード</translation>
-        </message>
-        <message>
-            <source>cut_DeepPointBlade</source>
-            <translation>ディープポイントブレード</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>ナイフブレード</translation>
-        </message>
-        <message>
-            <source>cut_RotaryBlade</source>
-            <translation>ロータリーブレード</translation>
-        </message>
-        <message>
-            <source>cut_WavyBlade</source>
-            <translation>ウェーブブレード</translation>
-        </message>
-        <message>
-            <source>cut_PerforationBlade</source>
-            <translation>ミシン目ブレード</translation>
-        </message>
-        <message>
-            <source>cut_SingleScoringWheel</source>
-            <translation>シングルスコアリングホイール</translation>
-        </message>
-        <message>
-            <source>cut_DoubleScoringWheel</source>
-            <translation>ダブルスコアリングホイール</translation>
-        </message>
-        <message>
-            <source>cut_EngraveTool</source>
-            <translation>彫刻ツール</translation>
-        </message>
-        <message>
-            <source>cut_DebossTool</source>
-            <translation>デボスツール</translation>
-        </message>
     </context>
     <context>
         <name>CToastWidget</name>
@@ -802,7 +754,7 @@
         </message>
         <message>
             <source>cut_pen</source>
-            <translation>描画</translation>
+            <translation>ペン</translation>
         </message>
         <message>
             <source>cut_ambossing</source>
@@ -1737,16 +1689,8 @@
             <translation>ツールと素材のセット</translation>
         </message>
         <message>
-            <source>Loading fine cutting heads in the clamp</source>
-            <translation>クランプにファインポイントブレードをセット</translation>
-        </message>
-        <message>
             <source>Adding materials to the machine</source>
             <translation>マシンに素材をセット</translation>
-        </message>
-        <message>
-            <source>Prepared: Fine blade</source>
-            <translation>準備済み：ファインポイントブレード</translation>
         </message>
         <message>
             <source>Press the start button</source>
@@ -1783,6 +1727,14 @@
         <message>
             <source>cut_ThereAreCurrentlyNoCollection</source>
             <translation>ブックマークした素材はまだありません。</translation>
+        </message>
+        <message>
+            <source>cut_LoadToolInClamp</source>
+            <translation>%1をクランプに取り付けてください</translation>
+        </message>
+        <message>
+            <source>cut_PreparedTool</source>
+            <translation>準備済み：%1</translation>
         </message>
     </context>
     <context>
@@ -2455,10 +2407,6 @@
         <message>
             <source>cut_Insert_pen</source>
             <translation>ペンを左側の固定クランプに差し込みます</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>ファインポイントブレード</translation>
         </message>
         <message>
             <source>cut_Material_Error</source>
@@ -3757,6 +3705,10 @@
             <source>cut_DeleteFailed</source>
             <translation>削除に失敗しました。もう一度お試しください。</translation>
         </message>
+        <message>
+            <source>cut_langError_toUpdate</source>
+            <translation>更新する言語を選択してください</translation>
+        </message>
     </context>
     <context>
         <name>Calication</name>
@@ -4300,7 +4252,7 @@
         </message>
         <message>
             <source>cut_type__ct_ck</source>
-            <translation>ミシン目</translation>
+            <translation>ミシン目ブレード</translation>
         </message>
         <message>
             <source>cut_type__ct_yw</source>
@@ -4308,23 +4260,23 @@
         </message>
         <message>
             <source>cut_type__ct_ax</source>
-            <translation>デボス</translation>
+            <translation>デボスツール</translation>
         </message>
         <message>
             <source>cut_type__ct_dk</source>
-            <translation>彫刻</translation>
+            <translation>彫刻ツール</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferBig</source>
-            <translation>フォイル転写（太）</translation>
+            <translation>フォイル転写ツール – 太</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMid</source>
-            <translation>フォイル転写（中）</translation>
+            <translation>フォイル転写ツール - 中</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMin</source>
-            <translation>フォイル転写（細）</translation>
+            <translation>フォイル転写ツール – 細</translation>
         </message>
         <message>
             <source>cut_type__ct_kh</source>

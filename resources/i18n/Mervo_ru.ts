@@ -369,14 +369,6 @@
             <source>cut_Save</source>
             <translation>Сохранить</translation>
         </message>
-        <message>
-            <source>Base</source>
-            <translation>Стандартный нож</translation>
-        </message>
-        <message>
-            <source>Pen</source>
-            <translation>Ручка</translation>
-        </message>
     </context>
     <context>
         <name>MakePageWindow</name>
@@ -580,46 +572,6 @@
             <source>cut_unrecognized_title</source>
             <translation>Инструмент не распознан</translation>
         </message>
-        <message>
-            <source>cut_FinePointBlade</source>
-            <translation>Тонкий нож</translation>
-        </message>
-        <message>
-            <source>cut_DeepPointBlade</source>
-            <translation>Нож для глубокой резки</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>Нож-скальпель</translation>
-        </message>
-        <message>
-            <source>cut_RotaryBlade</source>
-            <translation>Роликовый нож</translation>
-        </message>
-        <message>
-            <source>cut_WavyBlade</source>
-            <translation>Волнистый нож</translation>
-        </message>
-        <message>
-            <source>cut_PerforationBlade</source>
-            <translation>Перфорирующий нож</translation>
-        </message>
-        <message>
-            <source>cut_SingleScoringWheel</source>
-            <translation>Одинарный биговальный ролик</translation>
-        </message>
-        <message>
-            <source>cut_DoubleScoringWheel</source>
-            <translation>Двойной биговальный ролик</translation>
-        </message>
-        <message>
-            <source>cut_EngraveTool</source>
-            <translation>Инструмент для гравировки</translation>
-        </message>
-        <message>
-            <source>cut_DebossTool</source>
-            <translation>Инструмент для дебоссинга</translation>
-        </message>
     </context>
     <context>
         <name>CToastWidget</name>
@@ -802,7 +754,7 @@
         </message>
         <message>
             <source>cut_pen</source>
-            <translation>Рисование</translation>
+            <translation>Ручка</translation>
         </message>
         <message>
             <source>cut_ambossing</source>
@@ -1737,16 +1689,8 @@
             <translation>Установка инструментов и материалов</translation>
         </message>
         <message>
-            <source>Loading fine cutting heads in the clamp</source>
-            <translation>Установите тонкий нож в держатель</translation>
-        </message>
-        <message>
             <source>Adding materials to the machine</source>
             <translation>Загрузите материал в плоттер</translation>
-        </message>
-        <message>
-            <source>Prepared: Fine blade</source>
-            <translation>Подготовлено: тонкий нож</translation>
         </message>
         <message>
             <source>Press the start button</source>
@@ -1783,6 +1727,14 @@
         <message>
             <source>cut_ThereAreCurrentlyNoCollection</source>
             <translation>В закладках пока нет материалов.</translation>
+        </message>
+        <message>
+            <source>cut_LoadToolInClamp</source>
+            <translation>Установите в зажим: %1</translation>
+        </message>
+        <message>
+            <source>cut_PreparedTool</source>
+            <translation>Подготовлено: %1</translation>
         </message>
     </context>
     <context>
@@ -2455,10 +2407,6 @@
         <message>
             <source>cut_Insert_pen</source>
             <translation>Вставьте ручку в левый зажим</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>Тонкий нож</translation>
         </message>
         <message>
             <source>cut_Material_Error</source>
@@ -3757,6 +3705,10 @@
             <source>cut_DeleteFailed</source>
             <translation>Не удалось удалить. Повторите попытку.</translation>
         </message>
+        <message>
+            <source>cut_langError_toUpdate</source>
+            <translation>Выберите язык для обновления</translation>
+        </message>
     </context>
     <context>
         <name>Calication</name>
@@ -4300,7 +4252,7 @@
         </message>
         <message>
             <source>cut_type__ct_ck</source>
-            <translation>Перфорация</translation>
+            <translation>Перфорирующий нож</translation>
         </message>
         <message>
             <source>cut_type__ct_yw</source>
@@ -4308,23 +4260,23 @@
         </message>
         <message>
             <source>cut_type__ct_ax</source>
-            <translation>Дебоссинг</translation>
+            <translation>Инструмент для дебоссинга</translation>
         </message>
         <message>
             <source>cut_type__ct_dk</source>
-            <translation>Гравировка</translation>
+            <translation>Инструмент для гравировки</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferBig</source>
-            <translation>Фольгирование (толстое)</translation>
+            <translation>Инструмент для фольги – толстый</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMid</source>
-            <translation>Фольгирование (среднее)</translation>
+            <translation>Инструмент для фольги - средний</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMin</source>
-            <translation>Фольгирование (тонкое)</translation>
+            <translation>Инструмент для фольги – тонкий</translation>
         </message>
         <message>
             <source>cut_type__ct_kh</source>

@@ -369,14 +369,6 @@
             <source>cut_Save</source>
             <translation>Kaydet</translation>
         </message>
-        <message>
-            <source>Base</source>
-            <translation>Standart bıçak</translation>
-        </message>
-        <message>
-            <source>Pen</source>
-            <translation>Kalem</translation>
-        </message>
     </context>
     <context>
         <name>MakePageWindow</name>
@@ -580,46 +572,6 @@
             <source>cut_unrecognized_title</source>
             <translation>Alet algılanmadı</translation>
         </message>
-        <message>
-            <source>cut_FinePointBlade</source>
-            <translation>İnce Uçlu Bıçak</translation>
-        </message>
-        <message>
-            <source>cut_DeepPointBlade</source>
-            <translation>Derin Uçlu Bıçak</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>Maket Bıçağı</translation>
-        </message>
-        <message>
-            <source>cut_RotaryBlade</source>
-            <translation>Döner Bıçak</translation>
-        </message>
-        <message>
-            <source>cut_WavyBlade</source>
-            <translation>Dalgalı Bıçak</translation>
-        </message>
-        <message>
-            <source>cut_PerforationBlade</source>
-            <translation>Perforasyon Bıçağı</translation>
-        </message>
-        <message>
-            <source>cut_SingleScoringWheel</source>
-            <translation>Tekli Kırım Tekerleği</translation>
-        </message>
-        <message>
-            <source>cut_DoubleScoringWheel</source>
-            <translation>Çiftli Kırım Tekerleği</translation>
-        </message>
-        <message>
-            <source>cut_EngraveTool</source>
-            <translation>Gravür Aleti</translation>
-        </message>
-        <message>
-            <source>cut_DebossTool</source>
-            <translation>Gömme Baskı Aleti</translation>
-        </message>
     </context>
     <context>
         <name>CToastWidget</name>
@@ -802,7 +754,7 @@
         </message>
         <message>
             <source>cut_pen</source>
-            <translation>Çizim</translation>
+            <translation>Kalem</translation>
         </message>
         <message>
             <source>cut_ambossing</source>
@@ -1737,16 +1689,8 @@
             <translation>Aletler ve malzemeler yükleniyor</translation>
         </message>
         <message>
-            <source>Loading fine cutting heads in the clamp</source>
-            <translation>İnce uçlu bıçağı tutucuya takın</translation>
-        </message>
-        <message>
             <source>Adding materials to the machine</source>
             <translation>Malzemeyi makineye yükleyin</translation>
-        </message>
-        <message>
-            <source>Prepared: Fine blade</source>
-            <translation>Hazırlandı: İnce Uçlu Bıçak</translation>
         </message>
         <message>
             <source>Press the start button</source>
@@ -1783,6 +1727,14 @@
         <message>
             <source>cut_ThereAreCurrentlyNoCollection</source>
             <translation>Henüz yer imlerine eklenmiş malzeme yok.</translation>
+        </message>
+        <message>
+            <source>cut_LoadToolInClamp</source>
+            <translation>Kıskaca takın: %1</translation>
+        </message>
+        <message>
+            <source>cut_PreparedTool</source>
+            <translation>Hazır: %1</translation>
         </message>
     </context>
     <context>
@@ -2455,10 +2407,6 @@
         <message>
             <source>cut_Insert_pen</source>
             <translation>Kalemi sol sabitleme kıskacına takın</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>İnce Uçlu Bıçak</translation>
         </message>
         <message>
             <source>cut_Material_Error</source>
@@ -3757,6 +3705,10 @@
             <source>cut_DeleteFailed</source>
             <translation>Silme başarısız. Lütfen tekrar deneyin.</translation>
         </message>
+        <message>
+            <source>cut_langError_toUpdate</source>
+            <translation>Güncellenecek dili seçin</translation>
+        </message>
     </context>
     <context>
         <name>Calication</name>
@@ -4300,7 +4252,7 @@
         </message>
         <message>
             <source>cut_type__ct_ck</source>
-            <translation>Perforasyon</translation>
+            <translation>Perforasyon Bıçağı</translation>
         </message>
         <message>
             <source>cut_type__ct_yw</source>
@@ -4308,23 +4260,23 @@
         </message>
         <message>
             <source>cut_type__ct_ax</source>
-            <translation>Gömme baskı</translation>
+            <translation>Gömme Baskı Aleti</translation>
         </message>
         <message>
             <source>cut_type__ct_dk</source>
-            <translation>Gravür</translation>
+            <translation>Gravür Aleti</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferBig</source>
-            <translation>Folyo transferi (kalın)</translation>
+            <translation>Folyo Transfer Aleti – Kalın</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMid</source>
-            <translation>Folyo transferi (orta)</translation>
+            <translation>Folyo Transfer Aleti - Orta</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMin</source>
-            <translation>Folyo transferi (ince)</translation>
+            <translation>Folyo Transfer Aleti – İnce</translation>
         </message>
         <message>
             <source>cut_type__ct_kh</source>

@@ -369,14 +369,6 @@
             <source>cut_Save</source>
             <translation>保存</translation>
         </message>
-        <message>
-            <source>Base</source>
-            <translation>标准刀头</translation>
-        </message>
-        <message>
-            <source>Pen</source>
-            <translation>画笔</translation>
-        </message>
     </context>
     <context>
         <name>MakePageWindow</name>
@@ -580,46 +572,6 @@
             <source>cut_unrecognized_title</source>
             <translation>未识别到工具</translation>
         </message>
-        <message>
-            <source>cut_FinePointBlade</source>
-            <translation>精细刀头</translation>
-        </message>
-        <message>
-            <source>cut_DeepPointBlade</source>
-            <translation>深切刀头</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>裁刀刀头</translation>
-        </message>
-        <message>
-            <source>cut_RotaryBlade</source>
-            <translation>圆滚刀头</translation>
-        </message>
-        <message>
-            <source>cut_WavyBlade</source>
-            <translation>波纹刀头</translation>
-        </message>
-        <message>
-            <source>cut_PerforationBlade</source>
-            <translation>穿孔刀头</translation>
-        </message>
-        <message>
-            <source>cut_SingleScoringWheel</source>
-            <translation>单压纹滚轮</translation>
-        </message>
-        <message>
-            <source>cut_DoubleScoringWheel</source>
-            <translation>双压纹滚轮</translation>
-        </message>
-        <message>
-            <source>cut_EngraveTool</source>
-            <translation>雕刻工具</translation>
-        </message>
-        <message>
-            <source>cut_DebossTool</source>
-            <translation>凹陷纹理工具</translation>
-        </message>
     </context>
     <context>
         <name>CToastWidget</name>
@@ -802,7 +754,7 @@
         </message>
         <message>
             <source>cut_pen</source>
-            <translation>绘制</translation>
+            <translation>画笔</translation>
         </message>
         <message>
             <source>cut_ambossing</source>
@@ -1737,16 +1689,8 @@
             <translation>装入工具和材料</translation>
         </message>
         <message>
-            <source>Loading fine cutting heads in the clamp</source>
-            <translation>将精细刀头装入刀夹</translation>
-        </message>
-        <message>
             <source>Adding materials to the machine</source>
             <translation>将材料装入机器</translation>
-        </message>
-        <message>
-            <source>Prepared: Fine blade</source>
-            <translation>已准备：精细刀头</translation>
         </message>
         <message>
             <source>Press the start button</source>
@@ -1783,6 +1727,14 @@
         <message>
             <source>cut_ThereAreCurrentlyNoCollection</source>
             <translation>还没有收藏的材料。</translation>
+        </message>
+        <message>
+            <source>cut_LoadToolInClamp</source>
+            <translation>将%1装入夹具</translation>
+        </message>
+        <message>
+            <source>cut_PreparedTool</source>
+            <translation>已准备：%1</translation>
         </message>
     </context>
     <context>
@@ -2455,10 +2407,6 @@
         <message>
             <source>cut_Insert_pen</source>
             <translation>将笔装入左侧固定夹</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>精细刀头</translation>
         </message>
         <message>
             <source>cut_Material_Error</source>
@@ -3757,6 +3705,10 @@
             <source>cut_DeleteFailed</source>
             <translation>删除失败，请重试。</translation>
         </message>
+        <message>
+            <source>cut_langError_toUpdate</source>
+            <translation>请选择要更新的语言</translation>
+        </message>
     </context>
     <context>
         <name>Calication</name>
@@ -4300,7 +4252,7 @@
         </message>
         <message>
             <source>cut_type__ct_ck</source>
-            <translation>穿孔</translation>
+            <translation>穿孔刀头</translation>
         </message>
         <message>
             <source>cut_type__ct_yw</source>
@@ -4308,23 +4260,23 @@
         </message>
         <message>
             <source>cut_type__ct_ax</source>
-            <translation>凹压</translation>
+            <translation>凹陷纹理工具</translation>
         </message>
         <message>
             <source>cut_type__ct_dk</source>
-            <translation>雕刻</translation>
+            <translation>雕刻工具</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferBig</source>
-            <translation>箔转印（粗）</translation>
+            <translation>箔转印-粗</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMid</source>
-            <translation>箔转印（中）</translation>
+            <translation>箔转印-中</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMin</source>
-            <translation>箔转印（细）</translation>
+            <translation>箔转印-细</translation>
         </message>
         <message>
             <source>cut_type__ct_kh</source>

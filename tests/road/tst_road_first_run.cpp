@@ -20,7 +20,11 @@
 //   computer) comes back after the program is killed (SIGKILL), in its
 //   fonts; the window's close button asks to save it: the save dialog
 //   cancelled or failing keeps the program, saved it ends the program, and
-//   the next start lists the project with that work.
+//   the next start lists the project with that work;
+// - the language: Settings, General, the language box, 中文简体 and Restart
+//   in a full-screen window; started again, full screen, the home page, the
+//   canvas tool bar and Settings show Chinese and nothing left in English;
+//   back to English the same way.
 //
 // The children are this test program again (DORVIK_ROAD_PHASE names the
 // step they run, DORVIK_ROAD_HOME the shared home folder).
@@ -35,6 +39,7 @@
 #include "JxCanvasParseThread.h"
 #include "JxConfigManager.h"
 #include "JxDeviceMgr.h"
+#include "JxLanguageManager.h"
 #include "JxMainFrame.h"
 #include "JxMainFrameDeviceHost.h"
 #include "JxSaveDialog.h"
@@ -60,6 +65,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QStandardPaths>
@@ -396,6 +402,47 @@ class FirstRunSteps : public QObject {
         QCOMPARE(quits, 1);
     }
 
+    // The connection dialog that came after the first screens, closed by
+    // its close button.
+    void closeTheConnectionDialog()
+    {
+        if (JxMainFrameDeviceHost* devices = app().frame()->m_deviceHost)
+            if (DeviceConnectionView* dialog = devices->connectionView())
+                if (dialog->isVisible())
+                    QVERIFY(road::clickWidget(dialog->findChild<QWidget*>(QStringLiteral("btnClose"))));
+    }
+
+    // Settings, General, the language box, the language's entry in its
+    // list, then Restart in the box that asks: the program saves the
+    // language and ends to start again.
+    void restartInLanguage(const QString& entry, const QString& code)
+    {
+        QVERIFY(road::openSettings());
+        QVERIFY(road::clickQuickText(road::shown(QStringLiteral("General"))));
+        QQuickItem* dialog = road::settingsDialog();
+        QQuickItem* box = dialog->findChild<QQuickItem*>(QStringLiteral("languageBox"));
+        QVERIFY(box);
+        // Clicked where the page has laid it out; its list opens.
+        QTRY_VERIFY_WITH_TIMEOUT(box->isVisible() && dialog->property("settled").toBool(), kStepMs);
+        QVERIFY(road::clickQuickItem(box));
+        QObject* list = box->property("popup").value<QObject*>();
+        QVERIFY(list);
+        QTRY_VERIFY_WITH_TIMEOUT(list->property("opened").toBool(), kStepMs);
+        QVERIFY(road::clickQuickText(entry));
+        QString program;
+        QVERIFY(app().quitForRestart([] { return road::clickText(road::shown(QStringLiteral("Restart"))); }, &program));
+        QCOMPARE(program, QCoreApplication::applicationFilePath());
+        QCOMPARE(JxLanguageManager::savedLanguage(), code);
+    }
+
+    // What shows holds no text key and nothing left in English.
+    void checkTheLanguage(const QString& where)
+    {
+        QStringList wrong = road::textsLeftInEnglish(road::shownTexts());
+        QVERIFY2(wrong.isEmpty(),
+                 qPrintable(where + QStringLiteral(" shows English texts:\n  ") + wrong.join(QStringLiteral("\n  "))));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -492,10 +539,7 @@ private slots:
     void drawAndWait()
     {
         QVERIFY(app().passFirstScreens(QStringLiteral("M74")));
-        if (JxMainFrameDeviceHost* devices = app().frame()->m_deviceHost)
-            if (DeviceConnectionView* dialog = devices->connectionView())
-                if (dialog->isVisible())
-                    QVERIFY(road::clickWidget(dialog->findChild<QWidget*>(QStringLiteral("btnClose"))));
+        ROAD_STEP(closeTheConnectionDialog());
         QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("New canvas")));
         QTRY_VERIFY_WITH_TIMEOUT(app().designWindow() && app().designWindow()->isVisible(), kStepMs);
         QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Heart")));
@@ -542,6 +586,57 @@ private slots:
                                  kStepMs);
         QCOMPARE(canvasContent(app().designWindow()), rememberedContent());
         QVERIFY(!window()->tabButton(BAR_CANVAS_TAB)->isDirty());
+        QVERIFY(app().quitByCloseButton());
+    }
+
+    // A new user makes the window full screen and switches to Chinese.
+    void switchToChinese()
+    {
+        QVERIFY(app().passFirstScreens(QStringLiteral("M74")));
+        // Leaving the guide without a machine opens the connection dialog.
+        ROAD_STEP(connectTheMachine());
+        QVERIFY(road::clickText(QStringLiteral("Full screen")));
+        QTRY_VERIFY_WITH_TIMEOUT(window()->isFullScreen(), kStepMs);
+        ROAD_STEP(restartInLanguage(QStringLiteral("中文简体"), QStringLiteral("zh")));
+    }
+
+    // Started again: full screen as it was, the home page, the canvas tool
+    // bar and Settings in Chinese; then back to English.
+    void chineseAfterTheRestart()
+    {
+        QCOMPARE(road::roadLanguage(), QStringLiteral("zh"));
+        QTRY_VERIFY_WITH_TIMEOUT(window()->isFullScreen(), kStepMs);
+        const QString newCanvas = road::shown(QStringLiteral("New canvas"));
+        QVERIFY2(newCanvas != QLatin1String("New canvas"), "the program's texts are not in Chinese");
+        QVERIFY(road::pageShowsText(app().mainPage(), newCanvas));
+        QVERIFY(road::pageShowsText(app().mainPage(), road::shown(QStringLiteral("Sample project"))));
+        ROAD_STEP(checkTheLanguage(QStringLiteral("the home page")));
+        QVERIFY(road::clickPageText(app().mainPage(), newCanvas));
+        QTRY_VERIFY_WITH_TIMEOUT(app().designWindow() && app().designWindow()->isVisible(), kStepMs);
+        QVERIFY(road::waitForWidget(road::shown(QStringLiteral("Select all"))));
+        QVERIFY(road::waitForWidget(road::shown(QStringLiteral("Operation"))));
+        ROAD_STEP(checkTheLanguage(QStringLiteral("the canvas and its tool bar")));
+        QVERIFY(road::openSettings());
+        QVERIFY(road::clickQuickText(road::shown(QStringLiteral("General"))));
+        QVERIFY(road::visibleQuickItem(road::shown(QStringLiteral("Language"))));
+        ROAD_STEP(checkTheLanguage(QStringLiteral("Settings")));
+        road::pressKey(Qt::Key_Escape);
+        QVERIFY(road::settingsClosed());
+        ROAD_STEP(restartInLanguage(QStringLiteral("English"), QStringLiteral("en")));
+    }
+
+    void englishAfterTheRestart()
+    {
+        QCOMPARE(road::roadLanguage(), QStringLiteral("en"));
+        QTRY_VERIFY_WITH_TIMEOUT(window()->isFullScreen(), kStepMs);
+        QVERIFY(road::pageShowsText(app().mainPage(), QStringLiteral("New canvas")));
+        QVERIFY(road::openSettings());
+        QVERIFY(road::clickQuickText(QStringLiteral("General")));
+        QQuickItem* box = road::settingsDialog()->findChild<QQuickItem*>(QStringLiteral("languageBox"));
+        QVERIFY(box);
+        QTRY_COMPARE_WITH_TIMEOUT(box->property("currentText").toString(), QStringLiteral("English"), kStepMs);
+        road::pressKey(Qt::Key_Escape);
+        QVERIFY(road::settingsClosed());
         QVERIFY(app().quitByCloseButton());
     }
 };
@@ -618,6 +713,17 @@ private slots:
         QVERIFY(home.isValid());
         QVERIFY(runStep(QStringLiteral("wizardAfterFinishingTheGuide"), home.path()));
         QVERIFY(runStep(QStringLiteral("noGuideOnTheNextStart"), home.path()));
+    }
+
+    // The interface language switched by clicks, to Chinese and back, each
+    // applied by the restart it asks for.
+    void languageSwitchedByClicks()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QVERIFY(runStep(QStringLiteral("switchToChinese"), home.path()));
+        QVERIFY(runStep(QStringLiteral("chineseAfterTheRestart"), home.path()));
+        QVERIFY(runStep(QStringLiteral("englishAfterTheRestart"), home.path()));
     }
 
     void unsavedCanvasSurvivesAKill()

@@ -579,6 +579,22 @@ private slots:
         QVERIFY(showsText(QStringLiteral("Machine settings")));
         QVERIFY(clickText(QStringLiteral("Machine settings")));
         QTRY_COMPARE(dialog()->property("page").toInt(), 4);
+        // The machine's display languages: until the machine tells which it
+        // shows, the box asks for one; then it shows that one.
+        setting()->getMachineLanguageFinished(R"({"data":[{"originName":"Francais","langMachineCode":2}]})");
+        setting()->setMachineLangIndexChange(-1);
+        QQuickItem* languages = dialog()->findChild<QQuickItem*>(QStringLiteral("machineLanguageBox"));
+        QVERIFY(languages);
+        QTRY_VERIFY(languages->isVisible());
+        // What the box draws: the text of its content item.
+        const auto shown = [languages] {
+            auto* content = languages->property("contentItem").value<QQuickItem*>();
+            return content && content->isVisible() ? content->property("text").toString() : QString();
+        };
+        QTRY_COMPARE(shown(), QCoreApplication::translate("I18n", "cut_langError_toUpdate"));
+        QVERIFY(shown() != QLatin1String("cut_langError_toUpdate"));
+        setting()->setMachineLangIndexChange(3);
+        QTRY_COMPARE(shown(), QCoreApplication::translate("JxSetting", "cut_de"));
         // The machine goes: the entry and the page it showed go with it.
         useMachine(QStringLiteral("M74"), false);
         QTRY_VERIFY(!road::visibleQuickItem(QStringLiteral("Machine settings")));

@@ -471,16 +471,26 @@ private slots:
         host->device = QStringLiteral("{\"id\":9}");
         emit host->sigLogin(QByteArray("token\0tail", 10));
         emit host->sigLogout();
-        JxHttp::setI18nName(QStringLiteral("de-DE"));
+        // Arabic asks the server in English; the page's texts stay Arabic.
+        const QString savedName = Common::Instance()->getI18nName();
+        JxHttp::setI18nName(QStringLiteral("en-US"));
+        Common::Instance()->setI18nName(QStringLiteral("ar"));
         emit host->i18nNameChange();
+        QCOMPARE(page->m_language, QStringLiteral("en-US"));
+        QCOMPARE(page->property("textLanguage").toString(), QStringLiteral("ar"));
+        JxHttp::setI18nName(QStringLiteral("de-DE"));
+        Common::Instance()->setI18nName(QStringLiteral("de"));
+        emit host->i18nNameChange();
+        Common::Instance()->setI18nName(savedName);
         emit Common::Instance()->sig_machineChange("M9", "Lumo");
         page->jsToQt("getConfigValue", R"({"key":"router/probe"})");
         page->subGuide("{}");
 
         QCOMPARE(sentToPage(toPage), QStringList({"UserLogin|token", "UserLogout|",
                                                   "onGetConfigValue|" + indented({{"router/probe", "x"}})}));
-        QCOMPARE(language.count(), 1);
+        QCOMPARE(language.count(), 2);
         QCOMPARE(page->m_language, QStringLiteral("de-DE"));
+        QCOMPARE(page->property("textLanguage").toString(), QStringLiteral("de"));
         QCOMPARE(machine.count(), 1);
         QCOMPARE(deviceOnChange, QStringLiteral("{\"id\":9}"));
         QCOMPARE(host->calls, QStringList({"addSubGuide:{}"}));

@@ -317,12 +317,11 @@ public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* source, const char*, int) const override
     {
-        if (qstrcmp(context, "MakePageWindow") != 0)
-            return QString();
         const QByteArray key(source);
-        if (key == "cut_blade_seterror_guide")
+        if (qstrcmp(context, "MakePageWindow") == 0 && key == "cut_blade_seterror_guide")
             return QStringLiteral("Put in the %1.");
-        if (key.endsWith("Blade") || key.endsWith("Tool"))
+        // The tools' names.
+        if (qstrcmp(context, "I18n") == 0)
             return QString::fromLatin1(key) + QStringLiteral(" label");
         return QString();
     }
@@ -942,13 +941,15 @@ void TestCutJobRun::wrongBladePromptNamesTheExpectedTool_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("label");
     QTest::newRow("fine point") << "FP1"
-                                << "cut_FinePointBlade";
+                                << "cut_fine_blade";
     QTest::newRow("knife blade") << "KB1"
-                                 << "cut_KnifeBlade";
+                                 << "trimming_blade";
+    QTest::newRow("double scoring wheel") << "S2"
+                                          << "double_texture_roller";
     QTest::newRow("deboss") << "D1"
-                            << "cut_DebossTool";
+                            << "indented_texture_tool";
     QTest::newRow("unknown code") << "ZZ9"
-                                  << "cut_FinePointBlade";
+                                  << "cut_fine_blade";
 }
 
 void TestCutJobRun::wrongBladePromptNamesTheExpectedTool()

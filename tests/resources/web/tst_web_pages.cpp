@@ -234,16 +234,56 @@ private slots:
             QVERIFY2(!message.startsWith(QLatin1String("log|")), qPrintable(message));
     }
 
-    // The page follows the program's language; a language without texts of
-    // its own shows the English ones.
+    // The page shows its texts in the program's interface language, from the
+    // table the build wrote for it (Arabic too, whose server language is
+    // English); a language without a table, or a text missing from it, shows
+    // the English text.
+    void pageFollowsTheProgramsLanguage_data()
+    {
+        QTest::addColumn<QString>("textLanguage");
+        QTest::addColumn<QString>("serverLanguage");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("Chinese") << "zh_CN"
+                                 << "zh-CN"
+                                 << "zh_CN";
+        QTest::newRow("German") << "de"
+                                << "de-DE"
+                                << "de";
+        QTest::newRow("Arabic") << "ar"
+                                << "en-US"
+                                << "ar";
+        QTest::newRow("Portuguese, no table") << "pt"
+                                              << "en-US"
+                                              << "pt";
+        QTest::newRow("no interface language") << ""
+                                               << "de-DE"
+                                               << "de";
+    }
+
     void pageFollowsTheProgramsLanguage()
     {
+        QFETCH(QString, textLanguage);
+        QFETCH(QString, serverLanguage);
+        QFETCH(QString, table);
         Page& main = page("MainPage");
-        main.bridge->setLanguage(QStringLiteral("de_DE"));
-        QVERIFY(waitJs("MainPage", "document.documentElement.lang", "de-DE"));
-        QCOMPARE(evalJs("MainPage", "document.getElementById('newCanvasBtn').textContent").toString(), "New canvas");
+        main.bridge->m_textLanguage = textLanguage;
+        main.bridge->setLanguage(serverLanguage);
+        const QString shownLanguage = (textLanguage.isEmpty() ? serverLanguage : textLanguage).replace('_', '-');
+        QVERIFY(waitJs("MainPage", "document.documentElement.lang", shownLanguage));
+        const QString key =
+            evalJs("MainPage", "document.getElementById('newCanvasBtn').getAttribute('data-i18n')").toString();
+        QVERIFY(!key.isEmpty());
+        const QString expected = evalJs("MainPage", QStringLiteral("((window.dorvikWebTables['%1'] || {})['%2'])"
+                                                                   " || window.dorvikWebTexts['%2']")
+                                                        .arg(table, key))
+                                     .toString();
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(evalJs("MainPage", "document.getElementById('newCanvasBtn').textContent").toString(), expected);
+        main.bridge->m_textLanguage.clear();
         main.bridge->setLanguage(QStringLiteral("en_US"));
         QVERIFY(waitJs("MainPage", "document.documentElement.lang", "en-US"));
+        QCOMPARE(evalJs("MainPage", "document.getElementById('newCanvasBtn').textContent").toString(),
+                 evalJs("MainPage", QStringLiteral("window.dorvikWebTexts['%1']").arg(key)).toString());
     }
 
     void heartbeatIsAnswered()

@@ -141,8 +141,11 @@ QList<QuickRoot> quickRoots()
         if (!view || !view->isVisible() || !view->rootObject())
             continue;
         QPointer<QQuickWidget> guarded(view);
+        // The scene's content item holds the root and the pop-ups shown
+        // over it (a combo box's list, a menu).
+        QQuickItem* content = view->quickWindow() ? view->quickWindow()->contentItem() : nullptr;
         roots << QuickRoot{
-            view->rootObject(),
+            content ? content : view->rootObject(),
             [guarded](const QPointF& scene) { return guarded ? guarded->mapToGlobal(scene.toPoint()) : QPoint(); },
             view, nullptr};
     }
@@ -422,6 +425,21 @@ void letWindowDraw(QQuickWindow* window)
 }
 
 }  // namespace
+
+bool clickQuickItem(QQuickItem* item)
+{
+    if (!item || !item->isVisible()) {
+        qWarning() << "road: the QML item to click does not show";
+        return false;
+    }
+    for (const QuickRoot& root : quickRoots()) {
+        if (root.root->window() != item->window())
+            continue;
+        return clickAt(root.toGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2))));
+    }
+    qWarning() << "road: no QML view shows" << item;
+    return false;
+}
 
 bool clickQuickText(const QString& text, int timeoutMs)
 {

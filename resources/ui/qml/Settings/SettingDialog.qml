@@ -721,9 +721,14 @@ Item {
                         delegate: Row {
                             spacing: 8
                             Text {
+                                // Long names (the foil tools, in German) take
+                                // two lines rather than losing what tells
+                                // them apart.
                                 width: 160
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: root.tx(modelData.knifeName)
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 2
                                 elide: Text.ElideRight
                             }
                             Text {
@@ -813,6 +818,8 @@ Item {
                     Layout.preferredWidth: 280
                     model: root.texts(SettingModel.machineLanguageList)
                     currentIndex: SettingModel.machineLanguageIndex
+                    // Until the machine tells its language, the box asks for one.
+                    displayText: currentIndex < 0 ? root.tx(QT_TRANSLATE_NOOP("I18n", "cut_langError_toUpdate")) : currentText
                     onActivated: SettingModel.setCurrentMachineLanguage(index)
                 }
                 Item { Layout.fillHeight: true }
