@@ -443,8 +443,10 @@ private slots:
         Common::Instance()->setCurrentDeviceData(device);
         Common::Instance()->setGuide(guide);
         JxDeviceMgrTestAccess::firmwareChecked(*mgr) = true;
+        // The dialog Make opened, still open while the machine came.
         auto* dialog = new DeviceConnectionView(host->frame);
         dialog->m_forMake = true;
+        dialog->show();
         JxDevicePanelHostTestAccess::connectionView(*host) = dialog;
         mgr->doFirmwareUpdate(true);
         QCOMPARE(JxDeviceMgrTestAccess::firmwareChecked(*mgr), !(model == "M720" && hid));
@@ -574,6 +576,47 @@ private slots:
         QTest::newRow("dialog not for making") << true << false << false << false;
         QTest::newRow("no dialog") << false << false << false << false;
         QTest::newRow("make page already visible") << true << true << true << false;
+    }
+
+    // The entry is due a moment after the machine is there; by then the
+    // user may have closed the dialog, or pressed Make again: no second make
+    // page is asked for.
+    void makeEntryWaitsForNoneAskedMeanwhile_data()
+    {
+        QTest::addColumn<bool>("closeDialog");
+        QTest::addColumn<bool>("showMakePage");
+        QTest::newRow("dialog closed meanwhile") << true << false;
+        QTest::newRow("make page shown meanwhile") << false << true;
+    }
+
+    void makeEntryWaitsForNoneAskedMeanwhile()
+    {
+        QFETCH(bool, closeDialog);
+        QFETCH(bool, showMakePage);
+        host->hasMakePage = true;
+        host->makePageWidget->setVisible(false);
+        auto* view = new DeviceConnectionView(host->frame);
+        view->m_forMake = true;
+        view->show();
+        JxDevicePanelHostTestAccess::connectionView(*host) = view;
+        JxDeviceMgr::timing().makeStepMs = 0;
+        host->calls.clear();
+        mgr->enterMakeView();
+        if (closeDialog)
+            view->hide();
+        if (showMakePage)
+            host->makePageWidget->setVisible(true);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(host->calls.count("canvasMake"), 0);
+        // A dialog closed before the entry is asked for starts none either.
+        if (closeDialog) {
+            mgr->enterMakeView();
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            QCOMPARE(host->calls.count("canvasMake"), 0);
+        }
+        JxDeviceMgr::timing().makeStepMs = 10;
     }
 
     void makeEntry()
