@@ -244,6 +244,15 @@ private:
             item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     }
 
+    // A click on the item once the dialog settled.
+    bool clickItem(QQuickItem* item)
+    {
+        return item && clickSettled([this, item](QPoint* at) {
+                   *at = onScreen(item);
+                   return item;
+               });
+    }
+
     // The pressure fields of a material's page, top first.
     QList<QQuickItem*> toolFields(const char* name) const
     {
@@ -274,10 +283,7 @@ private:
             return false;
         const int before = spin->property("value").toInt();
         auto* up = spin->property("up").value<QObject*>()->property("indicator").value<QQuickItem*>();
-        if (!up || !clickSettled([this, up](QPoint* at) {
-                *at = onScreen(up);
-                return up;
-            }))
+        if (!clickItem(up))
             return false;
         return testsupport::waitUntil([spin, before] { return spin->property("value").toInt() == before + 1; });
     }
@@ -286,10 +292,7 @@ private:
     // taken with the keys, as its list offers them.
     bool chooseInBox(QQuickItem* box, Qt::Key key)
     {
-        if (!box || !clickSettled([this, box](QPoint* at) {
-                *at = onScreen(box);
-                return box;
-            }))
+        if (!clickItem(box))
             return false;
         QObject* popup = box->property("popup").value<QObject*>();
         if (!popup || !testsupport::waitUntil([popup] { return popup->property("opened").toBool(); }))
@@ -447,10 +450,7 @@ private slots:
         const auto typeName = [this](const QString& name) {
             QQuickItem* field = dialog()->findChild<QQuickItem*>(QStringLiteral("nicknameField"));
             QVERIFY(field);
-            QVERIFY(clickSettled([this, field](QPoint* at) {
-                *at = onScreen(field);
-                return field;
-            }));
+            QVERIFY(clickItem(field));
             road::pressKey(Qt::Key_A, Qt::ControlModifier);
             road::typeText(name);
         };
@@ -626,10 +626,7 @@ private slots:
         // Named, one step more pressure on the first tool, saved.
         QQuickItem* name = dialog()->findChild<QQuickItem*>(QStringLiteral("materialName"));
         QVERIFY(name);
-        QVERIFY(clickSettled([this, name](QPoint* at) {
-            *at = onScreen(name);
-            return name;
-        }));
+        QVERIFY(clickItem(name));
         road::typeText(QStringLiteral("Felt of my own"));
         QTRY_COMPARE(name->property("text").toString(), QStringLiteral("Felt of my own"));
         QVERIFY(raisePressure());
@@ -665,10 +662,7 @@ private slots:
         QTRY_COMPARE(box->property("currentText").toString(), QStringLiteral("M74"));
         QCOMPARE(box->property("count").toInt(), 3);
         // A press on the box: the list stays, and so does the machine.
-        QVERIFY(clickSettled([this, box](QPoint* at) {
-            *at = onScreen(box);
-            return box;
-        }));
+        QVERIFY(clickItem(box));
         QObject* popup = box->property("popup").value<QObject*>();
         QVERIFY(popup);
         QTRY_VERIFY(popup->property("opened").toBool());
@@ -704,10 +698,7 @@ private slots:
         QQuickItem* inches = dialog()->findChild<QQuickItem*>(QStringLiteral("outlineMarginInch"));
         QVERIFY(inches);
         auto* up = inches->property("up").value<QObject*>()->property("indicator").value<QQuickItem*>();
-        QVERIFY(clickSettled([this, up](QPoint* at) {
-            *at = onScreen(up);
-            return up;
-        }));
+        QVERIFY(clickItem(up));
         QTRY_COMPARE(setting()->externalOutlineMarginValue(), 6);
         QVERIFY(showsText(QStringLiteral("0.24")));
         // Back to centimetres, as the other tests expect.

@@ -65,6 +65,23 @@ class TestFirmwareOffer : public QObject {
         QCoreApplication::sendEvent(widget, &event);
     }
 
+    // The connection dialog shown, opened for making or not.
+    DeviceConnectionView* showConnectionDialog(bool forMake)
+    {
+        auto* view = new DeviceConnectionView(host->frame);
+        view->m_forMake = forMake;
+        view->show();
+        JxDevicePanelHostTestAccess::connectionView(*host) = view;
+        return view;
+    }
+
+    // With no delay the make step runs at the next turn of the event loop.
+    static void runMakeStep()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -595,10 +612,7 @@ private slots:
         QFETCH(bool, showMakePage);
         host->hasMakePage = true;
         host->makePageWidget->setVisible(false);
-        auto* view = new DeviceConnectionView(host->frame);
-        view->m_forMake = true;
-        view->show();
-        JxDevicePanelHostTestAccess::connectionView(*host) = view;
+        DeviceConnectionView* view = showConnectionDialog(true);
         JxDeviceMgr::timing().makeStepMs = 0;
         host->calls.clear();
         mgr->enterMakeView();
@@ -606,14 +620,12 @@ private slots:
             view->hide();
         if (showMakePage)
             host->makePageWidget->setVisible(true);
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        runMakeStep();
         QCOMPARE(host->calls.count("canvasMake"), 0);
         // A dialog closed before the entry is asked for starts none either.
         if (closeDialog) {
             mgr->enterMakeView();
-            QCoreApplication::processEvents();
-            QCoreApplication::processEvents();
+            runMakeStep();
             QCOMPARE(host->calls.count("canvasMake"), 0);
         }
         JxDeviceMgr::timing().makeStepMs = 10;
@@ -627,18 +639,12 @@ private slots:
         QFETCH(bool, makes);
         host->hasMakePage = true;
         host->makePageWidget->setVisible(makePageVisible);
-        if (dialog) {
-            auto* view = new DeviceConnectionView(host->frame);
-            view->m_forMake = forMake;
-            view->show();
-            JxDevicePanelHostTestAccess::connectionView(*host) = view;
-        }
-        // With no delay the step runs at the next turn of the event loop.
+        if (dialog)
+            showConnectionDialog(forMake);
         JxDeviceMgr::timing().makeStepMs = 0;
         host->calls.clear();
         mgr->enterMakeView();
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        runMakeStep();
         QCOMPARE(host->calls.count("canvasMake"), makes ? 1 : 0);
         if (makes) {
             QCOMPARE(host->calls, (QStringList{"hideWithMask", "hideShadowMask", "canvasMake"}));
