@@ -360,6 +360,10 @@ public:
     // and a later start still finds it.
     void keepNextLoadUnsaved() { m_nextLoadUnsaved = true; }
     void projectLoaded();
+    // The canvas changed in a way no report of the design window told (the
+    // design the beginner guide let the user make): auto-save, upper bar and
+    // the unsaved dot, as for any change.
+    void markCanvasChanged() { announceCanvasChange(); }
 
     // --- Make page (jxmainwindow_makepage.cpp, verbs in jxmainwindow_makeverbs.cpp) ---
     // The make page: created once, on the first make step, in the page

@@ -1016,6 +1016,14 @@
             <translation>إغلاق</translation>
         </message>
         <message>
+            <source>cut_HelpPageOpening</source>
+            <translation>تُفتح صفحة المساعدة في متصفح الويب.</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageNotOpened</source>
+            <translation>لم يفتح أي متصفح صفحة المساعدة. تم نسخ عنوانها: الصقه في متصفح.</translation>
+        </message>
+        <message>
             <source>cut_CurrentMachineDetails</source>
             <translation>تفاصيل الآلة</translation>
         </message>
@@ -2105,6 +2113,18 @@
         <message>
             <source>cut_NetworkError</source>
             <translation>مشكلة في الشبكة. يُرجى المحاولة لاحقًا.</translation>
+        </message>
+        <message>
+            <source>sample_tag</source>
+            <translation>بطاقة هدية</translation>
+        </message>
+        <message>
+            <source>sample_heart</source>
+            <translation>قلب</translation>
+        </message>
+        <message>
+            <source>sample_star</source>
+            <translation>نجمة</translation>
         </message>
     </context>
     <context>
@@ -3498,6 +3518,10 @@
             <translation>هامش الحد الخارجي (mm)</translation>
         </message>
         <message>
+            <source>cut_OutlineMarginInch</source>
+            <translation>هامش الحد الخارجي (in)</translation>
+        </message>
+        <message>
             <source>cut_PaperSize</source>
             <translation>ورق الطباعة ثم القص</translation>
         </message>
@@ -4135,6 +4159,10 @@
             <translation>تم فحص اللوح. اضغط "بدء" للقص.</translation>
         </message>
         <message>
+            <source>make_mat_checked_print</source>
+            <translation>تم فحص اللوح. اطبع الورقة واضغط "تمت الطباعة، متابعة"، ثم "بدء" لقصها.</translation>
+        </message>
+        <message>
             <source>make_start</source>
             <translation>بدء</translation>
         </message>
@@ -4217,6 +4245,10 @@
         <message>
             <source>make_print_done</source>
             <translation>اكتملت الطباعة. حمّل الورقة المطبوعة.</translation>
+        </message>
+        <message>
+            <source>make_print_first</source>
+            <translation>اطبع هذه الورقة أولاً: يتيح لك "طباعة" اختيار الطابعة. لا توجد طابعة في القائمة؟ أضف طابعة من إعدادات الطابعات في حاسوبك، ثم اضغط "طباعة" مرة أخرى.</translation>
         </message>
         <message>
             <source>make_calibration_back</source>
@@ -5807,7 +5839,7 @@
         </message>
         <message>
             <source>cut_None</source>
-            <translation>بدون لوح</translation>
+            <translation>السؤال في كل مرة</translation>
         </message>
         <message>
             <source>cut_OnCardMat</source>

@@ -1016,6 +1016,14 @@
             <translation>Schließen</translation>
         </message>
         <message>
+            <source>cut_HelpPageOpening</source>
+            <translation>Die Hilfeseite wird in Ihrem Webbrowser geöffnet.</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageNotOpened</source>
+            <translation>Kein Webbrowser hat die Hilfeseite geöffnet. Die Adresse wurde kopiert: Fügen Sie sie in einen Browser ein.</translation>
+        </message>
+        <message>
             <source>cut_CurrentMachineDetails</source>
             <translation>Maschinendetails</translation>
         </message>
@@ -2105,6 +2113,18 @@
         <message>
             <source>cut_NetworkError</source>
             <translation>Netzwerkstörung. Bitte versuchen Sie es später erneut.</translation>
+        </message>
+        <message>
+            <source>sample_tag</source>
+            <translation>Geschenkanhänger</translation>
+        </message>
+        <message>
+            <source>sample_heart</source>
+            <translation>Herz</translation>
+        </message>
+        <message>
+            <source>sample_star</source>
+            <translation>Stern</translation>
         </message>
     </context>
     <context>
@@ -3498,6 +3518,10 @@
             <translation>Konturabstand (mm)</translation>
         </message>
         <message>
+            <source>cut_OutlineMarginInch</source>
+            <translation>Konturabstand (in)</translation>
+        </message>
+        <message>
             <source>cut_PaperSize</source>
             <translation>Papier für Drucken und Schneiden</translation>
         </message>
@@ -4135,6 +4159,10 @@
             <translation>Matte geprüft. Drücken Sie auf Start, um zu schneiden.</translation>
         </message>
         <message>
+            <source>make_mat_checked_print</source>
+            <translation>Matte geprüft. Drucken Sie den Bogen, drücken Sie auf „Gedruckt, weiter“ und dann auf Start, um ihn zu schneiden.</translation>
+        </message>
+        <message>
             <source>make_start</source>
             <translation>Start</translation>
         </message>
@@ -4217,6 +4245,10 @@
         <message>
             <source>make_print_done</source>
             <translation>Druck abgeschlossen. Laden Sie den bedruckten Bogen.</translation>
+        </message>
+        <message>
+            <source>make_print_first</source>
+            <translation>Drucken Sie zuerst diesen Bogen: Unter „Drucken“ wählen Sie Ihren Drucker. Kein Drucker aufgeführt? Richten Sie einen in den Druckereinstellungen Ihres Computers ein und drücken Sie dann erneut auf „Drucken“.</translation>
         </message>
         <message>
             <source>make_calibration_back</source>
@@ -5807,7 +5839,7 @@
         </message>
         <message>
             <source>cut_None</source>
-            <translation>Keine Matte</translation>
+            <translation>Jedes Mal fragen</translation>
         </message>
         <message>
             <source>cut_OnCardMat</source>

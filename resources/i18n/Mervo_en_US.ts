@@ -1020,6 +1020,14 @@
         <translation>Close</translation>
     </message>
     <message>
+        <source>cut_HelpPageOpening</source>
+        <translation>The help page opens in your web browser.</translation>
+    </message>
+    <message>
+        <source>cut_HelpPageNotOpened</source>
+        <translation>No web browser opened the help page. Its address is copied: paste it into a browser.</translation>
+    </message>
+    <message>
         <source>cut_CurrentMachineDetails</source>
         <translation>Machine Details</translation>
     </message>
@@ -2109,6 +2117,18 @@
     <message>
         <source>cut_NetworkError</source>
         <translation>Network anomaly. Please try again later.</translation>
+    </message>
+    <message>
+        <source>sample_tag</source>
+        <translation>Gift tag</translation>
+    </message>
+    <message>
+        <source>sample_heart</source>
+        <translation>Heart</translation>
+    </message>
+    <message>
+        <source>sample_star</source>
+        <translation>Star</translation>
     </message>
 </context>
 <context>
@@ -3502,6 +3522,10 @@
         <translation>Outline margin (mm)</translation>
     </message>
     <message>
+        <source>cut_OutlineMarginInch</source>
+        <translation>Outline margin (in)</translation>
+    </message>
+    <message>
         <source>cut_PaperSize</source>
         <translation>Print then cut paper</translation>
     </message>
@@ -4139,6 +4163,10 @@
         <translation>Mat checked. Press Start to cut.</translation>
     </message>
     <message>
+        <source>make_mat_checked_print</source>
+        <translation>Mat checked. Print the sheet and press Printed, go on; then Start cuts it.</translation>
+    </message>
+    <message>
         <source>make_start</source>
         <translation>Start</translation>
     </message>
@@ -4221,6 +4249,10 @@
     <message>
         <source>make_print_done</source>
         <translation>Printing finished. Load the printed sheet.</translation>
+    </message>
+    <message>
+        <source>make_print_first</source>
+        <translation>Print this sheet first: Print lets you choose your printer. No printer listed? Set one up in your computer's printer settings, then press Print again.</translation>
     </message>
     <message>
         <source>make_calibration_back</source>
@@ -5811,7 +5843,7 @@
     </message>
     <message>
         <source>cut_None</source>
-        <translation>No mat</translation>
+        <translation>Ask each time</translation>
     </message>
     <message>
         <source>cut_OnCardMat</source>

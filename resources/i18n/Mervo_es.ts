@@ -1016,6 +1016,14 @@
             <translation>Cerrar</translation>
         </message>
         <message>
+            <source>cut_HelpPageOpening</source>
+            <translation>La página de ayuda se abre en su navegador web.</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageNotOpened</source>
+            <translation>Ningún navegador web abrió la página de ayuda. Se copió su dirección: péguela en un navegador.</translation>
+        </message>
+        <message>
             <source>cut_CurrentMachineDetails</source>
             <translation>Detalles de la máquina</translation>
         </message>
@@ -2105,6 +2113,18 @@
         <message>
             <source>cut_NetworkError</source>
             <translation>Problema de red. Inténtelo de nuevo más tarde.</translation>
+        </message>
+        <message>
+            <source>sample_tag</source>
+            <translation>Etiqueta de regalo</translation>
+        </message>
+        <message>
+            <source>sample_heart</source>
+            <translation>Corazón</translation>
+        </message>
+        <message>
+            <source>sample_star</source>
+            <translation>Estrella</translation>
         </message>
     </context>
     <context>
@@ -3498,6 +3518,10 @@
             <translation>Margen del contorno (mm)</translation>
         </message>
         <message>
+            <source>cut_OutlineMarginInch</source>
+            <translation>Margen del contorno (in)</translation>
+        </message>
+        <message>
             <source>cut_PaperSize</source>
             <translation>Papel para imprimir y cortar</translation>
         </message>
@@ -4135,6 +4159,10 @@
             <translation>Tapete comprobado. Pulse Iniciar para cortar.</translation>
         </message>
         <message>
+            <source>make_mat_checked_print</source>
+            <translation>Tapete comprobado. Imprima la hoja y pulse «Impreso, continuar»; después pulse Iniciar para cortarla.</translation>
+        </message>
+        <message>
             <source>make_start</source>
             <translation>Iniciar</translation>
         </message>
@@ -4217,6 +4245,10 @@
         <message>
             <source>make_print_done</source>
             <translation>Impresión terminada. Cargue la hoja impresa.</translation>
+        </message>
+        <message>
+            <source>make_print_first</source>
+            <translation>Imprima primero esta hoja: «Imprimir» le permite elegir la impresora. ¿No aparece ninguna impresora? Configure una en los ajustes de impresoras del ordenador y vuelva a pulsar «Imprimir».</translation>
         </message>
         <message>
             <source>make_calibration_back</source>
@@ -5807,7 +5839,7 @@
         </message>
         <message>
             <source>cut_None</source>
-            <translation>Sin tapete</translation>
+            <translation>Preguntar cada vez</translation>
         </message>
         <message>
             <source>cut_OnCardMat</source>

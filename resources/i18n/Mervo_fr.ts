@@ -1016,6 +1016,14 @@
             <translation>Fermer</translation>
         </message>
         <message>
+            <source>cut_HelpPageOpening</source>
+            <translation>La page d'aide s'ouvre dans votre navigateur web.</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageNotOpened</source>
+            <translation>Aucun navigateur web n'a ouvert la page d'aide. Son adresse est copiée : collez-la dans un navigateur.</translation>
+        </message>
+        <message>
             <source>cut_CurrentMachineDetails</source>
             <translation>Détails de la machine</translation>
         </message>
@@ -2105,6 +2113,18 @@
         <message>
             <source>cut_NetworkError</source>
             <translation>Problème de réseau. Veuillez réessayer plus tard.</translation>
+        </message>
+        <message>
+            <source>sample_tag</source>
+            <translation>Étiquette cadeau</translation>
+        </message>
+        <message>
+            <source>sample_heart</source>
+            <translation>Cœur</translation>
+        </message>
+        <message>
+            <source>sample_star</source>
+            <translation>Étoile</translation>
         </message>
     </context>
     <context>
@@ -3498,6 +3518,10 @@
             <translation>Marge du contour (mm)</translation>
         </message>
         <message>
+            <source>cut_OutlineMarginInch</source>
+            <translation>Marge du contour (in)</translation>
+        </message>
+        <message>
             <source>cut_PaperSize</source>
             <translation>Papier pour imprimer puis découper</translation>
         </message>
@@ -4135,6 +4159,10 @@
             <translation>Tapis vérifié. Appuyez sur Démarrer pour découper.</translation>
         </message>
         <message>
+            <source>make_mat_checked_print</source>
+            <translation>Tapis vérifié. Imprimez la feuille et appuyez sur « Imprimé, continuer », puis sur Démarrer pour la découper.</translation>
+        </message>
+        <message>
             <source>make_start</source>
             <translation>Démarrer</translation>
         </message>
@@ -4217,6 +4245,10 @@
         <message>
             <source>make_print_done</source>
             <translation>Impression terminée. Chargez la feuille imprimée.</translation>
+        </message>
+        <message>
+            <source>make_print_first</source>
+            <translation>Imprimez d'abord cette feuille : « Imprimer » vous permet de choisir votre imprimante. Aucune imprimante dans la liste ? Ajoutez-en une dans les réglages d'impression de votre ordinateur, puis appuyez de nouveau sur « Imprimer ».</translation>
         </message>
         <message>
             <source>make_calibration_back</source>
@@ -5807,7 +5839,7 @@
         </message>
         <message>
             <source>cut_None</source>
-            <translation>Sans tapis</translation>
+            <translation>Demander à chaque fois</translation>
         </message>
         <message>
             <source>cut_OnCardMat</source>

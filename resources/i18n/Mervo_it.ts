@@ -1016,6 +1016,14 @@
             <translation>Chiudi</translation>
         </message>
         <message>
+            <source>cut_HelpPageOpening</source>
+            <translation>La pagina di aiuto si apre nel tuo browser.</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageNotOpened</source>
+            <translation>Nessun browser ha aperto la pagina di aiuto. Il suo indirizzo è stato copiato: incollalo in un browser.</translation>
+        </message>
+        <message>
             <source>cut_CurrentMachineDetails</source>
             <translation>Dettagli della macchina</translation>
         </message>
@@ -2105,6 +2113,18 @@
         <message>
             <source>cut_NetworkError</source>
             <translation>Problema di rete. Riprova più tardi.</translation>
+        </message>
+        <message>
+            <source>sample_tag</source>
+            <translation>Etichetta regalo</translation>
+        </message>
+        <message>
+            <source>sample_heart</source>
+            <translation>Cuore</translation>
+        </message>
+        <message>
+            <source>sample_star</source>
+            <translation>Stella</translation>
         </message>
     </context>
     <context>
@@ -3498,6 +3518,10 @@
             <translation>Margine del contorno (mm)</translation>
         </message>
         <message>
+            <source>cut_OutlineMarginInch</source>
+            <translation>Margine del contorno (in)</translation>
+        </message>
+        <message>
             <source>cut_PaperSize</source>
             <translation>Carta per Stampa e taglia</translation>
         </message>
@@ -4135,6 +4159,10 @@
             <translation>Tappetino controllato. Premi Avvia per tagliare.</translation>
         </message>
         <message>
+            <source>make_mat_checked_print</source>
+            <translation>Tappetino controllato. Stampa il foglio e premi «Stampato, continua»; poi premi Avvia per tagliarlo.</translation>
+        </message>
+        <message>
             <source>make_start</source>
             <translation>Avvia</translation>
         </message>
@@ -4217,6 +4245,10 @@
         <message>
             <source>make_print_done</source>
             <translation>Stampa terminata. Carica il foglio stampato.</translation>
+        </message>
+        <message>
+            <source>make_print_first</source>
+            <translation>Stampa prima questo foglio: «Stampa» ti fa scegliere la stampante. Nessuna stampante nell'elenco? Configurane una nelle impostazioni delle stampanti del computer, poi premi di nuovo «Stampa».</translation>
         </message>
         <message>
             <source>make_calibration_back</source>
@@ -5807,7 +5839,7 @@
         </message>
         <message>
             <source>cut_None</source>
-            <translation>Nessun tappetino</translation>
+            <translation>Chiedi ogni volta</translation>
         </message>
         <message>
             <source>cut_OnCardMat</source>

@@ -1016,6 +1016,14 @@
             <translation>閉じる</translation>
         </message>
         <message>
+            <source>cut_HelpPageOpening</source>
+            <translation>ヘルプページがウェブブラウザーで開きます。</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageNotOpened</source>
+            <translation>ヘルプページを開くウェブブラウザーがありませんでした。アドレスをコピーしましたので、ブラウザーに貼り付けてください。</translation>
+        </message>
+        <message>
             <source>cut_CurrentMachineDetails</source>
             <translation>マシンの詳細</translation>
         </message>
@@ -2105,6 +2113,18 @@
         <message>
             <source>cut_NetworkError</source>
             <translation>ネットワークに問題があります。しばらくしてからもう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>sample_tag</source>
+            <translation>ギフトタグ</translation>
+        </message>
+        <message>
+            <source>sample_heart</source>
+            <translation>ハート</translation>
+        </message>
+        <message>
+            <source>sample_star</source>
+            <translation>星</translation>
         </message>
     </context>
     <context>
@@ -3498,6 +3518,10 @@
             <translation>輪郭の余白 (mm)</translation>
         </message>
         <message>
+            <source>cut_OutlineMarginInch</source>
+            <translation>輪郭の余白 (in)</translation>
+        </message>
+        <message>
             <source>cut_PaperSize</source>
             <translation>印刷してカットの用紙</translation>
         </message>
@@ -4135,6 +4159,10 @@
             <translation>マットを確認しました。「スタート」を押してカットします。</translation>
         </message>
         <message>
+            <source>make_mat_checked_print</source>
+            <translation>マットを確認しました。シートを印刷して「印刷済み、続行」を押してから、「スタート」でカットします。</translation>
+        </message>
+        <message>
             <source>make_start</source>
             <translation>スタート</translation>
         </message>
@@ -4217,6 +4245,10 @@
         <message>
             <source>make_print_done</source>
             <translation>印刷が完了しました。印刷した用紙をセットしてください。</translation>
+        </message>
+        <message>
+            <source>make_print_first</source>
+            <translation>まずこのシートを印刷してください。「印刷」でプリンターを選べます。プリンターが表示されない場合は、コンピューターのプリンター設定でプリンターを追加してから、もう一度「印刷」を押してください。</translation>
         </message>
         <message>
             <source>make_calibration_back</source>
@@ -5807,7 +5839,7 @@
         </message>
         <message>
             <source>cut_None</source>
-            <translation>マットなし</translation>
+            <translation>毎回確認する</translation>
         </message>
         <message>
             <source>cut_OnCardMat</source>

@@ -1016,6 +1016,14 @@
             <translation>Закрыть</translation>
         </message>
         <message>
+            <source>cut_HelpPageOpening</source>
+            <translation>Страница справки откроется в веб-браузере.</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageNotOpened</source>
+            <translation>Веб-браузер не открыл страницу справки. Её адрес скопирован: вставьте его в браузер.</translation>
+        </message>
+        <message>
             <source>cut_CurrentMachineDetails</source>
             <translation>Сведения о плоттере</translation>
         </message>
@@ -2105,6 +2113,18 @@
         <message>
             <source>cut_NetworkError</source>
             <translation>Сбой сети. Повторите попытку позже.</translation>
+        </message>
+        <message>
+            <source>sample_tag</source>
+            <translation>Подарочная бирка</translation>
+        </message>
+        <message>
+            <source>sample_heart</source>
+            <translation>Сердце</translation>
+        </message>
+        <message>
+            <source>sample_star</source>
+            <translation>Звезда</translation>
         </message>
     </context>
     <context>
@@ -3498,6 +3518,10 @@
             <translation>Отступ контура (mm)</translation>
         </message>
         <message>
+            <source>cut_OutlineMarginInch</source>
+            <translation>Отступ контура (in)</translation>
+        </message>
+        <message>
             <source>cut_PaperSize</source>
             <translation>Бумага для печати и резки</translation>
         </message>
@@ -4135,6 +4159,10 @@
             <translation>Коврик проверен. Нажмите «Пуск», чтобы начать резку.</translation>
         </message>
         <message>
+            <source>make_mat_checked_print</source>
+            <translation>Коврик проверен. Напечатайте лист, нажмите «Напечатано, далее», затем «Пуск», чтобы вырезать его.</translation>
+        </message>
+        <message>
             <source>make_start</source>
             <translation>Пуск</translation>
         </message>
@@ -4217,6 +4245,10 @@
         <message>
             <source>make_print_done</source>
             <translation>Печать завершена. Загрузите напечатанный лист.</translation>
+        </message>
+        <message>
+            <source>make_print_first</source>
+            <translation>Сначала напечатайте этот лист: в «Печать» выбирается принтер. Принтера нет в списке? Добавьте его в настройках принтеров компьютера и снова нажмите «Печать».</translation>
         </message>
         <message>
             <source>make_calibration_back</source>
@@ -5807,7 +5839,7 @@
         </message>
         <message>
             <source>cut_None</source>
-            <translation>Без коврика</translation>
+            <translation>Спрашивать каждый раз</translation>
         </message>
         <message>
             <source>cut_OnCardMat</source>

@@ -1016,6 +1016,14 @@
             <translation>Kapat</translation>
         </message>
         <message>
+            <source>cut_HelpPageOpening</source>
+            <translation>Yardım sayfası web tarayıcınızda açılır.</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageNotOpened</source>
+            <translation>Yardım sayfası hiçbir web tarayıcısında açılmadı. Adresi kopyalandı: bir tarayıcıya yapıştırın.</translation>
+        </message>
+        <message>
             <source>cut_CurrentMachineDetails</source>
             <translation>Makine Ayrıntıları</translation>
         </message>
@@ -2105,6 +2113,18 @@
         <message>
             <source>cut_NetworkError</source>
             <translation>Ağ sorunu. Lütfen daha sonra tekrar deneyin.</translation>
+        </message>
+        <message>
+            <source>sample_tag</source>
+            <translation>Hediye etiketi</translation>
+        </message>
+        <message>
+            <source>sample_heart</source>
+            <translation>Kalp</translation>
+        </message>
+        <message>
+            <source>sample_star</source>
+            <translation>Yıldız</translation>
         </message>
     </context>
     <context>
@@ -3498,6 +3518,10 @@
             <translation>Kontur payı (mm)</translation>
         </message>
         <message>
+            <source>cut_OutlineMarginInch</source>
+            <translation>Kontur payı (in)</translation>
+        </message>
+        <message>
             <source>cut_PaperSize</source>
             <translation>Yazdır ve kes kâğıdı</translation>
         </message>
@@ -4135,6 +4159,10 @@
             <translation>Mat kontrol edildi. Kesmek için Başlat'a basın.</translation>
         </message>
         <message>
+            <source>make_mat_checked_print</source>
+            <translation>Mat kontrol edildi. Sayfayı yazdırıp "Yazdırıldı, devam et"e, ardından kesmek için Başlat'a basın.</translation>
+        </message>
+        <message>
             <source>make_start</source>
             <translation>Başlat</translation>
         </message>
@@ -4217,6 +4245,10 @@
         <message>
             <source>make_print_done</source>
             <translation>Yazdırma bitti. Yazdırılan sayfayı yükleyin.</translation>
+        </message>
+        <message>
+            <source>make_print_first</source>
+            <translation>Önce bu sayfayı yazdırın: Yazdır ile yazıcınızı seçersiniz. Listede yazıcı yok mu? Bilgisayarınızın yazıcı ayarlarından bir yazıcı kurun, ardından yeniden Yazdır'a basın.</translation>
         </message>
         <message>
             <source>make_calibration_back</source>
@@ -5807,7 +5839,7 @@
         </message>
         <message>
             <source>cut_None</source>
-            <translation>Mat yok</translation>
+            <translation>Her seferinde sor</translation>
         </message>
         <message>
             <source>cut_OnCardMat</source>

@@ -1016,6 +1016,14 @@
             <translation>关闭</translation>
         </message>
         <message>
+            <source>cut_HelpPageOpening</source>
+            <translation>帮助页面将在您的浏览器中打开。</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageNotOpened</source>
+            <translation>没有浏览器打开帮助页面。其地址已复制，请粘贴到浏览器中。</translation>
+        </message>
+        <message>
             <source>cut_CurrentMachineDetails</source>
             <translation>机器详情</translation>
         </message>
@@ -2105,6 +2113,18 @@
         <message>
             <source>cut_NetworkError</source>
             <translation>网络异常，请稍后重试。</translation>
+        </message>
+        <message>
+            <source>sample_tag</source>
+            <translation>礼品标签</translation>
+        </message>
+        <message>
+            <source>sample_heart</source>
+            <translation>心形</translation>
+        </message>
+        <message>
+            <source>sample_star</source>
+            <translation>星形</translation>
         </message>
     </context>
     <context>
@@ -3498,6 +3518,10 @@
             <translation>轮廓边距 (mm)</translation>
         </message>
         <message>
+            <source>cut_OutlineMarginInch</source>
+            <translation>轮廓边距 (in)</translation>
+        </message>
+        <message>
             <source>cut_PaperSize</source>
             <translation>打印后切割纸张</translation>
         </message>
@@ -4135,6 +4159,10 @@
             <translation>垫板检测完成。按“开始”进行切割。</translation>
         </message>
         <message>
+            <source>make_mat_checked_print</source>
+            <translation>垫板检测完成。请先打印纸张并按“已打印，继续”，然后按“开始”进行切割。</translation>
+        </message>
+        <message>
             <source>make_start</source>
             <translation>开始</translation>
         </message>
@@ -4217,6 +4245,10 @@
         <message>
             <source>make_print_done</source>
             <translation>打印完成。请装入打印好的纸张。</translation>
+        </message>
+        <message>
+            <source>make_print_first</source>
+            <translation>请先打印此纸张：按“打印”选择您的打印机。列表中没有打印机？请在电脑的打印机设置中添加一台，然后再次按“打印”。</translation>
         </message>
         <message>
             <source>make_calibration_back</source>
@@ -5807,7 +5839,7 @@
         </message>
         <message>
             <source>cut_None</source>
-            <translation>无垫板</translation>
+            <translation>每次询问</translation>
         </message>
         <message>
             <source>cut_OnCardMat</source>

@@ -48,6 +48,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QStandardPaths>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -121,6 +122,8 @@ RoadApp::~RoadApp() = default;
 
 bool RoadApp::start()
 {
+    // As the program's start does first.
+    AppProcess::keepNewFilesPrivate();
     testsupport::collectScriptProblems();
     // The folder of the settings and data follows the name.
     QCoreApplication::setApplicationName(startsAsNewUser() ? QLatin1String(AppProcess::kApplicationName)
@@ -160,8 +163,8 @@ bool RoadApp::start()
     if (startsAsNewUser())
         return true;
     // The prepared start is a user past the first screens: they are passed
-    // as the user passes them, and the connection dialog that leaving the
-    // guide opens without a machine is closed.
+    // as the user passes them, and a connection dialog, should one be open,
+    // is closed.
     if (!passFirstScreens(modelCodeOf(testStart.isEmpty() ? QStringLiteral("K8") : testStart)))
         return false;
     if (connectionDialogShown())
@@ -1101,21 +1104,38 @@ bool settingsClosed()
 
 QStringList openToOthers(int* files)
 {
-    const QString data = FileUtil::getAppdataDir();
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
                                             | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     QStringList open;
     int seen = 0;
-    QDirIterator it(data, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString relative = QDir(data).relativeFilePath(path);
-        if (relative.startsWith(QLatin1String("QtWebEngine")))
+    // The data folder (the web engine's profile in it too), the cache folder
+    // (the QML cache) and Qt's own settings file of the file dialog.
+    const QList<QPair<QString, QString>> places{
+        {QString(), FileUtil::getAppdataDir()},
+        {QStringLiteral("cache/"), QStandardPaths::writableLocation(QStandardPaths::CacheLocation)},
+        {QStringLiteral("config/"), QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                                        .filePath(QStringLiteral("QtProject.conf"))}};
+    for (const auto& place : places) {
+        const QFileInfo top(place.second);
+        if (!top.exists())
             continue;
-        seen += it.fileInfo().isFile() ? 1 : 0;
-        if (QFile::permissions(path) & others)
-            open << relative;
+        const auto look = [&](const QString& path, const QFileInfo& info) {
+            if (info.isSymLink())
+                return;
+            seen += info.isFile() ? 1 : 0;
+            if (QFile::permissions(path) & others)
+                open << place.first + (top.isDir() ? QDir(place.second).relativeFilePath(path) : top.fileName());
+        };
+        if (!top.isDir()) {
+            look(place.second, top);
+            continue;
+        }
+        QDirIterator it(place.second, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            look(path, it.fileInfo());
+        }
     }
     if (files)
         *files = seen;

@@ -407,10 +407,12 @@ bool chooseFileInDialog(const QString& path, int timeoutMs = 120000);
 // the drag's entry, move and drop. True when it took the drop.
 bool dropFiles(const QPoint& global, const QStringList& paths);
 
-// What of the program's data folder others may read, write or enter (every
-// file there must be 0600, every folder 0700; the web engine's own profile,
-// "QtWebEngine", is left out), as paths relative to the folder. `files`
-// receives how many files were looked at.
+// What of the program's data folder (its web engine profile "QtWebEngine"
+// included), its cache folder (as "cache/...", the QML cache in it) and Qt's
+// "QtProject.conf" (as "config/QtProject.conf") others may read, write or
+// enter: every file there must be 0600, every folder 0700 (symbolic links
+// aside). Paths relative to the data folder. `files` receives how many
+// files were looked at.
 QStringList openToOthers(int* files = nullptr);
 
 // Scripts for the element of that id on a page: whether it shows ("true" /
