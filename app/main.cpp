@@ -28,8 +28,9 @@
 int main(int argc, char* argv[])
 {
     // 0. Stop requests wait for the watcher of step 4 instead of killing a
-    // half-started process.
+    // half-started process. What the process makes on disk is its user's.
     TerminationWatcher::holdSignals();
+    AppProcess::keepNewFilesPrivate();
     // 1. High-DPI scaling and pixmaps, pass-through rounding of the factor.
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
@@ -74,12 +75,18 @@ int main(int argc, char* argv[])
     // refuses must neither take the running copy's crash marker for a crash
     // nor replace it with its own.
     if (AppProcess::anotherInstanceRuns()) {
-        qCInfo(lcDorvik) << "Dorvik is running, can not start up again";
+        // Said on the standard error and in the log of the copy that runs.
+        const QString refusal = QStringLiteral("Dorvik is running, can not start up again");
+        qCInfo(lcDorvik).noquote() << refusal;
+        JxLogManager::appendLine(
+            QtInfoMsg, QMessageLogContext(__FILE__, __LINE__, Q_FUNC_INFO, lcDorvik().categoryName()), refusal);
         return -1;
     }
 
-    // 7. Crash reporting, owned by the copy that runs.
+    // 7. Crash reporting, owned by the copy that runs; what earlier runs of
+    // Qt and the web engine left open to others is closed.
     JxParfaitManager::Instance().init();
+    AppProcess::tidyPlacesQtWrites();
 
     // 8. Analytics, once the event loop (or a start-up event pass) runs.
     QTimer::singleShot(100, app.get(), [] {

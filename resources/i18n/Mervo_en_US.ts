@@ -373,14 +373,6 @@
         <source>cut_Save</source>
         <translation>Save</translation>
     </message>
-    <message>
-        <source>Base</source>
-        <translation>Standard blade</translation>
-    </message>
-    <message>
-        <source>Pen</source>
-        <translation>Pen</translation>
-    </message>
 </context>
 <context>
     <name>MakePageWindow</name>
@@ -584,46 +576,6 @@
         <source>cut_unrecognized_title</source>
         <translation>Tool not recognised</translation>
     </message>
-    <message>
-        <source>cut_FinePointBlade</source>
-        <translation>Fine-point blade</translation>
-    </message>
-    <message>
-        <source>cut_DeepPointBlade</source>
-        <translation>Deep-point blade</translation>
-    </message>
-    <message>
-        <source>cut_KnifeBlade</source>
-        <translation>Knife blade</translation>
-    </message>
-    <message>
-        <source>cut_RotaryBlade</source>
-        <translation>Rotary blade</translation>
-    </message>
-    <message>
-        <source>cut_WavyBlade</source>
-        <translation>Wavy blade</translation>
-    </message>
-    <message>
-        <source>cut_PerforationBlade</source>
-        <translation>Perforation blade</translation>
-    </message>
-    <message>
-        <source>cut_SingleScoringWheel</source>
-        <translation>Single scoring wheel</translation>
-    </message>
-    <message>
-        <source>cut_DoubleScoringWheel</source>
-        <translation>Double scoring wheel</translation>
-    </message>
-    <message>
-        <source>cut_EngraveTool</source>
-        <translation>Engraving tool</translation>
-    </message>
-    <message>
-        <source>cut_DebossTool</source>
-        <translation>Debossing tool</translation>
-    </message>
 </context>
 <context>
     <name>CToastWidget</name>
@@ -806,7 +758,7 @@
     </message>
     <message>
         <source>cut_pen</source>
-        <translation>Draw</translation>
+        <translation>Pen</translation>
     </message>
     <message>
         <source>cut_ambossing</source>
@@ -1066,6 +1018,14 @@
     <message>
         <source>cut_Close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_HelpPageOpening</source>
+        <translation>The help page opens in your web browser.</translation>
+    </message>
+    <message>
+        <source>cut_HelpPageNotOpened</source>
+        <translation>No web browser opened the help page. Its address is copied: paste it into a browser.</translation>
     </message>
     <message>
         <source>cut_CurrentMachineDetails</source>
@@ -1741,16 +1701,8 @@
         <translation>Loading tools and materials</translation>
     </message>
     <message>
-        <source>Loading fine cutting heads in the clamp</source>
-        <translation>Loading fine cutting heads in the clamp</translation>
-    </message>
-    <message>
         <source>Adding materials to the machine</source>
         <translation>Adding materials to the machine</translation>
-    </message>
-    <message>
-        <source>Prepared: Fine blade</source>
-        <translation>Prepared: Fine blade</translation>
     </message>
     <message>
         <source>Press the start button</source>
@@ -1787,6 +1739,14 @@
     <message>
         <source>cut_ThereAreCurrentlyNoCollection</source>
         <translation>There are no bookmarked materials yet.</translation>
+    </message>
+    <message>
+        <source>cut_LoadToolInClamp</source>
+        <translation>Put the %1 into the clamp</translation>
+    </message>
+    <message>
+        <source>cut_PreparedTool</source>
+        <translation>Prepared: %1</translation>
     </message>
 </context>
 <context>
@@ -2162,6 +2122,18 @@
         <source>cut_NetworkError</source>
         <translation>Network anomaly. Please try again later.</translation>
     </message>
+    <message>
+        <source>sample_tag</source>
+        <translation>Gift tag</translation>
+    </message>
+    <message>
+        <source>sample_heart</source>
+        <translation>Heart</translation>
+    </message>
+    <message>
+        <source>sample_star</source>
+        <translation>Star</translation>
+    </message>
 </context>
 <context>
     <name>View_Menu_Frame</name>
@@ -2463,10 +2435,6 @@
     <message>
         <source>cut_Insert_pen</source>
         <translation>Insert the pen into the left fixing clamp</translation>
-    </message>
-    <message>
-        <source>cut_KnifeBlade</source>
-        <translation>Fine-point blade</translation>
     </message>
     <message>
         <source>cut_Material_Error</source>
@@ -3558,6 +3526,10 @@
         <translation>Outline margin (mm)</translation>
     </message>
     <message>
+        <source>cut_OutlineMarginInch</source>
+        <translation>Outline margin (in)</translation>
+    </message>
+    <message>
         <source>cut_PaperSize</source>
         <translation>Print then cut paper</translation>
     </message>
@@ -3764,6 +3736,10 @@
     <message>
         <source>cut_DeleteFailed</source>
         <translation>Deletion failed. Please try again.</translation>
+    </message>
+    <message>
+        <source>cut_langError_toUpdate</source>
+        <translation>Choose a language to update</translation>
     </message>
 </context>
 <context>
@@ -4191,6 +4167,10 @@
         <translation>Mat checked. Press Start to cut.</translation>
     </message>
     <message>
+        <source>make_mat_checked_print</source>
+        <translation>Mat checked. Print the sheet and press Printed, go on; then Start cuts it.</translation>
+    </message>
+    <message>
         <source>make_start</source>
         <translation>Start</translation>
     </message>
@@ -4275,6 +4255,10 @@
         <translation>Printing finished. Load the printed sheet.</translation>
     </message>
     <message>
+        <source>make_print_first</source>
+        <translation>Print this sheet first: Print lets you choose your printer. No printer listed? Set one up in your computer's printer settings, then press Print again.</translation>
+    </message>
+    <message>
         <source>make_calibration_back</source>
         <translation>Calibration finished. You can go on making.</translation>
     </message>
@@ -4304,11 +4288,11 @@
     </message>
     <message>
         <source>cut_type__ct_bw</source>
-        <translation>Wave blade</translation>
+        <translation>Wavy Blade</translation>
     </message>
     <message>
         <source>cut_type__ct_ck</source>
-        <translation>Punch</translation>
+        <translation>Perforation Blade</translation>
     </message>
     <message>
         <source>cut_type__ct_yw</source>
@@ -4316,23 +4300,23 @@
     </message>
     <message>
         <source>cut_type__ct_ax</source>
-        <translation>Debossing</translation>
+        <translation>Deboss Tool</translation>
     </message>
     <message>
         <source>cut_type__ct_dk</source>
-        <translation>Engraving</translation>
+        <translation>Engrave Tool</translation>
     </message>
     <message>
         <source>cut_type_FoilTransferBig</source>
-        <translation>Foil transfer (wide)</translation>
+        <translation>Foil Transfer Tool – Thick</translation>
     </message>
     <message>
         <source>cut_type_FoilTransferMid</source>
-        <translation>Foil transfer (medium)</translation>
+        <translation>Foil Transfer Tool - Medium</translation>
     </message>
     <message>
         <source>cut_type_FoilTransferMin</source>
-        <translation>Foil transfer (fine)</translation>
+        <translation>Foil Transfer Tool – Fine</translation>
     </message>
     <message>
         <source>cut_type__ct_kh</source>
@@ -5863,7 +5847,7 @@
     </message>
     <message>
         <source>cut_None</source>
-        <translation>No mat</translation>
+        <translation>Ask each time</translation>
     </message>
     <message>
         <source>cut_OnCardMat</source>

@@ -116,7 +116,12 @@ void JxCanvasMgr::stopGuideRevertCanvas()
     const WindowTabButton* tab = window->tabButton(BAR_CANVAS_TAB);
     const bool usersWork = (tab && tab->isDirty()) || !projectUploadInfo.localProjectId.isEmpty()
                            || !projectUploadInfo.cloudProjectId.isEmpty();
-    if (!usersWork) {
+    if (!design->getCanvasELementData().isEmpty()) {
+        // What was made during the guide, which marks nothing unsaved, is the
+        // user's work from now on: the tab's dot when it differs from what
+        // was saved, the auto-save.
+        window->markCanvasChanged();
+    } else if (!usersWork) {
         emit manualCanvasAreaClicked();
         design->newCanvas();
     }

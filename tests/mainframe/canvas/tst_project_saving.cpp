@@ -24,6 +24,7 @@
 #include "JxPageHost.h"
 #include "JxSaveDialog.h"
 #include "JxWindowHost.h"
+#include "WindowTabButton.h"
 #include "SharedPaths.h"
 #include "JxToastEx.h"
 #include "cutsavewarnwidget.h"
@@ -1094,16 +1095,29 @@ private slots:
         QCOMPARE(phrase.size(), 1);
         QCOMPARE(phrase.first().toObject().value("type").toString(), QStringLiteral("Text"));
 
-        // The end of the beginner guide clears its canvas and shows the name again.
+        // The end of the beginner guide shows the name again and keeps what
+        // the user made during it, which the guide never marked unsaved:
+        // it is their unsaved work now.
+        WindowTabButton* tab = fixture.window->tabButton(BAR_CANVAS_TAB);
+        QVERIFY(tab);
+        tab->setDirtyState(false);
         mgr->projectUploadInfo.projectName = QStringLiteral("Shown");
         projectNames.clear();
         QSignalSpy cleared(mgr.get(), &JxCanvasMgr::manualCanvasAreaClicked);
         CutSaveWarnWidget::setOptType(static_cast<CutSaveWarnWidget::OPT_TYPE>(2));
         mgr->stopGuideRevertCanvas();
         QCOMPARE(int(CutSaveWarnWidget::getOptType()), 0);  // the save option starts over
+        QCOMPARE(cleared.count(), 0);
+        QCOMPARE(design()->getCanvasELementData().size(), 1);
+        QVERIFY(tab->isDirty());
+        QCOMPARE(projectNames, QStringList({"Shown"}));
+        // A canvas the guide left empty is made anew.
+        design()->newCanvas();
+        tab->setDirtyState(false);
+        mgr->stopGuideRevertCanvas();
         QCOMPARE(cleared.count(), 1);
         QVERIFY(design()->getCanvasELementData().isEmpty());
-        QCOMPARE(projectNames, QStringList({"Shown"}));
+        QVERIFY(!tab->isDirty());
     }
 
     void smallServices()
