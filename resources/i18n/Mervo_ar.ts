@@ -1779,6 +1779,10 @@
             <translation>فشل حفظ المشروع</translation>
         </message>
         <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>تعذّر حفظ صورة التصميم على هذا الكمبيوتر، لذلك لم يُرفع أي شيء.</translation>
+        </message>
+        <message>
             <source>cut_NetworkAbnormality</source>
             <translation>خطأ في الشبكة، يُرجى المحاولة مرة أخرى</translation>
         </message>

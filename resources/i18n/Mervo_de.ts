@@ -1779,6 +1779,10 @@
             <translation>Projekt konnte nicht gespeichert werden</translation>
         </message>
         <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>Das Bild des Designs konnte auf diesem Computer nicht gespeichert werden, daher wurde nichts hochgeladen.</translation>
+        </message>
+        <message>
             <source>cut_NetworkAbnormality</source>
             <translation>Netzwerkfehler, bitte versuchen Sie es erneut</translation>
         </message>

@@ -1783,6 +1783,10 @@
         <translation>Saving the project failed</translation>
     </message>
     <message>
+        <source>cut_CanvasPictureNotSaved</source>
+        <translation>The design&apos;s picture could not be saved on this computer, so nothing was uploaded.</translation>
+    </message>
+    <message>
         <source>cut_NetworkAbnormality</source>
         <translation>Network error, please try again</translation>
     </message>

@@ -1779,6 +1779,10 @@
             <translation>Error al guardar el proyecto</translation>
         </message>
         <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>No se pudo guardar la imagen del diseño en este equipo, por lo que no se ha subido nada.</translation>
+        </message>
+        <message>
             <source>cut_NetworkAbnormality</source>
             <translation>Error de red, inténtelo de nuevo</translation>
         </message>

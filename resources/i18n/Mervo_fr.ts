@@ -1779,6 +1779,10 @@
             <translation>Échec de l'enregistrement du projet</translation>
         </message>
         <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>L'image du design n'a pas pu être enregistrée sur cet ordinateur ; rien n'a été envoyé.</translation>
+        </message>
+        <message>
             <source>cut_NetworkAbnormality</source>
             <translation>Erreur réseau, veuillez réessayer</translation>
         </message>

@@ -1779,6 +1779,10 @@
             <translation>Salvataggio del progetto non riuscito</translation>
         </message>
         <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>Non è stato possibile salvare l'immagine del disegno su questo computer, quindi non è stato caricato nulla.</translation>
+        </message>
+        <message>
             <source>cut_NetworkAbnormality</source>
             <translation>Errore di rete, riprova</translation>
         </message>

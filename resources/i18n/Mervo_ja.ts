@@ -1779,6 +1779,10 @@
             <translation>プロジェクトを保存できませんでした</translation>
         </message>
         <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>デザインの画像をこのコンピューターに保存できなかったため、何もアップロードされていません。</translation>
+        </message>
+        <message>
             <source>cut_NetworkAbnormality</source>
             <translation>ネットワークエラーです。もう一度お試しください</translation>
         </message>

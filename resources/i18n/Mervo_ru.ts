@@ -1779,6 +1779,10 @@
             <translation>Не удалось сохранить проект</translation>
         </message>
         <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>Не удалось сохранить изображение дизайна на этом компьютере, поэтому ничего не загружено.</translation>
+        </message>
+        <message>
             <source>cut_NetworkAbnormality</source>
             <translation>Ошибка сети, повторите попытку</translation>
         </message>

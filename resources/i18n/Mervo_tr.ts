@@ -1779,6 +1779,10 @@
             <translation>Proje kaydedilemedi</translation>
         </message>
         <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>Tasarımın resmi bu bilgisayara kaydedilemediği için hiçbir şey yüklenmedi.</translation>
+        </message>
+        <message>
             <source>cut_NetworkAbnormality</source>
             <translation>Ağ hatası, lütfen tekrar deneyin</translation>
         </message>

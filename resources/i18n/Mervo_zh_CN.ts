@@ -1779,6 +1779,10 @@
             <translation>项目保存失败</translation>
         </message>
         <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>无法在此电脑上保存设计的图片，因此未上传任何内容。</translation>
+        </message>
+        <message>
             <source>cut_NetworkAbnormality</source>
             <translation>网络错误，请重试</translation>
         </message>

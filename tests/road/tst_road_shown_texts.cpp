@@ -354,12 +354,15 @@ private slots:
     }
 
     // What the steps above wrote (the custom material, the recent mat and
-    // unit, the canvas's auto-save ...) is the user's alone.
+    // unit, the canvas's auto-save, the analytics records ...) is the user's alone.
     void theDataFolderIsTheUsersAlone()
     {
         int files = 0;
-        const QStringList open = road::openToOthers(&files);
+        QStringList seen;
+        const QStringList open = road::openToOthers(&files, &seen);
         QVERIFY2(open.isEmpty(), qPrintable(QStringLiteral("open to others: ") + open.join(QLatin1String(", "))));
+        // The analytics records the run left there are among them.
+        QVERIFY2(seen.contains(road::analyticsStagingFile()), qPrintable(seen.join(QLatin1String(", "))));
         QVERIFY(files > 0);
     }
 };

@@ -13,6 +13,8 @@
 #include "JxQuickWidget.h"
 #include "JxLineEditInputName.h"
 #include "JxSaveDialog.h"
+#include "JxTrack.h"
+#include "JxTrackUtils.h"
 #include "JxUserInfoViewMgr.h"
 #include "JxConfigManager.h"
 #include "JxDeviceMgr.h"
@@ -42,6 +44,7 @@
 #include "view_mainwindow.h"
 #include "UploadDBManager.h"
 #include "UploadPageWindow.h"
+#include "WorkerThreadEnd.h"
 #include "ImageEditPageView.h"
 #include "WindowTabButton.h"
 
@@ -154,6 +157,7 @@ bool RoadApp::start()
     const bool started = startsAsNewUser() ? startNewUser() : startPrepared();
     if (!started)
         return false;
+    startAnalytics();
     m_bridgeConnection =
         connect(mainPageBridge(), &JxWebCommon::qtToJs, this, [this](const QString& method, const QString& payload) {
             m_pageMessages << method + QLatin1Char(':') + payload;
@@ -170,6 +174,16 @@ bool RoadApp::start()
     if (connectionDialogShown())
         clickWidget(m_frame->m_deviceHost->connectionView()->findChild<QWidget*>(QStringLiteral("btnClose")));
     return testsupport::waitUntil([this] { return !connectionDialogShown(); }, kStepMs);
+}
+
+void RoadApp::startAnalytics()
+{
+    // As the program's start does: its records stay in the data folder while
+    // no collector takes them (the default collector's address resolves
+    // nowhere). The analytics worker ends with the application.
+    Jxen::JxTrack::m_strDeviceUuid = Jxen::JxHelper::getDeviceUuid().toUtf8().toStdString();
+    Jxen::JxTrack::init(std::string(), false, Common::Instance()->getHostNoSSL().toUtf8().toStdString(), "1.10.1");
+    qAddPostRoutine([] { Jxen::JxTrack::cleanup(Jxen::workerStopBoundMs()); });
 }
 
 QString RoadApp::modelCodeOf(const QString& family)
@@ -1102,7 +1116,13 @@ bool settingsClosed()
 
 // ---- the data folder ----------------------------------------------------------------------
 
-QStringList openToOthers(int* files)
+QString analyticsStagingFile()
+{
+    return QDir(FileUtil::getAppdataDir())
+        .relativeFilePath(Jxen::JxTrackUtils::getAppTrackDataPath() + "/staging_file");
+}
+
+QStringList openToOthers(int* files, QStringList* seenFiles)
 {
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
                                             | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
@@ -1122,9 +1142,15 @@ QStringList openToOthers(int* files)
         const auto look = [&](const QString& path, const QFileInfo& info) {
             if (info.isSymLink())
                 return;
-            seen += info.isFile() ? 1 : 0;
+            const QString relative =
+                place.first + (top.isDir() ? QDir(place.second).relativeFilePath(path) : top.fileName());
+            if (info.isFile()) {
+                ++seen;
+                if (seenFiles)
+                    *seenFiles << relative;
+            }
             if (QFile::permissions(path) & others)
-                open << place.first + (top.isDir() ? QDir(place.second).relativeFilePath(path) : top.fileName());
+                open << relative;
         };
         if (!top.isDir()) {
             look(place.second, top);

@@ -305,6 +305,8 @@ private:
     RoadApp();
     ~RoadApp() override;
     bool start();
+    // The analytics, started as the program's start starts them.
+    void startAnalytics();
 
     bool startPrepared();
     bool startNewUser();
@@ -412,8 +414,11 @@ bool dropFiles(const QPoint& global, const QStringList& paths);
 // "QtProject.conf" (as "config/QtProject.conf") others may read, write or
 // enter: every file there must be 0600, every folder 0700 (symbolic links
 // aside). Paths relative to the data folder. `files` receives how many
-// files were looked at.
-QStringList openToOthers(int* files = nullptr);
+// files were looked at, `seenFiles` their paths, named the same way.
+QStringList openToOthers(int* files = nullptr, QStringList* seenFiles = nullptr);
+// The analytics staging file (the records not yet sent, with the user's and
+// the device's ids), relative to the data folder.
+QString analyticsStagingFile();
 
 // Scripts for the element of that id on a page: whether it shows ("true" /
 // "false"), its text.
