@@ -1894,6 +1894,22 @@
             <source>cut_​Scoring</source>
             <translation>تحزيز</translation>
         </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>تعذّر رفع العبارة، يُرجى المحاولة مرة أخرى</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>تعذّر رفع المشروع، يُرجى المحاولة مرة أخرى</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>تم رفع العبارة</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>تم رفع المشروع</translation>
+        </message>
     </context>
     <context>
         <name>JxWarningWidget</name>

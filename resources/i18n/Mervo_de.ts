@@ -1894,6 +1894,22 @@
             <source>cut_​Scoring</source>
             <translation>Rillen</translation>
         </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>Der Spruch konnte nicht hochgeladen werden, bitte versuchen Sie es erneut</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>Das Projekt konnte nicht hochgeladen werden, bitte versuchen Sie es erneut</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>Spruch hochgeladen</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>Projekt hochgeladen</translation>
+        </message>
     </context>
     <context>
         <name>JxWarningWidget</name>

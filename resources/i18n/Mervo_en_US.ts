@@ -1898,6 +1898,22 @@
         <source>cut_​Scoring</source>
         <translation>Score</translation>
     </message>
+    <message>
+        <source>短语上传失败，请重试</source>
+        <translation>The phrase could not be uploaded, please try again</translation>
+    </message>
+    <message>
+        <source>项目上传失败，请重试</source>
+        <translation>The project could not be uploaded, please try again</translation>
+    </message>
+    <message>
+        <source>短语上传成功</source>
+        <translation>Phrase uploaded</translation>
+    </message>
+    <message>
+        <source>项目上传成功</source>
+        <translation>Project uploaded</translation>
+    </message>
 </context>
 <context>
     <name>JxWarningWidget</name>

@@ -1894,6 +1894,22 @@
             <source>cut_​Scoring</source>
             <translation>Marcar</translation>
         </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>No se pudo subir la frase, inténtelo de nuevo</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>No se pudo subir el proyecto, inténtelo de nuevo</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>Frase subida</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>Proyecto subido</translation>
+        </message>
     </context>
     <context>
         <name>JxWarningWidget</name>

@@ -1894,6 +1894,22 @@
             <source>cut_​Scoring</source>
             <translation>Rainer</translation>
         </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>La phrase n'a pas pu être envoyée, veuillez réessayer</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>Le projet n'a pas pu être envoyé, veuillez réessayer</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>Phrase envoyée</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>Projet envoyé</translation>
+        </message>
     </context>
     <context>
         <name>JxWarningWidget</name>

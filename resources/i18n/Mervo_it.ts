@@ -1894,6 +1894,22 @@
             <source>cut_​Scoring</source>
             <translation>Cordona</translation>
         </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>Impossibile caricare la frase, riprova</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>Impossibile caricare il progetto, riprova</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>Frase caricata</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>Progetto caricato</translation>
+        </message>
     </context>
     <context>
         <name>JxWarningWidget</name>

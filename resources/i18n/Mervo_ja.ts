@@ -1894,6 +1894,22 @@
             <source>cut_​Scoring</source>
             <translation>スコアリング</translation>
         </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>フレーズをアップロードできませんでした。もう一度お試しください</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>プロジェクトをアップロードできませんでした。もう一度お試しください</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>フレーズをアップロードしました</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>プロジェクトをアップロードしました</translation>
+        </message>
     </context>
     <context>
         <name>JxWarningWidget</name>

@@ -1894,6 +1894,22 @@
             <source>cut_​Scoring</source>
             <translation>Биговка</translation>
         </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>Не удалось отправить фразу, повторите попытку</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>Не удалось отправить проект, повторите попытку</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>Фраза отправлена</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>Проект отправлен</translation>
+        </message>
     </context>
     <context>
         <name>JxWarningWidget</name>

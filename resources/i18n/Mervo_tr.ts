@@ -1894,6 +1894,22 @@
             <source>cut_​Scoring</source>
             <translation>Kırım</translation>
         </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>İfade yüklenemedi, lütfen tekrar deneyin</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>Proje yüklenemedi, lütfen tekrar deneyin</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>İfade yüklendi</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>Proje yüklendi</translation>
+        </message>
     </context>
     <context>
         <name>JxWarningWidget</name>

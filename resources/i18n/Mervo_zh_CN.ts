@@ -1894,6 +1894,22 @@
             <source>cut_​Scoring</source>
             <translation>压痕</translation>
         </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>短语上传失败，请重试</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>项目上传失败，请重试</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>短语上传成功</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>项目上传成功</translation>
+        </message>
     </context>
     <context>
         <name>JxWarningWidget</name>

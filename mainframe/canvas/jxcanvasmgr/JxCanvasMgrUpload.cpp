@@ -273,7 +273,7 @@ void JxCanvasMgr::onContentFileReply(bool phrase, bool document, const QByteArra
     if (phrase && Jxen::JxConfigManager::instance()->isDesignToolModel())
         emit saveFail();
     slot_hideLoading();
-    showProjectSaveStatus(false, phrase ? tr("上传短语失败，请重试") : QStringLiteral("项目上传失败，请重试"));
+    showProjectSaveStatus(false, phrase ? tr("上传短语失败，请重试") : tr("项目上传失败，请重试"));
 }
 
 void JxCanvasMgr::onContentFileError(bool phrase, bool document, const QString& error)
@@ -333,7 +333,7 @@ void JxCanvasMgr::onCreationReply(bool phrase, const QByteArray& bytes)
     if (doc.isObject() && reply.value(QStringLiteral("ok")).toBool()) {
         emit saveSuccessful();
         slot_hideLoading();
-        showProjectSaveStatus(true, phrase ? QStringLiteral("短语上传成功") : QStringLiteral("项目上传成功"));
+        showProjectSaveStatus(true, phrase ? tr("短语上传成功") : tr("项目上传成功"));
         info.projectFile.fileKey.clear();
         info.canvasImageFile.fileKey.clear();
         return;
@@ -343,8 +343,7 @@ void JxCanvasMgr::onCreationReply(bool phrase, const QByteArray& bytes)
         qCWarning(lcDorvik).noquote() << "/creation/upload/project:" << reply.value(QStringLiteral("msg")).toString();
     emit saveFail();
     slot_hideLoading();
-    showProjectSaveStatus(false,
-                          phrase ? QStringLiteral("短语上传失败，请重试") : QStringLiteral("项目上传失败，请重试"));
+    showProjectSaveStatus(false, phrase ? tr("短语上传失败，请重试") : tr("项目上传失败，请重试"));
     info.projectFile.fileKey.clear();
     info.canvasImageFile.fileKey.clear();
     if (code == kLoginInvalid) {

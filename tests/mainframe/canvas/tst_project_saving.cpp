@@ -40,6 +40,7 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTcpServer>
+#include <QTranslator>
 
 #include <memory>
 #include <stdexcept>
@@ -95,6 +96,19 @@ signals:
     void closeBtnClicked();
     void savePhraseBtnClicked(bool flag, const QString& name);
     void saveProjectBtnClicked(bool flag, const QString& name);
+};
+
+// Marks every text of the canvas manager it translates, so a test sees
+// whether a shown text went through the user's language.
+class MarkingTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        if (QByteArray(context) != "JxCanvasMgr")
+            return QString();
+        return QStringLiteral("«%1»").arg(QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
 };
 
 }  // namespace
@@ -852,11 +866,20 @@ private slots:
         QVERIFY(window);
         QCOMPARE(window->proposed, phrase ? QStringLiteral("Hello") : QStringLiteral("My.card"));
         QVERIFY(fixture.window->shadowMask() && fixture.window->shadowMask()->isVisible());
+        MarkingTranslator marks;
+        QCoreApplication::installTranslator(&marks);
         phrase ? emit window->savePhraseBtnClicked(true, QStringLiteral("../../up/load"))
                : emit window->saveProjectBtnClicked(true, QStringLiteral("../../up/load"));
-        QVERIFY(waitForStatus(1));
+        const bool reported = waitForStatus(1);
+        QCoreApplication::removeTranslator(&marks);
+        QVERIFY(reported);
         QCOMPARE(statuses(), QStringList({"ProjectSaveStatus=1"}));
         QVERIFY(window.isNull());  // closed on success
+        // Said in the user's language.
+        auto* toast = qobject_cast<Jxen::JxToastEx*>(mgr->lastToast());
+        QVERIFY(toast);
+        QCOMPARE(toast->textLabel()->text(),
+                 phrase ? QStringLiteral("«短语上传成功»") : QStringLiteral("«项目上传成功»"));
         QVERIFY(!mgr->loadingView());
         const QList<RecordedRequest> uploads = server.requests("POST", "/support/file/upload");
         QCOMPARE(uploads.size(), 2);
