@@ -7,12 +7,11 @@
 // answer, as with a compiled catalogue.
 
 #include "TestSupport.h"
+#include "TranslationFile.h"
 
-#include <QFile>
 #include <QHash>
 #include <QPair>
 #include <QTranslator>
-#include <QXmlStreamReader>
 
 namespace testsupport {
 
@@ -35,27 +34,12 @@ public:
     bool loadFile(const QString& path)
     {
         m_texts.clear();
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        QXmlStreamReader xml(&file);
-        QByteArray context;
-        QByteArray source;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (!xml.isStartElement())
-                continue;
-            if (xml.name() == QLatin1String("name"))
-                context = xml.readElementText().toUtf8();
-            else if (xml.name() == QLatin1String("source"))
-                source = xml.readElementText().toUtf8();
-            else if (xml.name() == QLatin1String("translation")) {
-                const QString text = xml.readElementText();
-                if (!text.isEmpty())
-                    m_texts.insert(qMakePair(context, source), text);
-            }
+        QString error;
+        for (const TranslationMessage& message : readTranslationFile(path, &error)) {
+            if (!message.translation.isEmpty())
+                m_texts.insert(qMakePair(message.context.toUtf8(), message.source.toUtf8()), message.translation);
         }
-        return !xml.hasError() && !m_texts.isEmpty();
+        return error.isEmpty() && !m_texts.isEmpty();
     }
 
     QString translate(const char* context, const char* sourceText, const char* = nullptr, int = -1) const override
