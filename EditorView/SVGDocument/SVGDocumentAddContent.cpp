@@ -9,6 +9,7 @@
 #include "Common.h"
 #include "SVGElement/SVGElementShape.h"
 #include "SVGElementText.h"
+#include "SVGElementTspan.h"
 #include "SVGGlobal.h"
 #include "SVGNumbers.h"
 #include "DorvikLog.h"
@@ -41,6 +42,16 @@ bool isGroupKind(CSVGElement* e)
 // Material trees
 
 namespace {
+
+// A text whose tspans give themselves a style (a colour of their own, say)
+// keeps them: in one node value that style would be lost.
+bool tspansGiveThemselvesStyle(CSVGElement* text)
+{
+    for (CSVGElement* part : text->childList())
+        if (part && part->getNodeType() == SVGNode::Tspan && static_cast<CSVGElementTspan*>(part)->givesItselfStyle())
+            return true;
+    return false;
+}
 
 // The text of a text element's parts, in order; tspans end with a line feed.
 std::wstring flattenedText(CSVGDocument* doc, CSVGElement* text)
@@ -92,12 +103,13 @@ QVector<ELEMENT_DATA> CSVGDocument::updateSVG(CSVGElement* pParentElement, QStri
         if (!svg || svg->getNodeType() != SVGNode::Svg)
             continue;
 
-        // The drawable content, texts flattened into one node value.
+        // The drawable content, texts flattened into one node value (unless
+        // their tspans style themselves).
         std::vector<CSVGElement*> drawn;
         for (CSVGElement* child : svg->childList()) {
             if (!child || !child->IsShape() || child->getNodeType() == SVGNode::Svg)
                 continue;
-            if (child->getNodeType() == SVGNode::Text) {
+            if (child->getNodeType() == SVGNode::Text && !tspansGiveThemselvesStyle(child)) {
                 const std::wstring value = flattenedText(this, child);
                 for (CSVGElement* part : std::vector<CSVGElement*>(child->childList()))
                     if (part)

@@ -11,12 +11,14 @@
 #include "SVGDocument/SVGDocument.h"
 #include "SVGDocument/SVGDocumentHost.h"
 #include "SVGElementText.h"
+#include "SVGElementTextContent.h"
 #include "Undo/SVGElementLife.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QSignalSpy>
 
 #include <functional>
@@ -680,6 +682,61 @@ private slots:
         doc.FillUrl(L"<linearGradient id=\"x\"/><radialGradient id=\"y\"/>");
         QCOMPARE(root->getChildCount(), 4u);
         QCOMPARE(ws(r->getAttribute(L"fill")), QStringLiteral("url(#%1)").arg(ws(id)));
+    }
+    void runsKeepThePaintOfTheirTspans_data()
+    {
+        QTest::addColumn<QString>("body");
+        // As a drawing program writes coloured lines: each tspan a line with
+        // its own fill in its style text, the text in a layer group or not.
+        const QString text = QStringLiteral(
+            "<text xml:space=\"preserve\" style=\"font-size:16px;line-height:1.25;font-family:sans-serif\" x=\"10\" "
+            "y=\"25\" id=\"text1\"><tspan sodipodi:role=\"line\" id=\"t1\" x=\"10\" y=\"25\" "
+            "style=\"fill:#0000ff\">Blue</tspan><tspan sodipodi:role=\"line\" x=\"10\" y=\"45\" "
+            "style=\"fill:#ff0000\" id=\"t2\">Red</tspan></text>");
+        QTest::newRow("in a layer group") << QStringLiteral("<g id=\"layer1\">") + text + QStringLiteral("</g>");
+        QTest::newRow("at the top") << text;
+    }
+
+    void runsKeepThePaintOfTheirTspans()
+    {
+        QFETCH(QString, body);
+        CSVGDocument doc;
+        deliverMaterial(doc, svg(body), QStringLiteral("tspans"), MaterialType_UserSvg);
+        auto* text = dynamic_cast<CSVGElementText*>(lastAdded(doc));
+        QVERIFY(text);
+        QStringList runs;
+        for (CSVGElementTextContent* run : text->GetTextContentArray())
+            runs << ws(run->getNodeValue()) + QLatin1Char(' ') + run->GetSingleBrush().color().name();
+        QCOMPARE(runs, QStringList({"Blue #0000ff", "Red #ff0000"}));
+
+        // Drawn so (each line's glyphs filled with its colour inside the
+        // black cut line), and written so.
+        const QRectF box = text->getRect();
+        QImage image((box.size() * 10).toSize() + QSize(4, 4), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.translate(2, 2);
+            painter.scale(10, 10);
+            painter.translate(-box.x(), -box.y());
+            text->Draw(&painter, nullptr);
+        }
+        int blueAbove = 0, blueBelow = 0, redAbove = 0, redBelow = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                const bool above = y < image.height() / 2;
+                if (c.blue() > 200 && c.red() < 60 && c.green() < 60)
+                    ++(above ? blueAbove : blueBelow);
+                if (c.red() > 200 && c.blue() < 60 && c.green() < 60)
+                    ++(above ? redAbove : redBelow);
+            }
+        QVERIFY2(blueAbove > 200 && redBelow > 200 && blueBelow == 0 && redAbove == 0,
+                 qPrintable(QStringLiteral("%1 %2 %3 %4").arg(blueAbove).arg(blueBelow).arg(redAbove).arg(redBelow)));
+        std::wstring written;
+        text->Toxml(written, 0);
+        QVERIFY(ws(written).contains(QStringLiteral("fill:#0000ff")));
+        QVERIFY(ws(written).contains(QStringLiteral("fill:#ff0000")));
     }
 };
 
