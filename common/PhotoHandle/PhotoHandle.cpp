@@ -111,6 +111,13 @@ cv::Mat OCTTree::resizeWithAspectRatio(const cv::Mat& picture, int widthBound, i
         size = cv::Size(static_cast<int>(ratio * heightBound), heightBound);
     cv::Mat resized;
     cv::resize(picture, resized, size, 0, 0, cv::INTER_AREA);
+    // An opaque picture stays opaque: the area average of an alpha of 255
+    // throughout can come out at 254, and the picture would be taken for
+    // a transparent one.
+    if (hasTransparentBackground(resized) && !hasTransparentBackground(picture)) {
+        const cv::Mat opaque(resized.size(), CV_8UC1, cv::Scalar(255));
+        cv::insertChannel(opaque, resized, 3);
+    }
     return resized;
 }
 

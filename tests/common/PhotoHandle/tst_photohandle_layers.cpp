@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 
 using svgpaths::dataBox;
 using svgpaths::pathElements;
@@ -68,6 +69,38 @@ private slots:
         // A picture that fits is the same pixels, not a copy.
         QCOMPARE(fitted.data == picture.data, width == fittedWidth && height == fittedHeight);
         QCOMPARE(fitted.at<cv::Vec3b>(fittedHeight / 2, fittedWidth / 2), cv::Vec3b(10, 20, 30));
+    }
+
+    // A four-channel picture opaque throughout stays opaque when it is fitted
+    // (the area average of 2,001 pixels into 2,000 once gave an alpha of
+    // 254, and the picture was whitened as a transparent one); one with a
+    // transparent pixel keeps its averaged alpha.
+    void fittingKeepsAnOpaquePictureOpaque_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<bool>("transparentCorner");
+        QTest::newRow("2001 opaque") << 2001 << false;
+        QTest::newRow("2002 opaque") << 2002 << false;
+        QTest::newRow("2001 with a transparent corner") << 2001 << true;
+    }
+    void fittingKeepsAnOpaquePictureOpaque()
+    {
+        QFETCH(int, side);
+        QFETCH(bool, transparentCorner);
+        cv::Mat picture(side, side, CV_8UC4, cv::Scalar(255, 255, 255, 255));
+        cv::circle(picture, cv::Point(side / 2, side / 2), side / 3, cv::Scalar(0, 0, 0, 255), cv::FILLED, cv::LINE_AA);
+        if (transparentCorner)
+            picture(cv::Rect(0, 0, 8, 8)).setTo(cv::Scalar(0, 0, 0, 0));
+        const cv::Mat fitted = OCTTree::resizeWithAspectRatio(picture, 2000, 2000);
+        QCOMPARE(fitted.size(), cv::Size(2000, 2000));
+        QCOMPARE(hasTransparentBackground(fitted), transparentCorner);
+        cv::Mat alpha;
+        cv::extractChannel(fitted, alpha, 3);
+        QCOMPARE(cv::countNonZero(alpha == 0) > 0, transparentCorner);
+        // The colours are the area average all the same: the disc's centre
+        // black, the ground white.
+        QCOMPARE(fitted.at<cv::Vec4b>(1000, 1000), cv::Vec4b(0, 0, 0, 255));
+        QCOMPARE(fitted.at<cv::Vec4b>(1999, 1999), cv::Vec4b(255, 255, 255, 255));
     }
 
     void transparency()
