@@ -963,7 +963,8 @@ private slots:
         QVERIFY(window.continueButton()->isEnabled());
     }
 
-    // ... and on to the layer page, where the nine choices arrive.
+    // ... and on to the layer page, where the nine choices arrive and the
+    // one of the two colours the picture holds comes checked and shown.
     void reachLayerPage(UploadPageWindow& window)
     {
         reachConversionPage(window);
@@ -973,7 +974,8 @@ private slots:
         QVERIFY(window.layerPage());
         QCOMPARE(window.pageStack()->currentWidget(), window.layerPage());
         QTRY_COMPARE_WITH_TIMEOUT(window.layerPage()->choiceButtons().size(), 9, 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(window.layerPage()->choiceButtons().last()->isChecked(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.layerPage()->choiceButtons().at(1)->isChecked(), 60000);
+        QTRY_COMPARE(window.layerPage()->layerButtons().size(), 2);
     }
 
     void pageMovesThroughTheLayerPage()
