@@ -290,7 +290,7 @@ void UploadPageWindow::onEntryEditImg(const QString& /*name*/, IMAGE_DATA data, 
     m_curImageName = data.name;
     if (isSvg) {
         m_pendingImage = data;
-        if (Jxen::JxConfigManager::instance()->isFirstUpload()) {
+        if (asksWhereUploadsAreKept()) {
             showUploadSetting(UploadMethod{0});
             return;
         }
@@ -490,7 +490,7 @@ void UploadPageWindow::pageNext()
     } else if (current == m_converPage) {
         if (m_converPage->getConverType() == 0)
             m_converPage->slot_next();
-        else if (Jxen::JxConfigManager::instance()->isFirstUpload())
+        else if (asksWhereUploadsAreKept())
             showUploadSetting(UploadMethod{1});
         else
             m_converPage->slot_next();
@@ -503,7 +503,7 @@ void UploadPageWindow::pageNext()
 void UploadPageWindow::layerPageNext()
 {
     auto* config = Jxen::JxConfigManager::instance();
-    if (config->isFirstUpload()) {
+    if (asksWhereUploadsAreKept()) {
         showUploadSetting(UploadMethod{2});
     } else if (config->uploadSetting() == 1) {
         if (!loggedIn()) {

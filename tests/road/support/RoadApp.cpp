@@ -578,7 +578,7 @@ bool RoadApp::confirmUploadSetting(bool firstUpload, int timeoutMs)
 bool RoadApp::uploadDesign(const QString& svgPath, int timeoutMs)
 {
     const int before = canvasElementCount();
-    const bool first = Jxen::JxConfigManager::instance()->isFirstUpload();
+    const bool first = UploadPageWindow::asksWhereUploadsAreKept();
     if (!uploadFile(svgPath, timeoutMs) || !confirmUploadSetting(first, timeoutMs))
         return false;
     if (!waitForUploadOnCanvas(before, timeoutMs)) {
@@ -606,7 +606,7 @@ bool RoadApp::waitForUploadOnCanvas(int elementsBefore, int timeoutMs)
 bool RoadApp::uploadPicture(const QString& path, Conversion conversion, bool crop, int timeoutMs, Arrival arrival)
 {
     const int before = canvasElementCount();
-    const bool first = Jxen::JxConfigManager::instance()->isFirstUpload();
+    const bool first = UploadPageWindow::asksWhereUploadsAreKept();
     if (!(arrival == Arrival::Dropped ? dropOnUploadPage(path, timeoutMs) : uploadFile(path, timeoutMs)))
         return false;
     UploadPageWindow* upload = window()->uploadPage();

@@ -457,6 +457,39 @@ private slots:
         QVERIFY(stage->toastTexts().isEmpty());
     }
 
+    // Where uploads are kept, chosen in Settings ("Keep uploads on") before
+    // the first upload, is the answer: that upload asks nothing and goes
+    // there. Asked or not, a local save ends in the same toast.
+    void aDestinationChosenInSettingsIsNotAskedFor_data()
+    {
+        QTest::addColumn<bool>("chosenInSettings");
+        QTest::newRow("nothing chosen") << false;
+        QTest::newRow("this computer chosen in Settings") << true;
+    }
+    void aDestinationChosenInSettingsIsNotAskedFor()
+    {
+        QFETCH(bool, chosenInSettings);
+        UploadPageWindow window;
+        int dialogs = 0;
+        window.setDialogRunner(confirmWith(nullptr, &dialogs));
+        if (chosenInSettings) {
+            // As the Settings dialog stores and announces it.
+            Jxen::JxConfigManager::instance()->setUploadSetting(0);
+            emit UploadPageHost::instance()->uploadSettingChanged(0);
+        }
+        QVERIFY(Jxen::JxConfigManager::instance()->isFirstUpload());
+        QCOMPARE(UploadPageWindow::asksWhereUploadsAreKept(), !chosenInSettings);
+        QSignalSpy added(&window, &UploadPageWindow::sig_addSvgData);
+        const QString svg = writeSvg(*files, "logo", 40, 40);
+        emit window.filterPage()->sig_entryEditImg(QStringLiteral("logo"), svgRecord(svg, "logo"), true);
+        QCOMPARE(dialogs, chosenInSettings ? 0 : 1);
+        QCOMPARE(stage->masksShown, chosenInSettings ? 0 : 1);
+        QCOMPARE(UploadDBManager::instance()->queryTotalCount(), 1);
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(stage->toastTexts(), QStringList{UploadPageWindow::tr("cut_UploadImageSuccess")});
+        QVERIFY(!UploadPageWindow::asksWhereUploadsAreKept());
+    }
+
     void confirmingThisComputerSavesLocally()
     {
         UploadPageWindow window;
