@@ -410,11 +410,15 @@ void ImageFilterPageView::slot_addToCanvas(SourceImageInfo info)
 
 void ImageFilterPageView::loadSVGSuccess(bool ok)
 {
-    if (ok)
-        showToast(tr("cut_AddToCanvasSuccess"), 14, true, TOST_SUCCESS);
-    else
-        showToast(tr("cut_AddError"), 14, false, TOST_FAILURE);
     emit sig_hideLoading();
+    if (!ok) {
+        showToast(tr("cut_AddError"), 14, false, TOST_FAILURE);
+        return;
+    }
+    // The picture is on the canvas: the canvas is shown, and says so.
+    Jxen::JxToast::showToastEx(tr("cut_AddToCanvasSuccess"), Jxen::JxToastEx::ToastType(1),
+                               UploadPageHost::instance()->mainWindow(), false, 3000);
+    emit sig_showCanvas();
 }
 
 ToastWidget* ImageFilterPageView::showToast(const QString& text, int pixelSize, bool checkButton, TOST_TYPE kind)

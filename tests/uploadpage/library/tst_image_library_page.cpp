@@ -243,6 +243,9 @@ private slots:
         QCOMPARE(toasts.first()->textLabel()->text(), ImageFilterPageView::tr("cut_AddError"));
     }
 
+    // The canvas took the picture: the canvas is shown and says so over the
+    // main window (the page is left, its own toast would go unseen); it
+    // did not: the page says so and stays.
     void canvasAnswerToasts()
     {
         ImageFilterPageView page(nullptr, 0);
@@ -250,14 +253,16 @@ private slots:
         QSignalSpy canvas(&page, &ImageFilterPageView::sig_showCanvas);
         QSignalSpy hidden(&page, &ImageFilterPageView::sig_hideLoading);
         page.loadSVGSuccess(true);
-        QPointer<ToastWidget> ok = page.findChildren<ToastWidget*>().value(0);
-        QVERIFY(ok);
-        QCOMPARE(ok->textLabel()->text(), ImageFilterPageView::tr("cut_AddToCanvasSuccess"));
-        QVERIFY(ok->checkButton()->isVisibleTo(ok));
-        ok->checkButton()->click();
         QCOMPARE(canvas.count(), 1);
+        QCOMPARE(hidden.count(), 1);
+        QCOMPARE(stage->toastTexts(), QStringList{ImageFilterPageView::tr("cut_AddToCanvasSuccess")});
+        QVERIFY(page.findChildren<ToastWidget*>().isEmpty());
         page.loadSVGSuccess(false);
+        QCOMPARE(canvas.count(), 1);
         QCOMPARE(hidden.count(), 2);
+        QPointer<ToastWidget> failed = page.findChildren<ToastWidget*>().value(0);
+        QVERIFY(failed);
+        QCOMPARE(failed->textLabel()->text(), ImageFilterPageView::tr("cut_AddError"));
         QTRY_VERIFY(page.findChildren<ToastWidget*>().isEmpty());  // closed by the page's timer
     }
 
