@@ -4651,6 +4651,10 @@
         <translation>Anomaly</translation>
     </message>
     <message>
+        <source>cut_PrintCutTooLarge</source>
+        <translation>Too large to print then cut</translation>
+    </message>
+    <message>
         <source>cut_PrintThenCut</source>
         <translation>Cut after printing</translation>
     </message>
