@@ -5245,7 +5245,7 @@
     </message>
     <message>
         <source>cut_language_Chinese</source>
-        <translation>简体中文</translation>
+        <translation>中文简体</translation>
     </message>
     <message>
         <source>cut_ru</source>
