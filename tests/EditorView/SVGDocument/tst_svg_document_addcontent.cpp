@@ -683,9 +683,10 @@ private slots:
         QCOMPARE(root->getChildCount(), 4u);
         QCOMPARE(ws(r->getAttribute(L"fill")), QStringLiteral("url(#%1)").arg(ws(id)));
     }
-    void runsKeepThePaintOfTheirTspans_data()
+    void coloursOfTspansAreKept_data()
     {
         QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("lines");
         // As a drawing program writes coloured lines: each tspan a line with
         // its own fill in its style text, the text in a layer group or not.
         const QString text = QStringLiteral(
@@ -693,25 +694,66 @@ private slots:
             "y=\"25\" id=\"text1\"><tspan sodipodi:role=\"line\" id=\"t1\" x=\"10\" y=\"25\" "
             "style=\"fill:#0000ff\">Blue</tspan><tspan sodipodi:role=\"line\" x=\"10\" y=\"45\" "
             "style=\"fill:#ff0000\" id=\"t2\">Red</tspan></text>");
-        QTest::newRow("in a layer group") << QStringLiteral("<g id=\"layer1\">") + text + QStringLiteral("</g>");
-        QTest::newRow("at the top") << text;
+        QTest::newRow("lines in a layer group")
+            << QStringLiteral("<g id=\"layer1\">") + text + QStringLiteral("</g>") << true;
+        QTest::newRow("lines at the top") << text << true;
+        // Runs of one line, the second coloured, placed after the first.
+        QTest::newRow("runs of a line") << QStringLiteral(
+            "<text x=\"10\" y=\"25\" style=\"font-size:16px;font-family:sans-serif;fill:#0000ff\">"
+            "Blue <tspan style=\"fill:#ff0000\">Red</tspan></text>")
+                                        << false;
     }
 
-    void runsKeepThePaintOfTheirTspans()
+    // A text of lines of their own colour comes in as one text a line, each
+    // in its colour, where the file placed it (a text keeps one paint, in
+    // the design and in the project it is saved as); coloured runs within a
+    // line are kept as runs of one text. Either way the colours are drawn.
+    void coloursOfTspansAreKept()
     {
         QFETCH(QString, body);
+        QFETCH(bool, lines);
         CSVGDocument doc;
-        deliverMaterial(doc, svg(body), QStringLiteral("tspans"), MaterialType_UserSvg);
-        auto* text = dynamic_cast<CSVGElementText*>(lastAdded(doc));
-        QVERIFY(text);
-        QStringList runs;
-        for (CSVGElementTextContent* run : text->GetTextContentArray())
-            runs << ws(run->getNodeValue()) + QLatin1Char(' ') + run->GetSingleBrush().color().name();
-        QCOMPARE(runs, QStringList({"Blue #0000ff", "Red #ff0000"}));
+        // As the upload hands the file to the canvas: read by the worker.
+        const QString file = QStringLiteral(
+                                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg "
+                                 "xmlns=\"http://www.w3.org/2000/svg\" "
+                                 "xmlns:sodipodi=\"http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd\" "
+                                 "width=\"120mm\" height=\"60mm\" viewBox=\"0 0 120 60\" version=\"1.1\">")
+                             + body + QStringLiteral("</svg>");
+        doc.LoadSVGBuff(file.toStdWString(), QStringLiteral("tspans"), {}, {}, MaterialType_UserSvg, 0);
+        QVERIFY(testsupport::waitUntil([&] { return !doc.isBusy(); }));
+        CSVGElementShape* added = lastAdded(doc);
+        QVERIFY(added);
+        QStringList texts;
+        if (lines) {
+            QCOMPARE(int(added->getNodeType()), int(SVGNode::G));
+            QCOMPARE(added->getChildCount(), 2u);
+            auto* blue = dynamic_cast<CSVGElementText*>(added->getChild(0));
+            auto* red = dynamic_cast<CSVGElementText*>(added->getChild(1));
+            QVERIFY(blue && red);
+            for (CSVGElementText* t : {blue, red}) {
+                QVERIFY(!t->HasChildTSpan());
+                texts << ws(t->getNodeValue()) + QLatin1Char(' ') + t->GetSingleBrush().color().name();
+            }
+            // One line under the other, as the file has them (20 apart, in
+            // the design's units once the page's millimetres are taken).
+            QVERIFY(red->getRect().top() > blue->getRect().bottom());
+            QVERIFY(qAbs(red->getRect().left() - blue->getRect().left()) < 1.0);
+            // What a project keeps of each: its characters and its colour.
+            const ELEMENT_DATA record = red->getElementInfo();
+            QCOMPARE(record.text, QStringLiteral("Red"));
+            QCOMPARE(record.brush.color().name(), QStringLiteral("#ff0000"));
+        } else {
+            auto* text = dynamic_cast<CSVGElementText*>(added);
+            QVERIFY(text);
+            for (CSVGElementTextContent* run : text->GetTextContentArray())
+                texts << ws(run->getNodeValue()).trimmed() + QLatin1Char(' ') + run->GetSingleBrush().color().name();
+        }
+        QCOMPARE(texts, QStringList({"Blue #0000ff", "Red #ff0000"}));
 
-        // Drawn so (each line's glyphs filled with its colour inside the
-        // black cut line), and written so.
-        const QRectF box = text->getRect();
+        // Drawn so (each part's glyphs filled with its colour inside the
+        // black cut line): blue in one part of the picture, red in the other.
+        const QRectF box = added->getRect();
         QImage image((box.size() * 10).toSize() + QSize(4, 4), QImage::Format_ARGB32);
         image.fill(Qt::white);
         {
@@ -719,24 +761,28 @@ private slots:
             painter.translate(2, 2);
             painter.scale(10, 10);
             painter.translate(-box.x(), -box.y());
-            text->Draw(&painter, nullptr);
+            added->Draw(&painter, nullptr);
         }
-        int blueAbove = 0, blueBelow = 0, redAbove = 0, redBelow = 0;
+        QRect blue, red;
+        int bluePixels = 0, redPixels = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
                 const QColor c = image.pixelColor(x, y);
-                const bool above = y < image.height() / 2;
-                if (c.blue() > 200 && c.red() < 60 && c.green() < 60)
-                    ++(above ? blueAbove : blueBelow);
-                if (c.red() > 200 && c.blue() < 60 && c.green() < 60)
-                    ++(above ? redAbove : redBelow);
+                if (c.blue() > 200 && c.red() < 60 && c.green() < 60) {
+                    blue |= QRect(x, y, 1, 1);
+                    ++bluePixels;
+                }
+                if (c.red() > 200 && c.blue() < 60 && c.green() < 60) {
+                    red |= QRect(x, y, 1, 1);
+                    ++redPixels;
+                }
             }
-        QVERIFY2(blueAbove > 200 && redBelow > 200 && blueBelow == 0 && redAbove == 0,
-                 qPrintable(QStringLiteral("%1 %2 %3 %4").arg(blueAbove).arg(blueBelow).arg(redAbove).arg(redBelow)));
-        std::wstring written;
-        text->Toxml(written, 0);
-        QVERIFY(ws(written).contains(QStringLiteral("fill:#0000ff")));
-        QVERIFY(ws(written).contains(QStringLiteral("fill:#ff0000")));
+        QVERIFY2(bluePixels > 200 && redPixels > 200,
+                 qPrintable(QStringLiteral("%1 %2").arg(bluePixels).arg(redPixels)));
+        if (lines)
+            QVERIFY(blue.bottom() < red.top());
+        else
+            QVERIFY(blue.right() < red.left());
     }
 };
 
