@@ -55,8 +55,11 @@ QByteArray readSvg(const QString& path)
 
 bool UploadPageWindow::asksWhereUploadsAreKept()
 {
+    // Settings shows where uploads go; the question is asked only where the
+    // upload would otherwise send a signed-in user's picture to the cloud
+    // unasked. A guest's upload stays on this computer, as Settings says.
     auto* config = Jxen::JxConfigManager::instance();
-    return config->isFirstUpload() && !config->hasUploadSetting();
+    return config->isFirstUpload() && !config->hasUploadSetting() && loggedIn();
 }
 
 QString UploadPageWindow::whereUploadsAreKeptText()

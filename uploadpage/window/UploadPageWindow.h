@@ -110,7 +110,8 @@ public:
     static QSize thumbnailSize(const QSize& svgSize);
 
     // Whether an upload asks first where uploads are kept: on the first
-    // upload, unless the user chose already (in Settings, "Keep uploads on").
+    // upload of a signed-in user (whose uploads Settings shows going to the
+    // cloud), unless the user chose already (in Settings, "Keep uploads on").
     static bool asksWhereUploadsAreKept();
     // The text of that question, naming the setting as Settings names it.
     static QString whereUploadsAreKeptText();
