@@ -13,6 +13,27 @@
 #include <algorithm>
 #include <tuple>
 
+namespace {
+
+thread_local bool t_readingFile = false;
+
+}  // namespace
+
+CSVGElementTspan::FileReading::FileReading() : m_outer(t_readingFile)
+{
+    t_readingFile = true;
+}
+
+CSVGElementTspan::FileReading::~FileReading()
+{
+    t_readingFile = m_outer;
+}
+
+bool CSVGElementTspan::FileReading::active()
+{
+    return t_readingFile;
+}
+
 CSVGElementTspan::CSVGElementTspan(CSVGDocument* document) : CSVGElementShape(document, L"tspan", SVGNode::Tspan)
 {
     m_show = true;
@@ -79,7 +100,7 @@ void CSVGElementTspan::setAttribute(const std::wstring& name, const std::wstring
                 child->setAttribute(name, value, notify);
     // A value the text holds too is the text's, passed down when it was
     // written.
-    if (m_ownerDocument && m_ownerDocument->isLoading()) {
+    if (FileReading::active()) {
         if (!(m_parent && m_parent->getAttribute(name) == value))
             m_own.insert(name);
         // The properties its style text declares are its own as well (a

@@ -22,6 +22,20 @@ public:
     // Copies keep what the tspan gives itself.
     CSVGElement* cloneNode(bool deep) override;
     CSVGElement* cloneNodeWithId(bool deep) override;
+    // While a file is read on this thread (the document's reader, the parse
+    // worker's), attributes set on tspans are theirs: one reading at a time a
+    // thread, the scope lasting the reading.
+    class FileReading {
+    public:
+        FileReading();
+        ~FileReading();
+        FileReading(const FileReading&) = delete;
+        FileReading& operator=(const FileReading&) = delete;
+        static bool active();
+
+    private:
+        const bool m_outer;
+    };
     // Attributes set while its file is read are the tspan's own, unless the
     // text holds the same value, and so are the properties its style text
     // declares: the text passes its attributes down to it except those.

@@ -159,6 +159,7 @@ void CSVGDocument::ParserBuffer(const wchar_t* text, CSVGElement* parent)
     if (!text || !parent)
         return;
     m_loading = true;
+    const CSVGElementTspan::FileReading reading;
 
     ParserBufferState s;
     s.p = text;

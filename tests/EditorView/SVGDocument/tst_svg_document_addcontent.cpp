@@ -713,7 +713,9 @@ private slots:
         QFETCH(QString, body);
         QFETCH(bool, lines);
         CSVGDocument doc;
-        // As the upload hands the file to the canvas: read by the worker.
+        // A design that had something added before (its reading over), as
+        // the upload hands the file to the canvas: read by the worker.
+        deliverMaterial(doc, svg(QStringLiteral("<rect width=\"5\" height=\"5\"/>")));
         const QString file = QStringLiteral(
                                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg "
                                  "xmlns=\"http://www.w3.org/2000/svg\" "
