@@ -10,7 +10,6 @@
 #include "LayerCtrlFrameItem.h"
 #include "UploadLayerPageView.h"
 #include "UploadPageWindow.h"
-#include "device_connection_view.h"
 #include "jxmainwindow.h"
 #include "view_mainwindow.h"
 
@@ -88,16 +87,6 @@ QString writeColouredLines(const QTemporaryDir& dir)
     return path;
 }
 
-// The button of the main page's box (the box is a page of its own).
-bool answerBox(const QString& button)
-{
-    QWidget* box = app().window()->msgBoxContainer();
-    if (!testsupport::waitUntil([box] { return box && box->isVisible(); }))
-        return false;
-    return road::clickPageText(app().window()->msgBoxView(), button)
-           && testsupport::waitUntil([box] { return !box->isVisible(); });
-}
-
 UploadPageWindow* uploadPage()
 {
     return app().window()->uploadPage();
@@ -141,11 +130,7 @@ private slots:
         QVERIFY(app().passFirstScreens(QStringLiteral("M74")));
         // Leaving the guide without a machine brings the connection dialog;
         // no machine is at hand, so its close mark.
-        QVERIFY(testsupport::waitUntil([] { return app().connectionDialogShown(); }));
-        DeviceConnectionView* dialog = app().window()->findChild<DeviceConnectionView*>();
-        QVERIFY(dialog);
-        QVERIFY(road::clickText(QStringLiteral("Close")));
-        QVERIFY(testsupport::waitUntil([dialog] { return !dialog->isVisible(); }));
+        QVERIFY(app().closeConnectionDialog());
         QVERIFY(app().openCanvas());
     }
 
@@ -237,7 +222,7 @@ private slots:
         // A new canvas in its place, then the project's card.
         QVERIFY(road::clickText(QStringLiteral("Home")));
         QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("New canvas")));
-        QVERIFY(answerBox(QStringLiteral("Replace")));
+        QVERIFY(app().answerMessageBox(QStringLiteral("Replace")));
         QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), 0, 30000);
         QVERIFY(road::clickText(QStringLiteral("Home")));
         QVERIFY(road::pageShowsText(app().mainPage(), QStringLiteral("Lines")));

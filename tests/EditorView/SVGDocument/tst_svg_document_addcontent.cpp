@@ -683,6 +683,7 @@ private slots:
         QCOMPARE(root->getChildCount(), 4u);
         QCOMPARE(ws(r->getAttribute(L"fill")), QStringLiteral("url(#%1)").arg(ws(id)));
     }
+
     void coloursOfTspansAreKept_data()
     {
         QTest::addColumn<QString>("body");

@@ -401,6 +401,15 @@ bool RoadApp::closeConnectionDialog(int timeoutMs)
            && testsupport::waitUntil([this] { return !connectionDialogShown() && titleBarEnabled(); }, timeoutMs);
 }
 
+bool RoadApp::answerMessageBox(const QString& button, int timeoutMs)
+{
+    QWidget* box = window()->msgBoxContainer();
+    if (!testsupport::waitUntil([box] { return box && box->isVisible(); }, timeoutMs))
+        return false;
+    return clickPageText(window()->msgBoxView(), button, timeoutMs)
+           && testsupport::waitUntil([box] { return !box->isVisible(); }, timeoutMs);
+}
+
 bool RoadApp::connectInDialog(int timeoutMs)
 {
     if (!chooseInDialog(timeoutMs))
