@@ -914,7 +914,8 @@ private slots:
             box->close();
 
         // The design window's load notices: the announced addition is read
-        // once, and a finished load reaches a shown upload page.
+        // once, and a finished load reaches a shown upload page, which shows
+        // the canvas and says so over the main window.
         window->canvasCommon()->addImageToCanvas(QStringLiteral("x"), MaterialType_UserSvg, QString(), QString());
         QVERIFY(EditorHost::instance()->isAboutAdding());
         QVERIFY(!EditorHost::instance()->isAboutAdding());
@@ -922,12 +923,13 @@ private slots:
         window->show();
         window->showUploadView(-1);
         QVERIFY(window->uploadPage());
-        ImageFilterPageView* library = window->uploadPage()->filterPage();
-        const int toastsBefore = library->findChildren<ToastWidget*>().size();
+        const int toastsBefore = window->findChildren<Jxen::JxToastEx*>().size();
+        QSignalSpy canvasAsked(window->uploadPage(), &UploadPageWindow::showCanvas);
         EditorHost::instance()->loadSvgSuccess(true);
-        const QList<ToastWidget*> toasts = library->findChildren<ToastWidget*>();
+        const QList<Jxen::JxToastEx*> toasts = window->findChildren<Jxen::JxToastEx*>();
         QCOMPARE(toasts.size(), toastsBefore + 1);
         QCOMPARE(toasts.last()->textLabel()->text(), ImageFilterPageView::tr("cut_AddToCanvasSuccess"));
+        QCOMPARE(canvasAsked.count(), 1);
         window->hideUploadView();
         window->setVisible(shown);
 

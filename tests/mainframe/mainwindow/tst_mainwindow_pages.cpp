@@ -825,18 +825,24 @@ private slots:
         QVERIFY(canvasTab() && canvasTab()->isChecked());
         QTRY_COMPARE(window->currentPage(), PAGE_CANVAS);
         // Added content is reported to the page only while it shows: the
-        // library page's toast and the end of the loading view.
-        const auto toasts = [page] { return page->filterPage()->findChildren<ToastWidget*>().size(); };
+        // canvas comes to the front with a toast over the main window, and
+        // the loading view ends.
+        const auto toasts = [this] { return window->findChildren<Jxen::JxToastEx*>().size(); };
         const int before = toasts();
         host.calls.clear();
         window->loadSVGSuccess(true);
         QCOMPARE(toasts(), before);
         QVERIFY(host.calls.isEmpty());
         window->showUploadView(-1);
+        QCOMPARE(window->currentPage(), PAGE_UPLOAD);
         host.calls.clear();
         window->loadSVGSuccess(true);
         QCOMPARE(toasts(), before + 1);
-        QCOMPARE(host.calls, QStringList{"hideCanvasLoading"});
+        QCOMPARE(window->findChildren<Jxen::JxToastEx*>().last()->textLabel()->text(),
+                 ImageFilterPageView::tr("cut_AddToCanvasSuccess"));
+        QVERIFY(host.calls.contains(QStringLiteral("hideCanvasLoading")));
+        QTRY_COMPARE(window->currentPage(), PAGE_CANVAS);
+        QVERIFY(canvasTab()->isChecked());
     }
 
     void uploadPageOpensTheEditPage()
@@ -903,7 +909,10 @@ private slots:
         QTRY_VERIFY(layers && layers->isVisible());
         QCOMPARE(page->backButton()->text(), UploadPageWindow::tr("cut_Pre"));
         QTRY_COMPARE_WITH_TIMEOUT(layers->choiceButtons().size(), 9, 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(layers->choiceButtons().last()->isChecked(), 60000);
+        // The blue square on its plain yellow ground holds one colour: the
+        // one-colour choice is checked.
+        QTRY_VERIFY_WITH_TIMEOUT(layers->choiceButtons().first()->isChecked(), 60000);
+        QVERIFY(!layers->choiceButtons().last()->isChecked());
         QTRY_VERIFY(!layers->layerButtons().isEmpty());
         LayerListButton* choice = layers->choiceButtons().at(1);
         const QByteArray chosen = choice->getImageData().svgData;
