@@ -338,9 +338,8 @@ void UploadPageWindow::setPreIndex(int index)
 
 void UploadPageWindow::loadSVGSuccess(bool ok)
 {
-    if (m_filterPage)
-        m_filterPage->loadSVGSuccess(ok);
-    backToLibrary();
+    if (m_filterPage && m_filterPage->loadSVGSuccess(ok))
+        backToLibrary();
 }
 
 void UploadPageWindow::backToLibrary()

@@ -53,6 +53,7 @@
 #include "JxWebCommon.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QJsonArray>
 #include "JxWindowHost.h"
 #include "JxWebEngine.h"
@@ -68,6 +69,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QWebEnginePage>
 
@@ -914,7 +916,8 @@ private slots:
             box->close();
 
         // The design window's load notices: the announced addition is read
-        // once, and a finished load reaches a shown upload page, which shows
+        // once; a finished load the upload page did not wait for leaves it
+        // alone, and the answer to its library's "+" reaches it, which shows
         // the canvas and says so over the main window.
         window->canvasCommon()->addImageToCanvas(QStringLiteral("x"), MaterialType_UserSvg, QString(), QString());
         QVERIFY(EditorHost::instance()->isAboutAdding());
@@ -923,13 +926,27 @@ private slots:
         window->show();
         window->showUploadView(-1);
         QVERIFY(window->uploadPage());
-        const int toastsBefore = window->findChildren<Jxen::JxToastEx*>().size();
+        const auto toasts = [window] { return window->findChildren<Jxen::JxToastEx*>(); };
+        const int toastsBefore = toasts().size();
         QSignalSpy canvasAsked(window->uploadPage(), &UploadPageWindow::showCanvas);
         EditorHost::instance()->loadSvgSuccess(true);
-        const QList<Jxen::JxToastEx*> toasts = window->findChildren<Jxen::JxToastEx*>();
-        QCOMPARE(toasts.size(), toastsBefore + 1);
-        QCOMPARE(toasts.last()->textLabel()->text(), ImageFilterPageView::tr("cut_AddToCanvasSuccess"));
-        QCOMPARE(canvasAsked.count(), 1);
+        QCOMPARE(toasts().size(), toastsBefore);
+        QCOMPARE(canvasAsked.count(), 0);
+        QTemporaryDir folder;
+        SourceImageInfo kept;
+        kept.name = QStringLiteral("dot");
+        kept.materialFileKey = folder.filePath(QStringLiteral("dot.svg"));
+        {
+            QFile file(kept.materialFileKey);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(
+                "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'>"
+                "<circle cx='10' cy='10' r='8' fill='#c03030'/></svg>");
+        }
+        window->uploadPage()->filterPage()->slot_addToCanvas(kept);
+        QTRY_COMPARE_WITH_TIMEOUT(canvasAsked.count(), 1, 30000);
+        QCOMPARE(toasts().size(), toastsBefore + 1);
+        QCOMPARE(toasts().last()->textLabel()->text(), ImageFilterPageView::tr("cut_AddToCanvasSuccess"));
         window->hideUploadView();
         window->setVisible(shown);
 

@@ -824,22 +824,39 @@ private slots:
         emit page->showCanvas();
         QVERIFY(canvasTab() && canvasTab()->isChecked());
         QTRY_COMPARE(window->currentPage(), PAGE_CANVAS);
-        // Added content is reported to the page only while it shows: the
-        // canvas comes to the front with a toast over the main window, and
-        // the loading view ends.
-        const auto toasts = [this] { return window->findChildren<Jxen::JxToastEx*>().size(); };
-        const int before = toasts();
-        host.calls.clear();
-        window->loadSVGSuccess(true);
-        QCOMPARE(toasts(), before);
-        QVERIFY(host.calls.isEmpty());
+        // The canvas's answer is taken by the shown page only as the answer
+        // to its library's "+": the canvas comes to the front with a toast
+        // over the main window, and the loading view ends. A late answer to
+        // an addition made elsewhere leaves the page alone.
+        const auto toasts = [this] { return window->findChildren<Jxen::JxToastEx*>(); };
+        const int before = toasts().size();
         window->showUploadView(-1);
         QCOMPARE(window->currentPage(), PAGE_UPLOAD);
         host.calls.clear();
         window->loadSVGSuccess(true);
-        QCOMPARE(toasts(), before + 1);
-        QCOMPARE(window->findChildren<Jxen::JxToastEx*>().last()->textLabel()->text(),
-                 ImageFilterPageView::tr("cut_AddToCanvasSuccess"));
+        QCOMPARE(toasts().size(), before);
+        QVERIFY(host.calls.isEmpty());
+        QCOMPARE(window->currentPage(), PAGE_UPLOAD);
+        QTemporaryDir folder;
+        SourceImageInfo kept;
+        kept.name = QStringLiteral("dot");
+        kept.materialFileKey = folder.filePath(QStringLiteral("dot.svg"));
+        {
+            QFile file(kept.materialFileKey);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(
+                "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'>"
+                "<circle cx='10' cy='10' r='8' fill='#c03030'/></svg>");
+        }
+        const int elements = window->designWindow()->getCanvasELementData().size();
+        page->filterPage()->slot_addToCanvas(kept);
+        QTRY_COMPARE_WITH_TIMEOUT(window->designWindow()->getCanvasELementData().size(), elements + 1, 30000);
+        QCOMPARE(window->currentPage(), PAGE_UPLOAD);
+        // The answer, as the application's editor host hands it on.
+        host.calls.clear();
+        window->loadSVGSuccess(true);
+        QCOMPARE(toasts().size(), before + 1);
+        QCOMPARE(toasts().last()->textLabel()->text(), ImageFilterPageView::tr("cut_AddToCanvasSuccess"));
         QVERIFY(host.calls.contains(QStringLiteral("hideCanvasLoading")));
         QTRY_COMPARE(window->currentPage(), PAGE_CANVAS);
         QVERIFY(canvasTab()->isChecked());

@@ -243,21 +243,34 @@ private slots:
         QCOMPARE(toasts.first()->textLabel()->text(), ImageFilterPageView::tr("cut_AddError"));
     }
 
-    // The canvas took the picture: the canvas is shown and says so over the
-    // main window (the page is left, its own toast would go unseen); it
-    // did not: the page says so and stays.
+    // The canvas took the picture added by "+": the canvas is shown and
+    // says so over the main window (the page is left, its own toast would
+    // go unseen); it did not: the page says so and stays. An answer the
+    // page did not wait for (a late one to an addition made elsewhere)
+    // leaves it alone.
     void canvasAnswerToasts()
     {
+        writeCacheFiles(hexId(1));
         ImageFilterPageView page(nullptr, 0);
         page.setToastCloseDelay(50);
         QSignalSpy canvas(&page, &ImageFilterPageView::sig_showCanvas);
         QSignalSpy hidden(&page, &ImageFilterPageView::sig_hideLoading);
-        page.loadSVGSuccess(true);
+        QVERIFY(!page.loadSVGSuccess(true));
+        QCOMPARE(canvas.count(), 0);
+        QCOMPARE(hidden.count(), 0);
+        QVERIFY(stage->toastTexts().isEmpty());
+        page.slot_addToCanvas(localRow(1));
+        QVERIFY(page.addingToCanvas());
+        QVERIFY(page.loadSVGSuccess(true));
+        QVERIFY(!page.addingToCanvas());
         QCOMPARE(canvas.count(), 1);
         QCOMPARE(hidden.count(), 1);
         QCOMPARE(stage->toastTexts(), QStringList{ImageFilterPageView::tr("cut_AddToCanvasSuccess")});
         QVERIFY(page.findChildren<ToastWidget*>().isEmpty());
-        page.loadSVGSuccess(false);
+        QVERIFY(!page.loadSVGSuccess(true));  // answered once
+        QCOMPARE(canvas.count(), 1);
+        page.slot_addToCanvas(localRow(1));
+        QVERIFY(page.loadSVGSuccess(false));
         QCOMPARE(canvas.count(), 1);
         QCOMPARE(hidden.count(), 2);
         QPointer<ToastWidget> failed = page.findChildren<ToastWidget*>().value(0);
