@@ -53,7 +53,6 @@
 #include "JxWebCommon.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QJsonArray>
 #include "JxWindowHost.h"
 #include "JxWebEngine.h"
@@ -936,13 +935,9 @@ private slots:
         SourceImageInfo kept;
         kept.name = QStringLiteral("dot");
         kept.materialFileKey = folder.filePath(QStringLiteral("dot.svg"));
-        {
-            QFile file(kept.materialFileKey);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(
-                "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'>"
-                "<circle cx='10' cy='10' r='8' fill='#c03030'/></svg>");
-        }
+        QVERIFY(testsupport::writeFile(kept.materialFileKey,
+                                       "<svg xmlns='http://www.w3.org/2000/svg' width='20' "
+                                       "height='20'><circle cx='10' cy='10' r='8'/></svg>"));
         window->uploadPage()->filterPage()->slot_addToCanvas(kept);
         QTRY_COMPARE_WITH_TIMEOUT(canvasAsked.count(), 1, 30000);
         QCOMPARE(toasts().size(), toastsBefore + 1);

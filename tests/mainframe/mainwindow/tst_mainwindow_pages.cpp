@@ -841,13 +841,9 @@ private slots:
         SourceImageInfo kept;
         kept.name = QStringLiteral("dot");
         kept.materialFileKey = folder.filePath(QStringLiteral("dot.svg"));
-        {
-            QFile file(kept.materialFileKey);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(
-                "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'>"
-                "<circle cx='10' cy='10' r='8' fill='#c03030'/></svg>");
-        }
+        QVERIFY(testsupport::writeFile(kept.materialFileKey,
+                                       "<svg xmlns='http://www.w3.org/2000/svg' width='20' "
+                                       "height='20'><circle cx='10' cy='10' r='8'/></svg>"));
         const int elements = window->designWindow()->getCanvasELementData().size();
         page->filterPage()->slot_addToCanvas(kept);
         QTRY_COMPARE_WITH_TIMEOUT(window->designWindow()->getCanvasELementData().size(), elements + 1, 30000);
