@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "LibraryItem.h"
 #include "TrackRecorder.h"
 
 #include "CGlobalNotifyCenter.h"
@@ -932,12 +933,8 @@ private slots:
         QCOMPARE(toasts().size(), toastsBefore);
         QCOMPARE(canvasAsked.count(), 0);
         QTemporaryDir folder;
-        SourceImageInfo kept;
-        kept.name = QStringLiteral("dot");
-        kept.materialFileKey = folder.filePath(QStringLiteral("dot.svg"));
-        QVERIFY(testsupport::writeFile(kept.materialFileKey,
-                                       "<svg xmlns='http://www.w3.org/2000/svg' width='20' "
-                                       "height='20'><circle cx='10' cy='10' r='8'/></svg>"));
+        const SourceImageInfo kept = testsupport::keptLibraryItem(folder, QStringLiteral("dot"));
+        QVERIFY(!kept.materialFileKey.isEmpty());
         window->uploadPage()->filterPage()->slot_addToCanvas(kept);
         QTRY_COMPARE_WITH_TIMEOUT(canvasAsked.count(), 1, 30000);
         QCOMPARE(toasts().size(), toastsBefore + 1);

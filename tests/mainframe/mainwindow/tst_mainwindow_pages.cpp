@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "LibraryItem.h"
 #include "TrackRecorder.h"
 
 #include "AIChatController.h"
@@ -838,12 +839,8 @@ private slots:
         QVERIFY(host.calls.isEmpty());
         QCOMPARE(window->currentPage(), PAGE_UPLOAD);
         QTemporaryDir folder;
-        SourceImageInfo kept;
-        kept.name = QStringLiteral("dot");
-        kept.materialFileKey = folder.filePath(QStringLiteral("dot.svg"));
-        QVERIFY(testsupport::writeFile(kept.materialFileKey,
-                                       "<svg xmlns='http://www.w3.org/2000/svg' width='20' "
-                                       "height='20'><circle cx='10' cy='10' r='8'/></svg>"));
+        const SourceImageInfo kept = testsupport::keptLibraryItem(folder, QStringLiteral("dot"));
+        QVERIFY(!kept.materialFileKey.isEmpty());
         const int elements = window->designWindow()->getCanvasELementData().size();
         page->filterPage()->slot_addToCanvas(kept);
         QTRY_COMPARE_WITH_TIMEOUT(window->designWindow()->getCanvasELementData().size(), elements + 1, 30000);
