@@ -412,6 +412,13 @@ public:
     // free the parsed tree; what it does not take over stays in it.
     QVector<ELEMENT_DATA> updateSVG(CSVGElement* pParentElement, QString name, QVector<GoodsInfo> goodsInfoList,
                                     QVector<QString> topicInfo, MaterialType materialTyp, qlonglong styleId);
+    // The texts of a material element, at any depth, made what the design
+    // and its projects keep: a text of styled lines (each tspan a line with
+    // a paint of its own) becomes a group of one text a line; any other text
+    // has its characters flattened into its node value, tspans ending lines,
+    // unless its tspans style themselves within a line. Returns what stands
+    // for the element (the group that replaced a split text).
+    CSVGElement* prepareMaterialTexts(CSVGElement* element);
     // Hand phrase and project node lists to the worker (parent and composite
     // are not read). An empty project answers sig_loadSVGSuccess(true) at
     // once without a request.

@@ -159,6 +159,7 @@ void CSVGDocument::ParserBuffer(const wchar_t* text, CSVGElement* parent)
     if (!text || !parent)
         return;
     m_loading = true;
+    const CSVGElementTspan::FileReading reading;
 
     ParserBufferState s;
     s.p = text;
@@ -592,7 +593,8 @@ void CSVGDocument::finishImport(CSVGElement* moved)
 bool CSVGDocument::LoadSVGBuff(const std::wstring& text, const QString& name, QVector<GoodsInfo> goods,
                                QVector<QString> topics, MaterialType type, qlonglong id)
 {
-    qCDebug(lcDorvik) << "添加素材" << name << QString::fromStdWString(text.substr(0, 500));
+    // The material's text is the user's content: only its length is logged.
+    qCDebug(lcDorvik) << "添加素材" << text.size() << "characters";
     resetTextFocus(false);
     // The worker answers empty text with nothing at all, so such a request
     // is sent without entering the busy state.

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "LibraryItem.h"
 #include "TrackRecorder.h"
 
 #include "AIChatController.h"
@@ -824,19 +825,34 @@ private slots:
         emit page->showCanvas();
         QVERIFY(canvasTab() && canvasTab()->isChecked());
         QTRY_COMPARE(window->currentPage(), PAGE_CANVAS);
-        // Added content is reported to the page only while it shows: the
-        // library page's toast and the end of the loading view.
-        const auto toasts = [page] { return page->filterPage()->findChildren<ToastWidget*>().size(); };
-        const int before = toasts();
-        host.calls.clear();
-        window->loadSVGSuccess(true);
-        QCOMPARE(toasts(), before);
-        QVERIFY(host.calls.isEmpty());
+        // The canvas's answer is taken by the shown page only as the answer
+        // to its library's "+": the canvas comes to the front with a toast
+        // over the main window, and the loading view ends. A late answer to
+        // an addition made elsewhere leaves the page alone.
+        const auto toasts = [this] { return window->findChildren<Jxen::JxToastEx*>(); };
+        const int before = toasts().size();
         window->showUploadView(-1);
+        QCOMPARE(window->currentPage(), PAGE_UPLOAD);
         host.calls.clear();
         window->loadSVGSuccess(true);
-        QCOMPARE(toasts(), before + 1);
-        QCOMPARE(host.calls, QStringList{"hideCanvasLoading"});
+        QCOMPARE(toasts().size(), before);
+        QVERIFY(host.calls.isEmpty());
+        QCOMPARE(window->currentPage(), PAGE_UPLOAD);
+        QTemporaryDir folder;
+        const SourceImageInfo kept = testsupport::keptLibraryItem(folder, QStringLiteral("dot"));
+        QVERIFY(!kept.materialFileKey.isEmpty());
+        const int elements = window->designWindow()->getCanvasELementData().size();
+        page->filterPage()->slot_addToCanvas(kept);
+        QTRY_COMPARE_WITH_TIMEOUT(window->designWindow()->getCanvasELementData().size(), elements + 1, 30000);
+        QCOMPARE(window->currentPage(), PAGE_UPLOAD);
+        // The answer, as the application's editor host hands it on.
+        host.calls.clear();
+        window->loadSVGSuccess(true);
+        QCOMPARE(toasts().size(), before + 1);
+        QCOMPARE(toasts().last()->textLabel()->text(), ImageFilterPageView::tr("cut_AddToCanvasSuccess"));
+        QVERIFY(host.calls.contains(QStringLiteral("hideCanvasLoading")));
+        QTRY_COMPARE(window->currentPage(), PAGE_CANVAS);
+        QVERIFY(canvasTab()->isChecked());
     }
 
     void uploadPageOpensTheEditPage()
@@ -903,7 +919,10 @@ private slots:
         QTRY_VERIFY(layers && layers->isVisible());
         QCOMPARE(page->backButton()->text(), UploadPageWindow::tr("cut_Pre"));
         QTRY_COMPARE_WITH_TIMEOUT(layers->choiceButtons().size(), 9, 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(layers->choiceButtons().last()->isChecked(), 60000);
+        // The blue square on its plain yellow ground holds one colour: the
+        // one-colour choice is checked.
+        QTRY_VERIFY_WITH_TIMEOUT(layers->choiceButtons().first()->isChecked(), 60000);
+        QVERIFY(!layers->choiceButtons().last()->isChecked());
         QTRY_VERIFY(!layers->layerButtons().isEmpty());
         LayerListButton* choice = layers->choiceButtons().at(1);
         const QByteArray chosen = choice->getImageData().svgData;

@@ -143,6 +143,9 @@ public:
     // The connection dialog's close button once the dialog shows: true once
     // it is gone and the title bar works again.
     bool closeConnectionDialog(int timeoutMs = 60000);
+    // The button of the main page's message box (a page of its own) once the
+    // box shows: true once the box is gone.
+    bool answerMessageBox(const QString& button, int timeoutMs = 120000);
     // The PLT text the machine received for each tool so far, in order (K7:
     // the plot data of the job; K8 / K9: each completed tool text).
     QList<QByteArray> receivedToolTexts() const;
