@@ -128,9 +128,8 @@ private slots:
         road::RoadApp::startAsNewUser();
         QVERIFY(app().isRunning());
         QVERIFY(app().passFirstScreens(QStringLiteral("M74")));
-        // Leaving the guide without a machine brings the connection dialog;
-        // no machine is at hand, so its close mark.
-        QVERIFY(app().closeConnectionDialog());
+        // No machine is at hand, and leaving the guide asks for none.
+        QVERIFY(!app().connectionDialogShown());
         QVERIFY(app().openCanvas());
     }
 
