@@ -485,7 +485,7 @@ void ToolBarItem::buildPosition(QVBoxLayout* content)
         field->setFixedHeight(24);
         field->setMinimumBtnWidth(81);
         field->setRange(0, maximum);
-        field->setDecimals(1);
+        field->setDecimals(2);
         field->setSingleStep(0.1);
         field->setValue(0);
         return field;
