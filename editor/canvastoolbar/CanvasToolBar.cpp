@@ -194,6 +194,13 @@ void CanvasToolBar::updateSizeBtn()
         m_sizeItem->adjustSize();
 }
 
+int CanvasToolBar::rowWidth() const
+{
+    if (!m_itemLayout || !m_scrollArea)
+        return 0;
+    return m_itemLayout->totalMinimumSize().width() + 2 * m_scrollArea->frameWidth();
+}
+
 void CanvasToolBar::updateScrollBtn()
 {
     if (!m_scrollArea || !m_leftBtn || !m_rightBtn)

@@ -25,6 +25,9 @@
 #include "WindowHostRecorder.h"
 #include "WindowTabButton.h"
 #include "jxmainwindow.h"
+#include "CanvasToolBar.h"
+#include "editorview.h"
+#include "view_mainwindow.h"
 #include "device_manager.h"
 #include "makepagewindow.h"
 #include "matersetwidget.h"
@@ -44,6 +47,8 @@
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QStackedWidget>
+#include <QDockWidget>
+#include <QPushButton>
 
 #include <algorithm>
 #include <memory>
@@ -1206,9 +1211,10 @@ private slots:
 
     // The canvas page has the room it needs and the panel of what the user
     // adds stays: in the default 900 x 600 window the web panel narrows to
-    // its smallest width beside the canvas; in a wide window it stands
-    // beside the canvas at its width, the canvas taking the rest. It follows
-    // the window's size.
+    // its smallest width beside the canvas; in a wider one it leaves the
+    // design window the width of its whole tool bar, down to its smallest
+    // width; in a window wider still it stands at its own width, the canvas
+    // taking the rest. It follows the window's size.
     void canvasTakesTheRoomBesideTheWebPanel()
     {
         window->showMainPage();
@@ -1218,10 +1224,30 @@ private slots:
         QTRY_VERIFY(window->mainPageView()->isVisible());
         QTRY_COMPARE(window->mainPageView()->width(), JxMainWindow::kWebPanelMinWidth);
         QCOMPARE(window->stack()->width(), window->splitter()->width() - JxMainWindow::kWebPanelMinWidth);
+        // The canvas keeps the layer panel beside it and is the wider.
+        View_MainWindow* design = window->designWindow();
+        QTRY_VERIFY(design->rightDock()->isVisible());
+        QVERIFY(design->editorView()->width() >= design->rightDock()->width());
 
-        window->resize(1400, 800);
-        QTRY_COMPARE(window->mainPageView()->width(), JxMainWindow::kWebPanelWidth);
-        QCOMPARE(window->stack()->width(), window->splitter()->width() - JxMainWindow::kWebPanelWidth);
+        // Beside the room the splitter leaves the web panel (its width less
+        // the design window's): the panel's width there, and whether the
+        // whole tool bar shows.
+        const int wanted = design->wantedWidth();
+        const int chrome = window->width() - window->splitter()->width();
+        const struct {
+            int room;
+            int web;
+        } widths[] = {{JxMainWindow::kWebPanelMinWidth - 100, JxMainWindow::kWebPanelMinWidth},
+                      {(JxMainWindow::kWebPanelMinWidth + JxMainWindow::kWebPanelWidth) / 2,
+                       (JxMainWindow::kWebPanelMinWidth + JxMainWindow::kWebPanelWidth) / 2},
+                      {JxMainWindow::kWebPanelWidth + 200, JxMainWindow::kWebPanelWidth}};
+        for (const auto& w : widths) {
+            window->resize(wanted + w.room + chrome, 800);
+            QTRY_COMPARE(window->mainPageView()->width(), w.web);
+            QCOMPARE(window->stack()->width(), window->splitter()->width() - w.web);
+            QTRY_COMPARE(design->width(), window->stack()->width());
+            QCOMPARE(design->canvasToolBar()->rightScrollButton()->isVisible(), w.room < w.web);
+        }
 
         window->resize(900, 600);
         QTRY_COMPARE(window->mainPageView()->width(), JxMainWindow::kWebPanelMinWidth);
