@@ -198,7 +198,9 @@ int CanvasToolBar::rowWidth() const
 {
     if (!m_itemLayout || !m_scrollArea)
         return 0;
-    return m_itemLayout->totalMinimumSize().width() + 2 * m_scrollArea->frameWidth();
+    // With room for the text group to grow as it follows the selection.
+    const int growth = m_textItem ? m_textItem->roomToGrow() : 0;
+    return m_itemLayout->totalMinimumSize().width() + 2 * m_scrollArea->frameWidth() + growth;
 }
 
 void CanvasToolBar::updateScrollBtn()

@@ -47,7 +47,8 @@ public:
     void updateSizeBtn();
     void updateScrollBtn();
     // The width of the whole row of groups: the tool bar shows every group
-    // at this width or wider.
+    // at this width or wider, whatever the selection (a long font name
+    // included).
     int rowWidth() const;
 
     // The group of a kind (null before initWin).

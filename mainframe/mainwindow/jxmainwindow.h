@@ -323,14 +323,15 @@ public:
     // and the page (the canvas) the rest. Beside the canvas the panel holds
     // what the user adds to the design (text, uploads, shapes, phrases): in
     // a window too narrow for a panel of the default width and a page of
-    // kCanvasPageMinWidth (the design window: of the width it wants for its
-    // whole tool bar and a canvas as wide as its layer panel), the panel
-    // narrows, down to kWebPanelMinWidth (a width the page asked for
-    // stands; asking for 0 goes back to the default).
+    // kCanvasPageMinWidth, the panel narrows, down to kWebPanelMinWidth (a
+    // width the page asked for stands; asking for 0 goes back to the
+    // default). Beside the design window it also narrows, down to the same
+    // width, where that leaves the design window the width it wants (its
+    // whole tool bar and a canvas as wide as its layer panel).
     // Done again whenever the splitter changes its size.
     void fitWebPanelBesideTheStack();
     static constexpr int kCanvasPageMinWidth = 760;
-    static constexpr int kWebPanelMinWidth = 200;
+    static constexpr int kWebPanelMinWidth = 180;
     // Places a pooled page view at rect inside its container: the view
     // leaves the container's layout, which would stretch it over the whole
     // container (a box over the dimmed window).

@@ -313,17 +313,18 @@ void JxMainWindow::fitWebPanelBesideTheStack()
     const int wanted = m_webWidth > 0 ? m_webWidth : kWebPanelWidth;
     if (!m_mainPageView->isVisibleTo(this))
         return;
-    // The page beside the panel wants kCanvasPageMinWidth; the design
-    // window wants the width of its whole tool bar and of a canvas as wide
-    // as its layer panel.
-    int page = kCanvasPageMinWidth;
-    if (m_designWindow && m_canvasContainer && m_stack->currentWidget() == m_canvasContainer)
-        page = qMax(page, m_designWindow->wantedWidth());
     // A narrow window narrows the panel first, then the page; a width the
-    // page asked for stands.
+    // page asked for stands. The design window narrows the panel further
+    // where that lets its whole tool bar show.
     int web = wanted;
-    if (m_webWidth <= 0 && total - web < page)
-        web = qMax(qMin(wanted, kWebPanelMinWidth), total - page);
+    if (m_webWidth <= 0) {
+        const bool design = m_designWindow && m_canvasContainer && m_stack->currentWidget() == m_canvasContainer;
+        const int room = design ? total - m_designWindow->wantedWidth() : -1;
+        if (room >= kWebPanelMinWidth)
+            web = qMin(wanted, room);
+        else if (total - web < kCanvasPageMinWidth)
+            web = qMax(qMin(wanted, kWebPanelMinWidth), total - kCanvasPageMinWidth);
+    }
     web = qMax(0, qMin(web, total - m_stack->minimumWidth()));
     m_splitter->setSizes({web, total - web});
 }

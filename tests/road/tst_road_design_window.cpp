@@ -249,10 +249,12 @@ private slots:
         QVERIFY(onlySelected());
     }
 
-    // A new text: while it is typed the text tool bar shows its font and
-    // size; a size typed there applies, and the typing goes on.
+    // A new text in a full HD window: while it is typed the text tool bar
+    // shows its font and size, and the whole tool bar still shows; a size
+    // typed there applies, and the typing goes on.
     void textToolBarSetsTheTextWhileItIsTyped()
     {
+        QVERIFY(canvasAtSize(QSize(1920, 1080)));
         QVERIFY(app().newCanvas());
         QVERIFY(app().clickMainPage("#addTextBtn"));
         QTRY_VERIFY_WITH_TIMEOUT(design()->editorView()->hasFocus(), 20000);
@@ -260,7 +262,9 @@ private slots:
         ToolBarItem* text = group(BarItem_Text);
         QTRY_VERIFY(text->isEnabled());
         QVERIFY(text->fontSizeField()->value() > 0);
-        QVERIFY(text->fontButton()->text() != QLatin1String("-"));
+        QVERIFY(!text->fontButton()->getText().isEmpty());
+        QVERIFY(text->fontButton()->getText() != QLatin1String("-"));
+        QTRY_VERIFY(!design()->canvasToolBar()->rightScrollButton()->isVisible());
         CSVGElementShape* typed = onlySelected();
         QVERIFY(typed && typed->getEditState());
 

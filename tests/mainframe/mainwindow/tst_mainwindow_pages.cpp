@@ -1211,10 +1211,11 @@ private slots:
 
     // The canvas page has the room it needs and the panel of what the user
     // adds stays: in the default 900 x 600 window the web panel narrows to
-    // its smallest width beside the canvas; in a wider one it leaves the
-    // design window the width of its whole tool bar, down to its smallest
-    // width; in a window wider still it stands at its own width, the canvas
-    // taking the rest. It follows the window's size.
+    // its smallest width beside the canvas; where narrowing it, down to that
+    // width, leaves the design window the width of its whole tool bar, it
+    // does so; in a window too narrow for that, or wider than it needs, it
+    // stands at its own width, the canvas taking the rest. It follows the
+    // window's size.
     void canvasTakesTheRoomBesideTheWebPanel()
     {
         window->showMainPage();
@@ -1237,7 +1238,7 @@ private slots:
         const struct {
             int room;
             int web;
-        } widths[] = {{JxMainWindow::kWebPanelMinWidth - 100, JxMainWindow::kWebPanelMinWidth},
+        } widths[] = {{JxMainWindow::kWebPanelMinWidth - 100, JxMainWindow::kWebPanelWidth},
                       {(JxMainWindow::kWebPanelMinWidth + JxMainWindow::kWebPanelWidth) / 2,
                        (JxMainWindow::kWebPanelMinWidth + JxMainWindow::kWebPanelWidth) / 2},
                       {JxMainWindow::kWebPanelWidth + 200, JxMainWindow::kWebPanelWidth}};
@@ -1246,7 +1247,8 @@ private slots:
             QTRY_COMPARE(window->mainPageView()->width(), w.web);
             QCOMPARE(window->stack()->width(), window->splitter()->width() - w.web);
             QTRY_COMPARE(design->width(), window->stack()->width());
-            QCOMPARE(design->canvasToolBar()->rightScrollButton()->isVisible(), w.room < w.web);
+            QCOMPARE(design->canvasToolBar()->rightScrollButton()->isVisible(),
+                     w.room < JxMainWindow::kWebPanelMinWidth);
         }
 
         window->resize(900, 600);
