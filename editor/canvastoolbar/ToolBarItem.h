@@ -102,7 +102,7 @@ public:
     // selection (the text group with a longer font or style name).
     int roomToGrow() const;
     static constexpr int kFontButtonMaxWidth = 120;
-    static constexpr int kFontStyleButtonMaxWidth = 100;
+    static constexpr int kFontStyleButtonMaxWidth = 84;
     void metricChange(bool inch);
     void updateSizeBtn();
     void deviceChange(Jxen::_Jx_DEVICE_DATA device);

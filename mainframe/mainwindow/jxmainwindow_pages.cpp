@@ -320,7 +320,7 @@ void JxMainWindow::fitWebPanelBesideTheStack()
     if (m_webWidth <= 0) {
         const bool design = m_designWindow && m_canvasContainer && m_stack->currentWidget() == m_canvasContainer;
         const int room = design ? total - m_designWindow->wantedWidth() : -1;
-        if (room >= kWebPanelMinWidth)
+        if (room >= kWebPanelToolBarWidth)
             web = qMin(wanted, room);
         else if (total - web < kCanvasPageMinWidth)
             web = qMax(qMin(wanted, kWebPanelMinWidth), total - kCanvasPageMinWidth);

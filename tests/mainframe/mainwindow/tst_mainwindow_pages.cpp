@@ -1238,7 +1238,8 @@ private slots:
         const struct {
             int room;
             int web;
-        } widths[] = {{JxMainWindow::kWebPanelMinWidth - 100, JxMainWindow::kWebPanelWidth},
+        } widths[] = {{JxMainWindow::kWebPanelToolBarWidth - 20, JxMainWindow::kWebPanelWidth},
+                      {JxMainWindow::kWebPanelToolBarWidth + 5, JxMainWindow::kWebPanelToolBarWidth + 5},
                       {(JxMainWindow::kWebPanelMinWidth + JxMainWindow::kWebPanelWidth) / 2,
                        (JxMainWindow::kWebPanelMinWidth + JxMainWindow::kWebPanelWidth) / 2},
                       {JxMainWindow::kWebPanelWidth + 200, JxMainWindow::kWebPanelWidth}};
@@ -1248,7 +1249,7 @@ private slots:
             QCOMPARE(window->stack()->width(), window->splitter()->width() - w.web);
             QTRY_COMPARE(design->width(), window->stack()->width());
             QCOMPARE(design->canvasToolBar()->rightScrollButton()->isVisible(),
-                     w.room < JxMainWindow::kWebPanelMinWidth);
+                     w.room < JxMainWindow::kWebPanelToolBarWidth);
         }
 
         window->resize(900, 600);
