@@ -356,11 +356,14 @@ private slots:
         QCOMPARE(page()->property("leftNavIndex").toInt(), 0);
         QVERIFY(page()->property("leftPanelExpanded").toBool());
         QCOMPARE(side->property("panelKey").toString(), QStringLiteral("template"));
-        QCOMPARE(find<QObject>("sidePanelTitle")->property("text").toString(), QStringLiteral("推荐模版"));
+        // The editor's Chinese catalogue writes it 推荐模板.
+        QCOMPARE(find<QObject>("sidePanelTitle")->property("text").toString(),
+                 QCoreApplication::translate("EditorTabPage", "推荐模版"));
         // Without the template catalogue the panel says why it is empty.
         QQuickItem* message = find("templateMessage");
         QVERIFY(message && message->isVisible());
-        QCOMPARE(message->property("text").toString(), QStringLiteral("推荐模版需要连接服务器，当前无法显示。"));
+        QCOMPARE(message->property("text").toString(),
+                 QCoreApplication::translate("SidePanel", "推荐模版需要连接服务器，当前无法显示。"));
 
         QVERIFY(clickNav("shape"));
         QCOMPARE(page()->property("leftNavIndex").toInt(), 4);
