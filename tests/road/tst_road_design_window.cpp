@@ -28,6 +28,7 @@
 #include "jxmainwindow.h"
 #include "view_mainwindow.h"
 
+#include <QAbstractButton>
 #include <QDockWidget>
 #include <QWebEngineView>
 #include <QLineEdit>
@@ -328,18 +329,12 @@ private slots:
         QTRY_COMPARE(document()->GetSelectElements().size(), 2);
 
         LayerCtrlFrame* layers = design()->layerCtrlFrame();
-        JxPushButton* merge = nullptr;
-        for (JxPushButton* button : layers->findChildren<JxPushButton*>())
-            if (button->property("key").toString() == QLatin1String("merge") && button->isVisible())
-                merge = button;
+        QAbstractButton* merge = road::keyedButton(layers, QStringLiteral("merge"));
         QVERIFY(merge);
         QTRY_VERIFY(merge->isEnabled());
         QVERIFY(road::clickWidget(merge));
         QTRY_VERIFY_WITH_TIMEOUT(layers->mergeMenu() && layers->mergeMenu()->isVisible(), 20000);
-        JxPushButton* weld = nullptr;
-        for (JxPushButton* button : layers->mergeMenu()->findChildren<JxPushButton*>())
-            if (button->property("key").toString() == QLatin1String("weld"))
-                weld = button;
+        QAbstractButton* weld = road::keyedButton(layers->mergeMenu(), QStringLiteral("weld"));
         QVERIFY(weld);
         QVERIFY(road::clickWidget(weld));
         QTRY_COMPARE_WITH_TIMEOUT(app().canvasElementCount(), 2, 30000);
