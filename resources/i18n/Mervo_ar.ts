@@ -3174,6 +3174,10 @@
             <translation>بالمتابعة، فإنك توافق على</translation>
         </message>
         <message>
+            <source>cut_AgreementAnd</source>
+            <translation>و</translation>
+        </message>
+        <message>
             <source>cut_BindEmail</source>
             <translation>ربط بريد إلكتروني</translation>
         </message>

@@ -3174,6 +3174,10 @@
             <translation>Indem Sie fortfahren, akzeptieren Sie die</translation>
         </message>
         <message>
+            <source>cut_AgreementAnd</source>
+            <translation>und</translation>
+        </message>
+        <message>
             <source>cut_BindEmail</source>
             <translation>E-Mail-Adresse verknüpfen</translation>
         </message>

@@ -3178,6 +3178,10 @@
         <translation>By continuing you agree to the</translation>
     </message>
     <message>
+        <source>cut_AgreementAnd</source>
+        <translation>and</translation>
+    </message>
+    <message>
         <source>cut_BindEmail</source>
         <translation>Bind an email address</translation>
     </message>

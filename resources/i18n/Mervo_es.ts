@@ -3174,6 +3174,10 @@
             <translation>Al continuar, acepta el</translation>
         </message>
         <message>
+            <source>cut_AgreementAnd</source>
+            <translation>y</translation>
+        </message>
+        <message>
             <source>cut_BindEmail</source>
             <translation>Vincular una dirección de correo</translation>
         </message>

@@ -3174,6 +3174,10 @@
             <translation>En continuant, vous acceptez les</translation>
         </message>
         <message>
+            <source>cut_AgreementAnd</source>
+            <translation>et</translation>
+        </message>
+        <message>
             <source>cut_BindEmail</source>
             <translation>Associer une adresse e-mail</translation>
         </message>

@@ -3174,6 +3174,10 @@
             <translation>Continuando accetti i</translation>
         </message>
         <message>
+            <source>cut_AgreementAnd</source>
+            <translation>e</translation>
+        </message>
+        <message>
             <source>cut_BindEmail</source>
             <translation>Associa un indirizzo email</translation>
         </message>

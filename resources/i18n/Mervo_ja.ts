@@ -3174,6 +3174,10 @@
             <translation>続行すると、次に同意したものとみなされます：</translation>
         </message>
         <message>
+            <source>cut_AgreementAnd</source>
+            <translation>と</translation>
+        </message>
+        <message>
             <source>cut_BindEmail</source>
             <translation>メールアドレスを登録</translation>
         </message>

@@ -3174,6 +3174,10 @@
             <translation>Продолжая, вы принимаете:</translation>
         </message>
         <message>
+            <source>cut_AgreementAnd</source>
+            <translation>и</translation>
+        </message>
+        <message>
             <source>cut_BindEmail</source>
             <translation>Привязать адрес эл. почты</translation>
         </message>

@@ -3174,6 +3174,10 @@
             <translation>Devam ederek şunları kabul etmiş olursunuz:</translation>
         </message>
         <message>
+            <source>cut_AgreementAnd</source>
+            <translation>ve</translation>
+        </message>
+        <message>
             <source>cut_BindEmail</source>
             <translation>E-posta adresi bağla</translation>
         </message>

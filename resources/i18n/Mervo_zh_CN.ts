@@ -3174,6 +3174,10 @@
             <translation>继续即表示您同意</translation>
         </message>
         <message>
+            <source>cut_AgreementAnd</source>
+            <translation>和</translation>
+        </message>
+        <message>
             <source>cut_BindEmail</source>
             <translation>绑定邮箱</translation>
         </message>
