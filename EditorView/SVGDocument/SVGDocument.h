@@ -1282,6 +1282,10 @@ private:
     // where it fits, else in part), adding the whole-pixel shift to the
     // running offset.
     void panIntoView(CSVGElement* element, int& offsetX, int& offsetY);
+    // The same for an area of the document (an element's turned rectangle).
+    void panAreaIntoView(const QRectF& area, int& offsetX, int& offsetY);
+    // Pans the view to the area as showElementInCanvas does for an element.
+    void showAreaInCanvas(const QRectF& area);
     void endTextEditingAtPress(const CSVGPointF& p, const QPoint& point);
     int selectToolPress(const CSVGPointF& p, const QPoint& point, bool command, bool shift);
     void drawToolPress(const CSVGPointF& p);
@@ -1484,6 +1488,8 @@ private:
     // is brought into view at the first Resize (m_showLoadedWhenSized).
     bool m_viewSized = false;
     bool m_showLoadedWhenSized = false;
+    // The area of the design loaded then, in document units.
+    QRectF m_loadedArea;
     int m_canvasWidth = 600;
     int m_canvasHeight = 600;
     int m_idCounter = 0;

@@ -509,14 +509,13 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
     }
     finishImport(root);
 
-    // The canvas rows are the records of the root's shape children, the
-    // same list as the top shapes: it is built once and sent as both. A
-    // document nobody lists (the writer's temporary one) builds none.
+    // The canvas rows are the records of the root's shape children. The
+    // design opens with nothing selected, so the layer panel selects no row
+    // (the load cleared the document's selection). A document nobody lists
+    // (the writer's temporary one) builds none.
     static const QMetaMethod rowsSignal = QMetaMethod::fromSignal(&CSVGDocument::sig_svgRootElement);
-    if (isSignalConnected(rowsSignal)) {
-        const QList<STRUCT_ELEMENT_DATA> shapes = getCanvasELementData();
-        emit sig_svgRootElement(shapes, root->getAttribute(L"id"), shapes);
-    }
+    if (isSignalConnected(rowsSignal))
+        emit sig_svgRootElement(getCanvasELementData(), root->getAttribute(L"id"), QList<STRUCT_ELEMENT_DATA>());
     return true;
 }
 

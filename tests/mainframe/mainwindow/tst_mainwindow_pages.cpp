@@ -26,6 +26,9 @@
 #include "WindowHostRecorder.h"
 #include "WindowTabButton.h"
 #include "jxmainwindow.h"
+#include "CanvasToolBar.h"
+#include "editorview.h"
+#include "view_mainwindow.h"
 #include "device_manager.h"
 #include "makepagewindow.h"
 #include "matersetwidget.h"
@@ -45,6 +48,8 @@
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QStackedWidget>
+#include <QDockWidget>
+#include <QPushButton>
 
 #include <algorithm>
 #include <memory>
@@ -1225,9 +1230,11 @@ private slots:
 
     // The canvas page has the room it needs and the panel of what the user
     // adds stays: in the default 900 x 600 window the web panel narrows to
-    // its smallest width beside the canvas; in a wide window it stands
-    // beside the canvas at its width, the canvas taking the rest. It follows
-    // the window's size.
+    // its smallest width beside the canvas; where narrowing it, down to that
+    // width, leaves the design window the width of its whole tool bar, it
+    // does so; in a window too narrow for that, or wider than it needs, it
+    // stands at its own width, the canvas taking the rest. It follows the
+    // window's size.
     void canvasTakesTheRoomBesideTheWebPanel()
     {
         window->showMainPage();
@@ -1237,10 +1244,32 @@ private slots:
         QTRY_VERIFY(window->mainPageView()->isVisible());
         QTRY_COMPARE(window->mainPageView()->width(), JxMainWindow::kWebPanelMinWidth);
         QCOMPARE(window->stack()->width(), window->splitter()->width() - JxMainWindow::kWebPanelMinWidth);
+        // The canvas keeps the layer panel beside it and is the wider.
+        View_MainWindow* design = window->designWindow();
+        QTRY_VERIFY(design->rightDock()->isVisible());
+        QVERIFY(design->editorView()->width() >= design->rightDock()->width());
 
-        window->resize(1400, 800);
-        QTRY_COMPARE(window->mainPageView()->width(), JxMainWindow::kWebPanelWidth);
-        QCOMPARE(window->stack()->width(), window->splitter()->width() - JxMainWindow::kWebPanelWidth);
+        // Beside the room the splitter leaves the web panel (its width less
+        // the design window's): the panel's width there, and whether the
+        // whole tool bar shows.
+        const int wanted = design->wantedWidth();
+        const int chrome = window->width() - window->splitter()->width();
+        const struct {
+            int room;
+            int web;
+        } widths[] = {{JxMainWindow::kWebPanelToolBarWidth - 20, JxMainWindow::kWebPanelWidth},
+                      {JxMainWindow::kWebPanelToolBarWidth + 5, JxMainWindow::kWebPanelToolBarWidth + 5},
+                      {(JxMainWindow::kWebPanelMinWidth + JxMainWindow::kWebPanelWidth) / 2,
+                       (JxMainWindow::kWebPanelMinWidth + JxMainWindow::kWebPanelWidth) / 2},
+                      {JxMainWindow::kWebPanelWidth + 200, JxMainWindow::kWebPanelWidth}};
+        for (const auto& w : widths) {
+            window->resize(wanted + w.room + chrome, 800);
+            QTRY_COMPARE(window->mainPageView()->width(), w.web);
+            QCOMPARE(window->stack()->width(), window->splitter()->width() - w.web);
+            QTRY_COMPARE(design->width(), window->stack()->width());
+            QCOMPARE(design->canvasToolBar()->rightScrollButton()->isVisible(),
+                     w.room < JxMainWindow::kWebPanelToolBarWidth);
+        }
 
         window->resize(900, 600);
         QTRY_COMPARE(window->mainPageView()->width(), JxMainWindow::kWebPanelMinWidth);

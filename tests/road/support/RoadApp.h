@@ -70,6 +70,7 @@
 #include <memory>
 
 class JxMainFrame;
+class QAbstractButton;
 class QPoint;
 class QQuickItem;
 class QRect;
@@ -338,6 +339,9 @@ private:
 QWidget* visibleWidget(const QString& text);
 // The same, waiting until it shows.
 QWidget* waitForWidget(const QString& text, int timeoutMs = 120000);
+// The visible button inside the parent whose "key" property is the key (a
+// command's button of the layer panel or a menu); null when none shows.
+QAbstractButton* keyedButton(QWidget* parent, const QString& key);
 // A click as the pointer makes it: the pointer moves to the point, the
 // window under it gets the press and release there (so the widget or item
 // under the point takes it). False when no window of the program is there.
