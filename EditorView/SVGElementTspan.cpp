@@ -150,6 +150,7 @@ CSVGElementTspan* CSVGElementTspan::continuation()
         return nullptr;
     m_parent->addChild(next, false, false);
     passStylesTo(next);
+    next->noteElementBefore();
     return next;
 }
 
@@ -181,6 +182,12 @@ bool CSVGElementTspan::Toxml(std::wstring& out, int depth)
     const std::wstring value = getNodeValue();
     // The face as SVG names it, in the attributes and the style text.
     AttributeOverrides overrides = svgtext::svgOfFace(getAttribute(L"font-style"), m_parent);
+    if (!writtenShift.isNull()) {
+        if (!xText.empty())
+            overrides.push_back({L"x", svgNumber(global.atof_3(xText) + writtenShift.x(), 3)});
+        if (!yText.empty())
+            overrides.push_back({L"y", svgNumber(global.atof_3(yText) + writtenShift.y(), 3)});
+    }
     std::wstring style = CSVGElement::getAttribute(L"style");
     if (svgtext::styleWithFace(style, overrides))
         overrides.push_back({L"style", style});
@@ -195,6 +202,15 @@ bool CSVGElementTspan::Toxml(std::wstring& out, int depth)
         ++first;
     while (last > first && blank(value[last - 1]))
         --last;
+    // In a text that keeps some of its blanks every run is read on its
+    // own, which trims the blanks at the ends of a run the file did not
+    // keep: those left by the import are kept where they are.
+    auto* text = dynamic_cast<CSVGElementText*>(m_parent);
+    if (text && text->keepsSomeBlanks()) {
+        if ((first > 0 || last < value.size()) && !CSVGElementText::preservesSpace(this))
+            overrides.push_back({L"xml:space", L"preserve"});
+        return writeXml(out, depth, overrides, &value, false);
+    }
     if (first == last || (first == 0 && last == value.size()) || !spacesLikeItsText())
         return writeXml(out, depth, overrides, &value, false);
     if (!xText.empty() || !yText.empty() || !dxText.empty() || !dyText.empty()

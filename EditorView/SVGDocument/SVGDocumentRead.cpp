@@ -314,9 +314,10 @@ bool CSVGDocument::parseStartTag(ParserBufferState& s)
     // A tspan inside a tspan becomes a run of the text after the outer
     // one, with its styles.
     CSVGElementTspan* outerTspan = tag == L"tspan" ? tspanOfText(s.current) : nullptr;
-    if (outerTspan && e)
+    if (outerTspan && e) {
+        outerTspan->noteElementAfter();
         outerTspan->getParentNode()->addChild(e, false, false);
-    else
+    } else
         s.attach(e);
     s.p = nameEnd;
     const bool goOn = parseTagAttributes(s, e, linkInText);
@@ -348,7 +349,7 @@ bool CSVGDocument::parseTagAttributes(ParserBufferState& s, CSVGElement* e, bool
                     return false;
                 s.stack.push_back(e);
                 s.current = e;
-                if (!s.preserveElement && isTextElement(e) && e->getAttribute(L"xml:space") == L"preserve") {
+                if (!s.preserveElement && isTextElement(e) && CSVGElementText::preservesSpace(e)) {
                     s.preserve = true;
                     s.preserveElement = e;
                 }
