@@ -1456,6 +1456,9 @@ private:
     // registers it next, and finds it without hashing the id again. Cleared
     // whenever an entry is erased.
     CSVGIdTable::Entry* m_lastMadeId = nullptr;
+    // How many texts ParserBuffer has begun to read (the ids of one text
+    // are told from earlier ones by it).
+    uint32_t m_reading = 0;
     // Takes the entry out of the map (erased when not in the set either);
     // with m_idMutex held.
     void unmapId(CSVGIdTable::Entry& entry);

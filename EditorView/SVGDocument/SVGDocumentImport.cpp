@@ -38,6 +38,7 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <cwctype>
 #include <cwchar>
 #include <limits>
 #include <set>
@@ -827,8 +828,17 @@ void foldStroke(CSVGElementShape* from, CSVGElementShape* to, const QTransform& 
         to->setAttributeAt(n.strokeDashoffset, svgNumber(global.atof_3(offset) * scale, 4), true);
 }
 
+bool strokeWidthGiven(const std::wstring& width)
+{
+    const size_t start = width.find_first_not_of(L" \t\r\n");
+    return start != std::wstring::npos
+           && (std::iswdigit(width[start]) || width[start] == L'.' || width[start] == L'+' || width[start] == L'-');
+}
+
 // The stroke width every imported shape is given: its own, else the one it
-// inherits; none at all, or 0, becomes 1.
+// inherits; none at all, or one that is no number, becomes 1 (SVG's
+// initial width). A width of 0 the file gives stays: that stroke is not
+// drawn.
 void ownStrokeWidth(CSVGElementShape* from, CSVGElementShape* to)
 {
     const ImportNames& n = importNames();
@@ -837,7 +847,7 @@ void ownStrokeWidth(CSVGElementShape* from, CSVGElementShape* to)
         if (!inherited.empty())
             to->setAttributeAt(n.strokeWidth, inherited, true);
     }
-    if (to->getFloatAttributeAt(n.strokeWidth) == 0.0f)
+    if (to->getFloatAttributeAt(n.strokeWidth) == 0.0f && !strokeWidthGiven(to->attributeAt(n.strokeWidth)))
         to->setAttributeAt(n.strokeWidth, L"1", true);
 }
 

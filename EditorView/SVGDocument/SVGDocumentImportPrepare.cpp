@@ -710,13 +710,46 @@ std::wstring canonicalPaint(CSVGDocument* doc, CSVGElement* e, const std::wstrin
     return (QStringLiteral("url(#") + id + QLatin1Char(')')).toStdWString();
 }
 
+// Whether the import met "context-fill" or "context-stroke" in the text it
+// reads on this thread (canonicalPaints notes it): what no use gives a
+// context to paints nothing.
+thread_local bool t_contextPaint = false;
+
+bool isContextPaint(const std::wstring& value)
+{
+    const size_t start = value.find_first_not_of(L" \t\r\n");
+    return start != std::wstring::npos && value.compare(start, 8, L"context-") == 0;
+}
+
+// Whether it met "currentColor" in a paint or a stop's colour.
+thread_local bool t_currentColor = false;
+
+bool isCurrentColor(const std::wstring& value)
+{
+    const QString v = QString::fromStdWString(value).trimmed();
+    return v.compare(QLatin1String("currentColor"), Qt::CaseInsensitive) == 0;
+}
+
+// Whether a value may hold "currentColor" (of any case).
+bool mayNameCurrentColor(const std::wstring& value)
+{
+    return value.find(L"urrent") != std::wstring::npos || value.find(L"URRENT") != std::wstring::npos;
+}
+
 void canonicalPaints(CSVGDocument* doc, CSVGElement* e)
 {
     static const int fill = indexOf(L"fill");
     static const int stroke = indexOf(L"stroke");
+    static const int stopColor = indexOf(L"stop-color");
     static const int styleIndex = indexOf(L"style");
+    if (!t_currentColor && mayNameCurrentColor(e->attributeAt(stopColor)))
+        t_currentColor = true;
     for (const auto& [name, index] : {std::pair<const wchar_t*, int>{L"fill", fill}, {L"stroke", stroke}}) {
         const std::wstring& value = e->attributeAt(index);
+        if (!t_contextPaint && !value.empty() && isContextPaint(value))
+            t_contextPaint = true;
+        if (!t_currentColor && !value.empty() && mayNameCurrentColor(value))
+            t_currentColor = true;
         // Only a reference can change, and every reference has a "(".
         if (value.find(L'(') != std::wstring::npos) {
             const std::wstring canonical = canonicalPaint(doc, e, value);
@@ -725,6 +758,10 @@ void canonicalPaints(CSVGDocument* doc, CSVGElement* e)
         }
     }
     const std::wstring& own = e->attributeAt(styleIndex);
+    if (!t_contextPaint && own.find(L"context-") != std::wstring::npos)
+        t_contextPaint = true;
+    if (!t_currentColor && mayNameCurrentColor(own))
+        t_currentColor = true;
     if (own.find(L'(') == std::wstring::npos)
         return;
     std::vector<Declaration> style = parseStyle(own);
@@ -1067,7 +1104,7 @@ private:
             setTransform(copy, transformOf(copy) * place);
         }
         inheritFromUse(use, copy);
-        resolveContextPaint(use, copy);
+        resolveContextPaint(use, copy, inDefinitions(parent));
         // The use's x and y move a copy inside the use's coordinates; for
         // a symbol or svg they place its viewport, as the reference
         // renderers read them.
@@ -1089,8 +1126,9 @@ private:
         std::vector<std::pair<std::wstring, std::wstring>> given;
         for (const auto& entry : use->getMapAttrValue()) {
             const std::wstring name = global.getAttrNameByIndex(entry.first);
+            // "color" is inherited too (what "currentColor" names).
             if (name.empty() || name == L"style" || name == L"id" || name == L"transform" || staysBehind(name)
-                || !global.IsStyleAttr(entry.first))
+                || !(global.IsStyleAttr(entry.first) || name == L"color"))
                 continue;
             given.emplace_back(name, entry.second);
         }
@@ -1116,13 +1154,27 @@ private:
         }
     }
 
+    // Whether `e` lies among definitions, drawn only through the uses that
+    // show it.
+    static bool inDefinitions(CSVGElement* e)
+    {
+        for (; e; e = e->getParentNode())
+            if (e->getNodeType() == SVGNode::Defs || e->getNodeType() == SVGNode::Symbol)
+                return true;
+        return false;
+    }
+
     // "context-fill" and "context-stroke" inside what a use shows are the
     // use's own fill and stroke (SVG's defaults where it has none): the copy
-    // stands outside any use, where they would mean nothing.
-    void resolveContextPaint(CSVGElement* use, CSVGElement* copy)
+    // stands outside any use, where they would mean nothing. A use among
+    // definitions is drawn through the uses that show it, whose paint it
+    // inherits: what it does not paint itself is left to them.
+    void resolveContextPaint(CSVGElement* use, CSVGElement* copy, bool definition)
     {
-        const auto paintOf = [this, use](const wchar_t* name, const wchar_t* fallback) {
-            const std::wstring value = inheritedValue(m_doc, use, name);
+        const auto paintOf = [this, use, definition](const wchar_t* name, const wchar_t* fallback) {
+            const std::wstring value = definition ? specifiedValue(m_doc, use, name) : inheritedValue(m_doc, use, name);
+            if (definition && (value.empty() || value == L"inherit"))
+                return std::wstring();
             return value.empty() || value == L"context-fill" || value == L"context-stroke" ? std::wstring(fallback)
                                                                                            : value;
         };
@@ -1130,7 +1182,8 @@ private:
         const std::wstring stroke = paintOf(L"stroke", L"none");
         const auto resolved = [&](const std::wstring& value) -> const std::wstring* {
             const std::wstring v = trimmed(value);
-            return v == L"context-fill" ? &fill : v == L"context-stroke" ? &stroke : nullptr;
+            const std::wstring* to = v == L"context-fill" ? &fill : v == L"context-stroke" ? &stroke : nullptr;
+            return to && !to->empty() ? to : nullptr;
         };
         std::vector<CSVGElement*> all;
         copy->GetAllElementFlat(all, true);
@@ -1923,10 +1976,60 @@ bool importstyle::pathDataReadWhole(const std::wstring& d)
     return writtenOutlineData(d) || CSVGGlobal::pathDataExtent(d).whole;
 }
 
+namespace {
+
+// "context-fill" and "context-stroke" no use gave a context to (once every
+// use is expanded) paint nothing.
+void dropContextPaint(CSVGElement* e)
+{
+    for (const wchar_t* name : {L"fill", L"stroke"})
+        if (isContextPaint(e->getAttribute(name)))
+            e->setAttribute(name, L"none", false);
+    const std::wstring own = e->getAttribute(L"style");
+    if (own.find(L"context-") != std::wstring::npos) {
+        std::vector<Declaration> style = parseStyle(own);
+        for (Declaration& d : style)
+            if ((d.name == L"fill" || d.name == L"stroke") && isContextPaint(d.value))
+                d.value = L"none";
+        e->setAttribute(L"style", styleText(style), false);
+    }
+    for (CSVGElement* child : e->childList())
+        if (child)
+            dropContextPaint(child);
+}
+
+// "currentColor" in paints and stop colours is the "color" the element
+// gives or inherits (black where none is given), once the uses have handed
+// theirs to the copies: the canvas and the saved file paint with it.
+void resolveCurrentColor(CSVGDocument* doc, CSVGElement* e, const std::wstring& inherited)
+{
+    std::wstring color = specifiedValue(doc, e, L"color");
+    if (color.empty() || color == L"inherit" || isCurrentColor(color))
+        color = inherited;
+    for (const wchar_t* name : {L"fill", L"stroke", L"stop-color"})
+        if (isCurrentColor(e->getAttribute(name)))
+            e->setAttribute(name, color, false);
+    const std::wstring own = e->getAttribute(L"style");
+    if (mayNameCurrentColor(own)) {
+        std::vector<Declaration> style = parseStyle(own);
+        for (Declaration& d : style)
+            if ((d.name == L"fill" || d.name == L"stroke" || d.name == L"stop-color") && isCurrentColor(d.value))
+                d.value = color;
+        e->setAttribute(L"style", styleText(style), false);
+    }
+    for (CSVGElement* child : e->childList())
+        if (child)
+            resolveCurrentColor(doc, child, color);
+}
+
+}  // namespace
+
 void CSVGDocument::prepareImport(CSVGElement* root)
 {
     if (!root)
         return;
+    t_contextPaint = false;
+    t_currentColor = false;
     // The page's physical size goes onto the transforms of the root's
     // children, which their style texts may give: those come first.
     styleTransforms(root);
@@ -1940,6 +2043,10 @@ void CSVGDocument::prepareImport(CSVGElement* root)
     structure.groupContainers(root);
     structure.expandUses(root, 0);
     structure.dropSymbols(root);
+    if (t_contextPaint)
+        dropContextPaint(root);
+    if (t_currentColor)
+        resolveCurrentColor(this, root, L"#000000");
     const std::wstring pageVisibility = specifiedValue(this, root, L"visibility");
     resolveVisibility(this, root, pageVisibility == L"inherit" ? std::wstring() : pageVisibility);
     Clipper(this).apply(root, QPainterPath(), false);

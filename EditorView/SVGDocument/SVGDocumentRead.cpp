@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaMethod>
+#include <QMutexLocker>
 #include <QTransform>
 
 #include <algorithm>
@@ -159,6 +160,11 @@ void CSVGDocument::ParserBuffer(const wchar_t* text, CSVGElement* parent)
     if (!text || !parent)
         return;
     m_loading = true;
+    {
+        QMutexLocker lock(&m_idMutex);
+        if (++m_reading == 0)
+            m_reading = 1;
+    }
 
     ParserBufferState s;
     s.p = text;

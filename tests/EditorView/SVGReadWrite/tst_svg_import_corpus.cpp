@@ -767,6 +767,11 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("text on a path named without a hash") << "text-on-path-href.svg" << int(Outline) << true;
     QTest::newRow("blanks kept and trimmed by xml:space, tspan by tspan")
         << "text-preserved-spaces.svg" << int(Area) << true;
+    QTest::newRow("strokes of no width") << "stroke-width-zero.svg" << int(Area) << true;
+    QTest::newRow("ids given twice: uses, paint servers and clip paths name the first")
+        << "use-same-id.svg" << int(Area) << true;
+    QTest::newRow("currentColor through uses") << "use-current-color.svg" << int(Area) << true;
+    QTest::newRow("context paint through a use of a use") << "context-paint-nested-use.svg" << int(Outline) << true;
     QTest::newRow("uses not displayed") << "use-display-none.svg" << int(Area) << true;
     QTest::newRow("clip paths with hidden children") << "clip-invisible-child.svg" << int(Area) << true;
     QTest::newRow("texts in a group clipped by its box") << "clip-bbox-text.svg" << int(Area) << true;
@@ -1651,6 +1656,11 @@ private slots:
         QTest::newRow("context paint: uses of groups, symbols, uses, styles") << "context-paint-forms.svg" << QString();
         QTest::newRow("blanks between runs and nested tspans") << "text-run-spaces.svg" << QString();
         QTest::newRow("blanks kept and trimmed by xml:space") << "text-preserved-spaces.svg" << QString();
+        QTest::newRow("strokes of no width") << "stroke-width-zero.svg" << QString();
+        QTest::newRow("ids given twice: the first element") << "use-same-id.svg" << QString();
+        QTest::newRow("currentColor through uses, styles and groups") << "use-current-color.svg" << QString();
+        QTest::newRow("context paint through a use of a use, and without a use")
+            << "context-paint-nested-use.svg" << QString();
         QTest::newRow("tspans with paint of their own") << "text-tspan-paint.svg" << QString();
         QTest::newRow("hidden tspans") << "text-tspan-hidden.svg" << QString();
         QTest::newRow("path data errors, invalid lengths") << "path-data-errors.svg" << QString();
@@ -1725,17 +1735,39 @@ private slots:
         QVERIFY2(sameOutlines(original, written, Outline, QStringLiteral("converted"), message), qPrintable(message));
     }
 
-    // The canvas fills every tspan with its own paint, where the reference
+    // The canvas fills every shape with its own paint, where the reference
     // renderer puts that colour: compared colour by colour, the pixels of
     // each colour lie near those of the same colour in the reference (the
-    // canvas adds its thin black cut outline around the glyphs).
-    void canvasPaintsEachTspanInItsOwnColour()
+    // canvas adds its thin black cut outline around the shapes), and the
+    // colours the reference does not show are not drawn.
+    void canvasPaintsAsTheReference_data()
     {
-        const QByteArray svg = corpus(QStringLiteral("text-tspan-paint.svg"));
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QList<QColor>>("shown");
+        QTest::addColumn<QList<QColor>>("absent");
+        QTest::newRow("tspans in their own colours")
+            << "text-tspan-paint.svg"
+            << QList<QColor>{QColor(Qt::red), QColor(Qt::blue), QColor(0, 0xa0, 0), QColor(0xff, 0xa5, 0)}
+            << QList<QColor>{};
+        QTest::newRow("currentColor of a use's colour, of a style's, of a group's")
+            << "use-current-color.svg" << QList<QColor>{QColor(0, 0x80, 0), QColor(Qt::blue), QColor(Qt::red)}
+            << QList<QColor>{};
+        QTest::newRow("an id given twice names the first element")
+            << "use-same-id.svg" << QList<QColor>{QColor(0, 0x80, 0), QColor(0xff, 0xa5, 0)}
+            << QList<QColor>{QColor(Qt::red), QColor(Qt::yellow)};
+        QTest::newRow("context paint through a use of a use")
+            << "context-paint-nested-use.svg" << QList<QColor>{QColor(0, 0x80, 0)} << QList<QColor>{};
+    }
+    void canvasPaintsAsTheReference()
+    {
+        QFETCH(QString, file);
+        QFETCH(QList<QColor>, shown);
+        QFETCH(QList<QColor>, absent);
+        const QByteArray svg = corpus(file);
         CSVGDocument doc;
         load(doc, svg);
         doc.SetScale(kZoom);
-        // The paint follows the glyphs when the design moves.
+        // The paint follows the shapes when the design moves.
         for (CSVGElement* child : doc.GetRootSVGElement()->childList())
             if (child && child->IsShape())
                 doc.TranslateG(QTransform::fromTranslate(30, 20), child, false);
@@ -1767,7 +1799,7 @@ private slots:
                 }
             return like;
         };
-        for (const QColor& colour : {QColor(Qt::red), QColor(Qt::blue), QColor(0, 0xa0, 0), QColor(0xff, 0xa5, 0)}) {
+        for (const QColor& colour : shown) {
             const std::vector<bool> drawn = ofColour(canvas, colour), reference = ofColour(expected, colour);
             const int count = int(std::count(drawn.begin(), drawn.end(), true));
             QPoint first;
@@ -1779,6 +1811,11 @@ private slots:
                                     .arg(stray)
                                     .arg(first.x())
                                     .arg(first.y())));
+        }
+        for (const QColor& colour : absent) {
+            const std::vector<bool> drawn = ofColour(canvas, colour), reference = ofColour(expected, colour);
+            QCOMPARE(int(std::count(reference.begin(), reference.end(), true)), 0);
+            QVERIFY2(std::count(drawn.begin(), drawn.end(), true) == 0, qPrintable(colour.name()));
         }
     }
 
@@ -1809,6 +1846,39 @@ private slots:
         QVERIFY2(!original.isNull() && !written.isNull(), qPrintable(error));
         QVERIFY2(samePaint(original, written, QFileInfo(file).baseName(), message),
                  qPrintable(message + QStringLiteral("\nsaved: ") + QString::fromUtf8(saved)));
+    }
+
+    // A stroke the file gives no width is not drawn, but the canvas shows
+    // the shape's cut line as it does for a shape without a stroke.
+    void strokesOfNoWidthKeepTheCutLine()
+    {
+        CSVGDocument doc;
+        load(doc, corpus(QStringLiteral("stroke-width-zero.svg")));
+        doc.SetScale(kZoom);
+        CSVGElementShape* circle = nullptr;
+        for (CSVGElementShape* leaf : leaves(doc))
+            if (leaf->getAttribute(L"class") != L"frame" && leaf->GetPainterPath().boundingRect().left() > 100
+                && leaf->GetPainterPath().boundingRect().top() < 100)
+                circle = leaf;
+        QVERIFY(circle);
+        QCOMPARE(QString::fromStdWString(circle->getAttribute(L"stroke-width")), QStringLiteral("0"));
+        QImage canvas(kSheetPixels, kSheetPixels, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        {
+            QPainter painter(&canvas);
+            painter.scale(kZoom, kZoom);
+            CSVGMatrix zoom;
+            zoom.a = static_cast<float>(kZoom);
+            zoom.d = static_cast<float>(kZoom);
+            circle->Draw(&painter, &zoom);
+        }
+        // The circle (centre 140,50, radius 30) on its left and its right.
+        for (const QPoint& at : {QPoint(110, 50), QPoint(170, 50)}) {
+            int dark = 0;
+            for (int dx = -2; dx <= 2; ++dx)
+                dark += qGray(canvas.pixel(int(kZoom * at.x()) + dx, int(kZoom * at.y()))) < 128 ? 1 : 0;
+            QVERIFY2(dark > 0, qPrintable(QStringLiteral("no cut line at %1,%2").arg(at.x()).arg(at.y())));
+        }
     }
 
     // The canvas draws a shape as translucent as its file does.
