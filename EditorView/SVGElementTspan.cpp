@@ -302,7 +302,9 @@ qreal CSVGElementTspan::specifiedFontSize(CSVGElement* above)
 {
     qreal factor = 1;
     for (CSVGElement* e = this; e; e = e == this && !m_parent ? above : e->getParentNode()) {
-        std::wstring value = e->getAttribute(L"font-size");
+        // The 12pt a text starts with is no size the file gives.
+        auto* holder = e->getNodeType() == SVGNode::Text ? dynamic_cast<CSVGElementText*>(e) : nullptr;
+        std::wstring value = holder && !holder->hasOwnFontSize() ? std::wstring() : e->getAttribute(L"font-size");
         if (value.empty()) {
             SVGAttributeMap style;
             ParseStyle(style, e->CSVGElement::getAttribute(L"style"));
@@ -325,10 +327,12 @@ qreal CSVGElementTspan::shiftOf(const std::wstring& value, CSVGElement* above)
     const QString text = QString::fromStdWString(value).trimmed().toLower();
     if (text.isEmpty() || text == QLatin1String("baseline") || text == QLatin1String("inherit"))
         return 0;
-    // A size relative to the parent's is taken of the sizes the file gives
-    // (while the file is read, the used style has not worked them out).
+    // While the file is read the used style has not worked the sizes out
+    // (it holds the 12pt a text starts with): the sizes the file gives are
+    // taken then, as they are for a size relative to the parent's.
     float size = 0;
-    const std::wstring used = getUseStyle(svgtext::attrIndex(L"font-size"));
+    const bool reading = m_ownerDocument && m_ownerDocument->isLoading();
+    const std::wstring used = reading ? std::wstring() : getUseStyle(svgtext::attrIndex(L"font-size"));
     const bool relative = used.find(L'%') != std::wstring::npos || used.find(L"em") != std::wstring::npos;
     const qreal em =
         !relative && svgtext::parseFontSize(used, size) ? static_cast<qreal>(size) : specifiedFontSize(above);

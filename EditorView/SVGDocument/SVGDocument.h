@@ -1459,6 +1459,10 @@ private:
     // How many texts ParserBuffer has begun to read (the ids of one text
     // are told from earlier ones by it).
     uint32_t m_reading = 0;
+    // Set on the writer's temporary document, which reads back the text of
+    // a design: its paint servers lie in that design's coordinates already,
+    // the load's move to the origin leaves them where they are.
+    bool m_readingOwnText = false;
     // Takes the entry out of the map (erased when not in the set either);
     // with m_idMutex held.
     void unmapId(CSVGIdTable::Entry& entry);

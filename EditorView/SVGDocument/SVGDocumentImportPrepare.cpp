@@ -1520,7 +1520,9 @@ public:
             rect.addRect(parseRect(viewport));
             region = clipped ? region.intersected(rect) : rect;
             clipped = true;
-            e->RemoveAttrByName({kViewportClip});
+            // Its own mark alone: those of the viewports inside it are read
+            // as the walk reaches them.
+            e->delAttribute(kViewportClip);
         }
         const bool text = e->getNodeType() == SVGNode::Text;
         if (!reference.empty() && reference != L"none") {

@@ -486,6 +486,80 @@ void placeTextsOnPaths(CSVGDocument* doc, CSVGElement* root)
     }
 }
 
+// A paint server's attribute: its own, else that of the server it names
+// (followed as far as the names lead, each server once).
+std::wstring serverValue(CSVGDocument* doc, CSVGElement* server, const wchar_t* name)
+{
+    std::vector<CSVGElement*> seen;
+    for (CSVGElement* s = server; s && std::find(seen.begin(), seen.end(), s) == seen.end();) {
+        seen.push_back(s);
+        const std::wstring value = s->getAttribute(name);
+        if (!value.empty())
+            return value;
+        std::wstring href = s->getAttribute(L"xlink:href");
+        if (href.empty())
+            href = s->getAttribute(L"href");
+        s = href.empty() ? nullptr : doc->getElementById(global.UrlStringGetId(href));
+    }
+    return std::wstring();
+}
+
+void collectPaintedBy(CSVGElement* e, std::vector<std::wstring>& ids)
+{
+    const unsigned short type = e->getNodeType();
+    if (type == SVGNode::Defs || type == SVGNode::Pattern || type == SVGNode::ClipPath || type == SVGNode::Symbol
+        || type == SVGNode::LinearGradient || type == SVGNode::RadialGradient || e->getTagName() == L"mask"
+        || e->getTagName() == L"marker")
+        return;
+    if (e->IsShape()) {
+        static const int fill = global.getIndexByAttrName(L"fill");
+        static const int stroke = global.getIndexByAttrName(L"stroke");
+        for (const int index : {fill, stroke}) {
+            const std::wstring& paint = static_cast<CSVGElementShape*>(e)->usedStyleValue(index);
+            if (paint.find(L"url(") != std::wstring::npos) {
+                const std::wstring id = global.UrlStringGetId(paint);
+                if (std::find(ids.begin(), ids.end(), id) == ids.end())
+                    ids.push_back(id);
+            }
+        }
+    }
+    for (CSVGElement* child : e->childList())
+        if (child)
+            collectPaintedBy(child, ids);
+}
+
+// A file's design moved by `by` as a whole: the paint servers of its shapes that
+// lie in its coordinates move with it (the tiles of a pattern, the colours
+// of a gradient in user space), so that they paint the shapes as before.
+// A gradient in the units of the shape's box needs no change; a pattern's
+// tiles placed in that box move with it already, its transform is taken
+// about the moved origin.
+void movePaintServers(CSVGDocument* doc, CSVGElement* root, const QPointF& by)
+{
+    std::vector<std::wstring> ids;
+    collectPaintedBy(root, ids);
+    for (const std::wstring& id : ids) {
+        CSVGElement* server = doc->getElementById(id);
+        const unsigned short type = server ? server->getNodeType() : 0;
+        const bool pattern = type == SVGNode::Pattern;
+        if (!pattern && type != SVGNode::LinearGradient && type != SVGNode::RadialGradient)
+            continue;
+        const bool userSpace =
+            serverValue(doc, server, pattern ? L"patternUnits" : L"gradientUnits") == L"userSpaceOnUse";
+        if (!pattern && !userSpace)
+            continue;
+        const wchar_t* name = pattern ? L"patternTransform" : L"gradientTransform";
+        CSVGMatrix m;
+        const std::wstring given = serverValue(doc, server, name);
+        if (!given.empty())
+            m.setText(given);
+        const QTransform t = global.SVGMatrixToQTransform(m);
+        const QTransform move = QTransform::fromTranslate(by.x(), by.y());
+        const QTransform moved = userSpace ? t * move : move.inverted() * t * move;
+        server->setAttribute(name, global.QTransformToSVGMatrix(moved).getText(), true);
+    }
+}
+
 // The rectangle attributes the import left to the end, for the shapes the
 // final move did not write (it writes those it moves).
 void writeDeferredRectAttributes(CSVGElement* element)
@@ -505,6 +579,7 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
 {
     importText(text, name);
     CSVGElement* root = m_root;
+    QPointF moved;
     for (CSVGElement* child : std::vector<CSVGElement*>(root->childList())) {
         if (!child || !child->IsShape())
             continue;
@@ -512,7 +587,12 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
         QTransform t;
         t.translate(-r.x(), -r.y());
         TranslateG(t, child, false);
+        moved = -r.topLeft();
     }
+    // The import gathers two or more shapes into one group: a file's design
+    // moves as a whole, and its paint with it.
+    if (!moved.isNull() && !m_readingOwnText && textMayNameIds(text))
+        movePaintServers(this, root, moved);
     finishImport(root);
 
     // The canvas rows are the records of the root's shape children, the

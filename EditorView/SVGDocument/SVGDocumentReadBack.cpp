@@ -1807,6 +1807,7 @@ bool CSVGDocument::readBackQuickly(const std::wstring& written, std::wstring& re
 void CSVGDocument::readBackFully(const std::wstring& written, std::wstring& result)
 {
     CSVGDocument temp;
+    temp.m_readingOwnText = true;
     temp.LoadFromBuff(written, QString());
     temp.ResetUrlUsed();
     temp.RepairNameSpace();

@@ -772,6 +772,9 @@ void corpusRows(bool withUnrendered = true)
         << "use-same-id.svg" << int(Area) << true;
     QTest::newRow("currentColor through uses") << "use-current-color.svg" << int(Area) << true;
     QTest::newRow("context paint through a use of a use") << "context-paint-nested-use.svg" << int(Outline) << true;
+    QTest::newRow("viewports of nested svg inside nested svg") << "nested-svg-in-svg.svg" << int(Area) << true;
+    QTest::newRow("raised tspans inside raised tspans, sizes from the page")
+        << "text-nested-raised.svg" << int(Area) << true;
     QTest::newRow("uses not displayed") << "use-display-none.svg" << int(Area) << true;
     QTest::newRow("clip paths with hidden children") << "clip-invisible-child.svg" << int(Area) << true;
     QTest::newRow("texts in a group clipped by its box") << "clip-bbox-text.svg" << int(Area) << true;
@@ -1661,6 +1664,8 @@ private slots:
         QTest::newRow("currentColor through uses, styles and groups") << "use-current-color.svg" << QString();
         QTest::newRow("context paint through a use of a use, and without a use")
             << "context-paint-nested-use.svg" << QString();
+        QTest::newRow("viewports of nested svg inside nested svg") << "nested-svg-in-svg.svg" << QString();
+        QTest::newRow("raised tspans inside raised tspans") << "text-nested-raised.svg" << QString();
         QTest::newRow("tspans with paint of their own") << "text-tspan-paint.svg" << QString();
         QTest::newRow("hidden tspans") << "text-tspan-hidden.svg" << QString();
         QTest::newRow("path data errors, invalid lengths") << "path-data-errors.svg" << QString();
@@ -1846,6 +1851,37 @@ private slots:
         QVERIFY2(!original.isNull() && !written.isNull(), qPrintable(error));
         QVERIFY2(samePaint(original, written, QFileInfo(file).baseName(), message),
                  qPrintable(message + QStringLiteral("\nsaved: ") + QString::fromUtf8(saved)));
+    }
+
+    // A design that does not start at the origin is moved there by the
+    // load: the patterns and gradients of its coordinates move with it
+    // (tiles under transforms, a pattern naming itself, one taking another's
+    // tiles, a gradient in user space), and the saved file paints as the
+    // original moved there does, also when saved again.
+    void paintMovesWithTheDesign()
+    {
+        const QByteArray svg = corpus(QStringLiteral("pattern-placement.svg"));
+        QVERIFY(!svg.isEmpty());
+        // Its shapes start at (20, 20).
+        QByteArray moved = svg;
+        const int open = moved.indexOf('>', moved.indexOf("<svg")) + 1;
+        moved.insert(open, "<g transform=\"translate(-20 -20)\">");
+        moved.insert(moved.lastIndexOf("</svg>"), "</g>");
+        QString error, message;
+        const QImage original = painted(moved, error);
+        QVERIFY2(!original.isNull(), qPrintable(error));
+        CSVGDocument first;
+        load(first, svg);
+        const std::wstring saved = first.ToFileXml();
+        CSVGDocument second;
+        second.LoadFromBuff(saved, QString());
+        for (const std::wstring& text : {saved, second.ToFileXml()}) {
+            const QByteArray written = QString::fromStdWString(text).toUtf8();
+            const QImage drawn = painted(written, error);
+            QVERIFY2(!drawn.isNull(), qPrintable(error));
+            QVERIFY2(samePaint(original, drawn, QStringLiteral("pattern-placement"), message),
+                     qPrintable(message + QStringLiteral("\nsaved: ") + QString::fromUtf8(written)));
+        }
     }
 
     // A stroke the file gives no width is not drawn, but the canvas shows
