@@ -1300,12 +1300,18 @@ constexpr int kMaxClipDepth = 8;
 
 QPainterPath clipRegion(CSVGDocument* doc, CSVGElement* clipPath, const QRectF& box, int depth = 0);
 
-// The clip path a "clip-path" value names, or null.
+// The clip path a "clip-path" value names ("url(#a)", also with the name in
+// quotes or blanks around it), or null.
 CSVGElement* clipPathOf(CSVGDocument* doc, const std::wstring& reference)
 {
     if (reference.empty() || reference == L"none")
         return nullptr;
-    CSVGElement* clipPath = doc->getElementById(global.UrlStringGetId(reference));
+    std::wstring id = global.UrlStringGetId(reference);
+    const auto unwanted = [](wchar_t c) { return c == L'\'' || c == L'"' || c == L' ' || c == L'#'; };
+    while (!id.empty() && unwanted(id.back()))
+        id.pop_back();
+    id.erase(id.begin(), std::find_if_not(id.begin(), id.end(), unwanted));
+    CSVGElement* clipPath = doc->getElementById(id);
     return clipPath && clipPath->getNodeType() == SVGNode::ClipPath ? clipPath : nullptr;
 }
 

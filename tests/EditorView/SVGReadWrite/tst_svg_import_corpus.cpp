@@ -773,6 +773,8 @@ void corpusRows(bool withUnrendered = true)
     QTest::newRow("currentColor through uses") << "use-current-color.svg" << int(Area) << true;
     QTest::newRow("context paint through a use of a use") << "context-paint-nested-use.svg" << int(Outline) << true;
     QTest::newRow("viewports of nested svg inside nested svg") << "nested-svg-in-svg.svg" << int(Area) << true;
+    QTest::newRow("clip paths in the units of the object's box, turned, named in quotes and later")
+        << "clip-bbox-units-turned.svg" << int(Area) << true;
     QTest::newRow("raised tspans inside raised tspans, sizes from the page")
         << "text-nested-raised.svg" << int(Area) << true;
     QTest::newRow("uses not displayed") << "use-display-none.svg" << int(Area) << true;
@@ -1665,6 +1667,8 @@ private slots:
         QTest::newRow("context paint through a use of a use, and without a use")
             << "context-paint-nested-use.svg" << QString();
         QTest::newRow("viewports of nested svg inside nested svg") << "nested-svg-in-svg.svg" << QString();
+        QTest::newRow("clip paths turned in the units of the object's box, named in quotes")
+            << "clip-bbox-units-turned.svg" << QString();
         QTest::newRow("raised tspans inside raised tspans") << "text-nested-raised.svg" << QString();
         QTest::newRow("tspans with paint of their own") << "text-tspan-paint.svg" << QString();
         QTest::newRow("hidden tspans") << "text-tspan-hidden.svg" << QString();
