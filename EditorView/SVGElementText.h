@@ -95,6 +95,8 @@ public:
     // Whether the text or a tspan of it keeps its blanks ("xml:space"
     // "preserve"): its runs' blanks are then taken run by run.
     bool keepsSomeBlanks();
+    // keepsSomeBlanks of the text being written (its tspans ask).
+    bool writtenKeepsSomeBlanks() const { return writingKeepsBlanks; }
     // Whether "xml:space" of the element or the nearest element around it
     // that gives one is "preserve".
     static bool preservesSpace(CSVGElement* element);
@@ -332,6 +334,7 @@ private:
     // The text's transform is this one followed by the file's (as later
     // moves left it): what the import's anchoring added before it.
     QTransform anchorShift;
+    bool writingKeepsBlanks = false;
     QList<QPainterPath> distortPathList;
     QList<QPainterPath> curvedPathList;
     bool guideCircleShown = false;

@@ -475,6 +475,7 @@ bool CSVGElementText::Toxml(std::wstring& out, int depth)
         overrides.push_back({L"style", style});
     // The runs write their characters in their places among the tspans.
     const std::wstring none;
+    writingKeepsBlanks = keepsSomeBlanks();
     const bool written = writeXml(out, depth, overrides, &none, true);
     for (CSVGElementTspan* tspan : shifted)
         tspan->shiftWrittenPosition(QPointF());

@@ -206,7 +206,7 @@ bool CSVGElementTspan::Toxml(std::wstring& out, int depth)
     // own, which trims the blanks at the ends of a run the file did not
     // keep: those left by the import are kept where they are.
     auto* text = dynamic_cast<CSVGElementText*>(m_parent);
-    if (text && text->keepsSomeBlanks()) {
+    if (text && text->writtenKeepsSomeBlanks()) {
         if ((first > 0 || last < value.size()) && !CSVGElementText::preservesSpace(this))
             overrides.push_back({L"xml:space", L"preserve"});
         return writeXml(out, depth, overrides, &value, false);

@@ -1463,6 +1463,9 @@ private:
     // a design: its paint servers lie in that design's coordinates already,
     // the load's move to the origin leaves them where they are.
     bool m_readingOwnText = false;
+    // Whether the text the document loaded last may name elements (see
+    // importText).
+    bool m_textNamesIds = false;
     // Takes the entry out of the map (erased when not in the set either);
     // with m_idMutex held.
     void unmapId(CSVGIdTable::Entry& entry);

@@ -591,7 +591,7 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
     }
     // The import gathers two or more shapes into one group: a file's design
     // moves as a whole, and its paint with it.
-    if (!moved.isNull() && !m_readingOwnText && textMayNameIds(text))
+    if (!moved.isNull() && !m_readingOwnText && m_textNamesIds)
         movePaintServers(this, root, moved);
     finishImport(root);
 
@@ -642,7 +642,8 @@ void CSVGDocument::importText(const std::wstring& text, const QString& name)
     prepareImport(root);
     // Following references walks every value of every element: a text
     // without any (most designs) is spared that.
-    outputTagName(root, textMayNameIds(text));
+    m_textNamesIds = textMayNameIds(text);
+    outputTagName(root, m_textNamesIds);
     placeTextsOnPaths(this, root);
 
     if (root->getChildShapeCount() >= 2) {
