@@ -210,10 +210,21 @@ bool CSVGElementText::takeFileRuns()
     return true;
 }
 
+namespace {
+
+// The "xml:space" an element gives itself (as getAttribute answers it).
+const std::wstring& spaceMode(CSVGElement* e)
+{
+    static const int index = global.getIndexByAttrName(L"xml:space");
+    return e->attributeAt(index);
+}
+
+}  // namespace
+
 bool CSVGElementText::preservesSpace(CSVGElement* element)
 {
     for (CSVGElement* e = element; e; e = e->getParentNode()) {
-        const std::wstring& mode = e->getAttribute(L"xml:space");
+        const std::wstring& mode = spaceMode(e);
         if (!mode.empty())
             return mode == L"preserve";
     }
@@ -225,7 +236,7 @@ bool CSVGElementText::keepsSomeBlanks()
     if (preservesSpace(this))
         return true;
     return std::any_of(m_children.begin(), m_children.end(), [](CSVGElement* child) {
-        return child && child->getNodeType() == SVGNode::Tspan && child->getAttribute(L"xml:space") == L"preserve";
+        return child && child->getNodeType() == SVGNode::Tspan && spaceMode(child) == L"preserve";
     });
 }
 

@@ -1464,8 +1464,9 @@ private:
     // the load's move to the origin leaves them where they are.
     bool m_readingOwnText = false;
     // Whether the text the document loaded last may name elements (see
-    // importText).
+    // importText), and whether its paint names paint servers (prepareImport).
     bool m_textNamesIds = false;
+    bool m_paintServersNamed = false;
     // Takes the entry out of the map (erased when not in the set either);
     // with m_idMutex held.
     void unmapId(CSVGIdTable::Entry& entry);

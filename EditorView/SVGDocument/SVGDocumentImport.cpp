@@ -842,12 +842,15 @@ bool strokeWidthGiven(const std::wstring& width)
 void ownStrokeWidth(CSVGElementShape* from, CSVGElementShape* to)
 {
     const ImportNames& n = importNames();
-    if (to->attributeAt(n.strokeWidth).empty()) {
+    const std::wstring* given = &to->attributeAt(n.strokeWidth);
+    if (given->empty()) {
         const std::wstring inherited = from->usedStyleValue(n.strokeWidth);
-        if (!inherited.empty())
+        if (!inherited.empty()) {
             to->setAttributeAt(n.strokeWidth, inherited, true);
+            given = &to->attributeAt(n.strokeWidth);
+        }
     }
-    if (to->getFloatAttributeAt(n.strokeWidth) == 0.0f && !strokeWidthGiven(to->attributeAt(n.strokeWidth)))
+    if (given->empty() || (global.atof_3(*given) == 0.0f && !strokeWidthGiven(*given)))
         to->setAttributeAt(n.strokeWidth, L"1", true);
 }
 

@@ -14,6 +14,7 @@
 
 #include "SVGElement/SVGElementShape.h"
 #include "SVGElementPath.h"
+#include "SVGElementStyle.h"
 #include "SVGElementStyleClass.h"
 #include "SVGElementText.h"
 #include "SVGElementTspan.h"
@@ -116,6 +117,52 @@ struct Declaration {
     std::wstring value;
 };
 
+// What the import met in the paint of the text it reads on this thread
+// (style texts as they are read, paint attributes in canonicalPaints):
+// "context-fill" or "context-stroke" (what no use gives a context to paints
+// nothing), "currentColor", a paint server's name.
+thread_local bool t_contextPaint = false;
+thread_local bool t_currentColor = false;
+thread_local bool t_paintNamed = false;
+
+bool isContextPaint(const std::wstring& value)
+{
+    const size_t start = value.find_first_not_of(L" \t\r\n");
+    return start != std::wstring::npos && value.compare(start, 8, L"context-") == 0;
+}
+
+bool isCurrentColor(const std::wstring& value)
+{
+    const QString v = QString::fromStdWString(value).trimmed();
+    return v.compare(QLatin1String("currentColor"), Qt::CaseInsensitive) == 0;
+}
+
+// Whether a value may hold "currentColor" (of any case).
+bool mayNameCurrentColor(const std::wstring& value)
+{
+    return value.find(L"urrent") != std::wstring::npos || value.find(L"URRENT") != std::wstring::npos;
+}
+
+// Notes a context paint or "currentColor" among the paint values
+// [from, to): both start with a "c" (most paint does not, and is not read
+// further).
+void notePaintWordsFrom(const wchar_t* from, const wchar_t* to)
+{
+    while (from < to && isQtSpace(*from))
+        ++from;
+    if (from == to || (*from != L'c' && *from != L'C'))
+        return;
+    const std::wstring value(from, to);
+    t_contextPaint = t_contextPaint || isContextPaint(value);
+    t_currentColor = t_currentColor || isCurrentColor(value);
+}
+
+inline void notePaintWords(const wchar_t* from, const wchar_t* to)
+{
+    if (from != to && (*from == L'c' || *from == L'C' || isQtSpace(*from)))
+        notePaintWordsFrom(from, to);
+}
+
 // The declarations of a style text: its non-empty parts between semicolons
 // that hold a colon after their first character, as name (before the
 // colon) and value without the white space at their ends (Qt's notion of
@@ -135,10 +182,17 @@ public:
 
     static const StyleReading& of(const std::wstring& style)
     {
-        thread_local StyleReading last;
+        StyleReading& last = kept();
         if (style != last.m_text)
             last.read(style);
         return last;
+    }
+    // Forgets the text read last: the next one is read (and its paint
+    // noted) whatever it is.
+    static void forget()
+    {
+        kept().m_text = L";";
+        kept().m_places.clear();
     }
 
     const std::vector<Place>& declarations() const { return m_places; }
@@ -197,6 +251,9 @@ private:
         }();
         m_named = 0;
         for (const Place& p : m_places) {
+            // The values hold no blanks at their ends.
+            if (p.valueLength > 0 && (t[p.value] == L'c' || t[p.value] == L'C'))
+                notePaintWordsFrom(t + p.value, t + p.value + p.valueLength);
             if (p.valueLength == 0 || p.nameLength < lengths.first || p.nameLength > lengths.second)
                 continue;
             const std::wstring_view name = nameOf(p);
@@ -212,6 +269,12 @@ private:
         const auto name = trimmedRange(m_text, start, colon);
         const auto value = trimmedRange(m_text, colon + 1, end);
         return {name.first, name.second, value.first, value.second};
+    }
+
+    static StyleReading& kept()
+    {
+        thread_local StyleReading last;
+        return last;
     }
 
     std::wstring m_text;
@@ -710,60 +773,32 @@ std::wstring canonicalPaint(CSVGDocument* doc, CSVGElement* e, const std::wstrin
     return (QStringLiteral("url(#") + id + QLatin1Char(')')).toStdWString();
 }
 
-// Whether the import met "context-fill" or "context-stroke" in the text it
-// reads on this thread (canonicalPaints notes it): what no use gives a
-// context to paints nothing.
-thread_local bool t_contextPaint = false;
-
-bool isContextPaint(const std::wstring& value)
-{
-    const size_t start = value.find_first_not_of(L" \t\r\n");
-    return start != std::wstring::npos && value.compare(start, 8, L"context-") == 0;
-}
-
-// Whether it met "currentColor" in a paint or a stop's colour.
-thread_local bool t_currentColor = false;
-
-bool isCurrentColor(const std::wstring& value)
-{
-    const QString v = QString::fromStdWString(value).trimmed();
-    return v.compare(QLatin1String("currentColor"), Qt::CaseInsensitive) == 0;
-}
-
-// Whether a value may hold "currentColor" (of any case).
-bool mayNameCurrentColor(const std::wstring& value)
-{
-    return value.find(L"urrent") != std::wstring::npos || value.find(L"URRENT") != std::wstring::npos;
-}
-
 void canonicalPaints(CSVGDocument* doc, CSVGElement* e)
 {
     static const int fill = indexOf(L"fill");
     static const int stroke = indexOf(L"stroke");
     static const int stopColor = indexOf(L"stop-color");
     static const int styleIndex = indexOf(L"style");
-    if (!t_currentColor && mayNameCurrentColor(e->attributeAt(stopColor)))
-        t_currentColor = true;
+    if (e->getNodeType() == SVGNode::Stop) {
+        const std::wstring& value = e->attributeAt(stopColor);
+        notePaintWords(value.data(), value.data() + value.size());
+    }
     for (const auto& [name, index] : {std::pair<const wchar_t*, int>{L"fill", fill}, {L"stroke", stroke}}) {
         const std::wstring& value = e->attributeAt(index);
-        if (!t_contextPaint && !value.empty() && isContextPaint(value))
-            t_contextPaint = true;
-        if (!t_currentColor && !value.empty() && mayNameCurrentColor(value))
-            t_currentColor = true;
+        if (!value.empty())
+            notePaintWords(value.data(), value.data() + value.size());
         // Only a reference can change, and every reference has a "(".
         if (value.find(L'(') != std::wstring::npos) {
+            t_paintNamed = true;
             const std::wstring canonical = canonicalPaint(doc, e, value);
             if (canonical != value)
                 e->setAttribute(name, canonical, false);
         }
     }
     const std::wstring& own = e->attributeAt(styleIndex);
-    if (!t_contextPaint && own.find(L"context-") != std::wstring::npos)
-        t_contextPaint = true;
-    if (!t_currentColor && mayNameCurrentColor(own))
-        t_currentColor = true;
     if (own.find(L'(') == std::wstring::npos)
         return;
+    t_paintNamed = true;
     std::vector<Declaration> style = parseStyle(own);
     bool changed = false;
     for (Declaration& d : style) {
@@ -2038,6 +2073,8 @@ void CSVGDocument::prepareImport(CSVGElement* root)
         return;
     t_contextPaint = false;
     t_currentColor = false;
+    t_paintNamed = false;
+    StyleReading::forget();
     // The page's physical size goes onto the transforms of the root's
     // children, which their style texts may give: those come first.
     styleTransforms(root);
@@ -2055,6 +2092,14 @@ void CSVGDocument::prepareImport(CSVGElement* root)
         dropContextPaint(root);
     if (t_currentColor)
         resolveCurrentColor(this, root, L"#000000");
+    // Paint servers named by class rules too (the shapes do not say so).
+    // The worker's trees are not the design's: it leaves the note alone.
+    if (!inTreeScope()) {
+        m_paintServersNamed = t_paintNamed;
+        for (CSVGElementStyle* style : m_styleElements)
+            for (CSVGElementStyleClass* rule : style->GetClass())
+                m_paintServersNamed = m_paintServersNamed || (rule && !rule->GetUrlIDs().empty());
+    }
     const std::wstring pageVisibility = specifiedValue(this, root, L"visibility");
     resolveVisibility(this, root, pageVisibility == L"inherit" ? std::wstring() : pageVisibility);
     Clipper(this).apply(root, QPainterPath(), false);

@@ -591,7 +591,7 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
     }
     // The import gathers two or more shapes into one group: a file's design
     // moves as a whole, and its paint with it.
-    if (!moved.isNull() && !m_readingOwnText && m_textNamesIds)
+    if (!moved.isNull() && !m_readingOwnText && m_paintServersNamed)
         movePaintServers(this, root, moved);
     finishImport(root);
 
