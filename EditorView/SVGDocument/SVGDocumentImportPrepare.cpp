@@ -2022,9 +2022,12 @@ bool importstyle::pathDataReadWhole(const std::wstring& d)
 namespace {
 
 // "context-fill" and "context-stroke" no use gave a context to (once every
-// use is expanded) paint nothing.
+// use is expanded) paint nothing. Definitions keep what they say: they are
+// drawn only through uses, which have given their paint.
 void dropContextPaint(CSVGElement* e)
 {
+    if (e->getNodeType() == SVGNode::Defs || e->getNodeType() == SVGNode::Symbol)
+        return;
     for (const wchar_t* name : {L"fill", L"stroke"})
         if (isContextPaint(e->getAttribute(name)))
             e->setAttribute(name, L"none", false);
