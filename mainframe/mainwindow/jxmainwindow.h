@@ -241,6 +241,12 @@ public:
     // folder (QDataStream, two big-endian int32) through a QSaveFile.
     static bool saveWindowSize(const QSize& size);
     static QString windowSizeFilePath();
+    // Whether the window was closed maximised or full screen (one big-endian
+    // int32 of Qt::WindowStates beside the size file, the same way), so a
+    // start (the language switch's restart among them) shows it so again.
+    static bool saveWindowState(Qt::WindowStates state);
+    static Qt::WindowStates savedWindowState();
+    static QString windowStateFilePath();
 
     // --- Message boxes and shadow masks ---
     void _createMsgBox();
@@ -354,6 +360,10 @@ public:
     // and a later start still finds it.
     void keepNextLoadUnsaved() { m_nextLoadUnsaved = true; }
     void projectLoaded();
+    // The canvas changed in a way no report of the design window told (the
+    // design the beginner guide let the user make): auto-save, upper bar and
+    // the unsaved dot, as for any change.
+    void markCanvasChanged() { announceCanvasChange(); }
 
     // --- Make page (jxmainwindow_makepage.cpp, verbs in jxmainwindow_makeverbs.cpp) ---
     // The make page: created once, on the first make step, in the page

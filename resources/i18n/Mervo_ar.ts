@@ -369,14 +369,6 @@
             <source>cut_Save</source>
             <translation>حفظ</translation>
         </message>
-        <message>
-            <source>Base</source>
-            <translation>شفرة قياسية</translation>
-        </message>
-        <message>
-            <source>Pen</source>
-            <translation>قلم</translation>
-        </message>
     </context>
     <context>
         <name>MakePageWindow</name>
@@ -580,46 +572,6 @@
             <source>cut_unrecognized_title</source>
             <translation>لم يتم التعرف على الأداة</translation>
         </message>
-        <message>
-            <source>cut_FinePointBlade</source>
-            <translation>شفرة دقيقة الرأس</translation>
-        </message>
-        <message>
-            <source>cut_DeepPointBlade</source>
-            <translation>شفرة عميقة الرأس</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>شفرة السكين</translation>
-        </message>
-        <message>
-            <source>cut_RotaryBlade</source>
-            <translation>شفرة دوّارة</translation>
-        </message>
-        <message>
-            <source>cut_WavyBlade</source>
-            <translation>شفرة متموجة</translation>
-        </message>
-        <message>
-            <source>cut_PerforationBlade</source>
-            <translation>شفرة التثقيب</translation>
-        </message>
-        <message>
-            <source>cut_SingleScoringWheel</source>
-            <translation>عجلة تحزيز مفردة</translation>
-        </message>
-        <message>
-            <source>cut_DoubleScoringWheel</source>
-            <translation>عجلة تحزيز مزدوجة</translation>
-        </message>
-        <message>
-            <source>cut_EngraveTool</source>
-            <translation>أداة الحفر</translation>
-        </message>
-        <message>
-            <source>cut_DebossTool</source>
-            <translation>أداة النقش الغائر</translation>
-        </message>
     </context>
     <context>
         <name>CToastWidget</name>
@@ -802,7 +754,7 @@
         </message>
         <message>
             <source>cut_pen</source>
-            <translation>رسم</translation>
+            <translation>قلم</translation>
         </message>
         <message>
             <source>cut_ambossing</source>
@@ -1062,6 +1014,14 @@
         <message>
             <source>cut_Close</source>
             <translation>إغلاق</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageOpening</source>
+            <translation>تُفتح صفحة المساعدة في متصفح الويب.</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageNotOpened</source>
+            <translation>لم يفتح أي متصفح صفحة المساعدة. تم نسخ عنوانها: الصقه في متصفح.</translation>
         </message>
         <message>
             <source>cut_CurrentMachineDetails</source>
@@ -1737,16 +1697,8 @@
             <translation>تركيب الأدوات والخامات</translation>
         </message>
         <message>
-            <source>Loading fine cutting heads in the clamp</source>
-            <translation>تركيب الشفرة دقيقة الرأس في المشبك</translation>
-        </message>
-        <message>
             <source>Adding materials to the machine</source>
             <translation>تحميل الخامات في الآلة</translation>
-        </message>
-        <message>
-            <source>Prepared: Fine blade</source>
-            <translation>جاهز: شفرة دقيقة الرأس</translation>
         </message>
         <message>
             <source>Press the start button</source>
@@ -1784,6 +1736,14 @@
             <source>cut_ThereAreCurrentlyNoCollection</source>
             <translation>لا توجد خامات مفضلة بعد.</translation>
         </message>
+        <message>
+            <source>cut_LoadToolInClamp</source>
+            <translation>ركّب %1 في المشبك</translation>
+        </message>
+        <message>
+            <source>cut_PreparedTool</source>
+            <translation>جاهز: %1</translation>
+        </message>
     </context>
     <context>
         <name>MoveNewPlateWidget</name>
@@ -1817,6 +1777,10 @@
         <message>
             <source>cut_ProjectSaveFailed</source>
             <translation>فشل حفظ المشروع</translation>
+        </message>
+        <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>تعذّر حفظ صورة التصميم على هذا الكمبيوتر، لذلك لم يُرفع أي شيء.</translation>
         </message>
         <message>
             <source>cut_NetworkAbnormality</source>
@@ -1929,6 +1893,22 @@
         <message>
             <source>cut_​Scoring</source>
             <translation>تحزيز</translation>
+        </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>تعذّر رفع العبارة، يُرجى المحاولة مرة أخرى</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>تعذّر رفع المشروع، يُرجى المحاولة مرة أخرى</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>تم رفع العبارة</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>تم رفع المشروع</translation>
         </message>
     </context>
     <context>
@@ -2153,6 +2133,18 @@
         <message>
             <source>cut_NetworkError</source>
             <translation>مشكلة في الشبكة. يُرجى المحاولة لاحقًا.</translation>
+        </message>
+        <message>
+            <source>sample_tag</source>
+            <translation>بطاقة هدية</translation>
+        </message>
+        <message>
+            <source>sample_heart</source>
+            <translation>قلب</translation>
+        </message>
+        <message>
+            <source>sample_star</source>
+            <translation>نجمة</translation>
         </message>
     </context>
     <context>
@@ -2407,7 +2399,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>Inch</translation>
+            <translation>بوصة</translation>
         </message>
         <message>
             <source>cut_cm</source>
@@ -2455,10 +2447,6 @@
         <message>
             <source>cut_Insert_pen</source>
             <translation>أدخل القلم في مشبك التثبيت الأيسر</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>شفرة دقيقة الرأس</translation>
         </message>
         <message>
             <source>cut_Material_Error</source>
@@ -3186,6 +3174,10 @@
             <translation>بالمتابعة، فإنك توافق على</translation>
         </message>
         <message>
+            <source>cut_AgreementAnd</source>
+            <translation>و</translation>
+        </message>
+        <message>
             <source>cut_BindEmail</source>
             <translation>ربط بريد إلكتروني</translation>
         </message>
@@ -3550,6 +3542,10 @@
             <translation>هامش الحد الخارجي (mm)</translation>
         </message>
         <message>
+            <source>cut_OutlineMarginInch</source>
+            <translation>هامش الحد الخارجي (in)</translation>
+        </message>
+        <message>
             <source>cut_PaperSize</source>
             <translation>ورق الطباعة ثم القص</translation>
         </message>
@@ -3756,6 +3752,10 @@
         <message>
             <source>cut_DeleteFailed</source>
             <translation>فشل الحذف. يُرجى المحاولة مرة أخرى.</translation>
+        </message>
+        <message>
+            <source>cut_langError_toUpdate</source>
+            <translation>اختر لغة للتحديث</translation>
         </message>
     </context>
     <context>
@@ -4183,6 +4183,10 @@
             <translation>تم فحص اللوح. اضغط "بدء" للقص.</translation>
         </message>
         <message>
+            <source>make_mat_checked_print</source>
+            <translation>تم فحص اللوح. اطبع الورقة واضغط "تمت الطباعة، متابعة"، ثم "بدء" لقصها.</translation>
+        </message>
+        <message>
             <source>make_start</source>
             <translation>بدء</translation>
         </message>
@@ -4267,6 +4271,10 @@
             <translation>اكتملت الطباعة. حمّل الورقة المطبوعة.</translation>
         </message>
         <message>
+            <source>make_print_first</source>
+            <translation>اطبع هذه الورقة أولاً: يتيح لك "طباعة" اختيار الطابعة. لا توجد طابعة في القائمة؟ أضف طابعة من إعدادات الطابعات في حاسوبك، ثم اضغط "طباعة" مرة أخرى.</translation>
+        </message>
+        <message>
             <source>make_calibration_back</source>
             <translation>اكتملت المعايرة. يمكنك متابعة التنفيذ.</translation>
         </message>
@@ -4300,7 +4308,7 @@
         </message>
         <message>
             <source>cut_type__ct_ck</source>
-            <translation>تثقيب</translation>
+            <translation>شفرة التثقيب</translation>
         </message>
         <message>
             <source>cut_type__ct_yw</source>
@@ -4308,23 +4316,23 @@
         </message>
         <message>
             <source>cut_type__ct_ax</source>
-            <translation>نقش غائر</translation>
+            <translation>أداة النقش الغائر</translation>
         </message>
         <message>
             <source>cut_type__ct_dk</source>
-            <translation>حفر</translation>
+            <translation>أداة الحفر</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferBig</source>
-            <translation>نقل الرقائق (عريض)</translation>
+            <translation>أداة نقل الرقائق – عريضة</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMid</source>
-            <translation>نقل الرقائق (متوسط)</translation>
+            <translation>أداة نقل الرقائق - متوسطة</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMin</source>
-            <translation>نقل الرقائق (رفيع)</translation>
+            <translation>أداة نقل الرقائق – رفيعة</translation>
         </message>
         <message>
             <source>cut_type__ct_kh</source>
@@ -4700,7 +4708,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>بوصة</translation>
         </message>
         <message>
             <source>cut_Cm</source>
@@ -4829,7 +4837,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>بوصة</translation>
         </message>
         <message>
             <source>cut_LeftAlign</source>
@@ -5847,7 +5855,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>بوصة</translation>
         </message>
         <message>
             <source>cut_LatestVer</source>
@@ -5855,7 +5863,7 @@
         </message>
         <message>
             <source>cut_None</source>
-            <translation>بدون لوح</translation>
+            <translation>السؤال في كل مرة</translation>
         </message>
         <message>
             <source>cut_OnCardMat</source>

@@ -369,14 +369,6 @@
             <source>cut_Save</source>
             <translation>Speichern</translation>
         </message>
-        <message>
-            <source>Base</source>
-            <translation>Standardklinge</translation>
-        </message>
-        <message>
-            <source>Pen</source>
-            <translation>Stift</translation>
-        </message>
     </context>
     <context>
         <name>MakePageWindow</name>
@@ -580,46 +572,6 @@
             <source>cut_unrecognized_title</source>
             <translation>Werkzeug nicht erkannt</translation>
         </message>
-        <message>
-            <source>cut_FinePointBlade</source>
-            <translation>Feinschnittklinge</translation>
-        </message>
-        <message>
-            <source>cut_DeepPointBlade</source>
-            <translation>Tiefschnittklinge</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>Messerklinge</translation>
-        </message>
-        <message>
-            <source>cut_RotaryBlade</source>
-            <translation>Rollmesser</translation>
-        </message>
-        <message>
-            <source>cut_WavyBlade</source>
-            <translation>Wellenklinge</translation>
-        </message>
-        <message>
-            <source>cut_PerforationBlade</source>
-            <translation>Perforationsklinge</translation>
-        </message>
-        <message>
-            <source>cut_SingleScoringWheel</source>
-            <translation>Einfaches Rillrad</translation>
-        </message>
-        <message>
-            <source>cut_DoubleScoringWheel</source>
-            <translation>Doppeltes Rillrad</translation>
-        </message>
-        <message>
-            <source>cut_EngraveTool</source>
-            <translation>Gravurwerkzeug</translation>
-        </message>
-        <message>
-            <source>cut_DebossTool</source>
-            <translation>Tiefprägewerkzeug</translation>
-        </message>
     </context>
     <context>
         <name>CToastWidget</name>
@@ -802,7 +754,7 @@
         </message>
         <message>
             <source>cut_pen</source>
-            <translation>Zeichnen</translation>
+            <translation>Stift</translation>
         </message>
         <message>
             <source>cut_ambossing</source>
@@ -1062,6 +1014,14 @@
         <message>
             <source>cut_Close</source>
             <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageOpening</source>
+            <translation>Die Hilfeseite wird in Ihrem Webbrowser geöffnet.</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageNotOpened</source>
+            <translation>Kein Webbrowser hat die Hilfeseite geöffnet. Die Adresse wurde kopiert: Fügen Sie sie in einen Browser ein.</translation>
         </message>
         <message>
             <source>cut_CurrentMachineDetails</source>
@@ -1737,16 +1697,8 @@
             <translation>Werkzeuge und Material einlegen</translation>
         </message>
         <message>
-            <source>Loading fine cutting heads in the clamp</source>
-            <translation>Feinschnittklinge in die Halterung einsetzen</translation>
-        </message>
-        <message>
             <source>Adding materials to the machine</source>
             <translation>Material in die Maschine einlegen</translation>
-        </message>
-        <message>
-            <source>Prepared: Fine blade</source>
-            <translation>Bereit: Feinschnittklinge</translation>
         </message>
         <message>
             <source>Press the start button</source>
@@ -1784,6 +1736,14 @@
             <source>cut_ThereAreCurrentlyNoCollection</source>
             <translation>Sie haben noch keine Materialien gemerkt.</translation>
         </message>
+        <message>
+            <source>cut_LoadToolInClamp</source>
+            <translation>In die Klemme einsetzen: %1</translation>
+        </message>
+        <message>
+            <source>cut_PreparedTool</source>
+            <translation>Bereit: %1</translation>
+        </message>
     </context>
     <context>
         <name>MoveNewPlateWidget</name>
@@ -1817,6 +1777,10 @@
         <message>
             <source>cut_ProjectSaveFailed</source>
             <translation>Projekt konnte nicht gespeichert werden</translation>
+        </message>
+        <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>Das Bild des Designs konnte auf diesem Computer nicht gespeichert werden, daher wurde nichts hochgeladen.</translation>
         </message>
         <message>
             <source>cut_NetworkAbnormality</source>
@@ -1929,6 +1893,22 @@
         <message>
             <source>cut_​Scoring</source>
             <translation>Rillen</translation>
+        </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>Der Spruch konnte nicht hochgeladen werden, bitte versuchen Sie es erneut</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>Das Projekt konnte nicht hochgeladen werden, bitte versuchen Sie es erneut</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>Spruch hochgeladen</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>Projekt hochgeladen</translation>
         </message>
     </context>
     <context>
@@ -2153,6 +2133,18 @@
         <message>
             <source>cut_NetworkError</source>
             <translation>Netzwerkstörung. Bitte versuchen Sie es später erneut.</translation>
+        </message>
+        <message>
+            <source>sample_tag</source>
+            <translation>Geschenkanhänger</translation>
+        </message>
+        <message>
+            <source>sample_heart</source>
+            <translation>Herz</translation>
+        </message>
+        <message>
+            <source>sample_star</source>
+            <translation>Stern</translation>
         </message>
     </context>
     <context>
@@ -2407,7 +2399,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>Inch</translation>
+            <translation>Zoll</translation>
         </message>
         <message>
             <source>cut_cm</source>
@@ -2455,10 +2447,6 @@
         <message>
             <source>cut_Insert_pen</source>
             <translation>Setzen Sie den Stift in die linke Halterung ein</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>Feinschnittklinge</translation>
         </message>
         <message>
             <source>cut_Material_Error</source>
@@ -3186,6 +3174,10 @@
             <translation>Indem Sie fortfahren, akzeptieren Sie die</translation>
         </message>
         <message>
+            <source>cut_AgreementAnd</source>
+            <translation>und</translation>
+        </message>
+        <message>
             <source>cut_BindEmail</source>
             <translation>E-Mail-Adresse verknüpfen</translation>
         </message>
@@ -3550,6 +3542,10 @@
             <translation>Konturabstand (mm)</translation>
         </message>
         <message>
+            <source>cut_OutlineMarginInch</source>
+            <translation>Konturabstand (in)</translation>
+        </message>
+        <message>
             <source>cut_PaperSize</source>
             <translation>Papier für Drucken und Schneiden</translation>
         </message>
@@ -3756,6 +3752,10 @@
         <message>
             <source>cut_DeleteFailed</source>
             <translation>Löschen fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>cut_langError_toUpdate</source>
+            <translation>Sprache zum Aktualisieren wählen</translation>
         </message>
     </context>
     <context>
@@ -4183,6 +4183,10 @@
             <translation>Matte geprüft. Drücken Sie auf Start, um zu schneiden.</translation>
         </message>
         <message>
+            <source>make_mat_checked_print</source>
+            <translation>Matte geprüft. Drucken Sie den Bogen, drücken Sie auf „Gedruckt, weiter“ und dann auf Start, um ihn zu schneiden.</translation>
+        </message>
+        <message>
             <source>make_start</source>
             <translation>Start</translation>
         </message>
@@ -4267,6 +4271,10 @@
             <translation>Druck abgeschlossen. Laden Sie den bedruckten Bogen.</translation>
         </message>
         <message>
+            <source>make_print_first</source>
+            <translation>Drucken Sie zuerst diesen Bogen: Unter „Drucken“ wählen Sie Ihren Drucker. Kein Drucker aufgeführt? Richten Sie einen in den Druckereinstellungen Ihres Computers ein und drücken Sie dann erneut auf „Drucken“.</translation>
+        </message>
+        <message>
             <source>make_calibration_back</source>
             <translation>Kalibrierung abgeschlossen. Sie können mit dem Fertigen fortfahren.</translation>
         </message>
@@ -4300,7 +4308,7 @@
         </message>
         <message>
             <source>cut_type__ct_ck</source>
-            <translation>Perforation</translation>
+            <translation>Perforationsklinge</translation>
         </message>
         <message>
             <source>cut_type__ct_yw</source>
@@ -4308,23 +4316,23 @@
         </message>
         <message>
             <source>cut_type__ct_ax</source>
-            <translation>Tiefprägen</translation>
+            <translation>Tiefprägewerkzeug</translation>
         </message>
         <message>
             <source>cut_type__ct_dk</source>
-            <translation>Gravieren</translation>
+            <translation>Gravurwerkzeug</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferBig</source>
-            <translation>Folientransfer (dick)</translation>
+            <translation>Folientransfer-Werkzeug – dick</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMid</source>
-            <translation>Folientransfer (mittel)</translation>
+            <translation>Folientransfer-Werkzeug - mittel</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMin</source>
-            <translation>Folientransfer (fein)</translation>
+            <translation>Folientransfer-Werkzeug – fein</translation>
         </message>
         <message>
             <source>cut_type__ct_kh</source>
@@ -4700,7 +4708,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>Zoll</translation>
         </message>
         <message>
             <source>cut_Cm</source>
@@ -4829,7 +4837,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>Zoll</translation>
         </message>
         <message>
             <source>cut_LeftAlign</source>
@@ -5237,7 +5245,7 @@
         </message>
         <message>
             <source>cut_language_Chinese</source>
-            <translation>简体中文</translation>
+            <translation>中文简体</translation>
         </message>
         <message>
             <source>cut_ru</source>
@@ -5847,7 +5855,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>Zoll</translation>
         </message>
         <message>
             <source>cut_LatestVer</source>
@@ -5855,7 +5863,7 @@
         </message>
         <message>
             <source>cut_None</source>
-            <translation>Keine Matte</translation>
+            <translation>Jedes Mal fragen</translation>
         </message>
         <message>
             <source>cut_OnCardMat</source>

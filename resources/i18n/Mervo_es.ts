@@ -369,14 +369,6 @@
             <source>cut_Save</source>
             <translation>Guardar</translation>
         </message>
-        <message>
-            <source>Base</source>
-            <translation>Cuchilla estándar</translation>
-        </message>
-        <message>
-            <source>Pen</source>
-            <translation>Bolígrafo</translation>
-        </message>
     </context>
     <context>
         <name>MakePageWindow</name>
@@ -580,46 +572,6 @@
             <source>cut_unrecognized_title</source>
             <translation>Herramienta no reconocida</translation>
         </message>
-        <message>
-            <source>cut_FinePointBlade</source>
-            <translation>Cuchilla de punta fina</translation>
-        </message>
-        <message>
-            <source>cut_DeepPointBlade</source>
-            <translation>Cuchilla de punta profunda</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>Cuchilla tipo cúter</translation>
-        </message>
-        <message>
-            <source>cut_RotaryBlade</source>
-            <translation>Cuchilla rotativa</translation>
-        </message>
-        <message>
-            <source>cut_WavyBlade</source>
-            <translation>Cuchilla ondulada</translation>
-        </message>
-        <message>
-            <source>cut_PerforationBlade</source>
-            <translation>Cuchilla de perforación</translation>
-        </message>
-        <message>
-            <source>cut_SingleScoringWheel</source>
-            <translation>Rueda de marcado simple</translation>
-        </message>
-        <message>
-            <source>cut_DoubleScoringWheel</source>
-            <translation>Rueda de marcado doble</translation>
-        </message>
-        <message>
-            <source>cut_EngraveTool</source>
-            <translation>Herramienta de grabado</translation>
-        </message>
-        <message>
-            <source>cut_DebossTool</source>
-            <translation>Herramienta de bajorrelieve</translation>
-        </message>
     </context>
     <context>
         <name>CToastWidget</name>
@@ -802,7 +754,7 @@
         </message>
         <message>
             <source>cut_pen</source>
-            <translation>Dibujar</translation>
+            <translation>Bolígrafo</translation>
         </message>
         <message>
             <source>cut_ambossing</source>
@@ -1062,6 +1014,14 @@
         <message>
             <source>cut_Close</source>
             <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageOpening</source>
+            <translation>La página de ayuda se abre en su navegador web.</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageNotOpened</source>
+            <translation>Ningún navegador web abrió la página de ayuda. Se copió su dirección: péguela en un navegador.</translation>
         </message>
         <message>
             <source>cut_CurrentMachineDetails</source>
@@ -1737,16 +1697,8 @@
             <translation>Colocación de herramientas y material</translation>
         </message>
         <message>
-            <source>Loading fine cutting heads in the clamp</source>
-            <translation>Colocar la cuchilla de punta fina en la abrazadera</translation>
-        </message>
-        <message>
             <source>Adding materials to the machine</source>
             <translation>Carga del material en la máquina</translation>
-        </message>
-        <message>
-            <source>Prepared: Fine blade</source>
-            <translation>Preparada: cuchilla de punta fina</translation>
         </message>
         <message>
             <source>Press the start button</source>
@@ -1784,6 +1736,14 @@
             <source>cut_ThereAreCurrentlyNoCollection</source>
             <translation>Aún no tiene materiales favoritos.</translation>
         </message>
+        <message>
+            <source>cut_LoadToolInClamp</source>
+            <translation>Coloque en la pinza: %1</translation>
+        </message>
+        <message>
+            <source>cut_PreparedTool</source>
+            <translation>Preparado: %1</translation>
+        </message>
     </context>
     <context>
         <name>MoveNewPlateWidget</name>
@@ -1817,6 +1777,10 @@
         <message>
             <source>cut_ProjectSaveFailed</source>
             <translation>Error al guardar el proyecto</translation>
+        </message>
+        <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>No se pudo guardar la imagen del diseño en este equipo, por lo que no se ha subido nada.</translation>
         </message>
         <message>
             <source>cut_NetworkAbnormality</source>
@@ -1929,6 +1893,22 @@
         <message>
             <source>cut_​Scoring</source>
             <translation>Marcar</translation>
+        </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>No se pudo subir la frase, inténtelo de nuevo</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>No se pudo subir el proyecto, inténtelo de nuevo</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>Frase subida</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>Proyecto subido</translation>
         </message>
     </context>
     <context>
@@ -2153,6 +2133,18 @@
         <message>
             <source>cut_NetworkError</source>
             <translation>Problema de red. Inténtelo de nuevo más tarde.</translation>
+        </message>
+        <message>
+            <source>sample_tag</source>
+            <translation>Etiqueta de regalo</translation>
+        </message>
+        <message>
+            <source>sample_heart</source>
+            <translation>Corazón</translation>
+        </message>
+        <message>
+            <source>sample_star</source>
+            <translation>Estrella</translation>
         </message>
     </context>
     <context>
@@ -2407,7 +2399,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>Inch</translation>
+            <translation>Pulgada</translation>
         </message>
         <message>
             <source>cut_cm</source>
@@ -2455,10 +2447,6 @@
         <message>
             <source>cut_Insert_pen</source>
             <translation>Coloque el bolígrafo en la abrazadera izquierda</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>Cuchilla de punta fina</translation>
         </message>
         <message>
             <source>cut_Material_Error</source>
@@ -3186,6 +3174,10 @@
             <translation>Al continuar, acepta el</translation>
         </message>
         <message>
+            <source>cut_AgreementAnd</source>
+            <translation>y</translation>
+        </message>
+        <message>
             <source>cut_BindEmail</source>
             <translation>Vincular una dirección de correo</translation>
         </message>
@@ -3550,6 +3542,10 @@
             <translation>Margen del contorno (mm)</translation>
         </message>
         <message>
+            <source>cut_OutlineMarginInch</source>
+            <translation>Margen del contorno (in)</translation>
+        </message>
+        <message>
             <source>cut_PaperSize</source>
             <translation>Papel para imprimir y cortar</translation>
         </message>
@@ -3756,6 +3752,10 @@
         <message>
             <source>cut_DeleteFailed</source>
             <translation>Error al eliminar. Inténtelo de nuevo.</translation>
+        </message>
+        <message>
+            <source>cut_langError_toUpdate</source>
+            <translation>Elija un idioma para actualizar</translation>
         </message>
     </context>
     <context>
@@ -4183,6 +4183,10 @@
             <translation>Tapete comprobado. Pulse Iniciar para cortar.</translation>
         </message>
         <message>
+            <source>make_mat_checked_print</source>
+            <translation>Tapete comprobado. Imprima la hoja y pulse «Impreso, continuar»; después pulse Iniciar para cortarla.</translation>
+        </message>
+        <message>
             <source>make_start</source>
             <translation>Iniciar</translation>
         </message>
@@ -4267,6 +4271,10 @@
             <translation>Impresión terminada. Cargue la hoja impresa.</translation>
         </message>
         <message>
+            <source>make_print_first</source>
+            <translation>Imprima primero esta hoja: «Imprimir» le permite elegir la impresora. ¿No aparece ninguna impresora? Configure una en los ajustes de impresoras del ordenador y vuelva a pulsar «Imprimir».</translation>
+        </message>
+        <message>
             <source>make_calibration_back</source>
             <translation>Calibración terminada. Puede seguir fabricando.</translation>
         </message>
@@ -4300,7 +4308,7 @@
         </message>
         <message>
             <source>cut_type__ct_ck</source>
-            <translation>Perforación</translation>
+            <translation>Cuchilla de perforación</translation>
         </message>
         <message>
             <source>cut_type__ct_yw</source>
@@ -4308,23 +4316,23 @@
         </message>
         <message>
             <source>cut_type__ct_ax</source>
-            <translation>Bajorrelieve</translation>
+            <translation>Herramienta de bajorrelieve</translation>
         </message>
         <message>
             <source>cut_type__ct_dk</source>
-            <translation>Grabado</translation>
+            <translation>Herramienta de grabado</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferBig</source>
-            <translation>Transferencia de lámina (gruesa)</translation>
+            <translation>Herramienta de transferencia de lámina – gruesa</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMid</source>
-            <translation>Transferencia de lámina (media)</translation>
+            <translation>Herramienta de transferencia de lámina - media</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMin</source>
-            <translation>Transferencia de lámina (fina)</translation>
+            <translation>Herramienta de transferencia de lámina – fina</translation>
         </message>
         <message>
             <source>cut_type__ct_kh</source>
@@ -4700,7 +4708,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>Pulgada</translation>
         </message>
         <message>
             <source>cut_Cm</source>
@@ -4829,7 +4837,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>Pulgada</translation>
         </message>
         <message>
             <source>cut_LeftAlign</source>
@@ -5237,7 +5245,7 @@
         </message>
         <message>
             <source>cut_language_Chinese</source>
-            <translation>简体中文</translation>
+            <translation>中文简体</translation>
         </message>
         <message>
             <source>cut_ru</source>
@@ -5847,7 +5855,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>Pulgada</translation>
         </message>
         <message>
             <source>cut_LatestVer</source>
@@ -5855,7 +5863,7 @@
         </message>
         <message>
             <source>cut_None</source>
-            <translation>Sin tapete</translation>
+            <translation>Preguntar cada vez</translation>
         </message>
         <message>
             <source>cut_OnCardMat</source>

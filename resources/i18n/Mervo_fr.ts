@@ -369,14 +369,6 @@
             <source>cut_Save</source>
             <translation>Enregistrer</translation>
         </message>
-        <message>
-            <source>Base</source>
-            <translation>Lame standard</translation>
-        </message>
-        <message>
-            <source>Pen</source>
-            <translation>Stylo</translation>
-        </message>
     </context>
     <context>
         <name>MakePageWindow</name>
@@ -580,46 +572,6 @@
             <source>cut_unrecognized_title</source>
             <translation>Outil non reconnu</translation>
         </message>
-        <message>
-            <source>cut_FinePointBlade</source>
-            <translation>Lame à pointe fine</translation>
-        </message>
-        <message>
-            <source>cut_DeepPointBlade</source>
-            <translation>Lame à pointe profonde</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>Lame couteau</translation>
-        </message>
-        <message>
-            <source>cut_RotaryBlade</source>
-            <translation>Lame rotative</translation>
-        </message>
-        <message>
-            <source>cut_WavyBlade</source>
-            <translation>Lame ondulée</translation>
-        </message>
-        <message>
-            <source>cut_PerforationBlade</source>
-            <translation>Lame de perforation</translation>
-        </message>
-        <message>
-            <source>cut_SingleScoringWheel</source>
-            <translation>Molette de rainage simple</translation>
-        </message>
-        <message>
-            <source>cut_DoubleScoringWheel</source>
-            <translation>Molette de rainage double</translation>
-        </message>
-        <message>
-            <source>cut_EngraveTool</source>
-            <translation>Outil de gravure</translation>
-        </message>
-        <message>
-            <source>cut_DebossTool</source>
-            <translation>Outil de débossage</translation>
-        </message>
     </context>
     <context>
         <name>CToastWidget</name>
@@ -802,7 +754,7 @@
         </message>
         <message>
             <source>cut_pen</source>
-            <translation>Dessiner</translation>
+            <translation>Stylo</translation>
         </message>
         <message>
             <source>cut_ambossing</source>
@@ -1062,6 +1014,14 @@
         <message>
             <source>cut_Close</source>
             <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageOpening</source>
+            <translation>La page d'aide s'ouvre dans votre navigateur web.</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageNotOpened</source>
+            <translation>Aucun navigateur web n'a ouvert la page d'aide. Son adresse est copiée : collez-la dans un navigateur.</translation>
         </message>
         <message>
             <source>cut_CurrentMachineDetails</source>
@@ -1737,16 +1697,8 @@
             <translation>Mise en place des outils et du matériau</translation>
         </message>
         <message>
-            <source>Loading fine cutting heads in the clamp</source>
-            <translation>Insérez la lame à pointe fine dans la pince</translation>
-        </message>
-        <message>
             <source>Adding materials to the machine</source>
             <translation>Chargement du matériau dans la machine</translation>
-        </message>
-        <message>
-            <source>Prepared: Fine blade</source>
-            <translation>Prêt : lame à pointe fine</translation>
         </message>
         <message>
             <source>Press the start button</source>
@@ -1784,6 +1736,14 @@
             <source>cut_ThereAreCurrentlyNoCollection</source>
             <translation>Vous n'avez encore aucun matériau en favori.</translation>
         </message>
+        <message>
+            <source>cut_LoadToolInClamp</source>
+            <translation>Mettre en place dans la pince : %1</translation>
+        </message>
+        <message>
+            <source>cut_PreparedTool</source>
+            <translation>Prêt : %1</translation>
+        </message>
     </context>
     <context>
         <name>MoveNewPlateWidget</name>
@@ -1817,6 +1777,10 @@
         <message>
             <source>cut_ProjectSaveFailed</source>
             <translation>Échec de l'enregistrement du projet</translation>
+        </message>
+        <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>L'image du design n'a pas pu être enregistrée sur cet ordinateur ; rien n'a été envoyé.</translation>
         </message>
         <message>
             <source>cut_NetworkAbnormality</source>
@@ -1929,6 +1893,22 @@
         <message>
             <source>cut_​Scoring</source>
             <translation>Rainer</translation>
+        </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>La phrase n'a pas pu être envoyée, veuillez réessayer</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>Le projet n'a pas pu être envoyé, veuillez réessayer</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>Phrase envoyée</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>Projet envoyé</translation>
         </message>
     </context>
     <context>
@@ -2153,6 +2133,18 @@
         <message>
             <source>cut_NetworkError</source>
             <translation>Problème de réseau. Veuillez réessayer plus tard.</translation>
+        </message>
+        <message>
+            <source>sample_tag</source>
+            <translation>Étiquette cadeau</translation>
+        </message>
+        <message>
+            <source>sample_heart</source>
+            <translation>Cœur</translation>
+        </message>
+        <message>
+            <source>sample_star</source>
+            <translation>Étoile</translation>
         </message>
     </context>
     <context>
@@ -2407,7 +2399,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>Inch</translation>
+            <translation>Pouce</translation>
         </message>
         <message>
             <source>cut_cm</source>
@@ -2455,10 +2447,6 @@
         <message>
             <source>cut_Insert_pen</source>
             <translation>Insérez le stylo dans la pince gauche</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>Lame à pointe fine</translation>
         </message>
         <message>
             <source>cut_Material_Error</source>
@@ -3186,6 +3174,10 @@
             <translation>En continuant, vous acceptez les</translation>
         </message>
         <message>
+            <source>cut_AgreementAnd</source>
+            <translation>et</translation>
+        </message>
+        <message>
             <source>cut_BindEmail</source>
             <translation>Associer une adresse e-mail</translation>
         </message>
@@ -3550,6 +3542,10 @@
             <translation>Marge du contour (mm)</translation>
         </message>
         <message>
+            <source>cut_OutlineMarginInch</source>
+            <translation>Marge du contour (in)</translation>
+        </message>
+        <message>
             <source>cut_PaperSize</source>
             <translation>Papier pour imprimer puis découper</translation>
         </message>
@@ -3756,6 +3752,10 @@
         <message>
             <source>cut_DeleteFailed</source>
             <translation>Échec de la suppression. Veuillez réessayer.</translation>
+        </message>
+        <message>
+            <source>cut_langError_toUpdate</source>
+            <translation>Choisir une langue à mettre à jour</translation>
         </message>
     </context>
     <context>
@@ -4183,6 +4183,10 @@
             <translation>Tapis vérifié. Appuyez sur Démarrer pour découper.</translation>
         </message>
         <message>
+            <source>make_mat_checked_print</source>
+            <translation>Tapis vérifié. Imprimez la feuille et appuyez sur « Imprimé, continuer », puis sur Démarrer pour la découper.</translation>
+        </message>
+        <message>
             <source>make_start</source>
             <translation>Démarrer</translation>
         </message>
@@ -4267,6 +4271,10 @@
             <translation>Impression terminée. Chargez la feuille imprimée.</translation>
         </message>
         <message>
+            <source>make_print_first</source>
+            <translation>Imprimez d'abord cette feuille : « Imprimer » vous permet de choisir votre imprimante. Aucune imprimante dans la liste ? Ajoutez-en une dans les réglages d'impression de votre ordinateur, puis appuyez de nouveau sur « Imprimer ».</translation>
+        </message>
+        <message>
             <source>make_calibration_back</source>
             <translation>Étalonnage terminé. Vous pouvez continuer la fabrication.</translation>
         </message>
@@ -4300,7 +4308,7 @@
         </message>
         <message>
             <source>cut_type__ct_ck</source>
-            <translation>Perforation</translation>
+            <translation>Lame de perforation</translation>
         </message>
         <message>
             <source>cut_type__ct_yw</source>
@@ -4308,23 +4316,23 @@
         </message>
         <message>
             <source>cut_type__ct_ax</source>
-            <translation>Débossage</translation>
+            <translation>Outil de débossage</translation>
         </message>
         <message>
             <source>cut_type__ct_dk</source>
-            <translation>Gravure</translation>
+            <translation>Outil de gravure</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferBig</source>
-            <translation>Transfert de feuille (épais)</translation>
+            <translation>Outil de transfert de feuille – épais</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMid</source>
-            <translation>Transfert de feuille (moyen)</translation>
+            <translation>Outil de transfert de feuille - moyen</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMin</source>
-            <translation>Transfert de feuille (fin)</translation>
+            <translation>Outil de transfert de feuille – fin</translation>
         </message>
         <message>
             <source>cut_type__ct_kh</source>
@@ -4700,7 +4708,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>Pouce</translation>
         </message>
         <message>
             <source>cut_Cm</source>
@@ -4829,7 +4837,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>Pouce</translation>
         </message>
         <message>
             <source>cut_LeftAlign</source>
@@ -5237,7 +5245,7 @@
         </message>
         <message>
             <source>cut_language_Chinese</source>
-            <translation>简体中文</translation>
+            <translation>中文简体</translation>
         </message>
         <message>
             <source>cut_ru</source>
@@ -5847,7 +5855,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>Pouce</translation>
         </message>
         <message>
             <source>cut_LatestVer</source>
@@ -5855,7 +5863,7 @@
         </message>
         <message>
             <source>cut_None</source>
-            <translation>Sans tapis</translation>
+            <translation>Demander à chaque fois</translation>
         </message>
         <message>
             <source>cut_OnCardMat</source>

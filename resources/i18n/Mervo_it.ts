@@ -369,14 +369,6 @@
             <source>cut_Save</source>
             <translation>Salva</translation>
         </message>
-        <message>
-            <source>Base</source>
-            <translation>Lama standard</translation>
-        </message>
-        <message>
-            <source>Pen</source>
-            <translation>Penna</translation>
-        </message>
     </context>
     <context>
         <name>MakePageWindow</name>
@@ -580,46 +572,6 @@
             <source>cut_unrecognized_title</source>
             <translation>Strumento non riconosciuto</translation>
         </message>
-        <message>
-            <source>cut_FinePointBlade</source>
-            <translation>Lama a punta fine</translation>
-        </message>
-        <message>
-            <source>cut_DeepPointBlade</source>
-            <translation>Lama a punta profonda</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>Lama a coltello</translation>
-        </message>
-        <message>
-            <source>cut_RotaryBlade</source>
-            <translation>Lama rotante</translation>
-        </message>
-        <message>
-            <source>cut_WavyBlade</source>
-            <translation>Lama ondulata</translation>
-        </message>
-        <message>
-            <source>cut_PerforationBlade</source>
-            <translation>Lama per perforazione</translation>
-        </message>
-        <message>
-            <source>cut_SingleScoringWheel</source>
-            <translation>Rotella di cordonatura singola</translation>
-        </message>
-        <message>
-            <source>cut_DoubleScoringWheel</source>
-            <translation>Rotella di cordonatura doppia</translation>
-        </message>
-        <message>
-            <source>cut_EngraveTool</source>
-            <translation>Strumento per incisione</translation>
-        </message>
-        <message>
-            <source>cut_DebossTool</source>
-            <translation>Strumento per bassorilievo</translation>
-        </message>
     </context>
     <context>
         <name>CToastWidget</name>
@@ -802,7 +754,7 @@
         </message>
         <message>
             <source>cut_pen</source>
-            <translation>Disegna</translation>
+            <translation>Penna</translation>
         </message>
         <message>
             <source>cut_ambossing</source>
@@ -1062,6 +1014,14 @@
         <message>
             <source>cut_Close</source>
             <translation>Chiudi</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageOpening</source>
+            <translation>La pagina di aiuto si apre nel tuo browser.</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageNotOpened</source>
+            <translation>Nessun browser ha aperto la pagina di aiuto. Il suo indirizzo è stato copiato: incollalo in un browser.</translation>
         </message>
         <message>
             <source>cut_CurrentMachineDetails</source>
@@ -1737,16 +1697,8 @@
             <translation>Inserimento di strumenti e materiale</translation>
         </message>
         <message>
-            <source>Loading fine cutting heads in the clamp</source>
-            <translation>Inserisci la lama a punta fine nel morsetto</translation>
-        </message>
-        <message>
             <source>Adding materials to the machine</source>
             <translation>Inserimento del materiale nella macchina</translation>
-        </message>
-        <message>
-            <source>Prepared: Fine blade</source>
-            <translation>Pronta: lama a punta fine</translation>
         </message>
         <message>
             <source>Press the start button</source>
@@ -1784,6 +1736,14 @@
             <source>cut_ThereAreCurrentlyNoCollection</source>
             <translation>Non hai ancora materiali preferiti.</translation>
         </message>
+        <message>
+            <source>cut_LoadToolInClamp</source>
+            <translation>Inserisci nella pinza: %1</translation>
+        </message>
+        <message>
+            <source>cut_PreparedTool</source>
+            <translation>Pronto: %1</translation>
+        </message>
     </context>
     <context>
         <name>MoveNewPlateWidget</name>
@@ -1817,6 +1777,10 @@
         <message>
             <source>cut_ProjectSaveFailed</source>
             <translation>Salvataggio del progetto non riuscito</translation>
+        </message>
+        <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>Non è stato possibile salvare l'immagine del disegno su questo computer, quindi non è stato caricato nulla.</translation>
         </message>
         <message>
             <source>cut_NetworkAbnormality</source>
@@ -1929,6 +1893,22 @@
         <message>
             <source>cut_​Scoring</source>
             <translation>Cordona</translation>
+        </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>Impossibile caricare la frase, riprova</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>Impossibile caricare il progetto, riprova</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>Frase caricata</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>Progetto caricato</translation>
         </message>
     </context>
     <context>
@@ -2153,6 +2133,18 @@
         <message>
             <source>cut_NetworkError</source>
             <translation>Problema di rete. Riprova più tardi.</translation>
+        </message>
+        <message>
+            <source>sample_tag</source>
+            <translation>Etichetta regalo</translation>
+        </message>
+        <message>
+            <source>sample_heart</source>
+            <translation>Cuore</translation>
+        </message>
+        <message>
+            <source>sample_star</source>
+            <translation>Stella</translation>
         </message>
     </context>
     <context>
@@ -2407,7 +2399,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>Inch</translation>
+            <translation>Pollice</translation>
         </message>
         <message>
             <source>cut_cm</source>
@@ -2455,10 +2447,6 @@
         <message>
             <source>cut_Insert_pen</source>
             <translation>Inserisci la penna nel morsetto sinistro</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>Lama a punta fine</translation>
         </message>
         <message>
             <source>cut_Material_Error</source>
@@ -3186,6 +3174,10 @@
             <translation>Continuando accetti i</translation>
         </message>
         <message>
+            <source>cut_AgreementAnd</source>
+            <translation>e</translation>
+        </message>
+        <message>
             <source>cut_BindEmail</source>
             <translation>Associa un indirizzo email</translation>
         </message>
@@ -3550,6 +3542,10 @@
             <translation>Margine del contorno (mm)</translation>
         </message>
         <message>
+            <source>cut_OutlineMarginInch</source>
+            <translation>Margine del contorno (in)</translation>
+        </message>
+        <message>
             <source>cut_PaperSize</source>
             <translation>Carta per Stampa e taglia</translation>
         </message>
@@ -3756,6 +3752,10 @@
         <message>
             <source>cut_DeleteFailed</source>
             <translation>Eliminazione non riuscita. Riprova.</translation>
+        </message>
+        <message>
+            <source>cut_langError_toUpdate</source>
+            <translation>Scegli una lingua da aggiornare</translation>
         </message>
     </context>
     <context>
@@ -4183,6 +4183,10 @@
             <translation>Tappetino controllato. Premi Avvia per tagliare.</translation>
         </message>
         <message>
+            <source>make_mat_checked_print</source>
+            <translation>Tappetino controllato. Stampa il foglio e premi «Stampato, continua»; poi premi Avvia per tagliarlo.</translation>
+        </message>
+        <message>
             <source>make_start</source>
             <translation>Avvia</translation>
         </message>
@@ -4267,6 +4271,10 @@
             <translation>Stampa terminata. Carica il foglio stampato.</translation>
         </message>
         <message>
+            <source>make_print_first</source>
+            <translation>Stampa prima questo foglio: «Stampa» ti fa scegliere la stampante. Nessuna stampante nell'elenco? Configurane una nelle impostazioni delle stampanti del computer, poi premi di nuovo «Stampa».</translation>
+        </message>
+        <message>
             <source>make_calibration_back</source>
             <translation>Calibrazione terminata. Puoi continuare a realizzare.</translation>
         </message>
@@ -4300,7 +4308,7 @@
         </message>
         <message>
             <source>cut_type__ct_ck</source>
-            <translation>Perforazione</translation>
+            <translation>Lama per perforazione</translation>
         </message>
         <message>
             <source>cut_type__ct_yw</source>
@@ -4308,23 +4316,23 @@
         </message>
         <message>
             <source>cut_type__ct_ax</source>
-            <translation>Bassorilievo</translation>
+            <translation>Strumento per bassorilievo</translation>
         </message>
         <message>
             <source>cut_type__ct_dk</source>
-            <translation>Incisione</translation>
+            <translation>Strumento per incisione</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferBig</source>
-            <translation>Trasferimento lamina (spesso)</translation>
+            <translation>Strumento per trasferimento lamina – spesso</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMid</source>
-            <translation>Trasferimento lamina (medio)</translation>
+            <translation>Strumento per trasferimento lamina - medio</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMin</source>
-            <translation>Trasferimento lamina (fine)</translation>
+            <translation>Strumento per trasferimento lamina – fine</translation>
         </message>
         <message>
             <source>cut_type__ct_kh</source>
@@ -4700,7 +4708,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>Pollice</translation>
         </message>
         <message>
             <source>cut_Cm</source>
@@ -4829,7 +4837,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>Pollice</translation>
         </message>
         <message>
             <source>cut_LeftAlign</source>
@@ -5237,7 +5245,7 @@
         </message>
         <message>
             <source>cut_language_Chinese</source>
-            <translation>简体中文</translation>
+            <translation>中文简体</translation>
         </message>
         <message>
             <source>cut_ru</source>
@@ -5847,7 +5855,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>Pollice</translation>
         </message>
         <message>
             <source>cut_LatestVer</source>
@@ -5855,7 +5863,7 @@
         </message>
         <message>
             <source>cut_None</source>
-            <translation>Nessun tappetino</translation>
+            <translation>Chiedi ogni volta</translation>
         </message>
         <message>
             <source>cut_OnCardMat</source>

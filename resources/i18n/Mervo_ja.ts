@@ -369,14 +369,6 @@
             <source>cut_Save</source>
             <translation>保存</translation>
         </message>
-        <message>
-            <source>Base</source>
-            <translation>標準ブレード</translation>
-        </message>
-        <message>
-            <source>Pen</source>
-            <translation>ペン</translation>
-        </message>
     </context>
     <context>
         <name>MakePageWindow</name>
@@ -580,46 +572,6 @@
             <source>cut_unrecognized_title</source>
             <translation>ツールを認識できません</translation>
         </message>
-        <message>
-            <source>cut_FinePointBlade</source>
-            <translation>ファインポイントブレード</translation>
-        </message>
-        <message>
-            <source>cut_DeepPointBlade</source>
-            <translation>ディープポイントブレード</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>ナイフブレード</translation>
-        </message>
-        <message>
-            <source>cut_RotaryBlade</source>
-            <translation>ロータリーブレード</translation>
-        </message>
-        <message>
-            <source>cut_WavyBlade</source>
-            <translation>ウェーブブレード</translation>
-        </message>
-        <message>
-            <source>cut_PerforationBlade</source>
-            <translation>ミシン目ブレード</translation>
-        </message>
-        <message>
-            <source>cut_SingleScoringWheel</source>
-            <translation>シングルスコアリングホイール</translation>
-        </message>
-        <message>
-            <source>cut_DoubleScoringWheel</source>
-            <translation>ダブルスコアリングホイール</translation>
-        </message>
-        <message>
-            <source>cut_EngraveTool</source>
-            <translation>彫刻ツール</translation>
-        </message>
-        <message>
-            <source>cut_DebossTool</source>
-            <translation>デボスツール</translation>
-        </message>
     </context>
     <context>
         <name>CToastWidget</name>
@@ -802,7 +754,7 @@
         </message>
         <message>
             <source>cut_pen</source>
-            <translation>描画</translation>
+            <translation>ペン</translation>
         </message>
         <message>
             <source>cut_ambossing</source>
@@ -1062,6 +1014,14 @@
         <message>
             <source>cut_Close</source>
             <translation>閉じる</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageOpening</source>
+            <translation>ヘルプページがウェブブラウザーで開きます。</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageNotOpened</source>
+            <translation>ヘルプページを開くウェブブラウザーがありませんでした。アドレスをコピーしましたので、ブラウザーに貼り付けてください。</translation>
         </message>
         <message>
             <source>cut_CurrentMachineDetails</source>
@@ -1737,16 +1697,8 @@
             <translation>ツールと素材のセット</translation>
         </message>
         <message>
-            <source>Loading fine cutting heads in the clamp</source>
-            <translation>クランプにファインポイントブレードをセット</translation>
-        </message>
-        <message>
             <source>Adding materials to the machine</source>
             <translation>マシンに素材をセット</translation>
-        </message>
-        <message>
-            <source>Prepared: Fine blade</source>
-            <translation>準備済み：ファインポイントブレード</translation>
         </message>
         <message>
             <source>Press the start button</source>
@@ -1784,6 +1736,14 @@
             <source>cut_ThereAreCurrentlyNoCollection</source>
             <translation>ブックマークした素材はまだありません。</translation>
         </message>
+        <message>
+            <source>cut_LoadToolInClamp</source>
+            <translation>%1をクランプに取り付けてください</translation>
+        </message>
+        <message>
+            <source>cut_PreparedTool</source>
+            <translation>準備済み：%1</translation>
+        </message>
     </context>
     <context>
         <name>MoveNewPlateWidget</name>
@@ -1817,6 +1777,10 @@
         <message>
             <source>cut_ProjectSaveFailed</source>
             <translation>プロジェクトを保存できませんでした</translation>
+        </message>
+        <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>デザインの画像をこのコンピューターに保存できなかったため、何もアップロードされていません。</translation>
         </message>
         <message>
             <source>cut_NetworkAbnormality</source>
@@ -1929,6 +1893,22 @@
         <message>
             <source>cut_​Scoring</source>
             <translation>スコアリング</translation>
+        </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>フレーズをアップロードできませんでした。もう一度お試しください</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>プロジェクトをアップロードできませんでした。もう一度お試しください</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>フレーズをアップロードしました</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>プロジェクトをアップロードしました</translation>
         </message>
     </context>
     <context>
@@ -2153,6 +2133,18 @@
         <message>
             <source>cut_NetworkError</source>
             <translation>ネットワークに問題があります。しばらくしてからもう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>sample_tag</source>
+            <translation>ギフトタグ</translation>
+        </message>
+        <message>
+            <source>sample_heart</source>
+            <translation>ハート</translation>
+        </message>
+        <message>
+            <source>sample_star</source>
+            <translation>星</translation>
         </message>
     </context>
     <context>
@@ -2407,7 +2399,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>Inch</translation>
+            <translation>インチ</translation>
         </message>
         <message>
             <source>cut_cm</source>
@@ -2455,10 +2447,6 @@
         <message>
             <source>cut_Insert_pen</source>
             <translation>ペンを左側の固定クランプに差し込みます</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>ファインポイントブレード</translation>
         </message>
         <message>
             <source>cut_Material_Error</source>
@@ -3186,6 +3174,10 @@
             <translation>続行すると、次に同意したものとみなされます：</translation>
         </message>
         <message>
+            <source>cut_AgreementAnd</source>
+            <translation>と</translation>
+        </message>
+        <message>
             <source>cut_BindEmail</source>
             <translation>メールアドレスを登録</translation>
         </message>
@@ -3550,6 +3542,10 @@
             <translation>輪郭の余白 (mm)</translation>
         </message>
         <message>
+            <source>cut_OutlineMarginInch</source>
+            <translation>輪郭の余白 (in)</translation>
+        </message>
+        <message>
             <source>cut_PaperSize</source>
             <translation>印刷してカットの用紙</translation>
         </message>
@@ -3756,6 +3752,10 @@
         <message>
             <source>cut_DeleteFailed</source>
             <translation>削除に失敗しました。もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>cut_langError_toUpdate</source>
+            <translation>更新する言語を選択してください</translation>
         </message>
     </context>
     <context>
@@ -4183,6 +4183,10 @@
             <translation>マットを確認しました。「スタート」を押してカットします。</translation>
         </message>
         <message>
+            <source>make_mat_checked_print</source>
+            <translation>マットを確認しました。シートを印刷して「印刷済み、続行」を押してから、「スタート」でカットします。</translation>
+        </message>
+        <message>
             <source>make_start</source>
             <translation>スタート</translation>
         </message>
@@ -4267,6 +4271,10 @@
             <translation>印刷が完了しました。印刷した用紙をセットしてください。</translation>
         </message>
         <message>
+            <source>make_print_first</source>
+            <translation>まずこのシートを印刷してください。「印刷」でプリンターを選べます。プリンターが表示されない場合は、コンピューターのプリンター設定でプリンターを追加してから、もう一度「印刷」を押してください。</translation>
+        </message>
+        <message>
             <source>make_calibration_back</source>
             <translation>キャリブレーションが完了しました。作成を続けられます。</translation>
         </message>
@@ -4300,7 +4308,7 @@
         </message>
         <message>
             <source>cut_type__ct_ck</source>
-            <translation>ミシン目</translation>
+            <translation>ミシン目ブレード</translation>
         </message>
         <message>
             <source>cut_type__ct_yw</source>
@@ -4308,23 +4316,23 @@
         </message>
         <message>
             <source>cut_type__ct_ax</source>
-            <translation>デボス</translation>
+            <translation>デボスツール</translation>
         </message>
         <message>
             <source>cut_type__ct_dk</source>
-            <translation>彫刻</translation>
+            <translation>彫刻ツール</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferBig</source>
-            <translation>フォイル転写（太）</translation>
+            <translation>フォイル転写ツール – 太</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMid</source>
-            <translation>フォイル転写（中）</translation>
+            <translation>フォイル転写ツール - 中</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMin</source>
-            <translation>フォイル転写（細）</translation>
+            <translation>フォイル転写ツール – 細</translation>
         </message>
         <message>
             <source>cut_type__ct_kh</source>
@@ -4700,7 +4708,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>インチ</translation>
         </message>
         <message>
             <source>cut_Cm</source>
@@ -4829,7 +4837,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>インチ</translation>
         </message>
         <message>
             <source>cut_LeftAlign</source>
@@ -5847,7 +5855,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>インチ</translation>
         </message>
         <message>
             <source>cut_LatestVer</source>
@@ -5855,7 +5863,7 @@
         </message>
         <message>
             <source>cut_None</source>
-            <translation>マットなし</translation>
+            <translation>毎回確認する</translation>
         </message>
         <message>
             <source>cut_OnCardMat</source>

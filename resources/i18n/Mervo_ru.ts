@@ -369,14 +369,6 @@
             <source>cut_Save</source>
             <translation>Сохранить</translation>
         </message>
-        <message>
-            <source>Base</source>
-            <translation>Стандартный нож</translation>
-        </message>
-        <message>
-            <source>Pen</source>
-            <translation>Ручка</translation>
-        </message>
     </context>
     <context>
         <name>MakePageWindow</name>
@@ -580,46 +572,6 @@
             <source>cut_unrecognized_title</source>
             <translation>Инструмент не распознан</translation>
         </message>
-        <message>
-            <source>cut_FinePointBlade</source>
-            <translation>Тонкий нож</translation>
-        </message>
-        <message>
-            <source>cut_DeepPointBlade</source>
-            <translation>Нож для глубокой резки</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>Нож-скальпель</translation>
-        </message>
-        <message>
-            <source>cut_RotaryBlade</source>
-            <translation>Роликовый нож</translation>
-        </message>
-        <message>
-            <source>cut_WavyBlade</source>
-            <translation>Волнистый нож</translation>
-        </message>
-        <message>
-            <source>cut_PerforationBlade</source>
-            <translation>Перфорирующий нож</translation>
-        </message>
-        <message>
-            <source>cut_SingleScoringWheel</source>
-            <translation>Одинарный биговальный ролик</translation>
-        </message>
-        <message>
-            <source>cut_DoubleScoringWheel</source>
-            <translation>Двойной биговальный ролик</translation>
-        </message>
-        <message>
-            <source>cut_EngraveTool</source>
-            <translation>Инструмент для гравировки</translation>
-        </message>
-        <message>
-            <source>cut_DebossTool</source>
-            <translation>Инструмент для дебоссинга</translation>
-        </message>
     </context>
     <context>
         <name>CToastWidget</name>
@@ -802,7 +754,7 @@
         </message>
         <message>
             <source>cut_pen</source>
-            <translation>Рисование</translation>
+            <translation>Ручка</translation>
         </message>
         <message>
             <source>cut_ambossing</source>
@@ -1062,6 +1014,14 @@
         <message>
             <source>cut_Close</source>
             <translation>Закрыть</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageOpening</source>
+            <translation>Страница справки откроется в веб-браузере.</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageNotOpened</source>
+            <translation>Веб-браузер не открыл страницу справки. Её адрес скопирован: вставьте его в браузер.</translation>
         </message>
         <message>
             <source>cut_CurrentMachineDetails</source>
@@ -1737,16 +1697,8 @@
             <translation>Установка инструментов и материалов</translation>
         </message>
         <message>
-            <source>Loading fine cutting heads in the clamp</source>
-            <translation>Установите тонкий нож в держатель</translation>
-        </message>
-        <message>
             <source>Adding materials to the machine</source>
             <translation>Загрузите материал в плоттер</translation>
-        </message>
-        <message>
-            <source>Prepared: Fine blade</source>
-            <translation>Подготовлено: тонкий нож</translation>
         </message>
         <message>
             <source>Press the start button</source>
@@ -1784,6 +1736,14 @@
             <source>cut_ThereAreCurrentlyNoCollection</source>
             <translation>В закладках пока нет материалов.</translation>
         </message>
+        <message>
+            <source>cut_LoadToolInClamp</source>
+            <translation>Установите в зажим: %1</translation>
+        </message>
+        <message>
+            <source>cut_PreparedTool</source>
+            <translation>Подготовлено: %1</translation>
+        </message>
     </context>
     <context>
         <name>MoveNewPlateWidget</name>
@@ -1817,6 +1777,10 @@
         <message>
             <source>cut_ProjectSaveFailed</source>
             <translation>Не удалось сохранить проект</translation>
+        </message>
+        <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>Не удалось сохранить изображение дизайна на этом компьютере, поэтому ничего не загружено.</translation>
         </message>
         <message>
             <source>cut_NetworkAbnormality</source>
@@ -1929,6 +1893,22 @@
         <message>
             <source>cut_​Scoring</source>
             <translation>Биговка</translation>
+        </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>Не удалось отправить фразу, повторите попытку</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>Не удалось отправить проект, повторите попытку</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>Фраза отправлена</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>Проект отправлен</translation>
         </message>
     </context>
     <context>
@@ -2153,6 +2133,18 @@
         <message>
             <source>cut_NetworkError</source>
             <translation>Сбой сети. Повторите попытку позже.</translation>
+        </message>
+        <message>
+            <source>sample_tag</source>
+            <translation>Подарочная бирка</translation>
+        </message>
+        <message>
+            <source>sample_heart</source>
+            <translation>Сердце</translation>
+        </message>
+        <message>
+            <source>sample_star</source>
+            <translation>Звезда</translation>
         </message>
     </context>
     <context>
@@ -2407,7 +2399,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>Inch</translation>
+            <translation>Дюйм</translation>
         </message>
         <message>
             <source>cut_cm</source>
@@ -2455,10 +2447,6 @@
         <message>
             <source>cut_Insert_pen</source>
             <translation>Вставьте ручку в левый зажим</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>Тонкий нож</translation>
         </message>
         <message>
             <source>cut_Material_Error</source>
@@ -3186,6 +3174,10 @@
             <translation>Продолжая, вы принимаете:</translation>
         </message>
         <message>
+            <source>cut_AgreementAnd</source>
+            <translation>и</translation>
+        </message>
+        <message>
             <source>cut_BindEmail</source>
             <translation>Привязать адрес эл. почты</translation>
         </message>
@@ -3550,6 +3542,10 @@
             <translation>Отступ контура (mm)</translation>
         </message>
         <message>
+            <source>cut_OutlineMarginInch</source>
+            <translation>Отступ контура (in)</translation>
+        </message>
+        <message>
             <source>cut_PaperSize</source>
             <translation>Бумага для печати и резки</translation>
         </message>
@@ -3756,6 +3752,10 @@
         <message>
             <source>cut_DeleteFailed</source>
             <translation>Не удалось удалить. Повторите попытку.</translation>
+        </message>
+        <message>
+            <source>cut_langError_toUpdate</source>
+            <translation>Выберите язык для обновления</translation>
         </message>
     </context>
     <context>
@@ -4183,6 +4183,10 @@
             <translation>Коврик проверен. Нажмите «Пуск», чтобы начать резку.</translation>
         </message>
         <message>
+            <source>make_mat_checked_print</source>
+            <translation>Коврик проверен. Напечатайте лист, нажмите «Напечатано, далее», затем «Пуск», чтобы вырезать его.</translation>
+        </message>
+        <message>
             <source>make_start</source>
             <translation>Пуск</translation>
         </message>
@@ -4267,6 +4271,10 @@
             <translation>Печать завершена. Загрузите напечатанный лист.</translation>
         </message>
         <message>
+            <source>make_print_first</source>
+            <translation>Сначала напечатайте этот лист: в «Печать» выбирается принтер. Принтера нет в списке? Добавьте его в настройках принтеров компьютера и снова нажмите «Печать».</translation>
+        </message>
+        <message>
             <source>make_calibration_back</source>
             <translation>Калибровка завершена. Можно продолжить изготовление.</translation>
         </message>
@@ -4300,7 +4308,7 @@
         </message>
         <message>
             <source>cut_type__ct_ck</source>
-            <translation>Перфорация</translation>
+            <translation>Перфорирующий нож</translation>
         </message>
         <message>
             <source>cut_type__ct_yw</source>
@@ -4308,23 +4316,23 @@
         </message>
         <message>
             <source>cut_type__ct_ax</source>
-            <translation>Дебоссинг</translation>
+            <translation>Инструмент для дебоссинга</translation>
         </message>
         <message>
             <source>cut_type__ct_dk</source>
-            <translation>Гравировка</translation>
+            <translation>Инструмент для гравировки</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferBig</source>
-            <translation>Фольгирование (толстое)</translation>
+            <translation>Инструмент для фольги – толстый</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMid</source>
-            <translation>Фольгирование (среднее)</translation>
+            <translation>Инструмент для фольги - средний</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMin</source>
-            <translation>Фольгирование (тонкое)</translation>
+            <translation>Инструмент для фольги – тонкий</translation>
         </message>
         <message>
             <source>cut_type__ct_kh</source>
@@ -4700,7 +4708,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>Дюйм</translation>
         </message>
         <message>
             <source>cut_Cm</source>
@@ -4829,7 +4837,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>Дюйм</translation>
         </message>
         <message>
             <source>cut_LeftAlign</source>
@@ -5237,7 +5245,7 @@
         </message>
         <message>
             <source>cut_language_Chinese</source>
-            <translation>简体中文</translation>
+            <translation>中文简体</translation>
         </message>
         <message>
             <source>cut_ru</source>
@@ -5847,7 +5855,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>Дюйм</translation>
         </message>
         <message>
             <source>cut_LatestVer</source>
@@ -5855,7 +5863,7 @@
         </message>
         <message>
             <source>cut_None</source>
-            <translation>Без коврика</translation>
+            <translation>Спрашивать каждый раз</translation>
         </message>
         <message>
             <source>cut_OnCardMat</source>

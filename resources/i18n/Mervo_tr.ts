@@ -369,14 +369,6 @@
             <source>cut_Save</source>
             <translation>Kaydet</translation>
         </message>
-        <message>
-            <source>Base</source>
-            <translation>Standart bıçak</translation>
-        </message>
-        <message>
-            <source>Pen</source>
-            <translation>Kalem</translation>
-        </message>
     </context>
     <context>
         <name>MakePageWindow</name>
@@ -580,46 +572,6 @@
             <source>cut_unrecognized_title</source>
             <translation>Alet algılanmadı</translation>
         </message>
-        <message>
-            <source>cut_FinePointBlade</source>
-            <translation>İnce Uçlu Bıçak</translation>
-        </message>
-        <message>
-            <source>cut_DeepPointBlade</source>
-            <translation>Derin Uçlu Bıçak</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>Maket Bıçağı</translation>
-        </message>
-        <message>
-            <source>cut_RotaryBlade</source>
-            <translation>Döner Bıçak</translation>
-        </message>
-        <message>
-            <source>cut_WavyBlade</source>
-            <translation>Dalgalı Bıçak</translation>
-        </message>
-        <message>
-            <source>cut_PerforationBlade</source>
-            <translation>Perforasyon Bıçağı</translation>
-        </message>
-        <message>
-            <source>cut_SingleScoringWheel</source>
-            <translation>Tekli Kırım Tekerleği</translation>
-        </message>
-        <message>
-            <source>cut_DoubleScoringWheel</source>
-            <translation>Çiftli Kırım Tekerleği</translation>
-        </message>
-        <message>
-            <source>cut_EngraveTool</source>
-            <translation>Gravür Aleti</translation>
-        </message>
-        <message>
-            <source>cut_DebossTool</source>
-            <translation>Gömme Baskı Aleti</translation>
-        </message>
     </context>
     <context>
         <name>CToastWidget</name>
@@ -802,7 +754,7 @@
         </message>
         <message>
             <source>cut_pen</source>
-            <translation>Çizim</translation>
+            <translation>Kalem</translation>
         </message>
         <message>
             <source>cut_ambossing</source>
@@ -1062,6 +1014,14 @@
         <message>
             <source>cut_Close</source>
             <translation>Kapat</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageOpening</source>
+            <translation>Yardım sayfası web tarayıcınızda açılır.</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageNotOpened</source>
+            <translation>Yardım sayfası hiçbir web tarayıcısında açılmadı. Adresi kopyalandı: bir tarayıcıya yapıştırın.</translation>
         </message>
         <message>
             <source>cut_CurrentMachineDetails</source>
@@ -1737,16 +1697,8 @@
             <translation>Aletler ve malzemeler yükleniyor</translation>
         </message>
         <message>
-            <source>Loading fine cutting heads in the clamp</source>
-            <translation>İnce uçlu bıçağı tutucuya takın</translation>
-        </message>
-        <message>
             <source>Adding materials to the machine</source>
             <translation>Malzemeyi makineye yükleyin</translation>
-        </message>
-        <message>
-            <source>Prepared: Fine blade</source>
-            <translation>Hazırlandı: İnce Uçlu Bıçak</translation>
         </message>
         <message>
             <source>Press the start button</source>
@@ -1784,6 +1736,14 @@
             <source>cut_ThereAreCurrentlyNoCollection</source>
             <translation>Henüz yer imlerine eklenmiş malzeme yok.</translation>
         </message>
+        <message>
+            <source>cut_LoadToolInClamp</source>
+            <translation>Kıskaca takın: %1</translation>
+        </message>
+        <message>
+            <source>cut_PreparedTool</source>
+            <translation>Hazır: %1</translation>
+        </message>
     </context>
     <context>
         <name>MoveNewPlateWidget</name>
@@ -1817,6 +1777,10 @@
         <message>
             <source>cut_ProjectSaveFailed</source>
             <translation>Proje kaydedilemedi</translation>
+        </message>
+        <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>Tasarımın resmi bu bilgisayara kaydedilemediği için hiçbir şey yüklenmedi.</translation>
         </message>
         <message>
             <source>cut_NetworkAbnormality</source>
@@ -1929,6 +1893,22 @@
         <message>
             <source>cut_​Scoring</source>
             <translation>Kırım</translation>
+        </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>İfade yüklenemedi, lütfen tekrar deneyin</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>Proje yüklenemedi, lütfen tekrar deneyin</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>İfade yüklendi</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>Proje yüklendi</translation>
         </message>
     </context>
     <context>
@@ -2153,6 +2133,18 @@
         <message>
             <source>cut_NetworkError</source>
             <translation>Ağ sorunu. Lütfen daha sonra tekrar deneyin.</translation>
+        </message>
+        <message>
+            <source>sample_tag</source>
+            <translation>Hediye etiketi</translation>
+        </message>
+        <message>
+            <source>sample_heart</source>
+            <translation>Kalp</translation>
+        </message>
+        <message>
+            <source>sample_star</source>
+            <translation>Yıldız</translation>
         </message>
     </context>
     <context>
@@ -2407,7 +2399,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>Inch</translation>
+            <translation>İnç</translation>
         </message>
         <message>
             <source>cut_cm</source>
@@ -2455,10 +2447,6 @@
         <message>
             <source>cut_Insert_pen</source>
             <translation>Kalemi sol sabitleme kıskacına takın</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>İnce Uçlu Bıçak</translation>
         </message>
         <message>
             <source>cut_Material_Error</source>
@@ -3186,6 +3174,10 @@
             <translation>Devam ederek şunları kabul etmiş olursunuz:</translation>
         </message>
         <message>
+            <source>cut_AgreementAnd</source>
+            <translation>ve</translation>
+        </message>
+        <message>
             <source>cut_BindEmail</source>
             <translation>E-posta adresi bağla</translation>
         </message>
@@ -3550,6 +3542,10 @@
             <translation>Kontur payı (mm)</translation>
         </message>
         <message>
+            <source>cut_OutlineMarginInch</source>
+            <translation>Kontur payı (in)</translation>
+        </message>
+        <message>
             <source>cut_PaperSize</source>
             <translation>Yazdır ve kes kâğıdı</translation>
         </message>
@@ -3756,6 +3752,10 @@
         <message>
             <source>cut_DeleteFailed</source>
             <translation>Silme başarısız. Lütfen tekrar deneyin.</translation>
+        </message>
+        <message>
+            <source>cut_langError_toUpdate</source>
+            <translation>Güncellenecek dili seçin</translation>
         </message>
     </context>
     <context>
@@ -4183,6 +4183,10 @@
             <translation>Mat kontrol edildi. Kesmek için Başlat'a basın.</translation>
         </message>
         <message>
+            <source>make_mat_checked_print</source>
+            <translation>Mat kontrol edildi. Sayfayı yazdırıp "Yazdırıldı, devam et"e, ardından kesmek için Başlat'a basın.</translation>
+        </message>
+        <message>
             <source>make_start</source>
             <translation>Başlat</translation>
         </message>
@@ -4267,6 +4271,10 @@
             <translation>Yazdırma bitti. Yazdırılan sayfayı yükleyin.</translation>
         </message>
         <message>
+            <source>make_print_first</source>
+            <translation>Önce bu sayfayı yazdırın: Yazdır ile yazıcınızı seçersiniz. Listede yazıcı yok mu? Bilgisayarınızın yazıcı ayarlarından bir yazıcı kurun, ardından yeniden Yazdır'a basın.</translation>
+        </message>
+        <message>
             <source>make_calibration_back</source>
             <translation>Kalibrasyon bitti. Üretime devam edebilirsiniz.</translation>
         </message>
@@ -4300,7 +4308,7 @@
         </message>
         <message>
             <source>cut_type__ct_ck</source>
-            <translation>Perforasyon</translation>
+            <translation>Perforasyon Bıçağı</translation>
         </message>
         <message>
             <source>cut_type__ct_yw</source>
@@ -4308,23 +4316,23 @@
         </message>
         <message>
             <source>cut_type__ct_ax</source>
-            <translation>Gömme baskı</translation>
+            <translation>Gömme Baskı Aleti</translation>
         </message>
         <message>
             <source>cut_type__ct_dk</source>
-            <translation>Gravür</translation>
+            <translation>Gravür Aleti</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferBig</source>
-            <translation>Folyo transferi (kalın)</translation>
+            <translation>Folyo Transfer Aleti – Kalın</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMid</source>
-            <translation>Folyo transferi (orta)</translation>
+            <translation>Folyo Transfer Aleti - Orta</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMin</source>
-            <translation>Folyo transferi (ince)</translation>
+            <translation>Folyo Transfer Aleti – İnce</translation>
         </message>
         <message>
             <source>cut_type__ct_kh</source>
@@ -4700,7 +4708,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>İnç</translation>
         </message>
         <message>
             <source>cut_Cm</source>
@@ -4829,7 +4837,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>İnç</translation>
         </message>
         <message>
             <source>cut_LeftAlign</source>
@@ -5237,7 +5245,7 @@
         </message>
         <message>
             <source>cut_language_Chinese</source>
-            <translation>简体中文</translation>
+            <translation>中文简体</translation>
         </message>
         <message>
             <source>cut_ru</source>
@@ -5847,7 +5855,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>İnç</translation>
         </message>
         <message>
             <source>cut_LatestVer</source>
@@ -5855,7 +5863,7 @@
         </message>
         <message>
             <source>cut_None</source>
-            <translation>Mat yok</translation>
+            <translation>Her seferinde sor</translation>
         </message>
         <message>
             <source>cut_OnCardMat</source>

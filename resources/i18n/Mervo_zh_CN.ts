@@ -369,14 +369,6 @@
             <source>cut_Save</source>
             <translation>保存</translation>
         </message>
-        <message>
-            <source>Base</source>
-            <translation>标准刀头</translation>
-        </message>
-        <message>
-            <source>Pen</source>
-            <translation>画笔</translation>
-        </message>
     </context>
     <context>
         <name>MakePageWindow</name>
@@ -580,46 +572,6 @@
             <source>cut_unrecognized_title</source>
             <translation>未识别到工具</translation>
         </message>
-        <message>
-            <source>cut_FinePointBlade</source>
-            <translation>精细刀头</translation>
-        </message>
-        <message>
-            <source>cut_DeepPointBlade</source>
-            <translation>深切刀头</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>裁刀刀头</translation>
-        </message>
-        <message>
-            <source>cut_RotaryBlade</source>
-            <translation>圆滚刀头</translation>
-        </message>
-        <message>
-            <source>cut_WavyBlade</source>
-            <translation>波纹刀头</translation>
-        </message>
-        <message>
-            <source>cut_PerforationBlade</source>
-            <translation>穿孔刀头</translation>
-        </message>
-        <message>
-            <source>cut_SingleScoringWheel</source>
-            <translation>单压纹滚轮</translation>
-        </message>
-        <message>
-            <source>cut_DoubleScoringWheel</source>
-            <translation>双压纹滚轮</translation>
-        </message>
-        <message>
-            <source>cut_EngraveTool</source>
-            <translation>雕刻工具</translation>
-        </message>
-        <message>
-            <source>cut_DebossTool</source>
-            <translation>凹陷纹理工具</translation>
-        </message>
     </context>
     <context>
         <name>CToastWidget</name>
@@ -802,7 +754,7 @@
         </message>
         <message>
             <source>cut_pen</source>
-            <translation>绘制</translation>
+            <translation>画笔</translation>
         </message>
         <message>
             <source>cut_ambossing</source>
@@ -1062,6 +1014,14 @@
         <message>
             <source>cut_Close</source>
             <translation>关闭</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageOpening</source>
+            <translation>帮助页面将在您的浏览器中打开。</translation>
+        </message>
+        <message>
+            <source>cut_HelpPageNotOpened</source>
+            <translation>没有浏览器打开帮助页面。其地址已复制，请粘贴到浏览器中。</translation>
         </message>
         <message>
             <source>cut_CurrentMachineDetails</source>
@@ -1737,16 +1697,8 @@
             <translation>装入工具和材料</translation>
         </message>
         <message>
-            <source>Loading fine cutting heads in the clamp</source>
-            <translation>将精细刀头装入刀夹</translation>
-        </message>
-        <message>
             <source>Adding materials to the machine</source>
             <translation>将材料装入机器</translation>
-        </message>
-        <message>
-            <source>Prepared: Fine blade</source>
-            <translation>已准备：精细刀头</translation>
         </message>
         <message>
             <source>Press the start button</source>
@@ -1784,6 +1736,14 @@
             <source>cut_ThereAreCurrentlyNoCollection</source>
             <translation>还没有收藏的材料。</translation>
         </message>
+        <message>
+            <source>cut_LoadToolInClamp</source>
+            <translation>将%1装入夹具</translation>
+        </message>
+        <message>
+            <source>cut_PreparedTool</source>
+            <translation>已准备：%1</translation>
+        </message>
     </context>
     <context>
         <name>MoveNewPlateWidget</name>
@@ -1817,6 +1777,10 @@
         <message>
             <source>cut_ProjectSaveFailed</source>
             <translation>项目保存失败</translation>
+        </message>
+        <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>无法在此电脑上保存设计的图片，因此未上传任何内容。</translation>
         </message>
         <message>
             <source>cut_NetworkAbnormality</source>
@@ -1929,6 +1893,22 @@
         <message>
             <source>cut_​Scoring</source>
             <translation>压痕</translation>
+        </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>短语上传失败，请重试</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>项目上传失败，请重试</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>短语上传成功</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>项目上传成功</translation>
         </message>
     </context>
     <context>
@@ -2153,6 +2133,18 @@
         <message>
             <source>cut_NetworkError</source>
             <translation>网络异常，请稍后重试。</translation>
+        </message>
+        <message>
+            <source>sample_tag</source>
+            <translation>礼品标签</translation>
+        </message>
+        <message>
+            <source>sample_heart</source>
+            <translation>心形</translation>
+        </message>
+        <message>
+            <source>sample_star</source>
+            <translation>星形</translation>
         </message>
     </context>
     <context>
@@ -2407,7 +2399,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>Inch</translation>
+            <translation>英寸</translation>
         </message>
         <message>
             <source>cut_cm</source>
@@ -2455,10 +2447,6 @@
         <message>
             <source>cut_Insert_pen</source>
             <translation>将笔装入左侧固定夹</translation>
-        </message>
-        <message>
-            <source>cut_KnifeBlade</source>
-            <translation>精细刀头</translation>
         </message>
         <message>
             <source>cut_Material_Error</source>
@@ -3186,6 +3174,10 @@
             <translation>继续即表示您同意</translation>
         </message>
         <message>
+            <source>cut_AgreementAnd</source>
+            <translation>和</translation>
+        </message>
+        <message>
             <source>cut_BindEmail</source>
             <translation>绑定邮箱</translation>
         </message>
@@ -3550,6 +3542,10 @@
             <translation>轮廓边距 (mm)</translation>
         </message>
         <message>
+            <source>cut_OutlineMarginInch</source>
+            <translation>轮廓边距 (in)</translation>
+        </message>
+        <message>
             <source>cut_PaperSize</source>
             <translation>打印后切割纸张</translation>
         </message>
@@ -3756,6 +3752,10 @@
         <message>
             <source>cut_DeleteFailed</source>
             <translation>删除失败，请重试。</translation>
+        </message>
+        <message>
+            <source>cut_langError_toUpdate</source>
+            <translation>请选择要更新的语言</translation>
         </message>
     </context>
     <context>
@@ -4183,6 +4183,10 @@
             <translation>垫板检测完成。按“开始”进行切割。</translation>
         </message>
         <message>
+            <source>make_mat_checked_print</source>
+            <translation>垫板检测完成。请先打印纸张并按“已打印，继续”，然后按“开始”进行切割。</translation>
+        </message>
+        <message>
             <source>make_start</source>
             <translation>开始</translation>
         </message>
@@ -4267,6 +4271,10 @@
             <translation>打印完成。请装入打印好的纸张。</translation>
         </message>
         <message>
+            <source>make_print_first</source>
+            <translation>请先打印此纸张：按“打印”选择您的打印机。列表中没有打印机？请在电脑的打印机设置中添加一台，然后再次按“打印”。</translation>
+        </message>
+        <message>
             <source>make_calibration_back</source>
             <translation>校准完成。您可以继续制作。</translation>
         </message>
@@ -4300,7 +4308,7 @@
         </message>
         <message>
             <source>cut_type__ct_ck</source>
-            <translation>穿孔</translation>
+            <translation>穿孔刀头</translation>
         </message>
         <message>
             <source>cut_type__ct_yw</source>
@@ -4308,23 +4316,23 @@
         </message>
         <message>
             <source>cut_type__ct_ax</source>
-            <translation>凹压</translation>
+            <translation>凹陷纹理工具</translation>
         </message>
         <message>
             <source>cut_type__ct_dk</source>
-            <translation>雕刻</translation>
+            <translation>雕刻工具</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferBig</source>
-            <translation>箔转印（粗）</translation>
+            <translation>箔转印-粗</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMid</source>
-            <translation>箔转印（中）</translation>
+            <translation>箔转印-中</translation>
         </message>
         <message>
             <source>cut_type_FoilTransferMin</source>
-            <translation>箔转印（细）</translation>
+            <translation>箔转印-细</translation>
         </message>
         <message>
             <source>cut_type__ct_kh</source>
@@ -4700,7 +4708,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>英寸</translation>
         </message>
         <message>
             <source>cut_Cm</source>
@@ -4829,7 +4837,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>英寸</translation>
         </message>
         <message>
             <source>cut_LeftAlign</source>
@@ -5847,7 +5855,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>英寸</translation>
         </message>
         <message>
             <source>cut_LatestVer</source>
@@ -5855,7 +5863,7 @@
         </message>
         <message>
             <source>cut_None</source>
-            <translation>无垫板</translation>
+            <translation>每次询问</translation>
         </message>
         <message>
             <source>cut_OnCardMat</source>

@@ -970,12 +970,15 @@ private slots:
     // through the wizard's edit and conversion pages) and the cuts, what the
     // program keeps in its data folder is the user's alone: the wizard's
     // work pictures and SVG files, the saved uploads and their thumbnails
-    // included.
+    // and the analytics records included.
     void theDataFolderIsTheUsersAlone()
     {
         int files = 0;
-        const QStringList open = road::openToOthers(&files);
+        QStringList seen;
+        const QStringList open = road::openToOthers(&files, &seen);
         QVERIFY2(open.isEmpty(), qPrintable(QStringLiteral("open to others: ") + open.join(QLatin1String(", "))));
+        // The analytics records the run left there are among them.
+        QVERIFY2(seen.contains(road::analyticsStagingFile()), qPrintable(seen.join(QLatin1String(", "))));
         QVERIFY2(files > 0, "the data folder holds no file");
     }
 };

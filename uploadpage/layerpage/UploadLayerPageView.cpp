@@ -10,7 +10,6 @@
 #include "WorkerThreadEnd.h"
 
 #include <QButtonGroup>
-#include <QFile>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,7 +20,6 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QXmlStreamReader>
 #include <QtConcurrent>
 
 namespace {
@@ -712,18 +710,6 @@ void UploadLayerPageView::setImageDatas(QList<IMAGE_DATA> list)
         resetStripGroup(false);
         showOnCanvas(m_shown);
         startSplit(list.last(), true);
-    }
-}
-
-void UploadLayerPageView::parseSVGData(QByteArray)
-{
-    QFile file(m_shown.svgPath);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Text))
-        return;
-    QXmlStreamReader reader(&file);
-    while (!reader.atEnd()) {
-        reader.readNext();
-        qCDebug(lcDorvik) << reader.name() << reader.text() << reader.text().left(50);
     }
 }
 

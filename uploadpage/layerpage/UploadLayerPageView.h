@@ -61,7 +61,6 @@ public:
 
     // Not used by the upload flow.
     void setImageDatas(QList<IMAGE_DATA> list);
-    void parseSVGData(QByteArray data);
     // The layers' document in the work file layer.svg; its path, empty when
     // it could not be written.
     QString saveSvgFile(QList<IMAGE_DATA> layers);

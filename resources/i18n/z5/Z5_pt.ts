@@ -2407,7 +2407,7 @@
         </message>
         <message>
             <source>cut_inch</source>
-            <translation>Inch</translation>
+            <translation>Polegada</translation>
         </message>
         <message>
             <source>cut_cm</source>
@@ -4700,7 +4700,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>Polegada</translation>
         </message>
         <message>
             <source>cut_Cm</source>
@@ -4829,7 +4829,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>Polegada</translation>
         </message>
         <message>
             <source>cut_LeftAlign</source>
@@ -5237,7 +5237,7 @@
         </message>
         <message>
             <source>cut_language_Chinese</source>
-            <translation>简体中文</translation>
+            <translation>中文简体</translation>
         </message>
         <message>
             <source>cut_ru</source>
@@ -5847,7 +5847,7 @@
         </message>
         <message>
             <source>cut_Inch</source>
-            <translation>Inch</translation>
+            <translation>Polegada</translation>
         </message>
         <message>
             <source>cut_LatestVer</source>

@@ -141,8 +141,11 @@ QList<QuickRoot> quickRoots()
         if (!view || !view->isVisible() || !view->rootObject())
             continue;
         QPointer<QQuickWidget> guarded(view);
+        // The scene's content item holds the root and the pop-ups shown
+        // over it (a combo box's list, a menu).
+        QQuickItem* content = view->quickWindow() ? view->quickWindow()->contentItem() : nullptr;
         roots << QuickRoot{
-            view->rootObject(),
+            content ? content : view->rootObject(),
             [guarded](const QPointF& scene) { return guarded ? guarded->mapToGlobal(scene.toPoint()) : QPoint(); },
             view, nullptr};
     }
@@ -423,6 +426,21 @@ void letWindowDraw(QQuickWindow* window)
 
 }  // namespace
 
+bool clickQuickItem(QQuickItem* item)
+{
+    if (!item || !item->isVisible()) {
+        qWarning() << "road: the QML item to click does not show";
+        return false;
+    }
+    for (const QuickRoot& root : quickRoots()) {
+        if (root.root->window() != item->window())
+            continue;
+        return clickAt(root.toGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2))));
+    }
+    qWarning() << "road: no QML view shows" << item;
+    return false;
+}
+
 bool clickQuickText(const QString& text, int timeoutMs)
 {
     // An item found on a page shown just now may not stand where it will
@@ -667,7 +685,8 @@ bool clickPageText(QWidget* view, const QString& text, int timeoutMs, bool exact
     // Only what the pointer can reach: the page itself must be under the
     // element's centre on screen (an overlay, a box or another window may
     // cover it; a person waits for a passing veil to go).
-    QWidget* under = nullptr;
+    // The cover may go while the test waits (a box deleted): guarded.
+    QPointer<QWidget> under;
     const bool reached = testsupport::waitUntil(
         [&] {
             rect = pageElementRect(web, text, exact);
@@ -686,7 +705,7 @@ bool clickPageText(QWidget* view, const QString& text, int timeoutMs, bool exact
         // Where it is and what covers it, with the cover's own shape (an
         // overlay lets the pointer through where its mask is open).
         const QPoint centre = web->mapToGlobal(rect.center());
-        qWarning() << "road:" << text << "on the page at" << centre << "is covered by" << under
+        qWarning() << "road:" << text << "on the page at" << centre << "is covered by" << under.data()
                    << (under ? under->mapToGlobal(QPoint(0, 0)) : QPoint()) << (under ? under->size() : QSize())
                    << (under ? under->mask().boundingRect() : QRect());
         return false;
