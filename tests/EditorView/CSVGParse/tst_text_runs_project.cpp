@@ -1,0 +1,133 @@
+// A text whose runs differ (in colour, size, face or place) through the
+// project document: brought in as a user's SVG, written as a project, read
+// back and built again, twice; each generation paints what the first
+// painted, colour by colour. The project holds such a text as one text node
+// a run, grouped, each in its run's colour.
+
+#include "TestSupport.h"
+
+#include "../painted_design.h"
+#include "parse_fixtures.h"
+
+#include "CSVGParse/ElementNodeConverter.h"
+#include "CSVGParse/ProjectNodes.h"
+#include "SVGDocument/SVGDocument.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+
+namespace {
+
+// A user's SVG of one text (`body`, in the font shipped with the tests).
+std::wstring userSvg(const QString& body)
+{
+    return QStringLiteral(
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"160\" height=\"80\" "
+               "viewBox=\"0 0 160 80\"><text style=\"font-family:'%1';font-size:16px;fill:#202020\" %2</text>"
+               "</svg>")
+        .arg(testFontFamily(), body)
+        .toStdWString();
+}
+
+bool settled(CSVGDocument& document)
+{
+    return testsupport::waitUntil([&document] { return !document.isBusy(); });
+}
+
+// The canvas written as a project and built again in a new document.
+bool reopen(CSVGDocument& from, CSVGDocument& into, QByteArray& json)
+{
+    json = ElementNodeConverter::projectDocument(QStringLiteral("runs"), QPoint(), 1.0f, from.getCanvasELementData());
+    ProjectJsonInfo info;
+    QList<QSharedPointer<Node_JSON>> nodes;
+    ProjectJson::ReadOptions options;
+    if (!ProjectJson::readProject(json, info, nodes, options) || nodes.isEmpty())
+        return false;
+    QSignalSpy loaded(&into, &CSVGDocument::sig_loadSVGSuccess);
+    into.addProjectData(nodes, info, false, true);
+    return testsupport::waitForSignal(loaded) && loaded.first().first().toBool() && settled(into);
+}
+
+// The colour and characters of each text node, at any depth.
+QStringList textNodes(const QJsonArray& contents)
+{
+    QStringList texts;
+    for (const QJsonValue& value : contents) {
+        const QJsonObject node = value.toObject();
+        if (node.value("type").toString() == QLatin1String("Text")) {
+            texts << node.value("textInfo").toObject().value("text").toString() + QLatin1Char(' ')
+                         + node.value("materialColor").toString();
+        }
+        texts += textNodes(node.value("groupInfo").toObject().value("contents").toArray());
+    }
+    return texts;
+}
+
+}  // namespace
+
+class TestTextRunsProject : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(!testFontFamily().isEmpty()); }
+
+    void runsPaintAsTheyDidThroughTwoReopens_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("two colours in one line")
+            << "x=\"10\" y=\"40\"><tspan style=\"fill:#0000ff\">Blue</tspan> <tspan style=\"fill:#ff0000\">Red</tspan>"
+            << QStringList{"Blue 0000ff", "Red ff0000"};
+        QTest::newRow("sizes and a bold run")
+            << "x=\"10\" y=\"40\">Small <tspan style=\"font-size:26px;fill:#008000\">Big</tspan> "
+               "<tspan style=\"font-weight:bold;fill:#800080\">Bold</tspan>"
+            << QStringList{"Big 008000", "Bold 800080", "Small  202020"};
+        QTest::newRow("a raised run")
+            << "x=\"10\" y=\"50\">E=mc<tspan baseline-shift=\"super\" style=\"font-size:10px;fill:#ff0000\">2</tspan>"
+            << QStringList{"2 ff0000", "E=mc 202020"};
+        QTest::newRow("runs moved by dx and dy")
+            << "x=\"10\" y=\"40\">A<tspan dx=\"12\" dy=\"-8\" style=\"fill:#0000ff\">B</tspan><tspan dy=\"16\" "
+               "style=\"fill:#ff0000\">C</tspan>"
+            << QStringList{"A 202020", "B 0000ff", "C ff0000"};
+        QTest::newRow("lines of runs")
+            << "><tspan x=\"10\" y=\"30\">One </tspan><tspan style=\"fill:#ff0000\">red</tspan><tspan x=\"10\" "
+               "y=\"60\" style=\"fill:#0000ff\">Two </tspan><tspan style=\"fill:#00a000\">green</tspan>"
+            << QStringList{"One  202020", "Two  0000ff", "green 00a000", "red ff0000"};
+    }
+
+    void runsPaintAsTheyDidThroughTwoReopens()
+    {
+        QFETCH(QString, body);
+        QFETCH(QStringList, texts);
+        CSVGDocument first;
+        first.LoadSVGBuff(userSvg(body), QStringLiteral("runs"), {}, {}, MaterialType_UserSvg, 0);
+        QVERIFY(settled(first));
+        const QList<painted::Fill> drawn = painted::fills(first);
+        const QRectF frame = painted::frameOf(drawn);
+        const QImage original = painted::picture(drawn, frame);
+        // The fixture shows its runs in colours of their own.
+        QCOMPARE(painted::colours(original).size(), texts.size());
+
+        CSVGDocument second;
+        QByteArray json;
+        QVERIFY(reopen(first, second, json));
+        QString why;
+        QVERIFY2(painted::samePicture(original, painted::picture(painted::fills(second), frame), why),
+                 qPrintable(QStringLiteral("reopened: ") + why));
+        QStringList written = textNodes(QJsonDocument::fromJson(json).object().value("contents").toArray());
+        written.sort();
+        QCOMPARE(written, texts);
+
+        // What was reopened is saved and reopened as it is.
+        CSVGDocument third;
+        QByteArray again;
+        QVERIFY(reopen(second, third, again));
+        QVERIFY2(painted::samePicture(original, painted::picture(painted::fills(third), frame), why),
+                 qPrintable(QStringLiteral("reopened twice: ") + why));
+    }
+};
+
+DORVIK_TEST_GUI_MAIN(TestTextRunsProject)
+#include "tst_text_runs_project.moc"
