@@ -160,10 +160,21 @@ QImage CSVGDocument::SaveElementImage(int width, int height)
         QPen pen;
         QBrush brush;
         switch (leaf->getNodeType()) {
-        case SVGNode::Text:
+        case SVGNode::Text: {
             penAndBrush(leaf, true, zoom, pen, brush);
-            fillAndStroke(painter, fit, leaf->GetPainterPath(), pen, brush);
+            // The runs of a text filled each in its own paint, as on the
+            // canvas.
+            QList<QPair<QPainterPath, CSVGElementShape*>> runs;
+            CSVGTextServices* t = text(leaf);
+            if (brush.style() != Qt::NoBrush && t && t->runOutlines(runs)) {
+                for (const auto& run : runs)
+                    fillAndStroke(painter, fit, run.first, pen,
+                                  run.second->HasSingleBrush() ? run.second->GetBrush() : brush);
+            } else {
+                fillAndStroke(painter, fit, leaf->GetPainterPath(), pen, brush);
+            }
             break;
+        }
         case SVGNode::Line: {
             penAndBrush(leaf, false, zoom, pen, brush);
             auto at = [leaf](const wchar_t* name) { return static_cast<int>(leaf->getFloatAttribute(name)); };

@@ -2,7 +2,8 @@
 // project document: brought in as a user's SVG, written as a project, read
 // back and built again, twice; each generation paints what the first
 // painted, colour by colour. The project holds such a text as one text node
-// a run, grouped, each in its run's colour.
+// a run, grouped, each in its run's colour; the picture the project is shown
+// by paints the runs in their colours too.
 
 #include "TestSupport.h"
 
@@ -126,6 +127,27 @@ private slots:
         QVERIFY(reopen(second, third, again));
         QVERIFY2(painted::samePicture(original, painted::picture(painted::fills(third), frame), why),
                  qPrintable(QStringLiteral("reopened twice: ") + why));
+    }
+
+    // The picture of the design a saved project is shown by paints each run
+    // in its colour.
+    void thePictureOfTheDesignShowsTheRunsColours()
+    {
+        CSVGDocument design;
+        design.LoadSVGBuff(userSvg("x=\"10\" y=\"40\"><tspan style=\"fill:#0000ff\">Blue</tspan> <tspan "
+                                   "style=\"fill:#ff0000\">Red</tspan>"),
+                           QStringLiteral("runs"), {}, {}, MaterialType_UserSvg, 0);
+        QVERIFY(settled(design));
+        const QImage picture = design.SaveElementImage(450, 450);
+        int blue = 0;
+        int red = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                blue += pixel == QColor(0, 0, 255) ? 1 : 0;
+                red += pixel == QColor(255, 0, 0) ? 1 : 0;
+            }
+        QVERIFY2(blue > 100 && red > 100, qPrintable(QStringLiteral("%1 blue and %2 red pixels").arg(blue).arg(red)));
     }
 };
 
