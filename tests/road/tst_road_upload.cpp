@@ -71,15 +71,20 @@ QString writeStar(const QTemporaryDir& dir, int side)
     return picture.save(path) ? path : QString();
 }
 
+// The file `name` in `dir` holding `content`; empty when it cannot be written.
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& content)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() ? path : QString();
+}
+
 // Two lines in colours of their own, each a tspan placing itself, the text
 // in a layer group, as Inkscape writes them.
 QString writeColouredLines(const QTemporaryDir& dir)
 {
-    const QString path = dir.filePath(QStringLiteral("lines.svg"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    file.write(
+    return writeFile(
+        dir, QStringLiteral("lines.svg"),
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<svg xmlns=\"http://www.w3.org/2000/svg\" "
         "xmlns:sodipodi=\"http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd\" width=\"120mm\" height=\"60mm\" "
@@ -88,25 +93,19 @@ QString writeColouredLines(const QTemporaryDir& dir)
         "y=\"25\" id=\"text1\"><tspan sodipodi:role=\"line\" id=\"tspan1\" x=\"10\" y=\"25\" "
         "style=\"fill:#0000ff\">Blue</tspan><tspan sodipodi:role=\"line\" x=\"10\" y=\"45\" style=\"fill:#ff0000\" "
         "id=\"tspan2\">Red</tspan></text></g></svg>");
-    return path;
 }
 
 // One text of runs: two colours in its first line, a larger run and a
 // raised one, and a second line of runs.
 QString writeRuns(const QTemporaryDir& dir)
 {
-    const QString path = dir.filePath(QStringLiteral("runs.svg"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    file.write(
-        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120mm\" height=\"60mm\" viewBox=\"0 0 120 60\">"
-        "<text x=\"10\" y=\"25\" style=\"font-size:12px;font-family:sans-serif;fill:#202020\"><tspan "
-        "style=\"fill:#0000ff\">Blue</tspan> <tspan style=\"fill:#ff0000\">Red</tspan> <tspan "
-        "style=\"font-size:18px;fill:#008000\">Big</tspan><tspan baseline-shift=\"super\" "
-        "style=\"font-size:7px\">2</tspan><tspan x=\"10\" y=\"45\">Second </tspan><tspan "
-        "style=\"fill:#800080\">line</tspan></text></svg>");
-    return path;
+    return writeFile(dir, QStringLiteral("runs.svg"),
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120mm\" height=\"60mm\" viewBox=\"0 0 120 60\">"
+                     "<text x=\"10\" y=\"25\" style=\"font-size:12px;font-family:sans-serif;fill:#202020\"><tspan "
+                     "style=\"fill:#0000ff\">Blue</tspan> <tspan style=\"fill:#ff0000\">Red</tspan> <tspan "
+                     "style=\"font-size:18px;fill:#008000\">Big</tspan><tspan baseline-shift=\"super\" "
+                     "style=\"font-size:7px\">2</tspan><tspan x=\"10\" y=\"45\">Second </tspan><tspan "
+                     "style=\"fill:#800080\">line</tspan></text></svg>");
 }
 
 // The canvas as it paints, in its design's frame.
