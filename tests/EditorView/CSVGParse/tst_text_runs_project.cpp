@@ -96,6 +96,16 @@ private slots:
             << "><tspan x=\"10\" y=\"30\">One </tspan><tspan style=\"fill:#ff0000\">red</tspan><tspan x=\"10\" "
                "y=\"60\" style=\"fill:#0000ff\">Two </tspan><tspan style=\"fill:#00a000\">green</tspan>"
             << QStringList{"One  202020", "Two  0000ff", "green 00a000", "red ff0000"};
+        // As drawing programs write lines of runs: the runs inside the lines.
+        QTest::newRow("runs inside lines")
+            << "><tspan x=\"10\" y=\"30\">One <tspan style=\"fill:#ff0000\">red</tspan></tspan><tspan x=\"10\" "
+               "y=\"60\" style=\"fill:#0000ff\">Two <tspan style=\"fill:#00a000\">green</tspan></tspan>"
+            << QStringList{"One  202020", "Two  0000ff", "green 00a000", "red ff0000"};
+        // Lines of one colour each become texts of their own as they come in.
+        QTest::newRow("lines in colours of their own")
+            << "><tspan x=\"10\" y=\"30\" style=\"fill:#ff0000\">Top</tspan><tspan x=\"10\" y=\"60\" "
+               "style=\"fill:#0000ff\">Bottom</tspan>"
+            << QStringList{"Bottom 0000ff", "Top ff0000"};
     }
 
     void runsPaintAsTheyDidThroughTwoReopens()
