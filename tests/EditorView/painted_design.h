@@ -99,9 +99,11 @@ inline QStringList colours(const QImage& image)
 }
 
 // Whether `later` paints what `first` paints: the same colours, and in
-// their pixels at most `share` of the ink of `first` differing (edges cut
-// a pixel the other way). `why` tells what differs.
-inline bool samePicture(const QImage& first, const QImage& later, QString& why, double share = 0.01)
+// their pixels at most `share` of the ink of `first` differing (glyphs laid
+// out again have their curves split anew, and their edges cut a pixel the
+// other way; a run moved by half a unit differs in a third of its ink).
+// `why` tells what differs.
+inline bool samePicture(const QImage& first, const QImage& later, QString& why, double share = 0.02)
 {
     if (first.size() != later.size()) {
         why = QStringLiteral("pictures of different sizes");

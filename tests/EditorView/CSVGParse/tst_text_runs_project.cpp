@@ -21,14 +21,15 @@
 
 namespace {
 
-// A user's SVG of one text (`body`, in the font shipped with the tests).
-std::wstring userSvg(const QString& body)
+// A user's SVG of one text (`body`, in the font shipped with the tests) and
+// what is `beside` it.
+std::wstring userSvg(const QString& body, const QString& beside = QString())
 {
     return QStringLiteral(
                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"160\" height=\"80\" "
                "viewBox=\"0 0 160 80\"><text style=\"font-family:'%1';font-size:16px;fill:#202020\" %2</text>"
-               "</svg>")
-        .arg(testFontFamily(), body)
+               "%3</svg>")
+        .arg(testFontFamily(), body, beside)
         .toStdWString();
 }
 
@@ -106,6 +107,14 @@ private slots:
             << "><tspan x=\"10\" y=\"30\" style=\"fill:#ff0000\">Top</tspan><tspan x=\"10\" y=\"60\" "
                "style=\"fill:#0000ff\">Bottom</tspan>"
             << QStringList{"Bottom 0000ff", "Top ff0000"};
+        QTest::newRow("a turned text")
+            << "x=\"10\" y=\"40\" transform=\"rotate(25 40 40)\"><tspan style=\"fill:#0000ff\">Blue</tspan> <tspan "
+               "style=\"font-size:24px;fill:#ff0000\">Red</tspan>"
+            << QStringList{"Blue 0000ff", "Red ff0000"};
+        QTest::newRow("a scaled and skewed text")
+            << "x=\"10\" y=\"40\" transform=\"matrix(1.5,0,0.3,0.8,0,0)\"><tspan style=\"fill:#0000ff\">Blue</tspan> "
+               "<tspan style=\"fill:#ff0000\">Red</tspan>"
+            << QStringList{"Blue 0000ff", "Red ff0000"};
     }
 
     void runsPaintAsTheyDidThroughTwoReopens()
@@ -137,6 +146,27 @@ private slots:
         QVERIFY(reopen(second, third, again));
         QVERIFY2(painted::samePicture(original, painted::picture(painted::fills(third), frame), why),
                  qPrintable(QStringLiteral("reopened twice: ") + why));
+    }
+
+    // In one upload with a shape: the text of runs inside the upload's group.
+    void runsBesideAShapeThroughAReopen()
+    {
+        CSVGDocument first;
+        first.LoadSVGBuff(userSvg("x=\"10\" y=\"40\"><tspan style=\"fill:#0000ff\">Blue</tspan> <tspan "
+                                  "style=\"fill:#ff0000\">Red</tspan>",
+                                  "<rect x=\"100\" y=\"10\" width=\"30\" height=\"20\" style=\"fill:#00c0c0\"/>"),
+                          QStringLiteral("runs"), {}, {}, MaterialType_UserSvg, 0);
+        QVERIFY(settled(first));
+        const QList<painted::Fill> drawn = painted::fills(first);
+        const QRectF frame = painted::frameOf(drawn);
+        const QImage original = painted::picture(drawn, frame);
+        QCOMPARE(painted::colours(original).size(), 3);
+        CSVGDocument second;
+        QByteArray json;
+        QVERIFY(reopen(first, second, json));
+        QString why;
+        QVERIFY2(painted::samePicture(original, painted::picture(painted::fills(second), frame), why),
+                 qPrintable(QStringLiteral("reopened: ") + why));
     }
 
     // The picture of the design a saved project is shown by paints each run
