@@ -99,11 +99,12 @@ inline QStringList colours(const QImage& image)
 }
 
 // Whether `later` paints what `first` paints: the same colours, and in
-// their pixels at most `share` of the ink of `first` differing (glyphs laid
-// out again have their curves split anew, and their edges cut a pixel the
-// other way; a run moved by half a unit differs in a third of its ink).
+// their pixels at most `share` of the ink of `first` differing. A text of
+// one run is filled by the union of its glyphs, whose curves the union
+// flattens (a turned text's edges move by some hundredths of a unit, 2 %
+// of its ink); a run moved by half a unit differs in a third of its ink.
 // `why` tells what differs.
-inline bool samePicture(const QImage& first, const QImage& later, QString& why, double share = 0.02)
+inline bool samePicture(const QImage& first, const QImage& later, QString& why, double share = 0.03)
 {
     if (first.size() != later.size()) {
         why = QStringLiteral("pictures of different sizes");

@@ -169,6 +169,39 @@ private slots:
                  qPrintable(QStringLiteral("reopened: ") + why));
     }
 
+    // Turned and moved on the canvas, then saved: reopened where it was.
+    void runsTurnedOnTheCanvasThroughAReopen()
+    {
+        CSVGDocument first;
+        first.LoadSVGBuff(userSvg("x=\"10\" y=\"40\"><tspan style=\"fill:#0000ff\">Blue</tspan> <tspan "
+                                  "style=\"font-size:24px;fill:#ff0000\">Red</tspan>"),
+                          QStringLiteral("runs"), {}, {}, MaterialType_UserSvg, 0);
+        QVERIFY(settled(first));
+        CSVGElementShape* text = nullptr;
+        for (CSVGElement* child : first.GetRootSVGElement()->childList())
+            if (child && child->getNodeType() == SVGNode::Text)
+                text = static_cast<CSVGElementShape*>(child);
+        QVERIFY(text);
+        const QPointF centre = text->getCenter();
+        first.RotateG(QTransform().translate(centre.x(), centre.y()).rotate(30).translate(-centre.x(), -centre.y()),
+                      text, 30, false);
+        first.TranslateG(QTransform::fromTranslate(40, 25), text, false);
+        const QList<painted::Fill> drawn = painted::fills(first);
+        const QRectF frame = painted::frameOf(drawn);
+        const QImage original = painted::picture(drawn, frame);
+        QCOMPARE(painted::colours(original).size(), 2);
+        CSVGDocument second;
+        QByteArray json;
+        QVERIFY(reopen(first, second, json));
+        QString why;
+        QVERIFY2(painted::samePicture(original, painted::picture(painted::fills(second), frame), why),
+                 qPrintable(QStringLiteral("reopened: ") + why));
+        CSVGDocument third;
+        QVERIFY(reopen(second, third, json));
+        QVERIFY2(painted::samePicture(original, painted::picture(painted::fills(third), frame), why),
+                 qPrintable(QStringLiteral("reopened twice: ") + why));
+    }
+
     // The picture of the design a saved project is shown by paints each run
     // in its colour.
     void thePictureOfTheDesignShowsTheRunsColours()
