@@ -74,6 +74,7 @@
 class Dll_Dialog;
 class ItemWarnFrame;
 struct LayerPagePlan;
+class LayerPageView;
 struct PlannedRow;
 class JxPushButton;
 class QButtonGroup;
@@ -267,6 +268,10 @@ public:
     Dll_Dialog* warnDialog() const { return m_warnDialog; }
     // Rows in page order (layout order) of a page (0 layers, 1 colours).
     QList<LayerCtrlFrameItem*> pageRows(int page) const;
+    // What places the rows of a page (0 layers, 1 colours) in its view.
+    LayerPageView* pageView(int page) const { return page == 0 ? m_layerView : m_colourView; }
+    // Rows of a page were folded or unfolded (a row opened or closed).
+    void rowsFolded(int page);
     // The delay of the merge menu after a click (injectable for tests).
     void setMenuDelay(int ms) { m_menuDelayMs = ms; }
     // Where the pointer is on screen while a row drag moves (QCursor::pos
@@ -450,6 +455,8 @@ private:
     Jxen::JxFlowLayout* m_layerLayout = nullptr;
     QScrollArea* m_colorArea = nullptr;
     Jxen::JxFlowLayout* m_colorLayout = nullptr;
+    LayerPageView* m_layerView = nullptr;
+    LayerPageView* m_colourView = nullptr;
     JxPushButton* m_newhandButton = nullptr;
     JxPushButton* m_undoButton = nullptr;
     JxPushButton* m_redoButton = nullptr;

@@ -7,6 +7,7 @@
 
 #include "LayerCtrlFrame.h"
 #include "LayerPagePlan.h"
+#include "LayerPageView.h"
 #include "LayerRecords.h"
 
 #include "JxFlowLayout.h"
@@ -73,7 +74,7 @@ LayerPagePlan planOfPage(const QList<LayerCtrlFrameItem*>& rows)
         planned.row = row;
         planned.placed = true;
         planned.renew = false;
-        planned.underClosed = row->isHidden() && row->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        planned.underClosed = row->isFolded();
         if (planned.kind == PlannedRow::Member)
             planned.record = row->elementData();
         planned.parent = indexOf.value(row->getParentItem(), -1);
@@ -227,7 +228,9 @@ void LayerCtrlFrame::reuseRows(LayerPagePlan& plan, const QList<LayerCtrlFrameIt
 
 LayerCtrlFrameItem* LayerCtrlFrame::makeLayerRow(const PlannedRow& planned)
 {
-    auto* row = new LayerCtrlFrameItem(m_layerLayout->parentWidget(), nullptr, 0);
+    auto* row = new LayerCtrlFrameItem(m_layerView->page(), nullptr, 0);
+    // Shown by the page's view once in view.
+    row->hide();
     row->setOwnerFrame(this);
     row->setObjectName(QStringLiteral("ITEM_WIDGET"));
     row->setItemID(planned.id);
@@ -238,7 +241,8 @@ LayerCtrlFrameItem* LayerCtrlFrame::makeLayerRow(const PlannedRow& planned)
 
 LayerCtrlFrameItem* LayerCtrlFrame::makeColourRow(const PlannedRow& planned)
 {
-    auto* row = new LayerCtrlFrameItem(m_colorLayout->parentWidget(), nullptr, 1);
+    auto* row = new LayerCtrlFrameItem(m_colourView->page(), nullptr, 1);
+    row->hide();
     row->setOwnerFrame(this);
     row->setObjectName(QStringLiteral("ITEM_WIDGET"));
     if (planned.kind == PlannedRow::Member)
@@ -299,9 +303,8 @@ void LayerCtrlFrame::setUpLayerRow(LayerPagePlan& plan, int index)
     }
     // Rows below a collapsed row are hidden.
     planned.underClosed = parent && (!parent->getOpenState() || plan.rows.at(planned.parent).underClosed);
-    const bool hiddenNow = row->isHidden() && row->testAttribute(Qt::WA_WState_ExplicitShowHide);
-    if (fresh ? planned.underClosed : planned.underClosed != hiddenNow)
-        row->setVisible(!planned.underClosed);
+    if (fresh ? planned.underClosed : planned.underClosed != row->isFolded())
+        row->setFolded(planned.underClosed);
     if (planned.rebuild && !m_openStates.value(planned.id, true))
         row->updateOpenStatus();
 }
@@ -340,9 +343,8 @@ void LayerCtrlFrame::setUpColourRow(LayerPagePlan& plan, int index)
     if (!keepPicture)
         row->setPixmap(drawLabelPixmap(leaf, leaf.path));
     const bool closed = !header->getOpenState();
-    const bool hiddenNow = row->isHidden() && row->testAttribute(Qt::WA_WState_ExplicitShowHide);
-    if (planned.reused ? closed != hiddenNow : closed)
-        row->setVisible(!closed);
+    if (planned.reused ? closed != row->isFolded() : closed)
+        row->setFolded(closed);
 }
 
 QList<int> LayerCtrlFrame::placeRows(LayerPagePlan& plan, int& budget)
@@ -496,7 +498,7 @@ void LayerCtrlFrame::syncLayout(Jxen::JxFlowLayout* layout, const QList<LayerCtr
             layout->addWidget(rows.at(i));
     }
     qDeleteAll(taken);
-    layout->invalidate();
+    (layout == m_layerLayout ? m_layerView : m_colourView)->place();
 }
 
 // ---- Turns ----------------------------------------------------------------------------------
@@ -749,8 +751,6 @@ void LayerCtrlFrame::applyWaitingSelections()
         ready.append(m_waitingSelections.takeFirst());
     if (ready.isEmpty())
         return;
-    // Rows placed since the last turn have their place in the page now.
-    m_layerLayout->activate();
     selectRows(ready);
 }
 

@@ -10,6 +10,7 @@
 #include "JxPushButton.h"
 #include "JxToolMenu.h"
 #include "LayerPagePlan.h"
+#include "LayerPageView.h"
 
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -131,7 +132,6 @@ void LayerCtrlFrame::scrollIntoView(LayerCtrlFrameItem* row)
         m_scrollTarget = nullptr;
         if (!target || m_layerLayout->indexOf(target) < 0)
             return;
-        m_layerLayout->activate();
         m_layerArea->ensureWidgetVisible(target, 50, 50);
     });
 }
@@ -361,12 +361,14 @@ bool LayerCtrlFrame::eventFilter(QObject* watched, QEvent* event)
                 row->setFixedWidth(m_rowWidth);
                 row->updateItemOptPos(offset);
             }
+            m_layerView->place();
         }
     } else if (event->type() == QEvent::Resize && watched == m_colorArea->viewport()) {
         m_colourRowWidth = rowRoom(m_colorArea);
         for (const QList<LayerCtrlFrameItem*>& group : qAsConst(m_colorItems))
             for (LayerCtrlFrameItem* row : group)
                 row->setFixedWidth(m_colourRowWidth);
+        m_colourView->place();
     }
     // Rows of the colour page pass their own keys on as words already.
     if (watched == this && event->type() == QEvent::KeyPress) {

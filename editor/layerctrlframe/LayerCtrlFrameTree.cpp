@@ -9,6 +9,7 @@
 
 #include "LayerCtrlFrame.h"
 #include "LayerPagePlan.h"
+#include "LayerPageView.h"
 #include "LayerRecords.h"
 
 #include "AppConstants.h"
@@ -528,6 +529,8 @@ void LayerCtrlFrame::resetLayerItemWidth()
     const int offset = sideways->isVisible() ? sideways->value() : 0;
     for (LayerCtrlFrameItem* row : qAsConst(m_layerItems))
         row->updateItemOptPos(offset);
+    m_layerView->place();
+    m_colourView->place();
 }
 
 void LayerCtrlFrame::resetOpenItem()
@@ -576,6 +579,7 @@ QList<QLayoutItem*> LayerCtrlFrame::takeParentItems(LayerCtrlFrameItem* item)
         if (QLayoutItem* own = m_layerLayout->takeAt(m_layerLayout->indexOf(children.at(i))))
             taken.append(own);
     }
+    m_layerView->place();
     return taken;
 }
 
@@ -592,6 +596,12 @@ void LayerCtrlFrame::deleteChildItem(LayerCtrlFrameItem* item)
         m_layerLayout->removeWidget(child);
         child->deleteLater();
     }
+    m_layerView->place();
+}
+
+void LayerCtrlFrame::rowsFolded(int page)
+{
+    pageView(page)->place();
 }
 
 void LayerCtrlFrame::slot_image(std::wstring id, QPixmap pixmap)

@@ -71,7 +71,7 @@ QStringList pageLook(LayerCtrlFrame& panel)
 {
     QStringList look;
     for (LayerCtrlFrameItem* row : panel.pageRows(0)) {
-        if (row->isHidden()) {
+        if (row->isFolded()) {
             look << idOf(row) + QStringLiteral(" under a closed row");
             continue;
         }

@@ -64,9 +64,7 @@ QStringList describe(const LayerCtrlFrame& panel, int page)
                      .arg(id)
                      .arg(row->getItemLevel())
                      .arg(row->getParentItem() ? idOf(row->getParentItem()) : QStringLiteral("-"))
-                     .arg(row->isHidden() && row->testAttribute(Qt::WA_WState_ExplicitShowHide)
-                              ? QStringLiteral("hidden")
-                              : QStringLiteral("shown"))
+                     .arg(row->isFolded() ? QStringLiteral("folded") : QStringLiteral("listed"))
                      .arg(row->width() - pageWidth)
                      .arg(row->checked())
                      .arg(row->getChildNodeCount());
@@ -301,7 +299,7 @@ private slots:
         panel.panel.addSvgRootElement(design, L"root", {});
         panel.settle();
         panel.panel.layerRow(QStringLiteral("g"))->slot_openClicked();
-        QVERIFY(panel.panel.layerRow(QStringLiteral("p0"))->isHidden());
+        QVERIFY(panel.panel.layerRow(QStringLiteral("p0"))->isFolded());
 
         const QList<STRUCT_ELEMENT_DATA> more = design + shapes(8, 200);
         panel.panel.addSvgRootElement(more, L"root", {});
@@ -309,9 +307,9 @@ private slots:
         panel.settle();
         QVERIFY(!panel.panel.layerRow(QStringLiteral("g"))->getOpenState());
         for (const STRUCT_ELEMENT_DATA& member : design.first().children)
-            QVERIFY(panel.panel.layerRow(recordId(member))->isHidden());
+            QVERIFY(panel.panel.layerRow(recordId(member))->isFolded());
         for (const STRUCT_ELEMENT_DATA& member : design.last().children)
-            QVERIFY(!panel.panel.layerRow(recordId(member))->isHidden());
+            QVERIFY(!panel.panel.layerRow(recordId(member))->isFolded());
         QCOMPARE(pageIds(panel.panel, 0).size(), 2 + 12 + 6 + 8);
     }
 
