@@ -62,6 +62,18 @@ void report(const char* name, int n, const Step& step, double completeGoal)
     std::fflush(stdout);
 }
 
+// Counts the paints of a widget.
+struct PaintCount : QObject {
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 // The widget a press at the centre of `row` reaches, and where in it.
 QWidget* widgetAtCentre(QWidget* row, QPoint& local)
 {
@@ -140,10 +152,23 @@ int main(int argc, char** argv)
         CSVGDocument* doc = window.document();
         LayerCtrlFrame* panel = window.layerCtrlFrame();
         EditorView* canvas = window.editorView();
+        // The window has caught up: the document idle, no turn of the
+        // window's parts waiting, the panel's rows made and the canvas
+        // painted.
         const auto idle = [&] {
-            return !doc->isBusy() && Jxen::TurnQueue::gui().waiting() == 0 && !panel->isBuilding();
+            return !doc->isBusy() && Jxen::TurnQueue::gui().waiting() == 0 && !panel->isBuilding()
+                   && !doc->IsNeedRepaint();
         };
         const QByteArray svg = editorDesign(n);
+        // The window's own notice that the file is in (the canvas is
+        // painted once more after it).
+        bool loaded = false;
+        PaintCount painted(canvas);
+        int paintsWhenLoaded = 0;
+        QObject::connect(canvas, &EditorView::sig_loadElementSuccess, &window, [&] {
+            loaded = true;
+            paintsWhenLoaded = painted.count;
+        });
 
         // The upload page's Confirm hands the file to the design window.
         report("open the file (upload's Confirm)", n,
@@ -153,7 +178,7 @@ int main(int argc, char** argv)
                        window._addSVGShapeData(svg, QVector<GoodsInfo>(), QVector<QString>(), MaterialType(5),
                                                QStringLiteral("design"), -1, true);
                    },
-                   [&] { return doc->GetRootSVGElement()->getChildCount() > 0 && idle(); }),
+                   [&] { return loaded && painted.count > paintsWhenLoaded && idle(); }),
                kGoalOpenMs);
 
         const auto click = [&](const char* name, LayerCtrlFrameItem* row, Qt::KeyboardModifiers modifiers) {

@@ -1246,7 +1246,22 @@ private:
     void closeKeyboardStep();
     // The element under a document point for a select-tool press.
     CSVGElement* findPressedElement(float x, float y);
+    // Closes the groups the selection opened; the grid changes only where a
+    // merge closed or a change waits to be filed (refileWhereSelecting).
     void closeSelectedGroups();
+    // The unions, subtractions, intersections and differences of the design
+    // that draw their members now: the grid holds the members of such a
+    // merge, else the merge itself (see resetAreaBelow).
+    std::unordered_set<const CSVGElement*> mergesDrawingMembers() const;
+    // Files again, once each, the top-level shapes where selecting changed
+    // the grid: a merge that opened or closed since `drawingBefore`, or,
+    // among `tops`, one holding a change not filed yet. The cells of the
+    // rest keep their pictures (filing a layer of ten thousand shapes again
+    // has each of its cells checked shape by shape on the next frame).
+    void refileWhereSelecting(const std::unordered_set<const CSVGElement*>& drawingBefore,
+                              const QVector<CSVGElement*>& tops);
+    // Whether a change in the element or below it waits to be filed.
+    bool filingPending(const CSVGElement* element) const;
     // Files again, once each, the top-level shapes that hold the selected
     // shapes, in the order first met; `includeOwnTop` also files a selected
     // shape that is its own top (but never the root), else the root may be

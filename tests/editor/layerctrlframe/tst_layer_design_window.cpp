@@ -101,6 +101,59 @@ QStringList pageLook(LayerCtrlFrame& panel)
     return look;
 }
 
+// An SVG file of `paths` paths in one layer, as an editor writes one: groups
+// of ten, moved or turned by their transforms, each path with a fill of its
+// own in its style text.
+QByteArray layerOfPaths(int paths)
+{
+    QByteArray text = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"1000\">\n<g id=\"layer1\">\n";
+    for (int i = 0; i < paths; ++i) {
+        if (i % 10 == 0) {
+            if (i > 0)
+                text += "</g>\n";
+            text +=
+                ((i / 10) % 2 ? QStringLiteral("<g id=\"g%1\" transform=\"rotate(%2 500 500)\">\n").arg(i).arg(i % 30)
+                              : QStringLiteral("<g id=\"g%1\" transform=\"translate(%2,3)\">\n").arg(i).arg(i % 7))
+                    .toUtf8();
+        }
+        text += QStringLiteral(
+                    "<path id=\"p%1\" style=\"fill:#%2;stroke:#1a1a1a;stroke-width:0.5\" "
+                    "d=\"M%3 %4 l20 0 l0 20 c-5 5 -15 5 -20 0 z\"/>\n")
+                    .arg(i)
+                    .arg((i * 2654435761u) & 0xffffff, 6, 16, QLatin1Char('0'))
+                    .arg((i * 37) % 900)
+                    .arg((i * 91) % 900)
+                    .toUtf8();
+    }
+    return text + "</g>\n</g>\n</svg>\n";
+}
+
+// Presses and releases the mouse where `row` shows in its window (with
+// `modifiers` held), on whatever widget is there, as a person clicks.
+bool clickWhereShown(LayerCtrlFrameItem* row, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* window = row->window();
+    const QPoint centre = row->mapTo(window, QPoint(row->width() / 2, row->height() / 2));
+    QWidget* target = window->childAt(centre);
+    if (!target || (target != row && !row->isAncestorOf(target)))
+        return false;
+    QTest::mouseClick(target, Qt::LeftButton, modifiers, target->mapFrom(window, centre));
+    return true;
+}
+
+// The rows of the layer page whose centre shows in its view, top to bottom.
+QList<LayerCtrlFrameItem*> rowsInView(LayerCtrlFrame* panel)
+{
+    QList<LayerCtrlFrameItem*> shown;
+    QWidget* view = panel->layerArea()->viewport();
+    for (LayerCtrlFrameItem* row : panel->pageRows(0)) {
+        const QRect place(row->mapTo(view, QPoint(0, 0)), row->size());
+        if (row->isVisible() && view->rect().contains(place.center()))
+            shown.append(row);
+    }
+    return shown;
+}
+
 }  // namespace
 
 class tst_layer_design_window : public QObject {
@@ -271,6 +324,83 @@ private slots:
         QCOMPARE(look.size(), expected.size());
         for (int i = 0; i < look.size(); ++i)
             QCOMPARE(look.at(i), expected.at(i));
+    }
+
+    // A file of 10,000 paths in one layer, brought in as the upload page's
+    // Confirm hands it to the design window: a click on a path's row, then
+    // Ctrl-clicks on the rows of four groups where they show (the page
+    // scrolled to each with its scroll bar) select those four groups, on
+    // the panel and on the canvas; also when the clicks come while the
+    // panel is still making its rows.
+    void ctrlClicksOnGroupRowsOfALargeFileSelectTheGroups_data()
+    {
+        QTest::addColumn<bool>("whileBuilding");
+        QTest::newRow("rows all made") << false;
+        QTest::newRow("rows still being made") << true;
+    }
+
+    void ctrlClicksOnGroupRowsOfALargeFileSelectTheGroups()
+    {
+        QFETCH(bool, whileBuilding);
+        const ProgramStyle style(true);
+        Window w;
+        w.window.resize(1440, 858);
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        w.window._addSVGShapeData(layerOfPaths(10000), QVector<GoodsInfo>(), QVector<QString>(), MaterialType(5),
+                                  QStringLiteral("layer"), -1, true);
+        const auto listed = [&w] { return !w.doc->isBusy() && rowsInView(w.panel).size() >= 3; };
+        QTRY_VERIFY_WITH_TIMEOUT(listed(), 120000);
+        if (!whileBuilding)
+            QTRY_VERIFY_WITH_TIMEOUT(!w.panel->isBuilding(), 120000);
+        else
+            QVERIFY(w.panel->isBuilding());
+
+        const auto firstInView = [&w](unsigned short type, const QStringList& except) -> LayerCtrlFrameItem* {
+            for (LayerCtrlFrameItem* row : rowsInView(w.panel))
+                if (row->getItemType() == type && row->getItemLevel() > 0 && !except.contains(row->getItemID()))
+                    return row;
+            return nullptr;
+        };
+        LayerCtrlFrameItem* path = firstInView(SVGNode::Path, {});
+        QVERIFY(path);
+        QVERIFY(clickWhereShown(path, Qt::NoModifier));
+        QCOMPARE(w.doc->GetSelectElements().size(), 1);
+
+        QStringList groups;
+        QScrollBar* bar = w.panel->layerArea()->verticalScrollBar();
+        while (groups.size() < 4) {
+            LayerCtrlFrameItem* group = firstInView(SVGNode::G, groups);
+            if (!group) {
+                QVERIFY(bar->value() < bar->maximum());
+                bar->setValue(bar->value() + bar->pageStep() / 2);
+                continue;
+            }
+            QVERIFY(clickWhereShown(group, Qt::ControlModifier));
+            groups.append(group->getItemID());
+            QCOMPARE(group->checked(), QStringLiteral("true"));
+        }
+        QStringList onPanel;
+        for (LayerCtrlFrameItem* row : w.panel->selectedRows())
+            onPanel.append(row->getItemID());
+        QStringList onCanvas;
+        for (CSVGElement* element : w.doc->GetSelectElements())
+            onCanvas.append(QString::fromStdWString(element->getAttribute(L"id")));
+        onPanel.sort();
+        onCanvas.sort();
+        groups.sort();
+        QCOMPARE(onPanel, groups);
+        QCOMPARE(onCanvas, groups);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.panel->isBuilding(), 120000);
+        QCOMPARE(w.doc->GetSelectElements().size(), 4);
+        for (const QString& id : groups) {
+            LayerCtrlFrameItem* group = w.panel->layerRow(id);
+            QCOMPARE(group->checked(), QStringLiteral("true"));
+            for (LayerCtrlFrameItem* member : group->getChildNodes())
+                QCOMPARE(member->checked(), QStringLiteral("child_true"));
+        }
+        QCOMPARE(
+            w.panel->layerRow(path->getItemID())->getParentItem()->checked(),
+            groups.contains(path->getParentItem()->getItemID()) ? QStringLiteral("true") : QStringLiteral("false"));
     }
 
     void rowsDriveTheCanvas()
