@@ -18,11 +18,13 @@ namespace bench {
 // A small closed path with lines, a curve and an arc at a random place
 // within `spread`, its id "p<i>" and its paint `paint` with "%1" for a
 // random colour.
-inline QByteArray pathElement(QRandomGenerator& random, int i, double spread, const QString& paint)
+inline QByteArray pathElement(QRandomGenerator& random, int i, double spread, const QString& paint,
+                              const QString& fixedColour = QString())
 {
     const double x = random.bounded(spread);
     const double y = random.bounded(spread);
-    const QString colour = QStringLiteral("%1").arg(random.bounded(0x1000000), 6, 16, QLatin1Char('0'));
+    const QString drawn = QStringLiteral("%1").arg(random.bounded(0x1000000), 6, 16, QLatin1Char('0'));
+    const QString colour = fixedColour.isEmpty() ? drawn : fixedColour;
     return QStringLiteral("<path id=\"p%1\" %2 d=\"M%3 %4 l20 0 l0 20 c-5 5 -15 5 -20 0 a10 10 0 0 1 0 -20 z\"/>\n")
         .arg(i)
         .arg(paint.arg(colour))
@@ -64,9 +66,9 @@ inline QByteArray pictureUrl()
 
 // The same kind of paths as an editor writes them: in layers and groups of
 // ten, groups moved or turned by their transform, and each path's paint in
-// its "style" text; with `mixed`, a text of two lines in every tenth group
+// its "style" text (a fill of its own, or one of `colours` fills); with `mixed`, a text of two lines in every tenth group
 // and a picture, placed in a box, in every twenty-fifth.
-inline QByteArray editorDesign(int count, bool mixed = false)
+inline QByteArray editorDesign(int count, bool mixed = false, int colours = 0)
 {
     const QByteArray picture = mixed ? pictureUrl() : QByteArray();
     QRandomGenerator random(count);
@@ -102,9 +104,13 @@ inline QByteArray editorDesign(int count, bool mixed = false)
                             .toUtf8()
                         + picture + "\"/>\n";
         }
+        const QString fixed =
+            colours > 0 ? QStringLiteral("%1").arg(((i % colours) * 0x3a5f17) & 0xffffff, 6, 16, QLatin1Char('0'))
+                        : QString();
         text += pathElement(random, i, 900.0,
                             QStringLiteral("style=\"fill:#%1;fill-opacity:1;stroke:#1a1a1a;stroke-width:0.5;"
-                                           "stroke-linecap:round;stroke-linejoin:round\""));
+                                           "stroke-linecap:round;stroke-linejoin:round\""),
+                            fixed);
     }
     if (count > 0)
         text += "</g>\n";

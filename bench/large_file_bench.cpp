@@ -18,7 +18,8 @@
 // After the Ctrl-clicks it checks that the four groups are what the panel
 // and the document have selected.
 //
-//   large_file_bench [N ...]   (default: 10000)
+//   large_file_bench [--colours K] [N ...]   (default: 10000 paths, each with a fill
+//                                             of its own; K: the paths share K fills)
 //
 // LARGE_FILE_BENCH_EVENTS and LARGE_FILE_BENCH_PROFILE=<step> list a step's
 // longest events and count one step under callgrind (see bench_steps.h).
@@ -137,7 +138,16 @@ int main(int argc, char** argv)
     TimedApplication app(argc, argv, "LARGE_FILE_BENCH");
     qInstallMessageHandler(bench::quiet);
     bench::useProgramStyle(app);
-    const QList<int> counts = bench::sizesFromArguments({10000});
+    // "--colours K": the paths take K fills between them (else each its own).
+    QStringList arguments = QCoreApplication::arguments();
+    int colours = 0;
+    const int at = arguments.indexOf(QStringLiteral("--colours"));
+    if (at >= 0 && at + 1 < arguments.size()) {
+        colours = arguments.at(at + 1).toInt();
+        arguments.removeAt(at + 1);
+        arguments.removeAt(at);
+    }
+    const QList<int> counts = bench::sizesFromArguments(arguments, {10000});
 
     bench::printLoad();
     std::printf("%-40s %6s %12s %16s %8s\n", "large file in the design window", "N", "complete ms", "longest gap ms",
@@ -159,7 +169,7 @@ int main(int argc, char** argv)
             return !doc->isBusy() && Jxen::TurnQueue::gui().waiting() == 0 && !panel->isBuilding()
                    && !doc->IsNeedRepaint();
         };
-        const QByteArray svg = editorDesign(n);
+        const QByteArray svg = editorDesign(n, false, colours);
         // The window's own notice that the file is in (the canvas is
         // painted once more after it).
         bool loaded = false;

@@ -503,6 +503,9 @@ private:
     int m_rowsMade = 0;
     int m_rowsReused = 0;
     bool m_building = false;
+    // A row made or given back in this pass of placeRows was folded or
+    // unfolded.
+    bool m_foldsChanged = false;
     mutable CutTypeContext m_cutTypeContext;
     mutable bool m_cutTypeContextValid = false;
     int m_menuDelayMs = 15;

@@ -190,6 +190,7 @@ void LayerCtrlFrame::planColourItem(LayerPagePlan& plan, const STRUCT_ELEMENT_DA
         const int last = group.members.isEmpty() ? group.header : group.members.last();
         const int index = plan.add(member);
         plan.order.insert(plan.order.indexOf(last), index);
+        plan.scanFrom = 0;
         const int elementIndex = leaf.index;
         const auto at =
             std::upper_bound(group.members.begin(), group.members.end(), elementIndex,
@@ -213,7 +214,7 @@ void LayerCtrlFrame::reuseRows(LayerPagePlan& plan, const QList<LayerCtrlFrameIt
         auto found = byKey.find(keyOf(planned));
         if (found == byKey.end() || found.value().isEmpty())
             continue;
-        planned.row = found.value().takeFirst();
+        plan.giveRow(index, found.value().takeFirst());
         planned.reused = true;
         ++m_rowsReused;
     }
@@ -303,8 +304,10 @@ void LayerCtrlFrame::setUpLayerRow(LayerPagePlan& plan, int index)
     }
     // Rows below a collapsed row are hidden.
     planned.underClosed = parent && (!parent->getOpenState() || plan.rows.at(planned.parent).underClosed);
-    if (fresh ? planned.underClosed : planned.underClosed != row->isFolded())
+    if (fresh ? planned.underClosed : planned.underClosed != row->isFolded()) {
         row->setFolded(planned.underClosed);
+        m_foldsChanged = true;
+    }
     if (planned.rebuild && !m_openStates.value(planned.id, true))
         row->updateOpenStatus();
 }
@@ -343,37 +346,49 @@ void LayerCtrlFrame::setUpColourRow(LayerPagePlan& plan, int index)
     if (!keepPicture)
         row->setPixmap(drawLabelPixmap(leaf, leaf.path));
     const bool closed = !header->getOpenState();
-    if (planned.reused ? closed != row->isFolded() : closed)
+    if (planned.reused ? closed != row->isFolded() : closed) {
         row->setFolded(closed);
+        m_foldsChanged = true;
+    }
 }
 
 QList<int> LayerCtrlFrame::placeRows(LayerPagePlan& plan, int& budget)
 {
     const bool layerPage = &plan == m_layerPlan.get();
     QList<int> placed;
-    for (int index : qAsConst(plan.order)) {
+    m_foldsChanged = false;
+    // The rows before scanFrom are placed; it moves on past those placed now.
+    bool prefixPlaced = true;
+    for (int at = plan.scanFrom; at < plan.order.size() && budget > 0; ++at) {
+        const int index = plan.order.at(at);
         PlannedRow& planned = plan.rows[index];
-        if (planned.placed || (planned.parent >= 0 && !plan.rows.at(planned.parent).placed))
-            continue;
-        if (!planned.row) {
-            if (budget < kNewRowCost)
+        if (!planned.placed) {
+            if (planned.parent >= 0 && !plan.rows.at(planned.parent).placed) {
+                prefixPlaced = false;
                 continue;
-            budget -= kNewRowCost;
-            planned.row = layerPage ? makeLayerRow(planned) : makeColourRow(planned);
-        } else if (planned.renew) {
-            // A row given back to its element is set up anew as well.
-            if (budget <= 0)
-                continue;
-            --budget;
+            }
+            if (!planned.row) {
+                if (budget < kNewRowCost) {
+                    prefixPlaced = false;
+                    continue;
+                }
+                budget -= kNewRowCost;
+                plan.giveRow(index, layerPage ? makeLayerRow(planned) : makeColourRow(planned));
+            } else if (planned.renew) {
+                // A row given back to its element is set up anew as well.
+                --budget;
+            }
+            if (planned.renew) {
+                if (layerPage)
+                    setUpLayerRow(plan, index);
+                else
+                    setUpColourRow(plan, index);
+            }
+            plan.placed(index);
+            placed.append(index);
         }
-        if (planned.renew) {
-            if (layerPage)
-                setUpLayerRow(plan, index);
-            else
-                setUpColourRow(plan, index);
-        }
-        plan.placed(index);
-        placed.append(index);
+        if (prefixPlaced)
+            plan.scanFrom = at + 1;
     }
 
     // Child rows of the parents that got new ones, in plan order.
@@ -406,6 +421,9 @@ QList<int> LayerCtrlFrame::placeRows(LayerPagePlan& plan, int& budget)
         if (LayerCtrlFrameItem* row = plan.rows.at(index).row)
             shown.append(row);
     syncLayout(layerPage ? m_layerLayout : m_colorLayout, shown);
+    // Rows folded or unfolded on the way are left out or listed again.
+    if (m_foldsChanged)
+        pageView(layerPage ? 0 : 1)->place();
     return placed;
 }
 
@@ -428,6 +446,7 @@ void LayerCtrlFrame::dropPlanned(LayerPagePlan& plan, int index, QList<LayerCtrl
 {
     PlannedRow& planned = plan.rows[index];
     plan.order.removeOne(index);
+    plan.scanFrom = 0;
     if (planned.parent >= 0) {
         PlannedRow& parent = plan.rows[planned.parent];
         parent.children.removeOne(index);
@@ -437,7 +456,7 @@ void LayerCtrlFrame::dropPlanned(LayerPagePlan& plan, int index, QList<LayerCtrl
     if (planned.placed)
         plan.indexOfPlaced.remove(planned.row);
     else
-        --plan.unplaced;
+        plan.dropUnplaced(index);
     // Counts as done: nothing is left to make or place for it.
     planned.placed = true;
     if (planned.row)
@@ -482,7 +501,7 @@ void LayerCtrlFrame::syncLayout(Jxen::JxFlowLayout* layout, const QList<LayerCtr
     // (no item before them moves) and put back in order: one pass, however
     // many rows changed.
     int same = 0;
-    while (same < layout->count() && same < rows.size() && rowAt(layout, same) == rows.at(same))
+    while (same < layout->count() && same < rows.size() && layout->itemAt(same)->widget() == rows.at(same))
         ++same;
     if (same == layout->count() && same == rows.size())
         return;
@@ -498,7 +517,7 @@ void LayerCtrlFrame::syncLayout(Jxen::JxFlowLayout* layout, const QList<LayerCtr
             layout->addWidget(rows.at(i));
     }
     qDeleteAll(taken);
-    (layout == m_layerLayout ? m_layerView : m_colourView)->place();
+    (layout == m_layerLayout ? m_layerView : m_colourView)->place(same);
 }
 
 // ---- Turns ----------------------------------------------------------------------------------
@@ -548,11 +567,7 @@ void LayerCtrlFrame::finishPlaced(LayerPagePlan& plan, const QList<int>& placed)
 
 int LayerCtrlFrame::planCost(const LayerPagePlan& plan)
 {
-    int cost = 0;
-    for (const PlannedRow& planned : plan.rows)
-        if (!planned.placed)
-            cost += planned.row ? 1 : kNewRowCost;
-    return cost;
+    return plan.unplacedNew * kNewRowCost + (plan.unplaced - plan.unplacedNew);
 }
 
 bool LayerCtrlFrame::colourPageWaits() const

@@ -37,6 +37,23 @@ using layerrecords::hidden;
 using layerrecords::isEmptyText;
 using layerrecords::isMerge;
 
+// How many records the list holds, the members at any depth included: the
+// room a plan of them takes (a plan of ten thousand rows grown a row at a
+// time copies its records over and over).
+int recordsIn(const QList<STRUCT_ELEMENT_DATA>& records)
+{
+    int count = 0;
+    for (const STRUCT_ELEMENT_DATA& record : records)
+        count += 1 + recordsIn(record.children);
+    return count;
+}
+
+void makeRoom(LayerPagePlan& plan, int rows)
+{
+    plan.rows.reserve(plan.rows.size() + rows);
+    plan.order.reserve(plan.order.size() + rows);
+}
+
 }  // namespace
 
 bool SortElementByIndex(LayerCtrlFrameItem* a, LayerCtrlFrameItem* b)
@@ -150,11 +167,14 @@ void LayerCtrlFrame::addSvgRootElement(QList<STRUCT_ELEMENT_DATA> elements, std:
 
     // Both pages as they are to be: the topmost element first on the layer
     // page, colour groups in the order their first leaves come.
+    const int records = recordsIn(elements);
     auto layer = std::make_unique<LayerPagePlan>();
+    makeRoom(*layer, records);
     for (int i = elements.size() - 1; i >= 0; --i)
         if (!isEmptyText(elements.at(i)))
             planLayerRecord(*layer, elements.at(i), 0, -1);
     auto colour = std::make_unique<LayerPagePlan>();
+    makeRoom(*colour, 2 * records);
     for (const STRUCT_ELEMENT_DATA& record : qAsConst(elements)) {
         if (isEmptyText(record))
             continue;
@@ -206,6 +226,7 @@ LayerCtrlFrameItem* LayerCtrlFrame::addLayerElement(STRUCT_ELEMENT_DATA data, in
     const int first = plan.rows.size();
     planLayerRecord(plan, data, level, parentIndex);
     plan.order = plan.order.mid(before) + plan.order.mid(0, before);
+    plan.scanFrom = 0;
     while (!plan.rows.at(first).placed)
         buildSlice(std::numeric_limits<int>::max());
     LayerCtrlFrameItem* row = plan.rows.at(first).row;
@@ -266,10 +287,14 @@ void LayerCtrlFrame::addElement(QVector<STRUCT_ELEMENT_DATA> elements)
     elementListChanged();
     // Each element's rows go to the top of the page: the last one ends topmost.
     LayerPagePlan& layer = layerPlan();
+    const int records = recordsIn(QList<STRUCT_ELEMENT_DATA>(elements.cbegin(), elements.cend()));
+    makeRoom(layer, records);
+    makeRoom(colourPlan(), 2 * records);
     const int before = layer.order.size();
     for (int i = added.size() - 1; i >= 0; --i)
         planLayerRecord(layer, *added.at(i), 0, -1);
     layer.order = layer.order.mid(before) + layer.order.mid(0, before);
+    layer.scanFrom = 0;
     for (const STRUCT_ELEMENT_DATA* record : qAsConst(added))
         addColourLeaves(*record);
     placeFirstSlice();

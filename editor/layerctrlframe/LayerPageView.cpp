@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QSet>
 
+#include <algorithm>
+
 LayerPageView::LayerPageView(QScrollArea* area, QWidget* page, Jxen::JxFlowLayout* order, QObject* parent)
     : QObject(parent), m_area(area), m_page(page), m_order(order), m_baseHeight(page->minimumHeight())
 {
@@ -31,24 +33,30 @@ LayerPageView::~LayerPageView()
         m_page->removeEventFilter(this);
 }
 
-void LayerPageView::place()
+void LayerPageView::place(int from)
 {
     const int step = LayerCtrlFrameItem::kRowHeight;
     const QRect inner = m_page->contentsRect();
-    m_listed.clear();
-    m_listed.reserve(m_order->count());
-    int width = 0;
-    for (int i = 0; i < m_order->count(); ++i) {
+    // The rows listed before `from` keep their places.
+    const int kept = int(std::lower_bound(m_listedAt.cbegin(), m_listedAt.cend(), qMax(0, from)) - m_listedAt.cbegin());
+    m_listed.resize(kept);
+    m_listedAt.resize(kept);
+    m_widestUpTo.resize(kept);
+    const int first = kept > 0 ? m_listedAt.last() + 1 : 0;
+    for (int i = first; i < m_order->count(); ++i) {
+        // The order holds rows only.
         QLayoutItem* item = m_order->itemAt(i);
-        auto* row = item ? qobject_cast<LayerCtrlFrameItem*>(item->widget()) : nullptr;
+        auto* row = item ? static_cast<LayerCtrlFrameItem*>(item->widget()) : nullptr;
         if (!row || row->isFolded())
             continue;
         const QPoint at(inner.left(), inner.top() + m_listed.size() * step);
         if (row->pos() != at)
             row->move(at);
-        width = qMax(width, row->width());
+        m_widestUpTo.append(qMax(m_widestUpTo.isEmpty() ? 0 : m_widestUpTo.last(), row->width()));
         m_listed.append(row);
+        m_listedAt.append(i);
     }
+    const int width = m_widestUpTo.isEmpty() ? 0 : m_widestUpTo.last();
     const int frameWidth = m_page->width() - inner.width();
     const int frameHeight = m_page->height() - inner.height();
     const int height = qMax(m_baseHeight, int(m_listed.size()) * step + frameHeight);
@@ -124,7 +132,7 @@ void LayerPageView::forget(QObject* child)
         QLayoutItem* item = m_order->itemAt(i);
         if (item && item->widget() == child) {
             delete m_order->takeAt(i);
-            place();
+            place(i);
             return;
         }
     }

@@ -32,8 +32,9 @@ public:
     QWidget* page() const { return m_page; }
     Jxen::JxFlowLayout* order() const { return m_order; }
     // Places the rows again: after the order, a fold or the rows' width
-    // changed.
-    void place();
+    // changed; `from` is the first place in the order that changed (the
+    // rows before it stay where they are).
+    void place(int from = 0);
     // The rows placed in the page, top to bottom (folded rows left out).
     const QVector<LayerCtrlFrameItem*>& listedRows() const { return m_listed; }
     // The rows shown now, top to bottom.
@@ -55,5 +56,8 @@ private:
     // The frame's own least height (without rows).
     int m_baseHeight = 0;
     QVector<LayerCtrlFrameItem*> m_listed;
+    // For each listed row: its place in the order, and the widest row up to it.
+    QVector<int> m_listedAt;
+    QVector<int> m_widestUpTo;
     QVector<QPointer<LayerCtrlFrameItem>> m_shown;
 };

@@ -249,6 +249,39 @@ private slots:
         QCOMPARE(layout->count(), 2);
     }
 
+    // indexOf finds a widget by the place it carries, and by a search when
+    // that place is out of date: after insertLayout, which numbers only the
+    // item it inserts, and for a widget another layout holds at a place
+    // this one has too.
+    void indexOfWithPlacesOutOfDate()
+    {
+        QWidget host;
+        auto* layout = new JxFlowLayout(&host, 0, 0, 0);
+        QWidget* a = makeItem(&host, "A");
+        QWidget* b = makeItem(&host, "B");
+        QWidget* c = makeItem(&host, "C");
+        for (QWidget* w : {a, b, c})
+            layout->addWidget(w);
+        QWidget* inserted = makeItem(&host, "D");
+        layout->insertLayout(0, new QWidgetItem(inserted));
+        QCOMPARE(order(*layout), QString("D,A,B,C"));
+        QCOMPARE(a->property("INDEX").toInt(), 0);  // not renumbered
+        QCOMPARE(layout->indexOf(inserted), 0);
+        QCOMPARE(layout->indexOf(a), 1);
+        QCOMPARE(layout->indexOf(b), 2);
+        QCOMPARE(layout->indexOf(c), 3);
+
+        QWidget elsewhere;
+        auto* other = new JxFlowLayout(&elsewhere, 0, 0, 0);
+        QWidget* stranger = makeItem(&elsewhere, "E");
+        other->addWidget(makeItem(&elsewhere, "F"));
+        other->addWidget(stranger);
+        QCOMPARE(stranger->property("INDEX").toInt(), 1);
+        QCOMPARE(layout->indexOf(stranger), -1);
+        QCOMPARE(other->indexOf(stranger), 1);
+        QCOMPARE(layout->indexOf(makeItem(&host, "never held")), -1);
+    }
+
     void takeAtBounds()
     {
         QWidget host;
