@@ -8,13 +8,14 @@
 // Ctrl-clicks on the rows of four groups (the list scrolled to each, as with
 // the scroll bar), the arrow key Right on the canvas, which moves what is
 // selected, Ctrl+Z, a click on the layer's own row (all N paths selected)
-// and Right and Ctrl+Z once more.
+// and Right and Ctrl+Z once more; last the colour page is shown by its tab.
 //
 // For each step it prints the time until the window has caught up (the
 // document idle, no turn of the window's parts waiting, the panel's rows
 // made, thumbnails drawn) and the longest gap between two ticks of a 1 ms
 // timer on the GUI thread: the longest the window did not answer, against
-// the goal of 100 ms; opening the file has the goal of 5 s to complete.
+// the goal of 100 ms; opening the file and the colour page have the goal
+// of 5 s to complete.
 // After the Ctrl-clicks it checks that the four groups are what the panel
 // and the document have selected.
 //
@@ -37,6 +38,7 @@
 #include "view_mainwindow.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -255,6 +257,11 @@ int main(int argc, char** argv)
         click("click the layer's row (all paths)", rowInView(panel, SVGNode::G, 0), Qt::NoModifier);
         key("move the layer (Right)", Qt::Key_Right, Qt::NoModifier);
         key("undo the move (Ctrl+Z) ", Qt::Key_Z, Qt::ControlModifier);
+        // The colour page, made once it is first shown.
+        report("show the colour page (its tab)", n,
+               step(
+                   "show the colour page", [&] { QTest::mouseClick(panel->form().colorSyncPb, Qt::LeftButton); }, idle),
+               kGoalOpenMs);
         std::fflush(stdout);
     }
     return g_failed ? 1 : 0;

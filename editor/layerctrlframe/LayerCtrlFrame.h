@@ -199,6 +199,16 @@ public:
     QPixmap drawLabelPixmap(STRUCT_ELEMENT_DATA data, QPainterPath path);
 
     // ---- Building in slices ----------------------------------------------------------------
+    // A report of more records than this (a full rebuild, an addition) is
+    // planned in a turn of its own after the report, not within it: the
+    // document's command that reported it (an undo, a file brought in) and
+    // the plan of ten thousand rows each take a stretch of the event loop.
+    // Until then the pages show what they showed, reports and selections
+    // that follow wait behind it, and anything that acts on the rows plans
+    // it first.
+    static constexpr int kRecordsPlannedAtOnce = 500;
+    // Sets that bound (tests).
+    void setRecordsPlannedAtOnce(int records) { m_recordsPlannedAtOnce = qMax(0, records); }
     static constexpr int kRowsPerSlice = 32;
     // What making a row costs in a slice's budget; setting up a row given
     // back to its element costs one.
@@ -218,6 +228,8 @@ public:
     // Makes every row still to be made now, a hidden colour page's too (the
     // pages are complete after it).
     void completePages();
+    // Plans the reports waiting for a turn of their own now.
+    void settleReports();
     // How many new rows one turn of the event loop makes (tests and the
     // benchmark; at least 1).
     void setRowsPerSlice(int rows) { m_rowsPerSlice = qMax(1, rows); }
@@ -321,6 +333,24 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    struct PendingReport {
+        bool rebuild = false;  // else an addition
+        QList<STRUCT_ELEMENT_DATA> elements;
+        std::wstring id;
+        QList<STRUCT_ELEMENT_DATA> selected;
+    };
+    void rebuildNow(const QList<STRUCT_ELEMENT_DATA>& elements, const std::wstring& id,
+                    const QList<STRUCT_ELEMENT_DATA>& selected);
+    // Whether the colour page's plan of that many rows may wait (see m_colourLater).
+    bool colourPlanCanWait(int rows) const;
+    // The colour page's plan of a rebuild from `elements`, and the one made
+    // from the top-level layer rows (ascending id); `failed` when planning
+    // threw, what was planned before is kept.
+    std::unique_ptr<LayerPagePlan> colourPlanOf(const QList<STRUCT_ELEMENT_DATA>& elements, int records);
+    std::unique_ptr<LayerPagePlan> colourPlanOfLayerRows(bool& failed);
+    // Makes the colour page's plan left for later, if there is one.
+    void makeColourPlan();
+    void addElementsNow(const QVector<STRUCT_ELEMENT_DATA>& elements);
     void initLayerWin();
     void initColorWin();
     void createMergeMenu();
@@ -487,6 +517,16 @@ private:
     QHash<QString, bool> m_openStates;
     std::unique_ptr<LayerPagePlan> m_layerPlan;
     std::unique_ptr<LayerPagePlan> m_colourPlan;
+    // Reports of many records waiting to be planned, in the order reported.
+    QList<PendingReport> m_pendingReports;
+    // A colour page that waits to be shown makes the plan of a report of
+    // many rows only when it is needed (the page shown, a change of it):
+    // what that plan is to be made from (the page keeps its rows
+    // meanwhile, and lists none). The plan made then is the one the report
+    // would have made.
+    enum class ColourSource { None, Elements, LayerRows };
+    ColourSource m_colourLater = ColourSource::None;
+    QList<STRUCT_ELEMENT_DATA> m_colourLaterElements;
     // Canvas selections waiting for their row trees, in the order reported:
     // (record, checked).
     QList<QPair<STRUCT_ELEMENT_DATA, QString>> m_waitingSelections;
@@ -500,6 +540,7 @@ private:
     QPointer<LayerCtrlFrameItem> m_scrollTarget;
     bool m_scrollPending = false;
     int m_rowsPerSlice = kRowsPerSlice;
+    int m_recordsPlannedAtOnce = kRecordsPlannedAtOnce;
     int m_rowsMade = 0;
     int m_rowsReused = 0;
     bool m_building = false;

@@ -105,6 +105,7 @@ LayerPagePlan& LayerCtrlFrame::layerPlan()
 
 LayerPagePlan& LayerCtrlFrame::colourPlan()
 {
+    makeColourPlan();
     if (!m_colourPlan) {
         m_colourPlan = std::make_unique<LayerPagePlan>(planOfPage(pageRows(1)));
         LayerPagePlan& plan = *m_colourPlan;
@@ -466,6 +467,7 @@ void LayerCtrlFrame::dropPlanned(LayerPagePlan& plan, int index, QList<LayerCtrl
 
 bool LayerCtrlFrame::dropPlannedMember(const QString& fill, const QString& id, QList<LayerCtrlFrameItem*>& released)
 {
+    makeColourPlan();
     if (!m_colourPlan)
         return false;
     // As on the finished page: the first member of the element's colour
@@ -572,6 +574,8 @@ int LayerCtrlFrame::planCost(const LayerPagePlan& plan)
 
 bool LayerCtrlFrame::colourPageWaits() const
 {
+    if (m_colourLater != ColourSource::None)
+        return getCurrIndex() != 1;
     return m_colourPlan && !m_colourPlan->done() && getCurrIndex() != 1 && planCost(*m_colourPlan) > sliceBudget();
 }
 
@@ -651,6 +655,13 @@ void LayerCtrlFrame::workTurn()
 {
     // A turn asked for before the pages were done finds nothing to do.
     m_turnPending = false;
+    // Reports waiting to be planned take this turn.
+    if (!m_pendingReports.isEmpty()) {
+        settleReports();
+        if (isBuilding())
+            scheduleWork();
+        return;
+    }
     buildSlice(sliceBudget());
     finishPlans();
     releaseSome();
@@ -679,6 +690,9 @@ void LayerCtrlFrame::completePagesFor(int page)
 
 void LayerCtrlFrame::completePlans(bool withHiddenColourPage)
 {
+    settleReports();
+    if (withHiddenColourPage)
+        makeColourPlan();
     const auto colourLeft = [&] {
         return m_colourPlan && !m_colourPlan->done() && (withHiddenColourPage || !colourPageWaits());
     };
@@ -691,6 +705,7 @@ void LayerCtrlFrame::completePlans(bool withHiddenColourPage)
 
 void LayerCtrlFrame::colourPageShown()
 {
+    makeColourPlan();
     if (!m_colourPlan || m_colourPlan->done())
         return;
     // The first slice before the page is first painted, the rest in turns.
@@ -700,8 +715,9 @@ void LayerCtrlFrame::colourPageShown()
 
 bool LayerCtrlFrame::isBuilding() const
 {
-    return (m_layerPlan && !m_layerPlan->done()) || (m_colourPlan && !m_colourPlan->done() && !colourPageWaits())
-           || !m_waitingSelections.isEmpty() || !m_released.isEmpty();
+    return !m_pendingReports.isEmpty() || (m_layerPlan && !m_layerPlan->done())
+           || (m_colourPlan && !m_colourPlan->done() && !colourPageWaits()) || !m_waitingSelections.isEmpty()
+           || !m_released.isEmpty();
 }
 
 void LayerCtrlFrame::finishPlans()
@@ -737,7 +753,8 @@ bool LayerCtrlFrame::waitForRow(const STRUCT_ELEMENT_DATA& data, const QString& 
     // Acting at once on a row whose tree is whole ends as on a page built
     // at once; so does acting later, once the tree is whole and the
     // selections reported before have acted.
-    if (m_waitingSelections.isEmpty() && rowTreeComplete(data.attrs.value(QStringLiteral("id"))))
+    if (m_waitingSelections.isEmpty() && m_pendingReports.isEmpty()
+        && rowTreeComplete(data.attrs.value(QStringLiteral("id"))))
         return false;
     m_waitingSelections.append(qMakePair(data, checked));
     scheduleWork();
@@ -761,7 +778,7 @@ bool LayerCtrlFrame::rowTreeComplete(const QString& id) const
 void LayerCtrlFrame::applyWaitingSelections()
 {
     QList<QPair<STRUCT_ELEMENT_DATA, QString>> ready;
-    while (!m_waitingSelections.isEmpty()
+    while (m_pendingReports.isEmpty() && !m_waitingSelections.isEmpty()
            && rowTreeComplete(m_waitingSelections.first().first.attrs.value(QStringLiteral("id"))))
         ready.append(m_waitingSelections.takeFirst());
     if (ready.isEmpty())

@@ -355,6 +355,7 @@ void LayerCtrlFrame::slot_updateLayerName(QString id)
 {
     // The colour page's rows, and those it is still to make, keep records
     // of their own: they take the layer row's new name, then show it.
+    makeColourPlan();
     const LayerCtrlFrameItem* renamed = m_layerItems.value(id);
     const bool named = renamed && renamed->elementData().attrs.contains(QStringLiteral("name"));
     const QString name = named ? renamed->elementData().attrs.value(QStringLiteral("name")) : QString();
