@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <unordered_set>
 
 using namespace svgedit;
 
@@ -80,13 +81,25 @@ struct DistinctTexts {
     }
 };
 
+// The attribute values met so far, as the element holds them: a value met
+// again needs no text of its own.
+struct ValuesMet {
+    std::unordered_set<std::wstring> seen;
+    bool first(const std::wstring& value) { return seen.insert(value).second; }
+};
+
 // Cut types, pen and brush colours and foil styles of the leaves.
 struct LeafLists {
     QStringList cType, penColor, brushColor, ftStyle;
 
     void collect(const QList<CSVGElement*>& leaves, bool oneElement)
     {
+        static const int ctypeAt = global.getIndexByAttrName(L"ctype");
+        static const int strokeAt = global.getIndexByAttrName(L"stroke");
+        static const int fillAt = global.getIndexByAttrName(L"fill");
+        static const int styleAt = global.getIndexByAttrName(L"ft-style");
         DistinctTexts types, pens, brushes, styles;
+        ValuesMet typesMet, pensMet, fillsMet;
         // The foil brushes are read once; the styles of a stroke width are
         // all listed the first time the width comes (the list only grows).
         QHash<QString, STRUCT_BRUSH_DATA> foils;
@@ -95,15 +108,21 @@ struct LeafLists {
         for (CSVGElement* leaf : leaves) {
             if (!leaf)
                 continue;
-            const QString ctype = attr(leaf, L"ctype");
-            if (!ctype.isEmpty())
-                types.add(ctype);
-            pens.add(attr(leaf, L"stroke").toUpper());
-            QString fill = attr(leaf, L"fill");
-            if (oneElement && leaf->IsShape() && !global.GetColorByWord(fill.toStdWString()).empty())
-                fill = static_cast<CSVGElementShape*>(leaf)->GetBrush().color().name();
-            brushes.add(fill.toUpper());
-            const QString style = attr(leaf, L"ft-style");
+            const std::wstring& ctype = leaf->attributeAt(ctypeAt);
+            if (!ctype.empty() && typesMet.first(ctype))
+                types.add(QString::fromStdWString(ctype));
+            const std::wstring& stroke = leaf->attributeAt(strokeAt);
+            if (pensMet.first(stroke))
+                pens.add(QString::fromStdWString(stroke).toUpper());
+            const std::wstring& fillValue = leaf->attributeAt(fillAt);
+            // A colour word is shown as the colour it names, for one element
+            // its own brush's: such a fill is looked at leaf by leaf.
+            const bool word = oneElement && leaf->IsShape() && !global.GetColorByWord(fillValue).empty();
+            if (word)
+                brushes.add(static_cast<CSVGElementShape*>(leaf)->GetBrush().color().name().toUpper());
+            else if (fillsMet.first(fillValue))
+                brushes.add(QString::fromStdWString(fillValue).toUpper());
+            const QString style = QString::fromStdWString(leaf->attributeAt(styleAt));
             if (!style.isEmpty() && !styles.contains(style)) {
                 styles.add(style);
                 continue;

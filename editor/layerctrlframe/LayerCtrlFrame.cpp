@@ -231,7 +231,11 @@ JxPushButton* LayerCtrlFrame::newToolButton(const QString& key, const QString& i
 
 void LayerCtrlFrame::setToolIcon(JxPushButton* button, const QString& iconName)
 {
-    button->setIconPath(layerIcon(iconName));
+    // Every property report sets the icons: a picture read again for each
+    // of them costs more than the rest of the report's tool state.
+    const QString path = layerIcon(iconName);
+    if (button->iconPath() != path)
+        button->setIconPath(path);
 }
 
 void LayerCtrlFrame::emitKey(const QString& key)
