@@ -221,11 +221,13 @@ void CSVGDocument::refileWhereSelecting(const std::unordered_set<const CSVGEleme
             if (!other.count(merge))
                 refile.note(topOf(const_cast<CSVGElement*>(merge)));
     }
-    for (CSVGElement* e : tops) {
-        CSVGElement* top = topOf(e);
-        if (top && filingPending(top))
+    // Each top looked at once, however many selected shapes it holds.
+    svgedit::ElementsOnce holding;
+    for (CSVGElement* e : tops)
+        holding.note(topOf(e));
+    for (CSVGElement* top : holding.list())
+        if (filingPending(top))
             refile.note(top);
-    }
     for (CSVGElement* top : refile.list())
         ResettoAreaIfChange(top);
 }
