@@ -336,6 +336,10 @@ void LayerCtrlFrame::initLayerWin()
     m_layerArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_layerArea->setMouseTracking(true);
     m_layerArea->viewport()->setMouseTracking(true);
+    // A click on a row gives the panel the keyboard, whose keys the design
+    // window carries out (the arrows move the selection): a scroll area
+    // taking the focus would scroll by them instead.
+    m_layerArea->setFocusPolicy(Qt::NoFocus);
     auto* layerFrame = new QFrame(this);
     layerFrame->setObjectName(QStringLiteral("LAYER_FRAME_BK"));
     layerFrame->setMouseTracking(true);
@@ -372,6 +376,7 @@ void LayerCtrlFrame::initColorWin()
     m_colorArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_colorArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_colorArea->setMouseTracking(true);
+    m_colorArea->setFocusPolicy(Qt::NoFocus);
     auto* colorFrame = new QFrame(this);
     colorFrame->setObjectName(QStringLiteral("LAYER_FRAME_BK"));
     colorFrame->setMinimumSize(100, 100);

@@ -14,6 +14,7 @@
 #include "editorview.h"
 #include "view_mainwindow.h"
 
+#include <QApplication>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -331,7 +332,8 @@ private slots:
     // Ctrl-clicks on the rows of four groups where they show (the page
     // scrolled to each with its scroll bar) select those four groups, on
     // the panel and on the canvas; also when the clicks come while the
-    // panel is still making its rows.
+    // panel is still making its rows. The arrow key then moves them and
+    // Ctrl+Z takes the move back.
     void ctrlClicksOnGroupRowsOfALargeFileSelectTheGroups_data()
     {
         QTest::addColumn<bool>("whileBuilding");
@@ -401,6 +403,37 @@ private slots:
         QCOMPARE(
             w.panel->layerRow(path->getItemID())->getParentItem()->checked(),
             groups.contains(path->getParentItem()->getItemID()) ? QStringLiteral("true") : QStringLiteral("false"));
+
+        // The arrow key moves the four groups (the clicks gave the panel the
+        // keyboard), Ctrl+Z takes the move back: the keys go where a
+        // person's keyboard sends them.
+        QCOMPARE(QApplication::focusWidget(), w.panel);
+        const auto boxes = [&w, &groups] {
+            QList<QRectF> out;
+            for (const QString& id : groups)
+                out << static_cast<CSVGElementShape*>(w.doc->getElementById(id.toStdWString()))->getRect();
+            return out;
+        };
+        const QList<QRectF> before = boxes();
+        // A group that was not clicked stays where it is.
+        CSVGElementShape* other = nullptr;
+        for (LayerCtrlFrameItem* row : w.panel->layerRow(groups.first())->getParentItem()->getChildNodes())
+            if (row->getItemType() == SVGNode::G && !groups.contains(row->getItemID())) {
+                other = static_cast<CSVGElementShape*>(w.doc->getElementById(row->getItemID().toStdWString()));
+                break;
+            }
+        QVERIFY(other);
+        const QRectF untouched = other->getRect();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.panel->isBuilding() && !w.doc->isBusy(), 120000);
+        const QList<QRectF> moved = boxes();
+        for (int i = 0; i < moved.size(); ++i) {
+            QVERIFY(moved.at(i).x() > before.at(i).x());
+            QCOMPARE(moved.at(i).y(), before.at(i).y());
+        }
+        QCOMPARE(other->getRect(), untouched);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(boxes() == before, 120000);
     }
 
     void rowsDriveTheCanvas()
