@@ -442,12 +442,21 @@ private slots:
         QVERIFY(w.load());
         QTRY_VERIFY(w.panel->layerRow(QStringLiteral("b")));
 
-        // A click selects the element on the canvas.
+        // A click selects the element on the canvas; the tool bar's report
+        // of it follows in a turn after the click.
+        QTRY_VERIFY(!w.panel->isBuilding() && !w.doc->isBusy());
+        QSignalSpy reports(w.doc, &CSVGDocument::sig_toolBarChange);
         LayerCtrlFrameItem* b = w.panel->layerRow(QStringLiteral("b"));
         QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
         QCOMPARE(w.doc->GetSelectElements().size(), 1);
         QCOMPARE(QString::fromStdWString(w.doc->GetSelectElements().first()->getAttribute(L"id")), QStringLiteral("b"));
+        QCOMPARE(reports.count(), 0);
+        QTRY_COMPARE(reports.count(), 1);
+        const QHash<QString, QVariant> report = qvariant_cast<QHash<QString, QVariant>>(reports.last().at(0));
+        const QPointF at = static_cast<CSVGElementShape*>(w.doc->GetSelectElements().first())->getShapePos();
+        QCOMPARE(report.value(QStringLiteral("pos_x")).toDouble(), at.x());
+        QCOMPARE(report.value(QStringLiteral("pos_y")).toDouble(), at.y());
 
         // The eye hides it.
         w.panel->layerRow(QStringLiteral("a"))->slot_visibleClicked();
