@@ -235,6 +235,9 @@ public:
     // Whether the row's widgets are made (when it is first shown, or asked
     // for below).
     bool insidesMade() const { return m_rowLayout != nullptr; }
+    // Whether the row's picture is still to be painted (when it first
+    // shows, or its picture is asked for).
+    bool pictureWaits() const { return m_pixmapSource != nullptr || m_renderPending; }
     // The children, for the panel and tests (made here if they are not yet).
     ItemLabel* nameLabel() const;
     QLabel* thumbnailLabel() const;

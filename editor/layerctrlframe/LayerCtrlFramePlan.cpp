@@ -344,8 +344,10 @@ void LayerCtrlFrame::setUpColourRow(LayerPagePlan& plan, int index)
     row->installEventFilter(this);
     row->takeSVGElementData(leaf);
     row->setHideButtonVisible(true);
+    // Painted when the row first shows: a page of thousands of colours
+    // draws the pictures of the rows in view only.
     if (!keepPicture)
-        row->setPixmap(drawLabelPixmap(leaf, leaf.path));
+        row->setPixmapSource([this, row] { return drawLabelPixmap(row->elementData(), row->elementData().path); });
     const bool closed = !header->getOpenState();
     if (planned.reused ? closed != row->isFolded() : closed) {
         row->setFolded(closed);

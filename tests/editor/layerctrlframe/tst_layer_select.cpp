@@ -382,9 +382,17 @@ private slots:
         QVERIFY(!farMember->inView());
         QTRY_VERIFY(panel.colorArea()->widget()->height() >= colourRows.size() * LayerCtrlFrameItem::kRowHeight);
         QVERIFY(farMember->isHidden() && !farMember->insidesMade());
+        // Only the rows in view have painted their pictures.
+        QVERIFY(!nearMember->pictureWaits());
+        QVERIFY(farMember->pictureWaits());
         panel.colorArea()->ensureWidgetVisible(farMember);
         QTRY_VERIFY(farMember->inView());
         QTRY_VERIFY(farMember->buttonsMade());
+        QVERIFY(!farMember->pictureWaits());
+        QCOMPARE(farMember->thumbnailLabel()->pixmap(Qt::ReturnByValue).toImage(),
+                 panel.drawLabelPixmap(farMember->elementData(), farMember->elementData().path).toImage());
+        QVERIFY(farMember->thumbnailLabel()->pixmap(Qt::ReturnByValue).toImage()
+                != LayerCtrlFrameItem(nullptr, nullptr, 1).pixmap().toImage());
         QVERIFY(!farMember->visibleButton()->isHidden());
         QCOMPARE(farMember->visibleButton()->toolTip(), nearMember->visibleButton()->toolTip());
         QCOMPARE(farMember->buttonFrame()->geometry(), nearMember->buttonFrame()->geometry());
