@@ -186,6 +186,12 @@ void JxMainFrame::init(QTranslator* translator, const QString& i18nName, bool sh
     m_deviceMgr->setWindowHost(m_deviceHost);
     m_canvasMgr = new JxCanvasMgr(this);
     connect(m_canvasMgr, &JxCanvasMgr::sig_showCanvasGuide, EditorHost::instance(), &EditorHost::canvasGuideShown);
+    // Make pressed on the guide's last step (or anywhere while it runs): the
+    // guide ends, keeping the design, and the make goes on without it.
+    connect(m_canvasMgr, &JxCanvasMgr::sig_makePressedInGuide, this, [this] {
+        if (pageLeadsGuide())
+            endFirstGuide();
+    });
     m_webComMgr = new JxWebComMgr(this, new JxWebComFrameHost(this));
     m_userInfoViewMgr = createUserInfoViewMgr();
     m_userInfoViewMgr->m_translator = translator;
@@ -316,7 +322,15 @@ void JxMainFrame::showMainWindow(bool show)
     m_mainWindow->centerWidget(0, -60);
 
     if (show) {
-        m_mainWindow->show();
+        // As it was closed: maximised or full screen stays so (the normal
+        // size above is where it goes back to).
+        const Qt::WindowStates state = JxMainWindow::savedWindowState();
+        if (state.testFlag(Qt::WindowFullScreen))
+            m_mainWindow->showFullScreen();
+        else if (state.testFlag(Qt::WindowMaximized))
+            m_mainWindow->showMaximized();
+        else
+            m_mainWindow->show();
         m_mainWindow->activateWindow();
         if (m_mainWindow->x() < 0 || m_mainWindow->y() < 0)
             m_mainWindow->move(0, 0);

@@ -1,6 +1,7 @@
 // The device dialogue: the cutter's replies during a calibration.
 #include "jxmachinecalibration.h"
 
+#include "AppConstants.h"
 #include "CalibrationDeviceFront.h"
 #include "CalibrationGeometry.h"
 #include "Common.h"
@@ -148,7 +149,8 @@ void JxMachineCalibration::slot_checkCuttingHead(QString code)
     qCDebug(lcDorvik) << "刀具不匹配！";
     calibrationDeviceFront().requestReadyCut();
     JxCalibraWarningWidget* box =
-        raiseDeviceWarning(360, 380, tr("cut_blade_seterror"), tr("cut_blade_seterror_guide").arg(tr("cut_KnifeBlade")),
+        raiseDeviceWarning(360, 380, tr("cut_blade_seterror"),
+                           tr("cut_blade_seterror_guide").arg(holderToolDisplayName(QStringLiteral("FP1"))),
                            tr("cut_I_know"), true, QStringLiteral(":/images/machineCalibration/bladeSetError.gif"));
     auto resume = [this] {
         m_titleFrame->show();

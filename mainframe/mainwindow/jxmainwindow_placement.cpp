@@ -1,5 +1,6 @@
 // Placement of the main window and its drag strip, and the work done when
-// the window closes (pending canvas save, language switch, saved size).
+// the window closes (pending canvas save, language switch, saved size and
+// state).
 
 #include "jxmainwindow.h"
 
@@ -10,10 +11,13 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <QScreen>
 #include <QWindow>
+
+#include <initializer_list>
 
 void JxMainWindow::centerWidget(int a, int b)
 {
@@ -45,22 +49,58 @@ QString JxMainWindow::windowSizeFilePath()
            + LastUsedWindowSizeSeralizeFileName;
 }
 
-bool JxMainWindow::saveWindowSize(const QSize& size)
+namespace {
+
+// Writes the numbers into the file of the window-size folder through a
+// QSaveFile (QDataStream, big-endian int32 each).
+bool writeWindowFile(const QString& path, std::initializer_list<qint32> values)
 {
     const QString folder =
         FileUtil::getAppdataDir() + QDir::separator() + LastUsedWindowSizeSeralizeDir + QDir::separator();
     if (!FileUtil::isDirExist(folder))
         FileUtil::createDir(folder);
-    QSaveFile file(windowSizeFilePath());
+    QSaveFile file(path);
     if (!FileUtil::openPrivate(file, QIODevice::WriteOnly))
         return false;
     QDataStream stream(&file);
-    stream << qint32(size.width()) << qint32(size.height());
+    for (qint32 value : values)
+        stream << value;
     if (stream.status() != QDataStream::Ok) {
         file.cancelWriting();
         return false;
     }
     return FileUtil::commitSaveFile(file);
+}
+
+}  // namespace
+
+bool JxMainWindow::saveWindowSize(const QSize& size)
+{
+    return writeWindowFile(windowSizeFilePath(), {qint32(size.width()), qint32(size.height())});
+}
+
+QString JxMainWindow::windowStateFilePath()
+{
+    return FileUtil::getAppdataDir() + QDir::separator() + LastUsedWindowSizeSeralizeDir + QDir::separator()
+           + QStringLiteral("last_used_windowstate_seralize.dat");
+}
+
+bool JxMainWindow::saveWindowState(Qt::WindowStates state)
+{
+    return writeWindowFile(windowStateFilePath(), {qint32(state & (Qt::WindowMaximized | Qt::WindowFullScreen))});
+}
+
+Qt::WindowStates JxMainWindow::savedWindowState()
+{
+    QFile file(windowStateFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return Qt::WindowNoState;
+    QDataStream stream(&file);
+    qint32 state = 0;
+    stream >> state;
+    if (stream.status() != QDataStream::Ok)
+        return Qt::WindowNoState;
+    return Qt::WindowStates(state) & (Qt::WindowMaximized | Qt::WindowFullScreen);
 }
 
 void JxMainWindow::closeWindow()
@@ -69,8 +109,10 @@ void JxMainWindow::closeWindow()
     JxWindowHost::call(host->flushCanvasSaveHook);
     JxWindowHost::call(host->saveLanguageForRestartHook);
     // A window never shown has no normal size yet; the last saved one stays.
-    if (m_normalSize.isValid() && !m_normalSize.isEmpty())
+    if (m_normalSize.isValid() && !m_normalSize.isEmpty()) {
         saveWindowSize(m_normalSize);
+        saveWindowState(windowState());
+    }
 }
 
 void JxMainWindow::releaseWebViews()

@@ -1,5 +1,6 @@
 #include "MakeExecItem.h"
 
+#include "AppConstants.h"
 #include "Common.h"
 #include "JxFlowLayout.h"
 #include "JxLayoutItems.h"
@@ -19,6 +20,18 @@
 #include <cmath>
 
 namespace {
+
+// The blade a job starts with: the fine-point blade.
+QString startingBladeName()
+{
+    return holderToolDisplayName(QStringLiteral("FP1"));
+}
+
+// The loading tile's text for a blade.
+QString bladeLoadingText()
+{
+    return MakeExecItem::tr("cut_LoadToolInClamp").arg(startingBladeName());
+}
 
 constexpr int kDefaultPressure = 650;
 constexpr int kMaterButtonHeight = 80;
@@ -211,22 +224,22 @@ void MakeExecItem::initLoadingBody()
     auto* row = new QHBoxLayout(m_bodyFrame);
     const struct {
         const char* picture;
-        const char* caption;
+        QString caption;
     } tiles[] = {
-        {":/images/Make_icon/tool.png", QT_TR_NOOP("Loading fine cutting heads in the clamp")},
-        {":/images/Make_icon/machine.png", QT_TR_NOOP("Adding materials to the machine")},
+        {":/images/Make_icon/tool.png", bladeLoadingText()},
+        {":/images/Make_icon/machine.png", tr("Adding materials to the machine")},
     };
     for (int i = 0; i < 2; ++i) {
         auto* tile = new LoadToolItem(m_bodyFrame);
         tile->setPixmap(QPixmap(QString::fromLatin1(tiles[i].picture)));
-        tile->setText(tr(tiles[i].caption));
+        tile->setText(tiles[i].caption);
         m_loadTiles.insert(i, tile);
         row->addWidget(tile);
     }
     row->addStretch();
     m_bodyFrame->hide();
     layout()->addWidget(m_bodyFrame);
-    m_tipLabel = new QLabel(tr("Prepared: Fine blade"), this);
+    m_tipLabel = new QLabel(tr("cut_PreparedTool").arg(startingBladeName()), this);
     m_tipLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_tipLabel->setFont(pixelFont(font(), 18));
     m_tipLabel->hide();
@@ -305,7 +318,7 @@ void MakeExecItem::setCutType(int cutType, const QString& color)
         tile->setText(tr("Load ") + shown + tr(" brush in folder"));
     } else if (cutType == 1) {
         tile->setPixmap(QPixmap(QStringLiteral(":/images/Make_icon/tool.png")));
-        tile->setText(tr("Loading fine cutting heads in the clamp"));
+        tile->setText(bladeLoadingText());
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "makepagewindow.h"
 
+#include "AppConstants.h"
 #include "Common.h"
 #include "CutReportContext.h"
 #include "CutTypes.h"
@@ -48,26 +49,6 @@ MATER_PAINTBRUSHCONFIG_INFO penSettingOf(const MATER_INFO& material, bool* found
 {
     *found = !material.supportPaintingBrushConfigList.isEmpty();
     return *found ? material.supportPaintingBrushConfigList.last() : MATER_PAINTBRUSHCONFIG_INFO();
-}
-
-// Label key of the tool the wrong-blade prompt names (translated by the caller).
-const char* bladeLabelKey(const QString& code)
-{
-    static const QList<QPair<QString, const char*>> labels{
-        {"FP1", QT_TRANSLATE_NOOP("MakePageWindow", "cut_FinePointBlade")},
-        {"DP1", QT_TRANSLATE_NOOP("MakePageWindow", "cut_DeepPointBlade")},
-        {"KB1", QT_TRANSLATE_NOOP("MakePageWindow", "cut_KnifeBlade")},
-        {"R1", QT_TRANSLATE_NOOP("MakePageWindow", "cut_RotaryBlade")},
-        {"W1", QT_TRANSLATE_NOOP("MakePageWindow", "cut_WavyBlade")},
-        {"P1", QT_TRANSLATE_NOOP("MakePageWindow", "cut_PerforationBlade")},
-        {"S1", QT_TRANSLATE_NOOP("MakePageWindow", "cut_SingleScoringWheel")},
-        {"S2", QT_TRANSLATE_NOOP("MakePageWindow", "cut_DoubleScoringWheel")},
-        {"E1", QT_TRANSLATE_NOOP("MakePageWindow", "cut_EngraveTool")},
-        {"D1", QT_TRANSLATE_NOOP("MakePageWindow", "cut_DebossTool")}};
-    for (const auto& label : labels)
-        if (label.first == code)
-            return label.second;
-    return labels.first().second;
 }
 
 }  // namespace
@@ -553,7 +534,7 @@ void MakePageWindow::showWrongBladePlacement()
     m_deviceFront->requestReadyCut();
     const KNIFE_INFO head = m_knifeSelectList.value(0);
     qCDebug(lcDorvik).noquote() << "showWrongBladePlacement:" << head.second << ", 刀具编码:" << head.first;
-    const QString label = tr(bladeLabelKey(head.first));
+    const QString label = holderToolDisplayName(head.first);
     if (m_wrongBladeBox)
         return;
     QWidget* frame = windowFrame();

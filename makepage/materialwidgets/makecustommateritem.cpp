@@ -1,5 +1,6 @@
 #include "makecustommateritem.h"
 
+#include "AppConstants.h"
 #include "CutComboboxDelegate.h"
 #include "MakeCutPressureSlider.h"
 #include "DorvikLog.h"
@@ -66,6 +67,17 @@ void changeToolRecord(QComboBox* tools, int index, bool pen, Change change)
         change(record);
         tools->setItemData(index, QVariant::fromValue(record), Qt::UserRole);
     }
+}
+
+// The name the tool row shows for a record: the tool's own name.
+QString toolNameOf(const MATER_KNIFECONFIG_INFO& knife)
+{
+    return toolDisplayName(knife.knifeName, knife.knifeCode);
+}
+
+QString toolNameOf(const MATER_PAINTBRUSHCONFIG_INFO&)
+{
+    return toolDisplayName(QString(), QStringLiteral("Pen"));
 }
 
 QString currentStamp()
@@ -234,7 +246,7 @@ void MakeCustomMaterItem::buildToolList()
             return;
         }
         for (const auto& record : records) {
-            const QString text = tr(record.knifeCode.toUtf8().constData());
+            const QString text = toolNameOf(record);
             m_pBladeTypeCombo->addItem(text, QVariant::fromValue(record));
             m_pBladeTypeCombo->setItemData(m_pBladeTypeCombo->count() - 1, true, kUsedRole);
             names.append(text);
@@ -242,8 +254,10 @@ void MakeCustomMaterItem::buildToolList()
                 selection = m_pBladeTypeCombo->count() - 1;
         }
     };
-    addTools(m_materInfo.supportKnifeConfigList, tr("Base"), QVariant::fromValue(MATER_KNIFECONFIG_INFO()));
-    addTools(m_materInfo.supportPaintingBrushConfigList, tr("Pen"), QVariant::fromValue(MATER_PAINTBRUSHCONFIG_INFO()));
+    addTools(m_materInfo.supportKnifeConfigList, toolNameOf(MATER_KNIFECONFIG_INFO()),
+             QVariant::fromValue(MATER_KNIFECONFIG_INFO()));
+    addTools(m_materInfo.supportPaintingBrushConfigList, toolNameOf(MATER_PAINTBRUSHCONFIG_INFO()),
+             QVariant::fromValue(MATER_PAINTBRUSHCONFIG_INFO()));
     // QComboBox selects its first entry by itself; only the chosen one stays selected.
     m_pBladeTypeCombo->setCurrentIndex(selection);
     setBladeConnected(true);
@@ -308,9 +322,10 @@ void MakeCustomMaterItem::addMaterData(const MATER_INFO& info)
         m_pDeleteBtn->setVisible(true);
     setBladeConnected(false);
     m_pBladeTypeCombo->clear();
-    m_pBladeTypeCombo->addItem(tr("Base"), QVariant::fromValue(MATER_KNIFECONFIG_INFO()));
+    m_pBladeTypeCombo->addItem(toolNameOf(MATER_KNIFECONFIG_INFO()), QVariant::fromValue(MATER_KNIFECONFIG_INFO()));
     m_pBladeTypeCombo->setItemData(0, false, kUsedRole);
-    m_pBladeTypeCombo->addItem(tr("Pen"), QVariant::fromValue(MATER_PAINTBRUSHCONFIG_INFO()));
+    m_pBladeTypeCombo->addItem(toolNameOf(MATER_PAINTBRUSHCONFIG_INFO()),
+                               QVariant::fromValue(MATER_PAINTBRUSHCONFIG_INFO()));
     m_pBladeTypeCombo->setItemData(1, false, kUsedRole);
     m_pBladeTypeCombo->setCurrentIndex(0);
     setBladeConnected(true);
@@ -399,7 +414,7 @@ void MakeCustomMaterItem::slot_saveMater()
 {
     if (!m_bSaveClicked) {
         m_materInfo.supportKnifeConfigList.append(MATER_KNIFECONFIG_INFO());
-        m_pToolLabel->setText(tr("Base"));
+        m_pToolLabel->setText(toolNameOf(MATER_KNIFECONFIG_INFO()));
     } else {
         m_pMultiCutLabel->setText(m_pMultiCutCombo->currentText());
         m_materInfo.supportKnifeConfigList.clear();
@@ -422,7 +437,7 @@ void MakeCustomMaterItem::slot_saveMater()
             }
             if (names.isEmpty())
                 m_pPressureLabel->setText(QString::number(pressure - kPressureShift));
-            names.append(index >= 0 ? m_pBladeTypeCombo->itemText(index) : tr("Base"));
+            names.append(index >= 0 ? m_pBladeTypeCombo->itemText(index) : toolNameOf(MATER_KNIFECONFIG_INFO()));
         };
         for (int i = 0; i < m_pBladeTypeCombo->count(); ++i) {
             if (m_pBladeTypeCombo->itemData(i, kUsedRole).toBool())

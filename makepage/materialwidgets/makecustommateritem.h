@@ -6,10 +6,10 @@
 // of the material, rebuilds its knife and pen lists from the tools the user
 // used when it is saved, and hands the result on through its signals.
 //
-// Tool list entries: text = translated tool code, Qt::UserRole = the tool's
-// record (knife or pen), Qt::UserRole + 1 = the used mark (the material's own
-// tools and every tool whose pressure the user changed; only those are
-// saved). An entry whose text contains the translated "cut_Pen" is a pen.
+// Tool list entries: text = the tool's name (toolDisplayName), Qt::UserRole =
+// the tool's record (knife or pen; its kind tells a pen), Qt::UserRole + 1 =
+// the used mark (the material's own tools and every tool whose pressure the
+// user changed; only those are saved).
 
 #include "MaterInfo.h"
 

@@ -9,8 +9,7 @@
 #include <QFile>
 #include <QLocale>
 
-namespace {
-QString savedLanguage()
+QString JxLanguageManager::savedLanguage()
 {
     QFile file(FileUtil::getAppdataDir() + QDir::separator() + QStringLiteral("recently used") + QDir::separator()
                + QStringLiteral("language") + QDir::separator() + QStringLiteral("last_language_seralize.dat"));
@@ -21,6 +20,8 @@ QString savedLanguage()
     in >> code;
     return in.status() == QDataStream::Ok ? code : QString();
 }
+
+namespace {
 
 // A supported language code from a code or locale name; empty when none.
 QString supportedCode(const QString& text)

@@ -35,6 +35,9 @@ public:
     QString currentUiLocale() const { return m_uiLocale; }
     bool translationLoaded() const { return m_loaded; }
 
+    // The language code saved for the restart of the language switch
+    // ("zh", "system" ...); empty when none is saved.
+    static QString savedLanguage();
     // Translation name and UI code for a language code (pure).
     static QString translationNameFor(const QString& code);
     static QString uiLocaleFor(const QString& code);

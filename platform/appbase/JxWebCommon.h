@@ -14,6 +14,10 @@
 // - values: device, language, project name, needs-save and guide flags are
 //   properties with change signals; the program may set the public fields
 //   directly and emit the signal itself, or use the setters, which do both.
+//   "language" is the language tag the HTTP client sends ("zh-CN", "de-DE",
+//   "en-US" ...), "textLanguage" the interface locale the page's texts are
+//   shown in ("zh_CN", "de", "ar" ...; empty when the program gives none);
+//   both change with i18nNameChange.
 // - QML users (the upper bar) read the guide flag also as "guideOverlay",
 //   the upper bar's row as "upperBarIndex" (changeUpperBarIndex) and its
 //   title as "titleText" (setTitleText); every sendToJs is also announced to
@@ -34,6 +38,7 @@ class JxWebCommon : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString device MEMBER m_device NOTIFY deviceChange)
     Q_PROPERTY(QString language MEMBER m_language NOTIFY i18nNameChange)
+    Q_PROPERTY(QString textLanguage MEMBER m_textLanguage NOTIFY i18nNameChange)
     Q_PROPERTY(QString projectName MEMBER m_projectName NOTIFY projectNameChange)
     Q_PROPERTY(bool canvasNeedSave MEMBER m_canvasNeedSave NOTIFY canvasNeedSaveChange)
     Q_PROPERTY(bool guide MEMBER m_guide NOTIFY guideOverlayChange)
@@ -51,6 +56,7 @@ public:
     // Values shown to the page.
     QString m_device;
     QString m_language;
+    QString m_textLanguage;
     QString m_projectName;
     bool m_canvasNeedSave = false;
     bool m_guide = false;

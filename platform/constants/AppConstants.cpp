@@ -3,7 +3,39 @@
 // Generated at configure time from the deployment's cipher settings.
 #include "DeploymentCipher.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
+
+namespace {
+
+QString toolText(const char* key)
+{
+    return QCoreApplication::translate("I18n", key);
+}
+
+}  // namespace
+
+QString toolDisplayName(const QString& knifeName, const QString& knifeCode)
+{
+    for (const ToolName& tool : toolNames) {
+        if (knifeName == QLatin1String(tool.key))
+            return toolText(tool.key);
+    }
+    if (knifeCode == QLatin1String("Pen"))
+        return toolText("cut_pen");
+    if (knifeName.isEmpty())
+        return toolText("cut_fine_blade");
+    return knifeName;
+}
+
+QString holderToolDisplayName(const QString& holderCode)
+{
+    for (const ToolName& tool : toolNames) {
+        if (*tool.holderCode && holderCode == QLatin1String(tool.holderCode))
+            return toolText(tool.key);
+    }
+    return toolText("cut_fine_blade");
+}
 
 namespace appconstants::deployment {
 

@@ -269,28 +269,41 @@ inline const QMap<std::string, std::string> cutType = {
     {"embossing_blade", "压纹工具"},
 };
 
-// The same tool names as the texts the user sees: a tool's name (the
-// "knifeName" of the consumables and materials) is a text key of the
-// context "I18n", translated where it is shown (the settings' consumables
-// and material editor, the calibration). Marked here so that every name has
-// its text; the list is that of cutType.
-inline const char* const toolNameTexts[] = {
-    QT_TRANSLATE_NOOP("I18n", "cut_fine_blade"),
-    QT_TRANSLATE_NOOP("I18n", "deep_cut_blade"),
-    QT_TRANSLATE_NOOP("I18n", "trimming_blade"),
-    QT_TRANSLATE_NOOP("I18n", "round_blade"),
-    QT_TRANSLATE_NOOP("I18n", "wavy_blade"),
-    QT_TRANSLATE_NOOP("I18n", "piercing_blade"),
-    QT_TRANSLATE_NOOP("I18n", "engraving_tool"),
-    QT_TRANSLATE_NOOP("I18n", "single_texture_roller"),
-    QT_TRANSLATE_NOOP("I18n", "double_texture_roller"),
-    QT_TRANSLATE_NOOP("I18n", "indented_texture_tool"),
-    QT_TRANSLATE_NOOP("I18n", "cut_pen"),
-    QT_TRANSLATE_NOOP("I18n", "foil_transfer_big"),
-    QT_TRANSLATE_NOOP("I18n", "foil_transfer_mid"),
-    QT_TRANSLATE_NOOP("I18n", "foil_transfer_min"),
-    QT_TRANSLATE_NOOP("I18n", "embossing_blade"),
+// The tools by their names (the "knifeName" of the tool list, the
+// consumables and the materials), with the code a machine reports for the
+// blades and wheels it recognises in its holder (none for the pen, the foil
+// tools and the embossing die). A name is also the text key of what the
+// pages show for the tool, context "I18n"; the list is that of cutType.
+struct ToolName {
+    const char* key;
+    const char* holderCode;
 };
+inline const ToolName toolNames[] = {
+    {QT_TRANSLATE_NOOP("I18n", "cut_fine_blade"), "FP1"},
+    {QT_TRANSLATE_NOOP("I18n", "deep_cut_blade"), "DP1"},
+    {QT_TRANSLATE_NOOP("I18n", "trimming_blade"), "KB1"},
+    {QT_TRANSLATE_NOOP("I18n", "round_blade"), "R1"},
+    {QT_TRANSLATE_NOOP("I18n", "wavy_blade"), "W1"},
+    {QT_TRANSLATE_NOOP("I18n", "piercing_blade"), "P1"},
+    {QT_TRANSLATE_NOOP("I18n", "engraving_tool"), "E1"},
+    {QT_TRANSLATE_NOOP("I18n", "single_texture_roller"), "S1"},
+    {QT_TRANSLATE_NOOP("I18n", "double_texture_roller"), "S2"},
+    {QT_TRANSLATE_NOOP("I18n", "indented_texture_tool"), "D1"},
+    {QT_TRANSLATE_NOOP("I18n", "cut_pen"), ""},
+    {QT_TRANSLATE_NOOP("I18n", "foil_transfer_big"), ""},
+    {QT_TRANSLATE_NOOP("I18n", "foil_transfer_mid"), ""},
+    {QT_TRANSLATE_NOOP("I18n", "foil_transfer_min"), ""},
+    {QT_TRANSLATE_NOOP("I18n", "embossing_blade"), ""},
+};
+
+// The name a page shows for a tool, in the interface language: the text of
+// its name when that is one of toolNames, the pen's for a pen (tool code
+// "Pen") and the fine-point blade's for a blade without a name; a name the
+// list does not know (one the server gave) stays as it is.
+QString toolDisplayName(const QString& knifeName, const QString& knifeCode = QString());
+// The name shown for the tool a machine reports by its holder code ("FP1",
+// "KB1" ...); the fine-point blade's for a code of no tool.
+QString holderToolDisplayName(const QString& holderCode);
 
 // ---------------------------------------------------------------------------
 // Languages by number (Type_Language); "system" and "ar" have no entry.

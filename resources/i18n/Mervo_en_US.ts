@@ -373,14 +373,6 @@
         <source>cut_Save</source>
         <translation>Save</translation>
     </message>
-    <message>
-        <source>Base</source>
-        <translation>Standard blade</translation>
-    </message>
-    <message>
-        <source>Pen</source>
-        <translation>Pen</translation>
-    </message>
 </context>
 <context>
     <name>MakePageWindow</name>
@@ -584,46 +576,6 @@
         <source>cut_unrecognized_title</source>
         <translation>Tool not recognised</translation>
     </message>
-    <message>
-        <source>cut_FinePointBlade</source>
-        <translation>Fine-point blade</translation>
-    </message>
-    <message>
-        <source>cut_DeepPointBlade</source>
-        <translation>Deep-point blade</translation>
-    </message>
-    <message>
-        <source>cut_KnifeBlade</source>
-        <translation>Knife blade</translation>
-    </message>
-    <message>
-        <source>cut_RotaryBlade</source>
-        <translation>Rotary blade</translation>
-    </message>
-    <message>
-        <source>cut_WavyBlade</source>
-        <translation>Wavy blade</translation>
-    </message>
-    <message>
-        <source>cut_PerforationBlade</source>
-        <translation>Perforation blade</translation>
-    </message>
-    <message>
-        <source>cut_SingleScoringWheel</source>
-        <translation>Single scoring wheel</translation>
-    </message>
-    <message>
-        <source>cut_DoubleScoringWheel</source>
-        <translation>Double scoring wheel</translation>
-    </message>
-    <message>
-        <source>cut_EngraveTool</source>
-        <translation>Engraving tool</translation>
-    </message>
-    <message>
-        <source>cut_DebossTool</source>
-        <translation>Debossing tool</translation>
-    </message>
 </context>
 <context>
     <name>CToastWidget</name>
@@ -806,7 +758,7 @@
     </message>
     <message>
         <source>cut_pen</source>
-        <translation>Draw</translation>
+        <translation>Pen</translation>
     </message>
     <message>
         <source>cut_ambossing</source>
@@ -1066,6 +1018,14 @@
     <message>
         <source>cut_Close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>cut_HelpPageOpening</source>
+        <translation>The help page opens in your web browser.</translation>
+    </message>
+    <message>
+        <source>cut_HelpPageNotOpened</source>
+        <translation>No web browser opened the help page. Its address is copied: paste it into a browser.</translation>
     </message>
     <message>
         <source>cut_CurrentMachineDetails</source>
@@ -1573,7 +1533,7 @@
     </message>
     <message>
         <source>cut_UploadSettingsCtx</source>
-        <translation>Please choose where uploaded images are saved. You can change this anytime in Settings &gt; Upload Settings.</translation>
+        <translation>Please choose where uploaded images are saved. You can change this anytime in %1.</translation>
     </message>
     <message>
         <source>cut_SaveDevice</source>
@@ -1589,11 +1549,11 @@
     </message>
     <message>
         <source>cut_UploadImageSuccess</source>
-        <translation>Image uploaded successful</translation>
+        <translation>Image uploaded</translation>
     </message>
     <message>
         <source>cut_UploadImageFailed</source>
-        <translation>Image uploaded failed</translation>
+        <translation>Image upload failed</translation>
     </message>
 </context>
 <context>
@@ -1741,16 +1701,8 @@
         <translation>Loading tools and materials</translation>
     </message>
     <message>
-        <source>Loading fine cutting heads in the clamp</source>
-        <translation>Loading fine cutting heads in the clamp</translation>
-    </message>
-    <message>
         <source>Adding materials to the machine</source>
         <translation>Adding materials to the machine</translation>
-    </message>
-    <message>
-        <source>Prepared: Fine blade</source>
-        <translation>Prepared: Fine blade</translation>
     </message>
     <message>
         <source>Press the start button</source>
@@ -1788,6 +1740,14 @@
         <source>cut_ThereAreCurrentlyNoCollection</source>
         <translation>There are no bookmarked materials yet.</translation>
     </message>
+    <message>
+        <source>cut_LoadToolInClamp</source>
+        <translation>Put the %1 into the clamp</translation>
+    </message>
+    <message>
+        <source>cut_PreparedTool</source>
+        <translation>Prepared: %1</translation>
+    </message>
 </context>
 <context>
     <name>MoveNewPlateWidget</name>
@@ -1821,6 +1781,10 @@
     <message>
         <source>cut_ProjectSaveFailed</source>
         <translation>Saving the project failed</translation>
+    </message>
+    <message>
+        <source>cut_CanvasPictureNotSaved</source>
+        <translation>The design&apos;s picture could not be saved on this computer, so nothing was uploaded.</translation>
     </message>
     <message>
         <source>cut_NetworkAbnormality</source>
@@ -1933,6 +1897,22 @@
     <message>
         <source>cut_​Scoring</source>
         <translation>Score</translation>
+    </message>
+    <message>
+        <source>短语上传失败，请重试</source>
+        <translation>The phrase could not be uploaded, please try again</translation>
+    </message>
+    <message>
+        <source>项目上传失败，请重试</source>
+        <translation>The project could not be uploaded, please try again</translation>
+    </message>
+    <message>
+        <source>短语上传成功</source>
+        <translation>Phrase uploaded</translation>
+    </message>
+    <message>
+        <source>项目上传成功</source>
+        <translation>Project uploaded</translation>
     </message>
 </context>
 <context>
@@ -2157,6 +2137,18 @@
     <message>
         <source>cut_NetworkError</source>
         <translation>Network anomaly. Please try again later.</translation>
+    </message>
+    <message>
+        <source>sample_tag</source>
+        <translation>Gift tag</translation>
+    </message>
+    <message>
+        <source>sample_heart</source>
+        <translation>Heart</translation>
+    </message>
+    <message>
+        <source>sample_star</source>
+        <translation>Star</translation>
     </message>
 </context>
 <context>
@@ -2459,10 +2451,6 @@
     <message>
         <source>cut_Insert_pen</source>
         <translation>Insert the pen into the left fixing clamp</translation>
-    </message>
-    <message>
-        <source>cut_KnifeBlade</source>
-        <translation>Fine-point blade</translation>
     </message>
     <message>
         <source>cut_Material_Error</source>
@@ -3190,6 +3178,10 @@
         <translation>By continuing you agree to the</translation>
     </message>
     <message>
+        <source>cut_AgreementAnd</source>
+        <translation>and</translation>
+    </message>
+    <message>
         <source>cut_BindEmail</source>
         <translation>Bind an email address</translation>
     </message>
@@ -3554,6 +3546,10 @@
         <translation>Outline margin (mm)</translation>
     </message>
     <message>
+        <source>cut_OutlineMarginInch</source>
+        <translation>Outline margin (in)</translation>
+    </message>
+    <message>
         <source>cut_PaperSize</source>
         <translation>Print then cut paper</translation>
     </message>
@@ -3760,6 +3756,10 @@
     <message>
         <source>cut_DeleteFailed</source>
         <translation>Deletion failed. Please try again.</translation>
+    </message>
+    <message>
+        <source>cut_langError_toUpdate</source>
+        <translation>Choose a language to update</translation>
     </message>
 </context>
 <context>
@@ -4187,6 +4187,10 @@
         <translation>Mat checked. Press Start to cut.</translation>
     </message>
     <message>
+        <source>make_mat_checked_print</source>
+        <translation>Mat checked. Print the sheet and press Printed, go on; then Start cuts it.</translation>
+    </message>
+    <message>
         <source>make_start</source>
         <translation>Start</translation>
     </message>
@@ -4271,6 +4275,10 @@
         <translation>Printing finished. Load the printed sheet.</translation>
     </message>
     <message>
+        <source>make_print_first</source>
+        <translation>Print this sheet first: Print lets you choose your printer. No printer listed? Set one up in your computer's printer settings, then press Print again.</translation>
+    </message>
+    <message>
         <source>make_calibration_back</source>
         <translation>Calibration finished. You can go on making.</translation>
     </message>
@@ -4300,11 +4308,11 @@
     </message>
     <message>
         <source>cut_type__ct_bw</source>
-        <translation>Wave blade</translation>
+        <translation>Wavy Blade</translation>
     </message>
     <message>
         <source>cut_type__ct_ck</source>
-        <translation>Punch</translation>
+        <translation>Perforation Blade</translation>
     </message>
     <message>
         <source>cut_type__ct_yw</source>
@@ -4312,23 +4320,23 @@
     </message>
     <message>
         <source>cut_type__ct_ax</source>
-        <translation>Debossing</translation>
+        <translation>Deboss Tool</translation>
     </message>
     <message>
         <source>cut_type__ct_dk</source>
-        <translation>Engraving</translation>
+        <translation>Engrave Tool</translation>
     </message>
     <message>
         <source>cut_type_FoilTransferBig</source>
-        <translation>Foil transfer (wide)</translation>
+        <translation>Foil Transfer Tool – Thick</translation>
     </message>
     <message>
         <source>cut_type_FoilTransferMid</source>
-        <translation>Foil transfer (medium)</translation>
+        <translation>Foil Transfer Tool - Medium</translation>
     </message>
     <message>
         <source>cut_type_FoilTransferMin</source>
-        <translation>Foil transfer (fine)</translation>
+        <translation>Foil Transfer Tool – Fine</translation>
     </message>
     <message>
         <source>cut_type__ct_kh</source>
@@ -4649,6 +4657,10 @@
     <message>
         <source>cut_Reeor</source>
         <translation>Anomaly</translation>
+    </message>
+    <message>
+        <source>cut_PrintCutTooLarge</source>
+        <translation>Too large to print then cut</translation>
     </message>
     <message>
         <source>cut_PrintThenCut</source>
@@ -5241,7 +5253,7 @@
     </message>
     <message>
         <source>cut_language_Chinese</source>
-        <translation>简体中文</translation>
+        <translation>中文简体</translation>
     </message>
     <message>
         <source>cut_ru</source>
@@ -5859,7 +5871,7 @@
     </message>
     <message>
         <source>cut_None</source>
-        <translation>No mat</translation>
+        <translation>Ask each time</translation>
     </message>
     <message>
         <source>cut_OnCardMat</source>

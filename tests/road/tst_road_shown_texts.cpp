@@ -11,6 +11,7 @@
 #include "JxMainFrame.h"
 #include "JxMainFrameDeviceHost.h"
 #include "JxUserInfoViewMgr.h"
+#include "UploadPageWindow.h"
 #include "device_connection_view.h"
 #include "jxSubWinManager.h"
 
@@ -33,8 +34,10 @@
 // through the upload wizard's pages, Make with its mat chooser and the make
 // page's materials with the saved material's card), no widget, QML item or
 // web page shows a word made of a key's parts ("cut_pen",
-// "foil_transfer_big", "cut_CustomMater"). Afterwards the data folder holds
-// nothing that others may read.
+// "foil_transfer_big", "cut_CustomMater"). Run in another language
+// (tst_road_shown_texts_zh: Chinese), the same walk finds each text in that
+// language and no text left in English where the language has its own.
+// Afterwards the data folder holds nothing that others may read.
 namespace {
 
 road::RoadApp& app()
@@ -96,10 +99,12 @@ bool clickInCalibration(const QString& objectName)
     return road::clickAt(widget->mapToGlobal(centre.toPoint()));
 }
 
-// Waits until the screen holds the text (a page, a card), then checks that
-// no key shows.
-void checkNoKeys(const QString& where, const QString& shownFirst)
+// Waits until the screen holds the text (a page, a card; an English text
+// shows in the program's language), then checks that no key shows, nor a
+// text left in English where the program's language has its own.
+void checkNoKeys(const QString& where, const QString& englishFirst)
 {
+    const QString shownFirst = road::shown(englishFirst);
     if (!shownFirst.isEmpty()) {
         QVERIFY2(testsupport::waitUntil(
                      [&shownFirst] {
@@ -114,6 +119,10 @@ void checkNoKeys(const QString& where, const QString& shownFirst)
     const QStringList keys = keysShown();
     QVERIFY2(keys.isEmpty(),
              qPrintable(where + QStringLiteral(" shows keys:\n  ") + keys.join(QStringLiteral("\n  "))));
+    const QStringList english = road::textsLeftInEnglish(road::shownTexts());
+    QVERIFY2(english.isEmpty(),
+             qPrintable(where + QStringLiteral(" shows English where ") + road::roadLanguage()
+                        + QStringLiteral(" has its own texts:\n  ") + english.join(QStringLiteral("\n  "))));
 }
 
 }  // namespace
@@ -136,13 +145,13 @@ private slots:
     // machine, then with the machine connected.
     void connectionDialog()
     {
-        QVERIFY(road::clickText(QStringLiteral("Connect device")));
+        QVERIFY(road::clickText(road::shown(QStringLiteral("Connect device"))));
         QVERIFY(testsupport::waitUntil([] { return app().connectionDialogShown(); }, 60000));
         checkNoKeys(QStringLiteral("the connection dialog"), QStringLiteral("Search for machine"));
         checkNoKeys(QStringLiteral("the connection dialog's list"), QStringLiteral("Simulated K9"));
         QVERIFY(app().connectInDialog());
         QVERIFY(testsupport::waitUntil([] { return !app().connectionDialogShown(); }, 60000));
-        QVERIFY(road::clickText(QStringLiteral("Simulated K9")));
+        QVERIFY(road::clickText(road::shown(QStringLiteral("Simulated K9"))));
         QVERIFY(testsupport::waitUntil([] { return app().connectionDialogShown(); }, 60000));
         checkNoKeys(QStringLiteral("the connection dialog with the machine"), QStringLiteral("Machine Details"));
         DeviceConnectionView* dialog = app().frame()->m_deviceHost->connectionView();
@@ -164,19 +173,19 @@ private slots:
         QVERIFY(road::openSettings());
         for (const QString& page : {QStringLiteral("Account"), QStringLiteral("General"), QStringLiteral("Machine"),
                                     QStringLiteral("Consumables")}) {
-            QVERIFY(road::clickQuickText(page));
+            QVERIFY(road::clickQuickText(road::shown(page)));
             checkNoKeys(QStringLiteral("Settings, ") + page, QString());
             if (QTest::currentTestFailed())
                 return;
         }
-        QVERIFY(road::clickQuickText(QStringLiteral("New material")));
+        QVERIFY(road::clickQuickText(road::shown(QStringLiteral("New material"))));
         checkNoKeys(QStringLiteral("the new material's tools"), QStringLiteral("Fine-Point Blade"));
         for (const QString& tool :
              {QStringLiteral("Pen"), QStringLiteral("Foil Transfer Tool – Thick"), QStringLiteral("Embossing die")})
-            QVERIFY2(road::visibleQuickItem(tool), qPrintable(tool));
-        QVERIFY(road::clickQuickText(QStringLiteral("Material name")));
+            QVERIFY2(road::visibleQuickItem(road::shown(tool)), qPrintable(road::shown(tool)));
+        QVERIFY(road::clickQuickText(road::shown(QStringLiteral("Material name"))));
         road::typeText(QStringLiteral("Thick vinyl"));
-        QVERIFY(road::clickQuickText(QStringLiteral("Save")));
+        QVERIFY(road::clickQuickText(road::shown(QStringLiteral("Save"))));
         checkNoKeys(QStringLiteral("the consumables with the new material"), QStringLiteral("Thick vinyl"));
         road::pressKey(Qt::Key_Escape);
         QVERIFY(road::settingsClosed());
@@ -188,8 +197,8 @@ private slots:
     void calibration()
     {
         QVERIFY(road::openSettings());
-        QVERIFY(road::clickQuickText(QStringLiteral("Machine")));
-        QVERIFY(road::clickQuickText(QStringLiteral("Blade pressure calibration")));
+        QVERIFY(road::clickQuickText(road::shown(QStringLiteral("Machine"))));
+        QVERIFY(road::clickQuickText(road::shown(QStringLiteral("Blade pressure calibration"))));
         // Should the window not come, what shows instead says why (the
         // connection dialog of a machine that went away, a prompt).
         QVERIFY2(testsupport::waitUntil([] { return calibrationWindow() != nullptr; }, 60000),
@@ -205,13 +214,14 @@ private slots:
         checkNoKeys(QStringLiteral("the cut squares"), QStringLiteral("Check the cut squares"));
         QVERIFY(clickInCalibration(QStringLiteral("closeButton")));
         checkNoKeys(QStringLiteral("the prompt of leaving the calibration"), QStringLiteral("Continue calibration"));
-        QVERIFY(road::clickText(QStringLiteral("Exit")));
+        QVERIFY(road::clickText(road::shown(QStringLiteral("Exit"))));
         QVERIFY(testsupport::waitUntil([] { return calibrationWindow() == nullptr; }, 60000));
 
-        QVERIFY(road::clickQuickText(QStringLiteral("Cutting tool calibration")));
+        QVERIFY(road::clickQuickText(road::shown(QStringLiteral("Cutting tool calibration"))));
         checkNoKeys(QStringLiteral("the tool calibration on a K9"), QStringLiteral("Reconnect"));
-        QVERIFY(road::clickText(QStringLiteral("Exit")));
-        QVERIFY(testsupport::waitUntil([] { return !road::visibleWidget(QStringLiteral("Reconnect")); }, 60000));
+        QVERIFY(road::clickText(road::shown(QStringLiteral("Exit"))));
+        QVERIFY(testsupport::waitUntil([] { return !road::visibleWidget(road::shown(QStringLiteral("Reconnect"))); },
+                                       60000));
         road::pressKey(Qt::Key_Escape);
         QVERIFY(road::settingsClosed());
     }
@@ -220,10 +230,10 @@ private slots:
     void aboutDialog()
     {
         QVERIFY(road::pointAtLoginButton());
-        QVERIFY(road::clickQuickText(QStringLiteral("About Dorvik")));
+        QVERIFY(road::clickQuickText(road::shown(QStringLiteral("About Dorvik"))));
         checkNoKeys(QStringLiteral("About"), QStringLiteral("Could not check for updates"));
         // Closed by its close mark, as a person closes it.
-        QVERIFY(road::clickQuickText(QStringLiteral("\u00d7")));
+        QVERIFY(road::clickQuickText(road::shown(QStringLiteral("\u00d7"))));
         QVERIFY(testsupport::waitUntil([] { return !JxMainFrame::install()->m_userInfoViewMgr->aboutView(); }, 60000));
     }
 
@@ -247,17 +257,17 @@ private slots:
     // AI Creation beside the canvas, without the server.
     void aiCreation()
     {
-        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("AI Creation")));
+        QVERIFY(road::clickPageText(app().mainPage(), road::shown(QStringLiteral("AI Creation"))));
         checkNoKeys(QStringLiteral("AI Creation"), QStringLiteral("Close AI Creation"));
-        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Close AI Creation")));
+        QVERIFY(road::clickPageText(app().mainPage(), road::shown(QStringLiteral("Close AI Creation"))));
     }
 
     // The font panel, opened from the tool bar on a text, without its
     // catalogue.
     void fontPanel()
     {
-        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Hello")));
-        QWidget* fontButton = road::waitForWidget(QStringLiteral("Source Han Sans"), 60000);
+        QVERIFY(road::clickPageText(app().mainPage(), road::shown(QStringLiteral("Hello"))));
+        QWidget* fontButton = road::waitForWidget(road::shown(QStringLiteral("Source Han Sans")), 60000);
         QVERIFY(fontButton);
         QVERIFY(road::clickWidget(fontButton));
         checkNoKeys(QStringLiteral("the font panel"), QStringLiteral("Loading failed"));
@@ -279,29 +289,29 @@ private slots:
         const QString path = m_dir.filePath(QStringLiteral("shapes.png"));
         QVERIFY(picture.save(path));
         const int before = app().canvasElementCount();
-        const bool first = Jxen::JxConfigManager::instance()->isFirstUpload();
-        QVERIFY(road::clickPageText(app().mainPage(), QStringLiteral("Upload")));
+        const bool first = UploadPageWindow::asksWhereUploadsAreKept();
+        QVERIFY(road::clickPageText(app().mainPage(), road::shown(QStringLiteral("Upload"))));
         checkNoKeys(QStringLiteral("the upload library"), QStringLiteral("Upload image(s)"));
-        QVERIFY(road::clickText(QStringLiteral("Upload image(s)")) && road::chooseFileInDialog(path));
+        QVERIFY(road::clickText(road::shown(QStringLiteral("Upload image(s)"))) && road::chooseFileInDialog(path));
         checkNoKeys(QStringLiteral("the edit page"), QStringLiteral("Continue"));
-        QVERIFY(road::clickText(QStringLiteral("Continue")));
+        QVERIFY(road::clickText(road::shown(QStringLiteral("Continue"))));
         checkNoKeys(QStringLiteral("the conversion page"), QStringLiteral("Choose how to convert the picture"));
         QVERIFY(testsupport::waitUntil(
             [] {
-                QWidget* next = road::visibleWidget(QStringLiteral("Continue"));
+                QWidget* next = road::visibleWidget(road::shown(QStringLiteral("Continue")));
                 return next && next->isEnabled();
             },
             60000));
-        QVERIFY(road::clickText(QStringLiteral("Continue")));
+        QVERIFY(road::clickText(road::shown(QStringLiteral("Continue"))));
         checkNoKeys(QStringLiteral("the layer page"), QStringLiteral("Single layer"));
-        QVERIFY(road::clickText(QStringLiteral("Single layer")));
+        QVERIFY(road::clickText(road::shown(QStringLiteral("Single layer"))));
         QVERIFY(testsupport::waitUntil(
             [] {
-                QWidget* upload = road::visibleWidget(QStringLiteral("Upload"));
+                QWidget* upload = road::visibleWidget(road::shown(QStringLiteral("Upload")));
                 return upload && upload->isEnabled();
             },
             60000));
-        QVERIFY(road::clickText(QStringLiteral("Upload")));
+        QVERIFY(road::clickText(road::shown(QStringLiteral("Upload"))));
         if (first) {
             checkNoKeys(QStringLiteral("the upload setting box"), QStringLiteral("Save to This Device (Local)"));
             QVERIFY(app().confirmUploadSetting(first));
@@ -332,7 +342,8 @@ private slots:
                 QVERIFY2(item->property("lineCount").toInt() == 1 && !item->property("truncated").toBool(),
                          qPrintable(title));
             }
-            QVERIFY2(titles.contains(QStringLiteral("On the short mat\u00a0(11.43x16.51cm)")),
+            QVERIFY2(titles.contains(road::shown(QStringLiteral("On the short mat"))
+                                     + QStringLiteral("\u00a0(11.43x16.51cm)")),
                      qPrintable(titles.join(QStringLiteral(", "))));
             QVERIFY(app().chooseOfferedMat());
         }
@@ -340,16 +351,19 @@ private slots:
         checkNoKeys(QStringLiteral("the make page's preview"), QStringLiteral("Mat settings"));
         QVERIFY(app().nextToMaterials());
         checkNoKeys(QStringLiteral("the make page's materials"), QStringLiteral("Thick vinyl"));
-        QVERIFY(road::pageShowsText(app().mainPage(), QStringLiteral("Custom material")));
+        QVERIFY(road::pageShowsText(app().mainPage(), road::shown(QStringLiteral("Custom material"))));
     }
 
     // What the steps above wrote (the custom material, the recent mat and
-    // unit, the canvas's auto-save ...) is the user's alone.
+    // unit, the canvas's auto-save, the analytics records ...) is the user's alone.
     void theDataFolderIsTheUsersAlone()
     {
         int files = 0;
-        const QStringList open = road::openToOthers(&files);
+        QStringList seen;
+        const QStringList open = road::openToOthers(&files, &seen);
         QVERIFY2(open.isEmpty(), qPrintable(QStringLiteral("open to others: ") + open.join(QLatin1String(", "))));
+        // The analytics records the run left there are among them.
+        QVERIFY2(seen.contains(road::analyticsStagingFile()), qPrintable(seen.join(QLatin1String(", "))));
         QVERIFY(files > 0);
     }
 };

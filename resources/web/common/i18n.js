@@ -3,24 +3,29 @@
 //   dorvikI18n.t(key, values)     the text of key, "{name}" replaced from values
 //   dorvikI18n.apply(root)        fills every element with data-i18n="key"
 //                                 (and data-i18n-title="key" for tooltips)
-//   dorvikI18n.setLanguage(code)  "en_US", "en-US", "de" ...; the pages
-//                                 follow the bridge's language and its
-//                                 i18nNameChange
+//   dorvikI18n.setLanguage(code)  "en_US", "en-US", "zh_CN", "de" ...; the
+//                                 pages follow the bridge's language and
+//                                 its i18nNameChange
 // A language without its own table, or a key missing from it, shows the
 // English text; a key missing everywhere shows the key itself.
 (function () {
-  // English is the program's own translation table (context "WebPages" of
-  // resources/i18n), which the build writes into web_texts.js beside this file.
-  var tables = {
-    en: window.dorvikWebTexts || {}
-  };
+  // The program's own translation tables (context "WebPages" of
+  // resources/i18n), which the build writes into web_texts.js beside this
+  // file: English and one table for each other language ("zh_CN", "de" ...).
+  var tables = {};
+  var other = window.dorvikWebTables || {};
+  Object.keys(other).forEach(function (code) { tables[code] = other[code]; });
+  tables.en = window.dorvikWebTexts || {};
   var language = 'en';
 
   function tableFor(code) {
     var text = String(code || '').replace('-', '_');
+    if (text === 'en_US') return tables.en;
     if (tables[text]) return tables[text];
     var base = text.split('_')[0].toLowerCase();
-    return tables[base] || tables.en;
+    if (tables[base]) return tables[base];
+    var region = Object.keys(tables).filter(function (name) { return name.split('_')[0] === base; })[0];
+    return region ? tables[region] : tables.en;
   }
 
   window.dorvikI18n = {

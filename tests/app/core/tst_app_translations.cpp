@@ -1,14 +1,14 @@
 #include "TestSupport.h"
 
+#include "AppConstants.h"
 #include "AppResources.h"
 #include "JxLanguageManager.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
-// The compiled-in translations: the language manager finds them in the
-// bundle, and a language without texts of its own shows the English ones
-// instead of the bare keys.
+// The compiled-in translations: the language manager finds each language's
+// translation in the bundle and its texts are shown, per class.
 class TestAppTranslations : public QObject {
     Q_OBJECT
 
@@ -25,30 +25,39 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
 
-        for (const char* language : {"en", "de", "zh", "system"}) {
-            const QString name = language == QByteArray("de")   ? QStringLiteral("Mervo_de")
-                                 : language == QByteArray("zh") ? QStringLiteral("Mervo_zh_CN")
-                                                                : QString();
-            QTest::addRow("%s start page", language) << language << name << "JxStartupPage"
-                                                     << "cut_Checkingupdate"
-                                                     << "Checking for updates...";
-            QTest::addRow("%s latest firmware", language) << language << name << "JxMainFrame"
-                                                          << "cut_LatestVer"
-                                                          << "The current version is the latest one.";
-            QTest::addRow("%s category", language) << language << name << "UISignalManager"
-                                                   << "cut_CutAfterPrint"
-                                                   << "Cut after printing";
-            QTest::addRow("%s prompt box", language) << language << name << "CToastWidget"
-                                                     << "cut_Ok"
-                                                     << "OK";
-            QTest::addRow("%s dialog", language) << language << name << "Dll_Dialog"
-                                                 << "关闭"
-                                                 << "Close";
-            // A key in another class's context is not that class's text.
-            QTest::addRow("%s other context", language) << language << name << "JxStartupPage"
-                                                        << "cut_LatestVer"
-                                                        << "";
-        }
+        struct Row {
+            const char* language;
+            const char* translationName;
+            const char* place;
+            const char* context;
+            const char* key;
+            const char* text;
+        };
+        // An empty text: a key in another class's context is not that
+        // class's text, so the key itself comes back.
+        const Row rows[] = {
+            {"en", "Mervo_en_US", "start page", "JxStartupPage", "cut_Checkingupdate", "Checking for updates..."},
+            {"en", "Mervo_en_US", "latest firmware", "JxMainFrame", "cut_LatestVer",
+             "The current version is the latest one."},
+            {"en", "Mervo_en_US", "category", "UISignalManager", "cut_CutAfterPrint", "Cut after printing"},
+            {"en", "Mervo_en_US", "prompt box", "CToastWidget", "cut_Ok", "OK"},
+            {"en", "Mervo_en_US", "dialog", "Dll_Dialog", "关闭", "Close"},
+            {"en", "Mervo_en_US", "other context", "JxStartupPage", "cut_LatestVer", ""},
+            {"de", "Mervo_de", "start page", "JxStartupPage", "cut_Checkingupdate", "Suche nach Updates..."},
+            {"de", "Mervo_de", "latest firmware", "JxMainFrame", "cut_LatestVer", "Sie verwenden die neueste Version."},
+            {"de", "Mervo_de", "category", "UISignalManager", "cut_CutAfterPrint", "Drucken und Schneiden"},
+            {"de", "Mervo_de", "dialog", "Dll_Dialog", "关闭", "Schließen"},
+            {"de", "Mervo_de", "other context", "JxStartupPage", "cut_LatestVer", ""},
+            {"zh", "Mervo_zh_CN", "start page", "JxStartupPage", "cut_Checkingupdate", "正在检查更新..."},
+            {"zh", "Mervo_zh_CN", "latest firmware", "JxMainFrame", "cut_LatestVer", "当前已是最新版本。"},
+            {"zh", "Mervo_zh_CN", "prompt box", "CToastWidget", "cut_Ok", "确定"},
+            {"zh", "Mervo_zh_CN", "dialog", "Dll_Dialog", "关闭", "关闭"},
+            {"zh", "Mervo_zh_CN", "other context", "JxStartupPage", "cut_LatestVer", ""},
+        };
+        for (const Row& row : rows)
+            QTest::addRow("%s %s", row.language, row.place)
+                << QString::fromUtf8(row.language) << QString::fromUtf8(row.translationName)
+                << QString::fromUtf8(row.context) << QString::fromUtf8(row.key) << QString::fromUtf8(row.text);
     }
 
     void textsOfTheLanguages()
@@ -61,11 +70,107 @@ private slots:
 
         JxLanguageManager& manager = JxLanguageManager::Instance();
         manager.initWithLanguage(QCoreApplication::instance(), language);
-        if (!translationName.isEmpty())
-            QCOMPARE(manager.currentTranslationName(), translationName);
+        QCOMPARE(manager.currentTranslationName(), translationName);
         const QString translated =
             QCoreApplication::translate(context.toLatin1().constData(), key.toUtf8().constData());
         QCOMPARE(translated, text.isEmpty() ? key : text);
+    }
+
+    // "Follow system": the system locale's language where the program ships
+    // it (Arabic included), English for any other.
+    void systemLocalesPickAShippedLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("translationName");
+        QTest::addColumn<QString>("uiLocale");
+        QTest::newRow("Arabic") << "ar_SA"
+                                << "Mervo_ar"
+                                << "ar";
+        QTest::newRow("Chinese of Taiwan") << "zh_TW"
+                                           << "Mervo_zh_CN"
+                                           << "zh";
+        QTest::newRow("Austrian German") << "de_AT"
+                                         << "Mervo_de"
+                                         << "de";
+        QTest::newRow("tag form") << "ja-JP"
+                                  << "Mervo_ja"
+                                  << "ja";
+        QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                              << "Mervo_en_US"
+                                              << "en";
+        QTest::newRow("C locale") << "C"
+                                  << "Mervo_en_US"
+                                  << "en";
+    }
+
+    void systemLocalesPickAShippedLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, translationName);
+        QFETCH(QString, uiLocale);
+        QCOMPARE(JxLanguageManager::translationNameFor(locale), translationName);
+        QCOMPARE(JxLanguageManager::uiLocaleFor(locale), uiLocale);
+        QVERIFY(QFile::exists(QStringLiteral(":/i18n/%1.qm").arg(translationName)));
+    }
+
+    // Every page names a tool by the one lookup, in the words of the tool
+    // list; a name the list does not know is shown as the server gave it.
+    void toolNames_data()
+    {
+        QTest::addColumn<QString>("knifeName");
+        QTest::addColumn<QString>("knifeCode");
+        QTest::addColumn<QString>("text");
+        const struct {
+            const char* name;
+            const char* code;
+            const char* text;
+        } rows[] = {
+            {"cut_fine_blade", "Base", "Fine-Point Blade"},
+            {"deep_cut_blade", "Base", "Deep-Point Blade"},
+            {"trimming_blade", "Base", "Knife Blade"},
+            {"round_blade", "Base", "Rotary Blade"},
+            {"wavy_blade", "Ripple", "Wavy Blade"},
+            {"piercing_blade", "Hole", "Perforation Blade"},
+            {"engraving_tool", "Sculpture", "Engrave Tool"},
+            {"single_texture_roller", "Ambossing", "Single Scoring Wheel"},
+            {"double_texture_roller", "Ambossing", "Double Scoring Wheel"},
+            {"indented_texture_tool", "Sunken", "Deboss Tool"},
+            {"cut_pen", "Pen", "Pen"},
+            {"foil_transfer_big", "FoilTransferBig", "Foil Transfer Tool \u2013 Thick"},
+            {"foil_transfer_mid", "FoilTransferMid", "Foil Transfer Tool - Medium"},
+            {"foil_transfer_min", "FoilTransferMin", "Foil Transfer Tool \u2013 Fine"},
+            {"embossing_blade", "Ambossing", "Embossing die"},
+            // A pen record carries no name; a blade without one is the
+            // fine-point blade; the server's own name stays.
+            {"", "Pen", "Pen"},
+            {"", "Base", "Fine-Point Blade"},
+            {"Glitter blade", "Base", "Glitter blade"},
+        };
+        for (const auto& row : rows)
+            QTest::addRow("%s %s", row.name, row.code) << row.name << row.code << QString::fromUtf8(row.text);
+    }
+
+    void toolNames()
+    {
+        QFETCH(QString, knifeName);
+        QFETCH(QString, knifeCode);
+        QFETCH(QString, text);
+        JxLanguageManager::Instance().initWithLanguage(QCoreApplication::instance(), QStringLiteral("en"));
+        QCOMPARE(toolDisplayName(knifeName, knifeCode), text);
+    }
+
+    // The tool a machine reports in its holder, as the wrong-tool prompts
+    // name it.
+    void holderToolNames()
+    {
+        JxLanguageManager::Instance().initWithLanguage(QCoreApplication::instance(), QStringLiteral("en"));
+        const QList<QPair<QString, QString>> rows{
+            {"FP1", "Fine-Point Blade"},    {"DP1", "Deep-Point Blade"},    {"KB1", "Knife Blade"},
+            {"R1", "Rotary Blade"},         {"W1", "Wavy Blade"},           {"P1", "Perforation Blade"},
+            {"S1", "Single Scoring Wheel"}, {"S2", "Double Scoring Wheel"}, {"E1", "Engrave Tool"},
+            {"D1", "Deboss Tool"},          {"ZZ9", "Fine-Point Blade"},    {"", "Fine-Point Blade"}};
+        for (const auto& row : rows)
+            QCOMPARE(holderToolDisplayName(row.first), row.second);
     }
 };
 

@@ -39,6 +39,20 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// The QML pages' text of one key, as the language's translation gives it.
+class PageTexts : public QTranslator {
+public:
+    explicit PageTexts(const QString& text) : m_text(text) {}
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        return qstrcmp(context, "I18n") == 0 && qstrcmp(source, "cut_Probe") == 0 ? m_text : QString();
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    QString m_text;
+};
+
 // Network access of a QML engine whose reads of the translation table fail.
 class FailingTableAccess : public QNetworkAccessManager {
 public:
@@ -240,9 +254,10 @@ private slots:
         QCOMPARE(call("tr", QStringLiteral("cut_Send")).toString(), QStringLiteral("Envoyer"));
         QCOMPARE(call("get", QStringLiteral("cut_NoSuchKey")).toString(), QStringLiteral("[[cut_NoSuchKey]]"));
 
-        // A locale the table does not hold.
-        call("loadWithoutCallback", QStringLiteral("ru"));
-        QCOMPARE(locale(), QStringLiteral("ru"));
+        // A locale the table does not hold (Portuguese is the QML editor's
+        // alone).
+        call("loadWithoutCallback", QStringLiteral("pt"));
+        QCOMPARE(locale(), QStringLiteral("pt"));
         QCOMPARE(call("get", QStringLiteral("cut_Send")).toString(), QStringLiteral("[[cut_Send]]"));
 
         // Texts outside the ASCII range survive the byte-order mark and UTF-8.
@@ -291,7 +306,7 @@ private slots:
         QByteArray bytes = file.readAll();
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
         const QJsonObject root = QJsonDocument::fromJson(bytes.mid(3)).object();
-        const QStringList locales = {"en_US", "zh_CN", "fr", "es", "de", "it", "ja"};
+        const QStringList locales = {"en_US", "zh_CN", "fr", "es", "de", "it", "ja", "ru", "tr", "ar"};
         const QStringList present = root.keys();
         QCOMPARE(QSet<QString>(present.begin(), present.end()), QSet<QString>(locales.begin(), locales.end()));
         const QStringList keys = root.value(QStringLiteral("en_US")).toObject().keys();
@@ -304,6 +319,31 @@ private slots:
                 QVERIFY2(!table.value(key).toString().isEmpty(), qPrintable(locale + QLatin1Char(' ') + key));
             }
         }
+    }
+
+    // A page made before it is given its language shows the texts of the
+    // translation in force once it is given one (I18n.loadLocale, as the
+    // pages do when their "i18n" property is set).
+    void pageTextsFollowTheLanguageGivenLater()
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/ui/qml"));
+        PageTexts before(QStringLiteral("first"));
+        QCoreApplication::installTranslator(&before);
+        auto page = create(engine,
+                           "import QtQml 2.15\nimport \"qrc:/ui/qml/Common\"\n"
+                           "QtObject {\n"
+                           "  property string shown: I18n.tr(\"cut_Probe\")\n"
+                           "  function give(name) { I18n.loadLocale(name) }\n"
+                           "}");
+        QVERIFY(page);
+        QCOMPARE(page->property("shown").toString(), QStringLiteral("first"));
+        QCoreApplication::removeTranslator(&before);
+        PageTexts after(QStringLiteral("second"));
+        QCoreApplication::installTranslator(&after);
+        QMetaObject::invokeMethod(page.get(), "give", Q_ARG(QVariant, QStringLiteral("de")));
+        QCOMPARE(page->property("shown").toString(), QStringLiteral("second"));
+        QCoreApplication::removeTranslator(&after);
     }
 
     void eachEngineHasItsOwnTranslator()

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "AppConstants.h"
+#include "TranslationFile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -38,41 +39,8 @@ QString readable(const QString& key)
 Messages readTs(const QString& path, QString* error)
 {
     Messages messages;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot read %1").arg(path);
-        return messages;
-    }
-    QXmlStreamReader xml(&file);
-    QString context;
-    QString source;
-    QString translation;
-    bool finished = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            const auto name = xml.name();
-            if (name == QLatin1String("context")) {
-                context.clear();
-            } else if (name == QLatin1String("name")) {
-                context = xml.readElementText();
-            } else if (name == QLatin1String("message")) {
-                source.clear();
-                translation.clear();
-                finished = true;
-            } else if (name == QLatin1String("source")) {
-                source = xml.readElementText();
-            } else if (name == QLatin1String("translation")) {
-                const QStringRef type = xml.attributes().value(QLatin1String("type"));
-                finished = type.isEmpty();
-                translation = xml.readElementText();
-            }
-        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
-            messages.insert(entry(context, source), finished ? translation : QString());
-        }
-    }
-    if (xml.hasError())
-        *error = QStringLiteral("%1: %2 at line %3").arg(path, xml.errorString()).arg(xml.lineNumber());
+    for (const TranslationMessage& message : readTranslationFile(path, error))
+        messages.insert(entry(message.context, message.source), message.finished ? message.translation : QString());
     return messages;
 }
 

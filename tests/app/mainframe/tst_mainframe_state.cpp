@@ -168,6 +168,47 @@ private slots:
         QVERIFY(window->isHidden());
     }
 
+    // A window closed maximised (as the language switch's restart closes
+    // it) comes back maximised, and going back to normal gives the size it
+    // had before; a state file that is short or holds nothing of these
+    // shows it normal.
+    void mainWindowComesBackInItsSavedState_data()
+    {
+        QTest::addColumn<QByteArray>("state");
+        QTest::addColumn<bool>("maximized");
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("maximised") << QByteArray::fromHex("00000002") << true << false;
+        QTest::newRow("full screen") << QByteArray::fromHex("00000004") << false << true;
+        QTest::newRow("normal") << QByteArray::fromHex("00000000") << false << false;
+        QTest::newRow("minimised only") << QByteArray::fromHex("00000001") << false << false;
+        QTest::newRow("short file") << QByteArray::fromHex("0000") << false << false;
+        QTest::newRow("no file") << QByteArray() << false << false;
+    }
+
+    void mainWindowComesBackInItsSavedState()
+    {
+        QFETCH(QByteArray, state);
+        QFETCH(bool, maximized);
+        QFETCH(bool, fullScreen);
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (screen->size() != QSize(1920, 1080))
+            QSKIP("needs the 1920 x 1080 test screen");
+        QVERIFY(writeBytes(windowSizeFilePath(), QByteArray::fromHex("000004B0000002EE")));
+        QFile::remove(JxMainWindow::windowStateFilePath());
+        if (!state.isEmpty())
+            QVERIFY(writeBytes(JxMainWindow::windowStateFilePath(), state));
+        JxMainFrame* frame = JxMainFrame::install();
+        frame->showMainWindow(true);
+        JxMainWindow* window = frame->getMainWindow();
+        QVERIFY(window->isVisible());
+        QTRY_COMPARE(window->isMaximized(), maximized);
+        QTRY_COMPARE(window->isFullScreen(), fullScreen);
+        window->showNormal();
+        QTRY_COMPARE(window->size(), QSize(1200, 750));
+        frame->showMainWindow(false);
+        QFile::remove(JxMainWindow::windowStateFilePath());
+    }
+
     void negativePositionMovesToOrigin()
     {
         QScreen* screen = QGuiApplication::primaryScreen();

@@ -13,6 +13,7 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QFileInfo>
 #include <QScreen>
 
 #include <memory>
@@ -480,6 +481,11 @@ private slots:
         qint32 h = 0;
         stream >> w >> h;
         QCOMPARE(QSize(w, h), QSize(1111, 666));
+        // And the state the next start shows it in.
+        QCOMPARE(JxMainWindow::savedWindowState(),
+                 maximized ? Qt::WindowStates(Qt::WindowMaximized) : Qt::WindowStates(Qt::WindowNoState));
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+        QCOMPARE(QFileInfo(JxMainWindow::windowStateFilePath()).permissions() & others, QFile::Permissions());
     }
 
     void screenChange()

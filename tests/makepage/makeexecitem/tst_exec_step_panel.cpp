@@ -327,8 +327,10 @@ private slots:
         QTest::newRow("pen without colour")
             << 0 << "" << translated("Load ") + translated("black") + translated(" brush in folder");
         QTest::newRow("red pen") << 0 << "Red" << translated("Load ") + "Red" + translated(" brush in folder");
-        QTest::newRow("knife") << 1 << "Red" << translated("Loading fine cutting heads in the clamp");
-        QTest::newRow("other type") << 7 << "Red" << translated("Loading fine cutting heads in the clamp");
+        const QString blade =
+            translated("cut_LoadToolInClamp").arg(QCoreApplication::translate("I18n", "cut_fine_blade"));
+        QTest::newRow("knife") << 1 << "Red" << blade;
+        QTest::newRow("other type") << 7 << "Red" << blade;
     }
     void loadingTilesFollowTheTool()
     {

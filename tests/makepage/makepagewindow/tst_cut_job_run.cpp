@@ -317,12 +317,11 @@ public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* source, const char*, int) const override
     {
-        if (qstrcmp(context, "MakePageWindow") != 0)
-            return QString();
         const QByteArray key(source);
-        if (key == "cut_blade_seterror_guide")
+        if (qstrcmp(context, "MakePageWindow") == 0 && key == "cut_blade_seterror_guide")
             return QStringLiteral("Put in the %1.");
-        if (key.endsWith("Blade") || key.endsWith("Tool"))
+        // The tools' names.
+        if (qstrcmp(context, "I18n") == 0)
             return QString::fromLatin1(key) + QStringLiteral(" label");
         return QString();
     }
@@ -407,6 +406,7 @@ private slots:
     void matSizeText();
     void nextUnfinishedMatWrapsAndSkipsGaps();
     void nextUnfinishedMatSearchEndsWithoutUnfinishedCards();
+    void k7MatsComeInTurnAfterTwoEjections();
     void plateToAlignOnlyOnK9_data();
     void plateToAlignOnlyOnK9();
 
@@ -942,13 +942,15 @@ void TestCutJobRun::wrongBladePromptNamesTheExpectedTool_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("label");
     QTest::newRow("fine point") << "FP1"
-                                << "cut_FinePointBlade";
+                                << "cut_fine_blade";
     QTest::newRow("knife blade") << "KB1"
-                                 << "cut_KnifeBlade";
+                                 << "trimming_blade";
+    QTest::newRow("double scoring wheel") << "S2"
+                                          << "double_texture_roller";
     QTest::newRow("deboss") << "D1"
-                            << "cut_DebossTool";
+                            << "indented_texture_tool";
     QTest::newRow("unknown code") << "ZZ9"
-                                  << "cut_FinePointBlade";
+                                  << "cut_fine_blade";
 }
 
 void TestCutJobRun::wrongBladePromptNamesTheExpectedTool()
@@ -1741,6 +1743,37 @@ void TestCutJobRun::nextUnfinishedMatSearchEndsWithoutUnfinishedCards()
     page.slot_requestPaperEjectionSuccess();
     QCOMPARE(page.m_currentIndex, 1);
     QCOMPARE(select.count(), 0);
+}
+
+// A K7 reports both ejections asked for at a mat's end; the job moves on
+// once per finished mat, so four mats come 1, 2, 3, 4 (not 1, 3, 2, 4).
+void TestCutJobRun::k7MatsComeInTurnAfterTwoEjections()
+{
+    useMachine("M72");
+    JobPage page;
+    for (int number = 1; number <= 4; ++number)
+        addCard(page, number);
+    page.m_currentIndex = 1;
+    QList<int> order{page.m_currentIndex};
+    auto& dm = Jxen::DeviceManager::instance();
+    for (int mat = 1; mat <= 4; ++mat) {
+        page.front->take();
+        page.slot_cuttingStatus(1, 0);  // the last group of the mat is done
+        if (mat == 4)
+            break;
+        QCOMPARE(page.cutStage, 6);
+        QCOMPARE(page.front->take(), QStringList({"eject", "eject"}));
+        emit dm.sig_requestPaperEjectionSuccess();
+        emit dm.sig_requestPaperEjectionSuccess();
+        order << page.m_currentIndex;
+        QVERIFY(page.m_cards.value(page.m_currentIndex)->isChecked());
+    }
+    QCOMPARE(order, QList<int>({1, 2, 3, 4}));
+    QCOMPARE(page.cutStage, 7);
+    QVERIFY(page.allPlatesFinished);
+    // Reports after the job's end move nothing.
+    emit dm.sig_requestPaperEjectionSuccess();
+    QCOMPARE(page.m_currentIndex, 4);
 }
 
 void TestCutJobRun::plateToAlignOnlyOnK9_data()

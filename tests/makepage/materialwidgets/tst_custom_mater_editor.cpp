@@ -29,6 +29,12 @@
 
 namespace {
 
+// A tool's name as the pages show it.
+QString toolName(const char* key)
+{
+    return QCoreApplication::translate("I18n", key);
+}
+
 QJsonArray fileArray()
 {
     QFile file(CustomMaterFile::filePath());
@@ -204,8 +210,15 @@ private slots:
         QVERIFY(row.multiCutCombo()->isEnabled());
         QCOMPARE(row.bladeTypeCombo()->count(), 2);
         QCOMPARE(row.bladeTypeCombo()->currentIndex(), 0);
-        QCOMPARE(row.toolLabel()->text(), QStringLiteral("Base,Pen"));
+        // Each tool by its name: a blade without one is the fine-point blade.
+        QCOMPARE(row.toolLabel()->text(), toolName("cut_fine_blade") + QLatin1Char(',') + toolName("cut_pen"));
         QVERIFY(row.deleteButton()->isHidden());  // not a custom material
+        MakeCustomMaterItem named;
+        MATER_INFO rotary = knifeMaterial("Felt", 4, 700, 1);
+        rotary.supportKnifeConfigList.first().knifeName = QStringLiteral("round_blade");
+        named.setMaterData(rotary);
+        QCOMPARE(named.toolLabel()->text(), toolName("round_blade"));
+        QCOMPARE(named.bladeTypeCombo()->itemText(0), toolName("round_blade"));
 
         // Choosing the pen: "OFF", disabled; back to the knife: "1X".."9X" again.
         row.bladeTypeCombo()->setCurrentIndex(1);
@@ -259,7 +272,7 @@ private slots:
         QVERIFY(result.supportKnifeConfigList.isEmpty());
         QCOMPARE(result.supportPaintingBrushConfigList.size(), 1);
         QCOMPARE(result.supportPaintingBrushConfigList.first().defaultCutPressure, 655);
-        QCOMPARE(row.toolLabel()->text(), QStringLiteral("Pen"));
+        QCOMPARE(row.toolLabel()->text(), toolName("cut_pen"));
 
         // A knife saved with the chosen cut count.
         row.setMaterData(knifeMaterial("Card", 4, 700, 1));
@@ -298,7 +311,7 @@ private slots:
         const MATER_INFO result = cancelledSaved.first().first().value<MATER_INFO>();
         QCOMPARE(result.supportKnifeConfigList.size(), 1);
         QCOMPARE(result.supportKnifeConfigList.first().defaultCutPressure, 650);
-        QCOMPARE(cancelled.toolLabel()->text(), QStringLiteral("Base"));
+        QCOMPARE(cancelled.toolLabel()->text(), toolName("cut_fine_blade"));
         QCOMPARE(cancelled.height(), 81);
         // A saved row's Cancel only returns to display.
         cancelled.setEditState(true);

@@ -13,6 +13,8 @@
 #include "JxQuickWidget.h"
 #include "JxLineEditInputName.h"
 #include "JxSaveDialog.h"
+#include "JxTrack.h"
+#include "JxTrackUtils.h"
 #include "JxUserInfoViewMgr.h"
 #include "JxConfigManager.h"
 #include "JxDeviceMgr.h"
@@ -20,6 +22,7 @@
 #include "JxBeginner.h"
 #include "JxDeviceSelection.h"
 #include "JxLanguageManager.h"
+#include "UISignalManager.h"
 #include "JxPath.h"
 #include "JxMainFrame.h"
 #include "JxMainFrameDeviceHost.h"
@@ -41,12 +44,14 @@
 #include "view_mainwindow.h"
 #include "UploadDBManager.h"
 #include "UploadPageWindow.h"
+#include "WorkerThreadEnd.h"
 #include "ImageEditPageView.h"
 #include "WindowTabButton.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QStandardPaths>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -120,6 +125,8 @@ RoadApp::~RoadApp() = default;
 
 bool RoadApp::start()
 {
+    // As the program's start does first.
+    AppProcess::keepNewFilesPrivate();
     testsupport::collectScriptProblems();
     // The folder of the settings and data follows the name.
     QCoreApplication::setApplicationName(startsAsNewUser() ? QLatin1String(AppProcess::kApplicationName)
@@ -150,6 +157,7 @@ bool RoadApp::start()
     const bool started = startsAsNewUser() ? startNewUser() : startPrepared();
     if (!started)
         return false;
+    startAnalytics();
     m_bridgeConnection =
         connect(mainPageBridge(), &JxWebCommon::qtToJs, this, [this](const QString& method, const QString& payload) {
             m_pageMessages << method + QLatin1Char(':') + payload;
@@ -159,13 +167,23 @@ bool RoadApp::start()
     if (startsAsNewUser())
         return true;
     // The prepared start is a user past the first screens: they are passed
-    // as the user passes them, and the connection dialog that leaving the
-    // guide opens without a machine is closed.
+    // as the user passes them, and a connection dialog, should one be open,
+    // is closed.
     if (!passFirstScreens(modelCodeOf(testStart.isEmpty() ? QStringLiteral("K8") : testStart)))
         return false;
     if (connectionDialogShown())
         clickWidget(m_frame->m_deviceHost->connectionView()->findChild<QWidget*>(QStringLiteral("btnClose")));
     return testsupport::waitUntil([this] { return !connectionDialogShown(); }, kStepMs);
+}
+
+void RoadApp::startAnalytics()
+{
+    // As the program's start does: its records stay in the data folder while
+    // no collector takes them (the default collector's address resolves
+    // nowhere). The analytics worker ends with the application.
+    Jxen::JxTrack::m_strDeviceUuid = Jxen::JxHelper::getDeviceUuid().toUtf8().toStdString();
+    Jxen::JxTrack::init(std::string(), false, Common::Instance()->getHostNoSSL().toUtf8().toStdString(), "1.10.1");
+    qAddPostRoutine([] { Jxen::JxTrack::cleanup(Jxen::workerStopBoundMs()); });
 }
 
 QString RoadApp::modelCodeOf(const QString& family)
@@ -209,9 +227,10 @@ bool RoadApp::startPrepared()
     Jxen::registerTranslatorSingleton();
     AppResources::ensureLoaded();
     JxLanguageManager& language = JxLanguageManager::Instance();
-    language.initWithLanguage(QCoreApplication::instance(), QStringLiteral("en"));
+    language.initWithLanguage(QCoreApplication::instance(), roadLanguage());
+    Jxen::UISignalManager::Instance()->setLocale(language.currentUiLocale());
     m_frame = JxMainFrame::install();
-    m_frame->init(language.getTranslator(), QStringLiteral("Mervo_en_US"), false);
+    m_frame->init(language.getTranslator(), language.currentTranslationName(), false);
     // The upload history and the QML windows (account window, user view),
     // as the program's start makes them.
     UploadDBManager::instance()->init();
@@ -238,14 +257,16 @@ bool RoadApp::startNewUser()
     // network; the fake server only stands by for what a test routes itself.
     m_server = std::make_unique<testsupport::FakeHttpServer>();
     // The program's start, as main() makes it: QML names, resources, the
-    // language (English), then the launcher with its start page.
+    // language (the road's, or the one the program saved for its restart),
+    // then the launcher with its start page.
     Jxen::qmlregisteralltype();
     Jxen::registerTranslatorSingleton();
     AppResources::ensureLoaded();
     JxLanguageManager& language = JxLanguageManager::Instance();
-    language.initWithLanguage(QCoreApplication::instance(), QStringLiteral("en"));
+    language.initWithLanguage(QCoreApplication::instance(), roadLanguage());
+    Jxen::UISignalManager::Instance()->setLocale(language.currentUiLocale());
     QString machine;
-    if (!AppLauncher::start(*qApp, *language.getTranslator(), QStringLiteral("Mervo_en_US"), machine)) {
+    if (!AppLauncher::start(*qApp, *language.getTranslator(), language.currentTranslationName(), machine)) {
         qWarning() << "road: the program's start failed";
         return false;
     }
@@ -401,6 +422,15 @@ bool RoadApp::closeConnectionDialog(int timeoutMs)
            && testsupport::waitUntil([this] { return !connectionDialogShown() && titleBarEnabled(); }, timeoutMs);
 }
 
+bool RoadApp::answerMessageBox(const QString& button, int timeoutMs)
+{
+    QWidget* box = window()->msgBoxContainer();
+    if (!testsupport::waitUntil([box] { return box && box->isVisible(); }, timeoutMs))
+        return false;
+    return clickPageText(window()->msgBoxView(), button, timeoutMs)
+           && testsupport::waitUntil([box] { return !box->isVisible(); }, timeoutMs);
+}
+
 bool RoadApp::connectInDialog(int timeoutMs)
 {
     if (!chooseInDialog(timeoutMs))
@@ -498,14 +528,14 @@ bool RoadApp::skipGuide(int timeoutMs)
         return false;
     }
     // The skip button, then the box that asks whether to leave.
-    if (!clickText(QStringLiteral("Skip"), timeoutMs))
+    if (!clickText(shown(QStringLiteral("Skip")), timeoutMs))
         return false;
     if (!testsupport::waitUntil(
             [this] { return window()->msgBoxContainer() && window()->msgBoxContainer()->isVisible(); }, timeoutMs)) {
         qWarning() << "road: skipping the guide asked nothing";
         return false;
     }
-    if (!clickPageText(window()->msgBoxContainer(), QStringLiteral("Leave"), timeoutMs))
+    if (!clickPageText(window()->msgBoxContainer(), shown(QStringLiteral("Leave")), timeoutMs))
         return false;
     if (!testsupport::waitUntil([this] { return !guideOverlay() && titleBarEnabled(); }, timeoutMs)) {
         qWarning() << "road: the guide did not end (overlay" << guideOverlay() << ", title bar" << titleBarEnabled()
@@ -524,7 +554,7 @@ bool RoadApp::passFirstScreens(const QString& modelCode, int timeoutMs, bool ski
             qWarning() << "road: the account window of the first start does not show";
             return false;
         }
-        if (!clickQuickText(QStringLiteral("\u00d7"), timeoutMs)
+        if (!clickQuickText(shown(QStringLiteral("\u00d7")), timeoutMs)
             || !testsupport::waitUntil([account] { return !account->isVisible(); }, timeoutMs)) {
             qWarning() << "road: the account window does not close";
             return false;
@@ -538,7 +568,7 @@ bool RoadApp::passFirstScreens(const QString& modelCode, int timeoutMs, bool ski
             qWarning() << "road: the machine chooser does not show";
             return false;
         }
-        if (!clickText(modelCode, timeoutMs) || !clickText(QStringLiteral("Enter Dorvik"), timeoutMs))
+        if (!clickText(modelCode, timeoutMs) || !clickText(shown(QStringLiteral("Enter Dorvik")), timeoutMs))
             return false;
         if (!testsupport::waitUntil([this] { return !window()->deviceSelection()->isVisible(); }, timeoutMs)) {
             qWarning() << "road: the machine chooser stays";
@@ -554,16 +584,16 @@ bool RoadApp::passFirstScreens(const QString& modelCode, int timeoutMs, bool ski
 
 bool RoadApp::uploadFile(const QString& path, int timeoutMs)
 {
-    if (!clickPageText(mainPage(), QStringLiteral("Upload"), timeoutMs))
+    if (!clickPageText(mainPage(), shown(QStringLiteral("Upload")), timeoutMs))
         return false;
-    return clickText(QStringLiteral("Upload image(s)"), timeoutMs) && chooseFileInDialog(path, timeoutMs);
+    return clickText(shown(QStringLiteral("Upload image(s)")), timeoutMs) && chooseFileInDialog(path, timeoutMs);
 }
 
 bool RoadApp::dropOnUploadPage(const QString& path, int timeoutMs)
 {
-    if (!clickPageText(mainPage(), QStringLiteral("Upload"), timeoutMs))
+    if (!clickPageText(mainPage(), shown(QStringLiteral("Upload")), timeoutMs))
         return false;
-    QWidget* area = waitForWidget(QStringLiteral("Drag the image here, or click here to add"), timeoutMs);
+    QWidget* area = waitForWidget(shown(QStringLiteral("Drag the image here, or click here to add")), timeoutMs);
     return area && dropFiles(area->mapToGlobal(area->rect().center()), {path});
 }
 
@@ -571,14 +601,14 @@ bool RoadApp::confirmUploadSetting(bool firstUpload, int timeoutMs)
 {
     // Kept on this computer: no cloud is reached from here.
     return !firstUpload
-           || (clickText(QStringLiteral("Save to This Device (Local)"), timeoutMs)
-               && clickText(QStringLiteral("Confirm"), timeoutMs));
+           || (clickText(shown(QStringLiteral("Save to This Device (Local)")), timeoutMs)
+               && clickText(shown(QStringLiteral("Confirm")), timeoutMs));
 }
 
 bool RoadApp::uploadDesign(const QString& svgPath, int timeoutMs)
 {
     const int before = canvasElementCount();
-    const bool first = Jxen::JxConfigManager::instance()->isFirstUpload();
+    const bool first = UploadPageWindow::asksWhereUploadsAreKept();
     if (!uploadFile(svgPath, timeoutMs) || !confirmUploadSetting(first, timeoutMs))
         return false;
     if (!waitForUploadOnCanvas(before, timeoutMs)) {
@@ -606,7 +636,7 @@ bool RoadApp::waitForUploadOnCanvas(int elementsBefore, int timeoutMs)
 bool RoadApp::uploadPicture(const QString& path, Conversion conversion, bool crop, int timeoutMs, Arrival arrival)
 {
     const int before = canvasElementCount();
-    const bool first = Jxen::JxConfigManager::instance()->isFirstUpload();
+    const bool first = UploadPageWindow::asksWhereUploadsAreKept();
     if (!(arrival == Arrival::Dropped ? dropOnUploadPage(path, timeoutMs) : uploadFile(path, timeoutMs)))
         return false;
     UploadPageWindow* upload = window()->uploadPage();
@@ -616,28 +646,28 @@ bool RoadApp::uploadPicture(const QString& path, Conversion conversion, bool cro
         qWarning() << "road: the upload page shows no edit page for" << path;
         return false;
     }
-    if (crop && !clickText(QStringLiteral("1:1"), timeoutMs))
+    if (crop && !clickText(shown(QStringLiteral("1:1")), timeoutMs))
         return false;
-    if (!clickText(QStringLiteral("Continue"), timeoutMs)
-        || !waitForWidget(QStringLiteral("Choose how to convert the picture"), timeoutMs))
+    if (!clickText(shown(QStringLiteral("Continue")), timeoutMs)
+        || !waitForWidget(shown(QStringLiteral("Choose how to convert the picture")), timeoutMs))
         return false;
     const auto enabled = [](const QString& text) {
         QWidget* button = visibleWidget(text);
         return button && button->isEnabled();
     };
     if (conversion == Conversion::FlatImage) {
-        if (!clickText(QStringLiteral("Flat image"), timeoutMs))
+        if (!clickText(shown(QStringLiteral("Flat image")), timeoutMs))
             return false;
     } else {
         // The colour layers (the first card, chosen already): Continue once
         // its preview is made, then the layer page's single layer.
         if (!testsupport::waitUntil([&] { return enabled(QStringLiteral("Continue")); }, timeoutMs)
-            || !clickText(QStringLiteral("Continue"), timeoutMs)
-            || !clickText(QStringLiteral("Single layer"), timeoutMs))
+            || !clickText(shown(QStringLiteral("Continue")), timeoutMs)
+            || !clickText(shown(QStringLiteral("Single layer")), timeoutMs))
             return false;
     }
     if (!testsupport::waitUntil([&] { return enabled(QStringLiteral("Upload")); }, timeoutMs)
-        || !clickText(QStringLiteral("Upload"), timeoutMs) || !confirmUploadSetting(first, timeoutMs))
+        || !clickText(shown(QStringLiteral("Upload")), timeoutMs) || !confirmUploadSetting(first, timeoutMs))
         return false;
     if (!waitForUploadOnCanvas(before, timeoutMs)) {
         qWarning() << "road: uploading" << path << "put nothing on the canvas";
@@ -654,7 +684,7 @@ bool RoadApp::makeOffered()
 
 bool RoadApp::answerCloseButton(const QString& answer, int timeoutMs)
 {
-    QWidget* close = visibleWidget(QStringLiteral("Close"));
+    QWidget* close = visibleWidget(shown(QStringLiteral("Close")));
     if (!close) {
         qWarning() << "road: the window shows no close button";
         return false;
@@ -666,7 +696,7 @@ bool RoadApp::answerCloseButton(const QString& answer, int timeoutMs)
         return true;
     return testsupport::waitUntil(
                [main] { return !main || (main->msgBoxContainer() && main->msgBoxContainer()->isVisible()); }, timeoutMs)
-           && main && clickPageText(main->msgBoxContainer(), answer, timeoutMs);
+           && main && clickPageText(main->msgBoxContainer(), shown(answer), timeoutMs);
 }
 
 bool RoadApp::quitBy(const std::function<bool()>& steps, int timeoutMs)
@@ -688,6 +718,23 @@ bool RoadApp::quitBy(const std::function<bool()>& steps, int timeoutMs)
     }
     AppProcess::handleAboutToQuit(QString());
     return true;
+}
+
+bool RoadApp::quitForRestart(const std::function<bool()>& steps, QString* program, int timeoutMs)
+{
+    auto started = std::make_shared<QString>();
+    AppLauncher::setRestartHooks({[started](const QString& command, const QStringList&) {
+                                      *started = command;
+                                      return true;
+                                  },
+                                  [](int status) { QCoreApplication::exit(status); }});
+    const bool ended = quitBy(steps, timeoutMs);
+    AppLauncher::setRestartHooks({});
+    if (program)
+        *program = *started;
+    if (started->isEmpty())
+        qWarning() << "road: the program did not ask to be started again";
+    return ended && !started->isEmpty();
 }
 
 bool RoadApp::quitByCloseButton(const QString& answer, int timeoutMs)
@@ -815,10 +862,10 @@ bool RoadApp::newCanvas()
     // From the home page; a canvas that holds a design is replaced after
     // the box asks.
     if (evalMainPage(canvasShown).toString() == QLatin1String("true")
-        && !clickPageText(mainPage(), QStringLiteral("Home")))
+        && !clickPageText(mainPage(), shown(QStringLiteral("Home"))))
         return false;
     const int before = canvasElementCount();
-    if (!clickPageText(mainPage(), QStringLiteral("New canvas")))
+    if (!clickPageText(mainPage(), shown(QStringLiteral("New canvas"))))
         return false;
     if (before > 0) {
         if (!testsupport::waitUntil(
@@ -839,7 +886,7 @@ bool RoadApp::chooseComputerFont(const QString& shownFont, const QString& family
     QWidget* fontButton = waitForWidget(shownFont, timeoutMs);
     if (!fontButton || !clickWidget(fontButton))
         return false;
-    QWidget* failed = waitForWidget(QStringLiteral("Loading failed"), timeoutMs);
+    QWidget* failed = waitForWidget(shown(QStringLiteral("Loading failed")), timeoutMs);
     auto* panel = failed ? qobject_cast<JxFontWidget*>(failed->window()) : nullptr;
     QListWidget* fonts = panel ? panel->localFontList() : nullptr;
     if (!fonts || !fonts->isVisible()) {
@@ -880,13 +927,13 @@ bool RoadApp::saveInDialog(const QString& name, int timeoutMs)
         return false;
     pressKey(Qt::Key_A, Qt::ControlModifier);
     typeText(name);
-    return clickText(QStringLiteral("This computer"), timeoutMs) && clickWidget(dialog->okButton());
+    return clickText(shown(QStringLiteral("This computer")), timeoutMs) && clickWidget(dialog->okButton());
 }
 
 bool RoadApp::saveOnThisComputer(const QString& name, int timeoutMs)
 {
     clearPageMessages();
-    if (!clickQuickText(QStringLiteral("Save"), timeoutMs) || !saveInDialog(name, timeoutMs)
+    if (!clickQuickText(shown(QStringLiteral("Save")), timeoutMs) || !saveInDialog(name, timeoutMs)
         || !waitForPageMessage(QStringLiteral("ProjectSaveStatus"), QStringLiteral("1"), timeoutMs))
         return false;
     WindowTabButton* tab = window()->tabButton(BAR_CANVAS_TAB);
@@ -1042,7 +1089,7 @@ int RoadApp::canvasElementCount() const
 
 bool pointAtLoginButton()
 {
-    QWidget* button = waitForWidget(QStringLiteral("Log in now"), 60000);
+    QWidget* button = waitForWidget(shown(QStringLiteral("Log in now")), 60000);
     if (!button)
         return false;
     const QPoint centre = button->mapToGlobal(button->rect().center());
@@ -1066,7 +1113,7 @@ QQuickItem* settingsDialog()
 
 bool openSettings()
 {
-    if (!pointAtLoginButton() || !clickQuickText(QStringLiteral("Settings"), 60000))
+    if (!pointAtLoginButton() || !clickQuickText(shown(QStringLiteral("Settings")), 60000))
         return false;
     return testsupport::waitUntil([] { return settingsDialog() != nullptr; }, 60000);
 }
@@ -1078,23 +1125,52 @@ bool settingsClosed()
 
 // ---- the data folder ----------------------------------------------------------------------
 
-QStringList openToOthers(int* files)
+QString analyticsStagingFile()
 {
-    const QString data = FileUtil::getAppdataDir();
+    return QDir(FileUtil::getAppdataDir())
+        .relativeFilePath(Jxen::JxTrackUtils::getAppTrackDataPath() + "/staging_file");
+}
+
+QStringList openToOthers(int* files, QStringList* seenFiles)
+{
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
                                             | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     QStringList open;
     int seen = 0;
-    QDirIterator it(data, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString relative = QDir(data).relativeFilePath(path);
-        if (relative.startsWith(QLatin1String("QtWebEngine")))
+    // The data folder (the web engine's profile in it too), the cache folder
+    // (the QML cache) and Qt's own settings file of the file dialog.
+    const QList<QPair<QString, QString>> places{
+        {QString(), FileUtil::getAppdataDir()},
+        {QStringLiteral("cache/"), QStandardPaths::writableLocation(QStandardPaths::CacheLocation)},
+        {QStringLiteral("config/"), QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                                        .filePath(QStringLiteral("QtProject.conf"))}};
+    for (const auto& place : places) {
+        const QFileInfo top(place.second);
+        if (!top.exists())
             continue;
-        seen += it.fileInfo().isFile() ? 1 : 0;
-        if (QFile::permissions(path) & others)
-            open << relative;
+        const auto look = [&](const QString& path, const QFileInfo& info) {
+            if (info.isSymLink())
+                return;
+            const QString relative =
+                place.first + (top.isDir() ? QDir(place.second).relativeFilePath(path) : top.fileName());
+            if (info.isFile()) {
+                ++seen;
+                if (seenFiles)
+                    *seenFiles << relative;
+            }
+            if (QFile::permissions(path) & others)
+                open << relative;
+        };
+        if (!top.isDir()) {
+            look(place.second, top);
+            continue;
+        }
+        QDirIterator it(place.second, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            look(path, it.fileInfo());
+        }
     }
     if (files)
         *files = seen;

@@ -2,7 +2,8 @@
 // The running program for end-to-end tests: the real application frame
 // (JxMainFrame::install / init), its main window with the real embedded web
 // pages in real web views, the design window, the make page, the device
-// managers and the cutting job, started once per process, English. A
+// managers and the cutting job, started once per process, in the road's
+// language (roadLanguage(): English unless the test names another). A
 // simulated machine of one family is plugged in next to the platform
 // transports (the way the program's test start offers it), so searches find
 // it and the program connects and cuts through its own device code.
@@ -69,6 +70,7 @@
 #include <memory>
 
 class JxMainFrame;
+class QAbstractButton;
 class QPoint;
 class QQuickItem;
 class QRect;
@@ -142,6 +144,9 @@ public:
     // The connection dialog's close button once the dialog shows: true once
     // it is gone and the title bar works again.
     bool closeConnectionDialog(int timeoutMs = 60000);
+    // The button of the main page's message box (a page of its own) once the
+    // box shows: true once the box is gone.
+    bool answerMessageBox(const QString& button, int timeoutMs = 120000);
     // The PLT text the machine received for each tool so far, in order (K7:
     // the plot data of the job; K8 / K9: each completed tool text).
     QList<QByteArray> receivedToolTexts() const;
@@ -243,6 +248,13 @@ public:
     // The same with the steps a person takes after the close button (they
     // run inside the program's loop; false when one fails).
     bool quitBy(const std::function<bool()>& steps, int timeoutMs = 120000);
+    // The steps (clicks ending in a restart the program asks for, such as
+    // the language switch's Restart), run inside the program's loop like
+    // quitBy, until the program starts its new copy and ends. The new copy
+    // is not started (the test's next process stands for it); `program`
+    // receives what would have been started. True when the program asked
+    // for it and ended its loop within the time.
+    bool quitForRestart(const std::function<bool()>& steps, QString* program = nullptr, int timeoutMs = 120000);
     // Only the window's close button and the answer's button in the box that
     // asks (none when the answer is empty).
     bool answerCloseButton(const QString& answer, int timeoutMs = 120000);
@@ -297,6 +309,8 @@ private:
     RoadApp();
     ~RoadApp() override;
     bool start();
+    // The analytics, started as the program's start starts them.
+    void startAnalytics();
 
     bool startPrepared();
     bool startNewUser();
@@ -325,6 +339,9 @@ private:
 QWidget* visibleWidget(const QString& text);
 // The same, waiting until it shows.
 QWidget* waitForWidget(const QString& text, int timeoutMs = 120000);
+// The visible button inside the parent whose "key" property is the key (a
+// command's button of the layer panel or a menu); null when none shows.
+QAbstractButton* keyedButton(QWidget* parent, const QString& key);
 // A click as the pointer makes it: the pointer moves to the point, the
 // window under it gets the press and release there (so the widget or item
 // under the point takes it). False when no window of the program is there.
@@ -342,6 +359,9 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 QQuickItem* visibleQuickItem(const QString& text, QPoint* global = nullptr);
 // Waits for such an item and clicks its centre.
 bool clickQuickText(const QString& text, int timeoutMs = 120000);
+// A click at the centre of the item, where the view that shows it has it
+// on screen; false when it does not show.
+bool clickQuickItem(QQuickItem* item);
 // The web page in the view (a QWebEngineView, or a widget holding one): the
 // rectangle, in the view, of its visible element whose text (or title, or
 // aria-label) is the text (exact) or contains it, scrolled into sight; an
@@ -364,6 +384,22 @@ bool openSettings();
 // True once the settings dialog is gone.
 bool settingsClosed();
 
+// ---- the language the program shows
+// The language the road tests start the program in: DORVIK_ROAD_LANGUAGE
+// ("zh", "de" ...), else the one the program saved for its restart (its
+// language switch), else English.
+QString roadLanguage();
+// What the program shows, in its current language, for a text of the
+// English catalogue (resources/i18n/Mervo_en_US.ts): the translation of the
+// key whose English text it is (or, when none is, of the one English text
+// that holds it). A text the catalogue does not have (a name, what the user
+// typed) stays as it is; in English every text does.
+QString shown(const QString& english);
+// Of the shown texts (as shownTexts() gives them), those still in English
+// where the program's language has a text of its own (a text that is also
+// one of that language's own texts does not count).
+QStringList textsLeftInEnglish(const QStringList& shownTexts);
+
 // Every text the program shows now, each with where it shows ("widget
 // QLabel: Settings", "QML Text: Pen", "page: ..."): the texts, names and
 // placeholders of its visible widgets, the items of their combo boxes,
@@ -380,11 +416,16 @@ bool chooseFileInDialog(const QString& path, int timeoutMs = 120000);
 // the drag's entry, move and drop. True when it took the drop.
 bool dropFiles(const QPoint& global, const QStringList& paths);
 
-// What of the program's data folder others may read, write or enter (every
-// file there must be 0600, every folder 0700; the web engine's own profile,
-// "QtWebEngine", is left out), as paths relative to the folder. `files`
-// receives how many files were looked at.
-QStringList openToOthers(int* files = nullptr);
+// What of the program's data folder (its web engine profile "QtWebEngine"
+// included), its cache folder (as "cache/...", the QML cache in it) and Qt's
+// "QtProject.conf" (as "config/QtProject.conf") others may read, write or
+// enter: every file there must be 0600, every folder 0700 (symbolic links
+// aside). Paths relative to the data folder. `files` receives how many
+// files were looked at, `seenFiles` their paths, named the same way.
+QStringList openToOthers(int* files = nullptr, QStringList* seenFiles = nullptr);
+// The analytics staging file (the records not yet sent, with the user's and
+// the device's ids), relative to the data folder.
+QString analyticsStagingFile();
 
 // Scripts for the element of that id on a page: whether it shows ("true" /
 // "false"), its text.

@@ -141,8 +141,11 @@ QList<QuickRoot> quickRoots()
         if (!view || !view->isVisible() || !view->rootObject())
             continue;
         QPointer<QQuickWidget> guarded(view);
+        // The scene's content item holds the root and the pop-ups shown
+        // over it (a combo box's list, a menu).
+        QQuickItem* content = view->quickWindow() ? view->quickWindow()->contentItem() : nullptr;
         roots << QuickRoot{
-            view->rootObject(),
+            content ? content : view->rootObject(),
             [guarded](const QPointF& scene) { return guarded ? guarded->mapToGlobal(scene.toPoint()) : QPoint(); },
             view, nullptr};
     }
@@ -223,6 +226,16 @@ QWidget* waitForWidget(const QString& text, int timeoutMs)
     if (!widget)
         qWarning() << "road: nothing on screen shows" << text;
     return widget;
+}
+
+QAbstractButton* keyedButton(QWidget* parent, const QString& key)
+{
+    QAbstractButton* found = nullptr;
+    if (parent)
+        for (QAbstractButton* button : parent->findChildren<QAbstractButton*>())
+            if (button->property("key").toString() == key && button->isVisible())
+                found = button;
+    return found;
 }
 
 bool clickAt(const QPoint& global, Qt::MouseButton button, bool doubleClick)
@@ -422,6 +435,21 @@ void letWindowDraw(QQuickWindow* window)
 }
 
 }  // namespace
+
+bool clickQuickItem(QQuickItem* item)
+{
+    if (!item || !item->isVisible()) {
+        qWarning() << "road: the QML item to click does not show";
+        return false;
+    }
+    for (const QuickRoot& root : quickRoots()) {
+        if (root.root->window() != item->window())
+            continue;
+        return clickAt(root.toGlobal(item->mapToScene(QPointF(item->width() / 2, item->height() / 2))));
+    }
+    qWarning() << "road: no QML view shows" << item;
+    return false;
+}
 
 bool clickQuickText(const QString& text, int timeoutMs)
 {
@@ -667,7 +695,8 @@ bool clickPageText(QWidget* view, const QString& text, int timeoutMs, bool exact
     // Only what the pointer can reach: the page itself must be under the
     // element's centre on screen (an overlay, a box or another window may
     // cover it; a person waits for a passing veil to go).
-    QWidget* under = nullptr;
+    // The cover may go while the test waits (a box deleted): guarded.
+    QPointer<QWidget> under;
     const bool reached = testsupport::waitUntil(
         [&] {
             rect = pageElementRect(web, text, exact);
@@ -686,7 +715,7 @@ bool clickPageText(QWidget* view, const QString& text, int timeoutMs, bool exact
         // Where it is and what covers it, with the cover's own shape (an
         // overlay lets the pointer through where its mask is open).
         const QPoint centre = web->mapToGlobal(rect.center());
-        qWarning() << "road:" << text << "on the page at" << centre << "is covered by" << under
+        qWarning() << "road:" << text << "on the page at" << centre << "is covered by" << under.data()
                    << (under ? under->mapToGlobal(QPoint(0, 0)) : QPoint()) << (under ? under->size() : QSize())
                    << (under ? under->mask().boundingRect() : QRect());
         return false;

@@ -17,7 +17,7 @@
   var page = init(app) || {};
 
   function relabel(bridge) {
-    dorvikI18n.setLanguage(bridge.language);
+    dorvikI18n.setLanguage(bridge.textLanguage || bridge.language);
     dorvikI18n.apply(app);
     if (page.relabel) page.relabel();
   }
