@@ -59,14 +59,7 @@ constexpr double kGoalListMs = 1000;
 
 void report(const char* name, int n, const Step& step, double completeGoal)
 {
-    std::fflush(stdout);
-    std::printf("%-34s %6d %14.2f %16.2f %8.2f %s\n", name, n, step.completeMs, step.longestGapMs,
-                step.longestGapMs / kGoalStallMs,
-                step.longestGapMs <= kGoalStallMs && (completeGoal <= 0 || step.completeMs <= completeGoal)
-                    ? ""
-                    : "ABOVE GOAL");
-    timedApp()->printLongest();
-    std::fflush(stdout);
+    printStep(name, n, step, completeGoal, 34);
 }
 
 JxPushButton* mergeEntry(LayerCtrlFrame* panel, const char* key)
@@ -89,7 +82,7 @@ int main(int argc, char** argv)
 
     bench::printLoad();
 
-    std::printf("%-34s %6s %14s %16s %8s\n", "design window", "N", "complete ms", "longest gap ms", "ratio");
+    std::printf("%-34s %6s %12s %16s %8s\n", "design window", "N", "complete ms", "longest gap ms", "ratio");
     for (int n : counts) {
         View_MainWindow window(nullptr, nullptr);
         window.resize(1440, 900);

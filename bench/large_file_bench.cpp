@@ -56,13 +56,7 @@ bool g_failed = false;
 
 void report(const char* name, int n, const Step& step, double completeGoal)
 {
-    const bool met = step.longestGapMs <= kGoalStallMs && (completeGoal <= 0 || step.completeMs <= completeGoal);
-    g_failed = g_failed || !met;
-    std::fflush(stdout);
-    std::printf("%-40s %6d %12.1f %16.1f %8.2f %s\n", name, n, step.completeMs, step.longestGapMs,
-                step.longestGapMs / kGoalStallMs, met ? "" : "ABOVE GOAL");
-    timedApp()->printLongest();
-    std::fflush(stdout);
+    g_failed = !printStep(name, n, step, completeGoal, 40) || g_failed;
 }
 
 // Counts the paints of a widget.
