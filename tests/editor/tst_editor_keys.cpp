@@ -232,10 +232,18 @@ private slots:
         QCOMPARE(closed.count(), 1);
     }
 
+    // The released key ends the move and tells the design changed (so it is
+    // marked unsaved and auto-saved), once; a key that moved nothing does not.
     void heldArrowMovesOnceAndLeavesOneUndoStep()
     {
         Window w;
         CSVGElementShape* box = addShape(w.doc(), L"path", QRectF(100, 100, 100, 50), L"box");
+        QSignalSpy changed(&w.doc(), &CSVGDocument::sig_saveDoProject);
+        QKeyEvent idlePress(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(w.view(), &idlePress);
+        QKeyEvent idleRelease(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(w.view(), &idleRelease);
+        QCOMPARE(changed.count(), 0);
         w.doc().AddToSelect(box);
         const QRectF start = box->GetPainterPath().boundingRect();
         for (int i = 0; i < 3; ++i) {
@@ -246,8 +254,12 @@ private slots:
                 QApplication::sendEvent(w.view(), &release);
             }
         }
+        QCOMPARE(changed.count(), 0);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), false);
         QApplication::sendEvent(w.view(), &release);
+        QCOMPARE(changed.count(), 1);
+        QApplication::sendEvent(w.view(), &release);
+        QCOMPARE(changed.count(), 1);
         const QRectF moved = box->GetPainterPath().boundingRect();
         QVERIFY(moved.x() > start.x());
         QVERIFY(w.doc().CanUndo());
