@@ -52,6 +52,38 @@ bool reopen(CSVGDocument& from, CSVGDocument& into, QByteArray& json)
     return testsupport::waitForSignal(loaded) && loaded.first().first().toBool() && settled(into);
 }
 
+// Two runs, blue and red, in one line.
+const char* const kTwoColours =
+    "x=\"10\" y=\"40\"><tspan style=\"fill:#0000ff\">Blue</tspan> <tspan style=\"fill:#ff0000\">Red</tspan>";
+
+// A user's SVG brought in as an upload, and the picture of what it painted
+// then that later generations are compared with.
+struct FirstGeneration {
+    CSVGDocument design;
+    QRectF frame;
+    QImage picture;
+    QString why;
+
+    bool bringIn(const std::wstring& svg)
+    {
+        design.LoadSVGBuff(svg, QStringLiteral("runs"), {}, {}, MaterialType_UserSvg, 0);
+        return settled(design);
+    }
+    // The picture of what the design paints now; the colours it shows.
+    int takePicture()
+    {
+        const QList<painted::Fill> drawn = painted::fills(design);
+        frame = painted::frameOf(drawn);
+        picture = painted::picture(drawn, frame);
+        return painted::colours(picture).size();
+    }
+    // Whether `later` paints what the picture shows (`why` tells what not).
+    bool paintedAgainBy(CSVGDocument& later)
+    {
+        return painted::samePicture(picture, painted::picture(painted::fills(later), frame), why);
+    }
+};
+
 // The colour and characters of each text node, at any depth.
 QStringList textNodes(const QJsonArray& contents)
 {
@@ -79,9 +111,7 @@ private slots:
     {
         QTest::addColumn<QString>("body");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("two colours in one line")
-            << "x=\"10\" y=\"40\"><tspan style=\"fill:#0000ff\">Blue</tspan> <tspan style=\"fill:#ff0000\">Red</tspan>"
-            << QStringList{"Blue 0000ff", "Red ff0000"};
+        QTest::newRow("two colours in one line") << kTwoColours << QStringList{"Blue 0000ff", "Red ff0000"};
         QTest::newRow("sizes and a bold run")
             << "x=\"10\" y=\"40\">Small <tspan style=\"font-size:26px;fill:#008000\">Big</tspan> "
                "<tspan style=\"font-weight:bold;fill:#800080\">Bold</tspan>"
@@ -121,97 +151,70 @@ private slots:
     {
         QFETCH(QString, body);
         QFETCH(QStringList, texts);
-        CSVGDocument first;
-        first.LoadSVGBuff(userSvg(body), QStringLiteral("runs"), {}, {}, MaterialType_UserSvg, 0);
-        QVERIFY(settled(first));
-        const QList<painted::Fill> drawn = painted::fills(first);
-        const QRectF frame = painted::frameOf(drawn);
-        const QImage original = painted::picture(drawn, frame);
+        FirstGeneration first;
+        QVERIFY(first.bringIn(userSvg(body)));
         // The fixture shows its runs in colours of their own.
-        QCOMPARE(painted::colours(original).size(), texts.size());
+        QCOMPARE(first.takePicture(), texts.size());
 
         CSVGDocument second;
         QByteArray json;
-        QVERIFY(reopen(first, second, json));
-        QString why;
-        QVERIFY2(painted::samePicture(original, painted::picture(painted::fills(second), frame), why),
-                 qPrintable(QStringLiteral("reopened: ") + why));
+        QVERIFY(reopen(first.design, second, json));
+        QVERIFY2(first.paintedAgainBy(second), qPrintable(QStringLiteral("reopened: ") + first.why));
         QStringList written = textNodes(QJsonDocument::fromJson(json).object().value("contents").toArray());
         written.sort();
         QCOMPARE(written, texts);
 
         // What was reopened is saved and reopened as it is.
         CSVGDocument third;
-        QByteArray again;
-        QVERIFY(reopen(second, third, again));
-        QVERIFY2(painted::samePicture(original, painted::picture(painted::fills(third), frame), why),
-                 qPrintable(QStringLiteral("reopened twice: ") + why));
+        QVERIFY(reopen(second, third, json));
+        QVERIFY2(first.paintedAgainBy(third), qPrintable(QStringLiteral("reopened twice: ") + first.why));
     }
 
     // In one upload with a shape: the text of runs inside the upload's group.
     void runsBesideAShapeThroughAReopen()
     {
-        CSVGDocument first;
-        first.LoadSVGBuff(userSvg("x=\"10\" y=\"40\"><tspan style=\"fill:#0000ff\">Blue</tspan> <tspan "
-                                  "style=\"fill:#ff0000\">Red</tspan>",
-                                  "<rect x=\"100\" y=\"10\" width=\"30\" height=\"20\" style=\"fill:#00c0c0\"/>"),
-                          QStringLiteral("runs"), {}, {}, MaterialType_UserSvg, 0);
-        QVERIFY(settled(first));
-        const QList<painted::Fill> drawn = painted::fills(first);
-        const QRectF frame = painted::frameOf(drawn);
-        const QImage original = painted::picture(drawn, frame);
-        QCOMPARE(painted::colours(original).size(), 3);
+        FirstGeneration first;
+        QVERIFY(first.bringIn(
+            userSvg(kTwoColours, "<rect x=\"100\" y=\"10\" width=\"30\" height=\"20\" style=\"fill:#00c0c0\"/>")));
+        QCOMPARE(first.takePicture(), 3);
         CSVGDocument second;
         QByteArray json;
-        QVERIFY(reopen(first, second, json));
-        QString why;
-        QVERIFY2(painted::samePicture(original, painted::picture(painted::fills(second), frame), why),
-                 qPrintable(QStringLiteral("reopened: ") + why));
+        QVERIFY(reopen(first.design, second, json));
+        QVERIFY2(first.paintedAgainBy(second), qPrintable(QStringLiteral("reopened: ") + first.why));
     }
 
     // Turned and moved on the canvas, then saved: reopened where it was.
     void runsTurnedOnTheCanvasThroughAReopen()
     {
-        CSVGDocument first;
-        first.LoadSVGBuff(userSvg("x=\"10\" y=\"40\"><tspan style=\"fill:#0000ff\">Blue</tspan> <tspan "
-                                  "style=\"font-size:24px;fill:#ff0000\">Red</tspan>"),
-                          QStringLiteral("runs"), {}, {}, MaterialType_UserSvg, 0);
-        QVERIFY(settled(first));
+        FirstGeneration first;
+        QVERIFY(first.bringIn(userSvg(kTwoColours)));
         CSVGElementShape* text = nullptr;
-        for (CSVGElement* child : first.GetRootSVGElement()->childList())
+        for (CSVGElement* child : first.design.GetRootSVGElement()->childList())
             if (child && child->getNodeType() == SVGNode::Text)
                 text = static_cast<CSVGElementShape*>(child);
         QVERIFY(text);
         const QPointF centre = text->getCenter();
-        first.RotateG(QTransform().translate(centre.x(), centre.y()).rotate(30).translate(-centre.x(), -centre.y()),
-                      text, 30, false);
-        first.TranslateG(QTransform::fromTranslate(40, 25), text, false);
-        const QList<painted::Fill> drawn = painted::fills(first);
-        const QRectF frame = painted::frameOf(drawn);
-        const QImage original = painted::picture(drawn, frame);
-        QCOMPARE(painted::colours(original).size(), 2);
+        first.design.RotateG(
+            QTransform().translate(centre.x(), centre.y()).rotate(30).translate(-centre.x(), -centre.y()), text, 30,
+            false);
+        first.design.TranslateG(QTransform::fromTranslate(40, 25), text, false);
+        QCOMPARE(first.takePicture(), 2);
         CSVGDocument second;
         QByteArray json;
-        QVERIFY(reopen(first, second, json));
-        QString why;
-        QVERIFY2(painted::samePicture(original, painted::picture(painted::fills(second), frame), why),
-                 qPrintable(QStringLiteral("reopened: ") + why));
+        QVERIFY(reopen(first.design, second, json));
+        QVERIFY2(first.paintedAgainBy(second), qPrintable(QStringLiteral("reopened: ") + first.why));
         CSVGDocument third;
         QVERIFY(reopen(second, third, json));
-        QVERIFY2(painted::samePicture(original, painted::picture(painted::fills(third), frame), why),
-                 qPrintable(QStringLiteral("reopened twice: ") + why));
+        QVERIFY2(first.paintedAgainBy(third), qPrintable(QStringLiteral("reopened twice: ") + first.why));
     }
 
     // The picture of the design a saved project is shown by paints each run
     // in its colour.
     void thePictureOfTheDesignShowsTheRunsColours()
     {
-        CSVGDocument design;
-        design.LoadSVGBuff(userSvg("x=\"10\" y=\"40\"><tspan style=\"fill:#0000ff\">Blue</tspan> <tspan "
-                                   "style=\"fill:#ff0000\">Red</tspan>"),
-                           QStringLiteral("runs"), {}, {}, MaterialType_UserSvg, 0);
-        QVERIFY(settled(design));
-        const QImage picture = design.SaveElementImage(450, 450);
+        FirstGeneration first;
+        QVERIFY(first.bringIn(userSvg(kTwoColours)));
+        const QImage picture = first.design.SaveElementImage(450, 450);
         int blue = 0;
         int red = 0;
         for (int y = 0; y < picture.height(); ++y)
