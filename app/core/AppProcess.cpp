@@ -1,14 +1,18 @@
 #include "AppProcess.h"
 
 #include "AppLauncher.h"
+#include "BackgroundPool.h"
 #include "JxLogManager.h"
 #include "JxMainFrame.h"
 #include "JxPath.h"
+#include "JxTrack.h"
+#include "WorkerThreadEnd.h"
 #include "jxmainwindow.h"
 #include "DorvikLog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -271,6 +275,27 @@ void handleAboutToQuit(const QString& machine)
         window->releaseWebViews();
     }
     releaseSingleInstance();
+}
+
+bool endWorkers(const QDeadlineTimer& deadline)
+{
+    // Everything that can be asked to stop is asked before the first wait,
+    // so that all of it ends side by side within the one deadline.
+    Jxen::releaseWorkerThreadsAtProgramEnd();
+    bool ended = Jxen::JxTrack::cleanup(ulong(Jxen::remainingMs(deadline)));
+    const struct {
+        QThreadPool* pool;
+        const char* name;
+    } pools[] = {{QThreadPool::globalInstance(), "the global thread pool"},
+                 {Jxen::backgroundPool(), "the background thread pool"}};
+    for (const auto& p : pools) {
+        if (p.pool->waitForDone(Jxen::remainingMs(deadline)))
+            continue;
+        ended = false;
+        qCWarning(lcDorvik) << "the work of" << p.name
+                            << "did not end within the bound of the program's end; it is left running";
+    }
+    return Jxen::waitForReleasedWorkerThreads(deadline) && ended;
 }
 
 void endProcessNow(int status)

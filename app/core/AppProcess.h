@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+class QDeadlineTimer;
 class QObject;
 
 namespace AppProcess {
@@ -99,6 +100,16 @@ void stopAllTimers(QObject* root);
 // object, JxMainWindow::closeWindow when the frame has a main window, let the
 // single-instance guard go.
 void handleAboutToQuit(const QString& machine);
+
+// The waits of the program's end (after the main loop, and before a
+// restart), all within the one deadline: the threads named to the end are
+// asked to stop, then the analytics worker, the work handed to the global
+// and the background thread pools and the worker threads let go are waited
+// for, each only as long as the deadline leaves. True when all of it has
+// ended. Otherwise what still runs is reported and must not see the
+// application object or the static objects destroyed under it: the caller
+// ends the process at once (endProcessNow), which leaves it to the system.
+bool endWorkers(const QDeadlineTimer& deadline);
 
 // Ends the process at once with the status: flushes the log and the standard
 // streams, then leaves without static destructors or aboutToQuit.

@@ -1529,7 +1529,7 @@
         </message>
         <message>
             <source>cut_UploadSettingsCtx</source>
-            <translation>يُرجى اختيار مكان حفظ الصور المرفوعة. يمكنك تغيير ذلك في أي وقت من الإعدادات &gt; إعدادات الرفع.</translation>
+            <translation>يُرجى اختيار مكان حفظ الصور المرفوعة. يمكنك تغيير ذلك في أي وقت من %1.</translation>
         </message>
         <message>
             <source>cut_SaveDevice</source>
@@ -1779,6 +1779,10 @@
             <translation>فشل حفظ المشروع</translation>
         </message>
         <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>تعذّر حفظ صورة التصميم على هذا الكمبيوتر، لذلك لم يُرفع أي شيء.</translation>
+        </message>
+        <message>
             <source>cut_NetworkAbnormality</source>
             <translation>خطأ في الشبكة، يُرجى المحاولة مرة أخرى</translation>
         </message>
@@ -1889,6 +1893,22 @@
         <message>
             <source>cut_​Scoring</source>
             <translation>تحزيز</translation>
+        </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>تعذّر رفع العبارة، يُرجى المحاولة مرة أخرى</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>تعذّر رفع المشروع، يُرجى المحاولة مرة أخرى</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>تم رفع العبارة</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>تم رفع المشروع</translation>
         </message>
     </context>
     <context>
@@ -3152,6 +3172,10 @@
         <message>
             <source>cut_Agreement</source>
             <translation>بالمتابعة، فإنك توافق على</translation>
+        </message>
+        <message>
+            <source>cut_AgreementAnd</source>
+            <translation>و</translation>
         </message>
         <message>
             <source>cut_BindEmail</source>
@@ -4629,6 +4653,10 @@
         <message>
             <source>cut_Reeor</source>
             <translation>خلل</translation>
+        </message>
+        <message>
+            <source>cut_PrintCutTooLarge</source>
+            <translation>أكبر من أن يُطبع ثم يُقص</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>

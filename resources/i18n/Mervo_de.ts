@@ -1529,7 +1529,7 @@
         </message>
         <message>
             <source>cut_UploadSettingsCtx</source>
-            <translation>Bitte wählen Sie, wo hochgeladene Bilder gespeichert werden. Sie können das jederzeit unter Einstellungen &gt; Upload-Einstellungen ändern.</translation>
+            <translation>Bitte wählen Sie, wo hochgeladene Bilder gespeichert werden. Sie können das jederzeit unter %1 ändern.</translation>
         </message>
         <message>
             <source>cut_SaveDevice</source>
@@ -1779,6 +1779,10 @@
             <translation>Projekt konnte nicht gespeichert werden</translation>
         </message>
         <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>Das Bild des Designs konnte auf diesem Computer nicht gespeichert werden, daher wurde nichts hochgeladen.</translation>
+        </message>
+        <message>
             <source>cut_NetworkAbnormality</source>
             <translation>Netzwerkfehler, bitte versuchen Sie es erneut</translation>
         </message>
@@ -1889,6 +1893,22 @@
         <message>
             <source>cut_​Scoring</source>
             <translation>Rillen</translation>
+        </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>Der Spruch konnte nicht hochgeladen werden, bitte versuchen Sie es erneut</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>Das Projekt konnte nicht hochgeladen werden, bitte versuchen Sie es erneut</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>Spruch hochgeladen</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>Projekt hochgeladen</translation>
         </message>
     </context>
     <context>
@@ -3152,6 +3172,10 @@
         <message>
             <source>cut_Agreement</source>
             <translation>Indem Sie fortfahren, akzeptieren Sie die</translation>
+        </message>
+        <message>
+            <source>cut_AgreementAnd</source>
+            <translation>und</translation>
         </message>
         <message>
             <source>cut_BindEmail</source>
@@ -4629,6 +4653,10 @@
         <message>
             <source>cut_Reeor</source>
             <translation>Problem</translation>
+        </message>
+        <message>
+            <source>cut_PrintCutTooLarge</source>
+            <translation>Zu groß zum Drucken und Schneiden</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>

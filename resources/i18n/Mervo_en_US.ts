@@ -1533,7 +1533,7 @@
     </message>
     <message>
         <source>cut_UploadSettingsCtx</source>
-        <translation>Please choose where uploaded images are saved. You can change this anytime in Settings &gt; Upload Settings.</translation>
+        <translation>Please choose where uploaded images are saved. You can change this anytime in %1.</translation>
     </message>
     <message>
         <source>cut_SaveDevice</source>
@@ -1549,11 +1549,11 @@
     </message>
     <message>
         <source>cut_UploadImageSuccess</source>
-        <translation>Image uploaded successful</translation>
+        <translation>Image uploaded</translation>
     </message>
     <message>
         <source>cut_UploadImageFailed</source>
-        <translation>Image uploaded failed</translation>
+        <translation>Image upload failed</translation>
     </message>
 </context>
 <context>
@@ -1783,6 +1783,10 @@
         <translation>Saving the project failed</translation>
     </message>
     <message>
+        <source>cut_CanvasPictureNotSaved</source>
+        <translation>The design&apos;s picture could not be saved on this computer, so nothing was uploaded.</translation>
+    </message>
+    <message>
         <source>cut_NetworkAbnormality</source>
         <translation>Network error, please try again</translation>
     </message>
@@ -1893,6 +1897,22 @@
     <message>
         <source>cut_​Scoring</source>
         <translation>Score</translation>
+    </message>
+    <message>
+        <source>短语上传失败，请重试</source>
+        <translation>The phrase could not be uploaded, please try again</translation>
+    </message>
+    <message>
+        <source>项目上传失败，请重试</source>
+        <translation>The project could not be uploaded, please try again</translation>
+    </message>
+    <message>
+        <source>短语上传成功</source>
+        <translation>Phrase uploaded</translation>
+    </message>
+    <message>
+        <source>项目上传成功</source>
+        <translation>Project uploaded</translation>
     </message>
 </context>
 <context>
@@ -3156,6 +3176,10 @@
     <message>
         <source>cut_Agreement</source>
         <translation>By continuing you agree to the</translation>
+    </message>
+    <message>
+        <source>cut_AgreementAnd</source>
+        <translation>and</translation>
     </message>
     <message>
         <source>cut_BindEmail</source>
@@ -4633,6 +4657,10 @@
     <message>
         <source>cut_Reeor</source>
         <translation>Anomaly</translation>
+    </message>
+    <message>
+        <source>cut_PrintCutTooLarge</source>
+        <translation>Too large to print then cut</translation>
     </message>
     <message>
         <source>cut_PrintThenCut</source>

@@ -1529,7 +1529,7 @@
         </message>
         <message>
             <source>cut_UploadSettingsCtx</source>
-            <translation>Elija dónde se guardan las imágenes subidas. Puede cambiarlo en cualquier momento en Ajustes &gt; Ajustes de subida.</translation>
+            <translation>Elija dónde se guardan las imágenes subidas. Puede cambiarlo en cualquier momento en %1.</translation>
         </message>
         <message>
             <source>cut_SaveDevice</source>
@@ -1779,6 +1779,10 @@
             <translation>Error al guardar el proyecto</translation>
         </message>
         <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>No se pudo guardar la imagen del diseño en este equipo, por lo que no se ha subido nada.</translation>
+        </message>
+        <message>
             <source>cut_NetworkAbnormality</source>
             <translation>Error de red, inténtelo de nuevo</translation>
         </message>
@@ -1889,6 +1893,22 @@
         <message>
             <source>cut_​Scoring</source>
             <translation>Marcar</translation>
+        </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>No se pudo subir la frase, inténtelo de nuevo</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>No se pudo subir el proyecto, inténtelo de nuevo</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>Frase subida</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>Proyecto subido</translation>
         </message>
     </context>
     <context>
@@ -3152,6 +3172,10 @@
         <message>
             <source>cut_Agreement</source>
             <translation>Al continuar, acepta el</translation>
+        </message>
+        <message>
+            <source>cut_AgreementAnd</source>
+            <translation>y</translation>
         </message>
         <message>
             <source>cut_BindEmail</source>
@@ -4629,6 +4653,10 @@
         <message>
             <source>cut_Reeor</source>
             <translation>Problema</translation>
+        </message>
+        <message>
+            <source>cut_PrintCutTooLarge</source>
+            <translation>Demasiado grande para imprimir y cortar</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>

@@ -1529,7 +1529,7 @@
         </message>
         <message>
             <source>cut_UploadSettingsCtx</source>
-            <translation>Veuillez choisir où enregistrer les images importées. Vous pouvez modifier ce choix à tout moment dans Paramètres &gt; Paramètres d'importation.</translation>
+            <translation>Veuillez choisir où enregistrer les images importées. Vous pouvez modifier ce choix à tout moment dans %1.</translation>
         </message>
         <message>
             <source>cut_SaveDevice</source>
@@ -1779,6 +1779,10 @@
             <translation>Échec de l'enregistrement du projet</translation>
         </message>
         <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>L'image du design n'a pas pu être enregistrée sur cet ordinateur ; rien n'a été envoyé.</translation>
+        </message>
+        <message>
             <source>cut_NetworkAbnormality</source>
             <translation>Erreur réseau, veuillez réessayer</translation>
         </message>
@@ -1889,6 +1893,22 @@
         <message>
             <source>cut_​Scoring</source>
             <translation>Rainer</translation>
+        </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>La phrase n'a pas pu être envoyée, veuillez réessayer</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>Le projet n'a pas pu être envoyé, veuillez réessayer</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>Phrase envoyée</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>Projet envoyé</translation>
         </message>
     </context>
     <context>
@@ -3152,6 +3172,10 @@
         <message>
             <source>cut_Agreement</source>
             <translation>En continuant, vous acceptez les</translation>
+        </message>
+        <message>
+            <source>cut_AgreementAnd</source>
+            <translation>et</translation>
         </message>
         <message>
             <source>cut_BindEmail</source>
@@ -4629,6 +4653,10 @@
         <message>
             <source>cut_Reeor</source>
             <translation>Problème</translation>
+        </message>
+        <message>
+            <source>cut_PrintCutTooLarge</source>
+            <translation>Trop grand pour imprimer puis découper</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>

@@ -1529,7 +1529,7 @@
         </message>
         <message>
             <source>cut_UploadSettingsCtx</source>
-            <translation>Scegli dove salvare le immagini caricate. Puoi cambiarlo in qualsiasi momento in Impostazioni &gt; Impostazioni di caricamento.</translation>
+            <translation>Scegli dove salvare le immagini caricate. Puoi cambiarlo in qualsiasi momento in %1.</translation>
         </message>
         <message>
             <source>cut_SaveDevice</source>
@@ -1779,6 +1779,10 @@
             <translation>Salvataggio del progetto non riuscito</translation>
         </message>
         <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>Non è stato possibile salvare l'immagine del disegno su questo computer, quindi non è stato caricato nulla.</translation>
+        </message>
+        <message>
             <source>cut_NetworkAbnormality</source>
             <translation>Errore di rete, riprova</translation>
         </message>
@@ -1889,6 +1893,22 @@
         <message>
             <source>cut_​Scoring</source>
             <translation>Cordona</translation>
+        </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>Impossibile caricare la frase, riprova</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>Impossibile caricare il progetto, riprova</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>Frase caricata</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>Progetto caricato</translation>
         </message>
     </context>
     <context>
@@ -3152,6 +3172,10 @@
         <message>
             <source>cut_Agreement</source>
             <translation>Continuando accetti i</translation>
+        </message>
+        <message>
+            <source>cut_AgreementAnd</source>
+            <translation>e</translation>
         </message>
         <message>
             <source>cut_BindEmail</source>
@@ -4629,6 +4653,10 @@
         <message>
             <source>cut_Reeor</source>
             <translation>Problema</translation>
+        </message>
+        <message>
+            <source>cut_PrintCutTooLarge</source>
+            <translation>Troppo grande per stampa e taglio</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>

@@ -1529,7 +1529,7 @@
         </message>
         <message>
             <source>cut_UploadSettingsCtx</source>
-            <translation>アップロードした画像の保存先を選択してください。［設定 &gt; アップロード設定］でいつでも変更できます。</translation>
+            <translation>アップロードした画像の保存先を選択してください。［%1］でいつでも変更できます。</translation>
         </message>
         <message>
             <source>cut_SaveDevice</source>
@@ -1779,6 +1779,10 @@
             <translation>プロジェクトを保存できませんでした</translation>
         </message>
         <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>デザインの画像をこのコンピューターに保存できなかったため、何もアップロードされていません。</translation>
+        </message>
+        <message>
             <source>cut_NetworkAbnormality</source>
             <translation>ネットワークエラーです。もう一度お試しください</translation>
         </message>
@@ -1889,6 +1893,22 @@
         <message>
             <source>cut_​Scoring</source>
             <translation>スコアリング</translation>
+        </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>フレーズをアップロードできませんでした。もう一度お試しください</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>プロジェクトをアップロードできませんでした。もう一度お試しください</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>フレーズをアップロードしました</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>プロジェクトをアップロードしました</translation>
         </message>
     </context>
     <context>
@@ -3152,6 +3172,10 @@
         <message>
             <source>cut_Agreement</source>
             <translation>続行すると、次に同意したものとみなされます：</translation>
+        </message>
+        <message>
+            <source>cut_AgreementAnd</source>
+            <translation>と</translation>
         </message>
         <message>
             <source>cut_BindEmail</source>
@@ -4629,6 +4653,10 @@
         <message>
             <source>cut_Reeor</source>
             <translation>異常</translation>
+        </message>
+        <message>
+            <source>cut_PrintCutTooLarge</source>
+            <translation>印刷してカットするには大きすぎます</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>

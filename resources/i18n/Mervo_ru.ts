@@ -1529,7 +1529,7 @@
         </message>
         <message>
             <source>cut_UploadSettingsCtx</source>
-            <translation>Выберите, где хранить загруженные изображения. Это можно изменить в любой момент в разделе «Настройки &gt; Настройки загрузки».</translation>
+            <translation>Выберите, где хранить загруженные изображения. Это можно изменить в любой момент в разделе «%1».</translation>
         </message>
         <message>
             <source>cut_SaveDevice</source>
@@ -1779,6 +1779,10 @@
             <translation>Не удалось сохранить проект</translation>
         </message>
         <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>Не удалось сохранить изображение дизайна на этом компьютере, поэтому ничего не загружено.</translation>
+        </message>
+        <message>
             <source>cut_NetworkAbnormality</source>
             <translation>Ошибка сети, повторите попытку</translation>
         </message>
@@ -1889,6 +1893,22 @@
         <message>
             <source>cut_​Scoring</source>
             <translation>Биговка</translation>
+        </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>Не удалось отправить фразу, повторите попытку</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>Не удалось отправить проект, повторите попытку</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>Фраза отправлена</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>Проект отправлен</translation>
         </message>
     </context>
     <context>
@@ -3152,6 +3172,10 @@
         <message>
             <source>cut_Agreement</source>
             <translation>Продолжая, вы принимаете:</translation>
+        </message>
+        <message>
+            <source>cut_AgreementAnd</source>
+            <translation>и</translation>
         </message>
         <message>
             <source>cut_BindEmail</source>
@@ -4629,6 +4653,10 @@
         <message>
             <source>cut_Reeor</source>
             <translation>Проблема</translation>
+        </message>
+        <message>
+            <source>cut_PrintCutTooLarge</source>
+            <translation>Слишком большой для печати и резки</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>

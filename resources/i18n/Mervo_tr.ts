@@ -1529,7 +1529,7 @@
         </message>
         <message>
             <source>cut_UploadSettingsCtx</source>
-            <translation>Lütfen yüklenen resimlerin nereye kaydedileceğini seçin. Bunu istediğiniz zaman Ayarlar &gt; Yükleme Ayarları bölümünden değiştirebilirsiniz.</translation>
+            <translation>Lütfen yüklenen resimlerin nereye kaydedileceğini seçin. Bunu istediğiniz zaman %1 bölümünden değiştirebilirsiniz.</translation>
         </message>
         <message>
             <source>cut_SaveDevice</source>
@@ -1779,6 +1779,10 @@
             <translation>Proje kaydedilemedi</translation>
         </message>
         <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>Tasarımın resmi bu bilgisayara kaydedilemediği için hiçbir şey yüklenmedi.</translation>
+        </message>
+        <message>
             <source>cut_NetworkAbnormality</source>
             <translation>Ağ hatası, lütfen tekrar deneyin</translation>
         </message>
@@ -1889,6 +1893,22 @@
         <message>
             <source>cut_​Scoring</source>
             <translation>Kırım</translation>
+        </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>İfade yüklenemedi, lütfen tekrar deneyin</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>Proje yüklenemedi, lütfen tekrar deneyin</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>İfade yüklendi</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>Proje yüklendi</translation>
         </message>
     </context>
     <context>
@@ -3152,6 +3172,10 @@
         <message>
             <source>cut_Agreement</source>
             <translation>Devam ederek şunları kabul etmiş olursunuz:</translation>
+        </message>
+        <message>
+            <source>cut_AgreementAnd</source>
+            <translation>ve</translation>
         </message>
         <message>
             <source>cut_BindEmail</source>
@@ -4629,6 +4653,10 @@
         <message>
             <source>cut_Reeor</source>
             <translation>Sorun</translation>
+        </message>
+        <message>
+            <source>cut_PrintCutTooLarge</source>
+            <translation>Yazdırıp kesmek için çok büyük</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>

@@ -1529,7 +1529,7 @@
         </message>
         <message>
             <source>cut_UploadSettingsCtx</source>
-            <translation>请选择上传图片的保存位置。您可以随时在“设置 &gt; 上传设置”中更改。</translation>
+            <translation>请选择上传图片的保存位置。您可以随时在“%1”中更改。</translation>
         </message>
         <message>
             <source>cut_SaveDevice</source>
@@ -1779,6 +1779,10 @@
             <translation>项目保存失败</translation>
         </message>
         <message>
+            <source>cut_CanvasPictureNotSaved</source>
+            <translation>无法在此电脑上保存设计的图片，因此未上传任何内容。</translation>
+        </message>
+        <message>
             <source>cut_NetworkAbnormality</source>
             <translation>网络错误，请重试</translation>
         </message>
@@ -1889,6 +1893,22 @@
         <message>
             <source>cut_​Scoring</source>
             <translation>压痕</translation>
+        </message>
+        <message>
+            <source>短语上传失败，请重试</source>
+            <translation>短语上传失败，请重试</translation>
+        </message>
+        <message>
+            <source>项目上传失败，请重试</source>
+            <translation>项目上传失败，请重试</translation>
+        </message>
+        <message>
+            <source>短语上传成功</source>
+            <translation>短语上传成功</translation>
+        </message>
+        <message>
+            <source>项目上传成功</source>
+            <translation>项目上传成功</translation>
         </message>
     </context>
     <context>
@@ -3152,6 +3172,10 @@
         <message>
             <source>cut_Agreement</source>
             <translation>继续即表示您同意</translation>
+        </message>
+        <message>
+            <source>cut_AgreementAnd</source>
+            <translation>和</translation>
         </message>
         <message>
             <source>cut_BindEmail</source>
@@ -4629,6 +4653,10 @@
         <message>
             <source>cut_Reeor</source>
             <translation>异常</translation>
+        </message>
+        <message>
+            <source>cut_PrintCutTooLarge</source>
+            <translation>过大，无法打印后切割</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>

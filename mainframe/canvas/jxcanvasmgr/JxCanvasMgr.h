@@ -344,7 +344,13 @@ public:
 
     // ---- cloud save requests
     void detectDuplicateName(bool toCloud, const QString& name);
+    // Writes the canvas picture first: when it cannot be written nothing is
+    // uploaded and the user is told (an older picture of the same name must
+    // never go up in its place).
     void uploadProjectFiles(const QString& projectFilePath, const QByteArray& png);
+    // The picture written as <temporary folder>/canvas_image/<fileName>; its
+    // path, or empty (logged) when it could not be written.
+    static QString writeCanvasPicture(const QString& fileName, const QByteArray& png);
     // The reply to the upload of the canvas picture (`image`) or the project
     // file.
     void onUploadReply(const QByteArray& reply, bool image);

@@ -118,35 +118,46 @@ Item {
             // The recommended templates come from the server's template
             // catalogue, which this version does not reach: the panel says
             // so instead of showing empty cards.
+            // (A loader that fills the body sizes its item to the body: the
+            // texts sit in an item of their own, inside the panel's margins.)
             Loader {
                 anchors.fill: parent
                 active: panel.panelKey === "template"
-                sourceComponent: Text {
-                    objectName: "templateMessage"
-                    x: 16
-                    width: 312 - 2 * 16
-                    wrapMode: Text.WordWrap
-                    text: qsTr("推荐模版需要连接服务器，当前无法显示。")
-                    font.pixelSize: 14
-                    color: panel.theme.textMuted
+                sourceComponent: Item {
+                    Text {
+                        objectName: "templateMessage"
+                        x: 16
+                        width: parent.width - 2 * 16
+                        wrapMode: Text.WordWrap
+                        text: qsTr("推荐模版需要连接服务器，当前无法显示。")
+                        font.pixelSize: 14
+                        color: panel.theme.textMuted
+                    }
                 }
             }
 
             Loader {
                 anchors.fill: parent
                 active: ["ai", "background", "project"].indexOf(panel.panelKey) >= 0
-                sourceComponent: Column {
-                    x: 16
-                    spacing: 8
-                    Text {
-                        text: qsTr("「%1」内容区").arg(panel.panelTitle)
-                        font.pixelSize: 14
-                        color: panel.theme.textPrimary
-                    }
-                    Text {
-                        text: qsTr("占位内容")
-                        font.pixelSize: 12
-                        color: panel.theme.textMuted
+                sourceComponent: Item {
+                    Column {
+                        x: 16
+                        width: parent.width - 2 * 16
+                        spacing: 8
+                        Text {
+                            width: parent.width
+                            wrapMode: Text.WordWrap
+                            text: qsTr("「%1」内容区").arg(panel.panelTitle)
+                            font.pixelSize: 14
+                            color: panel.theme.textPrimary
+                        }
+                        Text {
+                            width: parent.width
+                            wrapMode: Text.WordWrap
+                            text: qsTr("占位内容")
+                            font.pixelSize: 12
+                            color: panel.theme.textMuted
+                        }
                     }
                 }
             }

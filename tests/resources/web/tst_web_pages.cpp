@@ -467,6 +467,53 @@ private slots:
                  qPrintable(last));
     }
 
+    // The tagline beside the program's name keeps to one line, however
+    // narrow the main page (the panel beside the canvas of a small window,
+    // the home page) and however long the connected machine's name: the
+    // top bar puts the machine and the account on a line of their own first.
+    void theTaglineKeepsToOneLine_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("machine");
+        QTest::newRow("canvas panel, simulated K9") << 380 << "Simulated K9";
+        QTest::newRow("canvas panel, long name") << 420 << "Office cutter in the workshop";
+        QTest::newRow("small home page") << 640 << "Office cutter in the workshop";
+        QTest::newRow("home page") << 1000 << "Simulated K9";
+    }
+
+    void theTaglineKeepsToOneLine()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, machine);
+        Page& main = page("MainPage");
+        main.bridge->sendToJs(QStringLiteral("titlerbarClick"), QStringLiteral("[0, false, false]"));
+        QVERIFY(waitJs("MainPage", visibleViews(), "homeView"));
+        main.bridge->m_device =
+            QStringLiteral(R"({"deviceName":"%1","name":"","localName":"","type":"M760"})").arg(machine);
+        emit main.bridge->deviceChange();
+        main.bridge->sendToJs(QStringLiteral("DeviceConnect"), QStringLiteral("1"));
+        QVERIFY(waitJs("MainPage", "document.getElementById('deviceName').textContent", machine));
+        const QSize before = main.view->size();
+        main.view->resize(width, 700);
+        const auto restore = qScopeGuard([&] { main.view->resize(before); });
+        QVERIFY(waitJs("MainPage", "String(window.innerWidth)", QString::number(width)));
+        const QString lines = QStringLiteral(
+            "(function () { var t = document.querySelector('.brand small');"
+            " return t.textContent + ': ' + t.getClientRects().length; })()");
+        QString last;
+        QVERIFY2(waitJs("MainPage", lines,
+                        evalJs("MainPage", "document.querySelector('.brand small').textContent").toString()
+                            + QStringLiteral(": 1"),
+                        &last),
+                 qPrintable(last));
+        // Nothing of the top bar runs past the page.
+        QCOMPARE(evalJs("MainPage",
+                        "String(document.querySelector('.topbar').scrollWidth"
+                        " <= document.querySelector('.topbar').clientWidth)")
+                     .toString(),
+                 QStringLiteral("true"));
+    }
+
     // Adding the first shape makes the design makeable: the hint about it
     // goes, and the library's buttons stay where the pointer is.
     void theLibraryStaysPutWhenTheDesignBecomesMakeable()

@@ -13,6 +13,8 @@
 #include "JxQuickWidget.h"
 #include "JxLineEditInputName.h"
 #include "JxSaveDialog.h"
+#include "JxTrack.h"
+#include "JxTrackUtils.h"
 #include "JxUserInfoViewMgr.h"
 #include "JxConfigManager.h"
 #include "JxDeviceMgr.h"
@@ -42,6 +44,7 @@
 #include "view_mainwindow.h"
 #include "UploadDBManager.h"
 #include "UploadPageWindow.h"
+#include "WorkerThreadEnd.h"
 #include "ImageEditPageView.h"
 #include "WindowTabButton.h"
 
@@ -154,6 +157,7 @@ bool RoadApp::start()
     const bool started = startsAsNewUser() ? startNewUser() : startPrepared();
     if (!started)
         return false;
+    startAnalytics();
     m_bridgeConnection =
         connect(mainPageBridge(), &JxWebCommon::qtToJs, this, [this](const QString& method, const QString& payload) {
             m_pageMessages << method + QLatin1Char(':') + payload;
@@ -170,6 +174,16 @@ bool RoadApp::start()
     if (connectionDialogShown())
         clickWidget(m_frame->m_deviceHost->connectionView()->findChild<QWidget*>(QStringLiteral("btnClose")));
     return testsupport::waitUntil([this] { return !connectionDialogShown(); }, kStepMs);
+}
+
+void RoadApp::startAnalytics()
+{
+    // As the program's start does: its records stay in the data folder while
+    // no collector takes them (the default collector's address resolves
+    // nowhere). The analytics worker ends with the application.
+    Jxen::JxTrack::m_strDeviceUuid = Jxen::JxHelper::getDeviceUuid().toUtf8().toStdString();
+    Jxen::JxTrack::init(std::string(), false, Common::Instance()->getHostNoSSL().toUtf8().toStdString(), "1.10.1");
+    qAddPostRoutine([] { Jxen::JxTrack::cleanup(Jxen::workerStopBoundMs()); });
 }
 
 QString RoadApp::modelCodeOf(const QString& family)
@@ -408,6 +422,15 @@ bool RoadApp::closeConnectionDialog(int timeoutMs)
            && testsupport::waitUntil([this] { return !connectionDialogShown() && titleBarEnabled(); }, timeoutMs);
 }
 
+bool RoadApp::answerMessageBox(const QString& button, int timeoutMs)
+{
+    QWidget* box = window()->msgBoxContainer();
+    if (!testsupport::waitUntil([box] { return box && box->isVisible(); }, timeoutMs))
+        return false;
+    return clickPageText(window()->msgBoxView(), button, timeoutMs)
+           && testsupport::waitUntil([box] { return !box->isVisible(); }, timeoutMs);
+}
+
 bool RoadApp::connectInDialog(int timeoutMs)
 {
     if (!chooseInDialog(timeoutMs))
@@ -585,7 +608,7 @@ bool RoadApp::confirmUploadSetting(bool firstUpload, int timeoutMs)
 bool RoadApp::uploadDesign(const QString& svgPath, int timeoutMs)
 {
     const int before = canvasElementCount();
-    const bool first = Jxen::JxConfigManager::instance()->isFirstUpload();
+    const bool first = UploadPageWindow::asksWhereUploadsAreKept();
     if (!uploadFile(svgPath, timeoutMs) || !confirmUploadSetting(first, timeoutMs))
         return false;
     if (!waitForUploadOnCanvas(before, timeoutMs)) {
@@ -613,7 +636,7 @@ bool RoadApp::waitForUploadOnCanvas(int elementsBefore, int timeoutMs)
 bool RoadApp::uploadPicture(const QString& path, Conversion conversion, bool crop, int timeoutMs, Arrival arrival)
 {
     const int before = canvasElementCount();
-    const bool first = Jxen::JxConfigManager::instance()->isFirstUpload();
+    const bool first = UploadPageWindow::asksWhereUploadsAreKept();
     if (!(arrival == Arrival::Dropped ? dropOnUploadPage(path, timeoutMs) : uploadFile(path, timeoutMs)))
         return false;
     UploadPageWindow* upload = window()->uploadPage();
@@ -1102,7 +1125,13 @@ bool settingsClosed()
 
 // ---- the data folder ----------------------------------------------------------------------
 
-QStringList openToOthers(int* files)
+QString analyticsStagingFile()
+{
+    return QDir(FileUtil::getAppdataDir())
+        .relativeFilePath(Jxen::JxTrackUtils::getAppTrackDataPath() + "/staging_file");
+}
+
+QStringList openToOthers(int* files, QStringList* seenFiles)
 {
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
                                             | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
@@ -1122,9 +1151,15 @@ QStringList openToOthers(int* files)
         const auto look = [&](const QString& path, const QFileInfo& info) {
             if (info.isSymLink())
                 return;
-            seen += info.isFile() ? 1 : 0;
+            const QString relative =
+                place.first + (top.isDir() ? QDir(place.second).relativeFilePath(path) : top.fileName());
+            if (info.isFile()) {
+                ++seen;
+                if (seenFiles)
+                    *seenFiles << relative;
+            }
             if (QFile::permissions(path) & others)
-                open << place.first + (top.isDir() ? QDir(place.second).relativeFilePath(path) : top.fileName());
+                open << relative;
         };
         if (!top.isDir()) {
             look(place.second, top);
