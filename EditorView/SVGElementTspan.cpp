@@ -13,6 +13,27 @@
 #include <algorithm>
 #include <tuple>
 
+namespace {
+
+thread_local bool t_readingFile = false;
+
+}  // namespace
+
+CSVGElementTspan::FileReading::FileReading() : m_outer(t_readingFile)
+{
+    t_readingFile = true;
+}
+
+CSVGElementTspan::FileReading::~FileReading()
+{
+    t_readingFile = m_outer;
+}
+
+bool CSVGElementTspan::FileReading::active()
+{
+    return t_readingFile;
+}
+
 CSVGElementTspan::CSVGElementTspan(CSVGDocument* document) : CSVGElementShape(document, L"tspan", SVGNode::Tspan)
 {
     m_show = true;
@@ -79,12 +100,36 @@ void CSVGElementTspan::setAttribute(const std::wstring& name, const std::wstring
                 child->setAttribute(name, value, notify);
     // A value the text holds too is the text's, passed down when it was
     // written.
-    if (m_ownerDocument && m_ownerDocument->isLoading() && !(m_parent && m_parent->getAttribute(name) == value))
-        m_own.insert(name);
+    if (FileReading::active()) {
+        if (!(m_parent && m_parent->getAttribute(name) == value))
+            m_own.insert(name);
+        // The properties its style text declares are its own as well (a
+        // paint of its own, as an editor writes a coloured run).
+        if (name == L"style") {
+            SVGAttributeMap declarations;
+            ParseStyle(declarations, value);
+            for (const auto& declaration : declarations) {
+                const std::wstring property = global.getAttrNameByIndex(declaration.first);
+                if (!property.empty() && !declaration.second.empty()
+                    && !(m_parent && m_parent->getAttribute(property) == declaration.second))
+                    m_own.insert(property);
+            }
+        }
+    }
     if (addorsetAttribute(name, value, notify))
         CSVGElement::setAttribute(name, value, notify);
     else
         CSVGElementStyleable::setAttribute(name, value, notify);
+}
+
+bool CSVGElementTspan::givesItselfStyle() const
+{
+    // Its style text counts by the properties it declares; attributes of
+    // other vocabularies (an editor's own, "xml:space") are no style.
+    for (const std::wstring& name : m_own)
+        if (!positional(name) && name != L"style" && name.find(L':') == std::wstring::npos)
+            return true;
+    return false;
 }
 
 void CSVGElementTspan::passStylesTo(CSVGElementTspan* inner)

@@ -22,12 +22,29 @@ public:
     // Copies keep what the tspan gives itself.
     CSVGElement* cloneNode(bool deep) override;
     CSVGElement* cloneNodeWithId(bool deep) override;
+    // While a file is read on this thread (the document's reader, the parse
+    // worker's), attributes set on tspans are theirs: one reading at a time a
+    // thread, the scope lasting the reading.
+    class FileReading {
+    public:
+        FileReading();
+        ~FileReading();
+        FileReading(const FileReading&) = delete;
+        FileReading& operator=(const FileReading&) = delete;
+        static bool active();
+
+    private:
+        const bool m_outer;
+    };
     // Attributes set while its file is read are the tspan's own, unless the
-    // text holds the same value: the text passes its attributes down to it
-    // except those.
+    // text holds the same value, and so are the properties its style text
+    // declares: the text passes its attributes down to it except those.
     void setAttribute(const std::wstring& name, const std::wstring& value, bool notify) override;
     bool givesItself(const std::wstring& name) const { return m_own.count(name) > 0; }
     void markOwn(const std::wstring& name) { m_own.insert(name); }
+    // It gives itself more than its place: a paint, a font or another
+    // property of its own.
+    bool givesItselfStyle() const;
     std::wstring getNodeValue() override;
     // In a file the tspan holds its characters, not its internal run.
     bool Toxml(std::wstring& out, int depth) override;

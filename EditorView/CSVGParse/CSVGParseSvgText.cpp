@@ -12,6 +12,7 @@
 #include "SVGDocument/SVGDocument.h"
 #include "SVGElement/SVGElementEscape.h"
 #include "SVGElementText.h"
+#include "SVGElementTspan.h"
 #include "SVGGlobal.h"
 
 #include <vector>
@@ -48,6 +49,7 @@ bool CSVGParse::readSvgText(const std::wstring& text, CSVGElement* root)
     DocumentLink::Lease doc(m_link);
     if (!doc || !root)
         return false;
+    const CSVGElementTspan::FileReading reading;
     constexpr size_t npos = std::wstring::npos;
     const size_t n = text.size();
     size_t i = 0;

@@ -298,6 +298,7 @@ void CSVGDocument::Clear()
     m_copySerials.clear();
     m_selectChild = nullptr;
     m_modified = false;
+    const bool zoomed = m_scale != 1.0;
     m_scale = 1.0;
     m_sizeLock = true;
     m_wheelRect = QRectF(0, 0, 300, 300);
@@ -309,6 +310,9 @@ void CSVGDocument::Clear()
     m_showLoadedWhenSized = false;
     m_deferredUndoSteps.clear();
     updateCanvasCurPos();
+    // The view's zoom label shows the scale of the emptied canvas.
+    if (zoomed)
+        emit sig_ZoomScale(static_cast<float>(m_scale));
     if (wasBusy)
         emit sig_busyChanged(false);
 }
@@ -798,10 +802,8 @@ void CSVGDocument::Resize(float width, float height)
     // it shows in now.
     if (m_showLoadedWhenSized) {
         m_showLoadedWhenSized = false;
-        if (!m_selection.isEmpty()) {
-            showElementInCanvas(m_focusPointInfo);
-            updateCanvasCurPos();
-        }
+        showAreaInCanvas(m_loadedArea);
+        updateCanvasCurPos();
     }
 }
 

@@ -159,6 +159,7 @@ void CSVGDocument::ParserBuffer(const wchar_t* text, CSVGElement* parent)
     if (!text || !parent)
         return;
     m_loading = true;
+    const CSVGElementTspan::FileReading reading;
 
     ParserBufferState s;
     s.p = text;
@@ -508,14 +509,13 @@ bool CSVGDocument::LoadFromBuff(const std::wstring& text, const QString& name)
     }
     finishImport(root);
 
-    // The canvas rows are the records of the root's shape children, the
-    // same list as the top shapes: it is built once and sent as both. A
-    // document nobody lists (the writer's temporary one) builds none.
+    // The canvas rows are the records of the root's shape children. The
+    // design opens with nothing selected, so the layer panel selects no row
+    // (the load cleared the document's selection). A document nobody lists
+    // (the writer's temporary one) builds none.
     static const QMetaMethod rowsSignal = QMetaMethod::fromSignal(&CSVGDocument::sig_svgRootElement);
-    if (isSignalConnected(rowsSignal)) {
-        const QList<STRUCT_ELEMENT_DATA> shapes = getCanvasELementData();
-        emit sig_svgRootElement(shapes, root->getAttribute(L"id"), shapes);
-    }
+    if (isSignalConnected(rowsSignal))
+        emit sig_svgRootElement(getCanvasELementData(), root->getAttribute(L"id"), QList<STRUCT_ELEMENT_DATA>());
     return true;
 }
 
@@ -592,7 +592,8 @@ void CSVGDocument::finishImport(CSVGElement* moved)
 bool CSVGDocument::LoadSVGBuff(const std::wstring& text, const QString& name, QVector<GoodsInfo> goods,
                                QVector<QString> topics, MaterialType type, qlonglong id)
 {
-    qCDebug(lcDorvik) << "添加素材" << name << QString::fromStdWString(text.substr(0, 500));
+    // The material's text is the user's content: only its length is logged.
+    qCDebug(lcDorvik) << "添加素材" << text.size() << "characters";
     resetTextFocus(false);
     // The worker answers empty text with nothing at all, so such a request
     // is sent without entering the busy state.

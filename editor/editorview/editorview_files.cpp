@@ -162,9 +162,11 @@ void EditorView::openMarkup(const QString& text, const QStringList& shapeNames)
     if (m_pDoc) {
         if (m_pDoc->LoadFromBuff(text.toStdWString(), QString())) {
             if (nameShapes(shapeNames)) {
-                // The layer panel lists the design anew, with the names.
-                const QList<STRUCT_ELEMENT_DATA> shapes = m_pDoc->getCanvasELementData();
-                emit m_pDoc->sig_svgRootElement(shapes, m_pDoc->GetRootSVGElement()->getAttribute(L"id"), shapes);
+                // The layer panel lists the design anew, with the names, and
+                // none of its rows selected (nothing is, on opening).
+                emit m_pDoc->sig_svgRootElement(m_pDoc->getCanvasELementData(),
+                                                m_pDoc->GetRootSVGElement()->getAttribute(L"id"),
+                                                QList<STRUCT_ELEMENT_DATA>());
             }
             m_pDoc->SetModify(false);
         }

@@ -331,11 +331,14 @@ public:
     // a window too narrow for a panel of the default width and a page of
     // kCanvasPageMinWidth, the panel narrows, down to kWebPanelMinWidth (a
     // width the page asked for stands; asking for 0 goes back to the
-    // default).
+    // default). Beside the design window it also narrows, down to
+    // kWebPanelToolBarWidth, where that leaves the design window the width
+    // it wants (its whole tool bar and a canvas as wide as its layer panel).
     // Done again whenever the splitter changes its size.
     void fitWebPanelBesideTheStack();
     static constexpr int kCanvasPageMinWidth = 760;
-    static constexpr int kWebPanelMinWidth = 220;
+    static constexpr int kWebPanelMinWidth = 180;
+    static constexpr int kWebPanelToolBarWidth = 140;
     // Places a pooled page view at rect inside its container: the view
     // leaves the container's layout, which would stretch it over the whole
     // container (a box over the dimmed window).

@@ -1529,7 +1529,7 @@
         </message>
         <message>
             <source>cut_UploadSettingsCtx</source>
-            <translation>يُرجى اختيار مكان حفظ الصور المرفوعة. يمكنك تغيير ذلك في أي وقت من الإعدادات &gt; إعدادات الرفع.</translation>
+            <translation>يُرجى اختيار مكان حفظ الصور المرفوعة. يمكنك تغيير ذلك في أي وقت من %1.</translation>
         </message>
         <message>
             <source>cut_SaveDevice</source>
@@ -4653,6 +4653,10 @@
         <message>
             <source>cut_Reeor</source>
             <translation>خلل</translation>
+        </message>
+        <message>
+            <source>cut_PrintCutTooLarge</source>
+            <translation>أكبر من أن يُطبع ثم يُقص</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>

@@ -1529,7 +1529,7 @@
         </message>
         <message>
             <source>cut_UploadSettingsCtx</source>
-            <translation>Bitte wählen Sie, wo hochgeladene Bilder gespeichert werden. Sie können das jederzeit unter Einstellungen &gt; Upload-Einstellungen ändern.</translation>
+            <translation>Bitte wählen Sie, wo hochgeladene Bilder gespeichert werden. Sie können das jederzeit unter %1 ändern.</translation>
         </message>
         <message>
             <source>cut_SaveDevice</source>
@@ -4653,6 +4653,10 @@
         <message>
             <source>cut_Reeor</source>
             <translation>Problem</translation>
+        </message>
+        <message>
+            <source>cut_PrintCutTooLarge</source>
+            <translation>Zu groß zum Drucken und Schneiden</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>

@@ -1533,7 +1533,7 @@
     </message>
     <message>
         <source>cut_UploadSettingsCtx</source>
-        <translation>Please choose where uploaded images are saved. You can change this anytime in Settings &gt; Upload Settings.</translation>
+        <translation>Please choose where uploaded images are saved. You can change this anytime in %1.</translation>
     </message>
     <message>
         <source>cut_SaveDevice</source>
@@ -1549,11 +1549,11 @@
     </message>
     <message>
         <source>cut_UploadImageSuccess</source>
-        <translation>Image uploaded successful</translation>
+        <translation>Image uploaded</translation>
     </message>
     <message>
         <source>cut_UploadImageFailed</source>
-        <translation>Image uploaded failed</translation>
+        <translation>Image upload failed</translation>
     </message>
 </context>
 <context>
@@ -4657,6 +4657,10 @@
     <message>
         <source>cut_Reeor</source>
         <translation>Anomaly</translation>
+    </message>
+    <message>
+        <source>cut_PrintCutTooLarge</source>
+        <translation>Too large to print then cut</translation>
     </message>
     <message>
         <source>cut_PrintThenCut</source>

@@ -1529,7 +1529,7 @@
         </message>
         <message>
             <source>cut_UploadSettingsCtx</source>
-            <translation>Elija dónde se guardan las imágenes subidas. Puede cambiarlo en cualquier momento en Ajustes &gt; Ajustes de subida.</translation>
+            <translation>Elija dónde se guardan las imágenes subidas. Puede cambiarlo en cualquier momento en %1.</translation>
         </message>
         <message>
             <source>cut_SaveDevice</source>
@@ -4653,6 +4653,10 @@
         <message>
             <source>cut_Reeor</source>
             <translation>Problema</translation>
+        </message>
+        <message>
+            <source>cut_PrintCutTooLarge</source>
+            <translation>Demasiado grande para imprimir y cortar</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>

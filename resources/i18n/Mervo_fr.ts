@@ -1529,7 +1529,7 @@
         </message>
         <message>
             <source>cut_UploadSettingsCtx</source>
-            <translation>Veuillez choisir où enregistrer les images importées. Vous pouvez modifier ce choix à tout moment dans Paramètres &gt; Paramètres d'importation.</translation>
+            <translation>Veuillez choisir où enregistrer les images importées. Vous pouvez modifier ce choix à tout moment dans %1.</translation>
         </message>
         <message>
             <source>cut_SaveDevice</source>
@@ -4653,6 +4653,10 @@
         <message>
             <source>cut_Reeor</source>
             <translation>Problème</translation>
+        </message>
+        <message>
+            <source>cut_PrintCutTooLarge</source>
+            <translation>Trop grand pour imprimer puis découper</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>

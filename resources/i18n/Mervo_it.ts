@@ -1529,7 +1529,7 @@
         </message>
         <message>
             <source>cut_UploadSettingsCtx</source>
-            <translation>Scegli dove salvare le immagini caricate. Puoi cambiarlo in qualsiasi momento in Impostazioni &gt; Impostazioni di caricamento.</translation>
+            <translation>Scegli dove salvare le immagini caricate. Puoi cambiarlo in qualsiasi momento in %1.</translation>
         </message>
         <message>
             <source>cut_SaveDevice</source>
@@ -4653,6 +4653,10 @@
         <message>
             <source>cut_Reeor</source>
             <translation>Problema</translation>
+        </message>
+        <message>
+            <source>cut_PrintCutTooLarge</source>
+            <translation>Troppo grande per stampa e taglio</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>

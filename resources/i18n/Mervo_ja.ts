@@ -1529,7 +1529,7 @@
         </message>
         <message>
             <source>cut_UploadSettingsCtx</source>
-            <translation>アップロードした画像の保存先を選択してください。［設定 &gt; アップロード設定］でいつでも変更できます。</translation>
+            <translation>アップロードした画像の保存先を選択してください。［%1］でいつでも変更できます。</translation>
         </message>
         <message>
             <source>cut_SaveDevice</source>
@@ -4653,6 +4653,10 @@
         <message>
             <source>cut_Reeor</source>
             <translation>異常</translation>
+        </message>
+        <message>
+            <source>cut_PrintCutTooLarge</source>
+            <translation>印刷してカットするには大きすぎます</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>

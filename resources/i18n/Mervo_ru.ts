@@ -1529,7 +1529,7 @@
         </message>
         <message>
             <source>cut_UploadSettingsCtx</source>
-            <translation>Выберите, где хранить загруженные изображения. Это можно изменить в любой момент в разделе «Настройки &gt; Настройки загрузки».</translation>
+            <translation>Выберите, где хранить загруженные изображения. Это можно изменить в любой момент в разделе «%1».</translation>
         </message>
         <message>
             <source>cut_SaveDevice</source>
@@ -4653,6 +4653,10 @@
         <message>
             <source>cut_Reeor</source>
             <translation>Проблема</translation>
+        </message>
+        <message>
+            <source>cut_PrintCutTooLarge</source>
+            <translation>Слишком большой для печати и резки</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>

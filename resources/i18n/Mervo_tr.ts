@@ -1529,7 +1529,7 @@
         </message>
         <message>
             <source>cut_UploadSettingsCtx</source>
-            <translation>Lütfen yüklenen resimlerin nereye kaydedileceğini seçin. Bunu istediğiniz zaman Ayarlar &gt; Yükleme Ayarları bölümünden değiştirebilirsiniz.</translation>
+            <translation>Lütfen yüklenen resimlerin nereye kaydedileceğini seçin. Bunu istediğiniz zaman %1 bölümünden değiştirebilirsiniz.</translation>
         </message>
         <message>
             <source>cut_SaveDevice</source>
@@ -4653,6 +4653,10 @@
         <message>
             <source>cut_Reeor</source>
             <translation>Sorun</translation>
+        </message>
+        <message>
+            <source>cut_PrintCutTooLarge</source>
+            <translation>Yazdırıp kesmek için çok büyük</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>

@@ -1529,7 +1529,7 @@
         </message>
         <message>
             <source>cut_UploadSettingsCtx</source>
-            <translation>请选择上传图片的保存位置。您可以随时在“设置 &gt; 上传设置”中更改。</translation>
+            <translation>请选择上传图片的保存位置。您可以随时在“%1”中更改。</translation>
         </message>
         <message>
             <source>cut_SaveDevice</source>
@@ -4653,6 +4653,10 @@
         <message>
             <source>cut_Reeor</source>
             <translation>异常</translation>
+        </message>
+        <message>
+            <source>cut_PrintCutTooLarge</source>
+            <translation>过大，无法打印后切割</translation>
         </message>
         <message>
             <source>cut_PrintThenCut</source>

@@ -55,6 +55,7 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QAbstractButton>
 #include <QTest>
 
 #include <algorithm>
@@ -526,19 +527,13 @@ class TestRoadFidelity : public QObject {
                           QPoint(starRow->width() / 2, starRow->height() / 2));
 
         LayerCtrlFrame* layers = design->layerCtrlFrame();
-        JxPushButton* merge = nullptr;
-        for (JxPushButton* button : layers->findChildren<JxPushButton*>())
-            if (button->property("key").toString() == QLatin1String("merge") && button->isVisible())
-                merge = button;
+        QAbstractButton* merge = road::keyedButton(layers, QStringLiteral("merge"));
         QVERIFY(merge);
         QTRY_VERIFY_WITH_TIMEOUT(merge->isEnabled(), 20000);
         QTest::mouseClick(merge, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(layers->mergeMenu() && layers->mergeMenu()->isVisible(), 20000);
-        JxPushButton* weld = nullptr;
-        for (JxPushButton* button : layers->mergeMenu()->findChildren<JxPushButton*>())
-            if (button->property("key").toString() == QLatin1String("weld"))
-                weld = button;
-        QVERIFY(weld && weld->isVisible());
+        QAbstractButton* weld = road::keyedButton(layers->mergeMenu(), QStringLiteral("weld"));
+        QVERIFY(weld);
         QTest::mouseClick(weld, Qt::LeftButton);
         // Two elements became one, chosen on the canvas.
         QTRY_COMPARE_WITH_TIMEOUT(design->getMakeELementData().size(), records.size() - 1, 30000);

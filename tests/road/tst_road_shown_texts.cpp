@@ -11,6 +11,7 @@
 #include "JxMainFrame.h"
 #include "JxMainFrameDeviceHost.h"
 #include "JxUserInfoViewMgr.h"
+#include "UploadPageWindow.h"
 #include "device_connection_view.h"
 #include "jxSubWinManager.h"
 
@@ -288,7 +289,7 @@ private slots:
         const QString path = m_dir.filePath(QStringLiteral("shapes.png"));
         QVERIFY(picture.save(path));
         const int before = app().canvasElementCount();
-        const bool first = Jxen::JxConfigManager::instance()->isFirstUpload();
+        const bool first = UploadPageWindow::asksWhereUploadsAreKept();
         QVERIFY(road::clickPageText(app().mainPage(), road::shown(QStringLiteral("Upload"))));
         checkNoKeys(QStringLiteral("the upload library"), QStringLiteral("Upload image(s)"));
         QVERIFY(road::clickText(road::shown(QStringLiteral("Upload image(s)"))) && road::chooseFileInDialog(path));

@@ -128,6 +128,9 @@ private:
     void fillStrip(const QList<IMAGE_DATA>& layers, bool checkStack);
     void onItemClicked(IMAGE_DATA layer);
     void showOnCanvas(IMAGE_DATA data);
+    // A conversion choice made the shown one (its number the shown picture's
+    // layers when above 0), the layer strip rebuilt from it.
+    void showConversion(const IMAGE_DATA& imageData, int number);
     void onSingleLayerResult(const IMAGE_DATA& result, QThread* thread);
     void endSingleLayer(QThread* thread);
     void updateStripScrollBar();

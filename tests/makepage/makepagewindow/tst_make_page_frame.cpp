@@ -30,7 +30,9 @@
 #include "MakeToolItem.h"
 #include "MaterRequests.h"
 #include "makepagewindow.h"
+#include "makemirrortipframe.h"
 #include "matersetwidget.h"
+#include "JxPushButton.h"
 
 #include <QButtonGroup>
 #include <QJsonDocument>
@@ -183,6 +185,7 @@ private slots:
     void nextRefusesCutTypesPerFamily_data();
     void nextRefusesCutTypesPerFamily();
     void nextRenumbersCardsAndEntersExecution();
+    void nextLeavesTheMirrorNoteToItsButton();
     void nextSendsPrintSize_data();
     void nextSendsPrintSize();
     void cancelEjectsOnlyWithMaterialOrCutting_data();
@@ -800,6 +803,43 @@ void TestMakePageFrame::nextRenumbersCardsAndEntersExecution()
     QVERIFY(!page.m_countEdit->isVisibleTo(&page));
     QVERIFY(page.m_countLabel->isVisibleTo(&page));
     QTRY_VERIFY(page.m_cardLayout->indexOf(first) < 0);
+}
+
+// Next opens the first mat's card with its fields in sight: the mirror note
+// that would cover its loading and material fields waits for the pointer on
+// its button, and goes when the pointer leaves it.
+void TestMakePageFrame::nextLeavesTheMirrorNoteToItsButton()
+{
+    useMachine(QStringLiteral("M74"));
+    FramePage page;
+    layOut(page, {{1, {element(2, 2)}}});
+    page.resize(1200, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(page.m_nextButton->isVisible());
+    QTest::mouseMove(&page, QPoint(1190, 790));
+    QTest::mouseClick(page.m_nextButton, Qt::LeftButton);
+    QVERIFY(page.m_makeStarted);
+    MaterSetWidget* card = page.m_cards.value(1);
+    QVERIFY(card && card->isChecked());
+    const auto shownNote = [&page] {
+        for (MakeMirrorTipFrame* note : page.findChildren<MakeMirrorTipFrame*>())
+            if (note->isVisible())
+                return note;
+        return static_cast<MakeMirrorTipFrame*>(nullptr);
+    };
+    QCoreApplication::processEvents();
+    QVERIFY(!shownNote());
+
+    JxPushButton* info = nullptr;
+    for (JxPushButton* button : card->findChildren<JxPushButton*>())
+        if (button->size() == QSize(18, 18) && button->isVisible())
+            info = button;
+    QVERIFY(info);
+    QTest::mouseMove(info, info->rect().center());
+    QVERIFY(testsupport::waitUntil([&] { return shownNote() != nullptr; }));
+    QTest::mouseMove(&page, QPoint(1190, 790));
+    QVERIFY(testsupport::waitUntil([&] { return shownNote() == nullptr; }));
 }
 
 void TestMakePageFrame::nextSendsPrintSize_data()

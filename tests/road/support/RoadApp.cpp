@@ -422,6 +422,15 @@ bool RoadApp::closeConnectionDialog(int timeoutMs)
            && testsupport::waitUntil([this] { return !connectionDialogShown() && titleBarEnabled(); }, timeoutMs);
 }
 
+bool RoadApp::answerMessageBox(const QString& button, int timeoutMs)
+{
+    QWidget* box = window()->msgBoxContainer();
+    if (!testsupport::waitUntil([box] { return box && box->isVisible(); }, timeoutMs))
+        return false;
+    return clickPageText(window()->msgBoxView(), button, timeoutMs)
+           && testsupport::waitUntil([box] { return !box->isVisible(); }, timeoutMs);
+}
+
 bool RoadApp::connectInDialog(int timeoutMs)
 {
     if (!chooseInDialog(timeoutMs))
@@ -599,7 +608,7 @@ bool RoadApp::confirmUploadSetting(bool firstUpload, int timeoutMs)
 bool RoadApp::uploadDesign(const QString& svgPath, int timeoutMs)
 {
     const int before = canvasElementCount();
-    const bool first = Jxen::JxConfigManager::instance()->isFirstUpload();
+    const bool first = UploadPageWindow::asksWhereUploadsAreKept();
     if (!uploadFile(svgPath, timeoutMs) || !confirmUploadSetting(first, timeoutMs))
         return false;
     if (!waitForUploadOnCanvas(before, timeoutMs)) {
@@ -627,7 +636,7 @@ bool RoadApp::waitForUploadOnCanvas(int elementsBefore, int timeoutMs)
 bool RoadApp::uploadPicture(const QString& path, Conversion conversion, bool crop, int timeoutMs, Arrival arrival)
 {
     const int before = canvasElementCount();
-    const bool first = Jxen::JxConfigManager::instance()->isFirstUpload();
+    const bool first = UploadPageWindow::asksWhereUploadsAreKept();
     if (!(arrival == Arrival::Dropped ? dropOnUploadPage(path, timeoutMs) : uploadFile(path, timeoutMs)))
         return false;
     UploadPageWindow* upload = window()->uploadPage();

@@ -70,6 +70,7 @@
 #include <memory>
 
 class JxMainFrame;
+class QAbstractButton;
 class QPoint;
 class QQuickItem;
 class QRect;
@@ -143,6 +144,9 @@ public:
     // The connection dialog's close button once the dialog shows: true once
     // it is gone and the title bar works again.
     bool closeConnectionDialog(int timeoutMs = 60000);
+    // The button of the main page's message box (a page of its own) once the
+    // box shows: true once the box is gone.
+    bool answerMessageBox(const QString& button, int timeoutMs = 120000);
     // The PLT text the machine received for each tool so far, in order (K7:
     // the plot data of the job; K8 / K9: each completed tool text).
     QList<QByteArray> receivedToolTexts() const;
@@ -335,6 +339,9 @@ private:
 QWidget* visibleWidget(const QString& text);
 // The same, waiting until it shows.
 QWidget* waitForWidget(const QString& text, int timeoutMs = 120000);
+// The visible button inside the parent whose "key" property is the key (a
+// command's button of the layer panel or a menu); null when none shows.
+QAbstractButton* keyedButton(QWidget* parent, const QString& key);
 // A click as the pointer makes it: the pointer moves to the point, the
 // window under it gets the press and release there (so the widget or item
 // under the point takes it). False when no window of the program is there.

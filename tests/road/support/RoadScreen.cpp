@@ -228,6 +228,16 @@ QWidget* waitForWidget(const QString& text, int timeoutMs)
     return widget;
 }
 
+QAbstractButton* keyedButton(QWidget* parent, const QString& key)
+{
+    QAbstractButton* found = nullptr;
+    if (parent)
+        for (QAbstractButton* button : parent->findChildren<QAbstractButton*>())
+            if (button->property("key").toString() == key && button->isVisible())
+                found = button;
+    return found;
+}
+
 bool clickAt(const QPoint& global, Qt::MouseButton button, bool doubleClick)
 {
     QWindow* window = windowAt(global);
