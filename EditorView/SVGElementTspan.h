@@ -70,6 +70,9 @@ public:
     void takeRunOutlines();
     // Moves the tspan's own position (not its shifts) by (dx, dy).
     void movePosition(float dx, float dy);
+    // The tspan's own position is written moved by `by` (its text is
+    // written in another placement); the position it keeps is unchanged.
+    void shiftWrittenPosition(const QPointF& by) { writtenShift = by; }
     // The box of the only text content child, (0, 0, 0, 0) otherwise.
     CSVGRectF GetTextBox(const std::wstring& text, float x, float y);
 
@@ -82,6 +85,15 @@ public:
     // a new tspan at the end of the text with this one's styles and no
     // position.
     CSVGElementTspan* continuation();
+
+    // Where the file put other elements beside the tspan's characters in
+    // the element holding them: before (a tspan it held came before this
+    // run of them) and after (one followed them). White space is trimmed
+    // by it (see CSVGElementText::collapseWhiteSpace).
+    void noteElementBefore() { elementBefore = true; }
+    void noteElementAfter() { elementAfter = true; }
+    bool hasElementBefore() const { return elementBefore; }
+    bool hasElementAfter() const { return elementAfter; }
 
     float getX() const { return x; }
     float getY() const { return y; }
@@ -121,4 +133,7 @@ private:
     std::wstring dxText;
     std::wstring dyText;
     std::set<std::wstring> m_own;
+    QPointF writtenShift;
+    bool elementBefore = false;
+    bool elementAfter = false;
 };

@@ -179,8 +179,7 @@ bool CSVGParse::readSvgText(const std::wstring& text, CSVGElement* root)
                 if (e) {
                     stack.push_back(e);
                     current = e;
-                    if (!preserveText && e->getNodeType() == SVGNode::Text
-                        && e->getAttribute(L"xml:space") == L"preserve") {
+                    if (!preserveText && e->getNodeType() == SVGNode::Text && CSVGElementText::preservesSpace(e)) {
                         preserve = true;
                         preserveText = e;
                     }

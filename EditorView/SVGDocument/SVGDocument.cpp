@@ -552,8 +552,12 @@ void CSVGDocument::buildIdElement(CSVGElement* element, const std::wstring& id)
     // thread is asked only when the entry names one already).
     CSVGIdTable::Entry& entry = m_lastMadeId && m_lastMadeId->id() == id ? *m_lastMadeId : m_idTable.get(id);
     m_lastMadeId = nullptr;
-    if (!entry.element || onDocumentThread())
+    // An id a text gives twice names its first element, as SVG reads it.
+    const bool reading = m_loading && m_reading != 0;
+    const bool namedBefore = reading && entry.reading == m_reading && entry.mapped && entry.element;
+    if (!namedBefore && (!entry.element || onDocumentThread()))
         entry.element = element;
+    entry.reading = reading ? m_reading : 0;
     entry.mapped = true;
     entry.held = true;
 }

@@ -1467,6 +1467,17 @@ private:
     // registers it next, and finds it without hashing the id again. Cleared
     // whenever an entry is erased.
     CSVGIdTable::Entry* m_lastMadeId = nullptr;
+    // How many texts ParserBuffer has begun to read (the ids of one text
+    // are told from earlier ones by it).
+    uint32_t m_reading = 0;
+    // Set on the writer's temporary document, which reads back the text of
+    // a design: its paint servers lie in that design's coordinates already,
+    // the load's move to the origin leaves them where they are.
+    bool m_readingOwnText = false;
+    // Whether the text the document loaded last may name elements (see
+    // importText), and whether its paint names paint servers (prepareImport).
+    bool m_textNamesIds = false;
+    bool m_paintServersNamed = false;
     // Takes the entry out of the map (erased when not in the set either);
     // with m_idMutex held.
     void unmapId(CSVGIdTable::Entry& entry);
