@@ -3,6 +3,7 @@
 // screen's available area, in device pixels too, and shows its whole page,
 // made smaller; at a scale where it has room it keeps its 450 x 600.
 
+#include "SceneWindow.h"
 #include "TestSupport.h"
 
 #include <QQmlApplicationEngine>
@@ -40,17 +41,6 @@ signals:
 private:
     int m_loginType = 0;
 };
-
-QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -94,13 +84,13 @@ private slots:
         QCOMPARE(window->minimumSize(), window->size());
 
         // The page drawn at 450 x 600 fills the window, its buttons inside.
-        QQuickItem* frame = findItem(window->contentItem(), QStringLiteral("accountFrame"));
+        QQuickItem* frame = testsupport::findItem(window->contentItem(), QStringLiteral("accountFrame"));
         QVERIFY(frame);
         const QRectF shown = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
         QVERIFY(qAbs(shown.width() - window->width()) < 1.0);
         QVERIFY(qAbs(shown.height() - window->height()) < 1.0);
         for (const char* name : {"googleButton", "createButton"}) {
-            QQuickItem* button = findItem(window->contentItem(), QLatin1String(name));
+            QQuickItem* button = testsupport::findItem(window->contentItem(), QLatin1String(name));
             QVERIFY(button);
             const QRectF place = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
             QVERIFY2(QRectF(QPointF(0, 0), window->size()).contains(place), name);
