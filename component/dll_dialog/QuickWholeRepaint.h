@@ -5,7 +5,9 @@
 // only the rectangles its scene changed, in logical pixels; at such a ratio
 // the device pixels along their edges can be left out and keep what was
 // shown before, such as thin lines beside the buttons of the account window.
-// At whole ratios, and where Qt Quick draws through a graphics API, frames
+// The device column and row past the last whole logical pixel, which the
+// renderer never reaches, take the window's clear colour each frame. At
+// whole ratios, and where Qt Quick draws through a graphics API, frames
 // stay as the renderer makes them.
 
 class QQuickWindow;

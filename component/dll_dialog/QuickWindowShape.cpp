@@ -28,9 +28,8 @@ QSize drawnSize(const QQuickWindow* window)
     if (!platform || std::abs(ratio - std::round(ratio)) < 1e-6)
         return window->size();
     const QSize native = platform->geometry().size();
-    // A pixel's thousandth for the rounding of the ratio (625 / 1.0416667).
-    const auto logical = [ratio](int device) { return int(device / ratio + 1e-3); };
-    return QSize(logical(native.width()), logical(native.height())).boundedTo(window->size());
+    // As the renderer counts them.
+    return QSize(int(native.width() / ratio), int(native.height() / ratio)).boundedTo(window->size());
 }
 
 void fit(QQuickWindow* window, int margin, int radius)

@@ -74,6 +74,7 @@ class TestQuickWholeRepaint : public QObject {
     // (in logical pixels).
     bool shownMarked = true;
     QRegion shown;
+    QSize shownSize;
 
     // Sets the marks and waits for the frame that shows them.
     bool mark(bool marked)
@@ -105,6 +106,7 @@ private slots:
             shownView, &QQuickWindow::afterRendering, this,
             [this, shownView, root] {
                 shownMarked = root->property("marked").toBool();
+                shownSize = shownView->size();
                 shown = static_cast<QSGSoftwareRenderer*>(QQuickWindowPrivate::get(shownView)->renderer)->flushRegion();
             },
             Qt::DirectConnection);
@@ -123,6 +125,37 @@ private slots:
         QVERIFY(mark(true));
         QVERIFY(mark(false));
         QCOMPARE(markedPixels(view.get()), 0);
+    }
+
+    // After the window was larger, the device pixels past its last logical
+    // pixel show its clear colour, not what the larger frame had there.
+    void pixelsPastTheSceneShowTheClearColour()
+    {
+        QVERIFY(mark(false));
+        const auto resized = [this](const QSize& size) {
+            view->resize(size);
+            return testsupport::waitUntil([&] { return shownSize == size; });
+        };
+        QVERIFY(resized(QSize(500, 340)));
+        QVERIFY(resized(QSize(437, 299)));
+        const QImage shot = view->screen()->grabWindow(view->winId()).toImage();
+        const qreal ratio = view->effectiveDevicePixelRatio();
+        // The device pixels mostly within the scene's whole logical pixels.
+        const int drawnWidth = qRound(int(shot.width() / ratio) * ratio);
+        const int drawnHeight = qRound(int(shot.height() / ratio) * ratio);
+        int past = 0;
+        int shownClear = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                if (x < drawnWidth && y < drawnHeight)
+                    continue;
+                ++past;
+                shownClear += (shot.pixel(x, y) & 0xFFFFFF) == 0;
+            }
+        }
+        QCOMPARE(shownClear, past);
+        if (!wholeRatio(ratio))
+            QVERIFY(past > 0);
     }
 
     // At a fractional ratio each frame shows the whole window; at a whole
