@@ -301,8 +301,10 @@ void LayerCtrlFrameItem::slot_warnClicked()
         for (const QString& code : m_warnCutTypeList)
             if (const char* key = cutTypeNameKey(code))
                 names.append(tr(key));
-        const QString title = model + tr("cut_NoSupported");
-        const QString content = model + tr("cut_And") + names.join(QStringLiteral("、")) + tr("cut_NotMatch");
+        // Whole sentences with the model and the operations in them, so that
+        // each language places them where it says them.
+        const QString title = tr("cut_NotAvailableOn").arg(model);
+        const QString content = tr("cut_CutTypesMismatch").arg(model, names.join(tr("cut_ListSeparator")));
         emit sig_showWarn(m_itemId, title, content, 0, id, m_warnSize, CUTSIZE());
         return;
     }

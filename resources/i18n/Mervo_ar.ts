@@ -1639,7 +1639,11 @@
         </message>
         <message>
             <source>cut_Pen</source>
-            <translation> قلم</translation>
+            <translation>قلم</translation>
+        </message>
+        <message>
+            <source>cut_ColourPen</source>
+            <translation>قلم %1</translation>
         </message>
     </context>
     <context>
@@ -1713,14 +1717,6 @@
             <translation>الأسود</translation>
         </message>
         <message>
-            <source>Load </source>
-            <translation>ركّب القلم </translation>
-        </message>
-        <message>
-            <source> brush in folder</source>
-            <translation> في الحامل</translation>
-        </message>
-        <message>
             <source>Material set to: </source>
             <translation>الخامة المحددة: </translation>
         </message>
@@ -1735,6 +1731,10 @@
         <message>
             <source>cut_PreparedTool</source>
             <translation>جاهز: %1</translation>
+        </message>
+        <message>
+            <source>cut_LoadPenInClamp</source>
+            <translation>ركّب القلم %1 في الحامل</translation>
         </message>
     </context>
     <context>
@@ -4631,18 +4631,6 @@
             <translation>تحزيز</translation>
         </message>
         <message>
-            <source>cut_NoSupported</source>
-            <translation>: غير متاح</translation>
-        </message>
-        <message>
-            <source>cut_And</source>
-            <translation>: العمليات (</translation>
-        </message>
-        <message>
-            <source>cut_NotMatch</source>
-            <translation>) غير متوافقة. اضبط الآلة أو نوع العملية.</translation>
-        </message>
-        <message>
             <source>cut_SizeLarge</source>
             <translation>حجم زائد</translation>
         </message>
@@ -4657,6 +4645,18 @@
         <message>
             <source>cut_Cm</source>
             <translation>cm</translation>
+        </message>
+        <message>
+            <source>cut_NotAvailableOn</source>
+            <translation>غير متاح على %1</translation>
+        </message>
+        <message>
+            <source>cut_CutTypesMismatch</source>
+            <translation>%1 و%2 غير متوافقين. اضبط الآلة أو نوع العملية.</translation>
+        </message>
+        <message>
+            <source>cut_ListSeparator</source>
+            <translation>، </translation>
         </message>
     </context>
     <context>
@@ -4998,6 +4998,10 @@
         <message>
             <source>cut_width</source>
             <translation>العرض</translation>
+        </message>
+        <message>
+            <source>cut_CutHeading</source>
+            <translation>قص</translation>
         </message>
     </context>
     <context>

@@ -1639,7 +1639,11 @@
         </message>
         <message>
             <source>cut_Pen</source>
-            <translation> (Stift)</translation>
+            <translation>Stift</translation>
+        </message>
+        <message>
+            <source>cut_ColourPen</source>
+            <translation>%1 (Stift)</translation>
         </message>
     </context>
     <context>
@@ -1713,14 +1717,6 @@
             <translation>Schwarz</translation>
         </message>
         <message>
-            <source>Load </source>
-            <translation>Stift in Farbe </translation>
-        </message>
-        <message>
-            <source> brush in folder</source>
-            <translation> in die Halterung einsetzen</translation>
-        </message>
-        <message>
             <source>Material set to: </source>
             <translation>Material eingestellt auf: </translation>
         </message>
@@ -1735,6 +1731,10 @@
         <message>
             <source>cut_PreparedTool</source>
             <translation>Bereit: %1</translation>
+        </message>
+        <message>
+            <source>cut_LoadPenInClamp</source>
+            <translation>Stift in Farbe %1 in die Halterung einsetzen</translation>
         </message>
     </context>
     <context>
@@ -4631,18 +4631,6 @@
             <translation>​Rillen</translation>
         </message>
         <message>
-            <source>cut_NoSupported</source>
-            <translation>Nicht verfügbar</translation>
-        </message>
-        <message>
-            <source>cut_And</source>
-            <translation>und</translation>
-        </message>
-        <message>
-            <source>cut_NotMatch</source>
-            <translation>Keine Übereinstimmung: Maschine oder Vorgang anpassen.</translation>
-        </message>
-        <message>
             <source>cut_SizeLarge</source>
             <translation>Übergröße</translation>
         </message>
@@ -4657,6 +4645,18 @@
         <message>
             <source>cut_Cm</source>
             <translation>cm</translation>
+        </message>
+        <message>
+            <source>cut_NotAvailableOn</source>
+            <translation>Auf %1 nicht verfügbar</translation>
+        </message>
+        <message>
+            <source>cut_CutTypesMismatch</source>
+            <translation>%1 und %2 passen nicht zusammen. Passen Sie die Maschine oder den Vorgang an.</translation>
+        </message>
+        <message>
+            <source>cut_ListSeparator</source>
+            <translation>, </translation>
         </message>
     </context>
     <context>
@@ -4998,6 +4998,10 @@
         <message>
             <source>cut_width</source>
             <translation>Breite</translation>
+        </message>
+        <message>
+            <source>cut_CutHeading</source>
+            <translation>Schneiden</translation>
         </message>
     </context>
     <context>

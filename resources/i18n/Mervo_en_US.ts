@@ -1643,7 +1643,11 @@
     </message>
     <message>
         <source>cut_Pen</source>
-        <translation> Pen</translation>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>cut_ColourPen</source>
+        <translation>%1 Pen</translation>
     </message>
 </context>
 <context>
@@ -1717,14 +1721,6 @@
         <translation>black</translation>
     </message>
     <message>
-        <source>Load </source>
-        <translation>Load </translation>
-    </message>
-    <message>
-        <source> brush in folder</source>
-        <translation> brush in folder</translation>
-    </message>
-    <message>
         <source>Material set to: </source>
         <translation>Material set to: </translation>
     </message>
@@ -1739,6 +1735,10 @@
     <message>
         <source>cut_PreparedTool</source>
         <translation>Prepared: %1</translation>
+    </message>
+    <message>
+        <source>cut_LoadPenInClamp</source>
+        <translation>Load %1 brush in folder</translation>
     </message>
 </context>
 <context>
@@ -4635,18 +4635,6 @@
         <translation>​Scoring</translation>
     </message>
     <message>
-        <source>cut_NoSupported</source>
-        <translation>Not available</translation>
-    </message>
-    <message>
-        <source>cut_And</source>
-        <translation>and</translation>
-    </message>
-    <message>
-        <source>cut_NotMatch</source>
-        <translation>Mismatch, adjust machine or operation type.</translation>
-    </message>
-    <message>
         <source>cut_SizeLarge</source>
         <translation>Oversize</translation>
     </message>
@@ -4661,6 +4649,18 @@
     <message>
         <source>cut_Cm</source>
         <translation>cm</translation>
+    </message>
+    <message>
+        <source>cut_NotAvailableOn</source>
+        <translation>Not available on %1</translation>
+    </message>
+    <message>
+        <source>cut_CutTypesMismatch</source>
+        <translation>%1 and %2 do not match. Change the machine or the operation type.</translation>
+    </message>
+    <message>
+        <source>cut_ListSeparator</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -5002,6 +5002,10 @@
     <message>
         <source>cut_width</source>
         <translation>Width</translation>
+    </message>
+    <message>
+        <source>cut_CutHeading</source>
+        <translation>Cut</translation>
     </message>
 </context>
 <context>

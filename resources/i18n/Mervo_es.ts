@@ -1639,7 +1639,11 @@
         </message>
         <message>
             <source>cut_Pen</source>
-            <translation> (bolígrafo)</translation>
+            <translation>Bolígrafo</translation>
+        </message>
+        <message>
+            <source>cut_ColourPen</source>
+            <translation>%1 (bolígrafo)</translation>
         </message>
     </context>
     <context>
@@ -1713,14 +1717,6 @@
             <translation>negro</translation>
         </message>
         <message>
-            <source>Load </source>
-            <translation>Coloque el bolígrafo de color </translation>
-        </message>
-        <message>
-            <source> brush in folder</source>
-            <translation> en la abrazadera</translation>
-        </message>
-        <message>
             <source>Material set to: </source>
             <translation>Material elegido: </translation>
         </message>
@@ -1735,6 +1731,10 @@
         <message>
             <source>cut_PreparedTool</source>
             <translation>Preparado: %1</translation>
+        </message>
+        <message>
+            <source>cut_LoadPenInClamp</source>
+            <translation>Coloque el bolígrafo de color %1 en la abrazadera</translation>
         </message>
     </context>
     <context>
@@ -4631,18 +4631,6 @@
             <translation>​Marcado</translation>
         </message>
         <message>
-            <source>cut_NoSupported</source>
-            <translation>No disponible</translation>
-        </message>
-        <message>
-            <source>cut_And</source>
-            <translation>y</translation>
-        </message>
-        <message>
-            <source>cut_NotMatch</source>
-            <translation>No coinciden; ajuste la máquina o el tipo de operación.</translation>
-        </message>
-        <message>
             <source>cut_SizeLarge</source>
             <translation>Demasiado grande</translation>
         </message>
@@ -4657,6 +4645,18 @@
         <message>
             <source>cut_Cm</source>
             <translation>cm</translation>
+        </message>
+        <message>
+            <source>cut_NotAvailableOn</source>
+            <translation>No disponible en %1</translation>
+        </message>
+        <message>
+            <source>cut_CutTypesMismatch</source>
+            <translation>%1 y %2 no coinciden. Ajuste la máquina o el tipo de operación.</translation>
+        </message>
+        <message>
+            <source>cut_ListSeparator</source>
+            <translation>, </translation>
         </message>
     </context>
     <context>
@@ -4998,6 +4998,10 @@
         <message>
             <source>cut_width</source>
             <translation>Ancho</translation>
+        </message>
+        <message>
+            <source>cut_CutHeading</source>
+            <translation>Cortar</translation>
         </message>
     </context>
     <context>

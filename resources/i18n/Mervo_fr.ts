@@ -1639,7 +1639,11 @@
         </message>
         <message>
             <source>cut_Pen</source>
-            <translation> (stylo)</translation>
+            <translation>Stylo</translation>
+        </message>
+        <message>
+            <source>cut_ColourPen</source>
+            <translation>%1 (stylo)</translation>
         </message>
     </context>
     <context>
@@ -1713,14 +1717,6 @@
             <translation>noir</translation>
         </message>
         <message>
-            <source>Load </source>
-            <translation>Insérez le stylo de couleur </translation>
-        </message>
-        <message>
-            <source> brush in folder</source>
-            <translation> dans la pince</translation>
-        </message>
-        <message>
             <source>Material set to: </source>
             <translation>Matériau défini : </translation>
         </message>
@@ -1735,6 +1731,10 @@
         <message>
             <source>cut_PreparedTool</source>
             <translation>Prêt : %1</translation>
+        </message>
+        <message>
+            <source>cut_LoadPenInClamp</source>
+            <translation>Insérez le stylo de couleur %1 dans la pince</translation>
         </message>
     </context>
     <context>
@@ -4631,18 +4631,6 @@
             <translation>​Rainage</translation>
         </message>
         <message>
-            <source>cut_NoSupported</source>
-            <translation>Non disponible</translation>
-        </message>
-        <message>
-            <source>cut_And</source>
-            <translation>et</translation>
-        </message>
-        <message>
-            <source>cut_NotMatch</source>
-            <translation>Incompatibilité : ajustez la machine ou le type d'opération.</translation>
-        </message>
-        <message>
             <source>cut_SizeLarge</source>
             <translation>Trop grand</translation>
         </message>
@@ -4657,6 +4645,18 @@
         <message>
             <source>cut_Cm</source>
             <translation>cm</translation>
+        </message>
+        <message>
+            <source>cut_NotAvailableOn</source>
+            <translation>Non disponible sur %1</translation>
+        </message>
+        <message>
+            <source>cut_CutTypesMismatch</source>
+            <translation>%1 et %2 sont incompatibles. Ajustez la machine ou le type d'opération.</translation>
+        </message>
+        <message>
+            <source>cut_ListSeparator</source>
+            <translation>, </translation>
         </message>
     </context>
     <context>
@@ -4998,6 +4998,10 @@
         <message>
             <source>cut_width</source>
             <translation>Largeur</translation>
+        </message>
+        <message>
+            <source>cut_CutHeading</source>
+            <translation>Découper</translation>
         </message>
     </context>
     <context>

@@ -1639,7 +1639,11 @@
         </message>
         <message>
             <source>cut_Pen</source>
-            <translation> (penna)</translation>
+            <translation>Penna</translation>
+        </message>
+        <message>
+            <source>cut_ColourPen</source>
+            <translation>%1 (penna)</translation>
         </message>
     </context>
     <context>
@@ -1713,14 +1717,6 @@
             <translation>nero</translation>
         </message>
         <message>
-            <source>Load </source>
-            <translation>Inserisci la penna di colore </translation>
-        </message>
-        <message>
-            <source> brush in folder</source>
-            <translation> nel morsetto</translation>
-        </message>
-        <message>
             <source>Material set to: </source>
             <translation>Materiale impostato: </translation>
         </message>
@@ -1735,6 +1731,10 @@
         <message>
             <source>cut_PreparedTool</source>
             <translation>Pronto: %1</translation>
+        </message>
+        <message>
+            <source>cut_LoadPenInClamp</source>
+            <translation>Inserisci la penna di colore %1 nel morsetto</translation>
         </message>
     </context>
     <context>
@@ -4631,18 +4631,6 @@
             <translation>​Cordonatura</translation>
         </message>
         <message>
-            <source>cut_NoSupported</source>
-            <translation>Non disponibile</translation>
-        </message>
-        <message>
-            <source>cut_And</source>
-            <translation>e</translation>
-        </message>
-        <message>
-            <source>cut_NotMatch</source>
-            <translation>Non corrispondono: regola la macchina o il tipo di operazione.</translation>
-        </message>
-        <message>
             <source>cut_SizeLarge</source>
             <translation>Troppo grande</translation>
         </message>
@@ -4657,6 +4645,18 @@
         <message>
             <source>cut_Cm</source>
             <translation>cm</translation>
+        </message>
+        <message>
+            <source>cut_NotAvailableOn</source>
+            <translation>Non disponibile su %1</translation>
+        </message>
+        <message>
+            <source>cut_CutTypesMismatch</source>
+            <translation>%1 e %2 non corrispondono. Regola la macchina o il tipo di operazione.</translation>
+        </message>
+        <message>
+            <source>cut_ListSeparator</source>
+            <translation>, </translation>
         </message>
     </context>
     <context>
@@ -4998,6 +4998,10 @@
         <message>
             <source>cut_width</source>
             <translation>Larghezza</translation>
+        </message>
+        <message>
+            <source>cut_CutHeading</source>
+            <translation>Taglia</translation>
         </message>
     </context>
     <context>

@@ -1639,7 +1639,11 @@
         </message>
         <message>
             <source>cut_Pen</source>
-            <translation> ペン</translation>
+            <translation>ペン</translation>
+        </message>
+        <message>
+            <source>cut_ColourPen</source>
+            <translation>%1 ペン</translation>
         </message>
     </context>
     <context>
@@ -1713,14 +1717,6 @@
             <translation>黒</translation>
         </message>
         <message>
-            <source>Load </source>
-            <translation>ホルダーに </translation>
-        </message>
-        <message>
-            <source> brush in folder</source>
-            <translation> のペンをセット</translation>
-        </message>
-        <message>
             <source>Material set to: </source>
             <translation>素材の設定： </translation>
         </message>
@@ -1735,6 +1731,10 @@
         <message>
             <source>cut_PreparedTool</source>
             <translation>準備済み：%1</translation>
+        </message>
+        <message>
+            <source>cut_LoadPenInClamp</source>
+            <translation>ホルダーに%1のペンをセット</translation>
         </message>
     </context>
     <context>
@@ -4631,18 +4631,6 @@
             <translation>スコアリング</translation>
         </message>
         <message>
-            <source>cut_NoSupported</source>
-            <translation>では使用できません</translation>
-        </message>
-        <message>
-            <source>cut_And</source>
-            <translation>と</translation>
-        </message>
-        <message>
-            <source>cut_NotMatch</source>
-            <translation>が一致しません。マシンまたは加工タイプを調整してください。</translation>
-        </message>
-        <message>
             <source>cut_SizeLarge</source>
             <translation>サイズ超過</translation>
         </message>
@@ -4657,6 +4645,18 @@
         <message>
             <source>cut_Cm</source>
             <translation>cm</translation>
+        </message>
+        <message>
+            <source>cut_NotAvailableOn</source>
+            <translation>%1では使用できません</translation>
+        </message>
+        <message>
+            <source>cut_CutTypesMismatch</source>
+            <translation>%1と%2が一致しません。マシンまたは加工タイプを調整してください。</translation>
+        </message>
+        <message>
+            <source>cut_ListSeparator</source>
+            <translation>、</translation>
         </message>
     </context>
     <context>
@@ -4998,6 +4998,10 @@
         <message>
             <source>cut_width</source>
             <translation>幅</translation>
+        </message>
+        <message>
+            <source>cut_CutHeading</source>
+            <translation>カット</translation>
         </message>
     </context>
     <context>

@@ -1639,7 +1639,11 @@
         </message>
         <message>
             <source>cut_Pen</source>
-            <translation> Ручка</translation>
+            <translation>Ручка</translation>
+        </message>
+        <message>
+            <source>cut_ColourPen</source>
+            <translation>Ручка (%1)</translation>
         </message>
     </context>
     <context>
@@ -1713,14 +1717,6 @@
             <translation>чёрного цвета</translation>
         </message>
         <message>
-            <source>Load </source>
-            <translation>Установите ручку </translation>
-        </message>
-        <message>
-            <source> brush in folder</source>
-            <translation> в держатель</translation>
-        </message>
-        <message>
             <source>Material set to: </source>
             <translation>Выбран материал: </translation>
         </message>
@@ -1735,6 +1731,10 @@
         <message>
             <source>cut_PreparedTool</source>
             <translation>Подготовлено: %1</translation>
+        </message>
+        <message>
+            <source>cut_LoadPenInClamp</source>
+            <translation>Установите ручку цвета «%1» в держатель</translation>
         </message>
     </context>
     <context>
@@ -4631,18 +4631,6 @@
             <translation>​Биговка</translation>
         </message>
         <message>
-            <source>cut_NoSupported</source>
-            <translation>Недоступно</translation>
-        </message>
-        <message>
-            <source>cut_And</source>
-            <translation>и</translation>
-        </message>
-        <message>
-            <source>cut_NotMatch</source>
-            <translation>Не совпадает: измените плоттер или тип операции.</translation>
-        </message>
-        <message>
             <source>cut_SizeLarge</source>
             <translation>Слишком большой</translation>
         </message>
@@ -4657,6 +4645,18 @@
         <message>
             <source>cut_Cm</source>
             <translation>cm</translation>
+        </message>
+        <message>
+            <source>cut_NotAvailableOn</source>
+            <translation>Недоступно для %1</translation>
+        </message>
+        <message>
+            <source>cut_CutTypesMismatch</source>
+            <translation>%1 и %2 не совпадают. Измените плоттер или тип операции.</translation>
+        </message>
+        <message>
+            <source>cut_ListSeparator</source>
+            <translation>, </translation>
         </message>
     </context>
     <context>
@@ -4998,6 +4998,10 @@
         <message>
             <source>cut_width</source>
             <translation>Ширина</translation>
+        </message>
+        <message>
+            <source>cut_CutHeading</source>
+            <translation>Резка</translation>
         </message>
     </context>
     <context>

@@ -1639,7 +1639,11 @@
         </message>
         <message>
             <source>cut_Pen</source>
-            <translation> Kalem</translation>
+            <translation>Kalem</translation>
+        </message>
+        <message>
+            <source>cut_ColourPen</source>
+            <translation>%1 Kalem</translation>
         </message>
     </context>
     <context>
@@ -1713,14 +1717,6 @@
             <translation>siyah</translation>
         </message>
         <message>
-            <source>Load </source>
-            <translation>Tutucuya </translation>
-        </message>
-        <message>
-            <source> brush in folder</source>
-            <translation> kalemi takın</translation>
-        </message>
-        <message>
             <source>Material set to: </source>
             <translation>Malzeme ayarlandı: </translation>
         </message>
@@ -1735,6 +1731,10 @@
         <message>
             <source>cut_PreparedTool</source>
             <translation>Hazır: %1</translation>
+        </message>
+        <message>
+            <source>cut_LoadPenInClamp</source>
+            <translation>Tutucuya %1 kalemi takın</translation>
         </message>
     </context>
     <context>
@@ -4631,18 +4631,6 @@
             <translation>​Kırım</translation>
         </message>
         <message>
-            <source>cut_NoSupported</source>
-            <translation>Kullanılamıyor</translation>
-        </message>
-        <message>
-            <source>cut_And</source>
-            <translation>ve</translation>
-        </message>
-        <message>
-            <source>cut_NotMatch</source>
-            <translation>Uyuşmuyor; makineyi veya işlem türünü değiştirin.</translation>
-        </message>
-        <message>
             <source>cut_SizeLarge</source>
             <translation>Boyut aşımı</translation>
         </message>
@@ -4657,6 +4645,18 @@
         <message>
             <source>cut_Cm</source>
             <translation>cm</translation>
+        </message>
+        <message>
+            <source>cut_NotAvailableOn</source>
+            <translation>%1 üzerinde kullanılamıyor</translation>
+        </message>
+        <message>
+            <source>cut_CutTypesMismatch</source>
+            <translation>%1 ve %2 uyuşmuyor. Makineyi veya işlem türünü değiştirin.</translation>
+        </message>
+        <message>
+            <source>cut_ListSeparator</source>
+            <translation>, </translation>
         </message>
     </context>
     <context>
@@ -4998,6 +4998,10 @@
         <message>
             <source>cut_width</source>
             <translation>Genişlik</translation>
+        </message>
+        <message>
+            <source>cut_CutHeading</source>
+            <translation>Kesim</translation>
         </message>
     </context>
     <context>

@@ -1639,7 +1639,11 @@
         </message>
         <message>
             <source>cut_Pen</source>
-            <translation> 画笔</translation>
+            <translation>画笔</translation>
+        </message>
+        <message>
+            <source>cut_ColourPen</source>
+            <translation>%1画笔</translation>
         </message>
     </context>
     <context>
@@ -1713,14 +1717,6 @@
             <translation>黑色</translation>
         </message>
         <message>
-            <source>Load </source>
-            <translation>将 </translation>
-        </message>
-        <message>
-            <source> brush in folder</source>
-            <translation> 画笔装入笔夹</translation>
-        </message>
-        <message>
             <source>Material set to: </source>
             <translation>材料已设为： </translation>
         </message>
@@ -1735,6 +1731,10 @@
         <message>
             <source>cut_PreparedTool</source>
             <translation>已准备：%1</translation>
+        </message>
+        <message>
+            <source>cut_LoadPenInClamp</source>
+            <translation>将%1画笔装入笔夹</translation>
         </message>
     </context>
     <context>
@@ -4631,18 +4631,6 @@
             <translation>压痕</translation>
         </message>
         <message>
-            <source>cut_NoSupported</source>
-            <translation>不可用</translation>
-        </message>
-        <message>
-            <source>cut_And</source>
-            <translation>和</translation>
-        </message>
-        <message>
-            <source>cut_NotMatch</source>
-            <translation>不匹配，请调整机器或操作类型。</translation>
-        </message>
-        <message>
             <source>cut_SizeLarge</source>
             <translation>尺寸过大</translation>
         </message>
@@ -4657,6 +4645,18 @@
         <message>
             <source>cut_Cm</source>
             <translation>cm</translation>
+        </message>
+        <message>
+            <source>cut_NotAvailableOn</source>
+            <translation>%1 不可用</translation>
+        </message>
+        <message>
+            <source>cut_CutTypesMismatch</source>
+            <translation>%1 与%2不匹配，请调整机器或操作类型。</translation>
+        </message>
+        <message>
+            <source>cut_ListSeparator</source>
+            <translation>、</translation>
         </message>
     </context>
     <context>
@@ -4998,6 +4998,10 @@
         <message>
             <source>cut_width</source>
             <translation>宽度</translation>
+        </message>
+        <message>
+            <source>cut_CutHeading</source>
+            <translation>切割</translation>
         </message>
     </context>
     <context>
