@@ -34,10 +34,6 @@
         <translation>Signing in is not available in this version yet. Your projects and materials stay on this computer.</translation>
     </message>
     <message>
-        <source>2</source>
-        <translation>2</translation>
-    </message>
-    <message>
         <source>cut_FirmwareCheckFailed</source>
         <translation>The firmware could not be checked.</translation>
     </message>
@@ -733,10 +729,6 @@
         <translation>On long mat</translation>
     </message>
     <message>
-        <source>cm</source>
-        <translation>cm</translation>
-    </message>
-    <message>
         <source>cut_cm</source>
         <translation>cm</translation>
     </message>
@@ -1351,26 +1343,6 @@
     <message>
         <source>cut_Freestyle</source>
         <translation>Free</translation>
-    </message>
-    <message>
-        <source>1:1</source>
-        <translation>1:1</translation>
-    </message>
-    <message>
-        <source>2:3</source>
-        <translation>2:3</translation>
-    </message>
-    <message>
-        <source>3:2</source>
-        <translation>3:2</translation>
-    </message>
-    <message>
-        <source>3:4</source>
-        <translation>3:4</translation>
-    </message>
-    <message>
-        <source>4:3</source>
-        <translation>4:3</translation>
     </message>
     <message>
         <source>cut_out</source>
@@ -5034,10 +5006,6 @@
 <context>
     <name>ColorSetWidget</name>
     <message>
-        <source>HEX</source>
-        <translation>HEX</translation>
-    </message>
-    <message>
         <source>cut_Opacity</source>
         <translation>Opacity (Color picker function)</translation>
     </message>
@@ -5970,10 +5938,6 @@
 </context>
 <context>
     <name>AssetList</name>
-    <message>
-        <source>— %1 —</source>
-        <translation>— %1 —</translation>
-    </message>
     <message>
         <source>到底了</source>
         <translation>You have reached the end</translation>

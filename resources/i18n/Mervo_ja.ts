@@ -30,10 +30,6 @@
             <translation>このバージョンではまだサインインできません。プロジェクトと素材はこのコンピューターに保存されます。</translation>
         </message>
         <message>
-            <source>2</source>
-            <translation>2</translation>
-        </message>
-        <message>
             <source>cut_FirmwareCheckFailed</source>
             <translation>ファームウェアを確認できませんでした。</translation>
         </message>
@@ -729,10 +725,6 @@
             <translation>ロングマットを使用</translation>
         </message>
         <message>
-            <source>cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_cm</source>
             <translation>cm</translation>
         </message>
@@ -1347,26 +1339,6 @@
         <message>
             <source>cut_Freestyle</source>
             <translation>自由</translation>
-        </message>
-        <message>
-            <source>1:1</source>
-            <translation>1:1</translation>
-        </message>
-        <message>
-            <source>2:3</source>
-            <translation>2:3</translation>
-        </message>
-        <message>
-            <source>3:2</source>
-            <translation>3:2</translation>
-        </message>
-        <message>
-            <source>3:4</source>
-            <translation>3:4</translation>
-        </message>
-        <message>
-            <source>4:3</source>
-            <translation>4:3</translation>
         </message>
         <message>
             <source>cut_out</source>
@@ -5030,10 +5002,6 @@
     <context>
         <name>ColorSetWidget</name>
         <message>
-            <source>HEX</source>
-            <translation>HEX</translation>
-        </message>
-        <message>
             <source>cut_Opacity</source>
             <translation>不透明度（カラーピッカー）</translation>
         </message>
@@ -5966,10 +5934,6 @@
     </context>
     <context>
         <name>AssetList</name>
-        <message>
-            <source>— %1 —</source>
-            <translation>— %1 —</translation>
-        </message>
         <message>
             <source>到底了</source>
             <translation>これ以上ありません</translation>

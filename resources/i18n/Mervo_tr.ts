@@ -30,10 +30,6 @@
             <translation>Giriş yapma bu sürümde henüz kullanılamıyor. Projeleriniz ve malzemeleriniz bu bilgisayarda kalır.</translation>
         </message>
         <message>
-            <source>2</source>
-            <translation>2</translation>
-        </message>
-        <message>
             <source>cut_FirmwareCheckFailed</source>
             <translation>Donanım yazılımı denetlenemedi.</translation>
         </message>
@@ -729,10 +725,6 @@
             <translation>Uzun matta</translation>
         </message>
         <message>
-            <source>cm</source>
-            <translation>cm</translation>
-        </message>
-        <message>
             <source>cut_cm</source>
             <translation>cm</translation>
         </message>
@@ -1347,26 +1339,6 @@
         <message>
             <source>cut_Freestyle</source>
             <translation>Serbest</translation>
-        </message>
-        <message>
-            <source>1:1</source>
-            <translation>1:1</translation>
-        </message>
-        <message>
-            <source>2:3</source>
-            <translation>2:3</translation>
-        </message>
-        <message>
-            <source>3:2</source>
-            <translation>3:2</translation>
-        </message>
-        <message>
-            <source>3:4</source>
-            <translation>3:4</translation>
-        </message>
-        <message>
-            <source>4:3</source>
-            <translation>4:3</translation>
         </message>
         <message>
             <source>cut_out</source>
@@ -5030,10 +5002,6 @@
     <context>
         <name>ColorSetWidget</name>
         <message>
-            <source>HEX</source>
-            <translation>HEX</translation>
-        </message>
-        <message>
             <source>cut_Opacity</source>
             <translation>Opaklık (Renk seçici işlevi)</translation>
         </message>
@@ -5966,10 +5934,6 @@
     </context>
     <context>
         <name>AssetList</name>
-        <message>
-            <source>— %1 —</source>
-            <translation>— %1 —</translation>
-        </message>
         <message>
             <source>到底了</source>
             <translation>Sona ulaştınız</translation>
