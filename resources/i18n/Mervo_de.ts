@@ -1334,7 +1334,7 @@
         </message>
         <message>
             <source>cut_Restore</source>
-            <translation>Wiederherstellen</translation>
+            <translation>Wieder­herstellen</translation>
         </message>
         <message>
             <source>cut_Freestyle</source>

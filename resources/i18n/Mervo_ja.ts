@@ -1404,7 +1404,7 @@
         <name>ConverItem</name>
         <message>
             <source>cut_SingleMulti</source>
-            <translation>単一または複数のレイヤー</translation>
+            <translation>単一／複数のレイヤー</translation>
         </message>
         <message>
             <source>cut_Separate</source>

@@ -1334,7 +1334,7 @@
         </message>
         <message>
             <source>cut_Restore</source>
-            <translation>Восстановить</translation>
+            <translation>Восста­новить</translation>
         </message>
         <message>
             <source>cut_Freestyle</source>

@@ -1322,7 +1322,7 @@
         <name>ClipItem</name>
         <message>
             <source>cut_Auto</source>
-            <translation>Otomatik kesip çıkarma</translation>
+            <translation>Otomatik kesip çıkar</translation>
         </message>
         <message>
             <source>cut_EditPick</source>

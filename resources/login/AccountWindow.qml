@@ -253,6 +253,7 @@ Window {
 
         AccountFooter {
             objectName: "accountFooter"
+            maxWidth: parent.width - 48
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 24

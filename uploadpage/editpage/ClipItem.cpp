@@ -116,7 +116,8 @@ void ClipItem::initWin()
     auto* cutGrid = new QGridLayout();
     cutGrid->setHorizontalSpacing(8);
     cutGrid->setVerticalSpacing(10);
-    cutGrid->addWidget(cutTitle, 0, 0);
+    // The group titles span the three columns of tools below them.
+    cutGrid->addWidget(cutTitle, 0, 0, 1, 3);
     cutGrid->addWidget(m_buttons[MANUAL_AUTO], 1, 0);
     cutGrid->addWidget(m_buttons[MANUAL_PICK], 1, 1);
     cutGrid->addWidget(m_buttons[MANUAL_ERASE], 1, 2);
@@ -139,7 +140,7 @@ void ClipItem::initWin()
     auto* cropGrid = new QGridLayout();
     cropGrid->setHorizontalSpacing(8);
     cropGrid->setVerticalSpacing(10);
-    cropGrid->addWidget(cropTitle, 0, 0);
+    cropGrid->addWidget(cropTitle, 0, 0, 1, 3);
     for (int i = MANUAL_CROP_FREE; i <= MANUAL_CROP_4_3; ++i)
         cropGrid->addWidget(m_buttons[i], 1 + (i - MANUAL_CROP_FREE) / 3, (i - MANUAL_CROP_FREE) % 3);
     auto* cropRow = new QHBoxLayout();

@@ -124,6 +124,27 @@ TestCase {
         verify(!footer.visible)
     }
 
+    // The footer keeps to the width it is given: the sentence and the links
+    // on one line where they fit, else the sentence above the links.
+    function test_footerKeepsToItsWidth_data() {
+        return [{tag: "wide", oneLine: true}, {tag: "narrow", oneLine: false}]
+    }
+
+    function test_footerKeepsToItsWidth(data) {
+        var footer = findChild(win.contentItem, "accountFooter")
+        var links = [findChild(footer, "userAgreementLink"), findChild(footer, "privacyPolicyLink")]
+        var room = data.oneLine ? 2000 : links[0].width + links[1].width + 8
+        footer.maxWidth = room
+        compare(footer.oneLine, data.oneLine)
+        verify(footer.width <= room, footer.width + " in " + room)
+        for (var i = 0; i < links.length; ++i) {
+            var at = links[i].mapToItem(footer, 0, 0)
+            verify(at.x >= 0 && at.x + links[i].width <= footer.width + 1, "link " + i + " at " + at.x)
+            verify(at.y >= 0 && at.y + links[i].height <= footer.height + 1, "link " + i + " at " + at.y)
+        }
+        compare(links[0].y, links[1].y)
+    }
+
     function test_passwordLogin() {
         win.showPage(1)
         var login = flow(1)

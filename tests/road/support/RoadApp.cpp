@@ -223,7 +223,14 @@ bool RoadApp::startPrepared()
         qWarning() << "road: the frame made no main window";
         return false;
     }
-    main->resize(1440, 900);
+    // A road may run in another size of the window (DORVIK_ROAD_WINDOW_SIZE,
+    // "937x625": the size of the first start on a 1920 x 1080 screen).
+    QSize size(1440, 900);
+    const QStringList asked = qEnvironmentVariable("DORVIK_ROAD_WINDOW_SIZE").split(QLatin1Char('x'));
+    if (asked.size() == 2 && asked.at(0).toInt() > 0 && asked.at(1).toInt() > 0)
+        size = QSize(asked.at(0).toInt(), asked.at(1).toInt());
+    main->setMinimumSize(main->minimumSize().boundedTo(size));
+    main->resize(size);
     main->show();
     if (!QTest::qWaitForWindowExposed(main)) {
         qWarning() << "road: the main window is not shown";

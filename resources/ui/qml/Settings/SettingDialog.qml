@@ -560,7 +560,12 @@ Item {
                         onActivated: SettingModel.setCuttingSize(index)
                     }
                     Text { text: root.tx(QT_TRANSLATE_NOOP("I18n", "cut_OutlineMargin")); font.pixelSize: 14 }
-                    Row {
+                    // The check box goes below the margin where the page is
+                    // too narrow for both side by side.
+                    Flow {
+                        objectName: "outlineRow"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 0
                         spacing: 8
                         SpinBox {
                             id: margin
@@ -721,14 +726,14 @@ Item {
                         delegate: Row {
                             spacing: 8
                             Text {
-                                // Long names (the foil tools, in German) take
-                                // two lines rather than losing what tells
-                                // them apart.
+                                // Long names (the foil tools, in German,
+                                // Spanish or Italian) take up to three lines
+                                // rather than losing what tells them apart.
                                 width: 160
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: root.tx(modelData.knifeName)
                                 wrapMode: Text.Wrap
-                                maximumLineCount: 2
+                                maximumLineCount: 3
                                 elide: Text.ElideRight
                             }
                             Text {
