@@ -6306,4 +6306,11 @@
             <translation>الأشكال الأساسية</translation>
         </message>
     </context>
+    <context>
+        <name>GuideMaterial</name>
+        <message>
+            <source>cut_GuideMaterialVinyl</source>
+            <translation>فينيل</translation>
+        </message>
+    </context>
 </TS>

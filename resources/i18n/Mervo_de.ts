@@ -6306,4 +6306,11 @@
             <translation>Grundformen</translation>
         </message>
     </context>
+    <context>
+        <name>GuideMaterial</name>
+        <message>
+            <source>cut_GuideMaterialVinyl</source>
+            <translation>Vinylfolie</translation>
+        </message>
+    </context>
 </TS>

@@ -6310,4 +6310,11 @@
         <translation>Basic shapes</translation>
     </message>
 </context>
+<context>
+    <name>GuideMaterial</name>
+    <message>
+        <source>cut_GuideMaterialVinyl</source>
+        <translation>Vinyl</translation>
+    </message>
+</context>
 </TS>

@@ -6306,4 +6306,11 @@
             <translation>Formas básicas</translation>
         </message>
     </context>
+    <context>
+        <name>GuideMaterial</name>
+        <message>
+            <source>cut_GuideMaterialVinyl</source>
+            <translation>Vinilo</translation>
+        </message>
+    </context>
 </TS>

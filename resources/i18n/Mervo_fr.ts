@@ -6306,4 +6306,11 @@
             <translation>Formes de base</translation>
         </message>
     </context>
+    <context>
+        <name>GuideMaterial</name>
+        <message>
+            <source>cut_GuideMaterialVinyl</source>
+            <translation>Vinyle</translation>
+        </message>
+    </context>
 </TS>

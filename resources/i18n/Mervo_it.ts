@@ -6306,4 +6306,11 @@
             <translation>Forme di base</translation>
         </message>
     </context>
+    <context>
+        <name>GuideMaterial</name>
+        <message>
+            <source>cut_GuideMaterialVinyl</source>
+            <translation>Vinile</translation>
+        </message>
+    </context>
 </TS>

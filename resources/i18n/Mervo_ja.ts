@@ -6306,4 +6306,11 @@
             <translation>基本図形</translation>
         </message>
     </context>
+    <context>
+        <name>GuideMaterial</name>
+        <message>
+            <source>cut_GuideMaterialVinyl</source>
+            <translation>ビニール</translation>
+        </message>
+    </context>
 </TS>

@@ -6306,4 +6306,11 @@
             <translation>Базовые фигуры</translation>
         </message>
     </context>
+    <context>
+        <name>GuideMaterial</name>
+        <message>
+            <source>cut_GuideMaterialVinyl</source>
+            <translation>Винил</translation>
+        </message>
+    </context>
 </TS>

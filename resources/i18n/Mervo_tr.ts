@@ -6306,4 +6306,11 @@
             <translation>Temel şekiller</translation>
         </message>
     </context>
+    <context>
+        <name>GuideMaterial</name>
+        <message>
+            <source>cut_GuideMaterialVinyl</source>
+            <translation>Vinil</translation>
+        </message>
+    </context>
 </TS>

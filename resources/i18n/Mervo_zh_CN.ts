@@ -6306,4 +6306,11 @@
             <translation>基础形状</translation>
         </message>
     </context>
+    <context>
+        <name>GuideMaterial</name>
+        <message>
+            <source>cut_GuideMaterialVinyl</source>
+            <translation>乙烯基</translation>
+        </message>
+    </context>
 </TS>
