@@ -1021,11 +1021,11 @@
         </message>
         <message>
             <source>cut_btFwVersion</source>
-            <translation>Bluetooth バージョン</translation>
+            <translation>Bluetooth Ver.</translation>
         </message>
         <message>
             <source>cut_CurrentMachineFirmwareVer</source>
-            <translation>ファームウェアバージョン</translation>
+            <translation>ファームウェア Ver.</translation>
         </message>
         <message>
             <source>cut_CurrentMachineSN</source>
