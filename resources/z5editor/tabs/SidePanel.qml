@@ -118,17 +118,23 @@ Item {
             // The recommended templates come from the server's template
             // catalogue, which this version does not reach: the panel says
             // so instead of showing empty cards.
+            // The loader gives its item the panel's size: the message keeps
+            // its margins inside that item and wraps within them.
             Loader {
                 anchors.fill: parent
                 active: panel.panelKey === "template"
-                sourceComponent: Text {
-                    objectName: "templateMessage"
-                    x: 16
-                    width: 312 - 2 * 16
-                    wrapMode: Text.WordWrap
-                    text: qsTr("推荐模版需要连接服务器，当前无法显示。")
-                    font.pixelSize: 14
-                    color: panel.theme.textMuted
+                sourceComponent: Item {
+                    Text {
+                        objectName: "templateMessage"
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.leftMargin: 16
+                        anchors.rightMargin: 16
+                        wrapMode: Text.WordWrap
+                        text: qsTr("推荐模版需要连接服务器，当前无法显示。")
+                        font.pixelSize: 14
+                        color: panel.theme.textMuted
+                    }
                 }
             }
 

@@ -364,6 +364,12 @@ private slots:
         QVERIFY(message && message->isVisible());
         QCOMPARE(message->property("text").toString(),
                  QCoreApplication::translate("SidePanel", "推荐模版需要连接服务器，当前无法显示。"));
+        // It wraps within the panel, keeping its margins on both sides.
+        const QRectF inPanel = message->mapRectToItem(side, QRectF(0, 0, message->width(), message->height()));
+        QVERIFY2(
+            inPanel.left() >= 16 && inPanel.right() <= side->width() - 16,
+            qPrintable(QStringLiteral("%1..%2 in %3").arg(inPanel.left()).arg(inPanel.right()).arg(side->width())));
+        QVERIFY(message->property("contentWidth").toDouble() <= message->width() + 1);
 
         QVERIFY(clickNav("shape"));
         QCOMPARE(page()->property("leftNavIndex").toInt(), 4);
